@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Installs what the build and the tests need (skipping what is there) and
+# fetches the Poppins font files into assets/fonts/.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+
+packages=(
+  build-essential cmake ninja-build ccache pkg-config
+  qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev qcoro-qt6-dev qtkeychain-qt6-dev
+  qt6-multimedia-dev qt6-positioning-dev qt6-svg-dev qt6-httpserver-dev
+  zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-noto-core fonts-material-design-icons-iconfont
+  xvfb xauth nodejs npm
+)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  echo "Installing: ${missing[*]}"
+  SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# Poppins from the npm package; a failed fetch is not fatal (the theme falls back).
+fonts="$here/assets/fonts"
+if ! ls "$fonts"/Poppins-*.woff2 >/dev/null 2>&1; then
+  tmp="$(mktemp -d)"
+  if (cd "$tmp" && npm pack --silent @fontsource/poppins@5 >/dev/null 2>&1); then
+    tar -xzf "$tmp"/fontsource-poppins-*.tgz -C "$tmp"
+    mkdir -p "$fonts"
+    for w in 300 400 500 600 700; do
+      src="$tmp/package/files/poppins-latin-$w-normal.woff2"
+      [ -f "$src" ] && cp "$src" "$fonts/Poppins-$w.woff2"
+      src="$tmp/package/files/poppins-latin-ext-$w-normal.woff2"
+      [ -f "$src" ] && cp "$src" "$fonts/Poppins-ext-$w.woff2"
+    done
+  else
+    echo "Poppins fonts not fetched; the program will use its fallback."
+  fi
+  rm -rf "$tmp"
+fi
