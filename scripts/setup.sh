@@ -10,12 +10,14 @@ packages=(
   qt6-multimedia-dev qt6-positioning-dev qt6-svg-dev qt6-httpserver-dev
   zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-core fonts-material-design-icons-iconfont
-  xvfb xauth nodejs npm
+  xvfb xauth
 )
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
+# npm fetches the font files; a machine may already have Node.js from elsewhere.
+command -v npm >/dev/null 2>&1 || missing+=(nodejs npm)
 if ((${#missing[@]})); then
   echo "Installing: ${missing[*]}"
   SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
