@@ -1,0 +1,162 @@
+#pragma once
+#include <QByteArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <memory>
+#include <optional>
+
+// The chart records every subsystem shares. They are plain values: copies share
+// their (implicitly shared) lists, and nothing changes a record once built.
+// The readers accept any decoded JSON and never fail: missing or mistyped
+// values read as "", 0 or false, and a sign or house number outside 0..12
+// reads as 0 so that no table is ever indexed out of range.
+namespace vt {
+
+// One graha of a chart.
+struct Planet {
+    QString name;          // "Sun" … "Ketu"; server lists may hold further rows
+    QString sign;          // English sign name
+    int signNo = 0;        // 1..12; 0 when unknown
+    double degree = 0;     // degrees within the sign
+    double fullDegree = 0; // sidereal longitude; 0 when unknown
+    int house = 0;         // whole-sign house 1..12; 0 when unknown
+    QString nakshatra;
+    QString nakshatraPada; // "1".."4"
+    bool isRetrograde = false;
+    bool isCombust = false;
+    bool isAtichari = false;
+    double dailySpeed = 0; // degrees per day
+
+    static Planet fromJson(const QJsonValue &value);
+
+    // The full longitude when above 0, else rebuilt from sign number and degree.
+    double effectiveFullDegree() const;
+
+    struct Changes {
+        std::optional<int> house;
+        std::optional<bool> isAtichari;
+        std::optional<QString> sign;
+        std::optional<int> signNo;
+    };
+    // p.copyWith({.house = 4}) — only the given fields change.
+    Planet copyWith(const Changes &changes) const;
+
+    // The chart JSON row ("name", "sign", "sign_no", … "daily_speed").
+    QJsonObject toJson() const;
+
+    bool operator==(const Planet &) const = default;
+};
+
+// One Vimshottari mahadasha row, as text.
+struct Dasha {
+    QString planet;
+    QString startDate;
+    QString endDate;
+    QString balance;
+
+    static Dasha fromJson(const QJsonValue &value);
+    QJsonObject toJson() const; // "planet", "start_date", "end_date", "balance"
+
+    bool operator==(const Dasha &) const = default;
+};
+
+// One planet's place in the D60 chart, as the server sends it.
+struct D60PlanetInfo {
+    QString name;
+    QString sign;
+    int signNo = 0;
+    int house = 0;
+    double degree = 0;
+    QString deity;
+    int deityNo = 0;
+    QString deityNature;
+
+    static D60PlanetInfo fromJson(const QJsonValue &value);
+
+    bool operator==(const D60PlanetInfo &) const = default;
+};
+
+// One computed chart.
+struct KundliResult {
+    QString ascendantSign;   // as computed, or the server's text as received
+    int ascendantSignNo = 1; // 1..12
+    double ascendantDegree = 0;
+    QList<Planet> planets;
+    QList<Dasha> dashas;
+    QString engineUsed;
+    QList<D60PlanetInfo> d60Planets;
+    std::optional<QJsonObject> d60Ascendant;
+    std::optional<QJsonObject> vargas;
+
+    static KundliResult fromJson(const QJsonValue &value);
+
+    // Houses 1..12 (every key present) to the planets in them, in list order.
+    // A planet without a valid house is placed by its sign from the ascendant.
+    QMap<int, QList<Planet>> planetHouseMap() const;
+
+    // The relocation copy: the six given fields replaced, dashas and engine
+    // kept, vargas dropped.
+    KundliResult copyWith(const QString &ascendantSign, int ascendantSignNo,
+                          std::optional<QJsonObject> d60Ascendant, QList<D60PlanetInfo> d60Planets,
+                          QList<Planet> planets, double ascendantDegree) const;
+
+    // The chart JSON as the readers take it back: ascendant fields, "planets",
+    // "dashas" and "_engine_used" (plus the D60 and varga data when present).
+    QJsonObject toJson() const;
+    // The same JSON as text with the keys in that order; reals keep ".0".
+    QByteArray toJsonText() const;
+
+    bool operator==(const KundliResult &) const = default;
+};
+
+// Results compared by identity are held through this pointer.
+using KundliResultPtr = std::shared_ptr<const KundliResult>;
+
+// The birth data of one chart. The seven birth fields are set, all together,
+// only on a relocated copy and keep the values of the birth place.
+struct KundliInput {
+    QString name;
+    QString dob;       // yyyy-MM-dd (the engine also reads dd-MM-yyyy and dd/MM/yyyy)
+    QString tob;       // HH:mm or HH:mm:ss, local wall clock
+    QString place;
+    double latitude = 0;
+    double longitude = 0;
+    QString ayanamsa = QStringLiteral("1");
+    QString gender;
+    double timezone = 0; // hours east of UTC
+    QString timezoneName;
+
+    std::optional<QString> birthDob;
+    std::optional<QString> birthTob;
+    std::optional<QString> birthPlace;
+    std::optional<double> birthLatitude;
+    std::optional<double> birthLongitude;
+    std::optional<double> birthTimezone;
+    std::optional<QString> birthTimezoneName;
+
+    // The keys "name", "dob", "tob", "place", "lat", "lon", "ayanamsa",
+    // "gender", "timezone", "timezone_name" and, on a relocated input, the
+    // seven "birth_…" keys. QJsonObject sorts its keys; toJsonText() keeps
+    // this order and writes numbers with ".0" for whole values.
+    QJsonObject toJson() const;
+    QByteArray toJsonText() const;
+
+    bool isRelocated() const;
+
+    KundliInput relocateTo(const QString &dob, const QString &place, const QString &timezoneName,
+                           const QString &tob, double latitude, double longitude,
+                           double timezone) const;
+    KundliInput resetToBirthLocation() const;
+
+    bool operator==(const KundliInput &) const = default;
+};
+
+// The twelve English sign names, index 0 = Aries.
+const QString &signName(int index0);
+// The name of sign number 1..12, or the empty text for any other number.
+QString signNameOfNumber(int signNo);
+
+} // namespace vt
