@@ -1,0 +1,117 @@
+#include "services/panchang_calculator.h"
+
+#include "utils/astro_calc.h"
+#include "utils/ephemeris.h"
+#include "utils/numeric.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vt {
+
+namespace {
+
+constexpr double kNakSpan = 13.333333333333334;
+
+const char *const kTithis[30] = {
+    "Shukla Pratipada",  "Shukla Dwitiya",    "Shukla Tritiya",    "Shukla Chaturthi", "Shukla Panchami",
+    "Shukla Shashthi",   "Shukla Saptami",    "Shukla Ashtami",    "Shukla Navami",    "Shukla Dashami",
+    "Shukla Ekadashi",   "Shukla Dwadashi",   "Shukla Trayodashi", "Shukla Chaturdashi", "Purnima",
+    "Krishna Pratipada", "Krishna Dwitiya",   "Krishna Tritiya",   "Krishna Chaturthi", "Krishna Panchami",
+    "Krishna Shashthi",  "Krishna Saptami",   "Krishna Ashtami",   "Krishna Navami",   "Krishna Dashami",
+    "Krishna Ekadashi",  "Krishna Dwadashi",  "Krishna Trayodashi", "Krishna Chaturdashi", "Amavasya"};
+
+const char *const kNakshatras[27] = {
+    "Ashwini",  "Bharani",       "Krittika",        "Rohini",   "Mrigashira", "Ardra",
+    "Punarvasu", "Pushya",       "Ashlesha",        "Magha",    "Purva Phalguni", "Uttara Phalguni",
+    "Hasta",    "Chitra",        "Swati",           "Vishakha", "Anuradha",   "Jyeshtha",
+    "Mula",     "Purva Ashadha", "Uttara Ashadha",  "Shravana", "Dhanishta",  "Shatabhisha",
+    "Purva Bhadrapada", "Uttara Bhadrapada", "Revati"};
+
+const char *const kYogas[27] = {"Vishkumbha", "Priti",    "Ayushman", "Saubhagya", "Shobhana", "Atiganda",
+                                "Sukarma",    "Dhriti",   "Shula",    "Ganda",     "Vriddhi",  "Dhruva",
+                                "Vyaghata",   "Harshana", "Vajra",    "Siddhi",    "Vyatipata", "Variyan",
+                                "Parigha",    "Shiva",    "Siddha",   "Sadhya",    "Shubha",   "Shukla",
+                                "Brahma",     "Indra",    "Vaidhriti"};
+
+const char *const kMovableKaranas[7] = {"Bava", "Balava", "Kaulava", "Taitila", "Gara", "Vanija", "Vishti (Bhadra)"};
+
+int limitedIndex(double x, int count) {
+    if (!std::isfinite(x)) return 0;
+    return static_cast<int>(std::clamp(std::floor(x), 0.0, static_cast<double>(count - 1)));
+}
+
+QString signNameOf(double siderealLongitude) {
+    return signName(limitedIndex(siderealLongitude / 30.0, 12));
+}
+
+QString karanaOf(double elongation) {
+    const int k = posMod(static_cast<int>(std::floor(elongation / 6.0)), 60); // elongation is in [0, 360)
+    if (k == 0) return QStringLiteral("Kintughna");
+    if (k <= 56) return QLatin1String(kMovableKaranas[(k - 1) % 7]);
+    if (k == 57) return QStringLiteral("Shakuni");
+    if (k == 58) return QStringLiteral("Chatushpada");
+    return QStringLiteral("Naga");
+}
+
+} // namespace
+
+QList<std::pair<QString, QString>> Panchang::entries() const {
+    return {{QStringLiteral("tithi"), tithi},         {QStringLiteral("paksha"), paksha},
+            {QStringLiteral("nakshatra"), nakshatra}, {QStringLiteral("yoga"), yoga},
+            {QStringLiteral("karana"), karana},       {QStringLiteral("sunrise"), sunrise},
+            {QStringLiteral("sunset"), sunset},       {QStringLiteral("sun_sign"), sunSign},
+            {QStringLiteral("moon_sign"), moonSign}};
+}
+
+double PanchangCalculator::ayanamsa(int utcYear, int utcMonth) {
+    return (utcYear + (utcMonth - 1) / 12.0 - 2000) * 0.013969444444444444 + 23.85;
+}
+
+Panchang PanchangCalculator::calculatePanchang(const QDateTime &moment) {
+    if (!moment.isValid()) return {};
+    const QDateTime utc = moment.toUTC();
+    const QDate date = utc.date();
+    const QTime time = utc.time();
+    const int year = date.year();
+    const int month = date.month();
+    const double dayF = date.day() + (time.hour() + time.minute() / 60.0 + time.second() / 3600.0) / 24.0;
+
+    int y = year;
+    int m = month;
+    if (m <= 2) {
+        y -= 1;
+        m += 12;
+    }
+    const double a = std::floor(y / 100.0);
+    const double jd =
+        std::floor(365.25 * (y + 4716)) + std::floor(30.6001 * (m + 1)) + dayF + (2 - a + std::floor(a / 4.0)) - 1524.5;
+
+    // Tropical apparent positions of date from the shared ephemeris.
+    const double sun = ephem::apparent(ephem::Body::Sun, jd).longitude;
+    const double moon = ephem::apparent(ephem::Body::Moon, jd).longitude;
+
+    return fromLongitudes(sun, moon, ayanamsa(year, month), moment.time().hour());
+}
+
+Panchang PanchangCalculator::fromLongitudes(double sun, double moon, double ay, int hourAsPassed) {
+    const double sunSid = posMod(sun - ay + 360.0, 360.0);
+    const double moonSid = posMod(moon - ay + 360.0, 360.0);
+    const double w = posMod(moon - sun, 360.0);
+
+    Panchang p;
+    const int t = limitedIndex(w / 12.0, 30);
+    p.tithi = QLatin1String(kTithis[t]);
+    if (t == 26 && hourAsPassed < 14) p.tithi = QStringLiteral("Krishna Ekadashi / Dwadashi");
+    p.paksha = t < 15 ? QStringLiteral("Shukla Paksha") : QStringLiteral("Krishna Paksha");
+    p.nakshatra = QLatin1String(kNakshatras[limitedIndex(moonSid / kNakSpan, 27)]);
+    p.yoga = QLatin1String(kYogas[limitedIndex(posMod(sunSid + moonSid, 360.0) / kNakSpan, 27)]);
+    p.karana = karanaOf(w);
+    p.sunrise = QStringLiteral("05:45 AM");
+    p.sunset = QStringLiteral("05:22 PM");
+    p.sunSign = signNameOf(sunSid);
+    p.moonSign = signNameOf(moonSid);
+    return p;
+}
+
+} // namespace vt

@@ -1,0 +1,113 @@
+#include "utils/astro_kp.h"
+
+#include "models/kundli_model.h"
+#include "utils/astro_calc.h"
+#include "utils/numeric.h"
+
+#include <cmath>
+
+namespace vt {
+
+namespace {
+
+constexpr double kNakSpan = 13.333333333333334; // nearest double to 40/3
+
+const char *const kOrder[9] = {"Ketu", "Venus", "Sun", "Moon", "Mars", "Rahu", "Jupiter", "Saturn", "Mercury"};
+constexpr int kYears[9] = {7, 20, 6, 10, 7, 18, 16, 19, 17};
+
+const char *const kNakshatras[27] = {
+    "Ashwini",       "Bharani",          "Krittika",          "Rohini",        "Mrigashira",
+    "Ardra",         "Punarvasu",        "Pushya",            "Ashlesha",      "Magha",
+    "Purva Phalguni", "Uttara Phalguni", "Hasta",             "Chitra",        "Swati",
+    "Vishakha",      "Anuradha",         "Jyeshtha",          "Mula",          "Purva Ashadha",
+    "Uttara Ashadha", "Shravana",        "Dhanishtha",        "Shatabhisha",   "Purva Bhadrapada",
+    "Uttara Bhadrapada", "Revati"};
+
+const char *const kSignLords[12] = {"Mars",  "Venus", "Mercury", "Moon",   "Sun",    "Mercury",
+                                    "Venus", "Mars",  "Jupiter", "Saturn", "Saturn", "Jupiter"};
+
+QList<KpRow> makeTable() {
+    QList<KpRow> rows;
+    rows.reserve(243);
+    for (int n = 1; n <= 27; ++n) {
+        const int j = (n - 1) % 9; // the star lord's place in the order
+        const QString nak = QString::fromUtf8(kNakshatras[n - 1]);
+        const QString star = QString::fromLatin1(kOrder[j]);
+        // Each span starts where the previous one ended; the last one is closed
+        // at the next nakshatra's start so rounding leaves no gap between them.
+        double pos = (n - 1) * kNakSpan;
+        for (int k = 0; k < 9; ++k) {
+            const int sub = (j + k) % 9;
+            const double span = (kYears[sub] / 120.0) * kNakSpan;
+            KpRow row;
+            row.start = pos;
+            row.end = k == 8 ? (n == 27 ? 360.0 : n * kNakSpan) : pos + span;
+            row.nakshatraNo = n;
+            row.nakshatra = nak;
+            row.starLord = star;
+            row.subLord = QString::fromLatin1(kOrder[sub]);
+            rows.append(row);
+            pos = row.end;
+        }
+    }
+    return rows;
+}
+
+} // namespace
+
+QList<std::pair<QString, QVariant>> KpLookup::entries() const {
+    return {{QStringLiteral("sign_no"), signNo},       {QStringLiteral("sign"), sign},
+            {QStringLiteral("sign_lord"), signLord},   {QStringLiteral("nak_no"), nakNo},
+            {QStringLiteral("nakshatra"), nakshatra},  {QStringLiteral("nak_lord"), nakLord},
+            {QStringLiteral("sub_lord"), subLord},     {QStringLiteral("deg_in_sign"), degInSign},
+            {QStringLiteral("longitude"), longitude}};
+}
+
+const QList<KpRow> &buildKpTable() {
+    static const QList<KpRow> table = makeTable();
+    return table;
+}
+
+KpLookup kpLookup(double longitude) {
+    const double l = norm360(longitude);
+    KpLookup r;
+    r.longitude = l;
+    for (const KpRow &row : buildKpTable()) {
+        if (row.start <= l && l < row.end) {
+            const int s = static_cast<int>(std::floor(l / 30.0));
+            r.signNo = s + 1;
+            r.sign = signName(s);
+            r.signLord = QString::fromLatin1(kSignLords[s]);
+            r.nakNo = row.nakshatraNo;
+            r.nakshatra = row.nakshatra;
+            r.nakLord = row.starLord;
+            r.subLord = row.subLord;
+            r.degInSign = posMod(l, 30.0);
+            return r;
+        }
+    }
+    r.signNo = 1;
+    r.sign = QStringLiteral("Aries");
+    r.signLord = QStringLiteral("Mars");
+    r.nakNo = 1;
+    r.nakshatra = QStringLiteral("Ashwini");
+    r.nakLord = QStringLiteral("Ketu");
+    r.subLord = QStringLiteral("Ketu");
+    r.degInSign = 0.0;
+    return r;
+}
+
+double kpJulianDay(int year, int month, int day, double hours) {
+    if (month <= 2) {
+        year -= 1;
+        month += 12;
+    }
+    const double a = std::floor(year / 100.0);
+    const double b = 2 - a + std::floor(a / 4.0);
+    const double whole = std::floor(365.25 * (year + 4716)) + std::floor(30.6001 * (month + 1)) + day;
+    return whole + hours / 24.0 + b - 1524.5;
+}
+
+double kpAyanamsa(double jd) { return ((jd - 2415020) / 365.25 * 50.2564) / 3600 + 22.4605; }
+
+} // namespace vt

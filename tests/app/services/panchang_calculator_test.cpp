@@ -1,0 +1,132 @@
+#include "services/panchang_calculator.h"
+
+#include "utils/astro_kp.h"
+#include "utils/ephemeris.h"
+
+#include <QTimeZone>
+#include <gtest/gtest.h>
+
+using namespace vt;
+
+// Readable failure messages.
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+
+// The limbs are tested from chosen Sun and Moon longitudes (the positions
+// themselves come from the shared ephemeris).
+TEST(Panchang, TithiAndPakshaFromTheElongation) {
+    struct Case {
+        double elongation;
+        int hour;
+        const char *tithi, *paksha;
+    };
+    const Case cases[] = {
+        {0, 12, "Shukla Pratipada", "Shukla Paksha"},
+        {11.99, 12, "Shukla Pratipada", "Shukla Paksha"},
+        {12, 12, "Shukla Dwitiya", "Shukla Paksha"},
+        {179.99, 12, "Purnima", "Shukla Paksha"},
+        {180, 12, "Krishna Pratipada", "Krishna Paksha"},
+        {312, 14, "Krishna Dwadashi", "Krishna Paksha"},
+        {323.9, 23, "Krishna Dwadashi", "Krishna Paksha"},
+        {312, 13, "Krishna Ekadashi / Dwadashi", "Krishna Paksha"},
+        {318, 0, "Krishna Ekadashi / Dwadashi", "Krishna Paksha"},
+        {311.9, 10, "Krishna Ekadashi", "Krishna Paksha"},
+        {359.99, 10, "Amavasya", "Krishna Paksha"},
+    };
+    for (const Case &c : cases) {
+        // The same elongation from two different Sun positions.
+        for (double sun : {0.0, 250.0}) {
+            const Panchang p = PanchangCalculator::fromLongitudes(sun, sun + c.elongation, 24, c.hour);
+            EXPECT_EQ(p.tithi, c.tithi) << c.elongation << " sun " << sun;
+            EXPECT_EQ(p.paksha, c.paksha) << c.elongation;
+        }
+    }
+}
+
+TEST(Panchang, KaranaFromHalfTithis) {
+    struct Case {
+        double elongation;
+        const char *karana;
+    };
+    const Case cases[] = {
+        {0, "Kintughna"},   {5.99, "Kintughna"}, {6, "Bava"},    {11.9, "Bava"},    {12, "Balava"},
+        {42, "Vishti (Bhadra)"}, {48, "Bava"},   {53.9, "Bava"}, {54, "Balava"},    {336, "Vishti (Bhadra)"},
+        {342, "Shakuni"},   {347.9, "Shakuni"},  {348, "Chatushpada"}, {354, "Naga"}, {359.99, "Naga"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(PanchangCalculator::fromLongitudes(100, 100 + c.elongation, 24, 12).karana, c.karana)
+            << c.elongation;
+}
+
+TEST(Panchang, NakshatraYogaAndSignsAreSidereal) {
+    struct Case {
+        double sun, moon, ayanamsa;
+        const char *nakshatra, *yoga, *sunSign, *moonSign;
+    };
+    const Case cases[] = {
+        {0, 0, 0, "Ashwini", "Vishkumbha", "Aries", "Aries"},
+        {0, 13.34, 0, "Bharani", "Priti", "Aries", "Aries"},
+        {23.85, 23.85, 23.85, "Ashwini", "Vishkumbha", "Aries", "Aries"},
+        {10, 20, 23.85, "Revati", "Indra", "Pisces", "Pisces"}, // both just behind 0° sidereal
+        {100, 299, 0, "Dhanishta", "Ayushman", "Cancer", "Capricorn"},
+        {359.9, 359.9, 0, "Revati", "Vaidhriti", "Pisces", "Pisces"},
+    };
+    for (const Case &c : cases) {
+        const Panchang p = PanchangCalculator::fromLongitudes(c.sun, c.moon, c.ayanamsa, 12);
+        EXPECT_EQ(p.nakshatra, c.nakshatra) << c.sun << "/" << c.moon;
+        EXPECT_EQ(p.yoga, c.yoga) << c.sun << "/" << c.moon;
+        EXPECT_EQ(p.sunSign, c.sunSign) << c.sun;
+        EXPECT_EQ(p.moonSign, c.moonSign) << c.moon;
+    }
+}
+
+TEST(Panchang, LinearAyanamsaInMonthSteps) {
+    EXPECT_DOUBLE_EQ(PanchangCalculator::ayanamsa(2000, 1), 23.85);
+    EXPECT_DOUBLE_EQ(PanchangCalculator::ayanamsa(2001, 1), 23.85 + 0.013969444444444444);
+    EXPECT_DOUBLE_EQ(PanchangCalculator::ayanamsa(2024, 7), 24.5 * 0.013969444444444444 + 23.85);
+    EXPECT_DOUBLE_EQ(PanchangCalculator::ayanamsa(1999, 12), (-1 + 11 / 12.0) * 0.013969444444444444 + 23.85);
+}
+
+TEST(Panchang, MomentIsReadInUniversalTimeWithTheHourAsPassed) {
+    // 03:00 at +05:30 on 1 January 2024 is 21:30 UTC on 31 December 2023: the
+    // ayanamsa takes December 2023, the Ekadashi rule the local hour 3.
+    const QDateTime local(QDate(2024, 1, 1), QTime(3, 0), QTimeZone(5 * 3600 + 1800));
+    const double jd = kpJulianDay(2023, 12, 31, 21.5);
+    const Panchang want = PanchangCalculator::fromLongitudes(ephem::apparent(ephem::Body::Sun, jd).longitude,
+                                                             ephem::apparent(ephem::Body::Moon, jd).longitude,
+                                                             PanchangCalculator::ayanamsa(2023, 12), 3);
+    const Panchang got = PanchangCalculator::calculatePanchang(local);
+    EXPECT_EQ(got.entries(), want.entries());
+
+    // A January moment: the Julian day moves the year back, the ayanamsa does not.
+    const QDateTime jan(QDate(2025, 2, 10), QTime(18, 0), Qt::UTC);
+    const double jdJan = kpJulianDay(2025, 2, 10, 18);
+    EXPECT_EQ(PanchangCalculator::calculatePanchang(jan).entries(),
+              PanchangCalculator::fromLongitudes(ephem::apparent(ephem::Body::Sun, jdJan).longitude,
+                                                 ephem::apparent(ephem::Body::Moon, jdJan).longitude,
+                                                 PanchangCalculator::ayanamsa(2025, 2), 18)
+                  .entries());
+}
+
+TEST(Panchang, FullMapWithFixedSunTimes) {
+    for (const QDateTime &m : {QDateTime(QDate(2000, 1, 1), QTime(12, 0), Qt::UTC),
+                               QDateTime(QDate(1987, 6, 30), QTime(23, 59, 59), Qt::UTC)}) {
+        const Panchang p = PanchangCalculator::calculatePanchang(m);
+        QStringList keys;
+        for (const auto &kv : p.entries()) {
+            keys << kv.first;
+            EXPECT_FALSE(kv.second.isEmpty()) << kv.first.toStdString();
+        }
+        EXPECT_EQ(keys.join(','), "tithi,paksha,nakshatra,yoga,karana,sunrise,sunset,sun_sign,moon_sign");
+        EXPECT_EQ(p.sunrise, "05:45 AM");
+        EXPECT_EQ(p.sunset, "05:22 PM");
+    }
+    // The Sun near 280° tropical at J2000 is Sagittarius after 23.85° of ayanamsa.
+    EXPECT_EQ(PanchangCalculator::calculatePanchang(QDateTime(QDate(2000, 1, 1), QTime(12, 0), Qt::UTC)).sunSign,
+              "Sagittarius");
+}
+
+TEST(Panchang, InvalidMomentGivesAnEmptyResult) {
+    const Panchang p = PanchangCalculator::calculatePanchang(QDateTime());
+    EXPECT_TRUE(p.isEmpty());
+    for (const auto &kv : p.entries()) EXPECT_TRUE(kv.second.isEmpty());
+}
