@@ -27,7 +27,7 @@ constexpr double kNakSpan = 13.333333333333334;
 constexpr double kPadaSpan = 3.3333333333333335;
 constexpr double kNodeSpeed = -0.0529;
 
-// PLACEHOLDER until the offline engine's table lands.
+// The nakshatra names of the chart records (this list spells "Dhanishtha").
 const char *const kNakshatraNames[27] = {
     "Ashwini", "Bharani", "Krittika", "Rohini", "Mrigashira", "Ardra", "Punarvasu", "Pushya", "Ashlesha",
     "Magha", "Purva Phalguni", "Uttara Phalguni", "Hasta", "Chitra", "Swati", "Vishakha", "Anuradha",
