@@ -1,0 +1,300 @@
+#include "services/offline_astrology_dictionary.h"
+#include "services/offline_astrology_dictionary_rules.h"
+
+#include <QHash>
+
+namespace vt {
+namespace dict {
+
+int codeIndex(const QString &code) {
+    if (code.size() != 2) return -1;
+    for (int i = 0; i < kCodeCount; ++i)
+        if (code == QLatin1String(kCodes[i])) return i;
+    return -1;
+}
+
+bool isIndic(int code) { return code >= 0 && code <= 9; }
+
+NameTable::NameTable(const NameRow *rows, int count) {
+    m_keys.reserve(size_t(count));
+    for (int i = 0; i < count; ++i) {
+        const QString key = QString::fromUtf8(rows[i].key);
+        std::vector<std::optional<QString>> vals(kCodeCount);
+        for (int c = 0; c < kCodeCount; ++c)
+            if (rows[i].v[c]) vals[size_t(c)] = QString::fromUtf8(rows[i].v[c]);
+        if (m_index.contains(key)) continue; // first entry of a key wins
+        m_index.insert(key, int(m_keys.size()));
+        m_keys.push_back(key);
+        m_lowerKeys.push_back(key.toLower());
+        m_values.push_back(std::move(vals));
+    }
+}
+
+std::optional<QString> NameTable::get(const QString &key, int code) const {
+    if (code < 0) return std::nullopt;
+    const auto it = m_index.constFind(key);
+    if (it == m_index.constEnd()) return std::nullopt;
+    return m_values[size_t(it.value())][size_t(code)];
+}
+
+std::optional<QString> NameTable::getIgnoringCase(const QString &key, int code) const {
+    if (code < 0) return std::nullopt;
+    const QString lower = key.toLower();
+    for (size_t i = 0; i < m_keys.size(); ++i)
+        if (m_lowerKeys[i] == lower && m_values[i][size_t(code)]) return m_values[i][size_t(code)];
+    return std::nullopt;
+}
+
+bool NameTable::hasKeyIgnoringCase(const QString &key) const {
+    const QString lower = key.toLower();
+    for (const QString &k : m_lowerKeys)
+        if (k == lower) return true;
+    return false;
+}
+
+// ---- patterns ---------------------------------------------------------------
+
+namespace {
+// JavaScript's \s: ASCII white space, NBSP, the Unicode space separators,
+// line and paragraph separators and the BOM.
+const char kJsSpaceMembers[] =
+    R"(\t\n\x{0B}\f\r \x{A0}\x{1680}\x{2000}-\x{200A}\x{2028}\x{2029}\x{202F}\x{205F}\x{3000}\x{FEFF})";
+const char kJsDot[] = R"([^\n\r\x{2028}\x{2029}])";
+} // namespace
+
+QRegularExpression jsRegex(const char *pattern, bool ignoreCase) {
+    const QString in = QString::fromUtf8(pattern);
+    QString out;
+    out.reserve(in.size() * 2);
+    bool inClass = false;
+    int start = 0, end = int(in.size());
+    bool anchoredStart = in.startsWith(QLatin1Char('^'));
+    bool anchoredEnd = in.endsWith(QLatin1Char('$')) && !in.endsWith(QLatin1String("\\$"));
+    if (anchoredStart) ++start;
+    if (anchoredEnd) --end;
+    if (anchoredStart) out += QLatin1String("\\A(?:");
+    for (int i = start; i < end; ++i) {
+        const QChar c = in[i];
+        if (c == QLatin1Char('\\') && i + 1 < end) {
+            const QChar n = in[i + 1];
+            if (n == QLatin1Char('s')) {
+                out += inClass ? QString::fromLatin1(kJsSpaceMembers)
+                               : QLatin1Char('[') + QString::fromLatin1(kJsSpaceMembers) + QLatin1Char(']');
+                ++i;
+                continue;
+            }
+            if (n == QLatin1Char('u')) {
+                // \u{1F300} or \u2600
+                if (i + 2 < end && in[i + 2] == QLatin1Char('{')) {
+                    const int close = int(in.indexOf(QLatin1Char('}'), i + 3));
+                    out += QLatin1String("\\x{") + in.mid(i + 3, close - i - 3) + QLatin1Char('}');
+                    i = close;
+                    continue;
+                }
+                out += QLatin1String("\\x{") + in.mid(i + 2, 4) + QLatin1Char('}');
+                i += 5;
+                continue;
+            }
+            out += c;
+            out += n;
+            ++i;
+            continue;
+        }
+        if (inClass) {
+            if (c == QLatin1Char(']')) inClass = false;
+            out += c;
+            continue;
+        }
+        if (c == QLatin1Char('[')) {
+            inClass = true;
+            out += c;
+            // A leading ] or ^] is literal in neither dialect here; copy a ^ as is.
+            continue;
+        }
+        if (c == QLatin1Char('.')) {
+            out += QLatin1String(kJsDot);
+            continue;
+        }
+        out += c;
+    }
+    if (anchoredStart && anchoredEnd) out += QLatin1String(")\\z");
+    else if (anchoredStart) out += QLatin1Char(')');
+    else if (anchoredEnd) out = QLatin1String("(?:") + out + QLatin1String(")\\z");
+    QRegularExpression::PatternOptions opts = QRegularExpression::NoPatternOption;
+    if (ignoreCase) opts |= QRegularExpression::CaseInsensitiveOption;
+    QRegularExpression re(out, opts);
+    re.optimize();
+    Q_ASSERT_X(re.isValid(), "jsRegex", qPrintable(re.errorString() + QLatin1String(": ") + out));
+    return re;
+}
+
+// ---- forms -----------------------------------------------------------------
+
+Forms::Forms(std::initializer_list<std::pair<const char *, const char *>> list) {
+    for (const auto &[code, tpl] : list) {
+        const int i = codeIndex(QString::fromLatin1(code));
+        Q_ASSERT(i >= 0);
+        this->tpl[i] = tpl;
+    }
+}
+
+QString fillTemplate(const char *tpl, std::initializer_list<QString> parts) {
+    const QString t = QString::fromUtf8(tpl);
+    QString out;
+    out.reserve(t.size() + 32);
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (t[i] == QLatin1Char('{') && i + 2 < t.size() && t[i + 1].isDigit() && t[i + 2] == QLatin1Char('}')) {
+            const int k = t[i + 1].digitValue();
+            if (k < int(parts.size())) out += *(parts.begin() + k);
+            i += 2;
+            continue;
+        }
+        out += t[i];
+    }
+    return out;
+}
+
+QString Forms::fill(int code, std::initializer_list<QString> parts) const {
+    const char *t = (code >= 0 && tpl[code]) ? tpl[code] : tpl[kEn];
+    Q_ASSERT(t);
+    return fillTemplate(t, parts);
+}
+
+// ---- shared steps -----------------------------------------------------------
+
+std::optional<QString> ask(const QString &x, const QString &lang) {
+    return OfflineAstrologyDictionary::translate(x, lang);
+}
+
+QString tx(const QString &x, const QString &lang) { return ask(x, lang).value_or(x); }
+
+std::optional<QString> planetName(const QString &x, int code) { return planetTable().get(x, code); }
+std::optional<QString> signName(const QString &x, int code) { return signTable().get(x, code); }
+
+QString planetResolved(const QString &x, const QString &lang, int code) {
+    if (auto p = planetName(x, code)) return *p;
+    return tx(x, lang);
+}
+
+QString signResolved(const QString &x, const QString &lang, int code) {
+    if (auto s = signName(x, code)) return *s;
+    return tx(x, lang);
+}
+
+QString houseLabel(const QString &n, int code) {
+    if (auto h = houseTable().get(n, code)) return *h;
+    return QStringLiteral("House ") + n;
+}
+
+QString itemWise(const QString &s, const QString &sep, const QString &join, const QString &lang) {
+    QStringList items = s.split(sep);
+    for (QString &i : items) {
+        i = i.trimmed();
+        i = tx(i, lang);
+    }
+    return items.join(join);
+}
+
+QString itemWise(const QString &s, const QRegularExpression &sep, const QString &join, const QString &lang) {
+    QStringList items = s.split(sep);
+    for (QString &i : items) {
+        i = i.trimmed();
+        i = tx(i, lang);
+    }
+    return items.join(join);
+}
+
+qint64 readInt(QStringView digits) {
+    bool ok = false;
+    const qint64 v = digits.toLongLong(&ok);
+    return ok ? v : 1;
+}
+
+// ---- the chain --------------------------------------------------------------
+
+namespace {
+
+std::optional<QString> runChain(const QString &text, const QString &language) {
+    if (language == QLatin1String("en")) return text;
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return text;
+    const int code = codeIndex(language);
+    if (code >= 0)
+        if (auto p = phraseTable().get(t, code)) return p;
+    const RuleInput in{t, text, language, code};
+    for (const auto *rules : {&rulesA1to30(), &rulesA31to58(), &rulesB1to28(), &rulesB29to57()})
+        for (Rule r : *rules)
+            if (auto a = r(in)) return a;
+    return std::nullopt;
+}
+
+struct MemoKey {
+    QString text;
+    QString lang;
+    bool operator==(const MemoKey &o) const { return text == o.text && lang == o.lang; }
+};
+size_t qHash(const MemoKey &k, size_t seed = 0) { return ::qHash(k.text, seed) ^ ::qHash(k.lang, seed + 1); }
+
+// Bounded so that composed texts (times, dates) cannot grow it without end.
+constexpr qsizetype kMemoLimit = 50000;
+
+QHash<MemoKey, std::optional<QString>> &memo() {
+    thread_local QHash<MemoKey, std::optional<QString>> m;
+    return m;
+}
+
+} // namespace
+} // namespace dict
+
+std::optional<QString> OfflineAstrologyDictionary::translate(const QString &text, const QString &language) {
+    auto &m = dict::memo();
+    dict::MemoKey key{text, language};
+    if (const auto it = m.constFind(key); it != m.constEnd()) return it.value();
+    std::optional<QString> answer = dict::runChain(text, language);
+    if (m.size() >= dict::kMemoLimit) m.clear();
+    m.insert(std::move(key), answer);
+    return answer;
+}
+
+std::optional<QString> OfflineAstrologyDictionary::translateUncached(const QString &text, const QString &language) {
+    // The recursive steps go through translate(); start from a clean memo so
+    // nothing of an earlier call is reused.
+    clearMemo();
+    auto a = dict::runChain(text, language);
+    clearMemo();
+    return a;
+}
+
+void OfflineAstrologyDictionary::clearMemo() { dict::memo().clear(); }
+
+const QStringList &OfflineAstrologyDictionary::languageCodes() {
+    static const QStringList codes = {"en", "hi", "bn", "te", "ta", "mr", "gu", "kn", "ml",
+                                      "pa", "or", "de", "es", "fr", "it", "mk", "vi"};
+    return codes;
+}
+
+bool OfflineAstrologyDictionary::isKnownLanguage(const QString &code) { return dict::codeIndex(code) >= 0; }
+
+std::optional<QString> OfflineAstrologyDictionary::planetName(const QString &name, const QString &code) {
+    return dict::planetTable().get(name, dict::codeIndex(code));
+}
+std::optional<QString> OfflineAstrologyDictionary::signName(const QString &name, const QString &code) {
+    return dict::signTable().get(name, dict::codeIndex(code));
+}
+std::optional<QString> OfflineAstrologyDictionary::houseName(const QString &number, const QString &code) {
+    return dict::houseTable().get(number, dict::codeIndex(code));
+}
+std::optional<QString> OfflineAstrologyDictionary::shortMonth(const QString &abbr, const QString &code) {
+    return dict::shortMonthTable().get(abbr, dict::codeIndex(code));
+}
+std::optional<QString> OfflineAstrologyDictionary::phrase(const QString &key, const QString &code) {
+    return dict::phraseTable().get(key, dict::codeIndex(code));
+}
+
+int OfflineAstrologyDictionary::phraseCount() { return dict::phraseTable().size(); }
+QString OfflineAstrologyDictionary::phraseKeyAt(int index) {
+    if (index < 0 || index >= phraseCount()) return {};
+    return dict::phraseTable().keyAt(index);
+}
+
+} // namespace vt

@@ -1,0 +1,110 @@
+#pragma once
+// Internals shared by the files of the offline dictionary: the constant
+// tables, the shared steps the rules are written in, and the rule chain.
+#include <QHash>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+#include <initializer_list>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace vt::dict {
+
+// Column order of every per-language table in these files.
+inline constexpr int kCodeCount = 17;
+inline constexpr const char *kCodes[kCodeCount] = {"hi", "bn", "te", "ta", "mr", "gu", "kn", "ml", "pa",
+                                                    "or", "de", "es", "fr", "it", "mk", "vi", "en"};
+inline constexpr int kEn = 16;
+// Index into kCodes, or -1 for a code outside the seventeen.
+int codeIndex(const QString &code);
+bool isIndic(int code); // hi … or
+
+struct NameRow {
+    const char *key;
+    const char *v[kCodeCount]; // nullptr: no entry for that code
+};
+
+// A key → per-code text table kept in its given order, with an exact index.
+class NameTable {
+public:
+    NameTable(const NameRow *rows, int count);
+    std::optional<QString> get(const QString &key, int code) const;
+    // First key in table order equal to key ignoring case that has the code.
+    std::optional<QString> getIgnoringCase(const QString &key, int code) const;
+    // The key in table order equal to key ignoring case (any code).
+    bool hasKeyIgnoringCase(const QString &key) const;
+    int size() const { return int(m_keys.size()); }
+    const QString &keyAt(int i) const { return m_keys[size_t(i)]; }
+    const std::optional<QString> &valueAt(int i, int code) const { return m_values[size_t(i)][size_t(code)]; }
+
+private:
+    std::vector<QString> m_keys;
+    std::vector<QString> m_lowerKeys;
+    std::vector<std::vector<std::optional<QString>>> m_values;
+    QHash<QString, int> m_index;
+};
+
+const NameTable &planetTable();
+const NameTable &signTable();
+const NameTable &houseTable();
+const NameTable &shortMonthTable();
+const NameTable &weekdayTable();   // key "Mon" … "Sun"
+const NameTable &monthNameTable(); // key "Jan" … "Dec"
+const NameTable &phraseTable();
+const QStringList &yearOrdinals(int code); // hi, bn, mr; empty list otherwise
+const QString &muntheSentence(int code, int house); // hi and bn; null otherwise
+
+// ---- shared steps -------------------------------------------------------
+
+// The dictionary's own answer (recursive call through the memo).
+std::optional<QString> ask(const QString &x, const QString &lang);
+// Translated X: the answer, else X itself.
+QString tx(const QString &x, const QString &lang);
+std::optional<QString> planetName(const QString &x, int code);
+std::optional<QString> signName(const QString &x, int code);
+QString planetResolved(const QString &x, const QString &lang, int code);
+QString signResolved(const QString &x, const QString &lang, int code);
+// House name of N, else "House " + N (N as the rule has it).
+QString houseLabel(const QString &n, int code);
+// Item-wise translation: split at sep, trim and translate each, join with join.
+QString itemWise(const QString &s, const QString &sep, const QString &join, const QString &lang);
+QString itemWise(const QString &s, const QRegularExpression &sep, const QString &join, const QString &lang);
+// Decimal integer of a digit run; 1 when it does not fit 64 bits.
+qint64 readInt(QStringView digits);
+
+// ---- patterns -------------------------------------------------------------
+
+// Compiles an ECMAScript pattern with JavaScript meaning: ^…$ become \A(?:…)\z,
+// \s is JavaScript white space, . stops at line terminators, \u{…} and \uXXXX
+// become \x{…}. \d and \w stay ASCII (PCRE's default without UCP).
+QRegularExpression jsRegex(const char *pattern, bool ignoreCase);
+
+// ---- per-language forms ---------------------------------------------------
+
+// One template per code; a code without a template takes "en". Templates
+// use {0} … {9} for the parts.
+struct Forms {
+    Forms(std::initializer_list<std::pair<const char *, const char *>> list);
+    QString fill(int code, std::initializer_list<QString> parts) const;
+    const char *tpl[kCodeCount] = {};
+};
+QString fillTemplate(const char *tpl, std::initializer_list<QString> parts);
+
+// One step of the chain: t is the trimmed text, raw the text as passed.
+struct RuleInput {
+    const QString &t;
+    const QString &raw;
+    const QString &lang;
+    int code; // codeIndex(lang)
+};
+using Rule = std::optional<QString> (*)(const RuleInput &);
+
+// The rules of each file, in chain order.
+const std::vector<Rule> &rulesA1to30();
+const std::vector<Rule> &rulesA31to58();
+const std::vector<Rule> &rulesB1to28();
+const std::vector<Rule> &rulesB29to57();
+
+} // namespace vt::dict

@@ -1,0 +1,117 @@
+#include "widgets/ttext.h"
+
+#include "services/translation_service.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QPalette>
+#include <QTextLayout>
+
+namespace vt {
+
+TText::TText(QString text, TTextOptions options, QWidget *parent, TranslationService *service)
+    : QLabel(parent), m_source(std::move(text)), m_options(std::move(options)),
+      m_service(service ? service : &TranslationService::instance()) {
+    setTextFormat(Qt::PlainText);
+    setWordWrap(m_options.maxLines != 1);
+    if (m_options.font) setFont(*m_options.font);
+    if (m_options.color) {
+        QPalette p = palette();
+        p.setColor(QPalette::WindowText, *m_options.color);
+        p.setColor(QPalette::Text, *m_options.color);
+        setPalette(p);
+    }
+    if (m_options.alignment) setAlignment(*m_options.alignment | Qt::AlignVCenter);
+    connect(m_service, &TranslationService::changed, this, &TText::retranslate);
+    retranslate();
+}
+
+void TText::setSourceText(const QString &text) {
+    if (text == m_source) return;
+    m_source = text;
+    retranslate();
+}
+
+void TText::retranslate() {
+    m_translated = m_service ? m_service->s(m_source) : m_source;
+    relayout();
+    updateGeometry();
+}
+
+void TText::relayout() {
+    QString shown = m_translated;
+    if (m_options.overflow == TextOverflow::Ellipsis && width() > 0)
+        shown = elideToLines(m_translated, font(), contentsRect().width(), m_options.maxLines == 0 ? 0 : m_options.maxLines);
+    if (text() != shown) QLabel::setText(shown);
+}
+
+QSize TText::sizeHint() const {
+    QSize s = QLabel::sizeHint();
+    if (m_options.maxLines > 0 && m_options.overflow != TextOverflow::Visible) {
+        const int h = QFontMetrics(font()).lineSpacing() * m_options.maxLines + contentsMargins().top() +
+                      contentsMargins().bottom();
+        s.setHeight(std::min(s.height(), h));
+    }
+    return s;
+}
+
+QSize TText::minimumSizeHint() const {
+    QSize s = QLabel::minimumSizeHint();
+    if (m_options.overflow != TextOverflow::Visible && m_options.maxLines == 1) s.setWidth(0);
+    if (m_options.maxLines > 0 && m_options.overflow != TextOverflow::Visible) {
+        const int h = QFontMetrics(font()).lineSpacing() * m_options.maxLines + contentsMargins().top() +
+                      contentsMargins().bottom();
+        s.setHeight(std::min(s.height(), h));
+    }
+    return s;
+}
+
+void TText::resizeEvent(QResizeEvent *e) {
+    QLabel::resizeEvent(e);
+    relayout();
+}
+
+void TText::changeEvent(QEvent *e) {
+    QLabel::changeEvent(e);
+    if (e->type() == QEvent::FontChange) relayout();
+}
+
+QString trText(const QString &text) { return TranslationService::instance().s(text); }
+
+QString trText(const QString &text, TranslationService &service) { return service.s(text); }
+
+void onTranslationsChanged(QObject *context, std::function<void()> apply, TranslationService *service) {
+    TranslationService *svc = service ? service : &TranslationService::instance();
+    apply();
+    QObject::connect(svc, &TranslationService::changed, context, [apply = std::move(apply)] { apply(); });
+}
+
+QString elideToLines(const QString &text, const QFont &font, int width, int maxLines) {
+    if (width <= 0) return text;
+    const QFontMetrics fm(font);
+    if (maxLines == 1) return fm.elidedText(text, Qt::ElideRight, width);
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QStringList lines;
+    int lastStart = 0;
+    bool cut = false;
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid()) break;
+        line.setLineWidth(width);
+        if (maxLines > 0 && int(lines.size()) == maxLines - 1) {
+            lastStart = line.textStart();
+            cut = lastStart + line.textLength() < text.size();
+            break;
+        }
+        lines << text.mid(line.textStart(), line.textLength()).trimmed();
+        lastStart = line.textStart() + line.textLength();
+    }
+    layout.endLayout();
+    if (maxLines == 0 || int(lines.size()) < maxLines - 1 || (!cut && lastStart >= text.size())) return text;
+    const QString rest = text.mid(lastStart);
+    lines << (cut ? fm.elidedText(rest, Qt::ElideRight, width) : rest);
+    return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace vt

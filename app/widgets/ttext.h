@@ -1,0 +1,86 @@
+#pragma once
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QPointer>
+#include <QString>
+#include <functional>
+#include <optional>
+
+// The text element every screen uses for its fixed English UI texts.
+//
+//   auto *title = new vt::TText("Daily Panchang", {.font = theme.titleFont}, this);
+//
+// A TText shows TranslationService::s(text) for the current UI language and
+// shows it again whenever the service notifies (a language change, or an
+// online translation arriving in the background), without any action of the
+// screen. The text is always plain text: never interpreted as markup.
+//
+// For places that need a string rather than a widget (placeholder texts,
+// labels joined with chart values) use vt::trText(text) — the name avoids a
+// clash with QObject::tr — and re-apply it on changes with
+// vt::onTranslationsChanged(context, apply).
+namespace vt {
+
+class TranslationService;
+
+enum class TextOverflow {
+    Clip,     // cut at the edge (default)
+    Ellipsis, // end the last visible line with "…"
+    Visible,  // no limit on size
+};
+
+struct TTextOptions {
+    std::optional<QFont> font;                 // style: font
+    std::optional<QColor> color;               // style: text colour
+    std::optional<Qt::Alignment> alignment;    // horizontal alignment
+    TextOverflow overflow = TextOverflow::Clip;
+    int maxLines = 0;                          // 0: no limit; 1: a single line without wrapping
+};
+
+class TText : public QLabel {
+    Q_OBJECT
+public:
+    // service: the service handed down by the screen; nullptr takes the
+    // process-wide instance.
+    explicit TText(QString text, TTextOptions options = {}, QWidget *parent = nullptr,
+                   TranslationService *service = nullptr);
+    TText(QString text, QWidget *parent) : TText(std::move(text), {}, parent) {}
+
+    // The English source text.
+    QString sourceText() const { return m_source; }
+    void setSourceText(const QString &text);
+    // The translation currently shown, before any elision.
+    QString translatedText() const { return m_translated; }
+    const TTextOptions &options() const { return m_options; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent *e) override;
+    void changeEvent(QEvent *e) override;
+
+private:
+    void retranslate();
+    void relayout();
+
+    QString m_source;
+    QString m_translated;
+    TTextOptions m_options;
+    QPointer<TranslationService> m_service;
+};
+
+// The translation of text into the current UI language (TranslationService::s).
+QString trText(const QString &text);
+QString trText(const QString &text, TranslationService &service);
+
+// Calls apply now and after every notification of the service, for as long
+// as context lives.
+void onTranslationsChanged(QObject *context, std::function<void()> apply, TranslationService *service = nullptr);
+
+// The text that fits maxLines lines of width pixels in font, the last line
+// ended with "…" when something was cut. maxLines 0 means no limit.
+QString elideToLines(const QString &text, const QFont &font, int width, int maxLines);
+
+} // namespace vt

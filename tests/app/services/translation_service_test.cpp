@@ -1,0 +1,277 @@
+#include "services/assets.h"
+#include "services/http_client.h"
+#include "services/preferences.h"
+#include "services/translation_service.h"
+#include "support/fake_server.h"
+
+#include <QCoroTask>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace vt;
+using vt::test::FakeReply;
+using vt::test::FakeServer;
+using vt::test::RecordedRequest;
+
+namespace {
+
+class MapAssets : public Assets {
+public:
+    std::optional<QByteArray> read(const QString &path) const override {
+        reads << path;
+        const auto it = files.constFind(path);
+        if (it == files.constEnd()) return std::nullopt;
+        return it.value();
+    }
+    QHash<QString, QByteArray> files;
+    mutable QStringList reads;
+};
+
+// The endpoint's answer shape: sentence segments whose first items join to the text.
+QByteArray googleAnswer(const QStringList &segments) {
+    QJsonArray segs;
+    for (const QString &s : segments) segs.append(QJsonArray{s, QStringLiteral("orig"), QJsonValue(), QJsonValue(), 10});
+    return QJsonDocument(QJsonArray{segs, QJsonValue(), QStringLiteral("en")}).toJson(QJsonDocument::Compact);
+}
+
+QStringList sentTexts(const RecordedRequest &r) {
+    return r.form().queryItemValue(QStringLiteral("q"), QUrl::FullyDecoded).split(QStringLiteral("\n|||\n"));
+}
+
+const QString kPath = QStringLiteral("/translate_a/single");
+
+struct Fixture : ::testing::Test {
+    FakeServer server;
+    std::shared_ptr<MemoryPreferences> prefs = std::make_shared<MemoryPreferences>();
+    std::shared_ptr<MapAssets> assets = std::make_shared<MapAssets>();
+    std::unique_ptr<TranslationService> svc;
+
+    void SetUp() override { svc = make(15000); }
+
+    std::unique_ptr<TranslationService> make(int timeoutMs) {
+        TranslationService::Seams s;
+        s.preferences = prefs;
+        s.assets = assets;
+        s.http = std::make_shared<NetworkHttp>();
+        s.translateBaseUrl = server.base();
+        s.requestTimeoutMs = timeoutMs;
+        return std::make_unique<TranslationService>(s);
+    }
+    void answerWith(QByteArray body, int status = 200) {
+        server.on("POST", kPath, FakeReply::raw(std::move(body), status));
+    }
+    // Switch to Hindi with an empty prefetch answer set (prefetch fails with 404).
+    void hindi() {
+        server.enqueue("POST", kPath, FakeReply::raw("nope", 404));
+        QCoro::waitFor(svc->setLanguage(QStringLiteral("hi")));
+        server.clearRequests();
+    }
+};
+
+using TranslationServiceTest = Fixture;
+
+TEST_F(TranslationServiceTest, EnglishPassesEverythingThroughWithoutRequests) {
+    QSignalSpy spy(svc.get(), &TranslationService::changed);
+    QCoro::waitFor(svc->init());
+    EXPECT_EQ(spy.count(), 1); // init always notifies
+    EXPECT_EQ(svc->currentLang(), "en");
+    EXPECT_TRUE(svc->isEnglish());
+    EXPECT_EQ(svc->currentLangName(), "English");
+    EXPECT_TRUE(assets->reads.isEmpty());
+    EXPECT_EQ(svc->s(QStringLiteral("  Retrograde ")), "  Retrograde ");
+    const QStringList in = {"Dashboard", " ", "Panchang"};
+    EXPECT_EQ(QCoro::waitFor(svc->batch(in)), in);
+    EXPECT_EQ(QCoro::waitFor(svc->t(QStringLiteral("Dashboard"), QStringLiteral("en"))), "Dashboard");
+    QTest::qWait(150);
+    EXPECT_TRUE(server.requests().isEmpty());
+}
+
+TEST_F(TranslationServiceTest, InitReadsPreferenceLoadsPhraseFileAndPrefetches) {
+    prefs->setString(QStringLiteral("app_language"), QStringLiteral("hi"));
+    assets->files.insert(QStringLiteral("langs/hi.json"),
+                         R"({"Dashboard":"डैशबोर्ड","Panchang":"  ","Welcome":" स्वागत "})");
+    server.on("POST", kPath, [](const RecordedRequest &r) {
+        QStringList parts;
+        for (const QString &t : sentTexts(r)) parts << QStringLiteral("[") + t + QStringLiteral("]");
+        return FakeReply::raw(googleAnswer({parts.join(QStringLiteral("\n|||\n"))}));
+    });
+    QSignalSpy spy(svc.get(), &TranslationService::changed);
+    QCoro::waitFor(svc->init());
+    EXPECT_EQ(spy.count(), 1);
+    EXPECT_EQ(svc->currentLang(), "hi");
+    EXPECT_EQ(svc->currentLangName(), "हिन्दी");
+    ASSERT_EQ(server.requests().size(), 1);
+    const auto req = server.requests().first();
+    EXPECT_EQ(req.query.queryItemValue("client"), "gtx");
+    EXPECT_EQ(req.query.queryItemValue("sl"), "en");
+    EXPECT_EQ(req.query.queryItemValue("tl"), "hi");
+    EXPECT_EQ(req.query.queryItemValue("dt"), "t");
+    EXPECT_EQ(req.header("content-type"), "application/x-www-form-urlencoded");
+    const QStringList sent = sentTexts(req);
+    EXPECT_FALSE(sent.contains("Dashboard")); // the phrase file had it
+    EXPECT_TRUE(sent.contains("Panchang"));   // blank value skipped
+    EXPECT_TRUE(sent.contains("User Manual / मार्गदर्शिका"));
+    EXPECT_EQ(svc->s(QStringLiteral("Dashboard")), "डैशबोर्ड");
+    EXPECT_EQ(svc->s(QStringLiteral("Welcome")), " स्वागत "); // phrase values stay untrimmed
+    EXPECT_EQ(svc->s(QStringLiteral("Panchang")), "[Panchang]");
+}
+
+TEST_F(TranslationServiceTest, SkippedTextsAreNeverTranslatedCachedOrRequested) {
+    hindi();
+    const QStringList skipped = {"12:30", "10/12/2024", "₹ 500", "45.5°", "+5:30", "7%", "♈", "  "};
+    for (const QString &t : skipped) {
+        EXPECT_EQ(svc->s(t), t);
+        EXPECT_EQ(QCoro::waitFor(svc->t(t, QStringLiteral("hi"))), t);
+        EXPECT_FALSE(svc->cached("hi", t).has_value()) << t.toStdString();
+    }
+    EXPECT_EQ(QCoro::waitFor(svc->batch(skipped)), skipped);
+    QTest::qWait(200);
+    EXPECT_TRUE(server.requests().isEmpty());
+}
+
+TEST_F(TranslationServiceTest, DictionaryAnswersWinAndAreCachedUnderBothForms) {
+    assets->files.insert(QStringLiteral("langs/hi.json"), R"({"Retrograde":"पीछे"})");
+    hindi();
+    EXPECT_EQ(svc->s(QStringLiteral("  Retrograde ")), "वक्री");
+    EXPECT_EQ(svc->cached("hi", "  Retrograde "), "वक्री");
+    EXPECT_EQ(svc->cached("hi", "Retrograde"), "वक्री");
+    EXPECT_EQ(svc->s(QStringLiteral("Saturn from House 7")), "सप्तम भाव से शनि");
+    QTest::qWait(200);
+    EXPECT_TRUE(server.requests().isEmpty());
+}
+
+TEST_F(TranslationServiceTest, MissesWithinTheDebounceTravelInOneRequestThenNotify) {
+    hindi();
+    answerWith(googleAnswer({"ग्राहक तिजोरी\n", "|||\n", "मेरे ऑर्डर"}));
+    QSignalSpy spy(svc.get(), &TranslationService::changed);
+    EXPECT_EQ(svc->s(QStringLiteral("Temple Timings")), "Temple Timings");
+    EXPECT_EQ(svc->s(QStringLiteral("Temple Timings")), "Temple Timings");
+    EXPECT_EQ(svc->s(QStringLiteral("Saved Notes")), "Saved Notes");
+    ASSERT_TRUE(spy.wait(3000));
+    EXPECT_EQ(spy.count(), 1);
+    ASSERT_EQ(server.requests().size(), 1);
+    EXPECT_EQ(sentTexts(server.requests().first()), (QStringList{"Temple Timings", "Saved Notes"}));
+    EXPECT_EQ(svc->s(QStringLiteral("Temple Timings")), "ग्राहक तिजोरी");
+    EXPECT_EQ(svc->s(QStringLiteral("Saved Notes")), "मेरे ऑर्डर");
+    QTest::qWait(200);
+    EXPECT_EQ(server.requests().size(), 1);
+}
+
+TEST_F(TranslationServiceTest, BatchSendsEachOccurrenceAndKeepsBlankAndSkippedTexts) {
+    hindi();
+    answerWith(googleAnswer({"बटुआ\n|||\nबटुआ"}));
+    const QStringList in = {" ", "Puja Basket", "12:30", "Puja Basket"};
+    const QStringList out = QCoro::waitFor(svc->batch(in));
+    EXPECT_EQ(out, (QStringList{" ", "बटुआ", "12:30", "बटुआ"}));
+    ASSERT_EQ(server.requests().size(), 1);
+    EXPECT_EQ(sentTexts(server.requests().first()), (QStringList{"Puja Basket", "Puja Basket"}));
+}
+
+TEST_F(TranslationServiceTest, FailedAnswersGiveEnglishWhichIsThenServedFromTheCache) {
+    struct Case {
+        const char *name;
+        FakeReply reply;
+    };
+    FakeReply slow = FakeReply::raw(googleAnswer({"देर\n|||\nदेर"}));
+    slow.delayMs = 1500;
+    const Case cases[] = {
+        {"status 500", FakeReply::raw(googleAnswer({"अ\n|||\nब"}), 500)},
+        {"malformed", FakeReply::raw("[[[\"अ\"", 200)},
+        {"not an array", FakeReply::raw(R"({"sentences":[]})", 200)},
+        {"first element not a list", FakeReply::raw(R"(["x"])", 200)},
+        {"fewer parts", FakeReply::raw(googleAnswer({"केवल एक"}))},
+        {"more parts", FakeReply::raw(googleAnswer({"अ\n|||\nब\n|||\nस"}))},
+        {"dropped", [] { FakeReply r; r.dropConnection = true; return r; }()},
+        {"slow", slow},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        svc = make(400);
+        hindi();
+        server.enqueue("POST", kPath, c.reply);
+        QElapsedTimer timer;
+        timer.start();
+        const QStringList out = QCoro::waitFor(svc->batch({"Gemstone Guide", "Remedy Notes"}));
+        EXPECT_LT(timer.elapsed(), 1400);
+        EXPECT_EQ(out, (QStringList{"Gemstone Guide", "Remedy Notes"}));
+        EXPECT_EQ(svc->cached("hi", "Gemstone Guide"), "Gemstone Guide");
+        // English is cached, so display asks for nothing more.
+        server.clearRequests();
+        EXPECT_EQ(svc->s(QStringLiteral("Gemstone Guide")), "Gemstone Guide");
+        QTest::qWait(150);
+        EXPECT_TRUE(server.requests().isEmpty());
+    }
+}
+
+TEST_F(TranslationServiceTest, EmptyAnswerIsNotAskedForAgainInTheSameRun) {
+    hindi();
+    answerWith(googleAnswer({"   "}));
+    QSignalSpy spy(svc.get(), &TranslationService::changed);
+    EXPECT_EQ(svc->s(QStringLiteral("Festival Guide")), "Festival Guide");
+    ASSERT_TRUE(spy.wait(3000));
+    EXPECT_EQ(server.requests().size(), 1);
+    EXPECT_EQ(svc->cached("hi", "Festival Guide"), "");
+    // The rebuild after the notification shows English and schedules nothing.
+    EXPECT_EQ(svc->s(QStringLiteral("Festival Guide")), "Festival Guide");
+    EXPECT_EQ(QCoro::waitFor(svc->batch({"Festival Guide"})), QStringList{"Festival Guide"});
+    EXPECT_FALSE(spy.wait(400));
+    EXPECT_EQ(server.requests().size(), 1);
+}
+
+TEST_F(TranslationServiceTest, TranslateForOneLanguageDoesNotCacheOnlineAnswers) {
+    answerWith(googleAnswer({"Brieftasche"}));
+    EXPECT_EQ(QCoro::waitFor(svc->t(QStringLiteral("Puja Basket"), QStringLiteral("de"))), "Brieftasche");
+    EXPECT_EQ(QCoro::waitFor(svc->t(QStringLiteral("Puja Basket"), QStringLiteral("de"))), "Brieftasche");
+    EXPECT_EQ(server.requests().size(), 2);
+    EXPECT_EQ(server.requests().first().query.queryItemValue("tl"), "de");
+    EXPECT_EQ(svc->currentLang(), "en");
+    // A dictionary answer for another language needs no request.
+    EXPECT_EQ(QCoro::waitFor(svc->t(QStringLiteral("Retrograde"), QStringLiteral("de"))), "Rückläufig");
+    EXPECT_EQ(server.requests().size(), 2);
+}
+
+TEST_F(TranslationServiceTest, SetLanguageStoresNotifiesAndSkipsWorkForTheSameCode) {
+    QSignalSpy spy(svc.get(), &TranslationService::changed);
+    QCoro::waitFor(svc->setLanguage(QStringLiteral("en")));
+    EXPECT_EQ(spy.count(), 0); // already English
+    EXPECT_FALSE(prefs->contains(QStringLiteral("app_language")));
+    hindi();
+    EXPECT_EQ(spy.count(), 1);
+    EXPECT_EQ(prefs->getString(QStringLiteral("app_language")), "hi");
+    QCoro::waitFor(svc->setLanguage(QStringLiteral("en")));
+    EXPECT_EQ(spy.count(), 2);
+    EXPECT_EQ(prefs->getString(QStringLiteral("app_language")), "en");
+    EXPECT_TRUE(server.requests().isEmpty());
+}
+
+TEST_F(TranslationServiceTest, UnknownCodesReachNeitherAFilePathNorTheEndpoint) {
+    QCoro::waitFor(svc->setLanguage(QStringLiteral("../../etc/passwd")));
+    EXPECT_EQ(svc->currentLangName(), "English");
+    EXPECT_TRUE(assets->reads.isEmpty());
+    EXPECT_EQ(QCoro::waitFor(svc->t(QStringLiteral("Puja Basket"), QStringLiteral("x&y=1"))), "Puja Basket");
+    EXPECT_EQ(svc->s(QStringLiteral("Puja Basket")), "Puja Basket");
+    QTest::qWait(200);
+    EXPECT_TRUE(server.requests().isEmpty());
+}
+
+TEST(TranslationServiceTables, NativeNamesAndPrefetchList) {
+    const auto &names = TranslationService::nativeNames();
+    ASSERT_EQ(names.size(), 17);
+    EXPECT_EQ(names.first().first, "hi");
+    EXPECT_EQ(names[10], (std::pair<QString, QString>{"en", "English"}));
+    EXPECT_EQ(names.last(), (std::pair<QString, QString>{"fr", "Français"}));
+    EXPECT_EQ(TranslationService::prefetchPhrases().size(), 87);
+    EXPECT_EQ(TranslationService::prefetchPhrases().last(), "Search mantras...");
+    EXPECT_TRUE(TranslationService::shouldSkip(QStringLiteral(" 10:45 - 11:30 ")));
+    EXPECT_FALSE(TranslationService::shouldSkip(QStringLiteral("10:45 AM")));
+    EXPECT_TRUE(TranslationService::shouldSkip(QStringLiteral("12\n")));
+    // JavaScript white space inside, such as a no-break space, still counts as white space.
+    EXPECT_TRUE(TranslationService::shouldSkip(QStringLiteral("12\u00A0:30")));
+    EXPECT_FALSE(TranslationService::shouldSkip(QStringLiteral("١٢")));
+}
+
+} // namespace
