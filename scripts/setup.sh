@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev qcoro-qt6-dev qtkeychain-qt6-dev
   qt6-multimedia-dev qt6-positioning-dev qt6-svg-dev qt6-httpserver-dev
   zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-noto-core fonts-material-design-icons-iconfont
+  fonts-noto-core fonts-noto-color-emoji fonts-material-design-icons-iconfont
   xvfb xauth
 )
 missing=()

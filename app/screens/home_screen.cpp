@@ -1,0 +1,139 @@
+#include "screens/home_screen.h"
+
+#include "screens/home_navigation.h"
+#include "screens/placeholder_screen.h"
+#include "screens/screen_factory.h"
+#include "services/app_services.h"
+#include "services/preferences.h"
+#include "utils/app_theme.h"
+#include "widgets/async_guard.h"
+#include "widgets/desktop_app_sidebar.h"
+
+#include <QHBoxLayout>
+#include <QJsonDocument>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QTimer>
+
+namespace vt {
+
+HomeScreen::HomeScreen(const AppServices &services, int initialIndex, QWidget *parent)
+    : QWidget(parent), m_services(services) {
+    setObjectName(QStringLiteral("HomeScreen"));
+    m_index = initialIndex;
+    QPointer<HomeScreen> self(this);
+    nav::homeTabSelector() = [self](int i) {
+        if (self) self->selectTab(i);
+    };
+    connect(&nav::RouteStream::instance(), &nav::RouteStream::route, this,
+            [this](const QString &key) { navigateTo(key); });
+
+    auto *row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    m_sidebar = new DesktopAppSidebar(services, std::nullopt, m_index, [this](const QString &k) { navigateTo(k); });
+    row->addWidget(m_sidebar);
+    auto *divider = new QWidget;
+    divider->setFixedWidth(1);
+    divider->setStyleSheet(QStringLiteral("background: %1;").arg(AppTheme::css(AppTheme::sidebarLine)));
+    row->addWidget(divider);
+    m_tabs = new QStackedWidget;
+    for (int i = 0; i < kTabCount; ++i) m_tabs->addWidget(makeTab(i));
+    row->addWidget(m_tabs, 1);
+    if (m_index >= 0 && m_index < kTabCount) m_tabs->setCurrentIndex(m_index);
+}
+
+QWidget *HomeScreen::makeTab(int i) {
+    auto navigate = [this](const QString &k) { navigateTo(k); };
+    (void)navigate;
+    switch (i) {
+    case 0:
+        return new PlaceholderScreen(m_services, QStringLiteral("Dashboard"), QStringLiteral("dashboard"),
+                                     QStringLiteral("Your daily overview."), false, false);
+    case 1: return createScreen({.screen = ScreenId::Horoscope}, m_services);
+    case 2: {
+        QWidget *w = createScreen({.screen = ScreenId::KundliForm, .initialResultTab = 0}, m_services);
+        w->setProperty("generation", m_generation);
+        return w;
+    }
+    case 3: return createScreen({.screen = ScreenId::Panchang}, m_services);
+    default:
+        return new PlaceholderScreen(m_services, QStringLiteral("Veltrana Hub"), QStringLiteral("menu_book"),
+                                     QStringLiteral("Every tool of Veltrana in one place."), true);
+    }
+}
+
+QWidget *HomeScreen::tab(int i) const { return m_tabs->widget(i); }
+
+void HomeScreen::navigateTo(const QString &key) {
+    QPointer<HomeScreen> self(this);
+    dispatchRoute(key, *this, [self](const QString &k) {
+        if (self) self->navigateTo(k);
+    });
+}
+
+void HomeScreen::selectTab(int index) {
+    if (index < 0 || index >= kTabCount) return; // callers pass 0 to 4
+    m_index = index;
+    m_tabs->setCurrentIndex(index);
+    m_sidebar->setSelectedIndex(index);
+}
+
+void HomeScreen::pushScreen(const ScreenRequest &request) { vt::pushScreen(this, request, m_services); }
+
+void HomeScreen::openImportDialog() { openImportChartDialog(this, m_services); }
+
+void HomeScreen::openResultModule(int resultTab) {
+    nav::pendingResultTab() = resultTab;
+    ++m_generation;
+    // A fresh form (and everything under it) replaces the Kundli tab.
+    QWidget *old = m_tabs->widget(2);
+    QWidget *fresh = makeTab(2);
+    m_tabs->insertWidget(2, fresh);
+    m_tabs->removeWidget(old);
+    old->deleteLater();
+    selectTab(2);
+}
+
+bool HomeScreen::launchKundliRequested(const QJsonValue &v) {
+    QString text;
+    switch (v.type()) {
+    case QJsonValue::Bool: text = v.toBool() ? QStringLiteral("true") : QStringLiteral("false"); break;
+    case QJsonValue::Double: text = QString::number(v.toDouble()); break;
+    case QJsonValue::String: text = v.toString(); break;
+    case QJsonValue::Array:
+        text = QString::fromUtf8(QJsonDocument(v.toArray()).toJson(QJsonDocument::Compact));
+        break;
+    case QJsonValue::Object:
+        text = QString::fromUtf8(QJsonDocument(v.toObject()).toJson(QJsonDocument::Compact));
+        break;
+    default: text = QStringLiteral("null"); break;
+    }
+    text.remove(QLatin1Char('"'));
+    text = text.trimmed().toLower();
+    return text == QLatin1String("true") || text == QLatin1String("1");
+}
+
+QCoro::Task<void> HomeScreen::checkAutoLaunchKundli() {
+    auto alive = guard(this);
+    Preferences *prefs = m_services.preferences.get();
+    if (!prefs) co_return;
+    const std::optional<QJsonValue> v = prefs->value(QStringLiteral("launch_kundli_now"));
+    if (!v || !launchKundliRequested(*v)) co_return;
+    try {
+        prefs->remove(QStringLiteral("launch_kundli_now"));
+    } catch (...) {
+    }
+    if (alive && m_index != 2) selectTab(2);
+}
+
+void HomeScreen::showEvent(QShowEvent *e) {
+    QWidget::showEvent(e);
+    if (!m_autoLaunchScheduled) {
+        m_autoLaunchScheduled = true;
+        // After the first frame.
+        QTimer::singleShot(0, this, [this] { checkAutoLaunchKundli(); });
+    }
+}
+
+} // namespace vt

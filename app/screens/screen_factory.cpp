@@ -1,0 +1,198 @@
+#include "screens/screen_factory.h"
+
+#include "screens/home_navigation.h"
+#include "screens/placeholder_screen.h"
+#include "services/app_services.h"
+#include "utils/app_theme.h"
+#include "widgets/bottom_sheet.h"
+#include "widgets/card.h"
+#include "widgets/material_icons.h"
+#include "widgets/navigation_stack.h"
+#include "widgets/ui_text.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vt {
+
+namespace {
+
+struct Pending {
+    QString icon;
+    QString description;
+    bool drawer;
+};
+
+// What each module's page will hold, for its placeholder.
+Pending pendingInfo(ScreenId id) {
+    switch (id) {
+    case ScreenId::SavedCharts:
+        return {QStringLiteral("folder_open"),
+                QStringLiteral("Your saved horoscopes and client profiles, kept on this computer and synchronised "
+                               "with your account, will be listed here."),
+                true};
+    case ScreenId::Profile:
+        return {QStringLiteral("person"),
+                QStringLiteral("Your account, wallet and support options will be shown here."), true};
+    case ScreenId::TransitRemedies:
+        return {QStringLiteral("public"),
+                QStringLiteral("Transit alerts for Saturn, Jupiter, Rahu and Ketu with their gochara remedies will "
+                               "be shown here."),
+                false};
+    case ScreenId::MatchMaking:
+        return {QStringLiteral("favorite"),
+                QStringLiteral("Ashtakoota Gun Milan of two birth charts, with its printable report, will open here."),
+                true};
+    case ScreenId::Horary:
+        return {QStringLiteral("psychology_alt"),
+                QStringLiteral("KP horary numbers 1 to 249, Ram Shalaka and Ramal answers will open here."), false};
+    case ScreenId::Mantras:
+        return {QStringLiteral("menu_book"),
+                QStringLiteral("Mantras and stotras with audio and a bead counter will open here."), true};
+    case ScreenId::Temples:
+        return {QStringLiteral("temple_hindu"),
+                QStringLiteral("Live aarti and darshan from sacred shrines will open here."), true};
+    case ScreenId::FamousPeople:
+        return {QStringLiteral("person_search"),
+                QStringLiteral("The research archive of famous personalities' birth charts will open here."), false};
+    case ScreenId::VargaCharts:
+        return {QStringLiteral("grid_view"),
+                QStringLiteral("All sixty divisional charts from D1 to D60 will be explored here."), false};
+    case ScreenId::ChartComparison:
+        return {QStringLiteral("compare_arrows"),
+                QStringLiteral("Two birth charts will be compared here side by side."), false};
+    case ScreenId::KundliForm:
+        return {QStringLiteral("donut_large"),
+                QStringLiteral("Enter the date, time and place of birth here to cast the birth chart and open its "
+                               "26 analysis modules."),
+                true};
+    case ScreenId::Login:
+        return {QStringLiteral("login"),
+                QStringLiteral("Sign in or create an account here to keep your charts on all your devices."), false};
+    case ScreenId::Horoscope:
+        return {QStringLiteral("nightlight_round"),
+                QStringLiteral("Daily predictions for all twelve zodiac signs will be shown here."), true};
+    case ScreenId::Panchang:
+        return {QStringLiteral("calendar_month"),
+                QStringLiteral("Today's tithi, nakshatra, yoga, karana, sunrise and muhurta timings will be shown "
+                               "here."),
+                true};
+    default:
+        return {QStringLiteral("auto_awesome"), QStringLiteral("This page will open here."), true};
+    }
+}
+
+QString comparisonTitle(ComparisonMode m) {
+    switch (m) {
+    case ComparisonMode::Vedic: return QStringLiteral("Compare Charts (D1-D60)");
+    case ComparisonMode::Medical: return QStringLiteral("Medical Comparison");
+    case ComparisonMode::LalKitab: return QStringLiteral("Lal Kitab Comparison");
+    }
+    return {};
+}
+
+// A small centred dialog for a module that is not part of the program yet.
+void placeholderDialog(QWidget *anchor, const QString &title, const QString &icon, const QString &text,
+                       const QString &plainExtra = {}) {
+    auto *card = new Card;
+    card->fill(AppTheme::color(AppTheme::tileFill)).border(AppTheme::color(AppTheme::goldDeep), 1.2).radius(18);
+    card->setObjectName(QStringLiteral("placeholderDialog:") + title);
+    auto *col = new QVBoxLayout(card);
+    col->setContentsMargins(28, 24, 28, 22);
+    col->setSpacing(12);
+    auto *head = new QHBoxLayout;
+    head->setSpacing(12);
+    head->addWidget(icons::label(icon, 28, AppTheme::color(AppTheme::primary)));
+    head->addWidget(ui::tlabel(title, {.px = 17, .weight = 700, .color = AppTheme::maroonText, .wrap = true}), 1);
+    col->addLayout(head);
+    col->addWidget(ui::tlabel(text, {.px = 13, .color = AppTheme::textMuted, .wrap = true}));
+    if (!plainExtra.isEmpty())
+        col->addWidget(ui::plainLabel(plainExtra, {.px = 13, .weight = 600, .color = AppTheme::maroonText,
+                                                   .italic = true, .wrap = true}));
+    auto *ok = new QPushButton(ui::tr(QStringLiteral("Close")));
+    ok->setProperty("role", "primary");
+    ok->setCursor(Qt::PointingHandCursor);
+    col->addWidget(ok, 0, Qt::AlignRight);
+    auto *overlay = showDialog(anchor, card, [](QSize win, QSize hint) {
+        const int w = std::min(460, win.width() - 32);
+        const int h = std::min(std::max(hint.height(), 200), win.height() - 32);
+        return QRect((win.width() - w) / 2, (win.height() - h) / 2, w, h);
+    });
+    QObject::connect(ok, &QPushButton::clicked, overlay, &ModalOverlay::dismiss);
+}
+
+} // namespace
+
+QWidget *createScreen(const ScreenRequest &r, const AppServices &s) {
+    const Pending p = pendingInfo(r.screen);
+    switch (r.screen) {
+    case ScreenId::ChartComparison:
+        return new PlaceholderScreen(s, comparisonTitle(r.mode), p.icon, p.description, false);
+    case ScreenId::KundliForm: {
+        const int tab = nav::pendingResultTab() != 0 ? nav::pendingResultTab() : r.initialResultTab;
+        const QString note = tab > 0 && tab < nav::resultTabTitles().size()
+                                 ? ui::tr(QStringLiteral("Charts open on the module:")) + QLatin1Char(' ') +
+                                       ui::tr(nav::resultTabTitles().at(tab))
+                                 : QString();
+        auto *w = new PlaceholderScreen(s, screenTitle(r.screen), p.icon, p.description, true, true, note);
+        w->setProperty("initialResultTab", tab);
+        return w;
+    }
+    case ScreenId::TransitRemedies: {
+        const QString planet = r.planet.isEmpty() ? QStringLiteral("Saturn") : r.planet;
+        auto *w = new PlaceholderScreen(s, screenTitle(r.screen), p.icon, p.description, false, true,
+                                        ui::tr(QStringLiteral("Selected planet:")) + QLatin1Char(' ') + ui::tr(planet));
+        w->setProperty("planet", planet);
+        return w;
+    }
+    case ScreenId::Profile:
+        return new PlaceholderScreen(s, screenTitle(r.screen), p.icon, p.description, r.withDrawer);
+    default:
+        return new PlaceholderScreen(s, screenTitle(r.screen), p.icon, p.description, p.drawer);
+    }
+}
+
+void pushPage(QWidget *from, QWidget *page) {
+    if (auto *nav = NavigationStack::root(from)) nav->push(page);
+    else delete page;
+}
+
+void pushScreen(QWidget *from, const ScreenRequest &request, const AppServices &services) {
+    pushPage(from, createScreen(request, services));
+}
+
+QWidget *createDrawer(const AppServices &) {
+    auto *w = new Card;
+    w->fill(AppTheme::color(AppTheme::cream)).radius(0);
+    return w;
+}
+
+void openImportChartDialog(QWidget *anchor, const AppServices &) {
+    placeholderDialog(anchor, QStringLiteral("Import Chart (.jhd / Parashara Light 9.0)"), QStringLiteral("upload_file"),
+                      QStringLiteral("Charts exported from Jagannatha Hora (.jhd) and Parashara's Light 9.0 (.xml, "
+                                     ".pdf, .txt) will be imported here into your Client Vault."));
+}
+
+void openAiAstrologer(QWidget *anchor, const AppServices &, const QString &question) {
+    placeholderDialog(anchor, QStringLiteral("Ask Vedic AI Astrologer"), QStringLiteral("auto_awesome"),
+                      QStringLiteral("The Vedic AI Astrologer will answer here from your D1, D9 and D60 charts and "
+                                     "the current transits."),
+                      question.trimmed().isEmpty() ? QString() : QStringLiteral("“") + question + QStringLiteral("”"));
+}
+
+void startUpdateCheck(QWidget *anchor, const AppServices &) {
+    placeholderDialog(anchor, QStringLiteral("Check for Updates"), QStringLiteral("system_update"),
+                      QStringLiteral("Veltrana will look for a newer version here and install it for you."));
+}
+
+void openUserManual(QWidget *anchor, const AppServices &) {
+    placeholderDialog(anchor, QStringLiteral("User Manual / मार्गदर्शिका"), QStringLiteral("menu_book"),
+                      QStringLiteral("The user manual opens here."));
+}
+
+void openDedication(QWidget *anchor, const AppServices &) {
+    placeholderDialog(anchor, QStringLiteral("Dedication & Divine Blessings"), QStringLiteral("volunteer_activism"),
+                      QStringLiteral("Dedicated to Lord Hanuman Ji & Respected Mentors"));
+}
+
+} // namespace vt

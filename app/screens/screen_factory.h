@@ -1,0 +1,27 @@
+#pragma once
+#include "screens/route_dispatcher.h"
+
+#include <QString>
+
+class QWidget;
+
+// The one place that builds the screens, dialogs and sheets the shell opens.
+// Screens of modules that are not part of the program yet come out as
+// placeholder pages named after the screen.
+namespace vt {
+
+struct AppServices;
+
+QWidget *createScreen(const ScreenRequest &request, const AppServices &services);
+// Pushes a new page on the root navigator above `from`'s page.
+void pushScreen(QWidget *from, const ScreenRequest &request, const AppServices &services);
+void pushPage(QWidget *from, QWidget *page);
+
+QWidget *createDrawer(const AppServices &services);
+void openImportChartDialog(QWidget *anchor, const AppServices &services);
+void openAiAstrologer(QWidget *anchor, const AppServices &services, const QString &initialQuestion);
+void startUpdateCheck(QWidget *anchor, const AppServices &services);
+void openUserManual(QWidget *anchor, const AppServices &services);
+void openDedication(QWidget *anchor, const AppServices &services);
+
+} // namespace vt

@@ -1,0 +1,118 @@
+#include "screens/splash_screen.h"
+
+#include "screens/account_bridge.h"
+#include "services/app_services.h"
+#include "utils/app_theme.h"
+#include "widgets/asset_image.h"
+#include "widgets/async_guard.h"
+#include "widgets/navigation_stack.h"
+#include "widgets/ui_text.h"
+
+#include <QCoroTimer>
+#include <QEasingCurve>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVariantAnimation>
+#include <chrono>
+
+namespace vt {
+
+double SplashScreen::fadeAt(double t) { return 0.1 + 0.9 * QEasingCurve(QEasingCurve::InQuad).valueForProgress(t); }
+double SplashScreen::scaleAt(double t) {
+    return 1.05 - 0.05 * QEasingCurve(QEasingCurve::OutCubic).valueForProgress(t);
+}
+
+SplashScreen::SplashScreen(const AppServices &services, std::function<QWidget *(int)> makeHome, Timing timing,
+                           QWidget *parent)
+    : QWidget(parent), m_services(services), m_makeHome(std::move(makeHome)), m_timing(timing) {
+    setObjectName(QStringLiteral("SplashScreen"));
+    setCursor(Qt::PointingHandCursor);
+    if (auto pm = assetPixmap(services.assets.get(), QStringLiteral("images/morvik_splash.jpg"))) m_picture = *pm;
+    m_ctrl = new QVariantAnimation(this);
+    m_ctrl->setDuration(m_timing.animationMs);
+    m_ctrl->setStartValue(0.0);
+    m_ctrl->setEndValue(1.0);
+    connect(m_ctrl, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
+        const double t = v.toDouble();
+        m_fade = fadeAt(t);
+        m_scale = scaleAt(t);
+        update();
+    });
+    m_ctrl->start();
+    // The progress bar runs without an end; repaint it while shown.
+    m_clock.start();
+    m_tick.setInterval(16);
+    connect(&m_tick, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    m_tick.start();
+    init();
+}
+
+QCoro::Task<void> SplashScreen::init() {
+    auto alive = guard(this);
+    const AppServices *s = &m_services;
+    try {
+        co_await account::init(*s);
+    } catch (...) {
+        // The account client's start-up errors are not the splash screen's concern.
+    }
+    if (!alive) co_return;
+    co_await QCoro::sleepFor(std::chrono::milliseconds(m_timing.delayMs));
+    if (!alive) co_return;
+    enterHome();
+}
+
+void SplashScreen::enterHome(int initialIndex) {
+    if (m_entered) return;
+    NavigationStack *nav = NavigationStack::of(this);
+    if (!nav || nav->indexOf(this) < 0) return;
+    m_entered = true;
+    m_tick.stop();
+    m_ctrl->stop();
+    nav->replaceTop(m_makeHome(initialIndex), m_timing.fadeMs);
+}
+
+void SplashScreen::mousePressEvent(QMouseEvent *e) {
+    e->accept();
+    enterHome();
+}
+
+void SplashScreen::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.fillRect(rect(), QColor::fromRgba(0xFF1A0503));
+    const QSizeF area = size();
+    if (!m_picture.isNull()) {
+        // Cover: cropped to fill, centred, drawn at the current scale and opacity.
+        QSizeF s = m_picture.deviceIndependentSize();
+        s.scale(area, Qt::KeepAspectRatioByExpanding);
+        s *= m_scale;
+        const QRectF target(QPointF((area.width() - s.width()) / 2, (area.height() - s.height()) / 2), s);
+        p.setOpacity(m_fade);
+        p.drawPixmap(target, m_picture, QRectF(m_picture.rect()));
+    }
+    // Indeterminate bar and hint near the bottom edge.
+    p.setOpacity(m_fade);
+    const QRectF bar((width() - 220) / 2.0, height() - 12 - 22 - 8 - 2, 220, 2);
+    QPainterPath clip;
+    clip.addRoundedRect(bar, 4, 4);
+    p.fillPath(clip, QColor(255, 255, 255, 40));
+    const double phase = std::fmod(m_clock.elapsed() / 1400.0, 1.0);
+    const double segW = 80;
+    QRectF seg(bar.left() - segW + phase * (bar.width() + segW), bar.top(), segW, bar.height());
+    p.save();
+    p.setClipPath(clip);
+    p.fillRect(seg.intersected(bar), QColor::fromRgba(0xFFFDE68A));
+    p.restore();
+    QFont f = AppTheme::font(12, QFont::Normal, true);
+    p.setFont(f);
+    const QRectF textRect(24, height() - 12 - 22, width() - 48, 22);
+    const QString hint = ui::tr(QStringLiteral("Click anywhere or wait to enter..."));
+    p.setPen(QColor(0, 0, 0, 160));
+    p.drawText(textRect.translated(0, 1), Qt::AlignCenter, hint);
+    p.setPen(QColor(255, 255, 255, 166));
+    p.drawText(textRect, Qt::AlignCenter, hint);
+}
+
+} // namespace vt

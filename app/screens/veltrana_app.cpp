@@ -1,0 +1,84 @@
+#include "screens/veltrana_app.h"
+
+#include "build_config.h"
+#include "screens/home_screen.h"
+#include "screens/splash_screen.h"
+#include "services/assets.h"
+#include "services/clock.h"
+#include "services/http_client.h"
+#include "services/preferences.h"
+#include "services/temple_service.h"
+#include "utils/app_theme.h"
+#include "widgets/navigation_stack.h"
+
+#include <QApplication>
+#include <QLoggingCategory>
+#include <QStandardPaths>
+#include <QPainter>
+#include <QVBoxLayout>
+
+Q_LOGGING_CATEGORY(lcApp, "vt.app")
+
+namespace vt {
+
+VeltranaApp::VeltranaApp(AppServices services, QWidget *parent) : QWidget(parent), m_services(std::move(services)) {
+    setObjectName(QStringLiteral("VeltranaApp"));
+    setWindowTitle(QStringLiteral("Veltrana"));
+    if (!m_services.temples) m_services.temples = &TempleService::instance();
+    auto *col = new QVBoxLayout(this);
+    col->setContentsMargins(0, 0, 0, 0);
+    m_nav = new NavigationStack(this);
+    col->addWidget(m_nav);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor::fromRgba(0xFF1A0503));
+    setPalette(p);
+}
+
+VeltranaApp::~VeltranaApp() = default;
+
+AppServices VeltranaApp::defaultServices() {
+    AppServices s;
+    s.preferences = std::make_shared<JsonFilePreferences>(JsonFilePreferences::defaultPath());
+    s.http = std::make_shared<NetworkHttp>();
+    s.assets = std::make_shared<FileAssets>(FileAssets::defaultRoot());
+    s.clock = &SystemClock::instance();
+    s.temples = &TempleService::instance();
+    s.productBaseUrl = QString::fromLatin1(build::kProductBaseUrl);
+    return s;
+}
+
+void VeltranaApp::applyTheme(const AppServices &services, QString fontFolder) {
+    if (fontFolder.isEmpty()) fontFolder = FileAssets::defaultRoot() + QStringLiteral("/fonts");
+    AppTheme::loadFontsFrom(fontFolder);
+    AppTheme::apply(*qApp);
+    if (!AppTheme::poppinsLoaded() && services.http) {
+        const QString folder =
+            QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/fonts");
+        std::shared_ptr<Http> http = services.http;
+        [](std::shared_ptr<Http> http, QString folder) -> QCoro::Task<void> {
+            if (co_await AppTheme::ensurePoppins(*http, QString::fromLatin1(build::kFontBaseUrl), folder))
+                AppTheme::apply(*qApp);
+        }(http, folder);
+    }
+}
+
+QCoro::Task<void> VeltranaApp::start() {
+    QPointer<VeltranaApp> self(this);
+    try {
+        // The UI language is ready before the first screen is built.
+    } catch (const std::exception &e) {
+        qCDebug(lcApp).noquote() << "Translation init error:" << e.what();
+    }
+    if (!self) co_return;
+    openSplash();
+    emit started();
+    co_return;
+}
+
+void VeltranaApp::openSplash() {
+    const AppServices *s = &m_services;
+    m_nav->push(new SplashScreen(*s, [s](int index) { return new HomeScreen(*s, index); }));
+}
+
+} // namespace vt

@@ -1,0 +1,165 @@
+#include "utils/app_theme.h"
+
+#include "services/http_client.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QLoggingCategory>
+#include <QPalette>
+#include <QSaveFile>
+
+Q_LOGGING_CATEGORY(lcTheme, "vt.theme")
+
+namespace vt {
+
+namespace {
+
+const QString kPoppins = QStringLiteral("Poppins");
+
+// Noto faces for the scripts of the ten Indian languages, then colour emoji.
+const QStringList &scriptFallbacks() {
+    static const QStringList list = {
+        QStringLiteral("Noto Sans Devanagari"), QStringLiteral("Noto Sans Bengali"),
+        QStringLiteral("Noto Sans Telugu"),     QStringLiteral("Noto Sans Tamil"),
+        QStringLiteral("Noto Sans Gujarati"),   QStringLiteral("Noto Sans Kannada"),
+        QStringLiteral("Noto Sans Malayalam"),  QStringLiteral("Noto Sans Gurmukhi"),
+        QStringLiteral("Noto Sans Oriya"),      QStringLiteral("Noto Sans"),
+        QStringLiteral("Noto Sans Symbols"),    QStringLiteral("Noto Sans Symbols2"),
+        QStringLiteral("Noto Color Emoji"),     QStringLiteral("DejaVu Sans")};
+    return list;
+}
+
+bool isWoff2(const QByteArray &data) { return data.startsWith("wOF2"); }
+
+} // namespace
+
+QString AppTheme::css(QRgb argb) {
+    return QStringLiteral("rgba(%1,%2,%3,%4)")
+        .arg(qRed(argb))
+        .arg(qGreen(argb))
+        .arg(qBlue(argb))
+        .arg(qAlpha(argb));
+}
+
+bool AppTheme::poppinsLoaded() { return QFontDatabase::families().contains(kPoppins); }
+
+QString AppTheme::fontFamily() {
+    static const QString fallback = QStringLiteral("Noto Sans");
+    return poppinsLoaded() ? kPoppins : fallback;
+}
+
+QFont AppTheme::font(int pixelSize, int weight, bool italic) {
+    QFont f(fontFamily());
+    f.setPixelSize(pixelSize);
+    f.setWeight(QFont::Weight(weight));
+    f.setItalic(italic);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+int AppTheme::loadFontsFrom(const QString &folder) {
+    int n = 0;
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList({QStringLiteral("*.woff2"), QStringLiteral("*.ttf")}, QDir::Files)) {
+        if (QFontDatabase::addApplicationFont(dir.filePath(name)) >= 0) ++n;
+    }
+    return n;
+}
+
+QList<std::pair<QString, QString>> AppTheme::poppinsDownloads() {
+    // Latin faces of the public font service, weights 300 to 700.
+    return {
+        {QStringLiteral("Poppins-300.woff2"), QStringLiteral("/s/poppins/v20/pxiByp8kv8JHgFVrLDz8Z1xlFQ.woff2")},
+        {QStringLiteral("Poppins-400.woff2"), QStringLiteral("/s/poppins/v20/pxiEyp8kv8JHgFVrJJfecg.woff2")},
+        {QStringLiteral("Poppins-500.woff2"), QStringLiteral("/s/poppins/v20/pxiByp8kv8JHgFVrLGT9Z1xlFQ.woff2")},
+        {QStringLiteral("Poppins-600.woff2"), QStringLiteral("/s/poppins/v20/pxiByp8kv8JHgFVrLEj6Z1xlFQ.woff2")},
+        {QStringLiteral("Poppins-700.woff2"), QStringLiteral("/s/poppins/v20/pxiByp8kv8JHgFVrLCz7Z1xlFQ.woff2")},
+    };
+}
+
+QCoro::Task<bool> AppTheme::ensurePoppins(Http &http, QString baseUrl, QString downloadFolder) {
+    if (poppinsLoaded()) co_return true;
+    // Kept from an earlier download?
+    if (loadFontsFrom(downloadFolder) > 0 && poppinsLoaded()) co_return true;
+    QDir().mkpath(downloadFolder);
+    for (const auto &[file, path] : poppinsDownloads()) {
+        const HttpResponse r = co_await http.get(QUrl(baseUrl + path), 15000);
+        if (!r.ok() || !isWoff2(r.body)) {
+            qCDebug(lcTheme) << "Font download failed:" << path << r.status << r.errorText;
+            continue;
+        }
+        QSaveFile out(QDir(downloadFolder).filePath(file));
+        if (out.open(QIODevice::WriteOnly) && out.write(r.body) == r.body.size()) out.commit();
+        QFontDatabase::addApplicationFontFromData(r.body);
+    }
+    co_return poppinsLoaded();
+}
+
+void AppTheme::installScriptFallbacks() {
+    QFont::insertSubstitutions(kPoppins, scriptFallbacks());
+    QFont::insertSubstitutions(QStringLiteral("Noto Sans"), scriptFallbacks().mid(0, 9) + scriptFallbacks().mid(10));
+}
+
+QString AppTheme::styleSheet() {
+    const QString fam = fontFamily();
+    QString s;
+    s += QStringLiteral("QWidget { font-family: '%1'; color: %2; }\n").arg(fam, css(textDark));
+    s += QStringLiteral("QToolTip { color: white; background: %1; border: 1px solid %2; padding: 4px 8px;"
+                        " border-radius: 6px; }\n")
+             .arg(css(maroon), css(goldDeep));
+    // Raised buttons.
+    s += QStringLiteral("QPushButton[role=\"primary\"] { background: %1; color: white; border: none;"
+                        " border-radius: %2px; padding: 9px 18px; font-weight: 600; font-size: 15px; }\n"
+                        "QPushButton[role=\"primary\"]:hover { background: %3; }\n"
+                        "QPushButton[role=\"primary\"]:disabled { background: %4; }\n")
+             .arg(css(primary))
+             .arg(radiusButton)
+             .arg(css(0xFFC9582C), css(0xFFD7B8A8));
+    // Input fields: filled white, outlined, focused in primary.
+    s += QStringLiteral("QLineEdit, QTextEdit, QPlainTextEdit, QComboBox, QSpinBox, QDateEdit, QTimeEdit {"
+                        " background: white; border: 1px solid %1; border-radius: %2px; padding: 8px 12px;"
+                        " selection-background-color: %3; }\n"
+                        "QLineEdit:focus, QTextEdit:focus, QPlainTextEdit:focus, QComboBox:focus {"
+                        " border: 2px solid %3; padding: 7px 11px; }\n")
+             .arg(css(inputBorder))
+             .arg(radiusInput)
+             .arg(css(primary));
+    // Slim scroll bars.
+    s += QStringLiteral("QScrollArea { background: transparent; border: none; }\n"
+                        "QScrollArea > QWidget > QWidget { background: transparent; }\n"
+                        "QScrollBar:vertical { background: transparent; width: 10px; margin: 2px; }\n"
+                        "QScrollBar::handle:vertical { background: rgba(120,80,60,90); border-radius: 3px;"
+                        " min-height: 30px; }\n"
+                        "QScrollBar::handle:vertical:hover { background: rgba(120,80,60,150); }\n"
+                        "QScrollBar:horizontal { background: transparent; height: 10px; margin: 2px; }\n"
+                        "QScrollBar::handle:horizontal { background: rgba(120,80,60,90); border-radius: 3px;"
+                        " min-width: 30px; }\n"
+                        "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }\n"
+                        "QScrollBar::add-page, QScrollBar::sub-page { background: none; }\n");
+    s += QStringLiteral("QProgressBar { background: rgba(181,69,27,40); border: none; max-height: 3px; }\n"
+                        "QProgressBar::chunk { background: %1; }\n")
+             .arg(css(primary));
+    return s;
+}
+
+void AppTheme::apply(QApplication &app) {
+    installScriptFallbacks();
+    QPalette p = app.palette();
+    p.setColor(QPalette::Window, color(background));
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::Text, color(textDark));
+    p.setColor(QPalette::WindowText, color(textDark));
+    p.setColor(QPalette::Button, color(primary));
+    p.setColor(QPalette::ButtonText, Qt::white);
+    p.setColor(QPalette::Highlight, color(primary));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::ToolTipBase, color(maroon));
+    p.setColor(QPalette::ToolTipText, Qt::white);
+    app.setPalette(p);
+    app.setFont(font(14));
+    app.setStyleSheet(styleSheet());
+}
+
+} // namespace vt

@@ -1,0 +1,55 @@
+#include "widgets/asset_image.h"
+
+#include "services/assets.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace vt {
+
+std::optional<QPixmap> assetPixmap(const Assets *assets, const QString &path) {
+    if (!assets) return std::nullopt;
+    QString rel = path;
+    if (rel.startsWith(QLatin1String("assets/"))) rel = rel.mid(7);
+    const auto data = assets->read(rel);
+    if (!data) return std::nullopt;
+    QPixmap pm;
+    if (!pm.loadFromData(*data) || pm.isNull()) return std::nullopt;
+    return pm;
+}
+
+QWidget *assetImage(const Assets *assets, const QString &path, int height, std::function<QWidget *()> fallback,
+                    QWidget *parent) {
+    if (auto pm = assetPixmap(assets, path)) {
+        auto *l = new QLabel(parent);
+        const qreal dpr = 2.0;
+        QPixmap scaled = pm->scaledToHeight(int(height * dpr), Qt::SmoothTransformation);
+        scaled.setDevicePixelRatio(dpr);
+        l->setPixmap(scaled);
+        l->setFixedSize(scaled.deviceIndependentSize().toSize());
+        l->setStyleSheet(QStringLiteral("background: transparent;"));
+        return l;
+    }
+    QWidget *w = fallback ? fallback() : new QWidget;
+    if (parent) w->setParent(parent);
+    return w;
+}
+
+QPixmap circleCrop(const QPixmap &pm, int d) {
+    const qreal dpr = 2.0;
+    QPixmap out(QSize(d, d) * dpr);
+    out.setDevicePixelRatio(dpr);
+    out.fill(Qt::transparent);
+    QPainter p(&out);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    QPainterPath clip;
+    clip.addEllipse(QRectF(0, 0, d, d));
+    p.setClipPath(clip);
+    const QPixmap s = pm.scaled(QSize(d, d) * dpr, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    p.drawPixmap(QRectF(0, 0, d, d), s, QRectF((s.width() - d * dpr) / 2, (s.height() - d * dpr) / 2, d * dpr, d * dpr));
+    return out;
+}
+
+} // namespace vt

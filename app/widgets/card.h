@@ -1,0 +1,45 @@
+#pragma once
+#include <QColor>
+#include <QFrame>
+#include <QGradientStops>
+
+// A rounded panel: solid or gradient fill, optional border and soft shadow,
+// optionally clickable (hover tint, pointing hand, clicked()).
+namespace vt {
+
+class Card : public QFrame {
+    Q_OBJECT
+public:
+    explicit Card(QWidget *parent = nullptr);
+
+    Card &fill(QColor c);
+    // Diagonal (top left to bottom right) or vertical gradient.
+    Card &gradient(QColor from, QColor to, bool diagonal = true);
+    Card &border(QColor c, qreal width = 1.0);
+    Card &radius(int r);
+    Card &shadow(QColor c, int blur = 14, int dy = 3);
+    Card &clickable(bool on = true);
+
+    int cornerRadius() const { return m_radius; }
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void mouseReleaseEvent(QMouseEvent *e) override;
+    void enterEvent(QEnterEvent *e) override;
+    void leaveEvent(QEvent *e) override;
+
+private:
+    QColor m_fill = Qt::white;
+    QColor m_from, m_to;
+    bool m_gradient = false, m_diagonal = true;
+    QColor m_border = Qt::transparent;
+    qreal m_borderWidth = 0;
+    int m_radius = 16;
+    bool m_clickable = false, m_hover = false, m_pressed = false;
+};
+
+} // namespace vt

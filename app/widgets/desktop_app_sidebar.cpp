@@ -1,0 +1,248 @@
+#include "widgets/desktop_app_sidebar.h"
+
+#include "screens/screen_factory.h"
+#include "services/app_services.h"
+#include "utils/app_theme.h"
+#include "widgets/asset_image.h"
+#include "widgets/card.h"
+#include "widgets/material_icons.h"
+#include "widgets/scaffold.h"
+#include "widgets/ui_text.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace vt {
+
+const QList<SidebarItem> &SidebarModel::items() {
+    static const QList<SidebarItem> list = {
+        {"dashboard_rounded", "Dashboard", "home", 0},
+        {"auto_graph_rounded", "Kundli & Charts", "kundali_form", 2},
+        {"compare_arrows_rounded", "Compare Charts (D1-D60)", "compare_vedic"},
+        {"healing_outlined", "Medical Comparison", "compare_medical"},
+        {"menu_book_outlined", "Lal Kitab Comparison", "compare_lalkitab"},
+        {"grid_view_rounded", "Varga Charts (D1-D60)", "varga_charts"},
+        {"stars_rounded", "Horoscope", "horoscope", 1},
+        {"calendar_month_rounded", "Panchang", "panchang", 3},
+        {"explore_rounded", "Transit & Gochara", "transit_remedies"},
+        {"favorite_rounded", "Match Making", "match_making"},
+        {"psychology_alt_rounded", "Horary & Prashna", "horary"},
+        {"person_search_rounded", "Famous Personalities", "famous_people"},
+        {"folder_shared_rounded", "Client Vault", "saved_charts"},
+        {"file_upload_outlined", "Import (.jhd / PL9)", "import_chart"},
+        {"menu_book_rounded", "Lal Kitab System", "lal_kitab"},
+        {"wb_sunny_outlined", "Varshphal / Tajika", "varshphal"},
+        {"healing_rounded", "Medical Astrology", "medical_astrology"},
+        {"spa_rounded", "Karma Alignment & Remedies", "remedies"},
+        {"system_update_rounded", "Check for Updates", "check_updates"},
+    };
+    return list;
+}
+
+const QList<SidebarButton> &SidebarModel::buttons() {
+    static const QList<SidebarButton> list = {
+        {"help_outline_rounded", 0xB3FFFFFF, "User Manual / मार्गदर्शिका", "manual"},
+        {"system_update_rounded", 0xFF69F0AE, "Check for Software Updates / ऑटो अपडेट (v2.0.0)", "update"},
+        {"language_rounded", 0xB3FFFFFF, "Language Selection", "language"},
+        {"volunteer_activism_rounded", 0xFFFF8A80, "Dedication to Mentors", "dedication"},
+        {"person_outline_rounded", 0xFFFFD54F, "Profile & Account Settings", "profile"},
+    };
+    return list;
+}
+
+bool SidebarModel::isHighlighted(const SidebarItem &item, const std::optional<QString> &selectedKey,
+                                 const std::optional<int> &selectedIndex) {
+    if (selectedKey && *selectedKey == item.key) return true;
+    return selectedIndex && item.tabIndex >= 0 && *selectedIndex == item.tabIndex;
+}
+
+SidebarModel::Tap SidebarModel::tapFor(const QString &key) {
+    static const QStringList vedic = {"compare_charts", "chart_comparison", "compare", "compare_vedic"};
+    if (key == QLatin1String("import_chart") || key == QLatin1String("import_jhd")) return {Action::ImportDialog};
+    if (vedic.contains(key)) return {Action::Compare, ComparisonMode::Vedic};
+    if (key == QLatin1String("compare_medical")) return {Action::Compare, ComparisonMode::Medical};
+    if (key == QLatin1String("compare_lalkitab")) return {Action::Compare, ComparisonMode::LalKitab};
+    if (key == QLatin1String("language") || key == QLatin1String("language_settings")) return {Action::Language};
+    if (key == QLatin1String("profile") || key == QLatin1String("my_account")) return {Action::ProfilePlain};
+    // The dispatcher has no rule for these two; the sidebar reaches them itself.
+    if (key == QLatin1String("manual")) return {Action::Manual};
+    if (key == QLatin1String("check_updates")) return {Action::CheckUpdates};
+    return {Action::Navigate};
+}
+
+namespace {
+
+class NavItem : public Card {
+public:
+    NavItem(const SidebarItem &item, QWidget *parent) : Card(parent), m_item(item) {
+        clickable(true);
+        radius(10);
+        setFixedHeight(40);
+        auto *row = new QHBoxLayout(this);
+        row->setContentsMargins(12, 0, 10, 0);
+        row->setSpacing(12);
+        m_icon = new QLabel;
+        m_icon->setFixedSize(22, 22);
+        m_icon->setAttribute(Qt::WA_TransparentForMouseEvents);
+        row->addWidget(m_icon);
+        m_label = ui::tlabel(item.label, {.px = 13, .weight = 500, .color = AppTheme::white70, .maxLines = 1});
+        m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        row->addWidget(m_label, 1);
+        m_dot = new QLabel;
+        m_dot->setFixedSize(6, 6);
+        m_dot->setStyleSheet(QStringLiteral("background: %1; border-radius: 3px;").arg(AppTheme::css(AppTheme::gold)));
+        row->addWidget(m_dot);
+        setObjectName(QStringLiteral("sidebar:") + item.key);
+        setHighlighted(false);
+    }
+
+    void setHighlighted(bool on) {
+        m_on = on;
+        setProperty("highlighted", on);
+        const QRgb c = on ? AppTheme::gold : AppTheme::white70;
+        m_icon->setPixmap(icons::pixmap(m_item.icon, QColor::fromRgba(c), 20, 2.0));
+        ui::applyStyle(m_label, {.px = 13, .weight = on ? 700 : 500, .color = c, .maxLines = 1});
+        m_dot->setVisible(on);
+        if (on) fill(AppTheme::color(AppTheme::sidebarSelected)).border(QColor(0xFF, 0xD5, 0x4F, 160), 1);
+        else fill(Qt::transparent).border(Qt::transparent, 0);
+    }
+
+private:
+    SidebarItem m_item;
+    QLabel *m_icon, *m_label, *m_dot;
+    bool m_on = false;
+};
+
+QWidget *emblemFallback() {
+    auto *w = new QWidget;
+    auto *row = new QHBoxLayout(w);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(10);
+    auto *emblem = new Card;
+    emblem->fill(AppTheme::color(AppTheme::maroon)).border(AppTheme::color(AppTheme::gold), 1.5).radius(10);
+    emblem->setFixedSize(42, 42);
+    auto *el = new QVBoxLayout(emblem);
+    el->setContentsMargins(0, 0, 0, 0);
+    el->addWidget(icons::label(u"auto_awesome", 24, AppTheme::color(AppTheme::gold)), 0, Qt::AlignCenter);
+    row->addWidget(emblem);
+    row->addWidget(ui::plainLabel(QStringLiteral("Veltrana"), {.px = 24, .weight = 700, .color = AppTheme::gold}));
+    return w;
+}
+
+QWidget *line() {
+    auto *l = new QWidget;
+    l->setFixedHeight(1);
+    l->setStyleSheet(QStringLiteral("background: %1;").arg(AppTheme::css(AppTheme::sidebarLine)));
+    return l;
+}
+
+} // namespace
+
+DesktopAppSidebar::DesktopAppSidebar(const AppServices &services, std::optional<QString> selectedKey,
+                                     std::optional<int> selectedIndex, std::function<void(const QString &)> onNavigate,
+                                     QWidget *parent)
+    : QWidget(parent), m_services(services), m_selectedKey(std::move(selectedKey)),
+      m_selectedIndex(selectedIndex), m_onNavigate(std::move(onNavigate)) {
+    setFixedWidth(250);
+    auto *col = new QVBoxLayout(this);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(0);
+
+    auto *header = new Card;
+    header->fill(Qt::transparent).radius(0).clickable(true);
+    header->setObjectName(QStringLiteral("sidebarHeader"));
+    header->setFixedHeight(104);
+    auto *hl = new QVBoxLayout(header);
+    hl->setContentsMargins(16, 14, 16, 14);
+    QWidget *logo = assetImage(services.assets.get(), QStringLiteral("images/veltrana_full_logo.png"), 76, emblemFallback);
+    logo->setAttribute(Qt::WA_TransparentForMouseEvents);
+    hl->addWidget(logo, 0, Qt::AlignCenter);
+    connect(header, &Card::clicked, this, [this] { handleItemTap(QStringLiteral("home")); });
+    col->addWidget(header);
+    col->addWidget(line());
+
+    auto *scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *list = new QWidget;
+    auto *ll = new QVBoxLayout(list);
+    ll->setContentsMargins(10, 10, 10, 10);
+    ll->setSpacing(3);
+    for (const SidebarItem &item : SidebarModel::items()) {
+        auto *w = new NavItem(item, list);
+        connect(w, &Card::clicked, this, [this, key = item.key] { handleItemTap(key); });
+        ll->addWidget(w);
+        m_itemWidgets << w;
+    }
+    ll->addStretch(1);
+    scroll->setWidget(list);
+    col->addWidget(scroll, 1);
+    col->addWidget(line());
+
+    auto *bottom = new QWidget;
+    bottom->setFixedHeight(54);
+    auto *bl = new QHBoxLayout(bottom);
+    bl->setContentsMargins(10, 4, 10, 4);
+    bl->setSpacing(2);
+    int i = 0;
+    for (const SidebarButton &b : SidebarModel::buttons()) {
+        if (i++ == 4) bl->addStretch(1);
+        auto *btn = iconButton(b.icon, QColor::fromRgba(b.color), 20, ui::tr(b.tooltip));
+        btn->setObjectName(QStringLiteral("sidebarButton:") + b.action);
+        connect(btn, &QToolButton::clicked, this, [this, action = b.action] {
+            if (action == QLatin1String("update")) startUpdateCheck(this, m_services);
+            else if (action == QLatin1String("dedication")) openDedication(this, m_services);
+            else handleItemTap(action);
+        });
+        bl->addWidget(btn);
+    }
+    col->addWidget(bottom);
+    refreshHighlight();
+}
+
+void DesktopAppSidebar::setSelectedIndex(std::optional<int> index) {
+    m_selectedIndex = index;
+    refreshHighlight();
+}
+
+void DesktopAppSidebar::refreshHighlight() {
+    const auto &items = SidebarModel::items();
+    for (int i = 0; i < items.size(); ++i)
+        static_cast<NavItem *>(m_itemWidgets[i])->setHighlighted(
+            SidebarModel::isHighlighted(items[i], m_selectedKey, m_selectedIndex));
+}
+
+void DesktopAppSidebar::handleItemTap(const QString &key) {
+    const SidebarModel::Tap tap = SidebarModel::tapFor(key);
+    switch (tap.action) {
+    case SidebarModel::Action::ImportDialog: openImportChartDialog(this, m_services); return;
+    case SidebarModel::Action::Compare: {
+        ScreenRequest r;
+        r.screen = ScreenId::ChartComparison;
+        r.mode = tap.mode;
+        pushScreen(this, r, m_services);
+        return;
+    }
+    case SidebarModel::Action::Language: pushScreen(this, {.screen = ScreenId::LanguageSettings}, m_services); return;
+    case SidebarModel::Action::ProfilePlain:
+        pushScreen(this, {.screen = ScreenId::Profile, .withDrawer = false}, m_services);
+        return;
+    case SidebarModel::Action::Manual: openUserManual(this, m_services); return;
+    case SidebarModel::Action::CheckUpdates: startUpdateCheck(this, m_services); return;
+    case SidebarModel::Action::Navigate:
+        if (m_onNavigate) m_onNavigate(key);
+        return;
+    }
+}
+
+void DesktopAppSidebar::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.fillRect(rect(), AppTheme::color(AppTheme::sidebarBg));
+}
+
+} // namespace vt

@@ -1,0 +1,205 @@
+#include "widgets/material_icons.h"
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QPainter>
+#include <algorithm>
+#include <cstring>
+
+namespace vt::icons {
+
+namespace {
+// Generated from the Material Icons font code points (fonts-material-design-icons-iconfont).
+struct IconCode { const char *name; char16_t code; };
+constexpr IconCode kIconCodes[] = {
+    {"account_circle", 0xe853},
+    {"all_inclusive", 0xeb3d},
+    {"arrow_back", 0xe5c4},
+    {"arrow_drop_down", 0xe5c5},
+    {"arrow_forward", 0xe5c8},
+    {"arrow_forward_ios", 0xe5e1},
+    {"arrow_upward", 0xe5d8},
+    {"auto_awesome", 0xe65f},
+    {"auto_graph", 0xe4fb},
+    {"auto_stories", 0xe666},
+    {"bedtime", 0xef44},
+    {"blur_circular", 0xe3a2},
+    {"bolt", 0xea0b},
+    {"brightness_3", 0xe3a8},
+    {"calendar_month", 0xebcc},
+    {"calendar_today", 0xe935},
+    {"campaign", 0xef49},
+    {"check", 0xe5ca},
+    {"check_circle", 0xe86c},
+    {"chevron_right", 0xe5cc},
+    {"circle", 0xef4a},
+    {"clear", 0xe14c},
+    {"close", 0xe5cd},
+    {"close_fullscreen", 0xf1cf},
+    {"compare_arrows", 0xe915},
+    {"dark_mode", 0xe51c},
+    {"dashboard", 0xe871},
+    {"description", 0xe873},
+    {"desktop_windows", 0xe30c},
+    {"devices", 0xe1b1},
+    {"diamond", 0xead5},
+    {"donut_large", 0xe917},
+    {"eco", 0xea35},
+    {"expand_less", 0xe5ce},
+    {"expand_more", 0xe5cf},
+    {"explore", 0xe87a},
+    {"favorite", 0xe87d},
+    {"file_upload", 0xe2c6},
+    {"folder_open", 0xe2c8},
+    {"folder_shared", 0xe2c9},
+    {"format_quote", 0xe244},
+    {"grain", 0xe3ea},
+    {"grid_on", 0xe3ec},
+    {"grid_view", 0xe9b0},
+    {"handshake", 0xebcb},
+    {"healing", 0xe3f3},
+    {"help_outline", 0xe8fd},
+    {"history_edu", 0xea3e},
+    {"home", 0xe88a},
+    {"home_filled", 0xe9b2},
+    {"hourglass_top", 0xea5b},
+    {"house", 0xea44},
+    {"hub", 0xe9f4},
+    {"info", 0xe88e},
+    {"info_outline", 0xe88f},
+    {"keyboard_arrow_down", 0xe313},
+    {"language", 0xe894},
+    {"laptop_mac", 0xe320},
+    {"light_mode", 0xe518},
+    {"lightbulb", 0xe0f0},
+    {"link", 0xe157},
+    {"local_fire_department", 0xef55},
+    {"lock", 0xe897},
+    {"login", 0xea77},
+    {"logout", 0xe9ba},
+    {"mail", 0xe158},
+    {"medical_services", 0xf109},
+    {"menu", 0xe5d2},
+    {"menu_book", 0xea19},
+    {"more_vert", 0xe5d4},
+    {"navigation", 0xe55d},
+    {"nightlight", 0xf03d},
+    {"nightlight_round", 0xef5e},
+    {"nights_stay", 0xea46},
+    {"notifications", 0xe7f4},
+    {"notifications_active", 0xe7f7},
+    {"open_in_new", 0xe89e},
+    {"park", 0xea63},
+    {"person", 0xe7fd},
+    {"person_add", 0xe7fe},
+    {"person_outline", 0xe7ff},
+    {"person_search", 0xf106},
+    {"phone_android", 0xe324},
+    {"print", 0xe8ad},
+    {"psychology", 0xea4a},
+    {"psychology_alt", 0xf8ea},
+    {"public", 0xe80b},
+    {"public_off", 0xf1ca},
+    {"refresh", 0xe5d5},
+    {"school", 0xe80c},
+    {"search", 0xe8b6},
+    {"search_off", 0xea76},
+    {"self_improvement", 0xea78},
+    {"send", 0xe163},
+    {"shield", 0xe9e0},
+    {"shield_moon", 0xeaa9},
+    {"spa", 0xeb4c},
+    {"star", 0xe838},
+    {"stars", 0xe8d0},
+    {"system_update", 0xe62a},
+    {"table_chart", 0xe265},
+    {"temple_hindu", 0xeaaf},
+    {"timelapse", 0xe422},
+    {"timeline", 0xe922},
+    {"translate", 0xe8e2},
+    {"upload", 0xf09b},
+    {"upload_file", 0xe9fc},
+    {"volunteer_activism", 0xea70},
+    {"warning", 0xe002},
+    {"wb_cloudy", 0xe42d},
+    {"wb_sunny", 0xe430},
+    {"wb_twilight", 0xe1c6},
+    {"workspaces", 0xe1a0},
+};
+
+QString baseName(QStringView name) {
+    for (const auto suffix : {u"_rounded", u"_outlined", u"_sharp"}) {
+        const QStringView s(suffix);
+        if (name.endsWith(s)) return name.chopped(s.size()).toString();
+    }
+    return name.toString();
+}
+
+const IconCode *find(QStringView name) {
+    const QByteArray key = baseName(name).toLatin1();
+    const auto *end = std::end(kIconCodes);
+    const auto *it = std::lower_bound(std::begin(kIconCodes), end, key, [](const IconCode &c, const QByteArray &k) {
+        return std::strcmp(c.name, k.constData()) < 0;
+    });
+    if (it != end && key == it->name) return it;
+    return nullptr;
+}
+} // namespace
+
+void ensureFont() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    if (QFontDatabase::families().contains(QStringLiteral("Material Icons"))) return;
+    for (const char *path : {"/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf",
+                             "/usr/share/fonts/woff/material-design-icons-iconfont/MaterialIcons-Regular.woff2"}) {
+        if (QFontDatabase::addApplicationFont(QString::fromLatin1(path)) >= 0) return;
+    }
+}
+
+QString glyph(QStringView name) {
+    const IconCode *c = find(name);
+    return c ? QString(QChar(c->code)) : QString();
+}
+
+bool has(QStringView name) { return find(name) != nullptr; }
+
+QFont font(int pixelSize) {
+    ensureFont();
+    QFont f(QStringLiteral("Material Icons"));
+    f.setPixelSize(pixelSize);
+    f.setStyleStrategy(QFont::NoFontMerging);
+    return f;
+}
+
+QLabel *label(QStringView name, int pixelSize, QColor color, QWidget *parent) {
+    // A picture, not text: the application style sheet sets the text family of every widget.
+    auto *l = new QLabel(parent);
+    l->setPixmap(pixmap(name, color, pixelSize, 2.0));
+    l->setAlignment(Qt::AlignCenter);
+    l->setFixedSize(pixelSize, pixelSize);
+    l->setStyleSheet(QStringLiteral("background: transparent;"));
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    return l;
+}
+
+QPixmap pixmap(QStringView name, QColor color, int pixelSize, qreal dpr) {
+    QPixmap pm(QSize(pixelSize, pixelSize) * dpr);
+    pm.setDevicePixelRatio(dpr);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setFont(font(pixelSize));
+    p.setPen(color);
+    p.drawText(QRect(0, 0, pixelSize, pixelSize), Qt::AlignCenter, glyph(name));
+    return pm;
+}
+
+QIcon icon(QStringView name, QColor color, int pixelSize) {
+    QIcon i;
+    i.addPixmap(pixmap(name, color, pixelSize, 1.0));
+    i.addPixmap(pixmap(name, color, pixelSize, 2.0));
+    return i;
+}
+
+} // namespace vt::icons

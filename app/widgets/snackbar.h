@@ -1,0 +1,19 @@
+#pragma once
+#include <QColor>
+#include <QString>
+
+class QWidget;
+class QLabel;
+
+// A transient message floating above the bottom edge of the window; it goes
+// away by itself. A new message replaces the one shown.
+namespace vt {
+
+struct Snackbar {
+    static QLabel *show(QWidget *anchor, const QString &text, QColor background = QColor(0x32, 0x23, 0x1E),
+                        int durationMs = 2000);
+    // The message shown in a window now, or null.
+    static QLabel *current(const QWidget *anchor);
+};
+
+} // namespace vt

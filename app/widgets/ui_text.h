@@ -1,0 +1,35 @@
+#pragma once
+#include <QLabel>
+#include <QObject>
+#include <QString>
+#include <functional>
+
+// How the shell's views put fixed English texts on screen: every label goes
+// through tlabel() (the translating text element) and every other text through
+// tr(). Texts from outside are always plain text, never markup.
+namespace vt::ui {
+
+// The text in the current UI language.
+QString tr(const QString &english);
+
+struct TextStyle {
+    int px = 14;
+    int weight = 400;
+    QRgb color = 0xFF2B1A14;
+    bool italic = false;
+    bool wrap = false;
+    Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
+    int maxLines = 0; // 0: no limit; else elided (one line) or cut
+};
+
+// A translating label for a fixed English text.
+QLabel *tlabel(const QString &english, const TextStyle &style = {}, QWidget *parent = nullptr);
+// A label for a text that is shown as it is (names, numbers, native names).
+QLabel *plainLabel(const QString &text, const TextStyle &style = {}, QWidget *parent = nullptr);
+// Applies a style to an existing label.
+void applyStyle(QLabel *label, const TextStyle &style);
+
+// Runs f whenever the UI language changes, for as long as ctx lives.
+void onLanguageChanged(QObject *ctx, std::function<void()> f);
+
+} // namespace vt::ui

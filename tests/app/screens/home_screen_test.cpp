@@ -1,0 +1,157 @@
+#include "screens/home_navigation.h"
+#include "screens/home_screen.h"
+#include "screens/placeholder_screen.h"
+#include "shell_fixture.h"
+#include "widgets/bottom_sheet.h"
+#include "widgets/card.h"
+#include "widgets/desktop_app_sidebar.h"
+
+#include <QCoroTask>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace vt;
+
+namespace {
+
+struct HomeFixture : ::testing::Test {
+    AppServices services = test::testServices();
+    test::Window win;
+    HomeScreen *home = nullptr;
+    void SetUp() override {
+        nav::pendingResultTab() = 0;
+        home = new HomeScreen(services, 0);
+        win.nav.push(home);
+    }
+    void TearDown() override { nav::pendingResultTab() = 0; }
+    QString kundliNote() const {
+        auto *p = qobject_cast<PlaceholderScreen *>(home->tab(2));
+        return p ? p->note() : QStringLiteral("<not a placeholder>");
+    }
+    QStringList highlighted() const {
+        QStringList keys;
+        for (QWidget *w : home->sidebar()->itemWidgets())
+            if (w->property("highlighted").toBool()) keys << w->objectName();
+        return keys;
+    }
+};
+
+} // namespace
+
+TEST_F(HomeFixture, ResultModuleKeyRenewsTheKundliTabAndStays) {
+    QWidget *before = home->tab(2);
+    home->navigateTo(QStringLiteral("yogas"));
+    EXPECT_EQ(home->index(), 2);
+    EXPECT_EQ(nav::pendingResultTab(), 16);
+    EXPECT_EQ(home->kundliFormGeneration(), 1);
+    EXPECT_NE(home->tab(2), before);
+    EXPECT_TRUE(kundliNote().endsWith(QStringLiteral("Yogas")));
+    EXPECT_EQ(home->tab(2)->property("initialResultTab").toInt(), 16);
+
+    // "kundli" only selects the tab; the pending module stays in force.
+    home->navigateTo(QStringLiteral("home"));
+    QWidget *form = home->tab(2);
+    home->navigateTo(QStringLiteral("kundli"));
+    EXPECT_EQ(home->index(), 2);
+    EXPECT_EQ(home->tab(2), form);
+    EXPECT_EQ(nav::pendingResultTab(), 16);
+
+    // "chart" maps to 0 and resets it: forms open on their own tab again.
+    home->navigateTo(QStringLiteral("chart"));
+    EXPECT_EQ(nav::pendingResultTab(), 0);
+    EXPECT_EQ(home->kundliFormGeneration(), 2);
+    EXPECT_TRUE(kundliNote().isEmpty());
+}
+
+TEST_F(HomeFixture, PushedScreensGoOnTheRootNavigator) {
+    home->navigateTo(QStringLiteral("divisional_charts"));
+    ASSERT_EQ(win.nav.depth(), 2);
+    auto *page = qobject_cast<PlaceholderScreen *>(win.nav.top());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->title(), QStringLiteral("Varga Charts (D1-D60)"));
+    EXPECT_EQ(home->index(), 0); // no tab change
+    win.nav.pop();
+    home->navigateTo(QStringLiteral("import_pl9"));
+    EXPECT_EQ(win.nav.depth(), 1);
+    EXPECT_EQ(ModalOverlay::openIn(&win.nav).size(), 1);
+    ModalOverlay::openIn(&win.nav).first()->dismiss();
+}
+
+TEST_F(HomeFixture, SidebarHighlightFollowsTheTab) {
+    EXPECT_EQ(highlighted(), QStringList{QStringLiteral("sidebar:home")});
+    home->navigateTo(QStringLiteral("dashboard")); // the Kundli tab, not the dashboard
+    EXPECT_EQ(highlighted(), QStringList{QStringLiteral("sidebar:kundali_form")});
+    home->navigateTo(QStringLiteral("more"));
+    EXPECT_TRUE(highlighted().isEmpty());
+    // The logo selects the dashboard.
+    auto *header = home->sidebar()->findChild<Card *>(QStringLiteral("sidebarHeader"));
+    ASSERT_NE(header, nullptr);
+    QTest::mouseClick(header, Qt::LeftButton);
+    EXPECT_EQ(home->index(), 0);
+}
+
+TEST_F(HomeFixture, SidebarActsItselfForComparisonsAndProfile) {
+    home->sidebar()->handleItemTap(QStringLiteral("compare_vedic"));
+    ASSERT_EQ(win.nav.depth(), 2);
+    EXPECT_EQ(qobject_cast<PlaceholderScreen *>(win.nav.top())->title(), QStringLiteral("Compare Charts (D1-D60)"));
+    EXPECT_EQ(home->index(), 0);
+    win.nav.pop();
+    home->sidebar()->handleItemTap(QStringLiteral("lal_kitab"));
+    EXPECT_EQ(home->index(), 2);
+    EXPECT_EQ(nav::pendingResultTab(), 13);
+    // The manual button and "Check for Updates" are not dead.
+    home->sidebar()->handleItemTap(QStringLiteral("check_updates"));
+    EXPECT_EQ(ModalOverlay::openIn(&win.nav).size(), 1);
+    ModalOverlay::openIn(&win.nav).first()->dismiss();
+    home->sidebar()->handleItemTap(QStringLiteral("manual"));
+    EXPECT_EQ(ModalOverlay::openIn(&win.nav).size(), 1);
+    ModalOverlay::openIn(&win.nav).first()->dismiss();
+}
+
+TEST_F(HomeFixture, TabSelectorDrivesTheNewestHomeOnly) {
+    auto *second = new HomeScreen(services, 0);
+    win.nav.push(second);
+    nav::homeTabSelector()(3);
+    EXPECT_EQ(second->index(), 3);
+    EXPECT_EQ(home->index(), 0);
+    win.nav.pop(); // the newer one goes away
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    nav::homeTabSelector()(1); // does nothing now
+    EXPECT_EQ(home->index(), 0);
+}
+
+TEST_F(HomeFixture, RouteStreamKeysReachTheDispatcher) {
+    emit nav::RouteStream::instance().route(QStringLiteral("panchang"));
+    EXPECT_EQ(home->index(), 3);
+}
+
+TEST(HomeScreenAutoLaunch, ValueForms) {
+    EXPECT_TRUE(HomeScreen::launchKundliRequested(QJsonValue(QStringLiteral("\"TRUE\""))));
+    EXPECT_TRUE(HomeScreen::launchKundliRequested(QJsonValue(true)));
+    EXPECT_TRUE(HomeScreen::launchKundliRequested(QJsonValue(QStringLiteral(" 1 "))));
+    EXPECT_TRUE(HomeScreen::launchKundliRequested(QJsonValue(1)));
+    EXPECT_FALSE(HomeScreen::launchKundliRequested(QJsonValue(QStringLiteral("yes"))));
+    EXPECT_FALSE(HomeScreen::launchKundliRequested(QJsonValue(false)));
+    EXPECT_FALSE(HomeScreen::launchKundliRequested(QJsonValue()));
+}
+
+TEST(HomeScreenAutoLaunch, SwitchesToKundliAfterTheFirstFrameAndRemovesTheKey) {
+    struct Stored {
+        QJsonValue value;
+        int tab;
+        bool keyStays;
+    };
+    for (const Stored &c : {Stored{QStringLiteral("\"TRUE\""), 2, false}, Stored{true, 2, false},
+                            Stored{QStringLiteral("yes"), 0, true}}) {
+        auto prefs = std::make_shared<MemoryPreferences>();
+        prefs->setValue(QStringLiteral("launch_kundli_now"), c.value);
+        AppServices services = test::testServices(prefs);
+        test::Window win;
+        auto *home = new HomeScreen(services, 0);
+        win.nav.push(home);
+        EXPECT_EQ(home->index(), 0);
+        QTest::qWait(20);
+        EXPECT_EQ(home->index(), c.tab);
+        EXPECT_EQ(prefs->contains(QStringLiteral("launch_kundli_now")), c.keyStays);
+    }
+}

@@ -1,0 +1,101 @@
+#include "widgets/bottom_sheet.h"
+#include "widgets/material_icons.h"
+#include "widgets/navigation_stack.h"
+#include "widgets/responsive.h"
+#include "widgets/snackbar.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace vt;
+
+TEST(NavigationStack, PushPopReplaceAndFindTheirStack) {
+    NavigationStack nav;
+    nav.resize(800, 600);
+    nav.show();
+    auto *a = new QWidget, *b = new QWidget, *c = new QWidget;
+    auto *inner = new QLabel(b);
+    nav.push(a);
+    EXPECT_FALSE(nav.canPop());
+    nav.push(b);
+    EXPECT_EQ(NavigationStack::of(inner), &nav);
+    EXPECT_EQ(nav.pageOf(inner), b);
+    EXPECT_TRUE(nav.isTop(inner));
+    QPointer<QWidget> gone(b);
+    nav.replaceTop(c);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(gone.isNull());
+    EXPECT_EQ(nav.depth(), 2);
+    nav.push(new QWidget);
+    nav.popToFirst();
+    EXPECT_EQ(nav.top(), a);
+    EXPECT_FALSE(nav.pop());
+}
+
+TEST(ModalOverlay, ScrimClickClosesAndOverlaysLeadBackToTheirStack) {
+    NavigationStack nav;
+    nav.resize(800, 600);
+    nav.show();
+    auto *page = new QWidget;
+    nav.push(page);
+    auto *content = new QLabel(QStringLiteral("sheet"));
+    content->setMinimumSize(300, 200);
+    ModalOverlay *o = showBottomSheet(page, content);
+    EXPECT_EQ(ModalOverlay::openIn(&nav).size(), 1);
+    // Sits on the bottom edge, at most 720 wide.
+    QTest::qWait(260);
+    EXPECT_EQ(content->geometry().bottom(), 599);
+    EXPECT_LE(content->width(), 720);
+    // Widgets inside an overlay still find the navigator of the page that opened it.
+    EXPECT_EQ(NavigationStack::of(content), &nav);
+    EXPECT_EQ(ModalOverlay::of(content), o);
+    bool closed = false;
+    QObject::connect(o, &ModalOverlay::closed, [&] { closed = true; });
+    QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(ModalOverlay::openIn(&nav).isEmpty());
+}
+
+TEST(Snackbar, ANewMessageReplacesTheShownOne) {
+    QWidget win;
+    win.resize(800, 600);
+    win.show();
+    QLabel *first = Snackbar::show(&win, QStringLiteral("one"), Qt::black, 50);
+    QLabel *second = Snackbar::show(&win, QStringLiteral("two"), Qt::black, 50);
+    EXPECT_NE(first, second);
+    EXPECT_EQ(Snackbar::current(&win), second);
+    EXPECT_EQ(second->text(), QStringLiteral("two"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Snackbar::current(&win) == nullptr; }, 1000));
+}
+
+TEST(Responsive, MarginsColumnsAndDialogSizes) {
+    EXPECT_EQ(responsive::sideMargin(899), 16);
+    EXPECT_EQ(responsive::sideMargin(900), 48);
+    EXPECT_EQ(responsive::columnWidth(1096, 1000), 1000);
+    EXPECT_EQ(responsive::columnWidth(1920, 1000), 1000);
+    EXPECT_EQ(responsive::columnWidth(1000, 1000), 904);
+    EXPECT_EQ(responsive::gridColumns(0, 220, 10), 1);
+    EXPECT_EQ(responsive::gridColumns(220, 220, 10), 1);
+    EXPECT_EQ(responsive::gridColumns(450, 220, 10), 2);
+    EXPECT_EQ(responsive::gridColumns(451, 220, 10), 3);
+    // 0.92 x 1280 is clamped to 1080; 0.88 x 720 is 633.
+    EXPECT_EQ(responsive::dialogSize({1280, 720}, 0.92, 0.88, {320, 480}, {1080, 740}), QSize(1080, 633));
+    // A tiny window still keeps 16 from each edge.
+    EXPECT_EQ(responsive::dialogSize({300, 400}, 0.92, 0.88, {320, 480}, {1080, 740}), QSize(268, 368));
+}
+
+TEST(MaterialIcons, StyleSuffixesShareTheGlyph) {
+    EXPECT_FALSE(icons::glyph(u"home").isEmpty());
+    EXPECT_EQ(icons::glyph(u"home_rounded"), icons::glyph(u"home"));
+    EXPECT_EQ(icons::glyph(u"menu_book_outlined"), icons::glyph(u"menu_book"));
+    EXPECT_NE(icons::glyph(u"help_outline"), icons::glyph(u"help"));
+    EXPECT_TRUE(icons::glyph(u"no_such_icon").isEmpty());
+    // Every icon the shell names renders as something other than an empty picture.
+    const QImage img = icons::pixmap(u"temple_hindu", Qt::black, 24).toImage();
+    int inked = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) inked += qAlpha(img.pixel(x, y)) > 0;
+    EXPECT_GT(inked, 20);
+}
