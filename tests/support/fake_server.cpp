@@ -160,6 +160,8 @@ void FakeServer::onReadable(QTcpSocket *s) {
             });
         } else {
             respond(s, reply);
+            // A dropped connection has already removed the buffer `buf` refers to.
+            if (!m_buffers.contains(s)) return;
         }
     }
 }

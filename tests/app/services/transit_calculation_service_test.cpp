@@ -183,7 +183,7 @@ TEST(TransitService, SlowServiceIsAbandonedAfterThreeAndAHalfSeconds) {
     QElapsedTimer t;
     t.start();
     const TransitCalculationResult r = QCoro::waitFor(service.getTransitPositions(true, kMoment));
-    EXPECT_GE(t.elapsed(), 3400);
+    EXPECT_GE(t.elapsed(), 3300); // a coarse timer may fire up to 5 % early
     EXPECT_LT(t.elapsed(), 4500);
     EXPECT_EQ(r.source, TransitEngineSource::localPrimary);
     ASSERT_EQ(log.lines().size(), 1);

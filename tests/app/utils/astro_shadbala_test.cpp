@@ -145,8 +145,8 @@ TEST(Shadbala, Cheshta) {
     for (const Case &c : cases) {
         KundliResult chart;
         chart.planets = {planet("Sun", 0, 1), planet(c.name, c.lon, 1, c.retro, c.atichari)};
-        // fullDegree 0 reads through the sign: keep the Sun at 0° by its sign and degree.
-        const PlanetShadbala *r = find(AstroShadbala::calculate(chart), c.name);
+        const QList<PlanetShadbala> rows = AstroShadbala::calculate(chart);
+        const PlanetShadbala *r = find(rows, c.name);
         ASSERT_NE(r, nullptr);
         EXPECT_NEAR(r->cheshta, c.cheshta, 1e-12) << c.name << " " << c.lon;
     }
