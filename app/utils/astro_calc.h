@@ -133,3 +133,23 @@ double calculatePreciseTrueNodeLongitude(double T, double ayanamsa);
 double calculateMeanNodeLongitude(double T, double ayanamsa);
 
 } // namespace vt
+
+namespace vt {
+
+// ------------------------------------------------------------ place zones
+
+// A guessed standard zone of a place: one fixed offset, no daylight time.
+struct PlaceTimezoneInfo {
+    double offset = 0; // hours east of UTC
+    QString label;     // e.g. "UTC+05:30 (IST)"
+    QString country;
+
+    bool operator==(const PlaceTimezoneInfo &) const = default;
+};
+
+// The zone of a place from a keyword table (whole words of the lower-cased
+// text; United States city and state rows before the country row), else the
+// nominal zone of the longitude.
+PlaceTimezoneInfo guessPlaceTimezone(const QString &place, double longitude);
+
+} // namespace vt

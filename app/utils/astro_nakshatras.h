@@ -1,0 +1,35 @@
+#pragma once
+#include <QString>
+#include <array>
+
+// The 27 lunar mansions with their deity, ruler, symbol, gana, element and
+// shakti, and the look-ups by longitude and by name.
+namespace vt {
+
+struct NakshatraData {
+    int number = 0; // 1..27
+    QString name;
+    QString deity;
+    QString description;
+    QString ruler;
+    QString symbol;
+    QString gana;
+    QString element;
+    QString shakti;
+};
+
+class AstroNakshatras {
+public:
+    static const std::array<NakshatraData, 27> &all();
+
+    // The row whose 13°20′ span holds the longitude (any finite value; a
+    // boundary belongs to the later row). A non-finite value reads as 0.
+    static const NakshatraData &fromFullDegree(double longitude);
+
+    // The first row (in table order) whose lower-cased name contains the
+    // trimmed, lower-cased name or is contained in it; row 1 when none does.
+    // "Dhanishtha" (the engine's spelling) finds "Dhanishta".
+    static const NakshatraData &getNakshatraInfo(const QString &name);
+};
+
+} // namespace vt

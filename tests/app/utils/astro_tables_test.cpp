@@ -1,0 +1,71 @@
+#include "utils/astro_deities.h"
+#include "utils/astro_nakshatras.h"
+
+#include <gtest/gtest.h>
+
+using namespace vt;
+
+TEST(AstroNakshatras, TableShape) {
+    const auto &rows = AstroNakshatras::all();
+    for (int i = 0; i < 27; ++i) {
+        EXPECT_EQ(rows[i].number, i + 1);
+        EXPECT_FALSE(rows[i].shakti.isEmpty());
+    }
+    EXPECT_EQ(rows[22].name, "Dhanishta");
+    EXPECT_EQ(rows[22].ruler, "Mars");
+    EXPECT_EQ(rows[8].ruler, "Mercury");
+    EXPECT_EQ(rows[15].deity, "Indragni (Indra & Agni)");
+}
+
+TEST(AstroNakshatras, ByLongitude) {
+    struct Case { double lon; int number; };
+    const Case cases[] = {{0, 1}, {13.33, 1}, {13.34, 2}, {359.99, 27}, {360, 1}, {-346.67, 1},
+                          {-0.5, 27}, {720.1, 1}, {300, 23}, {std::numeric_limits<double>::infinity(), 1}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.lon);
+        EXPECT_EQ(AstroNakshatras::fromFullDegree(c.lon).number, c.number);
+    }
+}
+
+TEST(AstroNakshatras, ByName) {
+    struct Case { const char *name; int number; };
+    const Case cases[] = {
+        {"  uttara ashadha ", 21}, {"Purva Ashadha", 20}, {"Phalguni", 11}, {"Ashvini", 1},
+        {"Mrigashirsha", 1}, {"", 1}, {"   ", 1}, {"Revati (रेवती)", 27},
+        {"Dhanishtha", 23}, {"Dhanishta", 23}, {"DHANISHTHA", 23}, {"Shatabhisha", 24},
+        {"Jyeshtha", 18}, {"Uttara Bhadrapada", 26},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(AstroNakshatras::getNakshatraInfo(QString::fromUtf8(c.name)).number, c.number);
+    }
+}
+
+TEST(AstroDeities, D1) {
+    const auto ketu = AstroDeities::getD1Deity("Ketu");
+    ASSERT_TRUE(ketu.has_value());
+    EXPECT_EQ(*ketu, (VargaDeity{9, "Ganesha", DeityNature::malefic}));
+    EXPECT_EQ(AstroDeities::getD1Deity("Moon")->nature, DeityNature::benefic);
+    for (const char *other : {"Pluto", "sun", "Ascendant", "Uranus", ""})
+        EXPECT_FALSE(AstroDeities::getD1Deity(other).has_value()) << other;
+    EXPECT_EQ(deityNatureText(DeityNature::malefic), "DeityNature.malefic");
+    EXPECT_EQ(deityNatureText(DeityNature::neutral), "DeityNature.neutral");
+}
+
+TEST(AstroDeities, D60) {
+    struct Case { int sign; double deg; int number; const char *name; };
+    const Case cases[] = {
+        {1, 0, 1, "Ghora"}, {1, 29.99, 60, "Chandrarekha"}, {2, 0, 60, "Chandrarekha"},
+        {2, 29.99, 1, "Ghora"}, {3, 30, 60, "Chandrarekha"}, {1, 0.5, 2, "Rakshasa"},
+        {4, 0.5, 59, "Bhramana"}, {5, -3, 1, "Ghora"}, {12, 15, 30, "Gulika"}, {11, 15, 31, "Mrityu"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sign << " " << c.deg);
+        const VargaDeity d = AstroDeities::getD60Deity(c.sign, c.deg);
+        EXPECT_EQ(d.number, c.number);
+        EXPECT_EQ(d.name, c.name);
+    }
+    EXPECT_EQ(AstroDeities::d60Row(34).name, "Ghora"); // names recur
+    EXPECT_EQ(AstroDeities::d60Row(0).number, 1);
+    EXPECT_EQ(AstroDeities::d60Row(99).number, 60);
+}
