@@ -38,7 +38,8 @@ TEST_F(SplashFixture, EntersAfterTheDelayNeverEarlier) {
     QTest::qWait(100);
     EXPECT_EQ(homes, 0);
     ASSERT_TRUE(QTest::qWaitFor([&] { return homes == 1; }, 2000));
-    EXPECT_GE(t.elapsed(), 150);
+    // Coarse timers may fire up to 5 % early.
+    EXPECT_GE(t.elapsed(), 140);
     // Replaced, not covered: nothing to go back to.
     EXPECT_EQ(win.nav.depth(), 1);
     EXPECT_EQ(win.nav.top()->objectName(), QStringLiteral("home"));
