@@ -1,0 +1,43 @@
+#pragma once
+#include "models/kundli_model.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+// The Moola dasha of a chart: planetary periods ordered and sized from the
+// D60 chart, in two cycles, each with its sub-periods, D60 placement, dignity
+// and a short prediction. A pure calculation: no clock, nothing marked running.
+namespace vt {
+
+struct MoolaSubDasha {
+    QString planet;
+    QDateTime start;
+    QDateTime end;
+
+    bool operator==(const MoolaSubDasha &) const = default;
+};
+
+struct StandardMoolaDashaEntry {
+    int cycle = 1; // 1 or 2
+    QString planet;
+    int years = 0;
+    QDateTime start;
+    QDateTime end; // also the start of the next entry
+    int house = 1;        // from the D60 ascendant sign
+    int d60Sign = 1;      // 1..12
+    int dignityScore = 0; // 0..4
+    QString prediction;
+    QList<MoolaSubDasha> subDashas;
+};
+
+// 3 for dual signs, 2 for fixed, 1 for movable (any integer is read on the zodiac).
+int getSignMobilityScore(int signNo);
+
+// First cycle then second, in time order. Starts at the input's birth date
+// (1 January 2000 when it cannot be read); a chart without usable planets
+// gives an empty list.
+QList<StandardMoolaDashaEntry> calculateStandardMoolaDashaTimeline(const KundliResult &chart,
+                                                                  const KundliInput &input);
+
+} // namespace vt
