@@ -57,6 +57,10 @@ inline QDateTime localDateTime(std::int64_t ms) {
     return QDateTime::fromMSecsSinceEpoch(ms, Qt::LocalTime);
 }
 
+// The instant of local midnight at the start of a civil date (one zone look-up;
+// a midnight that falls in a clock change moves as the C library moves it).
+std::int64_t localMidnightMs(const QDate &date);
+
 // A real with exactly one decimal, the decimal rounded exactly (6.96 -> "7.0").
 QString oneDecimal(double x);
 

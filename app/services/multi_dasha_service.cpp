@@ -118,6 +118,9 @@ struct GenericSystem {
     int cycle;
     std::vector<std::pair<QString, double>> lords;
     QString applicability;
+    // Sub-period looks by the lord's own name, filled once.
+    std::vector<QString> glyphs{};
+    std::vector<quint32> colors{};
 };
 
 struct YoginiLook {
@@ -144,7 +147,7 @@ enum class Generic { Ashtottari, Yogini, Shodashottari, Dwadashottari, Shatabdik
 
 const GenericSystem &genericSystem(Generic g) {
     auto L = [](const char *n) { return QString::fromLatin1(n); };
-    static const std::array<GenericSystem, 8> t{{
+    static std::array<GenericSystem, 8> t{{
         {QStringLiteral("Ashtottari Dasha"), QStringLiteral("अष्टोत्तरी दशा"), 108,
          {{L("Sun"), 6}, {L("Moon"), 15}, {L("Mars"), 8}, {L("Mercury"), 17}, {L("Saturn"), 10},
           {L("Jupiter"), 19}, {L("Rahu"), 12}, {L("Venus"), 21}},
@@ -186,6 +189,16 @@ const GenericSystem &genericSystem(Generic g) {
          QStringLiteral("Applicable when the royal Sun is placed directly in the 1st house "
                         "(Ascendant / Lagna).")},
     }};
+    static const bool looksFilled = [] {
+        for (GenericSystem &sys : t) {
+            for (const auto &[lord, years] : sys.lords) {
+                sys.glyphs.push_back(planetGlyph(lord));
+                sys.colors.push_back(planetColor(lord, kSubFallbackColor));
+            }
+        }
+        return true;
+    }();
+    (void)looksFilled;
     return t[static_cast<size_t>(g)];
 }
 
@@ -201,14 +214,15 @@ QList<DashaSubPeriod> genericSubPeriods(int mainIdx, std::int64_t start, std::in
     list.reserve(k);
     std::int64_t cursor = start;
     for (int i = 0; i < k; ++i) {
-        const auto &[sub, years] = sys.lords[static_cast<size_t>((mainIdx + i) % k)];
+        const size_t idx = static_cast<size_t>((mainIdx + i) % k);
+        const auto &[sub, years] = sys.lords[idx];
         const std::int64_t e =
             i == k - 1 ? end : cursor + dasha::roundMs(years / sys.cycle * static_cast<double>(span));
         DashaSubPeriod sp;
         sp.lord = mainLord;
         sp.subLord = sub;
-        sp.glyph = planetGlyph(sub);
-        sp.color = planetColor(sub, kSubFallbackColor);
+        sp.glyph = sys.glyphs[idx];
+        sp.color = sys.colors[idx];
         sp.startMs = cursor;
         sp.endMs = e;
         sp.isCurrent = cursor <= now && now < e;
@@ -394,16 +408,20 @@ DashaSystemResult calculateTribhagi(const VimshottariCalculationResult &v, std::
     // Repeat the compressed cycle, every lord now in full, until the timeline
     // reaches 120 years from birth.
     const std::int64_t until = birth + dasha::yearsToMs(kLifeYears);
+    // Whole-day lengths of a full mahadasha depend only on its lord: built once per row.
+    std::vector<std::optional<QList<VimshottariAntardasha>>> fullLayouts(
+        static_cast<size_t>(v.mahadashas.size()));
     while (!v.mahadashas.isEmpty() && start < until) {
         const std::int64_t cycleStart = start;
-        for (const VimshottariMahadasha &m : v.mahadashas) {
-            if (start >= until) break;
+        for (qsizetype i = 0; i < v.mahadashas.size() && start < until; ++i) {
+            const VimshottariMahadasha &m = v.mahadashas[i];
             const double known = VimshottariDashaService::lordYears(m.planet);
             const double full = known > 0 ? known : m.years;
-            // Whole-day lengths of a full mahadasha depend only on the lord.
-            const QList<VimshottariAntardasha> subs = VimshottariDashaService::buildAntardashas(
-                dasha::yearsToMs(full), m.planet, 0, -1, 0, full);
-            start = addPeriod(m, full, subs, start);
+            auto &layout = fullLayouts[static_cast<size_t>(i)];
+            if (!layout)
+                layout = VimshottariDashaService::buildAntardashas(dasha::yearsToMs(full), m.planet, 0,
+                                                                   -1, 0, full);
+            start = addPeriod(m, full, *layout, start);
         }
         if (start <= cycleStart) break;
     }
@@ -509,7 +527,7 @@ DashaSystemResult signPeriodLoop(const RashiTexts &texts, int cycleYears,
     for (size_t i = 0; i < seq.size() || start < until; ++i) {
         const SignPeriod &sp = seq[i % seq.size()];
         const QDate endDate = rolledDate(startDate.year() + sp.years, startDate.month(), startDate.day());
-        const std::int64_t end = QDateTime(endDate, QTime(0, 0)).toMSecsSinceEpoch();
+        const std::int64_t end = dasha::localMidnightMs(endDate);
         const SignLook &look = signLook(sp.sign);
         DashaPeriod p = makePeriod(signName(sp.sign - 1), look.sanskrit, look.glyph, look.color, start,
                                    end, sp.years, now);
