@@ -1,5 +1,6 @@
 #include "services/dasha_timing.h"
 
+#include "services/local_kundli_calculator.h"
 #include "utils/numeric.h"
 
 #include <ctime>
@@ -24,11 +25,7 @@ std::int64_t localMidnightMs(const QDate &date) {
 }
 
 QString dateText(std::int64_t ms) {
-    const QDate d = localDateTime(ms).date();
-    return QStringLiteral("%1/%2/%3")
-        .arg(d.day(), 2, 10, QLatin1Char('0'))
-        .arg(d.month(), 2, 10, QLatin1Char('0'))
-        .arg(d.year());
+    return LocalKundliCalculator::formatDashaDate(localDateTime(ms).date());
 }
 
 } // namespace vt::dasha
