@@ -11,10 +11,6 @@
 
 namespace vt {
 
-PlatformChannelError::PlatformChannelError(QString code, QString message)
-    : std::runtime_error((code + QStringLiteral(": ") + message).toStdString()), m_code(std::move(code)),
-      m_message(std::move(message)) {}
-
 namespace {
 
 // Carries one reply from the engine's callback to the waiting coroutine.
@@ -50,12 +46,32 @@ PlatformMessenger &engineMessenger() {
 }
 
 // Plain helpers: string literals stay out of coroutine bodies (GCC 12 cannot
-// compile QStringLiteral there).
+// compile QStringLiteral there), and so do exceptions.
 namespace {
 
-PlatformChannelError missingPlugin(const QString &method, const QString &channel) {
-    return PlatformChannelError(QStringLiteral("missing_plugin"),
-                                QStringLiteral("No implementation found for method %1 on channel %2").arg(method, channel));
+PlatformResult<QJsonValue> outcomeOf(const QByteArray &reply, const QString &channel, const QString &method) {
+    const auto r = vt::engine::decodeReply(reply);
+    PlatformResult<QJsonValue> out;
+    switch (r.kind) {
+    case vt::engine::MethodReply::Kind::Success:
+        out.value = r.result;
+        break;
+    case vt::engine::MethodReply::Kind::Error:
+        out.error = PlatformError{r.code, r.message};
+        break;
+    case vt::engine::MethodReply::Kind::NotImplemented:
+        out.error = PlatformError{QStringLiteral("missing_plugin"),
+                                  QStringLiteral("No implementation found for method %1 on channel %2").arg(method, channel)};
+        break;
+    }
+    return out;
+}
+
+template <class T, class F> PlatformResult<T> mapped(const PlatformResult<QJsonValue> &r, F f) {
+    PlatformResult<T> out;
+    out.error = r.error;
+    if (r.ok()) out = f(r.value);
+    return out;
 }
 
 QString urlChannel() { return QString::fromLatin1(channels::kUrlLauncher); }
@@ -77,40 +93,46 @@ QJsonObject positionArgs(LocationAccuracy accuracy, int distanceFilterMetres, in
     return args;
 }
 
-GeoPosition positionFrom(const QJsonValue &v) {
+PlatformResult<bool> truthOf(const QJsonValue &v) { return {v.toBool(false), std::nullopt}; }
+
+PlatformResult<LocationPermission> permissionOf(const QJsonValue &v) {
+    return {locationPermissionFromName(v.toString()), std::nullopt};
+}
+
+PlatformResult<GeoPosition> positionOf(const QJsonValue &v) {
+    PlatformResult<GeoPosition> out;
     const auto o = v.toObject();
-    if (!o.value(QStringLiteral("latitude")).isDouble() || !o.value(QStringLiteral("longitude")).isDouble())
-        throw PlatformChannelError(QStringLiteral("malformed_reply"), QStringLiteral("The position has no coordinates."));
-    GeoPosition p;
+    if (!o.value(QStringLiteral("latitude")).isDouble() || !o.value(QStringLiteral("longitude")).isDouble()) {
+        out.error = PlatformError{QStringLiteral("malformed_reply"), QStringLiteral("The position has no coordinates.")};
+        return out;
+    }
+    GeoPosition &p = out.value;
     p.latitude = o.value(QStringLiteral("latitude")).toDouble();
     p.longitude = o.value(QStringLiteral("longitude")).toDouble();
     p.accuracy = o.value(QStringLiteral("accuracy")).toDouble();
     p.altitude = o.value(QStringLiteral("altitude")).toDouble();
     const auto ts = o.value(QStringLiteral("timestamp"));
     if (ts.isDouble()) p.timestamp = QDateTime::fromMSecsSinceEpoch(qint64(ts.toDouble()), Qt::UTC);
-    return p;
+    return out;
 }
 
 } // namespace
 
-QCoro::Task<QJsonValue> invokePlatformMethod(PlatformMessenger &messenger, QString channel, QString method,
-                                             QJsonValue args) {
+QCoro::Task<PlatformResult<QJsonValue>> invokePlatformMethod(PlatformMessenger &messenger, QString channel,
+                                                             QString method, QJsonValue args) {
     const QByteArray reply = co_await messenger.send(channel, vt::engine::encodeMethodCall(method, args));
-    const auto r = vt::engine::decodeReply(reply);
-    if (r.kind == vt::engine::MethodReply::Kind::Success) co_return r.result;
-    if (r.kind == vt::engine::MethodReply::Kind::Error) throw PlatformChannelError(r.code, r.message);
-    throw missingPlugin(method, channel);
+    co_return outcomeOf(reply, channel, method);
 }
 
 QCoro::Task<bool> ChannelUrlLauncher::canLaunch(QUrl url) {
-    const auto v = co_await invokePlatformMethod(m_messenger, urlChannel(), QString::fromLatin1("canLaunch"), urlArgs(url));
-    co_return v.toBool(false);
+    const auto r = co_await invokePlatformMethod(m_messenger, urlChannel(), QString::fromLatin1("canLaunch"), urlArgs(url));
+    co_return r.ok() && r.value.toBool(false);
 }
 
-QCoro::Task<bool> ChannelUrlLauncher::launchUrl(QUrl url, LaunchMode mode) {
-    const auto v =
+QCoro::Task<PlatformResult<bool>> ChannelUrlLauncher::launchUrl(QUrl url, LaunchMode mode) {
+    const auto r =
         co_await invokePlatformMethod(m_messenger, urlChannel(), QString::fromLatin1("launch"), launchArgs(url, mode));
-    co_return v.toBool(false);
+    co_return mapped<bool>(r, truthOf);
 }
 
 QString locationPermissionName(LocationPermission p) {
@@ -142,27 +164,27 @@ QString locationAccuracyName(LocationAccuracy a) {
     return QStringLiteral("best");
 }
 
-QCoro::Task<LocationPermission> ChannelGeolocation::checkPermission() {
-    const auto v = co_await invokePlatformMethod(m_messenger, geoChannel(), QString::fromLatin1("checkPermission"));
-    co_return locationPermissionFromName(v.toString());
+QCoro::Task<PlatformResult<LocationPermission>> ChannelGeolocation::checkPermission() {
+    const auto r = co_await invokePlatformMethod(m_messenger, geoChannel(), QString::fromLatin1("checkPermission"));
+    co_return mapped<LocationPermission>(r, permissionOf);
 }
 
-QCoro::Task<LocationPermission> ChannelGeolocation::requestPermission() {
-    const auto v = co_await invokePlatformMethod(m_messenger, geoChannel(), QString::fromLatin1("requestPermission"));
-    co_return locationPermissionFromName(v.toString());
+QCoro::Task<PlatformResult<LocationPermission>> ChannelGeolocation::requestPermission() {
+    const auto r = co_await invokePlatformMethod(m_messenger, geoChannel(), QString::fromLatin1("requestPermission"));
+    co_return mapped<LocationPermission>(r, permissionOf);
 }
 
-QCoro::Task<bool> ChannelGeolocation::isLocationServiceEnabled() {
-    const auto v =
+QCoro::Task<PlatformResult<bool>> ChannelGeolocation::isLocationServiceEnabled() {
+    const auto r =
         co_await invokePlatformMethod(m_messenger, geoChannel(), QString::fromLatin1("isLocationServiceEnabled"));
-    co_return v.toBool(false);
+    co_return mapped<bool>(r, truthOf);
 }
 
-QCoro::Task<GeoPosition> ChannelGeolocation::currentPosition(LocationAccuracy accuracy, int distanceFilterMetres,
-                                                             int timeLimitMs) {
-    const auto v = co_await invokePlatformMethod(m_messenger, geoChannel(), QString::fromLatin1("getCurrentPosition"),
+QCoro::Task<PlatformResult<GeoPosition>> ChannelGeolocation::currentPosition(LocationAccuracy accuracy,
+                                                                             int distanceFilterMetres, int timeLimitMs) {
+    const auto r = co_await invokePlatformMethod(m_messenger, geoChannel(), QString::fromLatin1("getCurrentPosition"),
                                                  positionArgs(accuracy, distanceFilterMetres, timeLimitMs));
-    co_return positionFrom(v);
+    co_return mapped<GeoPosition>(r, positionOf);
 }
 
 } // namespace vt

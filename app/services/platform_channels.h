@@ -5,24 +5,24 @@
 #include <QString>
 #include <QUrl>
 #include <QCoroTask>
-#include <stdexcept>
+#include <optional>
 
 // The application's way to the host's plug-ins: URL launching and geolocation
 // through the engine's messenger. Code takes a UrlLauncher& / Geolocation& so
 // that tests can hand in their own.
 namespace vt {
 
-// A plug-in answered with an error, or no plug-in answered at all
-// (code "missing_plugin").
-class PlatformChannelError : public std::runtime_error {
-public:
-    PlatformChannelError(QString code, QString message);
-    const QString &code() const { return m_code; }
-    const QString &message() const { return m_message; }
+// A plug-in answered with an error, or no plug-in answered at all (code
+// "missing_plugin"). Failures come back as values, never as exceptions.
+struct PlatformError {
+    QString code;
+    QString message;
+};
 
-private:
-    QString m_code;
-    QString m_message;
+template <class T> struct PlatformResult {
+    T value{};
+    std::optional<PlatformError> error;
+    bool ok() const { return !error; }
 };
 
 // Sends an encoded message on a channel; the encoded reply is empty when
@@ -40,8 +40,8 @@ public:
 };
 PlatformMessenger &engineMessenger();
 
-// One method call: the result, or PlatformChannelError.
-QCoro::Task<QJsonValue> invokePlatformMethod(PlatformMessenger &messenger, QString channel, QString method,
+// One method call: its result or its error.
+QCoro::Task<PlatformResult<QJsonValue>> invokePlatformMethod(PlatformMessenger &messenger, QString channel, QString method,
                                              QJsonValue args = {});
 
 namespace channels {
@@ -54,18 +54,18 @@ enum class LaunchMode { PlatformDefault, ExternalApplication };
 class UrlLauncher {
 public:
     virtual ~UrlLauncher() = default;
-    // Whether some application can open the address.
+    // Whether some application can open the address (false when the launcher fails).
     virtual QCoro::Task<bool> canLaunch(QUrl url) = 0;
-    // True when the address was handed to an application; PlatformChannelError
-    // when the launcher itself failed.
-    virtual QCoro::Task<bool> launchUrl(QUrl url, LaunchMode mode = LaunchMode::ExternalApplication) = 0;
+    // Value true when the address was handed to an application, false when not;
+    // an error when the launcher itself failed.
+    virtual QCoro::Task<PlatformResult<bool>> launchUrl(QUrl url, LaunchMode mode = LaunchMode::ExternalApplication) = 0;
 };
 
 class ChannelUrlLauncher final : public UrlLauncher {
 public:
     explicit ChannelUrlLauncher(PlatformMessenger &messenger = engineMessenger()) : m_messenger(messenger) {}
     QCoro::Task<bool> canLaunch(QUrl url) override;
-    QCoro::Task<bool> launchUrl(QUrl url, LaunchMode mode = LaunchMode::ExternalApplication) override;
+    QCoro::Task<PlatformResult<bool>> launchUrl(QUrl url, LaunchMode mode = LaunchMode::ExternalApplication) override;
 
 private:
     PlatformMessenger &m_messenger;
@@ -85,22 +85,22 @@ struct GeoPosition {
 class Geolocation {
 public:
     virtual ~Geolocation() = default;
-    virtual QCoro::Task<LocationPermission> checkPermission() = 0;
-    virtual QCoro::Task<LocationPermission> requestPermission() = 0;
-    virtual QCoro::Task<bool> isLocationServiceEnabled() = 0;
-    // PlatformChannelError when no position can be had (services off, time-out,
-    // permission refused, platform failure); its message says why.
-    virtual QCoro::Task<GeoPosition> currentPosition(LocationAccuracy accuracy = LocationAccuracy::Medium,
+    virtual QCoro::Task<PlatformResult<LocationPermission>> checkPermission() = 0;
+    virtual QCoro::Task<PlatformResult<LocationPermission>> requestPermission() = 0;
+    virtual QCoro::Task<PlatformResult<bool>> isLocationServiceEnabled() = 0;
+    // An error when no position can be had (services off, time-out, permission
+    // refused, platform failure); its message says why.
+    virtual QCoro::Task<PlatformResult<GeoPosition>> currentPosition(LocationAccuracy accuracy = LocationAccuracy::Medium,
                                                      int distanceFilterMetres = 0, int timeLimitMs = 0) = 0;
 };
 
 class ChannelGeolocation final : public Geolocation {
 public:
     explicit ChannelGeolocation(PlatformMessenger &messenger = engineMessenger()) : m_messenger(messenger) {}
-    QCoro::Task<LocationPermission> checkPermission() override;
-    QCoro::Task<LocationPermission> requestPermission() override;
-    QCoro::Task<bool> isLocationServiceEnabled() override;
-    QCoro::Task<GeoPosition> currentPosition(LocationAccuracy accuracy = LocationAccuracy::Medium,
+    QCoro::Task<PlatformResult<LocationPermission>> checkPermission() override;
+    QCoro::Task<PlatformResult<LocationPermission>> requestPermission() override;
+    QCoro::Task<PlatformResult<bool>> isLocationServiceEnabled() override;
+    QCoro::Task<PlatformResult<GeoPosition>> currentPosition(LocationAccuracy accuracy = LocationAccuracy::Medium,
                                              int distanceFilterMetres = 0, int timeLimitMs = 0) override;
 
 private:
