@@ -315,7 +315,37 @@ bool ashtottariApplicable(const QList<Planet> &planets, int asc) {
 
 // ------------------------------------------------------------------ Vimshottari and Tribhagi
 
-DashaSystemResult buildFromVimshottari(const VimshottariCalculationResult &v) {
+// A Vimshottari mahadasha as a main period, its antardashas as sub-periods.
+DashaPeriod periodOfMahadasha(const VimshottariMahadasha &m) {
+    DashaPeriod p;
+    p.lord = m.planet;
+    p.displayName = m.displayName;
+    p.glyph = m.glyph;
+    p.color = m.color;
+    p.startMs = m.startMs;
+    p.endMs = m.endMs;
+    p.years = m.years;
+    p.isCurrent = m.isRunning;
+    p.elapsedFraction = m.elapsedFraction;
+    p.daysRemaining = m.remainingDays;
+    p.description = m.effectText;
+    p.subPeriods.reserve(m.antardashas.size());
+    for (const VimshottariAntardasha &a : m.antardashas) {
+        DashaSubPeriod s;
+        s.lord = a.mahadashaLord;
+        s.subLord = a.lord;
+        s.glyph = a.glyph;
+        s.color = a.color;
+        s.startMs = a.startMs;
+        s.endMs = a.endMs;
+        s.isCurrent = a.isRunning;
+        p.subPeriods.push_back(std::move(s));
+    }
+    return p;
+}
+
+DashaSystemResult buildFromVimshottari(const VimshottariCalculationResult &v, std::int64_t birth,
+                                       std::int64_t now) {
     DashaSystemResult r;
     r.title = QStringLiteral("Vimshottari Dasha");
     r.nameDevanagari = QStringLiteral("विंशोत्तरी दशा");
@@ -326,33 +356,33 @@ DashaSystemResult buildFromVimshottari(const VimshottariCalculationResult &v) {
                                          "Parashara.");
     r.isApplicable = true;
     r.balanceText = v.balanceText;
-    r.periods.reserve(v.mahadashas.size());
-    for (const VimshottariMahadasha &m : v.mahadashas) {
-        DashaPeriod p;
-        p.lord = m.planet;
-        p.displayName = m.displayName;
-        p.glyph = m.glyph;
-        p.color = m.color;
-        p.startMs = m.startMs;
-        p.endMs = m.endMs;
-        p.years = m.years;
-        p.isCurrent = m.isRunning;
-        p.elapsedFraction = m.elapsedFraction;
-        p.daysRemaining = m.remainingDays;
-        p.description = m.effectText;
-        p.subPeriods.reserve(m.antardashas.size());
-        for (const VimshottariAntardasha &a : m.antardashas) {
-            DashaSubPeriod s;
-            s.lord = a.mahadashaLord;
-            s.subLord = a.lord;
-            s.glyph = a.glyph;
-            s.color = a.color;
-            s.startMs = a.startMs;
-            s.endMs = a.endMs;
-            s.isCurrent = a.isRunning;
-            p.subPeriods.push_back(std::move(s));
+    r.periods.reserve(v.mahadashas.size() + 1);
+    for (const VimshottariMahadasha &m : v.mahadashas) r.periods.push_back(periodOfMahadasha(m));
+
+    // The nine mahadashas close the cycle that began before birth, so they stop
+    // short of 120 years from birth by the part of the first dasha already run:
+    // the next cycle continues, its lords in full, until 120 years are covered.
+    const std::int64_t until = birth + dasha::yearsToMs(kLifeYears);
+    std::int64_t start = r.periods.isEmpty() ? until : r.periods.last().endMs;
+    while (start < until) {
+        const std::int64_t cycleStart = start;
+        for (qsizetype i = 0; i < v.mahadashas.size() && start < until; ++i) {
+            VimshottariMahadasha m = v.mahadashas[i];
+            const double known = VimshottariDashaService::lordYears(m.planet);
+            m.years = known > 0 ? known : m.years;
+            m.startMs = start;
+            m.endMs = start + dasha::yearsToMs(m.years);
+            const dasha::Timing t = dasha::timingOf(m.startMs, m.endMs, now);
+            m.isRunning = t.current;
+            m.elapsedFraction = t.elapsedFraction;
+            m.remainingDays = t.remainingDays;
+            m.totalDays = t.totalDays;
+            m.antardashas = VimshottariDashaService::buildAntardashas(m.endMs, m.planet, m.startMs, now,
+                                                                      m.startMs, m.years);
+            r.periods.push_back(periodOfMahadasha(m));
+            start = m.endMs;
         }
-        r.periods.push_back(std::move(p));
+        if (start <= cycleStart) break;
     }
     settleCurrent(r);
     return r;
@@ -818,7 +848,7 @@ DashaSystemResult MultiDashaService::calculateDasha(int ascendantSignNo, const Q
 
     // "vimshottari" and every other key.
     return buildFromVimshottari(
-        VimshottariDashaService::calculate(dob, planets, tob, vimshottariRows, once));
+        VimshottariDashaService::calculate(dob, planets, tob, vimshottariRows, once), birthMs, now);
 }
 
 } // namespace vt

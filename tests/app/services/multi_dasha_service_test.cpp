@@ -145,7 +145,7 @@ TEST(DashaSystems, ShortCyclesRepeatUntilTheyCoverOneHundredTwentyYears) {
         const char *key;
         int lords;
     };
-    const Case cases[] = {{"ashtottari", 8},   {"yogini", 8},           {"shodashottari", 8},
+    const Case cases[] = {{"vimshottari", 9}, {"ashtottari", 8},   {"yogini", 8},           {"shodashottari", 8},
                           {"dwadashottari", 8}, {"shatabdika", 7},      {"shattrimshatsama", 8},
                           {"panchottari", 7},  {"shashtihayana", 8},    {"tribhagi", 9},
                           {"tribhagi40", 9},   {"chara", 12},           {"narayana", 12},
@@ -232,7 +232,16 @@ TEST(DashaSystems, VimshottariKeyAndUnknownKeys) {
     EXPECT_EQ(v.title, "Vimshottari Dasha");
     EXPECT_EQ(v.cycleYears, 120);
     EXPECT_EQ(v.balanceText, QStringLiteral("Ketu \u00B7 1 Y, 9 M, 0 D"));
-    ASSERT_EQ(v.periods.size(), 9);
+    // The service's nine mahadashas end 1.75 - 7 years short of 120 years from birth; the next
+    // cycle's Ketu dasha, in full, covers the rest.
+    ASSERT_EQ(v.periods.size(), 10);
+    EXPECT_EQ(v.periods[9].lord, "Ketu");
+    EXPECT_EQ(v.periods[9].years, 7.0);
+    EXPECT_EQ(v.periods[9].startMs, v.periods[8].endMs);
+    EXPECT_EQ(v.periods[9].endMs - v.periods[9].startMs, 7 * kYear);
+    EXPECT_EQ(v.periods[9].subPeriods.size(), 9);
+    EXPECT_EQ(v.periods[9].subPeriods.last().endMs, v.periods[9].endMs);
+    EXPECT_EQ(v.periods[9].description, v.periods[0].description);
     EXPECT_EQ(v.periods[0].subPeriods.size(), 2);
     EXPECT_EQ(v.periods[0].subPeriods[0].label(), "Ketu - Saturn");
     EXPECT_EQ(v.periods[1].displayName, "Shukra");
@@ -244,9 +253,22 @@ TEST(DashaSystems, VimshottariKeyAndUnknownKeys) {
     for (const char *key : {"Vimshottari", "", "kalachakra"}) {
         const auto other = run(key, planets);
         EXPECT_EQ(other.title, "Vimshottari Dasha") << key;
-        EXPECT_EQ(other.periods.size(), 9);
+        EXPECT_EQ(other.periods.size(), 10);
         EXPECT_EQ(other.periods.last().endMs, v.periods.last().endMs);
     }
+}
+
+TEST(DashaSystems, AnOlderNativeStillHasARunningVimshottariPeriod) {
+    const QList<Planet> planets{planetAt("Moon", 10.0)};
+    const QDateTime late = QDateTime::fromMSecsSinceEpoch(kBirth + 119 * kYear);
+    const auto service = VimshottariDashaService::calculate(kDob, planets, kTob, {}, FixedClock(late));
+    EXPECT_FALSE(service.runningMahadasha); // the service keeps its one cycle
+    const auto r = run("vimshottari", planets, 1, late);
+    ASSERT_TRUE(r.currentPeriod);
+    EXPECT_EQ(r.currentPeriod->lord, "Ketu");
+    int current = 0;
+    for (const auto &s : r.currentPeriod->subPeriods) current += s.isCurrent;
+    EXPECT_EQ(current, 1);
 }
 
 TEST(DashaSystems, TribhagiCompressesVimshottari) {
