@@ -2,6 +2,7 @@
 
 #include "build_config.h"
 #include "services/http_client.h"
+#include "services/local_kundli_calculator.h"
 #include "utils/astro_calc.h"
 #include "utils/astro_kp.h"
 #include "utils/ephemeris.h"
@@ -23,16 +24,8 @@ namespace {
 enum Slot { Sun, Moon, Rahu, Ketu, Mars, Jupiter, Saturn, Mercury, Venus };
 const char *const kSlotNames[9] = {"Sun", "Moon", "Rahu", "Ketu", "Mars", "Jupiter", "Saturn", "Mercury", "Venus"};
 
-constexpr double kNakSpan = 13.333333333333334;
-constexpr double kPadaSpan = 3.3333333333333335;
 constexpr double kNodeSpeed = -0.0529;
 
-// The nakshatra names of the chart records (this list spells "Dhanishtha").
-const char *const kNakshatraNames[27] = {
-    "Ashwini", "Bharani", "Krittika", "Rohini", "Mrigashira", "Ardra", "Punarvasu", "Pushya", "Ashlesha",
-    "Magha", "Purva Phalguni", "Uttara Phalguni", "Hasta", "Chitra", "Swati", "Vishakha", "Anuradha",
-    "Jyeshtha", "Mula", "Purva Ashadha", "Uttara Ashadha", "Shravana", "Dhanishtha", "Shatabhisha",
-    "Purva Bhadrapada", "Uttara Bhadrapada", "Revati"};
 
 QString twoDigits(int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); }
 
@@ -182,21 +175,9 @@ QList<Planet> TransitCalculationService::planetsFromPositions(const TransitPosit
 
 Planet TransitCalculationService::buildPlanet(const QString &name, bool retrograde, bool combust, double longitude,
                                               double speed, bool isAtichari) {
-    const double x = std::isfinite(longitude) ? norm360(longitude) : 0.0;
-    const int s = std::clamp(static_cast<int>(std::floor(x / 30.0)), 0, 11);
-    Planet p;
-    p.name = name;
-    p.sign = signName(s);
-    p.signNo = s + 1;
-    p.house = s + 1;
-    p.nakshatra = QLatin1String(kNakshatraNames[posMod(static_cast<int>(std::floor(x / kNakSpan)), 27)]);
-    p.nakshatraPada = QString::number(posMod(static_cast<int>(std::floor(posMod(x, kNakSpan) / kPadaSpan)), 4) + 1);
-    p.degree = roundTo(posMod(x, 30.0), 2);
-    p.fullDegree = roundTo(x, 2);
+    // The chart engine's planet record, houses counted from Aries, with the motion kept.
+    Planet p = LocalKundliCalculator::createPlanet(name, 1, retrograde, combust, longitude, isAtichari);
     p.dailySpeed = roundTo(speed, 4);
-    p.isRetrograde = retrograde;
-    p.isCombust = combust;
-    p.isAtichari = isAtichari;
     return p;
 }
 

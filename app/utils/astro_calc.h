@@ -1,5 +1,6 @@
 #pragma once
 #include "models/kundli_model.h"
+#include "utils/astro_kp.h" // the KP sub-lord table and KP time helpers belong to this library
 
 #include <QDateTime>
 #include <QString>
