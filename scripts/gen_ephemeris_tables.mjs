@@ -21,11 +21,12 @@ const pkg = JSON.parse(fs.readFileSync(path.join(pkgDir, 'package.json'), 'utf8'
 const load = async (f) => (await import(pathToFileURL(path.join(pkgDir, 'data', f)).href)).default
 
 // Accuracy targets in arcseconds. A planet's longitude error is the sum of its
-// own truncation and the Earth's, so each gets a little under half of 1".
-const PLANET_TARGET = 0.45
-const EARTH_TARGET = 0.45
+// own truncation and the Earth's, so the two shares add up to under 1"; the
+// dense check below fails the run if any longitude passes 1".
+const PLANET_TARGET = 0.6
+const EARTH_TARGET = 0.35
 const MOON_LON_TARGET = 0.9
-const MOON_NODE_TARGET = 2.0 // osculating node, most sensitive to the latitude series
+const MOON_NODE_TARGET = 4.0 // osculating node, most sensitive to the latitude series
 const MOON_R_MIN_KM = 5 // distance only feeds the light-time (0.55"/s of lunar motion)
 
 const JD2000 = 2451545.0
@@ -191,6 +192,7 @@ const report = []
       ss += d * d
     }
     report.push(`${name[0].toUpperCase()}${name.slice(1)}: max ${mx.toFixed(3)}" rms ${Math.sqrt(ss / checkJd.length).toFixed(3)}"`)
+    if (mx > 1.0) throw new Error(`${name}: truncation error ${mx}" passes 1"`)
   }
   stats('Sun', (s) => angDiff(geoLon([0, 0, 0], trunc.earth[s]), geoLon([0, 0, 0], full.earth[s])))
   for (const p of planets) stats(p, (s) => angDiff(geoLon(trunc[p][s], trunc.earth[s]), geoLon(full[p][s], full.earth[s])))
@@ -312,6 +314,7 @@ console.error(`moon R: kept ${moonKept.R.length} of ${elpR.length}`)
     const dn = Math.abs(angDiff(nt, nf)) * ARCSEC
     mxN = Math.max(mxN, dn); ssN += dn * dn
   }
+  if (mxL > 1.0) throw new Error(`Moon: truncation error ${mxL}" passes 1"`)
   report.push(`Moon: max ${mxL.toFixed(3)}" rms ${Math.sqrt(ssL / moonC.length).toFixed(3)}"`)
   report.push(`true node: max ${mxN.toFixed(3)}" rms ${Math.sqrt(ssN / moonC.length).toFixed(3)}"`)
 }

@@ -4,7 +4,9 @@
 #include "utils/numeric.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 // Planets and the Earth from VSOP87B, the Moon from ELP/MPP02, both truncated
 // for 1" over 1800-2200 (scripts/gen_ephemeris_tables.mjs). Apparent places:
@@ -53,11 +55,172 @@ inline void sinCos(double x, double& s, double& c) {
                   z * (2.48015872894767294178e-05 +
                        z * (-2.75573143513906633035e-07 +
                             z * (2.08757232129817482790e-09 + z * -1.13596475577881948265e-11)))));
+    // Quadrant by table, not by branches: the quadrants of successive terms
+    // are random, so branches would mispredict half the time.
+    static constexpr double kSinOfSin[4] = {1, 0, -1, 0};
+    static constexpr double kSinOfCos[4] = {0, 1, 0, -1};
     const auto q = static_cast<std::int64_t>(k) & 3;
-    const double s0 = (q & 1) ? cp : sp;
-    const double c0 = (q & 1) ? sp : cp;
-    s = (q & 2) ? -s0 : s0;
-    c = ((q + 1) & 2) ? -c0 : c0;
+    s = kSinOfSin[q] * sp + kSinOfCos[q] * cp;
+    c = kSinOfSin[q] * cp - kSinOfCos[q] * sp;
+}
+
+// The series sums run four terms at a time on GCC/Clang vector types; on
+// x86-64 a second build of the hot loops for AVX2/FMA is picked at load time.
+typedef double V4 __attribute__((vector_size(32)));
+
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+#define VT_EPHEM_CLONES __attribute__((target_clones("arch=x86-64-v3", "default")))
+#else
+#define VT_EPHEM_CLONES
+#endif
+
+// sin and cos on four lanes: reduction by 2 pi, then the half angle (within
+// +-pi/2) by Taylor series to 1e-11, then the double-angle formulas.
+__attribute__((always_inline)) inline void sinCos4(V4 x, V4& s, V4& c) {
+    constexpr double kOneOverTwoPi = 0.15915494309189533577;
+    constexpr double kTwoPiHi = 6.28318530693650245668e+00; // 4 * fdlibm's pio2_1
+    constexpr double kTwoPiLo = 2.43084020260247689973e-10;
+    constexpr double kRound = 6755399441055744.0; // 1.5 * 2^52
+    const V4 k = (x * kOneOverTwoPi + kRound) - kRound;
+    const V4 h = ((x - k * kTwoPiHi) - k * kTwoPiLo) * 0.5;
+    const V4 z = h * h;
+    const V4 sh =
+        h + h * z *
+                (-1.0 / 6 +
+                 z * (1.0 / 120 +
+                      z * (-1.0 / 5040 +
+                           z * (1.0 / 362880 +
+                                z * (-1.0 / 39916800 + z * (1.0 / 6227020800 + z * (-1.0 / 1307674368000)))))));
+    const V4 ch =
+        1.0 + z * (-0.5 +
+                   z * (1.0 / 24 +
+                        z * (-1.0 / 720 +
+                             z * (1.0 / 40320 +
+                                  z * (-1.0 / 3628800 +
+                                       z * (1.0 / 479001600 + z * (-1.0 / 87178291200 + z * (1.0 / 20922789888000))))))));
+    s = 2.0 * sh * ch;
+    c = 1.0 - 2.0 * sh * sh;
+}
+
+inline double lanes(V4 v) { return (v[0] + v[1]) + (v[2] + v[3]); }
+
+// Holder for containers: a vector type as a template argument loses its alignment.
+struct Quad {
+    alignas(32) V4 v;
+};
+
+// Series repacked four terms to a vector (zero-amplitude padding), once.
+struct PackedVsop {
+    struct Chunk {
+        int coord, power, begin, end; // vector index range
+    };
+    std::vector<Chunk> chunks;
+    std::vector<Quad> a, b, c;
+};
+
+PackedVsop pack(const VsopBody& body) {
+    PackedVsop out;
+    for (int coord = 0; coord < 3; ++coord) {
+        for (int p = 0; p < 6; ++p) {
+            const VsopSeries& series = body.series[coord][p];
+            if (!series.count) continue;
+            const int begin = static_cast<int>(out.a.size());
+            for (int i = 0; i < series.count; i += 4) {
+                V4 a{}, b{}, c{};
+                for (int j = 0; j < 4 && i + j < series.count; ++j) {
+                    a[j] = series.terms[i + j].a;
+                    b[j] = series.terms[i + j].b;
+                    c[j] = series.terms[i + j].c;
+                }
+                out.a.push_back({a});
+                out.b.push_back({b});
+                out.c.push_back({c});
+            }
+            out.chunks.push_back({coord, p, begin, static_cast<int>(out.a.size())});
+        }
+    }
+    return out;
+}
+
+// Sums of A cos(B + C tau) and of their derivative per chunk.
+VT_EPHEM_CLONES void sumVsop(const PackedVsop& body, double tau, double* sums, double* rates) {
+    const Quad* a = body.a.data();
+    const Quad* b = body.b.data();
+    const Quad* c = body.c.data();
+    for (std::size_t n = 0; n < body.chunks.size(); ++n) {
+        const PackedVsop::Chunk& ch = body.chunks[n];
+        // Two independent chains keep the long polynomial latency hidden.
+        V4 s{}, d{}, s2{}, d2{};
+        int i = ch.begin;
+        for (; i + 1 < ch.end; i += 2) {
+            V4 sn, cs, sn2, cs2;
+            sinCos4(b[i].v + c[i].v * tau, sn, cs);
+            sinCos4(b[i + 1].v + c[i + 1].v * tau, sn2, cs2);
+            s += a[i].v * cs;
+            d -= a[i].v * c[i].v * sn;
+            s2 += a[i + 1].v * cs2;
+            d2 -= a[i + 1].v * c[i + 1].v * sn2;
+        }
+        if (i < ch.end) {
+            V4 sn, cs;
+            sinCos4(b[i].v + c[i].v * tau, sn, cs);
+            s += a[i].v * cs;
+            d -= a[i].v * c[i].v * sn;
+        }
+        sums[n] = lanes(s + s2);
+        rates[n] = lanes(d + d2);
+    }
+}
+
+struct PackedElp {
+    struct Chunk {
+        int power, begin, end;
+    };
+    std::vector<Chunk> chunks;
+    std::vector<Quad> a, p0, p1, p2, p3, p4;
+};
+
+PackedElp pack(const ElpSeries (&powers)[4]) {
+    PackedElp out;
+    for (int p = 0; p < 4; ++p) {
+        const ElpSeries& series = powers[p];
+        if (!series.count) continue;
+        const int begin = static_cast<int>(out.a.size());
+        for (int i = 0; i < series.count; i += 4) {
+            V4 v[6] = {};
+            for (int j = 0; j < 4 && i + j < series.count; ++j) {
+                const ElpTerm& t = series.terms[i + j];
+                v[0][j] = t.a;
+                for (int k = 0; k < 5; ++k) v[k + 1][j] = t.p[k];
+            }
+            out.a.push_back({v[0]});
+            out.p0.push_back({v[1]});
+            out.p1.push_back({v[2]});
+            out.p2.push_back({v[3]});
+            out.p3.push_back({v[4]});
+            out.p4.push_back({v[5]});
+        }
+        out.chunks.push_back({p, begin, static_cast<int>(out.a.size())});
+    }
+    return out;
+}
+
+// Sums of A sin(phase(T)) and of their derivative per chunk.
+VT_EPHEM_CLONES void sumElp(const PackedElp& series, double t, double* sums, double* rates) {
+    for (std::size_t n = 0; n < series.chunks.size(); ++n) {
+        const PackedElp::Chunk& ch = series.chunks[n];
+        V4 s{}, d{};
+        for (int i = ch.begin; i < ch.end; ++i) {
+            const V4 phase = series.p0[i].v + t * (series.p1[i].v + t * (series.p2[i].v + t * (series.p3[i].v + t * series.p4[i].v)));
+            const V4 dphase = series.p1[i].v + t * (2.0 * series.p2[i].v + t * (3.0 * series.p3[i].v + t * 4.0 * series.p4[i].v));
+            V4 sn, cs;
+            sinCos4(phase, sn, cs);
+            s += series.a[i].v * sn;
+            d += series.a[i].v * cs * dphase;
+        }
+        sums[n] = lanes(s);
+        rates[n] = lanes(d);
+    }
 }
 
 struct Vec {
@@ -95,66 +258,56 @@ State fromSpherical(double l, double b, double r, double dl, double db, double d
 }
 
 // Heliocentric state of a VSOP87B body (AU, AU/day), ecliptic and equinox J2000.
-State vsopState(const VsopBody& body, double tau) {
-    double val[3], der[3];
-    for (int coord = 0; coord < 3; ++coord) {
-        double sum = 0, dsum = 0, tp = 1, tpPrev = 0;
-        for (int p = 0; p < 6; ++p) {
-            const VsopSeries& series = body.series[coord][p];
-            if (series.count) {
-                double s = 0, d = 0;
-                for (int i = 0; i < series.count; ++i) {
-                    const VsopTerm& t = series.terms[i];
-                    double sn, cs;
-                    sinCos(t.b + t.c * tau, sn, cs);
-                    s += t.a * cs;
-                    d -= t.a * t.c * sn;
-                }
-                sum += tp * s;
-                dsum += tp * d + p * tpPrev * s;
-            }
-            tpPrev = tp;
-            tp *= tau;
-        }
-        val[coord] = sum;
-        der[coord] = dsum / kDaysPerMillennium;
+State vsopState(const PackedVsop& body, double tau) {
+    double sums[18], rates[18];
+    sumVsop(body, tau, sums, rates);
+    double powers[6] = {1, tau, tau * tau, 0, 0, 0};
+    for (int p = 3; p < 6; ++p) powers[p] = powers[p - 1] * tau;
+    double val[3] = {}, der[3] = {};
+    for (std::size_t n = 0; n < body.chunks.size(); ++n) {
+        const int p = body.chunks[n].power;
+        const double tp = powers[p];
+        const double tpPrev = p ? p * powers[p - 1] : 0.0;
+        val[body.chunks[n].coord] += tp * sums[n];
+        der[body.chunks[n].coord] += tp * rates[n] + tpPrev * sums[n];
     }
+    for (double& d : der) d /= kDaysPerMillennium;
     return fromSpherical(val[0], val[1], val[2], der[0], der[1], der[2]);
 }
 
 // Sum of an ELP series (with its rate per century).
-void elpSum(const ElpSeries (&powers)[4], double t, double& value, double& rate) {
-    double sum = 0, dsum = 0, tp = 1, tpPrev = 0;
-    for (int p = 0; p < 4; ++p) {
-        const ElpSeries& series = powers[p];
-        if (series.count) {
-            double s = 0, d = 0;
-            for (int i = 0; i < series.count; ++i) {
-                const ElpTerm& e = series.terms[i];
-                const double* c = e.p;
-                const double phase = c[0] + t * (c[1] + t * (c[2] + t * (c[3] + t * c[4])));
-                const double dphase = c[1] + t * (2 * c[2] + t * (3 * c[3] + t * 4 * c[4]));
-                double sn, cs;
-                sinCos(phase, sn, cs);
-                s += e.a * sn;
-                d += e.a * cs * dphase;
-            }
-            sum += tp * s;
-            dsum += tp * d + p * tpPrev * s;
-        }
-        tpPrev = tp;
-        tp *= t;
+void elpSum(const PackedElp& series, double t, double& value, double& rate) {
+    double sums[4], rates[4];
+    sumElp(series, t, sums, rates);
+    const double powers[4] = {1, t, t * t, t * t * t};
+    value = 0;
+    rate = 0;
+    for (std::size_t n = 0; n < series.chunks.size(); ++n) {
+        const int p = series.chunks[n].power;
+        const double tp = powers[p];
+        const double tpPrev = p ? p * powers[p - 1] : 0.0;
+        value += tp * sums[n];
+        rate += tp * rates[n] + tpPrev * sums[n];
     }
-    value = sum;
-    rate = dsum;
+}
+
+struct Packed {
+    PackedVsop earth, mercury, venus, mars, jupiter, saturn;
+    PackedElp moon[3];
+};
+const Packed& packed() {
+    static const Packed p{pack(kEarth),   pack(kMercury), pack(kVenus), pack(kMars),
+                          pack(kJupiter), pack(kSaturn),  {pack(kMoon.series[0]), pack(kMoon.series[1]), pack(kMoon.series[2])}};
+    return p;
 }
 
 // Geocentric state of the Moon (km, km/day), inertial ecliptic and equinox J2000.
 State moonState(double t) {
     double lon, dlon, lat, dlat, dist, ddist;
-    elpSum(kMoon.series[0], t, lon, dlon);
-    elpSum(kMoon.series[1], t, lat, dlat);
-    elpSum(kMoon.series[2], t, dist, ddist);
+    const Packed& pk = packed();
+    elpSum(pk.moon[0], t, lon, dlon);
+    elpSum(pk.moon[1], t, lat, dlat);
+    elpSum(pk.moon[2], t, dist, ddist);
     const double* w = kMoonW1;
     const double v = w[0] + t * (w[1] + t * (w[2] + t * (w[3] + t * w[4]))) + lon * kArcsec;
     const double dv = w[1] + t * (2 * w[2] + t * (3 * w[3] + t * 4 * w[4])) + dlon * kArcsec;
@@ -199,29 +352,46 @@ Precession precession(double t) {
     return out;
 }
 
-// IAU 1980 nutation in longitude, radians.
-double nutationInLongitude(double t) {
+// IAU 1980 nutation in longitude (radians) and its rate (radians per day):
+// the fortnightly and semi-annual terms move it by up to 0.2" a day.
+struct Nutation {
+    double dpsi = 0, rate = 0;
+};
+Nutation nutationInLongitude(double t) {
     const double d = (297.85036 + t * (445267.111480 + t * (-0.0019142 + t / 189474.0))) * kDeg;
     const double m = (357.52772 + t * (35999.050340 + t * (-0.0001603 - t / 300000.0))) * kDeg;
     const double mp = (134.96298 + t * (477198.867398 + t * (0.0086972 + t / 56250.0))) * kDeg;
     const double f = (93.27191 + t * (483202.017538 + t * (-0.0036825 + t / 327270.0))) * kDeg;
     const double om = (125.04452 + t * (-1934.136261 + t * (0.0020708 + t / 450000.0))) * kDeg;
-    double sum = 0;
-    for (int i = kNutationCount - 1; i >= 0; --i) {
-        const NutationTerm& n = kNutation[i];
-        const double arg = n.d * d + n.m * m + n.mp * mp + n.f * f + n.om * om;
-        double sn, cs;
-        sinCos(arg, sn, cs);
-        sum += sn * (n.s0 + n.s1 * t);
+    const double dd = (445267.111480 + t * (-2 * 0.0019142 + t * 3 / 189474.0)) * kDeg;
+    const double dm = (35999.050340 + t * (-2 * 0.0001603 - t * 3 / 300000.0)) * kDeg;
+    const double dmp = (477198.867398 + t * (2 * 0.0086972 + t * 3 / 56250.0)) * kDeg;
+    const double df = (483202.017538 + t * (-2 * 0.0036825 + t * 3 / 327270.0)) * kDeg;
+    const double dom = (-1934.136261 + t * (2 * 0.0020708 + t * 3 / 450000.0)) * kDeg;
+    // Four terms at a time.
+    V4 sum{}, rate{};
+    for (int i = 0; i < kNutationCount; i += 4) {
+        V4 arg{}, argRate{}, amp{};
+        for (int j = 0; j < 4 && i + j < kNutationCount; ++j) {
+            const NutationTerm& n = kNutation[i + j];
+            arg[j] = n.d * d + n.m * m + n.mp * mp + n.f * f + n.om * om;
+            argRate[j] = n.d * dd + n.m * dm + n.mp * dmp + n.f * df + n.om * dom;
+            amp[j] = n.s0 + n.s1 * t;
+        }
+        V4 sn, cs;
+        sinCos4(arg, sn, cs);
+        sum += sn * amp;
+        rate += cs * amp * argRate;
     }
-    return sum * 0.0001 * kArcsec;
+    constexpr double kUnit = 0.0001 * kArcsec;
+    return {lanes(sum) * kUnit, lanes(rate) * kUnit / kDaysPerCentury};
 }
 
-Position longitudeOf(Vec g, Vec gv, const Precession& prec, double dpsi) {
+Position longitudeOf(Vec g, Vec gv, const Precession& prec, const Nutation& nut) {
     const Vec r = prec.m * g;
     const Vec v = prec.m * gv;
-    const double lon = std::atan2(r.y, r.x) + dpsi;
-    const double rate = (r.x * v.y - r.y * v.x) / (r.x * r.x + r.y * r.y) + prec.rate;
+    const double lon = std::atan2(r.y, r.x) + nut.dpsi;
+    const double rate = (r.x * v.y - r.y * v.x) / (r.x * r.x + r.y * r.y) + prec.rate + nut.rate;
     return {posMod(lon / kDeg, 360.0), rate / kDeg};
 }
 
@@ -232,13 +402,14 @@ Vec solarPull(Vec r) {
     return r * (-kGaussK2 / (d * d * d));
 }
 
-const VsopBody* vsopBody(Body b) {
+const PackedVsop* vsopBody(Body b) {
+    const Packed& p = packed();
     switch (b) {
-    case Body::Mercury: return &kMercury;
-    case Body::Venus: return &kVenus;
-    case Body::Mars: return &kMars;
-    case Body::Jupiter: return &kJupiter;
-    case Body::Saturn: return &kSaturn;
+    case Body::Mercury: return &p.mercury;
+    case Body::Venus: return &p.venus;
+    case Body::Mars: return &p.mars;
+    case Body::Jupiter: return &p.jupiter;
+    case Body::Saturn: return &p.saturn;
     default: return nullptr;
     }
 }
@@ -250,7 +421,7 @@ struct Moment {
     double jdUT = std::nan("");
     double tCent = 0; // Julian centuries TT from J2000
     Precession prec{};
-    double dpsi = 0;
+    Nutation nut;
     bool haveEarth = false;
     State earth;
     bool haveMoon = false;
@@ -267,14 +438,14 @@ Moment& momentAt(double jdUT) {
         const double jdTT = jdUT + deltaTSeconds(jdUT) / 86400.0;
         m.tCent = (jdTT - kJ2000) / kDaysPerCentury;
         m.prec = precession(m.tCent);
-        m.dpsi = nutationInLongitude(m.tCent);
+        m.nut = nutationInLongitude(m.tCent);
     }
     return m;
 }
 
 const State& earthAt(Moment& m) {
     if (!m.haveEarth) {
-        m.earth = vsopState(kEarth, m.tCent / 10.0);
+        m.earth = vsopState(packed().earth, m.tCent / 10.0);
         m.haveEarth = true;
     }
     return m.earth;
@@ -294,11 +465,11 @@ Position compute(Body body, Moment& m) {
         // Light-time; the annual aberration and the Earth's motion during it
         // cancel to first order for a geocentric body.
         const double lt = norm(s.r) / kKmPerDay;
-        return longitudeOf(s.r - s.v * lt, s.v, m.prec, m.dpsi);
+        return longitudeOf(s.r - s.v * lt, s.v, m.prec, m.nut);
     }
     const State& e = earthAt(m);
     State p; // heliocentric; the Sun is the origin
-    if (const VsopBody* vb = vsopBody(body)) p = vsopState(*vb, m.tCent / 10.0);
+    if (const PackedVsop* vb = vsopBody(body)) p = vsopState(*vb, m.tCent / 10.0);
     const Vec g = p.r - e.r;
     const Vec gv = p.v - e.v;
     // The body at t - lt seen from the Earth at t - lt is the geometric place
@@ -311,7 +482,7 @@ Position compute(Body body, Moment& m) {
     // the rate of the light-time.
     const Vec accel = (body == Body::Sun ? Vec{} : solarPull(p.r)) - solarPull(e.r);
     const double ltRate = (g.x * gv.x + g.y * gv.y + g.z * gv.z) / (norm(g) * kAuPerDay);
-    return longitudeOf(g - gv * lt, (gv - accel * lt) * (1 - ltRate), m.prec, m.dpsi);
+    return longitudeOf(g - gv * lt, (gv - accel * lt) * (1 - ltRate), m.prec, m.nut);
 }
 
 } // namespace
@@ -330,7 +501,7 @@ double trueNode(double jdUT) {
     Moment& m = momentAt(jdUT);
     const State& s = moonAt(m);
     const Vec h = cross(m.prec.m * s.r, m.prec.m * s.v);
-    return posMod((std::atan2(h.x, -h.y) + m.dpsi) / kDeg, 360.0);
+    return posMod((std::atan2(h.x, -h.y) + m.nut.dpsi) / kDeg, 360.0);
 }
 
 double deltaTSeconds(double jdUT) {

@@ -88,7 +88,7 @@ double arcsecDiff(double a, double b) {
 
 TEST(Ephemeris, MeetsTheReferenceTable) {
     ASSERT_GE(std::size(kReference), 40u);
-    double maxErr[8] = {}, sumSq[8] = {};
+    double maxErr[8] = {}, sumSq[8] = {}, maxSpeedErr[7] = {};
     for (const Reference& r : kReference) {
         for (int b = 0; b < 7; ++b) {
             const Position p = apparent(kBodies[b], r.jdUT);
@@ -102,6 +102,7 @@ TEST(Ephemeris, MeetsTheReferenceTable) {
                 EXPECT_EQ(p.speed < 0, r.speed[b] < 0) << kNames[b] << " at jd " << r.jdUT;
             }
             maxErr[b] = std::max(maxErr[b], std::abs(err));
+            maxSpeedErr[b] = std::max(maxSpeedErr[b], std::abs(p.speed - r.speed[b]));
             sumSq[b] += err * err;
         }
         const double node = trueNode(r.jdUT);
@@ -113,8 +114,8 @@ TEST(Ephemeris, MeetsTheReferenceTable) {
         sumSq[7] += err * err;
     }
     for (int b = 0; b < 8; ++b) {
-        std::printf("%-8s max %.3f\" rms %.3f\"\n", b < 7 ? kNames[b] : "node", maxErr[b],
-                    std::sqrt(sumSq[b] / std::size(kReference)));
+        std::printf("%-8s max %.3f\" rms %.3f\" speed max %.1e deg/day\n", b < 7 ? kNames[b] : "node", maxErr[b],
+                    std::sqrt(sumSq[b] / std::size(kReference)), b < 7 ? maxSpeedErr[b] : 0.0);
     }
 }
 
