@@ -2,8 +2,15 @@
 #include "utils/astro_shadbala.h"
 
 #include "models/kundli_model.h"
+#include "services/local_kundli_calculator.h"
+#include "utils/ashtakvarga_calculator.h"
+#include "utils/astro_strengths.h"
+#include "utils/astro_vimsopaka.h"
+#include "utils/numeric.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numeric>
 #include <gtest/gtest.h>
 
 using namespace vt;
@@ -374,4 +381,39 @@ TEST(BhavaBala, OutOfRangeAscendantIsClamped) {
         EXPECT_DOUBLE_EQ(ra[i].dig, rb[i].dig);
     }
     EXPECT_EQ(ra[0].sign, "Aries");
+}
+
+TEST(StrengthsOfAnOfflineChart, AllFourCalculatorsAgreeWithTheEnginesRecords) {
+    const KundliResult chart =
+        LocalKundliCalculator::calculateOfflineKundli("1990-08-15", 28.6139, 77.209, "10:30", 5.5);
+    const QList<PlanetShadbala> sb = AstroShadbala::calculate(chart);
+    ASSERT_EQ(sb.size(), 7);
+    for (const PlanetShadbala &r : sb) {
+        EXPECT_GE(r.dig, 0);
+        EXPECT_LE(r.dig, 60);
+        EXPECT_GE(r.drik, -45);
+        EXPECT_LE(r.drik, 45);
+        EXPECT_GT(r.totalVirupas(), 0);
+    }
+    const QList<HouseBhavaBala> houses = AstroBhavaBala::calculate(chart, sb);
+    ASSERT_EQ(houses.size(), 12);
+    EXPECT_EQ(houses[0].sign, chart.ascendantSign);
+    QList<int> ranks;
+    for (const HouseBhavaBala &h : houses) ranks << h.rank;
+    std::sort(ranks.begin(), ranks.end());
+    EXPECT_EQ(ranks, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+
+    const AshtakvargaCalculator av = AshtakvargaCalculator::fromChart(chart);
+    EXPECT_EQ(av.planetSigns().size(), 7);
+    const SignBindus sav = AshtakvargaCalculator::calculateSAV(av.calculateBAVs());
+    EXPECT_EQ(std::accumulate(sav.begin(), sav.end(), 0), 337);
+
+    const QList<VimsopakaStrengthItem> vims = AstroVimsopaka::calculate(chart);
+    ASSERT_EQ(vims.size(), 9);
+    for (const auto &v : vims) {
+        EXPECT_GE(v.score, 2);
+        EXPECT_LE(v.score, 20);
+        EXPECT_EQ(v.score, roundTo(v.score, 2));
+    }
+    EXPECT_EQ(AstroStrengths::calculate(chart).size(), 9);
 }
