@@ -171,7 +171,7 @@ QList<StandardMoolaDashaEntry> calculateStandardMoolaDashaTimeline(const KundliR
     for (const Planet &p : chart.planets) {
         if (isExcluded(p.name)) continue;
         const double lon = p.effectiveFullDegree();
-        if (!(lon > 0)) continue; // no position
+        if (!(lon > 0) || !std::isfinite(lon)) continue; // no (usable) position
         const PlanetRules &r = rulesOf(p.name);
         MoolaCalcPlanet c;
         c.planet = p;

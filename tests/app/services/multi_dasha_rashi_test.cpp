@@ -1,6 +1,7 @@
 #include "services/multi_dasha_service.h"
 
 #include <gtest/gtest.h>
+#include <ctime>
 
 using namespace vt;
 
@@ -204,4 +205,32 @@ TEST(RashiDasha, LateBirthTimeShortensOnlyTheFirstPeriod) {
     const auto r = run("navamsha", 1, {}, "1990-08-15", "23:50");
     EXPECT_EQ(r.periods[0].end(), at(1999, 8, 15));
     for (int i = 1; i < r.periods.size(); ++i) EXPECT_EQ(r.periods[i].start().time(), QTime(0, 0));
+}
+
+namespace {
+// Runs a block with the device zone set to a POSIX rule (no zone database needed).
+class ZoneGuard {
+public:
+    explicit ZoneGuard(const char *tz) : m_old(qgetenv("TZ")) {
+        qputenv("TZ", tz);
+        tzset();
+    }
+    ~ZoneGuard() {
+        qputenv("TZ", m_old);
+        tzset();
+    }
+
+private:
+    QByteArray m_old;
+};
+} // namespace
+
+TEST(RashiDasha, BoundariesAreLocalMidnightsOfTheDeviceZone) {
+    const ZoneGuard india("IST-5:30");
+    const auto r = run("mandook", 1, {}, "2000-02-29", "10:30");
+    // Birth 10:30 local is 05:00 UTC; the first period ends at local midnight, 18:30 UTC the day before.
+    EXPECT_EQ(r.periods[0].startMs, QDateTime(QDate(2000, 2, 29), QTime(5, 0), Qt::UTC).toMSecsSinceEpoch());
+    EXPECT_EQ(r.periods[0].endMs, QDateTime(QDate(2007, 2, 28), QTime(18, 30), Qt::UTC).toMSecsSinceEpoch());
+    EXPECT_EQ(r.periods[0].end(), QDateTime(QDate(2007, 3, 1), QTime(0, 0)));
+    EXPECT_EQ(r.periods[0].endFormatted(), "01/03/2007");
 }

@@ -244,8 +244,10 @@ TEST(MoolaDasha, PlanetsThatTakeNoPart) {
     Planet none = planet("Mars", 0);
     none.signNo = 0;
     none.degree = 0;
+    Planet infinite = planet("Venus", 10);
+    infinite.fullDegree = std::numeric_limits<double>::infinity();
     const QList<Planet> planets{planet("Ascendant", 10), planet("Lagna", 20), planet("Uranus", 30),
-                                planet("Neptune", 40), planet("Pluto", 50), none};
+                                planet("Neptune", 40), planet("Pluto", 50), none, infinite};
     EXPECT_TRUE(calculateStandardMoolaDashaTimeline(chart(planets), input()).isEmpty());
     EXPECT_TRUE(calculateStandardMoolaDashaTimeline(chart({}), input()).isEmpty());
 
