@@ -11,6 +11,7 @@
 #include <QStringView>
 #include <array>
 #include <cmath>
+#include <string_view>
 
 Q_LOGGING_CATEGORY(lcChart, "vt.chart")
 
@@ -43,18 +44,20 @@ const std::array<QString, 27> &nakshatraNames() {
 struct DashaLord {
     QString name;
     int years;
+    QString yearsText; // "7 Years"
 };
 
 const std::array<DashaLord, 9> &vimshottariOrder() {
-    static const std::array<DashaLord, 9> order = {{{QStringLiteral("Ketu"), 7},
-                                                    {QStringLiteral("Venus"), 20},
-                                                    {QStringLiteral("Sun"), 6},
-                                                    {QStringLiteral("Moon"), 10},
-                                                    {QStringLiteral("Mars"), 7},
-                                                    {QStringLiteral("Rahu"), 18},
-                                                    {QStringLiteral("Jupiter"), 16},
-                                                    {QStringLiteral("Saturn"), 19},
-                                                    {QStringLiteral("Mercury"), 17}}};
+    static const std::array<DashaLord, 9> order = {{
+        {QStringLiteral("Ketu"), 7, QStringLiteral("7 Years")},
+        {QStringLiteral("Venus"), 20, QStringLiteral("20 Years")},
+        {QStringLiteral("Sun"), 6, QStringLiteral("6 Years")},
+        {QStringLiteral("Moon"), 10, QStringLiteral("10 Years")},
+        {QStringLiteral("Mars"), 7, QStringLiteral("7 Years")},
+        {QStringLiteral("Rahu"), 18, QStringLiteral("18 Years")},
+        {QStringLiteral("Jupiter"), 16, QStringLiteral("16 Years")},
+        {QStringLiteral("Saturn"), 19, QStringLiteral("19 Years")},
+        {QStringLiteral("Mercury"), 17, QStringLiteral("17 Years")}}};
     return order;
 }
 
@@ -90,13 +93,24 @@ int splitParts(QStringView s, QChar sep, std::array<QStringView, 3> &out) {
 // Integer part of a finite, non-negative real.
 int floorIndex(double x) { return static_cast<int>(std::floor(x)); }
 
-QString balanceText(double years, int decimals) {
-    return QString::number(roundTo(years, decimals), 'f', decimals) + QStringLiteral(" Years");
-}
-
 void appendTwoDigits(char *&p, int v) {
     *p++ = static_cast<char>('0' + (v / 10) % 10);
     *p++ = static_cast<char>('0' + v % 10);
+}
+
+// Plain decimal digits of v (with a minus sign when negative).
+void appendInt(char *&p, long long v) {
+    if (v < 0) {
+        *p++ = '-';
+        v = -v;
+    }
+    char digits[24];
+    int n = 0;
+    do {
+        digits[n++] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v > 0);
+    while (n > 0) *p++ = digits[--n];
 }
 
 QString formatDayMonthYear(int day, int month, int year) {
@@ -106,7 +120,19 @@ QString formatDayMonthYear(int day, int month, int year) {
     *p++ = '/';
     appendTwoDigits(p, month);
     *p++ = '/';
-    p += std::snprintf(p, sizeof buf - 6, "%d", year);
+    appendInt(p, year);
+    return QString::fromLatin1(buf, p - buf);
+}
+
+// The first row's balance: rounded to one decimal, written with one decimal.
+QString firstBalanceText(double years) {
+    const long long tenths = std::llround(roundTo(years, 1) * 10.0);
+    char buf[40];
+    char *p = buf;
+    appendInt(p, tenths / 10);
+    *p++ = '.';
+    *p++ = static_cast<char>('0' + tenths % 10);
+    for (const char c : std::string_view(" Years")) *p++ = c;
     return QString::fromLatin1(buf, p - buf);
 }
 
@@ -206,16 +232,16 @@ QList<Dasha> LocalKundliCalculator::computeVimshottariDashas(const CivilDateTime
 
     QList<Dasha> out;
     out.reserve(9);
-    CivilDateTime start = birth;
     CivilDateTime end = birth.addDays(static_cast<std::int64_t>(std::round(365.25 * balance)));
-    out.append(Dasha{order[static_cast<size_t>(lord)].name, formatDashaDate(start), formatDashaDate(end),
-                     balanceText(balance, 1)});
+    QString startText = formatDashaDate(birth);
+    QString endText = formatDashaDate(end);
+    out.append(Dasha{order[static_cast<size_t>(lord)].name, startText, endText, firstBalanceText(balance)});
     for (int k = 1; k < 9; ++k) {
         const DashaLord &l = order[static_cast<size_t>((lord + k) % 9)];
-        start = end;
-        end = start.withYear(start.year + l.years);
-        out.append(Dasha{l.name, formatDashaDate(start), formatDashaDate(end),
-                         QString::number(l.years) + QStringLiteral(" Years")});
+        end = end.withYear(end.year + l.years);
+        startText = std::move(endText);
+        endText = formatDashaDate(end);
+        out.append(Dasha{l.name, startText, endText, l.yearsText});
     }
     return out;
 }
@@ -323,7 +349,7 @@ std::optional<KundliResult> LocalKundliCalculator::acceptServerAnswer(int status
 QCoro::Task<KundliResult> LocalKundliCalculator::calculateKundliWithFallback(
     Http &http, QString dob, QString name, QString tob, double latitude, double longitude,
     ChartServerOptions options) {
-    QString base = options.baseUrl.isEmpty() ? QString::fromUtf8(build::kApiBaseUrl)
+    QString base = options.baseUrl.isEmpty() ? QString::fromUtf8(build::kProductBaseUrl)
                                              : options.baseUrl.toString();
     while (base.endsWith(QLatin1Char('/'))) base.chop(1);
     const Clock &clock = options.clock ? *options.clock : SystemClock::instance();

@@ -34,7 +34,7 @@ struct ChartServerOptions {
     QString ayanamsa = QStringLiteral("1");
     QString place;
     double timezone = 5.5;
-    QUrl baseUrl;                 // empty: the build's chart service address
+    QUrl baseUrl;                 // empty: the product web host (build constant)
     const Clock *clock = nullptr; // null: the system clock (cache-breaker only)
     int timeoutMs = 9000;         // the whole exchange
 };

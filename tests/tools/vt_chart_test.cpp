@@ -1,0 +1,83 @@
+#include "services/local_kundli_calculator.h"
+#include "utils/json_read.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <gtest/gtest.h>
+
+using namespace vt;
+
+namespace {
+
+struct ToolRun {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+ToolRun vtChart(const QStringList &args) {
+    QProcess p;
+    p.start(QCoreApplication::applicationDirPath() + "/vt-chart", args);
+    ToolRun r;
+    if (!p.waitForFinished(20000)) return r;
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = p.readAllStandardOutput();
+    r.err = p.readAllStandardError();
+    return r;
+}
+
+} // namespace
+
+TEST(VtChartTool, OutputReadsBackAsTheSameChart) {
+    struct Case { QStringList args; QString dob, tob; double lat, lon, tz; QString node; };
+    const Case cases[] = {
+        {{"--dob", "1990-08-15", "--tob", "10:30", "--lat", "28.6139", "--lon", "77.209"},
+         "1990-08-15", "10:30", 28.6139, 77.209, 5.5, "true"},
+        {{"--tob", "23:59:59", "--dob", "15/08/1990", "--lat", "-33.87", "--lon", "151.21", "--tz", "10", "--node", "mean"},
+         "15/08/1990", "23:59:59", -33.87, 151.21, 10, "mean"},
+        {{"--dob", "2026-07-01", "--tob", "10:30 PM", "--lat", "51.5", "--lon", "-0.12", "--tz", "0", "--node", "True"},
+         "2026-07-01", "10:30 PM", 51.5, -0.12, 0, "True"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const ToolRun r = vtChart(c.args);
+        ASSERT_EQ(r.exitCode, 0) << r.err.constData();
+        ASSERT_TRUE(r.out.endsWith("}\n"));
+        EXPECT_EQ(r.out.count('\n'), 1); // one JSON object on one line
+        bool ok = false;
+        const QJsonValue v = json::parseValue(r.out, &ok);
+        ASSERT_TRUE(ok && v.isObject());
+        const KundliResult expected = LocalKundliCalculator::calculateOfflineKundli(c.dob, c.lat, c.lon, c.tob, c.tz, c.node);
+        EXPECT_EQ(KundliResult::fromJson(v), expected);
+        EXPECT_EQ(r.out, expected.toJsonText() + '\n');
+        EXPECT_TRUE(r.out.startsWith("{\"ascendant_sign\":\"" + expected.ascendantSign.toUtf8() + "\",\"ascendant_sign_no\":"));
+        EXPECT_TRUE(r.out.contains("\"daily_speed\":0.0}"));
+        EXPECT_TRUE(r.out.endsWith(",\"_engine_used\":\"morvik_local_ephemeris\"}\n"));
+    }
+}
+
+TEST(VtChartTool, HelpDocumentsTheOutput) {
+    const ToolRun r = vtChart({"--help"});
+    EXPECT_EQ(r.exitCode, 0);
+    for (const char *key : {"--dob", "--tob", "--lat", "--lon", "--tz", "--node", "ascendant_sign", "ascendant_sign_no",
+                            "ascendant_degree", "planets", "full_degree", "nakshatra_pada", "retrograde", "combust",
+                            "is_atichari", "daily_speed", "dashas", "start_date", "end_date", "balance", "_engine_used"})
+        EXPECT_TRUE(r.out.contains(key)) << key;
+}
+
+TEST(VtChartTool, Errors) {
+    const ToolRun badDate = vtChart({"--dob", "1990-08", "--tob", "10:00", "--lat", "1", "--lon", "2"});
+    EXPECT_EQ(badDate.exitCode, 1);
+    EXPECT_TRUE(badDate.out.isEmpty());
+    EXPECT_TRUE(badDate.err.contains("1990-08"));
+    for (const QStringList &args : {QStringList{"--dob", "1990-08-15", "--tob", "10:00", "--lat", "1"},
+                                    QStringList{"--dob", "1990-08-15", "--tob", "10:00", "--lat", "north", "--lon", "2"},
+                                    QStringList{"--dob", "1990-08-15", "--tob", "10:00", "--lat", "1", "--lon", "2", "--zone", "5"},
+                                    QStringList{"--dob"}}) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        const ToolRun r = vtChart(args);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_TRUE(r.out.isEmpty());
+        EXPECT_TRUE(r.err.startsWith("vt-chart: "));
+    }
+}
