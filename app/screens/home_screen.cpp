@@ -1,6 +1,8 @@
 #include "screens/home_screen.h"
 
 #include "screens/home_navigation.h"
+#include "screens/home_screen_native.h"
+#include "screens/more_hub_screen.h"
 #include "screens/placeholder_screen.h"
 #include "screens/screen_factory.h"
 #include "services/app_services.h"
@@ -45,11 +47,8 @@ HomeScreen::HomeScreen(const AppServices &services, int initialIndex, QWidget *p
 
 QWidget *HomeScreen::makeTab(int i) {
     auto navigate = [this](const QString &k) { navigateTo(k); };
-    (void)navigate;
     switch (i) {
-    case 0:
-        return new PlaceholderScreen(m_services, QStringLiteral("Dashboard"), QStringLiteral("dashboard"),
-                                     QStringLiteral("Your daily overview."), false, false);
+    case 0: return new NativeHomeTab(m_services, navigate);
     case 1: return createScreen({.screen = ScreenId::Horoscope}, m_services);
     case 2: {
         QWidget *w = createScreen({.screen = ScreenId::KundliForm, .initialResultTab = 0}, m_services);
@@ -57,9 +56,7 @@ QWidget *HomeScreen::makeTab(int i) {
         return w;
     }
     case 3: return createScreen({.screen = ScreenId::Panchang}, m_services);
-    default:
-        return new PlaceholderScreen(m_services, QStringLiteral("Veltrana Hub"), QStringLiteral("menu_book"),
-                                     QStringLiteral("Every tool of Veltrana in one place."), true);
+    default: return new MoreHubScreen(m_services, navigate);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "widgets/bottom_sheet.h"
 #include "widgets/card.h"
 #include "widgets/material_icons.h"
+#include "widgets/morvik_drawer.h"
 #include "widgets/navigation_stack.h"
 #include "widgets/ui_text.h"
 
@@ -161,11 +162,7 @@ void pushScreen(QWidget *from, const ScreenRequest &request, const AppServices &
     pushPage(from, createScreen(request, services));
 }
 
-QWidget *createDrawer(const AppServices &) {
-    auto *w = new Card;
-    w->fill(AppTheme::color(AppTheme::cream)).radius(0);
-    return w;
-}
+QWidget *createDrawer(const AppServices &services) { return new MorvikSideDrawer(services); }
 
 void openImportChartDialog(QWidget *anchor, const AppServices &) {
     placeholderDialog(anchor, QStringLiteral("Import Chart (.jhd / Parashara Light 9.0)"), QStringLiteral("upload_file"),

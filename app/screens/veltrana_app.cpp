@@ -8,6 +8,7 @@
 #include "services/http_client.h"
 #include "services/preferences.h"
 #include "services/temple_service.h"
+#include "services/translation_service.h"
 #include "utils/app_theme.h"
 #include "widgets/navigation_stack.h"
 
@@ -25,6 +26,7 @@ VeltranaApp::VeltranaApp(AppServices services, QWidget *parent) : QWidget(parent
     setObjectName(QStringLiteral("VeltranaApp"));
     setWindowTitle(QStringLiteral("Veltrana"));
     if (!m_services.temples) m_services.temples = &TempleService::instance();
+    if (!m_services.translation) m_services.translation = &TranslationService::instance();
     auto *col = new QVBoxLayout(this);
     col->setContentsMargins(0, 0, 0, 0);
     m_nav = new NavigationStack(this);
@@ -44,6 +46,9 @@ AppServices VeltranaApp::defaultServices() {
     s.assets = std::make_shared<FileAssets>(FileAssets::defaultRoot());
     s.clock = &SystemClock::instance();
     s.temples = &TempleService::instance();
+    // The process-wide translation service works with the same seams.
+    TranslationService::configure({.preferences = s.preferences, .assets = s.assets, .http = s.http});
+    s.translation = &TranslationService::instance();
     s.productBaseUrl = QString::fromLatin1(build::kProductBaseUrl);
     return s;
 }
@@ -65,10 +70,13 @@ void VeltranaApp::applyTheme(const AppServices &services, QString fontFolder) {
 
 QCoro::Task<void> VeltranaApp::start() {
     QPointer<VeltranaApp> self(this);
+    // The UI language is ready before the first screen is built.
     try {
-        // The UI language is ready before the first screen is built.
+        co_await m_services.translation->init();
     } catch (const std::exception &e) {
         qCDebug(lcApp).noquote() << "Translation init error:" << e.what();
+    } catch (...) {
+        qCDebug(lcApp).noquote() << "Translation init error: unknown";
     }
     if (!self) co_return;
     openSplash();

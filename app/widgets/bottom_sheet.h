@@ -54,7 +54,7 @@ private:
     Layout m_layout;
     bool m_dismissible;
     bool m_closing = false;
-    QColor m_scrim = QColor(0, 0, 0, 120);
+    QColor m_scrim = QColor(20, 4, 2, 150);
 };
 
 // A dialog of a given size rule, centred.

@@ -50,7 +50,8 @@ Chip &Chip::padding(int v, int h) {
 }
 
 void Chip::restyle() {
-    const int r = std::min(m_radius, (fontMetrics().height() + 2 * m_pv) / 2 + 2);
+    // Qt draws no rounding at all when the radius exceeds half the height.
+    const int r = std::min(m_radius, (qRound(m_px * 1.35) + 2 * m_pv) / 2);
     setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3; border-radius: %4px;"
                                  " padding: %5px %6px; font-size: %7px; font-weight: %8; }"
                                  "QPushButton:hover { border-color: %9; }"

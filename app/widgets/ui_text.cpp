@@ -1,6 +1,7 @@
 #include "widgets/ui_text.h"
 
 #include "utils/app_theme.h"
+#include "widgets/ttext.h"
 
 #include <QPainter>
 
@@ -22,9 +23,15 @@ protected:
         p.drawText(r, int(alignment()), fontMetrics().elidedText(text(), Qt::ElideRight, r.width()));
     }
 };
+
+// The application style sheet sets a text colour for every widget; a label's
+// own colour is given the same way so that it wins.
+void colour(QLabel *l, QRgb c) {
+    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(AppTheme::css(c)));
+}
 } // namespace
 
-QString tr(const QString &english) { return english; }
+QString tr(const QString &english) { return trText(english); }
 
 void applyStyle(QLabel *l, const TextStyle &st) {
     l->setTextFormat(Qt::PlainText);
@@ -34,7 +41,7 @@ void applyStyle(QLabel *l, const TextStyle &st) {
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, QColor::fromRgba(st.color));
     l->setPalette(p);
-    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(AppTheme::css(st.color)));
+    colour(l, st.color);
     if (st.maxLines == 1) {
         l->setWordWrap(false);
         l->setMinimumWidth(0);
@@ -49,10 +56,30 @@ QLabel *plainLabel(const QString &text, const TextStyle &style, QWidget *parent)
     return l;
 }
 
-QLabel *tlabel(const QString &english, const TextStyle &style, QWidget *parent) {
-    return plainLabel(tr(english), style, parent);
+QLabel *tlabel(const QString &english, const TextStyle &st, QWidget *parent) {
+    TTextOptions o;
+    o.font = AppTheme::font(st.px, st.weight, st.italic);
+    o.color = QColor::fromRgba(st.color);
+    o.alignment = st.align;
+    o.maxLines = st.maxLines;
+    if (st.maxLines > 0) o.overflow = TextOverflow::Ellipsis;
+    else if (st.wrap) o.overflow = TextOverflow::Visible;
+    auto *t = new TText(english, o, parent);
+    t->setWordWrap(st.wrap && st.maxLines != 1);
+    if (st.maxLines == 1) t->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    colour(t, st.color);
+    return t;
 }
 
-void onLanguageChanged(QObject *, std::function<void()>) {}
+void onLanguageChanged(QObject *ctx, std::function<void()> f) {
+    auto first = std::make_shared<bool>(true);
+    onTranslationsChanged(ctx, [first, f = std::move(f)] {
+        if (*first) {
+            *first = false;
+            return;
+        }
+        f();
+    });
+}
 
 } // namespace vt::ui

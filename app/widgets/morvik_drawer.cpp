@@ -1,0 +1,241 @@
+#include "widgets/morvik_drawer.h"
+
+#include "screens/account_bridge.h"
+#include "screens/home_navigation.h"
+#include "screens/screen_factory.h"
+#include "services/app_services.h"
+#include "utils/app_theme.h"
+#include "widgets/asset_image.h"
+#include "widgets/bottom_sheet.h"
+#include "widgets/card.h"
+#include "widgets/material_icons.h"
+#include "widgets/navigation_stack.h"
+#include "widgets/ui_text.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace vt {
+
+namespace {
+
+DrawerTile homeTab(const char *icon, const char *label, int tab) {
+    DrawerTile t;
+    t.icon = QString::fromLatin1(icon);
+    t.label = QString::fromUtf8(label);
+    t.kind = DrawerTile::Kind::HomeTab;
+    t.tab = tab;
+    return t;
+}
+
+DrawerTile pushTile(const char *icon, const char *label, ScreenRequest r, const char *badge = "",
+                    QRgb color = 0xFF6B1A24) {
+    DrawerTile t;
+    t.icon = QString::fromLatin1(icon);
+    t.label = QString::fromUtf8(label);
+    t.badge = QString::fromUtf8(badge);
+    t.iconColor = color;
+    t.request = std::move(r);
+    return t;
+}
+
+// A new Kundli form that opens results on the module a route key names.
+ScreenRequest formFor(const char *moduleKey) {
+    ScreenRequest r;
+    r.screen = ScreenId::KundliForm;
+    r.initialResultTab = nav::resultTabKeys().value(QString::fromLatin1(moduleKey));
+    return r;
+}
+
+ScreenRequest compare(ComparisonMode m) {
+    ScreenRequest r;
+    r.screen = ScreenId::ChartComparison;
+    r.mode = m;
+    return r;
+}
+
+} // namespace
+
+QList<DrawerTile> DrawerModel::tiles(bool loggedIn) {
+    QList<DrawerTile> t;
+    t << homeTab("home_rounded", "Home", 0);
+    t << homeTab("nightlight_round", "Daily Horoscope", 1);
+    DrawerTile ai;
+    ai.icon = QStringLiteral("auto_awesome_rounded");
+    ai.label = QStringLiteral("Ask Vedic AI Astrologer");
+    ai.badge = QStringLiteral("D1·D9·D60");
+    ai.iconColor = 0xFFD97706;
+    ai.kind = DrawerTile::Kind::AiAstrologer;
+    t << ai;
+    t << homeTab("donut_large_rounded", "Free Kundli & Birth Chart", 2);
+    t << pushTile("favorite_rounded", "Kundli Matching (Gun Milan)", {.screen = ScreenId::MatchMaking});
+    t << pushTile("compare_arrows_rounded", "Compare Charts (D1-D60)", compare(ComparisonMode::Vedic), "D1-D60",
+                  0xFFD97706);
+    t << pushTile("healing_outlined", "Medical Comparison", compare(ComparisonMode::Medical), "Health", 0xFF16A34A);
+    t << pushTile("menu_book_outlined", "Lal Kitab Comparison", compare(ComparisonMode::LalKitab), "Teva",
+                  0xFFDC2626);
+    t << homeTab("calendar_month_rounded", "Daily Panchang", 3);
+    t << pushTile("spa_rounded", "Karma Alignment & Remedies", formFor("remedies"), "⚡ KARMIC", 0xFFC29343);
+    t << pushTile("public_rounded", "Planetary Gochar Transits", {.screen = ScreenId::TransitRemedies});
+    t << pushTile("hourglass_top_rounded", "Vimshottari & Moola Dashas", formFor("dashas"));
+    t << pushTile("auto_awesome", "Yogas & Doshas Analysis", formFor("yogas"));
+    t << pushTile("shield_rounded", "Sade Sati & Saturn Transit", formFor("sade_sati"));
+    t << pushTile("table_chart_rounded", "Ashtakavarga Tables", formFor("ashtakavarga"));
+    // No module key leads to the Divisional tab; the form is given that tab itself.
+    t << pushTile("grid_on_rounded", "Divisional Charts (D1 to D60)",
+                  {.screen = ScreenId::KundliForm, .initialResultTab = 11});
+    t << pushTile("temple_hindu_rounded", "Temple Live Darshan", {.screen = ScreenId::Temples}, "🔴 LIVE", 0xFFDC2626);
+    t << pushTile("menu_book_rounded", "Sacred Mantras & Stotras", {.screen = ScreenId::Mantras});
+    t << pushTile("folder_open_rounded", "Saved Charts & Profiles", {.screen = ScreenId::SavedCharts});
+    DrawerTile imp;
+    imp.icon = QStringLiteral("file_upload_outlined");
+    imp.label = QStringLiteral("Import (.jhd / Parashara Light 9)");
+    imp.kind = DrawerTile::Kind::ImportDialog;
+    t << imp;
+    t << pushTile("notifications_active_rounded", "Notifications & Alerts", {.screen = ScreenId::Notifications});
+    t << pushTile("info_outline_rounded", "About Veltrana", {.screen = ScreenId::About});
+    DrawerTile ded;
+    ded.icon = QStringLiteral("volunteer_activism_rounded");
+    ded.label = QStringLiteral("Dedication & Mentors Tribute");
+    ded.kind = DrawerTile::Kind::Dedication;
+    t << ded;
+    t << pushTile("translate_rounded", "Language Settings", {.screen = ScreenId::LanguageSettings});
+    DrawerTile acc;
+    acc.icon = loggedIn ? QStringLiteral("person_rounded") : QStringLiteral("login_rounded");
+    acc.label = loggedIn ? QStringLiteral("Account Profile ()") : QStringLiteral("Login / Register");
+    acc.kind = DrawerTile::Kind::Account;
+    t << acc;
+    return t;
+}
+
+namespace {
+
+QWidget *logoFallback() {
+    auto *w = new QWidget;
+    auto *row = new QHBoxLayout(w);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    row->addStretch(1);
+    row->addWidget(icons::label(u"auto_awesome", 26, AppTheme::color(AppTheme::gold)));
+    row->addWidget(ui::plainLabel(QStringLiteral("Veltrana"), {.px = 26, .weight = 700, .color = AppTheme::gold}));
+    row->addStretch(1);
+    return w;
+}
+
+Card *tileView(const DrawerTile &t) {
+    auto *c = new Card;
+    c->fill(Qt::transparent).radius(10).clickable(true);
+    c->setFixedHeight(40);
+    c->setObjectName(QStringLiteral("drawer:") + t.label);
+    auto *row = new QHBoxLayout(c);
+    row->setContentsMargins(14, 0, 12, 0);
+    row->setSpacing(14);
+    row->addWidget(icons::label(t.icon, 21, QColor::fromRgba(t.iconColor)));
+    row->addWidget(ui::tlabel(t.label, {.px = 13, .weight = 600, .color = AppTheme::maroon, .maxLines = 1}), 1);
+    if (!t.badge.isEmpty()) {
+        auto *b = ui::plainLabel(t.badge, {.px = 9, .weight = 700, .color = AppTheme::amberText});
+        b->setStyleSheet(QStringLiteral("color: %1; background: %2; border: 0.8px solid %3; border-radius: 6px;"
+                                        " padding: 1px 6px;")
+                             .arg(AppTheme::css(AppTheme::amberText), AppTheme::css(AppTheme::amberPale),
+                                  AppTheme::css(AppTheme::amber)));
+        b->setAttribute(Qt::WA_TransparentForMouseEvents);
+        b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        row->addWidget(b, 0, Qt::AlignVCenter);
+    }
+    return c;
+}
+
+} // namespace
+
+MorvikSideDrawer::MorvikSideDrawer(const AppServices &services, QWidget *parent)
+    : QWidget(parent), m_services(services), m_tiles(DrawerModel::tiles(account::isLoggedIn(services))) {
+    setObjectName(QStringLiteral("MorvikSideDrawer"));
+    auto *col = new QVBoxLayout(this);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(0);
+    auto *header = new Card;
+    header->gradient(AppTheme::color(AppTheme::maroon), AppTheme::color(AppTheme::maroonDeep)).radius(0);
+    auto *hl = new QVBoxLayout(header);
+    hl->setContentsMargins(18, 26, 18, 20);
+    hl->setSpacing(10);
+    hl->addWidget(assetImage(services.assets.get(), QStringLiteral("images/veltrana_full_logo.png"), 76, logoFallback), 0,
+                  Qt::AlignCenter);
+    hl->addWidget(ui::tlabel(QStringLiteral("A Full free Astrology software for Astrologer, Personal, student and teacher"),
+                             {.px = 11, .color = 0xE6FFFFFF, .wrap = true, .align = Qt::AlignCenter}));
+    col->addWidget(header);
+
+    auto *scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *list = new QWidget;
+    auto *ll = new QVBoxLayout(list);
+    ll->setContentsMargins(8, 8, 8, 12);
+    ll->setSpacing(1);
+    for (int i = 0; i < m_tiles.size(); ++i) {
+        if (i == DrawerModel::kDividerAfter) {
+            auto *d = new QWidget;
+            d->setFixedHeight(1);
+            d->setStyleSheet(QStringLiteral("background: %1; margin: 0 8px;").arg(AppTheme::css(0xFFE6D5C3)));
+            ll->addSpacing(6);
+            ll->addWidget(d);
+            ll->addSpacing(6);
+        }
+        Card *v = tileView(m_tiles[i]);
+        connect(v, &Card::clicked, this, [this, i] { activate(m_tiles[i]); });
+        ll->addWidget(v);
+    }
+    ll->addStretch(1);
+    scroll->setWidget(list);
+    col->addWidget(scroll, 1);
+}
+
+void MorvikSideDrawer::activate(const DrawerTile &tile) {
+    // The drawer goes first; the action runs from the page that opened it.
+    QWidget *anchor = nullptr;
+    if (ModalOverlay *o = ModalOverlay::of(this)) {
+        anchor = o->anchor();
+        o->dismiss();
+    }
+    run(tile, anchor ? anchor : this);
+}
+
+void MorvikSideDrawer::run(const DrawerTile &tile, QWidget *anchor) {
+    const AppServices &s = m_services;
+    switch (tile.kind) {
+    case DrawerTile::Kind::HomeTab:
+        if (auto &sel = nav::homeTabSelector()) sel(tile.tab);
+        if (auto *nav = NavigationStack::root(anchor)) nav->popToFirst();
+        return;
+    case DrawerTile::Kind::AiAstrologer: openAiAstrologer(anchor, s, QString()); return;
+    case DrawerTile::Kind::ImportDialog: openImportChartDialog(anchor, s); return;
+    case DrawerTile::Kind::Dedication: openDedication(anchor, s); return;
+    case DrawerTile::Kind::Account:
+        if (account::isLoggedIn(s)) pushScreen(anchor, {.screen = ScreenId::Profile, .withDrawer = false}, s);
+        else pushScreen(anchor, {.screen = ScreenId::Login}, s);
+        return;
+    case DrawerTile::Kind::Push: {
+        ScreenRequest r = tile.request;
+        if (r.screen == ScreenId::MatchMaking) {
+            r.onNavigate = [](const QString &key) {
+                if (key == QLatin1String("kundli") || key == QLatin1String("kundali_form")) {
+                    if (auto &sel = nav::homeTabSelector()) sel(2);
+                }
+            };
+        }
+        pushScreen(anchor, r, s);
+        return;
+    }
+    }
+}
+
+void MorvikSideDrawer::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.fillRect(rect(), AppTheme::color(AppTheme::cream));
+}
+
+} // namespace vt

@@ -1,0 +1,48 @@
+#pragma once
+#include "screens/route_dispatcher.h"
+
+#include <QList>
+#include <QWidget>
+
+// The slide-in menu of the full screens opened over the home screen (and of
+// the More hub): home tabs through the tab selector, or screens it opens itself.
+namespace vt {
+
+struct AppServices;
+
+struct DrawerTile {
+    enum class Kind { HomeTab, AiAstrologer, Push, ImportDialog, Dedication, Account };
+    QString icon;
+    QString label;
+    QString badge;
+    QRgb iconColor = 0xFF6B1A24;
+    Kind kind = Kind::Push;
+    int tab = -1;          // HomeTab
+    ScreenRequest request; // Push
+};
+
+struct DrawerModel {
+    // The 25 tiles; the account tile follows the login state.
+    static QList<DrawerTile> tiles(bool loggedIn);
+    // The divider stands after this many tiles.
+    static constexpr int kDividerAfter = 18;
+};
+
+class MorvikSideDrawer : public QWidget {
+    Q_OBJECT
+public:
+    explicit MorvikSideDrawer(const AppServices &services, QWidget *parent = nullptr);
+    // Closes the drawer, then runs the tile's action.
+    void activate(const DrawerTile &tile);
+    QList<DrawerTile> tiles() const { return m_tiles; }
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    void run(const DrawerTile &tile, QWidget *anchor);
+    const AppServices &m_services;
+    QList<DrawerTile> m_tiles;
+};
+
+} // namespace vt
