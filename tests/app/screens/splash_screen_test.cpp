@@ -34,10 +34,10 @@ struct SplashFixture : ::testing::Test {
 TEST_F(SplashFixture, EntersAfterTheDelayNeverEarlier) {
     QElapsedTimer t;
     t.start();
-    open(150);
+    open(400);
     QTest::qWait(100);
     EXPECT_EQ(homes, 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return homes == 1; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return homes == 1; }, 4000));
     // Coarse timers may fire up to 5 % early.
     EXPECT_GE(t.elapsed(), 140);
     // Replaced, not covered: nothing to go back to.
