@@ -1,5 +1,6 @@
 #include "services/vimshottari_dasha_service.h"
 
+#include "services/local_kundli_calculator.h"
 #include "utils/astro_calc.h"
 
 #include <gtest/gtest.h>
@@ -341,4 +342,23 @@ TEST_F(VimshottariRebuild, NoRowsGivesThePlaceholder) {
     const auto r = rebuild({}, at(2000, 1, 1));
     EXPECT_EQ(r.balanceText, "Pending Calculation");
     EXPECT_TRUE(r.mahadashas.isEmpty());
+}
+
+TEST(VimshottariDasha, AgreesWithTheOfflineEnginesRows) {
+    // An offline chart (zone 0, so the engine's birth moment equals the service's wall clock).
+    const KundliResult chart =
+        LocalKundliCalculator::calculateOfflineKundli("1990-08-15", 28.6, 77.2, "10:30", 0.0);
+    const auto r = VimshottariDashaService::calculate(kDob, chart.planets, kTob, chart.dashas,
+                                                      FixedClock(at(2024, 1, 1)));
+    ASSERT_TRUE(r.computedLocally);
+    ASSERT_EQ(chart.dashas.size(), 9);
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(r.mahadashas[i].planet, chart.dashas[i].planet) << i;
+        // Same calendar days, within the rounding of the chart's two-decimal Moon.
+        if (i > 0) {
+            const auto rowStart = parseDate(chart.dashas[i].startDate);
+            ASSERT_TRUE(rowStart);
+            EXPECT_LE(std::abs(rowStart->date().daysTo(r.mahadashas[i].start().date())), 2) << i;
+        }
+    }
 }
