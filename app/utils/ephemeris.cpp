@@ -5,7 +5,6 @@
 
 #include <cmath>
 #include <cstddef>
-#include <cstdint>
 #include <vector>
 
 // Planets and the Earth from VSOP87B, the Moon from ELP/MPP02, both truncated
@@ -30,38 +29,9 @@ constexpr double kDaysPerCentury = 36525.0;
 constexpr double kAuPerDay = 173.1446326846693; // speed of light
 constexpr double kKmPerDay = 299792.458 * 86400.0;
 
-// sin and cos together; Cody-Waite reduction by pi/2 and the fdlibm kernels.
-// Exact to a few ulp for |x| < 2^20 * pi/2, far beyond the series' phases.
 inline void sinCos(double x, double& s, double& c) {
-    constexpr double kTwoOverPi = 0.63661977236758134308;
-    constexpr double kPio2Hi = 1.57079632673412561417e+00;
-    constexpr double kPio2Lo = 6.07710050650619224932e-11;
-    constexpr double kRound = 6755399441055744.0; // 1.5 * 2^52
-    const double k = (x * kTwoOverPi + kRound) - kRound;
-    const double r = (x - k * kPio2Hi) - k * kPio2Lo;
-    const double z = r * r;
-    const double sp =
-        r + r * z *
-                (-1.66666666666666324348e-01 +
-                 z * (8.33333333332248946124e-03 +
-                      z * (-1.98412698298579493134e-04 +
-                           z * (2.75573137070700676789e-06 +
-                                z * (-2.50507602534068634195e-08 + z * 1.58969099521155010221e-10)))));
-    const double cp =
-        1.0 - 0.5 * z +
-        z * z *
-            (4.16666666666666019037e-02 +
-             z * (-1.38888888888741095749e-03 +
-                  z * (2.48015872894767294178e-05 +
-                       z * (-2.75573143513906633035e-07 +
-                            z * (2.08757232129817482790e-09 + z * -1.13596475577881948265e-11)))));
-    // Quadrant by table, not by branches: the quadrants of successive terms
-    // are random, so branches would mispredict half the time.
-    static constexpr double kSinOfSin[4] = {1, 0, -1, 0};
-    static constexpr double kSinOfCos[4] = {0, 1, 0, -1};
-    const auto q = static_cast<std::int64_t>(k) & 3;
-    s = kSinOfSin[q] * sp + kSinOfCos[q] * cp;
-    c = kSinOfSin[q] * cp - kSinOfCos[q] * sp;
+    s = std::sin(x);
+    c = std::cos(x);
 }
 
 // The series sums run four terms at a time on GCC/Clang vector types; on
@@ -76,7 +46,7 @@ typedef double V4 __attribute__((vector_size(32)));
 
 // sin and cos on four lanes: reduction by 2 pi, then the half angle (within
 // +-pi/2) by Taylor series to 1e-11, then the double-angle formulas.
-__attribute__((always_inline)) inline void sinCos4(V4 x, V4& s, V4& c) {
+__attribute__((always_inline)) inline void sinCos4(const V4& x, V4& s, V4& c) {
     constexpr double kOneOverTwoPi = 0.15915494309189533577;
     constexpr double kTwoPiHi = 6.28318530693650245668e+00; // 4 * fdlibm's pio2_1
     constexpr double kTwoPiLo = 2.43084020260247689973e-10;
@@ -102,7 +72,7 @@ __attribute__((always_inline)) inline void sinCos4(V4 x, V4& s, V4& c) {
     c = 1.0 - 2.0 * sh * sh;
 }
 
-inline double lanes(V4 v) { return (v[0] + v[1]) + (v[2] + v[3]); }
+__attribute__((always_inline)) inline double lanes(const V4& v) { return (v[0] + v[1]) + (v[2] + v[3]); }
 
 // Holder for containers: a vector type as a template argument loses its alignment.
 struct Quad {
@@ -505,9 +475,32 @@ double trueNode(double jdUT) {
 }
 
 double deltaTSeconds(double jdUT) {
-    // Espenak & Meeus (2006) polynomials; outside 1800-2200 the end pieces
-    // are extended.
+    // Espenak & Meeus (2006) polynomials. The theories are cut for 1800-2200,
+    // but an older chart still needs a sane delta T, not the 1800 piece's
+    // seventh-degree blow-up, so the earlier pieces are kept too.
     const double y = 2000.0 + (jdUT - 2451544.5) / 365.2425;
+    if (y < -500 || y >= 2150) {
+        const double u = (y - 1820) / 100;
+        return -20 + 32 * u * u;
+    }
+    if (y < 500) {
+        const double u = y / 100;
+        return 10583.6 +
+               u * (-1014.41 + u * (33.78311 + u * (-5.952053 + u * (-0.1798452 + u * (0.022174192 + u * 0.0090316521)))));
+    }
+    if (y < 1600) {
+        const double u = (y - 1000) / 100;
+        return 1574.2 +
+               u * (-556.01 + u * (71.23472 + u * (0.319781 + u * (-0.8503463 + u * (-0.005050998 + u * 0.0083572073)))));
+    }
+    if (y < 1700) {
+        const double t = y - 1600;
+        return 120 + t * (-0.9808 + t * (-0.01532 + t / 7129.0));
+    }
+    if (y < 1800) {
+        const double t = y - 1700;
+        return 8.83 + t * (0.1603 + t * (-0.0059285 + t * (0.00013336 - t / 1174000.0)));
+    }
     if (y < 1860) {
         const double t = y - 1800;
         return 13.72 +
@@ -543,8 +536,7 @@ double deltaTSeconds(double jdUT) {
         return 62.92 + t * (0.32217 + t * 0.005589);
     }
     const double u = (y - 1820) / 100;
-    if (y < 2150) return -20 + 32 * u * u - 0.5628 * (2150 - y);
-    return -20 + 32 * u * u;
+    return -20 + 32 * u * u - 0.5628 * (2150 - y);
 }
 
 } // namespace vt::ephem

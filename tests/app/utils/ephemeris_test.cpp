@@ -154,6 +154,7 @@ TEST(DeltaT, FollowsTheEspenakMeeusPolynomials) {
     struct Case { double year; double seconds; double tolerance; };
     // Values of the published polynomials at their anchor years.
     const Case cases[] = {
+        {1000.0, 1574.2, 0.01}, {1600.0, 120.0, 0.01}, {1700.0, 8.83, 0.01},
         {1800.0, 13.72, 0.01}, {1860.0, 7.62, 0.01}, {1900.0, -2.79, 0.01}, {1920.0, 21.20, 0.01},
         {1950.0, 29.07, 0.01}, {1975.0, 45.45, 0.01}, {2000.0, 63.86, 0.01},
         {2100.0, -20 + 32 * 2.8 * 2.8 - 0.5628 * 50, 0.01}, {2200.0, -20 + 32 * 3.8 * 3.8, 0.01},
@@ -162,8 +163,13 @@ TEST(DeltaT, FollowsTheEspenakMeeusPolynomials) {
         const double jd = 2451544.5 + (c.year + 1e-6 - 2000.0) * 365.2425;
         EXPECT_NEAR(deltaTSeconds(jd), c.seconds, c.tolerance) << c.year;
     }
-    // The pieces join without jumps of more than a second.
-    for (double year : {1860.0, 1900.0, 1920.0, 1941.0, 1961.0, 1986.0, 2005.0, 2050.0, 2150.0}) {
+    // The pieces join without jumps of more than a second (a few seconds
+    // where delta T is thousands of seconds).
+    for (double year : {-500.0, 500.0, 1600.0}) {
+        const double jd = 2451544.5 + (year - 2000.0) * 365.2425;
+        EXPECT_NEAR(deltaTSeconds(jd - 0.01), deltaTSeconds(jd + 0.01), 5.0) << year;
+    }
+    for (double year : {1700.0, 1800.0, 1860.0, 1900.0, 1920.0, 1941.0, 1961.0, 1986.0, 2005.0, 2050.0, 2150.0}) {
         const double jd = 2451544.5 + (year - 2000.0) * 365.2425;
         EXPECT_NEAR(deltaTSeconds(jd - 0.01), deltaTSeconds(jd + 0.01), 1.0) << year;
     }
