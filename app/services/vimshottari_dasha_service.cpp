@@ -12,9 +12,11 @@
 #include <cmath>
 #include <exception>
 
-Q_LOGGING_CATEGORY(lcDasha, "vt.dasha")
-
 namespace vt {
+
+namespace {
+Q_LOGGING_CATEGORY(lcDasha, "vt.dasha")
+} // namespace
 
 using dasha::kDayMs;
 
