@@ -71,6 +71,9 @@ QString houseLabel(const QString &n, int code);
 // Item-wise translation: split at sep, trim and translate each, join with join.
 QString itemWise(const QString &s, const QString &sep, const QString &join, const QString &lang);
 QString itemWise(const QString &s, const QRegularExpression &sep, const QString &join, const QString &lang);
+// The sign name of a word that is a sign key exactly or ignoring case (else
+// the word itself); nothing when the word is no sign at all.
+std::optional<QString> signWordForRules(const QString &w, int code);
 // Decimal integer of a digit run; 1 when it does not fit 64 bits.
 qint64 readInt(QStringView digits);
 
