@@ -480,7 +480,7 @@ Answer a25(const RuleInput &in) {
 // A26. A menu entry with an arrow.
 Answer a26(const RuleInput &in) {
     const QString &t = in.t;
-    if (!t.endsWith(QLatin1String(" ->")) && !t.endsWith(QLatin1String(" →")) && !t.endsWith(QLatin1String(" >")))
+    if (!t.endsWith(QLatin1String(" ->")) && !t.endsWith(QStringLiteral(" →")) && !t.endsWith(QLatin1String(" >")))
         return std::nullopt;
     RE(re, R"(^(.*?)\s*(\->|→|>)$)", false);
     const auto m = re.match(t);

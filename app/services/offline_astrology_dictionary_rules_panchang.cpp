@@ -380,6 +380,9 @@ Answer a52(const RuleInput &in) {
     const QString r = gt(m, 2);
     const auto x = ask(r, in.lang);
     if (!x || *x == r) return std::nullopt;
+    // A rest whose answer already leads with the same symbols keeps them once.
+    const QString lead = gt(m, 1);
+    if (!lead.isEmpty() && x->startsWith(lead)) return *x;
     return g(m, 1) + *x;
 }
 

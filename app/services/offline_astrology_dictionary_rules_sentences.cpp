@@ -177,6 +177,7 @@ Answer b36(const RuleInput &in) {
     const QString r = gt(m, 2);
     const auto x = ask(r, in.lang);
     if (!x || *x == r) return std::nullopt;
+    if (x->startsWith(gt(m, 1))) return *x; // the answer already leads with the icons
     return gt(m, 1) + QLatin1Char(' ') + *x;
 }
 

@@ -93,7 +93,7 @@ TEST_F(TranslationServiceTest, EnglishPassesEverythingThroughWithoutRequests) {
 TEST_F(TranslationServiceTest, InitReadsPreferenceLoadsPhraseFileAndPrefetches) {
     prefs->setString(QStringLiteral("app_language"), QStringLiteral("hi"));
     assets->files.insert(QStringLiteral("langs/hi.json"),
-                         R"({"Dashboard":"डैशबोर्ड","Panchang":"  ","Welcome":" स्वागत "})");
+                         R"({"Home":"मुखपृष्ठ","Shop":"  ","Welcome":" स्वागत ","Dashboard":"पटल"})");
     server.on("POST", kPath, [](const RecordedRequest &r) {
         QStringList parts;
         for (const QString &t : sentTexts(r)) parts << QStringLiteral("[") + t + QStringLiteral("]");
@@ -112,12 +112,14 @@ TEST_F(TranslationServiceTest, InitReadsPreferenceLoadsPhraseFileAndPrefetches) 
     EXPECT_EQ(req.query.queryItemValue("dt"), "t");
     EXPECT_EQ(req.header("content-type"), "application/x-www-form-urlencoded");
     const QStringList sent = sentTexts(req);
-    EXPECT_FALSE(sent.contains("Dashboard")); // the phrase file had it
-    EXPECT_TRUE(sent.contains("Panchang"));   // blank value skipped
-    EXPECT_TRUE(sent.contains("User Manual / मार्गदर्शिका"));
-    EXPECT_EQ(svc->s(QStringLiteral("Dashboard")), "डैशबोर्ड");
-    EXPECT_EQ(svc->s(QStringLiteral("Welcome")), " स्वागत "); // phrase values stay untrimmed
-    EXPECT_EQ(svc->s(QStringLiteral("Panchang")), "[Panchang]");
+    EXPECT_FALSE(sent.contains("Home"));      // the phrase file had it
+    EXPECT_FALSE(sent.contains("Dashboard")); // the dictionary knows it
+    EXPECT_TRUE(sent.contains("Shop"));       // blank value skipped
+    EXPECT_TRUE(sent.contains("Search mantras..."));
+    EXPECT_EQ(svc->s(QStringLiteral("Home")), "मुखपृष्ठ");
+    EXPECT_EQ(svc->s(QStringLiteral("Dashboard")), "डैशबोर्ड"); // dictionary answers win over the phrase file
+    EXPECT_EQ(svc->s(QStringLiteral("Welcome")), " स्वागत ");   // phrase values stay untrimmed
+    EXPECT_EQ(svc->s(QStringLiteral("Shop")), "[Shop]");
 }
 
 TEST_F(TranslationServiceTest, SkippedTextsAreNeverTranslatedCachedOrRequested) {
@@ -272,6 +274,23 @@ TEST(TranslationServiceTables, NativeNamesAndPrefetchList) {
     // JavaScript white space inside, such as a no-break space, still counts as white space.
     EXPECT_TRUE(TranslationService::shouldSkip(QStringLiteral("12\u00A0:30")));
     EXPECT_FALSE(TranslationService::shouldSkip(QStringLiteral("١٢")));
+}
+
+} // namespace
+
+namespace {
+
+TEST(TranslationServiceAssets, ShippedHindiPhraseFileCoversThePrefetchList) {
+    vt::FileAssets assets(QStringLiteral(VT_SOURCE_DIR "/assets"));
+    const auto bytes = assets.read(QStringLiteral("langs/hi.json"));
+    ASSERT_TRUE(bytes.has_value());
+    QJsonParseError err{};
+    const QJsonObject o = QJsonDocument::fromJson(*bytes, &err).object();
+    ASSERT_EQ(err.error, QJsonParseError::NoError);
+    for (const QString &p : vt::TranslationService::prefetchPhrases()) {
+        EXPECT_FALSE(o.value(p).toString().trimmed().isEmpty()) << p.toStdString();
+        EXPECT_NE(o.value(p).toString(), p) << p.toStdString();
+    }
 }
 
 } // namespace

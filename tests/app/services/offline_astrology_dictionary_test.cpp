@@ -1,0 +1,330 @@
+#include "services/offline_astrology_dictionary.h"
+
+#include <gtest/gtest.h>
+
+using vt::OfflineAstrologyDictionary;
+
+namespace {
+
+struct Case {
+    const char *lang;
+    const char *text;
+    const char *expected; // nullptr: the dictionary answers nothing
+};
+
+void PrintTo(const Case &c, std::ostream *os) { *os << c.lang << " | " << c.text; }
+
+void check(const Case &c) {
+    const auto got = OfflineAstrologyDictionary::translate(QString::fromUtf8(c.text), QString::fromLatin1(c.lang));
+    if (!c.expected) {
+        EXPECT_FALSE(got.has_value()) << c.lang << " | " << c.text << " => " << got->toStdString();
+        return;
+    }
+    ASSERT_TRUE(got.has_value()) << c.lang << " | " << c.text;
+    EXPECT_EQ(got->toStdString(), std::string(c.expected)) << c.lang << " | " << c.text;
+    // The memo gives the same answer as a cold run of the chain.
+    EXPECT_EQ(OfflineAstrologyDictionary::translateUncached(QString::fromUtf8(c.text), QString::fromLatin1(c.lang)), got);
+}
+
+class EntryAndTables : public ::testing::TestWithParam<Case> {};
+TEST_P(EntryAndTables, Translate) { check(GetParam()); }
+INSTANTIATE_TEST_SUITE_P(Dictionary, EntryAndTables, ::testing::ValuesIn(std::vector<Case>{
+    {"en", "  Retrograde  ", "  Retrograde  "},
+    {"hi", "   ", "   "},
+    {"hi", "  Retrograde ", "वक्री"},
+    {"de", "  Retrograde ", "Rückläufig"},
+    {"vi", "Retrograde", "Nghịch hành"},
+    {"de", "Deutsch", "Deutsch"},
+    {"hi", "Deutsch", nullptr},               // native names hold only their own code
+    {"hi", "Lord:", "स्वामी:"},
+    {"fr", "Lord:", "Maître :"},
+    {"hi", "House 5", "पंचम भाव"},
+    {"hi", "Ascendant", "लग्न"},
+    {"hi", "Lagna", "लग्न"},
+    {"de", "Rahu", "Rahu"},
+    {"xx", "Saturn from House 7", "Saturn from House 7"}, // unknown code: English forms
+    {"hi", "Totally unknown text", nullptr},
+}));
+
+class LabelsAspectsCounts : public ::testing::TestWithParam<Case> {};
+TEST_P(LabelsAspectsCounts, Translate) { check(GetParam()); }
+INSTANTIATE_TEST_SUITE_P(Dictionary, LabelsAspectsCounts, ::testing::ValuesIn(std::vector<Case>{
+    // A1 label and value
+    {"hi", "Retrograde: Yes", "वक्री: Yes"},
+    {"hi", "Foo: Bar", nullptr},
+    {"hi", "Lord: Sun", "स्वामी: सूर्य"}, // not split by A1
+    // A2
+    {"hi", "Retrograde for this Ascendant", "इस लग्न के लिए वक्री"},
+    {"de", "Retrograde for this Ascendant", "Rückläufig für diesen Aszendenten"},
+    // A3
+    {"hi", "Saturn from House 7", "सप्तम भाव से शनि"},
+    {"ta", "Saturn from House 7", "7-ஆம் வீட்டிலிருந்து சனி"},
+    {"de", "Saturn from House 7", "Saturn aus 7. Haus"},
+    {"hi", "Mars from House 05", "House 05 से मंगल"},
+    // A4
+    {"xx", "3rd Aspect", "3th Aspect (Drishti)"},
+    {"hi", "7th Aspect (Full Drishti)", "7वीं दृष्टि"},
+    {"es", "7th Aspect (Drishti)", "7º Aspecto (Drishti)"},
+    // A5
+    {"hi", "Aspects Influencing House 4", "👁️ चतुर्थ भाव को प्रभावित करने वाली दृष्टियां (दृष्टि)"},
+    {"fr", "👁️ Aspects (Drishti) Influencing House 4", "👁️ Aspects (Drishti) influençant la Maison 4"},
+    {"ta", "Aspects Influencing House 4", "👁️ 4-ஆம் வீட்டைப் பாதிக்கும் பார்வைகள் (திருஷ்டி)"},
+    // A6, A16–A19
+    {"vi", "3 Aspects", "3 Góc chiếu"},
+    {"es", "3 Active (ऋण)", "3 Activo (Deudas)"},
+    {"it", "4 Houses", "4 Case"},
+    {"hi", "2 Standing", "2 स्थिर/कायम"},
+    {"mr", "9 Debts & Doshas (3)", "९ ऋण आणि दोष (3)"},
+    // A7
+    {"hi", "House 1, House 10", "प्रथम भाव, दशम भाव"},
+    {"hi", "house 1,House 13", "प्रथम भाव, House 13"},
+    {"hi", "House 05", "House 05"},
+    // A8–A13
+    {"de", "Presiding Deity: Saturn", "🌟 Vorsitzende Gottheit: Saturn"},
+    {"hi", "🌟 Presiding Deity: Saturn", "🌟 अधिष्ठाता देवता: शनि"},
+    {"mr", "⚡ Cosmic Shakti: Saturn", "⚡ ब्रह्मांडीय शक्ती: शनी"},
+    {"hi", "Nakshatra: Rohini (Pada 2)", "नक्षत्र: रोहिणी (पाद 2)"},
+    {"hi", "Nakshatra: Rohini (2)", "नक्षत्र: रोहिणी (पाद 2)"},
+    {"hi", "Nakshatra: Rohini", "नक्षत्र: रोहिणी"},
+    {"vi", "Nakshatra: Rohini (Pada 2)", "Sao (Nakshatra): Rohini (Pada 2)"},
+    {"fr", "Lord: Jupiter", "Maître : Jupiter"},
+    {"it", "No Planets Seated in House 3", "Nessun pianeta nella 3ª Casa"},
+    {"hi", "Aspects Cast: 7th Aspect", "👁️ डाली जाने वाली दृष्टियां: 7वीं दृष्टि"},
+    // A14
+    {"de",
+     "Today brings positive energy and new opportunities for Leo. Stay focused on your goals and trust your intuition. "
+     "Lord Morvik's divine blessings will help you overcome obstacles.",
+     "Der heutige Tag bringt positive Energie und neue Chancen für Löwe. Bleiben Sie auf Ihre Ziele fokussiert und "
+     "vertrauen Sie Ihrer Intuition. Lord Morviks Segen wird Ihnen helfen, Hindernisse zu überwinden."},
+    {"hi",
+     "Today brings positive energy and new opportunities for Leo. Stay focused on your goals and trust your intuition. "
+     "Lord Morvik’s divine blessings will help you overcome obstacles",
+     "आज का दिन सिंह राशि के लिए सकारात्मक ऊर्जा और नए अवसर लेकर आया है। अपने लक्ष्यों पर ध्यान केंद्रित रखें और "
+     "अपनी अंतर्ज्ञान पर भरोसा करें। भगवान मोर्विक का आशीर्वाद आपको बाधाओं को दूर करने में मदद करेगा।"},
+    // A15
+    {"de", "Mar 21 - Apr 19", "Mär 21 – Apr 19"},
+    {"de", "mar 21 – apr 19", "mar 21 – apr 19"},
+    // A20, A21
+    {"hi", "Select App Lang...", "ऐप की भाषा चुनें"},
+    {"hi", "Select App Lan...", nullptr},
+    {"hi", "All content — horoscopes, panchang...",
+     "सारी सामग्री — राशिफल, पंचांग, पूजा विवरण और लेख — आपकी चुनी हुई भाषा में अपने आप अनुवाद.."},
+    {"hi", "retrograde", "वक्री"},
+    // A22–A24
+    {"hi", "Navamsha Chart (Harmonic 1/9)", "नवांश चक्र (हार्मोनिक 1/9)"},
+    {"es", "Navamsha Chart (Harmonic 1/9)", "Carta Navamsha (Armónica 1/9)"},
+    {"hi", "North Indian View (D1)", "उत्तर भारतीय शैली (D1)"},
+    {"de", "East Indian View (Kolkata)", "Ostindische Ansicht (Kolkata)"},
+    {"de", "Bengali Indian View (Kolkata)", "Ostindische Ansicht (Kolkata)"},
+    {"xx", "NORTH Indian View (D1)", "north Indian View (D1)"},
+    {"hi", "Ayanamsha: Lahiri", "अयनांश: Lahiri"},
+    // A25
+    {"hi",
+     "🌟 D9 (Navamsha) Core Foundation: The divisional Lagna rises in Leo, ruled by Sun positioned in House 5. This "
+     "indicates that your Marriage is rooted in Leo",
+     "🌟 D9 (नवांश) मूल आधार: वर्ग लग्न सिंह में उदित हो रहा है, जिसके स्वामी सूर्य भाव 5 में स्थित हैं। यह दर्शाता है कि "
+     "आपका विवाह सिंह के स्वाभाविक संकल्प और शक्ति पर आधारित है।"},
+    {"hi", "D9 (Navamsha) Core Foundation: The divisional Lagna rises in Leo, ruled by Sun.",
+     "🌟 D9 (नवांश) मूल आधार: वर्ग लग्न सिंह में उदित हो रहा है, जिसके स्वामी सूर्य हैं।"},
+    {"de",
+     "🌟 D9 (Navamsha) Core Foundation: The divisional Lagna rises in Leo, ruled by Sun positioned in House 5. This "
+     "indicates that your Marriage is rooted in Leo",
+     "🌟 D9 (Navamsha) Fundament: Der Varga-Aszendent steigt in Löwe auf, beherrscht von Sonne."},
+    // A26–A30
+    {"hi", "Retrograde >", "वक्री >"},
+    {"hi", "Retrograde →", "वक्री →"},
+    {"hi", "Foo >", nullptr},
+    {"hi", "1. Varna 1 Pt", "1. वर्ण 1 अंक"},
+    {"mk", "1. Varna 1 Pt", "1. Varna 1 Pt"},
+    {"vi", "2. Vashya (Control) 2 Pts", "2. Vashya 2 Pts"},
+    {"de", "3. Tara 3 Pts", "3. Tara 3 Pkt"},
+    {"hi", "Sun - Moon", "सूर्य - चंद्र"},
+    {"hi", "Sun - Foo", "सूर्य - Foo"},
+    {"hi", "A - B - C", nullptr},
+    {"hi", "Sun — Moon", "सूर्य — चंद्र"},
+    {"hi", "House 05 Wealth", "पंचम भाव (Wealth)"},
+    {"de", "Empty (Venus rules)", "Leer (Venus herrscht)"},
+    {"hi", "Stress: Empty (Mars rules)", "तनाव: रिक्त (मंगल स्वामी)"},
+}));
+
+class PanchangLordsHouses : public ::testing::TestWithParam<Case> {};
+TEST_P(PanchangLordsHouses, Translate) { check(GetParam()); }
+INSTANTIATE_TEST_SUITE_P(Dictionary, PanchangLordsHouses, ::testing::ValuesIn(std::vector<Case>{
+    // A31–A36
+    {"hi", "Sun Lagna", "सूर्य लग्न"},
+    {"de", "Sun Lagna", "Sonne Lagna"},
+    {"de", "Rahu Lagna", nullptr},
+    {"hi", "Sun\n\nMoon", "सूर्य\n\nचंद्र"},
+    {"hi", "Retrograde:", "वक्री:"},
+    {"hi", "Retrograde: ", "वक्री: "},
+    {"hi", "Retrograde *", "वक्री *"},
+    {"hi", "13th Year", "13वां वर्ष"},
+    {"hi", "12th Year", "बारहवां वर्ष"},
+    {"hi", "0th Year", " वर्ष"},
+    {"xx", "3rd Year", "3th Year"},
+    {"bn", "2nd Year", "২য় বছর"},
+    {"hi", "Horoscope for: Asha Verma", "कुंडली: Asha Verma"},
+    // A37, A38
+    {"hi", "D9 Resident Grahas: Sun, Moon", "D9 स्थित ग्रह: सूर्य, चंद्र"},
+    {"hi", "D9 Resident Grahas: NONE in this chart", "D9 स्थित ग्रह: कोई नहीं in this chart"},
+    {"xx", "Pakka Lord: Jupiter (Guru) • Kismat Lord: Venus (Shukra)", "Pakka Lord: Jupiter • Kismat Lord: Venus"},
+    // A39, A48
+    {"hi",
+     "🏛️ Auspicious Angular Pillars: Kendras (1, 4, 7, 10) host Sun, Moon and Trikonas (5, 9) host no direct planets. "
+     "These placements form the structural backbone.",
+     "🏛️ शुभ कोणीय स्तंभ: केंद्र (1, 4, 7, 10) में सूर्य, चंद्र और त्रिकोण (5, 9) में कोई प्रत्यक्ष ग्रह नहीं स्थित हैं। ये "
+     "स्थितियां इस वर्ग चार्ट की संरचनात्मक रीढ़ बनती हैं, जो इसके विषयों की ठोस प्राप्ति सुनिश्चित करती हैं।"},
+    {"de",
+     "🏛️ Auspicious Angular Pillars: Kendras (1, 4, 7, 10) host Sun and Trikonas (5, 9) host Moon. These placements "
+     "form the structural backbone of this divisional chart, ensuring tangible realization of its themes.",
+     "🏛️ Auspicious Angular Pillars: Kendras (1, 4, 7, 10) host Sonne and Trikonas (5, 9) host Mond."},
+    {"hi",
+     "🏛️ Auspicious Angular Pillars:  Kendras (1,4,7,10) host Sun and Trikonas (5,9) host no direct planets. These "
+     "placements form the structural backbone of this divisional chart, ensuring tangible realization of its themes.",
+     "🏛️ शुभ केंद्र एवं त्रिकोण स्तंभ: केंद्र (1, 4, 7, 10) में सूर्य एवं त्रिकोण (5, 9) में कोई प्रत्यक्ष ग्रह नहीं स्थित हैं। ये "
+     "स्थितियां इस वर्ग कुंडली की संरचनात्मक रीढ़ बनती हैं, जो इसके विषयों की ठोस सिद्धि सुनिश्चित करती हैं।"},
+    // A40–A47
+    {"hi", "Pada 3", "पद 3"},
+    {"mr", "Pada 3", "चरण 3"},
+    {"hi", "Panchami (5th Tithi)", "पंचमी (5वीं तिथि)"},
+    {"vi", "Panchami (5th Tithi)", "Panchami (Tithi thứ 5)"},
+    {"de", "Amavasya (New Moon)", "Amavasya (Neumond)"},
+    {"hi", "(House 5)", "(पंचम भाव)"},
+    {"xx", "Asc: Leo 12.5° • Moon: Aries", "Asc: Leo 12.5° · Moon: Aries"},
+    {"hi", "Lord: Mars (in House 7)", "स्वामी: मंगल (भाव 7 में)"},
+    {"hi", "Lord: Mars (House 7)", "स्वामी: मंगल (भाव 7 में)"},
+    {"hi", "Lord: Mars (H7)", "स्वामी: मंगल (भाव 7 में)"},
+    {"de", "Lord: Mars (H7)", "Herrscher: Mars (in Haus 7)"},
+    {"it", "Dispositor Mars is located in House 3, channeling the energy of House 8 into House 3.",
+     "Il dispositore Marte si trova nella Casa 3, incanalando l'energia della Casa 8 nella Casa 3."},
+    {"hi", "Dispositor Mars is located in House 3, channeling the energy of House 8 into House 3.",
+     "भाव स्वामी मंगल भाव 3 में स्थित है, जो भाव 8 की ऊर्जा को भाव 3 में प्रवाहित कर रहा है।"},
+    {"hi", "Ashwini (Shukla Paksha)", "अश्विनी (शुक्ल पक्ष)"},
+    {"hi", "Ashwini (Krishna)", "अश्विनी (कृष्ण पक्ष)"},
+    // A49: a Hindi gloss is dropped for every language but Hindi
+    {"de", "Retrograde (वक्री)", "Rückläufig"},
+    {"hi", "Sleeping House (सोया घर)", "सोया घर"},
+    {"hi", "Retrograde (Saturn)", "वक्री (शनि)"},
+    // A50–A58
+    {"hi", "Karana 7", "करण 7"},
+    {"de", "10:45 AM - 12:30 PM", "10:45 AM - 12:30 PM"},
+    {"hi", "🌟 Dashboard", "🌟 डैशबोर्ड"},
+    {"hi", "🌟 Foo bar", nullptr},
+    {"fr", "Active Mahadasha: Jupiter", "Mahadasha active : Jupiter"},
+    {"xx", "Bal: 1 Year", "Bal: 1 Years"},
+    {"mr", "Bal: 4.5 Years", "शिल्लक: 4.5 वर्षे"},
+    {"hi", "Varga Lagna: Leo (House 5)", "वर्ग लग्न: सिंह (पंचम भाव)"},
+    {"es", "House 5 in D9 (Navamsa)", "Casa 5 en D9 (Navamsa)"},
+    {"hi", "House 5 in D9 (Navamsa)", "D9 (नवांश) में भाव 5"},
+    {"de", "Rohini (Pada 2)", "Rohini (Pada 2)"},
+    {"hi", "Mars (House 7)", "मंगल (सप्तम भाव)"},
+}));
+
+class DatesTimesLabels : public ::testing::TestWithParam<Case> {};
+TEST_P(DatesTimesLabels, Translate) { check(GetParam()); }
+INSTANTIATE_TEST_SUITE_P(Dictionary, DatesTimesLabels, ::testing::ValuesIn(std::vector<Case>{
+    {"hi", "mon 5 jan 2025", "सोम, 5 जनवरी 2025"},
+    {"de", "Sat, 15 Mar 2025", "Sa., 15 März 2025"},
+    {"xx", "MON, 5 JAN 2025", "MON, 5 JAN 2025"},
+    {"hi", "5 Jan 2025", "5 जनवरी 2025"},
+    {"hi", "Vulnerability: Low • Stress: Moderate", "संवेदनशीलता: कम • तनाव: मध्यम"},
+    {"hi", "Anatomical Zone: Brain", "शारीरिक अंग क्षेत्र: मस्तिष्क"},
+    {"hi", "Governed Organs: Brain, Scalp ,Liver", "नियंत्रित अंग: मस्तिष्क, खोपड़ी की त्वचा, Liver"},
+    {"hi", "Viewing: D9", "देख रहे हैं: D9"},
+    {"hi", "9 Grahas Analyzed", "9 ग्रह विश्लेषित"},
+    {"hi", "Resident Grahas: Sun posited in House 05.", "निवासी ग्रह: सूर्य House 05 में स्थित।"},
+    {"de", "Resident Grahas: Sun posited in House 5.", "Ansässige Grahas: Sonne im 5. Haus."},
+    {"hi", "House 5 is unoccupied in this Varga.", "इस वर्ग में पंचम भाव खाली है।"},
+    {"hi", "d9 Planetary Placements ＆ Dignities", "d9 ग्रह स्थितियाँ एवं गरिमाएँ"},
+    // With a translated title the parenthesis rule (A49) answers first.
+    {"hi", "Parashari Classical Predictions (D9 Navamsha)", "पाराशरी शास्त्रीय भविष्यवाणियाँ (D9 Navamsha)"},
+    {"de", "Parashari Classical Predictions (D9 Navamsha)", "Klassische Parashari-Vorhersagen (D9 Navamsha)"},
+    {"hi", "10:45 AM तक, फिर Bharani", "10:45 AM तक, फिर भरणी"},
+    {"hi", "10:45 AM तक, फिर Bharani>", "10:45 AM तक, फिर भरणी >"},
+    {"de", "(Till 10:45 AM", "Bis 10:45 AM"},
+    {"hi", "Till 10:45 AM", "10:45 AM तक"},
+    {"hi", "Till 10:45 AM, then Bharani", "10:45 AM तक, फिर भरणी"},
+    {"hi", "Till 10:45 AM, then Bharani>", "10:45 AM तक, फिर भरणी >"},
+    {"de", "Till 10:45 AM, then Bharani", "Bis 10:45 AM, dann Bharani"},
+    {"de", "10:45 AM, then Bharani>", "10:45 AM, dann Bharani >"},
+    {"hi", "5 Jan 2025, Sunday", "5 Jan 2025, रविवार"},
+    {"de", "Vaara: Monday (Somavara)", "Vaara: Monday"},
+    {"hi", "Awakening Rule: Feed stray dogs", "जागृति नियम: Feed stray dogs"},
+    {"xx", "Note: Auspicious Angular Pillars: Kendras matter", "Note: Auspicious Angular Pillars: Kendras matter"},
+    {"hi", "7 Years", "7 वर्ष"},
+    {"hi", "Age 12", "आयु 12 वर्ष"},
+    {"bn", "Age 12", "বয়স 12"},
+    {"xx", "Leo (Simha)", "Leo"},
+    {"hi", "Showing 20 of 300", "300 में से 20 प्रदर्शित"},
+    {"de", "Showing 20 of 300", "20 von 300 angezeigt"},
+    {"bn", "300 Verified Global Birth Profiles", "300টি যাচাইকৃত বৈশ্বিক জন্ম প্রোফাইল (AA জন্ম-সময় মান)"},
+    {"hi", "Print d9", "प्रिंट D9"},
+    {"de", "Print d9", "D9 drucken"},
+}));
+
+class SentencesAndLists : public ::testing::TestWithParam<Case> {};
+TEST_P(SentencesAndLists, Translate) { check(GetParam()); }
+INSTANTIATE_TEST_SUITE_P(Dictionary, SentencesAndLists, ::testing::ValuesIn(std::vector<Case>{
+    {"hi", "House 5 is unoccupied in this Varga", "इस वर्ग में भाव 5 रिक्त (ग्रहविहीन) है।"},
+    {"de", "House 5 is unoccupied in this Varga", "Haus 5 ist in diesem Varga unbesetzt."},
+    {"hi", "Governs Bhava 5 life manifestations under harmonic division D9 according to classical Parashari principles.",
+     "महर्षि पाराशर के शास्त्रीय सिद्धांतों के अनुसार D9 वर्ग विभाजन के तहत यह भाव 5 के जीवन क्षेत्रों को नियंत्रित करता है।"},
+    {"hi",
+     "🌟 D9 (Navamsha) Core Foundation: The divisional Lagna rises in Leo, ruled by Sunpositioned in House 5. This "
+     "indicates that your Marriage is rooted in Leo strongly",
+     "🌟 D9 (नवांश) मूल आधार: वर्ग लग्न सिंह में उदित हो रहा है, जिसके स्वामी सूर्य भाव 5 में स्थित हैं। यह दर्शाता है कि "
+     "आपका विवाह सिंह के स्वाभाविक संकल्प और शक्ति पर आधारित है।"},
+    {"xx", "Munthesh (Lord of Muntha): Mars Natal Lagna: Leo", "Munthesh: Mars   Natal Lagna: Leo"},
+    {"hi", "Muntha in 4th House (Hridaya): whatever English",
+     "चतुर्थ भाव में मुंथा (हृदय कष्ट): घरेलू अशांति, भूमि-वाहन संबंधी विवाद, माता के स्वास्थ्य में चिंता और मानसिक उथल-पुथल का "
+     "संकेत देती है। हनुमान चालीसा का पाठ अनुशंसित है।"},
+    {"ta", "Muntha in 4th House (Hridaya): whatever English", nullptr},
+    {"hi", "Muntha in 13th House: whatever English", nullptr},
+    {"hi", "🔮 Retrograde", "🔮 वक्री"},
+    {"hi", "🔮 Foo", nullptr},
+    {"hi", "• Retrograde", "• वक्री"},
+    {"hi", "• Foo", nullptr},
+    {"hi", "In 5 days", "5 दिनों में"},
+    {"fr", "5 days ago", "il y a 5 jours"},
+    {"hi", "Leo (12.5", "सिंह (12.5°)"},
+    {"hi", "Pakka Lord: Jupiter", "पक्का स्वामी: गुरु"},
+    {"hi", "Occupant Grahas (2)", "उपस्थित ग्रह (2):"},
+    {"hi", "12 Profiles>", "12 प्रोफ़ाइल>"},
+    {"hi", "12 Profiles >", "12 प्रोफ़ाइल >"},
+    {"bn", "5 Planets", "5টি গ্রহ"},
+    {"hi", "Vivah Milan", "विवाह मिलान"},
+    {"hi", "H05", "पंचम भाव"},
+    {"hi", "mars", "मंगल"},
+    {"hi", "leo", "सिंह"},
+    {"hi", "Mars in Aries • House 01", "मेष में मंगल • प्रथम भाव"},
+    {"de", "Mars in Aries • House 1", "Mars im Widder • 1. Haus"},
+    {"hi", "Mars IN Aries (12.5", "मेष में मंगल (12.5°)"},
+    {"de", "Mars in Aries", "Mars im Widder"},
+    {"hi", "Pluto in Virgo", "कन्या में यम (प्लूटो)"},
+    {"hi", "Saturn transiting House 7 relative to your Leo", "आपकी सिंह राशि के अनुसार शनि सप्तम भाव में गोचर कर रहा है"},
+    {"de", "Saturn transiting House 7 relative to your Leo", "Saturn im Transit durch 7. Haus relativ zu Ihrem Löwe"},
+    {"hi", "Foo — Bar — Sun", "Foo — Bar — सूर्य"},
+    {"hi", "  Foo ·  Bar ", "Foo · Bar"},
+    {"hi", "Sun • Moon", "सूर्य • चंद्र"},
+}));
+
+TEST(DictionaryTables, LookupsAreExactAndLanguageListIsComplete) {
+    EXPECT_EQ(OfflineAstrologyDictionary::languageCodes().size(), 17);
+    EXPECT_TRUE(OfflineAstrologyDictionary::isKnownLanguage("vi"));
+    EXPECT_FALSE(OfflineAstrologyDictionary::isKnownLanguage("EN"));
+    EXPECT_EQ(OfflineAstrologyDictionary::planetName("Sun", "hi"), "सूर्य");
+    EXPECT_FALSE(OfflineAstrologyDictionary::planetName("sun", "hi").has_value());
+    EXPECT_EQ(OfflineAstrologyDictionary::signName("Scorpio", "or"), "ବିଛା");
+    EXPECT_EQ(OfflineAstrologyDictionary::houseName("12", "bn"), "১২দশ ভাব");
+    EXPECT_FALSE(OfflineAstrologyDictionary::houseName("05", "hi").has_value());
+    EXPECT_EQ(OfflineAstrologyDictionary::shortMonth("Oct", "vi"), "Thg 10");
+    EXPECT_FALSE(OfflineAstrologyDictionary::shortMonth("Oct", "en").has_value());
+    // Every short month is written in its own language's script.
+    EXPECT_EQ(OfflineAstrologyDictionary::shortMonth("Jun", "kn"), "ಜೂನ್");
+    EXPECT_EQ(OfflineAstrologyDictionary::shortMonth("Jun", "ml"), "ജൂൺ");
+    EXPECT_EQ(OfflineAstrologyDictionary::phraseKeyAt(0), "Active (ऋण)");
+    EXPECT_EQ(OfflineAstrologyDictionary::phraseKeyAt(OfflineAstrologyDictionary::phraseCount() - 1),
+              "Radhana Shakti (Power of worship, friendship, and divine connection)");
+}
+
+} // namespace
