@@ -10,7 +10,7 @@ packages=(
   qt6-multimedia-dev qt6-positioning-dev qt6-svg-dev qt6-httpserver-dev
   zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-core fonts-noto-color-emoji fonts-material-design-icons-iconfont
-  xvfb xauth
+  xvfb xauth g++-mingw-w64-x86-64 wine64
 )
 missing=()
 for p in "${packages[@]}"; do
