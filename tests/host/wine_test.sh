@@ -7,8 +7,11 @@
 # register once each in the fixed order before the view is embedded, the
 # window is created hidden at (10, 10) 1280 x 720 scaled by DPI / 96 (96 and
 # 120 DPI) with title, class and icon, the view fills the client area, the
-# first frame shows the window, closing it destroys the engine and exits with
-# 0, a missing application library or data folder exits with 1, and the
+# first frame shows the window and the view has the focus, a font change
+# reloads the engine's fonts, a DPI change moves the window to the suggested
+# rectangle with the view still over the client area, closing destroys the
+# engine and exits with 0, a missing application library or data folder exits
+# with 1, and the
 # version block holds the product's texts.
 # Usage: wine_test.sh <Windows build folder>   (the Wine prefix lives inside it)
 set -uo pipefail
@@ -114,6 +117,11 @@ check "view fills the client area inside the main window" \
 check "first frame finds the window shown" has "$log" "window-visible 1"
 check "closing destroys the engine" before "$log" "closing" "engine-destroyed"
 check "messages reach the engine first" grep -q '^hook-first-message ' "$log"
+check "the shown window gives the view the keyboard focus" has "$log" "view-has-focus 1"
+check "a font change makes the engine reload the system fonts" has "$log" "fonts-reloaded"
+check "a DPI change moves and sizes the window to the suggested rectangle" \
+  has "$log" "dpi-changed-window-rect 100 80 1500 850"
+check "after the resize the view still fills the client area" has "$log" "dpi-changed-view-fills-client 1"
 
 # 120 DPI: 12.5 is cut to 12.
 log="$work/run120.log"

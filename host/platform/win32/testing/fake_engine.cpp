@@ -149,6 +149,19 @@ void reportWindow(HWND view) {
     log(std::string("window-visible ") + (IsWindowVisible(root) ? "1" : "0"));
     log(std::string("window-icon ") + (GetClassLongPtrW(root, GCLP_HICON) ? "1" : "0"));
     log("monitor-dpi " + std::to_string(VtGetDpiForMonitor(MonitorFromWindow(root, MONITOR_DEFAULTTONEAREST))));
+    log(std::string("view-has-focus ") + (GetFocus() == view ? "1" : "0"));
+
+    // What the system sends while the program runs.
+    SendMessageW(root, WM_FONTCHANGE, 0, 0);
+    RECT suggested{100, 80, 100 + 1500, 80 + 850};
+    SendMessageW(root, 0x02E0 /* WM_DPICHANGED */, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+    GetWindowRect(root, &wr);
+    GetClientRect(root, &cr);
+    GetWindowRect(view, &vr);
+    MapWindowPoints(nullptr, root, reinterpret_cast<POINT *>(&vr), 2);
+    log("dpi-changed-window-rect " + rectText(wr));
+    log(std::string("dpi-changed-view-fills-client ") +
+        (vr.left == 0 && vr.top == 0 && vr.right == cr.right && vr.bottom == cr.bottom ? "1" : "0"));
     if (envIs(L"VT_FAKE_ENGINE_CLOSE", L"1")) {
         log("closing");
         PostMessageW(root, WM_CLOSE, 0, 0);
