@@ -11,8 +11,7 @@
 # reloads the engine's fonts, a DPI change moves the window to the suggested
 # rectangle with the view still over the client area, closing destroys the
 # engine and exits with 0, a missing application library or data folder exits
-# with 1, and the
-# version block holds the product's texts.
+# with 1, and the version block holds the product's texts.
 # Usage: wine_test.sh <Windows build folder>   (the Wine prefix lives inside it)
 set -uo pipefail
 build="$(cd "$1" && pwd)"
