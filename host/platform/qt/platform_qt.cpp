@@ -56,9 +56,12 @@ public:
 
 protected:
     bool event(QEvent *ev) override {
+        // The deferred delete ends this object: nothing of it may be touched after.
+        if (ev->type() == QEvent::DeferredDelete) return QWidget::event(ev);
+        QPointer<HostTopLevel> alive(this);
         ++eventDepth;
         const bool handled = dispatch(ev);
-        --eventDepth;
+        if (alive) --eventDepth;
         return handled;
     }
 
