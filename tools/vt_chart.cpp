@@ -1,10 +1,26 @@
 // vt-chart: computes one offline chart and prints it as chart JSON, so the
 // engine can be compared with reference data from the command line.
 
+#include "services/clock.h"
+#include "services/dasha_json.h"
 #include "services/local_kundli_calculator.h"
+#include "services/panchang_calculator.h"
+#include "services/transit_calculation_service.h"
+#include "utils/ashtakvarga_calculator.h"
+#include "utils/astro_bhava_bala.h"
+#include "utils/astro_kp.h"
+#include "utils/astro_shadbala.h"
+#include "utils/astro_strengths.h"
+#include "utils/astro_vimsopaka.h"
+#include "utils/numeric.h"
 
 #include <QByteArray>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +29,7 @@ namespace {
 
 constexpr const char *kHelp =
     "Usage: vt-chart --dob TEXT --tob TEXT --lat L --lon L [--tz H] [--node true|mean]\n"
+    "                [--with LIST] [--now \"YYYY-MM-DD HH:MM:SS\"] [--transit-at \"YYYY-MM-DD HH:MM:SS\"]\n"
     "\n"
     "Computes the offline birth chart of the given birth data and prints it on\n"
     "standard output as one JSON object followed by a newline.\n"
@@ -25,6 +42,11 @@ constexpr const char *kHelp =
     "  --tz H         zone of the birth place in hours east of UTC (default 5.5)\n"
     "  --node NODE    \"true\" for the true node (default), any other text for the\n"
     "                 mean node\n"
+    "  --with LIST    add calculators' results for the chart, a comma list of\n"
+    "                 vimshottari, dashas, transit, panchang, kp, strengths, or all\n"
+    "  --now TIME     the local moment that decides which periods are running\n"
+    "                 (default: the computer's clock)\n"
+    "  --transit-at TIME  the local moment of the transit positions (default: --now)\n"
     "  --help         show this text\n"
     "\n"
     "The texts and numbers go to the engine as given: unreadable date or time\n"
@@ -46,12 +68,97 @@ constexpr const char *kHelp =
     "    for the first, whole years for the others)\n"
     "  _engine_used        \"morvik_local_ephemeris\"\n"
     "\n"
+    "With --with, these keys follow, in this order, for the calculators named:\n"
+    "  vimshottari     the three-level Vimshottari tree (mahadashas with their\n"
+    "                  antardashas and pratyantardashas, running flags at --now)\n"
+    "  dasha_systems   all 18 dasha systems keyed by system key, and\n"
+    "  moola_dasha     the Moola dasha timeline (both with --with dashas)\n"
+    "  transit         the local engine's planets at --transit-at, each as a planet\n"
+    "                  object like those of \"planets\"\n"
+    "  panchang        tithi, paksha, nakshatra, yoga, karana, ... of the birth moment\n"
+    "  kp              sign, star and sub lords of the ascendant and each planet\n"
+    "  strengths       shadbala, bhava_bala, ashtakavarga (bav, sav, shodhya_pinda),\n"
+    "                  vimsopaka and simple (dignity score) of the chart\n"
+    "Moments in these sections are local date-times \"yyyy-MM-ddTHH:mm:ss.zzz\".\n"
+    "\n"
     "Exit status: 0 on success, 1 when the engine refuses the date (a separator\n"
     "with fewer than three parts), 2 for a usage error.\n";
 
 int usageError(const char *message) {
     std::fprintf(stderr, "vt-chart: %s\nTry 'vt-chart --help'.\n", message);
     return 2;
+}
+
+const QStringList kSections = {"vimshottari", "dashas", "transit", "panchang", "kp", "strengths"};
+
+QJsonValue variantJson(const QVariant &v) { return QJsonValue::fromVariant(v); }
+
+QJsonObject pairsJson(const QList<std::pair<QString, QString>> &pairs) {
+    QJsonObject o;
+    for (const auto &[k, v] : pairs) o.insert(k, v);
+    return o;
+}
+
+QJsonObject kpJson(const QString &name, double longitude) {
+    QJsonObject o{{"name", name}};
+    for (const auto &[k, v] : vt::kpLookup(longitude).entries()) o.insert(k, variantJson(v));
+    return o;
+}
+
+QJsonArray bindusJson(const vt::SignBindus &b) {
+    QJsonArray a;
+    for (int v : b) a.append(v);
+    return a;
+}
+
+QJsonObject strengthsJson(const vt::KundliResult &chart) {
+    QJsonArray shad;
+    const auto shadbala = vt::AstroShadbala::calculate(chart);
+    for (const auto &s : shadbala)
+        shad.append(QJsonObject{{"planet", s.planet},           {"sthana", s.sthana},
+                                {"dig", s.dig},                 {"kala", s.kala},
+                                {"cheshta", s.cheshta},         {"naisargika", s.naisargika},
+                                {"drik", s.drik},               {"ishta", s.ishta},
+                                {"kashta", s.kashta},           {"total_virupas", s.totalVirupas()},
+                                {"total_rupas", s.totalRupas()}, {"required_rupas", s.requiredRupas},
+                                {"rating", s.ratingLabel()}});
+    QJsonArray bhava;
+    for (const auto &h : vt::AstroBhavaBala::calculate(chart, shadbala))
+        bhava.append(QJsonObject{{"house", h.house},       {"sign", h.sign},
+                                 {"lord", h.lord},         {"adhipati", h.adhipati},
+                                 {"dig", h.dig},           {"drishti", h.drishti},
+                                 {"total_virupas", h.totalVirupas()}, {"total_rupas", h.totalRupas()},
+                                 {"required_rupas", h.requiredRupas}, {"rank", h.rank},
+                                 {"rating", h.ratingLabel()}});
+    const vt::AshtakvargaCalculator av = vt::AshtakvargaCalculator::fromChart(chart);
+    const auto bavs = av.calculateBAVs();
+    QJsonObject bav;
+    for (const auto &b : bavs) bav.insert(b.planet, bindusJson(b.bindus));
+    const vt::SignBindus sav = vt::AshtakvargaCalculator::calculateSAV(bavs);
+    const vt::ShodhyaPinda pinda = av.calculateShodhyaPinda(sav);
+    QJsonArray vims;
+    for (const auto &v : vt::AstroVimsopaka::calculate(chart)) vims.append(QJsonObject{{"planet", v.planet}, {"score", v.score}});
+    QJsonArray simple;
+    for (const auto &p : vt::AstroStrengths::calculate(chart))
+        simple.append(QJsonObject{{"planet", p.planet}, {"score", p.score}, {"status", p.status}});
+    return QJsonObject{
+        {"shadbala", shad},
+        {"bhava_bala", bhava},
+        {"ashtakavarga",
+         QJsonObject{{"bav", bav},
+                     {"sav", bindusJson(sav)},
+                     {"shodhya_pinda", QJsonObject{{"rashi_pinda", pinda.rashiPinda},
+                                                   {"graha_pinda", pinda.grahaPinda},
+                                                   {"total", pinda.total}}}}},
+        {"vimsopaka", vims},
+        {"simple", simple},
+    };
+}
+
+std::optional<QDateTime> readMoment(const char *text) {
+    const QDateTime t = QDateTime::fromString(QString::fromLocal8Bit(text).trimmed(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    if (!t.isValid()) return std::nullopt;
+    return t;
 }
 
 bool readNumber(const char *text, double &out) {
@@ -66,6 +173,9 @@ int main(int argc, char **argv) {
     const char *dob = nullptr;
     const char *tob = nullptr;
     const char *node = "true";
+    const char *nowText = nullptr;
+    const char *transitText = nullptr;
+    QSet<QString> with;
     double lat = 0, lon = 0, tz = 5.5;
     bool haveLat = false, haveLon = false;
 
@@ -77,13 +187,29 @@ int main(int argc, char **argv) {
         }
         const bool known = std::strcmp(arg, "--dob") == 0 || std::strcmp(arg, "--tob") == 0 ||
                            std::strcmp(arg, "--lat") == 0 || std::strcmp(arg, "--lon") == 0 ||
-                           std::strcmp(arg, "--tz") == 0 || std::strcmp(arg, "--node") == 0;
+                           std::strcmp(arg, "--tz") == 0 || std::strcmp(arg, "--node") == 0 ||
+                           std::strcmp(arg, "--with") == 0 || std::strcmp(arg, "--now") == 0 ||
+                           std::strcmp(arg, "--transit-at") == 0;
         if (!known) return usageError((QByteArray("unknown option ") + arg).constData());
         if (i + 1 >= argc) return usageError((QByteArray("missing value after ") + arg).constData());
         const char *value = argv[++i];
         if (std::strcmp(arg, "--dob") == 0) dob = value;
         else if (std::strcmp(arg, "--tob") == 0) tob = value;
         else if (std::strcmp(arg, "--node") == 0) node = value;
+        else if (std::strcmp(arg, "--now") == 0) nowText = value;
+        else if (std::strcmp(arg, "--transit-at") == 0) transitText = value;
+        else if (std::strcmp(arg, "--with") == 0) {
+            for (const QString &part : QString::fromLocal8Bit(value).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+                const QString name = part.trimmed();
+                if (name == QLatin1String("all")) {
+                    for (const QString &k : kSections) with.insert(k);
+                } else if (kSections.contains(name)) {
+                    with.insert(name);
+                } else {
+                    return usageError((QByteArray("unknown calculator ") + name.toLocal8Bit()).constData());
+                }
+            }
+        }
         else {
             double v = 0;
             if (!readNumber(value, v)) return usageError((QByteArray("not a number after ") + arg).constData());
@@ -93,11 +219,69 @@ int main(int argc, char **argv) {
         }
     }
     if (!dob || !tob || !haveLat || !haveLon) return usageError("--dob, --tob, --lat and --lon are required");
+    QDateTime now = QDateTime::currentDateTime();
+    if (nowText) {
+        const auto t = readMoment(nowText);
+        if (!t) return usageError("--now takes \"YYYY-MM-DD HH:MM:SS\"");
+        now = *t;
+    }
+    QDateTime transitAt = now;
+    if (transitText) {
+        const auto t = readMoment(transitText);
+        if (!t) return usageError("--transit-at takes \"YYYY-MM-DD HH:MM:SS\"");
+        transitAt = *t;
+    }
+    const vt::FixedClock clock(now);
 
     try {
         const vt::KundliResult chart = vt::LocalKundliCalculator::calculateOfflineKundli(
             QString::fromLocal8Bit(dob), lat, lon, QString::fromLocal8Bit(tob), tz, QString::fromLocal8Bit(node));
-        const QByteArray json = chart.toJsonText() + '\n';
+        QByteArray json = chart.toJsonText();
+        if (!with.isEmpty()) {
+            const QString dobText = QString::fromLocal8Bit(dob);
+            const QString tobText = QString::fromLocal8Bit(tob);
+            QList<std::pair<QString, QJsonValue>> extra;
+            if (with.contains("vimshottari"))
+                extra.append({"vimshottari", vt::dasha::toJson(vt::VimshottariDashaService::calculate(
+                                                 dobText, chart.planets, tobText, chart.dashas, clock))});
+            if (with.contains("dashas")) {
+                extra.append({"dasha_systems", vt::dasha::allSystemsJson(chart.ascendantSignNo, dobText, chart.planets,
+                                                                         chart.dashas, tobText, clock)});
+                vt::KundliInput input;
+                input.dob = dobText;
+                input.tob = tobText;
+                input.latitude = lat;
+                input.longitude = lon;
+                input.timezone = tz;
+                extra.append({"moola_dasha", vt::dasha::toJson(vt::calculateStandardMoolaDashaTimeline(chart, input))});
+            }
+            if (with.contains("transit")) {
+                QJsonArray planets;
+                for (const auto &p : vt::TransitCalculationService::calculateLocalPlanets(transitAt)) planets.append(p.toJson());
+                extra.append({"transit", planets});
+            }
+            if (with.contains("panchang")) {
+                const vt::CivilDateTime b = vt::LocalKundliCalculator::parseDateTime(dobText, tobText);
+                const QDateTime birth(QDate(b.year, b.month, b.day), QTime(b.hour, b.minute, b.second));
+                extra.append({"panchang", pairsJson(vt::PanchangCalculator::calculatePanchang(birth).entries())});
+            }
+            if (with.contains("kp")) {
+                QJsonArray rows;
+                rows.append(kpJson(QStringLiteral("Ascendant"),
+                                   (chart.ascendantSignNo - 1) * 30.0 + chart.ascendantDegree));
+                for (const auto &p : chart.planets) rows.append(kpJson(p.name, p.effectiveFullDegree()));
+                extra.append({"kp", rows});
+            }
+            if (with.contains("strengths")) extra.append({"strengths", strengthsJson(chart)});
+            // Keys in a fixed order after the chart's own.
+            json.chop(1);
+            for (const auto &[key, value] : extra) {
+                const QByteArray wrapped = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+                json += ",\"" + key.toUtf8() + "\":" + wrapped.mid(1, wrapped.size() - 2);
+            }
+            json += '}';
+        }
+        json += '\n';
         std::fwrite(json.constData(), 1, static_cast<size_t>(json.size()), stdout);
     } catch (const vt::ChartInputError &e) {
         std::fprintf(stderr, "vt-chart: %s\n", e.what());

@@ -61,7 +61,9 @@ TEST(VtChartTool, HelpDocumentsTheOutput) {
     EXPECT_EQ(r.exitCode, 0);
     for (const char *key : {"--dob", "--tob", "--lat", "--lon", "--tz", "--node", "ascendant_sign", "ascendant_sign_no",
                             "ascendant_degree", "planets", "full_degree", "nakshatra_pada", "retrograde", "combust",
-                            "is_atichari", "daily_speed", "dashas", "start_date", "end_date", "balance", "_engine_used"})
+                            "is_atichari", "daily_speed", "dashas", "start_date", "end_date", "balance", "_engine_used",
+                            "--with", "--now", "--transit-at", "vimshottari", "dasha_systems", "moola_dasha",
+                            "transit", "panchang", "kp", "strengths"})
         EXPECT_TRUE(r.out.contains(key)) << key;
 }
 
@@ -79,5 +81,45 @@ TEST(VtChartTool, Errors) {
         EXPECT_EQ(r.exitCode, 2);
         EXPECT_TRUE(r.out.isEmpty());
         EXPECT_TRUE(r.err.startsWith("vt-chart: "));
+    }
+}
+
+TEST(VtChartTool, WithAddsEachCalculatorAfterTheChart) {
+    const QStringList base = {"--dob", "1990-08-15", "--tob", "10:30", "--lat", "28.6139", "--lon", "77.209",
+                              "--now", "2026-12-21 12:00:00"};
+    const ToolRun all = vtChart(base + QStringList{"--with", "all", "--transit-at", "2000-01-01 12:00:00"});
+    ASSERT_EQ(all.exitCode, 0) << all.err.constData();
+    const QJsonObject o = json::parseObject(all.out);
+    // The chart itself still reads back unchanged.
+    const KundliResult expected = LocalKundliCalculator::calculateOfflineKundli("1990-08-15", 28.6139, 77.209, "10:30");
+    EXPECT_EQ(KundliResult::fromJson(o), expected);
+    EXPECT_TRUE(all.out.startsWith(expected.toJsonText().chopped(1) + ",\"vimshottari\":"));
+    const QStringList order = {"vimshottari", "dasha_systems", "moola_dasha", "transit", "panchang", "kp", "strengths"};
+    int last = -1;
+    for (const QString &key : order) {
+        const int at = static_cast<int>(all.out.indexOf("\"" + key.toUtf8() + "\":"));
+        EXPECT_GT(at, last) << key.toStdString();
+        last = at;
+    }
+    EXPECT_EQ(o.value("dasha_systems").toObject().size(), 18);
+    EXPECT_EQ(o.value("transit").toArray().size(), 9);
+    EXPECT_EQ(o.value("kp").toArray().size(), 10); // the ascendant and nine planets
+    EXPECT_EQ(o.value("strengths").toObject().value("ashtakavarga").toObject().value("sav").toArray().size(), 12);
+    EXPECT_FALSE(o.value("panchang").toObject().value("tithi").toString().isEmpty());
+
+    // The clock is fixed by --now, so two runs agree to the byte.
+    EXPECT_EQ(vtChart(base + QStringList{"--with", "all", "--transit-at", "2000-01-01 12:00:00"}).out, all.out);
+
+    const ToolRun some = vtChart(base + QStringList{"--with", "kp,panchang"});
+    ASSERT_EQ(some.exitCode, 0);
+    const QJsonObject s = json::parseObject(some.out);
+    EXPECT_TRUE(s.contains("kp") && s.contains("panchang"));
+    EXPECT_FALSE(s.contains("vimshottari") || s.contains("strengths") || s.contains("transit"));
+
+    for (const QStringList &bad : {QStringList{"--with", "horoscope"}, QStringList{"--now", "tomorrow"},
+                                   QStringList{"--transit-at", "2026-13-40 00:00:00"}}) {
+        const ToolRun r = vtChart(base + bad);
+        EXPECT_EQ(r.exitCode, 2) << bad.join(' ').toStdString();
+        EXPECT_TRUE(r.out.isEmpty());
     }
 }
