@@ -197,46 +197,63 @@ TEST(MainWindow, TitleBarFollowsTheLightOrDarkPalette) {
     QApplication::setPalette(original);
 }
 
-// The real program, started as the user would.
+// The real program, started as the user would: a copy beside a data folder
+// that holds our small test application (no services, no network).
 class Program : public ::testing::Test {
 protected:
-    QString program = QStringLiteral(VT_BIN_DIR "/vardelle");
+    QTemporaryDir dir;
+    QString program;
+
+    void SetUp() override {
+        const QString built = QStringLiteral(VT_BIN_DIR "/vardelle");
+        program = dir.path() + QStringLiteral("/vardelle");
+        ASSERT_TRUE(QFile::copy(built, program));
+        QFile::setPermissions(program, QFile::permissions(built));
+    }
+    void putAppLibrary(const QByteArray &contents = {}) {
+        ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("data/assets")));
+        const QString lib = dir.path() + QStringLiteral("/data/libapp.so");
+        QFile::remove(lib);
+        if (contents.isEmpty()) {
+            ASSERT_TRUE(QFile::copy(QStringLiteral(VT_TEST_APP_LIBRARY), lib));
+        } else {
+            QFile f(lib);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(contents);
+        }
+    }
     QProcessEnvironment env() const {
         auto e = QProcessEnvironment::systemEnvironment();
         e.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         e.insert(QStringLiteral("LD_LIBRARY_PATH"), QStringLiteral(VT_BIN_DIR));
         return e;
     }
+    // Exit code, or -1 while it still runs after the wait (then it is ended).
+    int run(int waitMs) {
+        QTemporaryDir elsewhere;
+        QProcess p;
+        p.setProcessEnvironment(env());
+        p.setWorkingDirectory(elsewhere.path());
+        p.start(program, {QStringLiteral("a"), QStringLiteral("b c")});
+        if (!p.waitForStarted(5000)) return -2;
+        if (p.waitForFinished(waitMs)) return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -3;
+        p.kill();
+        p.waitForFinished(5000);
+        return -1;
+    }
 };
 
 TEST_F(Program, StartedFromAnotherFolderFindsItsDataAndKeepsRunning) {
-    QTemporaryDir elsewhere;
-    QProcess p;
-    p.setProcessEnvironment(env());
-    p.setWorkingDirectory(elsewhere.path());
-    p.start(program, {QStringLiteral("a"), QStringLiteral("b c")});
-    ASSERT_TRUE(p.waitForStarted(5000));
-    EXPECT_FALSE(p.waitForFinished(1500)) << "exited with " << p.exitCode() << ": " << p.readAllStandardError().toStdString();
-    p.kill();
-    p.waitForFinished(5000);
+    putAppLibrary();
+    EXPECT_EQ(run(1500), -1);
 }
 
-TEST_F(Program, MissingDataFolderOrApplicationLibraryExitsWithOne) {
-    QTemporaryDir dir;
-    const QString copy = dir.path() + QStringLiteral("/vardelle");
-    ASSERT_TRUE(QFile::copy(program, copy));
-    QFile::setPermissions(copy, QFile::permissions(program));
-    for (const bool withData : {false, true}) {
-        if (withData) {
-            ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("data/assets")));
-        }
-        QProcess p;
-        p.setProcessEnvironment(env());
-        p.start(copy, {});
-        ASSERT_TRUE(p.waitForFinished(15000));
-        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(p.exitCode(), 1) << (withData ? "data without app library" : "no data folder");
-    }
+TEST_F(Program, MissingOrBrokenDataExitsWithOne) {
+    EXPECT_EQ(run(15000), 1) << "no data folder";
+    ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("data/assets")));
+    EXPECT_EQ(run(15000), 1) << "data without the application library";
+    putAppLibrary("not a shared library");
+    EXPECT_EQ(run(15000), 1) << "a broken application library";
 }
 
 } // namespace
