@@ -16,7 +16,14 @@
 #include <QWindow>
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+
+#if defined(VT_HAVE_XCB)
+#include <QGuiApplication>
+#include <xcb/xcb.h>
+#endif
 
 namespace vt::host::platform {
 namespace {
@@ -385,10 +392,45 @@ std::optional<std::uint32_t> readAppsUseLightTheme() {
     return window.lightness() >= 128 ? 1u : 0u;
 }
 
-// The window manager draws the frame; the choice is kept on the window for it
-// (and for the application) to read.
+namespace {
+
+// On X11 the window manager draws the frame; GTK's theme-variant hint asks
+// the desktops that honour it for a dark or light one.
+void hintThemeVariant(QWidget *w, bool dark) {
+#if defined(VT_HAVE_XCB)
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *c = x11 ? x11->connection() : nullptr;
+    if (!c) return;
+    const auto atom = [c](const char *name) {
+        const auto cookie = xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name);
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(c, cookie, nullptr);
+        const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return a;
+    };
+    const xcb_atom_t variant = atom("_GTK_THEME_VARIANT");
+    const xcb_atom_t utf8 = atom("UTF8_STRING");
+    if (variant == XCB_ATOM_NONE || utf8 == XCB_ATOM_NONE) return;
+    const char *value = dark ? "dark" : "light";
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(w->winId()), variant, utf8, 8,
+                        uint32_t(std::strlen(value)), value);
+    xcb_flush(c);
+#else
+    (void)w;
+    (void)dark;
+#endif
+}
+
+} // namespace
+
+// The choice is also kept on the window (property vtDarkTitleBar) for the
+// application and the tests to read.
 void setDarkTitleBar(NativeWindow window, bool dark) {
-    if (QWidget *w = widget(window)) w->setProperty("vtDarkTitleBar", dark);
+    QWidget *w = widget(window);
+    if (!w) return;
+    w->setProperty("vtDarkTitleBar", dark);
+    hintThemeVariant(w, dark);
 }
 
 void postQuit(int exitCode) {
