@@ -1,0 +1,198 @@
+#pragma once
+#include "services/http_client.h"
+#include "services/serial_queue.h"
+
+#include <QCoroTask>
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLoggingCategory>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <utility>
+
+Q_DECLARE_LOGGING_CATEGORY(lcApi)
+
+// The one client of the maker's server that carries a user session: login and
+// registration, the session tokens and their refresh, the account scope of
+// local data, the active birth data, the saved-chart vault and the server's
+// feature calls. Without a network or an account, everything local works.
+//
+// Account calls and the advanced panchang never raise: they yield a server
+// result record, the reply's JSON object as it came, or a record with
+// "success" false and a "message" ("Invalid response", "Parse error" with
+// "raw_body", "Network error", or the transport's own error text for a POST).
+// Only login() and registerAccount() raise (ApiError), after a success reply
+// that lacks its data map or tokens.
+namespace vt {
+
+class Clock;
+class Preferences;
+class SecretStore;
+
+// A string-keyed server result; a call succeeded only when "success" is the boolean true.
+using ServerResult = QJsonObject;
+// Text fields in the order they are sent.
+using TextFields = QList<std::pair<QString, QString>>;
+
+class ApiError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct ApiConfig {
+    QString apiBaseUrl;     // programming interface, ".../api"; empty: the build constant
+    QString transitBaseUrl; // transit-positions service; empty: the build constant
+    // Registrations by mobile number get an e-mail address at this domain.
+    QString mailDomain = QStringLiteral("veltrana.app");
+    // Shown for SaaS accounts that have no user name of their own.
+    QString saasDisplayName = QStringLiteral("Astrologer");
+    int accountTimeoutMs = 30000;
+    int refreshTimeoutMs = 30000;
+    int uploadTimeoutMs = 8000;
+    int panchangTimeoutMs = 15000;
+    int chartTimeoutMs = 4000;
+    // The transit-positions call has no limit of its own in the protocol;
+    // a stalled service must not hold its callers for ever.
+    int transitTimeoutMs = 30000;
+};
+
+// The UI language for the advanced panchang: whether it is English, and a
+// batch translation (same length and order). The application root wires
+// the translation service in; without it the panchang stays in English.
+struct ApiTranslator {
+    std::function<bool()> isEnglish;
+    std::function<QCoro::Task<QStringList>(QStringList)> batch;
+};
+
+struct BirthDataOptions {
+    QString gender = QStringLiteral("Male");
+    double timezone = 5.5;
+    QString timezoneName = QStringLiteral("UTC+05:30 (IST)");
+};
+
+struct VaultOptions {
+    QString idPrefix = QStringLiteral("local");
+    bool syncRemote = true;
+    std::optional<QString> tag;
+};
+
+
+class ApiService : public QObject {
+    Q_OBJECT
+public:
+    using Config = ApiConfig;
+    using Translator = ApiTranslator;
+
+    // Nothing is read or written before init().
+    ApiService(Http &http, Preferences &prefs, const Clock &clock, SecretStore &secrets, Config config = {},
+               QObject *parent = nullptr);
+    ~ApiService() override;
+
+    void setTranslator(Translator translator);
+    const Config &config() const { return m_config; }
+    QString apiBaseUrl() const { return m_apiBase; }
+
+    // --- Session and account scope -------------------------------------
+
+    // Loads the session (tokens from the secret store; clear-text tokens of an
+    // older version move there), settles the account scope, notifies, and
+    // starts the wallet request without waiting for it.
+    QCoro::Task<void> init();
+    QCoro::Task<ServerResult> login(QString identifier, QString password);
+    // `register` is a reserved word in C++.
+    QCoro::Task<ServerResult> registerAccount(QString fullName, QString identifier, QString password);
+    QCoro::Task<void> logout();
+
+    bool isLoggedIn() const;
+    QString accountStorageKey() const;
+    bool isSaasClient() const;
+    int tenantId() const;
+    int astroId() const;
+    QString username() const;
+    QString userEmail() const;
+    std::optional<QJsonObject> user() const { return m_user; }
+
+    static QString accountKeyForUser(const std::optional<QJsonObject> &user);
+
+    // --- Active birth data and the saved-chart vault ------------------
+
+    QCoro::Task<void> saveBirthData(QString dob, QString name, QString place, QString tob, double latitude,
+                                  double longitude, BirthDataOptions options = {});
+    // The active birth-data record, or nothing.
+    std::optional<QJsonObject> getBirthData();
+    void clearBirthData();
+
+    // Files a chart in the vault of the current scope (newest first, at most
+    // 50, one record per title and birth date) and, when logged in, uploads it.
+    // Saves run one after another, so overlapping saves all end up in the list.
+    QCoro::Task<void> saveChartToVault(QJsonObject formData, QString title, VaultOptions options = {});
+
+    QString savedChartsPrefsKey() const;
+    TextFields savedChartsIdentityParams() const;
+    QUrl buildSavedChartsUri(const TextFields &extraQuery = {}) const;
+    // Headers for requests to the saved-charts address: the bearer token whenever one is held.
+    HeaderList savedChartsHeaders() const;
+
+    // --- Feature calls --------------------------------------------------
+
+    QCoro::Task<ServerResult> getAdvancedPanchang(double latitude, double longitude,
+                                                  std::optional<QDateTime> date = std::nullopt);
+    QCoro::Task<std::optional<QJsonArray>> fetchTransitPlanets(QDateTime moment);
+    QCoro::Task<ServerResult> getProfile();
+    QCoro::Task<ServerResult> updateProfile(TextFields fields);
+    QCoro::Task<ServerResult> getWallet();
+    QCoro::Task<ServerResult> getMantras();
+    QCoro::Task<ServerResult> getCharts();
+
+    // The text of a transit moment: its own calendar fields with a literal "Z".
+    static QString transitDateTimeText(const QDateTime &moment);
+
+signals:
+    void changed();
+
+private:
+    enum class Kind { Get, Post };
+
+    QCoro::Task<ServerResult> _get(QString path, std::optional<TextFields> params = std::nullopt);
+    QCoro::Task<ServerResult> _post(QString path, QByteArray jsonBody);
+    QCoro::Task<ServerResult> _send(Kind kind, QUrl url, QByteArray body);
+    static ServerResult _parse(const HttpResponse &reply);
+    QCoro::Task<bool> _refreshTokens();
+    HeaderList _headers() const;
+    QUrl _composeUrl(const QString &path) const;
+
+    QCoro::Task<void> _saveSession(QString accessToken, QString refreshToken, QJsonObject user);
+    QCoro::Task<void> _initPushNotifications();
+    QCoro::Task<void> _startWallet();
+    void _forgetBirthDataForScopeChange(bool keepLaunchData);
+    QString _userIdText() const;
+    QByteArray _userIdBody() const;
+
+    QCoro::Task<void> _translatePanchang(ServerResult &result);
+
+    Http &m_http;
+    Preferences &m_prefs;
+    const Clock &m_clock;
+    SecretStore &m_secrets;
+    Config m_config;
+    QString m_apiBase;
+    QString m_transitBase;
+    Translator m_translator;
+
+    // Session, in the order of the protocol.
+    std::optional<QString> m_accessToken;
+    std::optional<QString> m_refreshToken;
+    std::optional<QJsonObject> m_user;
+    bool m_refreshing = false;
+    bool m_birthDataCleared = false;
+    std::optional<QJsonObject> m_birthData;
+
+    SerialQueue m_vaultQueue;
+};
+
+} // namespace vt
