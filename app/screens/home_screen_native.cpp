@@ -11,6 +11,7 @@
 #include "widgets/asset_image.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/card.h"
+#include "widgets/layout_util.h"
 #include "widgets/chip.h"
 #include "widgets/material_icons.h"
 #include "widgets/navigation_stack.h"
@@ -330,10 +331,7 @@ void NativeHomeTab::navigate(const QString &key) {
 }
 
 void NativeHomeTab::rebuild() {
-    while (QLayoutItem *it = m_column->takeAt(0)) {
-        if (it->widget()) it->widget()->deleteLater();
-        delete it;
-    }
+    clearLayout(m_column);
     m_input = nullptr;
     m_column->addWidget(buildHeader());
     m_column->addWidget(buildLower());

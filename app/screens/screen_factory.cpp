@@ -1,15 +1,20 @@
 #include "screens/screen_factory.h"
 
 #include "screens/home_navigation.h"
+#include "screens/notifications_screen.h"
 #include "screens/placeholder_screen.h"
+#include "screens/settings/info_pages.h"
+#include "screens/settings/language_settings_screen.h"
 #include "services/app_services.h"
 #include "utils/app_theme.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/card.h"
 #include "widgets/material_icons.h"
+#include "widgets/mentors_dedication_dialog.h"
 #include "widgets/morvik_drawer.h"
 #include "widgets/navigation_stack.h"
 #include "widgets/ui_text.h"
+#include "widgets/user_manual_dialog.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -148,6 +153,11 @@ QWidget *createScreen(const ScreenRequest &r, const AppServices &s) {
     }
     case ScreenId::Profile:
         return new PlaceholderScreen(s, screenTitle(r.screen), p.icon, p.description, r.withDrawer);
+    case ScreenId::LanguageSettings: return new LanguageSettingsScreen(s);
+    case ScreenId::Notifications: return new NotificationsScreen(s);
+    case ScreenId::HelpFaq: return new HelpFaqScreen(s);
+    case ScreenId::PrivacyPolicy: return new PrivacyPolicyScreen(s);
+    case ScreenId::TermsOfService: return new TermsOfServiceScreen(s);
     default:
         return new PlaceholderScreen(s, screenTitle(r.screen), p.icon, p.description, p.drawer);
     }
@@ -182,14 +192,8 @@ void startUpdateCheck(QWidget *anchor, const AppServices &) {
                       QStringLiteral("Veltrana will look for a newer version here and install it for you."));
 }
 
-void openUserManual(QWidget *anchor, const AppServices &) {
-    placeholderDialog(anchor, QStringLiteral("User Manual / मार्गदर्शिका"), QStringLiteral("menu_book"),
-                      QStringLiteral("The user manual opens here."));
-}
+void openUserManual(QWidget *anchor, const AppServices &) { UserManualDialog::show(anchor); }
 
-void openDedication(QWidget *anchor, const AppServices &) {
-    placeholderDialog(anchor, QStringLiteral("Dedication & Divine Blessings"), QStringLiteral("volunteer_activism"),
-                      QStringLiteral("Dedicated to Lord Hanuman Ji & Respected Mentors"));
-}
+void openDedication(QWidget *anchor, const AppServices &) { MentorsDedicationDialog::show(anchor); }
 
 } // namespace vt

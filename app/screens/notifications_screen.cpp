@@ -1,0 +1,348 @@
+#include "screens/notifications_screen.h"
+
+#include "screens/screen_factory.h"
+#include "services/app_services.h"
+#include "utils/app_theme.h"
+#include "widgets/asset_image.h"
+#include "widgets/card.h"
+#include "widgets/layout_util.h"
+#include "widgets/material_icons.h"
+#include "widgets/navigation_stack.h"
+#include "widgets/scaffold.h"
+#include "widgets/ui_text.h"
+
+#include <QGraphicsOpacityEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace vt {
+
+QList<NotificationItem> NotificationsModel::items() {
+    return {
+        {"1", "Shani Gochar Active (Saturn Transit)",
+         "Saturn transits Aquarius / Pisces axis. Tap to view personalized impacts and Vedic remedies.",
+         "Today • 8:30 AM", "Transit Alert", 0xFFFEE2E2, 0xFF991B1B, 0xFFDC2626, "Transits",
+         "assets/images/notif_saturn.png", "blur_circular", "View Remedies →", 0xFF7C0A15, 0xFFFFFFFF, "Saturn",
+         "transit_remedies", "temple", ""},
+        {"2", "Guru Gochar Blessing (Jupiter Transit)",
+         "Jupiter brings divine growth & expansion. Review your transit house and recommended Upay.",
+         "Today • 7:15 AM", "Blessing", 0xFFDCFCE7, 0xFF166534, 0xFF16A34A, "Transits",
+         "assets/images/notif_jupiter.png", "wb_sunny", "View Guidance →", 0xFFFEF3C7, 0xFF78350F, "Jupiter",
+         "transit_remedies", "temple", ""},
+        {"3", "Rahu & Ketu Karmic Axis",
+         "Karmic shifts underway. Check remedies, Rudraksha, and mantras for your family profiles.",
+         "Yesterday • 9:20 PM", "Karmic Shift", 0xFFF3E8FF, 0xFF6B21A8, 0xFFEA580C, "Transits",
+         "assets/images/notif_rahu.png", "all_inclusive", "View Remedies →", 0xFFEDE9FE, 0xFF6D28D9, "Rahu",
+         "transit_remedies", "rahu", ""},
+        {"4", "Your Daily Horoscope is Ready",
+         "Read your personalized daily predictions and important guidance for today.", "Yesterday • 6:00 AM",
+         "Personal", 0xFFE0F2FE, 0xFF0369A1, 0xFF0284C7, "Personal", "assets/images/notif_horo.png", "person",
+         "Read Now →", 0xFFFEF3C7, 0xFF92400E, "", "horoscope", "zodiac", ""},
+        {"5", "Saturday Special Remedy",
+         "Offer mustard oil, black sesame seeds, or black umbrellas to reduce Saturn's challenges.",
+         "13 Jul 2024 • 9:00 AM", "Reminder", 0xFFF1F5F9, 0xFF334155, 0xFF94A3B8, "Remedies",
+         "assets/images/notif_diya.png", "local_fire_department", "View Details →", 0xFFFEF3C7, 0xFF78350F, "Saturn",
+         "transit_remedies", "", "assets/images/notif_remedy_art.png"},
+        {"6", "Upcoming Ekadashi",
+         "Prepare for the auspicious Ekadashi on 20th July. Know the vrat vidhi and benefits.",
+         "12 Jul 2024 • 4:30 PM", "General", 0xFFFCE7F3, 0xFF9D174D, 0xFF94A3B8, "General",
+         "assets/images/notif_mega.png", "campaign", "Learn More →", 0xFFFFE4E6, 0xFF9F1239, "", "", "temple", ""},
+    };
+}
+
+const QStringList &NotificationsModel::categories() {
+    static const QStringList c = {"All", "Transits", "Personal", "Remedies", "General"};
+    return c;
+}
+
+QList<NotificationItem> NotificationsModel::filter(const QList<NotificationItem> &items, const QString &category) {
+    QList<NotificationItem> out;
+    for (const NotificationItem &i : items) {
+        if (category == QLatin1String("All") || i.category == category ||
+            (category == QLatin1String("Remedies") && (i.id == QLatin1String("1") || i.id == QLatin1String("3"))))
+            out << i;
+    }
+    return out;
+}
+
+bool NotificationsModel::buttonHasBorder(QRgb fill) {
+    return fill == 0xFFFFFFFF || fill == 0xFFFEF3C7 || fill == 0xFFEDE9FE || fill == 0xFFFFE4E6;
+}
+
+namespace {
+
+const char *tabIcon(const QString &c) {
+    if (c == QLatin1String("Transits")) return "public";
+    if (c == QLatin1String("Personal")) return "person";
+    if (c == QLatin1String("Remedies")) return "eco";
+    if (c == QLatin1String("General")) return "description";
+    return "notifications";
+}
+
+class HeaderBand : public QWidget {
+public:
+    explicit HeaderBand(std::optional<QPixmap> bg) : m_bg(std::move(bg)) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        if (m_bg) {
+            QSizeF s = m_bg->deviceIndependentSize();
+            s.scale(size(), Qt::KeepAspectRatioByExpanding);
+            p.drawPixmap(QRectF(QPointF((width() - s.width()) / 2, (height() - s.height()) / 2), s), *m_bg,
+                         QRectF(m_bg->rect()));
+        } else {
+            QLinearGradient g(rect().topLeft(), rect().bottomRight());
+            g.setColorAt(0, QColor::fromRgba(0xFF4A000A));
+            g.setColorAt(1, QColor::fromRgba(0xFF1E0306));
+            p.fillRect(rect(), g);
+        }
+        QLinearGradient shade(0, 0, 0, height());
+        shade.setColorAt(0, QColor(0, 0, 0, 102));
+        shade.setColorAt(0.5, QColor(0, 0, 0, 38));
+        shade.setColorAt(1, QColor(0, 0, 0, 140));
+        p.fillRect(rect(), shade);
+        p.fillRect(QRectF(0, height() - 1.5, width(), 1.5), AppTheme::color(AppTheme::goldDeep));
+    }
+
+private:
+    std::optional<QPixmap> m_bg;
+};
+
+// The temple watermark behind a card's bottom-right corner.
+class NoticeCard : public Card {
+public:
+    explicit NoticeCard(std::optional<QPixmap> watermark) : m_mark(std::move(watermark)) {}
+
+protected:
+    void paintEvent(QPaintEvent *e) override {
+        Card::paintEvent(e);
+        if (!m_mark) return;
+        QPainter p(this);
+        p.setOpacity(0.15);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QSizeF s = m_mark->deviceIndependentSize().scaled(QSizeF(200, 60), Qt::KeepAspectRatio);
+        p.drawPixmap(QRectF(QPointF(width() - s.width() - 12, height() - s.height() - 6), s), *m_mark, QRectF(m_mark->rect()));
+    }
+
+private:
+    std::optional<QPixmap> m_mark;
+};
+
+QString css(QRgb c) { return AppTheme::css(c); }
+
+} // namespace
+
+NotificationsScreen::NotificationsScreen(const AppServices &services, QWidget *parent)
+    : QWidget(parent), m_services(services), m_items(NotificationsModel::items()) {
+    setObjectName(QStringLiteral("NotificationsScreen"));
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *frame = new Scaffold;
+    outer->addWidget(frame);
+    const AppServices *s = &m_services;
+    frame->setDrawer([s] { return createDrawer(*s); });
+
+    auto *body = new QWidget;
+    body->setObjectName(QStringLiteral("notifBody"));
+    body->setStyleSheet(QStringLiteral("#notifBody { background: %1; }").arg(css(AppTheme::hubBg)));
+    auto *col = new QVBoxLayout(body);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(0);
+
+    auto *header = new HeaderBand(assetPixmap(services.assets.get(), QStringLiteral("images/notifications_header_bg.jpg")));
+    auto *hl = new QVBoxLayout(header);
+    hl->setContentsMargins(12, 10, 12, 18);
+    hl->setSpacing(6);
+    auto *row = new QHBoxLayout;
+    auto *left = iconButton(QStringLiteral("menu"), Qt::white, 24);
+    left->setObjectName(QStringLiteral("headerLeft"));
+    connect(left, &QToolButton::clicked, this, [this, frame] {
+        NavigationStack *nav = NavigationStack::of(this);
+        if (nav && nav->indexOf(nav->pageOf(this)) > 0) nav->pop();
+        else frame->openDrawer();
+    });
+    row->addWidget(left);
+    row->addStretch(1);
+    row->addWidget(assetImage(services.assets.get(), QStringLiteral("images/veltrana_full_logo.png"), 42, [] {
+        auto *w = new QWidget;
+        auto *r = new QHBoxLayout(w);
+        r->setContentsMargins(0, 0, 0, 0);
+        r->addWidget(icons::label(u"wb_sunny", 24, AppTheme::color(AppTheme::gold)));
+        r->addWidget(ui::plainLabel(QStringLiteral("Veltrana"), {.px = 22, .weight = 700, .color = AppTheme::gold}));
+        return w;
+    }));
+    row->addStretch(1);
+    auto *right = iconButton(QStringLiteral("menu"), Qt::white, 24, ui::tr(QStringLiteral("Menu")));
+    connect(right, &QToolButton::clicked, this, [frame] { frame->openDrawer(); });
+    row->addWidget(right);
+    hl->addLayout(row);
+    hl->addWidget(ui::tlabel(QStringLiteral("Notifications & Alerts"),
+                             {.px = 24, .weight = 700, .color = 0xFFFFFFFF, .align = Qt::AlignCenter}));
+    hl->addWidget(ui::tlabel(QStringLiteral("Stay Updated with Planetary Movements and Personal Guidance"),
+                             {.px = 13, .color = 0xFFFDE68A, .wrap = true, .align = Qt::AlignCenter}));
+    col->addWidget(header);
+    // The back arrow when there is a page to go back to.
+    QTimer::singleShot(0, left, [this, left] {
+        NavigationStack *nav = NavigationStack::of(this);
+        const bool back = nav && nav->indexOf(nav->pageOf(this)) > 0;
+        left->setIcon(icons::icon(back ? u"arrow_back" : u"menu", Qt::white, 24));
+        left->setProperty("back", back);
+    });
+
+    m_tabs = new QWidget;
+    new QHBoxLayout(m_tabs);
+    col->addWidget(m_tabs);
+
+    auto *scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto *holder = new QWidget;
+    auto *hrow = new QHBoxLayout(holder);
+    hrow->setContentsMargins(20, 4, 20, 24);
+    auto *listw = new QWidget;
+    listw->setMaximumWidth(860);
+    m_list = new QVBoxLayout(listw);
+    m_list->setContentsMargins(0, 0, 0, 0);
+    m_list->setSpacing(12);
+    hrow->addStretch(1);
+    hrow->addWidget(listw, 100);
+    hrow->addStretch(1);
+    scroll->setWidget(holder);
+    col->addWidget(scroll, 1);
+    frame->setBody(body);
+    rebuildTabs();
+    rebuildList();
+}
+
+void NotificationsScreen::selectCategory(const QString &c) {
+    m_category = c;
+    rebuildTabs();
+    rebuildList();
+}
+
+void NotificationsScreen::rebuildTabs() {
+    QLayout *lay = m_tabs->layout();
+    clearLayout(lay);
+    lay->setContentsMargins(20, 14, 20, 12);
+    static_cast<QHBoxLayout *>(lay)->setSpacing(8);
+    static_cast<QHBoxLayout *>(lay)->addStretch(1);
+    for (const QString &c : NotificationsModel::categories()) {
+        const bool sel = c == m_category;
+        auto *b = new QPushButton(ui::tr(c));
+        b->setObjectName(QStringLiteral("tab:") + c);
+        b->setCursor(Qt::PointingHandCursor);
+        b->setIcon(icons::icon(QString::fromLatin1(tabIcon(c)), sel ? Qt::white : AppTheme::color(AppTheme::maroonText), 18));
+        b->setStyleSheet(sel ? QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 16px;"
+                                              " padding: 8px 16px; font-weight: 700; font-size: 13px; }")
+                                   .arg(css(0xFF6B0F1A))
+                             : QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid #E5DDD0;"
+                                              " border-radius: 16px; padding: 8px 16px; font-weight: 600; font-size: 13px; }"
+                                              "QPushButton:hover { border-color: %2; }")
+                                   .arg(css(AppTheme::maroonText), css(AppTheme::goldDeep)));
+        connect(b, &QPushButton::clicked, this, [this, c] { selectCategory(c); });
+        static_cast<QHBoxLayout *>(lay)->addWidget(b);
+    }
+    static_cast<QHBoxLayout *>(lay)->addStretch(1);
+}
+
+void NotificationsScreen::rebuildList() {
+    clearLayout(m_list);
+    m_shown.clear();
+    const Assets *assets = m_services.assets.get();
+    for (const NotificationItem &n : NotificationsModel::filter(m_items, m_category)) {
+        m_shown << n.id;
+        std::optional<QPixmap> mark;
+        if (n.watermark == QLatin1String("temple"))
+            mark = assetPixmap(assets, QStringLiteral("images/notif_temple_watermark.png"));
+        auto *card = new NoticeCard(mark);
+        card->fill(Qt::white).border(AppTheme::color(AppTheme::tileBorder)).radius(16);
+        card->setObjectName(QStringLiteral("notice:") + n.id);
+        auto *col = new QVBoxLayout(card);
+        col->setContentsMargins(18, 14, 18, 14);
+        col->setSpacing(10);
+        auto *top = new QHBoxLayout;
+        top->setSpacing(8);
+        auto *dot = new QLabel;
+        dot->setFixedSize(8, 8);
+        dot->setStyleSheet(QStringLiteral("background: %1; border-radius: 4px;").arg(css(n.dotColor)));
+        top->addWidget(dot);
+        auto *badge = ui::tlabel(n.badge, {.px = 11, .weight = 700, .color = n.badgeText});
+        badge->setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: 8px; padding: 2px 8px;")
+                                 .arg(css(n.badgeText), css(n.badgeBg)));
+        badge->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        top->addWidget(badge);
+        top->addStretch(1);
+        top->addWidget(ui::tlabel(n.time, {.px = 11, .color = AppTheme::textFaint}));
+        top->addWidget(icons::label(u"more_vert", 18, QColor(0x9E, 0x9E, 0x9E)));
+        col->addLayout(top);
+
+        auto *mid = new QHBoxLayout;
+        mid->setSpacing(14);
+        QLabel *pic = new QLabel;
+        pic->setFixedSize(52, 52);
+        if (auto pm = assetPixmap(assets, n.asset)) {
+            pic->setPixmap(circleCrop(*pm, 52));
+            pic->setStyleSheet(QStringLiteral("border: 2px solid %1; border-radius: 26px;").arg(css(AppTheme::goldDeep)));
+        } else {
+            pic->setPixmap(icons::pixmap(n.fallbackIcon, AppTheme::color(AppTheme::gold), 26, 2.0));
+            pic->setAlignment(Qt::AlignCenter);
+            pic->setStyleSheet(QStringLiteral("background: %1; border: 2px solid %2; border-radius: 12px;")
+                                   .arg(css(AppTheme::maroon), css(AppTheme::goldDeep)));
+        }
+        pic->setObjectName(QStringLiteral("picture"));
+        mid->addWidget(pic, 0, Qt::AlignTop);
+        auto *texts = new QVBoxLayout;
+        texts->setSpacing(4);
+        texts->addWidget(ui::tlabel(n.title, {.px = 15, .weight = 700, .color = AppTheme::maroon, .wrap = true}));
+        texts->addWidget(ui::tlabel(n.body, {.px = 13, .color = AppTheme::textMuted, .wrap = true}));
+        mid->addLayout(texts, 1);
+        col->addLayout(mid);
+
+        auto *actions = new QHBoxLayout;
+        if (!n.remedyArt.isEmpty()) {
+            if (auto art = assetPixmap(assets, n.remedyArt)) {
+                auto *a = new QLabel;
+                QPixmap s = art->scaledToHeight(56, Qt::SmoothTransformation);
+                s.setDevicePixelRatio(2.0);
+                a->setPixmap(s);
+                actions->addWidget(a);
+            }
+        }
+        actions->addStretch(1);
+        auto *btn = new QPushButton(ui::tr(n.buttonText));
+        btn->setObjectName(QStringLiteral("action"));
+        btn->setCursor(Qt::PointingHandCursor);
+        btn->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: %3; border-radius: 16px;"
+                                          " padding: 7px 18px; font-weight: 700; font-size: 12px; }")
+                               .arg(css(n.buttonBg), css(n.buttonTextColor),
+                                    NotificationsModel::buttonHasBorder(n.buttonBg) ? QStringLiteral("1px solid #E5DDD0")
+                                                                                    : QStringLiteral("none")));
+        connect(btn, &QPushButton::clicked, this, [this, n] { activate(n); });
+        actions->addWidget(btn);
+        col->addLayout(actions);
+        m_list->addWidget(card);
+    }
+    m_list->addStretch(1);
+}
+
+QStringList NotificationsScreen::shownIds() const { return m_shown; }
+
+void NotificationsScreen::activate(const NotificationItem &n) {
+    if (n.route == QLatin1String("transit_remedies")) {
+        ScreenRequest r;
+        r.screen = ScreenId::TransitRemedies;
+        r.planet = n.planet;
+        pushScreen(this, r, m_services);
+    } else if (n.route == QLatin1String("horoscope")) {
+        if (NavigationStack *nav = NavigationStack::of(this); nav && nav->isTop(this)) nav->pop();
+    }
+}
+
+} // namespace vt

@@ -1,0 +1,49 @@
+#pragma once
+#include <QList>
+#include <QWidget>
+
+class QVBoxLayout;
+
+// "Notifications & Alerts": six built-in notices under five category tabs.
+namespace vt {
+
+struct AppServices;
+
+struct NotificationItem {
+    QString id, title, body, time, badge;
+    QRgb badgeBg, badgeText, dotColor;
+    QString category, asset, fallbackIcon, buttonText;
+    QRgb buttonBg, buttonTextColor;
+    QString planet, route, watermark, remedyArt;
+};
+
+struct NotificationsModel {
+    static QList<NotificationItem> items();
+    static const QStringList &categories();
+    // "Remedies" also lists records 1 and 3.
+    static QList<NotificationItem> filter(const QList<NotificationItem> &items, const QString &category);
+    // A light button fill gets a thin border.
+    static bool buttonHasBorder(QRgb fill);
+};
+
+class NotificationsScreen : public QWidget {
+    Q_OBJECT
+public:
+    explicit NotificationsScreen(const AppServices &services, QWidget *parent = nullptr);
+    QString category() const { return m_category; }
+    void selectCategory(const QString &c);
+    void activate(const NotificationItem &item);
+    QStringList shownIds() const;
+
+private:
+    void rebuildTabs();
+    void rebuildList();
+    const AppServices &m_services;
+    QString m_category = QStringLiteral("All");
+    QList<NotificationItem> m_items;
+    QWidget *m_tabs = nullptr;
+    QVBoxLayout *m_list = nullptr;
+    QStringList m_shown;
+};
+
+} // namespace vt

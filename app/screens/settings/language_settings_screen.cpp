@@ -1,0 +1,217 @@
+#include "screens/settings/language_settings_screen.h"
+
+#include "screens/screen_factory.h"
+#include "services/app_services.h"
+#include "services/translation_service.h"
+#include "utils/app_theme.h"
+#include "widgets/async_guard.h"
+#include "widgets/card.h"
+#include "widgets/layout_util.h"
+#include "widgets/material_icons.h"
+#include "widgets/scaffold.h"
+#include "widgets/snackbar.h"
+#include "widgets/ui_text.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace vt {
+
+const QList<LanguageRow> &LanguageTable::rows() {
+    static const QList<LanguageRow> list = {
+        {"hi", "हिन्दी", "Hindi", "🇮🇳"},       {"bn", "বাংলা", "Bengali", "🇮🇳"},
+        {"te", "తెలుగు", "Telugu", "🇮🇳"},      {"ta", "தமிழ்", "Tamil", "🇮🇳"},
+        {"mr", "मराठी", "Marathi", "🇮🇳"},      {"gu", "ગુજરાતી", "Gujarati", "🇮🇳"},
+        {"kn", "ಕನ್ನಡ", "Kannada", "🇮🇳"},      {"ml", "മലയാളം", "Malayalam", "🇮🇳"},
+        {"pa", "ਪੰਜਾਬੀ", "Punjabi", "🇮🇳"},      {"or", "ଓଡ଼ିଆ", "Odia", "🇮🇳"},
+        {"en", "English", "English", "🇬🇧"},    {"de", "Deutsch", "German", "🇩🇪"},
+        {"it", "Italiano", "Italian", "🇮🇹"},   {"mk", "Македонски", "Macedonian", "🇲🇰"},
+        {"vi", "Tiếng Việt", "Vietnamese", "🇻🇳"}, {"es", "Español", "Spanish", "🇪🇸"},
+        {"fr", "Français", "French", "🇫🇷"},
+    };
+    return list;
+}
+
+const QStringList &LanguageTable::indianCodes() {
+    static const QStringList c = {"hi", "bn", "te", "ta", "mr", "gu", "kn", "ml", "pa", "or"};
+    return c;
+}
+
+const QStringList &LanguageTable::internationalCodes() {
+    static const QStringList c = {"en", "de", "it", "mk", "vi", "es", "fr"};
+    return c;
+}
+
+std::optional<QString> LanguageTable::nativeName(const QString &code) {
+    for (const LanguageRow &r : rows())
+        if (r.code == code) return r.nativeName;
+    return std::nullopt;
+}
+
+QString LanguageTable::englishName(const QString &code) {
+    for (const LanguageRow &r : rows())
+        if (r.code == code) return r.englishName;
+    return code.toUpper();
+}
+
+QString LanguageTable::flag(const QString &code) {
+    for (const LanguageRow &r : rows())
+        if (r.code == code) return r.flag;
+    return QStringLiteral("🌐");
+}
+
+QString LanguageTable::confirmation(const QString &code) {
+    return QStringLiteral("Language changed to ") + nativeName(code).value_or(code);
+}
+
+namespace {
+QLabel *emojiLabel(const QString &e, int px) {
+    auto *l = ui::plainLabel(e, {.px = px, .align = Qt::AlignCenter});
+    l->setStyleSheet(QStringLiteral("background: transparent; font-family: 'Noto Color Emoji'; font-size: %1px;").arg(px));
+    return l;
+}
+} // namespace
+
+LanguageSettingsScreen::LanguageSettingsScreen(const AppServices &services, QWidget *parent)
+    : QWidget(parent), m_services(services) {
+    setObjectName(QStringLiteral("LanguageSettingsScreen"));
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *frame = new Scaffold;
+    outer->addWidget(frame);
+    const AppServices *s = &m_services;
+    frame->setDrawer([s] { return createDrawer(*s); });
+    auto *bar = new AppBar(AppTheme::color(AppTheme::maroon));
+    bar->setTitleText(QStringLiteral("Language"));
+    bar->addAction(QStringLiteral("menu"), QStringLiteral("Menu"), [frame] { frame->openDrawer(); });
+    frame->setAppBar(bar);
+
+    auto *body = new QWidget;
+    body->setObjectName(QStringLiteral("languageBody"));
+    body->setStyleSheet(QStringLiteral("#languageBody { background: %1; }").arg(AppTheme::css(AppTheme::hubBg)));
+    auto *col = new QVBoxLayout(body);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(0);
+
+    auto *header = new Card;
+    header->gradient(AppTheme::color(AppTheme::maroonBanner), AppTheme::color(AppTheme::maroonDeep)).radius(0);
+    auto *hl = new QVBoxLayout(header);
+    hl->setContentsMargins(28, 18, 28, 18);
+    hl->setSpacing(4);
+    auto *hrow = new QHBoxLayout;
+    hrow->setSpacing(8);
+    hrow->addWidget(emojiLabel(QStringLiteral("🌐"), 20));
+    hrow->addWidget(ui::tlabel(QStringLiteral("Select App Language"), {.px = 18, .weight = 700, .color = AppTheme::gold}), 1);
+    hl->addLayout(hrow);
+    hl->addWidget(ui::tlabel(QStringLiteral("All content — horoscopes, panchang, puja details, articles — will be "
+                                            "translated automatically."),
+                             {.px = 12, .color = 0xD9FFFFFF, .wrap = true}));
+    col->addWidget(header);
+
+    m_progress = new QProgressBar;
+    m_progress->setRange(0, 0);
+    m_progress->setTextVisible(false);
+    m_progress->setFixedHeight(3);
+    m_progress->setVisible(false);
+    col->addWidget(m_progress);
+
+    auto *scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    m_list = new QWidget;
+    new QVBoxLayout(m_list);
+    scroll->setWidget(m_list);
+    col->addWidget(scroll, 1);
+
+    auto *foot = new QWidget;
+    foot->setStyleSheet(QStringLiteral("background: %1; border-top: 1px solid %2;")
+                            .arg(AppTheme::css(AppTheme::tileFill), AppTheme::css(AppTheme::tileBorder)));
+    auto *fl = new QHBoxLayout(foot);
+    fl->setContentsMargins(20, 10, 20, 10);
+    fl->setSpacing(8);
+    fl->addStretch(1);
+    fl->addWidget(icons::label(u"auto_awesome", 16, AppTheme::color(AppTheme::amber)));
+    fl->addWidget(ui::tlabel(QStringLiteral("Powered by Google Gemini AI & Classical Vedic Astrology Translation Engine."),
+                             {.px = 11, .color = AppTheme::textMuted}));
+    fl->addStretch(1);
+    col->addWidget(foot);
+    frame->setBody(body);
+
+    rebuildList();
+    if (services.translation) connect(services.translation, &TranslationService::changed, this, [this] { rebuildList(); });
+}
+
+void LanguageSettingsScreen::rebuildList() {
+    QLayout *lay = m_list->layout();
+    clearLayout(lay);
+    auto *col = static_cast<QVBoxLayout *>(lay);
+    col->setContentsMargins(0, 16, 0, 20);
+    col->setSpacing(8);
+    const QString current = m_services.translation ? m_services.translation->currentLang() : QStringLiteral("en");
+    auto *inner = new QWidget;
+    inner->setMaximumWidth(760);
+    auto *il = new QVBoxLayout(inner);
+    il->setContentsMargins(20, 0, 20, 0);
+    il->setSpacing(8);
+    auto section = [&](const QString &emoji, const QString &title, const QStringList &codes) {
+        auto *h = new QHBoxLayout;
+        h->setSpacing(8);
+        h->addWidget(emojiLabel(emoji, 16));
+        h->addWidget(ui::tlabel(title, {.px = 14, .weight = 700, .color = AppTheme::maroonText}), 1);
+        il->addLayout(h);
+        for (const QString &code : codes) {
+            const auto native = LanguageTable::nativeName(code);
+            if (!native) continue;
+            const bool sel = code == current;
+            auto *row = new Card;
+            row->fill(sel ? QColor::fromRgba(0xFFFFF1E6) : QColor(Qt::white))
+                .border(sel ? QColor::fromRgba(0xFFEA580C) : QColor::fromRgba(0xFFE5E1DC), sel ? 2 : 1)
+                .radius(12)
+                .clickable(true);
+            row->setObjectName(QStringLiteral("lang:") + code);
+            row->setProperty("selected", sel);
+            row->setFixedHeight(58);
+            auto *rl = new QHBoxLayout(row);
+            rl->setContentsMargins(16, 6, 16, 6);
+            rl->setSpacing(14);
+            rl->addWidget(emojiLabel(LanguageTable::flag(code), 26));
+            auto *names = new QVBoxLayout;
+            names->setSpacing(0);
+            names->addWidget(ui::plainLabel(*native, {.px = 15, .weight = sel ? 700 : 600,
+                                                      .color = sel ? 0xFFEA580C : AppTheme::maroon}));
+            names->addWidget(ui::tlabel(LanguageTable::englishName(code), {.px = 11, .color = 0xFF8A8079}));
+            rl->addLayout(names, 1);
+            if (sel) rl->addWidget(icons::label(u"check_circle", 22, QColor::fromRgba(0xFFEA580C)));
+            connect(row, &Card::clicked, this, [this, code] { select(code); });
+            il->addWidget(row);
+        }
+    };
+    section(QStringLiteral("🇮🇳"), QStringLiteral("Indian Languages"), LanguageTable::indianCodes());
+    il->addSpacing(12);
+    section(QStringLiteral("🌐"), QStringLiteral("International Languages"), LanguageTable::internationalCodes());
+    auto *centre = new QHBoxLayout;
+    centre->addStretch(1);
+    centre->addWidget(inner, 100);
+    centre->addStretch(1);
+    col->addLayout(centre);
+    col->addStretch(1);
+}
+
+QCoro::Task<void> LanguageSettingsScreen::select(QString code) {
+    if (m_busy) co_return;
+    auto alive = guard(this);
+    m_busy = true;
+    m_progress->setVisible(true);
+    m_list->setEnabled(false);
+    co_await TranslationService::instance().setLanguage(code);
+    if (!alive) co_return;
+    m_busy = false;
+    m_progress->setVisible(false);
+    m_list->setEnabled(true);
+    if (isVisible()) Snackbar::show(this, LanguageTable::confirmation(code), QColor::fromRgba(0xFFEA580C), 2000);
+}
+
+} // namespace vt

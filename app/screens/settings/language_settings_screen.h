@@ -1,0 +1,45 @@
+#pragma once
+#include <QCoroTask>
+#include <QList>
+#include <QWidget>
+#include <optional>
+
+class QProgressBar;
+class QVBoxLayout;
+
+// The page on which the user picks one of the 17 UI languages.
+namespace vt {
+
+struct AppServices;
+
+struct LanguageRow {
+    QString code, nativeName, englishName, flag;
+};
+
+struct LanguageTable {
+    static const QList<LanguageRow> &rows();
+    static const QStringList &indianCodes();
+    static const QStringList &internationalCodes();
+    static std::optional<QString> nativeName(const QString &code);
+    static QString englishName(const QString &code); // the code in upper case when unknown
+    static QString flag(const QString &code);        // "🌐" when unknown
+    // "Language changed to " and the native name (the code itself when unknown).
+    static QString confirmation(const QString &code);
+};
+
+class LanguageSettingsScreen : public QWidget {
+    Q_OBJECT
+public:
+    explicit LanguageSettingsScreen(const AppServices &services, QWidget *parent = nullptr);
+    QCoro::Task<void> select(QString code);
+    bool isBusy() const { return m_busy; }
+
+private:
+    void rebuildList();
+    const AppServices &m_services;
+    bool m_busy = false;
+    QProgressBar *m_progress;
+    QWidget *m_list;
+};
+
+} // namespace vt

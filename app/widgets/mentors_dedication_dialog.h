@@ -1,0 +1,28 @@
+#pragma once
+#include <QString>
+#include <QWidget>
+
+// A page of thanks: the program dedicated to Lord Hanuman Ji and to the
+// author's two mentors (names and profile address are settings).
+namespace vt {
+
+struct AppServices;
+
+struct DedicationContent {
+    static QString firstMentor();
+    static QString secondMentor();
+    static QString profileUrl();
+    static QString dedication();
+};
+
+class MentorsDedicationDialog : public QWidget {
+    Q_OBJECT
+public:
+    explicit MentorsDedicationDialog(QWidget *parent = nullptr);
+    // Shows the dialog over the current screen and returns at once.
+    static MentorsDedicationDialog *show(QWidget *anchor);
+    // Opens the first mentor's page when the desktop can; failures are silent.
+    static bool openLinkedIn();
+};
+
+} // namespace vt

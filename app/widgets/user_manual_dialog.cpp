@@ -1,0 +1,307 @@
+#include "widgets/user_manual_dialog.h"
+
+#include "utils/app_theme.h"
+#include "widgets/bottom_sheet.h"
+#include "widgets/card.h"
+#include "widgets/layout_util.h"
+#include "widgets/material_icons.h"
+#include "widgets/responsive.h"
+#include "widgets/scaffold.h"
+#include "widgets/ui_text.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace vt {
+
+namespace {
+constexpr QRgb kAccent = 0xFF800020;
+
+bool matches(const ManualCategory &c, const QString &q) {
+    auto has = [&](const QString &t) { return t.toLower().contains(q); };
+    if (has(c.title) || has(c.subtitle)) return true;
+    for (const ManualSection &s : c.sections)
+        if (has(s.title) || has(s.body)) return true;
+    return false;
+}
+
+void clear(QWidget *w) { clearLayout(w->layout()); }
+} // namespace
+
+QList<ManualCategory> UserManualModel::filter(const QList<ManualCategory> &all, const QString &query) {
+    if (query.isEmpty()) return all;
+    const QString q = query.toLower();
+    QList<ManualCategory> out;
+    for (const ManualCategory &c : all)
+        if (matches(c, q)) out << c;
+    return out;
+}
+
+QSize UserManualModel::dialogSize(QSize window) {
+    return responsive::dialogSize(window, 0.92, 0.88, {320, 480}, {1080, 740});
+}
+
+UserManualDialog::UserManualDialog(QWidget *parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("UserManualDialog"));
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *panel = new Card;
+    panel->fill(Qt::white).radius(16);
+    panel->shadow(QColor(0, 0, 0, 90), 30, 6);
+    outer->addWidget(panel);
+    auto *col = new QVBoxLayout(panel);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(0);
+
+    m_header = new Card;
+    static_cast<Card *>(m_header)->gradient(AppTheme::color(AppTheme::maroon), AppTheme::color(AppTheme::maroonBanner)).radius(16);
+    new QHBoxLayout(m_header);
+    col->addWidget(m_header);
+
+    auto *middle = new QHBoxLayout;
+    middle->setSpacing(0);
+    auto *side = new QWidget;
+    side->setObjectName(QStringLiteral("manualSidebar"));
+    side->setFixedWidth(290);
+    side->setStyleSheet(QStringLiteral("#manualSidebar { background: #F5F3F1; }"));
+    auto *sl = new QVBoxLayout(side);
+    sl->setContentsMargins(12, 14, 12, 12);
+    sl->setSpacing(10);
+    m_search = new QLineEdit;
+    m_search->setObjectName(QStringLiteral("manualSearch"));
+    m_search->addAction(icons::icon(u"search", QColor(0x80, 0x78, 0x72), 18), QLineEdit::LeadingPosition);
+    m_search->setClearButtonEnabled(true);
+    connect(m_search, &QLineEdit::textChanged, this, [this](const QString &t) {
+        if (t != m_query) setQuery(t);
+    });
+    sl->addWidget(m_search);
+    auto *scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    m_sidebarList = new QWidget;
+    new QVBoxLayout(m_sidebarList);
+    scroll->setWidget(m_sidebarList);
+    sl->addWidget(scroll, 1);
+    middle->addWidget(side);
+    auto *rule = new QWidget;
+    rule->setFixedWidth(1);
+    rule->setStyleSheet(QStringLiteral("background: #E3DEDA;"));
+    middle->addWidget(rule);
+    auto *paneScroll = new QScrollArea;
+    paneScroll->setWidgetResizable(true);
+    paneScroll->setFrameShape(QFrame::NoFrame);
+    paneScroll->setStyleSheet(QStringLiteral("QScrollArea { background: white; }"));
+    m_pane = new QWidget;
+    new QVBoxLayout(m_pane);
+    paneScroll->setWidget(m_pane);
+    middle->addWidget(paneScroll, 1);
+    col->addLayout(middle, 1);
+
+    m_footer = new QWidget;
+    m_footer->setObjectName(QStringLiteral("manualFooter"));
+    m_footer->setStyleSheet(QStringLiteral("#manualFooter { background: #F7F4F1; border-top: 1px solid #E3DEDA;"
+                                           " border-bottom-left-radius: 16px; border-bottom-right-radius: 16px; }"));
+    new QHBoxLayout(m_footer);
+    col->addWidget(m_footer);
+    rebuild();
+}
+
+UserManualDialog *UserManualDialog::show(QWidget *anchor) {
+    auto *d = new UserManualDialog;
+    auto *o = showDialog(anchor, d, [](QSize win, QSize) {
+        const QSize s = UserManualModel::dialogSize(win);
+        return QRect((win.width() - s.width()) / 2, (win.height() - s.height()) / 2, s.width(), s.height());
+    });
+    o->setScrim(QColor(20, 4, 2, 150));
+    return d;
+}
+
+void UserManualDialog::setLanguage(const QString &code) {
+    m_lang = code;
+    rebuild();
+}
+
+void UserManualDialog::selectPosition(int index) {
+    m_position = index;
+    rebuild();
+}
+
+void UserManualDialog::setQuery(const QString &q) {
+    m_query = q;
+    if (m_search->text() != q) m_search->setText(q);
+    rebuild();
+}
+
+void UserManualDialog::close() { ModalOverlay::closeFor(this); }
+
+void UserManualDialog::rebuild() {
+    const bool hi = m_lang == QLatin1String("hi");
+    const UserManualModel::Texts tx = UserManualModel::texts(hi);
+    const QList<ManualCategory> kept = UserManualModel::filter(UserManualModel::manualData(hi), m_query);
+    const int pos = UserManualModel::shownPosition(m_position, int(kept.size()));
+    m_listed.clear();
+    for (const ManualCategory &c : kept) m_listed << c.title;
+    m_shown = kept.isEmpty() ? QString() : kept[pos].title;
+
+    // Header.
+    clear(m_header);
+    auto *hl = static_cast<QHBoxLayout *>(m_header->layout());
+    hl->setContentsMargins(18, 14, 12, 14);
+    hl->setSpacing(14);
+    auto *book = new Card;
+    book->fill(QColor(0xFF, 0xD5, 0x4F, 35)).border(AppTheme::color(AppTheme::gold), 1.2).radius(10);
+    book->setFixedSize(42, 42);
+    auto *bl = new QVBoxLayout(book);
+    bl->setContentsMargins(0, 0, 0, 0);
+    bl->addWidget(icons::label(u"menu_book_rounded", 24, AppTheme::color(AppTheme::gold)), 0, Qt::AlignCenter);
+    hl->addWidget(book);
+    auto *titles = new QVBoxLayout;
+    titles->setSpacing(2);
+    titles->addWidget(ui::tlabel(tx.title, {.px = 17, .weight = 700, .color = 0xFFFFFFFF, .maxLines = 1}));
+    titles->addWidget(ui::tlabel(tx.subtitle, {.px = 12, .color = 0xCCFFFFFF, .maxLines = 1}));
+    hl->addLayout(titles, 1);
+    auto *pill = new QWidget;
+    pill->setObjectName(QStringLiteral("langPill"));
+    pill->setStyleSheet(QStringLiteral("#langPill { background: rgba(255,255,255,25); border-radius: 16px; }"));
+    auto *pl = new QHBoxLayout(pill);
+    pl->setContentsMargins(3, 3, 3, 3);
+    pl->setSpacing(2);
+    for (const auto &[code, label] : {std::pair{QStringLiteral("en"), QStringLiteral("English")},
+                                      std::pair{QStringLiteral("hi"), QStringLiteral("हिंदी")}}) {
+        auto *b = new QPushButton(ui::tr(label));
+        b->setObjectName(QStringLiteral("lang_") + code);
+        b->setCursor(Qt::PointingHandCursor);
+        const bool sel = code == m_lang;
+        b->setStyleSheet(sel ? QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 13px;"
+                                              " padding: 5px 14px; font-weight: 700; font-size: 12px; }")
+                                   .arg(AppTheme::css(AppTheme::gold), AppTheme::css(AppTheme::maroon))
+                             : QStringLiteral("QPushButton { background: transparent; color: rgba(255,255,255,210);"
+                                              " border: none; border-radius: 13px; padding: 5px 14px; font-size: 12px; }"));
+        connect(b, &QPushButton::clicked, this, [this, code] { setLanguage(code); });
+        pl->addWidget(b);
+    }
+    hl->addWidget(pill);
+    auto *x = iconButton(QStringLiteral("close_rounded"), Qt::white, 22, tx.closeTooltip);
+    x->setObjectName(QStringLiteral("manualClose"));
+    connect(x, &QToolButton::clicked, this, [this] { close(); });
+    hl->addWidget(x);
+
+    // Sidebar.
+    m_search->setPlaceholderText(tx.searchHint);
+    clear(m_sidebarList);
+    auto *list = static_cast<QVBoxLayout *>(m_sidebarList->layout());
+    list->setContentsMargins(0, 0, 0, 0);
+    list->setSpacing(3);
+    for (int i = 0; i < kept.size(); ++i) {
+        const bool sel = i == pos;
+        auto *row = new Card;
+        row->fill(sel ? QColor(0x80, 0x00, 0x20, 22) : QColor(Qt::transparent))
+            .border(sel ? QColor(0x80, 0x00, 0x20, 90) : QColor(Qt::transparent), sel ? 1 : 0)
+            .radius(10)
+            .clickable(true);
+        row->setObjectName(QStringLiteral("manualCategory%1").arg(i));
+        auto *rl = new QHBoxLayout(row);
+        rl->setContentsMargins(10, 8, 8, 8);
+        rl->setSpacing(10);
+        rl->addWidget(icons::label(kept[i].icon, 20, sel ? QColor::fromRgba(kAccent) : QColor(0x8A, 0x84, 0x80)), 0, Qt::AlignTop);
+        rl->addWidget(ui::tlabel(kept[i].title, {.px = 12, .weight = sel ? 700 : 500,
+                                                 .color = sel ? kAccent : 0xFF3A302C, .wrap = true}),
+                      1);
+        connect(row, &Card::clicked, this, [this, i] { selectPosition(i); });
+        list->addWidget(row);
+    }
+    list->addStretch(1);
+
+    // Content pane.
+    clear(m_pane);
+    auto *pane = static_cast<QVBoxLayout *>(m_pane->layout());
+    pane->setContentsMargins(28, 22, 28, 24);
+    pane->setSpacing(18);
+    if (kept.isEmpty()) {
+        pane->addStretch(1);
+        pane->addWidget(icons::label(u"search_off_rounded", 54, QColor(0xA0, 0x9A, 0x96)), 0, Qt::AlignHCenter);
+        pane->addWidget(ui::tlabel(tx.emptyTitle, {.px = 16, .weight = 700, .color = 0xFF3A302C, .align = Qt::AlignCenter}));
+        pane->addWidget(ui::tlabel(tx.emptyBody, {.px = 13, .color = AppTheme::textMuted, .wrap = true, .align = Qt::AlignCenter}));
+        pane->addStretch(2);
+    } else {
+        const ManualCategory &c = kept[pos];
+        auto *head = new QHBoxLayout;
+        head->setSpacing(14);
+        auto *box = new Card;
+        box->fill(QColor(0x80, 0x00, 0x20, 20)).radius(12);
+        box->setFixedSize(52, 52);
+        auto *bxl = new QVBoxLayout(box);
+        bxl->setContentsMargins(0, 0, 0, 0);
+        bxl->addWidget(icons::label(c.icon, 28, QColor::fromRgba(kAccent)), 0, Qt::AlignCenter);
+        head->addWidget(box, 0, Qt::AlignTop);
+        auto *ht = new QVBoxLayout;
+        ht->setSpacing(3);
+        ht->addWidget(ui::tlabel(c.title, {.px = 20, .weight = 700, .color = 0xFF2B1A14, .wrap = true}));
+        ht->addWidget(ui::tlabel(c.subtitle, {.px = 13, .color = AppTheme::textMuted, .wrap = true}));
+        head->addLayout(ht, 1);
+        pane->addLayout(head);
+        auto *hr = new QWidget;
+        hr->setFixedHeight(1);
+        hr->setStyleSheet(QStringLiteral("background: #EAE4DF;"));
+        pane->addWidget(hr);
+        for (const ManualSection &s : c.sections) {
+            auto *card = new Card;
+            card->fill(QColor::fromRgba(0xFFFCFAF8)).border(QColor::fromRgba(0xFFE6E0DA), 1).radius(12);
+            card->setObjectName(QStringLiteral("manualSection"));
+            auto *cl = new QVBoxLayout(card);
+            cl->setContentsMargins(18, 14, 18, 16);
+            cl->setSpacing(10);
+            auto *tr = new QHBoxLayout;
+            tr->setSpacing(10);
+            auto *bar = new QWidget;
+            bar->setFixedSize(4, 20);
+            bar->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px;").arg(AppTheme::css(kAccent)));
+            tr->addWidget(bar, 0, Qt::AlignTop);
+            tr->addWidget(ui::tlabel(s.title, {.px = 15, .weight = 700, .color = 0xFF2B1A14, .wrap = true}), 1);
+            cl->addLayout(tr);
+            cl->addWidget(ui::tlabel(s.body, {.px = 13, .color = 0xFF4A403B, .wrap = true}));
+            if (s.bullets && !s.bullets->isEmpty()) {
+                auto *bx = new Card;
+                bx->fill(Qt::white).border(QColor::fromRgba(0xFFEAE4DF), 1).radius(10);
+                bx->setObjectName(QStringLiteral("bullets"));
+                auto *bxl2 = new QVBoxLayout(bx);
+                bxl2->setContentsMargins(14, 10, 14, 10);
+                bxl2->setSpacing(7);
+                for (const QString &b : *s.bullets) {
+                    auto *br = new QHBoxLayout;
+                    br->setSpacing(6);
+                    br->addWidget(ui::plainLabel(QStringLiteral("•"), {.px = 14, .weight = 700, .color = kAccent}), 0, Qt::AlignTop);
+                    br->addWidget(ui::tlabel(b, {.px = 13, .color = 0xFF3A302C, .wrap = true}), 1);
+                    bxl2->addLayout(br);
+                }
+                cl->addWidget(bx);
+            }
+            pane->addWidget(card);
+        }
+        pane->addStretch(1);
+    }
+
+    // Footer.
+    clear(m_footer);
+    auto *fl = static_cast<QHBoxLayout *>(m_footer->layout());
+    fl->setContentsMargins(18, 10, 14, 10);
+    fl->setSpacing(10);
+    fl->addWidget(icons::label(u"info_outline", 18, QColor(0x8A, 0x84, 0x80)));
+    fl->addWidget(ui::tlabel(tx.footer, {.px = 12, .color = AppTheme::textMuted, .maxLines = 1}), 1);
+    auto *ok = new QPushButton(ui::tr(tx.closeButton));
+    ok->setObjectName(QStringLiteral("manualGotIt"));
+    ok->setCursor(Qt::PointingHandCursor);
+    ok->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 10px;"
+                                     " padding: 8px 18px; font-weight: 700; font-size: 13px; }"
+                                     "QPushButton:hover { background: %2; }")
+                          .arg(AppTheme::css(AppTheme::maroon), AppTheme::css(0xFF5A0A12)));
+    connect(ok, &QPushButton::clicked, this, [this] { close(); });
+    fl->addWidget(ok);
+}
+
+} // namespace vt

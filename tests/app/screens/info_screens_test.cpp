@@ -1,0 +1,211 @@
+#include "screens/notifications_screen.h"
+#include "screens/placeholder_screen.h"
+#include "screens/settings/info_pages.h"
+#include "screens/settings/language_settings_screen.h"
+#include "services/http_client.h"
+#include "services/translation_service.h"
+#include "shell_fixture.h"
+#include "support/fake_server.h"
+#include "widgets/bottom_sheet.h"
+#include "widgets/mentors_dedication_dialog.h"
+#include "widgets/snackbar.h"
+#include "widgets/user_manual_dialog.h"
+
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace vt;
+
+namespace {
+QStringList numbers(const QStringList &titles) {
+    QStringList n;
+    for (const QString &t : titles) n << t.section(QLatin1Char('.'), 0, 0);
+    return n;
+}
+} // namespace
+
+TEST(UserManual, BothLanguagesHaveTheSameShape) {
+    const auto en = UserManualModel::manualData(false), hi = UserManualModel::manualData(true);
+    ASSERT_EQ(en.size(), 10);
+    ASSERT_EQ(hi.size(), 10);
+    int sections = 0, texts = 0;
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_TRUE(en[i].title.startsWith(QString::number(i + 1) + QStringLiteral(". ")));
+        EXPECT_TRUE(hi[i].title.startsWith(QString::number(i + 1) + QStringLiteral(". ")));
+        EXPECT_EQ(en[i].icon, hi[i].icon);
+        ASSERT_EQ(en[i].sections.size(), hi[i].sections.size()) << i;
+        texts += 2;
+        for (int j = 0; j < en[i].sections.size(); ++j) {
+            const auto &e = en[i].sections[j], &h = hi[i].sections[j];
+            EXPECT_EQ(e.bullets.has_value(), h.bullets.has_value()) << e.title.toStdString();
+            if (e.bullets) {
+                EXPECT_EQ(e.bullets->size(), h.bullets->size()) << e.title.toStdString();
+                texts += int(e.bullets->size());
+                // A body that bullets follow announces them with a colon (except 1.1).
+                if (!(i == 0 && j == 0)) EXPECT_TRUE(e.body.endsWith(QLatin1Char(':'))) << e.title.toStdString();
+            }
+            EXPECT_FALSE(h.body.isEmpty());
+            texts += 2;
+            ++sections;
+        }
+    }
+    EXPECT_EQ(sections, 22);
+    EXPECT_EQ(texts, 157);
+    EXPECT_FALSE(en[1].sections[1].bullets.has_value());
+    EXPECT_FALSE(en[3].sections[0].bullets.has_value());
+    EXPECT_EQ(en[2].sections[0].bullets->first(),
+              QStringLiteral("Mahadasha: Major planetary period (Ketu 7y, Venus 20y, Sun 6y, Moon 10y, Mars 7y, Rahu 18y, "
+                             "Jupiter 16y, Saturn 19y, Mercury 17y)."));
+    EXPECT_EQ(en[8].sections[1].bullets->at(1),
+              QStringLiteral("Mantra Japa: Daily repetition (108 times) of the assigned seed mantra cleanses the subtle aura."));
+}
+
+TEST(UserManual, SearchKeepsTheCategoriesThatMatch) {
+    struct Case {
+        const char *query;
+        bool hindi;
+        QStringList kept;
+    };
+    const QList<Case> cases = {
+        {"d60", false, {"2", "4", "5"}},     {"D60", true, {"2", "4", "5"}},  {"Ruchaka", false, {}},
+        {"Yogini", false, {}},               {"D9", true, {}},                {"D9", false, {}},
+        {"Rudraksha", false, {"9"}},         {"Rudraksha", true, {}},         {"jamakkol", false, {"7"}},
+        {"jamakkol", true, {"7"}},           {" ", false, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}},
+    };
+    for (const Case &c : cases) {
+        QStringList titles;
+        for (const auto &cat : UserManualModel::filter(UserManualModel::manualData(c.hindi), QString::fromUtf8(c.query)))
+            titles << cat.title;
+        EXPECT_EQ(numbers(titles), c.kept) << c.query << (c.hindi ? " hi" : " en");
+    }
+}
+
+TEST(UserManual, DialogStartsFreshAndKeepsPositionAcrossLanguages) {
+    test::Window win;
+    auto *page = new QWidget;
+    win.nav.push(page);
+    UserManualDialog *d = UserManualDialog::show(page);
+    EXPECT_EQ(d->language(), QStringLiteral("en"));
+    EXPECT_EQ(d->shownTitle(), QStringLiteral("1. Getting Started & Kundli Generation"));
+    EXPECT_EQ(d->size(), QSize(1080, 633)); // 0.92 x 1280 clamped; 0.88 x 720
+    d->selectPosition(6);
+    d->setQuery(QStringLiteral("d60")); // three kept; position 6 falls back to the first
+    EXPECT_EQ(d->listedTitles().size(), 3);
+    EXPECT_TRUE(d->shownTitle().startsWith(QStringLiteral("2.")));
+    d->setQuery(QString());
+    EXPECT_TRUE(d->shownTitle().startsWith(QStringLiteral("7.")));
+    d->setLanguage(QStringLiteral("hi"));
+    EXPECT_EQ(d->shownTitle(), QStringLiteral("7. प्रश्न कुंडली एवं जामककोल आरूढ़म"));
+    d->setQuery(QStringLiteral("Yogini"));
+    EXPECT_TRUE(d->listedTitles().isEmpty());
+    EXPECT_NE(d->findChild<QLabel *>(), nullptr);
+    QTest::mouseClick(d->findChild<QWidget *>(QStringLiteral("manualGotIt")), Qt::LeftButton);
+    EXPECT_TRUE(ModalOverlay::openIn(&win.nav).isEmpty());
+    UserManualDialog *again = UserManualDialog::show(page);
+    EXPECT_EQ(again->language(), QStringLiteral("en"));
+    EXPECT_EQ(again->position(), 0);
+    EXPECT_TRUE(again->query().isEmpty());
+}
+
+TEST(Notifications, FiltersAndActions) {
+    const auto items = NotificationsModel::items();
+    ASSERT_EQ(items.size(), 6);
+    auto ids = [&](const char *cat) {
+        QStringList out;
+        for (const auto &i : NotificationsModel::filter(items, QString::fromLatin1(cat))) out << i.id;
+        return out.join(QLatin1Char(','));
+    };
+    EXPECT_EQ(ids("All"), QStringLiteral("1,2,3,4,5,6"));
+    EXPECT_EQ(ids("Remedies"), QStringLiteral("1,3,5"));
+    EXPECT_EQ(ids("Transits"), QStringLiteral("1,2,3"));
+    EXPECT_EQ(ids("Personal"), QStringLiteral("4"));
+    EXPECT_EQ(ids("General"), QStringLiteral("6"));
+    EXPECT_TRUE(NotificationsModel::buttonHasBorder(0xFFFEF3C7));
+    EXPECT_FALSE(NotificationsModel::buttonHasBorder(0xFF7C0A15));
+
+    AppServices services = test::testServices();
+    test::Window win;
+    win.nav.push(new QWidget);
+    auto *screen = new NotificationsScreen(services);
+    win.nav.push(screen);
+    screen->selectCategory(QStringLiteral("Remedies"));
+    EXPECT_EQ(screen->shownIds(), (QStringList{"1", "3", "5"}));
+    screen->activate(items[2]); // Rahu preselected
+    ASSERT_EQ(win.nav.depth(), 3);
+    EXPECT_EQ(win.nav.top()->property("planet").toString(), QStringLiteral("Rahu"));
+    win.nav.pop();
+    screen->activate(items[5]); // "Learn More →" does nothing
+    EXPECT_EQ(win.nav.depth(), 2);
+    screen->activate(items[3]); // "Read Now →" closes the screen
+    EXPECT_EQ(win.nav.depth(), 1);
+}
+
+TEST(InfoPages, HelpTilesStartCollapsedAndKeepTheirQuotes) {
+    ASSERT_EQ(InfoContent::faq().size(), 4);
+    EXPECT_TRUE(InfoContent::faq()[0].answer.contains(QStringLiteral("\"Chat\" or \"Call\"")));
+    EXPECT_TRUE(InfoContent::privacy()[4].body.endsWith(InfoContent::supportLine() + QStringLiteral(".")));
+    EXPECT_EQ(InfoContent::terms().size(), 4);
+    AppServices services = test::testServices();
+    test::Window win;
+    auto *help = new HelpFaqScreen(services);
+    win.nav.push(help);
+    QList<QLabel *> answers = help->findChildren<QLabel *>(QStringLiteral("answer"));
+    ASSERT_EQ(answers.size(), 4);
+    for (QLabel *a : answers) EXPECT_FALSE(a->isVisible());
+    QTest::mouseClick(help->findChild<QWidget *>(QStringLiteral("faq:How is my Kundli generated?")), Qt::LeftButton);
+    EXPECT_FALSE(answers[0]->isVisible());
+    EXPECT_TRUE(answers[1]->isVisible());
+    EXPECT_NE(help->findChild<QWidget *>(QStringLiteral("contact")), nullptr);
+}
+
+TEST(Dedication, OpensAndClosesOverTheScreen) {
+    test::Window win;
+    auto *page = new QWidget;
+    win.nav.push(page);
+    MentorsDedicationDialog *d = MentorsDedicationDialog::show(page);
+    EXPECT_LE(d->width(), 520);
+    EXPECT_TRUE(DedicationContent::dedication().contains(DedicationContent::firstMentor()));
+    EXPECT_TRUE(DedicationContent::dedication().contains(DedicationContent::secondMentor()));
+    QTest::mouseClick(d->findChild<QWidget *>(QStringLiteral("closeButton")), Qt::LeftButton);
+    EXPECT_TRUE(ModalOverlay::openIn(&win.nav).isEmpty());
+}
+
+TEST(LanguageSettings, TableAndConfirmation) {
+    EXPECT_EQ(LanguageTable::rows().size(), 17);
+    EXPECT_EQ(LanguageTable::confirmation(QStringLiteral("hi")), QStringLiteral("Language changed to हिन्दी"));
+    EXPECT_EQ(LanguageTable::confirmation(QStringLiteral("xx")), QStringLiteral("Language changed to xx"));
+    EXPECT_EQ(LanguageTable::englishName(QStringLiteral("xx")), QStringLiteral("XX"));
+    EXPECT_EQ(LanguageTable::flag(QStringLiteral("xx")), QStringLiteral("🌐"));
+    EXPECT_FALSE(LanguageTable::nativeName(QStringLiteral("xx")));
+}
+
+TEST(LanguageSettings, ChoosingHindiStoresItAndConfirms) {
+    test::FakeServer server; // the online translation answers nothing useful
+    auto prefs = std::make_shared<MemoryPreferences>();
+    TranslationService::configure({.preferences = prefs,
+                                   .assets = std::make_shared<FileAssets>(QStringLiteral(VT_SOURCE_DIR "/assets")),
+                                   .http = std::make_shared<NetworkHttp>(),
+                                   .translateBaseUrl = server.base(),
+                                   .requestTimeoutMs = 2000});
+    AppServices services = test::testServices(prefs);
+    services.translation = &TranslationService::instance();
+    test::Window win;
+    auto *screen = new LanguageSettingsScreen(services);
+    win.nav.push(screen);
+    EXPECT_TRUE(screen->findChild<QWidget *>(QStringLiteral("lang:en"))->property("selected").toBool());
+    auto task = screen->select(QStringLiteral("hi"));
+    EXPECT_TRUE(screen->isBusy());
+    screen->select(QStringLiteral("fr")); // ignored while busy
+    QCoro::waitFor(std::move(task));
+    EXPECT_FALSE(screen->isBusy());
+    EXPECT_EQ(prefs->getString(QStringLiteral("app_language")).value_or(QString()), QStringLiteral("hi"));
+    ASSERT_NE(Snackbar::current(screen), nullptr);
+    EXPECT_EQ(Snackbar::current(screen)->text(), QStringLiteral("Language changed to हिन्दी"));
+    QTest::qWait(10);
+    EXPECT_TRUE(screen->findChild<QWidget *>(QStringLiteral("lang:hi"))->property("selected").toBool());
+    TranslationService::configure({.preferences = std::make_shared<MemoryPreferences>(),
+                                   .assets = std::make_shared<FileAssets>(QStringLiteral(VT_SOURCE_DIR "/assets")),
+                                   .http = std::make_shared<NetworkHttp>(),
+                                   .translateBaseUrl = server.base()});
+}
