@@ -1,17 +1,19 @@
 #!/usr/bin/env bash
 # Runs the Windows host (built by windows_build.sh) under Wine on Xvfb and
-# checks, through the log of our fake engine: the entry arguments arrive as
-# UTF-8 without the program name (an unpaired surrogate as ""), the working
-# folder becomes the program's folder, COM is a single-threaded apartment,
-# the manifest makes the process per-monitor DPI aware, the five plug-ins
-# register once each in the fixed order before the view is embedded, the
-# window is created hidden at (10, 10) 1280 x 720 scaled by DPI / 96 (96 and
-# 120 DPI) with title, class and icon, the view fills the client area, the
-# first frame shows the window and the view has the focus, a font change
-# reloads the engine's fonts, a DPI change moves the window to the suggested
-# rectangle with the view still over the client area, closing destroys the
-# engine and exits with 0, a missing application library or data folder exits
-# with 1, and the version block holds the product's texts.
+# checks, through the log of our fake engine (and of our fake dwmapi.dll):
+# the entry arguments arrive as UTF-8 without the program name (an unpaired
+# surrogate as ""), the working folder becomes the program's folder, COM is a
+# single-threaded apartment, the manifest makes the process per-monitor DPI
+# aware, the five plug-ins register once each in the fixed order before the
+# view is embedded, the window is created hidden at (10, 10) 1280 x 720 scaled
+# by DPI / 96 (96 and 120 DPI) with title, class and icon, the title bar
+# follows AppsUseLightTheme (also when it changes; a value of another type is
+# ignored), the view fills the client area, the first frame shows the window
+# and the view has the focus, a font change reloads the engine's fonts, a DPI
+# change moves the window to the suggested rectangle with the view still over
+# the client area, closing destroys the engine and exits with 0, a missing
+# application library or data folder exits with 1, and the version block
+# holds the product's texts.
 # Usage: wine_test.sh <Windows build folder>   (the Wine prefix lives inside it)
 set -uo pipefail
 build="$(cd "$1" && pwd)"
@@ -24,7 +26,7 @@ wineserver="$(command -v wineserver || true)"
 [ -n "$wineserver" ] || wineserver=/usr/lib/wine/wineserver
 if [ ! -x "$wine" ]; then echo "Wine (wine64) is not installed"; exit 1; fi
 
-export WINEPREFIX="$work/prefix" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=d"
+export WINEPREFIX="$work/prefix" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=d;dwmapi=n"
 export HOME="$work/home"
 mkdir -p "$work" "$HOME"
 
@@ -66,10 +68,12 @@ fi
 [ -f "$WINEPREFIX/system.reg" ] || { echo "Wine could not create its prefix"; cat "$work/wineboot.log"; exit 1; }
 
 # Runs the program through the launcher from C:\windows; prints the exit code.
-run_host() { # program folder, log file, dpi
-  local dir="$1" log="$2" dpi="$3"
+theme_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Themes\Personalize'
+run_host() { # program folder, log file, dpi[, registry type and value of AppsUseLightTheme]
+  local dir="$1" log="$2" dpi="$3" theme_type="${4:-REG_DWORD}" theme="${5:-0}"
   rm -f "$log"
   stop_wine
+  timeout 60 "$wine" reg add "$theme_key" /v AppsUseLightTheme /t "$theme_type" /d "$theme" /f >/dev/null 2>&1
   if [ "$dpi" != 96 ]; then
     timeout 60 "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$dpi" /f >/dev/null 2>&1
   else
@@ -116,6 +120,9 @@ check "view fills the client area inside the main window" \
 check "first frame finds the window shown" has "$log" "window-visible 1"
 check "closing destroys the engine" before "$log" "closing" "engine-destroyed"
 check "messages reach the engine first" grep -q '^hook-first-message ' "$log"
+check "dark app mode gives a dark title bar, switching to light makes it light" \
+  sequence "$log" '^(dwm-attribute|colorization-changed)' "dwm-attribute 20 1" "colorization-changed" "dwm-attribute 20 0"
+check "the title bar is themed before the engine starts" before "$log" "dwm-attribute 20 1" "engine-created"
 check "the shown window gives the view the keyboard focus" has "$log" "view-has-focus 1"
 check "a font change makes the engine reload the system fonts" has "$log" "fonts-reloaded"
 check "a DPI change moves and sizes the window to the suggested rectangle" \
@@ -124,8 +131,10 @@ check "after the resize the view still fills the client area" has "$log" "dpi-ch
 
 # 120 DPI: 12.5 is cut to 12.
 log="$work/run120.log"
-rc=$(run_host "$bin" "$log" 120)
+rc=$(run_host "$bin" "$log" 120 REG_SZ 0)
 check "120 DPI run exits with 0" [ "$rc" = 0 ]
+check "a theme value that is no 32-bit number leaves the title bar alone" \
+  sequence "$log" '^(dwm-attribute|colorization-changed)' "colorization-changed" "dwm-attribute 20 0"
 check "window at (12, 12), 1600 x 900 at 120 DPI" has "$log" "window-rect 12 12 1600 900"
 check "the engine reports 120 DPI" has "$log" "monitor-dpi 120"
 

@@ -2,7 +2,8 @@
 // Windows host under Wine. It implements the embedding interface with a plain
 // child window as the view, loads and runs data\app.so, and writes what the
 // host did to the file named by VT_FAKE_ENGINE_LOG, one "key value" line each.
-// With VT_FAKE_ENGINE_CLOSE=1 it closes the main window after its first frame.
+// After its first frame it plays a few system messages to the main window and,
+// with VT_FAKE_ENGINE_CLOSE=1, closes it.
 #include "vt_engine/embedder.h"
 
 #include <windows.h>
@@ -151,7 +152,13 @@ void reportWindow(HWND view) {
     log("monitor-dpi " + std::to_string(VtGetDpiForMonitor(MonitorFromWindow(root, MONITOR_DEFAULTTONEAREST))));
     log(std::string("view-has-focus ") + (GetFocus() == view ? "1" : "0"));
 
-    // What the system sends while the program runs.
+    // What the system sends while the program runs: the user switches the app
+    // mode to light, a font is installed, the window moves to a 144 DPI monitor.
+    const DWORD light = 1;
+    RegSetKeyValueW(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Themes\\Personalize",
+                    L"AppsUseLightTheme", REG_DWORD, &light, sizeof(light));
+    log("colorization-changed");
+    SendMessageW(root, 0x0320 /* WM_DWMCOLORIZATIONCOLORCHANGED */, 0, 0);
     SendMessageW(root, WM_FONTCHANGE, 0, 0);
     RECT suggested{100, 80, 100 + 1500, 80 + 850};
     SendMessageW(root, 0x02E0 /* WM_DPICHANGED */, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
