@@ -62,8 +62,8 @@ struct ApiConfig {
 };
 
 // The UI language for the advanced panchang: whether it is English, and a
-// batch translation (same length and order). The application root wires
-// the translation service in; without it the panchang stays in English.
+// batch translation (same length and order). Without one the process-wide
+// TranslationService is used.
 struct ApiTranslator {
     std::function<bool()> isEnglish;
     std::function<QCoro::Task<QStringList>(QStringList)> batch;
@@ -142,6 +142,11 @@ public:
 
     QCoro::Task<ServerResult> getAdvancedPanchang(double latitude, double longitude,
                                                   std::optional<QDateTime> date = std::nullopt);
+    // The server's chart object as it came, or, when the server fails, is slow
+    // or answers with anything but a JSON object, the offline chart map
+    // ("_engine_used" = "local_ephemeris"). Only the offline engine's
+    // ChartInputError reaches the caller.
+    QCoro::Task<QJsonObject> calculateChart(QString dob, QString tob, double latitude, double longitude);
     QCoro::Task<std::optional<QJsonArray>> fetchTransitPlanets(QDateTime moment);
     QCoro::Task<ServerResult> getProfile();
     QCoro::Task<ServerResult> updateProfile(TextFields fields);
@@ -174,6 +179,7 @@ private:
     QByteArray _userIdBody() const;
 
     QCoro::Task<void> _translatePanchang(ServerResult &result);
+    static QJsonObject _offlineChart(const QString &dob, const QString &tob, double latitude, double longitude);
 
     Http &m_http;
     Preferences &m_prefs;

@@ -4,6 +4,7 @@
 
 #include "services/api_service_detail.h"
 #include "services/clock.h"
+#include "services/translation_service.h"
 #include "utils/numeric.h"
 
 namespace vt {
@@ -31,7 +32,12 @@ QCoro::Task<ServerResult> ApiService::getAdvancedPanchang(double latitude, doubl
     if (!ok || !body.isObject()) co_return failure(QStringLiteral("Network error"));
     ServerResult result = body.toObject();
 
-    const bool english = !m_translator.isEnglish || !m_translator.batch || m_translator.isEnglish();
+    if (!m_translator.isEnglish || !m_translator.batch) {
+        // The process-wide UI language unless the root handed in another.
+        m_translator.isEnglish = [] { return TranslationService::instance().isEnglish(); };
+        m_translator.batch = [](QStringList texts) { return TranslationService::instance().batch(std::move(texts)); };
+    }
+    const bool english = m_translator.isEnglish();
     if (!english && succeeded(result)) {
         try {
             co_await _translatePanchang(result);

@@ -106,6 +106,11 @@ struct ApiHarness {
         if (config.apiBaseUrl.isEmpty()) config.apiBaseUrl = server.base() + QStringLiteral("/api");
         if (config.transitBaseUrl.isEmpty()) config.transitBaseUrl = server.base() + QStringLiteral("/transit");
         api = std::make_unique<ApiService>(http, prefs, clock, secrets, config);
+        // English unless a test says otherwise, whatever the process-wide language.
+        ApiTranslator english;
+        english.isEnglish = [] { return true; };
+        english.batch = [](QStringList t) -> QCoro::Task<QStringList> { co_return t; };
+        api->setTranslator(english);
         // The wallet request that init() starts for a stored account.
         server.on("POST", route::kWallet, reply::fail(QStringLiteral("No wallet")));
     }

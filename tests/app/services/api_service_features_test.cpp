@@ -17,7 +17,7 @@ const QJsonObject kPanchangReply{
     {"sunrise", "06:41"},
 };
 
-TEST(Panchang, SendsAFormWithoutToken) {
+TEST(AdvancedPanchang, SendsAFormWithoutToken) {
     ApiHarness h;
     h.startLoggedIn(userMap({{"id", 1}}));
     h.server.on("POST", route::kPanchang, FakeReply::json(kPanchangReply));
@@ -34,7 +34,7 @@ TEST(Panchang, SendsAFormWithoutToken) {
     EXPECT_EQ(h.sent("/api/panchang_advanced.php").value(0).body, "lat=19.0&lon=77.0&date=2024-12-31&tz_offset=330");
 }
 
-TEST(Panchang, FailureRecords) {
+TEST(AdvancedPanchang, FailureRecords) {
     struct Case {
         const char *name;
         FakeReply reply;
@@ -55,7 +55,7 @@ TEST(Panchang, FailureRecords) {
     }
 }
 
-TEST(Panchang, TranslatesTheFourSectionsInOtherLanguages) {
+TEST(AdvancedPanchang, TranslatesTheFourSectionsInOtherLanguages) {
     ApiHarness h;
     h.server.on("POST", route::kPanchang, FakeReply::json(kPanchangReply));
     QList<QStringList> batches;
@@ -83,7 +83,7 @@ TEST(Panchang, TranslatesTheFourSectionsInOtherLanguages) {
     EXPECT_EQ(QCoro::waitFor(h.api->getAdvancedPanchang(1, 2)).value("message"), "Network error");
 }
 
-TEST(Panchang, NotTranslatedWhenTheReplyFailed) {
+TEST(AdvancedPanchang, NotTranslatedWhenTheReplyFailed) {
     ApiHarness h;
     const QJsonObject failed{{"success", false}, {"panchang", QJsonObject{{"a", "b"}}}};
     h.server.on("POST", route::kPanchang, FakeReply::json(failed));
