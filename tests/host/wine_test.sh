@@ -32,12 +32,13 @@ mkdir -p "$work" "$HOME"
 
 # Everything runs inside one virtual display, bounded as a whole.
 if [ -z "${VT_WINE_INNER:-}" ]; then
-  timeout -k 10 360 xvfb-run -a -s "-screen 0 1600x1000x24" env VT_WINE_INNER=1 bash "$0" "$@"
+  timeout -k 10 360 xvfb-run </dev/null -a -s "-screen 0 1600x1000x24" env VT_WINE_INNER=1 bash "$0" "$@"
   rc=$?
   [ $rc -eq 124 ] && echo "Wine test timed out"
   exit $rc
 fi
 
+exec </dev/null # Wine must not wait on a terminal
 winpath() { local p="${1//\//\\}"; echo "Z:$p"; }
 passed=0
 failed=0
