@@ -26,6 +26,9 @@ TEST(StrengthsI18n, EveryLanguageHasARecordWithItsHouseChip) {
         EXPECT_EQ(StrengthsI18n::forLang(code).bhavaNames.size(), 12) << code;
     }
     for (const QString &code : OfflineAstrologyDictionary::languageCodes()) {
+        if (code != "en") // every language has its own strength texts
+            EXPECT_NE(StrengthsI18n::forLang(code).shadbalaTitle, StrengthsI18n::forLang("en").shadbalaTitle)
+                << code.toStdString();
         EXPECT_EQ(ChartGuideI18n::forLang(code).steps.size(), 5);
         EXPECT_EQ(ChartCardGuideI18n::forLang(code).cards.size(), 6);
         QList<int> tabs;
