@@ -137,7 +137,7 @@ TEST(ApiSession, LoginWithABirthDateFilesAndUploadsTheProfile) {
     EXPECT_EQ(upload[0].form().queryItemValue("user_id"), "31");
 }
 
-TEST(ApiSession, FailedLoginRepliesAreReturnedAndNothingIsKept) {
+TEST(ApiSession, FailedLoginAndRegisterRepliesAreReturnedAndNothingIsKept) {
     const QJsonArray list{"Unknown e-mail address", "Try again"};
     const FakeReply replies[] = {
         reply::fail("Invalid credentials", 401, QJsonObject{{"email", list}}),
@@ -149,13 +149,15 @@ TEST(ApiSession, FailedLoginRepliesAreReturnedAndNothingIsKept) {
         ApiHarness h;
         QCoro::waitFor(h.api->init());
         h.server.on("POST", route::kLogin, fr);
+        h.server.on("POST", route::kRegister, fr);
         const ServerResult r = QCoro::waitFor(h.api->login("a@b.c", "pw"));
         EXPECT_NE(r.value("success"), QJsonValue(true));
+        EXPECT_EQ(QCoro::waitFor(h.api->registerAccount("A", "a@b.c", "pw")), r);
         EXPECT_FALSE(h.api->isLoggedIn());
         EXPECT_EQ(h.secrets.size(), 0);
         EXPECT_FALSE(h.prefs.contains("user_data"));
         // The 401 of a login starts no refresh: no refresh token is held.
-        EXPECT_EQ(h.server.requests().size(), 1);
+        EXPECT_EQ(h.server.requests().size(), 2);
     }
     ApiHarness h;
     QCoro::waitFor(h.api->init());
