@@ -20,11 +20,12 @@ std::optional<QPixmap> assetPixmap(const Assets *assets, const QString &path) {
 }
 
 QWidget *assetImage(const Assets *assets, const QString &path, int height, std::function<QWidget *()> fallback,
-                    QWidget *parent) {
+                    QWidget *parent, int maxWidth) {
     if (auto pm = assetPixmap(assets, path)) {
         auto *l = new QLabel(parent);
         const qreal dpr = 2.0;
-        QPixmap scaled = pm->scaledToHeight(int(height * dpr), Qt::SmoothTransformation);
+        const QSize box(maxWidth > 0 ? int(maxWidth * dpr) : 1 << 20, int(height * dpr));
+        QPixmap scaled = pm->scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
         scaled.setDevicePixelRatio(dpr);
         l->setPixmap(scaled);
         l->setFixedSize(scaled.deviceIndependentSize().toSize());

@@ -11,7 +11,8 @@ QString rgba(const QColor &c) {
 }
 } // namespace
 
-Chip::Chip(const QString &text, const QString &icon, QWidget *parent) : QPushButton(text, parent) {
+Chip::Chip(const QString &text, const QString &icon, QWidget *parent)
+    : QPushButton(QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")), parent) {
     setCursor(Qt::PointingHandCursor);
     if (!icon.isEmpty()) {
         setIcon(icons::icon(icon, m_c.text, 16));

@@ -158,7 +158,8 @@ DesktopAppSidebar::DesktopAppSidebar(const AppServices &services, std::optional<
     header->setFixedHeight(104);
     auto *hl = new QVBoxLayout(header);
     hl->setContentsMargins(16, 14, 16, 14);
-    QWidget *logo = assetImage(services.assets.get(), QStringLiteral("images/veltrana_full_logo.png"), 76, emblemFallback);
+    QWidget *logo = assetImage(services.assets.get(), QStringLiteral("images/veltrana_full_logo.png"), 76, emblemFallback,
+                                nullptr, 218);
     logo->setAttribute(Qt::WA_TransparentForMouseEvents);
     hl->addWidget(logo, 0, Qt::AlignCenter);
     connect(header, &Card::clicked, this, [this] { handleItemTap(QStringLiteral("home")); });

@@ -162,7 +162,8 @@ MorvikSideDrawer::MorvikSideDrawer(const AppServices &services, QWidget *parent)
     auto *hl = new QVBoxLayout(header);
     hl->setContentsMargins(18, 26, 18, 20);
     hl->setSpacing(10);
-    hl->addWidget(assetImage(services.assets.get(), QStringLiteral("images/veltrana_full_logo.png"), 76, logoFallback), 0,
+    hl->addWidget(assetImage(services.assets.get(), QStringLiteral("images/veltrana_full_logo.png"), 76, logoFallback,
+                              nullptr, 280), 0,
                   Qt::AlignCenter);
     hl->addWidget(ui::tlabel(QStringLiteral("A Full free Astrology software for Astrologer, Personal, student and teacher"),
                              {.px = 11, .color = 0xE6FFFFFF, .wrap = true, .align = Qt::AlignCenter}));
