@@ -16,6 +16,7 @@
 #include "widgets/navigation_stack.h"
 #include "widgets/ui_text.h"
 #include "widgets/user_manual_dialog.h"
+#include "widgets/update_dialogs.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -189,10 +190,7 @@ void openAiAstrologer(QWidget *anchor, const AppServices &, const QString &quest
                       question.trimmed().isEmpty() ? QString() : QStringLiteral("“") + question + QStringLiteral("”"));
 }
 
-void startUpdateCheck(QWidget *anchor, const AppServices &) {
-    placeholderDialog(anchor, QStringLiteral("Check for Updates"), QStringLiteral("system_update"),
-                      QStringLiteral("Veltrana will look for a newer version here and install it for you."));
-}
+void startUpdateCheck(QWidget *anchor, const AppServices &services) { checkForUpdates(anchor, services); }
 
 void openUserManual(QWidget *anchor, const AppServices &) { UserManualDialog::show(anchor); }
 

@@ -5,6 +5,9 @@
 #include "widgets/bottom_sheet.h"
 #include "widgets/card.h"
 #include "widgets/desktop_app_sidebar.h"
+#include "widgets/snackbar.h"
+
+#include <QLabel>
 
 #include <QCoroTask>
 #include <QTest>
@@ -101,8 +104,8 @@ TEST_F(HomeFixture, SidebarActsItselfForComparisonsAndProfile) {
     EXPECT_EQ(nav::pendingResultTab(), 13);
     // The manual button and "Check for Updates" are not dead.
     home->sidebar()->handleItemTap(QStringLiteral("check_updates"));
-    EXPECT_EQ(ModalOverlay::openIn(&win.nav).size(), 1);
-    ModalOverlay::openIn(&win.nav).first()->dismiss();
+    ASSERT_NE(Snackbar::current(&win.nav), nullptr);
+    EXPECT_EQ(Snackbar::current(&win.nav)->text(), QStringLiteral("Checking for Veltrana updates..."));
     home->sidebar()->handleItemTap(QStringLiteral("manual"));
     EXPECT_EQ(ModalOverlay::openIn(&win.nav).size(), 1);
     ModalOverlay::openIn(&win.nav).first()->dismiss();

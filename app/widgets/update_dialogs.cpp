@@ -1,0 +1,358 @@
+#include "widgets/update_dialogs.h"
+
+#include "services/app_services.h"
+#include "services/http_client.h"
+#include "services/platform_channels.h"
+#include "utils/app_theme.h"
+#include "widgets/bottom_sheet.h"
+#include "widgets/card.h"
+#include "widgets/material_icons.h"
+#include "widgets/navigation_stack.h"
+#include "widgets/snackbar.h"
+#include "widgets/ui_text.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vt {
+
+// --- View models -----------------------------------------------------------
+
+UpToDateView upToDateView(const update::UpdateSettings &settings) {
+    return {QStringLiteral("Software is Up to Date"),
+            QStringLiteral("You are running Veltrana Version %1.").arg(settings.version),
+            QStringLiteral("All Parashara D1–D60, Shadbala, Lal Kitab, and Medical Astrology engines are up to date."),
+            {QStringLiteral("View Release Notes"), QStringLiteral("OK")}};
+}
+
+UpdateAvailableView updateAvailableView(const update::UpdateOffer &offer) {
+    UpdateAvailableView v;
+    v.title = QStringLiteral("Software Update Available!");
+    v.subtitle = QStringLiteral("Version %1 is ready to install automatically").arg(offer.latestVersion);
+    v.intro = QStringLiteral("A new version of Veltrana (v%1) is available with updated calculation engines and "
+                             "improvements.")
+                  .arg(offer.latestVersion);
+    v.heading = QStringLiteral("What's New in this Release:");
+    for (const QString &item : offer.changelog) v.bullets << QStringLiteral("• ") + item;
+    v.buttons = {QStringLiteral("Remind Me Later"), QStringLiteral("Release Notes"), QStringLiteral("Download & Update")};
+    return v;
+}
+
+UpdateProgressView progressView(const UpdateProgressState &s, const QString &latest) {
+    UpdateProgressView v;
+    v.icon = QStringLiteral("download");
+    if (!s.error) {
+        v.title = QStringLiteral("Updating to Veltrana v%1").arg(latest);
+        v.showsProgress = true;
+        v.progress = s.progress;
+        v.indeterminate = s.progress <= 0;
+        v.status = s.status;
+        v.note = QStringLiteral("The app will automatically install silently and relaunch once finished.");
+    } else {
+        v.title = QStringLiteral("Update Download Interrupted");
+        v.showsProgress = false;
+        v.error = *s.error;
+        v.buttons = {QStringLiteral("Close"), QStringLiteral("Retry Download")};
+    }
+    return v;
+}
+
+// --- Helpers -----------------------------------------------------------------
+
+namespace {
+
+Http &httpOf(const UpdateEnvironment &env) {
+    if (env.http) return *env.http;
+    static NetworkHttp http;
+    return http;
+}
+
+UrlLauncher &launcherOf(const UpdateEnvironment &env) {
+    if (env.launcher) return *env.launcher;
+    static ChannelUrlLauncher launcher;
+    return launcher;
+}
+
+QCoro::Task<void> openReleaseNotes(QString address, UpdateEnvironment env) {
+    if (!update::isAllowedAddress(address)) co_return; // only https pages open
+    UrlLauncher &launcher = launcherOf(env);
+    const QUrl url(address);
+    if (!co_await launcher.canLaunch(url)) co_return;
+    co_await launcher.launchUrl(url, LaunchMode::ExternalApplication);
+}
+
+QPushButton *textButton(const QString &english, QWidget *parent = nullptr) {
+    auto *b = new QPushButton(ui::tr(english).replace(QLatin1Char('&'), QStringLiteral("&&")), parent);
+    b->setObjectName(english);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: %1; border: none;"
+                                    " padding: 8px 12px; font-weight: 600; font-size: 14px; border-radius: 8px; }"
+                                    "QPushButton:hover { background: rgba(181,69,27,24); }")
+                         .arg(AppTheme::css(AppTheme::primary)));
+    return b;
+}
+
+QPushButton *primaryButton(const QString &english, const QString &icon = {}, QWidget *parent = nullptr) {
+    auto *b = new QPushButton(ui::tr(english).replace(QLatin1Char('&'), QStringLiteral("&&")), parent);
+    b->setObjectName(english);
+    b->setProperty("role", "primary");
+    b->setCursor(Qt::PointingHandCursor);
+    if (!icon.isEmpty()) b->setIcon(icons::icon(icon, Qt::white, 18));
+    return b;
+}
+
+Card *dialogCard(const QString &name) {
+    auto *card = new Card;
+    card->fill(Qt::white).border(AppTheme::color(AppTheme::tileBorder), 1).radius(20);
+    card->setObjectName(name);
+    return card;
+}
+
+ModalOverlay::Layout fixedWidth(int width) {
+    return [width](QSize win, QSize hint) {
+        const int w = std::min(width, win.width() - 32);
+        const int h = std::min(std::max(hint.height(), 160), win.height() - 32);
+        return QRect((win.width() - w) / 2, (win.height() - h) / 2, w, h);
+    };
+}
+
+QHBoxLayout *titleRow(const QString &icon, QRgb iconColor, QLabel *title) {
+    auto *row = new QHBoxLayout;
+    row->setSpacing(12);
+    row->addWidget(icons::label(icon, 28, AppTheme::color(iconColor)), 0, Qt::AlignTop);
+    row->addWidget(title, 1);
+    return row;
+}
+
+} // namespace
+
+// --- Check ---------------------------------------------------------------------
+
+void checkForUpdates(QWidget *context, const AppServices &services) {
+    UpdateEnvironment env;
+    env.settings.productBaseUrl = services.productBaseUrl;
+    env.http = services.http;
+    QCoro::connect(checkForUpdates(context, std::move(env)), context, [] {});
+}
+
+QCoro::Task<void> checkForUpdates(QWidget *context, UpdateEnvironment env) {
+    QPointer<QWidget> ctx(context);
+    if (!ctx) co_return;
+    Snackbar::show(ctx, ui::tr(QStringLiteral("Checking for Veltrana updates...")), QColor(0x32, 0x23, 0x1E), 2000);
+    const update::CheckResult r = co_await update::checkForUpdate(httpOf(env), env.settings);
+    if (!ctx) co_return;
+    switch (r.kind) {
+    case update::CheckResult::Kind::Available:
+        showUpdateAvailableDialog(ctx, r.offer, env);
+        break;
+    case update::CheckResult::Kind::UpToDate:
+        showLatestVersionDialog(ctx, r.offer.releaseNotesUrl, env);
+        break;
+    case update::CheckResult::Kind::ServerUnreachable:
+        Snackbar::show(ctx, ui::tr(QStringLiteral("Unable to reach Veltrana update server. Please check internet "
+                                                  "connection.")),
+                       AppTheme::color(AppTheme::error), 4000);
+        break;
+    case update::CheckResult::Kind::Offline:
+        Snackbar::show(ctx, ui::tr(QStringLiteral("Could not check for updates. Running offline mode.")),
+                       QColor(0xF5, 0x7C, 0x00), 4000);
+        break;
+    }
+}
+
+// --- Up to date ------------------------------------------------------------------
+
+void showLatestVersionDialog(QWidget *context, const QString &releaseNotesUrl, const UpdateEnvironment &env) {
+    const UpToDateView v = upToDateView(env.settings);
+    auto *card = dialogCard(QStringLiteral("upToDateDialog"));
+    auto *col = new QVBoxLayout(card);
+    col->setContentsMargins(26, 22, 26, 16);
+    col->setSpacing(12);
+    col->addLayout(titleRow(QStringLiteral("check_circle"), AppTheme::success,
+                            ui::tlabel(v.title, {.px = 18, .weight = 700, .color = AppTheme::maroonText, .wrap = true})));
+    col->addWidget(ui::plainLabel(ui::tr(QStringLiteral("You are running Veltrana Version")) + QLatin1Char(' ') +
+                                      env.settings.version + QLatin1Char('.'),
+                                  {.px = 14, .weight = 600, .wrap = true}));
+    col->addWidget(ui::tlabel(v.engines, {.px = 13, .color = AppTheme::textMuted, .wrap = true}));
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto *notes = textButton(v.buttons[0]);
+    auto *ok = primaryButton(v.buttons[1]);
+    buttons->addWidget(notes);
+    buttons->addWidget(ok);
+    col->addSpacing(4);
+    col->addLayout(buttons);
+    auto *overlay = showDialog(context, card, fixedWidth(460));
+    QObject::connect(ok, &QPushButton::clicked, overlay, &ModalOverlay::dismiss);
+    QObject::connect(notes, &QPushButton::clicked, card, [releaseNotesUrl, env] {
+        QCoro::connect(openReleaseNotes(releaseNotesUrl, env), qApp, [] {});
+    });
+}
+
+// --- Update available ---------------------------------------------------------------
+
+void showUpdateAvailableDialog(QWidget *context, const update::UpdateOffer &offer, const UpdateEnvironment &env) {
+    const UpdateAvailableView v = updateAvailableView(offer);
+    auto *card = dialogCard(QStringLiteral("updateAvailableDialog"));
+    auto *col = new QVBoxLayout(card);
+    col->setContentsMargins(26, 22, 26, 16);
+    col->setSpacing(10);
+    auto *titles = new QWidget;
+    auto *tcol = new QVBoxLayout(titles);
+    tcol->setContentsMargins(0, 0, 0, 0);
+    tcol->setSpacing(2);
+    tcol->addWidget(ui::tlabel(v.title, {.px = 18, .weight = 700, .color = AppTheme::maroonText, .wrap = true}));
+    tcol->addWidget(ui::plainLabel(v.subtitle, {.px = 12, .color = AppTheme::textMuted, .wrap = true}));
+    auto *row = new QHBoxLayout;
+    row->setSpacing(12);
+    row->addWidget(icons::label(QStringLiteral("system_update"), 30, AppTheme::color(AppTheme::primary)), 0,
+                   Qt::AlignTop);
+    row->addWidget(titles, 1);
+    col->addLayout(row);
+    col->addWidget(ui::plainLabel(v.intro, {.px = 14, .wrap = true}));
+    col->addWidget(ui::tlabel(v.heading, {.px = 14, .weight = 700, .color = AppTheme::maroonText}));
+    for (const QString &b : v.bullets) {
+        auto *l = ui::plainLabel(b, {.px = 13, .color = AppTheme::textDark, .wrap = true});
+        l->setObjectName(QStringLiteral("changelogLine"));
+        col->addWidget(l);
+    }
+    auto *buttons = new QHBoxLayout;
+    auto *later = textButton(v.buttons[0]);
+    auto *notes = textButton(v.buttons[1]);
+    auto *go = primaryButton(v.buttons[2], QStringLiteral("download"));
+    buttons->addWidget(later);
+    buttons->addStretch(1);
+    buttons->addWidget(notes);
+    buttons->addWidget(go);
+    col->addSpacing(6);
+    col->addLayout(buttons);
+    auto *overlay = showDialog(context, card, fixedWidth(480));
+    QObject::connect(later, &QPushButton::clicked, overlay, &ModalOverlay::dismiss);
+    const QString notesUrl = offer.releaseNotesUrl;
+    QObject::connect(notes, &QPushButton::clicked, card, [notesUrl, env] {
+        QCoro::connect(openReleaseNotes(notesUrl, env), qApp, [] {});
+    });
+    QPointer<QWidget> ctx(context);
+    QObject::connect(go, &QPushButton::clicked, overlay, [overlay, ctx, offer, env] {
+        overlay->dismiss();
+        if (ctx) showUpdateProgressDialog(ctx, offer, env);
+    });
+}
+
+// --- Progress -----------------------------------------------------------------------
+
+UpdateProgressDialog::UpdateProgressDialog(update::UpdateOffer offer, UpdateEnvironment env, QWidget *parent)
+    : QWidget(parent), m_offer(std::move(offer)), m_env(std::move(env)) {
+    setObjectName(QStringLiteral("updateProgressDialog"));
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(QStringLiteral("#updateProgressDialog { background: white; border-radius: 20px;"
+                                 " border: 1px solid %1; }")
+                      .arg(AppTheme::css(AppTheme::tileBorder)));
+    auto *col = new QVBoxLayout(this);
+    col->setContentsMargins(26, 22, 26, 18);
+    col->setSpacing(12);
+    auto *row = new QHBoxLayout;
+    row->setSpacing(12);
+    m_icon = icons::label(QStringLiteral("download"), 28, AppTheme::color(AppTheme::primary));
+    m_title = ui::plainLabel(QString(), {.px = 17, .weight = 700, .color = AppTheme::maroonText, .wrap = true});
+    row->addWidget(m_icon, 0, Qt::AlignTop);
+    row->addWidget(m_title, 1);
+    col->addLayout(row);
+    m_status = ui::plainLabel(QString(), {.px = 14, .weight = 600, .wrap = true});
+    m_status->setObjectName(QStringLiteral("updateStatus"));
+    m_bar = new QProgressBar;
+    m_bar->setTextVisible(false);
+    m_bar->setFixedHeight(10);
+    m_bar->setStyleSheet(QStringLiteral("QProgressBar { background: %1; border: none; border-radius: 5px;"
+                                        " max-height: 10px; }"
+                                        "QProgressBar::chunk { background: %2; border-radius: 5px; }")
+                             .arg(AppTheme::css(AppTheme::amberPale), AppTheme::css(AppTheme::primary)));
+    m_note = ui::tlabel(QStringLiteral("The app will automatically install silently and relaunch once finished."),
+                        {.px = 12, .color = AppTheme::textMuted, .italic = true, .wrap = true});
+    m_error = ui::plainLabel(QString(), {.px = 14, .color = AppTheme::error, .wrap = true});
+    m_error->setObjectName(QStringLiteral("updateError"));
+    col->addWidget(m_status);
+    col->addWidget(m_bar);
+    col->addWidget(m_note);
+    col->addWidget(m_error);
+    m_buttons = new QWidget;
+    auto *brow = new QHBoxLayout(m_buttons);
+    brow->setContentsMargins(0, 4, 0, 0);
+    brow->addStretch(1);
+    m_close = textButton(QStringLiteral("Close"));
+    m_retry = primaryButton(QStringLiteral("Retry Download"), QStringLiteral("refresh"));
+    brow->addWidget(m_close);
+    brow->addWidget(m_retry);
+    col->addWidget(m_buttons);
+    connect(m_close, &QPushButton::clicked, this, [this] { ModalOverlay::closeFor(this); });
+    connect(m_retry, &QPushButton::clicked, this, [this] { QCoro::connect(startUpdate(), this, [] {}); });
+    rebuild();
+    QCoro::connect(startUpdate(), this, [] {});
+}
+
+QPushButton *UpdateProgressDialog::button(const QString &text) const {
+    if (text == QLatin1String("Close")) return m_buttons->isVisibleTo(this) ? m_close : nullptr;
+    if (text == QLatin1String("Retry Download")) return m_buttons->isVisibleTo(this) ? m_retry : nullptr;
+    return nullptr;
+}
+
+void UpdateProgressDialog::rebuild() {
+    const UpdateProgressView v = view();
+    m_title->setText(v.showsProgress ? ui::tr(QStringLiteral("Updating to Veltrana")) + QStringLiteral(" v") +
+                                           m_offer.latestVersion
+                                     : ui::tr(v.title));
+    m_status->setText(v.status);
+    m_status->setVisible(v.showsProgress);
+    m_bar->setVisible(v.showsProgress);
+    m_note->setVisible(v.showsProgress);
+    if (v.indeterminate) m_bar->setRange(0, 0);
+    else {
+        m_bar->setRange(0, 1000);
+        m_bar->setValue(int(v.progress * 1000));
+    }
+    m_error->setText(v.error);
+    m_error->setVisible(!v.showsProgress);
+    m_buttons->setVisible(!v.buttons.isEmpty());
+    if (auto *o = ModalOverlay::of(this)) o->update();
+    updateGeometry();
+    emit stateChanged();
+}
+
+QCoro::Task<void> UpdateProgressDialog::startUpdate() {
+    if (m_state.busy) co_return;
+    m_state.busy = true;
+    m_state.error.reset();
+    m_state.progress = 0.01;
+    m_state.status = QStringLiteral("Starting download of Veltrana v%1...").arg(m_offer.latestVersion);
+    rebuild();
+    QPointer<UpdateProgressDialog> self(this);
+    auto onError = [self](QString text) {
+        if (!self) return;
+        self->m_state.busy = false;
+        self->m_state.error = std::move(text);
+        self->rebuild();
+    };
+    auto onProgress = [self](double fraction, QString status) {
+        if (!self) return;
+        self->m_state.progress = fraction;
+        self->m_state.status = std::move(status);
+        self->rebuild();
+    };
+    update::InstallerEnvironment ienv{m_env.settings, m_env.verifier, m_env.process};
+    co_await update::downloadAndInstallWindowsUpdate(m_offer.fallbackUrl, onError, onProgress, m_offer.primaryUrl,
+                                                     m_offer.latestVersion, ienv);
+}
+
+UpdateProgressDialog *showUpdateProgressDialog(QWidget *context, const update::UpdateOffer &offer,
+                                               const UpdateEnvironment &env) {
+    QWidget *anchor = NavigationStack::root(context);
+    if (!anchor) anchor = context;
+    auto *dialog = new UpdateProgressDialog(offer, env);
+    ModalOverlay::open(anchor, dialog, ModalOverlay::Placement::Center, fixedWidth(440), false);
+    return dialog;
+}
+
+} // namespace vt
