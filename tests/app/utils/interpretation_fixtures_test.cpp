@@ -1,10 +1,15 @@
 #include "services/clock.h"
+#include "services/karma_alignment_engine.h"
 #include "support/chart_fixtures.h"
 #include "utils/astro_divisional_predictions.h"
 #include "utils/astro_doshas.h"
 #include "utils/astro_functional_nature.h"
+#include "utils/astro_house_sign_significance.h"
 #include "utils/astro_predictions.h"
+#include "utils/astro_remedies.h"
+#include "utils/astro_varga_analysis_engine.h"
 #include "utils/astro_yogas.h"
+#include "utils/sarvatobhadra_calculator.h"
 
 #include <QTimeZone>
 #include <gtest/gtest.h>
@@ -30,6 +35,25 @@ TEST(InterpretationFixtures, EveryEngineRunsOnEveryFixture) {
             }
             AstroFunctionalNature::getAspectsReceived(h, chart.planetHouseMap());
         }
+        for (int h = -1; h <= 13; ++h) {
+            AstroHouseSignSignificance::getSign(h);
+            AstroHouseSignSignificance::getHouse(h);
+            for (const auto &p : chart.planets) AstroHouseSignSignificance::getPlanetInHouseMeaning(p.name, h);
+        }
+        for (const auto &e : vargaReferenceTable()) {
+            const auto v = AstroVargaAnalysisEngine::analyzeVarga(chart, e.key);
+            EXPECT_EQ(!v.planets.isEmpty(), complete) << e.key.toStdString();
+        }
+        const auto remedies = AstroRemedies::getComprehensiveAnalysis(chart);
+        const auto karma = KarmaAlignmentEngine::analyze(chart);
+        const auto sbcPlanets = SarvatobhadraCalculator::parsePlanets(chart.planets);
+        QList<SbcVedhaRay> rays;
+        for (const auto &p : sbcPlanets) rays += SarvatobhadraCalculator::calculateVedhaRays(p.planetName, p.isBenefic, p.row, p.column);
+        const auto points = SarvatobhadraCalculator::calculateSensitivePoints(sbcPlanets, rays, QStringLiteral("Asha"), chart);
+        EXPECT_EQ(!remedies.isEmpty(), complete);
+        EXPECT_EQ(!karma.isEmpty(), complete);
+        EXPECT_EQ(!sbcPlanets.isEmpty(), complete);
+        EXPECT_EQ(points.size(), 11);
         EXPECT_EQ(!yogas.isEmpty(), complete);
         EXPECT_EQ(!d60.isEmpty(), complete);
         EXPECT_EQ(!doshas.isEmpty(), complete);
