@@ -31,6 +31,9 @@ TEST(StrengthsI18n, EveryLanguageHasARecordWithItsHouseChip) {
                 << code.toStdString();
         if (code != "en")
             EXPECT_NE(ChartGuideI18n::forLang(code).title, ChartGuideI18n::forLang("en").title) << code.toStdString();
+        if (code != "en")
+            EXPECT_NE(ChartCardGuideI18n::forLang(code).highlightOn, ChartCardGuideI18n::forLang("en").highlightOn)
+                << code.toStdString();
         EXPECT_EQ(ChartGuideI18n::forLang(code).steps.size(), 5);
         EXPECT_EQ(ChartCardGuideI18n::forLang(code).cards.size(), 6);
         QList<int> tabs;
