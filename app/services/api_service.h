@@ -103,8 +103,12 @@ public:
     // older version move there), settles the account scope, notifies, and
     // starts the wallet request without waiting for it.
     QCoro::Task<void> init();
+    // The record of the login request. On success the session is kept and a
+    // birth date of the account is filed as the active birth data. Raises
+    // ApiError when a success reply lacks its data map or either token
+    // (co_await it inside try/catch: QCoro::waitFor never returns then).
     QCoro::Task<ServerResult> login(QString identifier, QString password);
-    // `register` is a reserved word in C++.
+    // As login, without filing birth data. `register` is a reserved word in C++.
     QCoro::Task<ServerResult> registerAccount(QString fullName, QString identifier, QString password);
     QCoro::Task<void> logout();
 
