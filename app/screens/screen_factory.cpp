@@ -1,6 +1,7 @@
 #include "screens/screen_factory.h"
 
 #include "screens/about_veltrana_screen.h"
+#include "screens/auth/login_screen.h"
 #include "screens/home_navigation.h"
 #include "screens/notifications_screen.h"
 #include "screens/placeholder_screen.h"
@@ -155,6 +156,8 @@ QWidget *createScreen(const ScreenRequest &r, const AppServices &s) {
     }
     case ScreenId::Profile:
         return new PlaceholderScreen(s, screenTitle(r.screen), p.icon, p.description, r.withDrawer);
+    case ScreenId::Login:
+        return new LoginScreen(s);
     case ScreenId::LanguageSettings: return new LanguageSettingsScreen(s);
     case ScreenId::About: return new AboutVeltranaScreen(s);
     case ScreenId::Notifications: return new NotificationsScreen(s);

@@ -1,3 +1,4 @@
+#include "screens/auth/login_screen.h"
 #include "screens/home_navigation.h"
 #include "screens/home_screen.h"
 #include "screens/more_hub_screen.h"
@@ -92,7 +93,7 @@ TEST_F(DrawerFixture, LoggedOutAccountTileOpensLogin) {
     home->selectTab(4);
     clickTile(QStringLiteral("Login / Register"));
     ASSERT_EQ(win.nav.depth(), 2);
-    EXPECT_EQ(qobject_cast<PlaceholderScreen *>(win.nav.top())->title(), QStringLiteral("Login / Register"));
+    EXPECT_NE(qobject_cast<LoginScreen *>(win.nav.top()), nullptr);
 }
 
 TEST(MoreHub, ShortcutsAndWhatTheyDo) {

@@ -1,0 +1,395 @@
+#include "screens/auth/auth_common.h"
+
+#include "utils/app_theme.h"
+#include "utils/json_read.h"
+#include "widgets/card.h"
+#include "widgets/material_icons.h"
+#include "widgets/ui_text.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRegularExpression>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTimerEvent>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace vt::auth {
+
+// --- Rules ------------------------------------------------------------------
+
+bool succeeded(const QJsonObject &r) {
+    const QJsonValue v = r.value(QStringLiteral("success"));
+    return v.isBool() && v.toBool();
+}
+
+QString joinErrors(const QJsonValue &errors) {
+    if (!errors.isObject()) return {};
+    QStringList parts;
+    const QJsonObject map = errors.toObject();
+    for (auto it = map.begin(); it != map.end(); ++it) {
+        if (it.value().isArray()) {
+            for (const QJsonValue &m : it.value().toArray())
+                if (const auto t = json::textForm(m)) parts << *t;
+        } else if (const auto t = json::textForm(it.value())) {
+            parts << *t;
+        }
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+QString failureMessage(const QJsonObject &r, const QString &fallback) {
+    const QString joined = joinErrors(r.value(QStringLiteral("errors")));
+    if (!joined.isEmpty()) return joined;
+    const auto message = json::textForm(r.value(QStringLiteral("message")));
+    return message ? *message : fallback;
+}
+
+std::optional<QString> validateLogin(const QString &identifier, const QString &password) {
+    if (identifier.trimmed().isEmpty() || password.isEmpty())
+        return QStringLiteral("Please enter your email/mobile and password");
+    return std::nullopt;
+}
+
+std::optional<QString> validateRegistration(const QString &nameIn, const QString &identifierIn,
+                                            const QString &password) {
+    const QString name = nameIn.trimmed();
+    const QString id = identifierIn.trimmed();
+    if (name.isEmpty() || id.isEmpty() || password.isEmpty()) return QStringLiteral("Please fill in all fields");
+    if (name.size() < 3) return QStringLiteral("Full name must be at least 3 characters");
+    if (id.contains(QLatin1Char('@'))) {
+        // No "@" and no white space (as JavaScript counts it) in any of the three parts.
+        static const QString ws = QStringLiteral(
+            "\\t\\n\\x{0b}\\f\\r \\x{a0}\\x{1680}\\x{2000}-\\x{200a}\\x{2028}\\x{2029}\\x{202f}\\x{205f}\\x{3000}\\x{feff}");
+        static const QRegularExpression email(
+            QStringLiteral("\\A[^@%1]+@[^@%1]+\\.[^@%1]+\\z").arg(ws));
+        if (!email.match(id).hasMatch()) return QStringLiteral("Please enter a valid email address");
+    } else {
+        int digits = 0;
+        for (QChar c : id)
+            if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ++digits;
+        if (digits < 10) return QStringLiteral("Please enter a valid 10-digit mobile number or email");
+    }
+    if (password.size() < 6) return QStringLiteral("Password must be at least 6 characters long");
+    return std::nullopt;
+}
+
+// --- Hero pane ----------------------------------------------------------------
+
+HeroPane::HeroPane(std::optional<QPixmap> picture, const QString &title, const QString &subtitle,
+                   const QList<Feature> &features, const QString &closing, QWidget *parent)
+    : QWidget(parent), m_picture(std::move(picture)) {
+    setObjectName(QStringLiteral("heroPane"));
+    auto *col = new QVBoxLayout(this);
+    col->setContentsMargins(48, 36, 48, 40);
+    col->setSpacing(10);
+    auto *top = new QHBoxLayout;
+    top->setSpacing(8);
+    top->addWidget(icons::label(QStringLiteral("auto_awesome"), 20, AppTheme::color(AppTheme::gold)));
+    top->addWidget(ui::plainLabel(kDevotionalLabel, {.px = 15, .weight = 600, .color = AppTheme::gold}));
+    top->addStretch(1);
+    col->addLayout(top);
+    if (!m_picture) {
+        col->addStretch(1);
+        col->addWidget(icons::label(QStringLiteral("auto_awesome"), 96, AppTheme::color(0x66FFD54F)), 0,
+                       Qt::AlignHCenter);
+    }
+    col->addStretch(2);
+    col->addWidget(ui::plainLabel(title, {.px = 40, .weight = 800, .color = 0xFFFFFFFF}));
+    col->addWidget(ui::plainLabel(subtitle, {.px = 17, .weight = 500, .color = AppTheme::gold, .wrap = true}));
+    col->addSpacing(14);
+    for (const Feature &f : features) {
+        auto *row = new QHBoxLayout;
+        row->setSpacing(12);
+        auto *tile = new QLabel;
+        tile->setFixedSize(34, 34);
+        tile->setAlignment(Qt::AlignCenter);
+        tile->setPixmap(icons::pixmap(f.icon, AppTheme::color(AppTheme::gold), 18, devicePixelRatioF()));
+        tile->setStyleSheet(QStringLiteral("background: rgba(255,213,79,38); border-radius: 10px;"));
+        row->addWidget(tile);
+        auto *l = ui::plainLabel(f.text, {.px = 14, .weight = 500, .color = 0xF2FFFFFF, .wrap = true});
+        l->setObjectName(QStringLiteral("featureLine"));
+        row->addWidget(l, 1);
+        col->addLayout(row);
+    }
+    col->addSpacing(18);
+    col->addWidget(ui::plainLabel(closing, {.px = 13, .color = AppTheme::white70, .italic = true, .wrap = true}));
+}
+
+void HeroPane::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRectF r = rect();
+    if (m_picture && !m_picture->isNull()) {
+        const QSizeF s = m_picture->size().scaled(size(), Qt::KeepAspectRatioByExpanding);
+        const QRectF target((r.width() - s.width()) / 2, (r.height() - s.height()) / 2, s.width(), s.height());
+        p.drawPixmap(target, *m_picture, m_picture->rect());
+    } else {
+        p.fillRect(r, AppTheme::color(AppTheme::maroonDeep));
+    }
+    QLinearGradient g(r.topLeft(), r.bottomLeft());
+    g.setColorAt(0, QColor(0x24, 0x00, 0x04, 140));
+    g.setColorAt(0.45, QColor(0x24, 0x00, 0x04, 110));
+    g.setColorAt(1, QColor(0x14, 0x00, 0x02, 235));
+    p.fillRect(r, g);
+}
+
+// --- Busy button ------------------------------------------------------------------
+
+BusyButton::BusyButton(const QString &text, const QString &icon, QWidget *parent)
+    : QPushButton(parent), m_text(text), m_icon(icons::icon(icon, Qt::white, 20)) {
+    setText(m_text);
+    setIcon(m_icon);
+    setProperty("role", "primary");
+    setCursor(Qt::PointingHandCursor);
+    setMinimumHeight(48);
+}
+
+void BusyButton::setBusy(bool busy) {
+    if (busy == m_busy) return;
+    m_busy = busy;
+    setEnabled(!busy);
+    setText(busy ? QString() : m_text);
+    setIcon(busy ? QIcon() : m_icon);
+    if (busy) m_timer = startTimer(30);
+    else if (m_timer) {
+        killTimer(m_timer);
+        m_timer = 0;
+    }
+    update();
+}
+
+void BusyButton::timerEvent(QTimerEvent *) {
+    m_angle = (m_angle + 12) % 360;
+    update();
+}
+
+void BusyButton::paintEvent(QPaintEvent *e) {
+    QPushButton::paintEvent(e);
+    if (!m_busy) return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPen pen(Qt::white, 2.4);
+    pen.setCapStyle(Qt::RoundCap);
+    p.setPen(pen);
+    const int d = 20;
+    const QRectF ring(width() / 2.0 - d / 2.0, height() / 2.0 - d / 2.0, d, d);
+    p.drawArc(ring, -m_angle * 16, 270 * 16);
+}
+
+// --- Fields and boxes ----------------------------------------------------------------
+
+Field makeField(const QString &label, const QString &hint, const QString &icon, bool password) {
+    Field f;
+    f.box = new QWidget;
+    auto *col = new QVBoxLayout(f.box);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(6);
+    col->addWidget(ui::plainLabel(label, {.px = 13, .weight = 700, .color = AppTheme::inputLabel}));
+    f.edit = new QLineEdit;
+    f.edit->setPlaceholderText(hint);
+    f.edit->setMinimumHeight(44);
+    f.edit->setFont(AppTheme::font(14));
+    f.edit->addAction(icons::icon(icon, AppTheme::color(AppTheme::primary), 20), QLineEdit::LeadingPosition);
+    if (password) {
+        f.eye = f.edit->addAction(QIcon(), QLineEdit::TrailingPosition);
+        f.eye->setObjectName(QStringLiteral("passwordEye"));
+        setPasswordHidden(f, true);
+    }
+    col->addWidget(f.edit);
+    return f;
+}
+
+void setPasswordHidden(Field &f, bool hidden) {
+    f.edit->setEchoMode(hidden ? QLineEdit::Password : QLineEdit::Normal);
+    if (f.eye) {
+        f.eye->setIcon(icons::icon(hidden ? QStringLiteral("visibility") : QStringLiteral("visibility_off"),
+                                   AppTheme::color(AppTheme::textMuted), 20));
+        f.eye->setToolTip(hidden ? QStringLiteral("Show password") : QStringLiteral("Hide password"));
+    }
+}
+
+QWidget *errorBox(QLabel **text) {
+    auto *box = new QFrame;
+    box->setObjectName(QStringLiteral("errorBox"));
+    box->setStyleSheet(QStringLiteral("#errorBox { background: #FFEBEE; border: 1px solid #EF9A9A; border-radius: 10px; }"));
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(12, 10, 12, 10);
+    row->setSpacing(10);
+    row->addWidget(icons::label(QStringLiteral("error_outline"), 20, AppTheme::color(AppTheme::error)), 0, Qt::AlignTop);
+    *text = ui::plainLabel(QString(), {.px = 13, .weight = 500, .color = AppTheme::error, .wrap = true});
+    (*text)->setObjectName(QStringLiteral("errorText"));
+    row->addWidget(*text, 1);
+    box->hide();
+    return box;
+}
+
+QPushButton *outlinedButton(const QString &text, const QString &icon) {
+    auto *b = new QPushButton(QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    b->setIcon(icons::icon(icon, AppTheme::color(AppTheme::primary), 20));
+    b->setCursor(Qt::PointingHandCursor);
+    b->setMinimumHeight(46);
+    b->setStyleSheet(QStringLiteral("QPushButton { background: white; color: %1; border: 1.5px solid %1;"
+                                    " border-radius: %2px; padding: 8px 16px; font-weight: 600; font-size: 14px; }"
+                                    "QPushButton:hover { background: %3; }")
+                         .arg(AppTheme::css(AppTheme::primary))
+                         .arg(AppTheme::radiusButton)
+                         .arg(AppTheme::css(AppTheme::amberPale)));
+    return b;
+}
+
+QPushButton *linkButton(const QString &text) {
+    auto *b = new QPushButton(text);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setFlat(true);
+    b->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; color: %1;"
+                                    " font-weight: 700; font-size: 13px; padding: 2px 4px; }"
+                                    "QPushButton:hover { text-decoration: underline; }")
+                         .arg(AppTheme::css(AppTheme::primary)));
+    return b;
+}
+
+QWidget *emblem(int diameter) {
+    auto *l = new QLabel;
+    l->setObjectName(QStringLiteral("emblem"));
+    l->setFixedSize(diameter, diameter);
+    l->setAlignment(Qt::AlignCenter);
+    l->setPixmap(icons::pixmap(QStringLiteral("auto_awesome"), AppTheme::color(AppTheme::gold), diameter / 2,
+                               l->devicePixelRatioF()));
+    l->setStyleSheet(QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 %1, stop:1 %2);"
+                                    " border: 2px solid %3; border-radius: %4px;")
+                         .arg(AppTheme::css(AppTheme::maroonBanner), AppTheme::css(AppTheme::primary),
+                              AppTheme::css(AppTheme::goldDeep))
+                         .arg(diameter / 2));
+    return l;
+}
+
+QWidget *wrapCentered(QWidget *card, int maxWidth) {
+    card->setMaximumWidth(maxWidth);
+    auto *w = new QWidget;
+    auto *row = new QHBoxLayout(w);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addStretch(1);
+    row->addWidget(card, 100);
+    row->addStretch(1);
+    return w;
+}
+
+// The dark band on top of the mobile layouts, with the back button at the left
+// and the devotional label centred.
+QWidget *headerBand(QToolButton *back, const QString &title, const QString &subtitle, bool withEmblem) {
+    auto *band = new QFrame;
+    band->setObjectName(QStringLiteral("authHeader"));
+    band->setStyleSheet(QStringLiteral("#authHeader { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1,"
+                                       " stop:1 %2); border-bottom-left-radius: 28px; border-bottom-right-radius: 28px; }")
+                            .arg(AppTheme::css(AppTheme::maroonDeep), AppTheme::css(AppTheme::maroonBanner)));
+    auto *col = new QVBoxLayout(band);
+    col->setContentsMargins(12, 10, 12, 26);
+    col->setSpacing(6);
+    auto *top = new QHBoxLayout;
+    top->addWidget(back);
+    top->addStretch(1);
+    top->addWidget(ui::plainLabel(kDevotionalLabel, {.px = 14, .weight = 600, .color = AppTheme::gold}));
+    top->addStretch(1);
+    top->addSpacing(back->sizeHint().width());
+    col->addLayout(top);
+    if (withEmblem) {
+        col->addSpacing(6);
+        col->addWidget(emblem(68), 0, Qt::AlignHCenter);
+    }
+    col->addSpacing(4);
+    col->addWidget(ui::plainLabel(title, {.px = 28, .weight = 800, .color = 0xFFFFFFFF, .align = Qt::AlignCenter}));
+    col->addWidget(ui::plainLabel(subtitle, {.px = 14, .weight = 500, .color = AppTheme::gold, .align = Qt::AlignCenter}));
+    return band;
+}
+
+Card *formCardFrame() {
+    auto *card = new Card;
+    card->fill(Qt::white).border(AppTheme::color(AppTheme::tileBorder), 1).radius(24).shadow(
+        AppTheme::color(AppTheme::cardShadow), 24, 6);
+    card->setObjectName(QStringLiteral("formCard"));
+    return card;
+}
+
+// --- Frame ----------------------------------------------------------------------------
+
+namespace {
+
+QScrollArea *scroller(QWidget *inner) {
+    auto *s = new QScrollArea;
+    s->setWidgetResizable(true);
+    s->setFrameShape(QFrame::NoFrame);
+    s->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    s->setWidget(inner);
+    return s;
+}
+
+} // namespace
+
+AuthFrame::AuthFrame(QWidget *mobileHeader, QWidget *heroPane, QWidget *formCard, QWidget *desktopEmblem,
+                     QWidget *parent)
+    : QWidget(parent), m_card(formCard), m_emblem(desktopEmblem) {
+    setAttribute(Qt::WA_StyledBackground, true);
+    setStyleSheet(QStringLiteral("vt--auth--AuthFrame { background: %1; }").arg(AppTheme::css(AppTheme::cream)));
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    m_stack = new QStackedWidget;
+    outer->addWidget(m_stack);
+
+    // Mobile: the header band, then the card, all scrolling.
+    auto *mobileInner = new QWidget;
+    auto *mcol = new QVBoxLayout(mobileInner);
+    mcol->setContentsMargins(0, 0, 0, 24);
+    mcol->setSpacing(0);
+    mcol->addWidget(mobileHeader);
+    auto *mslotHost = new QWidget;
+    m_mobileSlot = new QVBoxLayout(mslotHost);
+    m_mobileSlot->setContentsMargins(16, 18, 16, 0);
+    mcol->addWidget(mslotHost);
+    mcol->addStretch(1);
+    m_stack->addWidget(scroller(mobileInner));
+
+    // Desktop: two panes, 5 to 4.
+    auto *desk = new QWidget;
+    auto *drow = new QHBoxLayout(desk);
+    drow->setContentsMargins(0, 0, 0, 0);
+    drow->setSpacing(0);
+    drow->addWidget(heroPane, 5);
+    auto *rightInner = new QWidget;
+    m_desktopSlot = new QVBoxLayout(rightInner);
+    m_desktopSlot->setContentsMargins(32, 32, 32, 32);
+    auto *right = scroller(rightInner);
+    drow->addWidget(right, 4);
+    m_stack->addWidget(desk);
+    place(false);
+}
+
+void AuthFrame::place(bool desktop) {
+    if (m_placed && desktop == m_desktop) return;
+    m_placed = true;
+    m_desktop = desktop;
+    // The one card (in its centring wrapper) moves between the two slots.
+    for (QVBoxLayout *slot : {m_mobileSlot, m_desktopSlot})
+        while (QLayoutItem *item = slot->takeAt(0)) delete item; // the card's item; the widget stays
+    QVBoxLayout *slot = desktop ? m_desktopSlot : m_mobileSlot;
+    if (desktop) slot->addStretch(1);
+    slot->addWidget(m_card);
+    if (desktop) slot->addStretch(1);
+    if (m_emblem) m_emblem->setVisible(desktop);
+    m_stack->setCurrentIndex(desktop ? 1 : 0);
+}
+
+void AuthFrame::resizeEvent(QResizeEvent *e) {
+    QWidget::resizeEvent(e);
+    place(isDesktopLayout(e->size().width()));
+}
+
+} // namespace vt::auth

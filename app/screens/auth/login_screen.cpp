@@ -1,0 +1,171 @@
+#include "screens/auth/login_screen.h"
+
+#include "screens/auth/auth_common.h"
+#include "screens/auth/register_screen.h"
+#include "screens/home_screen.h"
+#include "services/api_service.h"
+#include "utils/app_theme.h"
+#include "widgets/asset_image.h"
+#include "widgets/async_guard.h"
+#include "widgets/card.h"
+#include "widgets/material_icons.h"
+#include "widgets/navigation_stack.h"
+#include "widgets/scaffold.h"
+#include "widgets/ui_text.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace vt {
+
+
+namespace {
+
+const QList<auth::Feature> kLoginFeatures = {
+    {QStringLiteral("grid_view"), QStringLiteral("Precision Janam Kundli, 16 Shodashvargas & D60 Karma")},
+    {QStringLiteral("auto_graph"), QStringLiteral("100+ Classical Parashari Yogas & KP 4-Step Significators")},
+    {QStringLiteral("medical_services"), QStringLiteral("Medical Astrology, Ayur-Jyotish & 4-Tier Remedial Science")},
+    {QStringLiteral("print"), QStringLiteral("High-Resolution 108-Page Modular Print Reports & Dossiers")},
+};
+
+} // namespace
+
+LoginScreen::LoginScreen(const AppServices &services, QWidget *parent)
+    : QWidget(parent), m_services(services) {
+    setObjectName(QStringLiteral("LoginScreen"));
+    m_back = iconButton(QStringLiteral("arrow_back"), Qt::white, 24, QStringLiteral("Back / Explore"));
+    connect(m_back, &QToolButton::clicked, this, &LoginScreen::continueAsGuest);
+    QWidget *header = auth::headerBand(m_back, QStringLiteral("Veltrana"), QStringLiteral("Vedic Astrology Platform"), true);
+    auto *hero = new auth::HeroPane(assetPixmap(m_services.assets.get(), auth::kHeroPicture), QStringLiteral("Veltrana"),
+                                    QStringLiteral("Comprehensive Vedic & KP Astrology Platform"), kLoginFeatures,
+                                    QStringLiteral("Trusted by professional astrologers, research scholars, and "
+                                                   "students worldwide."));
+    QWidget *desktopEmblem = nullptr;
+    QWidget *card = buildFormCard(&desktopEmblem);
+    m_frame = new auth::AuthFrame(header, hero, auth::wrapCentered(card, auth::kFormMaxWidth), desktopEmblem);
+    auto *col = new QVBoxLayout(this);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->addWidget(m_frame);
+}
+
+LoginScreen::~LoginScreen() = default;
+
+QWidget *LoginScreen::buildFormCard(QWidget **desktopEmblem) {
+    auto *card = auth::formCardFrame();
+    auto *col = new QVBoxLayout(card);
+    col->setContentsMargins(28, 28, 28, 24);
+    col->setSpacing(14);
+    *desktopEmblem = auth::emblem(72);
+    col->addWidget(*desktopEmblem, 0, Qt::AlignHCenter);
+    col->addWidget(ui::plainLabel(QStringLiteral("Welcome Back / लॉगिन"),
+                                  {.px = 24, .weight = 800, .color = AppTheme::maroonText, .align = Qt::AlignCenter}));
+    col->addWidget(ui::plainLabel(QStringLiteral("Sign in to access your saved charts, client vault & astrological tools."),
+                                  {.px = 13, .color = AppTheme::textMuted, .wrap = true, .align = Qt::AlignCenter}));
+    m_errorBox = auth::errorBox(&m_errorText);
+    col->addWidget(m_errorBox);
+
+    m_identifier = std::make_unique<auth::Field>(
+        auth::makeField(QStringLiteral("Email or Mobile Number"), auth::kIdentifierHint, QStringLiteral("person")));
+    m_identifier->edit->setObjectName(QStringLiteral("identifier"));
+    m_identifier->edit->setInputMethodHints(Qt::ImhEmailCharactersOnly);
+    m_password = std::make_unique<auth::Field>(
+        auth::makeField(QStringLiteral("Password"), QString(), QStringLiteral("lock"), true));
+    m_password->edit->setObjectName(QStringLiteral("password"));
+    col->addWidget(m_identifier->box);
+    col->addWidget(m_password->box);
+    connect(m_identifier->edit, &QLineEdit::returnPressed, this, [this] { m_password->edit->setFocus(); });
+    connect(m_password->edit, &QLineEdit::returnPressed, this, [this] { login(); });
+    connect(m_password->eye, &QAction::triggered, this, [this] {
+        m_hidden = !m_hidden;
+        auth::setPasswordHidden(*m_password, m_hidden);
+    });
+
+    col->addSpacing(4);
+    m_signIn = new auth::BusyButton(QStringLiteral("Sign In / लॉगिन करें"), QStringLiteral("login"));
+    m_signIn->setObjectName(QStringLiteral("signIn"));
+    connect(m_signIn, &QPushButton::clicked, this, [this] { login(); });
+    col->addWidget(m_signIn);
+    m_guest = auth::outlinedButton(QStringLiteral("Continue as Guest / अतिथि के रूप में जारी रखें"), QStringLiteral("explore"));
+    m_guest->setObjectName(QStringLiteral("guest"));
+    connect(m_guest, &QPushButton::clicked, this, &LoginScreen::continueAsGuest);
+    col->addWidget(m_guest);
+
+    auto *row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(ui::plainLabel(QStringLiteral("Don't have an account? "), {.px = 13, .color = AppTheme::textMuted}));
+    m_register = auth::linkButton(QStringLiteral("Register / नया खाता बनाएं"));
+    m_register->setObjectName(QStringLiteral("register"));
+    connect(m_register, &QPushButton::clicked, this, &LoginScreen::openRegister);
+    row->addWidget(m_register);
+    row->addStretch(1);
+    col->addLayout(row);
+    return card;
+}
+
+bool LoginScreen::isDesktopLayout() const { return m_frame->isDesktop(); }
+QLineEdit *LoginScreen::identifierField() const { return m_identifier->edit; }
+QLineEdit *LoginScreen::passwordField() const { return m_password->edit; }
+QAction *LoginScreen::passwordEye() const { return m_password->eye; }
+QPushButton *LoginScreen::signInButton() const { return m_signIn; }
+QPushButton *LoginScreen::guestButton() const { return m_guest; }
+QPushButton *LoginScreen::registerButton() const { return m_register; }
+
+void LoginScreen::setError(std::optional<QString> e) {
+    m_error = std::move(e);
+    m_errorText->setText(m_error.value_or(QString()));
+    m_errorBox->setVisible(m_error.has_value());
+}
+
+void LoginScreen::setBusy(bool b) {
+    m_busy = b;
+    m_signIn->setBusy(b);
+}
+
+QCoro::Task<void> LoginScreen::login() {
+    const QString identifier = m_identifier->edit->text().trimmed();
+    const QString password = m_password->edit->text();
+    if (auto invalid = auth::validateLogin(identifier, password)) {
+        setError(invalid);
+        co_return;
+    }
+    setBusy(true);
+    setError(std::nullopt);
+    auto alive = guard(this);
+    QJsonObject result;
+    QString raised;
+    bool failed = false;
+    try {
+        result = co_await m_services.api->login(identifier, password);
+    } catch (const std::exception &e) {
+        failed = true;
+        raised = QString::fromUtf8(e.what());
+    }
+    if (!alive) co_return;
+    setBusy(false);
+    if (failed) {
+        setError(QStringLiteral("Connection error: ") + raised);
+        co_return;
+    }
+    if (auth::succeeded(result)) {
+        if (auto *nav = NavigationStack::of(this)) nav->replaceTop(new HomeScreen(m_services, 0));
+        co_return;
+    }
+    setError(auth::failureMessage(result, QStringLiteral("Login failed. Check your credentials.")));
+}
+
+void LoginScreen::continueAsGuest() {
+    auto *nav = NavigationStack::of(this);
+    if (!nav) return;
+    if (nav->canPop()) nav->pop();
+    else nav->replaceTop(new HomeScreen(m_services, 0));
+}
+
+void LoginScreen::openRegister() {
+    if (auto *nav = NavigationStack::of(this)) nav->push(new RegisterScreen(m_services));
+}
+
+} // namespace vt
