@@ -40,9 +40,24 @@ HomeScreen::HomeScreen(const AppServices &services, int initialIndex, QWidget *p
     divider->setStyleSheet(QStringLiteral("background: %1;").arg(AppTheme::css(AppTheme::sidebarLine)));
     row->addWidget(divider);
     m_tabs = new QStackedWidget;
-    for (int i = 0; i < kTabCount; ++i) m_tabs->addWidget(makeTab(i));
+    // A tab is built when it is first shown and then kept alive with its state.
+    for (int i = 0; i < kTabCount; ++i) m_tabs->addWidget(new QWidget);
     row->addWidget(m_tabs, 1);
-    if (m_index >= 0 && m_index < kTabCount) m_tabs->setCurrentIndex(m_index);
+    if (m_index >= 0 && m_index < kTabCount) {
+        ensureTab(m_index);
+        m_tabs->setCurrentIndex(m_index);
+    }
+}
+
+QWidget *HomeScreen::ensureTab(int i) {
+    if (!m_built[i]) {
+        m_built[i] = true;
+        QWidget *old = m_tabs->widget(i);
+        m_tabs->insertWidget(i, makeTab(i));
+        m_tabs->removeWidget(old);
+        old->deleteLater();
+    }
+    return m_tabs->widget(i);
 }
 
 QWidget *HomeScreen::makeTab(int i) {
@@ -60,7 +75,7 @@ QWidget *HomeScreen::makeTab(int i) {
     }
 }
 
-QWidget *HomeScreen::tab(int i) const { return m_tabs->widget(i); }
+QWidget *HomeScreen::tab(int i) { return ensureTab(i); }
 
 void HomeScreen::navigateTo(const QString &key) {
     QPointer<HomeScreen> self(this);
@@ -72,6 +87,7 @@ void HomeScreen::navigateTo(const QString &key) {
 void HomeScreen::selectTab(int index) {
     if (index < 0 || index >= kTabCount) return; // callers pass 0 to 4
     m_index = index;
+    ensureTab(index);
     m_tabs->setCurrentIndex(index);
     m_sidebar->setSelectedIndex(index);
 }
@@ -84,11 +100,7 @@ void HomeScreen::openResultModule(int resultTab) {
     nav::pendingResultTab() = resultTab;
     ++m_generation;
     // A fresh form (and everything under it) replaces the Kundli tab.
-    QWidget *old = m_tabs->widget(2);
-    QWidget *fresh = makeTab(2);
-    m_tabs->insertWidget(2, fresh);
-    m_tabs->removeWidget(old);
-    old->deleteLater();
+    m_built[2] = false;
     selectTab(2);
 }
 

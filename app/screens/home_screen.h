@@ -27,7 +27,8 @@ public:
     void navigateTo(const QString &key);
     int index() const { return m_index; }
     int kundliFormGeneration() const { return m_generation; }
-    QWidget *tab(int i) const;
+    // The view of tab i (built now if it has not been shown yet).
+    QWidget *tab(int i);
     DesktopAppSidebar *sidebar() const { return m_sidebar; }
 
     void selectTab(int index) override;
@@ -44,6 +45,8 @@ protected:
 
 private:
     QWidget *makeTab(int i);
+    QWidget *ensureTab(int i);
+    bool m_built[kTabCount] = {};
     const AppServices &m_services;
     int m_index = 0;
     int m_generation = 0;

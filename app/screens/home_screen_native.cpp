@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrlQuery>
 #include <QVBoxLayout>
@@ -246,10 +247,10 @@ namespace {
 
 constexpr QRgb kCardBorder = 0xFFEBDDCB;
 
-Card *whiteCard(int radius = 16) {
+Card *whiteCard(int radius = 16, bool shadow = true) {
     auto *c = new Card;
     c->fill(Qt::white).border(QColor::fromRgba(kCardBorder)).radius(radius);
-    c->shadow(QColor::fromRgba(AppTheme::cardShadow), 16, 3);
+    if (shadow) c->shadow(QColor::fromRgba(AppTheme::cardShadow), 16, 3);
     return c;
 }
 
@@ -264,32 +265,41 @@ QLabel *emoji(const QString &e, int px) {
 }
 
 // The header's picture behind a dark shade; a maroon gradient without it.
+// The scaled picture is kept for the current size: scaling it on every paint
+// would cost more than the rest of the page.
 class HeaderBand : public QWidget {
 public:
     explicit HeaderBand(std::optional<QPixmap> bg) : m_bg(std::move(bg)) {}
 
 protected:
     void paintEvent(QPaintEvent *) override {
-        QPainter p(this);
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        if (m_bg) {
-            QSizeF s = m_bg->deviceIndependentSize();
-            s.scale(size(), Qt::KeepAspectRatioByExpanding);
-            p.drawPixmap(QRectF(QPointF((width() - s.width()) / 2, 0), s), *m_bg, QRectF(m_bg->rect()));
-        } else {
-            QLinearGradient g(0, 0, 0, height());
-            g.setColorAt(0, QColor::fromRgba(0xFF4A000A));
-            g.setColorAt(1, QColor::fromRgba(0xFF1A0204));
-            p.fillRect(rect(), g);
+        if (m_cache.size() != size() * devicePixelRatioF()) {
+            m_cache = QPixmap(size() * devicePixelRatioF());
+            m_cache.setDevicePixelRatio(devicePixelRatioF());
+            QPainter p(&m_cache);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            if (m_bg) {
+                QSizeF s = m_bg->deviceIndependentSize();
+                s.scale(size(), Qt::KeepAspectRatioByExpanding);
+                p.drawPixmap(QRectF(QPointF((width() - s.width()) / 2, 0), s), *m_bg, QRectF(m_bg->rect()));
+            } else {
+                QLinearGradient g(0, 0, 0, height());
+                g.setColorAt(0, QColor::fromRgba(0xFF4A000A));
+                g.setColorAt(1, QColor::fromRgba(0xFF1A0204));
+                p.fillRect(rect(), g);
+            }
+            QLinearGradient shade(0, 0, 0, height());
+            shade.setColorAt(0, QColor(0, 0, 0, 115));
+            shade.setColorAt(1, QColor(0, 0, 0, 217));
+            p.fillRect(rect(), shade);
         }
-        QLinearGradient shade(0, 0, 0, height());
-        shade.setColorAt(0, QColor(0, 0, 0, 115));
-        shade.setColorAt(1, QColor(0, 0, 0, 217));
-        p.fillRect(rect(), shade);
+        QPainter p(this);
+        p.drawPixmap(0, 0, m_cache);
     }
 
 private:
     std::optional<QPixmap> m_bg;
+    QPixmap m_cache;
 };
 
 QWidget *centred(QWidget *inner, int maxWidth, QMargins m) {
@@ -322,8 +332,19 @@ NativeHomeTab::NativeHomeTab(const AppServices &services, std::function<void(con
     outer->addWidget(scroll);
     rebuild();
     account::onChanged(services, this, [this] { rebuild(); });
-    fetchLivePanchang();
-    fetchHoroscope();
+    // Both requests start right after the page is first drawn, so that the
+    // network stack's first use does not delay the first frame.
+    QTimer::singleShot(20, this, [this] {
+        fetchLivePanchang();
+        fetchHoroscope();
+    });
+}
+
+QJsonObject NativeHomeTab::localPanchang() const {
+    const QDateTime now = m_services.clock ? m_services.clock->now() : QDateTime::currentDateTime();
+    QJsonObject local;
+    for (const auto &[k, v] : PanchangCalculator::calculatePanchang(now).entries()) local.insert(k, v);
+    return local;
 }
 
 void NativeHomeTab::navigate(const QString &key) {
@@ -374,9 +395,7 @@ QWidget *NativeHomeTab::buildHeader() {
 
     // Greeting and date.
     const QDateTime now = m_services.clock ? m_services.clock->now() : QDateTime::currentDateTime();
-    QJsonObject local;
-    for (const auto &[k, v] : PanchangCalculator::calculatePanchang(now).entries()) local.insert(k, v);
-    const PanchangValues pv = DashboardModel::mergePanchang(local, m_live);
+    const PanchangValues pv = DashboardModel::mergePanchang(localPanchang(), m_live);
     auto *greet = new QHBoxLayout;
     auto *gl = new QVBoxLayout;
     gl->setSpacing(2);
@@ -570,7 +589,7 @@ QWidget *NativeHomeTab::buildLower() {
     const int cols = 4;
     for (int i = 0; i < tiles.size(); ++i) {
         const ExploreTile &t = tiles[i];
-        auto *c = whiteCard(14);
+        auto *c = whiteCard(14, false);
         c->clickable(true);
         c->setObjectName(QStringLiteral("explore:") + t.route);
         c->setFixedHeight(72);
@@ -619,7 +638,7 @@ QWidget *NativeHomeTab::buildLower() {
     col->addWidget(banner);
 
     // Festival strip: arrives with the devotional pages.
-    auto *fest = whiteCard(14);
+    auto *fest = whiteCard(14, false);
     fest->setObjectName(QStringLiteral("festivalStrip"));
     auto *fl = new QHBoxLayout(fest);
     fl->setContentsMargins(16, 14, 16, 14);
@@ -635,9 +654,7 @@ QWidget *NativeHomeTab::buildLower() {
 
     // Today's Panchang.
     const QDateTime now = m_services.clock ? m_services.clock->now() : QDateTime::currentDateTime();
-    QJsonObject local;
-    for (const auto &[k, v] : PanchangCalculator::calculatePanchang(now).entries()) local.insert(k, v);
-    const PanchangValues pv = DashboardModel::mergePanchang(local, m_live);
+    const PanchangValues pv = DashboardModel::mergePanchang(localPanchang(), m_live);
     auto *pHead = new SectionHeader(QStringLiteral("Today's Panchang"), QStringLiteral("calendar_month"));
     pHead->setLink(DashboardModel::dateText(now.date()));
     connect(pHead, &SectionHeader::linkClicked, this, [this] { navigate(QStringLiteral("panchang")); });
@@ -747,7 +764,7 @@ QWidget *NativeHomeTab::buildLower() {
     auto *rrow = new QHBoxLayout;
     rrow->setSpacing(10);
     for (const RemedyTile &t : DashboardModel::remedyTiles()) {
-        auto *c = whiteCard(14);
+        auto *c = whiteCard(14, false);
         c->clickable(true);
         c->setObjectName(QStringLiteral("remedy:") + t.title);
         auto *l = new QHBoxLayout(c);
@@ -802,8 +819,12 @@ QCoro::Task<void> NativeHomeTab::fetchLivePanchang() {
         const QJsonObject v = co_await account::advancedPanchang(m_services, 28.6139, 77.209);
         if (!alive) co_return;
         if (!v.isEmpty()) {
+            // Stored in every case; the page is rebuilt only when what it shows changes.
+            const QJsonObject local = localPanchang();
+            const PanchangValues before = DashboardModel::mergePanchang(local, m_live);
             m_live = v;
-            rebuild();
+            const PanchangValues after = DashboardModel::mergePanchang(local, m_live);
+            if (!(before == after)) rebuild();
         }
     } catch (...) {
     }

@@ -32,6 +32,7 @@ struct RemedyTile {
 
 struct PanchangValues {
     QString tithi, nakshatra, yoga, karana, sunrise, sunset, moonPhase;
+    bool operator==(const PanchangValues &) const = default;
 };
 
 struct SnapshotSigns {
@@ -84,6 +85,7 @@ public:
 
 private:
     void rebuild();
+    QJsonObject localPanchang() const;
     QCoro::Task<void> fetchHoroscope();
     QCoro::Task<void> fetchLivePanchang();
     QWidget *buildHeader();

@@ -105,7 +105,8 @@ void AppTheme::installScriptFallbacks() {
 QString AppTheme::styleSheet() {
     const QString fam = fontFamily();
     QString s;
-    s += QStringLiteral("QWidget { font-family: '%1'; color: %2; }\n").arg(fam, css(textDark));
+    // No rule for every widget: text takes the application font and each label's palette.
+    (void)fam;
     s += QStringLiteral("QToolTip { color: white; background: %1; border: 1px solid %2; padding: 4px 8px;"
                         " border-radius: 6px; }\n")
              .arg(css(maroon), css(goldDeep));

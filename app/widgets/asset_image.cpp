@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 
 namespace vt {
 
@@ -12,10 +13,14 @@ std::optional<QPixmap> assetPixmap(const Assets *assets, const QString &path) {
     if (!assets) return std::nullopt;
     QString rel = path;
     if (rel.startsWith(QLatin1String("assets/"))) rel = rel.mid(7);
+    // Decoded once per asset folder and path; views rebuild often.
+    const QString key = QStringLiteral("vtasset:%1:%2").arg(quintptr(assets)).arg(rel);
+    QPixmap pm;
+    if (QPixmapCache::find(key, &pm)) return pm;
     const auto data = assets->read(rel);
     if (!data) return std::nullopt;
-    QPixmap pm;
     if (!pm.loadFromData(*data) || pm.isNull()) return std::nullopt;
+    QPixmapCache::insert(key, pm);
     return pm;
 }
 

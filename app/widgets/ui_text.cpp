@@ -24,10 +24,11 @@ protected:
     }
 };
 
-// The application style sheet sets a text colour for every widget; a label's
-// own colour is given the same way so that it wins.
 void colour(QLabel *l, QRgb c) {
-    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(AppTheme::css(c)));
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, QColor::fromRgba(c));
+    p.setColor(QPalette::Text, QColor::fromRgba(c));
+    l->setPalette(p);
 }
 } // namespace
 
@@ -38,9 +39,6 @@ void applyStyle(QLabel *l, const TextStyle &st) {
     l->setFont(AppTheme::font(st.px, st.weight, st.italic));
     l->setWordWrap(st.wrap);
     l->setAlignment(st.align);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, QColor::fromRgba(st.color));
-    l->setPalette(p);
     colour(l, st.color);
     if (st.maxLines == 1) {
         l->setWordWrap(false);
@@ -64,10 +62,9 @@ QLabel *tlabel(const QString &english, const TextStyle &st, QWidget *parent) {
     o.maxLines = st.maxLines;
     if (st.maxLines > 0) o.overflow = TextOverflow::Ellipsis;
     else if (st.wrap) o.overflow = TextOverflow::Visible;
-    auto *t = new TText(english, o, parent);
+    auto *t = new TText(english, std::move(o), parent);
     t->setWordWrap(st.wrap && st.maxLines != 1);
     if (st.maxLines == 1) t->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    colour(t, st.color);
     return t;
 }
 
