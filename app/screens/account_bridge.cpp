@@ -1,23 +1,53 @@
 #include "screens/account_bridge.h"
 
+#include "services/api_service.h"
 #include "services/app_services.h"
 
-// Until the account client is part of the program the shell runs as a guest:
-// no session, no birth data, and a live panchang that answers like a failed call.
+// The shell's view of the account client; without one (a root made for a
+// test) it is a guest with no birth data whose live panchang fails like a
+// network failure.
 namespace vt::account {
 
-QCoro::Task<void> init(const AppServices &) { co_return; }
-bool isLoggedIn(const AppServices &) { return false; }
-QString username(const AppServices &) { return {}; }
-QString userEmail(const AppServices &) { return {}; }
-bool isSaasClient(const AppServices &) { return false; }
-std::optional<QJsonObject> activeBirthData(const AppServices &) { return std::nullopt; }
+QCoro::Task<void> init(const AppServices &s) {
+    if (ApiService *api = s.api()) co_await api->init();
+}
 
-QCoro::Task<QJsonObject> advancedPanchang(const AppServices &, double, double) {
+bool isLoggedIn(const AppServices &s) {
+    ApiService *api = s.lazyApi && s.lazyApi->instance ? s.lazyApi->instance.get() : nullptr;
+    return api && api->isLoggedIn();
+}
+
+QString username(const AppServices &s) {
+    ApiService *api = s.lazyApi && s.lazyApi->instance ? s.lazyApi->instance.get() : nullptr;
+    return api ? api->username() : QString();
+}
+
+QString userEmail(const AppServices &s) {
+    ApiService *api = s.lazyApi && s.lazyApi->instance ? s.lazyApi->instance.get() : nullptr;
+    return api ? api->userEmail() : QString();
+}
+
+bool isSaasClient(const AppServices &s) {
+    ApiService *api = s.lazyApi && s.lazyApi->instance ? s.lazyApi->instance.get() : nullptr;
+    return api && api->isSaasClient();
+}
+
+std::optional<QJsonObject> activeBirthData(const AppServices &s) {
+    ApiService *api = s.lazyApi && s.lazyApi->instance ? s.lazyApi->instance.get() : nullptr;
+    return api ? api->getBirthData() : std::nullopt;
+}
+
+QCoro::Task<QJsonObject> advancedPanchang(const AppServices &s, double lat, double lon) {
+    if (ApiService *api = s.api()) co_return co_await api->getAdvancedPanchang(lat, lon);
     co_return QJsonObject{{QStringLiteral("success"), false}, {QStringLiteral("message"), QStringLiteral("Network error")}};
 }
 
-QCoro::Task<void> logout(const AppServices &) { co_return; }
-void onChanged(const AppServices &, QObject *, std::function<void()>) {}
+QCoro::Task<void> logout(const AppServices &s) {
+    if (ApiService *api = s.api()) co_await api->logout();
+}
+
+void onChanged(const AppServices &s, QObject *ctx, std::function<void()> f) {
+    if (ApiService *api = s.api()) QObject::connect(api, &ApiService::changed, ctx, [f] { f(); });
+}
 
 } // namespace vt::account

@@ -3,7 +3,9 @@
 #include "build_config.h"
 #include "screens/home_screen.h"
 #include "screens/splash_screen.h"
+#include "services/api_service.h"
 #include "services/assets.h"
+#include "services/secret_store.h"
 #include "services/clock.h"
 #include "services/http_client.h"
 #include "services/preferences.h"
@@ -50,6 +52,16 @@ AppServices VeltranaApp::defaultServices() {
     TranslationService::configure({.preferences = s.preferences, .assets = s.assets, .http = s.http});
     s.translation = &TranslationService::instance();
     s.productBaseUrl = QString::fromLatin1(build::kProductBaseUrl);
+    // The account client is made when a view first asks for it (the splash screen).
+    auto secrets = std::make_shared<KeychainSecretStore>();
+    auto lazy = std::make_shared<AppServices::LazyApi>();
+    std::shared_ptr<Http> http = s.http;
+    std::shared_ptr<Preferences> prefs = s.preferences;
+    const Clock *clock = s.clock;
+    lazy->make = [http, prefs, clock, secrets] {
+        return std::make_shared<ApiService>(*http, *prefs, *clock, *secrets);
+    };
+    s.lazyApi = lazy;
     return s;
 }
 

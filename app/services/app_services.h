@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 #include <memory>
 
 // The services a view needs, created once by the application root and handed
@@ -16,7 +17,16 @@ class Clock;
 class Assets;
 
 struct AppServices {
-    ApiService *api = nullptr;
+    // The account client: made at its first lookup (the splash screen's) and
+    // kept for the life of the root. Null when the root has none (some tests).
+    ApiService *api() const;
+    // How the root makes it; shared by the copies of this record.
+    struct LazyApi {
+        std::function<std::shared_ptr<ApiService>()> make;
+        std::shared_ptr<ApiService> instance;
+    };
+    std::shared_ptr<LazyApi> lazyApi;
+
     TranslationService *translation = nullptr;
     TempleService *temples = nullptr;
     std::shared_ptr<Preferences> preferences;
