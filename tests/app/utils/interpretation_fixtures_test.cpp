@@ -7,6 +7,7 @@
 #include "utils/astro_house_sign_significance.h"
 #include "utils/astro_predictions.h"
 #include "utils/astro_remedies.h"
+#include "utils/parashara_classical_reports.h"
 #include "utils/astro_varga_analysis_engine.h"
 #include "utils/astro_yogas.h"
 #include "utils/sarvatobhadra_calculator.h"
@@ -44,6 +45,15 @@ TEST(InterpretationFixtures, EveryEngineRunsOnEveryFixture) {
             const auto v = AstroVargaAnalysisEngine::analyzeVarga(chart, e.key);
             EXPECT_EQ(!v.planets.isEmpty(), complete) << e.key.toStdString();
         }
+        for (const auto &p : chart.planets) {
+            ParasharaReportsEngine::getPlanetInHouseReport(p.name, p.house);
+            ParasharaReportsEngine::getHouseLordInHouseReport(p.house, p.signNo);
+            ParasharaReportsEngine::getPlanetInSignReport(p.name, p.signNo, true, p.house, p.degree);
+            const auto pada = ParasharaReportsEngine::getNakshatraPadaReport(p, chart.planets);
+            EXPECT_GE(pada.nakshatraNumber, 1);
+            EXPECT_LE(pada.nakshatraNumber, 27);
+        }
+        EXPECT_EQ(ParasharaReportsEngine::getLuckyPoints(chart.ascendantSignNo).size(), 7);
         const auto remedies = AstroRemedies::getComprehensiveAnalysis(chart);
         const auto karma = KarmaAlignmentEngine::analyze(chart);
         const auto sbcPlanets = SarvatobhadraCalculator::parsePlanets(chart.planets);
