@@ -9,45 +9,45 @@
 namespace vt::account {
 
 QCoro::Task<void> init(const AppServices &s) {
-    if (ApiService *api = s.api()) co_await api->init();
+    if (ApiService *api = s.api.get()) co_await api->init();
 }
 
 bool isLoggedIn(const AppServices &s) {
-    ApiService *api = s.lazyApi && s.lazyApi->instance ? s.lazyApi->instance.get() : nullptr;
+    ApiService *api = s.api.existing();
     return api && api->isLoggedIn();
 }
 
 QString username(const AppServices &s) {
-    ApiService *api = s.lazyApi && s.lazyApi->instance ? s.lazyApi->instance.get() : nullptr;
+    ApiService *api = s.api.existing();
     return api ? api->username() : QString();
 }
 
 QString userEmail(const AppServices &s) {
-    ApiService *api = s.lazyApi && s.lazyApi->instance ? s.lazyApi->instance.get() : nullptr;
+    ApiService *api = s.api.existing();
     return api ? api->userEmail() : QString();
 }
 
 bool isSaasClient(const AppServices &s) {
-    ApiService *api = s.lazyApi && s.lazyApi->instance ? s.lazyApi->instance.get() : nullptr;
+    ApiService *api = s.api.existing();
     return api && api->isSaasClient();
 }
 
 std::optional<QJsonObject> activeBirthData(const AppServices &s) {
-    ApiService *api = s.lazyApi && s.lazyApi->instance ? s.lazyApi->instance.get() : nullptr;
+    ApiService *api = s.api.existing();
     return api ? api->getBirthData() : std::nullopt;
 }
 
 QCoro::Task<QJsonObject> advancedPanchang(const AppServices &s, double lat, double lon) {
-    if (ApiService *api = s.api()) co_return co_await api->getAdvancedPanchang(lat, lon);
+    if (ApiService *api = s.api.get()) co_return co_await api->getAdvancedPanchang(lat, lon);
     co_return QJsonObject{{QStringLiteral("success"), false}, {QStringLiteral("message"), QStringLiteral("Network error")}};
 }
 
 QCoro::Task<void> logout(const AppServices &s) {
-    if (ApiService *api = s.api()) co_await api->logout();
+    if (ApiService *api = s.api.get()) co_await api->logout();
 }
 
 void onChanged(const AppServices &s, QObject *ctx, std::function<void()> f) {
-    if (ApiService *api = s.api()) QObject::connect(api, &ApiService::changed, ctx, [f] { f(); });
+    if (ApiService *api = s.api.get()) QObject::connect(api, &ApiService::changed, ctx, [f] { f(); });
 }
 
 } // namespace vt::account

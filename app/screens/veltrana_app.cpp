@@ -61,7 +61,7 @@ AppServices VeltranaApp::defaultServices() {
     lazy->make = [http, prefs, clock, secrets] {
         return std::make_shared<ApiService>(*http, *prefs, *clock, *secrets);
     };
-    s.lazyApi = lazy;
+    s.api.lazy = lazy;
     return s;
 }
 

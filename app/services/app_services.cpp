@@ -2,10 +2,10 @@
 
 namespace vt {
 
-ApiService *AppServices::api() const {
-    if (!lazyApi) return nullptr;
-    if (!lazyApi->instance && lazyApi->make) lazyApi->instance = lazyApi->make();
-    return lazyApi->instance.get();
+ApiService *AppServices::ApiHandle::get() const {
+    if (!lazy) return nullptr;
+    if (!lazy->instance && lazy->make) lazy->instance = lazy->make();
+    return lazy->instance.get();
 }
 
 } // namespace vt

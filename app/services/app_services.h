@@ -17,15 +17,29 @@ class Clock;
 class Assets;
 
 struct AppServices {
-    // The account client: made at its first lookup (the splash screen's) and
-    // kept for the life of the root. Null when the root has none (some tests).
-    ApiService *api() const;
-    // How the root makes it; shared by the copies of this record.
+    // How the root makes the account client; shared by the copies of this record.
     struct LazyApi {
         std::function<std::shared_ptr<ApiService>()> make;
         std::shared_ptr<ApiService> instance;
     };
-    std::shared_ptr<LazyApi> lazyApi;
+    // The account client: made at its first lookup (the splash screen's) and
+    // kept for the life of the root; use it as a pointer (services.api->...).
+    // Null when the root has none (some tests).
+    struct ApiHandle {
+        std::shared_ptr<LazyApi> lazy;
+        ApiService *get() const;
+        ApiService *operator->() const { return get(); }
+        operator ApiService *() const { return get(); }
+        // An instance owned elsewhere (a test's, for instance); null clears it.
+        ApiHandle &operator=(ApiService *p) {
+            lazy = std::make_shared<LazyApi>();
+            if (p) lazy->instance = std::shared_ptr<ApiService>(p, [](ApiService *) {});
+            return *this;
+        }
+        // Whether it exists already, without making it.
+        ApiService *existing() const { return lazy && lazy->instance ? lazy->instance.get() : nullptr; }
+    };
+    ApiHandle api;
 
     TranslationService *translation = nullptr;
     TempleService *temples = nullptr;

@@ -21,11 +21,11 @@ TEST(VeltranaApp, TheAccountClientIsMadeByTheSplashAndOnlyOnce) {
     s.http = std::make_shared<NetworkHttp>();
     auto secrets = std::make_shared<MemorySecretStore>();
     int made = 0;
-    s.lazyApi = std::make_shared<AppServices::LazyApi>();
+    s.api.lazy = std::make_shared<AppServices::LazyApi>();
     std::shared_ptr<Http> http = s.http;
     const Clock *clock = s.clock;
     const QString base = server.base() + QStringLiteral("/api");
-    s.lazyApi->make = [&, http, prefs, clock, secrets, base] {
+    s.api.lazy->make = [&, http, prefs, clock, secrets, base] {
         ++made;
         ApiService::Config c;
         c.apiBaseUrl = base;
@@ -39,7 +39,7 @@ TEST(VeltranaApp, TheAccountClientIsMadeByTheSplashAndOnlyOnce) {
     QCoro::waitFor(root.start());
     ASSERT_NE(qobject_cast<SplashScreen *>(root.navigator()->top()), nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return made == 1; }, 2000));
-    EXPECT_EQ(root.services().api(), root.services().api());
+    EXPECT_EQ(root.services().api.get(), root.services().api.get());
     EXPECT_EQ(made, 1);
     // A click enters the home screen; the splash cannot be returned to.
     QTest::mouseClick(root.navigator()->top(), Qt::LeftButton);
