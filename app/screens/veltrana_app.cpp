@@ -15,6 +15,7 @@
 #include "widgets/navigation_stack.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QLoggingCategory>
 #include <QStandardPaths>
 #include <QPainter>
@@ -67,6 +68,8 @@ AppServices VeltranaApp::defaultServices() {
 
 void VeltranaApp::applyTheme(const AppServices &services, QString fontFolder) {
     if (fontFolder.isEmpty()) fontFolder = FileAssets::defaultRoot() + QStringLiteral("/fonts");
+    // The toolkit's own texts stay English whatever the UI language.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     AppTheme::loadFontsFrom(fontFolder);
     AppTheme::apply(*qApp);
     if (!AppTheme::poppinsLoaded() && services.http) {
