@@ -145,7 +145,7 @@ void HeroPane::paintEvent(QPaintEvent *) {
 // --- Busy button ------------------------------------------------------------------
 
 BusyButton::BusyButton(const QString &text, const QString &icon, QWidget *parent)
-    : QPushButton(parent), m_text(text), m_icon(icons::icon(icon, Qt::white, 20)) {
+    : QPushButton(parent), m_text(text), m_icon(icon.isEmpty() ? QIcon() : icons::icon(icon, Qt::white, 20)) {
     setText(m_text);
     setIcon(m_icon);
     setProperty("role", "primary");
