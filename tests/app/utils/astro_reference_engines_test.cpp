@@ -179,3 +179,17 @@ TEST(AstroRemedies, ComprehensiveAnalysis) {
     EXPECT_EQ(out[0].remedyResult->planetName, QStringLiteral("Sun"));
     EXPECT_FALSE(out[0].chartPlanet.has_value());
 }
+
+TEST(AstroVargaAnalysis, YogaSentenceNamesAtMostFourDistinctYogas) {
+    const auto r = AstroVargaAnalysisEngine::analyzeVarga(test::normalChart(), QStringLiteral("D1"));
+    ASSERT_GE(r.yogas.size(), 4);
+    QStringList distinct;
+    for (const auto &y : r.yogas)
+        if (!distinct.contains(y.name)) distinct << y.name;
+    const QString expected = QStringLiteral("🔮 Special Yogas in D1: Auspicious combinations formed include: ") +
+                             distinct.mid(0, 4).join(QStringLiteral(", ")) +
+                             QStringLiteral(". These yogas amplify the favorable manifestations of this divisional chart.");
+    EXPECT_EQ(r.predictions.last(), expected);
+    // The yogas are those of the re-signed planets from the divisional ascendant.
+    EXPECT_EQ(r.yogas, AstroYogas::calculateYogasFromPlanets(r.planets, r.ascendantSign));
+}
