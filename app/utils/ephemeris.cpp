@@ -36,10 +36,16 @@ inline void sinCos(double x, double& s, double& c) {
 
 // The series sums run four terms at a time on GCC/Clang vector types; on
 // x86-64 a second build of the hot loops for AVX2/FMA is picked at load time.
+//
+// No V4 is ever passed or returned by value: an AVX clone passes a 32-byte
+// vector in %ymm, a helper built for the baseline reads it from the stack, and
+// an unoptimised build, which does not inline the helper, then sums garbage.
+// The helpers take references, and GCC's ABI warning is an error here.
 typedef double V4 __attribute__((vector_size(32)));
 
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
 #define VT_EPHEM_CLONES __attribute__((target_clones("arch=x86-64-v3", "default")))
+#pragma GCC diagnostic error "-Wpsabi"
 #else
 #define VT_EPHEM_CLONES
 #endif

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <iterator>
+#include <thread>
 
 using namespace vt::ephem;
 
@@ -136,6 +137,35 @@ TEST(Ephemeris, AnswersDoNotDependOnTheOrderOfCalls) {
     EXPECT_EQ(trueNode(b), nodeB);
     EXPECT_EQ(apparent(Body::Sun, b).longitude, sunB.longitude);
     EXPECT_NE(apparent(Body::Moon, b).longitude, moonA.longitude);
+}
+
+TEST(Ephemeris, AFreshCacheAnswersAsAWarmOne) {
+    // This thread asks in chart order and keeps each moment's results; a new
+    // thread starts with nothing kept and asks the other way round, node first.
+    const double moments[] = {2378497.5, 2451545.0, 2460000.25, 2524958.25};
+    struct Answers {
+        Position pos[7];
+        double node;
+    };
+    Answers warm[std::size(moments)], fresh[std::size(moments)];
+    for (std::size_t i = 0; i < std::size(moments); ++i) {
+        for (int b = 0; b < 7; ++b) warm[i].pos[b] = apparent(kBodies[b], moments[i]);
+        warm[i].node = trueNode(moments[i]);
+        for (int b = 0; b < 7; ++b) warm[i].pos[b] = apparent(kBodies[b], moments[i]); // from the cache
+    }
+    std::thread([&] {
+        for (std::size_t i = std::size(moments); i-- > 0;) {
+            fresh[i].node = trueNode(moments[i]);
+            for (int b = 6; b >= 0; --b) fresh[i].pos[b] = apparent(kBodies[b], moments[i]);
+        }
+    }).join();
+    for (std::size_t i = 0; i < std::size(moments); ++i) {
+        for (int b = 0; b < 7; ++b) {
+            EXPECT_EQ(fresh[i].pos[b].longitude, warm[i].pos[b].longitude) << kNames[b] << " at jd " << moments[i];
+            EXPECT_EQ(fresh[i].pos[b].speed, warm[i].pos[b].speed) << kNames[b] << " at jd " << moments[i];
+        }
+        EXPECT_EQ(fresh[i].node, warm[i].node) << "at jd " << moments[i];
+    }
 }
 
 TEST(Ephemeris, SpeedIsTheRateOfTheLongitude) {
