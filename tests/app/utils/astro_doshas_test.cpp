@@ -64,7 +64,8 @@ TEST(AstroDoshas, KalsarpaBySigns) {
     for (const auto &c : cases) {
         auto ps = seven(c.signs);
         ps << at("Rahu", c.rahu, 1) << at("Ketu", c.ketu, 7);
-        const auto *k = row(AstroDoshas::calculateDoshasWithSaturnSign(chartOf(1, 0, ps), 12), "Kalsarpa Dosh");
+        const auto rows = AstroDoshas::calculateDoshasWithSaturnSign(chartOf(1, 0, ps), 12);
+        const auto *k = row(rows, "Kalsarpa Dosh");
         ASSERT_TRUE(k);
         EXPECT_EQ(k->status == QLatin1String("Present"), c.present) << c.rahu << "/" << c.ketu;
     }
@@ -99,8 +100,8 @@ TEST(AstroDoshas, SadeSatiPhasesAgainstSaturn) {
                  // Saturn moved on into Aries: a Taurus Moon is now in phase 1.
                  {1, 2, "Phase 1"}, {1, 12, "Phase 3"}};
     for (const auto &c : cases) {
-        const auto *s = row(AstroDoshas::calculateDoshasWithSaturnSign(chartOf(1, 0, {at("Moon", c.moon, 1)}), c.saturn),
-                            "Sade Sati");
+        const auto rows = AstroDoshas::calculateDoshasWithSaturnSign(chartOf(1, 0, {at("Moon", c.moon, 1)}), c.saturn);
+        const auto *s = row(rows, "Sade Sati");
         ASSERT_TRUE(s);
         EXPECT_EQ(s->severity, QLatin1String(c.severity)) << c.saturn << "/" << c.moon;
     }
@@ -118,10 +119,12 @@ TEST(AstroDoshas, SaturnTakenFromTheTransitEngineAtTheClock) {
     EXPECT_EQ(AstroDoshas::saturnSignAt(QDateTime()), 0);
 
     const KundliResult chart = chartOf(1, 0, {at("Moon", 12, 12)});
-    const auto *s = row(AstroDoshas::calculateDoshas(chart, FixedClock(mid2026)), "Sade Sati");
+    const auto in2026 = AstroDoshas::calculateDoshas(chart, FixedClock(mid2026));
+    const auto *s = row(in2026, "Sade Sati");
     ASSERT_TRUE(s);
     EXPECT_EQ(s->severity, QStringLiteral("Phase 2"));
-    s = row(AstroDoshas::calculateDoshas(chart, FixedClock(mid2024)), "Sade Sati");
+    const auto in2024 = AstroDoshas::calculateDoshas(chart, FixedClock(mid2024));
+    s = row(in2024, "Sade Sati");
     ASSERT_TRUE(s);
     EXPECT_EQ(s->severity, QStringLiteral("Phase 1"));
 }

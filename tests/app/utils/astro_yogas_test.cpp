@@ -180,7 +180,8 @@ TEST(AstroYogas, LunarFamilyChoosesExactlyOne) {
 TEST(AstroYogas, BudhadityaStrengthFollowsCombustion) {
     auto planets = signs({{"Sun", 5}});
     planets << chartPlanet(QStringLiteral("Mercury"), 5, 10, 1, false, true);
-    auto y = findYoga(AstroYogas::calculateYogasFromPlanets(planets, 1), QStringLiteral("Budhaditya Yoga"));
+    const auto combust = AstroYogas::calculateYogasFromPlanets(planets, 1);
+    auto y = findYoga(combust, QStringLiteral("Budhaditya Yoga"));
     ASSERT_TRUE(y);
     EXPECT_EQ(y->strength, 78);
     EXPECT_TRUE(y->description.endsWith(QStringLiteral("to crystallize neural acuity).")));
