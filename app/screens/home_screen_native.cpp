@@ -661,7 +661,7 @@ QWidget *NativeHomeTab::buildLower() {
     auto *pc = whiteCard();
     pc->setObjectName(QStringLiteral("panchangCard"));
     auto *pcl = new QVBoxLayout(pc);
-    pcl->setContentsMargins(0, 14, 0, 0);
+    pcl->setContentsMargins(8, 14, 8, 8);
     pcl->setSpacing(12);
     auto rule = [] {
         auto *r = new QWidget;
@@ -687,7 +687,7 @@ QWidget *NativeHomeTab::buildLower() {
     }
     pcl->addLayout(limbs);
     auto *band = new Card;
-    band->fill(QColor::fromRgba(0xFFFBF4EA)).radius(0);
+    band->fill(QColor::fromRgba(0xFFFBF4EA)).radius(10);
     auto *bandl = new QHBoxLayout(band);
     bandl->setContentsMargins(16, 10, 16, 12);
     const QList<std::tuple<QString, QString, QString>> times = {

@@ -288,7 +288,8 @@ void NotificationsScreen::rebuildList() {
         QLabel *pic = new QLabel;
         pic->setFixedSize(52, 52);
         if (auto pm = assetPixmap(assets, n.asset)) {
-            pic->setPixmap(circleCrop(*pm, 52));
+            pic->setPixmap(circleCrop(*pm, 48));
+            pic->setAlignment(Qt::AlignCenter);
             pic->setStyleSheet(QStringLiteral("border: 2px solid %1; border-radius: 26px;").arg(css(AppTheme::goldDeep)));
         } else {
             pic->setPixmap(icons::pixmap(n.fallbackIcon, AppTheme::color(AppTheme::gold), 26, 2.0));
