@@ -8,6 +8,7 @@
 #include "widgets/asset_image.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/card.h"
+#include "widgets/layout_util.h"
 #include "widgets/material_icons.h"
 #include "widgets/navigation_stack.h"
 #include "widgets/ui_text.h"
@@ -152,7 +153,7 @@ Card *tileView(const DrawerTile &t) {
 } // namespace
 
 MorvikSideDrawer::MorvikSideDrawer(const AppServices &services, QWidget *parent)
-    : QWidget(parent), m_services(services), m_tiles(DrawerModel::tiles(account::isLoggedIn(services))) {
+    : QWidget(parent), m_services(services) {
     setObjectName(QStringLiteral("MorvikSideDrawer"));
     auto *col = new QVBoxLayout(this);
     col->setContentsMargins(0, 0, 0, 0);
@@ -173,8 +174,19 @@ MorvikSideDrawer::MorvikSideDrawer(const AppServices &services, QWidget *parent)
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto *list = new QWidget;
-    auto *ll = new QVBoxLayout(list);
+    m_list = new QWidget;
+    new QVBoxLayout(m_list);
+    buildTiles();
+    scroll->setWidget(m_list);
+    col->addWidget(scroll, 1);
+    // The account tile follows the login state while the drawer is shown.
+    account::onChanged(services, this, [this] { buildTiles(); });
+}
+
+void MorvikSideDrawer::buildTiles() {
+    auto *ll = static_cast<QVBoxLayout *>(m_list->layout());
+    clearLayout(ll);
+    m_tiles = DrawerModel::tiles(account::isLoggedIn(m_services));
     ll->setContentsMargins(8, 8, 8, 12);
     ll->setSpacing(1);
     for (int i = 0; i < m_tiles.size(); ++i) {
@@ -191,8 +203,6 @@ MorvikSideDrawer::MorvikSideDrawer(const AppServices &services, QWidget *parent)
         ll->addWidget(v);
     }
     ll->addStretch(1);
-    scroll->setWidget(list);
-    col->addWidget(scroll, 1);
 }
 
 void MorvikSideDrawer::activate(const DrawerTile &tile) {

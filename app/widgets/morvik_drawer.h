@@ -41,6 +41,8 @@ protected:
 
 private:
     void run(const DrawerTile &tile, QWidget *anchor);
+    void buildTiles();
+    QWidget *m_list = nullptr;
     const AppServices &m_services;
     QList<DrawerTile> m_tiles;
 };
