@@ -5,6 +5,7 @@
 #include "screens/home_navigation.h"
 #include "screens/notifications_screen.h"
 #include "screens/placeholder_screen.h"
+#include "screens/tabs/profile_tab.h"
 #include "screens/settings/info_pages.h"
 #include "screens/settings/language_settings_screen.h"
 #include "services/app_services.h"
@@ -155,7 +156,7 @@ QWidget *createScreen(const ScreenRequest &r, const AppServices &s) {
         return w;
     }
     case ScreenId::Profile:
-        return new PlaceholderScreen(s, screenTitle(r.screen), p.icon, p.description, r.withDrawer);
+        return new ProfileTab(s, r.withDrawer);
     case ScreenId::Login:
         return new LoginScreen(s);
     case ScreenId::LanguageSettings: return new LanguageSettingsScreen(s);
