@@ -3,6 +3,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPixmapCache>
 #include <algorithm>
 #include <cstring>
 
@@ -200,6 +201,10 @@ QLabel *label(QStringView name, int pixelSize, QColor color, QWidget *parent) {
 }
 
 QPixmap pixmap(QStringView name, QColor color, int pixelSize, qreal dpr) {
+    // Views rebuild often and draw the same few icons: keep each rendering.
+    const QString key = QStringLiteral("vticon:%1:%2:%3:%4").arg(name).arg(color.rgba()).arg(pixelSize).arg(dpr);
+    QPixmap cached;
+    if (QPixmapCache::find(key, &cached)) return cached;
     QPixmap pm(QSize(pixelSize, pixelSize) * dpr);
     pm.setDevicePixelRatio(dpr);
     pm.fill(Qt::transparent);
@@ -208,6 +213,8 @@ QPixmap pixmap(QStringView name, QColor color, int pixelSize, qreal dpr) {
     p.setFont(font(pixelSize));
     p.setPen(color);
     p.drawText(QRect(0, 0, pixelSize, pixelSize), Qt::AlignCenter, glyph(name));
+    p.end();
+    QPixmapCache::insert(key, pm);
     return pm;
 }
 
