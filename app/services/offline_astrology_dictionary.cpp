@@ -26,6 +26,7 @@ NameTable::NameTable(const NameRow *rows, int count) {
         m_index.insert(key, int(m_keys.size()));
         m_keys.push_back(key);
         m_lowerKeys.push_back(key.toLower());
+        m_lowerIndex[m_lowerKeys.back()].push_back(int(m_keys.size()) - 1);
         m_values.push_back(std::move(vals));
     }
 }
@@ -39,17 +40,15 @@ std::optional<QString> NameTable::get(const QString &key, int code) const {
 
 std::optional<QString> NameTable::getIgnoringCase(const QString &key, int code) const {
     if (code < 0) return std::nullopt;
-    const QString lower = key.toLower();
-    for (size_t i = 0; i < m_keys.size(); ++i)
-        if (m_lowerKeys[i] == lower && m_values[i][size_t(code)]) return m_values[i][size_t(code)];
+    const auto it = m_lowerIndex.constFind(key.toLower());
+    if (it == m_lowerIndex.constEnd()) return std::nullopt;
+    for (int i : it.value())
+        if (m_values[size_t(i)][size_t(code)]) return m_values[size_t(i)][size_t(code)];
     return std::nullopt;
 }
 
 bool NameTable::hasKeyIgnoringCase(const QString &key) const {
-    const QString lower = key.toLower();
-    for (const QString &k : m_lowerKeys)
-        if (k == lower) return true;
-    return false;
+    return m_lowerIndex.contains(key.toLower());
 }
 
 // ---- patterns ---------------------------------------------------------------

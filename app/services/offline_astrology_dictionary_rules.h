@@ -44,6 +44,7 @@ private:
     std::vector<QString> m_lowerKeys;
     std::vector<std::vector<std::optional<QString>>> m_values;
     QHash<QString, int> m_index;
+    QHash<QString, std::vector<int>> m_lowerIndex; // lower-cased key -> entries in table order
 };
 
 const NameTable &planetTable();
