@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QToolButton>
+#include <QVariantAnimation>
 #include <QVBoxLayout>
 
 namespace vt {
@@ -107,14 +108,40 @@ public:
         m_icon->setPixmap(icons::pixmap(m_item.icon, QColor::fromRgba(c), 20, 2.0));
         ui::applyStyle(m_label, {.px = 13, .weight = on ? 700 : 500, .color = c, .maxLines = 1});
         m_dot->setVisible(on);
-        if (on) fill(AppTheme::color(AppTheme::sidebarSelected)).border(QColor(0xFF, 0xD5, 0x4F, 160), 1);
-        else fill(Qt::transparent).border(Qt::transparent, 0);
+        // The background changes over 200 ms.
+        QColor target = AppTheme::color(AppTheme::sidebarSelected);
+        if (!on) target.setAlpha(0);
+        if (!m_anim) {
+            m_anim = new QVariantAnimation(this);
+            m_anim->setDuration(200);
+            connect(m_anim, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
+                const double t = v.toDouble();
+                QColor c;
+                c.setRgbF(m_from.redF() + (m_to.redF() - m_from.redF()) * t,
+                          m_from.greenF() + (m_to.greenF() - m_from.greenF()) * t,
+                          m_from.blueF() + (m_to.blueF() - m_from.blueF()) * t,
+                          m_from.alphaF() + (m_to.alphaF() - m_from.alphaF()) * t);
+                fill(c);
+            });
+            m_from = m_to = target;
+            fill(target);
+        } else if (target != m_to) {
+            m_from = m_to;
+            m_to = target;
+            m_anim->stop();
+            m_anim->setStartValue(0.0);
+            m_anim->setEndValue(1.0);
+            m_anim->start();
+        }
+        border(on ? QColor(0xFF, 0xD5, 0x4F, 160) : QColor(Qt::transparent), on ? 1 : 0);
     }
 
 private:
     SidebarItem m_item;
     QLabel *m_icon, *m_label, *m_dot;
     bool m_on = false;
+    QVariantAnimation *m_anim = nullptr;
+    QColor m_from, m_to;
 };
 
 QWidget *emblemFallback() {
