@@ -132,6 +132,11 @@ QCoro::Task<void> LoginScreen::login() {
         setError(invalid);
         co_return;
     }
+    ApiService *api = m_services.api;
+    if (!api) {
+        setError(QStringLiteral("Connection error: the account service is not available"));
+        co_return;
+    }
     setBusy(true);
     setError(std::nullopt);
     auto alive = guard(this);
@@ -139,7 +144,7 @@ QCoro::Task<void> LoginScreen::login() {
     QString raised;
     bool failed = false;
     try {
-        result = co_await m_services.api->login(identifier, password);
+        result = co_await api->login(identifier, password);
     } catch (const std::exception &e) {
         failed = true;
         raised = QString::fromUtf8(e.what());

@@ -133,13 +133,18 @@ QCoro::Task<void> RegisterScreen::registerAccount() {
         setError(invalid);
         co_return;
     }
+    ApiService *api = m_services.api;
+    if (!api) {
+        setError(QStringLiteral("Registration error: the account service is not available"));
+        co_return;
+    }
     setBusy(true);
     auto alive = guard(this);
     QJsonObject result;
     QString raised;
     bool failed = false;
     try {
-        result = co_await m_services.api->registerAccount(name, identifier, password);
+        result = co_await api->registerAccount(name, identifier, password);
     } catch (const std::exception &e) {
         failed = true;
         raised = QString::fromUtf8(e.what());

@@ -475,7 +475,9 @@ QCoro::Task<void> EditProfileScreen::loadProfile() {
     m_error.clear();
     refresh();
     auto alive = guard(this);
-    const QJsonObject result = co_await m_services.api->getProfile();
+    ApiService *api = m_services.api;
+    QJsonObject result;
+    if (api) result = co_await api->getProfile();
     if (!alive) co_return;
     const QJsonValue data = result.value(QStringLiteral("data"));
     if (auth::succeeded(result) && data.isObject()) {
@@ -497,7 +499,9 @@ QCoro::Task<void> EditProfileScreen::saveProfile() {
     m_error.clear();
     refresh();
     auto alive = guard(this);
-    const QJsonObject result = co_await m_services.api->updateProfile(profile::saveFields(form()));
+    ApiService *api = m_services.api;
+    QJsonObject result;
+    if (api) result = co_await api->updateProfile(profile::saveFields(form()));
     if (!alive) co_return;
     m_saving = false;
     if (auth::succeeded(result)) {
