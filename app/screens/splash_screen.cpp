@@ -85,12 +85,19 @@ void SplashScreen::paintEvent(QPaintEvent *) {
     const QSizeF area = size();
     if (!m_picture.isNull()) {
         // Cover: cropped to fill, centred, drawn at the current scale and opacity.
-        QSizeF s = m_picture.deviceIndependentSize();
-        s.scale(area, Qt::KeepAspectRatioByExpanding);
-        s *= m_scale;
+        // The covering picture is scaled once per size; a frame only shrinks it a little.
+        const qreal dpr = devicePixelRatioF();
+        if (m_cover.isNull() || m_coverFor != size()) {
+            QSizeF s = m_picture.deviceIndependentSize();
+            s.scale(area, Qt::KeepAspectRatioByExpanding);
+            m_cover = m_picture.scaled((s * dpr).toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            m_cover.setDevicePixelRatio(dpr);
+            m_coverFor = size();
+        }
+        const QSizeF s = m_cover.deviceIndependentSize() * m_scale;
         const QRectF target(QPointF((area.width() - s.width()) / 2, (area.height() - s.height()) / 2), s);
         p.setOpacity(m_fade);
-        p.drawPixmap(target, m_picture, QRectF(m_picture.rect()));
+        p.drawPixmap(target, m_cover, QRectF(m_cover.rect()));
     }
     // Indeterminate bar and hint near the bottom edge.
     p.setOpacity(m_fade);

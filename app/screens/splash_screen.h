@@ -51,6 +51,8 @@ private:
     QTimer m_tick;
     QElapsedTimer m_clock;
     QPixmap m_picture;
+    QPixmap m_cover;
+    QSize m_coverFor;
     double m_fade = 0.1, m_scale = 1.05;
     bool m_entered = false;
 };
