@@ -40,10 +40,14 @@ struct FakeVerifier final : SignatureVerifier {
 struct FakeProcess final : ProcessControl {
     QString exe;
     bool startOk = true;
+    std::function<void()> onExecutablePath; // runs when the hand-off asks for the program's path
     QString program;
     QStringList args;
     int exitCode = -1;
-    QString executablePath() const override { return exe; }
+    QString executablePath() const override {
+        if (onExecutablePath) onExecutablePath();
+        return exe;
+    }
     qint64 processId() const override { return 4242; }
     bool startDetached(const QString &p, const QStringList &a) override {
         program = p;
@@ -440,4 +444,17 @@ TEST_F(InstallFixture, ScriptThatCannotStartIsReportedAndTheProgramKeepsRunning)
     EXPECT_EQ(errors, QStringList{scriptStartFailedMessage()});
     EXPECT_EQ(process.exitCode, -1);
     EXPECT_TRUE(leftFolders().isEmpty());
+}
+
+TEST_F(InstallFixture, ScriptThatCannotBeWrittenIsReportedAndTheProgramKeepsRunning) {
+    server.on("GET", "/main.exe", FakeReply::raw(installerBytes(kMinimumInstallerBytes), 200, "application/octet-stream"));
+    // Right before the script is written, a folder takes its name.
+    process.onExecutablePath = [this] {
+        for (const QString &d : leftFolders())
+            QDir(env.settings.tempParent).mkpath(d + QLatin1Char('/') + scriptFileName("2.2.0"));
+    };
+    EXPECT_FALSE(run(url("/main.exe")));
+    EXPECT_EQ(errors, QStringList{scriptWriteFailedMessage()});
+    EXPECT_TRUE(process.program.isEmpty());
+    EXPECT_EQ(process.exitCode, -1);
 }
