@@ -124,6 +124,17 @@ QCoro::Task<PlatformResult<QJsonValue>> invokePlatformMethod(PlatformMessenger &
     co_return outcomeOf(reply, channel, method);
 }
 
+namespace {
+UrlLauncher *g_urlLauncher = nullptr;
+}
+
+UrlLauncher &urlLauncher() {
+    static ChannelUrlLauncher channel;
+    return g_urlLauncher ? *g_urlLauncher : channel;
+}
+
+void setUrlLauncher(UrlLauncher *replacement) { g_urlLauncher = replacement; }
+
 QCoro::Task<bool> ChannelUrlLauncher::canLaunch(QUrl url) {
     const auto r = co_await invokePlatformMethod(m_messenger, urlChannel(), QString::fromLatin1("canLaunch"), urlArgs(url));
     co_return r.ok() && r.value.toBool(false);

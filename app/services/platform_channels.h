@@ -71,6 +71,12 @@ private:
     PlatformMessenger &m_messenger;
 };
 
+// The process-wide launcher the views use (the engine's channel); tests may
+// put another in its place, nullptr restores the channel one.
+UrlLauncher &urlLauncher();
+void setUrlLauncher(UrlLauncher *replacement);
+
+
 enum class LocationPermission { Denied, DeniedForever, WhileInUse, Always, UnableToDetermine };
 enum class LocationAccuracy { Lowest, Low, Medium, High, Best };
 

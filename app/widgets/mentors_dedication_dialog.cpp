@@ -8,7 +8,6 @@
 #include "widgets/scaffold.h"
 #include "widgets/ui_text.h"
 
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QToolButton>
@@ -28,10 +27,12 @@ QString DedicationContent::dedication() {
                           "world of IT possible. With folded hands, I remain forever grateful.");
 }
 
-bool MentorsDedicationDialog::openLinkedIn() {
+QCoro::Task<bool> MentorsDedicationDialog::openLinkedIn(UrlLauncher &launcher) {
     const QUrl url(DedicationContent::profileUrl());
-    if (!url.isValid() || url.scheme().isEmpty()) return false;
-    return QDesktopServices::openUrl(url);
+    if (!url.isValid() || url.scheme().isEmpty()) co_return false;
+    if (!co_await launcher.canLaunch(url)) co_return false;
+    const PlatformResult<bool> r = co_await launcher.launchUrl(url, LaunchMode::ExternalApplication);
+    co_return r.ok() && r.value;
 }
 
 namespace {

@@ -1,4 +1,7 @@
 #pragma once
+#include "services/platform_channels.h"
+
+#include <QCoroTask>
 #include <QString>
 #include <QWidget>
 
@@ -21,8 +24,9 @@ public:
     explicit MentorsDedicationDialog(QWidget *parent = nullptr);
     // Shows the dialog over the current screen and returns at once.
     static MentorsDedicationDialog *show(QWidget *anchor);
-    // Opens the first mentor's page when the desktop can; failures are silent.
-    static bool openLinkedIn();
+    // Opens the first mentor's page in the browser when the launcher says it
+    // can; failures are silent. True when the page was handed over.
+    static QCoro::Task<bool> openLinkedIn(UrlLauncher &launcher = urlLauncher());
 };
 
 } // namespace vt

@@ -171,6 +171,48 @@ TEST(Dedication, OpensAndClosesOverTheScreen) {
     EXPECT_TRUE(ModalOverlay::openIn(&win.nav).isEmpty());
 }
 
+namespace {
+// Records what the dialog asks of the URL-launching facility.
+struct RecordingLauncher : UrlLauncher {
+    bool launchable = true;
+    QList<QUrl> asked, launched;
+    QList<LaunchMode> modes;
+    QCoro::Task<bool> canLaunch(QUrl url) override {
+        asked << url;
+        co_return launchable;
+    }
+    QCoro::Task<PlatformResult<bool>> launchUrl(QUrl url, LaunchMode mode) override {
+        launched << url;
+        modes << mode;
+        co_return PlatformResult<bool>{true, std::nullopt};
+    }
+};
+} // namespace
+
+TEST(Dedication, ProfileLinkOpensInTheBrowserOnlyWhenItCan) {
+    RecordingLauncher launcher;
+    EXPECT_TRUE(QCoro::waitFor(MentorsDedicationDialog::openLinkedIn(launcher)));
+    ASSERT_EQ(launcher.launched.size(), 1);
+    EXPECT_EQ(launcher.launched.first(), QUrl(DedicationContent::profileUrl()));
+    EXPECT_EQ(launcher.modes.first(), LaunchMode::ExternalApplication);
+
+    launcher.launchable = false;
+    EXPECT_FALSE(QCoro::waitFor(MentorsDedicationDialog::openLinkedIn(launcher)));
+    EXPECT_EQ(launcher.asked.size(), 2);
+    EXPECT_EQ(launcher.launched.size(), 1); // not asked to open what it cannot
+
+    // The dialog's button goes through the process-wide launcher.
+    launcher.launchable = true;
+    setUrlLauncher(&launcher);
+    test::Window win;
+    auto *page = new QWidget;
+    win.nav.push(page);
+    MentorsDedicationDialog *d = MentorsDedicationDialog::show(page);
+    QTest::mouseClick(d->findChild<QWidget *>(QStringLiteral("linkedin")), Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return launcher.launched.size() == 2; }, 2000));
+    setUrlLauncher(nullptr);
+}
+
 TEST(LanguageSettings, TableAndConfirmation) {
     EXPECT_EQ(LanguageTable::rows().size(), 17);
     EXPECT_EQ(LanguageTable::confirmation(QStringLiteral("hi")), QStringLiteral("Language changed to हिन्दी"));
