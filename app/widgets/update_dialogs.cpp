@@ -13,6 +13,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -104,6 +105,34 @@ QPushButton *primaryButton(const QString &english, const QString &icon = {}, QWi
     return b;
 }
 
+// A turning arc, as small progress indicators are drawn.
+class SpinnerRing : public QWidget {
+public:
+    explicit SpinnerRing(QWidget *parent) : QWidget(parent) {
+        setFixedSize(20, 20);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_timer = startTimer(30);
+    }
+
+protected:
+    void timerEvent(QTimerEvent *) override {
+        m_angle = (m_angle + 12) % 360;
+        update();
+    }
+    void paintEvent(QPaintEvent *) override {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPen pen(AppTheme::color(AppTheme::gold), 2.4);
+        pen.setCapStyle(Qt::RoundCap);
+        p.setPen(pen);
+        p.drawArc(QRectF(2, 2, 16, 16), -m_angle * 16, 270 * 16);
+    }
+
+private:
+    int m_timer = 0;
+    int m_angle = 0;
+};
+
 Card *dialogCard(const QString &name) {
     auto *card = new Card;
     card->fill(Qt::white).border(AppTheme::color(AppTheme::tileBorder), 1).radius(20);
@@ -141,7 +170,16 @@ void checkForUpdates(QWidget *context, const AppServices &services) {
 QCoro::Task<void> checkForUpdates(QWidget *context, UpdateEnvironment env) {
     QPointer<QWidget> ctx(context);
     if (!ctx) co_return;
-    Snackbar::show(ctx, ui::tr(QStringLiteral("Checking for Veltrana updates...")), QColor(0x32, 0x23, 0x1E), 2000);
+    if (QLabel *msg = Snackbar::show(ctx, ui::tr(QStringLiteral("Checking for Veltrana updates...")),
+                                     QColor(0x32, 0x23, 0x1E), 2000)) {
+        // A small spinner at the start of the message.
+        msg->setStyleSheet(msg->styleSheet().replace(QStringLiteral("padding: 12px 20px;"),
+                                                     QStringLiteral("padding: 12px 20px 12px 50px;")));
+        auto *ring = new SpinnerRing(msg);
+        ring->setObjectName(QStringLiteral("updateCheckSpinner"));
+        ring->move(18, (msg->height() - ring->height()) / 2);
+        ring->show();
+    }
     const update::CheckResult r = co_await update::checkForUpdate(httpOf(env), env.settings);
     if (!ctx) co_return;
     switch (r.kind) {

@@ -154,6 +154,9 @@ TEST_F(UpdateDialogs, NothingShowsOnceTheContextIsGone) {
     server.on("GET", "/api/check_update.php", slow);
     auto *button = new QPushButton(page);
     auto task = checkForUpdates(button, env);
+    ASSERT_NE(Snackbar::current(page), nullptr);
+    EXPECT_EQ(Snackbar::current(page)->text(), "Checking for Veltrana updates...");
+    EXPECT_NE(Snackbar::current(page)->findChild<QWidget *>("updateCheckSpinner"), nullptr);
     delete button;
     QCoro::waitFor(std::move(task));
     EXPECT_EQ(dialog(), nullptr);
