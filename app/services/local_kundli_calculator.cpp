@@ -22,24 +22,6 @@ namespace {
 constexpr double kNakshatraSpan = 40.0 / 3.0; // 13.333333333333334
 constexpr double kPadaSpan = 10.0 / 3.0;      // 3.3333333333333335
 
-const std::array<QString, 27> &nakshatraNames() {
-    static const std::array<QString, 27> names = {
-        QStringLiteral("Ashwini"),          QStringLiteral("Bharani"),
-        QStringLiteral("Krittika"),         QStringLiteral("Rohini"),
-        QStringLiteral("Mrigashira"),       QStringLiteral("Ardra"),
-        QStringLiteral("Punarvasu"),        QStringLiteral("Pushya"),
-        QStringLiteral("Ashlesha"),         QStringLiteral("Magha"),
-        QStringLiteral("Purva Phalguni"),   QStringLiteral("Uttara Phalguni"),
-        QStringLiteral("Hasta"),            QStringLiteral("Chitra"),
-        QStringLiteral("Swati"),            QStringLiteral("Vishakha"),
-        QStringLiteral("Anuradha"),         QStringLiteral("Jyeshtha"),
-        QStringLiteral("Mula"),             QStringLiteral("Purva Ashadha"),
-        QStringLiteral("Uttara Ashadha"),   QStringLiteral("Shravana"),
-        QStringLiteral("Dhanishtha"),       QStringLiteral("Shatabhisha"),
-        QStringLiteral("Purva Bhadrapada"), QStringLiteral("Uttara Bhadrapada"),
-        QStringLiteral("Revati")};
-    return names;
-}
 
 struct DashaLord {
     QString name;
@@ -428,6 +410,25 @@ RelocatedChartBundle LocalKundliCalculator::relocateChart(const KundliResult &na
     KundliResult result = natal.copyWith(getSignNameFromDegree(asc), ascNo, d60Asc, d60Planets, planets,
                                          roundTo(std::fmod(asc, 30.0), 2));
     return {std::move(relocated), std::move(result)};
+}
+
+const std::array<QString, 27> &LocalKundliCalculator::nakshatraNames() {
+    static const std::array<QString, 27> names = {
+        QStringLiteral("Ashwini"),          QStringLiteral("Bharani"),
+        QStringLiteral("Krittika"),         QStringLiteral("Rohini"),
+        QStringLiteral("Mrigashira"),       QStringLiteral("Ardra"),
+        QStringLiteral("Punarvasu"),        QStringLiteral("Pushya"),
+        QStringLiteral("Ashlesha"),         QStringLiteral("Magha"),
+        QStringLiteral("Purva Phalguni"),   QStringLiteral("Uttara Phalguni"),
+        QStringLiteral("Hasta"),            QStringLiteral("Chitra"),
+        QStringLiteral("Swati"),            QStringLiteral("Vishakha"),
+        QStringLiteral("Anuradha"),         QStringLiteral("Jyeshtha"),
+        QStringLiteral("Mula"),             QStringLiteral("Purva Ashadha"),
+        QStringLiteral("Uttara Ashadha"),   QStringLiteral("Shravana"),
+        QStringLiteral("Dhanishtha"),       QStringLiteral("Shatabhisha"),
+        QStringLiteral("Purva Bhadrapada"), QStringLiteral("Uttara Bhadrapada"),
+        QStringLiteral("Revati")};
+    return names;
 }
 
 } // namespace vt

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include "models/kundli_model.h"
 #include "utils/astro_calc.h"
 
@@ -70,6 +71,9 @@ public:
 
     // dd/MM/yyyy with two-digit day and month; the form of every dasha date.
     static QString formatDashaDate(const QDate &date);
+
+    // The 27 nakshatra names as the engine writes them, from 0° sidereal.
+    static const std::array<QString, 27> &nakshatraNames();
     static QString formatDashaDate(const CivilDateTime &date);
 
     // The engine's reading of birth date and time texts into a local wall

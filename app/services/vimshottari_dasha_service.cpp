@@ -1,6 +1,7 @@
 #include "services/vimshottari_dasha_service.h"
 
 #include "services/dasha_timing.h"
+#include "services/local_kundli_calculator.h"
 #include "utils/astro_calc.h"
 #include "utils/calendar.h"
 #include "utils/numeric.h"
@@ -68,24 +69,6 @@ const std::array<Lord, 9> &lordTable() {
     return table;
 }
 
-const QStringList &nakshatraNames() {
-    static const QStringList names{
-        QStringLiteral("Ashwini"),          QStringLiteral("Bharani"),
-        QStringLiteral("Krittika"),         QStringLiteral("Rohini"),
-        QStringLiteral("Mrigashira"),       QStringLiteral("Ardra"),
-        QStringLiteral("Punarvasu"),        QStringLiteral("Pushya"),
-        QStringLiteral("Ashlesha"),         QStringLiteral("Magha"),
-        QStringLiteral("Purva Phalguni"),   QStringLiteral("Uttara Phalguni"),
-        QStringLiteral("Hasta"),            QStringLiteral("Chitra"),
-        QStringLiteral("Swati"),            QStringLiteral("Vishakha"),
-        QStringLiteral("Anuradha"),         QStringLiteral("Jyeshtha"),
-        QStringLiteral("Mula"),             QStringLiteral("Purva Ashadha"),
-        QStringLiteral("Uttara Ashadha"),   QStringLiteral("Shravana"),
-        QStringLiteral("Dhanishtha"),       QStringLiteral("Shatabhisha"),
-        QStringLiteral("Purva Bhadrapada"), QStringLiteral("Uttara Bhadrapada"),
-        QStringLiteral("Revati")};
-    return names;
-}
 
 // A name outside the lord table (possible only in the chart's own rows).
 constexpr double kOtherYears = 10;
@@ -302,7 +285,7 @@ VimshottariCalculationResult VimshottariDashaService::_calculateLocal(double moo
 
     VimshottariCalculationResult res;
     res.nakshatraNumber = k + 1;
-    res.nakshatraName = nakshatraNames()[k];
+    res.nakshatraName = LocalKundliCalculator::nakshatraNames()[static_cast<size_t>(k)];
     res.pada = std::clamp(static_cast<int>(std::floor(p / kPadaSpan)), 0, 3) + 1;
     res.firstLord = first.name;
     res.moonLongitude = L;
