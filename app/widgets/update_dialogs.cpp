@@ -261,13 +261,15 @@ void showUpdateAvailableDialog(QWidget *context, const update::UpdateOffer &offe
     auto *later = textButton(v.buttons[0]);
     auto *notes = textButton(v.buttons[1]);
     auto *go = primaryButton(v.buttons[2], QStringLiteral("download"));
+    // Three actions in a row: none of them may be squeezed below its text.
+    for (QPushButton *b : {later, notes, go}) b->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     buttons->addWidget(later);
     buttons->addStretch(1);
     buttons->addWidget(notes);
     buttons->addWidget(go);
     col->addSpacing(6);
     col->addLayout(buttons);
-    auto *overlay = showDialog(context, card, fixedWidth(480));
+    auto *overlay = showDialog(context, card, fixedWidth(560));
     QObject::connect(later, &QPushButton::clicked, overlay, &ModalOverlay::dismiss);
     const QString notesUrl = offer.releaseNotesUrl;
     QObject::connect(notes, &QPushButton::clicked, card, [notesUrl, env] {

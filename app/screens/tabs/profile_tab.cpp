@@ -52,9 +52,11 @@ Model model(const AccountView &a) {
     m.accountLine = !a.loggedIn                ? QStringLiteral("Guest Astrologer (Unregistered)")
                     : a.email.isEmpty()        ? QStringLiteral("Synchronized Astrologer")
                                                : a.email;
-    m.sun = textOr(a.birthData, "sun_sign", QStringLiteral("Sagittarius"));
-    m.moon = textOr(a.birthData, "moon_sign", QStringLiteral("Libra"));
-    m.ascendant = textOr(a.birthData, "ascendant_sign", QStringLiteral("Sagittarius"));
+    // Without a chart the signs stay open: fixed signs would read as the user's own.
+    static const QString unknown = QStringLiteral("\u2014");
+    m.sun = textOr(a.birthData, "sun_sign", unknown);
+    m.moon = textOr(a.birthData, "moon_sign", unknown);
+    m.ascendant = textOr(a.birthData, "ascendant_sign", unknown);
     m.dob = textOr(a.birthData, "dob", QString());
     m.place = textOr(a.birthData, "place", QString());
     m.placeChip = !m.dob.isEmpty() || !m.place.isEmpty();

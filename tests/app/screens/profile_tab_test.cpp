@@ -59,12 +59,13 @@ TEST(ProfileTabModel, GuestDefaultsAndAccountLines) {
     Model m = model({});
     EXPECT_EQ(m.displayName, "Guest User");
     EXPECT_EQ(m.initial, "G");
-    EXPECT_EQ(m.moon, "Libra");
-    EXPECT_EQ(m.sun, "Sagittarius");
-    EXPECT_EQ(m.ascendant, "Sagittarius");
+    // No chart, no signs: never fixed signs presented as the user's own.
+    EXPECT_EQ(m.moon, "—");
+    EXPECT_EQ(m.sun, "—");
+    EXPECT_EQ(m.ascendant, "—");
     EXPECT_FALSE(m.placeChip);
     EXPECT_EQ(m.accountLine, "Guest Astrologer (Unregistered)");
-    EXPECT_EQ(m.signsLine, "Libra Moon • Sagittarius Sun");
+    EXPECT_EQ(m.signsLine, "— Moon • — Sun");
 
     AccountView a;
     a.loggedIn = true;
@@ -77,7 +78,7 @@ TEST(ProfileTabModel, GuestDefaultsAndAccountLines) {
     m = model(a);
     EXPECT_EQ(m.accountLine, "m@x.in");
     EXPECT_EQ(m.moon, "Cancer");
-    EXPECT_EQ(m.sun, "Sagittarius"); // null counts as absent
+    EXPECT_EQ(m.sun, "—"); // null counts as absent
     EXPECT_TRUE(m.placeChip);
     EXPECT_EQ(m.placeChipText, "India • 1990-05-17");
     a.birthData = obj(R"({"place":"Pune"})");
@@ -157,14 +158,14 @@ TEST_F(TabFixture, BirthDataAndTheClearedFlag) {
     h.api->clearBirthData();
     QCoreApplication::processEvents();
     EXPECT_EQ(t->content()->findChild<QWidget *>("placeChip"), nullptr);
-    EXPECT_EQ(label(t, "Moon Sign (Chandra)"), "Libra");
+    EXPECT_EQ(label(t, "Moon Sign (Chandra)"), "—");
 }
 
 TEST_F(TabFixture, NarrowLayoutSheetTilesAndBottomNav) {
     h.startLoggedIn(userMap({{"id", 3}, {"username", "meera"}}));
     ProfileTab *t = open(849);
     EXPECT_FALSE(t->isDesktopLayout());
-    EXPECT_EQ(label(t, "signsLine"), "Libra Moon • Sagittarius Sun");
+    EXPECT_EQ(label(t, "signsLine"), "— Moon • — Sun");
     EXPECT_NE(label(t, "languageChip").indexOf("English"), -1);
     EXPECT_EQ(t->content()->findChild<QWidget *>("loginBanner"), nullptr);
     // "Account" opens the login sheet for a logged-in user too.
