@@ -165,6 +165,12 @@ std::optional<QString> ask(const QString &x, const QString &lang) {
     return OfflineAstrologyDictionary::translate(x, lang);
 }
 
+std::optional<QString> fillFirstGroup(const QRegularExpression &re, const RuleInput &in, const Forms &f) {
+    const QRegularExpressionMatch m = re.match(in.t);
+    if (!m.hasMatch()) return std::nullopt;
+    return f.fill(in.code, {m.captured(1)});
+}
+
 QString tx(const QString &x, const QString &lang) { return ask(x, lang).value_or(x); }
 
 std::optional<QString> planetName(const QString &x, int code) { return planetTable().get(x, code); }

@@ -105,6 +105,10 @@ struct RuleInput {
 };
 using Rule = std::optional<QString> (*)(const RuleInput &);
 
+// The common "number and a word" step: when re matches the whole text, its
+// first group put into the code's form; nothing otherwise.
+std::optional<QString> fillFirstGroup(const QRegularExpression &re, const RuleInput &in, const Forms &f);
+
 // The rules of each file, in chain order.
 const std::vector<Rule> &rulesA1to30();
 const std::vector<Rule> &rulesA31to58();

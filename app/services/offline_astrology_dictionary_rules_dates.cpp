@@ -123,9 +123,7 @@ Answer b8(const RuleInput &in) {
                          {"or", "ଦେଖୁଛନ୍ତି: {0}"},   {"de", "Ansicht: {0}"},     {"es", "Viendo: {0}"},
                          {"fr", "Affichage : {0}"},  {"it", "Visualizzazione: {0}"}, {"mk", "Прегледувате: {0}"},
                          {"vi", "Đang xem: {0}"},    {"en", "Viewing: {0}"}};
-    const auto m = re.match(in.t);
-    if (!m.hasMatch()) return std::nullopt;
-    return f.fill(in.code, {g(m, 1)});
+    return fillFirstGroup(re, in, f);
 }
 
 // B9. "9 Grahas Analyzed".
@@ -140,9 +138,7 @@ Answer b9(const RuleInput &in) {
                          {"fr", "{0} Grahas analysés"},         {"it", "{0} Graha analizzati"},
                          {"mk", "{0} анализирани грахи"},       {"vi", "{0} hành tinh đã phân tích"},
                          {"en", "{0} Grahas Analyzed"}};
-    const auto m = re.match(in.t);
-    if (!m.hasMatch()) return std::nullopt;
-    return f.fill(in.code, {g(m, 1)});
+    return fillFirstGroup(re, in, f);
 }
 
 // B10. "Resident Grahas: Sun, Moon posited in House 5."
@@ -192,9 +188,7 @@ Answer b12(const RuleInput &in) {
                          {"fr", "{0} Positions planétaires et dignités"}, {"it", "{0} Posizioni planetarie e dignità"},
                          {"mk", "{0} Планетарни положби и достоинства"}, {"vi", "{0} Vị trí hành tinh & Phẩm giá"},
                          {"en", "{0} Planetary Placements & Dignities"}};
-    const auto m = re.match(in.t);
-    if (!m.hasMatch()) return std::nullopt;
-    return f.fill(in.code, {g(m, 1)});
+    return fillFirstGroup(re, in, f);
 }
 
 // B13. "Parashari Classical Predictions (D9 Navamsa)".
@@ -365,9 +359,7 @@ Answer b23(const RuleInput &in) {
                          {"pa", "{0} ਸਾਲ"},         {"or", "{0} ବର୍ଷ"},      {"de", "{0} Jahre"},   {"es", "{0} años"},
                          {"fr", "{0} ans"},         {"it", "{0} anni"},     {"mk", "{0} години"},  {"vi", "{0} năm"},
                          {"en", "{0} Years"}};
-    const auto m = re.match(in.t);
-    if (!m.hasMatch()) return std::nullopt;
-    return f.fill(in.code, {g(m, 1)});
+    return fillFirstGroup(re, in, f);
 }
 
 // B24. "Age 12".
@@ -378,9 +370,7 @@ Answer b24(const RuleInput &in) {
                          {"kn", "ವಯಸ್ಸು {0}"},     {"ml", "പ്രായം {0}"},   {"de", "Alter {0}"},   {"es", "Edad {0}"},
                          {"fr", "Âge {0}"},        {"it", "Età {0}"},     {"mk", "Возраст {0}"}, {"vi", "Tuổi {0}"},
                          {"en", "Age {0}"}};
-    const auto m = re.match(in.t);
-    if (!m.hasMatch()) return std::nullopt;
-    return f.fill(in.code, {g(m, 1)});
+    return fillFirstGroup(re, in, f);
 }
 
 // The sign name of a word matching a sign key exactly or ignoring case, for
@@ -438,9 +428,7 @@ Answer b27(const RuleInput &in) {
         {"mk", "{0} потврдени глобални родови профили (AA стандард за време на раѓање)"},
         {"vi", "{0} hồ sơ sinh toàn cầu đã xác minh (Tiêu chuẩn giờ sinh AA)"},
         {"en", "{0} Verified Global Birth Profiles (AA Birth-Time Standard)"}};
-    const auto m = re.match(in.t);
-    if (!m.hasMatch()) return std::nullopt;
-    return f.fill(in.code, {g(m, 1)});
+    return fillFirstGroup(re, in, f);
 }
 
 // B28. "Print D9".

@@ -69,9 +69,7 @@ Answer a4(const RuleInput &in) {
                          {"fr", "{0}e Aspect (Drishti)"},  {"it", "{0}° Aspetto (Drishti)"},
                          {"mk", "{0}-ти аспект (Дришти)"}, {"vi", "Góc chiếu thứ {0} (Drishti)"},
                          {"en", "{0}th Aspect (Drishti)"}};
-    const auto m = re.match(in.t);
-    if (!m.hasMatch()) return std::nullopt;
-    return f.fill(in.code, {g(m, 1)});
+    return fillFirstGroup(re, in, f);
 }
 
 // A5. "Aspects (Drishti) Influencing House N".
@@ -109,9 +107,7 @@ Answer a6(const RuleInput &in) {
                          {"or", "{0}ଟି ଦୃଷ୍ଟି"},    {"de", "{0} Aspekte"},   {"es", "{0} Aspectos"},
                          {"fr", "{0} Aspects"},    {"it", "{0} Aspetti"},   {"mk", "{0} аспекти"},
                          {"vi", "{0} Góc chiếu"},  {"en", "{0} Aspects"}};
-    const auto m = re.match(in.t);
-    if (!m.hasMatch()) return std::nullopt;
-    return f.fill(in.code, {g(m, 1)});
+    return fillFirstGroup(re, in, f);
 }
 
 // A7. "House 1, House 10": each label becomes its house name. Always answers.
@@ -297,9 +293,7 @@ Answer a16(const RuleInput &in) {
                          {"or", "{0} ସକ୍ରିୟ (ଋଣ)"},         {"de", "{0} Aktiv (Schulden)"},  {"es", "{0} Activo (Deudas)"},
                          {"fr", "{0} Actif (Dettes)"},     {"it", "{0} Attivo (Debiti)"},   {"mk", "{0} Активни (Рин)"},
                          {"vi", "{0} Đang hoạt động (Nợ)"}, {"en", "{0} Active (ऋण)"}};
-    const auto m = re.match(in.t);
-    if (!m.hasMatch()) return std::nullopt;
-    return f.fill(in.code, {g(m, 1)});
+    return fillFirstGroup(re, in, f);
 }
 
 // A17. "N Houses".
@@ -310,9 +304,7 @@ Answer a17(const RuleInput &in) {
                          {"pa", "{0} ਭਾਵ"},      {"or", "{0}ଟି ଭାବ"},     {"de", "{0} Häuser"},    {"es", "{0} Casas"},
                          {"fr", "{0} Maisons"},  {"it", "{0} Case"},     {"mk", "{0} Куќи"},      {"vi", "{0} Cung nhà"},
                          {"en", "{0} Houses"}};
-    const auto m = re.match(in.t);
-    if (!m.hasMatch()) return std::nullopt;
-    return f.fill(in.code, {g(m, 1)});
+    return fillFirstGroup(re, in, f);
 }
 
 // A18. "N Standing".
@@ -323,9 +315,7 @@ Answer a18(const RuleInput &in) {
                          {"pa", "{0} ਸਥਿਰ"},      {"or", "{0} ସ୍ଥିର"},       {"de", "{0} Feststehend"}, {"es", "{0} Estables"},
                          {"fr", "{0} Stables"},   {"it", "{0} Stabili"},    {"mk", "{0} Постојани"},  {"vi", "{0} Kiên định"},
                          {"en", "{0} Standing"}};
-    const auto m = re.match(in.t);
-    if (!m.hasMatch()) return std::nullopt;
-    return f.fill(in.code, {g(m, 1)});
+    return fillFirstGroup(re, in, f);
 }
 
 // A19. "9 Debts & Doshas (N)".
@@ -340,9 +330,7 @@ Answer a19(const RuleInput &in) {
                          {"fr", "9 Dettes et Doshas ({0})"},    {"it", "9 Debiti e Dosha ({0})"},
                          {"mk", "9 Долгови и Доши ({0})"},      {"vi", "9 Món nợ & Khiếm khuyết ({0})"},
                          {"en", "9 Debts & Doshas ({0})"}};
-    const auto m = re.match(in.t);
-    if (!m.hasMatch()) return std::nullopt;
-    return f.fill(in.code, {g(m, 1)});
+    return fillFirstGroup(re, in, f);
 }
 
 // A20. A text cut short with dots, completed from the first phrase it begins.

@@ -167,9 +167,7 @@ Answer a40(const RuleInput &in) {
     static const Forms f{{"hi", "पद {0}"},  {"mr", "चरण {0}"}, {"mk", "Пада {0}"}, {"bn", "পাদ {0}"},
                          {"te", "పాదం {0}"}, {"ta", "பாதம் {0}"}, {"gu", "પાદ {0}"},  {"kn", "ಪಾದ {0}"},
                          {"ml", "പാദം {0}"}, {"pa", "ਪਾਦ {0}"},  {"or", "ପାଦ {0}"},  {"en", "Pada {0}"}};
-    const auto m = re.match(in.t);
-    if (!m.hasMatch()) return std::nullopt;
-    return f.fill(in.code, {g(m, 1)});
+    return fillFirstGroup(re, in, f);
 }
 
 // A41. "Panchami (5th Tithi)".
@@ -358,9 +356,7 @@ Answer a50(const RuleInput &in) {
     static const Forms f{{"hi", "करण {0}"},  {"mr", "करण {0}"}, {"bn", "করণ {0}"},  {"te", "కరణం {0}"},
                          {"ta", "கரணம் {0}"}, {"gu", "કરણ {0}"}, {"kn", "ಕರಣ {0}"},  {"ml", "കരണം {0}"},
                          {"pa", "ਕਰਨ {0}"},  {"or", "କରଣ {0}"}, {"en", "Karana {0}"}};
-    const auto m = re.match(in.t);
-    if (!m.hasMatch()) return std::nullopt;
-    return f.fill(in.code, {g(m, 1)});
+    return fillFirstGroup(re, in, f);
 }
 
 // A51. A time range stays as it is.
@@ -409,9 +405,7 @@ Answer a54(const RuleInput &in) {
                          {"or", "ବାକି: {0} ବର୍ଷ"},       {"de", "Rest: {0} Jahre"},       {"es", "Saldo: {0} años"},
                          {"fr", "Solde : {0} ans"},     {"it", "Residuo: {0} anni"},     {"mk", "Преостанато: {0} години"},
                          {"vi", "Còn lại: {0} năm"},    {"en", "Bal: {0} Years"}};
-    const auto m = re.match(in.t);
-    if (!m.hasMatch()) return std::nullopt;
-    return f.fill(in.code, {g(m, 1)});
+    return fillFirstGroup(re, in, f);
 }
 
 // A55. "Varga Lagna: Leo (House 5)".

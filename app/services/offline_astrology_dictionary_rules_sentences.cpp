@@ -24,9 +24,7 @@ Answer b29(const RuleInput &in) {
                          {"vi", "Cung {0} trống trong Varga này."},          {"es", "La Casa {0} está desocupada en este Varga."},
                          {"it", "La Casa {0} è vuota in questo Varga."},     {"fr", "La Maison {0} est inoccupée dans ce Varga."},
                          {"en", "House {0} is unoccupied in this Varga."}};
-    const auto m = re.match(in.t);
-    if (!m.hasMatch()) return std::nullopt;
-    return f.fill(in.code, {g(m, 1)});
+    return fillFirstGroup(re, in, f);
 }
 
 // B30. "Governs Bhava 5 life manifestations under harmonic division D9 …".
@@ -197,9 +195,7 @@ Answer b38(const RuleInput &in) {
                          {"pa", "{0} ਦਿਨਾਂ ਵਿੱਚ"},  {"or", "{0} ଦିନରେ"},      {"de", "In {0} Tagen"},   {"es", "En {0} días"},
                          {"fr", "Dans {0} jours"}, {"it", "Tra {0} giorni"}, {"mk", "За {0} дена"},    {"vi", "Trong {0} ngày"},
                          {"en", "In {0} days"}};
-    const auto m = re.match(in.t);
-    if (!m.hasMatch()) return std::nullopt;
-    return f.fill(in.code, {g(m, 1)});
+    return fillFirstGroup(re, in, f);
 }
 
 // B39. "5 days ago".
@@ -210,9 +206,7 @@ Answer b39(const RuleInput &in) {
                          {"pa", "{0} ਦਿਨ ਪਹਿਲਾਂ"},   {"or", "{0} ଦିନ ପୂର୍ବେ"},     {"de", "vor {0} Tagen"},  {"es", "hace {0} días"},
                          {"fr", "il y a {0} jours"}, {"it", "{0} giorni fa"},   {"mk", "пред {0} дена"},  {"vi", "{0} ngày trước"},
                          {"en", "{0} days ago"}};
-    const auto m = re.match(in.t);
-    if (!m.hasMatch()) return std::nullopt;
-    return f.fill(in.code, {g(m, 1)});
+    return fillFirstGroup(re, in, f);
 }
 
 // "12.5" or "12.5°)" -> "12.5°".
@@ -262,9 +256,7 @@ Answer b43(const RuleInput &in) {
                          {"fr", "Grahas occupants ({0}):"},    {"it", "Graha occupanti ({0}):"},
                          {"mk", "Присутни грахи ({0}):"},      {"vi", "Các hành tinh cư ngụ ({0}):"},
                          {"en", "Occupant Grahas ({0}):"}};
-    const auto m = re.match(in.t);
-    if (!m.hasMatch()) return std::nullopt;
-    return f.fill(in.code, {g(m, 1)});
+    return fillFirstGroup(re, in, f);
 }
 
 // B44. "12 Profiles>".
@@ -289,9 +281,7 @@ Answer b45(const RuleInput &in) {
                          {"ml", "{0} ഗ്രഹങ്ങൾ"},  {"pa", "{0} ਗ੍ਰਹਿ"},     {"de", "{0} Planeten"}, {"es", "{0} planetas"},
                          {"fr", "{0} planètes"},  {"it", "{0} pianeti"},  {"mk", "{0} планети"},  {"vi", "{0} hành tinh"},
                          {"en", "{0} Planets"}};
-    const auto m = re.match(in.t);
-    if (!m.hasMatch()) return std::nullopt;
-    return f.fill(in.code, {g(m, 1)});
+    return fillFirstGroup(re, in, f);
 }
 
 // B46. "Vivah Milan".
