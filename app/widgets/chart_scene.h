@@ -1,0 +1,95 @@
+#pragma once
+#include <QPointF>
+#include <QPolygonF>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QtGlobal>
+#include <functional>
+#include <variant>
+#include <vector>
+
+class QPainter;
+
+// What a chart or diagram draws, as plain values: a pure scene function builds
+// one from the chart records and a side length, a widget paints it, hit tests
+// and tests read it. Colours are ARGB; coordinates are logical pixels with the
+// origin at the top left of the square, y growing downwards.
+namespace vt::scene {
+
+struct Line {
+    QPointF a, b;
+    QRgb color = 0xFF000000;
+    double width = 1.0;
+    bool dashed = false;
+};
+
+// A closed outline; fill 0 draws no fill, strokeWidth 0 no outline.
+struct Polygon {
+    QPolygonF points;
+    QRgb fill = 0;
+    QRgb stroke = 0xFF000000;
+    double strokeWidth = 0;
+};
+
+struct Rect {
+    QRectF rect;
+    QRgb fill = 0;
+    QRgb stroke = 0xFF000000;
+    double strokeWidth = 0;
+    double radius = 0;
+};
+
+struct Circle {
+    QPointF centre;
+    double radius = 0;
+    QRgb fill = 0;
+    QRgb stroke = 0xFF000000;
+    double strokeWidth = 0;
+};
+
+// An open path through the points (an arc, a curved arrow shaft).
+struct Path {
+    QPolygonF points;
+    QRgb color = 0xFF000000;
+    double width = 1.0;
+    bool dashed = false;
+};
+
+// Which point of the text's box `pos` names.
+enum class Anchor { TopLeft, TopCenter, Center, BaselineLeft, CenterLeft, CenterRight };
+
+struct Text {
+    QString text;
+    QPointF pos;
+    Anchor anchor = Anchor::Center;
+    double pixelSize = 12;
+    int weight = 400; // CSS-style weights: 400 normal, 700 bold
+    QRgb color = 0xFF000000;
+    double maxWidth = 0; // wrap width in pixels; 0 = one line
+    bool italic = false;
+};
+
+using Item = std::variant<Line, Polygon, Rect, Circle, Path, Text>;
+
+struct Scene {
+    QSizeF size;
+    QRgb background = 0; // 0 = transparent
+    std::vector<Item> items; // painted in order
+
+    template <typename T> void add(T item) { items.emplace_back(std::move(item)); }
+    // Every text of the scene, in paint order (what tests read).
+    std::vector<const Text *> texts() const;
+};
+
+// Measures a laid-out text so scene functions can centre runs of different
+// sizes without a painter. The default uses the theme's font and Qt's metrics.
+using TextMeasure = std::function<QSizeF(const QString &text, double pixelSize, int weight)>;
+TextMeasure defaultTextMeasure();
+
+// The box a text item occupies, from its anchor and measured size.
+QRectF textBox(const Text &t, const TextMeasure &measure);
+
+void paint(QPainter &p, const Scene &scene);
+
+} // namespace vt::scene
