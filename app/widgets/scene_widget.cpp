@@ -1,0 +1,60 @@
+#include "widgets/scene_widget.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace vt {
+
+SceneWidget::SceneWidget(Build build, double maxSide, QWidget *parent)
+    : QWidget(parent), m_build(std::move(build)), m_maxSide(maxSide)
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    setMinimumSize(120, 120);
+}
+
+void SceneWidget::setBuild(Build build)
+{
+    m_build = std::move(build);
+    update();
+}
+
+QRectF SceneWidget::square() const
+{
+    const double side = qMax(0.0, qMin<double>(qMin(width(), height()), m_maxSide));
+    return {(width() - side) / 2.0, (height() - side) / 2.0, side, side};
+}
+
+QSize SceneWidget::sizeHint() const
+{
+    const int s = int(m_maxSide);
+    return {s, s};
+}
+
+int SceneWidget::heightForWidth(int w) const
+{
+    return int(qMin<double>(w, m_maxSide));
+}
+
+void SceneWidget::paintEvent(QPaintEvent *)
+{
+    const QRectF sq = square();
+    if (!m_build || sq.width() <= 0)
+        return;
+    QPainter p(this);
+    p.translate(sq.topLeft());
+    scene::paint(p, m_build(sq.width()));
+}
+
+void SceneWidget::mousePressEvent(QMouseEvent *e)
+{
+    const QRectF sq = square();
+    const QPointF pos = e->position() - sq.topLeft();
+    if (m_press && sq.width() > 0 && QRectF(QPointF(0, 0), sq.size()).contains(pos)) {
+        m_press(pos, sq.width());
+        e->accept();
+        return;
+    }
+    QWidget::mousePressEvent(e);
+}
+
+} // namespace vt

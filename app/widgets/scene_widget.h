@@ -1,0 +1,37 @@
+#pragma once
+#include "widgets/chart_scene.h"
+
+#include <QWidget>
+#include <functional>
+
+// Paints a scene built for the largest square that fits (at most `maxSide`),
+// centred in the widget, and reports presses in the square's coordinates.
+// Chart views give it their scene function and hit test; it holds no chart state.
+namespace vt {
+
+class SceneWidget : public QWidget {
+    Q_OBJECT
+public:
+    using Build = std::function<scene::Scene(double side)>;
+    using Press = std::function<void(QPointF pos, double side)>;
+
+    explicit SceneWidget(Build build, double maxSide = 480, QWidget *parent = nullptr);
+    void setPress(Press press) { m_press = std::move(press); }
+    void setBuild(Build build);
+    // The square the scene is painted in, in widget coordinates.
+    QRectF square() const;
+    QSize sizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int w) const override;
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void mousePressEvent(QMouseEvent *e) override;
+
+private:
+    Build m_build;
+    Press m_press;
+    double m_maxSide;
+};
+
+} // namespace vt
