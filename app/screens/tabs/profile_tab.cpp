@@ -223,7 +223,7 @@ Model ProfileTab::currentModel() const {
         a.loggedIn = api->isLoggedIn();
         a.username = api->username();
         a.email = api->userEmail();
-        a.birthData = api->getBirthData();
+        a.birthData = api->heldBirthData();
     }
     TranslationService &ts = m_services.translation ? *m_services.translation : TranslationService::instance();
     a.languageCode = ts.currentLang();

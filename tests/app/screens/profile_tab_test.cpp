@@ -161,6 +161,16 @@ TEST_F(TabFixture, BirthDataAndTheClearedFlag) {
     EXPECT_EQ(label(t, "Moon Sign (Chandra)"), "—");
 }
 
+TEST_F(TabFixture, BirthDataOnlyInThePreferenceStoreIsNotShown) {
+    h.prefs.setString(QStringLiteral("birth_data"),
+                      QStringLiteral(R"({"dob":"1990-05-17","place":"Pune","moon_sign":"Cancer"})"));
+    ProfileTab *t = open(1280);
+    EXPECT_EQ(t->content()->findChild<QWidget *>("placeChip"), nullptr);
+    EXPECT_EQ(label(t, "Moon Sign (Chandra)"), "—");
+    // Nor did showing the page load it into memory.
+    EXPECT_EQ(h.api->heldBirthData(), std::nullopt);
+}
+
 TEST_F(TabFixture, NarrowLayoutSheetTilesAndBottomNav) {
     h.startLoggedIn(userMap({{"id", 3}, {"username", "meera"}}));
     ProfileTab *t = open(849);
