@@ -2,6 +2,10 @@
 
 #include "services/translation_service.h"
 #include "utils/numeric.h"
+#include "widgets/bengali_chart.h"
+#include "widgets/house_detail_bottom_sheet.h"
+#include "widgets/north_chart.h"
+#include "widgets/south_chart.h"
 
 namespace vt {
 namespace chart {
@@ -67,12 +71,62 @@ QRgb planetColor(const QString &name)
     return colours.value(name, 0xFF000000);
 }
 
+ChartLabels ChartLabels::forLanguage(const QString &code)
+{
+    return {AstroLanguageHelper::getPlanetAbbrMap(code), AstroLanguageHelper::getSignAbbrMap(code),
+            AstroLanguageHelper::getAscendantAbbr(code)};
+}
+
+int nearestAnchor(const QPointF (&anchors)[12], QPointF pos, QSizeF size)
+{
+    if (size.width() <= 0 || size.height() <= 0)
+        return 0;
+    int best = 0;
+    double bestD = 1e300;
+    for (int i = 0; i < 12; ++i) {
+        const QPointF d = pos - QPointF(anchors[i].x() * size.width(), anchors[i].y() * size.height());
+        const double dd = d.x() * d.x() + d.y() * d.y();
+        if (dd < bestD) {
+            bestD = dd;
+            best = i;
+        }
+    }
+    return best;
+}
+
+scene::Scene emptyScene(double side)
+{
+    scene::Scene s;
+    s.size = {side, side};
+    s.background = kBackground;
+    return s;
+}
+
 QString languageCode(TranslationService *service)
 {
     return (service ? *service : TranslationService::instance()).currentLang();
 }
 
+void routeHouseTap(const ChartInput &input, QWidget *anchor, int house, TranslationService *service)
+{
+    if (input.onHouseTap)
+        input.onHouseTap(house);
+    else
+        HouseDetailBottomSheet::show(anchor, input.ascSign, input.label, input.houseMap, house, service);
+}
+
 } // namespace chart
+
+ChartView::ChartView(ChartInput input, QWidget *parent, TranslationService *service)
+    : SceneWidget({}, 480, parent), m_input(std::move(input)),
+      m_service(service ? service : &TranslationService::instance())
+{
+    connect(m_service.data(), &TranslationService::changed, this, qOverload<>(&QWidget::update));
+}
+
+QString ChartView::languageCode() const { return chart::languageCode(m_service); }
+
+void ChartView::tap(int house) { chart::routeHouseTap(m_input, this, house, m_service); }
 
 std::optional<ChartStyle> chartStyleFromName(const QString &name)
 {
@@ -83,6 +137,16 @@ std::optional<ChartStyle> chartStyleFromName(const QString &name)
     if (name == QLatin1String("Bengali"))
         return ChartStyle::Bengali;
     return std::nullopt;
+}
+
+QWidget *makeChartView(const QString &style, ChartInput input, QWidget *parent, TranslationService *service)
+{
+    switch (chartStyleFromName(style).value_or(ChartStyle::North)) {
+    case ChartStyle::South: return new SouthChart(std::move(input), parent, service);
+    case ChartStyle::Bengali: return new BengaliChart(std::move(input), parent, service);
+    case ChartStyle::North: break;
+    }
+    return new NorthChart(std::move(input), parent, service);
 }
 
 } // namespace vt

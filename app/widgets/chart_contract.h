@@ -1,6 +1,8 @@
 #pragma once
 #include "models/kundli_model.h"
 #include "utils/astro_language_helper.h"
+#include "widgets/chart_scene.h"
+#include "widgets/scene_widget.h"
 
 #include <QList>
 #include <QMap>
@@ -8,6 +10,11 @@
 #include <QColor>
 #include <functional>
 #include <optional>
+#include <QPointer>
+#include <QPointF>
+#include <QSizeF>
+
+class QWidget;
 
 // What every birth-chart view takes, and the small rules the views share:
 // whole-sign houses, planet short names and marks, planet colours, and where
@@ -55,14 +62,53 @@ inline constexpr QRgb kCentreTint = 0xFFF6EAD3;
 inline constexpr QRgb kLine = 0xFF8B4513;
 inline constexpr QRgb kText = 0xFF2B1A14;
 
+// The short labels of one language.
+struct ChartLabels {
+    const AbbrMap &planets;
+    const AbbrMap &signs;
+    QString ascendant;
+    static ChartLabels forLanguage(const QString &code);
+};
+
+// Of twelve anchors given as fractions of the size, the index (0..11) of the
+// one nearest to `pos`; a tie goes to the lower index, an empty size gives 0.
+int nearestAnchor(const QPointF (&anchors)[12], QPointF pos, QSizeF size);
+
+// An empty chart of side `side` on the chart background.
+scene::Scene emptyScene(double side);
+
 // The UI language code of the given service, else of the process-wide one.
 QString languageCode(TranslationService *service);
 
+// Sends a tap on `house` to the caller's action, else opens the house detail
+// sheet over the screen that holds `anchor`.
+void routeHouseTap(const ChartInput &input, QWidget *anchor, int house, TranslationService *service = nullptr);
+
 } // namespace chart
+
+// The base of the painted chart views: holds the chart, repaints when the
+// language changes and sends taps through the tap rule.
+class ChartView : public SceneWidget {
+    Q_OBJECT
+public:
+    const ChartInput &input() const { return m_input; }
+
+protected:
+    ChartView(ChartInput input, QWidget *parent, TranslationService *service);
+    QString languageCode() const;
+    void tap(int house);
+
+    ChartInput m_input;
+    QPointer<TranslationService> m_service;
+};
 
 // The style names the screens hand over.
 enum class ChartStyle { North, South, Bengali };
 // "North", "South" or "Bengali", exactly; none for any other text.
 std::optional<ChartStyle> chartStyleFromName(const QString &name);
+
+// The chart view of a style name; an unknown name gives the North view.
+QWidget *makeChartView(const QString &style, ChartInput input, QWidget *parent = nullptr,
+                       TranslationService *service = nullptr);
 
 } // namespace vt

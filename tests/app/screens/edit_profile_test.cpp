@@ -263,8 +263,8 @@ TEST_F(ProfileFixture, Renders) {
     h.server.on("POST", route::kProfileGet, FakeReply::json(QJsonObject{{"success", true}, {"data", obj(kProfile)}}));
     EditProfileScreen *s = open();
     waitLoaded(s);
-    EXPECT_FALSE(renderShot(&win.nav, "edit_profile_desktop").isNull());
+    EXPECT_TRUE(shotShowsItsTexts(&win.nav, "edit_profile_desktop"));
     s->tabs()->setCurrentIndex(1);
     win.nav.resize(420, 800);
-    EXPECT_FALSE(renderShot(&win.nav, "edit_profile_narrow_birth").isNull());
+    EXPECT_TRUE(shotShowsItsTexts(&win.nav, "edit_profile_narrow_birth"));
 }
