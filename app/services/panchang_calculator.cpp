@@ -1,6 +1,7 @@
 #include "services/panchang_calculator.h"
 
 #include "utils/astro_calc.h"
+#include "utils/astro_nakshatras.h"
 #include "utils/ephemeris.h"
 #include "utils/numeric.h"
 #include "utils/sun_times.h"
@@ -12,8 +13,6 @@
 namespace vt {
 
 namespace {
-
-constexpr double kNakSpan = 13.333333333333334;
 
 const char *const kTithis[30] = {
     "Shukla Pratipada",  "Shukla Dwitiya",    "Shukla Tritiya",    "Shukla Chaturthi", "Shukla Panchami",
@@ -114,8 +113,8 @@ Panchang PanchangCalculator::fromLongitudes(double sun, double moon, double ay, 
     p.tithiNumber = t + 1;
     if (t == 26 && hourAsPassed < 14) p.tithi = QStringLiteral("Krishna Ekadashi / Dwadashi");
     p.paksha = t < 15 ? QStringLiteral("Shukla Paksha") : QStringLiteral("Krishna Paksha");
-    p.nakshatra = QLatin1String(kNakshatras[limitedIndex(moonSid / kNakSpan, 27)]);
-    p.yoga = QLatin1String(kYogas[limitedIndex(posMod(sunSid + moonSid, 360.0) / kNakSpan, 27)]);
+    p.nakshatra = QLatin1String(kNakshatras[limitedIndex(moonSid / kNakshatraSpan, 27)]);
+    p.yoga = QLatin1String(kYogas[limitedIndex(posMod(sunSid + moonSid, 360.0) / kNakshatraSpan, 27)]);
     p.karana = karanaOf(w);
     // Without a place there is no sunrise to tell.
     p.sunrise = sunTimeText(std::nullopt);

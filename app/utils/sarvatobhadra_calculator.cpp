@@ -1,6 +1,7 @@
 #include "utils/sarvatobhadra_calculator.h"
 
 #include "utils/astro_dignity.h"
+#include "utils/astro_nakshatras.h"
 
 #include <algorithm>
 #include <cmath>
@@ -170,7 +171,7 @@ const SbcGrid &SarvatobhadraCalculator::grid() {
 }
 
 int SarvatobhadraCalculator::get28NakshatraIndex(double longitude) {
-    const double step = 13.333333333333334;
+    const double step = kNakshatraSpan;
     double L = std::isfinite(longitude) ? std::fmod(std::fmod(longitude, 360.0) + 360.0, 360.0) : 0.0;
     int a;
     if (L < 266.666667) a = static_cast<int>(std::floor(L / step));
