@@ -29,7 +29,7 @@ class PanchangCalculator {
 public:
     // `moment` is local or UTC; it is converted to UTC for the positions, while
     // the Ekadashi/Dwadashi rule reads the hour as passed in. An invalid
-    // moment gives an empty result.
+    // moment, or one outside the years of the ephemeris, gives an empty result.
     static Panchang calculatePanchang(const QDateTime &moment);
 
     // The limbs from tropical Sun and Moon longitudes, the ayanamsa to apply
