@@ -203,9 +203,9 @@ TEST_F(TabFixture, Renders) {
     ThemeScope theme;
     ProfileTab *t = open(1280);
     (void)t;
-    EXPECT_FALSE(renderShot(&win.nav, "profile_tab_desktop_guest", 100).isNull());
+    EXPECT_TRUE(shotShowsItsTexts(&win.nav, "profile_tab_desktop_guest", 100));
     h.startLoggedIn(userMap({{"id", 3}, {"username", "meera"}, {"email", "m@x.in"}}));
     win.nav.resize(420, 860);
     QCoreApplication::processEvents();
-    EXPECT_FALSE(renderShot(&win.nav, "profile_tab_narrow_account", 100).isNull());
+    EXPECT_TRUE(shotShowsItsTexts(&win.nav, "profile_tab_narrow_account", 100));
 }
