@@ -5,7 +5,6 @@
 #include "screens/screen_factory.h"
 #include "services/app_services.h"
 #include "services/clock.h"
-#include "services/panchang_calculator.h"
 #include "utils/app_theme.h"
 #include "widgets/async_guard.h"
 #include "widgets/asset_image.h"
@@ -74,15 +73,8 @@ QDateTime NativeHomeTab::now() const {
 
 DashboardPlace NativeHomeTab::place() const { return DashboardModel::place(account::activeBirthData(m_services)); }
 
-QJsonObject NativeHomeTab::localPanchang() const {
-    QJsonObject local;
-    for (const auto &[k, v] : PanchangCalculator::calculatePanchang(now()).entries()) local.insert(k, v);
-    return local;
-}
-
 PanchangValues NativeHomeTab::panchang() const {
-    const QJsonObject local = localPanchang();
-    return DashboardModel::mergePanchang(local, m_live, DashboardModel::skyTexts(now().date(), place(), local));
+    return DashboardModel::mergePanchang(DashboardModel::localPanchang(now(), place()), m_live);
 }
 
 void NativeHomeTab::navigate(const QString &key) {

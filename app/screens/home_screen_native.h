@@ -43,7 +43,6 @@ private:
     void rebuild();
     QDateTime now() const;
     DashboardPlace place() const;
-    QJsonObject localPanchang() const;
     QCoro::Task<void> fetchHoroscope();
     QCoro::Task<void> fetchLivePanchang();
     QWidget *buildHeader();

@@ -1,5 +1,6 @@
 #include "screens/home_screen_native_model.h"
 
+#include "services/panchang_calculator.h"
 #include "utils/app_theme.h"
 #include "utils/json_read.h"
 
@@ -97,7 +98,7 @@ std::optional<QString> liveValue(const QJsonObject &v, const QString &k) {
 
 } // namespace
 
-PanchangValues DashboardModel::mergePanchang(const QJsonObject &L, const QJsonObject &V, const SkyTexts &sky) {
+PanchangValues DashboardModel::mergePanchang(const QJsonObject &L, const QJsonObject &V) {
     PanchangValues out;
     QString liveTithi;
     if (auto t = liveValue(V, QStringLiteral("tithi"))) liveTithi = *t;
@@ -115,11 +116,17 @@ PanchangValues DashboardModel::mergePanchang(const QJsonObject &L, const QJsonOb
     out.nakshatra = limb("nakshatra");
     out.yoga = limb("yoga");
     out.karana = limb("karana");
-    // The server's timings are for its own fixed place, and the local
-    // calculator's are fixed texts: only times computed for the user's place are shown.
-    out.sunrise = sky.sunrise.isEmpty() ? kNone : sky.sunrise;
-    out.sunset = sky.sunset.isEmpty() ? kNone : sky.sunset;
-    out.moonPhase = sky.moonPhase.isEmpty() ? kNone : sky.moonPhase;
+    // The server's timings are for the fixed place it is asked about, not the
+    // user's: only the times computed for the user's place are shown.
+    auto local = [&](const char *key) {
+        const QString t = textOf(L.value(QString::fromLatin1(key)));
+        return t.isEmpty() ? kNone : t;
+    };
+    out.sunrise = local("sunrise");
+    out.sunset = local("sunset");
+    // The phase of the tithi shown beside it, so the two never disagree.
+    const QString phase = moonPhaseName(tithiNumberOf(out.tithi));
+    out.moonPhase = phase.isEmpty() ? kNone : phase;
     return out;
 }
 
@@ -143,10 +150,12 @@ DashboardPlace DashboardModel::place(const std::optional<QJsonObject> &b) {
     return p;
 }
 
-SkyTexts DashboardModel::skyTexts(const QDate &date, const DashboardPlace &place, const QJsonObject &) {
-    (void)date;
-    if (!place.known) return {kNone, kNone, kNone};
-    return {kNone, kNone, kNone};
+QJsonObject DashboardModel::localPanchang(const QDateTime &localNow, const DashboardPlace &place) {
+    std::optional<PanchangPlace> where;
+    if (place.known) where = PanchangPlace{place.latitude, place.longitude, place.zoneHours};
+    QJsonObject local;
+    for (const auto &[k, v] : PanchangCalculator::calculatePanchang(localNow, where).entries()) local.insert(k, v);
+    return local;
 }
 
 QDateTime DashboardModel::localNow(const QDateTime &now, const DashboardPlace &place) {

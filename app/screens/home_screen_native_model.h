@@ -48,11 +48,6 @@ struct DashboardPlace {
     QString name;
 };
 
-// Sunrise, sunset and moon phase as texts; "—" where nothing computes them.
-struct SkyTexts {
-    QString sunrise, sunset, moonPhase;
-};
-
 // How the page is arranged at a width: the one place of its break-points.
 struct DashboardLayout {
     int margin = 28;
@@ -100,12 +95,12 @@ struct DashboardModel {
     // The moment "now" read in the place's zone (the given moment without a place).
     static QDateTime localNow(const QDateTime &now, const DashboardPlace &place);
 
-    // Sunrise, sunset and moon phase for the place's civil date; "—" without a place.
-    static SkyTexts skyTexts(const QDate &date, const DashboardPlace &place, const QJsonObject &localPanchang);
+    // The local calculator's values for the moment, with sunrise and sunset for the place ("—" without one).
+    static QJsonObject localPanchang(const QDateTime &localNow, const DashboardPlace &place);
     // Live values win for nakshatra, yoga and karana; the local tithi wins;
-    // sunrise, sunset and moon phase are the computed sky texts; "—" for
-    // anything nothing gives.
-    static PanchangValues mergePanchang(const QJsonObject &local, const QJsonObject &live, const SkyTexts &sky);
+    // sunrise and sunset are the local ones (computed for the user's place),
+    // the moon phase follows the shown tithi; "—" for anything nothing gives.
+    static PanchangValues mergePanchang(const QJsonObject &local, const QJsonObject &live);
     // Signs of the active chart, else a neutral placeholder (never fixed signs shown as the user's).
     static SnapshotSigns snapshot(const std::optional<QJsonObject> &birthData);
     // category 0 overall, 1 love, 2 career, 3 health, 4 finance.

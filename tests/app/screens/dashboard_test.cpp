@@ -1,6 +1,10 @@
 #include "screens/home_screen.h"
 #include "screens/home_screen_native.h"
+#include "services/panchang_calculator.h"
+#include "support/api_fixtures.h"
 #include "support/view_shot.h"
+#include "widgets/ttext.h"
+#include "utils/sun_times.h"
 #include "shell_fixture.h"
 #include "support/fake_server.h"
 #include "widgets/bottom_sheet.h"
@@ -24,13 +28,11 @@ TEST(DashboardModel, GreetingChangesAtNoonAndFive) {
 
 TEST(DashboardModel, PanchangMergeTakesLiveLimbsAndTheLocalTithi) {
     const QJsonObject local{{"tithi", "Shukla Panchami"}, {"nakshatra", "Rohini"}, {"yoga", "Vriddhi"},
-                            {"karana", "Bava"}, {"sunrise", "06:00 AM"}, {"sunset", "06:00 PM"}};
-    const SkyTexts sky{"06:58 AM", "05:31 PM", "Waxing Crescent"};
-    // Server unreachable: the local limbs and the computed sky.
-    PanchangValues v = M::mergePanchang(local, {{"success", false}, {"message", "Network error"}}, sky);
-    EXPECT_EQ(v.tithi, QStringLiteral("Shukla Panchami"));
-    EXPECT_EQ(v.nakshatra, QStringLiteral("Rohini"));
-    EXPECT_EQ(v.sunrise, QStringLiteral("06:58 AM"));
+                            {"karana", "Bava"}, {"sunrise", "06:58 AM"}, {"sunset", "05:31 PM"}};
+    // Server unreachable: the local values; the phase of the local tithi.
+    PanchangValues v = M::mergePanchang(local, {{"success", false}, {"message", "Network error"}});
+    EXPECT_EQ(v, (PanchangValues{"Shukla Panchami", "Rohini", "Vriddhi", "Bava", "06:58 AM", "05:31 PM",
+                                 moonPhaseName(5)}));
     EXPECT_EQ(v.moonPhase, QStringLiteral("Waxing Crescent"));
     // A live nakshatra as the name of an object, or under "panchang", wins; a bare text does not.
     const QJsonObject live{{"tithi", QJsonObject{{"name", "Krishna Dashami"}}},
@@ -38,22 +40,23 @@ TEST(DashboardModel, PanchangMergeTakesLiveLimbsAndTheLocalTithi) {
                            {"panchang", QJsonObject{{"yoga", "Shiva"}, {"karana", ""}}},
                            {"timings", QJsonObject{{"sunrise", "07:01 AM"}}},
                            {"sunset", "05:40 PM"},
-                           {"moon_phase", "Waning Gibbous"}};
-    v = M::mergePanchang(local, live, sky);
+                           {"moon_phase", "Full Moon"}};
+    v = M::mergePanchang(local, live);
     EXPECT_EQ(v.tithi, QStringLiteral("Shukla Panchami"));
     EXPECT_EQ(v.nakshatra, QStringLiteral("Hasta"));
     EXPECT_EQ(v.yoga, QStringLiteral("Shiva"));
     EXPECT_EQ(v.karana, QString()); // an empty text found on the way is shown empty
-    // The server's timings are for its own place, the calculator's are fixed texts: neither is shown.
+    // The server's timings are for the place it was asked about, not the user's; its phase may disagree with the tithi.
     EXPECT_EQ(v.sunrise, QStringLiteral("06:58 AM"));
     EXPECT_EQ(v.sunset, QStringLiteral("05:31 PM"));
     EXPECT_EQ(v.moonPhase, QStringLiteral("Waxing Crescent"));
-    EXPECT_EQ(M::mergePanchang(local, {{"nakshatra", "Hasta"}}, sky).nakshatra, QStringLiteral("Rohini"));
+    EXPECT_EQ(M::mergePanchang(local, {{"nakshatra", "Hasta"}}).nakshatra, QStringLiteral("Rohini"));
     // Nothing anywhere: "—", never sample values.
-    v = M::mergePanchang({}, {}, {});
-    EXPECT_EQ(v, (PanchangValues{"—", "—", "—", "—", "—", "—", "—"}));
-    // With no local tithi the live one is used.
-    EXPECT_EQ(M::mergePanchang({}, {{"tithi", "Purnima"}}, sky).tithi, QStringLiteral("Purnima"));
+    EXPECT_EQ(M::mergePanchang({}, {}), (PanchangValues{"—", "—", "—", "—", "—", "—", "—"}));
+    // With no local tithi the live one is used, and its phase: a Krishna tithi wanes.
+    v = M::mergePanchang({}, {{"tithi", "Krishna Chaturdashi"}});
+    EXPECT_EQ(v.tithi, QStringLiteral("Krishna Chaturdashi"));
+    EXPECT_TRUE(v.moonPhase.startsWith(QStringLiteral("Waning"))) << v.moonPhase.toStdString();
 }
 
 TEST(DashboardModel, TodayIsReadInTheZoneOfTheBirthPlace) {
@@ -71,9 +74,15 @@ TEST(DashboardModel, TodayIsReadInTheZoneOfTheBirthPlace) {
     EXPECT_EQ(local.time(), QTime(1, 30));
     EXPECT_EQ(local.toUTC(), utc);
     EXPECT_EQ(M::localNow(utc, DashboardPlace{}), utc);
-    // Without a place nothing computes the sky.
-    const SkyTexts none = M::skyTexts(QDate(2026, 3, 15), DashboardPlace{}, {});
-    EXPECT_EQ(none.sunrise + none.sunset + none.moonPhase, QStringLiteral("———"));
+    // Sunrise and sunset are those of that date at that place; without a place "—".
+    const QJsonObject there = M::localPanchang(local, pune);
+    const SunTimes sun = sunTimes(QDate(2026, 3, 15), 18.52, 73.85, 5.5);
+    EXPECT_EQ(there.value("sunrise").toString(), sunTimeText(sun.sunrise));
+    EXPECT_EQ(there.value("sunset").toString(), sunTimeText(sun.sunset));
+    EXPECT_NE(there.value("sunrise").toString(), QStringLiteral("—"));
+    const QJsonObject nowhere = M::localPanchang(utc, DashboardPlace{});
+    EXPECT_EQ(nowhere.value("sunrise").toString(), QStringLiteral("—"));
+    EXPECT_FALSE(nowhere.value("tithi").toString().isEmpty());
 }
 
 TEST(DashboardModel, AGuestsMenuOffersLoginAndRegister) {
@@ -233,4 +242,33 @@ TEST(NativeHomeTab, EveryPartStaysOnThePageFrom800To1920) {
         }
         test::renderShot(&win.nav, QStringLiteral("dashboard_%1").arg(w));
     }
+}
+
+TEST(NativeHomeTab, PanchangIsTodaysAtTheBirthPlaceHeldInMemory) {
+    test::ApiHarness h;
+    AppServices services = test::testServices();
+    services.api = h.api.get();
+    test::Window win;
+    QStringList keys;
+    auto *tab = new NativeHomeTab(services, [&](const QString &k) { keys << k; });
+    win.nav.push(tab);
+    auto shown = [&](const char *cell) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the page before the last rebuild
+        auto *t = qobject_cast<TText *>(tab->findChild<QLabel *>(QStringLiteral("panchang:") + QLatin1String(cell)));
+        return t ? t->sourceText() : QStringLiteral("<none>");
+    };
+    // No place known: no sunrise, and the moon phase that goes with the tithi shown.
+    EXPECT_EQ(shown("Sunrise"), QStringLiteral("—"));
+    EXPECT_EQ(shown("Moon Phase"), tab->panchang().moonPhase);
+    EXPECT_NE(shown("Moon Phase"), QStringLiteral("—"));
+    // The place of the active birth data gives that place's times, on its own date.
+    QCoro::waitFor(h.api->saveBirthData("1990-05-17", "Asha", "Pune", "06:45", 18.52, 73.85));
+    QCoreApplication::processEvents();
+    const QDate today = services.clock->now().toTimeZone(QTimeZone(19800)).date();
+    EXPECT_EQ(shown("Sunrise"), sunTimeText(sunTimes(today, 18.52, 73.85, 5.5).sunrise));
+    EXPECT_EQ(shown("Sunset"), sunTimeText(sunTimes(today, 18.52, 73.85, 5.5).sunset));
+    // Cleared: back to "—".
+    h.api->clearBirthData();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown("Sunrise"), QStringLiteral("—"));
 }
