@@ -52,6 +52,35 @@ struct AppTheme {
     static constexpr QRgb danger = 0xFFDC2626;
     static constexpr QRgb white70 = 0xB3FFFFFF;
 
+    // screens: the dashboard, More hub, notifications, profile, drawer and sidebar.
+    static constexpr QRgb white85 = 0xD9FFFFFF;
+    static constexpr QRgb white90 = 0xE6FFFFFF;
+    static constexpr QRgb whiteWash = 0x16FFFFFF;
+    static constexpr QRgb maroonNight = 0xFF1A0204;
+    static constexpr QRgb aiCardTop = 0xFF3B0A14;
+    static constexpr QRgb aiCardBottom = 0xFF1E0509;
+    static constexpr QRgb cardLine = 0xFFEBDDCB;
+    static constexpr QRgb divider = 0xFFEFE4D6;
+    static constexpr QRgb drawerLine = 0xFFE6D5C3;
+    static constexpr QRgb goldPale = 0xFFFDE68A;
+    static constexpr QRgb goldHover = 0xFFFFE082;
+    static constexpr QRgb goldCream = 0xFFFFF3D6;
+    static constexpr QRgb goldEdge = 0x78FFD54F;
+    static constexpr QRgb goldWash = 0x14FFD54F;
+    static constexpr QRgb goldAntique = 0xFFC29343;
+    static constexpr QRgb goldMist = 0xFFFFF7E6;
+    static constexpr QRgb goldSand = 0xFFFDEBC8;
+    static constexpr QRgb amberDeep = 0xFF92400E;
+    static constexpr QRgb sky = 0xFF0284C7;
+    static constexpr QRgb violet = 0xFF7C3AED;
+    static constexpr QRgb indigo = 0xFF4F46E5;
+    static constexpr QRgb pink = 0xFFDB2777;
+    static constexpr QRgb teal = 0xFF0F766E;
+    static constexpr QRgb mint = 0xFF69F0AE;
+    static constexpr QRgb coral = 0xFFFF8A80;
+    static constexpr QRgb successText = 0xFF166534;
+    static constexpr QRgb successPale = 0xFFDCFCE7;
+
     // Radii.
     static constexpr int radiusSmall = 8;
     static constexpr int radiusButton = 12;
