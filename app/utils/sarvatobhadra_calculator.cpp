@@ -245,7 +245,8 @@ QList<SbcSensitivePoint> SarvatobhadraCalculator::calculateSensitivePoints(const
             break;
         }
     const auto moonLon = moon ? longitudeOf(*moon) : std::nullopt;
-    const int J = get28NakshatraIndex(moonLon.value_or(0.0));
+    const double moonDeg = moonLon.value_or(0.0);
+    const int J = get28NakshatraIndex(moonDeg);
 
     auto vedhaOf = [&](int row, int column) {
         QList<SbcPlanet> hit;
@@ -290,7 +291,7 @@ QList<SbcSensitivePoint> SarvatobhadraCalculator::calculateSensitivePoints(const
 
     int moonSign = 1;
     if (moon && dignity::validSign(moon->signNo)) moonSign = moon->signNo;
-    else if (moonLon) moonSign = static_cast<int>(std::floor(std::fmod(*moonLon, 360.0) / 30.0)) + 1;
+    else if (moonLon) moonSign = static_cast<int>(std::floor(std::fmod(moonDeg, 360.0) / 30.0)) + 1;
     moonSign = dignity::clamp12(moonSign);
     for (const auto &rowCells : grid()) {
         const auto it = std::find_if(rowCells.begin(), rowCells.end(), [&](const SbcCell &c) {
