@@ -335,17 +335,18 @@ QCoro::Task<void> TranslationService::init() {
     emit changed();
 }
 
-QCoro::Task<void> TranslationService::setLanguage(QString code) {
-    if (code == m_currentLang) co_return;
+QCoro::Task<bool> TranslationService::setLanguage(QString code) {
+    if (code == m_currentLang) co_return true;
     m_currentLang = code;
-    m_seams.preferences->setString(kPrefKey, code);
+    const bool saved = m_seams.preferences->setString(kPrefKey, code);
     if (code != kEn) {
         QPointer<TranslationService> self(this);
         loadPhraseFile(code);
         co_await batch(prefetchPhrases());
-        if (!self) co_return;
+        if (!self) co_return saved;
     }
     emit changed();
+    co_return saved;
 }
 
 } // namespace vt

@@ -63,7 +63,9 @@ public:
     QString currentLangName() const;
 
     QCoro::Task<void> init();
-    QCoro::Task<void> setLanguage(QString code);
+    // Gives whether the choice was stored for the next run; it holds for
+    // this run either way.
+    QCoro::Task<bool> setLanguage(QString code);
 
     // For display: never waits; English until a translation is known.
     QString s(const QString &text);
