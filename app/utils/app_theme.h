@@ -112,6 +112,9 @@ struct AppTheme {
     // screens: the dashboard, More hub, notifications, profile, drawer and sidebar.
     static constexpr QRgb white90 = 0xE6FFFFFF;
     static constexpr QRgb whiteWash = 0x16FFFFFF;
+    static constexpr QRgb maroonDusk = 0xFF1E0306;
+    static constexpr QRgb maroonTab = 0xFF6B0F1A;
+    static constexpr QRgb noticeLine = 0xFFE5DDD0;
     static constexpr QRgb aiCardTop = 0xFF3B0A14;
     static constexpr QRgb aiCardBottom = 0xFF1E0509;
     static constexpr QRgb cardLine = 0xFFEBDDCB;
