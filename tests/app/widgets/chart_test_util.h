@@ -35,6 +35,12 @@ inline QList<Planet> fivePlanets()
             pl("Jupiter", 10.4)};
 }
 
+inline const chart::ChartLabels &englishLabels()
+{
+    static const chart::ChartLabels labels = chart::ChartLabels::forLanguage(QStringLiteral("en"));
+    return labels;
+}
+
 // Widths and heights that depend only on the text's length and size, so
 // positions can be computed by hand.
 inline scene::TextMeasure fixedMeasure(double widthShare = 0.6)

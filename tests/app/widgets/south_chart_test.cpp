@@ -8,11 +8,7 @@ using namespace vt::test;
 
 namespace {
 
-const chart::ChartLabels &en()
-{
-    static const chart::ChartLabels labels = chart::ChartLabels::forLanguage(QStringLiteral("en"));
-    return labels;
-}
+const chart::ChartLabels &en() { return englishLabels(); }
 
 scene::Scene south(const ChartInput &in, double side = 480, const scene::TextMeasure &m = fixedMeasure())
 {
