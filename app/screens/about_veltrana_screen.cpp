@@ -216,9 +216,11 @@ AboutVeltranaScreen::AboutVeltranaScreen(const AppServices &services, QWidget *p
     row->setContentsMargins(16, 20, 16, 36);
     auto *colw = new QWidget;
     colw->setMaximumWidth(1000);
-    row->addStretch(1);
-    row->addWidget(colw, 100);
-    row->addStretch(1);
+    // The column takes all the width up to its maximum; only then do the
+    // sides grow, so the margins stay exact below 1000.
+    row->addStretch(0);
+    row->addWidget(colw, 1);
+    row->addStretch(0);
     auto *col = new QVBoxLayout(colw);
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(16);

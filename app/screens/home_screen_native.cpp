@@ -537,7 +537,7 @@ QWidget *NativeHomeTab::buildAiCard() {
     auto *chips = new QGridLayout;
     chips->setSpacing(8);
     int n = 0;
-    for (const QString q : {QStringLiteral("💍 When will I get married?"), QStringLiteral("💼 Career Growth (D10)"),
+    for (const QString &q : {QStringLiteral("💍 When will I get married?"), QStringLiteral("💼 Career Growth (D10)"),
                             QStringLiteral("🕉️ Past Life Karma (D60)"), QStringLiteral("💰 Wealth & Finances (D2)")}) {
         auto *c = new Chip(ui::tr(q));
         c->setObjectName(QStringLiteral("aiChip%1").arg(n));

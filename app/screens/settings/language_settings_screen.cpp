@@ -67,6 +67,10 @@ QString LanguageTable::confirmation(const QString &code) {
     return QStringLiteral("Language changed to ") + nativeName(code).value_or(code);
 }
 
+QString LanguageTable::notSaved() {
+    return QStringLiteral("Your language choice could not be saved on this computer.");
+}
+
 namespace {
 QLabel *emojiLabel(const QString &e, int px) {
     auto *l = ui::plainLabel(e, {.px = px, .align = Qt::AlignCenter});
@@ -206,12 +210,14 @@ QCoro::Task<void> LanguageSettingsScreen::select(QString code) {
     m_busy = true;
     m_progress->setVisible(true);
     m_list->setEnabled(false);
-    co_await TranslationService::instance().setLanguage(code);
+    const bool saved = co_await TranslationService::instance().setLanguage(code);
     if (!alive) co_return;
     m_busy = false;
     m_progress->setVisible(false);
     m_list->setEnabled(true);
-    if (isVisible()) Snackbar::show(this, LanguageTable::confirmation(code), QColor::fromRgba(0xFFEA580C), 2000);
+    if (!isVisible()) co_return;
+    if (saved) Snackbar::show(this, LanguageTable::confirmation(code), QColor::fromRgba(0xFFEA580C), 2000);
+    else Snackbar::show(this, LanguageTable::notSaved(), QColor(0x32, 0x23, 0x1E), 4000);
 }
 
 } // namespace vt

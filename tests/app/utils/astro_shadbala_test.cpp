@@ -308,7 +308,7 @@ TEST(BhavaBala, AriesRisingAtTenDegrees) {
     for (int i = 0; i < 12; ++i) EXPECT_EQ(seen[i], i + 1);
     for (int i = 0; i < 12; ++i)
         for (int j = i + 1; j < 12; ++j)
-            if (rows[i].totalVirupas() == rows[j].totalVirupas()) EXPECT_LT(rows[i].rank, rows[j].rank);
+            if (rows[i].totalVirupas() == rows[j].totalVirupas()) { EXPECT_LT(rows[i].rank, rows[j].rank); }
 }
 
 TEST(BhavaBala, ClassifyDigType) {

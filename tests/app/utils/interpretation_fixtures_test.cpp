@@ -68,6 +68,6 @@ TEST(InterpretationFixtures, EveryEngineRunsOnEveryFixture) {
         EXPECT_EQ(!d60.isEmpty(), complete);
         EXPECT_EQ(!doshas.isEmpty(), complete);
         EXPECT_EQ(!deep.isEmpty(), complete);
-        if (chart.planets.isEmpty()) EXPECT_TRUE(predictions.isEmpty());
+        if (chart.planets.isEmpty()) { EXPECT_TRUE(predictions.isEmpty()); }
     }
 }
