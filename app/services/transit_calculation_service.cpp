@@ -106,6 +106,7 @@ TransitPositions TransitCalculationService::computeSiderealPositions(double jdUT
 
 QList<Planet> TransitCalculationService::calculateLocalPlanets(const QDateTime &moment) {
     if (!moment.isValid()) return {};
+    if (!ephem::coversYear(moment.toUTC().date().year())) return {};
     return planetsFromPositions(computeSiderealPositions(TransitCalculator::julianDayUT(moment)),
                                 moment.date().year());
 }

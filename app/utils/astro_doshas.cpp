@@ -3,6 +3,7 @@
 #include "utils/astro_calc.h"
 #include "utils/astro_dignity.h"
 #include "utils/clock.h"
+#include "utils/ephemeris.h"
 #include "utils/numeric.h"
 #include "utils/transit_calculator.h"
 
@@ -28,6 +29,7 @@ bool strictlyInside(int s, int from, int to) {
 
 int AstroDoshas::saturnSignAt(const QDateTime &moment) {
     if (!moment.isValid()) return 0;
+    if (!ephem::coversYear(moment.toUTC().date().year())) return 0;
     // Saturn is the seventh of the transit bodies; its sign as the chart engine reads a longitude.
     const double l = norm360(TransitCalculator::siderealPositions(TransitCalculator::julianDayUT(moment))[6].longitude);
     const int sign = static_cast<int>(std::floor(l / 30.0)) % 12 + 1;
@@ -62,7 +64,7 @@ QList<DoshaResult> AstroDoshas::calculateDoshasWithSaturnSign(const KundliResult
     const Planet *saturn = find(planets, QStringLiteral("Saturn"));
     const Planet *moon = find(planets, QStringLiteral("Moon"));
 
-    if (mars && dignity::validHouse(mars->house)) {
+    if (mars) {
         const int h = mars->house;
         if (h == 1 || h == 2 || h == 4 || h == 7 || h == 8 || h == 12)
             out.append({QStringLiteral("Manglik Dosh"), QStringLiteral("Present"),

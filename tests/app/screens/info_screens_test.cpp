@@ -250,3 +250,33 @@ TEST(LanguageSettings, ChoosingHindiStoresItAndConfirms) {
                                    .http = std::make_shared<NetworkHttp>(),
                                    .translateBaseUrl = server.base()});
 }
+
+TEST(LanguageSettings, AChoiceThatCannotBeSavedIsNotConfirmed) {
+    struct UnsavablePreferences : MemoryPreferences {
+        bool setValue(const QString &key, const QJsonValue &v) override {
+            MemoryPreferences::setValue(key, v);
+            return false;
+        }
+    };
+    test::FakeServer server;
+    auto prefs = std::make_shared<UnsavablePreferences>();
+    const auto configure = [&](std::shared_ptr<Preferences> p) {
+        TranslationService::configure({.preferences = std::move(p),
+                                       .assets = std::make_shared<FileAssets>(QStringLiteral(VT_SOURCE_DIR "/assets")),
+                                       .http = std::make_shared<NetworkHttp>(),
+                                       .translateBaseUrl = server.base(),
+                                       .requestTimeoutMs = 2000});
+    };
+    configure(prefs);
+    AppServices services = test::testServices(prefs);
+    services.translation = &TranslationService::instance();
+    test::Window win;
+    auto *screen = new LanguageSettingsScreen(services);
+    win.nav.push(screen);
+    QCoro::waitFor(screen->select(QStringLiteral("hi")));
+    ASSERT_NE(Snackbar::current(screen), nullptr);
+    EXPECT_EQ(Snackbar::current(screen)->text(),
+              QStringLiteral("Your language choice could not be saved on this computer."));
+    EXPECT_EQ(TranslationService::instance().currentLang(), QStringLiteral("hi")); // holds for this run
+    configure(std::make_shared<MemoryPreferences>());
+}

@@ -228,7 +228,7 @@ TEST_F(UpdateDialogs, AcceptedDownloadHandsOverAndExits) {
 TEST_F(UpdateDialogs, RendersEachDialog) {
     test::ThemeScope theme;
     env.settings.idleTimeoutMs = 1500;
-    auto shot = [&](const QString &name) { EXPECT_FALSE(test::renderShot(&nav, name, 300).isNull()); };
+    auto shot = [&](const QString &name) { EXPECT_TRUE(test::shotShowsItsTexts(&nav, name, 300)); };
     offer({{"is_update_available", false}});
     check();
     shot("update_up_to_date");
