@@ -1,6 +1,5 @@
 #pragma once
 #include <QColor>
-#include <QCoroTask>
 #include <QFont>
 #include <QString>
 #include <QStringList>
@@ -8,8 +7,6 @@
 class QApplication;
 
 namespace vt {
-
-class Http;
 
 // The one visual theme: named colours, font roles, radii and spacings, and the
 // application style sheet built from them. Widgets use these names; a literal
@@ -160,15 +157,8 @@ struct AppTheme {
     static QFont font(int pixelSize, int weight = QFont::Normal, bool italic = false);
     static QString iconFamily() { return QStringLiteral("Material Icons"); }
 
-    // Font loading. Files are the woff2 files of assets/fonts (or of the
-    // download folder); returns how many faces were registered.
-    static int loadFontsFrom(const QString &folder);
+    // Whether a Poppins face is registered (the font service loads them).
     static bool poppinsLoaded();
-    // When no Poppins face is loaded: download the faces through the Http seam
-    // into `downloadFolder` and load them. True when Poppins is available after.
-    static QCoro::Task<bool> ensurePoppins(Http &http, QString baseUrl, QString downloadFolder);
-    // The file names and remote paths of the downloaded faces.
-    static QList<std::pair<QString, QString>> poppinsDownloads();
 
     // The application style sheet and palette: the one place of widget defaults.
     static QString styleSheet();
