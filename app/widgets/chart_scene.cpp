@@ -129,8 +129,10 @@ TextMeasure defaultTextMeasure()
 
 QRectF textBox(const Text &t, const TextMeasure &measure)
 {
-    const QSizeF s = t.maxWidth > 0 ? _measure(t.text, t.pixelSize, t.weight, t.maxWidth)
-                                    : measure(t.text, t.pixelSize, t.weight);
+    QSizeF s = t.maxWidth > 0 ? _measure(t.text, t.pixelSize, t.weight, t.maxWidth)
+                              : measure(t.text, t.pixelSize, t.weight);
+    if (t.letterSpacing != 0 && t.maxWidth <= 0)
+        s.rwidth() += t.letterSpacing * t.text.size();
     QPointF topLeft = t.pos;
     switch (t.anchor) {
     case Anchor::TopLeft: break;
@@ -150,6 +152,11 @@ void paint(QPainter &p, const Scene &scene)
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
+    if (!scene.clip.isEmpty()) {
+        QPainterPath clip;
+        clip.addRoundedRect(scene.clip, scene.clipRadius, scene.clipRadius);
+        p.setClipPath(clip);
+    }
     if (scene.background)
         p.fillRect(QRectF(QPointF(0, 0), scene.size), QColor::fromRgba(scene.background));
     const TextMeasure measure = defaultTextMeasure();
@@ -174,7 +181,10 @@ void paint(QPainter &p, const Scene &scene)
             p.setPen(_pen(path->color, path->width, path->dashed));
             p.drawPolyline(path->points);
         } else if (const auto *t = std::get_if<Text>(&item)) {
-            p.setFont(_font(t->pixelSize, t->weight, t->italic));
+            QFont font = _font(t->pixelSize, t->weight, t->italic);
+            if (t->letterSpacing != 0)
+                font.setLetterSpacing(QFont::AbsoluteSpacing, t->letterSpacing);
+            p.setFont(font);
             p.setPen(QColor::fromRgba(t->color));
             const QRectF box = textBox(*t, measure);
             if (t->maxWidth > 0)

@@ -70,6 +70,7 @@ struct Text {
     QRgb color = 0xFF000000;
     double maxWidth = 0; // wrap width in pixels; 0 = one line
     bool italic = false;
+    double letterSpacing = 0; // extra pixels after each character
 };
 
 using Item = std::variant<Line, Polygon, Rect, Circle, Path, Text>;
@@ -78,6 +79,10 @@ struct Scene {
     QSizeF size;
     QRgb background = 0; // 0 = transparent
     std::vector<Item> items; // painted in order
+    // When not empty, everything is painted inside this rounded rectangle
+    // (a framed chart whose corners are rounded).
+    QRectF clip;
+    double clipRadius = 0;
 
     template <typename T> void add(T item) { items.emplace_back(std::move(item)); }
     // Every text of the scene, in paint order (what tests read).

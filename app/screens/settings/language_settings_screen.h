@@ -11,6 +11,7 @@ class QVBoxLayout;
 namespace vt {
 
 struct AppServices;
+class ScrollPage;
 
 struct LanguageRow {
     QString code, nativeName, englishName, flag;
@@ -25,6 +26,8 @@ struct LanguageTable {
     static QString flag(const QString &code);        // "🌐" when unknown
     // "Language changed to " and the native name (the code itself when unknown).
     static QString confirmation(const QString &code);
+    // Shown instead when the choice holds for this run only.
+    static QString notSaved();
 };
 
 class LanguageSettingsScreen : public QWidget {
@@ -39,7 +42,7 @@ private:
     const AppServices &m_services;
     bool m_busy = false;
     QProgressBar *m_progress;
-    QWidget *m_list;
+    ScrollPage *m_list;
 };
 
 } // namespace vt
