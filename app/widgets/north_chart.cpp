@@ -229,7 +229,7 @@ scene::Scene NorthChart::buildScene(const ChartInput &input, double side, const 
                     sizes.push_back(l.box());
                     newRow.push_back(sizes.size() == 2);
                 }
-                if (auto placed = scene::flowInPolygon(region, sizes, newRow, anchor + QPointF(0, 4), 2, 0, 1)) {
+                if (auto placed = scene::flowInPolygon(region, sizes, newRow, anchor + QPointF(0, 4), 5, 0, 1)) {
                     boxes = std::move(*placed);
                     sign = scaled;
                     sign.pos = boxes.front().center();
