@@ -51,7 +51,10 @@ TranslationService &TranslationService::instance() {
 void TranslationService::configure(Seams seams) { instance().reset(std::move(seams)); }
 
 TranslationService::TranslationService(Seams seams, QObject *parent)
-    : QObject(parent), m_seams(withDefaults(std::move(seams))) {}
+    : QObject(parent), m_seams(withDefaults(std::move(seams))) {
+    m_debounce.setSingleShot(true);
+    connect(&m_debounce, &QTimer::timeout, this, [this] { sendPending(); });
+}
 
 TranslationService::~TranslationService() = default;
 
@@ -63,7 +66,7 @@ void TranslationService::reset(Seams seams) {
     m_pending.clear();
     m_pendingSet.clear();
     m_inFlight.clear();
-    m_fetchScheduled = false;
+    m_debounce.stop();
     ++m_generation;
 }
 
@@ -162,18 +165,20 @@ void TranslationService::scheduleFetch(const QString &text) {
     if (m_pendingSet.contains(text) || m_inFlight.contains(text)) return;
     m_pending.append(text);
     m_pendingSet.insert(text);
-    if (m_fetchScheduled) return;
-    m_fetchScheduled = true;
-    const quint64 gen = m_generation;
-    QTimer::singleShot(m_seams.debounceMs, this, [this, gen] {
-        if (gen != m_generation) return;
-        const QStringList list = m_pending;
-        for (const QString &t : list) m_inFlight.insert(t);
-        m_pending.clear();
-        m_pendingSet.clear();
-        m_fetchScheduled = false;
-        runScheduledBatch(list); // runs on by itself; notifies when done
-    });
+    if (!m_debounce.isActive()) m_debounce.start(m_seams.debounceMs);
+}
+
+QCoro::Task<void> TranslationService::flushPending() {
+    m_debounce.stop();
+    co_await sendPending();
+}
+
+QCoro::Task<void> TranslationService::sendPending() {
+    if (m_pending.isEmpty()) co_return;
+    const QStringList list = std::exchange(m_pending, {});
+    for (const QString &t : list) m_inFlight.insert(t);
+    m_pendingSet.clear();
+    co_await runScheduledBatch(list); // notifies when done
 }
 
 QCoro::Task<void> TranslationService::runScheduledBatch(QStringList texts) {

@@ -33,8 +33,6 @@ int countFrom(int start, int p) { return posMod(start - 1 + p, 12) + 1; }
 // The k-th sign from s (the 1st is s itself).
 int kthFrom(int s, int k) { return posMod(s - 1 + k - 1, 12) + 1; }
 
-bool isDual(int s) { return !isMovable(s) && !isFixed(s); }
-
 // Whole decimal integer with an optional sign; nothing for anything else.
 std::optional<int> readInt(const QString &text) {
     bool ok = false;

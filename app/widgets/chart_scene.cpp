@@ -123,3 +123,121 @@ void paint(QPainter &p, const Scene &scene)
 }
 
 } // namespace vt::scene
+
+namespace vt::scene {
+
+namespace {
+
+// The x interval where the horizontal line at y crosses the convex polygon.
+std::optional<std::pair<double, double>> _crossing(const QPolygonF &poly, double y)
+{
+    double lo = 1e18, hi = -1e18;
+    const int n = poly.size();
+    for (int i = 0; i < n; ++i) {
+        const QPointF a = poly[i], b = poly[(i + 1) % n];
+        if ((y < qMin(a.y(), b.y()) - 1e-9) || (y > qMax(a.y(), b.y()) + 1e-9))
+            continue;
+        if (qAbs(b.y() - a.y()) < 1e-9) {
+            lo = qMin(lo, qMin(a.x(), b.x()));
+            hi = qMax(hi, qMax(a.x(), b.x()));
+        } else {
+            const double x = a.x() + (b.x() - a.x()) * (y - a.y()) / (b.y() - a.y());
+            lo = qMin(lo, x);
+            hi = qMax(hi, x);
+        }
+    }
+    if (lo > hi)
+        return std::nullopt;
+    return std::make_pair(lo, hi);
+}
+
+// The x interval inside the polygon over the whole band [y0, y1]; for a
+// convex polygon that is the overlap of the two edge crossings.
+std::optional<std::pair<double, double>> _band(const QPolygonF &poly, double y0, double y1)
+{
+    const auto a = _crossing(poly, y0), b = _crossing(poly, y1);
+    if (!a || !b)
+        return std::nullopt;
+    const double lo = qMax(a->first, b->first), hi = qMin(a->second, b->second);
+    if (lo > hi)
+        return std::nullopt;
+    return std::make_pair(lo, hi);
+}
+
+std::optional<std::vector<QRectF>> _flowFrom(const QPolygonF &poly, const std::vector<QSizeF> &sizes,
+                                             const std::vector<bool> &newRow, double top, double cx, double gap,
+                                             double rowGap, double pad, double bottom)
+{
+    std::vector<QRectF> out(sizes.size());
+    size_t i = 0;
+    double y = top;
+    while (i < sizes.size()) {
+        // Take boxes into the row while they fit the band their height needs.
+        size_t j = i;
+        double width = 0, height = 0;
+        std::optional<std::pair<double, double>> band;
+        while (j < sizes.size()) {
+            if (j > i && j < newRow.size() && newRow[j])
+                break;
+            const double w = width + (j > i ? gap : 0) + sizes[j].width();
+            const double h = qMax(height, sizes[j].height());
+            const auto b = _band(poly, y - pad, y + h + pad);
+            if (!b || b->second - b->first - 2 * pad < w)
+                break;
+            width = w;
+            height = h;
+            band = b;
+            ++j;
+        }
+        if (j == i)
+            return std::nullopt;
+        const double lo = band->first + pad, hi = band->second - pad;
+        double x = qBound(lo, cx - width / 2, hi - width);
+        for (size_t k = i; k < j; ++k) {
+            out[k] = QRectF(QPointF(x, y + (height - sizes[k].height()) / 2), sizes[k]);
+            x += sizes[k].width() + gap;
+        }
+        y += height + rowGap;
+        if (y > bottom + 1e-9)
+            return std::nullopt;
+        i = j;
+    }
+    return out;
+}
+
+} // namespace
+
+std::optional<std::vector<QRectF>> flowInPolygon(const QPolygonF &polygon, const std::vector<QSizeF> &sizes,
+                                                 const std::vector<bool> &newRow, QPointF centre, double gap,
+                                                 double rowGap, double pad)
+{
+    if (sizes.empty())
+        return std::vector<QRectF>{};
+    const QRectF bounds = polygon.boundingRect();
+    std::optional<std::vector<QRectF>> best;
+    double bestDistance = 1e18;
+    // Try every top edge a pixel apart; blocks are small, so this stays cheap.
+    for (double top = bounds.top() + pad; top < bounds.bottom(); top += 1) {
+        auto placed = _flowFrom(polygon, sizes, newRow, top, centre.x(), gap, rowGap, pad, bounds.bottom() - pad);
+        if (!placed)
+            continue;
+        const double blockTop = placed->front().top();
+        double blockBottom = blockTop;
+        for (const QRectF &r : *placed)
+            blockBottom = qMax(blockBottom, r.bottom());
+        const double d = qAbs((blockTop + blockBottom) / 2 - centre.y());
+        if (d < bestDistance) {
+            bestDistance = d;
+            best = std::move(placed);
+        }
+    }
+    return best;
+}
+
+bool insideConvex(const QPolygonF &polygon, const QRectF &rect, double pad)
+{
+    const auto b = _band(polygon, rect.top() - pad, rect.bottom() + pad);
+    return b && rect.left() >= b->first + pad - 1e-9 && rect.right() <= b->second - pad + 1e-9;
+}
+
+} // namespace vt::scene

@@ -1,4 +1,5 @@
 #pragma once
+#include <QColor>
 #include <QPointF>
 #include <QPolygonF>
 #include <QRectF>
@@ -6,6 +7,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <functional>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -91,5 +93,18 @@ TextMeasure defaultTextMeasure();
 QRectF textBox(const Text &t, const TextMeasure &measure);
 
 void paint(QPainter &p, const Scene &scene);
+
+// Places boxes of the given sizes in rows inside a convex polygon: each row
+// holds as many boxes as fit in the part of the polygon its band crosses
+// (less `pad` on each side), `gap` apart, centred on `centre.x` as far as the
+// band allows; a box with newRow set starts a row of its own. Of the blocks
+// that fit, the one whose middle lies nearest to `centre.y` is taken. Gives
+// the boxes' rectangles in order, or none when they do not all fit.
+std::optional<std::vector<QRectF>> flowInPolygon(const QPolygonF &polygon, const std::vector<QSizeF> &sizes,
+                                                 const std::vector<bool> &newRow, QPointF centre,
+                                                 double gap = 3, double rowGap = 0, double pad = 1.5);
+// Whether the rectangle lies inside the convex polygon, `pad` away from its edges.
+bool insideConvex(const QPolygonF &polygon, const QRectF &rect, double pad = 0);
+
 
 } // namespace vt::scene

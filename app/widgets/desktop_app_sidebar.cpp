@@ -1,11 +1,11 @@
 #include "widgets/desktop_app_sidebar.h"
 
-#include "screens/screen_factory.h"
 #include "services/app_services.h"
 #include "utils/app_theme.h"
 #include "widgets/asset_image.h"
 #include "widgets/card.h"
 #include "widgets/material_icons.h"
+#include "widgets/navigator.h"
 #include "widgets/scaffold.h"
 #include "widgets/ui_text.h"
 
@@ -223,9 +223,14 @@ DesktopAppSidebar::DesktopAppSidebar(const AppServices &services, std::optional<
         auto *btn = iconButton(b.icon, QColor::fromRgba(b.color), 20, ui::tr(b.tooltip));
         btn->setObjectName(QStringLiteral("sidebarButton:") + b.action);
         connect(btn, &QToolButton::clicked, this, [this, action = b.action] {
-            if (action == QLatin1String("update")) startUpdateCheck(this, m_services);
-            else if (action == QLatin1String("dedication")) openDedication(this, m_services);
-            else handleItemTap(action);
+            Navigator *nav = Navigator::of(this);
+            if (action == QLatin1String("update")) {
+                if (nav) nav->openDialog(this, Navigator::Dialog::UpdateCheck);
+            } else if (action == QLatin1String("dedication")) {
+                if (nav) nav->openDialog(this, Navigator::Dialog::Dedication);
+            } else {
+                handleItemTap(action);
+            }
         });
         bl->addWidget(btn);
     }
@@ -247,21 +252,21 @@ void DesktopAppSidebar::refreshHighlight() {
 
 void DesktopAppSidebar::handleItemTap(const QString &key) {
     const SidebarModel::Tap tap = SidebarModel::tapFor(key);
+    Navigator *nav = Navigator::of(this);
+    if (!nav && tap.action != SidebarModel::Action::Navigate) return;
     switch (tap.action) {
-    case SidebarModel::Action::ImportDialog: openImportChartDialog(this, m_services); return;
+    case SidebarModel::Action::ImportDialog: nav->openDialog(this, Navigator::Dialog::ImportChart); return;
     case SidebarModel::Action::Compare: {
         ScreenRequest r;
         r.screen = ScreenId::ChartComparison;
         r.mode = tap.mode;
-        pushScreen(this, r, m_services);
+        nav->open(this, r);
         return;
     }
-    case SidebarModel::Action::Language: pushScreen(this, {.screen = ScreenId::LanguageSettings}, m_services); return;
-    case SidebarModel::Action::ProfilePlain:
-        pushScreen(this, {.screen = ScreenId::Profile, .withDrawer = false}, m_services);
-        return;
-    case SidebarModel::Action::Manual: openUserManual(this, m_services); return;
-    case SidebarModel::Action::CheckUpdates: startUpdateCheck(this, m_services); return;
+    case SidebarModel::Action::Language: nav->open(this, {.screen = ScreenId::LanguageSettings}); return;
+    case SidebarModel::Action::ProfilePlain: nav->open(this, {.screen = ScreenId::Profile, .withDrawer = false}); return;
+    case SidebarModel::Action::Manual: nav->openDialog(this, Navigator::Dialog::UserManual); return;
+    case SidebarModel::Action::CheckUpdates: nav->openDialog(this, Navigator::Dialog::UpdateCheck); return;
     case SidebarModel::Action::Navigate:
         if (m_onNavigate) m_onNavigate(key);
         return;

@@ -1,5 +1,7 @@
 #pragma once
-#include "screens/route_dispatcher.h"
+#include "widgets/navigator.h"
+
+#include <QColor>
 
 #include <QList>
 #include <QString>

@@ -1,11 +1,13 @@
 #pragma once
-#include "screens/route_dispatcher.h"
+#include "widgets/navigator.h"
+
+#include <QColor>
 
 #include <QList>
 #include <QWidget>
 
 // The slide-in menu of the full screens opened over the home screen (and of
-// the More hub): home tabs through the tab selector, or screens it opens itself.
+// the More hub): home tabs and screens through the shell's Navigator.
 namespace vt {
 
 struct AppServices;

@@ -3,7 +3,6 @@
 #include "screens/auth/auth_common.h"
 #include "screens/auth/login_screen.h"
 #include "screens/auth/register_screen.h"
-#include "screens/home_navigation.h"
 #include "screens/placeholder_screen.h"
 #include "screens/profile/edit_profile_screen.h"
 #include "screens/screen_factory.h"
@@ -15,10 +14,12 @@
 #include "widgets/asset_image.h"
 #include "widgets/astro_bottom_nav.h"
 #include "widgets/async_guard.h"
+#include "widgets/buttons.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/card.h"
 #include "widgets/material_icons.h"
 #include "widgets/navigation_stack.h"
+#include "widgets/navigator.h"
 #include "widgets/scaffold.h"
 #include "widgets/ttext.h"
 #include "widgets/ui_text.h"
@@ -223,7 +224,7 @@ Model ProfileTab::currentModel() const {
         a.loggedIn = api->isLoggedIn();
         a.username = api->username();
         a.email = api->userEmail();
-        a.birthData = api->getBirthData();
+        a.birthData = api->heldBirthData();
     }
     TranslationService &ts = m_services.translation ? *m_services.translation : TranslationService::instance();
     a.languageCode = ts.currentLang();
@@ -380,7 +381,7 @@ QWidget *ProfileTab::buildDesktopProfileCard(const Model &m) {
     body->addWidget(divider());
     auto *edit = filledButton(QStringLiteral("Edit Profile & Birth Data"), QStringLiteral("edit"), AppTheme::primary);
     body->addWidget(clickable(edit, QStringLiteral("Edit Profile & Birth Data"), Action::Edit));
-    auto *sw = auth::outlinedButton(ui::tr(QStringLiteral("Switch Active Profile / Chart")), QStringLiteral("swap_horiz"));
+    auto *sw = makeButton(ButtonKind::Secondary, ui::tr(QStringLiteral("Switch Active Profile / Chart")), QStringLiteral("swap_horiz"));
     body->addWidget(clickable(sw, QStringLiteral("Switch Active Profile / Chart"), Action::SavedCharts));
     if (!m.loggedIn) {
         auto *banner = new Card;
@@ -489,7 +490,7 @@ QWidget *ProfileTab::buildMobileHeader() {
     connect(back, &QToolButton::clicked, this, [this] {
         auto *nav = NavigationStack::of(this);
         if (nav && nav->canPop() && nav->pageOf(this) != nav->first()) nav->popUntil(nav->widget(nav->indexOf(nav->pageOf(this)) - 1));
-        else if (nav::homeTabSelector()) nav::homeTabSelector()(0);
+        else if (Navigator *shell = Navigator::of(this)) shell->showHomeTab(0);
     });
     top->addWidget(back);
     top->addStretch(1);
@@ -630,11 +631,12 @@ QWidget *ProfileTab::buildMobile(const Model &m) {
     auto *bottom = new AstroBottomNav(
         4,
         [this](int i) {
-            if (nav::homeTabSelector()) nav::homeTabSelector()(i);
-            auto *n = NavigationStack::of(this);
-            if (n && n->canPop() && n->pageOf(this) != n->first()) n->popUntil(n->widget(n->indexOf(n->pageOf(this)) - 1));
+            if (Navigator *shell = Navigator::of(this)) shell->showHomeTab(i);
         },
-        [] {});
+        // "More" leads to the More tab like the other items lead to theirs.
+        [this] {
+            if (Navigator *shell = Navigator::of(this)) shell->showHomeTab(4);
+        });
     bottom->setObjectName(QStringLiteral("profileBottomNav"));
     outer->addWidget(bottom);
     frame->setBody(body);
@@ -681,7 +683,9 @@ QCoro::Task<void> ProfileTab::logout() {
 }
 
 void ProfileTab::showLoginMenu(QWidget *context) {
-    auto *panel = new QWidget;
+    // An opaque panel: the page must not show through the sheet's text and buttons.
+    auto *panel = new Card;
+    panel->fill(Qt::white).radius(22);
     panel->setObjectName(QStringLiteral("loginSheet"));
     auto *col = new QVBoxLayout(panel);
     col->setContentsMargins(24, 22, 24, 24);
@@ -697,7 +701,7 @@ void ProfileTab::showLoginMenu(QWidget *context) {
     auto *login = filledButton(QStringLiteral("Login with Mobile / Email"), QStringLiteral("login"), AppTheme::primary);
     login->setObjectName(QStringLiteral("sheetLogin"));
     login->setMinimumHeight(48);
-    auto *reg = auth::outlinedButton(ui::tr(QStringLiteral("Create New Account (Sign Up)")), QStringLiteral("person_add"));
+    auto *reg = makeButton(ButtonKind::Secondary, ui::tr(QStringLiteral("Create New Account (Sign Up)")), QStringLiteral("person_add"));
     reg->setObjectName(QStringLiteral("sheetRegister"));
     col->addWidget(login);
     col->addWidget(reg);

@@ -285,14 +285,15 @@ TEST_F(AuthFixture, RendersBothLayouts) {
     auto *login = open<LoginScreen>();
     login->identifierField()->setText("astrologer@example.com");
     win.nav.resize(1280, 720);
-    EXPECT_FALSE(renderShot(&win.nav, "login_desktop").isNull());
+    // The page ground beside the card is the theme's cream.
+    EXPECT_TRUE(shotShowsItsTexts(&win.nav, "login_desktop", 50, AppTheme::color(AppTheme::cream), QPoint(1277, 2)));
     win.nav.resize(420, 820);
     QCoro::waitFor(login->login());
-    EXPECT_FALSE(renderShot(&win.nav, "login_mobile_error").isNull());
+    EXPECT_TRUE(shotShowsItsTexts(&win.nav, "login_mobile_error"));
     auto *reg = open<RegisterScreen>();
     (void)reg;
     win.nav.resize(1280, 720);
-    EXPECT_FALSE(renderShot(&win.nav, "register_desktop").isNull());
+    EXPECT_TRUE(shotShowsItsTexts(&win.nav, "register_desktop"));
     win.nav.resize(420, 820);
-    EXPECT_FALSE(renderShot(&win.nav, "register_mobile").isNull());
+    EXPECT_TRUE(shotShowsItsTexts(&win.nav, "register_mobile"));
 }

@@ -22,11 +22,9 @@ struct HomeFixture : ::testing::Test {
     test::Window win;
     HomeScreen *home = nullptr;
     void SetUp() override {
-        nav::pendingResultTab() = 0;
         home = new HomeScreen(services, 0);
         win.nav.push(home);
     }
-    void TearDown() override { nav::pendingResultTab() = 0; }
     QString kundliNote() const {
         auto *p = qobject_cast<PlaceholderScreen *>(home->tab(2));
         return p ? p->note() : QStringLiteral("<not a placeholder>");
@@ -45,7 +43,7 @@ TEST_F(HomeFixture, ResultModuleKeyRenewsTheKundliTabAndStays) {
     QWidget *before = home->tab(2);
     home->navigateTo(QStringLiteral("yogas"));
     EXPECT_EQ(home->index(), 2);
-    EXPECT_EQ(nav::pendingResultTab(), 16);
+    EXPECT_EQ(home->pendingResultTab(), 16);
     EXPECT_EQ(home->kundliFormGeneration(), 1);
     EXPECT_NE(home->tab(2), before);
     EXPECT_TRUE(kundliNote().endsWith(QStringLiteral("Yogas")));
@@ -57,11 +55,11 @@ TEST_F(HomeFixture, ResultModuleKeyRenewsTheKundliTabAndStays) {
     home->navigateTo(QStringLiteral("kundli"));
     EXPECT_EQ(home->index(), 2);
     EXPECT_EQ(home->tab(2), form);
-    EXPECT_EQ(nav::pendingResultTab(), 16);
+    EXPECT_EQ(home->pendingResultTab(), 16);
 
     // "chart" maps to 0 and resets it: forms open on their own tab again.
     home->navigateTo(QStringLiteral("chart"));
-    EXPECT_EQ(nav::pendingResultTab(), 0);
+    EXPECT_EQ(home->pendingResultTab(), 0);
     EXPECT_EQ(home->kundliFormGeneration(), 2);
     EXPECT_TRUE(kundliNote().isEmpty());
 }
@@ -101,7 +99,7 @@ TEST_F(HomeFixture, SidebarActsItselfForComparisonsAndProfile) {
     win.nav.pop();
     home->sidebar()->handleItemTap(QStringLiteral("lal_kitab"));
     EXPECT_EQ(home->index(), 2);
-    EXPECT_EQ(nav::pendingResultTab(), 13);
+    EXPECT_EQ(home->pendingResultTab(), 13);
     // The manual button and "Check for Updates" are not dead.
     home->sidebar()->handleItemTap(QStringLiteral("check_updates"));
     ASSERT_NE(Snackbar::current(&win.nav), nullptr);
@@ -111,16 +109,26 @@ TEST_F(HomeFixture, SidebarActsItselfForComparisonsAndProfile) {
     ModalOverlay::openIn(&win.nav).first()->dismiss();
 }
 
-TEST_F(HomeFixture, TabSelectorDrivesTheNewestHomeOnly) {
+TEST_F(HomeFixture, ViewsReachTheHomeScreenThatHoldsThem) {
+    // A page pushed over the home screen, and a sheet opened on it, find it.
+    home->navigateTo(QStringLiteral("mantras"));
+    QWidget *page = win.nav.top();
+    ASSERT_NE(page, home);
+    EXPECT_EQ(Navigator::of(page), static_cast<Navigator *>(home));
+    EXPECT_EQ(Navigator::of(home->sidebar()), static_cast<Navigator *>(home));
+    EXPECT_EQ(Navigator::of(nullptr), nullptr);
+    // The login screen's guest path replaces it: the new home screen is the one found.
+    win.nav.popToFirst();
     auto *second = new HomeScreen(services, 0);
-    win.nav.push(second);
-    nav::homeTabSelector()(3);
-    EXPECT_EQ(second->index(), 3);
-    EXPECT_EQ(home->index(), 0);
-    win.nav.pop(); // the newer one goes away
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    nav::homeTabSelector()(1); // does nothing now
-    EXPECT_EQ(home->index(), 0);
+    win.nav.replaceTop(second);
+    home = second;
+    // Showing a home tab closes the pages above.
+    home->navigateTo(QStringLiteral("mantras"));
+    Navigator::of(win.nav.top())->showHomeTab(3);
+    EXPECT_EQ(win.nav.depth(), 1);
+    EXPECT_EQ(home->index(), 3);
+    Navigator::of(win.nav.top())->showHomeTab(7); // not a tab: nothing
+    EXPECT_EQ(home->index(), 3);
 }
 
 TEST_F(HomeFixture, RouteStreamKeysReachTheDispatcher) {

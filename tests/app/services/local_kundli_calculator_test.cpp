@@ -256,7 +256,7 @@ TEST(OfflineEngineChart, PositionsAreTheEphemerisLessTheAyanamsa) {
         const ephem::Position pos = ephem::apparent(body, jd);
         const Planet &p = r.planets[i];
         EXPECT_DOUBLE_EQ(p.fullDegree, roundTo(norm360(pos.longitude - A), 2));
-        if (i >= 2) EXPECT_EQ(p.isRetrograde, pos.speed < 0); // true daily motion decides
+        if (i >= 2) { EXPECT_EQ(p.isRetrograde, pos.speed < 0); } // true daily motion decides
     }
 }
 
