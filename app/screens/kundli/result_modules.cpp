@@ -4,6 +4,7 @@
 #include "services/app_services.h"
 #include "services/clock.h"
 #include "widgets/findings_tabs.h"
+#include "widgets/person_details_tab.h"
 #include "widgets/planet_table.h"
 
 #include <QWidget>
@@ -81,6 +82,8 @@ QWidget *buildResultModule(int index, const ResultModuleContext &c)
         return _placeholder(0, c);
     const KundliResult &r = *c.result;
     switch (index) {
+    case 1:
+        return new PersonDetailsTab(r, *c.input);
     case 3:
         return new PlanetTable(r.planets, r.ascendantSign, r.ascendantDegree, nullptr, c.services->translation);
     case 17:

@@ -67,15 +67,17 @@ TEST(ResultModules, FindingsTabsShowTheirEngines)
     c.services = &services;
     c.result = std::make_shared<const KundliResult>(normalChart());
     c.input = std::make_shared<const KundliInput>();
-    for (int index : {17, 18}) {
+    for (int index : {1, 17, 18}) {
         std::unique_ptr<QWidget> w(buildResultModule(index, c));
-        w->resize(1100, 700);
+        w->resize(1100, 1500);
         w->show();
         EXPECT_TRUE(shotShowsItsTexts(w.get(), QStringLiteral("module_%1").arg(index))) << index;
         QStringList texts;
         for (QLabel *l : w->findChildren<QLabel *>())
             texts << l->text();
-        if (index == 17) {
+        if (index == 1) {
+            EXPECT_TRUE(texts.contains(QStringLiteral("Local Time Correction")));
+        } else if (index == 17) {
             EXPECT_TRUE(texts.contains(QStringLiteral("Manglik Dosh")));
         } else {
             EXPECT_FALSE(texts.filter(QStringLiteral(" Influence")).isEmpty());
