@@ -3,6 +3,7 @@
 
 #include "models/kundli_model.h"
 #include "services/assets.h"
+#include "services/font_service.h"
 #include "services/local_kundli_calculator.h"
 #include "services/preferences.h"
 #include "services/translation_service.h"
