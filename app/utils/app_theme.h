@@ -120,7 +120,6 @@ struct AppTheme {
     static constexpr QRgb goldCream = 0xFFFFF3D6;
     static constexpr QRgb goldEdge = 0x78FFD54F;
     static constexpr QRgb goldWash = 0x14FFD54F;
-    static constexpr QRgb goldTint = 0x19FFD54F;
     static constexpr QRgb goldChip = 0x28FFD54F;
     static constexpr QRgb goldRim = 0xA0FFD54F;
     static constexpr QRgb maroonShadow = 0x46380005;
@@ -132,7 +131,6 @@ struct AppTheme {
     static constexpr QRgb amberDeep = 0xFF92400E;
     static constexpr QRgb sky = 0xFF0284C7;
     static constexpr QRgb skyBright = 0xFF0EA5E9;
-    static constexpr QRgb white95 = 0xF2FFFFFF;
     static constexpr QRgb maroonShade = 0xFF260107;
     static constexpr QRgb fuchsia = 0xFFC026D3;
     static constexpr QRgb slate = 0xFF334155;

@@ -2,6 +2,8 @@
 
 #include "screens/placeholder_screen.h"
 #include "services/app_services.h"
+#include "services/clock.h"
+#include "widgets/findings_tabs.h"
 #include "widgets/planet_table.h"
 
 #include <QWidget>
@@ -81,6 +83,10 @@ QWidget *buildResultModule(int index, const ResultModuleContext &c)
     switch (index) {
     case 3:
         return new PlanetTable(r.planets, r.ascendantSign, r.ascendantDegree, nullptr, c.services->translation);
+    case 17:
+        return new DoshasTab(r, *c.services->clock);
+    case 18:
+        return new PredictionsTab(r);
     default:
         return _placeholder(index, c);
     }

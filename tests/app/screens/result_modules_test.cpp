@@ -4,6 +4,7 @@
 #include "screens/placeholder_screen.h"
 #include "shell_fixture.h"
 #include "support/chart_fixtures.h"
+#include "support/view_shot.h"
 #include "widgets/planet_table.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +52,34 @@ TEST(ResultModules, EveryIndexBuildsForEveryFixtureChart)
         }
         std::unique_ptr<QWidget> planets(buildResultModule(3, c));
         EXPECT_NE(qobject_cast<PlanetTable *>(planets.get()), nullptr);
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(ResultModules, FindingsTabsShowTheirEngines)
+{
+    ThemeScope theme;
+    AppServices services = testServices();
+    ResultModuleContext c;
+    c.services = &services;
+    c.result = std::make_shared<const KundliResult>(normalChart());
+    c.input = std::make_shared<const KundliInput>();
+    for (int index : {17, 18}) {
+        std::unique_ptr<QWidget> w(buildResultModule(index, c));
+        w->resize(1100, 700);
+        w->show();
+        EXPECT_TRUE(shotShowsItsTexts(w.get(), QStringLiteral("module_%1").arg(index))) << index;
+        QStringList texts;
+        for (QLabel *l : w->findChildren<QLabel *>())
+            texts << l->text();
+        if (index == 17) {
+            EXPECT_TRUE(texts.contains(QStringLiteral("Manglik Dosh")));
+        } else {
+            EXPECT_FALSE(texts.filter(QStringLiteral(" Influence")).isEmpty());
+        }
     }
 }
 
