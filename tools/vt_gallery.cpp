@@ -9,6 +9,7 @@
 #include "utils/app_theme.h"
 #include "widgets/chart_contract.h"
 #include "widgets/house_detail_bottom_sheet.h"
+#include "widgets/planet_table.h"
 
 #include <QApplication>
 #include <QCoroTask>
@@ -135,6 +136,11 @@ QList<GalleryView> views()
              return new HouseDetailBottomSheet(c.input.ascSign, c.input.label, c.input.houseMap, 2, nullptr, svc);
          },
          [](QWidget *, int side) { return QSize(qMax(side, 360), 720); }},
+        {"planet_table",
+         [](const GalleryChart &c, int, TranslationService *svc) -> QWidget * {
+             return new PlanetTable(c.result.planets, c.result.ascendantSign, c.result.ascendantDegree, nullptr, svc);
+         },
+         [](QWidget *, int side) { return QSize(qMax(side, 360), 760); }},
     };
 }
 

@@ -28,7 +28,7 @@ namespace {
 QWidget *divider() {
     auto *d = new QWidget;
     d->setFixedHeight(1);
-    d->setStyleSheet(QStringLiteral("background: %1;").arg(AppTheme::css(AppTheme::divider)));
+    d->setStyleSheet(QStringLiteral("background: %1;").arg(AppTheme::css(AppTheme::dividerWarm)));
     return d;
 }
 
@@ -112,10 +112,10 @@ void NativeHomeTab::showUserMenu() {
     }
     if (v.verifiedBadge) {
         auto *badge = ui::plainLabel(QStringLiteral("✓ Verified Astrologer"),
-                                     {.px = 10, .weight = 700, .color = AppTheme::successText});
+                                     {.px = 10, .weight = 700, .color = AppTheme::successDeep});
         badge->setObjectName(QStringLiteral("verifiedBadge"));
         badge->setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: 8px; padding: 2px 8px;")
-                                 .arg(AppTheme::css(AppTheme::successText), AppTheme::css(AppTheme::successPale)));
+                                 .arg(AppTheme::css(AppTheme::successDeep), AppTheme::css(AppTheme::successPale)));
         badge->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         who->addWidget(badge);
     }

@@ -167,7 +167,7 @@ void MoreHubScreen::build() {
     auto *free = ui::tlabel(QStringLiteral("100% Free"), {.px = 12, .weight = 700, .color = AppTheme::gold});
     free->setStyleSheet(QStringLiteral("color: %1; border: 1px solid %1; border-radius: 10px; padding: 3px 10px;"
                                        " background: %2;")
-                            .arg(AppTheme::css(AppTheme::gold), AppTheme::css(AppTheme::goldTint)));
+                            .arg(AppTheme::css(AppTheme::gold), AppTheme::css(AppTheme::goldBadge)));
     brow->addWidget(free);
     bl->addLayout(brow);
     bl->addWidget(ui::tlabel(QStringLiteral("A Full free Astrology software for Astrologer, Personal, student and teacher."),

@@ -128,6 +128,7 @@ QList<Planet> TransitCalculationService::calculateLocalPlanets(const QDateTime &
     if (!moment.isValid()) return {};
     const QDateTime utc = moment.toUTC();
     const QDate d = utc.date();
+    if (!ephem::coversYear(d.year())) return {};
     const QTime tm = utc.time();
     const double jd =
         kpJulianDay(d.year(), d.month(), d.day(), tm.hour() + tm.minute() / 60.0 + tm.second() / 3600.0);

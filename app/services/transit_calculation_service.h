@@ -47,7 +47,8 @@ public:
     QCoro::Task<TransitCalculationResult> getTransitPositions(bool useServer, QDateTime moment);
 
     // Sun, Moon, Rahu, Ketu, Mars, Jupiter, Saturn, Mercury, Venus, houses
-    // counted from Aries. An invalid moment gives an empty list.
+    // counted from Aries. An invalid moment, or one outside the years of the
+    // ephemeris, gives an empty list.
     static QList<Planet> calculateLocalPlanets(const QDateTime &moment);
 
     // The local engine's positions at a Julian day of universal time.

@@ -58,7 +58,7 @@ QList<DoshaResult> AstroDoshas::calculateDoshasWithSaturnSign(const KundliResult
     const Planet *saturn = find(planets, QStringLiteral("Saturn"));
     const Planet *moon = find(planets, QStringLiteral("Moon"));
 
-    if (mars && dignity::validHouse(mars->house)) {
+    if (mars) {
         const int h = mars->house;
         if (h == 1 || h == 2 || h == 4 || h == 7 || h == 8 || h == 12)
             out.append({QStringLiteral("Manglik Dosh"), QStringLiteral("Present"),

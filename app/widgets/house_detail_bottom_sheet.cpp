@@ -410,16 +410,17 @@ QWidget *HouseDetailBottomSheet::buildTabs()
                                         "QPushButton:checked { color: %2; border-bottom: 3px solid %2; }")
                              .arg(_css(AppTheme::white70), _css(AppTheme::gold)));
         auto *inner = new QHBoxLayout(b);
-        inner->setContentsMargins(6, 0, 6, 0);
+        inner->setContentsMargins(6, 0, 6, 3); // keeps the indicator line clear
         inner->addStretch();
         TText *name = _text(QString::fromUtf8(tabs[i].name), 13, 600, AppTheme::white70, b, m_service, 1);
         name->setAttribute(Qt::WA_TransparentForMouseEvents);
-        inner->addWidget(name);
+        inner->addWidget(name, 0, Qt::AlignVCenter);
         if (tabs[i].count >= 0) {
             QLabel *badge = _badge(_plain(QString::number(tabs[i].count), 10, 700, 0xFFFFFFFF), tabs[i].badge);
             badge->setObjectName(QStringLiteral("tabBadge"));
             badge->setAttribute(Qt::WA_TransparentForMouseEvents);
-            inner->addWidget(badge);
+            badge->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+            inner->addWidget(badge, 0, Qt::AlignVCenter);
         }
         inner->addStretch();
         b->setMinimumHeight(42);

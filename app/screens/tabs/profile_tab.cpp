@@ -14,6 +14,7 @@
 #include "widgets/asset_image.h"
 #include "widgets/astro_bottom_nav.h"
 #include "widgets/async_guard.h"
+#include "widgets/buttons.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/card.h"
 #include "widgets/material_icons.h"
@@ -380,7 +381,7 @@ QWidget *ProfileTab::buildDesktopProfileCard(const Model &m) {
     body->addWidget(divider());
     auto *edit = filledButton(QStringLiteral("Edit Profile & Birth Data"), QStringLiteral("edit"), AppTheme::primary);
     body->addWidget(clickable(edit, QStringLiteral("Edit Profile & Birth Data"), Action::Edit));
-    auto *sw = auth::outlinedButton(ui::tr(QStringLiteral("Switch Active Profile / Chart")), QStringLiteral("swap_horiz"));
+    auto *sw = makeButton(ButtonKind::Secondary, ui::tr(QStringLiteral("Switch Active Profile / Chart")), QStringLiteral("swap_horiz"));
     body->addWidget(clickable(sw, QStringLiteral("Switch Active Profile / Chart"), Action::SavedCharts));
     if (!m.loggedIn) {
         auto *banner = new Card;
@@ -701,7 +702,7 @@ void ProfileTab::showLoginMenu(QWidget *context) {
     auto *login = filledButton(QStringLiteral("Login with Mobile / Email"), QStringLiteral("login"), AppTheme::primary);
     login->setObjectName(QStringLiteral("sheetLogin"));
     login->setMinimumHeight(48);
-    auto *reg = auth::outlinedButton(ui::tr(QStringLiteral("Create New Account (Sign Up)")), QStringLiteral("person_add"));
+    auto *reg = makeButton(ButtonKind::Secondary, ui::tr(QStringLiteral("Create New Account (Sign Up)")), QStringLiteral("person_add"));
     reg->setObjectName(QStringLiteral("sheetRegister"));
     col->addWidget(login);
     col->addWidget(reg);

@@ -44,7 +44,7 @@ TEST(UserManual, BothLanguagesHaveTheSameShape) {
                 EXPECT_EQ(e.bullets->size(), h.bullets->size()) << e.title.toStdString();
                 texts += int(e.bullets->size());
                 // A body that bullets follow announces them with a colon (except 1.1).
-                if (!(i == 0 && j == 0)) EXPECT_TRUE(e.body.endsWith(QLatin1Char(':'))) << e.title.toStdString();
+                if (!(i == 0 && j == 0)) { EXPECT_TRUE(e.body.endsWith(QLatin1Char(':'))) << e.title.toStdString(); }
             }
             EXPECT_FALSE(h.body.isEmpty());
             texts += 2;

@@ -125,7 +125,7 @@ TEST(ApiProtocol, TransportFailuresDifferByRequestKind) {
         const QString message = post.value("message").toString();
         EXPECT_FALSE(message.isEmpty());
         EXPECT_NE(message, "Network error");
-        if (timeOut) EXPECT_TRUE(message.contains("Timeout")) << message.toStdString();
+        if (timeOut) { EXPECT_TRUE(message.contains("Timeout")) << message.toStdString(); }
     }
 }
 

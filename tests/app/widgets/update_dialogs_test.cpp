@@ -247,7 +247,7 @@ TEST_F(UpdateDialogs, RendersEachDialog) {
     slow.stallAfterBytes = 700000;
     server.on("GET", "/slow.exe", slow);
     UpdateProgressDialog *d = showUpdateProgressDialog(page, o, env);
-    QTest::qWaitFor([&] { return d->state().progress > 0.2; }, 3000);
+    (void)QTest::qWaitFor([&] { return d->state().progress > 0.2; }, 3000);
     shot("update_progress");
     ASSERT_TRUE(QTest::qWaitFor([&] { return d->state().error.has_value(); }, 8000));
     shot("update_failed");
