@@ -17,6 +17,8 @@
 #include "widgets/buttons.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/card.h"
+#include "widgets/divider.h"
+#include "widgets/scroll_page.h"
 #include "widgets/material_icons.h"
 #include "widgets/navigation_stack.h"
 #include "widgets/navigator.h"
@@ -29,7 +31,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -165,19 +166,11 @@ QLabel *avatar(const QString &initial, int diameter) {
     return l;
 }
 
-QFrame *divider() {
-    auto *f = new QFrame;
-    f->setFixedHeight(1);
-    f->setStyleSheet(QStringLiteral("background: %1;").arg(AppTheme::css(AppTheme::tileBorder)));
-    return f;
-}
+QFrame *divider() { return new Divider(AppTheme::tileBorder); }
 
 QWidget *scrolled(QWidget *inner) {
-    auto *s = new QScrollArea;
-    s->setWidgetResizable(true);
-    s->setFrameShape(QFrame::NoFrame);
-    s->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    s->setWidget(inner);
+    auto *s = new ScrollPage;
+    s->contentLayout()->addWidget(inner);
     return s;
 }
 
