@@ -152,7 +152,10 @@ MorvikSideDrawer::MorvikSideDrawer(const AppServices &services, QWidget *parent)
     auto *hl = new QVBoxLayout(header);
     hl->setContentsMargins(18, 26, 18, 20);
     hl->setSpacing(10);
-    hl->addWidget(brandLogo(services.assets.get(), 76, BrandLogoFallback{.textPx = 26}), 0, Qt::AlignCenter);
+    // At most 280 wide, so that it fits the drawer.
+    hl->addWidget(brandLogo(services.assets.get(), 76,
+                            [] { return brandLogo(nullptr, 76, BrandLogoFallback{.textPx = 26}); }, nullptr, 280),
+                  0, Qt::AlignCenter);
     hl->addWidget(ui::tlabel(QStringLiteral("A Full free Astrology software for Astrologer, Personal, student and teacher"),
                              {.px = 11, .color = AppTheme::white90, .wrap = true, .align = Qt::AlignCenter}));
     col->addWidget(header);

@@ -236,7 +236,13 @@ void ProfileTab::showLoginMenu(QWidget *context) {
     reg->setObjectName(QStringLiteral("sheetRegister"));
     col->addWidget(login);
     col->addWidget(reg);
-    ModalOverlay *sheet = showBottomSheet(context, panel, 0.9, 560);
+    // Sized for its wrapped text at the width it gets, so that both buttons stay inside it.
+    ModalOverlay *sheet = ModalOverlay::open(context, panel, ModalOverlay::Placement::Bottom, [panel](QSize win, QSize hint) {
+        const int w = std::min(win.width(), 560);
+        const int wanted = panel->layout()->hasHeightForWidth() ? panel->layout()->totalHeightForWidth(w) : hint.height();
+        const int h = std::min(std::max(wanted, hint.height()), int(win.height() * 0.9));
+        return QRect((win.width() - w) / 2, win.height() - h, w, h);
+    });
     QPointer<QWidget> ctx(context);
     const AppServices s = m_services;
     connect(login, &QPushButton::clicked, sheet, [sheet, ctx, s] {
