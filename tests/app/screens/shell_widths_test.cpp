@@ -5,9 +5,15 @@
 #include "support/api_fixtures.h"
 #include "support/view_shot.h"
 #include "widgets/bottom_sheet.h"
+#include "services/preferences.h"
+#include "services/translation_service.h"
+#include "widgets/desktop_app_sidebar.h"
 #include "widgets/scaffold.h"
+#include "widgets/ttext.h"
+#include "widgets/ui_text.h"
 
 #include <QAbstractScrollArea>
+#include <QCoroTask>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -62,10 +68,11 @@ struct Widths : ::testing::Test {
     void check(QWidget *page, const QString &name) {
         for (int w : {800, 1024, 1280, 1920}) {
             win.nav.resize(w, 900);
+            QTest::qWait(60);
             // Layouts settle over a few passes (a scroll bar appears, a grid changes its columns).
             (void)QTest::qWaitFor([&] { return outside(page).isEmpty(); }, 500);
             EXPECT_EQ(outside(page), QStringList()) << name.toStdString() << " at " << w;
-            test::renderShot(&win.nav, name + QStringLiteral("_%1").arg(w), 10);
+            test::renderShot(&win.nav, name + QStringLiteral("_%1").arg(w), 40);
         }
     }
 };
@@ -109,4 +116,25 @@ TEST_F(Widths, TheDrawerAndTheLoginSheetAreWholePanels) {
     EXPECT_GE(std::min({behind.red(), behind.green(), behind.blue()}), 0xF5) << behind.name().toStdString();
     const QRect r(panel->mapTo(&win.nav, QPoint(0, 0)), panel->size());
     EXPECT_TRUE(win.nav.rect().contains(r)) << r.x() << "," << r.y() << " " << r.width() << "x" << r.height();
+}
+
+TEST_F(Widths, InHindiTooNothingSticksOutAndNoSidebarLabelIsCut) {
+    TranslationService::Seams seams;
+    seams.preferences = std::make_shared<MemoryPreferences>();
+    seams.assets = services.assets;
+    seams.translateBaseUrl = QStringLiteral("http://127.0.0.1:9"); // phrases missing from the file stay English
+    TranslationService::configure(seams);
+    QCoro::waitFor(TranslationService::instance().setLanguage(QStringLiteral("hi")));
+    QTest::qWait(30);
+    ASSERT_NE(ui::tr(QStringLiteral("Dashboard")), QStringLiteral("Dashboard")); // the Hindi file is in force
+    check(home->tab(0), QStringLiteral("dashboard_hi"));
+    QStringList cut;
+    for (auto *t : home->sidebar()->findChildren<TText *>())
+        if (t->isVisible() && t->text() != t->translatedText()) cut << t->translatedText();
+    EXPECT_EQ(cut, QStringList());
+    home->selectTab(4);
+    check(home->tab(4), QStringLiteral("more_hub_hi"));
+    home->navigateTo(QStringLiteral("profile"));
+    check(win.nav.top(), QStringLiteral("profile_hi"));
+    TranslationService::configure(TranslationService::Seams{});
 }
