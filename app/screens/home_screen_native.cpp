@@ -8,11 +8,14 @@
 #include "utils/app_theme.h"
 #include "widgets/async_guard.h"
 #include "widgets/asset_image.h"
+#include "widgets/brand_logo.h"
 #include "widgets/card.h"
 #include "widgets/chip.h"
+#include "widgets/header_band.h"
 #include "widgets/layout_util.h"
 #include "widgets/material_icons.h"
 #include "widgets/scaffold.h"
+#include "widgets/scroll_page.h"
 #include "widgets/ui_text.h"
 
 #include <QGridLayout>
@@ -21,7 +24,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrlQuery>
@@ -37,16 +39,9 @@ NativeHomeTab::NativeHomeTab(const AppServices &services, std::function<void(con
     setObjectName(QStringLiteral("NativeHomeTab"));
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: %1; }").arg(AppTheme::css(AppTheme::hubBg)));
-    m_content = new QWidget;
-    m_column = new QVBoxLayout(m_content);
-    m_column->setContentsMargins(0, 0, 0, 0);
-    m_column->setSpacing(0);
-    scroll->setWidget(m_content);
+    auto *scroll = new ScrollPage({.background = AppTheme::hubBg});
+    m_content = scroll->contentWidget();
+    m_column = scroll->contentLayout();
     outer->addWidget(scroll);
     m_layout = DashboardModel::layoutFor(width());
     rebuild();
@@ -90,7 +85,7 @@ void NativeHomeTab::rebuild() {
 }
 
 QWidget *NativeHomeTab::buildHeader() {
-    QWidget *band = headerBand(assetPixmap(m_services.assets.get(), QStringLiteral("images/morvik_hero_bg.jpg")));
+    auto *band = new HeaderBand(assetPixmap(m_services.assets.get(), QStringLiteral("images/morvik_hero_bg.jpg")));
     auto *inner = new QWidget;
     auto *col = new QVBoxLayout(inner);
     col->setContentsMargins(0, 0, 0, 0);
@@ -98,14 +93,7 @@ QWidget *NativeHomeTab::buildHeader() {
 
     // Top row: logo, bell, avatar.
     auto *top = new QHBoxLayout;
-    top->addWidget(assetImage(m_services.assets.get(), QStringLiteral("images/veltrana_full_logo.png"), 44, [] {
-        auto *w = new QWidget;
-        auto *r = new QHBoxLayout(w);
-        r->setContentsMargins(0, 0, 0, 0);
-        r->addWidget(icons::label(u"auto_awesome", 24, AppTheme::color(AppTheme::gold)));
-        r->addWidget(ui::plainLabel(QStringLiteral("Veltrana"), {.px = 22, .weight = 700, .color = AppTheme::gold}));
-        return w;
-    }));
+    top->addWidget(brandLogo(m_services.assets.get(), 44));
     top->addStretch(1);
     auto *bell = iconButton(QStringLiteral("notifications"), Qt::white, 24, ui::tr(QStringLiteral("Notifications & Alerts")));
     bell->setObjectName(QStringLiteral("bell"));

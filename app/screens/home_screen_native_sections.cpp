@@ -6,6 +6,7 @@
 #include "screens/home_screen_native_parts.h"
 #include "utils/app_theme.h"
 #include "widgets/card.h"
+#include "widgets/divider.h"
 #include "widgets/material_icons.h"
 #include "widgets/section_header.h"
 #include "widgets/ui_text.h"
@@ -14,8 +15,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLinearGradient>
-#include <QPainter>
 #include <QVBoxLayout>
 #include <tuple>
 
@@ -38,50 +37,6 @@ QLabel *emoji(const QString &e, int px) {
     l->setStyleSheet(QStringLiteral("background: transparent; font-family: 'Noto Color Emoji';"));
     return l;
 }
-
-namespace {
-
-// The scaled picture is kept for the current size: scaling it on every paint
-// would cost more than the rest of the page.
-class HeaderBand : public QWidget {
-public:
-    explicit HeaderBand(std::optional<QPixmap> bg) : m_bg(std::move(bg)) {}
-
-protected:
-    void paintEvent(QPaintEvent *) override {
-        if (m_cache.size() != size() * devicePixelRatioF()) {
-            m_cache = QPixmap(size() * devicePixelRatioF());
-            m_cache.setDevicePixelRatio(devicePixelRatioF());
-            QPainter p(&m_cache);
-            p.setRenderHint(QPainter::SmoothPixmapTransform);
-            if (m_bg) {
-                QSizeF s = m_bg->deviceIndependentSize();
-                s.scale(size(), Qt::KeepAspectRatioByExpanding);
-                p.drawPixmap(QRectF(QPointF((width() - s.width()) / 2, 0), s), *m_bg, QRectF(m_bg->rect()));
-            } else {
-                QLinearGradient g(0, 0, 0, height());
-                g.setColorAt(0, AppTheme::color(AppTheme::maroonBanner));
-                g.setColorAt(1, AppTheme::color(AppTheme::maroonNight));
-                p.fillRect(rect(), g);
-            }
-            // Black from 45 % at the top to 85 % at the bottom.
-            QLinearGradient shade(0, 0, 0, height());
-            shade.setColorAt(0, QColor(0, 0, 0, 115));
-            shade.setColorAt(1, QColor(0, 0, 0, 217));
-            p.fillRect(rect(), shade);
-        }
-        QPainter p(this);
-        p.drawPixmap(0, 0, m_cache);
-    }
-
-private:
-    std::optional<QPixmap> m_bg;
-    QPixmap m_cache;
-};
-
-} // namespace
-
-QWidget *headerBand(std::optional<QPixmap> background) { return new HeaderBand(std::move(background)); }
 
 QWidget *centred(QWidget *inner, int maxWidth, QMargins m) {
     auto *w = new QWidget;
