@@ -46,13 +46,15 @@ Text _centred(const QString &text, QPointF pos, double size, QRgb color)
 BengaliChart::BengaliChart(ChartInput input, QWidget *parent, TranslationService *service)
     : ChartView(std::move(input), parent, service)
 {
-    setBuild([this](double side) {
-        return buildScene(m_input, side, chart::ChartLabels::forLanguage(languageCode()), scene::defaultTextMeasure());
-    });
     setPress([this](QPointF pos, double side) {
         const int sign = detectSign(pos, {side, side});
         tap(_validSign(m_input.ascSign) ? chart::houseOfSign(m_input.ascSign, sign) : 1);
     });
+}
+
+scene::Scene BengaliChart::sceneFor(double side) const
+{
+    return buildScene(m_input, side, chart::ChartLabels::forLanguage(languageCode()), scene::defaultTextMeasure());
 }
 
 QPointF BengaliChart::signAnchor(int sign, double side)

@@ -92,6 +92,8 @@ class ChartView : public SceneWidget {
     Q_OBJECT
 public:
     const ChartInput &input() const { return m_input; }
+    // What the view paints for a square of side `side`, in the current language.
+    virtual scene::Scene sceneFor(double side) const = 0;
 
 protected:
     ChartView(ChartInput input, QWidget *parent, TranslationService *service);

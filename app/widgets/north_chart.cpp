@@ -130,11 +130,13 @@ bool _overlaps(const std::vector<QRectF> &boxes)
 NorthChart::NorthChart(ChartInput input, QWidget *parent, TranslationService *service)
     : ChartView(std::move(input), parent, service)
 {
-    setBuild([this](double side) {
-        return buildScene(m_input, side, AstroLanguageHelper::getPlanetAbbrMap(languageCode()),
-                          scene::defaultTextMeasure());
-    });
     setPress([this](QPointF pos, double side) { tap(detectHouse(pos, {side, side})); });
+}
+
+scene::Scene NorthChart::sceneFor(double side) const
+{
+    return buildScene(m_input, side, AstroLanguageHelper::getPlanetAbbrMap(languageCode()),
+                      scene::defaultTextMeasure());
 }
 
 QPolygonF NorthChart::houseRegion(int house, double side)
