@@ -1,6 +1,7 @@
 // Chart views: building the scene of each basic style for a full chart, and
 // painting a 480 px chart into an offscreen image.
 #include "services/assets.h"
+#include "services/font_service.h"
 #include "utils/app_theme.h"
 #include "widgets/bengali_chart.h"
 #include "widgets/north_chart.h"
@@ -24,7 +25,7 @@ QApplication &app()
         qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication *a = [] {
         auto *x = new QApplication(argc, argv);
-        AppTheme::loadFontsFrom(FileAssets::defaultRoot() + QStringLiteral("/fonts"));
+        FontService::loadFontsFrom(FileAssets::defaultRoot() + QStringLiteral("/fonts"));
         return x;
     }();
     return *a;

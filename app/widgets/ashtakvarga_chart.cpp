@@ -165,14 +165,6 @@ void buildSouth(scene::Scene &s, const QRectF &a, const AshtakvargaChartConfig &
     }
 }
 
-std::array<QPointF, 12> anchorsAt(QSizeF size, QPointF (*anchor)(int))
-{
-    std::array<QPointF, 12> out;
-    for (int i = 1; i <= 12; ++i)
-        out[i - 1] = QPointF(anchor(i).x() * size.width(), anchor(i).y() * size.height());
-    return out;
-}
-
 bool usable(QPointF pos, QSizeF size)
 {
     return std::isfinite(pos.x()) && std::isfinite(pos.y()) && size.width() > 0 && size.height() > 0;
@@ -222,12 +214,12 @@ scene::Scene AshtakvargaChart::buildScene(const AshtakvargaChartConfig &c, doubl
 
 int AshtakvargaChart::detectNorthHouse(QPointF pos, QSizeF size)
 {
-    return usable(pos, size) ? nearestHouse(pos, anchorsAt(size, northAnchorOf)) : 1;
+    return nearestHouse(pos, size, northAnchorOf);
 }
 
 int AshtakvargaChart::detectBengaliSign(QPointF pos, QSizeF size)
 {
-    return usable(pos, size) ? nearestHouse(pos, anchorsAt(size, bengaliAnchorOf)) : 1;
+    return nearestHouse(pos, size, bengaliAnchorOf);
 }
 
 std::optional<AshtakvargaChart::Hit> AshtakvargaChart::hitAt(const AshtakvargaChartConfig &c, QPointF pos, double side)

@@ -1,6 +1,7 @@
 #include "widgets/d60_karmic_chart.h"
 
 #include "services/translation_service.h"
+#include "utils/numeric.h"
 
 #include <QtMath>
 #include <algorithm>
@@ -24,29 +25,13 @@ Style styleOf(const QString &name)
     return Style::North;
 }
 
-int mod12(int n) { return ((n % 12) + 12) % 12; }
+int nthHouse(int from, int n) { return int(posMod(from + n - 2, 12)) + 1; }
 
-int nthHouse(int from, int n) { return mod12(from + n - 2) + 1; }
-
-int signOfHouse(int asc, int house)
-{
-    if (asc < 1 || asc > 12)
-        return 0;
-    return mod12(asc + house - 2) + 1;
-}
+int signOfHouse(int asc, int house) { return asc >= 1 && asc <= 12 ? chart::signOfHouse(asc, house) : 0; }
 
 int houseOfSign(int asc, int sign)
 {
-    if (asc < 1 || asc > 12 || sign < 1 || sign > 12)
-        return 0;
-    return mod12(sign - asc) + 1;
-}
-
-QList<Planet> housePlanets(const HouseMap &map, int house)
-{
-    if (house < 1 || house > 12)
-        return {};
-    return map.value(house);
+    return asc >= 1 && asc <= 12 && sign >= 1 && sign <= 12 ? chart::houseOfSign(asc, sign) : 0;
 }
 
 QPointF northAnchor(int house)
@@ -124,19 +109,12 @@ QPoint southCellOf(int sign)
     return {-1, -1};
 }
 
-int nearestHouse(QPointF pos, const std::array<QPointF, 12> &anchors)
+int nearestHouse(QPointF pos, QSizeF size, QPointF (*anchor)(int))
 {
-    int best = 1;
-    double bestD = std::numeric_limits<double>::infinity();
-    for (int i = 0; i < 12; ++i) {
-        const double dx = pos.x() - anchors[i].x(), dy = pos.y() - anchors[i].y();
-        const double d = dx * dx + dy * dy;
-        if (d < bestD) {
-            bestD = d;
-            best = i + 1;
-        }
-    }
-    return best;
+    QPointF fractions[12];
+    for (int h = 1; h <= 12; ++h)
+        fractions[h - 1] = anchor(h);
+    return chart::nearestAnchor(fractions, pos, size) + 1;
 }
 
 namespace {
@@ -415,12 +393,7 @@ QString aspectShortName(const QString &name)
     return i >= 0 ? QString::fromLatin1(kEnglishShort[i]) : name;
 }
 
-bool skippedInPlanetLine(const QString &name)
-{
-    static const QStringList skip = {QStringLiteral("Ascendant"), QStringLiteral("Lagna"), QStringLiteral("Uranus"),
-                                     QStringLiteral("Neptune"), QStringLiteral("Pluto")};
-    return skip.contains(name);
-}
+bool skippedInPlanetLine(const QString &name) { return chart::isAscendantEntry(name) || chart::isOuterPlanet(name); }
 
 
 QStringList planetTokens(const HouseMap &map, int house, const QString &lang)
@@ -673,16 +646,6 @@ scene::Scene D60KarmicChart::buildScene(const D60KarmicChartConfig &c, const QSt
 }
 
 namespace {
-std::array<QPointF, 12> anchorsAt(QSizeF size, QPointF (*anchor)(int))
-{
-    std::array<QPointF, 12> out;
-    for (int h = 1; h <= 12; ++h) {
-        const QPointF f = anchor(h);
-        out[h - 1] = QPointF(f.x() * size.width(), f.y() * size.height());
-    }
-    return out;
-}
-
 bool usable(QPointF pos, QSizeF size)
 {
     return std::isfinite(pos.x()) && std::isfinite(pos.y()) && size.width() > 0 && size.height() > 0;
@@ -691,12 +654,12 @@ bool usable(QPointF pos, QSizeF size)
 
 int D60KarmicChart::detectNorthHouse(QPointF pos, QSizeF size)
 {
-    return usable(pos, size) ? varga::nearestHouse(pos, anchorsAt(size, varga::northAnchor)) : 1;
+    return varga::nearestHouse(pos, size, varga::northAnchor);
 }
 
 int D60KarmicChart::detectBengaliHouse(QPointF pos, QSizeF size)
 {
-    return usable(pos, size) ? varga::nearestHouse(pos, anchorsAt(size, varga::bengaliAnchor)) : 1;
+    return varga::nearestHouse(pos, size, varga::bengaliAnchor);
 }
 
 int D60KarmicChart::detectSouthHouse(int ascSign, QPointF pos, QSizeF size)
@@ -741,9 +704,6 @@ void D60KarmicChart::setConfig(D60KarmicChartConfig config)
     update();
 }
 
-QString D60KarmicChart::language() const
-{
-    return m_service ? m_service->currentLang() : TranslationService::instance().currentLang();
-}
+QString D60KarmicChart::language() const { return chart::languageCode(m_service); }
 
 } // namespace vt

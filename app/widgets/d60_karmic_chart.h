@@ -1,5 +1,6 @@
 #pragma once
 #include "models/kundli_model.h"
+#include "widgets/chart_contract.h"
 #include "widgets/chart_scene.h"
 #include "widgets/lal_kitab_chart.h"
 #include "widgets/scene_widget.h"
@@ -21,8 +22,6 @@ namespace vt {
 
 class TranslationService;
 
-using HouseMap = QMap<int, QList<Planet>>;
-
 // Pieces the varga, Lal Kitab, Ashtakavarga and Varshphal diagrams share.
 namespace varga {
 
@@ -30,16 +29,13 @@ enum class Style { North, South, Bengali };
 // Lower-cased: "south" is South, "bengali" or "east" Bengali, anything else North.
 Style styleOf(const QString &name);
 
-// Non-negative remainder, so signs and houses count round for any input.
-int mod12(int n);
 // The nth house from house `from`, counting `from` itself as the first.
 int nthHouse(int from, int n);
 // Sign of house `house` under ascendant `asc` (1..12), or 0 when asc is not 1..12.
 int signOfHouse(int asc, int house);
 // House of sign `sign` under ascendant `asc`, or 0 when either is not 1..12.
 int houseOfSign(int asc, int sign);
-// The house's planets; empty for a missing house or one outside 1..12.
-QList<Planet> housePlanets(const HouseMap &map, int house);
+using chart::housePlanets;
 
 // House anchors of the varga chart, as fractions of the diagram's side.
 QPointF northAnchor(int house);
@@ -53,9 +49,9 @@ int southSignAt(int row, int column);
 // Row and column of a sign's South cell.
 QPoint southCellOf(int sign);
 
-// The nearest of the twelve anchors (already in pixels, index 0 = house 1);
-// ties go to the lower house, and a degenerate set to house 1.
-int nearestHouse(QPointF pos, const std::array<QPointF, 12> &anchors);
+// The house (1..12) whose anchor, given as fractions of `size`, lies nearest;
+// ties go to the lower house, an empty size to house 1.
+int nearestHouse(QPointF pos, QSizeF size, QPointF (*anchor)(int));
 
 // Texts laid in rows from `top` downwards inside a convex region: one row at
 // `size` when it fits, else more rows, else a smaller size down to `minSize`.

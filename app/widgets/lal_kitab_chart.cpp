@@ -220,12 +220,10 @@ int LalKitabChart::detectSouthHouse(QPointF pos, QSizeF size)
     const int row = std::clamp(int(std::floor(pos.y() / ch)), 0, 3);
     if (const int sign = varga::southSignAt(row, col))
         return sign;
-    std::array<QPointF, 12> centres;
-    for (int s = 1; s <= 12; ++s) {
-        const QPoint cell = varga::southCellOf(s);
-        centres[s - 1] = QPointF((cell.x() + 0.5) * cw, (cell.y() + 0.5) * ch);
-    }
-    return varga::nearestHouse(pos, centres);
+    return varga::nearestHouse(pos, size, [](int sign) {
+        const QPoint cell = varga::southCellOf(sign);
+        return QPointF((cell.x() + 0.5) / 4, (cell.y() + 0.5) / 4);
+    });
 }
 
 int LalKitabChart::houseAt(const LalKitabChartConfig &c, QPointF pos, double side)
@@ -263,9 +261,6 @@ void LalKitabChart::setConfig(LalKitabChartConfig config)
     update();
 }
 
-QString LalKitabChart::language() const
-{
-    return m_service ? m_service->currentLang() : TranslationService::instance().currentLang();
-}
+QString LalKitabChart::language() const { return chart::languageCode(m_service); }
 
 } // namespace vt
