@@ -1,6 +1,7 @@
 #include "utils/moola_dasha.h"
 
 #include "utils/astro_calc.h"
+#include "utils/astro_dignity.h"
 #include "utils/calendar.h"
 #include "utils/numeric.h"
 
@@ -45,9 +46,6 @@ const PlanetRules &rulesOf(const QString &name) {
     return kOtherRules;
 }
 
-constexpr std::array<const char *, 12> kSignLords{"Mars",    "Venus",  "Mercury", "Moon",
-                                                  "Sun",     "Mercury", "Venus",  "Mars",
-                                                  "Jupiter", "Saturn", "Saturn",  "Jupiter"};
 
 // _MoolaCalcPlanet: one planet while the timeline is built.
 struct MoolaCalcPlanet {
@@ -64,9 +62,9 @@ int dignityOf(const PlanetRules &r, int s) {
     if (s == r.exaltation) return 4;
     if (s == r.moolatrikona) return 3;
     if (s == r.own[0] || s == r.own[1]) return 2;
-    const char *lord = kSignLords[static_cast<size_t>(s - 1)];
+    const QString lord = dignity::signLordOf(s);
     for (const char *f : r.friends)
-        if (f && std::strcmp(f, lord) == 0) return 1;
+        if (f && lord == QLatin1String(f)) return 1;
     return 0;
 }
 
