@@ -240,7 +240,7 @@ TEST(NativeHomeTab, EveryPartStaysOnThePageFrom800To1920) {
             EXPECT_LE(r.right(), tab->width() - 1) << name << " at " << w;
             EXPECT_GT(r.width(), 0) << name << " at " << w;
         }
-        test::renderShot(&win.nav, QStringLiteral("dashboard_%1").arg(w));
+        EXPECT_TRUE(test::shotShowsItsTexts(&win.nav, QStringLiteral("dashboard_%1").arg(w)));
     }
 }
 
