@@ -47,63 +47,194 @@ std::optional<QJsonObject> objectAt(const QJsonObject &o, const char *key) {
     return std::nullopt;
 }
 
-// A small writer that keeps keys in the order written (QJsonObject sorts them)
-// and writes numbers in the chart JSON's form (whole reals keep ".0").
+double finiteOr0(double v) { return std::isfinite(v) ? v : 0.0; }
+
+// The chart JSON text: keys in the order written (QJsonObject sorts them),
+// whole reals with ".0". Strings are escaped as QJsonDocument does, so a lone
+// surrogate survives as "\udXXX" instead of becoming "?".
 class OrderedJson {
 public:
-    void open() { m_out += '{'; m_first = true; }
-    void close() { m_out += '}'; m_first = false; }
-    void openArray(const char *k) { key(k); m_out += '['; m_first = true; }
-    void closeArray() { m_out += ']'; m_first = false; }
-    void element() { if (!m_first) m_out += ','; m_first = true; }
     void text(const char *k, const QString &v) { key(k); str(v); }
     void real(const char *k, double v) { key(k); m_out += std::isfinite(v) ? numText(v).toUtf8() : "0.0"; }
     void integer(const char *k, int v) { key(k); m_out += QByteArray::number(v); }
     void truth(const char *k, bool v) { key(k); m_out += v ? "true" : "false"; }
-    void raw(const char *k, const QJsonObject &o) {
+    void object(const char *k, const QJsonObject &o) {
         key(k);
         m_out += QJsonDocument(o).toJson(QJsonDocument::Compact);
     }
-    void rawArray(const char *k, const QJsonArray &a) {
+    template <typename T, typename Fields> void list(const char *k, const QList<T> &items, Fields fields) {
         key(k);
-        m_out += QJsonDocument(a).toJson(QJsonDocument::Compact);
+        m_out += '[';
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            if (i > 0) m_out += ',';
+            m_out += '{';
+            m_first = true;
+            fields(*this, items[i]);
+            m_out += '}';
+        }
+        m_out += ']';
+        m_first = false;
     }
-    QByteArray take() { return std::move(m_out); }
+    template <typename Fields, typename T> static QByteArray write(Fields fields, const T &value) {
+        OrderedJson w;
+        w.m_out += '{';
+        fields(w, value);
+        w.m_out += '}';
+        return std::move(w.m_out);
+    }
 
 private:
     void key(const char *k) {
         if (!m_first) m_out += ',';
         m_first = false;
-        str(QString::fromLatin1(k));
-        m_out += ':';
-    }
-    void str(const QString &s) {
         m_out += '"';
-        const QByteArray u = s.toUtf8();
-        for (const char c : u) {
+        m_out += k;
+        m_out += "\":";
+    }
+    void escaped(QStringView run) {
+        for (const char c : run.toUtf8()) {
             switch (c) {
             case '"': m_out += "\\\""; break;
             case '\\': m_out += "\\\\"; break;
+            case '\b': m_out += "\\b"; break;
+            case '\f': m_out += "\\f"; break;
             case '\n': m_out += "\\n"; break;
             case '\r': m_out += "\\r"; break;
             case '\t': m_out += "\\t"; break;
             default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned char>(c));
-                    m_out += buf;
-                } else {
-                    m_out += c;
-                }
+                if (static_cast<unsigned char>(c) < 0x20) unicodeEscape(static_cast<unsigned char>(c));
+                else m_out += c;
             }
         }
+    }
+    void unicodeEscape(unsigned code) {
+        char buf[8];
+        std::snprintf(buf, sizeof buf, "\\u%04x", code);
+        m_out += buf;
+    }
+    void str(const QString &s) {
+        m_out += '"';
+        const QStringView v(s);
+        qsizetype run = 0;
+        for (qsizetype i = 0; i < v.size(); ++i) {
+            const char16_t c = v[i].unicode();
+            if (!QChar::isSurrogate(c)) continue;
+            if (QChar::isHighSurrogate(c) && i + 1 < v.size() && QChar::isLowSurrogate(v[i + 1].unicode())) {
+                ++i;
+                continue;
+            }
+            escaped(v.sliced(run, i - run));
+            unicodeEscape(c);
+            run = i + 1;
+        }
+        escaped(v.sliced(run));
         m_out += '"';
     }
     QByteArray m_out;
     bool m_first = true;
 };
 
-double finiteOr0(double v) { return std::isfinite(v) ? v : 0.0; }
+// The same calls building a QJsonObject.
+class ObjectJson {
+public:
+    void text(const char *k, const QString &v) { m_o.insert(QLatin1String(k), v); }
+    void real(const char *k, double v) { m_o.insert(QLatin1String(k), finiteOr0(v)); }
+    void integer(const char *k, int v) { m_o.insert(QLatin1String(k), v); }
+    void truth(const char *k, bool v) { m_o.insert(QLatin1String(k), v); }
+    void object(const char *k, const QJsonObject &o) { m_o.insert(QLatin1String(k), o); }
+    template <typename T, typename Fields> void list(const char *k, const QList<T> &items, Fields fields) {
+        QJsonArray a;
+        for (const T &item : items) a.append(write(fields, item));
+        m_o.insert(QLatin1String(k), a);
+    }
+    template <typename Fields, typename T> static QJsonObject write(Fields fields, const T &value) {
+        ObjectJson w;
+        fields(w, value);
+        return std::move(w.m_o);
+    }
+
+private:
+    QJsonObject m_o;
+};
+
+// The one list of fields, in order, for both writers.
+struct PlanetFields {
+    template <typename W> void operator()(W &w, const Planet &p) const {
+        w.text("name", p.name);
+        w.text("sign", p.sign);
+        w.integer("sign_no", p.signNo);
+        w.real("degree", p.degree);
+        w.real("full_degree", p.fullDegree);
+        w.integer("house", p.house);
+        w.text("nakshatra", p.nakshatra);
+        w.text("nakshatra_pada", p.nakshatraPada);
+        w.truth("retrograde", p.isRetrograde);
+        w.truth("combust", p.isCombust);
+        w.truth("is_atichari", p.isAtichari);
+        w.real("daily_speed", p.dailySpeed);
+    }
+};
+
+struct DashaFields {
+    template <typename W> void operator()(W &w, const Dasha &d) const {
+        w.text("planet", d.planet);
+        w.text("start_date", d.startDate);
+        w.text("end_date", d.endDate);
+        w.text("balance", d.balance);
+    }
+};
+
+struct D60Fields {
+    template <typename W> void operator()(W &w, const D60PlanetInfo &d) const {
+        w.text("name", d.name);
+        w.text("sign", d.sign);
+        w.integer("sign_no", d.signNo);
+        w.integer("house", d.house);
+        w.real("degree", d.degree);
+        w.text("deity", d.deity);
+        w.integer("deity_no", d.deityNo);
+        w.text("deity_nature", d.deityNature);
+    }
+};
+
+struct ResultFields {
+    template <typename W> void operator()(W &w, const KundliResult &r) const {
+        w.text("ascendant_sign", r.ascendantSign);
+        w.integer("ascendant_sign_no", r.ascendantSignNo);
+        w.real("ascendant_degree", r.ascendantDegree);
+        w.list("planets", r.planets, PlanetFields{});
+        w.list("dashas", r.dashas, DashaFields{});
+        w.text("_engine_used", r.engineUsed);
+        if (!r.d60Planets.isEmpty()) w.list("d60_planets", r.d60Planets, D60Fields{});
+        if (r.d60Ascendant) w.object("d60_ascendant", *r.d60Ascendant);
+        if (r.vargas) w.object("vargas", *r.vargas);
+    }
+};
+
+struct InputFields {
+    template <typename W> void operator()(W &w, const KundliInput &in) const {
+        w.text("name", in.name);
+        w.text("dob", in.dob);
+        w.text("tob", in.tob);
+        w.text("place", in.place);
+        w.real("lat", in.latitude);
+        w.real("lon", in.longitude);
+        w.text("ayanamsa", in.ayanamsa);
+        w.text("gender", in.gender);
+        w.real("timezone", in.timezone);
+        w.text("timezone_name", in.timezoneName);
+        if (in.isRelocated()) {
+            w.text("birth_dob", in.birthDob.value_or(in.dob));
+            w.text("birth_tob", in.birthTob.value_or(in.tob));
+            w.text("birth_place", in.birthPlace.value_or(in.place));
+            w.real("birth_lat", in.birthLatitude.value_or(in.latitude));
+            w.real("birth_lon", in.birthLongitude.value_or(in.longitude));
+            w.real("birth_timezone", in.birthTimezone.value_or(in.timezone));
+            w.text("birth_timezone_name", in.birthTimezoneName.value_or(in.timezoneName));
+        }
+    }
+};
+
 
 } // namespace
 
@@ -150,20 +281,7 @@ Planet Planet::copyWith(const Changes &c) const {
 }
 
 QJsonObject Planet::toJson() const {
-    QJsonObject o;
-    o.insert(QStringLiteral("name"), name);
-    o.insert(QStringLiteral("sign"), sign);
-    o.insert(QStringLiteral("sign_no"), signNo);
-    o.insert(QStringLiteral("degree"), finiteOr0(degree));
-    o.insert(QStringLiteral("full_degree"), finiteOr0(fullDegree));
-    o.insert(QStringLiteral("house"), house);
-    o.insert(QStringLiteral("nakshatra"), nakshatra);
-    o.insert(QStringLiteral("nakshatra_pada"), nakshatraPada);
-    o.insert(QStringLiteral("retrograde"), isRetrograde);
-    o.insert(QStringLiteral("combust"), isCombust);
-    o.insert(QStringLiteral("is_atichari"), isAtichari);
-    o.insert(QStringLiteral("daily_speed"), finiteOr0(dailySpeed));
-    return o;
+    return ObjectJson::write(PlanetFields{}, *this);
 }
 
 // ---------------------------------------------------------------- Dasha
@@ -180,12 +298,7 @@ Dasha Dasha::fromJson(const QJsonValue &value) {
 }
 
 QJsonObject Dasha::toJson() const {
-    QJsonObject o;
-    o.insert(QStringLiteral("planet"), planet);
-    o.insert(QStringLiteral("start_date"), startDate);
-    o.insert(QStringLiteral("end_date"), endDate);
-    o.insert(QStringLiteral("balance"), balance);
-    return o;
+    return ObjectJson::write(DashaFields{}, *this);
 }
 
 // ---------------------------------------------------------------- D60PlanetInfo
@@ -281,136 +394,21 @@ KundliResult KundliResult::copyWith(const QString &sign, int signNo,
 }
 
 QJsonObject KundliResult::toJson() const {
-    QJsonObject o;
-    o.insert(QStringLiteral("ascendant_sign"), ascendantSign);
-    o.insert(QStringLiteral("ascendant_sign_no"), ascendantSignNo);
-    o.insert(QStringLiteral("ascendant_degree"), finiteOr0(ascendantDegree));
-    QJsonArray ps;
-    for (const Planet &p : planets) ps.append(p.toJson());
-    o.insert(QStringLiteral("planets"), ps);
-    QJsonArray ds;
-    for (const Dasha &d : dashas) ds.append(d.toJson());
-    o.insert(QStringLiteral("dashas"), ds);
-    o.insert(QStringLiteral("_engine_used"), engineUsed);
-    if (!d60Planets.isEmpty()) {
-        QJsonArray d6;
-        for (const D60PlanetInfo &d : d60Planets) {
-            QJsonObject x;
-            x.insert(QStringLiteral("name"), d.name);
-            x.insert(QStringLiteral("sign"), d.sign);
-            x.insert(QStringLiteral("sign_no"), d.signNo);
-            x.insert(QStringLiteral("house"), d.house);
-            x.insert(QStringLiteral("degree"), finiteOr0(d.degree));
-            x.insert(QStringLiteral("deity"), d.deity);
-            x.insert(QStringLiteral("deity_no"), d.deityNo);
-            x.insert(QStringLiteral("deity_nature"), d.deityNature);
-            d6.append(x);
-        }
-        o.insert(QStringLiteral("d60_planets"), d6);
-    }
-    if (d60Ascendant) o.insert(QStringLiteral("d60_ascendant"), *d60Ascendant);
-    if (vargas) o.insert(QStringLiteral("vargas"), *vargas);
-    return o;
+    return ObjectJson::write(ResultFields{}, *this);
 }
 
 QByteArray KundliResult::toJsonText() const {
-    OrderedJson w;
-    w.open();
-    w.text("ascendant_sign", ascendantSign);
-    w.integer("ascendant_sign_no", ascendantSignNo);
-    w.real("ascendant_degree", ascendantDegree);
-    w.openArray("planets");
-    for (const Planet &p : planets) {
-        w.element();
-        w.open();
-        w.text("name", p.name);
-        w.text("sign", p.sign);
-        w.integer("sign_no", p.signNo);
-        w.real("degree", p.degree);
-        w.real("full_degree", p.fullDegree);
-        w.integer("house", p.house);
-        w.text("nakshatra", p.nakshatra);
-        w.text("nakshatra_pada", p.nakshatraPada);
-        w.truth("retrograde", p.isRetrograde);
-        w.truth("combust", p.isCombust);
-        w.truth("is_atichari", p.isAtichari);
-        w.real("daily_speed", p.dailySpeed);
-        w.close();
-    }
-    w.closeArray();
-    w.openArray("dashas");
-    for (const Dasha &d : dashas) {
-        w.element();
-        w.open();
-        w.text("planet", d.planet);
-        w.text("start_date", d.startDate);
-        w.text("end_date", d.endDate);
-        w.text("balance", d.balance);
-        w.close();
-    }
-    w.closeArray();
-    w.text("_engine_used", engineUsed);
-    const QJsonObject extra = toJson();
-    for (const char *k : {"d60_planets", "d60_ascendant", "vargas"}) {
-        const auto it = extra.constFind(QLatin1String(k));
-        if (it == extra.constEnd()) continue;
-        if (it->isArray()) w.rawArray(k, it->toArray());
-        else w.raw(k, it->toObject());
-    }
-    w.close();
-    return w.take();
+    return OrderedJson::write(ResultFields{}, *this);
 }
 
 // ---------------------------------------------------------------- KundliInput
 
 QJsonObject KundliInput::toJson() const {
-    QJsonObject o;
-    o.insert(QStringLiteral("name"), name);
-    o.insert(QStringLiteral("dob"), dob);
-    o.insert(QStringLiteral("tob"), tob);
-    o.insert(QStringLiteral("place"), place);
-    o.insert(QStringLiteral("lat"), finiteOr0(latitude));
-    o.insert(QStringLiteral("lon"), finiteOr0(longitude));
-    o.insert(QStringLiteral("ayanamsa"), ayanamsa);
-    o.insert(QStringLiteral("gender"), gender);
-    o.insert(QStringLiteral("timezone"), finiteOr0(timezone));
-    o.insert(QStringLiteral("timezone_name"), timezoneName);
-    if (isRelocated()) {
-        o.insert(QStringLiteral("birth_dob"), birthDob.value_or(dob));
-        o.insert(QStringLiteral("birth_tob"), birthTob.value_or(tob));
-        o.insert(QStringLiteral("birth_place"), birthPlace.value_or(place));
-        o.insert(QStringLiteral("birth_lat"), finiteOr0(birthLatitude.value_or(latitude)));
-        o.insert(QStringLiteral("birth_lon"), finiteOr0(birthLongitude.value_or(longitude)));
-        o.insert(QStringLiteral("birth_timezone"), finiteOr0(birthTimezone.value_or(timezone)));
-        o.insert(QStringLiteral("birth_timezone_name"), birthTimezoneName.value_or(timezoneName));
-    }
-    return o;
+    return ObjectJson::write(InputFields{}, *this);
 }
 
 QByteArray KundliInput::toJsonText() const {
-    OrderedJson w;
-    w.open();
-    w.text("name", name);
-    w.text("dob", dob);
-    w.text("tob", tob);
-    w.text("place", place);
-    w.real("lat", latitude);
-    w.real("lon", longitude);
-    w.text("ayanamsa", ayanamsa);
-    w.text("gender", gender);
-    w.real("timezone", timezone);
-    w.text("timezone_name", timezoneName);
-    if (isRelocated()) {
-        w.text("birth_dob", birthDob.value_or(dob));
-        w.text("birth_tob", birthTob.value_or(tob));
-        w.text("birth_place", birthPlace.value_or(place));
-        w.real("birth_lat", birthLatitude.value_or(latitude));
-        w.real("birth_lon", birthLongitude.value_or(longitude));
-        w.real("birth_timezone", birthTimezone.value_or(timezone));
-        w.text("birth_timezone_name", birthTimezoneName.value_or(timezoneName));
-    }
-    w.close();
-    return w.take();
+    return OrderedJson::write(InputFields{}, *this);
 }
 
 bool KundliInput::isRelocated() const {

@@ -34,7 +34,7 @@ bool isSaasClient(const AppServices &s) {
 
 std::optional<QJsonObject> activeBirthData(const AppServices &s) {
     ApiService *api = s.api.existing();
-    return api ? api->getBirthData() : std::nullopt;
+    return api ? api->heldBirthData() : std::nullopt;
 }
 
 QCoro::Task<QJsonObject> advancedPanchang(const AppServices &s, double lat, double lon) {

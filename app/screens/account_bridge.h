@@ -18,7 +18,7 @@ bool isLoggedIn(const AppServices &s);
 QString username(const AppServices &s);
 QString userEmail(const AppServices &s);
 bool isSaasClient(const AppServices &s);
-// The active birth data held in memory, or nothing.
+// The active birth data held in memory (never read from the preference store), or nothing.
 std::optional<QJsonObject> activeBirthData(const AppServices &s);
 QCoro::Task<QJsonObject> advancedPanchang(const AppServices &s, double lat, double lon);
 QCoro::Task<void> logout(const AppServices &s);

@@ -4,21 +4,6 @@
 
 namespace vt::nav {
 
-std::function<void(int)> &homeTabSelector() {
-    static std::function<void(int)> f;
-    return f;
-}
-
-int &pendingResultTab() {
-    static int tab = 0;
-    return tab;
-}
-
-bool &pendingNewProfileRequest() {
-    static bool b = false;
-    return b;
-}
-
 const QHash<QString, int> &resultTabKeys() {
     static const QHash<QString, int> keys = {
         {QStringLiteral("chart"), 0},

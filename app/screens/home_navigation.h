@@ -2,19 +2,11 @@
 #include <QHash>
 #include <QObject>
 #include <QString>
-#include <functional>
 
-// Process-wide navigation values shared by the home screen and the screens it
-// opens (UI thread only): the tab selector the home screen installs, the
-// result module and new-profile request handed to the Kundli form, the route
-// keys of the result modules, and the route stream.
+// The constant tables of navigation and the route stream. What changes while
+// the user moves (the tab, the pending result module) belongs to the home
+// screen and reaches views through widgets/navigator.h.
 namespace vt::nav {
-
-// Empty until a home screen installs one; the latest home screen wins.
-std::function<void(int)> &homeTabSelector();
-// The result module the next Kundli form opens on (0: its own initial tab).
-int &pendingResultTab();
-bool &pendingNewProfileRequest();
 
 // Route key of a result module -> index of the result screen's module tab.
 const QHash<QString, int> &resultTabKeys();

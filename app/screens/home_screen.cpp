@@ -10,6 +10,7 @@
 #include "utils/app_theme.h"
 #include "widgets/async_guard.h"
 #include "widgets/desktop_app_sidebar.h"
+#include "widgets/navigation_stack.h"
 
 #include <QHBoxLayout>
 #include <QJsonDocument>
@@ -23,10 +24,6 @@ HomeScreen::HomeScreen(const AppServices &services, int initialIndex, QWidget *p
     : QWidget(parent), m_services(services) {
     setObjectName(QStringLiteral("HomeScreen"));
     m_index = initialIndex;
-    QPointer<HomeScreen> self(this);
-    nav::homeTabSelector() = [self](int i) {
-        if (self) self->selectTab(i);
-    };
     connect(&nav::RouteStream::instance(), &nav::RouteStream::route, this,
             [this](const QString &key) { navigateTo(key); });
 
@@ -66,7 +63,7 @@ QWidget *HomeScreen::makeTab(int i) {
     case 0: return new NativeHomeTab(m_services, navigate);
     case 1: return createScreen({.screen = ScreenId::Horoscope}, m_services);
     case 2: {
-        QWidget *w = createScreen({.screen = ScreenId::KundliForm, .initialResultTab = 0}, m_services);
+        QWidget *w = createScreen({.screen = ScreenId::KundliForm, .initialResultTab = m_pendingResultTab}, m_services);
         w->setProperty("generation", m_generation);
         return w;
     }
@@ -92,12 +89,38 @@ void HomeScreen::selectTab(int index) {
     m_sidebar->setSelectedIndex(index);
 }
 
-void HomeScreen::pushScreen(const ScreenRequest &request) { vt::pushScreen(this, request, m_services); }
+void HomeScreen::pushScreen(const ScreenRequest &request) { open(this, request); }
 
 void HomeScreen::openImportDialog() { openImportChartDialog(this, m_services); }
 
+void HomeScreen::showHomeTab(int index) {
+    selectTab(index);
+    if (auto *nav = NavigationStack::root(this)) nav->popToFirst();
+}
+
+void HomeScreen::open(QWidget *from, const ScreenRequest &request) {
+    ScreenRequest r = request;
+    // A pending result module wins over a form's own initial tab.
+    if (r.screen == ScreenId::KundliForm && m_pendingResultTab != 0) r.initialResultTab = m_pendingResultTab;
+    vt::pushScreen(from ? from : this, r, m_services);
+}
+
+void HomeScreen::openDialog(QWidget *from, Dialog dialog) {
+    QWidget *anchor = from ? from : this;
+    switch (dialog) {
+    case Dialog::ImportChart: openImportChartDialog(anchor, m_services); return;
+    case Dialog::Dedication: openDedication(anchor, m_services); return;
+    case Dialog::UserManual: openUserManual(anchor, m_services); return;
+    case Dialog::UpdateCheck: startUpdateCheck(anchor, m_services); return;
+    }
+}
+
+void HomeScreen::askAstrologer(QWidget *from, const QString &question) {
+    openAiAstrologer(from ? from : this, m_services, question);
+}
+
 void HomeScreen::openResultModule(int resultTab) {
-    nav::pendingResultTab() = resultTab;
+    m_pendingResultTab = resultTab;
     ++m_generation;
     // A fresh form (and everything under it) replaces the Kundli tab.
     m_built[2] = false;

@@ -1,22 +1,25 @@
 #pragma once
 #include "screens/route_dispatcher.h"
+#include "widgets/navigator.h"
 
 #include <QCoroTask>
 #include <QJsonValue>
 #include <QWidget>
 #include <optional>
+#include <utility>
 
 class QStackedWidget;
 
 // The screen at the bottom of the root navigator for the whole run: the
 // desktop sidebar on the left, five tabs on the right, and the dispatcher of
-// route keys.
+// route keys. It owns the navigation state (tab, pending result module,
+// new-profile request) and is the Navigator of every view above it.
 namespace vt {
 
 struct AppServices;
 class DesktopAppSidebar;
 
-class HomeScreen : public QWidget, public RouteTarget {
+class HomeScreen : public QWidget, public RouteTarget, public Navigator {
     Q_OBJECT
 public:
     static constexpr int kTabCount = 5;
@@ -36,6 +39,20 @@ public:
     void openImportDialog() override;
     void openResultModule(int resultTab) override;
 
+    void showHomeTab(int index) override;
+    void navigate(const QString &key) override { navigateTo(key); }
+    void open(QWidget *from, const ScreenRequest &request) override;
+    void openDialog(QWidget *from, Dialog dialog) override;
+    void askAstrologer(QWidget *from, const QString &question) override;
+
+    // The result module the next Kundli form opens on (0: the form's own initial tab).
+    // It stays in force until a key that maps to 0 sets it back.
+    int pendingResultTab() const { return m_pendingResultTab; }
+    void setPendingResultTab(int tab) { m_pendingResultTab = tab; }
+    // The saved-charts screen's new-chart action asks the next Kundli form for an empty profile.
+    void requestNewProfile() { m_newProfileRequest = true; }
+    bool takeNewProfileRequest() { return std::exchange(m_newProfileRequest, false); }
+
     // "launch_kundli_now": its text form without double quotes, trimmed and lower-cased, is "true" or "1".
     static bool launchKundliRequested(const QJsonValue &v);
     QCoro::Task<void> checkAutoLaunchKundli();
@@ -50,6 +67,8 @@ private:
     const AppServices &m_services;
     int m_index = 0;
     int m_generation = 0;
+    int m_pendingResultTab = 0;
+    bool m_newProfileRequest = false;
     bool m_autoLaunchScheduled = false;
     DesktopAppSidebar *m_sidebar;
     QStackedWidget *m_tabs;

@@ -1,4 +1,6 @@
 #pragma once
+#include "widgets/navigator.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -6,41 +8,6 @@
 // What a route key does on the home screen: the rules of the dispatcher as a
 // pure function, and the screens the shell can open.
 namespace vt {
-
-enum class ComparisonMode { Vedic, Medical, LalKitab };
-
-enum class ScreenId {
-    LanguageSettings,
-    SavedCharts,
-    Profile,
-    Notifications,
-    TransitRemedies,
-    MatchMaking,
-    Horary,
-    Mantras,
-    Temples,
-    FamousPeople,
-    VargaCharts,
-    ChartComparison,
-    KundliForm,
-    Login,
-    About,
-    HelpFaq,
-    PrivacyPolicy,
-    TermsOfService,
-    Horoscope,
-    Panchang,
-};
-
-// One screen to open, with what it is given.
-struct ScreenRequest {
-    ScreenId screen = ScreenId::About;
-    ComparisonMode mode = ComparisonMode::Vedic; // ChartComparison
-    QString planet;                              // TransitRemedies: preselected planet
-    int initialResultTab = 0;                    // KundliForm
-    bool withDrawer = true;                      // Profile: the dispatcher's has the drawer
-    std::function<void(const QString &)> onNavigate; // MatchMaking
-};
 
 // The name shown for a screen (its title).
 QString screenTitle(ScreenId id);

@@ -139,7 +139,7 @@ QWidget *createScreen(const ScreenRequest &r, const AppServices &s) {
     case ScreenId::ChartComparison:
         return new PlaceholderScreen(s, comparisonTitle(r.mode), p.icon, p.description, false);
     case ScreenId::KundliForm: {
-        const int tab = nav::pendingResultTab() != 0 ? nav::pendingResultTab() : r.initialResultTab;
+        const int tab = r.initialResultTab;
         const QString note = tab > 0 && tab < nav::resultTabTitles().size()
                                  ? ui::tr(QStringLiteral("Charts open on the module:")) + QLatin1Char(' ') +
                                        ui::tr(nav::resultTabTitles().at(tab))

@@ -125,6 +125,10 @@ public:
                                   double longitude, BirthDataOptions options = {});
     // The active birth-data record, or nothing.
     std::optional<QJsonObject> getBirthData();
+    // Only what is held in memory (never read from the preference store); nothing while cleared.
+    std::optional<QJsonObject> heldBirthData() const {
+        return m_birthDataCleared ? std::nullopt : m_birthData;
+    }
     void clearBirthData();
 
     // Files a chart in the vault of the current scope (newest first, at most

@@ -3,6 +3,8 @@
 #include "build_config.h"
 #include "services/clock.h"
 #include "services/http_client.h"
+#include "utils/astro_nakshatras.h"
+#include "utils/dasha_lords.h"
 #include "utils/ephemeris.h"
 #include "utils/json_read.h"
 #include "utils/numeric.h"
@@ -19,28 +21,15 @@ namespace vt {
 
 namespace {
 
-constexpr double kNakshatraSpan = 40.0 / 3.0; // 13.333333333333334
-constexpr double kPadaSpan = 10.0 / 3.0;      // 3.3333333333333335
-
-
-struct DashaLord {
-    QString name;
-    int years;
-    QString yearsText; // "7 Years"
-};
-
-const std::array<DashaLord, 9> &vimshottariOrder() {
-    static const std::array<DashaLord, 9> order = {{
-        {QStringLiteral("Ketu"), 7, QStringLiteral("7 Years")},
-        {QStringLiteral("Venus"), 20, QStringLiteral("20 Years")},
-        {QStringLiteral("Sun"), 6, QStringLiteral("6 Years")},
-        {QStringLiteral("Moon"), 10, QStringLiteral("10 Years")},
-        {QStringLiteral("Mars"), 7, QStringLiteral("7 Years")},
-        {QStringLiteral("Rahu"), 18, QStringLiteral("18 Years")},
-        {QStringLiteral("Jupiter"), 16, QStringLiteral("16 Years")},
-        {QStringLiteral("Saturn"), 19, QStringLiteral("19 Years")},
-        {QStringLiteral("Mercury"), 17, QStringLiteral("17 Years")}}};
-    return order;
+// "7 Years" .. "20 Years", in the order of vimshottariLords().
+const std::array<QString, 9> &yearsTexts() {
+    static const std::array<QString, 9> texts = [] {
+        std::array<QString, 9> t;
+        for (size_t i = 0; i < t.size(); ++i)
+            t[i] = QString::number(vimshottariLords()[i].years) + QStringLiteral(" Years");
+        return t;
+    }();
+    return texts;
 }
 
 const QString &padaText(int pada) {
@@ -73,7 +62,6 @@ int splitParts(QStringView s, QChar sep, std::array<QStringView, 3> &out) {
 }
 
 // Integer part of a finite, non-negative real.
-int floorIndex(double x) { return static_cast<int>(std::floor(x)); }
 
 void appendTwoDigits(char *&p, int v) {
     *p++ = static_cast<char>('0' + (v / 10) % 10);
@@ -185,13 +173,13 @@ QString LocalKundliCalculator::formatDashaDate(const CivilDateTime &date) {
 Planet LocalKundliCalculator::createPlanet(const QString &name, int ascendantSignNo, bool retrograde,
                                            bool combust, double longitude, bool isAtichari) {
     const double x = norm360(longitude);
-    const int s = floorIndex(x / 30.0) % 12;
+    const int s = floorIndex(x / 30.0, 12);
     Planet p;
     p.name = name;
     p.sign = signName(s);
     p.signNo = s + 1;
-    p.nakshatra = nakshatraNames()[static_cast<size_t>(floorIndex(x / kNakshatraSpan) % 27)];
-    p.nakshatraPada = padaText(floorIndex(std::fmod(x, kNakshatraSpan) / kPadaSpan) % 4 + 1);
+    p.nakshatra = nakshatraNames()[static_cast<size_t>(floorIndex(x / kNakshatraSpan, 27))];
+    p.nakshatraPada = padaText(floorIndex(std::fmod(x, kNakshatraSpan) / kPadaSpan, 4) + 1);
     p.degree = roundTo(std::fmod(x, 30.0), 2);
     p.fullDegree = roundTo(x, 2);
     p.house = posMod(p.signNo - ascendantSignNo + 12, 12) + 1;
@@ -207,8 +195,8 @@ Planet LocalKundliCalculator::createPlanet(const QString &name, int ascendantSig
 QList<Dasha> LocalKundliCalculator::computeVimshottariDashas(const CivilDateTime &birth,
                                                              double moonLongitude) {
     const double moon = norm360(moonLongitude);
-    const auto &order = vimshottariOrder();
-    const int lord = floorIndex(moon / kNakshatraSpan) % 9;
+    const auto &order = vimshottariLords();
+    const int lord = floorIndex(moon / kNakshatraSpan, 27) % 9;
     const double traversed = std::fmod(moon, kNakshatraSpan);
     const double balance = (kNakshatraSpan - traversed) / kNakshatraSpan * order[static_cast<size_t>(lord)].years;
 
@@ -219,11 +207,12 @@ QList<Dasha> LocalKundliCalculator::computeVimshottariDashas(const CivilDateTime
     QString endText = formatDashaDate(end);
     out.append(Dasha{order[static_cast<size_t>(lord)].name, startText, endText, firstBalanceText(balance)});
     for (int k = 1; k < 9; ++k) {
-        const DashaLord &l = order[static_cast<size_t>((lord + k) % 9)];
+        const size_t i = static_cast<size_t>((lord + k) % 9);
+        const DashaLord &l = order[i];
         end = end.withYear(end.year + l.years);
         startText = std::move(endText);
         endText = formatDashaDate(end);
-        out.append(Dasha{l.name, startText, endText, l.yearsText});
+        out.append(Dasha{l.name, startText, endText, yearsTexts()[i]});
     }
     return out;
 }
@@ -234,6 +223,10 @@ KundliResult LocalKundliCalculator::calculateOfflineKundli(const QString &dob, d
                                                            double longitude, const QString &tob,
                                                            double timezone, const QString &nodeType) {
     const CivilDateTime birth = parseDateTime(dob, tob);
+    if (!ephem::coversYear(birth.year))
+        throw ChartInputError("Date of birth outside the years " + std::to_string(ephem::kFirstYear) + " to " +
+                              std::to_string(ephem::kLastYear) + " that the ephemeris covers: " +
+                              dob.toStdString());
 
     const double asc = AstroCalc::siderealAscendantAt(universalTimeMs(birth, timezone), latitude, longitude);
     const int ascNo = getSignNoFromDegree(asc);

@@ -3,6 +3,8 @@
 #include "services/dasha_timing.h"
 #include "services/vimshottari_dasha_service.h"
 #include "utils/astro_calc.h"
+#include "utils/astro_nakshatras.h"
+#include "utils/dasha_lords.h"
 #include "utils/calendar.h"
 #include "utils/numeric.h"
 
@@ -19,7 +21,6 @@ using dasha::kDayMs;
 
 namespace {
 
-constexpr double kNakshatraSpan = 40.0 / 3.0;
 // Every timeline reaches at least this far from birth (short cycles repeat).
 constexpr double kLifeYears = 120;
 
@@ -27,41 +28,16 @@ const QString kDefaultGlyph = QStringLiteral("\u2B50");
 constexpr quint32 kSubFallbackColor = 0xFF2196F3;
 constexpr quint32 kMainFallbackColor = 0xFF3F51B5;
 
-struct PlanetLook {
-    QString name;
-    QString glyph;
-    quint32 color;
-    QString transliteration;
-};
-
-const std::array<PlanetLook, 9> &planetLooks() {
-    static const std::array<PlanetLook, 9> t{{
-        {QStringLiteral("Sun"), QStringLiteral("\u2600\uFE0F"), 0xFFFF6B35, QStringLiteral("Surya")},
-        {QStringLiteral("Moon"), QString::fromUtf8("\U0001F319"), 0xFF4A90D9, QStringLiteral("Chandra")},
-        {QStringLiteral("Mars"), QStringLiteral("\u2642\uFE0F"), 0xFFE74C3C, QStringLiteral("Mangal")},
-        {QStringLiteral("Mercury"), QStringLiteral("\u263F"), 0xFF10B981, QStringLiteral("Budha")},
-        {QStringLiteral("Jupiter"), QStringLiteral("\u2643"), 0xFFF59E0B, QStringLiteral("Guru")},
-        {QStringLiteral("Venus"), QStringLiteral("\u2640"), 0xFF8B5CF6, QStringLiteral("Shukra")},
-        {QStringLiteral("Saturn"), QStringLiteral("\u2644"), 0xFF334155, QStringLiteral("Shani")},
-        {QStringLiteral("Rahu"), QStringLiteral("\u260A"), 0xFF64748B, QStringLiteral("Rahu")},
-        {QStringLiteral("Ketu"), QStringLiteral("\u260B"), 0xFF78350F, QStringLiteral("Ketu")},
-    }};
-    return t;
-}
-
-const PlanetLook *lookOf(const QString &name) {
-    for (const PlanetLook &p : planetLooks())
-        if (p.name == name) return &p;
-    return nullptr;
-}
+// The chart's lords look the same in every system.
+const DashaLord *lookOf(const QString &name) { return dashaLord(name); }
 
 const QString &planetGlyph(const QString &name) {
-    const PlanetLook *p = lookOf(name);
+    const DashaLord *p = lookOf(name);
     return p ? p->glyph : kDefaultGlyph;
 }
 
 quint32 planetColor(const QString &name, quint32 fallback) {
-    const PlanetLook *p = lookOf(name);
+    const DashaLord *p = lookOf(name);
     return p ? p->color : fallback;
 }
 
@@ -266,7 +242,7 @@ DashaSystemResult buildGenericNakshatraDasha(const GenericSystem &sys, int start
                 display = it->displayName;
                 ruler = it->ruler;
             }
-        } else if (const PlanetLook *p = lookOf(lord)) {
+        } else if (const DashaLord *p = lookOf(lord)) {
             display = p->transliteration;
         }
         DashaPeriod p = makePeriod(lord, display, planetGlyph(ruler),
@@ -787,7 +763,7 @@ DashaSystemResult MultiDashaService::calculateDasha(int ascendantSignNo, const Q
         int n = 1;
         double r = 0;
         if (L > 0) {
-            n = std::clamp(static_cast<int>(std::floor(L / kNakshatraSpan)) + 1, 1, 27);
+            n = floorIndex(L / kNakshatraSpan, 27) + 1;
             r = L - (n - 1) * kNakshatraSpan;
         }
         const double f = std::clamp(kNakshatraSpan - r, 0.0, kNakshatraSpan) / kNakshatraSpan;

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLockFile>
 #include <QLoggingCategory>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -51,8 +52,8 @@ std::optional<QStringList> Preferences::getStringList(const QString &key) const 
     return out;
 }
 
-void Preferences::setStringList(const QString &key, const QStringList &v) {
-    setValue(key, QJsonArray::fromStringList(v));
+bool Preferences::setStringList(const QString &key, const QStringList &v) {
+    return setValue(key, QJsonArray::fromStringList(v));
 }
 
 std::optional<QJsonValue> MemoryPreferences::value(const QString &key) const {
@@ -61,58 +62,144 @@ std::optional<QJsonValue> MemoryPreferences::value(const QString &key) const {
     return *it;
 }
 
-void MemoryPreferences::setValue(const QString &key, const QJsonValue &v) { m_data.insert(key, v); }
-void MemoryPreferences::remove(const QString &key) { m_data.remove(key); }
+bool MemoryPreferences::setValue(const QString &key, const QJsonValue &v) {
+    m_data.insert(key, v);
+    return true;
+}
+
+bool MemoryPreferences::remove(const QString &key) {
+    m_data.remove(key);
+    return true;
+}
+
 QStringList MemoryPreferences::keys() const { return m_data.keys(); }
 
-JsonFilePreferences::JsonFilePreferences(QString path) : m_path(std::move(path)) { load(); }
+PreferenceFileSystem::Read PreferenceFileSystem::read(const QString &path, QByteArray &bytes, QString &error) {
+    QFile f(path);
+    if (!f.exists()) return Read::Missing;
+    if (!f.open(QIODevice::ReadOnly)) {
+        error = f.errorString();
+        return Read::Unreadable;
+    }
+    bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        error = f.errorString();
+        return Read::Unreadable;
+    }
+    return Read::Ok;
+}
+
+bool PreferenceFileSystem::write(const QString &path, const QByteArray &bytes, QString &error) {
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) {
+        error = f.errorString();
+        return false;
+    }
+    // commit() alone may report success although its last flush failed (a
+    // full disk then leaves an empty file), so every step is checked here and
+    // any failure drops the new file, leaving the old one in place.
+    const qint64 written = f.write(bytes);
+    if (written != bytes.size() || !f.flush() || f.size() != bytes.size()) {
+        error = f.error() != QFileDevice::NoError
+                    ? f.errorString()
+                    : QStringLiteral("%1 of %2 bytes written").arg(qMax(written, f.size())).arg(bytes.size());
+        f.cancelWriting();
+        return false;
+    }
+    if (!f.commit()) {
+        error = f.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool PreferenceFileSystem::rename(const QString &from, const QString &to, QString &error) {
+    QFile f(from);
+    if (f.rename(to)) return true;
+    error = f.errorString();
+    return false;
+}
+
+JsonFilePreferences::JsonFilePreferences(QString path, std::shared_ptr<PreferenceFileSystem> fs)
+    : m_path(std::move(path)), m_fs(fs ? std::move(fs) : std::make_shared<PreferenceFileSystem>()) {
+    if (const auto stored = readFile()) m_data = *stored;
+}
 
 QString JsonFilePreferences::defaultPath() {
     const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     return dir + QStringLiteral("/preferences.json");
 }
 
-void JsonFilePreferences::load() {
-    QFile f(m_path);
-    if (!f.exists()) return;
-    if (!f.open(QIODevice::ReadOnly)) {
-        qCDebug(lcPrefs) << "Preference file unreadable:" << f.errorString();
-        return;
+// The file as it is now: empty when missing or set aside, nothing when it
+// must not be written over (unreadable, or garbage that could not be moved).
+std::optional<QJsonObject> JsonFilePreferences::readFile() {
+    const auto keepInMemory = [this](const char *why, const QString &error) {
+        if (!m_toldUnreadable)
+            qCDebug(lcPrefs).noquote() << why << error << "- changes of this run are kept in memory only";
+        m_toldUnreadable = true;
+        return std::nullopt;
+    };
+    QByteArray bytes;
+    QString error;
+    switch (m_fs->read(m_path, bytes, error)) {
+    case PreferenceFileSystem::Read::Missing: return QJsonObject();
+    case PreferenceFileSystem::Read::Unreadable: return keepInMemory("Preference file unreadable:", error);
+    case PreferenceFileSystem::Read::Ok: break;
     }
-    const QByteArray bytes = f.readAll();
-    f.close();
     QJsonParseError err{};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &err);
-    if (err.error != QJsonParseError::NoError || !doc.isObject()) {
-        const QString aside = m_path + QStringLiteral(".corrupt-") +
-                              QString::number(QDateTime::currentMSecsSinceEpoch());
-        QFile::rename(m_path, aside);
-        qCDebug(lcPrefs) << "Preference file was corrupt; set aside as" << aside;
-        return;
-    }
-    m_data = doc.object();
+    if (err.error == QJsonParseError::NoError && doc.isObject()) return doc.object();
+    const QString aside =
+        m_path + QStringLiteral(".corrupt-") + QString::number(QDateTime::currentMSecsSinceEpoch());
+    if (!m_fs->rename(m_path, aside, error))
+        return keepInMemory("Preference file was corrupt and could not be set aside:", error);
+    qCDebug(lcPrefs) << "Preference file was corrupt; set aside as" << aside;
+    return QJsonObject();
 }
 
-void JsonFilePreferences::save() const {
+// Writes this run's unsaved changes into the file as it is on disk now. The
+// lock is held only for this read-merge-write.
+bool JsonFilePreferences::save() {
     QDir().mkpath(QFileInfo(m_path).absolutePath());
-    QSaveFile f(m_path);
-    if (!f.open(QIODevice::WriteOnly)) {
-        qCDebug(lcPrefs) << "Preference file not writable:" << f.errorString();
-        return;
+    QLockFile lock(m_path + QStringLiteral(".lock"));
+    lock.setStaleLockTime(10000);
+    if (!lock.tryLock(2000)) {
+        if (lock.error() == QLockFile::LockFailedError)
+            qCDebug(lcPrefs) << "Preference file locked by another writer; not saved now";
+        else
+            qCDebug(lcPrefs) << "Preference file not saved: its lock file could not be made";
+        return false;
     }
-    f.write(QJsonDocument(m_data).toJson(QJsonDocument::Compact));
-    if (!f.commit()) qCDebug(lcPrefs) << "Preference file not saved:" << f.errorString();
+    auto merged = readFile();
+    if (!merged) return false;
+    for (auto it = m_unsaved.cbegin(); it != m_unsaved.cend(); ++it) {
+        if (it.value()) merged->insert(it.key(), *it.value());
+        else merged->remove(it.key());
+    }
+    QString error;
+    if (!m_fs->write(m_path, QJsonDocument(*merged).toJson(QJsonDocument::Compact), error)) {
+        qCDebug(lcPrefs) << "Preference file not saved:" << error;
+        return false;
+    }
+    m_unsaved.clear();
+    m_data = *merged; // what other instances saved meanwhile shows here too
+    return true;
 }
 
-void JsonFilePreferences::setValue(const QString &key, const QJsonValue &v) {
+bool JsonFilePreferences::setValue(const QString &key, const QJsonValue &v) {
+    // An equal value is no change: nothing is written (a start-up on a full
+    // disk must not touch the file).
+    if (m_data.value(key) == v && m_data.contains(key) && !m_unsaved.contains(key)) return true;
     MemoryPreferences::setValue(key, v);
-    save();
+    m_unsaved.insert(key, v);
+    return save();
 }
 
-void JsonFilePreferences::remove(const QString &key) {
-    if (!m_data.contains(key)) return;
+bool JsonFilePreferences::remove(const QString &key) {
+    if (!m_data.contains(key) && !m_unsaved.contains(key)) return true;
     MemoryPreferences::remove(key);
-    save();
+    m_unsaved.insert(key, std::nullopt);
+    return save();
 }
 
 } // namespace vt

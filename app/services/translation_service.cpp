@@ -51,7 +51,10 @@ TranslationService &TranslationService::instance() {
 void TranslationService::configure(Seams seams) { instance().reset(std::move(seams)); }
 
 TranslationService::TranslationService(Seams seams, QObject *parent)
-    : QObject(parent), m_seams(withDefaults(std::move(seams))) {}
+    : QObject(parent), m_seams(withDefaults(std::move(seams))) {
+    m_debounce.setSingleShot(true);
+    connect(&m_debounce, &QTimer::timeout, this, [this] { sendPending(); });
+}
 
 TranslationService::~TranslationService() = default;
 
@@ -63,7 +66,7 @@ void TranslationService::reset(Seams seams) {
     m_pending.clear();
     m_pendingSet.clear();
     m_inFlight.clear();
-    m_fetchScheduled = false;
+    m_debounce.stop();
     ++m_generation;
 }
 
@@ -162,18 +165,20 @@ void TranslationService::scheduleFetch(const QString &text) {
     if (m_pendingSet.contains(text) || m_inFlight.contains(text)) return;
     m_pending.append(text);
     m_pendingSet.insert(text);
-    if (m_fetchScheduled) return;
-    m_fetchScheduled = true;
-    const quint64 gen = m_generation;
-    QTimer::singleShot(m_seams.debounceMs, this, [this, gen] {
-        if (gen != m_generation) return;
-        const QStringList list = m_pending;
-        for (const QString &t : list) m_inFlight.insert(t);
-        m_pending.clear();
-        m_pendingSet.clear();
-        m_fetchScheduled = false;
-        runScheduledBatch(list); // runs on by itself; notifies when done
-    });
+    if (!m_debounce.isActive()) m_debounce.start(m_seams.debounceMs);
+}
+
+QCoro::Task<void> TranslationService::flushPending() {
+    m_debounce.stop();
+    co_await sendPending();
+}
+
+QCoro::Task<void> TranslationService::sendPending() {
+    if (m_pending.isEmpty()) co_return;
+    const QStringList list = std::exchange(m_pending, {});
+    for (const QString &t : list) m_inFlight.insert(t);
+    m_pendingSet.clear();
+    co_await runScheduledBatch(list); // notifies when done
 }
 
 QCoro::Task<void> TranslationService::runScheduledBatch(QStringList texts) {
@@ -307,16 +312,24 @@ void TranslationService::loadPhraseFile(const QString &code) {
     if (!isKnownLanguage(code) || code == kEn) return;
     const auto bytes = m_seams.assets->read(QStringLiteral("langs/") + code + QStringLiteral(".json"));
     if (!bytes) return;
-    QJsonParseError err{};
-    const QJsonDocument doc = QJsonDocument::fromJson(*bytes, &err);
-    if (err.error != QJsonParseError::NoError || !doc.isObject()) return;
+    const QHash<QString, QString> phrases = readPhraseFile(*bytes);
+    if (phrases.isEmpty()) return;
     Cache &c = cacheFor(code);
+    for (auto it = phrases.constBegin(); it != phrases.constEnd(); ++it) c.insert(it.key(), it.value());
+}
+
+QHash<QString, QString> TranslationService::readPhraseFile(const QByteArray &bytes) {
+    QHash<QString, QString> out;
+    QJsonParseError err{};
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &err);
+    if (err.error != QJsonParseError::NoError || !doc.isObject()) return out;
     const QJsonObject o = doc.object();
     for (auto it = o.constBegin(); it != o.constEnd(); ++it) {
         const QString v = json::toText(it.value());
         if (v.trimmed().isEmpty()) continue;
-        c.insert(it.key(), v);
+        out.insert(it.key(), v);
     }
+    return out;
 }
 
 QCoro::Task<void> TranslationService::init() {
@@ -330,17 +343,18 @@ QCoro::Task<void> TranslationService::init() {
     emit changed();
 }
 
-QCoro::Task<void> TranslationService::setLanguage(QString code) {
-    if (code == m_currentLang) co_return;
+QCoro::Task<bool> TranslationService::setLanguage(QString code) {
+    if (code == m_currentLang) co_return true;
     m_currentLang = code;
-    m_seams.preferences->setString(kPrefKey, code);
+    const bool saved = m_seams.preferences->setString(kPrefKey, code);
     if (code != kEn) {
         QPointer<TranslationService> self(this);
         loadPhraseFile(code);
         co_await batch(prefetchPhrases());
-        if (!self) co_return;
+        if (!self) co_return saved;
     }
     emit changed();
+    co_return saved;
 }
 
 } // namespace vt

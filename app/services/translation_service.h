@@ -5,6 +5,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -62,7 +63,9 @@ public:
     QString currentLangName() const;
 
     QCoro::Task<void> init();
-    QCoro::Task<void> setLanguage(QString code);
+    // Gives whether the choice was stored for the next run; it holds for
+    // this run either way.
+    QCoro::Task<bool> setLanguage(QString code);
 
     // For display: never waits; English until a translation is known.
     QString s(const QString &text);
@@ -71,8 +74,16 @@ public:
     // One text into a given language; the online answer is not cached.
     QCoro::Task<QString> t(QString text, QString code);
 
+    // The translations of a phrase file (a JSON object of English text to
+    // translation); blank ones are skipped, anything unreadable gives none.
+    static QHash<QString, QString> readPhraseFile(const QByteArray &bytes);
+
     // The cached value of a text, for tests and tools.
     std::optional<QString> cached(const QString &code, const QString &text) const;
+    // Sends the misses collected so far at once instead of at the end of the
+    // debounce, and ends when their answers are in (or at once when there are
+    // none). Lets tests see what is sent without waiting on the clock.
+    QCoro::Task<void> flushPending();
 
 signals:
     void changed();
@@ -83,6 +94,7 @@ private:
     std::optional<QString> localAnswer(const QString &text, const QString &code);
     std::optional<QString> dictionaryHit(const QString &text, const QString &code) const;
     void scheduleFetch(const QString &text);
+    QCoro::Task<void> sendPending();
     QCoro::Task<void> runScheduledBatch(QStringList texts);
     void loadPhraseFile(const QString &code);
     QCoro::Task<QStringList> callApi(QStringList texts, QString code);
@@ -97,8 +109,8 @@ private:
     QStringList m_pending; // insertion order
     QSet<QString> m_pendingSet;
     QSet<QString> m_inFlight;
-    bool m_fetchScheduled = false;
-    quint64 m_generation = 0; // bumped by configure(); stale timers and batches see it
+    QTimer m_debounce; // single shot; running while misses wait to be sent
+    quint64 m_generation = 0; // bumped by configure(); stale batches see it
     void reset(Seams seams);
 };
 

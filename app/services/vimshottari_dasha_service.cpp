@@ -3,6 +3,8 @@
 #include "services/dasha_timing.h"
 #include "services/local_kundli_calculator.h"
 #include "utils/astro_calc.h"
+#include "utils/astro_nakshatras.h"
+#include "utils/dasha_lords.h"
 #include "utils/calendar.h"
 #include "utils/numeric.h"
 
@@ -23,52 +25,32 @@ using dasha::kDayMs;
 
 namespace {
 
-constexpr double kNakshatraSpan = 40.0 / 3.0; // 13.333333333333334
-constexpr double kPadaSpan = 10.0 / 3.0;      // 3.3333333333333335
-
-struct Lord {
-    QString name;
-    double years;
-    QString displayName;
-    QString glyph;
-    quint32 color;
-    QString effect;
-};
-
-const std::array<Lord, 9> &lordTable() {
-    static const std::array<Lord, 9> table{{
-        {QStringLiteral("Ketu"), 7, QStringLiteral("Ketu"), QStringLiteral("\u260B"), 0xFF78350F,
-         QStringLiteral("Spiritual detachment, philosophical depth, esoteric research, liberation "
-                        "from illusions, and moksha pursuits.")},
-        {QStringLiteral("Venus"), 20, QStringLiteral("Shukra"), QStringLiteral("\u2640"), 0xFF8B5CF6,
-         QStringLiteral("Aesthetic joy, marriage, artistic excellence, luxury, conveyances, "
-                        "harmony, and creative abundance.")},
-        {QStringLiteral("Sun"), 6, QStringLiteral("Surya"), QStringLiteral("\u2600\uFE0F"), 0xFFFF6B35,
-         QStringLiteral("Authority, leadership, government recognition, vitality, soul alignment, "
-                        "and self-confidence.")},
-        {QStringLiteral("Moon"), 10, QStringLiteral("Chandra"), QString::fromUtf8("\U0001F319"),
-         0xFF4A90D9,
-         QStringLiteral("Emotional maturity, maternal bonds, public influence, travel, mental "
-                        "tranquility, and intuitive clarity.")},
-        {QStringLiteral("Mars"), 7, QStringLiteral("Mangal"), QStringLiteral("\u2642\uFE0F"), 0xFFE74C3C,
-         QStringLiteral("Executive drive, physical courage, property matters, technical "
-                        "breakthroughs, and decisive action.")},
-        {QStringLiteral("Rahu"), 18, QStringLiteral("Rahu"), QStringLiteral("\u260A"), 0xFF64748B,
-         QStringLiteral("Material ambition, overseas connections, unconventional success, sudden "
-                        "karmic shifts, and high ambition.")},
-        {QStringLiteral("Jupiter"), 16, QStringLiteral("Guru"), QStringLiteral("\u2643"), 0xFFF59E0B,
-         QStringLiteral("Wisdom, spiritual growth, financial prosperity, higher education, "
-                        "progeny, and divine blessings.")},
-        {QStringLiteral("Saturn"), 19, QStringLiteral("Shani"), QStringLiteral("\u2644"), 0xFF334155,
-         QStringLiteral("Discipline, enduring karmic balance, patience, professional stability, "
-                        "and foundational achievements.")},
-        {QStringLiteral("Mercury"), 17, QStringLiteral("Budha"), QStringLiteral("\u263F"), 0xFF10B981,
-         QStringLiteral("Commercial agility, intellectual expansion, communication, analytical "
-                        "prowess, and diversified trade.")},
-    }};
-    return table;
+// What each lord's mahadasha brings, in the order of vimshottariLords().
+const std::array<QString, 9> &lordEffects() {
+    static const std::array<QString, 9> effects{
+        QStringLiteral("Spiritual detachment, philosophical depth, esoteric research, liberation "
+                       "from illusions, and moksha pursuits."),
+        QStringLiteral("Aesthetic joy, marriage, artistic excellence, luxury, conveyances, "
+                       "harmony, and creative abundance."),
+        QStringLiteral("Authority, leadership, government recognition, vitality, soul alignment, "
+                       "and self-confidence."),
+        QStringLiteral("Emotional maturity, maternal bonds, public influence, travel, mental "
+                       "tranquility, and intuitive clarity."),
+        QStringLiteral("Executive drive, physical courage, property matters, technical "
+                       "breakthroughs, and decisive action."),
+        QStringLiteral("Material ambition, overseas connections, unconventional success, sudden "
+                       "karmic shifts, and high ambition."),
+        QStringLiteral("Wisdom, spiritual growth, financial prosperity, higher education, "
+                       "progeny, and divine blessings."),
+        QStringLiteral("Discipline, enduring karmic balance, patience, professional stability, "
+                       "and foundational achievements."),
+        QStringLiteral("Commercial agility, intellectual expansion, communication, analytical "
+                       "prowess, and diversified trade."),
+    };
+    return effects;
 }
 
+const std::array<DashaLord, 9> &lordTable() { return vimshottariLords(); }
 
 // A name outside the lord table (possible only in the chart's own rows).
 constexpr double kOtherYears = 10;
@@ -98,11 +80,11 @@ VimshottariMahadasha makeMahadasha(const QString &planet, std::int64_t start, st
     m.planet = planet;
     const int li = VimshottariDashaService::lordIndex(planet);
     if (li >= 0) {
-        const Lord &l = lordTable()[static_cast<size_t>(li)];
-        m.displayName = l.displayName;
+        const DashaLord &l = lordTable()[static_cast<size_t>(li)];
+        m.displayName = l.transliteration;
         m.glyph = l.glyph;
         m.color = l.color;
-        m.effectText = l.effect;
+        m.effectText = lordEffects()[static_cast<size_t>(li)];
     } else {
         m.displayName = planet;
         m.glyph = otherGlyph();
@@ -143,12 +125,7 @@ QDateTime VimshottariAntardasha::end() const { return dasha::localDateTime(endMs
 QDateTime VimshottariMahadasha::start() const { return dasha::localDateTime(startMs); }
 QDateTime VimshottariMahadasha::end() const { return dasha::localDateTime(endMs); }
 
-int VimshottariDashaService::lordIndex(const QString &lord) {
-    const auto &t = lordTable();
-    for (size_t i = 0; i < t.size(); ++i)
-        if (t[i].name == lord) return static_cast<int>(i);
-    return -1;
-}
+int VimshottariDashaService::lordIndex(const QString &lord) { return vimshottariLordIndex(lord); }
 
 double VimshottariDashaService::lordYears(const QString &lord) {
     const int i = lordIndex(lord);
@@ -219,7 +196,7 @@ QList<VimshottariPratyantardasha> VimshottariDashaService::_buildPratyantars(std
     list.reserve(9);
     std::int64_t cursor = start;
     for (int i = 0; i < 9; ++i) {
-        const Lord &sub = t[static_cast<size_t>((lordIdx + i) % 9)];
+        const DashaLord &sub = t[static_cast<size_t>((lordIdx + i) % 9)];
         const std::int64_t e = i == 8 ? end : cursor + dasha::roundMs(sub.years / 120.0 * d);
         VimshottariPratyantardasha p;
         p.lord = sub.name;
@@ -245,7 +222,7 @@ QList<VimshottariAntardasha> VimshottariDashaService::buildAntardashas(std::int6
     list.reserve(9);
     std::int64_t cursor = cycleStart;
     for (int i = 0; i < 9; ++i) {
-        const Lord &sub = t[static_cast<size_t>((mi + i) % 9)];
+        const DashaLord &sub = t[static_cast<size_t>((mi + i) % 9)];
         const std::int64_t end =
             (i == 8 && cursor < mahaEnd)
                 ? mahaEnd
@@ -276,20 +253,20 @@ VimshottariCalculationResult VimshottariDashaService::_calculateLocal(double moo
                                                                       std::int64_t birthMs,
                                                                       std::int64_t nowMs) {
     const double L = moonLongitude;
-    const int k = std::clamp(static_cast<int>(std::floor(L / kNakshatraSpan)), 0, 26);
+    const int k = floorIndex(L / kNakshatraSpan, 27);
     const double p = L - k * kNakshatraSpan;
     const double r = std::clamp(kNakshatraSpan - p, 0.0, kNakshatraSpan);
     const auto &t = lordTable();
-    const Lord &first = t[static_cast<size_t>(k % 9)];
+    const DashaLord &first = t[static_cast<size_t>(k % 9)];
     const double balance = r / kNakshatraSpan * first.years;
 
     VimshottariCalculationResult res;
     res.nakshatraNumber = k + 1;
     res.nakshatraName = LocalKundliCalculator::nakshatraNames()[static_cast<size_t>(k)];
-    res.pada = std::clamp(static_cast<int>(std::floor(p / kPadaSpan)), 0, 3) + 1;
+    res.pada = floorIndex(p / kPadaSpan, 4) + 1;
     res.firstLord = first.name;
     res.moonLongitude = L;
-    res.moonSign = signName(static_cast<int>(std::floor(L / 30.0)) % 12);
+    res.moonSign = signName(floorIndex(posMod(L, 360.0) / 30.0, 12));
     res.moonDegree = posMod(L, 30.0);
     res.computedLocally = true;
 
@@ -308,7 +285,7 @@ VimshottariCalculationResult VimshottariDashaService::_calculateLocal(double moo
     res.mahadashas.reserve(9);
     std::int64_t start = birthMs;
     for (int i = 0; i < 9; ++i) {
-        const Lord &l = t[static_cast<size_t>((k + i) % 9)];
+        const DashaLord &l = t[static_cast<size_t>((k + i) % 9)];
         const std::int64_t end = i == 0 ? e1 : start + dasha::yearsToMs(l.years);
         VimshottariMahadasha md = makeMahadasha(l.name, start, end, i == 0 ? balance : l.years, nowMs);
         md.antardashas = i == 0 ? buildAntardashas(e1, l.name, birthMs, nowMs, t0, l.years)

@@ -2,6 +2,8 @@
 
 #include "models/kundli_model.h"
 #include "utils/astro_calc.h"
+#include "utils/astro_nakshatras.h"
+#include "utils/dasha_lords.h"
 #include "utils/numeric.h"
 
 #include <cmath>
@@ -10,10 +12,6 @@ namespace vt {
 
 namespace {
 
-constexpr double kNakSpan = 13.333333333333334; // nearest double to 40/3
-
-const char *const kOrder[9] = {"Ketu", "Venus", "Sun", "Moon", "Mars", "Rahu", "Jupiter", "Saturn", "Mercury"};
-constexpr int kYears[9] = {7, 20, 6, 10, 7, 18, 16, 19, 17};
 
 const char *const kNakshatras[27] = {
     "Ashwini",       "Bharani",          "Krittika",          "Rohini",        "Mrigashira",
@@ -27,25 +25,26 @@ const char *const kSignLords[12] = {"Mars",  "Venus", "Mercury", "Moon",   "Sun"
                                     "Venus", "Mars",  "Jupiter", "Saturn", "Saturn", "Jupiter"};
 
 QList<KpRow> makeTable() {
+    const auto &lords = vimshottariLords();
     QList<KpRow> rows;
     rows.reserve(243);
     for (int n = 1; n <= 27; ++n) {
         const int j = (n - 1) % 9; // the star lord's place in the order
         const QString nak = QString::fromUtf8(kNakshatras[n - 1]);
-        const QString star = QString::fromLatin1(kOrder[j]);
+        const QString &star = lords[static_cast<size_t>(j)].name;
         // Each span starts where the previous one ended; the last one is closed
         // at the next nakshatra's start so rounding leaves no gap between them.
-        double pos = (n - 1) * kNakSpan;
+        double pos = (n - 1) * kNakshatraSpan;
         for (int k = 0; k < 9; ++k) {
             const int sub = (j + k) % 9;
-            const double span = (kYears[sub] / 120.0) * kNakSpan;
+            const double span = (lords[static_cast<size_t>(sub)].years / 120.0) * kNakshatraSpan;
             KpRow row;
             row.start = pos;
-            row.end = k == 8 ? (n == 27 ? 360.0 : n * kNakSpan) : pos + span;
+            row.end = k == 8 ? (n == 27 ? 360.0 : n * kNakshatraSpan) : pos + span;
             row.nakshatraNo = n;
             row.nakshatra = nak;
             row.starLord = star;
-            row.subLord = QString::fromLatin1(kOrder[sub]);
+            row.subLord = lords[static_cast<size_t>(sub)].name;
             rows.append(row);
             pos = row.end;
         }

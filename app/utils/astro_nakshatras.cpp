@@ -41,7 +41,7 @@ const NakshatraData &AstroNakshatras::fromFullDegree(double longitude) {
     double r = std::isfinite(longitude) ? std::fmod(longitude, 360.0) : 0.0;
     if (r < 0) r += 360.0;
     if (r >= 360.0) r = 0.0;
-    const int i = static_cast<int>(std::floor(r / (40.0 / 3.0))) % 27;
+    const int i = static_cast<int>(std::floor(r / kNakshatraSpan)) % 27;
     return all()[static_cast<size_t>(i)];
 }
 

@@ -6,6 +6,10 @@
 // shakti, and the look-ups by longitude and by name.
 namespace vt {
 
+// One nakshatra spans 13°20′ of the zodiac, one pada a quarter of that.
+inline constexpr double kNakshatraSpan = 40.0 / 3.0; // 13.333333333333334
+inline constexpr double kPadaSpan = 10.0 / 3.0;      // 3.3333333333333335
+
 struct NakshatraData {
     int number = 0; // 1..27
     QString name;

@@ -235,9 +235,8 @@ NakshatraPadaReport ParasharaReportsEngine::getNakshatraPadaReport(const Planet 
     int n = 0, p = 1;
     if (found) {
         const double mu = norm360(std::isfinite(lambda) ? lambda : 0.0);
-        const double span = 13.333333333333334, quarter = 3.3333333333333335;
-        n = std::clamp(static_cast<int>(std::floor(mu / span)), 0, 26);
-        p = std::clamp(static_cast<int>(std::floor(std::fmod(mu, span) / quarter)), 0, 3) + 1;
+        n = std::clamp(static_cast<int>(std::floor(mu / kNakshatraSpan)), 0, 26);
+        p = std::clamp(static_cast<int>(std::floor(std::fmod(mu, kNakshatraSpan) / kPadaSpan)), 0, 3) + 1;
     } else {
         n = std::clamp(AstroNakshatras::getNakshatraInfo(planet.nakshatra).number - 1, 0, 26);
         bool ok = false;

@@ -1,6 +1,8 @@
 #include "utils/sarvatobhadra_calculator.h"
 
 #include "utils/astro_dignity.h"
+#include "utils/astro_nakshatras.h"
+#include "utils/numeric.h"
 
 #include <algorithm>
 #include <cmath>
@@ -170,7 +172,7 @@ const SbcGrid &SarvatobhadraCalculator::grid() {
 }
 
 int SarvatobhadraCalculator::get28NakshatraIndex(double longitude) {
-    const double step = 13.333333333333334;
+    const double step = kNakshatraSpan;
     double L = std::isfinite(longitude) ? std::fmod(std::fmod(longitude, 360.0) + 360.0, 360.0) : 0.0;
     int a;
     if (L < 266.666667) a = static_cast<int>(std::floor(L / step));
@@ -244,7 +246,8 @@ QList<SbcSensitivePoint> SarvatobhadraCalculator::calculateSensitivePoints(const
             break;
         }
     const auto moonLon = moon ? longitudeOf(*moon) : std::nullopt;
-    const int J = get28NakshatraIndex(moonLon.value_or(0.0));
+    const double moonDeg = moonLon.value_or(0.0);
+    const int J = get28NakshatraIndex(moonDeg);
 
     auto vedhaOf = [&](int row, int column) {
         QList<SbcPlanet> hit;
@@ -289,7 +292,7 @@ QList<SbcSensitivePoint> SarvatobhadraCalculator::calculateSensitivePoints(const
 
     int moonSign = 1;
     if (moon && dignity::validSign(moon->signNo)) moonSign = moon->signNo;
-    else if (moonLon) moonSign = static_cast<int>(std::floor(std::fmod(*moonLon, 360.0) / 30.0)) + 1;
+    else if (moonLon) moonSign = floorIndex(posMod(moonDeg, 360.0) / 30.0, 12) + 1;
     moonSign = dignity::clamp12(moonSign);
     for (const auto &rowCells : grid()) {
         const auto it = std::find_if(rowCells.begin(), rowCells.end(), [&](const SbcCell &c) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <QColor>
 #include <QPointF>
 #include <QPolygonF>
 #include <QRectF>
@@ -6,6 +7,7 @@
 #include <QString>
 #include <QtGlobal>
 #include <functional>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -68,6 +70,7 @@ struct Text {
     QRgb color = 0xFF000000;
     double maxWidth = 0; // wrap width in pixels; 0 = one line
     bool italic = false;
+    double letterSpacing = 0; // extra pixels after each character
 };
 
 using Item = std::variant<Line, Polygon, Rect, Circle, Path, Text>;
@@ -76,6 +79,10 @@ struct Scene {
     QSizeF size;
     QRgb background = 0; // 0 = transparent
     std::vector<Item> items; // painted in order
+    // When not empty, everything is painted inside this rounded rectangle
+    // (a framed chart whose corners are rounded).
+    QRectF clip;
+    double clipRadius = 0;
 
     template <typename T> void add(T item) { items.emplace_back(std::move(item)); }
     // Every text of the scene, in paint order (what tests read).
@@ -91,5 +98,25 @@ TextMeasure defaultTextMeasure();
 QRectF textBox(const Text &t, const TextMeasure &measure);
 
 void paint(QPainter &p, const Scene &scene);
+
+// Places boxes of the given sizes in rows inside a convex polygon: each row
+// holds as many boxes as fit in the part of the polygon its band crosses
+// (less `pad` on each side), `gap` apart, centred on `centre.x` as far as the
+// band allows; a box with newRow set starts a row of its own. Of the blocks
+// that fit, the one whose middle lies nearest to `centre.y` is taken. Gives
+// the boxes' rectangles in order, or none when they do not all fit.
+std::optional<std::vector<QRectF>> flowInPolygon(const QPolygonF &polygon, const std::vector<QSizeF> &sizes,
+                                                 const std::vector<bool> &newRow, QPointF centre,
+                                                 double gap = 3, double rowGap = 0, double pad = 1.5);
+// The part of a text's line box that its letters cover: the box less the
+// empty band above the capitals and most of the band below the baseline.
+// Layouts keep these apart, as the line boxes of tight lines overlap.
+inline QRectF inkBox(const QRectF &lineBox)
+{
+    return lineBox.adjusted(0, lineBox.height() * 0.15, 0, -lineBox.height() * 0.1);
+}
+// Whether the rectangle lies inside the convex polygon, `pad` away from its edges.
+bool insideConvex(const QPolygonF &polygon, const QRectF &rect, double pad = 0);
+
 
 } // namespace vt::scene

@@ -1,14 +1,15 @@
 #include "widgets/desktop_app_sidebar.h"
 
-#include "screens/screen_factory.h"
 #include "services/app_services.h"
 #include "utils/app_theme.h"
 #include "widgets/asset_image.h"
 #include "widgets/card.h"
 #include "widgets/material_icons.h"
+#include "widgets/navigator.h"
 #include "widgets/scaffold.h"
 #include "widgets/ui_text.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -16,6 +17,7 @@
 #include <QToolButton>
 #include <QVariantAnimation>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace vt {
 
@@ -46,11 +48,11 @@ const QList<SidebarItem> &SidebarModel::items() {
 
 const QList<SidebarButton> &SidebarModel::buttons() {
     static const QList<SidebarButton> list = {
-        {"help_outline_rounded", 0xB3FFFFFF, "User Manual / मार्गदर्शिका", "manual"},
-        {"system_update_rounded", 0xFF69F0AE, "Check for Software Updates / ऑटो अपडेट (v2.0.0)", "update"},
-        {"language_rounded", 0xB3FFFFFF, "Language Selection", "language"},
-        {"volunteer_activism_rounded", 0xFFFF8A80, "Dedication to Mentors", "dedication"},
-        {"person_outline_rounded", 0xFFFFD54F, "Profile & Account Settings", "profile"},
+        {"help_outline_rounded", AppTheme::white70, "User Manual / मार्गदर्शिका", "manual"},
+        {"system_update_rounded", AppTheme::mint, "Check for Software Updates / ऑटो अपडेट (v2.0.0)", "update"},
+        {"language_rounded", AppTheme::white70, "Language Selection", "language"},
+        {"volunteer_activism_rounded", AppTheme::coral, "Dedication to Mentors", "dedication"},
+        {"person_outline_rounded", AppTheme::gold, "Profile & Account Settings", "profile"},
     };
     return list;
 }
@@ -73,6 +75,13 @@ SidebarModel::Tap SidebarModel::tapFor(const QString &key) {
     if (key == QLatin1String("manual")) return {Action::Manual};
     if (key == QLatin1String("check_updates")) return {Action::CheckUpdates};
     return {Action::Navigate};
+}
+
+int SidebarModel::widthFor(int widestLabel) {
+    // List margins 10 + 10, item padding 12 + 10, icon 22, two gaps of 12,
+    // the highlight dot 6 and room for the scroll bar.
+    constexpr int kChrome = 20 + 22 + 22 + 24 + 6 + 14;
+    return std::clamp(widestLabel + kChrome, 250, 360);
 }
 
 namespace {
@@ -133,7 +142,7 @@ public:
             m_anim->setEndValue(1.0);
             m_anim->start();
         }
-        border(on ? QColor(0xFF, 0xD5, 0x4F, 160) : QColor(Qt::transparent), on ? 1 : 0);
+        border(on ? AppTheme::color(AppTheme::goldRim) : QColor(Qt::transparent), on ? 1 : 0);
     }
 
 private:
@@ -174,7 +183,8 @@ DesktopAppSidebar::DesktopAppSidebar(const AppServices &services, std::optional<
                                      QWidget *parent)
     : QWidget(parent), m_services(services), m_selectedKey(std::move(selectedKey)),
       m_selectedIndex(selectedIndex), m_onNavigate(std::move(onNavigate)) {
-    setFixedWidth(250);
+    fitToLabels();
+    ui::onLanguageChanged(this, [this] { fitToLabels(); });
     auto *col = new QVBoxLayout(this);
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(0);
@@ -223,14 +233,26 @@ DesktopAppSidebar::DesktopAppSidebar(const AppServices &services, std::optional<
         auto *btn = iconButton(b.icon, QColor::fromRgba(b.color), 20, ui::tr(b.tooltip));
         btn->setObjectName(QStringLiteral("sidebarButton:") + b.action);
         connect(btn, &QToolButton::clicked, this, [this, action = b.action] {
-            if (action == QLatin1String("update")) startUpdateCheck(this, m_services);
-            else if (action == QLatin1String("dedication")) openDedication(this, m_services);
-            else handleItemTap(action);
+            Navigator *nav = Navigator::of(this);
+            if (action == QLatin1String("update")) {
+                if (nav) nav->openDialog(this, Navigator::Dialog::UpdateCheck);
+            } else if (action == QLatin1String("dedication")) {
+                if (nav) nav->openDialog(this, Navigator::Dialog::Dedication);
+            } else {
+                handleItemTap(action);
+            }
         });
         bl->addWidget(btn);
     }
     col->addWidget(bottom);
     refreshHighlight();
+}
+
+void DesktopAppSidebar::fitToLabels() {
+    const QFontMetrics fm(AppTheme::font(13, 700));
+    int widest = 0;
+    for (const SidebarItem &item : SidebarModel::items()) widest = std::max(widest, fm.horizontalAdvance(ui::tr(item.label)));
+    setFixedWidth(SidebarModel::widthFor(widest));
 }
 
 void DesktopAppSidebar::setSelectedIndex(std::optional<int> index) {
@@ -247,21 +269,21 @@ void DesktopAppSidebar::refreshHighlight() {
 
 void DesktopAppSidebar::handleItemTap(const QString &key) {
     const SidebarModel::Tap tap = SidebarModel::tapFor(key);
+    Navigator *nav = Navigator::of(this);
+    if (!nav && tap.action != SidebarModel::Action::Navigate) return;
     switch (tap.action) {
-    case SidebarModel::Action::ImportDialog: openImportChartDialog(this, m_services); return;
+    case SidebarModel::Action::ImportDialog: nav->openDialog(this, Navigator::Dialog::ImportChart); return;
     case SidebarModel::Action::Compare: {
         ScreenRequest r;
         r.screen = ScreenId::ChartComparison;
         r.mode = tap.mode;
-        pushScreen(this, r, m_services);
+        nav->open(this, r);
         return;
     }
-    case SidebarModel::Action::Language: pushScreen(this, {.screen = ScreenId::LanguageSettings}, m_services); return;
-    case SidebarModel::Action::ProfilePlain:
-        pushScreen(this, {.screen = ScreenId::Profile, .withDrawer = false}, m_services);
-        return;
-    case SidebarModel::Action::Manual: openUserManual(this, m_services); return;
-    case SidebarModel::Action::CheckUpdates: startUpdateCheck(this, m_services); return;
+    case SidebarModel::Action::Language: nav->open(this, {.screen = ScreenId::LanguageSettings}); return;
+    case SidebarModel::Action::ProfilePlain: nav->open(this, {.screen = ScreenId::Profile, .withDrawer = false}); return;
+    case SidebarModel::Action::Manual: nav->openDialog(this, Navigator::Dialog::UserManual); return;
+    case SidebarModel::Action::CheckUpdates: nav->openDialog(this, Navigator::Dialog::UpdateCheck); return;
     case SidebarModel::Action::Navigate:
         if (m_onNavigate) m_onNavigate(key);
         return;

@@ -1,8 +1,6 @@
 #include "widgets/morvik_drawer.h"
 
-#include "screens/account_bridge.h"
-#include "screens/home_navigation.h"
-#include "screens/screen_factory.h"
+#include "services/api_service.h"
 #include "services/app_services.h"
 #include "utils/app_theme.h"
 #include "widgets/asset_image.h"
@@ -10,7 +8,7 @@
 #include "widgets/card.h"
 #include "widgets/layout_util.h"
 #include "widgets/material_icons.h"
-#include "widgets/navigation_stack.h"
+#include "widgets/navigator.h"
 #include "widgets/ui_text.h"
 
 #include <QHBoxLayout>
@@ -34,7 +32,7 @@ DrawerTile homeTab(const char *icon, const char *label, int tab) {
 }
 
 DrawerTile pushTile(const char *icon, const char *label, ScreenRequest r, const char *badge = "",
-                    QRgb color = 0xFF6B1A24) {
+                    QRgb color = AppTheme::maroonText) {
     DrawerTile t;
     t.icon = QString::fromLatin1(icon);
     t.label = QString::fromUtf8(label);
@@ -44,12 +42,12 @@ DrawerTile pushTile(const char *icon, const char *label, ScreenRequest r, const 
     return t;
 }
 
-// A new Kundli form that opens results on the module a route key names.
-ScreenRequest formFor(const char *moduleKey) {
-    ScreenRequest r;
-    r.screen = ScreenId::KundliForm;
-    r.initialResultTab = nav::resultTabKeys().value(QString::fromLatin1(moduleKey));
-    return r;
+// A new Kundli form that opens its results on one module tab (the drawer's own numbers).
+ScreenRequest formFor(int resultTab) { return {.screen = ScreenId::KundliForm, .initialResultTab = resultTab}; }
+
+bool loggedIn(const AppServices &s) {
+    ApiService *api = s.api.existing();
+    return api && api->isLoggedIn();
 }
 
 ScreenRequest compare(ComparisonMode m) {
@@ -69,27 +67,26 @@ QList<DrawerTile> DrawerModel::tiles(bool loggedIn) {
     ai.icon = QStringLiteral("auto_awesome_rounded");
     ai.label = QStringLiteral("Ask Vedic AI Astrologer");
     ai.badge = QStringLiteral("D1·D9·D60");
-    ai.iconColor = 0xFFD97706;
+    ai.iconColor = AppTheme::amber;
     ai.kind = DrawerTile::Kind::AiAstrologer;
     t << ai;
     t << homeTab("donut_large_rounded", "Free Kundli & Birth Chart", 2);
     t << pushTile("favorite_rounded", "Kundli Matching (Gun Milan)", {.screen = ScreenId::MatchMaking});
     t << pushTile("compare_arrows_rounded", "Compare Charts (D1-D60)", compare(ComparisonMode::Vedic), "D1-D60",
-                  0xFFD97706);
-    t << pushTile("healing_outlined", "Medical Comparison", compare(ComparisonMode::Medical), "Health", 0xFF16A34A);
+                  AppTheme::amber);
+    t << pushTile("healing_outlined", "Medical Comparison", compare(ComparisonMode::Medical), "Health", AppTheme::success);
     t << pushTile("menu_book_outlined", "Lal Kitab Comparison", compare(ComparisonMode::LalKitab), "Teva",
-                  0xFFDC2626);
+                  AppTheme::danger);
     t << homeTab("calendar_month_rounded", "Daily Panchang", 3);
-    t << pushTile("spa_rounded", "Karma Alignment & Remedies", formFor("remedies"), "⚡ KARMIC", 0xFFC29343);
+    t << pushTile("spa_rounded", "Karma Alignment & Remedies", formFor(19), "⚡ KARMIC", AppTheme::goldAntique);
     t << pushTile("public_rounded", "Planetary Gochar Transits", {.screen = ScreenId::TransitRemedies});
-    t << pushTile("hourglass_top_rounded", "Vimshottari & Moola Dashas", formFor("dashas"));
-    t << pushTile("auto_awesome", "Yogas & Doshas Analysis", formFor("yogas"));
-    t << pushTile("shield_rounded", "Sade Sati & Saturn Transit", formFor("sade_sati"));
-    t << pushTile("table_chart_rounded", "Ashtakavarga Tables", formFor("ashtakavarga"));
+    t << pushTile("hourglass_top_rounded", "Vimshottari & Moola Dashas", formFor(8));
+    t << pushTile("auto_awesome", "Yogas & Doshas Analysis", formFor(16));
+    t << pushTile("shield_rounded", "Sade Sati & Saturn Transit", formFor(22));
+    t << pushTile("table_chart_rounded", "Ashtakavarga Tables", formFor(21));
     // No module key leads to the Divisional tab; the form is given that tab itself.
-    t << pushTile("grid_on_rounded", "Divisional Charts (D1 to D60)",
-                  {.screen = ScreenId::KundliForm, .initialResultTab = 11});
-    t << pushTile("temple_hindu_rounded", "Temple Live Darshan", {.screen = ScreenId::Temples}, "🔴 LIVE", 0xFFDC2626);
+    t << pushTile("grid_on_rounded", "Divisional Charts (D1 to D60)", formFor(11));
+    t << pushTile("temple_hindu_rounded", "Temple Live Darshan", {.screen = ScreenId::Temples}, "🔴 LIVE", AppTheme::danger);
     t << pushTile("menu_book_rounded", "Sacred Mantras & Stotras", {.screen = ScreenId::Mantras});
     t << pushTile("folder_open_rounded", "Saved Charts & Profiles", {.screen = ScreenId::SavedCharts});
     DrawerTile imp;
@@ -130,13 +127,16 @@ QWidget *logoFallback() {
 Card *tileView(const DrawerTile &t) {
     auto *c = new Card;
     c->fill(Qt::transparent).radius(10).clickable(true);
-    c->setFixedHeight(40);
+    c->setMinimumHeight(40);
     c->setObjectName(QStringLiteral("drawer:") + t.label);
     auto *row = new QHBoxLayout(c);
-    row->setContentsMargins(14, 0, 12, 0);
+    row->setContentsMargins(14, 4, 12, 4);
     row->setSpacing(14);
     row->addWidget(icons::label(t.icon, 21, QColor::fromRgba(t.iconColor)));
-    row->addWidget(ui::tlabel(t.label, {.px = 13, .weight = 600, .color = AppTheme::maroon, .maxLines = 1}), 1);
+    // A long label (or its translation) takes a second line rather than being cut.
+    auto *label = ui::tlabel(t.label, {.px = 13, .weight = 600, .color = AppTheme::maroon, .wrap = true});
+    label->setObjectName(QStringLiteral("drawerLabel"));
+    row->addWidget(label, 1);
     if (!t.badge.isEmpty()) {
         auto *b = ui::plainLabel(t.badge, {.px = 9, .weight = 700, .color = AppTheme::amberText});
         b->setStyleSheet(QStringLiteral("color: %1; background: %2; border: 0.8px solid %3; border-radius: 6px;"
@@ -167,7 +167,7 @@ MorvikSideDrawer::MorvikSideDrawer(const AppServices &services, QWidget *parent)
                               nullptr, 280), 0,
                   Qt::AlignCenter);
     hl->addWidget(ui::tlabel(QStringLiteral("A Full free Astrology software for Astrologer, Personal, student and teacher"),
-                             {.px = 11, .color = 0xE6FFFFFF, .wrap = true, .align = Qt::AlignCenter}));
+                             {.px = 11, .color = AppTheme::white90, .wrap = true, .align = Qt::AlignCenter}));
     col->addWidget(header);
 
     auto *scroll = new QScrollArea;
@@ -180,20 +180,20 @@ MorvikSideDrawer::MorvikSideDrawer(const AppServices &services, QWidget *parent)
     scroll->setWidget(m_list);
     col->addWidget(scroll, 1);
     // The account tile follows the login state while the drawer is shown.
-    account::onChanged(services, this, [this] { buildTiles(); });
+    if (ApiService *api = services.api.get()) connect(api, &ApiService::changed, this, [this] { buildTiles(); });
 }
 
 void MorvikSideDrawer::buildTiles() {
     auto *ll = static_cast<QVBoxLayout *>(m_list->layout());
     clearLayout(ll);
-    m_tiles = DrawerModel::tiles(account::isLoggedIn(m_services));
+    m_tiles = DrawerModel::tiles(loggedIn(m_services));
     ll->setContentsMargins(8, 8, 8, 12);
     ll->setSpacing(1);
     for (int i = 0; i < m_tiles.size(); ++i) {
         if (i == DrawerModel::kDividerAfter) {
             auto *d = new QWidget;
             d->setFixedHeight(1);
-            d->setStyleSheet(QStringLiteral("background: %1; margin: 0 8px;").arg(AppTheme::css(0xFFE6D5C3)));
+            d->setStyleSheet(QStringLiteral("background: %1; margin: 0 8px;").arg(AppTheme::css(AppTheme::drawerLine)));
             ll->addSpacing(6);
             ll->addWidget(d);
             ll->addSpacing(6);
@@ -216,29 +216,28 @@ void MorvikSideDrawer::activate(const DrawerTile &tile) {
 }
 
 void MorvikSideDrawer::run(const DrawerTile &tile, QWidget *anchor) {
-    const AppServices &s = m_services;
+    Navigator *nav = Navigator::of(anchor);
+    if (!nav) return;
     switch (tile.kind) {
-    case DrawerTile::Kind::HomeTab:
-        if (auto &sel = nav::homeTabSelector()) sel(tile.tab);
-        if (auto *nav = NavigationStack::root(anchor)) nav->popToFirst();
-        return;
-    case DrawerTile::Kind::AiAstrologer: openAiAstrologer(anchor, s, QString()); return;
-    case DrawerTile::Kind::ImportDialog: openImportChartDialog(anchor, s); return;
-    case DrawerTile::Kind::Dedication: openDedication(anchor, s); return;
+    case DrawerTile::Kind::HomeTab: nav->showHomeTab(tile.tab); return;
+    case DrawerTile::Kind::AiAstrologer: nav->askAstrologer(anchor, QString()); return;
+    case DrawerTile::Kind::ImportDialog: nav->openDialog(anchor, Navigator::Dialog::ImportChart); return;
+    case DrawerTile::Kind::Dedication: nav->openDialog(anchor, Navigator::Dialog::Dedication); return;
     case DrawerTile::Kind::Account:
-        if (account::isLoggedIn(s)) pushScreen(anchor, {.screen = ScreenId::Profile, .withDrawer = false}, s);
-        else pushScreen(anchor, {.screen = ScreenId::Login}, s);
+        if (loggedIn(m_services)) nav->open(anchor, {.screen = ScreenId::Profile, .withDrawer = false});
+        else nav->open(anchor, {.screen = ScreenId::Login});
         return;
     case DrawerTile::Kind::Push: {
         ScreenRequest r = tile.request;
         if (r.screen == ScreenId::MatchMaking) {
-            r.onNavigate = [](const QString &key) {
-                if (key == QLatin1String("kundli") || key == QLatin1String("kundali_form")) {
-                    if (auto &sel = nav::homeTabSelector()) sel(2);
-                }
+            // The matchmaking screen's way to the Kundli tab; it stays open.
+            QPointer<QWidget> home = dynamic_cast<QWidget *>(nav);
+            r.onNavigate = [home, nav](const QString &key) {
+                if (home && (key == QLatin1String("kundli") || key == QLatin1String("kundali_form")))
+                    nav->navigate(QStringLiteral("kundali_form"));
             };
         }
-        pushScreen(anchor, r, s);
+        nav->open(anchor, r);
         return;
     }
     }

@@ -1,11 +1,15 @@
 #pragma once
-#include "screens/route_dispatcher.h"
+#include "widgets/navigator.h"
+
+#include "utils/app_theme.h"
+
+#include <QColor>
 
 #include <QList>
 #include <QWidget>
 
 // The slide-in menu of the full screens opened over the home screen (and of
-// the More hub): home tabs through the tab selector, or screens it opens itself.
+// the More hub): home tabs and screens through the shell's Navigator.
 namespace vt {
 
 struct AppServices;
@@ -15,7 +19,7 @@ struct DrawerTile {
     QString icon;
     QString label;
     QString badge;
-    QRgb iconColor = 0xFF6B1A24;
+    QRgb iconColor = AppTheme::maroonText;
     Kind kind = Kind::Push;
     int tab = -1;          // HomeTab
     ScreenRequest request; // Push

@@ -212,7 +212,7 @@ TEST(MethodCodec, CallsAndRepliesRoundTripAndBadBytesAreErrors) {
     ASSERT_TRUE(call);
     EXPECT_EQ(call->method, QStringLiteral("launch"));
     EXPECT_EQ(call->args.toObject().value("url").toString(), QStringLiteral("x"));
-    for (const QByteArray bad : {QByteArray(""), QByteArray("[]"), QByteArray("{\"method\":3}"), QByteArray("{\"method\":\"\"}"), QByteArray("{")})
+    for (const QByteArray &bad : {QByteArray(""), QByteArray("[]"), QByteArray("{\"method\":3}"), QByteArray("{\"method\":\"\"}"), QByteArray("{")})
         EXPECT_FALSE(vt::engine::decodeMethodCall(bad)) << bad.constData();
 
     using K = vt::engine::MethodReply::Kind;

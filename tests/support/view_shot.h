@@ -1,11 +1,16 @@
 #pragma once
 #include "utils/app_theme.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QHash>
 #include <QImage>
+#include <QLabel>
 #include <QString>
 #include <QTest>
 #include <QWidget>
+#include <gtest/gtest.h>
+#include <optional>
 
 // Rendering a view once: the application's style sheet in force while it
 // lives, and the picture written to $VT_SHOT_DIR when that is set, to look at.
@@ -23,6 +28,68 @@ inline QImage renderShot(QWidget *w, const QString &name, int settleMs = 50) {
     const QString dir = qEnvironmentVariable("VT_SHOT_DIR");
     if (!dir.isEmpty()) img.save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
     return img;
+}
+
+namespace shot {
+
+// The part of `w` that shows inside `root`, clipped by every parent between.
+inline QRect shownRect(const QWidget *w, const QWidget *root) {
+    QRect r(w->mapTo(root, QPoint()), w->size());
+    for (const QWidget *p = w->parentWidget(); p && p != root; p = p->parentWidget())
+        r &= QRect(p->mapTo(root, QPoint()), p->size());
+    return r & root->rect();
+}
+
+// Pixels in `r` that stand out from the colour most of `r` has: glyphs drawn there.
+inline int inkIn(const QImage &img, QRect r) {
+    QHash<QRgb, int> counts;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) ++counts[img.pixel(x, y)];
+    QRgb ground = 0;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) most = it.value(), ground = it.key();
+    int ink = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+        const QRgb c = it.key();
+        const int d = qAbs(qRed(c) - qRed(ground)) + qAbs(qGreen(c) - qGreen(ground)) + qAbs(qBlue(c) - qBlue(ground));
+        if (d > 60) ink += it.value();
+    }
+    return ink;
+}
+
+} // namespace shot
+
+// Renders `root` (see renderShot) and checks what any picture of it must
+// hold, so that a blank, unstyled or half-drawn one fails: it has the view's
+// size, every label and button with text that shows has glyphs drawn where
+// it stands, and, when given, the pixel at `corner` has the colour `ground`.
+inline ::testing::AssertionResult shotShowsItsTexts(QWidget *root, const QString &name, int settleMs = 50,
+                                                    std::optional<QColor> ground = std::nullopt,
+                                                    QPoint corner = QPoint(2, 2)) {
+    QImage img = renderShot(root, name, settleMs);
+    if (img.isNull() || img.size() != root->size() * img.devicePixelRatio())
+        return ::testing::AssertionFailure() << name.toStdString() << ": picture of the wrong size";
+    img = img.scaled(root->size()).convertToFormat(QImage::Format_RGB32);
+    if (ground && QColor(img.pixel(corner)).rgb() != ground->rgb())
+        return ::testing::AssertionFailure() << name.toStdString() << ": ground at the corner is "
+                                             << QColor(img.pixel(corner)).name().toStdString() << ", not "
+                                             << ground->name().toStdString();
+    int texts = 0;
+    for (QWidget *w : root->findChildren<QWidget *>()) {
+        const auto *label = qobject_cast<QLabel *>(w);
+        const auto *button = qobject_cast<QAbstractButton *>(w);
+        const QString text = label ? label->text() : button ? button->text() : QString();
+        if (text.trimmed().isEmpty() || !w->isVisibleTo(root)) continue;
+        const QRect r = shot::shownRect(w, root);
+        if (r.width() < 6 || r.height() < 6) continue;
+        ++texts;
+        if (shot::inkIn(img, r) < 4)
+            return ::testing::AssertionFailure() << name.toStdString() << ": nothing drawn for \""
+                                                 << text.toStdString() << "\" at " << r.x() << "," << r.y();
+    }
+    if (texts == 0) return ::testing::AssertionFailure() << name.toStdString() << ": no text shows";
+    return ::testing::AssertionSuccess();
 }
 
 } // namespace vt::test

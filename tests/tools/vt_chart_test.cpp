@@ -1,8 +1,10 @@
 #include "services/local_kundli_calculator.h"
+#include "services/panchang_calculator.h"
 #include "utils/json_read.h"
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QTimeZone>
 #include <gtest/gtest.h>
 
 using namespace vt;
@@ -15,8 +17,14 @@ struct ToolRun {
     QByteArray err;
 };
 
-ToolRun vtChart(const QStringList &args) {
+// `machineZone`: the TZ the tool runs under (empty: this process's own).
+ToolRun vtChart(const QStringList &args, const QString &machineZone = {}) {
     QProcess p;
+    if (!machineZone.isEmpty()) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TZ", machineZone);
+        p.setProcessEnvironment(env);
+    }
     p.start(QCoreApplication::applicationDirPath() + "/vt-chart", args);
     ToolRun r;
     if (!p.waitForFinished(20000)) return r;
@@ -63,7 +71,8 @@ TEST(VtChartTool, HelpDocumentsTheOutput) {
                             "ascendant_degree", "planets", "full_degree", "nakshatra_pada", "retrograde", "combust",
                             "is_atichari", "daily_speed", "dashas", "start_date", "end_date", "balance", "_engine_used",
                             "--with", "--now", "--transit-at", "vimshottari", "dasha_systems", "moola_dasha",
-                            "transit", "panchang", "kp", "strengths"})
+                            "transit", "panchang", "kp", "strengths", "-90 to 90", "-180 to 180", "-14 to 14",
+                            "-1999 to 3000"})
         EXPECT_TRUE(r.out.contains(key)) << key;
 }
 
@@ -75,13 +84,26 @@ TEST(VtChartTool, Errors) {
     for (const QStringList &args : {QStringList{"--dob", "1990-08-15", "--tob", "10:00", "--lat", "1"},
                                     QStringList{"--dob", "1990-08-15", "--tob", "10:00", "--lat", "north", "--lon", "2"},
                                     QStringList{"--dob", "1990-08-15", "--tob", "10:00", "--lat", "1", "--lon", "2", "--zone", "5"},
-                                    QStringList{"--dob"}}) {
+                                    QStringList{"--dob"},
+                                    // numbers and dates the engines cannot compute
+                                    QStringList{"--dob", "1990-08-15", "--tob", "10:00", "--lat", "nan", "--lon", "2"},
+                                    QStringList{"--dob", "1990-08-15", "--tob", "10:00", "--lat", "1", "--lon", "inf"},
+                                    QStringList{"--dob", "1990-08-15", "--tob", "10:00", "--lat", "91", "--lon", "2"},
+                                    QStringList{"--dob", "1990-08-15", "--tob", "10:00", "--lat", "1", "--lon", "-180.5"},
+                                    QStringList{"--dob", "1990-08-15", "--tob", "10:00", "--lat", "1", "--lon", "2", "--tz", "99"},
+                                    QStringList{"--dob", "1990-08-15", "--tob", "10:00", "--lat", "1", "--lon", "2", "--tz", "-99"},
+                                    QStringList{"--dob", "123456789-01-01", "--tob", "10:00", "--lat", "1", "--lon", "2"},
+                                    QStringList{"--dob", "01-01-80608", "--tob", "10:00", "--lat", "1", "--lon", "2"},
+                                    QStringList{"--dob", "1990-08-15", "--tob", "10:00", "--lat", "1", "--lon", "2",
+                                                "--with", "transit", "--transit-at", "9999-01-01 00:00:00"}}) {
         SCOPED_TRACE(args.join(' ').toStdString());
         const ToolRun r = vtChart(args);
         EXPECT_EQ(r.exitCode, 2);
         EXPECT_TRUE(r.out.isEmpty());
         EXPECT_TRUE(r.err.startsWith("vt-chart: "));
     }
+    const ToolRun edge = vtChart({"--dob", "1990-08-15", "--tob", "10:00", "--lat", "-90", "--lon", "180", "--tz", "-14"});
+    EXPECT_EQ(edge.exitCode, 0) << edge.err.constData();
 }
 
 TEST(VtChartTool, WithAddsEachCalculatorAfterTheChart) {
@@ -122,4 +144,24 @@ TEST(VtChartTool, WithAddsEachCalculatorAfterTheChart) {
         EXPECT_EQ(r.exitCode, 2) << bad.join(' ').toStdString();
         EXPECT_TRUE(r.out.isEmpty());
     }
+}
+
+TEST(VtChartTool, PanchangReadsTheBirthClockInTheGivenZone) {
+    // 04:30 on 2 January 2025 in Delhi is 23:00 UTC the day before; the
+    // machine's own zone must not move it.
+    const QStringList args = {"--dob", "2025-01-02", "--tob", "04:30", "--lat", "28.6139", "--lon", "77.209",
+                              "--tz", "5.5", "--with", "panchang"};
+    const QDateTime birth(QDate(2025, 1, 2), QTime(4, 30), QTimeZone(5 * 3600 + 1800));
+    const Panchang want = PanchangCalculator::calculatePanchang(birth, PanchangPlace{28.6139, 77.209, 5.5});
+    for (const QString &machine : {QStringLiteral("UTC"), QStringLiteral("America/Los_Angeles"),
+                                   QStringLiteral("Pacific/Kiritimati")}) {
+        SCOPED_TRACE(machine.toStdString());
+        const ToolRun r = vtChart(args, machine);
+        ASSERT_EQ(r.exitCode, 0) << r.err.constData();
+        const QJsonObject p = json::parseObject(r.out).value("panchang").toObject();
+        for (const auto &[key, value] : want.entries()) EXPECT_EQ(p.value(key).toString(), value) << key.toStdString();
+    }
+    // Sunrise in Delhi that day, not a fixed text.
+    EXPECT_EQ(want.sunrise.left(3), QStringLiteral("07:"));
+    EXPECT_TRUE(want.sunset.endsWith(QStringLiteral("PM")));
 }

@@ -67,6 +67,10 @@ QString LanguageTable::confirmation(const QString &code) {
     return QStringLiteral("Language changed to ") + nativeName(code).value_or(code);
 }
 
+QString LanguageTable::notSaved() {
+    return QStringLiteral("Your language choice could not be saved on this computer.");
+}
+
 namespace {
 QLabel *emojiLabel(const QString &e, int px) {
     auto *l = ui::plainLabel(e, {.px = px, .align = Qt::AlignCenter});
@@ -136,13 +140,13 @@ LanguageSettingsScreen::LanguageSettingsScreen(const AppServices &services, QWid
     frame->setBody(body);
 
     rebuildList();
-    if (services.translation) connect(services.translation, &TranslationService::changed, this, [this] { rebuildList(); });
+    connect(services.translation, &TranslationService::changed, this, [this] { rebuildList(); });
 }
 
 void LanguageSettingsScreen::rebuildList() {
     QVBoxLayout *il = m_list->contentLayout();
     clearLayout(il);
-    const QString current = m_services.translation ? m_services.translation->currentLang() : QStringLiteral("en");
+    const QString current = m_services.translation->currentLang();
     auto section = [&](const QString &emoji, const QString &title, const QStringList &codes) {
         auto *h = new QHBoxLayout;
         h->setSpacing(8);
@@ -188,12 +192,15 @@ QCoro::Task<void> LanguageSettingsScreen::select(QString code) {
     m_busy = true;
     m_progress->setVisible(true);
     m_list->setEnabled(false);
-    co_await TranslationService::instance().setLanguage(code);
+    // The handed-down service: the one whose language every view reads.
+    const bool saved = co_await m_services.translation->setLanguage(code);
     if (!alive) co_return;
     m_busy = false;
     m_progress->setVisible(false);
     m_list->setEnabled(true);
-    if (isVisible()) Snackbar::show(this, LanguageTable::confirmation(code), AppTheme::color(AppTheme::choice), 2000);
+    if (!isVisible()) co_return;
+    if (saved) Snackbar::show(this, LanguageTable::confirmation(code), AppTheme::color(AppTheme::choice), 2000);
+    else Snackbar::show(this, LanguageTable::notSaved(), AppTheme::color(AppTheme::toastNeutral), 4000);
 }
 
 } // namespace vt

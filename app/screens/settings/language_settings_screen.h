@@ -26,6 +26,8 @@ struct LanguageTable {
     static QString flag(const QString &code);        // "🌐" when unknown
     // "Language changed to " and the native name (the code itself when unknown).
     static QString confirmation(const QString &code);
+    // Shown instead when the choice holds for this run only.
+    static QString notSaved();
 };
 
 class LanguageSettingsScreen : public QWidget {

@@ -157,6 +157,36 @@ TEST(KundliResultJson, ToJsonReadsBackTheSameChart) {
     EXPECT_EQ(KundliResult::fromJson(r.toJson()), r);
 }
 
+TEST(KundliResultJson, BothWritersKeepEveryTextAsItIs) {
+    // A lone surrogate (a name cut in the middle of an emoji), a surrogate
+    // pair, quotes, a backslash and control characters.
+    const QString odd = QString(QChar(0xD83C)) + QStringLiteral("a\"b\\c\n\t\x01") +
+                        QString::fromUtf8("\xF0\x9F\x8C\x99") + QString(QChar(0xDF19)) + QStringLiteral("\u0915");
+    KundliResult r;
+    r.ascendantSign = odd;
+    Planet p;
+    p.name = odd;
+    p.nakshatra = odd;
+    r.planets = {p};
+    r.dashas = {Dasha{odd, "01/02/2000", "01/02/2006", odd}};
+    r.engineUsed = odd;
+    D60PlanetInfo d;
+    d.name = odd;
+    d.deity = odd;
+    r.d60Planets = {d};
+    const KundliResult fromText = KundliResult::fromJson(js(r.toJsonText().constData()));
+    EXPECT_EQ(fromText.planets.value(0).name, odd);
+    EXPECT_EQ(fromText, r);
+    EXPECT_EQ(KundliResult::fromJson(r.toJson()), r);
+    EXPECT_EQ(js(r.toJsonText().constData()).toObject(), r.toJson());
+
+    KundliInput in;
+    in.name = odd;
+    in.place = odd;
+    in.birthPlace = QStringLiteral("Pune");
+    EXPECT_EQ(js(in.toJsonText().constData()).toObject(), in.toJson());
+}
+
 TEST(KundliResultModel, PlanetHouseMap) {
     KundliResult r;
     r.ascendantSignNo = 11;

@@ -3,7 +3,9 @@
 #include "widgets/bottom_sheet.h"
 #include "widgets/mentors_dedication_dialog.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QScrollArea>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -22,13 +24,52 @@ TEST(AboutContent, TwelveCardsWithTheirFixedTexts) {
               QStringLiteral("Intro:\n• One.\n• Two."));
 }
 
-TEST(AboutScreen, MarginsFollowTheWindowAndBothButtonsOpenTheDedication) {
+namespace {
+
+struct AboutFixture : ::testing::Test {
     AppServices services = test::testServices();
     test::Window win;
-    win.nav.push(new QWidget);
-    auto *about = new AboutVeltranaScreen(services);
-    win.nav.push(about);
-    QTest::qWait(10);
+    AboutVeltranaScreen *about = nullptr;
+    void SetUp() override {
+        win.nav.push(new QWidget);
+        about = new AboutVeltranaScreen(services);
+        win.nav.push(about);
+        QTest::qWait(10);
+    }
+    void resizeTo(int width) {
+        win.nav.resize(width, 720);
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    }
+};
+
+} // namespace
+
+// The reading column keeps the side margin of the window's width (16 narrow,
+// 48 wide) from both edges of the page, and stops growing at 1000.
+TEST_F(AboutFixture, ColumnKeepsTheSideMarginsOfTheWindowWidth) {
+    auto *scroll = about->findChild<QScrollArea *>();
+    ASSERT_NE(scroll, nullptr);
+    const auto columns = scroll->widget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(columns.size(), 1);
+    const QWidget *column = columns.first();
+    struct Case {
+        int window, margin;
+    };
+    for (const Case c : {Case{700, 16}, Case{899, 16}, Case{900, 48}, Case{1000, 48}}) {
+        SCOPED_TRACE(c.window);
+        resizeTo(c.window);
+        const int left = column->mapTo(scroll->viewport(), QPoint(0, 0)).x();
+        EXPECT_EQ(left, c.margin);
+        EXPECT_EQ(scroll->viewport()->width() - left - column->width(), c.margin);
+        EXPECT_EQ(column->y(), 20);
+    }
+    resizeTo(1600);
+    EXPECT_EQ(column->width(), 1000);
+    const int left = column->mapTo(scroll->viewport(), QPoint(0, 0)).x();
+    EXPECT_NEAR(scroll->viewport()->width() - left - column->width(), left, 1); // centred
+}
+
+TEST_F(AboutFixture, DifferenceTilesAreRichTextAndBothButtonsOpenTheDedication) {
     // The difference tiles are one rich-text line each, as written.
     const auto diffs = about->findChildren<QLabel *>(QStringLiteral("difference"));
     ASSERT_EQ(diffs.size(), 6);

@@ -345,17 +345,19 @@ TEST_F(AuthFixture, RendersBothLayouts) {
     login->identifierField()->setText("astrologer@example.com");
     for (int width : {800, 1024, 1280, 1920}) {
         win.nav.resize(width, width * 9 / 16);
-        EXPECT_FALSE(renderShot(&win.nav, QStringLiteral("login_%1").arg(width)).isNull());
+        // The page ground beside the card is the theme's cream.
+        EXPECT_TRUE(shotShowsItsTexts(&win.nav, QStringLiteral("login_%1").arg(width), 50,
+                                      AppTheme::color(AppTheme::cream), QPoint(width - 3, width * 9 / 16 - 3)));
     }
     win.nav.resize(420, 820);
     QCoro::waitFor(login->login());
-    EXPECT_FALSE(renderShot(&win.nav, "login_mobile_error").isNull());
+    EXPECT_TRUE(shotShowsItsTexts(&win.nav, "login_mobile_error"));
     auto *reg = open<RegisterScreen>();
     (void)reg;
     for (int width : {800, 1024, 1280, 1920}) {
         win.nav.resize(width, width * 9 / 16);
-        EXPECT_FALSE(renderShot(&win.nav, QStringLiteral("register_%1").arg(width)).isNull());
+        EXPECT_TRUE(shotShowsItsTexts(&win.nav, QStringLiteral("register_%1").arg(width)));
     }
     win.nav.resize(420, 820);
-    EXPECT_FALSE(renderShot(&win.nav, "register_mobile").isNull());
+    EXPECT_TRUE(shotShowsItsTexts(&win.nav, "register_mobile"));
 }

@@ -1,5 +1,4 @@
 #include "screens/auth/login_screen.h"
-#include "screens/home_navigation.h"
 #include "screens/home_screen.h"
 #include "screens/more_hub_screen.h"
 #include "screens/placeholder_screen.h"
@@ -29,11 +28,9 @@ struct DrawerFixture : ::testing::Test {
     test::Window win;
     HomeScreen *home = nullptr;
     void SetUp() override {
-        nav::pendingResultTab() = 0;
         home = new HomeScreen(services, 0);
         win.nav.push(home);
     }
-    void TearDown() override { nav::pendingResultTab() = 0; }
     // Opens the drawer of the page on top and clicks one tile.
     void clickTile(const QString &label) {
         auto *frame = win.nav.top()->findChild<Scaffold *>();
@@ -84,7 +81,7 @@ TEST_F(DrawerFixture, PendingResultTabWinsOverTheDrawersOwn) {
     ASSERT_EQ(win.nav.depth(), 2);
     EXPECT_EQ(win.nav.top()->property("initialResultTab").toInt(), 16);
     win.nav.pop();
-    nav::pendingResultTab() = 0;
+    home->setPendingResultTab(0);
     clickTile(QStringLiteral("Ashtakavarga Tables"));
     EXPECT_EQ(win.nav.top()->property("initialResultTab").toInt(), 21);
 }

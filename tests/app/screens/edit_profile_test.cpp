@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
@@ -214,12 +215,19 @@ TEST_F(ProfileFixture, FailedSaveKeepsWhatWasTyped) {
 TEST_F(ProfileFixture, ClosedWhileLoadingIgnoresTheAnswer) {
     h.server.on("POST", route::kProfileGet,
                 reply::delayed(FakeReply::json(QJsonObject{{"success", true}, {"data", obj(kProfile)}}), 200));
-    open();
+    const QPointer<EditProfileScreen> screen = open();
     win.nav.pop();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(screen.isNull());
     ASSERT_TRUE(h.server.waitForRequests(1));
-    h.settle(350);
-    SUCCEED();
+    // A second request with the same delay is answered after the first, so
+    // by its end the screen's answer has come back too.
+    const ServerResult later = QCoro::waitFor(h.api->getProfile());
+    ASSERT_EQ(later.value("data").toObject().value("full_name"), "Asha Rao");
+    h.settle(50);
+    // The answer went nowhere: no field of any open view holds it.
+    for (const auto *edit : win.nav.findChildren<QLineEdit *>()) EXPECT_NE(edit->text(), "Asha Rao");
+    EXPECT_EQ(win.nav.findChildren<EditProfileScreen *>().size(), 0);
 }
 
 TEST_F(ProfileFixture, PickersWriteTheirFormsAndCancelLeavesTheField) {
@@ -255,8 +263,8 @@ TEST_F(ProfileFixture, Renders) {
     h.server.on("POST", route::kProfileGet, FakeReply::json(QJsonObject{{"success", true}, {"data", obj(kProfile)}}));
     EditProfileScreen *s = open();
     waitLoaded(s);
-    EXPECT_FALSE(renderShot(&win.nav, "edit_profile_desktop").isNull());
+    EXPECT_TRUE(shotShowsItsTexts(&win.nav, "edit_profile_desktop"));
     s->tabs()->setCurrentIndex(1);
     win.nav.resize(420, 800);
-    EXPECT_FALSE(renderShot(&win.nav, "edit_profile_narrow_birth").isNull());
+    EXPECT_TRUE(shotShowsItsTexts(&win.nav, "edit_profile_narrow_birth"));
 }

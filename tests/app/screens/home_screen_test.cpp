@@ -5,7 +5,10 @@
 #include "widgets/bottom_sheet.h"
 #include "widgets/card.h"
 #include "widgets/desktop_app_sidebar.h"
+#include "widgets/scaffold.h"
 #include "widgets/snackbar.h"
+#include "widgets/ttext.h"
+#include "widgets/ui_text.h"
 
 #include <QLabel>
 
@@ -22,11 +25,9 @@ struct HomeFixture : ::testing::Test {
     test::Window win;
     HomeScreen *home = nullptr;
     void SetUp() override {
-        nav::pendingResultTab() = 0;
         home = new HomeScreen(services, 0);
         win.nav.push(home);
     }
-    void TearDown() override { nav::pendingResultTab() = 0; }
     QString kundliNote() const {
         auto *p = qobject_cast<PlaceholderScreen *>(home->tab(2));
         return p ? p->note() : QStringLiteral("<not a placeholder>");
@@ -45,7 +46,7 @@ TEST_F(HomeFixture, ResultModuleKeyRenewsTheKundliTabAndStays) {
     QWidget *before = home->tab(2);
     home->navigateTo(QStringLiteral("yogas"));
     EXPECT_EQ(home->index(), 2);
-    EXPECT_EQ(nav::pendingResultTab(), 16);
+    EXPECT_EQ(home->pendingResultTab(), 16);
     EXPECT_EQ(home->kundliFormGeneration(), 1);
     EXPECT_NE(home->tab(2), before);
     EXPECT_TRUE(kundliNote().endsWith(QStringLiteral("Yogas")));
@@ -57,11 +58,11 @@ TEST_F(HomeFixture, ResultModuleKeyRenewsTheKundliTabAndStays) {
     home->navigateTo(QStringLiteral("kundli"));
     EXPECT_EQ(home->index(), 2);
     EXPECT_EQ(home->tab(2), form);
-    EXPECT_EQ(nav::pendingResultTab(), 16);
+    EXPECT_EQ(home->pendingResultTab(), 16);
 
     // "chart" maps to 0 and resets it: forms open on their own tab again.
     home->navigateTo(QStringLiteral("chart"));
-    EXPECT_EQ(nav::pendingResultTab(), 0);
+    EXPECT_EQ(home->pendingResultTab(), 0);
     EXPECT_EQ(home->kundliFormGeneration(), 2);
     EXPECT_TRUE(kundliNote().isEmpty());
 }
@@ -101,7 +102,7 @@ TEST_F(HomeFixture, SidebarActsItselfForComparisonsAndProfile) {
     win.nav.pop();
     home->sidebar()->handleItemTap(QStringLiteral("lal_kitab"));
     EXPECT_EQ(home->index(), 2);
-    EXPECT_EQ(nav::pendingResultTab(), 13);
+    EXPECT_EQ(home->pendingResultTab(), 13);
     // The manual button and "Check for Updates" are not dead.
     home->sidebar()->handleItemTap(QStringLiteral("check_updates"));
     ASSERT_NE(Snackbar::current(&win.nav), nullptr);
@@ -111,16 +112,26 @@ TEST_F(HomeFixture, SidebarActsItselfForComparisonsAndProfile) {
     ModalOverlay::openIn(&win.nav).first()->dismiss();
 }
 
-TEST_F(HomeFixture, TabSelectorDrivesTheNewestHomeOnly) {
+TEST_F(HomeFixture, ViewsReachTheHomeScreenThatHoldsThem) {
+    // A page pushed over the home screen, and a sheet opened on it, find it.
+    home->navigateTo(QStringLiteral("mantras"));
+    QWidget *page = win.nav.top();
+    ASSERT_NE(page, home);
+    EXPECT_EQ(Navigator::of(page), static_cast<Navigator *>(home));
+    EXPECT_EQ(Navigator::of(home->sidebar()), static_cast<Navigator *>(home));
+    EXPECT_EQ(Navigator::of(nullptr), nullptr);
+    // The login screen's guest path replaces it: the new home screen is the one found.
+    win.nav.popToFirst();
     auto *second = new HomeScreen(services, 0);
-    win.nav.push(second);
-    nav::homeTabSelector()(3);
-    EXPECT_EQ(second->index(), 3);
-    EXPECT_EQ(home->index(), 0);
-    win.nav.pop(); // the newer one goes away
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    nav::homeTabSelector()(1); // does nothing now
-    EXPECT_EQ(home->index(), 0);
+    win.nav.replaceTop(second);
+    home = second;
+    // Showing a home tab closes the pages above.
+    home->navigateTo(QStringLiteral("mantras"));
+    Navigator::of(win.nav.top())->showHomeTab(3);
+    EXPECT_EQ(win.nav.depth(), 1);
+    EXPECT_EQ(home->index(), 3);
+    Navigator::of(win.nav.top())->showHomeTab(7); // not a tab: nothing
+    EXPECT_EQ(home->index(), 3);
 }
 
 TEST_F(HomeFixture, RouteStreamKeysReachTheDispatcher) {
@@ -157,4 +168,45 @@ TEST(HomeScreenAutoLaunch, SwitchesToKundliAfterTheFirstFrameAndRemovesTheKey) {
         EXPECT_EQ(home->index(), c.tab);
         EXPECT_EQ(prefs->contains(QStringLiteral("launch_kundli_now")), c.keyStays);
     }
+}
+
+TEST(SidebarModel, WidthFollowsTheWidestLabel) {
+    // Short labels keep the usual column; long ones (a translation) widen it, up to a limit.
+    for (const auto &[label, width] : {std::pair{60, 250}, std::pair{170, 278}, std::pair{240, 348}, std::pair{600, 360}})
+        EXPECT_EQ(SidebarModel::widthFor(label), width) << label;
+}
+
+TEST_F(HomeFixture, NoSidebarOrDrawerLabelIsCut) {
+    auto fullyShown = [](QWidget *root) {
+        QStringList cut;
+        for (auto *t : root->findChildren<TText *>())
+            if (t->isVisible() && t->text() != t->translatedText()) cut << t->translatedText();
+        return cut;
+    };
+    for (int w : {800, 1920}) {
+        win.nav.resize(w, 900);
+        QTest::qWait(20);
+        EXPECT_EQ(fullyShown(home->sidebar()), QStringList()) << w;
+    }
+    // The drawer of the More tab.
+    home->selectTab(4);
+    ModalOverlay *o = home->tab(4)->findChild<Scaffold *>()->openDrawer();
+    QTest::qWait(20);
+    EXPECT_EQ(fullyShown(o->content()), QStringList());
+    o->dismiss();
+}
+
+TEST(ElidedText, ShowsItselfWholeOnHover) {
+    QWidget page;
+    auto *label = ui::tlabel(QStringLiteral("Karma Alignment & Remedies"), {.px = 13, .maxLines = 1}, &page);
+    page.resize(400, 40);
+    label->setGeometry(0, 0, 60, 20);
+    page.show();
+    QTest::qWait(10);
+    EXPECT_NE(label->text(), QStringLiteral("Karma Alignment & Remedies"));
+    EXPECT_EQ(label->toolTip(), QStringLiteral("Karma Alignment & Remedies"));
+    label->setGeometry(0, 0, 380, 20);
+    QTest::qWait(10);
+    EXPECT_EQ(label->text(), QStringLiteral("Karma Alignment & Remedies"));
+    EXPECT_TRUE(label->toolTip().isEmpty());
 }

@@ -13,6 +13,7 @@
 
 #include <QLabel>
 #include <QTest>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 using namespace vt;
@@ -43,7 +44,7 @@ TEST(UserManual, BothLanguagesHaveTheSameShape) {
                 EXPECT_EQ(e.bullets->size(), h.bullets->size()) << e.title.toStdString();
                 texts += int(e.bullets->size());
                 // A body that bullets follow announces them with a colon (except 1.1).
-                if (!(i == 0 && j == 0)) EXPECT_TRUE(e.body.endsWith(QLatin1Char(':'))) << e.title.toStdString();
+                if (!(i == 0 && j == 0)) { EXPECT_TRUE(e.body.endsWith(QLatin1Char(':'))) << e.title.toStdString(); }
             }
             EXPECT_FALSE(h.body.isEmpty());
             texts += 2;
@@ -126,7 +127,8 @@ TEST(Notifications, FiltersAndActions) {
 
     AppServices services = test::testServices();
     test::Window win;
-    win.nav.push(new QWidget);
+    auto *shell = new test::RecordingNavigator;
+    win.nav.push(shell);
     auto *screen = new NotificationsScreen(services);
     win.nav.push(screen);
     screen->selectCategory(QStringLiteral("Remedies"));
@@ -135,9 +137,16 @@ TEST(Notifications, FiltersAndActions) {
     ASSERT_EQ(win.nav.depth(), 3);
     EXPECT_EQ(win.nav.top()->property("planet").toString(), QStringLiteral("Rahu"));
     win.nav.pop();
-    screen->activate(items[5]); // "Learn More →" does nothing
-    EXPECT_EQ(win.nav.depth(), 2);
     screen->activate(items[3]); // "Read Now →" closes the screen
+    EXPECT_EQ(win.nav.depth(), 1);
+    // "Learn More →" on the Ekadashi notice shows the day's panchang.
+    screen = new NotificationsScreen(services);
+    win.nav.push(screen);
+    screen->selectCategory(QStringLiteral("General"));
+    auto *learn = screen->findChild<QWidget *>(QStringLiteral("notice:6"))->findChild<QPushButton *>(QStringLiteral("action"));
+    ASSERT_NE(learn, nullptr);
+    learn->click();
+    EXPECT_EQ(shell->homeTabs, QList<int>{3});
     EXPECT_EQ(win.nav.depth(), 1);
 }
 
@@ -249,4 +258,34 @@ TEST(LanguageSettings, ChoosingHindiStoresItAndConfirms) {
                                    .assets = std::make_shared<FileAssets>(QStringLiteral(VT_SOURCE_DIR "/assets")),
                                    .http = std::make_shared<NetworkHttp>(),
                                    .translateBaseUrl = server.base()});
+}
+
+TEST(LanguageSettings, AChoiceThatCannotBeSavedIsNotConfirmed) {
+    struct UnsavablePreferences : MemoryPreferences {
+        bool setValue(const QString &key, const QJsonValue &v) override {
+            MemoryPreferences::setValue(key, v);
+            return false;
+        }
+    };
+    test::FakeServer server;
+    auto prefs = std::make_shared<UnsavablePreferences>();
+    const auto configure = [&](std::shared_ptr<Preferences> p) {
+        TranslationService::configure({.preferences = std::move(p),
+                                       .assets = std::make_shared<FileAssets>(QStringLiteral(VT_SOURCE_DIR "/assets")),
+                                       .http = std::make_shared<NetworkHttp>(),
+                                       .translateBaseUrl = server.base(),
+                                       .requestTimeoutMs = 2000});
+    };
+    configure(prefs);
+    AppServices services = test::testServices(prefs);
+    services.translation = &TranslationService::instance();
+    test::Window win;
+    auto *screen = new LanguageSettingsScreen(services);
+    win.nav.push(screen);
+    QCoro::waitFor(screen->select(QStringLiteral("hi")));
+    ASSERT_NE(Snackbar::current(screen), nullptr);
+    EXPECT_EQ(Snackbar::current(screen)->text(),
+              QStringLiteral("Your language choice could not be saved on this computer."));
+    EXPECT_EQ(TranslationService::instance().currentLang(), QStringLiteral("hi")); // holds for this run
+    configure(std::make_shared<MemoryPreferences>());
 }

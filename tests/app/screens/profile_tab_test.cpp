@@ -1,7 +1,6 @@
 // The profile tab: what it shows for guests and accounts, its grids and
 // layouts, and what its entries open.
 #include "screens/auth/login_screen.h"
-#include "screens/home_navigation.h"
 #include "widgets/astro_bottom_nav.h"
 #include "screens/auth/register_screen.h"
 #include "screens/profile/edit_profile_screen.h"
@@ -30,9 +29,10 @@ struct TabFixture : ::testing::Test {
     ApiHarness h;
     AppServices services = testServices();
     Window win;
+    RecordingNavigator *shell = new RecordingNavigator;
     void SetUp() override {
         services.api = h.api.get();
-        win.nav.push(new QWidget);
+        win.nav.push(shell);
     }
     ProfileTab *open(int width = 1280) {
         win.nav.resize(width, 760);
@@ -161,6 +161,16 @@ TEST_F(TabFixture, BirthDataAndTheClearedFlag) {
     EXPECT_EQ(label(t, "Moon Sign (Chandra)"), "—");
 }
 
+TEST_F(TabFixture, BirthDataOnlyInThePreferenceStoreIsNotShown) {
+    h.prefs.setString(QStringLiteral("birth_data"),
+                      QStringLiteral(R"({"dob":"1990-05-17","place":"Pune","moon_sign":"Cancer"})"));
+    ProfileTab *t = open(1280);
+    EXPECT_EQ(t->content()->findChild<QWidget *>("placeChip"), nullptr);
+    EXPECT_EQ(label(t, "Moon Sign (Chandra)"), "—");
+    // Nor did showing the page load it into memory.
+    EXPECT_EQ(h.api->heldBirthData(), std::nullopt);
+}
+
 TEST_F(TabFixture, NarrowLayoutSheetTilesAndBottomNav) {
     h.startLoggedIn(userMap({{"id", 3}, {"username", "meera"}}));
     ProfileTab *t = open(849);
@@ -177,26 +187,25 @@ TEST_F(TabFixture, NarrowLayoutSheetTilesAndBottomNav) {
     click(t, "Saved Kundlis");
     EXPECT_NE(win.nav.top(), t);
     win.nav.pop();
-    // A bottom tab closes the page.
-    int selected = -1;
-    vt::nav::homeTabSelector() = [&selected](int i) { selected = i; };
+    // A bottom tab closes the page and shows its home tab; "More" too.
     auto *bottom = t->content()->findChild<AstroBottomNav *>("profileBottomNav");
     ASSERT_NE(bottom, nullptr);
-    bottom->tap(4); // "More": nothing
-    EXPECT_EQ(win.nav.top(), t);
     bottom->tap(1);
-    EXPECT_EQ(selected, 1);
-    EXPECT_NE(win.nav.top(), t);
-    vt::nav::homeTabSelector() = nullptr;
+    EXPECT_EQ(shell->homeTabs, QList<int>{1});
+    EXPECT_EQ(win.nav.depth(), 1);
+    t = open(420);
+    t->content()->findChild<AstroBottomNav *>("profileBottomNav")->tap(4);
+    EXPECT_EQ(shell->homeTabs, (QList<int>{1, 4}));
+    EXPECT_EQ(win.nav.depth(), 1);
 }
 
 TEST_F(TabFixture, Renders) {
     ThemeScope theme;
     ProfileTab *t = open(1280);
     (void)t;
-    EXPECT_FALSE(renderShot(&win.nav, "profile_tab_desktop_guest", 100).isNull());
+    EXPECT_TRUE(shotShowsItsTexts(&win.nav, "profile_tab_desktop_guest", 100));
     h.startLoggedIn(userMap({{"id", 3}, {"username", "meera"}, {"email", "m@x.in"}}));
     win.nav.resize(420, 860);
     QCoreApplication::processEvents();
-    EXPECT_FALSE(renderShot(&win.nav, "profile_tab_narrow_account", 100).isNull());
+    EXPECT_TRUE(shotShowsItsTexts(&win.nav, "profile_tab_narrow_account", 100));
 }

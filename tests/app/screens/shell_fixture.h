@@ -9,6 +9,10 @@
 #include "services/temple_service.h"
 #include "services/translation_service.h"
 #include "widgets/navigation_stack.h"
+#include "widgets/navigator.h"
+
+#include <QStringList>
+#include <QWidget>
 
 #include <QCoroTimer>
 #include <QDateTime>
@@ -68,6 +72,23 @@ struct Window {
         nav.resize(1280, 720);
         nav.show();
     }
+};
+
+// A shell that records what views ask of it; put it first on a Window's navigator.
+struct RecordingNavigator : QWidget, Navigator {
+    QList<int> homeTabs;
+    QStringList keys;
+    QList<ScreenId> opened;
+    QList<Dialog> dialogs;
+    QStringList questions;
+    void showHomeTab(int index) override {
+        homeTabs << index;
+        if (auto *nav = NavigationStack::root(this)) nav->popToFirst();
+    }
+    void navigate(const QString &key) override { keys << key; }
+    void open(QWidget *, const ScreenRequest &r) override { opened << r.screen; }
+    void openDialog(QWidget *, Dialog d) override { dialogs << d; }
+    void askAstrologer(QWidget *, const QString &q) override { questions << q; }
 };
 
 } // namespace vt::test

@@ -265,7 +265,7 @@ TEST(BirthData, ReadFromTheStore) {
         QCoro::waitFor(h.api->init());
         const auto got = h.api->getBirthData();
         EXPECT_EQ(got.has_value(), c.found) << c.name;
-        if (c.found) EXPECT_EQ(got->value("name"), "A") << c.name;
+        if (c.found) { EXPECT_EQ(got->value("name"), "A") << c.name; }
     }
 }
 

@@ -256,7 +256,7 @@ TEST(OfflineEngineChart, PositionsAreTheEphemerisLessTheAyanamsa) {
         const ephem::Position pos = ephem::apparent(body, jd);
         const Planet &p = r.planets[i];
         EXPECT_DOUBLE_EQ(p.fullDegree, roundTo(norm360(pos.longitude - A), 2));
-        if (i >= 2) EXPECT_EQ(p.isRetrograde, pos.speed < 0); // true daily motion decides
+        if (i >= 2) { EXPECT_EQ(p.isRetrograde, pos.speed < 0); } // true daily motion decides
     }
 }
 
@@ -293,6 +293,19 @@ TEST(OfflineEngineChart, NodeTypeChoosesTheNode) {
     }
     const KundliResult t = LKC::calculateOfflineKundli("1985-03-10", 12.97, 77.59, "04:00", 5.5, "true");
     EXPECT_DOUBLE_EQ(t.planets[7].fullDegree, trueRahu);
+}
+
+TEST(OfflineEngineChart, YearsOutsideTheEphemerisAreTheInputError) {
+    // A nine-digit year wrapped round to a plausible date; from year 80 608 the
+    // Moon came out as NaN and was shown at 0°.
+    for (const char *dob : {"3001-01-01", "01-01-80608", "123456789-01-01", "01/01/999999999", "01-01-3001"}) {
+        SCOPED_TRACE(dob);
+        EXPECT_THROW(LKC::calculateOfflineKundli(dob, 28.6, 77.2, "10:30"), ChartInputError);
+    }
+    for (const char *dob : {"3000-12-31", "01/01/0", "01-01-1"}) {
+        SCOPED_TRACE(dob);
+        EXPECT_NO_THROW(LKC::calculateOfflineKundli(dob, 28.6, 77.2, "10:30"));
+    }
 }
 
 TEST(OfflineEngineChart, OddInputsStillGiveAChart) {

@@ -56,7 +56,7 @@ QStringList lords(const DashaSystemResult &r, int count) {
 void expectContiguous(const DashaSystemResult &r) {
     for (int i = 0; i < r.periods.size(); ++i) {
         const DashaPeriod &p = r.periods[i];
-        if (i > 0) EXPECT_EQ(p.startMs, r.periods[i - 1].endMs) << r.title.toStdString() << " " << i;
+        if (i > 0) { EXPECT_EQ(p.startMs, r.periods[i - 1].endMs) << r.title.toStdString() << " " << i; }
         if (!p.subPeriods.isEmpty()) {
             EXPECT_EQ(p.subPeriods.first().startMs, p.startMs);
             for (int j = 1; j < p.subPeriods.size(); ++j)
@@ -167,7 +167,7 @@ TEST(DashaSystems, ShortCyclesRepeatUntilTheyCoverOneHundredTwentyYears) {
         const bool rashi = r.category == "Rashi";
         const qint64 until = rashi ? ms(at(2110, 8, 15, 10, 30)) : until120;
         EXPECT_GE(r.periods.last().endMs, until);
-        if (r.periods.size() > c.lords) EXPECT_LT(r.periods[r.periods.size() - 2].endMs, until);
+        if (r.periods.size() > c.lords) { EXPECT_LT(r.periods[r.periods.size() - 2].endMs, until); }
     }
 }
 

@@ -4,6 +4,7 @@
 #include "utils/ephemeris.h"
 
 #include <QTimeZone>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace vt;
@@ -107,7 +108,7 @@ TEST(Panchang, MomentIsReadInUniversalTimeWithTheHourAsPassed) {
                   .entries());
 }
 
-TEST(Panchang, FullMapWithFixedSunTimes) {
+TEST(Panchang, FullMapInTheFixedKeyOrder) {
     for (const QDateTime &m : {QDateTime(QDate(2000, 1, 1), QTime(12, 0), Qt::UTC),
                                QDateTime(QDate(1987, 6, 30), QTime(23, 59, 59), Qt::UTC)}) {
         const Panchang p = PanchangCalculator::calculatePanchang(m);
@@ -117,16 +118,84 @@ TEST(Panchang, FullMapWithFixedSunTimes) {
             EXPECT_FALSE(kv.second.isEmpty()) << kv.first.toStdString();
         }
         EXPECT_EQ(keys.join(','), "tithi,paksha,nakshatra,yoga,karana,sunrise,sunset,sun_sign,moon_sign");
-        EXPECT_EQ(p.sunrise, "05:45 AM");
-        EXPECT_EQ(p.sunset, "05:22 PM");
     }
     // The Sun near 280° tropical at J2000 is Sagittarius after 23.85° of ayanamsa.
     EXPECT_EQ(PanchangCalculator::calculatePanchang(QDateTime(QDate(2000, 1, 1), QTime(12, 0), Qt::UTC)).sunSign,
               "Sagittarius");
 }
 
+TEST(Panchang, SunriseAndSunsetOfThePlaceAndItsDate) {
+    const PanchangPlace delhi{28.6139, 77.2090, 5.5};
+    // Swiss Ephemeris (swetest -rise) gives 06:46:02 and 18:21:11 IST on 1 March 2024.
+    const QDateTime noon(QDate(2024, 3, 1), QTime(12, 0), QTimeZone(5 * 3600 + 1800));
+    Panchang p = PanchangCalculator::calculatePanchang(noon, delhi);
+    EXPECT_EQ(p.sunrise, "06:46 AM");
+    EXPECT_EQ(p.sunset, "06:21 PM");
+    // 23:30 UTC on 29 February is already 1 March in Delhi.
+    p = PanchangCalculator::calculatePanchang(QDateTime(QDate(2024, 2, 29), QTime(23, 30), Qt::UTC), delhi);
+    EXPECT_EQ(p.sunrise, "06:46 AM");
+    // Another date, another sunrise.
+    EXPECT_NE(PanchangCalculator::calculatePanchang(noon.addDays(90), delhi).sunrise, "06:46 AM");
+    // No place, or polar night: nothing to tell.
+    p = PanchangCalculator::calculatePanchang(noon);
+    EXPECT_EQ(p.sunrise, "—");
+    EXPECT_EQ(p.sunset, "—");
+    p = PanchangCalculator::calculatePanchang(QDateTime(QDate(2025, 12, 21), QTime(12, 0), Qt::UTC),
+                                              PanchangPlace{69.6492, 18.9553, 1});
+    EXPECT_EQ(p.sunrise, "—");
+    EXPECT_EQ(p.sunset, "—");
+}
+
+TEST(Panchang, MoonPhaseByTithiNumber) {
+    const std::pair<int, const char *> cases[] = {
+        {0, ""},  {1, "Waxing Crescent"}, {7, "Waxing Crescent"}, {8, "First Quarter"}, {9, "Waxing Gibbous"},
+        {14, "Waxing Gibbous"}, {15, "Full Moon"}, {16, "Waning Gibbous"}, {22, "Waning Gibbous"},
+        {23, "Last Quarter"}, {24, "Waning Crescent"}, {29, "Waning Crescent"}, {30, "New Moon"}, {31, ""},
+    };
+    for (const auto &[n, phase] : cases) EXPECT_EQ(moonPhaseName(n), phase) << n;
+}
+
+TEST(Panchang, TithiNumberFromItsText) {
+    struct Case {
+        const char *tithi, *paksha;
+        int number;
+    };
+    const Case cases[] = {
+        {"Shukla Pratipada", "", 1},
+        {"Purnima", "", 15},
+        {"Krishna Chaturdashi", "", 29},
+        {"Amavasya", "Krishna Paksha", 30},
+        {"Krishna Ekadashi / Dwadashi", "", 27},
+        {"Shukla Paksha Panchami", "", 5},
+        {"Panchami", "Krishna Paksha", 20},
+        {"krishna dvitiya", "", 17},
+        {"Krishna Chaturthi", "Shukla Paksha", 19},
+        {"Panchami", "", 0},
+        {"Tuesday", "Shukla Paksha", 0},
+        {"", "", 0},
+    };
+    for (const Case &c : cases) EXPECT_EQ(tithiNumberOf(c.tithi, c.paksha), c.number) << c.tithi;
+    // Every tithi this calculator names reads back as its own number.
+    for (int t = 0; t < 30; ++t) {
+        const Panchang p = PanchangCalculator::fromLongitudes(0, t * 12 + 6, 24, 15);
+        EXPECT_EQ(p.tithiNumber, t + 1);
+        EXPECT_EQ(tithiNumberOf(p.tithi, p.paksha), t + 1) << p.tithi.toStdString();
+    }
+}
+
 TEST(Panchang, InvalidMomentGivesAnEmptyResult) {
-    const Panchang p = PanchangCalculator::calculatePanchang(QDateTime());
-    EXPECT_TRUE(p.isEmpty());
-    for (const auto &kv : p.entries()) EXPECT_TRUE(kv.second.isEmpty());
+    // From about year 80 600 the Moon came out as NaN and gave a default-looking panchang.
+    for (const QDateTime &moment : {QDateTime(), QDateTime(QDate(80608, 1, 1), QTime(12, 0), Qt::UTC),
+                                    QDateTime(QDate(3001, 1, 1), QTime(12, 0), Qt::UTC)}) {
+        const Panchang p = PanchangCalculator::calculatePanchang(moment);
+        EXPECT_TRUE(p.isEmpty()) << moment.toString(Qt::ISODate).toStdString();
+        for (const auto &kv : p.entries()) EXPECT_TRUE(kv.second.isEmpty());
+    }
+    EXPECT_FALSE(PanchangCalculator::calculatePanchang(QDateTime(QDate(3000, 6, 1), QTime(12, 0), Qt::UTC)).isEmpty());
+}
+
+TEST(Panchang, NonFiniteLongitudesReadAsZero) {
+    const double nan = std::nan("");
+    EXPECT_EQ(PanchangCalculator::fromLongitudes(nan, nan, 0, 12).entries(),
+              PanchangCalculator::fromLongitudes(0, 0, 0, 12).entries());
 }

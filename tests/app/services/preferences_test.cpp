@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -52,4 +53,179 @@ TEST(Preferences, CorruptFileIsSetAsideAndStoreStartsClean) {
     EXPECT_EQ(aside.size(), 1);
     p.setString("k", "v");
     EXPECT_EQ(JsonFilePreferences(path).getString("k"), "v");
+}
+
+namespace {
+QByteArray fileBytes(const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// The real file operations, with each one able to fail and a count of writes.
+struct FaultyFileSystem : PreferenceFileSystem {
+    bool unreadable = false, failWrite = false, failRename = false;
+    int writes = 0;
+    Read read(const QString &path, QByteArray &bytes, QString &error) override {
+        if (unreadable && QFile::exists(path)) {
+            error = QStringLiteral("Permission denied");
+            return Read::Unreadable;
+        }
+        return PreferenceFileSystem::read(path, bytes, error);
+    }
+    bool write(const QString &path, const QByteArray &bytes, QString &error) override {
+        ++writes;
+        if (failWrite) {
+            error = QStringLiteral("No space left on device");
+            return false;
+        }
+        return PreferenceFileSystem::write(path, bytes, error);
+    }
+    bool rename(const QString &from, const QString &to, QString &error) override {
+        if (failRename) {
+            error = QStringLiteral("Permission denied");
+            return false;
+        }
+        return PreferenceFileSystem::rename(from, to, error);
+    }
+};
+
+// Collects what the store writes to its log.
+struct PrefsLog {
+    static inline QStringList lines;
+    QtMessageHandler previous;
+    PrefsLog() {
+        lines.clear();
+        previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext &ctx, const QString &msg) {
+            if (QLatin1String(ctx.category) == QLatin1String("vt.prefs")) lines << msg;
+        });
+    }
+    ~PrefsLog() { qInstallMessageHandler(previous); }
+};
+
+struct PrefsFile : ::testing::Test {
+    QTemporaryDir dir;
+    QString path = dir.filePath("prefs.json");
+    std::shared_ptr<FaultyFileSystem> fs = std::make_shared<FaultyFileSystem>();
+    void SetUp() override { writeBytes(path, R"({"birth_data":{"name":"A"},"app_language":"hi"})"); }
+};
+} // namespace
+
+TEST_F(PrefsFile, AFailedWriteLeavesTheOldFileAndIsRetried) {
+    const QByteArray before = fileBytes(path);
+    JsonFilePreferences p(path, fs);
+    fs->failWrite = true;
+    EXPECT_FALSE(p.setString("last_account_scope", "guest"));
+    EXPECT_FALSE(p.remove("app_language"));
+    EXPECT_EQ(fileBytes(path), before);
+    EXPECT_EQ(p.getString("last_account_scope"), "guest"); // holds for this run
+    EXPECT_FALSE(p.contains("app_language"));
+
+    fs->failWrite = false;
+    EXPECT_TRUE(p.setBool("flag", true)); // carries the changes that failed before
+    JsonFilePreferences again(path);
+    EXPECT_EQ(again.getString("last_account_scope"), "guest");
+    EXPECT_FALSE(again.contains("app_language"));
+    EXPECT_EQ(again.getBool("flag"), true);
+    EXPECT_TRUE(again.contains("birth_data"));
+}
+
+TEST_F(PrefsFile, AnUnchangedValueIsNotWritten) {
+    JsonFilePreferences p(path, fs);
+    EXPECT_TRUE(p.setString("app_language", "hi"));
+    EXPECT_TRUE(p.remove("never_there"));
+    EXPECT_EQ(fs->writes, 0);
+    EXPECT_TRUE(p.setString("app_language", "en"));
+    EXPECT_TRUE(p.setString("app_language", "en"));
+    EXPECT_EQ(fs->writes, 1);
+    // 5 and the text "5" are different values.
+    EXPECT_TRUE(p.setInt("n", 5));
+    EXPECT_TRUE(p.setString("n", "5"));
+    EXPECT_EQ(fs->writes, 3);
+}
+
+TEST_F(PrefsFile, AnUnreadableFileIsNeverWrittenOver) {
+    PrefsLog log;
+    const QByteArray before = fileBytes(path);
+    fs->unreadable = true;
+    JsonFilePreferences p(path, fs);
+    EXPECT_TRUE(p.keys().isEmpty());
+    EXPECT_FALSE(p.setString("app_language", "ta"));
+    EXPECT_FALSE(p.setBool("flag", true));
+    EXPECT_EQ(fs->writes, 0);
+    EXPECT_EQ(fileBytes(path), before);
+    EXPECT_EQ(p.getString("app_language"), "ta");
+    EXPECT_TRUE(QDir(dir.path()).entryList({"prefs.json.corrupt-*"}).isEmpty());
+    ASSERT_EQ(log.lines.size(), 1) << log.lines.join('\n').toStdString();
+    EXPECT_TRUE(log.lines[0].contains("unreadable"));
+}
+
+TEST(Preferences, ADirectoryInPlaceOfTheFileIsLeftAlone) {
+    // Tests run as root, where file permissions do not stop reading.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("prefs.json");
+    ASSERT_TRUE(QDir().mkpath(path + "/keep"));
+    JsonFilePreferences p(path);
+    EXPECT_FALSE(p.setString("k", "v"));
+    EXPECT_EQ(p.getString("k"), "v");
+    EXPECT_TRUE(QFileInfo(path + "/keep").isDir());
+    EXPECT_EQ(QDir(dir.path()).entryList({"prefs.json*"}), QStringList{"prefs.json"});
+}
+
+TEST_F(PrefsFile, GarbageThatCannotBeSetAsideIsNotWrittenOver) {
+    PrefsLog log;
+    writeBytes(path, "{\"truncated\": ");
+    fs->failRename = true;
+    JsonFilePreferences p(path, fs);
+    EXPECT_FALSE(p.setString("k", "v"));
+    EXPECT_EQ(fileBytes(path), "{\"truncated\": ");
+    EXPECT_EQ(fs->writes, 0);
+    ASSERT_EQ(log.lines.size(), 1);
+    EXPECT_FALSE(log.lines[0].contains("set aside as"));
+    EXPECT_TRUE(log.lines[0].contains("could not be set aside"));
+}
+
+TEST_F(PrefsFile, TwoInstancesKeepEachOthersEntries) {
+    JsonFilePreferences first(path), second(path);
+    EXPECT_TRUE(first.setStringList("local_saved_charts_a", {"one"}));
+    EXPECT_TRUE(second.setStringList("local_saved_charts_b", {"two"}));
+    EXPECT_TRUE(first.remove("app_language"));
+    EXPECT_TRUE(second.setString("last_account_scope", "b"));
+    JsonFilePreferences third(path);
+    EXPECT_EQ(third.getStringList("local_saved_charts_a"), QStringList{"one"});
+    EXPECT_EQ(third.getStringList("local_saved_charts_b"), QStringList{"two"});
+    EXPECT_EQ(third.getString("last_account_scope"), "b");
+    EXPECT_FALSE(third.contains("app_language"));
+    EXPECT_TRUE(third.contains("birth_data"));
+    // A save also shows what the other instance saved meanwhile.
+    EXPECT_EQ(first.getStringList("local_saved_charts_b"), QStringList{"two"});
+}
+
+// On a really full file system: VT_FULL_DISK_DIR names a small, empty one
+// (for example a 64 KiB tmpfs). Skipped where it is not set.
+TEST(Preferences, AFullDiskKeepsTheOldFile) {
+    const QString root = qEnvironmentVariable("VT_FULL_DISK_DIR");
+    if (root.isEmpty()) GTEST_SKIP() << "VT_FULL_DISK_DIR not set";
+    const QString path = root + "/prefs.json";
+    writeBytes(path, R"({"birth_data":{"name":"A"}})");
+    const QByteArray before = fileBytes(path);
+    {
+        QFile filler(root + "/filler");
+        ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+    }
+    // Room for the lock file, not for the new preference file.
+    ASSERT_TRUE(QFile::resize(root + "/filler", QFileInfo(root + "/filler").size() / 4096 * 4096 - 8192));
+    JsonFilePreferences p(path);
+    EXPECT_FALSE(p.setString("last_account_scope", QString(16384, 'g')));
+    QFile::remove(root + "/filler");
+    EXPECT_EQ(fileBytes(path), before);
+    QFile::remove(path);
 }

@@ -52,13 +52,14 @@ struct Fixture : ::testing::Test {
 
     void SetUp() override { svc = make(15000); }
 
-    std::unique_ptr<TranslationService> make(int timeoutMs) {
+    std::unique_ptr<TranslationService> make(int timeoutMs, int debounceMs = 100) {
         TranslationService::Seams s;
         s.preferences = prefs;
         s.assets = assets;
         s.http = std::make_shared<NetworkHttp>();
         s.translateBaseUrl = server.base();
         s.requestTimeoutMs = timeoutMs;
+        s.debounceMs = debounceMs;
         return std::make_unique<TranslationService>(s);
     }
     void answerWith(QByteArray body, int status = 200) {
@@ -86,7 +87,7 @@ TEST_F(TranslationServiceTest, EnglishPassesEverythingThroughWithoutRequests) {
     const QStringList in = {"Dashboard", " ", "Panchang"};
     EXPECT_EQ(QCoro::waitFor(svc->batch(in)), in);
     EXPECT_EQ(QCoro::waitFor(svc->t(QStringLiteral("Dashboard"), QStringLiteral("en"))), "Dashboard");
-    QTest::qWait(150);
+    QCoro::waitFor(svc->flushPending());
     EXPECT_TRUE(server.requests().isEmpty());
 }
 
@@ -131,7 +132,7 @@ TEST_F(TranslationServiceTest, SkippedTextsAreNeverTranslatedCachedOrRequested) 
         EXPECT_FALSE(svc->cached("hi", t).has_value()) << t.toStdString();
     }
     EXPECT_EQ(QCoro::waitFor(svc->batch(skipped)), skipped);
-    QTest::qWait(200);
+    QCoro::waitFor(svc->flushPending());
     EXPECT_TRUE(server.requests().isEmpty());
 }
 
@@ -142,7 +143,7 @@ TEST_F(TranslationServiceTest, DictionaryAnswersWinAndAreCachedUnderBothForms) {
     EXPECT_EQ(svc->cached("hi", "  Retrograde "), "वक्री");
     EXPECT_EQ(svc->cached("hi", "Retrograde"), "वक्री");
     EXPECT_EQ(svc->s(QStringLiteral("Saturn from House 7")), "सप्तम भाव से शनि");
-    QTest::qWait(200);
+    QCoro::waitFor(svc->flushPending());
     EXPECT_TRUE(server.requests().isEmpty());
 }
 
@@ -159,8 +160,31 @@ TEST_F(TranslationServiceTest, MissesWithinTheDebounceTravelInOneRequestThenNoti
     EXPECT_EQ(sentTexts(server.requests().first()), (QStringList{"Temple Timings", "Saved Notes"}));
     EXPECT_EQ(svc->s(QStringLiteral("Temple Timings")), "ग्राहक तिजोरी");
     EXPECT_EQ(svc->s(QStringLiteral("Saved Notes")), "मेरे ऑर्डर");
-    QTest::qWait(200);
+    QCoro::waitFor(svc->flushPending()); // the answered texts wait for nothing more
     EXPECT_EQ(server.requests().size(), 1);
+    EXPECT_EQ(spy.count(), 1);
+}
+
+TEST_F(TranslationServiceTest, FlushSendsTheCollectedMissesBeforeTheDebounceEnds) {
+    svc = make(15000, 60000);
+    hindi();
+    answerWith(googleAnswer({"पूजा थाली\n", "|||\n", "व्रत कथा"}));
+    QSignalSpy spy(svc.get(), &TranslationService::changed);
+    svc->s(QStringLiteral("Puja Thali"));
+    svc->s(QStringLiteral("Vrat Katha"));
+    EXPECT_TRUE(server.requests().isEmpty()); // still collecting
+    QCoro::waitFor(svc->flushPending());
+    ASSERT_EQ(server.requests().size(), 1);
+    EXPECT_EQ(sentTexts(server.requests().first()), (QStringList{"Puja Thali", "Vrat Katha"}));
+    EXPECT_EQ(spy.count(), 1);
+    EXPECT_EQ(svc->s(QStringLiteral("Vrat Katha")), "व्रत कथा");
+    // A miss after the flush waits for the next round on its own.
+    svc->s(QStringLiteral("Aarti Time"));
+    QCoro::waitFor(svc->flushPending());
+    ASSERT_EQ(server.requests().size(), 2);
+    EXPECT_EQ(sentTexts(server.requests().last()), QStringList{"Aarti Time"});
+    QCoro::waitFor(svc->flushPending());
+    EXPECT_EQ(server.requests().size(), 2);
 }
 
 TEST_F(TranslationServiceTest, BatchSendsEachOccurrenceAndKeepsBlankAndSkippedTexts) {
@@ -204,7 +228,7 @@ TEST_F(TranslationServiceTest, FailedAnswersGiveEnglishWhichIsThenServedFromTheC
         // English is cached, so display asks for nothing more.
         server.clearRequests();
         EXPECT_EQ(svc->s(QStringLiteral("Gemstone Guide")), "Gemstone Guide");
-        QTest::qWait(150);
+        QCoro::waitFor(svc->flushPending());
         EXPECT_TRUE(server.requests().isEmpty());
     }
 }
@@ -220,7 +244,8 @@ TEST_F(TranslationServiceTest, EmptyAnswerIsNotAskedForAgainInTheSameRun) {
     // The rebuild after the notification shows English and schedules nothing.
     EXPECT_EQ(svc->s(QStringLiteral("Festival Guide")), "Festival Guide");
     EXPECT_EQ(QCoro::waitFor(svc->batch({"Festival Guide"})), QStringList{"Festival Guide"});
-    EXPECT_FALSE(spy.wait(400));
+    QCoro::waitFor(svc->flushPending());
+    EXPECT_EQ(spy.count(), 1);
     EXPECT_EQ(server.requests().size(), 1);
 }
 
@@ -256,7 +281,7 @@ TEST_F(TranslationServiceTest, UnknownCodesReachNeitherAFilePathNorTheEndpoint) 
     EXPECT_TRUE(assets->reads.isEmpty());
     EXPECT_EQ(QCoro::waitFor(svc->t(QStringLiteral("Puja Basket"), QStringLiteral("x&y=1"))), "Puja Basket");
     EXPECT_EQ(svc->s(QStringLiteral("Puja Basket")), "Puja Basket");
-    QTest::qWait(200);
+    QCoro::waitFor(svc->flushPending());
     EXPECT_TRUE(server.requests().isEmpty());
 }
 

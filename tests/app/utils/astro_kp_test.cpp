@@ -38,8 +38,8 @@ TEST(KpTable, SpansTileTheZodiacWithoutGaps) {
     const QList<KpRow> &t = buildKpTable();
     for (int i = 0; i < t.size(); ++i) {
         EXPECT_LT(t[i].start, t[i].end) << i;
-        if (i > 0) EXPECT_EQ(t[i].start, t[i - 1].end) << "row " << i;
-        if (i % 9 == 8 && i < 242) EXPECT_EQ(t[i].end, ((i + 1) / 9) * 13.333333333333334) << "row " << i;
+        if (i > 0) { EXPECT_EQ(t[i].start, t[i - 1].end) << "row " << i; }
+        if (i % 9 == 8 && i < 242) { EXPECT_EQ(t[i].end, ((i + 1) / 9) * 13.333333333333334) << "row " << i; }
     }
     // Every boundary belongs to the later span, and the double just below it
     // to the earlier one: no longitude falls between two spans.

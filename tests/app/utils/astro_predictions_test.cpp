@@ -40,8 +40,8 @@ TEST(AstroPredictions, CategoriesSentencesAndOrder) {
         EXPECT_TRUE(out[0].text.contains(QStringLiteral("which is ruled by ") + QLatin1String(c.lord)));
         const bool hasTail = out[0].text.contains(QStringLiteral(" Being in a "));
         EXPECT_EQ(hasTail, *c.tail != 0) << c.house;
-        if (*c.tail) EXPECT_TRUE(out[0].text.contains(QLatin1String(c.tail)));
-        if (c.house == 0) EXPECT_TRUE(out[0].text.contains(QStringLiteral("influences various aspects of life.")));
+        if (*c.tail) { EXPECT_TRUE(out[0].text.contains(QLatin1String(c.tail))); }
+        if (c.house == 0) { EXPECT_TRUE(out[0].text.contains(QStringLiteral("influences various aspects of life."))); }
     }
     const auto one = AstroPredictions::generatePredictions(chartOf(1, 0, {housed("Moon", 4, 4)}));
     EXPECT_EQ(one[0].text,

@@ -1,8 +1,8 @@
 #include "services/offline_astrology_dictionary.h"
 #include "utils/astro_language_helper.h"
 #include "utils/chart_card_guide_i18n.h"
-#include "utils/chart_guide_i18n.h"
-#include "utils/strengths_i18n.h"
+#include "services/chart_guide_i18n.h"
+#include "services/strengths_i18n.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -26,14 +26,13 @@ TEST(StrengthsI18n, EveryLanguageHasARecordWithItsHouseChip) {
         EXPECT_EQ(StrengthsI18n::forLang(code).bhavaNames.size(), 12) << code;
     }
     for (const QString &code : OfflineAstrologyDictionary::languageCodes()) {
-        if (code != "en") // every language has its own strength texts
+        if (code != "en") { // every language has its own strength texts
             EXPECT_NE(StrengthsI18n::forLang(code).shadbalaTitle, StrengthsI18n::forLang("en").shadbalaTitle)
                 << code.toStdString();
-        if (code != "en")
             EXPECT_NE(ChartGuideI18n::forLang(code).title, ChartGuideI18n::forLang("en").title) << code.toStdString();
-        if (code != "en")
             EXPECT_NE(ChartCardGuideI18n::forLang(code).highlightOn, ChartCardGuideI18n::forLang("en").highlightOn)
                 << code.toStdString();
+        }
         EXPECT_EQ(ChartGuideI18n::forLang(code).steps.size(), 5);
         EXPECT_EQ(ChartCardGuideI18n::forLang(code).cards.size(), 6);
         QList<int> tabs;

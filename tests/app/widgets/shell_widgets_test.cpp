@@ -1,8 +1,12 @@
+#include "widgets/astro_bottom_nav.h"
 #include "widgets/bottom_sheet.h"
+#include "widgets/desktop_app_sidebar.h"
 #include "widgets/material_icons.h"
+#include "widgets/morvik_drawer.h"
 #include "widgets/navigation_stack.h"
 #include "widgets/responsive.h"
 #include "widgets/snackbar.h"
+#include "widgets/user_manual_dialog.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -92,10 +96,53 @@ TEST(MaterialIcons, StyleSuffixesShareTheGlyph) {
     EXPECT_EQ(icons::glyph(u"menu_book_outlined"), icons::glyph(u"menu_book"));
     EXPECT_NE(icons::glyph(u"help_outline"), icons::glyph(u"help"));
     EXPECT_TRUE(icons::glyph(u"no_such_icon").isEmpty());
-    // Every icon the shell names renders as something other than an empty picture.
-    const QImage img = icons::pixmap(u"temple_hindu", Qt::black, 24).toImage();
+}
+
+namespace {
+
+int inkedPixels(const QString &name) {
+    const QImage img = icons::pixmap(name, Qt::black, 24).toImage();
     int inked = 0;
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x) inked += qAlpha(img.pixel(x, y)) > 0;
-    EXPECT_GT(inked, 20);
+    return inked;
+}
+
+} // namespace
+
+// Every icon the shell names, from its tables and from its widgets' code, has
+// a glyph that draws something.
+TEST(MaterialIcons, EveryIconTheShellNamesHasAGlyphThatDraws) {
+    struct Source {
+        const char *where;
+        QStringList names;
+    };
+    QList<Source> sources;
+    Source sidebar{"sidebar", {}}, buttons{"sidebar buttons", {}}, nav{"bottom nav", {}}, drawer{"drawer", {}},
+        manual{"user manual", {}};
+    for (const auto &i : SidebarModel::items()) sidebar.names << i.icon;
+    for (const auto &b : SidebarModel::buttons()) buttons.names << b.icon;
+    for (const auto &i : AstroBottomNav::items()) nav.names << i.icon << i.selectedIcon;
+    for (const bool loggedIn : {false, true})
+        for (const auto &t : DrawerModel::tiles(loggedIn)) drawer.names << t.icon;
+    for (const bool hindi : {false, true})
+        for (const auto &c : UserManualModel::manualData(hindi)) manual.names << c.icon;
+    sources << sidebar << buttons << nav << drawer << manual;
+    sources << Source{"widgets",
+                      {"arrow_back", "arrow_forward", "auto_awesome", "auto_awesome_rounded", "check", "close",
+                       "close_rounded", "download", "file_upload_outlined", "format_quote", "info_outline", "link",
+                       "login_rounded", "menu", "menu_book_rounded", "person_rounded", "search",
+                       "search_off_rounded", "system_update", "volunteer_activism", "volunteer_activism_rounded",
+                       "more_vert", "expand_more", "notifications", "send"}};
+    int checked = 0;
+    for (const Source &src : sources) {
+        EXPECT_FALSE(src.names.isEmpty()) << src.where;
+        for (const QString &name : src.names) {
+            SCOPED_TRACE(std::string(src.where) + ": " + name.toStdString());
+            EXPECT_TRUE(icons::has(name));
+            EXPECT_GT(inkedPixels(name), 20);
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 60);
 }

@@ -1,0 +1,128 @@
+#include "utils/kp_chart_data.h"
+
+#include "utils/astro_calc.h"
+
+#include <cmath>
+
+namespace vt {
+
+namespace {
+
+const QStringList &_lords()
+{
+    static const QStringList lords = {
+        QStringLiteral("Ketu"), QStringLiteral("Venus"), QStringLiteral("Sun"),
+        QStringLiteral("Moon"), QStringLiteral("Mars"), QStringLiteral("Rahu"),
+        QStringLiteral("Jupiter"), QStringLiteral("Saturn"), QStringLiteral("Mercury")};
+    return lords;
+}
+
+std::optional<int> _int(const QString &s)
+{
+    bool ok = false;
+    const int v = s.trimmed().toInt(&ok);
+    return ok ? std::optional<int>(v) : std::nullopt;
+}
+
+std::optional<double> _real(const QString &s)
+{
+    bool ok = false;
+    const double v = s.trimmed().toDouble(&ok);
+    return ok && std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
+}
+
+// Julian day of the birth moment, or nothing when the date or time cannot be read.
+std::optional<double> _julianDay(const QString &dob, const QString &tob, double zoneHours)
+{
+    const QStringList d = dob.split(QLatin1Char('-'));
+    const QStringList t = tob.split(QLatin1Char(':'));
+    if (d.size() < 3 || t.size() < 2 || !std::isfinite(zoneHours))
+        return std::nullopt;
+    const auto y = _int(d[0]), m = _int(d[1]), day = _int(d[2]);
+    const auto h = _real(t[0]), min = _real(t[1]);
+    if (!y || !m || !day || !h || !min)
+        return std::nullopt;
+    return kpJulianDay(*y, *m, *day, *h + *min / 60.0 - zoneHours);
+}
+
+} // namespace
+
+KpChartData buildKpData(const KundliResult &chart, const QString &dob, const QString &tob,
+                        double zoneHours, double previousAyanamsa)
+{
+    KpChartData out;
+    out.kpAyanamsa = previousAyanamsa;
+    double delta = 0;
+    if (const auto jd = _julianDay(dob, tob, zoneHours)) {
+        out.kpAyanamsa = kpAyanamsa(*jd);
+        const double T = (*jd - 2451545.0) / 36525.0;
+        delta = offlineAyanamsa(T) - out.kpAyanamsa;
+        out.converted = true;
+    }
+
+    const int ascSign = chart.ascendantSignNo >= 1 && chart.ascendantSignNo <= 12 ? chart.ascendantSignNo : 1;
+    const double ascDegree = std::isfinite(chart.ascendantDegree) ? chart.ascendantDegree : 0;
+    out.ascInfo = kpLookup(norm360(norm360((ascSign - 1) * 30.0 + ascDegree) + delta));
+    out.ascSignNo = out.ascInfo.signNo;
+
+    for (int h = 1; h <= 12; ++h)
+        out.houseMap.insert(h, {});
+    for (const Planet &p : chart.planets) {
+        if (!(p.fullDegree > 0) || !std::isfinite(p.fullDegree))
+            continue;
+        KpPlanetRow row;
+        row.name = p.name;
+        row.sidereal = norm360(p.fullDegree + delta);
+        row.kp = kpLookup(row.sidereal);
+        row.house = ((row.kp.signNo + 12 - out.ascSignNo) % 12) + 1;
+        Planet &kp = row.planet;
+        kp.name = p.name;
+        kp.sign = row.kp.sign;
+        kp.signNo = row.kp.signNo;
+        kp.degree = row.kp.degInSign;
+        kp.fullDegree = row.sidereal;
+        kp.house = row.house;
+        kp.nakshatra = QStringLiteral("%1 (NL: %2, SL: %3)").arg(row.kp.nakshatra, row.kp.nakLord, row.kp.subLord);
+        kp.nakshatraPada = p.nakshatraPada;
+        kp.isRetrograde = p.isRetrograde;
+        kp.isCombust = p.isCombust;
+        kp.isAtichari = false;
+        kp.dailySpeed = 0;
+        out.houseMap[row.house].append(kp);
+        out.planets.append(row);
+    }
+
+    for (int i = 0; i < 12; ++i) {
+        const KpLookup info = kpLookup(norm360((out.ascSignNo + i - 1) * 30.0 + out.ascInfo.degInSign));
+        KpCuspRow c;
+        c.house = i + 1;
+        c.longitude = info.longitude;
+        c.sign = info.sign;
+        c.signNo = info.signNo;
+        c.degInSign = info.degInSign;
+        c.signLord = info.signLord;
+        c.nakshatra = info.nakshatra;
+        c.nakLord = info.nakLord;
+        c.subLord = info.subLord;
+        for (const Planet &p : out.houseMap.value(i + 1))
+            c.occupants.append(p.name);
+        out.cusps.append(c);
+    }
+
+    QMap<QString, QSet<int>> houses;
+    for (const KpCuspRow &c : out.cusps) {
+        QStringList names = {c.signLord, c.nakLord, c.subLord};
+        names += c.occupants;
+        for (const QString &n : names)
+            if (_lords().contains(n))
+                houses[n].insert(c.house);
+    }
+    for (const QString &lord : _lords()) {
+        QList<int> list(houses.value(lord).begin(), houses.value(lord).end());
+        std::sort(list.begin(), list.end());
+        out.significators.append({lord, list});
+    }
+    return out;
+}
+
+} // namespace vt

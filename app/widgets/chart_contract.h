@@ -1,0 +1,114 @@
+#pragma once
+#include "models/kundli_model.h"
+#include "utils/astro_language_helper.h"
+#include "widgets/chart_scene.h"
+#include "widgets/scene_widget.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QColor>
+#include <functional>
+#include <optional>
+#include <QPointer>
+#include <QPointF>
+#include <QSizeF>
+
+class QWidget;
+
+// What every birth-chart view takes, and the small rules the views share:
+// whole-sign houses, planet short names and marks, planet colours, and where
+// a house tap goes.
+namespace vt {
+
+class TranslationService;
+
+using HouseMap = QMap<int, QList<Planet>>;
+
+struct ChartInput {
+    int ascSign = 1;                     // 1 = Aries … 12 = Pisces
+    std::optional<double> ascLongitude;  // full sidereal longitude; the North view's ascendant mark
+    HouseMap houseMap;                   // house 1..12 to its planets; a missing key is an empty house
+    QString label;                       // caption; only the South view draws it
+    std::function<void(int house)> onHouseTap; // empty: a tap opens the house detail sheet
+};
+
+namespace chart {
+
+// Sign of house `house` for ascendant `ascSign`; always 1..12, whatever the inputs.
+int signOfHouse(int ascSign, int house);
+// House of sign `sign` for ascendant `ascSign`; always 1..12.
+int houseOfSign(int ascSign, int sign);
+// The planets of a house, or an empty list (also for a house outside 1..12).
+QList<Planet> housePlanets(const HouseMap &map, int house);
+
+bool isAscendantEntry(const QString &name); // "Ascendant" or "Lagna", exactly
+bool isOuterPlanet(const QString &name);    // "Uranus", "Neptune" or "Pluto", exactly
+
+// The planet's entry in the map; else the name itself when shorter than two
+// characters, else its first two characters.
+QString planetAbbr(const AbbrMap &map, const QString &name);
+// "*" for a retrograde planet, then "^" for a combust one (when asked for).
+QString markers(const Planet &p, bool withCombust = true);
+// The sign's short form from the map, else `fallback` of the English name.
+QString signAbbr(const AbbrMap &map, int sign, int fallbackLength = 0);
+
+// The colour of a planet's text by its English name; black for any other.
+QRgb planetColor(const QString &name);
+
+// Background and line colour of the painted charts.
+inline constexpr QRgb kBackground = 0xFFFFFBF2;
+inline constexpr QRgb kCentreTint = 0xFFF6EAD3;
+inline constexpr QRgb kLine = 0xFF8B4513;
+inline constexpr QRgb kText = 0xFF2B1A14;
+
+// The short labels of one language.
+struct ChartLabels {
+    const AbbrMap &planets;
+    const AbbrMap &signs;
+    QString ascendant;
+    static ChartLabels forLanguage(const QString &code);
+};
+
+// Of twelve anchors given as fractions of the size, the index (0..11) of the
+// one nearest to `pos`; a tie goes to the lower index, an empty size gives 0.
+int nearestAnchor(const QPointF (&anchors)[12], QPointF pos, QSizeF size);
+
+// An empty chart of side `side` on the chart background.
+scene::Scene emptyScene(double side);
+
+// The UI language code of the given service, else of the process-wide one.
+QString languageCode(TranslationService *service);
+
+// Sends a tap on `house` to the caller's action, else opens the house detail
+// sheet over the screen that holds `anchor`.
+void routeHouseTap(const ChartInput &input, QWidget *anchor, int house, TranslationService *service = nullptr);
+
+} // namespace chart
+
+// The base of the painted chart views: holds the chart, repaints when the
+// language changes and sends taps through the tap rule.
+class ChartView : public SceneWidget {
+    Q_OBJECT
+public:
+    const ChartInput &input() const { return m_input; }
+
+protected:
+    ChartView(ChartInput input, QWidget *parent, TranslationService *service);
+    QString languageCode() const;
+    void tap(int house);
+
+    ChartInput m_input;
+    QPointer<TranslationService> m_service;
+};
+
+// The style names the screens hand over.
+enum class ChartStyle { North, South, Bengali };
+// "North", "South" or "Bengali", exactly; none for any other text.
+std::optional<ChartStyle> chartStyleFromName(const QString &name);
+
+// The chart view of a style name; an unknown name gives the North view.
+QWidget *makeChartView(const QString &style, ChartInput input, QWidget *parent = nullptr,
+                       TranslationService *service = nullptr);
+
+} // namespace vt

@@ -1,0 +1,40 @@
+#pragma once
+#include "models/kundli_model.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The result screen's texts and data that do not depend on its widgets: the
+// header lines, the save form, the messages after a change of place and the
+// quick-jump entries.
+namespace vt {
+
+// An anonymous chart ("Unknown", "Unknown Seeker", a date holding "unknown").
+bool isAnonymousChart(const KundliInput &input);
+
+struct ResultHeader {
+    QString title;   // "Horoscope for: <name>"
+    QString details; // date and place, or the relocation line
+    bool relocated = false; // the location icon drawn in gold
+};
+ResultHeader resultHeader(const KundliInput &input, const KundliResult &result);
+
+// What the vault receives: the birth data (the birth-place values of a
+// relocated input), keys in a fixed order, coordinates and zone as reals.
+QJsonObject vaultFormData(const KundliInput &input);
+// The keys of vaultFormData in the order they are written.
+const QStringList &vaultFormKeys();
+
+// The message after the relocation dialog.
+QString relocationMessage(const KundliInput &input, const KundliResult &result);
+QString resetMessage(const KundliInput &resetInput);
+
+struct QuickJump {
+    QString title;
+    int module;
+};
+const QList<QuickJump> &quickJumps();
+
+} // namespace vt

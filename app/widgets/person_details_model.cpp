@@ -1,0 +1,196 @@
+#include "widgets/person_details_model.h"
+
+#include "utils/astro_calc.h"
+#include "utils/calendar.h"
+#include "utils/numeric.h"
+#include "utils/sun_times.h"
+
+#include <cmath>
+
+namespace vt {
+
+namespace {
+
+int _part(const QStringList &parts, int i, int fallback)
+{
+    if (i >= parts.size())
+        return fallback;
+    bool ok = false;
+    const int v = parts[i].trimmed().toInt(&ok);
+    return ok ? v : fallback;
+}
+
+QString _pad(qint64 v, int width) { return QStringLiteral("%1").arg(v, width, 10, QLatin1Char('0')); }
+
+const Planet *_find(const QList<Planet> &planets, const char *name)
+{
+    for (const Planet &p : planets)
+        if (p.name.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            return &p;
+    return planets.isEmpty() ? nullptr : &planets.first();
+}
+
+QString _zoneText(const KundliInput &in)
+{
+    if (!in.timezoneName.isEmpty())
+        return in.timezoneName;
+    return QStringLiteral("UTC") + (in.timezone >= 0 ? QStringLiteral("+") : QString()) + numText(in.timezone);
+}
+
+QString _weekday(const QDate &d)
+{
+    static const char *names[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
+    return d.isValid() ? QString::fromLatin1(names[d.dayOfWeek() - 1]) : QStringLiteral("—");
+}
+
+} // namespace
+
+QString formatDms(const QString &positive, const QString &negative, double angle)
+{
+    if (!std::isfinite(angle))
+        return QStringLiteral("—");
+    const QString letter = angle >= 0 ? positive : negative;
+    const double x = std::fabs(angle);
+    qint64 d = qint64(std::floor(x));
+    qint64 m = qint64(std::floor((x - d) * 60));
+    const double s = roundTo(((x - d) * 60 - m) * 60, 0);
+    if (s >= 60)
+        ++m;
+    if (m >= 60) {
+        m = 0;
+        ++d;
+    }
+    return QStringLiteral("%1 : %2 : %3").arg(d).arg(_pad(m, 2), letter);
+}
+
+QString localTimeCorrection(double longitude, double zoneHours)
+{
+    const double c = (longitude - 15.0 * zoneHours) * 240.0;
+    if (!std::isfinite(c))
+        return QStringLiteral("—");
+    const double a = std::fabs(c);
+    qint64 minutes = qint64(std::floor(a / 60));
+    qint64 seconds = qint64(std::floor(std::fmod(a, 60)));
+    qint64 hundredths = qint64(roundTo((a - std::floor(a)) * 100, 0));
+    if (hundredths >= 100) {
+        hundredths = 0;
+        ++seconds;
+    }
+    if (seconds >= 60) {
+        seconds = 0;
+        ++minutes;
+    }
+    return (c >= 0 ? QStringLiteral("+") : QStringLiteral("-")) + _pad(minutes, 2) + QLatin1Char('.')
+        + _pad(seconds, 2) + QLatin1Char('.') + _pad(hundredths, 2);
+}
+
+QString formatTimeSec(qint64 t)
+{
+    t = posMod(std::int64_t(t), std::int64_t(86400));
+    return QStringLiteral("%1:%2:%3").arg(_pad((t / 3600) % 24, 2), _pad((t % 3600) / 60, 2), _pad(t % 60, 2));
+}
+
+PanchangaNames panchangaNames(double sun, double moon)
+{
+    static const char *tithis[] = {"PRATIPAD", "DWITIYA", "TRITIYA", "CHATURTHI", "PANCHAMI", "SHASTHI",
+                                   "SAPTAMI", "ASHTAMI", "NAVAMI", "DASHAMI", "EKADASHI", "DWADASHI",
+                                   "TRAYODASHI", "CHATURDASHI", "PURNIMA", "PRATIPAD", "DWITIYA", "TRITIYA",
+                                   "CHATURTHI", "PANCHAMI", "SHASTHI", "SAPTAMI", "ASHTAMI", "NAVAMI",
+                                   "DASHAMI", "EKADASHI", "DWADASHI", "TRAYODASHI", "CHATURDASHI", "AMAVASYA"};
+    static const char *yogas[] = {"VISHKUMBHA", "PRITI", "AYUSMAN", "SAUBHAGYA", "SOBHANA", "ATIGANDA",
+                                  "SUKARMA", "DHRITI", "SHOOLA", "GANDA", "VRIDDHI", "DHRUVA",
+                                  "VYAGHATA", "HARSHANA", "VAJRA", "SIDDHI", "VYATIPATA", "VARIYAN",
+                                  "PARIGHA", "SHIVA", "SIDDHA", "SADHYA", "SHUBHA", "SHUKLA",
+                                  "BRAHMA", "INDRA", "VAIDHRITI"};
+    static const char *movable[] = {"BAVA", "BALAVA", "KAULAVA", "TAITILA", "GARA", "VANIJA", "VISHTI"};
+    PanchangaNames n;
+    if (!std::isfinite(sun) || !std::isfinite(moon))
+        return {QStringLiteral("—"), QStringLiteral("—"), QStringLiteral("—"), QStringLiteral("—")};
+    const double d = norm360(moon - sun);
+    const int t = int(std::floor(d / 12)) + 1;
+    n.tithi = QString::fromLatin1(t >= 1 && t <= 30 ? tithis[t - 1] : "PRATIPAD");
+    n.paksha = t > 15 ? QStringLiteral("KRISHNA") : QStringLiteral("SHUKLA");
+    const int y = int(std::floor(norm360(sun + moon) / 13.333333333333334));
+    n.yoga = QString::fromLatin1(yogas[posMod(y, 27)]);
+    const int k = int(std::floor(d / 6)) + 1;
+    switch (k) {
+    case 1: n.karana = QStringLiteral("KIMSTUGHNA"); break;
+    case 58: n.karana = QStringLiteral("SHAKUNI"); break;
+    case 59: n.karana = QStringLiteral("CHATUSHAPADA"); break;
+    case 60: n.karana = QStringLiteral("NAGA"); break;
+    default: n.karana = QString::fromLatin1(movable[posMod(k - 2, 7)]);
+    }
+    return n;
+}
+
+PersonDetailsView personDetailsView(const KundliResult &chart, const KundliInput &in)
+{
+    const QStringList d = in.dob.split(QLatin1Char('-'));
+    const QStringList t = in.tob.split(QLatin1Char(':'));
+    const int year = _part(d, 0, 2000), month = _part(d, 1, 1), day = _part(d, 2, 1);
+    const int hour = _part(t, 0, 12), minute = _part(t, 1, 0), second = _part(t, 2, 0);
+    const QDateTime birth = rolledDateTime(year, month, day, hour, minute, second);
+    const qint64 b = qint64(hour) * 3600 + qint64(minute) * 60 + second;
+    const double c = (in.longitude - 15.0 * in.timezone) * 240.0;
+
+    // Sunrise and sunset of the birth day at the birth place, from the ephemeris.
+    const SunTimes sun = sunTimes(birth.date(), in.latitude, in.longitude, in.timezone);
+    const auto clock = [](const std::optional<QDateTime> &m) {
+        return m ? m->time().toString(QStringLiteral("HH:mm:ss")) : QStringLiteral("—");
+    };
+    QString ishtkaal = QStringLiteral("—");
+    if (sun.sunrise) {
+        const QTime r = sun.sunrise->time();
+        qint64 e = b - (qint64(r.hour()) * 3600 + r.minute() * 60 + r.second());
+        if (e < 0)
+            e += 86400;
+        const double g = e / 1440.0;
+        qint64 G = qint64(std::floor(g));
+        const double p = (g - G) * 60;
+        qint64 P = qint64(std::floor(p));
+        qint64 V = qint64(roundTo((p - P) * 60, 0));
+        if (V >= 60) {
+            V = 0;
+            ++P;
+        }
+        if (P >= 60) {
+            P = 0;
+            ++G;
+        }
+        ishtkaal = _pad(G, 3) + QLatin1Char('-') + _pad(P, 2) + QLatin1Char('-') + _pad(V, 2);
+    }
+
+    const Planet *s = _find(chart.planets, "sun");
+    const Planet *m = _find(chart.planets, "moon");
+    const PanchangaNames pn = s && m ? panchangaNames(s->effectiveFullDegree(), m->effectiveFullDegree())
+                                     : panchangaNames(qQNaN(), qQNaN());
+    const QString weekday = _weekday(birth.date());
+
+    PersonDetailsView v;
+    v.heading = in.name.trimmed().isEmpty() ? QStringLiteral("Person Details") : in.name;
+    v.rows = {
+        {QStringLiteral("Sex"), in.gender.trimmed().isEmpty() ? QStringLiteral("—") : in.gender},
+        {QStringLiteral("Date of Birth"), QStringLiteral("%1 : %2 : %3").arg(day).arg(month).arg(year)},
+        {QStringLiteral("Time of Birth"), QStringLiteral("%1 : %2 : %3").arg(hour).arg(minute).arg(second)},
+        {QStringLiteral("Day of Birth"), weekday},
+        {QStringLiteral("Ishtkaal"), ishtkaal, true},
+        {QStringLiteral("Place of Birth"), in.place},
+        {QStringLiteral("Time zone"), _zoneText(in)},
+        {QStringLiteral("Latitude"), formatDms(QStringLiteral("N"), QStringLiteral("S"), in.latitude)},
+        {QStringLiteral("Longitude"), formatDms(QStringLiteral("E"), QStringLiteral("W"), in.longitude)},
+        {QStringLiteral("Local Time Correction"), localTimeCorrection(in.longitude, in.timezone), true},
+        {QStringLiteral("War Time Correction"), QStringLiteral("00.00.00")},
+        {QStringLiteral("LMT at Birth"), std::isfinite(c) ? formatTimeSec(b + qint64(roundTo(c, 0))) : QStringLiteral("—"), true},
+        {QStringLiteral("GMT at Birth"), formatTimeSec(b - qint64(roundTo(3600.0 * in.timezone, 0))), true},
+        {QStringLiteral("Tithi"), pn.tithi},
+        {QStringLiteral("Hindu Week Day"), weekday},
+        {QStringLiteral("Paksha"), pn.paksha},
+        {QStringLiteral("Yoga"), pn.yoga},
+        {QStringLiteral("Karan"), pn.karana},
+        {QStringLiteral("Sunrise"), clock(sun.sunrise)},
+        {QStringLiteral("Sunset"), clock(sun.sunset)},
+    };
+    return v;
+}
+
+} // namespace vt

@@ -1,0 +1,73 @@
+#pragma once
+#include "models/kundli_model.h"
+#include "utils/astro_yogas.h"
+
+#include <QList>
+#include <QString>
+
+// What the Yogas tab shows: the mode bar (D1, D60, D1 against D60), the
+// family chips and the filtered yoga cards, or the comparison cards. Nothing
+// is cached: every view asks the engines again.
+namespace vt {
+
+struct YogasTabState {
+    int mode = 1; // 1 = D1 yogas, 60 = D60 yogas, 160 = comparison
+    QString search;
+    QString family = QStringLiteral("All");
+};
+
+// A mode button resets the family but keeps the search text.
+YogasTabState selectYogaMode(YogasTabState s, int mode);
+
+// The yogas of division 1 or 60, strongest first.
+QList<YogaResult> yogasOfDivision(const KundliResult &chart, int division);
+// Whether a yoga passes the family and the (untrimmed, case-blind) search.
+bool yogaListed(const YogaResult &y, const YogasTabState &s);
+
+struct YogaModeButton {
+    int mode;
+    QString label, icon;
+    bool selected;
+};
+struct YogaFamilyChip {
+    QString family, label;
+    bool selected;
+};
+struct YogaCardColors {
+    quint32 border, name, badgeFill, badgeBorder, badgeText;
+};
+struct ComparisonVerdictStyle {
+    QString icon;
+    quint32 color;
+};
+// The verdict's icon and colour, from the first phrase its title contains.
+ComparisonVerdictStyle comparisonVerdictStyle(const QString &verdictTitle);
+
+struct ComparisonCard {
+    PlanetD1D60Comparison row;
+    QString title;     // "<planet> (<Hindi name>)"
+    ComparisonVerdictStyle verdict;
+    QString d1House;   // "House: House <n>"
+    QString d60Sign;   // "Sign: <sign> (H<n>)"
+    QString natureBadge; // "Saumya" or "Krura"
+    bool d1Red;        // the D1 dignity chip is red, else green
+    enum class Tone { Green, Red, Blue } d60Tone;
+};
+
+struct YogasTabView {
+    QList<YogaModeButton> modes;
+    bool comparison = false;
+    QList<YogaFamilyChip> chips;
+    QList<YogaResult> yogas; // listed, engine order
+    QString emptyMessage;    // when nothing is listed
+    QList<ComparisonCard> comparisonCards;
+};
+
+YogaCardColors yogaCardColors(bool auspicious);
+QString yogaStrengthBadge(const YogaResult &y);
+// The chips under a card's name: the sub-category, then the planets when any.
+QStringList yogaCardChips(const YogaResult &y);
+
+YogasTabView yogasTabView(const KundliResult &chart, const YogasTabState &s);
+
+} // namespace vt
