@@ -350,11 +350,10 @@ TEST_F(AuthFixture, RendersBothLayouts) {
     login->identifierField()->setText("astrologer@example.com");
     for (int width : {800, 1024, 1280, 1920}) {
         win.nav.resize(width, width * 9 / 16);
-        EXPECT_TRUE(shotShowsItsTexts(&win.nav, QStringLiteral("login_%1").arg(width)));
+        // The page ground beside the card is the theme's cream.
+        EXPECT_TRUE(shotShowsItsTexts(&win.nav, QStringLiteral("login_%1").arg(width), 50,
+                                      AppTheme::color(AppTheme::cream), QPoint(width - 3, width * 9 / 16 - 3)));
     }
-    win.nav.resize(1280, 720);
-    // The page ground beside the card is the theme's cream.
-    EXPECT_TRUE(shotShowsItsTexts(&win.nav, "login_desktop", 50, AppTheme::color(AppTheme::cream), QPoint(1277, 2)));
     win.nav.resize(420, 820);
     QCoro::waitFor(login->login());
     EXPECT_TRUE(shotShowsItsTexts(&win.nav, "login_mobile_error"));
