@@ -1,6 +1,5 @@
 #pragma once
 #include <QColor>
-#include <QCoroTask>
 #include <QFont>
 #include <QString>
 #include <QStringList>
@@ -8,8 +7,6 @@
 class QApplication;
 
 namespace vt {
-
-class Http;
 
 // The one visual theme: named colours, font roles, radii and spacings, and the
 // application style sheet built from them. Widgets use these names; a literal
@@ -73,7 +70,7 @@ struct AppTheme {
     static constexpr QRgb shadeBottom = 0xD9000000;
     static constexpr QRgb heroShadeTop = 0x8C240004; // the auth hero picture
     static constexpr QRgb heroShadeMiddle = 0x6E240004;
-    static constexpr QRgb heroShadeBottom = 0xEB140002;
+    static constexpr QRgb heroShadeBottom = 0xF7140002;
     static constexpr QRgb goldGlow = 0x66FFD54F;     // the large sparkle without a picture
     static constexpr QRgb goldTint = 0x26FFD54F;     // tiles and badges on maroon
     static constexpr QRgb goldBadge = 0x19FFD54F;
@@ -104,6 +101,12 @@ struct AppTheme {
     static constexpr QRgb choiceBorder = 0xFFE5E1DC;
     static constexpr QRgb textCaption = 0xFF8A8079;
     static constexpr QRgb white85 = 0xD9FFFFFF;
+
+    // The splash screen and the root behind it.
+    static constexpr QRgb splashBg = 0xFF1A0503;
+    static constexpr QRgb splashTrack = 0x28FFFFFF;
+    static constexpr QRgb splashHint = 0xA6FFFFFF;
+    static constexpr QRgb textShadow = 0xA0000000;
 
     // Transient messages.
     static constexpr QRgb toastNeutral = 0xFF32231E;
@@ -170,15 +173,8 @@ struct AppTheme {
     static QFont font(int pixelSize, int weight = QFont::Normal, bool italic = false);
     static QString iconFamily() { return QStringLiteral("Material Icons"); }
 
-    // Font loading. Files are the woff2 files of assets/fonts (or of the
-    // download folder); returns how many faces were registered.
-    static int loadFontsFrom(const QString &folder);
+    // Whether a Poppins face is registered (the font service loads them).
     static bool poppinsLoaded();
-    // When no Poppins face is loaded: download the faces through the Http seam
-    // into `downloadFolder` and load them. True when Poppins is available after.
-    static QCoro::Task<bool> ensurePoppins(Http &http, QString baseUrl, QString downloadFolder);
-    // The file names and remote paths of the downloaded faces.
-    static QList<std::pair<QString, QString>> poppinsDownloads();
 
     // The application style sheet and palette: the one place of widget defaults.
     static QString styleSheet();
