@@ -62,14 +62,17 @@ void NativeHomeTab::resizeEvent(QResizeEvent *e) {
     rebuild();
 }
 
-QDateTime NativeHomeTab::now() const {
-    return DashboardModel::localNow(m_services.clock->now(), place());
-}
-
-DashboardPlace NativeHomeTab::place() const { return DashboardModel::place(account::activeBirthData(m_services)); }
-
-PanchangValues NativeHomeTab::panchang() const {
-    return DashboardModel::mergePanchang(DashboardModel::localPanchang(now(), place()), m_live);
+DashboardView NativeHomeTab::view() const {
+    DashboardInputs in;
+    in.now = m_services.clock->now();
+    in.birthData = account::activeBirthData(m_services);
+    in.username = account::username(m_services);
+    in.livePanchang = m_live;
+    in.horoscope = m_horoscope;
+    in.sign = m_sign;
+    in.category = m_category;
+    in.width = width();
+    return DashboardModel::view(in);
 }
 
 void NativeHomeTab::navigate(const QString &key) {
@@ -77,6 +80,8 @@ void NativeHomeTab::navigate(const QString &key) {
 }
 
 void NativeHomeTab::rebuild() {
+    m_view = view();
+    m_view.layout = m_layout;
     clearLayout(m_column);
     m_input = nullptr;
     m_column->addWidget(buildHeader());
@@ -99,7 +104,7 @@ QWidget *NativeHomeTab::buildHeader() {
     bell->setObjectName(QStringLiteral("bell"));
     connect(bell, &QToolButton::clicked, this, [this] { navigate(QStringLiteral("notifications")); });
     top->addWidget(bell);
-    auto *avatar = new QPushButton(DashboardModel::initial(account::username(m_services)));
+    auto *avatar = new QPushButton(m_view.initial);
     avatar->setObjectName(QStringLiteral("avatar"));
     if (avatar->text().isEmpty()) avatar->setIcon(icons::icon(u"person", AppTheme::color(AppTheme::gold), 20));
     avatar->setFixedSize(34, 34);
@@ -113,16 +118,13 @@ QWidget *NativeHomeTab::buildHeader() {
     col->addLayout(top);
 
     // Greeting and date.
-    const QDateTime today = now();
-    const PanchangValues pv = panchang();
     auto *greet = new QGridLayout;
     greet->setHorizontalSpacing(16);
     greet->setVerticalSpacing(12);
     auto *gl = new QVBoxLayout;
     gl->setSpacing(2);
-    gl->addWidget(ui::tlabel(DashboardModel::greeting(today.time().hour()), {.px = 14, .color = AppTheme::white85}));
-    const QString name = account::username(m_services);
-    auto *nameLabel = ui::tlabel(name.isEmpty() ? QStringLiteral("Welcome") : name,
+    gl->addWidget(ui::tlabel(m_view.greeting, {.px = 14, .color = AppTheme::white85}));
+    auto *nameLabel = ui::tlabel(m_view.userName,
                                  {.px = 26, .weight = 700, .color = AppTheme::onPrimary, .maxLines = 1});
     nameLabel->setObjectName(QStringLiteral("userName"));
     gl->addWidget(nameLabel);
@@ -138,9 +140,9 @@ QWidget *NativeHomeTab::buildHeader() {
     auto *dr = new QHBoxLayout;
     dr->setSpacing(6);
     dr->addWidget(icons::label(u"calendar_today", 16, AppTheme::color(AppTheme::primary)));
-    dr->addWidget(ui::tlabel(DashboardModel::dateText(today.date()), {.px = 13, .weight = 700, .color = AppTheme::maroon}));
+    dr->addWidget(ui::tlabel(m_view.dateText, {.px = 13, .weight = 700, .color = AppTheme::maroon}));
     dl->addLayout(dr);
-    auto *tithi = ui::tlabel(pv.tithi, {.px = 12, .color = AppTheme::amberText, .wrap = true, .align = Qt::AlignCenter});
+    auto *tithi = ui::tlabel(m_view.panchang.tithi, {.px = 12, .color = AppTheme::amberText, .wrap = true, .align = Qt::AlignCenter});
     tithi->setObjectName(QStringLiteral("dateTithi"));
     dl->addWidget(tithi);
     if (m_layout.dateBesideGreeting) {
@@ -172,7 +174,7 @@ QWidget *NativeHomeTab::buildHeader() {
 }
 
 QWidget *NativeHomeTab::buildHoroscopeCard() {
-    const ZodiacSign &sg = DashboardModel::sign(m_sign);
+    const ZodiacSign &sg = m_view.sign;
     auto *card = whiteCard();
     card->setObjectName(QStringLiteral("horoscopeCard"));
     auto *col = new QVBoxLayout(card);
@@ -201,7 +203,7 @@ QWidget *NativeHomeTab::buildHoroscopeCard() {
     auto *ml = new QVBoxLayout(medal);
     ml->setContentsMargins(2, 2, 2, 2);
     std::optional<QPixmap> pic;
-    if (m_sign == QLatin1String("aries"))
+    if (m_view.medallionPicture)
         pic = assetPixmap(m_services.assets.get(), QStringLiteral("images/zodiac_aries_medallion.png"));
     if (pic) {
         auto *img = new QLabel;
@@ -230,7 +232,7 @@ QWidget *NativeHomeTab::buildHoroscopeCard() {
     body->addWidget(go, 0, Qt::AlignVCenter);
     col->addLayout(body);
 
-    auto *text = ui::tlabel(DashboardModel::predictionText(m_horoscope, m_category),
+    auto *text = ui::tlabel(m_view.prediction,
                             {.px = 13, .color = AppTheme::textDark, .wrap = true, .maxLines = 4});
     text->setObjectName(QStringLiteral("prediction"));
     text->setMinimumHeight(text->fontMetrics().lineSpacing() * 4);
@@ -244,7 +246,7 @@ QWidget *NativeHomeTab::buildHoroscopeCard() {
         auto *p = new Chip(ui::tr(names[i]));
         p->setObjectName(QStringLiteral("pill%1").arg(i + 1));
         p->setCheckable(true);
-        p->setChecked(m_category == i + 1);
+        p->setChecked(m_view.selectedPill == i + 1);
         p->colors({.fill = AppTheme::color(AppTheme::cream), .text = AppTheme::color(AppTheme::maroonText),
                    .border = AppTheme::color(AppTheme::cardLine), .selectedFill = AppTheme::color(AppTheme::amberPale),
                    .selectedText = AppTheme::color(AppTheme::amberText),

@@ -2,7 +2,6 @@
 // today's panchang, the cosmic snapshot and the remedy shortcuts.
 #include "screens/home_screen_native.h"
 
-#include "screens/account_bridge.h"
 #include "screens/home_screen_native_parts.h"
 #include "utils/app_theme.h"
 #include "widgets/card.h"
@@ -94,7 +93,7 @@ QWidget *NativeHomeTab::buildLower() {
     col->addWidget(fest);
 
     auto *pHead = new SectionHeader(QStringLiteral("Today's Panchang"), QStringLiteral("calendar_month"));
-    pHead->setLink(DashboardModel::dateText(now().date()));
+    pHead->setLink(m_view.dateText);
     connect(pHead, &SectionHeader::linkClicked, this, [this] { navigate(QStringLiteral("panchang")); });
     auto *sHead = new SectionHeader(QStringLiteral("Your Cosmic Snapshot"), QStringLiteral("public"));
     sHead->setLink(QStringLiteral("View Full Chart"));
@@ -103,7 +102,7 @@ QWidget *NativeHomeTab::buildLower() {
     two->setHorizontalSpacing(16);
     two->setVerticalSpacing(10);
     two->addWidget(pHead, 0, 0);
-    two->addWidget(buildPanchangCard(panchang()), 1, 0);
+    two->addWidget(buildPanchangCard(), 1, 0);
     if (m_layout.panchangBesideSnapshot) {
         two->addWidget(sHead, 0, 1);
         two->addWidget(buildSnapshotCard(), 1, 1);
@@ -187,7 +186,8 @@ QWidget *NativeHomeTab::buildExplore() {
     return box;
 }
 
-QWidget *NativeHomeTab::buildPanchangCard(const PanchangValues &pv) {
+QWidget *NativeHomeTab::buildPanchangCard() {
+    const PanchangValues &pv = m_view.panchang;
     auto *pc = whiteCard();
     pc->setObjectName(QStringLiteral("panchangCard"));
     auto *pcl = new QVBoxLayout(pc);
@@ -236,7 +236,7 @@ QWidget *NativeHomeTab::buildPanchangCard(const PanchangValues &pv) {
 }
 
 QWidget *NativeHomeTab::buildSnapshotCard() {
-    const SnapshotSigns snap = DashboardModel::snapshot(account::activeBirthData(m_services));
+    const SnapshotSigns &snap = m_view.snapshot;
     auto *sc = whiteCard();
     sc->setObjectName(QStringLiteral("snapshotCard"));
     auto *scl = new QVBoxLayout(sc);
