@@ -24,6 +24,9 @@ struct Line {
     QRgb color = 0xFF000000;
     double width = 1.0;
     bool dashed = false;
+    // Ends cut square at the points: much cheaper to paint when wide, and
+    // what a figure whose ends meet other lines or its frame wants.
+    bool flatCap = false;
 };
 
 // A closed outline; fill 0 draws no fill, strokeWidth 0 no outline.
