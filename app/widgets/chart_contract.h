@@ -78,7 +78,7 @@ int nearestAnchor(const QPointF (&anchors)[12], QPointF pos, QSizeF size);
 // One chart line.
 inline scene::Line line(QPointF a, QPointF b)
 {
-    return scene::Line{.a = a, .b = b, .color = kLine, .width = kLineWidth, .roundCap = false};
+    return scene::Line{.a = a, .b = b, .color = kLine, .width = kLineWidth, .cap = scene::Line::Cap::Square};
 }
 
 // An empty chart of side `side` on the chart background.

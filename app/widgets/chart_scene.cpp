@@ -163,8 +163,10 @@ void paint(QPainter &p, const Scene &scene)
     for (const Item &item : scene.items) {
         if (const auto *l = std::get_if<Line>(&item)) {
             QPen pen = _pen(l->color, l->width, l->dashed);
-            if (!l->roundCap)
+            if (l->cap == Line::Cap::Square)
                 pen.setCapStyle(Qt::SquareCap);
+            else if (l->cap == Line::Cap::Flat)
+                pen.setCapStyle(Qt::FlatCap);
             p.setPen(pen);
             p.drawLine(l->a, l->b);
         } else if (const auto *g = std::get_if<Polygon>(&item)) {
