@@ -1,6 +1,5 @@
 #pragma once
 #include <QColor>
-#include <QCoroTask>
 #include <QFont>
 #include <QString>
 #include <QStringList>
@@ -8,8 +7,6 @@
 class QApplication;
 
 namespace vt {
-
-class Http;
 
 // The one visual theme: named colours, font roles, radii and spacings, and the
 // application style sheet built from them. Widgets use these names; a literal
@@ -112,6 +109,9 @@ struct AppTheme {
     // screens: the dashboard, More hub, notifications, profile, drawer and sidebar.
     static constexpr QRgb white90 = 0xE6FFFFFF;
     static constexpr QRgb whiteWash = 0x16FFFFFF;
+    static constexpr QRgb maroonDusk = 0xFF1E0306;
+    static constexpr QRgb maroonTab = 0xFF6B0F1A;
+    static constexpr QRgb noticeLine = 0xFFE5DDD0;
     static constexpr QRgb aiCardTop = 0xFF3B0A14;
     static constexpr QRgb aiCardBottom = 0xFF1E0509;
     static constexpr QRgb cardLine = 0xFFEBDDCB;
@@ -120,11 +120,21 @@ struct AppTheme {
     static constexpr QRgb goldCream = 0xFFFFF3D6;
     static constexpr QRgb goldEdge = 0x78FFD54F;
     static constexpr QRgb goldWash = 0x14FFD54F;
+    static constexpr QRgb goldChip = 0x28FFD54F;
+    static constexpr QRgb goldRim = 0xA0FFD54F;
+    static constexpr QRgb maroonShadow = 0x46380005;
+    static constexpr QRgb primaryWash = 0x1CB5451B;
+    static constexpr QRgb whiteHover = 0x1EFFFFFF;
     static constexpr QRgb goldAntique = 0xFFC29343;
     static constexpr QRgb goldMist = 0xFFFFF7E6;
     static constexpr QRgb goldSand = 0xFFFDEBC8;
     static constexpr QRgb amberDeep = 0xFF92400E;
     static constexpr QRgb sky = 0xFF0284C7;
+    static constexpr QRgb skyBright = 0xFF0EA5E9;
+    static constexpr QRgb maroonShade = 0xFF260107;
+    static constexpr QRgb fuchsia = 0xFFC026D3;
+    static constexpr QRgb slate = 0xFF334155;
+    static constexpr QRgb purple = 0xFF9333EA;
     static constexpr QRgb violet = 0xFF7C3AED;
     static constexpr QRgb indigo = 0xFF4F46E5;
     static constexpr QRgb pink = 0xFFDB2777;
@@ -157,15 +167,8 @@ struct AppTheme {
     static QFont font(int pixelSize, int weight = QFont::Normal, bool italic = false);
     static QString iconFamily() { return QStringLiteral("Material Icons"); }
 
-    // Font loading. Files are the woff2 files of assets/fonts (or of the
-    // download folder); returns how many faces were registered.
-    static int loadFontsFrom(const QString &folder);
+    // Whether a Poppins face is registered (the font service loads them).
     static bool poppinsLoaded();
-    // When no Poppins face is loaded: download the faces through the Http seam
-    // into `downloadFolder` and load them. True when Poppins is available after.
-    static QCoro::Task<bool> ensurePoppins(Http &http, QString baseUrl, QString downloadFolder);
-    // The file names and remote paths of the downloaded faces.
-    static QList<std::pair<QString, QString>> poppinsDownloads();
 
     // The application style sheet and palette: the one place of widget defaults.
     static QString styleSheet();
