@@ -1,5 +1,6 @@
 #pragma once
 #include "models/kundli_model.h"
+#include "utils/app_theme.h"
 #include "utils/astro_language_helper.h"
 #include "widgets/chart_scene.h"
 #include "widgets/scene_widget.h"
@@ -56,11 +57,11 @@ QString signAbbr(const AbbrMap &map, int sign, int fallbackLength = 0);
 // The colour of a planet's text by its English name; black for any other.
 QRgb planetColor(const QString &name);
 
-// Background and line colour of the painted charts.
-inline constexpr QRgb kBackground = 0xFFFFFBF2;
-inline constexpr QRgb kCentreTint = 0xFFF6EAD3;
-inline constexpr QRgb kLine = 0xFF8B4513;
-inline constexpr QRgb kText = 0xFF2B1A14;
+// Background, line and text colours of the painted charts, from the theme.
+inline constexpr QRgb kBackground = AppTheme::tileFill;
+inline constexpr QRgb kCentreTint = AppTheme::cream;
+inline constexpr QRgb kLine = AppTheme::maroonText;
+inline constexpr QRgb kText = AppTheme::textDark;
 inline constexpr double kLineWidth = 1.5;
 
 // The short labels of one language.

@@ -11,7 +11,7 @@ namespace {
 using scene::Anchor;
 using scene::Text;
 
-constexpr QRgb kAscTint = 0xFFFFF1D0;
+constexpr QRgb kAscTint = AppTheme::amberPale;
 constexpr QRgb kAscChip = 0xFFE0E0E0;
 constexpr QRgb kRetroChip = 0xFFFDE2E2;
 constexpr QRgb kHint = 0x73000000;

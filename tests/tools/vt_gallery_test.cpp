@@ -1,6 +1,6 @@
 #include <QCoreApplication>
 #include <QDir>
-#include <QImage>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -39,8 +39,18 @@ TEST(VtGalleryTool, WritesOneImagePerViewChartLanguageAndSize)
     const QStringList files = QDir(dir.path()).entryList({"*.png"}, QDir::Files, QDir::Name);
     EXPECT_EQ(files, QStringList({"north_crowded_hi_300.png", "north_sample_hi_300.png", "south_crowded_hi_300.png",
                                   "south_sample_hi_300.png"}));
-    const QImage img(dir.filePath("north_sample_hi_300.png"));
-    EXPECT_EQ(img.size(), QSize(300, 300));
+    // The PNG header: signature, then the IHDR chunk with width and height (big-endian).
+    QFile png(dir.filePath("north_sample_hi_300.png"));
+    ASSERT_TRUE(png.open(QIODevice::ReadOnly));
+    const QByteArray head = png.read(24);
+    ASSERT_EQ(head.size(), 24);
+    EXPECT_TRUE(head.startsWith("\x89PNG"));
+    auto be32 = [&](int at) {
+        return (quint32(quint8(head[at])) << 24) | (quint32(quint8(head[at + 1])) << 16) |
+               (quint32(quint8(head[at + 2])) << 8) | quint32(quint8(head[at + 3]));
+    };
+    EXPECT_EQ(be32(16), 300u);
+    EXPECT_EQ(be32(20), 300u);
 }
 
 TEST(VtGalleryTool, ExplainsItselfAndRefusesBadOptions)
