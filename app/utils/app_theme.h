@@ -108,6 +108,8 @@ struct AppTheme {
     static constexpr QRgb splashHint = 0xA6FFFFFF;
     static constexpr QRgb textShadow = 0xA0000000;
 
+    static constexpr QRgb chipBorder = 0xFFE5DDD0;
+
     // Transient messages.
     static constexpr QRgb toastNeutral = 0xFF32231E;
     static constexpr QRgb toastWarning = 0xFFF57C00;
