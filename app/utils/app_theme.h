@@ -108,6 +108,41 @@ struct AppTheme {
     static constexpr QRgb splashHint = 0xA6FFFFFF;
     static constexpr QRgb textShadow = 0xA0000000;
 
+    static constexpr QRgb chipBorder = 0xFFE5DDD0;
+
+    // The user manual.
+    static constexpr QRgb manualAccent = 0xFF800020;
+    static constexpr QRgb manualAccentTint = 0x16800020;
+    static constexpr QRgb manualAccentLine = 0x5A800020;
+    static constexpr QRgb manualAccentWash = 0x14800020;
+    static constexpr QRgb manualSidebar = 0xFFF5F3F1;
+    static constexpr QRgb manualFooter = 0xFFF7F4F1;
+    static constexpr QRgb manualRule = 0xFFE3DEDA;
+    static constexpr QRgb manualLine = 0xFFEAE4DF;
+    static constexpr QRgb manualCard = 0xFFFCFAF8;
+    static constexpr QRgb manualCardBorder = 0xFFE6E0DA;
+    static constexpr QRgb manualIcon = 0xFF807872;
+    static constexpr QRgb manualIconSoft = 0xFF8A8480;
+    static constexpr QRgb manualIconFaint = 0xFFA09A96;
+    static constexpr QRgb manualText = 0xFF3A302C;
+    static constexpr QRgb manualBody = 0xFF4A403B;
+    static constexpr QRgb maroonHover = 0xFF5A0A12;
+
+    // Dialogs over the page.
+    static constexpr QRgb scrim = 0x96140402;
+    static constexpr QRgb goldVeil = 0x23FFD54F;
+    static constexpr QRgb goldHalo = 0x2DFFD54F;
+    static constexpr QRgb whiteTint = 0x19FFFFFF;
+    static constexpr QRgb whitePressed = 0x37FFFFFF;
+    static constexpr QRgb white80 = 0xCCFFFFFF;
+    static constexpr QRgb white82 = 0xD2FFFFFF;
+    static constexpr QRgb parchment = 0xFFFFFBF2;
+    static constexpr QRgb quoteBorder = 0xFFEFE2CC;
+    static constexpr QRgb successMist = 0xFFF0FDF4;
+    static constexpr QRgb amberWash = 0xFFFFFBEB;
+    static constexpr QRgb linkedIn = 0xFF0A66C2;
+    static constexpr QRgb linkedInHover = 0xFF0B5AA8;
+
     // Transient messages.
     static constexpr QRgb toastNeutral = 0xFF32231E;
     static constexpr QRgb toastWarning = 0xFFF57C00;

@@ -92,7 +92,7 @@ void NavigationStack::showEvent(QShowEvent *e) {
 
 bool NavigationStack::eventFilter(QObject *watched, QEvent *e) {
     if (watched == m_watchedWindow && e->type() == QEvent::KeyPress && isBackKey(static_cast<QKeyEvent *>(e)) &&
-        NavigationStack::root(this) == this && goBack())
+        !NavigationStack::of(this) && goBack()) // the outermost stack answers for its window
         return true;
     return QStackedWidget::eventFilter(watched, e);
 }

@@ -274,9 +274,9 @@ UpdateProgressDialog::UpdateProgressDialog(update::UpdateOffer offer, UpdateEnvi
     : QWidget(parent), m_offer(std::move(offer)), m_env(std::move(env)) {
     setObjectName(QStringLiteral("updateProgressDialog"));
     setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(QStringLiteral("#updateProgressDialog { background: white; border-radius: 20px;"
+    setStyleSheet(QStringLiteral("#updateProgressDialog { background: %2; border-radius: 20px;"
                                  " border: 1px solid %1; }")
-                      .arg(AppTheme::css(AppTheme::tileBorder)));
+                      .arg(AppTheme::css(AppTheme::tileBorder), AppTheme::css(AppTheme::onPrimary)));
     auto *col = new QVBoxLayout(this);
     col->setContentsMargins(26, 22, 26, 18);
     col->setSpacing(12);

@@ -12,6 +12,7 @@
 #include "widgets/user_manual_dialog.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -288,4 +289,34 @@ TEST(LanguageSettings, AChoiceThatCannotBeSavedIsNotConfirmed) {
               QStringLiteral("Your language choice could not be saved on this computer."));
     EXPECT_EQ(TranslationService::instance().currentLang(), QStringLiteral("hi")); // holds for this run
     configure(std::make_shared<MemoryPreferences>());
+}
+
+TEST(LanguageSettings, WritesThroughTheHandedDownServiceAndTheToastGoesAway) {
+    test::FakeServer server;
+    auto prefs = std::make_shared<MemoryPreferences>();
+    TranslationService own({.preferences = prefs,
+                            .assets = std::make_shared<FileAssets>(QStringLiteral(VT_SOURCE_DIR "/assets")),
+                            .http = std::make_shared<NetworkHttp>(),
+                            .translateBaseUrl = server.base(),
+                            .requestTimeoutMs = 2000});
+    const QString processWide = TranslationService::instance().currentLang();
+    AppServices services = test::testServices(prefs);
+    services.translation = &own;
+    test::Window win;
+    auto *screen = new LanguageSettingsScreen(services);
+    win.nav.push(new QWidget);
+    win.nav.push(screen);
+    QCoro::waitFor(screen->select(QStringLiteral("hi")));
+    EXPECT_EQ(own.currentLang(), QStringLiteral("hi"));
+    EXPECT_EQ(TranslationService::instance().currentLang(), processWide);
+    QLabel *toast = Snackbar::current(screen);
+    ASSERT_NE(toast, nullptr);
+    QPointer<QLabel> guard(toast);
+    // Gone for good once its time is up: no box is left on the window.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return guard.isNull(); }, 4000));
+    for (QLabel *l : win.nav.window()->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
+        EXPECT_FALSE(l->isVisible() && l->text().isEmpty()) << "an empty box stays on the window";
+    // Escape goes back from the pushed page.
+    QTest::keyClick(&win.nav, Qt::Key_Escape);
+    EXPECT_EQ(win.nav.depth(), 1);
 }

@@ -1,8 +1,11 @@
+#include "widgets/bottom_sheet.h"
 #include "widgets/brand_logo.h"
 #include "widgets/busy_submit.h"
+#include "widgets/chip.h"
 #include "widgets/buttons.h"
 #include "widgets/divider.h"
 #include "widgets/header_band.h"
+#include "widgets/navigation_stack.h"
 #include "widgets/notice_box.h"
 #include "widgets/scroll_page.h"
 
@@ -10,6 +13,7 @@
 
 #include <QCoroTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -137,4 +141,61 @@ TEST(Divider, IsOneLineOfItsColour) {
     d.resize(50, 1);
     EXPECT_EQ(d.height(), 1);
     EXPECT_EQ(d.grab().toImage().pixelColor(25, 0).rgb(), AppTheme::color(AppTheme::divider).rgb());
+}
+
+TEST(NavigationStackKeys, EscapeAndAltLeftGoBackUnlessADialogIsOpen) {
+    QWidget window;
+    auto *col = new QVBoxLayout(&window);
+    auto *nav = new NavigationStack;
+    col->addWidget(nav);
+    window.resize(800, 600);
+    window.show();
+    nav->push(new QWidget);
+    auto *edit = new QLineEdit;
+    auto *page = new QWidget;
+    (new QVBoxLayout(page))->addWidget(edit);
+    nav->push(page);
+    nav->push(new QWidget);
+    // Nothing has the focus: the key reaches the window.
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_EQ(nav->depth(), 2);
+    // From a text field of the page.
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(nav->depth(), 1);
+    QTest::keyClick(&window, Qt::Key_Escape); // the first page stays
+    EXPECT_EQ(nav->depth(), 1);
+    // A dialog that cannot be dismissed keeps the page under it.
+    nav->push(new QWidget);
+    ModalOverlay::open(nav, new QLabel(QStringLiteral("Updating")), ModalOverlay::Placement::Center, {}, false);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_EQ(nav->depth(), 2);
+    // Plain Left is not the back action.
+    for (ModalOverlay *o : ModalOverlay::openIn(nav)) delete o;
+    QTest::keyClick(&window, Qt::Key_Left);
+    EXPECT_EQ(nav->depth(), 2);
+}
+
+TEST(Chip, ALeadingEmojiBecomesItsColourPictureAndTheLabelsLineUp) {
+    struct Case {
+        const char *text, *emoji, *label;
+    };
+    const Case cases[] = {
+        {"❤️ Love", "❤️", "Love"},                       // text-default emoji with its selector
+        {"🍃 Health", "🍃", "Health"},                    // emoji-default
+        {"☀ Sun", "☀\xEF\xB8\x8F", "Sun"},               // the selector added: always the colour form
+        {"🕉️ Past Life Karma (D60)", "🕉️", "Past Life Karma (D60)"},
+        {"Career Growth (D10)", "", "Career Growth (D10)"}, // no emoji
+        {"D10 & D60", "", "D10 && D60"},
+    };
+    std::vector<std::unique_ptr<Chip>> chips;
+    for (const Case &c : cases) {
+        auto chip = std::make_unique<Chip>(QString::fromUtf8(c.text));
+        EXPECT_EQ(chip->emoji(), QString::fromUtf8(c.emoji)) << c.text;
+        EXPECT_EQ(chip->text(), QString::fromUtf8(c.label)) << c.text;
+        EXPECT_EQ(chip->icon().isNull(), QString::fromUtf8(c.emoji).isEmpty()) << c.text;
+        chips.push_back(std::move(chip));
+    }
+    // Every chip with a picture is as high as the others: one line of text, one baseline.
+    for (const auto &chip : chips) EXPECT_EQ(chip->sizeHint().height(), chips[0]->sizeHint().height());
 }
