@@ -149,7 +149,6 @@ bool HomeScreen::launchKundliRequested(const QJsonValue &v) {
 QCoro::Task<void> HomeScreen::checkAutoLaunchKundli() {
     auto alive = guard(this);
     Preferences *prefs = m_services.preferences.get();
-    if (!prefs) co_return;
     const std::optional<QJsonValue> v = prefs->value(QStringLiteral("launch_kundli_now"));
     if (!v || !launchKundliRequested(*v)) co_return;
     // A key that cannot be removed does not stop the switch.

@@ -342,7 +342,6 @@ void NativeHomeTab::openAiAstrologer(const QString &question) { vt::openAiAstrol
 
 QCoro::Task<void> NativeHomeTab::fetchHoroscope() {
     auto alive = guard(this);
-    if (!m_services.http) co_return;
     QUrl url(m_services.productBaseUrl + QStringLiteral("/api/horoscope.php"));
     QUrlQuery q;
     q.addQueryItem(QStringLiteral("sign"), m_sign.toLower());

@@ -108,7 +108,7 @@ ProfileTab::ProfileTab(const AppServices &services, bool withDrawer, QWidget *pa
     setStyleSheet(QStringLiteral("vt--ProfileTab { background: %1; }").arg(AppTheme::css(AppTheme::hubBg)));
     auto *col = new QVBoxLayout(this);
     col->setContentsMargins(0, 0, 0, 0);
-    if (m_services.api) connect(m_services.api, &ApiService::changed, this, [this] { rebuild(); });
+    connect(m_services.api.get(), &ApiService::changed, this, [this] { rebuild(); });
     onTranslationsChanged(this, [this] {
         if (m_built) rebuild();
     }, m_services.translation);
@@ -138,13 +138,12 @@ void ProfileTab::resizeEvent(QResizeEvent *e) {
 
 Model ProfileTab::currentModel() const {
     AccountView a;
-    if (ApiService *api = m_services.api) {
-        a.loggedIn = api->isLoggedIn();
-        a.username = api->username();
-        a.email = api->userEmail();
-        a.birthData = api->heldBirthData();
-    }
-    TranslationService &ts = m_services.translation ? *m_services.translation : TranslationService::instance();
+    ApiService *api = m_services.api.get();
+    a.loggedIn = api->isLoggedIn();
+    a.username = api->username();
+    a.email = api->userEmail();
+    a.birthData = api->heldBirthData();
+    const TranslationService &ts = *m_services.translation;
     a.languageCode = ts.currentLang();
     a.languageName = ts.currentLangName();
     return model(a);
@@ -207,7 +206,6 @@ void ProfileTab::perform(Action a) {
 }
 
 QCoro::Task<void> ProfileTab::logout() {
-    if (!m_services.api) co_return;
     auto alive = guard(this);
     co_await m_services.api->logout();
     if (alive) rebuild();
