@@ -1,6 +1,7 @@
 // The special chart views: building the scene of a full chart and painting
 // it into a 480 px image, per style.
 #include "services/assets.h"
+#include "services/font_service.h"
 #include "services/local_kundli_calculator.h"
 #include "utils/app_theme.h"
 #include "widgets/ashtakvarga_chart.h"
@@ -27,7 +28,7 @@ QApplication &app() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication *a = [] {
         auto *created = new QApplication(argc, argv);
-        AppTheme::loadFontsFrom(FileAssets::defaultRoot() + QStringLiteral("/fonts"));
+        FontService::loadFontsFrom(FileAssets::defaultRoot() + QStringLiteral("/fonts"));
         return created;
     }();
     return *a;

@@ -22,6 +22,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QTimeZone>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -80,7 +81,8 @@ constexpr const char *kHelp =
     "  moola_dasha     the Moola dasha timeline (both with --with dashas)\n"
     "  transit         the local engine's planets at --transit-at, each as a planet\n"
     "                  object like those of \"planets\"\n"
-    "  panchang        tithi, paksha, nakshatra, yoga, karana, ... of the birth moment\n"
+    "  panchang        tithi, paksha, nakshatra, yoga, karana, sunrise and sunset\n"
+    "                  (\"—\" in polar day or night), ... of the birth moment\n"
     "  kp              sign, star and sub lords of the ascendant and each planet\n"
     "  strengths       shadbala, bhava_bala, ashtakavarga (bav, sav, shodhya_pinda),\n"
     "                  vimsopaka and simple (dignity score) of the chart\n"
@@ -283,9 +285,12 @@ int main(int argc, char **argv) {
                 extra.append({"transit", planets});
             }
             if (with.contains("panchang")) {
+                // The birth clock is read in the birth place's zone, as the chart reads it.
                 const vt::CivilDateTime b = vt::LocalKundliCalculator::parseDateTime(dobText, tobText);
-                const QDateTime birth(QDate(b.year, b.month, b.day), QTime(b.hour, b.minute, b.second));
-                extra.append({"panchang", pairsJson(vt::PanchangCalculator::calculatePanchang(birth).entries())});
+                const QTimeZone zone(static_cast<int>(vt::zoneMinutes(tz) * 60));
+                const QDateTime birth(QDate(b.year, b.month, b.day), QTime(b.hour, b.minute, b.second), zone);
+                const vt::PanchangPlace place{lat, lon, tz};
+                extra.append({"panchang", pairsJson(vt::PanchangCalculator::calculatePanchang(birth, place).entries())});
             }
             if (with.contains("kp")) {
                 QJsonArray rows;

@@ -3,9 +3,11 @@
 
 #include "models/kundli_model.h"
 #include "services/assets.h"
+#include "services/font_service.h"
 #include "services/local_kundli_calculator.h"
 #include "services/preferences.h"
 #include "services/translation_service.h"
+#include "services/font_service.h"
 #include "utils/app_theme.h"
 #include "widgets/chart_contract.h"
 #include "widgets/house_detail_bottom_sheet.h"
@@ -289,7 +291,7 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    AppTheme::loadFontsFrom(FileAssets::defaultRoot() + QStringLiteral("/fonts"));
+    FontService::loadFontsFrom(FileAssets::defaultRoot() + QStringLiteral("/fonts"));
     AppTheme::apply(app);
     TranslationService::Seams seams;
     seams.preferences = std::make_shared<MemoryPreferences>();

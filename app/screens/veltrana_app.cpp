@@ -7,6 +7,7 @@
 #include "services/assets.h"
 #include "services/secret_store.h"
 #include "services/clock.h"
+#include "services/font_service.h"
 #include "services/http_client.h"
 #include "services/preferences.h"
 #include "services/temple_service.h"
@@ -70,14 +71,14 @@ void VeltranaApp::applyTheme(const AppServices &services, QString fontFolder) {
     if (fontFolder.isEmpty()) fontFolder = FileAssets::defaultRoot() + QStringLiteral("/fonts");
     // The toolkit's own texts stay English whatever the UI language.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    AppTheme::loadFontsFrom(fontFolder);
+    FontService::loadFontsFrom(fontFolder);
     AppTheme::apply(*qApp);
     if (!AppTheme::poppinsLoaded() && services.http) {
         const QString folder =
             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/fonts");
         std::shared_ptr<Http> http = services.http;
         [](std::shared_ptr<Http> http, QString folder) -> QCoro::Task<void> {
-            if (co_await AppTheme::ensurePoppins(*http, QString::fromLatin1(build::kFontBaseUrl), folder))
+            if (co_await FontService::ensurePoppins(*http, QString::fromLatin1(build::kFontBaseUrl), folder))
                 AppTheme::apply(*qApp);
         }(http, folder);
     }

@@ -61,9 +61,10 @@ QString decodeBody(const QByteArray &body, const QByteArray &contentType);
 
 QCoro::Task<CheckResult> checkForUpdate(Http &http, UpdateSettings settings);
 
-// Only https addresses are taken from the server; test builds also take
-// plain http to the loopback host.
+// Only https addresses are taken from the server; plain http to the loopback
+// host only once a test has allowed it (the program never does).
 bool isAllowedAddress(const QString &address);
+void allowLoopbackUpdateAddressesForTests(bool allowed);
 
 // The version as it may appear in a file name.
 QString safeVersion(const QString &version);

@@ -1,5 +1,6 @@
 #pragma once
 #include "models/kundli_model.h"
+#include "utils/transit_calculator.h"
 
 #include <QCoroTask>
 #include <QDateTime>
@@ -23,14 +24,6 @@ struct TransitCalculationResult {
     QString sourceText;
 };
 
-// Sidereal longitude and daily motion of one transit body.
-struct TransitBody {
-    double longitude = 0;
-    double speed = 0;
-};
-
-// Nine bodies in the order Sun, Moon, Rahu, Ketu, Mars, Jupiter, Saturn, Mercury, Venus.
-using TransitPositions = std::array<TransitBody, 9>;
 
 // Sidereal positions of the nine grahas at any moment: from the transit-positions
 // service when asked and it answers in time, else from the local engine.

@@ -85,8 +85,8 @@ QList<PlanetRemedyAnalysis> AstroRemedies::getComprehensiveAnalysis(const Kundli
         if (dignity::validSign(p.signNo) && p.signNo == dignity::debilitationSignOf(p.name))
             reasons << QStringLiteral("Neecha / Debilitated in ") + p.sign + QStringLiteral(" (नीच राशि)");
         if (p.isCombust) reasons << QStringLiteral("Combust with Sun / Asta (अस्त ग्रह)");
-        if ((p.name == QLatin1String("Rahu") || p.name == QLatin1String("Ketu")) && dignity::validSign(p.signNo) &&
-            dignity::validHouse(p.house))
+        // The nodes are always pacified, wherever the record places them.
+        if (p.name == QLatin1String("Rahu") || p.name == QLatin1String("Ketu"))
             reasons << QStringLiteral("Karmic Node Axis (") + p.sign + QStringLiteral(" in H") + QString::number(p.house) +
                            QStringLiteral(")");
         if (reasons.isEmpty()) continue;

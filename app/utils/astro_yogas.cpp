@@ -65,8 +65,11 @@ public:
                                             QStringLiteral("Uranus"), QStringLiteral("Neptune"),
                                             QStringLiteral("Pluto")};
         for (const auto &p : planets) {
-            if (skipped.contains(p.name) || !dignity::validSign(p.signNo)) continue;
+            if (skipped.contains(p.name)) continue;
+            // A sign number out of range still counts to a house; it is no
+            // planet's own, exaltation or debilitation sign.
             Entry e{p.name, p.signNo, posMod(p.signNo + 12 - asc, 12) + 1, p.isRetrograde, p.isCombust};
+            if (dignity::validSign(p.signNo)) m_placed = true;
             const int at = indexOf(p.name);
             if (at >= 0) m_entries[at] = e;
             else m_entries.append(e);
@@ -75,7 +78,8 @@ public:
         for (int h = 1; h <= 12; ++h) lords.append(lordOfHouse(h));
     }
 
-    bool empty() const { return m_entries.isEmpty(); }
+    // No planet stands in a sign 1..12: nothing to judge.
+    bool unplaced() const { return !m_placed; }
     const QList<Entry> &entries() const { return m_entries; }
 
     int indexOf(const QString &p) const {
@@ -143,6 +147,7 @@ public:
 private:
     int m_asc;
     QList<Entry> m_entries;
+    bool m_placed = false;
 };
 
 class Detector {
@@ -728,7 +733,7 @@ QList<YogaResult> AstroYogas::calculateYogas(const KundliResult &result) {
 QList<YogaResult> AstroYogas::calculateYogasFromPlanets(const QList<Planet> &planets, int ascendantSign) {
     if (!dignity::validSign(ascendantSign)) return {};
     const Chart chart(planets, ascendantSign);
-    if (chart.empty()) return {};
+    if (chart.unplaced()) return {};
     return Detector(chart).run();
 }
 
@@ -738,6 +743,11 @@ QList<PlanetD1D60Comparison> AstroYogas::calculateD1D60Comparison(const KundliRe
     QList<PlanetD1D60Comparison> rows;
     const int A = result.ascendantSignNo;
     if (!dignity::validSign(A)) return rows;
+    // A chart in which no graha stands in a sign 1..12 has nothing to compare.
+    if (std::none_of(result.planets.begin(), result.planets.end(), [](const Planet &p) {
+            return dignity::grahaIndex(p.name) >= 0 && dignity::validSign(p.signNo);
+        }))
+        return rows;
     const int A60 = getVargaAscendantSign(result, 60);
     const QChar Q = QLatin1Char('"');
     for (const auto &name : dignity::grahas()) {
@@ -747,12 +757,13 @@ QList<PlanetD1D60Comparison> AstroYogas::calculateD1D60Comparison(const KundliRe
                 P = &p;
                 break;
             }
-        if (!P || !dignity::validSign(P->signNo)) continue;
+        if (!P) continue;
         PlanetD1D60Comparison r;
         r.planet = name;
         r.planetHindi = dignity::devanagariName(name);
         const int s = P->signNo;
         r.d1Sign = dignity::signNameOf(s);
+        if (r.d1Sign.isEmpty()) r.d1Sign = QStringLiteral("Unknown");
         r.d1House = posMod(s - A + 12, 12) + 1;
         const bool exalted = s == dignity::exaltationSignOf(name);
         const bool own = dignity::ownsSign(name, s);
@@ -783,7 +794,7 @@ QList<PlanetD1D60Comparison> AstroYogas::calculateD1D60Comparison(const KundliRe
 
         const double deg = std::isfinite(P->degree) ? P->degree : 0.0;
         const int w = floorIndex(deg / 0.5, 60);
-        const VargaDeity &deity = AstroDeities::d60Row((s % 2 == 1 ? w : 59 - w) + 1);
+        const VargaDeity &deity = AstroDeities::d60Row((posMod(s, 2) == 1 ? w : 59 - w) + 1);
         r.d60Deity = deity.name;
         r.d60DeityNature = deity.nature;
         const QString natureWord = deity.nature == DeityNature::benefic   ? QStringLiteral("Saumya")

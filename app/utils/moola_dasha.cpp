@@ -146,11 +146,9 @@ QList<MoolaSubDasha> subDashas(const std::vector<const MoolaCalcPlanet *> &order
         const double days = std::max(1.0, std::round(lengthDays(q)));
         qint64 e = cursor + static_cast<qint64>(days) * 86400000;
         if (k + 1 == order.size() || e > endMs) e = endMs;
-        list.push_back({q.planet.name, QDateTime::fromMSecsSinceEpoch(cursor, Qt::LocalTime),
-                        QDateTime::fromMSecsSinceEpoch(e, Qt::LocalTime)});
+        list.push_back({q.planet.name, LocalInstant(cursor), LocalInstant(e)});
         cursor = e;
     }
-    if (!list.isEmpty()) list.first().start = start;
     return list;
 }
 

@@ -129,7 +129,7 @@ scene::Scene BengaliChart::buildScene(const ChartInput &input, double side, cons
         const QPolygonF region = signRegion(sign, side);
         std::vector<QRectF> boxes;
         for (const Text &x : texts)
-            boxes.push_back(scene::textBox(x, measure));
+            boxes.push_back(scene::inkBox(scene::textBox(x, measure)));
         bool fits = true;
         for (size_t i = 0; i < boxes.size() && fits; ++i) {
             fits = scene::insideConvex(region, boxes[i], 1);

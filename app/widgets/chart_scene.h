@@ -111,6 +111,13 @@ void paint(QPainter &p, const Scene &scene);
 std::optional<std::vector<QRectF>> flowInPolygon(const QPolygonF &polygon, const std::vector<QSizeF> &sizes,
                                                  const std::vector<bool> &newRow, QPointF centre,
                                                  double gap = 3, double rowGap = 0, double pad = 1.5);
+// The part of a text's line box that its letters cover: the box less the
+// empty band above the capitals and most of the band below the baseline.
+// Layouts keep these apart, as the line boxes of tight lines overlap.
+inline QRectF inkBox(const QRectF &lineBox)
+{
+    return lineBox.adjusted(0, lineBox.height() * 0.15, 0, -lineBox.height() * 0.1);
+}
 // Whether the rectangle lies inside the convex polygon, `pad` away from its edges.
 bool insideConvex(const QPolygonF &polygon, const QRectF &rect, double pad = 0);
 

@@ -1,6 +1,7 @@
 #include "widgets/material_icons.h"
 
 #include <QFontDatabase>
+#include <QStandardPaths>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPixmapCache>
@@ -168,9 +169,11 @@ void ensureFont() {
     if (done) return;
     done = true;
     if (QFontDatabase::families().contains(QStringLiteral("Material Icons"))) return;
-    for (const char *path : {"/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf",
-                             "/usr/share/fonts/woff/material-design-icons-iconfont/MaterialIcons-Regular.woff2"}) {
-        if (QFontDatabase::addApplicationFont(QString::fromLatin1(path)) >= 0) return;
+    // The system's icon font package, wherever the platform keeps shared data.
+    for (const char *path : {"fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf",
+                             "fonts/woff/material-design-icons-iconfont/MaterialIcons-Regular.woff2"}) {
+        const QString file = QStandardPaths::locate(QStandardPaths::GenericDataLocation, QString::fromLatin1(path));
+        if (!file.isEmpty() && QFontDatabase::addApplicationFont(file) >= 0) return;
     }
 }
 

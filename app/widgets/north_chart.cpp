@@ -74,8 +74,8 @@ PlanetLook _look(const Planet &p, const AbbrMap &abbr, double scale, const scene
     l.color = chart::planetColor(p.name);
     l.scale = scale;
     l.nameSize = measure(l.name, kNameSize * scale, 700);
-    l.degreeSize = l.degree.isEmpty() ? QSizeF() : measure(l.degree, kDegreeSize * scale, 700);
-    l.marksSize = l.marks.isEmpty() ? QSizeF() : measure(l.marks, kMarkSize * scale, 400);
+    l.degreeSize = l.degree.isEmpty() ? QSizeF(0, 0) : measure(l.degree, kDegreeSize * scale, 700);
+    l.marksSize = l.marks.isEmpty() ? QSizeF(0, 0) : measure(l.marks, kMarkSize * scale, 400);
     return l;
 }
 
@@ -189,7 +189,7 @@ scene::Scene NorthChart::buildScene(const ChartInput &input, double side, const 
         const QPointF anchor(kAnchors[house - 1].x() * w, kAnchors[house - 1].y() * h);
         Text sign{.text = QString::number(chart::signOfHouse(input.ascSign, house)),
                   .pos = planets.isEmpty() ? anchor : anchor - QPointF(0, 12), .pixelSize = kSignSize,
-                  .weight = 700, .color = chart::kText, .maxWidth = 80};
+                  .weight = 700, .color = chart::kText};
         const int n = int(planets.size());
         if (n == 0) {
             s.add(sign);
@@ -208,9 +208,12 @@ scene::Scene NorthChart::buildScene(const ChartInput &input, double side, const 
             boxes.push_back(scene::textBox(sign, measure));
             for (int i = 0; i < n; ++i)
                 boxes.push_back(_boxAt(looks[i], anchor + places[i]));
-            const bool inside = std::all_of(boxes.begin(), boxes.end(),
+            std::vector<QRectF> ink;
+            for (const QRectF &r : boxes)
+                ink.push_back(scene::inkBox(r));
+            const bool inside = std::all_of(ink.begin(), ink.end(),
                                             [&](const QRectF &r) { return scene::insideConvex(region, r, 1); });
-            if (!inside || _overlaps(boxes))
+            if (!inside || _overlaps(ink))
                 boxes.clear();
         }
         if (boxes.empty()) {
@@ -226,7 +229,7 @@ scene::Scene NorthChart::buildScene(const ChartInput &input, double side, const 
                     sizes.push_back(l.box());
                     newRow.push_back(sizes.size() == 2);
                 }
-                if (auto placed = scene::flowInPolygon(region, sizes, newRow, anchor + QPointF(0, 4), 2, 0, 1)) {
+                if (auto placed = scene::flowInPolygon(region, sizes, newRow, anchor + QPointF(0, 4), 5, 0, 1)) {
                     boxes = std::move(*placed);
                     sign = scaled;
                     sign.pos = boxes.front().center();

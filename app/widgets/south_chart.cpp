@@ -156,7 +156,7 @@ scene::Scene SouthChart::buildScene(const ChartInput &input, double side, const 
                .maxWidth = centre.width() - 8};
     Text hint{.text = QStringLiteral("Tap any sign to inspect"), .pos = {}, .pixelSize = 8.5, .color = kHint,
               .maxWidth = centre.width() - 8};
-    const QSizeF ls = input.label.isEmpty() ? QSizeF() : scene::textBox(label, measure).size();
+    const QSizeF ls = input.label.isEmpty() ? QSizeF(0, 0) : scene::textBox(label, measure).size();
     const QSizeF hs = scene::textBox(hint, measure).size();
     const double gap = input.label.isEmpty() ? 0 : 2;
     const double top = centre.center().y() - (ls.height() + gap + hs.height()) / 2;

@@ -5,6 +5,7 @@
 #include "services/platform_channels.h"
 #include "utils/app_theme.h"
 #include "widgets/bottom_sheet.h"
+#include "widgets/buttons.h"
 #include "widgets/card.h"
 #include "widgets/material_icons.h"
 #include "widgets/navigation_stack.h"
@@ -85,23 +86,10 @@ QCoro::Task<void> openReleaseNotes(QString address, UpdateEnvironment env) {
     co_await launcher.launchUrl(url, LaunchMode::ExternalApplication);
 }
 
-QPushButton *textButton(const QString &english, QWidget *parent = nullptr) {
-    auto *b = new QPushButton(ui::tr(english).replace(QLatin1Char('&'), QStringLiteral("&&")), parent);
+// A dialog's button: its English text names it, the screen shows it translated.
+QPushButton *dialogButton(ButtonKind kind, const QString &english, QStringView icon = {}) {
+    auto *b = makeButton(kind, ui::tr(english), icon);
     b->setObjectName(english);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: %1; border: none;"
-                                    " padding: 8px 12px; font-weight: 600; font-size: 14px; border-radius: 8px; }"
-                                    "QPushButton:hover { background: rgba(181,69,27,24); }")
-                         .arg(AppTheme::css(AppTheme::primary)));
-    return b;
-}
-
-QPushButton *primaryButton(const QString &english, const QString &icon = {}, QWidget *parent = nullptr) {
-    auto *b = new QPushButton(ui::tr(english).replace(QLatin1Char('&'), QStringLiteral("&&")), parent);
-    b->setObjectName(english);
-    b->setProperty("role", "primary");
-    b->setCursor(Qt::PointingHandCursor);
-    if (!icon.isEmpty()) b->setIcon(icons::icon(icon, Qt::white, 18));
     return b;
 }
 
@@ -171,7 +159,7 @@ QCoro::Task<void> checkForUpdates(QWidget *context, UpdateEnvironment env) {
     QPointer<QWidget> ctx(context);
     if (!ctx) co_return;
     if (QLabel *msg = Snackbar::show(ctx, ui::tr(QStringLiteral("Checking for Veltrana updates...")),
-                                     QColor(0x32, 0x23, 0x1E), 2000)) {
+                                     AppTheme::color(AppTheme::toastNeutral), 2000)) {
         // A small spinner at the start of the message.
         msg->setStyleSheet(msg->styleSheet().replace(QStringLiteral("padding: 12px 20px;"),
                                                      QStringLiteral("padding: 12px 20px 12px 50px;")));
@@ -196,7 +184,7 @@ QCoro::Task<void> checkForUpdates(QWidget *context, UpdateEnvironment env) {
         break;
     case update::CheckResult::Kind::Offline:
         Snackbar::show(ctx, ui::tr(QStringLiteral("Could not check for updates. Running offline mode.")),
-                       QColor(0xF5, 0x7C, 0x00), 4000);
+                       AppTheme::color(AppTheme::toastWarning), 4000);
         break;
     }
 }
@@ -217,8 +205,8 @@ void showLatestVersionDialog(QWidget *context, const QString &releaseNotesUrl, c
     col->addWidget(ui::tlabel(v.engines, {.px = 13, .color = AppTheme::textMuted, .wrap = true}));
     auto *buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    auto *notes = textButton(v.buttons[0]);
-    auto *ok = primaryButton(v.buttons[1]);
+    auto *notes = dialogButton(ButtonKind::Text, v.buttons[0]);
+    auto *ok = dialogButton(ButtonKind::Primary, v.buttons[1]);
     buttons->addWidget(notes);
     buttons->addWidget(ok);
     col->addSpacing(4);
@@ -258,9 +246,9 @@ void showUpdateAvailableDialog(QWidget *context, const update::UpdateOffer &offe
         col->addWidget(l);
     }
     auto *buttons = new QHBoxLayout;
-    auto *later = textButton(v.buttons[0]);
-    auto *notes = textButton(v.buttons[1]);
-    auto *go = primaryButton(v.buttons[2], QStringLiteral("download"));
+    auto *later = dialogButton(ButtonKind::Text, v.buttons[0]);
+    auto *notes = dialogButton(ButtonKind::Text, v.buttons[1]);
+    auto *go = dialogButton(ButtonKind::Primary, v.buttons[2], QStringLiteral("download"));
     // Three actions in a row: none of them may be squeezed below its text.
     for (QPushButton *b : {later, notes, go}) b->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     buttons->addWidget(later);
@@ -322,8 +310,8 @@ UpdateProgressDialog::UpdateProgressDialog(update::UpdateOffer offer, UpdateEnvi
     auto *brow = new QHBoxLayout(m_buttons);
     brow->setContentsMargins(0, 4, 0, 0);
     brow->addStretch(1);
-    m_close = textButton(QStringLiteral("Close"));
-    m_retry = primaryButton(QStringLiteral("Retry Download"), QStringLiteral("refresh"));
+    m_close = dialogButton(ButtonKind::Text, QStringLiteral("Close"));
+    m_retry = dialogButton(ButtonKind::Primary, QStringLiteral("Retry Download"), QStringLiteral("refresh"));
     brow->addWidget(m_close);
     brow->addWidget(m_retry);
     col->addWidget(m_buttons);

@@ -1,8 +1,10 @@
 #include "services/local_kundli_calculator.h"
+#include "services/panchang_calculator.h"
 #include "utils/json_read.h"
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QTimeZone>
 #include <gtest/gtest.h>
 
 using namespace vt;
@@ -15,8 +17,14 @@ struct ToolRun {
     QByteArray err;
 };
 
-ToolRun vtChart(const QStringList &args) {
+// `machineZone`: the TZ the tool runs under (empty: this process's own).
+ToolRun vtChart(const QStringList &args, const QString &machineZone = {}) {
     QProcess p;
+    if (!machineZone.isEmpty()) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("TZ", machineZone);
+        p.setProcessEnvironment(env);
+    }
     p.start(QCoreApplication::applicationDirPath() + "/vt-chart", args);
     ToolRun r;
     if (!p.waitForFinished(20000)) return r;
@@ -136,4 +144,24 @@ TEST(VtChartTool, WithAddsEachCalculatorAfterTheChart) {
         EXPECT_EQ(r.exitCode, 2) << bad.join(' ').toStdString();
         EXPECT_TRUE(r.out.isEmpty());
     }
+}
+
+TEST(VtChartTool, PanchangReadsTheBirthClockInTheGivenZone) {
+    // 04:30 on 2 January 2025 in Delhi is 23:00 UTC the day before; the
+    // machine's own zone must not move it.
+    const QStringList args = {"--dob", "2025-01-02", "--tob", "04:30", "--lat", "28.6139", "--lon", "77.209",
+                              "--tz", "5.5", "--with", "panchang"};
+    const QDateTime birth(QDate(2025, 1, 2), QTime(4, 30), QTimeZone(5 * 3600 + 1800));
+    const Panchang want = PanchangCalculator::calculatePanchang(birth, PanchangPlace{28.6139, 77.209, 5.5});
+    for (const QString &machine : {QStringLiteral("UTC"), QStringLiteral("America/Los_Angeles"),
+                                   QStringLiteral("Pacific/Kiritimati")}) {
+        SCOPED_TRACE(machine.toStdString());
+        const ToolRun r = vtChart(args, machine);
+        ASSERT_EQ(r.exitCode, 0) << r.err.constData();
+        const QJsonObject p = json::parseObject(r.out).value("panchang").toObject();
+        for (const auto &[key, value] : want.entries()) EXPECT_EQ(p.value(key).toString(), value) << key.toStdString();
+    }
+    // Sunrise in Delhi that day, not a fixed text.
+    EXPECT_EQ(want.sunrise.left(3), QStringLiteral("07:"));
+    EXPECT_TRUE(want.sunset.endsWith(QStringLiteral("PM")));
 }

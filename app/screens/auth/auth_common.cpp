@@ -3,7 +3,9 @@
 #include "utils/app_theme.h"
 #include "utils/json_read.h"
 #include "widgets/card.h"
+#include "widgets/header_band.h"
 #include "widgets/material_icons.h"
+#include "widgets/scroll_page.h"
 #include "widgets/ui_text.h"
 
 #include <QAction>
@@ -16,9 +18,7 @@
 #include <QPainterPath>
 #include <QRegularExpression>
 #include <QResizeEvent>
-#include <QScrollArea>
 #include <QStackedWidget>
-#include <QTimerEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -99,11 +99,11 @@ HeroPane::HeroPane(std::optional<QPixmap> picture, const QString &title, const Q
     col->addLayout(top);
     if (!m_picture) {
         col->addStretch(1);
-        col->addWidget(icons::label(QStringLiteral("auto_awesome"), 96, AppTheme::color(0x66FFD54F)), 0,
+        col->addWidget(icons::label(QStringLiteral("auto_awesome"), 96, AppTheme::color(AppTheme::goldGlow)), 0,
                        Qt::AlignHCenter);
     }
     col->addStretch(2);
-    col->addWidget(ui::plainLabel(title, {.px = 40, .weight = 800, .color = 0xFFFFFFFF}));
+    col->addWidget(ui::plainLabel(title, {.px = 40, .weight = 800, .color = AppTheme::onPrimary}));
     col->addWidget(ui::plainLabel(subtitle, {.px = 17, .weight = 500, .color = AppTheme::gold, .wrap = true}));
     col->addSpacing(14);
     for (const Feature &f : features) {
@@ -113,9 +113,9 @@ HeroPane::HeroPane(std::optional<QPixmap> picture, const QString &title, const Q
         tile->setFixedSize(34, 34);
         tile->setAlignment(Qt::AlignCenter);
         tile->setPixmap(icons::pixmap(f.icon, AppTheme::color(AppTheme::gold), 18, devicePixelRatioF()));
-        tile->setStyleSheet(QStringLiteral("background: rgba(255,213,79,38); border-radius: 10px;"));
+        tile->setStyleSheet(QStringLiteral("background: %1; border-radius: 10px;").arg(AppTheme::css(AppTheme::goldTint)));
         row->addWidget(tile);
-        auto *l = ui::plainLabel(f.text, {.px = 14, .weight = 500, .color = 0xF2FFFFFF, .wrap = true});
+        auto *l = ui::plainLabel(f.text, {.px = 14, .weight = 500, .color = AppTheme::white95, .wrap = true});
         l->setObjectName(QStringLiteral("featureLine"));
         row->addWidget(l, 1);
         col->addLayout(row);
@@ -136,53 +136,10 @@ void HeroPane::paintEvent(QPaintEvent *) {
         p.fillRect(r, AppTheme::color(AppTheme::maroonDeep));
     }
     QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, QColor(0x24, 0x00, 0x04, 140));
-    g.setColorAt(0.45, QColor(0x24, 0x00, 0x04, 110));
-    g.setColorAt(1, QColor(0x14, 0x00, 0x02, 235));
+    g.setColorAt(0, AppTheme::color(AppTheme::heroShadeTop));
+    g.setColorAt(0.45, AppTheme::color(AppTheme::heroShadeMiddle));
+    g.setColorAt(1, AppTheme::color(AppTheme::heroShadeBottom));
     p.fillRect(r, g);
-}
-
-// --- Busy button ------------------------------------------------------------------
-
-BusyButton::BusyButton(const QString &text, const QString &icon, QWidget *parent)
-    : QPushButton(parent), m_text(text), m_icon(icon.isEmpty() ? QIcon() : icons::icon(icon, Qt::white, 20)) {
-    setText(m_text);
-    setIcon(m_icon);
-    setProperty("role", "primary");
-    setCursor(Qt::PointingHandCursor);
-    setMinimumHeight(48);
-}
-
-void BusyButton::setBusy(bool busy) {
-    if (busy == m_busy) return;
-    m_busy = busy;
-    setEnabled(!busy);
-    setText(busy ? QString() : m_text);
-    setIcon(busy ? QIcon() : m_icon);
-    if (busy) m_timer = startTimer(30);
-    else if (m_timer) {
-        killTimer(m_timer);
-        m_timer = 0;
-    }
-    update();
-}
-
-void BusyButton::timerEvent(QTimerEvent *) {
-    m_angle = (m_angle + 12) % 360;
-    update();
-}
-
-void BusyButton::paintEvent(QPaintEvent *e) {
-    QPushButton::paintEvent(e);
-    if (!m_busy) return;
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPen pen(Qt::white, 2.4);
-    pen.setCapStyle(Qt::RoundCap);
-    p.setPen(pen);
-    const int d = 20;
-    const QRectF ring(width() / 2.0 - d / 2.0, height() / 2.0 - d / 2.0, d, d);
-    p.drawArc(ring, -m_angle * 16, 270 * 16);
 }
 
 // --- Fields and boxes ----------------------------------------------------------------
@@ -217,46 +174,6 @@ void setPasswordHidden(Field &f, bool hidden) {
     }
 }
 
-QWidget *errorBox(QLabel **text) {
-    auto *box = new QFrame;
-    box->setObjectName(QStringLiteral("errorBox"));
-    box->setStyleSheet(QStringLiteral("#errorBox { background: #FFEBEE; border: 1px solid #EF9A9A; border-radius: 10px; }"));
-    auto *row = new QHBoxLayout(box);
-    row->setContentsMargins(12, 10, 12, 10);
-    row->setSpacing(10);
-    row->addWidget(icons::label(QStringLiteral("error_outline"), 20, AppTheme::color(AppTheme::error)), 0, Qt::AlignTop);
-    *text = ui::plainLabel(QString(), {.px = 13, .weight = 500, .color = AppTheme::error, .wrap = true});
-    (*text)->setObjectName(QStringLiteral("errorText"));
-    row->addWidget(*text, 1);
-    box->hide();
-    return box;
-}
-
-QPushButton *outlinedButton(const QString &text, const QString &icon) {
-    auto *b = new QPushButton(QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")));
-    b->setIcon(icons::icon(icon, AppTheme::color(AppTheme::primary), 20));
-    b->setCursor(Qt::PointingHandCursor);
-    b->setMinimumHeight(46);
-    b->setStyleSheet(QStringLiteral("QPushButton { background: white; color: %1; border: 1.5px solid %1;"
-                                    " border-radius: %2px; padding: 8px 16px; font-weight: 600; font-size: 14px; }"
-                                    "QPushButton:hover { background: %3; }")
-                         .arg(AppTheme::css(AppTheme::primary))
-                         .arg(AppTheme::radiusButton)
-                         .arg(AppTheme::css(AppTheme::amberPale)));
-    return b;
-}
-
-QPushButton *linkButton(const QString &text) {
-    auto *b = new QPushButton(text);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setFlat(true);
-    b->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; color: %1;"
-                                    " font-weight: 700; font-size: 13px; padding: 2px 4px; }"
-                                    "QPushButton:hover { text-decoration: underline; }")
-                         .arg(AppTheme::css(AppTheme::primary)));
-    return b;
-}
-
 QWidget *emblem(int diameter) {
     auto *l = new QLabel;
     l->setObjectName(QStringLiteral("emblem"));
@@ -286,11 +203,9 @@ QWidget *wrapCentered(QWidget *card, int maxWidth) {
 // The dark band on top of the mobile layouts, with the back button at the left
 // and the devotional label centred.
 QWidget *headerBand(QToolButton *back, const QString &title, const QString &subtitle, bool withEmblem) {
-    auto *band = new QFrame;
+    auto *band = new HeaderBand(
+        {.from = AppTheme::maroonDeep, .to = AppTheme::maroonBanner, .shade = false, .bottomRadius = 28});
     band->setObjectName(QStringLiteral("authHeader"));
-    band->setStyleSheet(QStringLiteral("#authHeader { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1,"
-                                       " stop:1 %2); border-bottom-left-radius: 28px; border-bottom-right-radius: 28px; }")
-                            .arg(AppTheme::css(AppTheme::maroonDeep), AppTheme::css(AppTheme::maroonBanner)));
     auto *col = new QVBoxLayout(band);
     col->setContentsMargins(12, 10, 12, 26);
     col->setSpacing(6);
@@ -306,7 +221,7 @@ QWidget *headerBand(QToolButton *back, const QString &title, const QString &subt
         col->addWidget(emblem(68), 0, Qt::AlignHCenter);
     }
     col->addSpacing(4);
-    col->addWidget(ui::plainLabel(title, {.px = 28, .weight = 800, .color = 0xFFFFFFFF, .align = Qt::AlignCenter}));
+    col->addWidget(ui::plainLabel(title, {.px = 28, .weight = 800, .color = AppTheme::onPrimary, .align = Qt::AlignCenter}));
     col->addWidget(ui::plainLabel(subtitle, {.px = 14, .weight = 500, .color = AppTheme::gold, .align = Qt::AlignCenter}));
     return band;
 }
@@ -321,19 +236,6 @@ Card *formCardFrame() {
 
 // --- Frame ----------------------------------------------------------------------------
 
-namespace {
-
-QScrollArea *scroller(QWidget *inner) {
-    auto *s = new QScrollArea;
-    s->setWidgetResizable(true);
-    s->setFrameShape(QFrame::NoFrame);
-    s->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    s->setWidget(inner);
-    return s;
-}
-
-} // namespace
-
 AuthFrame::AuthFrame(QWidget *mobileHeader, QWidget *heroPane, QWidget *formCard, QWidget *desktopEmblem,
                      QWidget *parent)
     : QWidget(parent), m_card(formCard), m_emblem(desktopEmblem) {
@@ -345,17 +247,15 @@ AuthFrame::AuthFrame(QWidget *mobileHeader, QWidget *heroPane, QWidget *formCard
     outer->addWidget(m_stack);
 
     // Mobile: the header band, then the card, all scrolling.
-    auto *mobileInner = new QWidget;
-    auto *mcol = new QVBoxLayout(mobileInner);
-    mcol->setContentsMargins(0, 0, 0, 24);
-    mcol->setSpacing(0);
+    auto *mobile = new ScrollPage({.margins = {0, 0, 0, 24}});
+    QVBoxLayout *mcol = mobile->contentLayout();
     mcol->addWidget(mobileHeader);
     auto *mslotHost = new QWidget;
     m_mobileSlot = new QVBoxLayout(mslotHost);
     m_mobileSlot->setContentsMargins(16, 18, 16, 0);
     mcol->addWidget(mslotHost);
     mcol->addStretch(1);
-    m_stack->addWidget(scroller(mobileInner));
+    m_stack->addWidget(mobile);
 
     // Desktop: two panes, 5 to 4.
     auto *desk = new QWidget;
@@ -363,10 +263,8 @@ AuthFrame::AuthFrame(QWidget *mobileHeader, QWidget *heroPane, QWidget *formCard
     drow->setContentsMargins(0, 0, 0, 0);
     drow->setSpacing(0);
     drow->addWidget(heroPane, 5);
-    auto *rightInner = new QWidget;
-    m_desktopSlot = new QVBoxLayout(rightInner);
-    m_desktopSlot->setContentsMargins(32, 32, 32, 32);
-    auto *right = scroller(rightInner);
+    auto *right = new ScrollPage({.margins = {32, 32, 32, 32}});
+    m_desktopSlot = right->contentLayout();
     drow->addWidget(right, 4);
     m_stack->addWidget(desk);
     place(false);

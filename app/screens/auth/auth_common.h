@@ -67,26 +67,6 @@ private:
     std::optional<QPixmap> m_picture;
 };
 
-// A main button that shows a small progress ring in place of its text while busy.
-class BusyButton : public QPushButton {
-    Q_OBJECT
-public:
-    BusyButton(const QString &text, const QString &icon, QWidget *parent = nullptr);
-    void setBusy(bool busy);
-    bool isBusy() const { return m_busy; }
-
-protected:
-    void paintEvent(QPaintEvent *e) override;
-    void timerEvent(QTimerEvent *) override;
-
-private:
-    QString m_text;
-    QIcon m_icon;
-    bool m_busy = false;
-    int m_timer = 0;
-    int m_angle = 0;
-};
-
 // A bold label above a text field with a leading icon; password fields get
 // an eye button that toggles the masking (open eye while hidden).
 struct Field {
@@ -97,11 +77,6 @@ struct Field {
 Field makeField(const QString &label, const QString &hint, const QString &icon, bool password = false);
 void setPasswordHidden(Field &f, bool hidden);
 
-// The red box with an error icon; hidden while there is no message.
-QWidget *errorBox(QLabel **text);
-
-QPushButton *outlinedButton(const QString &text, const QString &icon);
-QPushButton *linkButton(const QString &text);
 QWidget *emblem(int diameter);
 QWidget *wrapCentered(QWidget *card, int maxWidth);
 // The dark band on top of the mobile layouts: back button, devotional label, titles.

@@ -7,6 +7,8 @@
 #include "utils/app_theme.h"
 #include "widgets/asset_image.h"
 #include "widgets/async_guard.h"
+#include "widgets/buttons.h"
+#include "widgets/notice_box.h"
 #include "widgets/card.h"
 #include "widgets/material_icons.h"
 #include "widgets/navigation_stack.h"
@@ -65,7 +67,7 @@ QWidget *LoginScreen::buildFormCard(QWidget **desktopEmblem) {
                                   {.px = 24, .weight = 800, .color = AppTheme::maroonText, .align = Qt::AlignCenter}));
     col->addWidget(ui::plainLabel(QStringLiteral("Sign in to access your saved charts, client vault & astrological tools."),
                                   {.px = 13, .color = AppTheme::textMuted, .wrap = true, .align = Qt::AlignCenter}));
-    m_errorBox = auth::errorBox(&m_errorText);
+    m_errorBox = new NoticeBox(NoticeBox::Kind::Error, QStringLiteral("error"), {.reserveSpace = true});
     col->addWidget(m_errorBox);
 
     m_identifier = std::make_unique<auth::Field>(
@@ -85,11 +87,11 @@ QWidget *LoginScreen::buildFormCard(QWidget **desktopEmblem) {
     });
 
     col->addSpacing(4);
-    m_signIn = new auth::BusyButton(QStringLiteral("Sign In / लॉगिन करें"), QStringLiteral("login"));
+    m_signIn = new BusyButton(QStringLiteral("Sign In / लॉगिन करें"), QStringLiteral("login"));
     m_signIn->setObjectName(QStringLiteral("signIn"));
     connect(m_signIn, &QPushButton::clicked, this, [this] { login(); });
     col->addWidget(m_signIn);
-    m_guest = auth::outlinedButton(QStringLiteral("Continue as Guest / अतिथि के रूप में जारी रखें"), QStringLiteral("explore"));
+    m_guest = makeButton(ButtonKind::Secondary, QStringLiteral("Continue as Guest / अतिथि के रूप में जारी रखें"), QStringLiteral("explore"));
     m_guest->setObjectName(QStringLiteral("guest"));
     connect(m_guest, &QPushButton::clicked, this, &LoginScreen::continueAsGuest);
     col->addWidget(m_guest);
@@ -97,7 +99,7 @@ QWidget *LoginScreen::buildFormCard(QWidget **desktopEmblem) {
     auto *row = new QHBoxLayout;
     row->addStretch(1);
     row->addWidget(ui::plainLabel(QStringLiteral("Don't have an account? "), {.px = 13, .color = AppTheme::textMuted}));
-    m_register = auth::linkButton(QStringLiteral("Register / नया खाता बनाएं"));
+    m_register = makeButton(ButtonKind::Link, QStringLiteral("Register / नया खाता बनाएं"));
     m_register->setObjectName(QStringLiteral("register"));
     connect(m_register, &QPushButton::clicked, this, &LoginScreen::openRegister);
     row->addWidget(m_register);
@@ -116,8 +118,7 @@ QPushButton *LoginScreen::registerButton() const { return m_register; }
 
 void LoginScreen::setError(std::optional<QString> e) {
     m_error = std::move(e);
-    m_errorText->setText(m_error.value_or(QString()));
-    m_errorBox->setVisible(m_error.has_value());
+    m_errorBox->setMessage(m_error);
 }
 
 void LoginScreen::setBusy(bool b) {

@@ -18,9 +18,11 @@ class QAction;
 // fixed bilingual English and Hindi texts, shown without translation.
 namespace vt {
 
+class BusyButton;
+class NoticeBox;
+
 namespace auth {
 class AuthFrame;
-class BusyButton;
 struct Field;
 } // namespace auth
 
@@ -59,9 +61,8 @@ private:
     bool m_hidden = true;
     bool m_busy = false;
     std::optional<QString> m_error;
-    QWidget *m_errorBox = nullptr;
-    QLabel *m_errorText = nullptr;
-    auth::BusyButton *m_signIn = nullptr;
+    NoticeBox *m_errorBox = nullptr;
+    BusyButton *m_signIn = nullptr;
     QPushButton *m_guest = nullptr;
     QPushButton *m_register = nullptr;
     QToolButton *m_back = nullptr;

@@ -6,6 +6,8 @@
 #include "utils/app_theme.h"
 #include "widgets/asset_image.h"
 #include "widgets/async_guard.h"
+#include "widgets/buttons.h"
+#include "widgets/notice_box.h"
 #include "widgets/card.h"
 #include "widgets/navigation_stack.h"
 #include "widgets/scaffold.h"
@@ -60,7 +62,7 @@ QWidget *RegisterScreen::buildFormCard() {
                                   {.px = 24, .weight = 800, .color = AppTheme::maroonText, .align = Qt::AlignCenter}));
     col->addWidget(ui::plainLabel(QStringLiteral("Register to save birth charts and generate branded dossiers."),
                                   {.px = 13, .color = AppTheme::textMuted, .wrap = true, .align = Qt::AlignCenter}));
-    m_errorBox = auth::errorBox(&m_errorText);
+    m_errorBox = new NoticeBox(NoticeBox::Kind::Error, QStringLiteral("error"), {.reserveSpace = true});
     col->addWidget(m_errorBox);
 
     m_name = std::make_unique<auth::Field>(
@@ -85,7 +87,7 @@ QWidget *RegisterScreen::buildFormCard() {
     });
 
     col->addSpacing(4);
-    m_create = new auth::BusyButton(QStringLiteral("Create Account / रजिस्टर करें"), QStringLiteral("person_add"));
+    m_create = new BusyButton(QStringLiteral("Create Account / रजिस्टर करें"), QStringLiteral("person_add"));
     m_create->setObjectName(QStringLiteral("create"));
     connect(m_create, &QPushButton::clicked, this, [this] { registerAccount(); });
     col->addWidget(m_create);
@@ -93,7 +95,7 @@ QWidget *RegisterScreen::buildFormCard() {
     auto *row = new QHBoxLayout;
     row->addStretch(1);
     row->addWidget(ui::plainLabel(QStringLiteral("Already have an account? "), {.px = 13, .color = AppTheme::textMuted}));
-    m_signInLink = auth::linkButton(QStringLiteral("Sign In / लॉगिन करें"));
+    m_signInLink = makeButton(ButtonKind::Link, QStringLiteral("Sign In / लॉगिन करें"));
     m_signInLink->setObjectName(QStringLiteral("signInLink"));
     connect(m_signInLink, &QPushButton::clicked, this, &RegisterScreen::close);
     row->addWidget(m_signInLink);
@@ -111,8 +113,7 @@ QPushButton *RegisterScreen::createButton() const { return m_create; }
 
 void RegisterScreen::setError(std::optional<QString> e) {
     m_error = std::move(e);
-    m_errorText->setText(m_error.value_or(QString()));
-    m_errorBox->setVisible(m_error.has_value());
+    m_errorBox->setMessage(m_error);
 }
 
 void RegisterScreen::setBusy(bool b) {

@@ -17,9 +17,11 @@ class QToolButton;
 // and a password; the five local checks run before anything is sent.
 namespace vt {
 
+class BusyButton;
+class NoticeBox;
+
 namespace auth {
 class AuthFrame;
-class BusyButton;
 struct Field;
 } // namespace auth
 
@@ -53,9 +55,8 @@ private:
     bool m_hidden = true;
     bool m_busy = false;
     std::optional<QString> m_error;
-    QWidget *m_errorBox = nullptr;
-    QLabel *m_errorText = nullptr;
-    auth::BusyButton *m_create = nullptr;
+    NoticeBox *m_errorBox = nullptr;
+    BusyButton *m_create = nullptr;
     QPushButton *m_signInLink = nullptr;
     QToolButton *m_back = nullptr;
     auth::AuthFrame *m_frame = nullptr;

@@ -14,6 +14,7 @@
 #include "widgets/asset_image.h"
 #include "widgets/astro_bottom_nav.h"
 #include "widgets/async_guard.h"
+#include "widgets/buttons.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/card.h"
 #include "widgets/material_icons.h"
@@ -74,22 +75,22 @@ QString dedicationLine() { return QStringLiteral("Dedicated to Lord Hanuman Ji &
 
 QList<Entry> vaultEntries(const Model &m) {
     return {
-        {QStringLiteral("folder_open"), QStringLiteral("Saved Kundlis Vault"), QStringLiteral("Manage charts & family horoscopes"), Action::SavedCharts, 0xFFB5451B},
-        {QStringLiteral("psychology_alt"), QStringLiteral("Horary & Prashna (KP)"), QStringLiteral("1-249 KP Prashna divine query engine"), Action::Horary, 0xFF7C3AED},
-        {QStringLiteral("public"), QStringLiteral("Transit & Gochara Tool"), QStringLiteral("Real-time planetary transits & Sade Sati"), Action::Transit, 0xFF0EA5E9},
-        {QStringLiteral("favorite"), QStringLiteral("Kundli Match Making"), QStringLiteral("36-Gun Ashta-Koota Milan analysis"), Action::MatchMaking, 0xFFDB2777},
-        {QStringLiteral("calendar_month"), QStringLiteral("Panchang & Muhurat"), QStringLiteral("Daily Tithi, Nakshatra, Yoga & Choghadiya"), Action::Panchang, 0xFFD97706},
-        {QStringLiteral("translate"), m.languageCard, QStringLiteral("18+ Indian & global languages supported"), Action::Language, 0xFF16A34A},
+        {QStringLiteral("folder_open"), QStringLiteral("Saved Kundlis Vault"), QStringLiteral("Manage charts & family horoscopes"), Action::SavedCharts, AppTheme::primary},
+        {QStringLiteral("psychology_alt"), QStringLiteral("Horary & Prashna (KP)"), QStringLiteral("1-249 KP Prashna divine query engine"), Action::Horary, AppTheme::violet},
+        {QStringLiteral("public"), QStringLiteral("Transit & Gochara Tool"), QStringLiteral("Real-time planetary transits & Sade Sati"), Action::Transit, AppTheme::skyBright},
+        {QStringLiteral("favorite"), QStringLiteral("Kundli Match Making"), QStringLiteral("36-Gun Ashta-Koota Milan analysis"), Action::MatchMaking, AppTheme::pink},
+        {QStringLiteral("calendar_month"), QStringLiteral("Panchang & Muhurat"), QStringLiteral("Daily Tithi, Nakshatra, Yoga & Choghadiya"), Action::Panchang, AppTheme::amber},
+        {QStringLiteral("translate"), m.languageCard, QStringLiteral("18+ Indian & global languages supported"), Action::Language, AppTheme::success},
     };
 }
 
 QList<Entry> supportEntries() {
     return {
-        {QStringLiteral("help_outline"), QStringLiteral("Help & Astrological FAQ"), QStringLiteral("Calculations, dasha & rules guide"), Action::HelpFaq, 0xFF0EA5E9},
-        {QStringLiteral("volunteer_activism"), QStringLiteral("Dedication & Mentors Tribute"), dedicationLine(), Action::Dedication, 0xFFD97706},
-        {QStringLiteral("info_outline"), QStringLiteral("About Veltrana"), QStringLiteral("100% Free Seva Mission & Vision"), Action::About, 0xFFB5451B},
-        {QStringLiteral("privacy_tip"), QStringLiteral("Strict Privacy Policy"), QStringLiteral("Strict privacy of personal birth data"), Action::Privacy, 0xFF16A34A},
-        {QStringLiteral("gavel"), QStringLiteral("Terms of Service"), QStringLiteral("Vedic Shastra & usage agreement"), Action::Terms, 0xFF6B1A24},
+        {QStringLiteral("help_outline"), QStringLiteral("Help & Astrological FAQ"), QStringLiteral("Calculations, dasha & rules guide"), Action::HelpFaq, AppTheme::skyBright},
+        {QStringLiteral("volunteer_activism"), QStringLiteral("Dedication & Mentors Tribute"), dedicationLine(), Action::Dedication, AppTheme::amber},
+        {QStringLiteral("info_outline"), QStringLiteral("About Veltrana"), QStringLiteral("100% Free Seva Mission & Vision"), Action::About, AppTheme::primary},
+        {QStringLiteral("privacy_tip"), QStringLiteral("Strict Privacy Policy"), QStringLiteral("Strict privacy of personal birth data"), Action::Privacy, AppTheme::success},
+        {QStringLiteral("gavel"), QStringLiteral("Terms of Service"), QStringLiteral("Vedic Shastra & usage agreement"), Action::Terms, AppTheme::maroonText},
     };
 }
 
@@ -121,7 +122,7 @@ namespace {
 
 QLabel *tl(const QString &english, const ui::TextStyle &st) { return ui::tlabel(english, st); }
 
-QPushButton *filledButton(const QString &english, const QString &icon, QRgb fill, QRgb text = 0xFFFFFFFF) {
+QPushButton *filledButton(const QString &english, const QString &icon, QRgb fill, QRgb text = AppTheme::onPrimary) {
     auto *b = new QPushButton(ui::tr(english).replace(QLatin1Char('&'), QStringLiteral("&&")));
     if (!icon.isEmpty()) b->setIcon(icons::icon(icon, QColor::fromRgba(text), 18));
     b->setCursor(Qt::PointingHandCursor);
@@ -140,8 +141,8 @@ QPushButton *lineButton(const QString &english, const QString &icon, QRgb color)
     b->setMinimumHeight(40);
     b->setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: %1; border: 1.5px solid %1;"
                                     " border-radius: 10px; padding: 8px 16px; font-weight: 700; font-size: 13px; }"
-                                    "QPushButton:hover { background: rgba(255,255,255,30); }")
-                         .arg(AppTheme::css(color)));
+                                    "QPushButton:hover { background: %2; }")
+                         .arg(AppTheme::css(color), AppTheme::css(AppTheme::whiteHover)));
     return b;
 }
 
@@ -159,7 +160,7 @@ QLabel *avatar(const QString &initial, int diameter) {
     l->setStyleSheet(QStringLiteral("QLabel { background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 %1, stop:1 %2);"
                                     " color: %3; border: 3px solid %4; border-radius: %5px; }")
                          .arg(AppTheme::css(AppTheme::primary), AppTheme::css(AppTheme::maroonBanner),
-                              AppTheme::css(0xFFFFFFFF), AppTheme::css(AppTheme::gold))
+                              AppTheme::css(AppTheme::onPrimary), AppTheme::css(AppTheme::gold))
                          .arg(diameter / 2));
     return l;
 }
@@ -278,7 +279,7 @@ QWidget *ProfileTab::buildDesktopTopBar(const Model &m) {
     auto *titles = new QVBoxLayout;
     titles->setSpacing(2);
     titles->addWidget(tl(QStringLiteral("Veltrana — User Account & Profile Station"),
-                         {.px = 17, .weight = 700, .color = 0xFFFFFFFF, .maxLines = 1}));
+                         {.px = 17, .weight = 700, .color = AppTheme::onPrimary, .maxLines = 1}));
     titles->addWidget(tl(QStringLiteral("100% Free Vedic Astrology Software · Cross-Device Account Management"),
                          {.px = 12, .color = AppTheme::white70, .maxLines = 1}));
     row->addLayout(titles, 1);
@@ -288,15 +289,15 @@ QWidget *ProfileTab::buildDesktopTopBar(const Model &m) {
         chip->setText(ui::tr(QStringLiteral("Active Astrologer:")) + QLatin1Char(' ') + m.displayName);
         chip->setTextFormat(Qt::PlainText);
         chip->setFont(AppTheme::font(12, 600));
-        chip->setStyleSheet(QStringLiteral("QLabel { color: %1; background: rgba(255,213,79,40); border: 1px solid %1;"
+        chip->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border: 1px solid %1;"
                                            " border-radius: 14px; padding: 5px 12px; }")
-                                .arg(AppTheme::css(AppTheme::gold)));
+                                .arg(AppTheme::css(AppTheme::gold), AppTheme::css(AppTheme::goldChip)));
         row->addWidget(icons::label(QStringLiteral("verified"), 20, AppTheme::color(AppTheme::gold)));
         row->addWidget(chip);
-        row->addWidget(clickable(lineButton(QStringLiteral("Logout"), QStringLiteral("logout"), 0xFFFFFFFF),
+        row->addWidget(clickable(lineButton(QStringLiteral("Logout"), QStringLiteral("logout"), AppTheme::onPrimary),
                                  QStringLiteral("Logout"), Action::Logout));
     } else {
-        row->addWidget(clickable(lineButton(QStringLiteral("Login / Sign In"), QStringLiteral("login"), 0xFFFFFFFF),
+        row->addWidget(clickable(lineButton(QStringLiteral("Login / Sign In"), QStringLiteral("login"), AppTheme::onPrimary),
                                  QStringLiteral("Login / Sign In"), Action::Login));
         row->addWidget(clickable(filledButton(QStringLiteral("Create Free Account"), QStringLiteral("person_add"),
                                               AppTheme::gold, AppTheme::maroon),
@@ -380,7 +381,7 @@ QWidget *ProfileTab::buildDesktopProfileCard(const Model &m) {
     body->addWidget(divider());
     auto *edit = filledButton(QStringLiteral("Edit Profile & Birth Data"), QStringLiteral("edit"), AppTheme::primary);
     body->addWidget(clickable(edit, QStringLiteral("Edit Profile & Birth Data"), Action::Edit));
-    auto *sw = auth::outlinedButton(ui::tr(QStringLiteral("Switch Active Profile / Chart")), QStringLiteral("swap_horiz"));
+    auto *sw = makeButton(ButtonKind::Secondary, ui::tr(QStringLiteral("Switch Active Profile / Chart")), QStringLiteral("swap_horiz"));
     body->addWidget(clickable(sw, QStringLiteral("Switch Active Profile / Chart"), Action::SavedCharts));
     if (!m.loggedIn) {
         auto *banner = new Card;
@@ -391,11 +392,11 @@ QWidget *ProfileTab::buildDesktopProfileCard(const Model &m) {
         bcol->setSpacing(6);
         bcol->addWidget(tl(QStringLiteral("Unlock Cloud Sync"), {.px = 15, .weight = 800, .color = AppTheme::gold}));
         bcol->addWidget(tl(QStringLiteral("Save unlimited charts in your vault and sync effortlessly between desktop & mobile."),
-                           {.px = 12, .color = 0xF2FFFFFF, .wrap = true}));
+                           {.px = 12, .color = AppTheme::white95, .wrap = true}));
         auto *brow = new QHBoxLayout;
         brow->addWidget(clickable(filledButton(QStringLiteral("Login"), QString(), AppTheme::gold, AppTheme::maroon),
                                   QStringLiteral("Login"), Action::Login));
-        brow->addWidget(clickable(lineButton(QStringLiteral("Sign Up"), QString(), 0xFFFFFFFF), QStringLiteral("Sign Up"),
+        brow->addWidget(clickable(lineButton(QStringLiteral("Sign Up"), QString(), AppTheme::onPrimary), QStringLiteral("Sign Up"),
                                   Action::Register));
         bcol->addLayout(brow);
         body->addSpacing(4);
@@ -425,10 +426,11 @@ QWidget *ProfileTab::buildDesktopFeatureCard(const Entry &e) {
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
     const bool languageCard = e.action == Action::Language;
+    // Titles and subtitles wrap: a card grows rather than cut its label.
     texts->addWidget(languageCard ? ui::plainLabel(ui::tr(QStringLiteral("Language")) + e.title.mid(8),
-                                                   {.px = 14, .weight = 700, .color = AppTheme::maroonText, .maxLines = 1})
-                                  : tl(e.title, {.px = 14, .weight = 700, .color = AppTheme::maroonText, .maxLines = 1}));
-    texts->addWidget(tl(e.subtitle, {.px = 12, .color = AppTheme::textMuted, .maxLines = 1}));
+                                                   {.px = 14, .weight = 700, .color = AppTheme::maroonText, .wrap = true})
+                                  : tl(e.title, {.px = 14, .weight = 700, .color = AppTheme::maroonText, .wrap = true}));
+    texts->addWidget(tl(e.subtitle, {.px = 12, .color = AppTheme::textMuted, .wrap = true}));
     row->addLayout(texts, 1);
     row->addWidget(icons::label(QStringLiteral("arrow_forward_ios"), 14, AppTheme::color(AppTheme::textFaint)));
     return clickable(card, e.title, e.action);
@@ -493,14 +495,14 @@ QWidget *ProfileTab::buildMobileHeader() {
     });
     top->addWidget(back);
     top->addStretch(1);
-    auto *account = lineButton(QStringLiteral("Account"), QStringLiteral("person"), 0xFFFFFFFF);
+    auto *account = lineButton(QStringLiteral("Account"), QStringLiteral("person"), AppTheme::onPrimary);
     top->addWidget(clickable(account, QStringLiteral("Account"), Action::LoginSheet));
     col->addLayout(top);
     col->addStretch(1);
     auto *brand = new QHBoxLayout;
     brand->setSpacing(10);
     brand->addWidget(logo(m_services.assets.get(), 40));
-    brand->addWidget(ui::plainLabel(QStringLiteral("Veltrana"), {.px = 28, .weight = 800, .color = 0xFFFFFFFF}));
+    brand->addWidget(ui::plainLabel(QStringLiteral("Veltrana"), {.px = 28, .weight = 800, .color = AppTheme::onPrimary}));
     brand->addStretch(1);
     col->addLayout(brand);
     col->addWidget(tl(QStringLiteral("By Quelmar"), {.px = 13, .weight = 600, .color = AppTheme::gold}));
@@ -609,7 +611,7 @@ QWidget *ProfileTab::buildMobile(const Model &m) {
         row->setSpacing(12);
         row->addWidget(icons::label(QStringLiteral("cloud"), 28, AppTheme::color(AppTheme::gold)));
         auto *texts = new QVBoxLayout;
-        texts->addWidget(tl(QStringLiteral("Sign In / Register"), {.px = 15, .weight = 800, .color = 0xFFFFFFFF}));
+        texts->addWidget(tl(QStringLiteral("Sign In / Register"), {.px = 15, .weight = 800, .color = AppTheme::onPrimary}));
         texts->addWidget(tl(QStringLiteral("Sync charts across mobile & desktop"), {.px = 12, .color = AppTheme::white70}));
         row->addLayout(texts, 1);
         row->addWidget(clickable(filledButton(QStringLiteral("Login / Sign Up"), QString(), AppTheme::gold, AppTheme::maroon),
@@ -700,7 +702,7 @@ void ProfileTab::showLoginMenu(QWidget *context) {
     auto *login = filledButton(QStringLiteral("Login with Mobile / Email"), QStringLiteral("login"), AppTheme::primary);
     login->setObjectName(QStringLiteral("sheetLogin"));
     login->setMinimumHeight(48);
-    auto *reg = auth::outlinedButton(ui::tr(QStringLiteral("Create New Account (Sign Up)")), QStringLiteral("person_add"));
+    auto *reg = makeButton(ButtonKind::Secondary, ui::tr(QStringLiteral("Create New Account (Sign Up)")), QStringLiteral("person_add"));
     reg->setObjectName(QStringLiteral("sheetRegister"));
     col->addWidget(login);
     col->addWidget(reg);

@@ -13,6 +13,7 @@
 
 #include <QLabel>
 #include <QTest>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 using namespace vt;
@@ -126,7 +127,8 @@ TEST(Notifications, FiltersAndActions) {
 
     AppServices services = test::testServices();
     test::Window win;
-    win.nav.push(new QWidget);
+    auto *shell = new test::RecordingNavigator;
+    win.nav.push(shell);
     auto *screen = new NotificationsScreen(services);
     win.nav.push(screen);
     screen->selectCategory(QStringLiteral("Remedies"));
@@ -135,9 +137,16 @@ TEST(Notifications, FiltersAndActions) {
     ASSERT_EQ(win.nav.depth(), 3);
     EXPECT_EQ(win.nav.top()->property("planet").toString(), QStringLiteral("Rahu"));
     win.nav.pop();
-    screen->activate(items[5]); // "Learn More →" does nothing
-    EXPECT_EQ(win.nav.depth(), 2);
     screen->activate(items[3]); // "Read Now →" closes the screen
+    EXPECT_EQ(win.nav.depth(), 1);
+    // "Learn More →" on the Ekadashi notice shows the day's panchang.
+    screen = new NotificationsScreen(services);
+    win.nav.push(screen);
+    screen->selectCategory(QStringLiteral("General"));
+    auto *learn = screen->findChild<QWidget *>(QStringLiteral("notice:6"))->findChild<QPushButton *>(QStringLiteral("action"));
+    ASSERT_NE(learn, nullptr);
+    learn->click();
+    EXPECT_EQ(shell->homeTabs, QList<int>{3});
     EXPECT_EQ(win.nav.depth(), 1);
 }
 

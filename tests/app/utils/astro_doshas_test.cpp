@@ -31,7 +31,9 @@ TEST(AstroDoshas, ManglikByStoredHouse) {
         const char *status;
         const char *severity;
     } cases[] = {{8, "Present", "Strong"}, {7, "Present", "Strong"}, {2, "Present", "Moderate"},
-                 {12, "Present", "Moderate"}, {3, "Not Present", "None"}, {10, "Not Present", "None"}};
+                 {12, "Present", "Moderate"}, {3, "Not Present", "None"}, {10, "Not Present", "None"},
+                 // A house number out of range is none of the Manglik houses.
+                 {0, "Not Present", "None"}, {13, "Not Present", "None"}};
     for (const auto &c : cases) {
         const auto rows = AstroDoshas::calculateDoshasWithSaturnSign(chartOf(1, 0, {at("Mars", 5, c.house)}), 12);
         const auto *m = row(rows, "Manglik Dosh");

@@ -172,6 +172,22 @@ TEST(AstroRemedies, ComprehensiveAnalysis) {
         ASSERT_FALSE(out.isEmpty());
         EXPECT_EQ(out[0].diagnosis, c.firstDiagnosis);
     }
+    // The nodes are pacified even where their record is out of range.
+    Planet rahu = chartPlanet(QStringLiteral("Rahu"), 3, 10, 1);
+    rahu.house = 0;
+    Planet ketu = chartPlanet(QStringLiteral("Ketu"), 9, 10, 1);
+    ketu.signNo = 13;
+    ketu.house = 14;
+    const auto nodes =
+        AstroRemedies::getComprehensiveAnalysis(chartOf(1, 10, {rahu, ketu, chartPlanet(QStringLiteral("Mars"), 1, 10, 1)}));
+    ASSERT_EQ(nodes.size(), 4);
+    EXPECT_EQ(nodes[0].diagnosis, QStringLiteral("Karmic Node Axis (Gemini in H0)"));
+    EXPECT_EQ(nodes[1].diagnosis, QStringLiteral("Karmic Node Axis (Sagittarius in H14)"));
+    EXPECT_EQ(nodes[1].remedyCategory, QStringLiteral("pacification"));
+    // A chart in which nothing is placed gets no recommendations.
+    EXPECT_TRUE(AstroRemedies::getComprehensiveAnalysis(test::outOfRangeChart()).isEmpty());
+    EXPECT_TRUE(AstroRemedies::getComprehensiveAnalysis(test::emptyChart()).isEmpty());
+
     // Sun as ascendant lord and yogakaraka for an unusable ascendant: listed once.
     KundliResult odd = chartOf(0, 0, {chartPlanet(QStringLiteral("Moon"), 2, 10, 1)});
     const auto out = AstroRemedies::getComprehensiveAnalysis(odd);

@@ -37,6 +37,18 @@ TEST(AstroYogas, EmptyOrUnplaceableChartsGiveNoYogas) {
     EXPECT_TRUE(AstroYogas::calculateYogasFromPlanets(signs({{"Sun", 1}}), 13).isEmpty());
 }
 
+TEST(AstroYogas, AnOutOfRangeSignStaysInTheMap) {
+    // All seven in movable signs is Rajju; a Saturn whose sign is unknown is
+    // not in a movable sign, so the rule no longer holds.
+    const auto movable = signs({{"Sun", 1}, {"Moon", 4}, {"Mars", 7}, {"Mercury", 10}, {"Jupiter", 1}, {"Venus", 4}});
+    auto withSaturn = movable;
+    withSaturn << chartPlanet(QStringLiteral("Saturn"), 10);
+    EXPECT_TRUE(findYoga(AstroYogas::calculateYogasFromPlanets(withSaturn, 1), QStringLiteral("Rajju Yoga")));
+    auto unknownSaturn = movable;
+    unknownSaturn << chartPlanet(QStringLiteral("Saturn"), 13);
+    EXPECT_FALSE(findYoga(AstroYogas::calculateYogasFromPlanets(unknownSaturn, 1), QStringLiteral("Rajju Yoga")));
+}
+
 TEST(AstroYogas, OuterBodiesAndAscendantRowsNeverInfluence) {
     const auto base = signs({{"Sun", 1}, {"Moon", 4}, {"Mars", 10}, {"Jupiter", 4}, {"Saturn", 7}});
     auto extra = base;
@@ -302,8 +314,19 @@ TEST(AstroD1D60, DignityLabelsAndVerdicts) {
     }
 }
 
-TEST(AstroD1D60, UnplacedPlanetsAreLeftOut) {
+TEST(AstroD1D60, AnOutOfRangeSignReadsUnknownAndStillYieldsAHouse) {
     EXPECT_EQ(AstroYogas::calculateD1D60Comparison(test::normalChart()).size(), 9);
+    KundliResult chart = test::normalChart(); // Libra rising
+    for (Planet &p : chart.planets)
+        if (p.name == QLatin1String("Moon")) p.signNo = 13;
+    const auto rows = AstroYogas::calculateD1D60Comparison(chart);
+    ASSERT_EQ(rows.size(), 9);
+    EXPECT_EQ(rows[1].planet, QStringLiteral("Moon"));
+    EXPECT_EQ(rows[1].d1Sign, QStringLiteral("Unknown"));
+    EXPECT_EQ(rows[1].d1House, 7); // ((13 - 7 + 12) mod 12) + 1
+    EXPECT_FALSE(rows[1].verdictTitle.isEmpty());
+    // Charts with no graha in a sign 1..12 give nothing.
     EXPECT_TRUE(AstroYogas::calculateD1D60Comparison(test::outOfRangeChart()).isEmpty());
     EXPECT_TRUE(AstroYogas::calculateD1D60Comparison(test::emptyChart()).isEmpty());
+    EXPECT_TRUE(AstroYogas::calculateD1D60Comparison(chartOf(1, 10, {chartPlanet(QStringLiteral("Sun"), 0)})).isEmpty());
 }

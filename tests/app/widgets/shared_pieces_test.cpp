@@ -1,0 +1,141 @@
+#include "widgets/brand_logo.h"
+#include "widgets/busy_submit.h"
+#include "widgets/buttons.h"
+#include "widgets/divider.h"
+#include "widgets/header_band.h"
+#include "widgets/notice_box.h"
+#include "widgets/scroll_page.h"
+
+#include "../../support/view_shot.h"
+
+#include <QCoroTimer>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+using namespace vt;
+
+TEST(ScrollPage, HoldsItsColumnToTheMaximumWidthCentredAndFullWidthWithout) {
+    struct Case {
+        int maxWidth, windowWidth, expectedWidth, expectedLeft;
+    };
+    // Margins 20 on each side.
+    for (const Case &c : {Case{600, 1280, 600, 340}, Case{600, 500, 460, 20}, Case{0, 1280, 1240, 20}}) {
+        ScrollPage page({.margins = {20, 10, 20, 10}, .maxContentWidth = c.maxWidth});
+        page.contentLayout()->addWidget(new QLabel(QStringLiteral("row")));
+        page.resize(c.windowWidth, 400);
+        page.show();
+        QCoreApplication::processEvents();
+        const QWidget *col = page.contentWidget();
+        EXPECT_EQ(col->width(), c.expectedWidth) << c.maxWidth << " " << c.windowWidth;
+        EXPECT_EQ(col->mapTo(page.widget(), QPoint(0, 0)).x(), c.expectedLeft) << c.maxWidth << " " << c.windowWidth;
+    }
+}
+
+TEST(NoticeBox, AReservedBoxMovesNothingBelowItWhenAOneLineMessageAppears) {
+    for (bool reserve : {true, false}) {
+        QWidget form;
+        auto *col = new QVBoxLayout(&form);
+        auto *box = new NoticeBox(NoticeBox::Kind::Error, QStringLiteral("error"), {.reserveSpace = reserve});
+        auto *below = new QPushButton(QStringLiteral("Sign In"));
+        col->addWidget(box);
+        col->addWidget(below);
+        col->addStretch(1);
+        form.resize(400, 300);
+        form.show();
+        QCoreApplication::processEvents();
+        const int before = below->y();
+        box->setMessage(QStringLiteral("Please enter your email/mobile and password"));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(box->isVisible());
+        EXPECT_EQ(box->textLabel()->text(), QStringLiteral("Please enter your email/mobile and password"));
+        EXPECT_EQ(below->y() == before, reserve) << reserve;
+        box->setMessage(std::nullopt);
+        EXPECT_FALSE(box->isVisibleTo(&form));
+        EXPECT_FALSE(box->isShowing());
+    }
+}
+
+TEST(MakeButton, EachKindCarriesItsRoleAndShowsAmpersandsAsText) {
+    const std::pair<ButtonKind, const char *> kinds[] = {{ButtonKind::Primary, "primary"},
+                                                         {ButtonKind::Secondary, "secondary"},
+                                                         {ButtonKind::Text, "text"},
+                                                         {ButtonKind::Link, "link"},
+                                                         {ButtonKind::Danger, "danger"}};
+    for (const auto &[kind, role] : kinds) {
+        std::unique_ptr<QPushButton> b(makeButton(kind, QStringLiteral("Download & Update"), u"download"));
+        EXPECT_EQ(b->property("role").toString(), QLatin1String(role));
+        EXPECT_EQ(b->text(), QStringLiteral("Download && Update"));
+        EXPECT_FALSE(b->icon().isNull());
+        EXPECT_EQ(b->cursor().shape(), Qt::PointingHandCursor);
+    }
+    // The style sheet styles every role the factory hands out.
+    for (const auto &[kind, role] : kinds)
+        EXPECT_TRUE(AppTheme::styleSheet().contains(QStringLiteral("[role=\"%1\"]").arg(QLatin1String(role)))) << role;
+}
+
+TEST(BusySubmit, IgnoresASecondSubmitAndDropsTheAnswerOfAClosedForm) {
+    auto *form = new QWidget;
+    auto *button = new BusyButton(QStringLiteral("Sign In"), u"login", form);
+    auto submit = std::make_shared<BusySubmit>(button);
+    int calls = 0;
+    auto slowCall = [&calls]() -> QCoro::Task<int> {
+        ++calls;
+        QTimer t;
+        t.start(20);
+        co_await t;
+        co_return 7;
+    };
+    auto first = submit->run<int>(form, slowCall);
+    EXPECT_TRUE(button->isBusy());
+    EXPECT_FALSE(button->isEnabled());
+    auto second = submit->run<int>(form, slowCall);
+    EXPECT_EQ(QCoro::waitFor(std::move(second)), std::nullopt);
+    EXPECT_EQ(QCoro::waitFor(std::move(first)), std::optional<int>(7));
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(button->isBusy());
+
+    // Closed while waiting: no answer, and nothing of the form is touched.
+    BusySubmit owned(button);
+    auto pending = owned.run<int>(form, slowCall);
+    delete form;
+    EXPECT_EQ(QCoro::waitFor(std::move(pending)), std::nullopt);
+}
+
+TEST(HeaderBand, PaintsThePictureUnderTheShadeOrTheGradientWithRoundedCorners) {
+    QPixmap white(40, 40);
+    white.fill(Qt::white);
+    HeaderBand picture{std::optional<QPixmap>(white)};
+    picture.resize(200, 80);
+    const QImage a = picture.grab().toImage();
+    // The top of the shade darkens white by 45 %.
+    EXPECT_NEAR(qRed(a.pixel(100, 2)), 140, 8);
+
+    HeaderBand band({.from = AppTheme::maroonDeep, .to = AppTheme::maroonBanner, .shade = false, .bottomRadius = 28});
+    band.resize(200, 80);
+    const QImage b = band.grab().toImage();
+    EXPECT_LE(qRed(b.pixel(100, 1)), qRed(AppTheme::maroonDeep) + 2);
+    EXPECT_GE(qRed(b.pixel(100, 78)), qRed(AppTheme::maroonBanner) - 3);
+    // The page behind (light) shows in the cut-off corner.
+    EXPECT_GT(qGreen(b.pixel(1, 79)), 100) << "the lower corners are cut round";
+}
+
+TEST(BrandLogo, WithoutThePictureShowsTheIconAndTheWord) {
+    std::unique_ptr<QWidget> logo(brandLogo(nullptr, 44, {.icon = u"wb_sunny", .textPx = 22}));
+    ASSERT_EQ(logo->objectName(), QStringLiteral("brandLogoFallback"));
+    const auto labels = logo->findChildren<QLabel *>();
+    ASSERT_EQ(labels.size(), 2);
+    EXPECT_EQ(labels[1]->text(), QStringLiteral("Veltrana"));
+}
+
+TEST(Divider, IsOneLineOfItsColour) {
+    test::ThemeScope theme;
+    Divider d(AppTheme::divider);
+    d.resize(50, 1);
+    EXPECT_EQ(d.height(), 1);
+    EXPECT_EQ(d.grab().toImage().pixelColor(25, 0).rgb(), AppTheme::color(AppTheme::divider).rgb());
+}
