@@ -1,6 +1,7 @@
 // The special chart views: building the scene of a full chart and painting
 // it into a 480 px image, per style.
 #include "services/assets.h"
+#include "services/font_service.h"
 #include "services/local_kundli_calculator.h"
 #include "services/font_service.h"
 #include "utils/app_theme.h"
