@@ -152,10 +152,8 @@ QCoro::Task<void> HomeScreen::checkAutoLaunchKundli() {
     if (!prefs) co_return;
     const std::optional<QJsonValue> v = prefs->value(QStringLiteral("launch_kundli_now"));
     if (!v || !launchKundliRequested(*v)) co_return;
-    try {
-        prefs->remove(QStringLiteral("launch_kundli_now"));
-    } catch (...) {
-    }
+    // A key that cannot be removed does not stop the switch.
+    (void)prefs->remove(QStringLiteral("launch_kundli_now"));
     if (alive && m_index != 2) selectTab(2);
 }
 

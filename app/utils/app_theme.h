@@ -70,7 +70,7 @@ struct AppTheme {
     static constexpr QRgb shadeBottom = 0xD9000000;
     static constexpr QRgb heroShadeTop = 0x8C240004; // the auth hero picture
     static constexpr QRgb heroShadeMiddle = 0x6E240004;
-    static constexpr QRgb heroShadeBottom = 0xEB140002;
+    static constexpr QRgb heroShadeBottom = 0xF7140002;
     static constexpr QRgb goldGlow = 0x66FFD54F;     // the large sparkle without a picture
     static constexpr QRgb goldTint = 0x26FFD54F;     // tiles and badges on maroon
     static constexpr QRgb goldBadge = 0x19FFD54F;
@@ -101,6 +101,12 @@ struct AppTheme {
     static constexpr QRgb choiceBorder = 0xFFE5E1DC;
     static constexpr QRgb textCaption = 0xFF8A8079;
     static constexpr QRgb white85 = 0xD9FFFFFF;
+
+    // The splash screen and the root behind it.
+    static constexpr QRgb splashBg = 0xFF1A0503;
+    static constexpr QRgb splashTrack = 0x28FFFFFF;
+    static constexpr QRgb splashHint = 0xA6FFFFFF;
+    static constexpr QRgb textShadow = 0xA0000000;
 
     // Transient messages.
     static constexpr QRgb toastNeutral = 0xFF32231E;

@@ -61,6 +61,7 @@ inline constexpr QRgb kBackground = 0xFFFFFBF2;
 inline constexpr QRgb kCentreTint = 0xFFF6EAD3;
 inline constexpr QRgb kLine = 0xFF8B4513;
 inline constexpr QRgb kText = 0xFF2B1A14;
+inline constexpr double kLineWidth = 1.5;
 
 // The short labels of one language.
 struct ChartLabels {
@@ -73,6 +74,12 @@ struct ChartLabels {
 // Of twelve anchors given as fractions of the size, the index (0..11) of the
 // one nearest to `pos`; a tie goes to the lower index, an empty size gives 0.
 int nearestAnchor(const QPointF (&anchors)[12], QPointF pos, QSizeF size);
+
+// One chart line.
+inline scene::Line line(QPointF a, QPointF b)
+{
+    return scene::Line{.a = a, .b = b, .color = kLine, .width = kLineWidth, .roundCap = false};
+}
 
 // An empty chart of side `side` on the chart background.
 scene::Scene emptyScene(double side);
@@ -92,6 +99,8 @@ class ChartView : public SceneWidget {
     Q_OBJECT
 public:
     const ChartInput &input() const { return m_input; }
+    // What the view paints for a square of side `side`, in the current language.
+    virtual scene::Scene sceneFor(double side) const = 0;
 
 protected:
     ChartView(ChartInput input, QWidget *parent, TranslationService *service);

@@ -163,8 +163,8 @@ void paint(QPainter &p, const Scene &scene)
     for (const Item &item : scene.items) {
         if (const auto *l = std::get_if<Line>(&item)) {
             QPen pen = _pen(l->color, l->width, l->dashed);
-            if (l->flatCap)
-                pen.setCapStyle(Qt::FlatCap);
+            if (!l->roundCap)
+                pen.setCapStyle(Qt::SquareCap);
             p.setPen(pen);
             p.drawLine(l->a, l->b);
         } else if (const auto *g = std::get_if<Polygon>(&item)) {

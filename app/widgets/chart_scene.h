@@ -24,9 +24,9 @@ struct Line {
     QRgb color = 0xFF000000;
     double width = 1.0;
     bool dashed = false;
-    // Ends cut square at the points: much cheaper to paint when wide, and
-    // what a figure whose ends meet other lines or its frame wants.
-    bool flatCap = false;
+    // Square ends draw many times faster than round ones; thin chart lines
+    // that meet at corners look the same either way.
+    bool roundCap = true;
 };
 
 // A closed outline; fill 0 draws no fill, strokeWidth 0 no outline.

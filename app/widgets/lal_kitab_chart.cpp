@@ -24,7 +24,7 @@ void LalKitabArrowDrawer::drawArrow(scene::Scene &surface, QPointF from, QPointF
     const QPointF start = from + 20 * u, end = to - 20 * u;
     // The shaft at alpha 220, laid over the chart's cream: painted opaque,
     // since blending a long antialiased line costs a hundred times more.
-    surface.add(scene::Line{start, end, varga::over(color, 220, varga::kCream), 2, false, true});
+    surface.add(scene::Line{start, end, varga::over(color, 220, varga::kCream), 2, false, false});
     drawArrowHead(surface, end, color, std::atan2(end.y() - start.y(), end.x() - start.x()));
     if (!label.isEmpty())
         drawLabelBadge(surface, (start + end) / 2, label, color, measure);

@@ -34,13 +34,15 @@ struct Chip {
 SouthChart::SouthChart(ChartInput input, QWidget *parent, TranslationService *service)
     : ChartView(std::move(input), parent, service)
 {
-    setBuild([this](double side) {
-        return buildScene(m_input, side, chart::ChartLabels::forLanguage(languageCode()), scene::defaultTextMeasure());
-    });
     setPress([this](QPointF pos, double side) {
         if (const auto sign = detectSign(pos, {side, side}))
             tap(houseOfTap(m_input, *sign));
     });
+}
+
+scene::Scene SouthChart::sceneFor(double side) const
+{
+    return buildScene(m_input, side, chart::ChartLabels::forLanguage(languageCode()), scene::defaultTextMeasure());
 }
 
 QRectF SouthChart::signCell(int sign, double side)

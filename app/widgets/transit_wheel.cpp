@@ -67,7 +67,7 @@ scene::Scene TransitWheel::buildScene(const QList<Planet> &planets, double side,
                                            "7 Lib", "8 Sco", "9 Sag", "10 Cap", "11 Aqu", "12 Pis"};
     std::vector<QRectF> taken;
     for (int i = 0; i < 12; ++i) {
-        s.add(scene::Line{polar(c, 0.7 * r, i * 30), polar(c, 0.95 * r, i * 30), kWheel, 2, false, true});
+        s.add(scene::Line{polar(c, 0.7 * r, i * 30), polar(c, 0.95 * r, i * 30), kWheel, 2, false, false});
         const Text sign{QString::fromLatin1(labels[i]), polar(c, 0.95 * r - 15, i * 30 + 15), Anchor::Center, 10, 700,
                         kWheel};
         taken.push_back(scene::textBox(sign, measure));

@@ -86,3 +86,25 @@ TEST(ResultModules, FindingsTabsShowTheirEngines)
 }
 
 } // namespace
+
+#include "widgets/dasha_screen_model.h"
+#include "widgets/material_icons.h"
+
+namespace {
+
+TEST(ResultModules, EveryIconTheModulesNameHasAGlyph)
+{
+    icons::ensureFont();
+    QStringList names = resultModuleIcons();
+    for (const DashaSystemEntry &e : dashaSystemCatalogue())
+        names << e.icon;
+    names << QStringLiteral("hourglass_top") << QStringLiteral("check_circle") << QStringLiteral("info")
+          << QStringLiteral("expand_less") << QStringLiteral("expand_more");
+    QStringList missing;
+    for (const QString &n : names)
+        if (!icons::has(n))
+            missing << n;
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(QStringLiteral(", ")).toStdString();
+}
+
+} // namespace

@@ -78,32 +78,31 @@ TEST(MakeButton, EachKindCarriesItsRoleAndShowsAmpersandsAsText) {
         EXPECT_TRUE(AppTheme::styleSheet().contains(QStringLiteral("[role=\"%1\"]").arg(QLatin1String(role)))) << role;
 }
 
-TEST(BusySubmit, IgnoresASecondSubmitAndDropsTheAnswerOfAClosedForm) {
+TEST(BusySubmit, BusyWhileAnyCallRunsAndDropsTheAnswerOfAClosedForm) {
     auto *form = new QWidget;
-    auto *button = new BusyButton(QStringLiteral("Sign In"), u"login", form);
-    auto submit = std::make_shared<BusySubmit>(button);
-    int calls = 0;
-    auto slowCall = [&calls]() -> QCoro::Task<int> {
-        ++calls;
+    QList<bool> told;
+    BusySubmit submit([&told](bool busy) { told << busy; });
+    auto call = [](int ms, int value) -> QCoro::Task<int> {
         QTimer t;
-        t.start(20);
+        t.setSingleShot(true);
+        t.start(ms);
         co_await t;
-        co_return 7;
+        co_return value;
     };
-    auto first = submit->run<int>(form, slowCall);
-    EXPECT_TRUE(button->isBusy());
-    EXPECT_FALSE(button->isEnabled());
-    auto second = submit->run<int>(form, slowCall);
-    EXPECT_EQ(QCoro::waitFor(std::move(second)), std::nullopt);
-    EXPECT_EQ(QCoro::waitFor(std::move(first)), std::optional<int>(7));
-    EXPECT_EQ(calls, 1);
-    EXPECT_FALSE(button->isBusy());
+    auto first = submit.run(form, call(10, 1));
+    auto second = submit.run(form, call(40, 2)); // Enter pressed again meanwhile
+    EXPECT_TRUE(submit.isBusy());
+    EXPECT_EQ(QCoro::waitFor(std::move(first)), std::optional<int>(1));
+    EXPECT_TRUE(submit.isBusy()) << "the second call still runs";
+    EXPECT_EQ(QCoro::waitFor(std::move(second)), std::optional<int>(2));
+    EXPECT_FALSE(submit.isBusy());
+    EXPECT_EQ(told, (QList<bool>{true, false}));
 
-    // Closed while waiting: no answer, and nothing of the form is touched.
-    BusySubmit owned(button);
-    auto pending = owned.run<int>(form, slowCall);
+    // Closed while waiting: no answer, and the form is not told anything more.
+    auto pending = submit.run(form, call(10, 3));
     delete form;
     EXPECT_EQ(QCoro::waitFor(std::move(pending)), std::nullopt);
+    EXPECT_EQ(told, (QList<bool>{true, false, true}));
 }
 
 TEST(HeaderBand, PaintsThePictureUnderTheShadeOrTheGradientWithRoundedCorners) {
