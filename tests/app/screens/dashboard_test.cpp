@@ -280,14 +280,24 @@ TEST(NativeHomeTab, EveryPartStaysOnThePageFrom800To1920) {
     }
 }
 
-TEST(NativeHomeTab, PanchangIsTodaysAtTheBirthPlaceHeldInMemory) {
+// A dashboard on a window with an account client of its own (a guest).
+struct DashboardPage : ::testing::Test {
     test::ApiHarness h;
-    AppServices services = test::testServices();
-    services.api = h.api.get();
+    AppServices services = [this] {
+        AppServices s = test::testServices();
+        s.api = h.api.get();
+        return s;
+    }();
     test::Window win;
     QStringList keys;
-    auto *tab = new NativeHomeTab(services, [&](const QString &k) { keys << k; });
-    win.nav.push(tab);
+    NativeHomeTab *tab = nullptr;
+    void SetUp() override {
+        tab = new NativeHomeTab(services, [this](const QString &k) { keys << k; });
+        win.nav.push(tab);
+    }
+};
+
+TEST_F(DashboardPage, PanchangIsTodaysAtTheBirthPlaceHeldInMemory) {
     auto shown = [&](const char *cell) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the page before the last rebuild
         auto *t = qobject_cast<TText *>(tab->findChild<QLabel *>(QStringLiteral("panchang:") + QLatin1String(cell)));
@@ -309,14 +319,7 @@ TEST(NativeHomeTab, PanchangIsTodaysAtTheBirthPlaceHeldInMemory) {
     EXPECT_EQ(shown("Sunrise"), QStringLiteral("—"));
 }
 
-TEST(NativeHomeTab, TheGuestMenuLeadsToLoginAndRegisterAndThePickerChangesTheSign) {
-    test::ApiHarness h;
-    AppServices services = test::testServices();
-    services.api = h.api.get();
-    test::Window win;
-    QStringList keys;
-    auto *tab = new NativeHomeTab(services, [&](const QString &k) { keys << k; });
-    win.nav.push(tab);
+TEST_F(DashboardPage, TheGuestMenuLeadsToLoginAndRegisterAndThePickerChangesTheSign) {
     auto menuEntry = [&](const char *text) {
         tab->showUserMenu();
         ModalOverlay *o = ModalOverlay::openIn(&win.nav).last();
