@@ -12,6 +12,7 @@
 #include "utils/astro_shadbala.h"
 #include "utils/astro_strengths.h"
 #include "utils/astro_vimsopaka.h"
+#include "utils/ephemeris.h"
 #include "utils/numeric.h"
 
 #include <QByteArray>
@@ -38,9 +39,10 @@ constexpr const char *kHelp =
     "Options:\n"
     "  --dob TEXT     date of birth: yyyy-MM-dd, dd-MM-yyyy or dd/MM/yyyy\n"
     "  --tob TEXT     local time of birth: HH:mm or HH:mm:ss\n"
-    "  --lat L        latitude in degrees, north positive\n"
-    "  --lon L        longitude in degrees, east positive\n"
-    "  --tz H         zone of the birth place in hours east of UTC (default 5.5)\n"
+    "  --lat L        latitude in degrees, north positive, -90 to 90\n"
+    "  --lon L        longitude in degrees, east positive, -180 to 180\n"
+    "  --tz H         zone of the birth place in hours east of UTC, -14 to 14\n"
+    "                 (default 5.5)\n"
     "  --node NODE    \"true\" for the true node (default), any other text for the\n"
     "                 mean node\n"
     "  --with LIST    add calculators' results for the chart, a comma list of\n"
@@ -52,6 +54,9 @@ constexpr const char *kHelp =
     "\n"
     "The texts and numbers go to the engine as given: unreadable date or time\n"
     "parts take the engine's defaults (year 2000, month 1, day 1, 12:00:00).\n"
+    "Numbers must be finite and in the ranges above, and the birth date and\n"
+    "--transit-at must fall in the years -1999 to 3000 that the ephemeris\n"
+    "covers; anything else is a usage error.\n"
     "\n"
     "Output (keys in this order; reals in shortest round-trip form, whole reals\n"
     "written with \".0\"):\n"
@@ -90,6 +95,7 @@ int usageError(const char *message) {
     std::fprintf(stderr, "vt-chart: %s\nTry 'vt-chart --help'.\n", message);
     return 2;
 }
+int usageError(const QByteArray &message) { return usageError(message.constData()); }
 
 const QStringList kSections = {"vimshottari", "dashas", "transit", "panchang", "kp", "strengths"};
 
@@ -166,7 +172,14 @@ std::optional<QDateTime> readMoment(const char *text) {
 bool readNumber(const char *text, double &out) {
     bool ok = false;
     out = QByteArray(text).trimmed().toDouble(&ok);
-    return ok;
+    return ok && std::isfinite(out);
+}
+
+// The largest magnitude each number option takes.
+double numberLimit(const char *option) {
+    if (std::strcmp(option, "--lat") == 0) return 90;
+    if (std::strcmp(option, "--lon") == 0) return 180;
+    return 14; // --tz
 }
 
 } // namespace
@@ -214,7 +227,10 @@ int main(int argc, char **argv) {
         }
         else {
             double v = 0;
-            if (!readNumber(value, v)) return usageError((QByteArray("not a number after ") + arg).constData());
+            if (!readNumber(value, v)) return usageError((QByteArray("not a finite number after ") + arg).constData());
+            if (std::fabs(v) > numberLimit(arg))
+                return usageError((QByteArray(arg) + " takes -" + QByteArray::number(numberLimit(arg)) + " to " +
+                                   QByteArray::number(numberLimit(arg))).constData());
             if (std::strcmp(arg, "--lat") == 0) { lat = v; haveLat = true; }
             else if (std::strcmp(arg, "--lon") == 0) { lon = v; haveLon = true; }
             else tz = v;
@@ -233,9 +249,15 @@ int main(int argc, char **argv) {
         if (!t) return usageError("--transit-at takes \"YYYY-MM-DD HH:MM:SS\"");
         transitAt = *t;
     }
+    const QByteArray span = " outside the years " + QByteArray::number(vt::ephem::kFirstYear) + " to " +
+                            QByteArray::number(vt::ephem::kLastYear) + " that the ephemeris covers";
+    if (!vt::ephem::coversYear(transitAt.date().year())) return usageError("--transit-at" + span);
     const vt::FixedClock clock(now);
 
     try {
+        if (!vt::ephem::coversYear(vt::LocalKundliCalculator::parseDateTime(QString::fromLocal8Bit(dob),
+                                                                           QString::fromLocal8Bit(tob)).year))
+            return usageError("--dob" + span);
         const vt::KundliResult chart = vt::LocalKundliCalculator::calculateOfflineKundli(
             QString::fromLocal8Bit(dob), lat, lon, QString::fromLocal8Bit(tob), tz, QString::fromLocal8Bit(node));
         QByteArray json = chart.toJsonText();

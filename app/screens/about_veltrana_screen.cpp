@@ -4,10 +4,14 @@
 #include "services/app_services.h"
 #include "utils/app_theme.h"
 #include "widgets/asset_image.h"
+#include "widgets/brand_logo.h"
+#include "widgets/buttons.h"
 #include "widgets/card.h"
+#include "widgets/divider.h"
 #include "widgets/material_icons.h"
 #include "widgets/responsive.h"
 #include "widgets/scaffold.h"
+#include "widgets/scroll_page.h"
 #include "widgets/ui_text.h"
 
 #include <QGridLayout>
@@ -15,7 +19,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -23,52 +26,49 @@ namespace vt {
 
 namespace {
 
-constexpr QRgb kBrown = 0xFF5D3A1A;
-constexpr QRgb kBeige = 0xFFEADBC8;
-
 Card *highlightBox(const QString &text, const QString &icon) {
     auto *box = new Card;
-    box->fill(QColor::fromRgba(0xFFFFF8E1)).border(QColor::fromRgba(0xFFF2C66D), 1).radius(10);
+    box->fill(AppTheme::color(AppTheme::highlightFill)).border(AppTheme::color(AppTheme::highlightBorder), 1).radius(10);
     auto *l = new QHBoxLayout(box);
     l->setContentsMargins(14, 12, 14, 12);
     l->setSpacing(12);
     l->addWidget(icons::label(icon, 22, AppTheme::color(AppTheme::amber)), 0, Qt::AlignTop);
-    l->addWidget(ui::tlabel(text, {.px = 13, .weight = 700, .color = kBrown, .wrap = true}), 1);
+    l->addWidget(ui::tlabel(text, {.px = 13, .weight = 700, .color = AppTheme::textBrown, .wrap = true}), 1);
     return box;
 }
 
 QWidget *blockView(const AboutBlock &b) {
     switch (b.kind) {
     case AboutBlock::Kind::Paragraph:
-        return ui::tlabel(b.text, {.px = 14, .color = 0xFF33261F, .wrap = true});
-    case AboutBlock::Kind::Bold: return ui::tlabel(b.text, {.px = 14, .weight = 700, .color = kBrown, .wrap = true});
+        return ui::tlabel(b.text, {.px = 14, .color = AppTheme::textBody, .wrap = true});
+    case AboutBlock::Kind::Bold: return ui::tlabel(b.text, {.px = 14, .weight = 700, .color = AppTheme::textBrown, .wrap = true});
     case AboutBlock::Kind::List:
-        return ui::tlabel(AboutContent::listText(b.items), {.px = 13, .color = 0xFF6D5F58, .wrap = true});
+        return ui::tlabel(AboutContent::listText(b.items), {.px = 13, .color = AppTheme::textMuted, .wrap = true});
     case AboutBlock::Kind::BoldList:
-        return ui::tlabel(AboutContent::listText(b.items), {.px = 13, .weight = 700, .color = kBrown, .wrap = true});
+        return ui::tlabel(AboutContent::listText(b.items), {.px = 13, .weight = 700, .color = AppTheme::textBrown, .wrap = true});
     case AboutBlock::Kind::Highlight: return highlightBox(b.text, b.icon);
     case AboutBlock::Kind::Example: {
         auto *box = new Card;
-        box->fill(QColor::fromRgba(0xFFFFF8E1)).border(QColor::fromRgba(0xFFF2C66D), 1).radius(12);
+        box->fill(AppTheme::color(AppTheme::highlightFill)).border(AppTheme::color(AppTheme::highlightBorder), 1).radius(12);
         auto *l = new QVBoxLayout(box);
         l->setContentsMargins(16, 14, 16, 14);
         l->setSpacing(8);
         auto *h = new QHBoxLayout;
         h->setSpacing(10);
         h->addWidget(icons::label(u"lightbulb", 22, AppTheme::color(AppTheme::amber)));
-        h->addWidget(ui::tlabel(b.text, {.px = 14, .weight = 700, .color = kBrown, .wrap = true}), 1);
+        h->addWidget(ui::tlabel(b.text, {.px = 14, .weight = 700, .color = AppTheme::textBrown, .wrap = true}), 1);
         l->addLayout(h);
-        for (const QString &p : b.items) l->addWidget(ui::tlabel(p, {.px = 13, .color = 0xFF4A3A2E, .wrap = true}));
+        for (const QString &p : b.items) l->addWidget(ui::tlabel(p, {.px = 13, .color = AppTheme::textBodySoft, .wrap = true}));
         return box;
     }
     case AboutBlock::Kind::Notice: {
         auto *box = new Card;
-        box->fill(QColor::fromRgba(0xFFFEF2F2)).border(QColor::fromRgba(0xFFFCA5A5), 1).radius(10);
+        box->fill(AppTheme::color(AppTheme::noticeFill)).border(AppTheme::color(AppTheme::noticeBorder), 1).radius(10);
         auto *l = new QHBoxLayout(box);
         l->setContentsMargins(14, 12, 14, 12);
         l->setSpacing(12);
-        l->addWidget(icons::label(u"warning", 22, QColor::fromRgba(0xFFDC2626)), 0, Qt::AlignTop);
-        l->addWidget(ui::tlabel(b.text, {.px = 12, .color = 0xFF7F1D1D, .wrap = true}), 1);
+        l->addWidget(icons::label(u"warning", 22, AppTheme::color(AppTheme::danger)), 0, Qt::AlignTop);
+        l->addWidget(ui::tlabel(b.text, {.px = 12, .color = AppTheme::noticeText, .wrap = true}), 1);
         return box;
     }
     case AboutBlock::Kind::Branches: {
@@ -79,16 +79,16 @@ QWidget *blockView(const AboutBlock &b) {
         const auto &tiles = AboutContent::branches();
         for (int i = 0; i < tiles.size(); ++i) {
             auto *t = new Card;
-            t->fill(Qt::white).border(QColor::fromRgba(kBeige), 1).radius(10);
+            t->fill(Qt::white).border(AppTheme::color(AppTheme::divider), 1).radius(10);
             t->setMaximumWidth(440);
             auto *tl = new QHBoxLayout(t);
             tl->setContentsMargins(14, 12, 14, 12);
             tl->setSpacing(12);
-            tl->addWidget(icons::label(tiles[i].icon, 26, QColor::fromRgba(0xFFA0442A)), 0, Qt::AlignTop);
+            tl->addWidget(icons::label(tiles[i].icon, 26, AppTheme::color(AppTheme::iconRust)), 0, Qt::AlignTop);
             auto *c = new QVBoxLayout;
             c->setSpacing(3);
             c->addWidget(ui::tlabel(tiles[i].name, {.px = 14, .weight = 700, .color = AppTheme::maroon}));
-            c->addWidget(ui::tlabel(tiles[i].text, {.px = 12, .color = 0xFF7A6E67, .wrap = true}));
+            c->addWidget(ui::tlabel(tiles[i].text, {.px = 12, .color = AppTheme::textSoft, .wrap = true}));
             tl->addLayout(c, 1);
             g->addWidget(t, i / 2, i % 2);
         }
@@ -101,12 +101,12 @@ QWidget *blockView(const AboutBlock &b) {
         r->setSpacing(8);
         for (const AboutTile &p : AboutContent::platforms()) {
             auto *chip = new Card;
-            chip->fill(QColor::fromRgba(0xFFFFF8E1)).border(QColor::fromRgba(0xFFF2C66D), 1).radius(8);
+            chip->fill(AppTheme::color(AppTheme::highlightFill)).border(AppTheme::color(AppTheme::highlightBorder), 1).radius(8);
             auto *cl = new QHBoxLayout(chip);
             cl->setContentsMargins(10, 6, 12, 6);
             cl->setSpacing(6);
-            cl->addWidget(icons::label(p.icon, 14, QColor::fromRgba(kBrown)));
-            cl->addWidget(ui::tlabel(p.name, {.px = 12, .weight = 700, .color = kBrown}));
+            cl->addWidget(icons::label(p.icon, 14, AppTheme::color(AppTheme::textBrown)));
+            cl->addWidget(ui::tlabel(p.name, {.px = 12, .weight = 700, .color = AppTheme::textBrown}));
             r->addWidget(chip);
         }
         r->addStretch(1);
@@ -122,9 +122,10 @@ QWidget *blockView(const AboutBlock &b) {
             row->setSpacing(10);
             row->addWidget(icons::label(u"check_circle", 20, AppTheme::color(AppTheme::success)), 0, Qt::AlignTop);
             // One rich-text line of our own fixed texts, shown exactly as written.
-            auto *l = new QLabel(QStringLiteral("<span style='color:#380005;font-weight:700'>%1: </span>"
-                                                "<span style='color:#6D5F58'>%2</span>")
-                                     .arg(d.name.toHtmlEscaped(), d.text.toHtmlEscaped()));
+            auto *l = new QLabel(QStringLiteral("<span style='color:%1;font-weight:700'>%2: </span>"
+                                                "<span style='color:%3'>%4</span>")
+                                     .arg(AppTheme::color(AppTheme::maroon).name(), d.name.toHtmlEscaped(),
+                                          AppTheme::color(AppTheme::textMuted).name(), d.text.toHtmlEscaped()));
             l->setTextFormat(Qt::RichText);
             l->setWordWrap(true);
             l->setFont(AppTheme::font(13));
@@ -140,8 +141,8 @@ QWidget *blockView(const AboutBlock &b) {
 
 Card *sectionCard(const AboutCard &card) {
     auto *c = new Card;
-    c->fill(AppTheme::color(AppTheme::tileFill)).border(QColor::fromRgba(kBeige), 1).radius(14);
-    c->shadow(QColor(0x80, 0x40, 0x20, 25), 12, 2);
+    c->fill(AppTheme::color(AppTheme::tileFill)).border(AppTheme::color(AppTheme::divider), 1).radius(14);
+    c->shadow(AppTheme::color(AppTheme::warmShadow), 12, 2);
     c->setObjectName(QStringLiteral("aboutCard%1").arg(card.number));
     auto *col = new QVBoxLayout(c);
     col->setContentsMargins(20, 16, 20, 18);
@@ -157,24 +158,21 @@ Card *sectionCard(const AboutCard &card) {
     head->addWidget(icons::label(card.icon, 22, AppTheme::color(AppTheme::amber)));
     head->addWidget(ui::tlabel(card.title, {.px = 16, .weight = 700, .color = AppTheme::maroon, .wrap = true}), 1);
     col->addLayout(head);
-    auto *div = new QWidget;
-    div->setFixedHeight(1);
-    div->setStyleSheet(QStringLiteral("background: #EADBC8;"));
-    col->addWidget(div);
+    col->addWidget(new Divider);
     for (const AboutBlock &b : card.blocks) col->addWidget(blockView(b));
     return c;
 }
 
 QPushButton *dedicationButton(const AppServices &s, QWidget *host) {
     // "&" would mark a mnemonic in a button's text.
-    auto *b = new QPushButton(ui::tr(QStringLiteral("View Mentors & Divine Dedication")).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    auto *b = makeButton(ButtonKind::Primary, ui::tr(QStringLiteral("View Mentors & Divine Dedication")));
     b->setObjectName(QStringLiteral("closingDedication"));
     b->setIcon(icons::icon(u"school", AppTheme::color(AppTheme::maroon), 18));
-    b->setCursor(Qt::PointingHandCursor);
+    // The closing card's gold pill on maroon.
     b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 20px;"
                                     " padding: 10px 22px; font-weight: 700; font-size: 14px; }"
-                                    "QPushButton:hover { background: #FFE082; }")
-                         .arg(AppTheme::css(AppTheme::gold), AppTheme::css(AppTheme::maroon)));
+                                    "QPushButton:hover { background: %3; }")
+                         .arg(AppTheme::css(AppTheme::gold), AppTheme::css(AppTheme::maroon), AppTheme::css(AppTheme::goldHover)));
     const AppServices *sp = &s;
     QObject::connect(b, &QPushButton::clicked, host, [sp, host] { openDedication(host, *sp); });
     return b;
@@ -197,7 +195,7 @@ AboutVeltranaScreen::AboutVeltranaScreen(const AppServices &services, QWidget *p
     tl->setSpacing(10);
     tl->addWidget(assetImage(services.assets.get(), QStringLiteral("images/morvik_tilak.png"), 26,
                              [] { return icons::label(u"auto_awesome", 22, AppTheme::color(AppTheme::gold)); }));
-    tl->addWidget(ui::tlabel(QStringLiteral("About Veltrana"), {.px = 18, .weight = 700, .color = 0xFFFFFFFF}));
+    tl->addWidget(ui::tlabel(QStringLiteral("About Veltrana"), {.px = 18, .weight = 700, .color = AppTheme::onPrimary}));
     tl->addStretch(1);
     bar->setTitleWidget(title);
     const AppServices *sp = &m_services;
@@ -207,48 +205,28 @@ AboutVeltranaScreen::AboutVeltranaScreen(const AppServices &services, QWidget *p
     mentors->setObjectName(QStringLiteral("mentorsTribute"));
     frame->setAppBar(bar);
 
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: %1; }").arg(AppTheme::css(AppTheme::hubBg)));
-    m_holder = new QWidget;
-    auto *row = new QHBoxLayout(m_holder);
-    row->setContentsMargins(16, 20, 16, 36);
-    auto *colw = new QWidget;
-    colw->setMaximumWidth(1000);
-    // The column takes all the width up to its maximum; only then do the
-    // sides grow, so the margins stay exact below 1000.
-    row->addStretch(0);
-    row->addWidget(colw, 1);
-    row->addStretch(0);
-    auto *col = new QVBoxLayout(colw);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(16);
+    auto *scroll = new ScrollPage(
+        {.margins = {16, 20, 16, 36}, .maxContentWidth = 1000, .spacing = 16, .background = AppTheme::hubBg});
+    m_holder = scroll->widget();
+    QVBoxLayout *col = scroll->contentLayout();
 
     auto *hero = new Card;
     hero->gradient(AppTheme::color(AppTheme::maroon), AppTheme::color(AppTheme::maroonDeep)).border(AppTheme::color(AppTheme::goldDeep), 1).radius(16);
-    hero->shadow(QColor(0x38, 0x00, 0x05, 80), 22, 4);
+    hero->shadow(AppTheme::color(AppTheme::heroCardShadow), 22, 4);
     auto *hl = new QVBoxLayout(hero);
     hl->setContentsMargins(24, 20, 24, 22);
     hl->setSpacing(12);
     auto *top = new QHBoxLayout;
-    top->addWidget(assetImage(services.assets.get(), QStringLiteral("images/veltrana_full_logo.png"), 52, [] {
-        auto *w = new QWidget;
-        auto *r = new QHBoxLayout(w);
-        r->setContentsMargins(0, 0, 0, 0);
-        r->addWidget(icons::label(u"auto_awesome", 28, AppTheme::color(AppTheme::gold)));
-        r->addWidget(ui::plainLabel(QStringLiteral("Veltrana"), {.px = 26, .weight = 700, .color = AppTheme::gold}));
-        return w;
-    }));
+    top->addWidget(brandLogo(services.assets.get(), 52, {.textPx = 26}));
     top->addStretch(1);
     auto *badge = ui::tlabel(QStringLiteral("100% Free & Open Jyotish"), {.px = 12, .weight = 700, .color = AppTheme::gold});
     badge->setStyleSheet(QStringLiteral("color: %1; border: 1px solid %1; border-radius: 10px; padding: 4px 12px;"
-                                        " background: rgba(255,213,79,25);")
-                             .arg(AppTheme::css(AppTheme::gold)));
+                                        " background: %2;")
+                             .arg(AppTheme::css(AppTheme::gold), AppTheme::css(AppTheme::goldBadge)));
     top->addWidget(badge);
     hl->addLayout(top);
     hl->addWidget(ui::tlabel(AboutContent::heroHeading(), {.px = 18, .weight = 700, .color = AppTheme::gold, .wrap = true}));
-    hl->addWidget(ui::tlabel(AboutContent::heroParagraph(), {.px = 14, .color = 0xFFFFFFFF, .wrap = true}));
+    hl->addWidget(ui::tlabel(AboutContent::heroParagraph(), {.px = 14, .color = AppTheme::onPrimary, .wrap = true}));
     col->addWidget(hero);
     col->addSpacing(4);
     for (const AboutCard &c : AboutContent::cards()) col->addWidget(sectionCard(c));
@@ -256,19 +234,18 @@ AboutVeltranaScreen::AboutVeltranaScreen(const AppServices &services, QWidget *p
 
     auto *closing = new Card;
     closing->gradient(AppTheme::color(AppTheme::maroon), AppTheme::color(AppTheme::maroonBanner)).border(AppTheme::color(AppTheme::goldDeep), 1).radius(16);
-    closing->shadow(QColor(0x38, 0x00, 0x05, 80), 22, 4);
+    closing->shadow(AppTheme::color(AppTheme::heroCardShadow), 22, 4);
     auto *cl = new QVBoxLayout(closing);
     cl->setContentsMargins(24, 24, 24, 24);
     cl->setSpacing(10);
     cl->addWidget(ui::tlabel(QStringLiteral("Welcome to Veltrana"), {.px = 22, .weight = 700, .color = AppTheme::gold, .align = Qt::AlignCenter}));
     cl->addWidget(ui::tlabel(QStringLiteral("Understand Your Karma. Recognize Your Opportunities. Navigate Your Life."),
-                             {.px = 14, .color = 0xFFFFFFFF, .wrap = true, .align = Qt::AlignCenter}));
+                             {.px = 14, .color = AppTheme::onPrimary, .wrap = true, .align = Qt::AlignCenter}));
     cl->addWidget(ui::tlabel(QStringLiteral("Explore Astrology. Understand Your Karma. Make Conscious Choices."),
-                             {.px = 13, .color = 0xFFFDE68A, .italic = true, .wrap = true, .align = Qt::AlignCenter}));
+                             {.px = 13, .color = AppTheme::goldPale, .italic = true, .wrap = true, .align = Qt::AlignCenter}));
     cl->addSpacing(6);
     cl->addWidget(dedicationButton(services, this), 0, Qt::AlignHCenter);
     col->addWidget(closing);
-    scroll->setWidget(m_holder);
     frame->setBody(scroll);
 }
 

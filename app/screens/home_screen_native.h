@@ -1,9 +1,8 @@
 #pragma once
-#include "services/http_client.h"
+#include "screens/home_screen_native_model.h"
 
 #include <QCoroTask>
 #include <QJsonObject>
-#include <QList>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -11,60 +10,11 @@
 class QLineEdit;
 class QVBoxLayout;
 
-// The dashboard: the first tab of the home screen.
+// The dashboard: the first tab of the home screen. What it shows comes from
+// DashboardModel; this widget lays it out for its width and runs the taps.
 namespace vt {
 
 struct AppServices;
-
-struct ZodiacSign {
-    QString key, name, symbol, dates;
-};
-
-struct ExploreTile {
-    QString title, subtitle, icon;
-    QRgb color;
-    QString route;
-};
-
-struct RemedyTile {
-    QString icon, title, subtitle, route;
-};
-
-struct PanchangValues {
-    QString tithi, nakshatra, yoga, karana, sunrise, sunset, moonPhase;
-    bool operator==(const PanchangValues &) const = default;
-};
-
-struct SnapshotSigns {
-    QString sun, moon, ascendant;
-    bool fromChart = false;
-};
-
-// What the dashboard shows, as pure functions.
-struct DashboardModel {
-    static const QList<ZodiacSign> &signs();
-    // The record for a key, else Aries.
-    static const ZodiacSign &sign(const QString &key);
-    static const QList<ExploreTile> &exploreTiles();
-    static const QList<RemedyTile> &remedyTiles();
-    static QJsonObject fallbackPrediction();
-    static QString greeting(int hour);
-    // Live values win for nakshatra, yoga, karana and the timings; the local tithi wins.
-    static PanchangValues mergePanchang(const QJsonObject &local, const QJsonObject &live);
-    // Signs of the active chart, else a neutral placeholder (never fixed signs shown as the user's).
-    static SnapshotSigns snapshot(const std::optional<QJsonObject> &birthData);
-    // category 0 overall, 1 love, 2 career, 3 health, 4 finance.
-    static QString predictionText(const std::optional<QJsonObject> &data, int category);
-    // What a horoscope answer leaves as the horoscope data.
-    static std::optional<QJsonObject> horoscopeFromReply(const HttpResponse &r);
-    static QString dateText(const QDate &d); // "EEE, d MMM yyyy", English
-    // The first character of the user name in upper case.
-    static QString initial(const QString &username);
-    static QString placeholderEmail(bool saasClient);
-    // Send button: trimmed text or the default question; Enter: only a non-blank text.
-    static QString sendQuestion(const QString &text);
-    static std::optional<QString> submitQuestion(const QString &text);
-};
 
 class NativeHomeTab : public QWidget {
     Q_OBJECT
@@ -82,16 +32,27 @@ public:
     void showUserMenu();
     QString shownPrediction() const;
     const QJsonObject &livePanchang() const { return m_live; }
+    // What the page shows now.
+    DashboardView view() const;
+    PanchangValues panchang() const { return view().panchang; }
+    const DashboardLayout &layout() const { return m_layout; }
+
+protected:
+    void resizeEvent(QResizeEvent *e) override;
 
 private:
     void rebuild();
-    QJsonObject localPanchang() const;
     QCoro::Task<void> fetchHoroscope();
     QCoro::Task<void> fetchLivePanchang();
     QWidget *buildHeader();
     QWidget *buildHoroscopeCard();
     QWidget *buildAiCard();
     QWidget *buildLower();
+    QWidget *buildExplore();
+    QWidget *buildPanchangCard();
+    QWidget *buildSnapshotCard();
+    QWidget *buildRemedies();
+    void runMenuEntry(UserMenuEntry::Action action);
     void navigate(const QString &key);
 
     const AppServices &m_services;
@@ -101,6 +62,8 @@ private:
     QJsonObject m_live;
     std::optional<QJsonObject> m_horoscope;
     QString m_question;
+    DashboardLayout m_layout;
+    DashboardView m_view; // of the last build
     QWidget *m_content = nullptr;
     QVBoxLayout *m_column = nullptr;
     QLineEdit *m_input = nullptr;

@@ -7,6 +7,7 @@
 #include "services/assets.h"
 #include "services/secret_store.h"
 #include "services/clock.h"
+#include "services/font_service.h"
 #include "services/http_client.h"
 #include "services/preferences.h"
 #include "services/temple_service.h"
@@ -16,27 +17,24 @@
 
 #include <QApplication>
 #include <QLocale>
-#include <QLoggingCategory>
 #include <QStandardPaths>
 #include <QPainter>
 #include <QVBoxLayout>
 
-Q_LOGGING_CATEGORY(lcApp, "vt.app")
 
 namespace vt {
 
 VeltranaApp::VeltranaApp(AppServices services, QWidget *parent) : QWidget(parent), m_services(std::move(services)) {
     setObjectName(QStringLiteral("VeltranaApp"));
     setWindowTitle(QStringLiteral("Veltrana"));
-    if (!m_services.temples) m_services.temples = &TempleService::instance();
-    if (!m_services.translation) m_services.translation = &TranslationService::instance();
+    Q_ASSERT_X(m_services.isComplete(), "VeltranaApp", "the root needs every service");
     auto *col = new QVBoxLayout(this);
     col->setContentsMargins(0, 0, 0, 0);
     m_nav = new NavigationStack(this);
     col->addWidget(m_nav);
     setAutoFillBackground(true);
     QPalette p = palette();
-    p.setColor(QPalette::Window, QColor::fromRgba(0xFF1A0503));
+    p.setColor(QPalette::Window, AppTheme::color(AppTheme::splashBg));
     setPalette(p);
 }
 
@@ -70,14 +68,14 @@ void VeltranaApp::applyTheme(const AppServices &services, QString fontFolder) {
     if (fontFolder.isEmpty()) fontFolder = FileAssets::defaultRoot() + QStringLiteral("/fonts");
     // The toolkit's own texts stay English whatever the UI language.
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    AppTheme::loadFontsFrom(fontFolder);
+    FontService::loadFontsFrom(fontFolder);
     AppTheme::apply(*qApp);
-    if (!AppTheme::poppinsLoaded() && services.http) {
+    if (!AppTheme::poppinsLoaded()) {
         const QString folder =
             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/fonts");
         std::shared_ptr<Http> http = services.http;
         [](std::shared_ptr<Http> http, QString folder) -> QCoro::Task<void> {
-            if (co_await AppTheme::ensurePoppins(*http, QString::fromLatin1(build::kFontBaseUrl), folder))
+            if (co_await FontService::ensurePoppins(*http, QString::fromLatin1(build::kFontBaseUrl), folder))
                 AppTheme::apply(*qApp);
         }(http, folder);
     }
@@ -86,13 +84,7 @@ void VeltranaApp::applyTheme(const AppServices &services, QString fontFolder) {
 QCoro::Task<void> VeltranaApp::start() {
     QPointer<VeltranaApp> self(this);
     // The UI language is ready before the first screen is built.
-    try {
-        co_await m_services.translation->init();
-    } catch (const std::exception &e) {
-        qCDebug(lcApp).noquote() << "Translation init error:" << e.what();
-    } catch (...) {
-        qCDebug(lcApp).noquote() << "Translation init error: unknown";
-    }
+    co_await m_services.translation->init();
     if (!self) co_return;
     openSplash();
     emit started();

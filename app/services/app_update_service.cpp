@@ -129,17 +129,21 @@ QCoro::Task<CheckResult> checkForUpdate(Http &http, UpdateSettings settings) {
     co_return out;
 }
 
+namespace {
+bool loopbackAllowed = false;
+} // namespace
+
+void allowLoopbackUpdateAddressesForTests(bool allowed) { loopbackAllowed = allowed; }
+
 bool isAllowedAddress(const QString &address) {
     const QUrl url(address, QUrl::StrictMode);
     if (!url.isValid() || url.host().isEmpty()) return false;
     const QString scheme = url.scheme().toLower();
     if (scheme == QLatin1String("https")) return true;
-#ifdef VT_TEST_BUILD
-    if (scheme == QLatin1String("http")) {
+    if (loopbackAllowed && scheme == QLatin1String("http")) {
         const QHostAddress host(url.host());
         return url.host() == QLatin1String("localhost") || (!host.isNull() && host.isLoopback());
     }
-#endif
     return false;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include "build_config.h"
 #include <QCoroTask>
 #include <QJsonObject>
 #include <QString>
@@ -17,8 +18,8 @@ class Http;
 
 namespace update {
 
-// The version this program reports and quotes.
-inline constexpr const char *kProgramVersion = "2.1.6";
+// The version this program reports and quotes: the project's version from the build.
+inline constexpr const char *kProgramVersion = build::kVersion;
 
 struct UpdateSettings {
     QString productBaseUrl;  // empty: the build constant
@@ -61,9 +62,10 @@ QString decodeBody(const QByteArray &body, const QByteArray &contentType);
 
 QCoro::Task<CheckResult> checkForUpdate(Http &http, UpdateSettings settings);
 
-// Only https addresses are taken from the server; test builds also take
-// plain http to the loopback host.
+// Only https addresses are taken from the server; plain http to the loopback
+// host only once a test has allowed it (the program never does).
 bool isAllowedAddress(const QString &address);
+void allowLoopbackUpdateAddressesForTests(bool allowed);
 
 // The version as it may appear in a file name.
 QString safeVersion(const QString &version);

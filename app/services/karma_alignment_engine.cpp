@@ -311,7 +311,7 @@ QList<D60PlanetKarmicAudit> KarmaAlignmentEngine::calculateD60Audits(const QList
         double d = hasE ? std::fmod(E, 30.0) : (std::isfinite(p.degree) ? p.degree : 0.0);
         // The sign the deity is counted in: the stored one, else the longitude's.
         const int sign = dignity::validSign(p.signNo) ? p.signNo : (hasE ? static_cast<int>(std::floor(norm360(E) / 30.0)) + 1 : 1);
-        const int k = std::clamp(static_cast<int>(std::floor(d / 0.5)), 0, 59);
+        const int k = floorIndex(d / 0.5, 60);
         const VargaDeity &deity = AstroDeities::d60Row(sign % 2 == 1 ? k + 1 : 60 - k);
         const bool malefic = deity.nature == DeityNature::malefic;
         const int s = vargaSign(60, posMod((sign - 1) * 30.0 + d, 360.0));

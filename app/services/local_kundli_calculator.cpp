@@ -62,7 +62,6 @@ int splitParts(QStringView s, QChar sep, std::array<QStringView, 3> &out) {
 }
 
 // Integer part of a finite, non-negative real.
-int floorIndex(double x) { return static_cast<int>(std::floor(x)); }
 
 void appendTwoDigits(char *&p, int v) {
     *p++ = static_cast<char>('0' + (v / 10) % 10);
@@ -174,13 +173,13 @@ QString LocalKundliCalculator::formatDashaDate(const CivilDateTime &date) {
 Planet LocalKundliCalculator::createPlanet(const QString &name, int ascendantSignNo, bool retrograde,
                                            bool combust, double longitude, bool isAtichari) {
     const double x = norm360(longitude);
-    const int s = floorIndex(x / 30.0) % 12;
+    const int s = floorIndex(x / 30.0, 12);
     Planet p;
     p.name = name;
     p.sign = signName(s);
     p.signNo = s + 1;
-    p.nakshatra = nakshatraNames()[static_cast<size_t>(floorIndex(x / kNakshatraSpan) % 27)];
-    p.nakshatraPada = padaText(floorIndex(std::fmod(x, kNakshatraSpan) / kPadaSpan) % 4 + 1);
+    p.nakshatra = nakshatraNames()[static_cast<size_t>(floorIndex(x / kNakshatraSpan, 27))];
+    p.nakshatraPada = padaText(floorIndex(std::fmod(x, kNakshatraSpan) / kPadaSpan, 4) + 1);
     p.degree = roundTo(std::fmod(x, 30.0), 2);
     p.fullDegree = roundTo(x, 2);
     p.house = posMod(p.signNo - ascendantSignNo + 12, 12) + 1;
@@ -197,7 +196,7 @@ QList<Dasha> LocalKundliCalculator::computeVimshottariDashas(const CivilDateTime
                                                              double moonLongitude) {
     const double moon = norm360(moonLongitude);
     const auto &order = vimshottariLords();
-    const int lord = floorIndex(moon / kNakshatraSpan) % 9;
+    const int lord = floorIndex(moon / kNakshatraSpan, 27) % 9;
     const double traversed = std::fmod(moon, kNakshatraSpan);
     const double balance = (kNakshatraSpan - traversed) / kNakshatraSpan * order[static_cast<size_t>(lord)].years;
 
@@ -224,6 +223,10 @@ KundliResult LocalKundliCalculator::calculateOfflineKundli(const QString &dob, d
                                                            double longitude, const QString &tob,
                                                            double timezone, const QString &nodeType) {
     const CivilDateTime birth = parseDateTime(dob, tob);
+    if (!ephem::coversYear(birth.year))
+        throw ChartInputError("Date of birth outside the years " + std::to_string(ephem::kFirstYear) + " to " +
+                              std::to_string(ephem::kLastYear) + " that the ephemeris covers: " +
+                              dob.toStdString());
 
     const double asc = AstroCalc::siderealAscendantAt(universalTimeMs(birth, timezone), latitude, longitude);
     const int ascNo = getSignNoFromDegree(asc);

@@ -18,7 +18,8 @@ class Http;
 class Clock;
 
 // The one error the chart engine raises: a date text with a separator that
-// splits into fewer than three parts.
+// splits into fewer than three parts, or a birth year outside the span of
+// the ephemeris (ephem::kFirstYear to ephem::kLastYear).
 class ChartInputError : public std::invalid_argument {
 public:
     using std::invalid_argument::invalid_argument;
@@ -51,7 +52,7 @@ public:
 
     // The offline chart at once. nodeType "true" selects the true node, any
     // other text the mean node. Throws ChartInputError for a date with a
-    // separator but fewer than three parts.
+    // separator but fewer than three parts, or a year the ephemeris does not cover.
     static KundliResult calculateOfflineKundli(const QString &dob, double latitude, double longitude,
                                                const QString &tob, double timezone = 5.5,
                                                const QString &nodeType = QStringLiteral("true"));

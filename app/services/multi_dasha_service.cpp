@@ -757,7 +757,7 @@ DashaSystemResult MultiDashaService::calculateDasha(int ascendantSignNo, const Q
         int n = 1;
         double r = 0;
         if (L > 0) {
-            n = std::clamp(static_cast<int>(std::floor(L / kNakshatraSpan)) + 1, 1, 27);
+            n = floorIndex(L / kNakshatraSpan, 27) + 1;
             r = L - (n - 1) * kNakshatraSpan;
         }
         const double f = std::clamp(kNakshatraSpan - r, 0.0, kNakshatraSpan) / kNakshatraSpan;

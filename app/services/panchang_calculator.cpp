@@ -37,17 +37,12 @@ const char *const kYogas[27] = {"Vishkumbha", "Priti",    "Ayushman", "Saubhagya
 
 const char *const kMovableKaranas[7] = {"Bava", "Balava", "Kaulava", "Taitila", "Gara", "Vanija", "Vishti (Bhadra)"};
 
-int limitedIndex(double x, int count) {
-    if (!std::isfinite(x)) return 0;
-    return static_cast<int>(std::clamp(std::floor(x), 0.0, static_cast<double>(count - 1)));
-}
-
 QString signNameOf(double siderealLongitude) {
-    return signName(limitedIndex(siderealLongitude / 30.0, 12));
+    return signName(floorIndex(siderealLongitude / 30.0, 12));
 }
 
 QString karanaOf(double elongation) {
-    const int k = posMod(static_cast<int>(std::floor(elongation / 6.0)), 60); // elongation is in [0, 360)
+    const int k = floorIndex(elongation / 6.0, 60); // elongation is in [0, 360)
     if (k == 0) return QStringLiteral("Kintughna");
     if (k <= 56) return QLatin1String(kMovableKaranas[(k - 1) % 7]);
     if (k == 57) return QStringLiteral("Shakuni");
@@ -72,6 +67,7 @@ double PanchangCalculator::ayanamsa(int utcYear, int utcMonth) {
 Panchang PanchangCalculator::calculatePanchang(const QDateTime &moment, const std::optional<PanchangPlace> &place) {
     if (!moment.isValid()) return {};
     const QDateTime utc = moment.toUTC();
+    if (!ephem::coversYear(utc.date().year())) return {};
     const QDate date = utc.date();
     const QTime time = utc.time();
     const int year = date.year();
@@ -108,13 +104,13 @@ Panchang PanchangCalculator::fromLongitudes(double sun, double moon, double ay, 
     const double w = posMod(moon - sun, 360.0);
 
     Panchang p;
-    const int t = limitedIndex(w / 12.0, 30);
+    const int t = floorIndex(w / 12.0, 30);
     p.tithi = QLatin1String(kTithis[t]);
     p.tithiNumber = t + 1;
     if (t == 26 && hourAsPassed < 14) p.tithi = QStringLiteral("Krishna Ekadashi / Dwadashi");
     p.paksha = t < 15 ? QStringLiteral("Shukla Paksha") : QStringLiteral("Krishna Paksha");
-    p.nakshatra = QLatin1String(kNakshatras[limitedIndex(moonSid / kNakshatraSpan, 27)]);
-    p.yoga = QLatin1String(kYogas[limitedIndex(posMod(sunSid + moonSid, 360.0) / kNakshatraSpan, 27)]);
+    p.nakshatra = QLatin1String(kNakshatras[floorIndex(moonSid / kNakshatraSpan, 27)]);
+    p.yoga = QLatin1String(kYogas[floorIndex(posMod(sunSid + moonSid, 360.0) / kNakshatraSpan, 27)]);
     p.karana = karanaOf(w);
     // Without a place there is no sunrise to tell.
     p.sunrise = sunTimeText(std::nullopt);

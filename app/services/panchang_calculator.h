@@ -40,7 +40,8 @@ public:
     // `moment` is local or UTC; it is converted to UTC for the positions, while
     // the Ekadashi/Dwadashi rule reads the hour as passed in. Sunrise and
     // sunset are those of the moment's date in the place's zone, "—" without
-    // a place or in polar day or night. An invalid moment gives an empty result.
+    // a place or in polar day or night. An invalid moment, or one outside the
+    // years of the ephemeris, gives an empty result.
     static Panchang calculatePanchang(const QDateTime &moment, const std::optional<PanchangPlace> &place = {});
 
     // The limbs from tropical Sun and Moon longitudes, the ayanamsa to apply

@@ -24,7 +24,7 @@ namespace {
 enum Slot { Sun, Moon, Rahu, Ketu, Mars, Jupiter, Saturn, Mercury, Venus };
 const char *const kSlotNames[9] = {"Sun", "Moon", "Rahu", "Ketu", "Mars", "Jupiter", "Saturn", "Mercury", "Venus"};
 
-constexpr double kNodeSpeed = -0.0529;
+constexpr double kNodeSpeed = TransitCalculator::kNodeSpeed;
 
 
 QString twoDigits(int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); }
@@ -101,37 +101,14 @@ QCoro::Task<TransitCalculationService::FetchOutcome> TransitCalculationService::
 }
 
 TransitPositions TransitCalculationService::computeSiderealPositions(double jdUT) {
-    const double t = (jdUT - 2451545.0) / 36525.0;
-    const double ayanamsa = offlineAyanamsa(t);
-    // The ayanamsa grows by this much a day; the sidereal motion is the
-    // tropical one less that.
-    const double ayanamsaRate = (1.396971 + 2 * 0.000308 * t) / 36525.0;
-    auto sidereal = [&](ephem::Body b) {
-        const ephem::Position p = ephem::apparent(b, jdUT);
-        return TransitBody{norm360(p.longitude - ayanamsa), p.speed - ayanamsaRate};
-    };
-    TransitPositions out;
-    out[Sun] = sidereal(ephem::Body::Sun);
-    out[Moon] = sidereal(ephem::Body::Moon);
-    const double rahu = norm360(ephem::trueNode(jdUT) - ayanamsa);
-    out[Rahu] = {rahu, kNodeSpeed};
-    out[Ketu] = {norm360(rahu + 180), kNodeSpeed};
-    out[Mars] = sidereal(ephem::Body::Mars);
-    out[Jupiter] = sidereal(ephem::Body::Jupiter);
-    out[Saturn] = sidereal(ephem::Body::Saturn);
-    out[Mercury] = sidereal(ephem::Body::Mercury);
-    out[Venus] = sidereal(ephem::Body::Venus);
-    return out;
+    return TransitCalculator::siderealPositions(jdUT);
 }
 
 QList<Planet> TransitCalculationService::calculateLocalPlanets(const QDateTime &moment) {
     if (!moment.isValid()) return {};
-    const QDateTime utc = moment.toUTC();
-    const QDate d = utc.date();
-    const QTime tm = utc.time();
-    const double jd =
-        kpJulianDay(d.year(), d.month(), d.day(), tm.hour() + tm.minute() / 60.0 + tm.second() / 3600.0);
-    return planetsFromPositions(computeSiderealPositions(jd), moment.date().year());
+    if (!ephem::coversYear(moment.toUTC().date().year())) return {};
+    return planetsFromPositions(computeSiderealPositions(TransitCalculator::julianDayUT(moment)),
+                                moment.date().year());
 }
 
 QList<Planet> TransitCalculationService::planetsFromPositions(const TransitPositions &pos, int yearAsPassed) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "models/kundli_model.h"
+#include "utils/transit_calculator.h"
 
 #include <QCoroTask>
 #include <QDateTime>
@@ -23,14 +24,6 @@ struct TransitCalculationResult {
     QString sourceText;
 };
 
-// Sidereal longitude and daily motion of one transit body.
-struct TransitBody {
-    double longitude = 0;
-    double speed = 0;
-};
-
-// Nine bodies in the order Sun, Moon, Rahu, Ketu, Mars, Jupiter, Saturn, Mercury, Venus.
-using TransitPositions = std::array<TransitBody, 9>;
 
 // Sidereal positions of the nine grahas at any moment: from the transit-positions
 // service when asked and it answers in time, else from the local engine.
@@ -47,7 +40,8 @@ public:
     QCoro::Task<TransitCalculationResult> getTransitPositions(bool useServer, QDateTime moment);
 
     // Sun, Moon, Rahu, Ketu, Mars, Jupiter, Saturn, Mercury, Venus, houses
-    // counted from Aries. An invalid moment gives an empty list.
+    // counted from Aries. An invalid moment, or one outside the years of the
+    // ephemeris, gives an empty list.
     static QList<Planet> calculateLocalPlanets(const QDateTime &moment);
 
     // The local engine's positions at a Julian day of universal time.

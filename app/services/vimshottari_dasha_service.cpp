@@ -248,7 +248,7 @@ VimshottariCalculationResult VimshottariDashaService::_calculateLocal(double moo
                                                                       std::int64_t birthMs,
                                                                       std::int64_t nowMs) {
     const double L = moonLongitude;
-    const int k = std::clamp(static_cast<int>(std::floor(L / kNakshatraSpan)), 0, 26);
+    const int k = floorIndex(L / kNakshatraSpan, 27);
     const double p = L - k * kNakshatraSpan;
     const double r = std::clamp(kNakshatraSpan - p, 0.0, kNakshatraSpan);
     const auto &t = lordTable();
@@ -258,10 +258,10 @@ VimshottariCalculationResult VimshottariDashaService::_calculateLocal(double moo
     VimshottariCalculationResult res;
     res.nakshatraNumber = k + 1;
     res.nakshatraName = LocalKundliCalculator::nakshatraNames()[static_cast<size_t>(k)];
-    res.pada = std::clamp(static_cast<int>(std::floor(p / kPadaSpan)), 0, 3) + 1;
+    res.pada = floorIndex(p / kPadaSpan, 4) + 1;
     res.firstLord = first.name;
     res.moonLongitude = L;
-    res.moonSign = signName(static_cast<int>(std::floor(L / 30.0)) % 12);
+    res.moonSign = signName(floorIndex(posMod(L, 360.0) / 30.0, 12));
     res.moonDegree = posMod(L, 30.0);
     res.computedLocally = true;
 

@@ -1,16 +1,8 @@
 #include "utils/app_theme.h"
 
-#include "services/http_client.h"
-
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QFontDatabase>
-#include <QLoggingCategory>
 #include <QPalette>
-#include <QSaveFile>
-
-Q_LOGGING_CATEGORY(lcTheme, "vt.theme")
 
 namespace vt {
 
@@ -30,8 +22,6 @@ const QStringList &scriptFallbacks() {
         QStringLiteral("Noto Color Emoji"),     QStringLiteral("DejaVu Sans")};
     return list;
 }
-
-bool isWoff2(const QByteArray &data) { return data.startsWith("wOF2"); }
 
 } // namespace
 
@@ -59,44 +49,6 @@ QFont AppTheme::font(int pixelSize, int weight, bool italic) {
     return f;
 }
 
-int AppTheme::loadFontsFrom(const QString &folder) {
-    int n = 0;
-    const QDir dir(folder);
-    for (const QString &name : dir.entryList({QStringLiteral("*.woff2"), QStringLiteral("*.ttf")}, QDir::Files)) {
-        if (QFontDatabase::addApplicationFont(dir.filePath(name)) >= 0) ++n;
-    }
-    return n;
-}
-
-QList<std::pair<QString, QString>> AppTheme::poppinsDownloads() {
-    // Latin faces of the public font service, weights 300 to 700.
-    return {
-        {QStringLiteral("Poppins-300.woff2"), QStringLiteral("/s/poppins/v20/pxiByp8kv8JHgFVrLDz8Z1xlFQ.woff2")},
-        {QStringLiteral("Poppins-400.woff2"), QStringLiteral("/s/poppins/v20/pxiEyp8kv8JHgFVrJJfecg.woff2")},
-        {QStringLiteral("Poppins-500.woff2"), QStringLiteral("/s/poppins/v20/pxiByp8kv8JHgFVrLGT9Z1xlFQ.woff2")},
-        {QStringLiteral("Poppins-600.woff2"), QStringLiteral("/s/poppins/v20/pxiByp8kv8JHgFVrLEj6Z1xlFQ.woff2")},
-        {QStringLiteral("Poppins-700.woff2"), QStringLiteral("/s/poppins/v20/pxiByp8kv8JHgFVrLCz7Z1xlFQ.woff2")},
-    };
-}
-
-QCoro::Task<bool> AppTheme::ensurePoppins(Http &http, QString baseUrl, QString downloadFolder) {
-    if (poppinsLoaded()) co_return true;
-    // Kept from an earlier download?
-    if (loadFontsFrom(downloadFolder) > 0 && poppinsLoaded()) co_return true;
-    QDir().mkpath(downloadFolder);
-    for (const auto &[file, path] : poppinsDownloads()) {
-        const HttpResponse r = co_await http.get(QUrl(baseUrl + path), 15000);
-        if (!r.ok() || !isWoff2(r.body)) {
-            qCDebug(lcTheme) << "Font download failed:" << path << r.status << r.errorText;
-            continue;
-        }
-        QSaveFile out(QDir(downloadFolder).filePath(file));
-        if (out.open(QIODevice::WriteOnly) && out.write(r.body) == r.body.size()) out.commit();
-        QFontDatabase::addApplicationFontFromData(r.body);
-    }
-    co_return poppinsLoaded();
-}
-
 void AppTheme::installScriptFallbacks() {
     QFont::insertSubstitutions(kPoppins, scriptFallbacks());
     QFont::insertSubstitutions(QStringLiteral("Noto Sans"), scriptFallbacks().mid(0, 9) + scriptFallbacks().mid(10));
@@ -110,14 +62,32 @@ QString AppTheme::styleSheet() {
     s += QStringLiteral("QToolTip { color: white; background: %1; border: 1px solid %2; padding: 4px 8px;"
                         " border-radius: 6px; }\n")
              .arg(css(maroon), css(goldDeep));
-    // Raised buttons.
-    s += QStringLiteral("QPushButton[role=\"primary\"] { background: %1; color: white; border: none;"
-                        " border-radius: %2px; padding: 9px 18px; font-weight: 600; font-size: 15px; }\n"
-                        "QPushButton[role=\"primary\"]:hover { background: %3; }\n"
-                        "QPushButton[role=\"primary\"]:disabled { background: %4; }\n")
+    // Buttons of the one factory, by role; the two filled ones differ in colour only.
+    const auto filled = [](const char *role, QRgb fill, QRgb hover) {
+        return QStringLiteral("QPushButton[role=\"%1\"] { background: %2; color: white; border: none;"
+                              " border-radius: %3px; padding: 9px 18px; font-weight: 600; font-size: 15px; }\n"
+                              "QPushButton[role=\"%1\"]:hover { background: %4; }\n")
+            .arg(QLatin1String(role), css(fill))
+            .arg(radiusButton)
+            .arg(css(hover));
+    };
+    s += filled("primary", primary, primaryHover);
+    s += QStringLiteral("QPushButton[role=\"primary\"]:disabled { background: %1; }\n").arg(css(primaryDisabled));
+    s += filled("danger", danger, dangerHover);
+    s += QStringLiteral("QPushButton[role=\"secondary\"] { background: white; color: %1; border: 1.5px solid %1;"
+                        " border-radius: %2px; padding: 8px 16px; font-weight: 600; font-size: 14px; }\n"
+                        "QPushButton[role=\"secondary\"]:hover { background: %3; }\n")
              .arg(css(primary))
              .arg(radiusButton)
-             .arg(css(0xFFC9582C), css(0xFFD7B8A8));
+             .arg(css(amberPale));
+    s += QStringLiteral("QPushButton[role=\"text\"] { background: transparent; color: %1; border: none;"
+                        " padding: 8px 12px; font-weight: 600; font-size: 14px; border-radius: 8px; }\n"
+                        "QPushButton[role=\"text\"]:hover { background: %2; }\n")
+             .arg(css(primary), css(primaryTint));
+    s += QStringLiteral("QPushButton[role=\"link\"] { background: transparent; border: none; color: %1;"
+                        " font-weight: 700; font-size: 13px; padding: 2px 4px; }\n"
+                        "QPushButton[role=\"link\"]:hover { text-decoration: underline; }\n")
+             .arg(css(primary));
     // Input fields: filled white, outlined, focused in primary.
     s += QStringLiteral("QLineEdit, QTextEdit, QPlainTextEdit, QComboBox, QSpinBox, QDateEdit, QTimeEdit {"
                         " background: white; border: 1px solid %1; border-radius: %2px; padding: 8px 12px;"
@@ -131,17 +101,18 @@ QString AppTheme::styleSheet() {
     s += QStringLiteral("QScrollArea { background: transparent; border: none; }\n"
                         "QScrollArea > QWidget > QWidget { background: transparent; }\n"
                         "QScrollBar:vertical { background: transparent; width: 10px; margin: 2px; }\n"
-                        "QScrollBar::handle:vertical { background: rgba(120,80,60,90); border-radius: 3px;"
+                        "QScrollBar::handle:vertical { background: %1; border-radius: 3px;"
                         " min-height: 30px; }\n"
-                        "QScrollBar::handle:vertical:hover { background: rgba(120,80,60,150); }\n"
+                        "QScrollBar::handle:vertical:hover { background: %2; }\n"
                         "QScrollBar:horizontal { background: transparent; height: 10px; margin: 2px; }\n"
-                        "QScrollBar::handle:horizontal { background: rgba(120,80,60,90); border-radius: 3px;"
+                        "QScrollBar::handle:horizontal { background: %1; border-radius: 3px;"
                         " min-width: 30px; }\n"
                         "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }\n"
-                        "QScrollBar::add-page, QScrollBar::sub-page { background: none; }\n");
-    s += QStringLiteral("QProgressBar { background: rgba(181,69,27,40); border: none; max-height: 3px; }\n"
-                        "QProgressBar::chunk { background: %1; }\n")
-             .arg(css(primary));
+                        "QScrollBar::add-page, QScrollBar::sub-page { background: none; }\n")
+             .arg(css(scrollHandle), css(scrollHandleHover));
+    s += QStringLiteral("QProgressBar { background: %1; border: none; max-height: 3px; }\n"
+                        "QProgressBar::chunk { background: %2; }\n")
+             .arg(css(progressTrack), css(primary));
     return s;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 #include <QColor>
-#include <QCoroTask>
 #include <QFont>
 #include <QString>
 #include <QStringList>
@@ -8,8 +7,6 @@
 class QApplication;
 
 namespace vt {
-
-class Http;
 
 // The one visual theme: named colours, font roles, radii and spacings, and the
 // application style sheet built from them. Widgets use these names; a literal
@@ -51,6 +48,142 @@ struct AppTheme {
     static constexpr QRgb success = 0xFF16A34A;
     static constexpr QRgb danger = 0xFFDC2626;
     static constexpr QRgb white70 = 0xB3FFFFFF;
+    static constexpr QRgb white95 = 0xF2FFFFFF;
+    static constexpr QRgb maroonNight = 0xFF1A0204;
+
+    // Buttons.
+    static constexpr QRgb primaryHover = 0xFFC9582C;
+    static constexpr QRgb primaryDisabled = 0xFFD7B8A8;
+    static constexpr QRgb primaryTint = 0x18B5451B;  // text buttons on hover
+    static constexpr QRgb dangerHover = 0xFFE04444;
+
+    // Message boxes.
+    static constexpr QRgb errorFill = 0xFFFFEBEE;
+    static constexpr QRgb errorBorder = 0xFFEF9A9A;
+    static constexpr QRgb successFill = 0xFFE8F5E9;
+    static constexpr QRgb successBorder = 0xFFA5D6A7;
+    static constexpr QRgb successText = 0xFF1B5E20;
+
+    // Lines, shades and overlays.
+    static constexpr QRgb divider = 0xFFEADBC8;
+    static constexpr QRgb shadeTop = 0x73000000;     // header bands over a picture
+    static constexpr QRgb shadeBottom = 0xD9000000;
+    static constexpr QRgb heroShadeTop = 0x8C240004; // the auth hero picture
+    static constexpr QRgb heroShadeMiddle = 0x6E240004;
+    static constexpr QRgb heroShadeBottom = 0xF7140002;
+    static constexpr QRgb goldGlow = 0x66FFD54F;     // the large sparkle without a picture
+    static constexpr QRgb goldTint = 0x26FFD54F;     // tiles and badges on maroon
+    static constexpr QRgb goldBadge = 0x19FFD54F;
+    static constexpr QRgb scrollHandle = 0x5A78503C;
+    static constexpr QRgb scrollHandleHover = 0x9678503C;
+    static constexpr QRgb progressTrack = 0x28B5451B;
+    static constexpr QRgb toastShadow = 0x5A000000;
+    static constexpr QRgb heroCardShadow = 0x50380005;
+
+    // Reading pages (about, manual).
+    static constexpr QRgb textBrown = 0xFF5D3A1A;
+    static constexpr QRgb textBody = 0xFF33261F;
+    static constexpr QRgb textBodySoft = 0xFF4A3A2E;
+    static constexpr QRgb textSoft = 0xFF7A6E67;
+    static constexpr QRgb highlightFill = 0xFFFFF8E1;
+    static constexpr QRgb highlightBorder = 0xFFF2C66D;
+    static constexpr QRgb noticeFill = 0xFFFEF2F2;
+    static constexpr QRgb noticeBorder = 0xFFFCA5A5;
+    static constexpr QRgb noticeText = 0xFF7F1D1D;
+    static constexpr QRgb iconRust = 0xFFA0442A;
+    static constexpr QRgb goldPale = 0xFFFDE68A;
+    static constexpr QRgb goldHover = 0xFFFFE082;
+    static constexpr QRgb warmShadow = 0x19804020;
+
+    // A chosen row of a list of choices (the languages).
+    static constexpr QRgb choice = 0xFFEA580C;
+    static constexpr QRgb choiceFill = 0xFFFFF1E6;
+    static constexpr QRgb choiceBorder = 0xFFE5E1DC;
+    static constexpr QRgb textCaption = 0xFF8A8079;
+    static constexpr QRgb white85 = 0xD9FFFFFF;
+
+    // The splash screen and the root behind it.
+    static constexpr QRgb splashBg = 0xFF1A0503;
+    static constexpr QRgb splashTrack = 0x28FFFFFF;
+    static constexpr QRgb splashHint = 0xA6FFFFFF;
+    static constexpr QRgb textShadow = 0xA0000000;
+
+    static constexpr QRgb chipBorder = 0xFFE5DDD0;
+
+    // The user manual.
+    static constexpr QRgb manualAccent = 0xFF800020;
+    static constexpr QRgb manualAccentTint = 0x16800020;
+    static constexpr QRgb manualAccentLine = 0x5A800020;
+    static constexpr QRgb manualAccentWash = 0x14800020;
+    static constexpr QRgb manualSidebar = 0xFFF5F3F1;
+    static constexpr QRgb manualFooter = 0xFFF7F4F1;
+    static constexpr QRgb manualRule = 0xFFE3DEDA;
+    static constexpr QRgb manualLine = 0xFFEAE4DF;
+    static constexpr QRgb manualCard = 0xFFFCFAF8;
+    static constexpr QRgb manualCardBorder = 0xFFE6E0DA;
+    static constexpr QRgb manualIcon = 0xFF807872;
+    static constexpr QRgb manualIconSoft = 0xFF8A8480;
+    static constexpr QRgb manualIconFaint = 0xFFA09A96;
+    static constexpr QRgb manualText = 0xFF3A302C;
+    static constexpr QRgb manualBody = 0xFF4A403B;
+    static constexpr QRgb maroonHover = 0xFF5A0A12;
+
+    // Dialogs over the page.
+    static constexpr QRgb scrim = 0x96140402;
+    static constexpr QRgb goldVeil = 0x23FFD54F;
+    static constexpr QRgb goldHalo = 0x2DFFD54F;
+    static constexpr QRgb whiteTint = 0x19FFFFFF;
+    static constexpr QRgb whitePressed = 0x37FFFFFF;
+    static constexpr QRgb white80 = 0xCCFFFFFF;
+    static constexpr QRgb white82 = 0xD2FFFFFF;
+    static constexpr QRgb parchment = 0xFFFFFBF2;
+    static constexpr QRgb quoteBorder = 0xFFEFE2CC;
+    static constexpr QRgb successMist = 0xFFF0FDF4;
+    static constexpr QRgb amberWash = 0xFFFFFBEB;
+    static constexpr QRgb linkedIn = 0xFF0A66C2;
+    static constexpr QRgb linkedInHover = 0xFF0B5AA8;
+
+    // Transient messages.
+    static constexpr QRgb toastNeutral = 0xFF32231E;
+    static constexpr QRgb toastWarning = 0xFFF57C00;
+
+    // screens: the dashboard, More hub, notifications, profile, drawer and sidebar.
+    static constexpr QRgb white90 = 0xE6FFFFFF;
+    static constexpr QRgb whiteWash = 0x16FFFFFF;
+    static constexpr QRgb maroonDusk = 0xFF1E0306;
+    static constexpr QRgb maroonTab = 0xFF6B0F1A;
+    static constexpr QRgb noticeLine = 0xFFE5DDD0;
+    static constexpr QRgb aiCardTop = 0xFF3B0A14;
+    static constexpr QRgb aiCardBottom = 0xFF1E0509;
+    static constexpr QRgb cardLine = 0xFFEBDDCB;
+    static constexpr QRgb dividerWarm = 0xFFEFE4D6;
+    static constexpr QRgb drawerLine = 0xFFE6D5C3;
+    static constexpr QRgb goldCream = 0xFFFFF3D6;
+    static constexpr QRgb goldEdge = 0x78FFD54F;
+    static constexpr QRgb goldWash = 0x14FFD54F;
+    static constexpr QRgb goldChip = 0x28FFD54F;
+    static constexpr QRgb goldRim = 0xA0FFD54F;
+    static constexpr QRgb maroonShadow = 0x46380005;
+    static constexpr QRgb primaryWash = 0x1CB5451B;
+    static constexpr QRgb whiteHover = 0x1EFFFFFF;
+    static constexpr QRgb goldAntique = 0xFFC29343;
+    static constexpr QRgb goldMist = 0xFFFFF7E6;
+    static constexpr QRgb goldSand = 0xFFFDEBC8;
+    static constexpr QRgb amberDeep = 0xFF92400E;
+    static constexpr QRgb sky = 0xFF0284C7;
+    static constexpr QRgb skyBright = 0xFF0EA5E9;
+    static constexpr QRgb maroonShade = 0xFF260107;
+    static constexpr QRgb fuchsia = 0xFFC026D3;
+    static constexpr QRgb slate = 0xFF334155;
+    static constexpr QRgb purple = 0xFF9333EA;
+    static constexpr QRgb violet = 0xFF7C3AED;
+    static constexpr QRgb indigo = 0xFF4F46E5;
+    static constexpr QRgb pink = 0xFFDB2777;
+    static constexpr QRgb teal = 0xFF0F766E;
+    static constexpr QRgb mint = 0xFF69F0AE;
+    static constexpr QRgb coral = 0xFFFF8A80;
+    static constexpr QRgb successDeep = 0xFF166534;
+    static constexpr QRgb successPale = 0xFFDCFCE7;
 
     // Radii.
     static constexpr int radiusSmall = 8;
@@ -75,15 +208,8 @@ struct AppTheme {
     static QFont font(int pixelSize, int weight = QFont::Normal, bool italic = false);
     static QString iconFamily() { return QStringLiteral("Material Icons"); }
 
-    // Font loading. Files are the woff2 files of assets/fonts (or of the
-    // download folder); returns how many faces were registered.
-    static int loadFontsFrom(const QString &folder);
+    // Whether a Poppins face is registered (the font service loads them).
     static bool poppinsLoaded();
-    // When no Poppins face is loaded: download the faces through the Http seam
-    // into `downloadFolder` and load them. True when Poppins is available after.
-    static QCoro::Task<bool> ensurePoppins(Http &http, QString baseUrl, QString downloadFolder);
-    // The file names and remote paths of the downloaded faces.
-    static QList<std::pair<QString, QString>> poppinsDownloads();
 
     // The application style sheet and palette: the one place of widget defaults.
     static QString styleSheet();

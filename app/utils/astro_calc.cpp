@@ -6,7 +6,9 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTimeZone>
+#include <algorithm>
 #include <array>
+#include <climits>
 #include <cmath>
 
 namespace vt {
@@ -230,31 +232,17 @@ void civilFromDays(std::int64_t z, int &year, int &month, int &day) {
     const std::int64_t mp = (5 * doy + 2) / 153;
     day = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
     month = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    year = static_cast<int>(yoe + era * 400 + (month <= 2));
+    // Beyond the int range the year saturates instead of wrapping into a
+    // plausible one.
+    year = static_cast<int>(std::clamp<std::int64_t>(yoe + era * 400 + (month <= 2), INT_MIN, INT_MAX));
 }
 
-CivilDateTime CivilDateTime::rolled(std::int64_t year, std::int64_t month, std::int64_t day,
-                                    std::int64_t hour, std::int64_t minute, std::int64_t second,
-                                    std::int64_t msec) {
-    const std::int64_t m0 = month - 1;
-    const std::int64_t y = year + (m0 >= 0 ? m0 / 12 : -((-m0 + 11) / 12));
-    const int m = static_cast<int>(posMod(m0, std::int64_t{12})) + 1;
-    const std::int64_t days = daysFromCivil(y, m, 1) + (day - 1);
-    const std::int64_t ms = days * 86400000 + ((hour * 60 + minute) * 60 + second) * 1000 + msec;
-    return fromEpochMs(ms);
-}
+namespace {
+std::int64_t floorDiv64(std::int64_t a, std::int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
-CivilDateTime CivilDateTime::fromQDateTime(const QDateTime &dt) {
-    const QDate d = dt.date();
-    const QTime t = dt.time();
-    // Qt has no year 0: its year -1 is astronomical year 0.
-    const int y = d.year() < 0 ? d.year() + 1 : d.year();
-    return rolled(y, d.month(), d.day(), t.hour(), t.minute(), t.second(), t.msec());
-}
-
-CivilDateTime CivilDateTime::fromEpochMs(std::int64_t ms) {
-    const std::int64_t days = ms >= 0 ? ms / 86400000 : -((-ms + 86399999) / 86400000);
-    std::int64_t rest = ms - days * 86400000;
+CivilDateTime fromDaysAndMs(std::int64_t days, std::int64_t ms) {
+    days += floorDiv64(ms, 86400000);
+    std::int64_t rest = ms - floorDiv64(ms, 86400000) * 86400000;
     CivilDateTime c;
     civilFromDays(days, c.year, c.month, c.day);
     c.hour = static_cast<int>(rest / 3600000);
@@ -265,6 +253,33 @@ CivilDateTime CivilDateTime::fromEpochMs(std::int64_t ms) {
     c.msec = static_cast<int>(rest % 1000);
     return c;
 }
+
+// Fields are held to this before rolling so that no sum below overflows; a
+// date that far out only has to stay far out.
+constexpr std::int64_t kFieldLimit = 1'000'000'000'000;
+} // namespace
+
+CivilDateTime CivilDateTime::rolled(std::int64_t year, std::int64_t month, std::int64_t day,
+                                    std::int64_t hour, std::int64_t minute, std::int64_t second,
+                                    std::int64_t msec) {
+    const auto held = [](std::int64_t v) { return std::clamp(v, -kFieldLimit, kFieldLimit); };
+    const std::int64_t m0 = held(month) - 1;
+    const std::int64_t y = held(year) + floorDiv64(m0, 12);
+    const int m = static_cast<int>(posMod(m0, std::int64_t{12})) + 1;
+    const std::int64_t days = daysFromCivil(y, m, 1) + (held(day) - 1);
+    const std::int64_t ms = ((held(hour) * 60 + held(minute)) * 60 + held(second)) * 1000 + held(msec);
+    return fromDaysAndMs(days, ms);
+}
+
+CivilDateTime CivilDateTime::fromQDateTime(const QDateTime &dt) {
+    const QDate d = dt.date();
+    const QTime t = dt.time();
+    // Qt has no year 0: its year -1 is astronomical year 0.
+    const int y = d.year() < 0 ? d.year() + 1 : d.year();
+    return rolled(y, d.month(), d.day(), t.hour(), t.minute(), t.second(), t.msec());
+}
+
+CivilDateTime CivilDateTime::fromEpochMs(std::int64_t ms) { return fromDaysAndMs(0, ms); }
 
 std::int64_t CivilDateTime::epochMs() const {
     return daysFromCivil(year, month, day) * 86400000 +

@@ -1,9 +1,13 @@
 #include "utils/astro_doshas.h"
 
-#include "services/clock.h"
-#include "services/transit_calculation_service.h"
+#include "utils/astro_calc.h"
 #include "utils/astro_dignity.h"
+#include "utils/clock.h"
+#include "utils/ephemeris.h"
 #include "utils/numeric.h"
+#include "utils/transit_calculator.h"
+
+#include <cmath>
 
 namespace vt {
 
@@ -25,9 +29,11 @@ bool strictlyInside(int s, int from, int to) {
 
 int AstroDoshas::saturnSignAt(const QDateTime &moment) {
     if (!moment.isValid()) return 0;
-    for (const auto &p : TransitCalculationService::calculateLocalPlanets(moment))
-        if (p.name == QLatin1String("Saturn")) return dignity::validSign(p.signNo) ? p.signNo : 0;
-    return 0;
+    if (!ephem::coversYear(moment.toUTC().date().year())) return 0;
+    // Saturn is the seventh of the transit bodies; its sign as the chart engine reads a longitude.
+    const double l = norm360(TransitCalculator::siderealPositions(TransitCalculator::julianDayUT(moment))[6].longitude);
+    const int sign = static_cast<int>(std::floor(l / 30.0)) % 12 + 1;
+    return dignity::validSign(sign) ? sign : 0;
 }
 
 QList<DoshaResult> AstroDoshas::calculateDoshas(const KundliResult &result, const Clock &clock) {

@@ -223,7 +223,7 @@ QList<PlanetShadbala> AstroShadbala::calculate(const KundliResult &chart) {
                                 : (house == 2 || house == 5 || house == 8 || house == 11) ? 30
                                                                                            : 15;
 
-        const int part = std::clamp(static_cast<int>(std::floor(d * 3 / 30)), 0, 2);
+        const int part = floorIndex(d * 3 / 30, 3);
         double drekkana = 0;
         if ((part == 0 && (pl == Sun || pl == Mars || pl == Jupiter)) || (part == 1 && (pl == Moon || pl == Venus)) ||
             (part == 2 && (pl == Mercury || pl == Saturn)))

@@ -793,7 +793,7 @@ QList<PlanetD1D60Comparison> AstroYogas::calculateD1D60Comparison(const KundliRe
         const bool good60 = isKendra(r.d60House) || r.d60House == 5 || r.d60House == 9;
 
         const double deg = std::isfinite(P->degree) ? P->degree : 0.0;
-        const int w = std::clamp(static_cast<int>(std::floor(deg / 0.5)), 0, 59);
+        const int w = floorIndex(deg / 0.5, 60);
         const VargaDeity &deity = AstroDeities::d60Row((posMod(s, 2) == 1 ? w : 59 - w) + 1);
         r.d60Deity = deity.name;
         r.d60DeityNature = deity.nature;

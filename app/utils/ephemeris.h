@@ -11,6 +11,15 @@ struct Position {
     double speed = 0;     // true geocentric daily motion, degrees per day (negative: retrograde)
 };
 
+// The years (astronomical numbering, year 0 = 1 BC) that the engines compute
+// charts for: the span of the delta T polynomials (Espenak & Meeus, -1999 to
+// 3000), which lies inside the spans of the series (VSOP87 and ELP/MPP02,
+// a few thousand years around 2000). Far outside it the series diverge; from
+// about year 80 600 the Moon comes out as NaN.
+constexpr int kFirstYear = -1999;
+constexpr int kLastYear = 3000;
+constexpr bool coversYear(long long year) { return year >= kFirstYear && year <= kLastYear; }
+
 // jdUT: Julian day in Universal Time.
 Position apparent(Body body, double jdUT);
 

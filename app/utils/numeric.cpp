@@ -1,5 +1,6 @@
 #include "utils/numeric.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -74,6 +75,11 @@ QString numText(double x) {
         out += std::to_string(std::abs(n - 1));
     }
     return QString::fromLatin1(out.data(), static_cast<qsizetype>(out.size()));
+}
+
+int floorIndex(double x, int count) {
+    if (!std::isfinite(x) || count < 1) return 0;
+    return static_cast<int>(std::clamp(std::floor(x), 0.0, static_cast<double>(count - 1)));
 }
 
 double posMod(double a, double m) {

@@ -26,6 +26,10 @@ inline std::int64_t posMod(std::int64_t a, std::int64_t m) {
 }
 double posMod(double a, double m);
 
+// floor(x) as a table index 0..count-1: clamped into the table, and 0 for a
+// non-finite x (a plain cast of NaN or of a huge value is undefined).
+int floorIndex(double x, int count);
+
 // Division rounding towards negative infinity.
 inline int floorDiv(int a, int b) {
     const int q = a / b;

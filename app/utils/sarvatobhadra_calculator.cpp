@@ -2,6 +2,7 @@
 
 #include "utils/astro_dignity.h"
 #include "utils/astro_nakshatras.h"
+#include "utils/numeric.h"
 
 #include <algorithm>
 #include <cmath>
@@ -291,7 +292,7 @@ QList<SbcSensitivePoint> SarvatobhadraCalculator::calculateSensitivePoints(const
 
     int moonSign = 1;
     if (moon && dignity::validSign(moon->signNo)) moonSign = moon->signNo;
-    else if (moonLon) moonSign = static_cast<int>(std::floor(std::fmod(moonDeg, 360.0) / 30.0)) + 1;
+    else if (moonLon) moonSign = floorIndex(posMod(moonDeg, 360.0) / 30.0, 12) + 1;
     moonSign = dignity::clamp12(moonSign);
     for (const auto &rowCells : grid()) {
         const auto it = std::find_if(rowCells.begin(), rowCells.end(), [&](const SbcCell &c) {

@@ -1,14 +1,29 @@
-#include <QApplication>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-// Shared main: a QApplication on the offscreen platform, fixed zone unless the
-// test sets one itself.
+#if defined(VT_TEST_MAIN_GUI)
+#include <QApplication>
+using TestApplication = QApplication;
+#else
+#include <QCoreApplication>
+using TestApplication = QCoreApplication;
+#endif
+#if defined(VT_TEST_MAIN_SERVICES)
+#include "services/app_update_service.h"
+#endif
+
+// Shared main: the engine and pure-service tests run on a QCoreApplication,
+// the view tests on a QApplication on the offscreen platform; a fixed zone
+// unless the test sets one itself.
 int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("TZ")) qputenv("TZ", "UTC");
     ::testing::InitGoogleMock(&argc, argv);
-    QApplication app(argc, argv);
+    TestApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("VeltranaTests"));
+#if defined(VT_TEST_MAIN_SERVICES)
+    // The fake server answers on plain http at 127.0.0.1.
+    vt::update::allowLoopbackUpdateAddressesForTests(true);
+#endif
     return RUN_ALL_TESTS();
 }

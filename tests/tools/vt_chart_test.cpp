@@ -71,7 +71,8 @@ TEST(VtChartTool, HelpDocumentsTheOutput) {
                             "ascendant_degree", "planets", "full_degree", "nakshatra_pada", "retrograde", "combust",
                             "is_atichari", "daily_speed", "dashas", "start_date", "end_date", "balance", "_engine_used",
                             "--with", "--now", "--transit-at", "vimshottari", "dasha_systems", "moola_dasha",
-                            "transit", "panchang", "kp", "strengths"})
+                            "transit", "panchang", "kp", "strengths", "-90 to 90", "-180 to 180", "-14 to 14",
+                            "-1999 to 3000"})
         EXPECT_TRUE(r.out.contains(key)) << key;
 }
 
@@ -83,13 +84,26 @@ TEST(VtChartTool, Errors) {
     for (const QStringList &args : {QStringList{"--dob", "1990-08-15", "--tob", "10:00", "--lat", "1"},
                                     QStringList{"--dob", "1990-08-15", "--tob", "10:00", "--lat", "north", "--lon", "2"},
                                     QStringList{"--dob", "1990-08-15", "--tob", "10:00", "--lat", "1", "--lon", "2", "--zone", "5"},
-                                    QStringList{"--dob"}}) {
+                                    QStringList{"--dob"},
+                                    // numbers and dates the engines cannot compute
+                                    QStringList{"--dob", "1990-08-15", "--tob", "10:00", "--lat", "nan", "--lon", "2"},
+                                    QStringList{"--dob", "1990-08-15", "--tob", "10:00", "--lat", "1", "--lon", "inf"},
+                                    QStringList{"--dob", "1990-08-15", "--tob", "10:00", "--lat", "91", "--lon", "2"},
+                                    QStringList{"--dob", "1990-08-15", "--tob", "10:00", "--lat", "1", "--lon", "-180.5"},
+                                    QStringList{"--dob", "1990-08-15", "--tob", "10:00", "--lat", "1", "--lon", "2", "--tz", "99"},
+                                    QStringList{"--dob", "1990-08-15", "--tob", "10:00", "--lat", "1", "--lon", "2", "--tz", "-99"},
+                                    QStringList{"--dob", "123456789-01-01", "--tob", "10:00", "--lat", "1", "--lon", "2"},
+                                    QStringList{"--dob", "01-01-80608", "--tob", "10:00", "--lat", "1", "--lon", "2"},
+                                    QStringList{"--dob", "1990-08-15", "--tob", "10:00", "--lat", "1", "--lon", "2",
+                                                "--with", "transit", "--transit-at", "9999-01-01 00:00:00"}}) {
         SCOPED_TRACE(args.join(' ').toStdString());
         const ToolRun r = vtChart(args);
         EXPECT_EQ(r.exitCode, 2);
         EXPECT_TRUE(r.out.isEmpty());
         EXPECT_TRUE(r.err.startsWith("vt-chart: "));
     }
+    const ToolRun edge = vtChart({"--dob", "1990-08-15", "--tob", "10:00", "--lat", "-90", "--lon", "180", "--tz", "-14"});
+    EXPECT_EQ(edge.exitCode, 0) << edge.err.constData();
 }
 
 TEST(VtChartTool, WithAddsEachCalculatorAfterTheChart) {

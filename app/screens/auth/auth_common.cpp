@@ -2,8 +2,12 @@
 
 #include "utils/app_theme.h"
 #include "utils/json_read.h"
+#include "widgets/buttons.h"
 #include "widgets/card.h"
+#include "widgets/header_band.h"
 #include "widgets/material_icons.h"
+#include "widgets/notice_box.h"
+#include "widgets/scroll_page.h"
 #include "widgets/ui_text.h"
 
 #include <QAction>
@@ -16,9 +20,7 @@
 #include <QPainterPath>
 #include <QRegularExpression>
 #include <QResizeEvent>
-#include <QScrollArea>
 #include <QStackedWidget>
-#include <QTimerEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -99,11 +101,11 @@ HeroPane::HeroPane(std::optional<QPixmap> picture, const QString &title, const Q
     col->addLayout(top);
     if (!m_picture) {
         col->addStretch(1);
-        col->addWidget(icons::label(QStringLiteral("auto_awesome"), 96, AppTheme::color(0x66FFD54F)), 0,
+        col->addWidget(icons::label(QStringLiteral("auto_awesome"), 96, AppTheme::color(AppTheme::goldGlow)), 0,
                        Qt::AlignHCenter);
     }
     col->addStretch(2);
-    col->addWidget(ui::plainLabel(title, {.px = 40, .weight = 800, .color = 0xFFFFFFFF}));
+    col->addWidget(ui::plainLabel(title, {.px = 40, .weight = 800, .color = AppTheme::onPrimary}));
     col->addWidget(ui::plainLabel(subtitle, {.px = 17, .weight = 500, .color = AppTheme::gold, .wrap = true}));
     col->addSpacing(14);
     for (const Feature &f : features) {
@@ -113,9 +115,9 @@ HeroPane::HeroPane(std::optional<QPixmap> picture, const QString &title, const Q
         tile->setFixedSize(34, 34);
         tile->setAlignment(Qt::AlignCenter);
         tile->setPixmap(icons::pixmap(f.icon, AppTheme::color(AppTheme::gold), 18, devicePixelRatioF()));
-        tile->setStyleSheet(QStringLiteral("background: rgba(255,213,79,38); border-radius: 10px;"));
+        tile->setStyleSheet(QStringLiteral("background: %1; border-radius: 10px;").arg(AppTheme::css(AppTheme::goldTint)));
         row->addWidget(tile);
-        auto *l = ui::plainLabel(f.text, {.px = 14, .weight = 500, .color = 0xF2FFFFFF, .wrap = true});
+        auto *l = ui::plainLabel(f.text, {.px = 14, .weight = 500, .color = AppTheme::white95, .wrap = true});
         l->setObjectName(QStringLiteral("featureLine"));
         row->addWidget(l, 1);
         col->addLayout(row);
@@ -129,60 +131,23 @@ void HeroPane::paintEvent(QPaintEvent *) {
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRectF r = rect();
     if (m_picture && !m_picture->isNull()) {
-        const QSizeF s = m_picture->size().scaled(size(), Qt::KeepAspectRatioByExpanding);
+        // The lower band of the picture carries its own wordmark, which would
+        // stand behind the feature lines: only the part above it is shown.
+        const QRectF source(0, 0, m_picture->width(), m_picture->height() * kHeroPictureShown);
+        const QSizeF s = source.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
         const QRectF target((r.width() - s.width()) / 2, (r.height() - s.height()) / 2, s.width(), s.height());
-        p.drawPixmap(target, *m_picture, m_picture->rect());
+        p.drawPixmap(target, *m_picture, source);
     } else {
         p.fillRect(r, AppTheme::color(AppTheme::maroonDeep));
     }
     QLinearGradient g(r.topLeft(), r.bottomLeft());
-    g.setColorAt(0, QColor(0x24, 0x00, 0x04, 140));
-    g.setColorAt(0.45, QColor(0x24, 0x00, 0x04, 110));
-    g.setColorAt(1, QColor(0x14, 0x00, 0x02, 235));
+    // Nearly opaque where the texts stand, so nothing of the picture's own
+    // lettering shows through behind them.
+    g.setColorAt(0, AppTheme::color(AppTheme::heroShadeTop));
+    g.setColorAt(0.4, AppTheme::color(AppTheme::heroShadeMiddle));
+    g.setColorAt(0.58, AppTheme::color(AppTheme::heroShadeBottom));
+    g.setColorAt(1, AppTheme::color(AppTheme::heroShadeBottom));
     p.fillRect(r, g);
-}
-
-// --- Busy button ------------------------------------------------------------------
-
-BusyButton::BusyButton(const QString &text, const QString &icon, QWidget *parent)
-    : QPushButton(parent), m_text(text), m_icon(icon.isEmpty() ? QIcon() : icons::icon(icon, Qt::white, 20)) {
-    setText(m_text);
-    setIcon(m_icon);
-    setProperty("role", "primary");
-    setCursor(Qt::PointingHandCursor);
-    setMinimumHeight(48);
-}
-
-void BusyButton::setBusy(bool busy) {
-    if (busy == m_busy) return;
-    m_busy = busy;
-    setEnabled(!busy);
-    setText(busy ? QString() : m_text);
-    setIcon(busy ? QIcon() : m_icon);
-    if (busy) m_timer = startTimer(30);
-    else if (m_timer) {
-        killTimer(m_timer);
-        m_timer = 0;
-    }
-    update();
-}
-
-void BusyButton::timerEvent(QTimerEvent *) {
-    m_angle = (m_angle + 12) % 360;
-    update();
-}
-
-void BusyButton::paintEvent(QPaintEvent *e) {
-    QPushButton::paintEvent(e);
-    if (!m_busy) return;
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    QPen pen(Qt::white, 2.4);
-    pen.setCapStyle(Qt::RoundCap);
-    p.setPen(pen);
-    const int d = 20;
-    const QRectF ring(width() / 2.0 - d / 2.0, height() / 2.0 - d / 2.0, d, d);
-    p.drawArc(ring, -m_angle * 16, 270 * 16);
 }
 
 // --- Fields and boxes ----------------------------------------------------------------
@@ -202,59 +167,19 @@ Field makeField(const QString &label, const QString &hint, const QString &icon, 
     if (password) {
         f.eye = f.edit->addAction(QIcon(), QLineEdit::TrailingPosition);
         f.eye->setObjectName(QStringLiteral("passwordEye"));
-        setPasswordHidden(f, true);
+        const AuthView start = authView({}, false);
+        setPasswordHidden(f, start.passwordHidden, start.eyeIcon, start.eyeTooltip);
     }
     col->addWidget(f.edit);
     return f;
 }
 
-void setPasswordHidden(Field &f, bool hidden) {
+void setPasswordHidden(const Field &f, bool hidden, const QString &eyeIcon, const QString &eyeTooltip) {
     f.edit->setEchoMode(hidden ? QLineEdit::Password : QLineEdit::Normal);
     if (f.eye) {
-        f.eye->setIcon(icons::icon(hidden ? QStringLiteral("visibility") : QStringLiteral("visibility_off"),
-                                   AppTheme::color(AppTheme::textMuted), 20));
-        f.eye->setToolTip(hidden ? QStringLiteral("Show password") : QStringLiteral("Hide password"));
+        f.eye->setIcon(icons::icon(eyeIcon, AppTheme::color(AppTheme::textMuted), 20));
+        f.eye->setToolTip(eyeTooltip);
     }
-}
-
-QWidget *errorBox(QLabel **text) {
-    auto *box = new QFrame;
-    box->setObjectName(QStringLiteral("errorBox"));
-    box->setStyleSheet(QStringLiteral("#errorBox { background: #FFEBEE; border: 1px solid #EF9A9A; border-radius: 10px; }"));
-    auto *row = new QHBoxLayout(box);
-    row->setContentsMargins(12, 10, 12, 10);
-    row->setSpacing(10);
-    row->addWidget(icons::label(QStringLiteral("error_outline"), 20, AppTheme::color(AppTheme::error)), 0, Qt::AlignTop);
-    *text = ui::plainLabel(QString(), {.px = 13, .weight = 500, .color = AppTheme::error, .wrap = true});
-    (*text)->setObjectName(QStringLiteral("errorText"));
-    row->addWidget(*text, 1);
-    box->hide();
-    return box;
-}
-
-QPushButton *outlinedButton(const QString &text, const QString &icon) {
-    auto *b = new QPushButton(QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")));
-    b->setIcon(icons::icon(icon, AppTheme::color(AppTheme::primary), 20));
-    b->setCursor(Qt::PointingHandCursor);
-    b->setMinimumHeight(46);
-    b->setStyleSheet(QStringLiteral("QPushButton { background: white; color: %1; border: 1.5px solid %1;"
-                                    " border-radius: %2px; padding: 8px 16px; font-weight: 600; font-size: 14px; }"
-                                    "QPushButton:hover { background: %3; }")
-                         .arg(AppTheme::css(AppTheme::primary))
-                         .arg(AppTheme::radiusButton)
-                         .arg(AppTheme::css(AppTheme::amberPale)));
-    return b;
-}
-
-QPushButton *linkButton(const QString &text) {
-    auto *b = new QPushButton(text);
-    b->setCursor(Qt::PointingHandCursor);
-    b->setFlat(true);
-    b->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; color: %1;"
-                                    " font-weight: 700; font-size: 13px; padding: 2px 4px; }"
-                                    "QPushButton:hover { text-decoration: underline; }")
-                         .arg(AppTheme::css(AppTheme::primary)));
-    return b;
 }
 
 QWidget *emblem(int diameter) {
@@ -286,11 +211,9 @@ QWidget *wrapCentered(QWidget *card, int maxWidth) {
 // The dark band on top of the mobile layouts, with the back button at the left
 // and the devotional label centred.
 QWidget *headerBand(QToolButton *back, const QString &title, const QString &subtitle, bool withEmblem) {
-    auto *band = new QFrame;
+    auto *band = new HeaderBand(
+        {.from = AppTheme::maroonDeep, .to = AppTheme::maroonBanner, .shade = false, .bottomRadius = 28});
     band->setObjectName(QStringLiteral("authHeader"));
-    band->setStyleSheet(QStringLiteral("#authHeader { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1,"
-                                       " stop:1 %2); border-bottom-left-radius: 28px; border-bottom-right-radius: 28px; }")
-                            .arg(AppTheme::css(AppTheme::maroonDeep), AppTheme::css(AppTheme::maroonBanner)));
     auto *col = new QVBoxLayout(band);
     col->setContentsMargins(12, 10, 12, 26);
     col->setSpacing(6);
@@ -306,7 +229,7 @@ QWidget *headerBand(QToolButton *back, const QString &title, const QString &subt
         col->addWidget(emblem(68), 0, Qt::AlignHCenter);
     }
     col->addSpacing(4);
-    col->addWidget(ui::plainLabel(title, {.px = 28, .weight = 800, .color = 0xFFFFFFFF, .align = Qt::AlignCenter}));
+    col->addWidget(ui::plainLabel(title, {.px = 28, .weight = 800, .color = AppTheme::onPrimary, .align = Qt::AlignCenter}));
     col->addWidget(ui::plainLabel(subtitle, {.px = 14, .weight = 500, .color = AppTheme::gold, .align = Qt::AlignCenter}));
     return band;
 }
@@ -319,24 +242,33 @@ Card *formCardFrame() {
     return card;
 }
 
-// --- Frame ----------------------------------------------------------------------------
+// --- View ------------------------------------------------------------------------------
 
-namespace {
-
-QScrollArea *scroller(QWidget *inner) {
-    auto *s = new QScrollArea;
-    s->setWidgetResizable(true);
-    s->setFrameShape(QFrame::NoFrame);
-    s->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    s->setWidget(inner);
-    return s;
+AuthView authView(const AuthState &s, bool emblemOnDesktop) {
+    AuthView v;
+    v.desktop = s.desktop;
+    v.cardEmblem = emblemOnDesktop && s.desktop;
+    v.error = s.error;
+    v.busy = s.busy;
+    v.passwordHidden = s.passwordHidden;
+    v.eyeIcon = s.passwordHidden ? QStringLiteral("visibility") : QStringLiteral("visibility_off");
+    v.eyeTooltip = s.passwordHidden ? QStringLiteral("Show password") : QStringLiteral("Hide password");
+    return v;
 }
 
-} // namespace
+void applyAuthView(const AuthView &v, const AuthParts &p) {
+    p.frame->showLayout(v.desktop);
+    if (p.cardEmblem) p.cardEmblem->setVisible(v.cardEmblem);
+    p.error->setMessage(v.error);
+    p.submit->setBusy(v.busy);
+    setPasswordHidden(*p.password, v.passwordHidden, v.eyeIcon, v.eyeTooltip);
+}
 
-AuthFrame::AuthFrame(QWidget *mobileHeader, QWidget *heroPane, QWidget *formCard, QWidget *desktopEmblem,
+// --- Frame ----------------------------------------------------------------------------
+
+AuthFrame::AuthFrame(QWidget *mobileHeader, QWidget *heroPane, QWidget *formCard, QToolButton *desktopBack,
                      QWidget *parent)
-    : QWidget(parent), m_card(formCard), m_emblem(desktopEmblem) {
+    : QWidget(parent), m_card(formCard) {
     setAttribute(Qt::WA_StyledBackground, true);
     setStyleSheet(QStringLiteral("vt--auth--AuthFrame { background: %1; }").arg(AppTheme::css(AppTheme::cream)));
     auto *outer = new QVBoxLayout(this);
@@ -345,34 +277,40 @@ AuthFrame::AuthFrame(QWidget *mobileHeader, QWidget *heroPane, QWidget *formCard
     outer->addWidget(m_stack);
 
     // Mobile: the header band, then the card, all scrolling.
-    auto *mobileInner = new QWidget;
-    auto *mcol = new QVBoxLayout(mobileInner);
-    mcol->setContentsMargins(0, 0, 0, 24);
-    mcol->setSpacing(0);
+    auto *mobile = new ScrollPage({.margins = {0, 0, 0, 24}});
+    QVBoxLayout *mcol = mobile->contentLayout();
     mcol->addWidget(mobileHeader);
     auto *mslotHost = new QWidget;
     m_mobileSlot = new QVBoxLayout(mslotHost);
     m_mobileSlot->setContentsMargins(16, 18, 16, 0);
     mcol->addWidget(mslotHost);
     mcol->addStretch(1);
-    m_stack->addWidget(scroller(mobileInner));
+    m_stack->addWidget(mobile);
 
-    // Desktop: two panes, 5 to 4.
+    // Desktop: two panes, 5 to 4; the back button above the scrolling form.
     auto *desk = new QWidget;
     auto *drow = new QHBoxLayout(desk);
     drow->setContentsMargins(0, 0, 0, 0);
     drow->setSpacing(0);
     drow->addWidget(heroPane, 5);
-    auto *rightInner = new QWidget;
-    m_desktopSlot = new QVBoxLayout(rightInner);
-    m_desktopSlot->setContentsMargins(32, 32, 32, 32);
-    auto *right = scroller(rightInner);
-    drow->addWidget(right, 4);
+    auto *rightPane = new QWidget;
+    auto *rcol = new QVBoxLayout(rightPane);
+    rcol->setContentsMargins(0, 0, 0, 0);
+    rcol->setSpacing(0);
+    auto *top = new QHBoxLayout;
+    top->setContentsMargins(16, 12, 16, 0);
+    top->addWidget(desktopBack);
+    top->addStretch(1);
+    rcol->addLayout(top);
+    auto *right = new ScrollPage({.margins = {32, 8, 32, 32}});
+    m_desktopSlot = right->contentLayout();
+    rcol->addWidget(right, 1);
+    drow->addWidget(rightPane, 4);
     m_stack->addWidget(desk);
-    place(false);
+    showLayout(false);
 }
 
-void AuthFrame::place(bool desktop) {
+void AuthFrame::showLayout(bool desktop) {
     if (m_placed && desktop == m_desktop) return;
     m_placed = true;
     m_desktop = desktop;
@@ -383,13 +321,13 @@ void AuthFrame::place(bool desktop) {
     if (desktop) slot->addStretch(1);
     slot->addWidget(m_card);
     if (desktop) slot->addStretch(1);
-    if (m_emblem) m_emblem->setVisible(desktop);
     m_stack->setCurrentIndex(desktop ? 1 : 0);
 }
 
 void AuthFrame::resizeEvent(QResizeEvent *e) {
     QWidget::resizeEvent(e);
-    place(isDesktopLayout(e->size().width()));
+    const bool desktop = isDesktopLayout(e->size().width());
+    if (desktop != m_desktop) emit layoutWanted(desktop);
 }
 
 } // namespace vt::auth

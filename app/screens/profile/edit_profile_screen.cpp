@@ -7,6 +7,7 @@
 #include "utils/json_read.h"
 #include "widgets/async_guard.h"
 #include "widgets/bottom_sheet.h"
+#include "widgets/buttons.h"
 #include "widgets/card.h"
 #include "widgets/material_icons.h"
 #include "widgets/scaffold.h"
@@ -155,7 +156,7 @@ ModalOverlay *pickerDialog(QWidget *anchor, const QString &title, QWidget *picke
     col->addWidget(picker);
     auto *row = new QHBoxLayout;
     row->addStretch(1);
-    auto *cancel = auth::linkButton(ui::tr(QStringLiteral("Cancel")));
+    auto *cancel = makeButton(ButtonKind::Link, ui::tr(QStringLiteral("Cancel")));
     cancel->setObjectName(QStringLiteral("pickerCancel"));
     auto *ok = new QPushButton(ui::tr(QStringLiteral("OK")));
     ok->setObjectName(QStringLiteral("pickerOk"));
@@ -191,7 +192,7 @@ EditProfileScreen::EditProfileScreen(const AppServices &services, QWidget *paren
     auto *loading = new QWidget;
     loading->setObjectName(QStringLiteral("profileLoading"));
     auto *lc = new QVBoxLayout(loading);
-    auto *ring = new auth::BusyButton(QString(), QStringLiteral("person"));
+    auto *ring = new BusyButton(QString(), QStringLiteral("person"));
     ring->setBusy(true);
     ring->setFixedSize(44, 44);
     ring->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: none; border-radius: 22px; }")
@@ -395,10 +396,10 @@ void EditProfileScreen::buildPage() {
     bcol->addWidget(m_successBox);
     bcol->addWidget(m_errorBox);
     auto *brow2 = new QHBoxLayout;
-    m_retry = auth::outlinedButton(ui::tr(QStringLiteral("Try Again")), QStringLiteral("refresh"));
+    m_retry = makeButton(ButtonKind::Secondary, ui::tr(QStringLiteral("Try Again")), QStringLiteral("refresh"));
     m_retry->setObjectName(QStringLiteral("retryLoad"));
     connect(m_retry, &QPushButton::clicked, this, [this] { loadProfile(); });
-    m_save = new auth::BusyButton(ui::tr(QStringLiteral("💾 Save Changes")), QString());
+    m_save = new BusyButton(ui::tr(QStringLiteral("💾 Save Changes")), QString());
     m_save->setObjectName(QStringLiteral("saveProfile"));
     connect(m_save, &QPushButton::clicked, this, [this] { saveProfile(); });
     brow2->addWidget(m_retry);

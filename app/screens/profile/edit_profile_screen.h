@@ -24,9 +24,7 @@ class QTabWidget;
 // failed read can never overwrite the server's profile with blanks.
 namespace vt {
 
-namespace auth {
 class BusyButton;
-}
 
 struct ProfileForm {
     QString fullName, phone, gender, dob, tob, birthPlace, address, city, state, pincode;
@@ -110,7 +108,7 @@ private:
     QComboBox *m_gender = nullptr;
     QLabel *m_initial = nullptr, *m_name = nullptr, *m_email = nullptr, *m_plan = nullptr, *m_since = nullptr;
     QLabel *m_successBox = nullptr, *m_errorBox = nullptr;
-    auth::BusyButton *m_save = nullptr;
+    BusyButton *m_save = nullptr;
     QPushButton *m_retry = nullptr;
 };
 

@@ -5,11 +5,11 @@
 #include "widgets/card.h"
 #include "widgets/material_icons.h"
 #include "widgets/scaffold.h"
+#include "widgets/scroll_page.h"
 #include "widgets/ui_text.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace vt {
@@ -92,18 +92,8 @@ QWidget *infoPageFrame(QWidget *page, const QString &title, QWidget *column) {
     bar->setLeading(AppBar::Leading::Back);
     bar->setTitleText(title);
     frame->setAppBar(bar);
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: %1; }").arg(AppTheme::css(AppTheme::hubBg)));
-    auto *holder = new QWidget;
-    auto *row = new QHBoxLayout(holder);
-    row->setContentsMargins(24, 24, 24, 32);
-    column->setMaximumWidth(860);
-    row->addStretch(1);
-    row->addWidget(column, 100);
-    row->addStretch(1);
-    scroll->setWidget(holder);
+    auto *scroll = new ScrollPage({.margins = {24, 24, 24, 32}, .maxContentWidth = 860, .background = AppTheme::hubBg});
+    scroll->contentLayout()->addWidget(column);
     frame->setBody(scroll);
     return frame;
 }

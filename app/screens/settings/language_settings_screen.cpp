@@ -9,13 +9,13 @@
 #include "widgets/layout_util.h"
 #include "widgets/material_icons.h"
 #include "widgets/scaffold.h"
+#include "widgets/scroll_page.h"
 #include "widgets/snackbar.h"
 #include "widgets/ui_text.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace vt {
@@ -112,7 +112,7 @@ LanguageSettingsScreen::LanguageSettingsScreen(const AppServices &services, QWid
     hl->addLayout(hrow);
     hl->addWidget(ui::tlabel(QStringLiteral("All content — horoscopes, panchang, puja details, articles — will be "
                                             "translated automatically."),
-                             {.px = 12, .color = 0xD9FFFFFF, .wrap = true}));
+                             {.px = 12, .color = AppTheme::white85, .wrap = true}));
     col->addWidget(header);
 
     m_progress = new QProgressBar;
@@ -122,13 +122,8 @@ LanguageSettingsScreen::LanguageSettingsScreen(const AppServices &services, QWid
     m_progress->setVisible(false);
     col->addWidget(m_progress);
 
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    m_list = new QWidget;
-    new QVBoxLayout(m_list);
-    scroll->setWidget(m_list);
-    col->addWidget(scroll, 1);
+    m_list = new ScrollPage({.margins = {20, 16, 20, 20}, .maxContentWidth = 760, .spacing = 8});
+    col->addWidget(m_list, 1);
 
     auto *foot = new QWidget;
     foot->setStyleSheet(QStringLiteral("background: %1; border-top: 1px solid %2;")
@@ -145,21 +140,13 @@ LanguageSettingsScreen::LanguageSettingsScreen(const AppServices &services, QWid
     frame->setBody(body);
 
     rebuildList();
-    if (services.translation) connect(services.translation, &TranslationService::changed, this, [this] { rebuildList(); });
+    connect(services.translation, &TranslationService::changed, this, [this] { rebuildList(); });
 }
 
 void LanguageSettingsScreen::rebuildList() {
-    QLayout *lay = m_list->layout();
-    clearLayout(lay);
-    auto *col = static_cast<QVBoxLayout *>(lay);
-    col->setContentsMargins(0, 16, 0, 20);
-    col->setSpacing(8);
-    const QString current = m_services.translation ? m_services.translation->currentLang() : QStringLiteral("en");
-    auto *inner = new QWidget;
-    inner->setMaximumWidth(760);
-    auto *il = new QVBoxLayout(inner);
-    il->setContentsMargins(20, 0, 20, 0);
-    il->setSpacing(8);
+    QVBoxLayout *il = m_list->contentLayout();
+    clearLayout(il);
+    const QString current = m_services.translation->currentLang();
     auto section = [&](const QString &emoji, const QString &title, const QStringList &codes) {
         auto *h = new QHBoxLayout;
         h->setSpacing(8);
@@ -171,8 +158,8 @@ void LanguageSettingsScreen::rebuildList() {
             if (!native) continue;
             const bool sel = code == current;
             auto *row = new Card;
-            row->fill(sel ? QColor::fromRgba(0xFFFFF1E6) : QColor(Qt::white))
-                .border(sel ? QColor::fromRgba(0xFFEA580C) : QColor::fromRgba(0xFFE5E1DC), sel ? 2 : 1)
+            row->fill(sel ? AppTheme::color(AppTheme::choiceFill) : QColor(Qt::white))
+                .border(sel ? AppTheme::color(AppTheme::choice) : AppTheme::color(AppTheme::choiceBorder), sel ? 2 : 1)
                 .radius(12)
                 .clickable(true);
             row->setObjectName(QStringLiteral("lang:") + code);
@@ -185,10 +172,10 @@ void LanguageSettingsScreen::rebuildList() {
             auto *names = new QVBoxLayout;
             names->setSpacing(0);
             names->addWidget(ui::plainLabel(*native, {.px = 15, .weight = sel ? 700 : 600,
-                                                      .color = sel ? 0xFFEA580C : AppTheme::maroon}));
-            names->addWidget(ui::tlabel(LanguageTable::englishName(code), {.px = 11, .color = 0xFF8A8079}));
+                                                      .color = sel ? AppTheme::choice : AppTheme::maroon}));
+            names->addWidget(ui::tlabel(LanguageTable::englishName(code), {.px = 11, .color = AppTheme::textCaption}));
             rl->addLayout(names, 1);
-            if (sel) rl->addWidget(icons::label(u"check_circle", 22, QColor::fromRgba(0xFFEA580C)));
+            if (sel) rl->addWidget(icons::label(u"check_circle", 22, AppTheme::color(AppTheme::choice)));
             connect(row, &Card::clicked, this, [this, code] { select(code); });
             il->addWidget(row);
         }
@@ -196,12 +183,7 @@ void LanguageSettingsScreen::rebuildList() {
     section(QStringLiteral("🇮🇳"), QStringLiteral("Indian Languages"), LanguageTable::indianCodes());
     il->addSpacing(12);
     section(QStringLiteral("🌐"), QStringLiteral("International Languages"), LanguageTable::internationalCodes());
-    auto *centre = new QHBoxLayout;
-    centre->addStretch(1);
-    centre->addWidget(inner, 100);
-    centre->addStretch(1);
-    col->addLayout(centre);
-    col->addStretch(1);
+    il->addStretch(1);
 }
 
 QCoro::Task<void> LanguageSettingsScreen::select(QString code) {
@@ -210,14 +192,15 @@ QCoro::Task<void> LanguageSettingsScreen::select(QString code) {
     m_busy = true;
     m_progress->setVisible(true);
     m_list->setEnabled(false);
-    const bool saved = co_await TranslationService::instance().setLanguage(code);
+    // The handed-down service: the one whose language every view reads.
+    const bool saved = co_await m_services.translation->setLanguage(code);
     if (!alive) co_return;
     m_busy = false;
     m_progress->setVisible(false);
     m_list->setEnabled(true);
     if (!isVisible()) co_return;
-    if (saved) Snackbar::show(this, LanguageTable::confirmation(code), QColor::fromRgba(0xFFEA580C), 2000);
-    else Snackbar::show(this, LanguageTable::notSaved(), QColor(0x32, 0x23, 0x1E), 4000);
+    if (saved) Snackbar::show(this, LanguageTable::confirmation(code), AppTheme::color(AppTheme::choice), 2000);
+    else Snackbar::show(this, LanguageTable::notSaved(), AppTheme::color(AppTheme::toastNeutral), 4000);
 }
 
 } // namespace vt

@@ -11,6 +11,7 @@ class QVBoxLayout;
 namespace vt {
 
 struct AppServices;
+class ScrollPage;
 
 struct LanguageRow {
     QString code, nativeName, englishName, flag;
@@ -41,7 +42,7 @@ private:
     const AppServices &m_services;
     bool m_busy = false;
     QProgressBar *m_progress;
-    QWidget *m_list;
+    ScrollPage *m_list;
 };
 
 } // namespace vt

@@ -1,4 +1,10 @@
+#include "screens/home_screen.h"
 #include "screens/home_screen_native.h"
+#include "services/panchang_calculator.h"
+#include "support/api_fixtures.h"
+#include "support/view_shot.h"
+#include "widgets/ttext.h"
+#include "utils/sun_times.h"
 #include "shell_fixture.h"
 #include "support/fake_server.h"
 #include "widgets/bottom_sheet.h"
@@ -23,11 +29,10 @@ TEST(DashboardModel, GreetingChangesAtNoonAndFive) {
 TEST(DashboardModel, PanchangMergeTakesLiveLimbsAndTheLocalTithi) {
     const QJsonObject local{{"tithi", "Shukla Panchami"}, {"nakshatra", "Rohini"}, {"yoga", "Vriddhi"},
                             {"karana", "Bava"}, {"sunrise", "06:58 AM"}, {"sunset", "05:31 PM"}};
-    // Server unreachable: the local values, Waxing Crescent.
+    // Server unreachable: the local values; the phase of the local tithi.
     PanchangValues v = M::mergePanchang(local, {{"success", false}, {"message", "Network error"}});
-    EXPECT_EQ(v.tithi, QStringLiteral("Shukla Panchami"));
-    EXPECT_EQ(v.nakshatra, QStringLiteral("Rohini"));
-    EXPECT_EQ(v.sunrise, QStringLiteral("06:58 AM"));
+    EXPECT_EQ(v, (PanchangValues{"Shukla Panchami", "Rohini", "Vriddhi", "Bava", "06:58 AM", "05:31 PM",
+                                 moonPhaseName(5)}));
     EXPECT_EQ(v.moonPhase, QStringLiteral("Waxing Crescent"));
     // A live nakshatra as the name of an object, or under "panchang", wins; a bare text does not.
     const QJsonObject live{{"tithi", QJsonObject{{"name", "Krishna Dashami"}}},
@@ -35,26 +40,126 @@ TEST(DashboardModel, PanchangMergeTakesLiveLimbsAndTheLocalTithi) {
                            {"panchang", QJsonObject{{"yoga", "Shiva"}, {"karana", ""}}},
                            {"timings", QJsonObject{{"sunrise", "07:01 AM"}}},
                            {"sunset", "05:40 PM"},
-                           {"moon_phase", "Waning Gibbous"}};
+                           {"moon_phase", "Full Moon"}};
     v = M::mergePanchang(local, live);
     EXPECT_EQ(v.tithi, QStringLiteral("Shukla Panchami"));
     EXPECT_EQ(v.nakshatra, QStringLiteral("Hasta"));
     EXPECT_EQ(v.yoga, QStringLiteral("Shiva"));
     EXPECT_EQ(v.karana, QString()); // an empty text found on the way is shown empty
-    EXPECT_EQ(v.sunrise, QStringLiteral("07:01 AM"));
-    EXPECT_EQ(v.sunset, QStringLiteral("05:40 PM"));
-    EXPECT_EQ(v.moonPhase, QStringLiteral("Waning Gibbous"));
+    // The server's timings are for the place it was asked about, not the user's; its phase may disagree with the tithi.
+    EXPECT_EQ(v.sunrise, QStringLiteral("06:58 AM"));
+    EXPECT_EQ(v.sunset, QStringLiteral("05:31 PM"));
+    EXPECT_EQ(v.moonPhase, QStringLiteral("Waxing Crescent"));
     EXPECT_EQ(M::mergePanchang(local, {{"nakshatra", "Hasta"}}).nakshatra, QStringLiteral("Rohini"));
-    // Nothing anywhere: the built-in values.
-    v = M::mergePanchang({}, {});
-    EXPECT_EQ(v.tithi, QStringLiteral("Krishna Ekadashi"));
-    EXPECT_EQ(v.nakshatra, QStringLiteral("Punarvasu"));
-    EXPECT_EQ(v.yoga, QStringLiteral("Siddha"));
-    EXPECT_EQ(v.karana, QStringLiteral("Vishti"));
-    EXPECT_EQ(v.sunrise, QStringLiteral("05:45 AM"));
-    EXPECT_EQ(v.sunset, QStringLiteral("05:22 PM"));
-    // With no local tithi the live one is used.
-    EXPECT_EQ(M::mergePanchang({}, {{"tithi", "Purnima"}}).tithi, QStringLiteral("Purnima"));
+    // Nothing anywhere: "—", never sample values.
+    EXPECT_EQ(M::mergePanchang({}, {}), (PanchangValues{"—", "—", "—", "—", "—", "—", "—"}));
+    // With no local tithi the live one is used, and its phase: a Krishna tithi wanes.
+    v = M::mergePanchang({}, {{"tithi", "Krishna Chaturdashi"}});
+    EXPECT_EQ(v.tithi, QStringLiteral("Krishna Chaturdashi"));
+    EXPECT_TRUE(v.moonPhase.startsWith(QStringLiteral("Waning"))) << v.moonPhase.toStdString();
+}
+
+TEST(DashboardModel, TodayIsReadInTheZoneOfTheBirthPlace) {
+    EXPECT_FALSE(M::place(std::nullopt).known);
+    EXPECT_FALSE(M::place(QJsonObject{{"place", "Pune"}}).known);
+    EXPECT_FALSE(M::place(QJsonObject{{"lat", 18.5}, {"lon", 73.8}}).known); // no zone
+    EXPECT_FALSE(M::place(QJsonObject{{"lat", 95}, {"lon", 73.8}, {"timezone", 5.5}}).known);
+    const DashboardPlace pune = M::place(QJsonObject{{"lat", 18.52}, {"lon", "73.85"}, {"timezone", 5.5}, {"place", "Pune"}});
+    ASSERT_TRUE(pune.known);
+    EXPECT_DOUBLE_EQ(pune.longitude, 73.85);
+    // 20:00 UTC on 14 March is already 15 March in India.
+    const QDateTime utc(QDate(2026, 3, 14), QTime(20, 0), Qt::UTC);
+    const QDateTime local = M::localNow(utc, pune);
+    EXPECT_EQ(local.date(), QDate(2026, 3, 15));
+    EXPECT_EQ(local.time(), QTime(1, 30));
+    EXPECT_EQ(local.toUTC(), utc);
+    EXPECT_EQ(M::localNow(utc, DashboardPlace{}), utc);
+    // Sunrise and sunset are those of that date at that place; without a place "—".
+    const QJsonObject there = M::localPanchang(local, pune);
+    const SunTimes sun = sunTimes(QDate(2026, 3, 15), 18.52, 73.85, 5.5);
+    EXPECT_EQ(there.value("sunrise").toString(), sunTimeText(sun.sunrise));
+    EXPECT_EQ(there.value("sunset").toString(), sunTimeText(sun.sunset));
+    EXPECT_NE(there.value("sunrise").toString(), QStringLiteral("—"));
+    const QJsonObject nowhere = M::localPanchang(utc, DashboardPlace{});
+    EXPECT_EQ(nowhere.value("sunrise").toString(), QStringLiteral("—"));
+    EXPECT_FALSE(nowhere.value("tithi").toString().isEmpty());
+}
+
+TEST(DashboardModel, ThePageFromWhatItKnows) {
+    DashboardInputs in;
+    in.now = QDateTime(QDate(2026, 3, 14), QTime(20, 0), Qt::UTC);
+    in.width = 549;
+    DashboardView v = M::view(in);
+    // Nothing known: a welcome, the clock's own day, no signs, the fallback text.
+    EXPECT_EQ(v.userName, QStringLiteral("Welcome"));
+    EXPECT_TRUE(v.initial.isEmpty());
+    EXPECT_EQ(v.greeting, QStringLiteral("Good Evening,"));
+    EXPECT_EQ(v.dateText, QStringLiteral("Sat, 14 Mar 2026"));
+    EXPECT_EQ(v.panchang.sunrise, QStringLiteral("—"));
+    EXPECT_FALSE(v.snapshot.fromChart);
+    EXPECT_EQ(v.prediction, M::fallbackPrediction().value("overall").toString());
+    EXPECT_TRUE(v.medallionPicture);
+    EXPECT_FALSE(v.layout.cardsSideBySide);
+    // A birth place in India: its date and hour (already the 15th, 01:30), its sunrise.
+    in.birthData = QJsonObject{{"lat", 18.52}, {"lon", 73.85}, {"timezone", 5.5}, {"sun_sign", "Leo"}};
+    in.username = QStringLiteral("meera");
+    in.sign = QStringLiteral("leo");
+    in.category = 2;
+    in.horoscope = QJsonObject{{"overall", "O"}, {"career", "C"}};
+    v = M::view(in);
+    EXPECT_EQ(v.dateText, QStringLiteral("Sun, 15 Mar 2026"));
+    EXPECT_EQ(v.greeting, QStringLiteral("Good Morning,"));
+    EXPECT_EQ(v.panchang.sunrise, sunTimeText(sunTimes(QDate(2026, 3, 15), 18.52, 73.85, 5.5).sunrise));
+    EXPECT_EQ(v.initial, QStringLiteral("M"));
+    EXPECT_EQ(v.snapshot.sun, QStringLiteral("Leo"));
+    EXPECT_EQ(v.sign.name, QStringLiteral("Leo"));
+    EXPECT_FALSE(v.medallionPicture);
+    EXPECT_EQ(v.prediction, QStringLiteral("C"));
+    EXPECT_EQ(v.selectedPill, 2);
+}
+
+TEST(DashboardModel, AGuestsMenuOffersLoginAndRegister) {
+    using A = UserMenuEntry::Action;
+    auto actions = [](const UserMenuView &v) {
+        QList<A> out;
+        for (const UserMenuEntry &e : v.entries) out << e.action;
+        return out;
+    };
+    const UserMenuView guest = M::userMenu(false, QString(), QString(), false);
+    EXPECT_EQ(guest.name, QStringLiteral("Guest User"));
+    EXPECT_EQ(guest.initial, QStringLiteral("G"));
+    EXPECT_TRUE(guest.email.isEmpty());
+    EXPECT_FALSE(guest.verifiedBadge);
+    EXPECT_EQ(actions(guest), (QList<A>{A::Profile, A::ClientVault, A::Language, A::Manual, A::Login, A::Register}));
+    const UserMenuView user = M::userMenu(true, QStringLiteral("meera"), QString(), false);
+    EXPECT_EQ(user.initial, QStringLiteral("M"));
+    EXPECT_EQ(user.email, M::placeholderEmail(false)); // no e-mail: the placeholder line
+    EXPECT_TRUE(user.verifiedBadge);
+    EXPECT_EQ(actions(user).last(), A::Logout);
+    EXPECT_EQ(user.entries.size(), user.accountEntriesFrom + 1);
+    EXPECT_EQ(M::userMenu(true, QStringLiteral("x"), QStringLiteral("x@y.in"), true).email, QStringLiteral("x@y.in"));
+}
+
+TEST(DashboardModel, LayoutReflowsAtEveryWidth) {
+    struct Case {
+        int width;
+        bool cards, panchang, remedies, date;
+        int explore;
+    };
+    // Widths of the dashboard beside the 251 px sidebar at windows of 800, 1024, 1280 and 1920.
+    for (const Case &c : {Case{549, false, false, false, true, 3}, Case{773, false, false, true, true, 4},
+                          Case{1029, true, true, true, true, 5}, Case{1669, true, true, true, true, 6},
+                          Case{360, false, false, false, false, 2}}) {
+        const DashboardLayout l = M::layoutFor(c.width);
+        EXPECT_EQ(l.cardsSideBySide, c.cards) << c.width;
+        EXPECT_EQ(l.panchangBesideSnapshot, c.panchang) << c.width;
+        EXPECT_EQ(l.remediesInRow, c.remedies) << c.width;
+        EXPECT_EQ(l.dateBesideGreeting, c.date) << c.width;
+        EXPECT_EQ(l.exploreColumns, c.explore) << c.width;
+        // Tiles of at most 220 fill the row: one column fewer would need wider tiles.
+        const int inner = std::min(c.width, M::kMaxContentWidth + 2 * l.margin) - 2 * l.margin;
+        EXPECT_GT((inner - 10 * (l.exploreColumns - 2)) / std::max(1, l.exploreColumns - 1), 220) << c.width;
+    }
 }
 
 TEST(DashboardModel, SnapshotNeverShowsFixedSignsAsTheUsers) {
@@ -147,4 +252,56 @@ TEST(NativeHomeTab, FetchesTheSignsHoroscopeAndSendsItsKeys) {
     EXPECT_TRUE(ModalOverlay::openIn(&win.nav).isEmpty());
     QTest::mouseClick(tab->findChild<QWidget *>(QStringLiteral("aiSend")), Qt::LeftButton);
     EXPECT_EQ(ModalOverlay::openIn(&win.nav).size(), 1);
+}
+
+TEST(NativeHomeTab, EveryPartStaysOnThePageFrom800To1920) {
+    test::ThemeScope theme;
+    AppServices services = test::testServices();
+    test::Window win;
+    auto *home = new HomeScreen(services, 0);
+    win.nav.push(home);
+    for (int w : {800, 1024, 1280, 1920}) {
+        win.nav.resize(w, 860);
+        QTest::qWait(30);
+        QWidget *tab = home->tab(0);
+        for (const char *name : {"aiCard", "dateCard", "bell", "avatar", "horoscopeCard", "panchangCard",
+                                 "snapshotCard", "importBanner", "remedy:Temple Guidance", "explore:yogas"}) {
+            auto *part = tab->findChild<QWidget *>(QString::fromLatin1(name));
+            ASSERT_NE(part, nullptr) << name;
+            const QRect r(part->mapTo(tab, QPoint(0, 0)), part->size());
+            EXPECT_GE(r.left(), 0) << name << " at " << w;
+            EXPECT_LE(r.right(), tab->width() - 1) << name << " at " << w;
+            EXPECT_GT(r.width(), 0) << name << " at " << w;
+        }
+        EXPECT_TRUE(test::shotShowsItsTexts(&win.nav, QStringLiteral("dashboard_%1").arg(w)));
+    }
+}
+
+TEST(NativeHomeTab, PanchangIsTodaysAtTheBirthPlaceHeldInMemory) {
+    test::ApiHarness h;
+    AppServices services = test::testServices();
+    services.api = h.api.get();
+    test::Window win;
+    QStringList keys;
+    auto *tab = new NativeHomeTab(services, [&](const QString &k) { keys << k; });
+    win.nav.push(tab);
+    auto shown = [&](const char *cell) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the page before the last rebuild
+        auto *t = qobject_cast<TText *>(tab->findChild<QLabel *>(QStringLiteral("panchang:") + QLatin1String(cell)));
+        return t ? t->sourceText() : QStringLiteral("<none>");
+    };
+    // No place known: no sunrise, and the moon phase that goes with the tithi shown.
+    EXPECT_EQ(shown("Sunrise"), QStringLiteral("—"));
+    EXPECT_EQ(shown("Moon Phase"), tab->panchang().moonPhase);
+    EXPECT_NE(shown("Moon Phase"), QStringLiteral("—"));
+    // The place of the active birth data gives that place's times, on its own date.
+    QCoro::waitFor(h.api->saveBirthData("1990-05-17", "Asha", "Pune", "06:45", 18.52, 73.85));
+    QCoreApplication::processEvents();
+    const QDate today = services.clock->now().toTimeZone(QTimeZone(19800)).date();
+    EXPECT_EQ(shown("Sunrise"), sunTimeText(sunTimes(today, 18.52, 73.85, 5.5).sunrise));
+    EXPECT_EQ(shown("Sunset"), sunTimeText(sunTimes(today, 18.52, 73.85, 5.5).sunset));
+    // Cleared: back to "—".
+    h.api->clearBirthData();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(shown("Sunrise"), QStringLiteral("—"));
 }

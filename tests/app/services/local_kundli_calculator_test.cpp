@@ -295,6 +295,19 @@ TEST(OfflineEngineChart, NodeTypeChoosesTheNode) {
     EXPECT_DOUBLE_EQ(t.planets[7].fullDegree, trueRahu);
 }
 
+TEST(OfflineEngineChart, YearsOutsideTheEphemerisAreTheInputError) {
+    // A nine-digit year wrapped round to a plausible date; from year 80 608 the
+    // Moon came out as NaN and was shown at 0°.
+    for (const char *dob : {"3001-01-01", "01-01-80608", "123456789-01-01", "01/01/999999999", "01-01-3001"}) {
+        SCOPED_TRACE(dob);
+        EXPECT_THROW(LKC::calculateOfflineKundli(dob, 28.6, 77.2, "10:30"), ChartInputError);
+    }
+    for (const char *dob : {"3000-12-31", "01/01/0", "01-01-1"}) {
+        SCOPED_TRACE(dob);
+        EXPECT_NO_THROW(LKC::calculateOfflineKundli(dob, 28.6, 77.2, "10:30"));
+    }
+}
+
 TEST(OfflineEngineChart, OddInputsStillGiveAChart) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     for (const auto &[lat, lon, tz] : {std::tuple{nan, nan, nan}, std::tuple{90.0, 180.0, 1e300},

@@ -4,6 +4,7 @@
 #include "utils/ephemeris.h"
 
 #include <QTimeZone>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace vt;
@@ -183,7 +184,18 @@ TEST(Panchang, TithiNumberFromItsText) {
 }
 
 TEST(Panchang, InvalidMomentGivesAnEmptyResult) {
-    const Panchang p = PanchangCalculator::calculatePanchang(QDateTime());
-    EXPECT_TRUE(p.isEmpty());
-    for (const auto &kv : p.entries()) EXPECT_TRUE(kv.second.isEmpty());
+    // From about year 80 600 the Moon came out as NaN and gave a default-looking panchang.
+    for (const QDateTime &moment : {QDateTime(), QDateTime(QDate(80608, 1, 1), QTime(12, 0), Qt::UTC),
+                                    QDateTime(QDate(3001, 1, 1), QTime(12, 0), Qt::UTC)}) {
+        const Panchang p = PanchangCalculator::calculatePanchang(moment);
+        EXPECT_TRUE(p.isEmpty()) << moment.toString(Qt::ISODate).toStdString();
+        for (const auto &kv : p.entries()) EXPECT_TRUE(kv.second.isEmpty());
+    }
+    EXPECT_FALSE(PanchangCalculator::calculatePanchang(QDateTime(QDate(3000, 6, 1), QTime(12, 0), Qt::UTC)).isEmpty());
+}
+
+TEST(Panchang, NonFiniteLongitudesReadAsZero) {
+    const double nan = std::nan("");
+    EXPECT_EQ(PanchangCalculator::fromLongitudes(nan, nan, 0, 12).entries(),
+              PanchangCalculator::fromLongitudes(0, 0, 0, 12).entries());
 }

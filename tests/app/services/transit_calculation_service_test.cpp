@@ -199,6 +199,7 @@ TEST(TransitService, InvalidMomentGivesNoPlanetsAndNoRequest) {
     EXPECT_TRUE(r.planets.isEmpty());
     EXPECT_EQ(r.source, TransitEngineSource::localPrimary);
     EXPECT_TRUE(TransitCalculationService::calculateLocalPlanets(QDateTime()).isEmpty());
+    EXPECT_TRUE(TransitCalculationService::calculateLocalPlanets(QDateTime(QDate(9999, 1, 1), QTime(0, 0))).isEmpty());
 }
 
 TEST(TransitService, DateTimeTextPadsEveryField) {

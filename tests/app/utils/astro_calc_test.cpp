@@ -174,6 +174,16 @@ TEST(AstroCalcTime, CivilArithmeticRollsOver) {
     EXPECT_EQ(daysFromCivil(2000, 1, 1), QDate(1970, 1, 1).daysTo(QDate(2000, 1, 1)));
 }
 
+TEST(AstroCalcTime, FarYearsStayFarInsteadOfWrapping) {
+    // days * 86 400 000 overflowed 64 bits from about year 292 million on.
+    EXPECT_EQ(CivilDateTime::rolled(999'999'999, 1, 1, 12).year, 999'999'999);
+    EXPECT_EQ(CivilDateTime::rolled(-999'999'999, 1, 1).year, -999'999'999);
+    EXPECT_EQ(CivilDateTime::rolled(1, 1, 2'000'000'000).year, 5'475'815);
+    EXPECT_EQ(CivilDateTime::rolled(INT32_MAX, 12, 31, 24).year, INT32_MAX); // saturates
+    EXPECT_EQ(CivilDateTime::rolled(INT32_MIN, -1, 1).year, INT32_MIN);
+    EXPECT_EQ(CivilDateTime::rolled(2024, 1, 1, 0, 0, 0, -1), (CivilDateTime{2023, 12, 31, 23, 59, 59, 999}));
+}
+
 TEST(AstroCalcTime, UniversalTimeAndJulianDay) {
     const CivilDateTime local{2000, 1, 1, 17, 30, 0};
     EXPECT_EQ(universalTimeWholeMinutes(local, 5.5), (CivilDateTime{2000, 1, 1, 12, 0, 0}));

@@ -52,42 +52,69 @@ const PlanetShadbala *find(const QList<PlanetShadbala> &rows, const char *name) 
 
 } // namespace
 
+// The sample chart worked out by hand. The ascendant is at 102.5°, the
+// Moon 135.5° from the Sun (K = 135.5 / 3, a day birth with the Sun in the
+// tenth). Per planet: the seven varga dignities (D1, 2, 3, 7, 9, 12, 30), the
+// arc from the debilitation point (uchcha = arc / 3), oja-yugma, kendradi and
+// drekkana; the arc from the weakest point of dig bala; nathonnatha and
+// paksha of kala bala; cheshta; and the quarter-aspects that make up drik
+// bala, in the chart's order.
 TEST(Shadbala, SampleChartComponents) {
+    const double K = 135.5 / 3;
+    const auto ayana = [](double lon) { return 30 * (1 + std::sin((lon + 23.44) * M_PI / 180)); };
     struct Want {
         const char *planet;
-        double sthana, dig, kala, cheshta, naisargika, drik, ishta, kashta, required;
+        double lon;
+        double vargas, uchchaArc, oja, kendradi, drekkana;
+        double digArc;
+        double nathonnatha, paksha;
+        double cheshta;
+        double drik;
+        double naisargika, required;
         std::uint32_t color;
     };
     const Want want[] = {
-        {"Sun", 220.14166666666668, 56.6, 100.64885866100516, 51.631050655343664, 60.0, -24.2, 53.65903084799736,
-         5.95218886005071, 6.5, 0xFFEA580C},
-        {"Moon", 157.01666666666665, 48.56666666666666, 134.90404096274892, 45.166666666666664, 51.43, -5.325,
-         28.723586900741427, 24.880603779740646, 6.0, 0xFF0284C7},
-        {"Mars", 234.46666666666667, 29.633333333333326, 47.52207469598355, 60, 17.14, -5.4375, 57.16642371182581, 0.0,
-         5.0, 0xFFDC2626},
-        {"Mercury", 195.825, 28.533333333333342, 128.01307205365634, 29.6, 25.71, -12.2625, 15.097019573412503,
-         39.87380092241019, 7.0, 0xFF16A34A},
-        {"Jupiter", 275.0, 57.5, 133.356411319525, 45, 34.29, -9.4, 51.96152422706632, 0.0, 6.5, 0xFFD97706},
-        {"Venus", 176.48333333333332, 7.433333333333337, 123.70397585463476, 47.5, 42.86, 2.225, 52.367292591209385,
-         5.322906474223778, 5.5, 0xFFDB2777},
-        {"Saturn", 255.0, 32.5, 49.519414511308824, 60, 8.57, 9.75, 60.0, 0.0, 5.0, 0xFF4F46E5},
+        // In Aries, whose lord Mars is a friend in the 10th from it (22.5); 167.3° past 190°.
+        {"Sun", 22.7, 22.5 + 10 + 22.5 + 3.75 + 10 + 1.875 + 3.75, 167.3, 30, 60, 0, 169.8, 60, 60 - K, ayana(22.7),
+         3.875 - 11.25 + 1.5375 + 0.3125 - 14.325 - 4.35, 60.0, 6.5, 0xFFEA580C},
+        // In Virgo, house 3; the Moon's paksha is 2K and its cheshta K.
+        {"Moon", 158.2, 10 + 30 + 10 + 3.75 + 15 + 15 + 10, 54.8, 30, 15, 0, 145.7, 0, 2 * K, K,
+         -3.875 - 11.25 + 7.525 + 4.55 + 12 - 10.8875 - 3.3875, 51.43, 6.0, 0xFF0284C7},
+        // Retrograde: cheshta 60; exalted Capricorn gives no own-sign dignity.
+        {"Mars", 281.4, 15 + 10 + 15 + 10 + 30 + 15 + 10, 163.4, 15, 60, 0, 88.9, 0, 60 - K, 60,
+         -2.3375 + 0.8 + 3.3375 + 13.4 + 1.1 - 15 - 5.975 - 0.7625, 17.14, 5.0, 0xFFDC2626},
+        // 14.6° from the Sun: cheshta 14.6 + 15.
+        {"Mercury", 8.1, 15 + 10 + 15 + 22.5 + 30 + 1.875 + 3.75, 23.1, 30, 60, 0, 85.6, 60, K, 29.6,
+         7.525 - 10.425 + 3.3625 - 12.025 - 0.7, 25.71, 7.0, 0xFF16A34A},
+        // On its exaltation point (uchcha 60); atichari: cheshta 45.
+        {"Jupiter", 95.0, 22.5 + 22.5 + 22.5 + 15 + 22.5 + 10 + 10, 180, 15, 60, 15, 172.5, 60, K, 45,
+         -6.825 + 0.4 - 13.4 + 10.475 + 9.4 - 1.875 - 7.575, 34.29, 6.5, 0xFFD97706},
+        // 32.5° from the Sun: cheshta 32.5 + 15.
+        {"Venus", 350.2, 3.75 + 10 + 15 + 10 + 10 + 15 + 10, 173.2, 30, 15, 0, 22.3, 60, K, 47.5,
+         12 - 5.95 + 15 - 7.55 - 1.8875 - 9.3875, 42.86, 5.5, 0xFFDB2777},
+        // Exalted in Libra at 20°, retrograde.
+        {"Saturn", 200.0, 10 + 10 + 10 + 30 + 10 + 10 + 10, 180, 30, 60, 15, 97.5, 0, 60 - K, 60,
+         -14.325 + 1.475 - 2.675 + 12.025 + 9.375 + 7.55 - 3.675, 8.57, 5.0, 0xFF4F46E5},
     };
     const QList<PlanetShadbala> rows = AstroShadbala::calculate(sampleChart());
     ASSERT_EQ(rows.size(), 7);
     for (int i = 0; i < 7; ++i) {
         const Want &w = want[i];
         const PlanetShadbala &r = rows[i];
+        SCOPED_TRACE(w.planet);
+        const double uchcha = w.uchchaArc / 3;
+        const double cheshta = std::string(w.planet) == "Sun" ? ayana(w.lon) : w.cheshta;
         EXPECT_EQ(r.planet, w.planet);
-        EXPECT_NEAR(r.sthana, w.sthana, 1e-9) << w.planet;
-        EXPECT_NEAR(r.dig, w.dig, 1e-9) << w.planet;
-        EXPECT_NEAR(r.kala, w.kala, 1e-9) << w.planet;
-        EXPECT_NEAR(r.cheshta, w.cheshta, 1e-9) << w.planet;
-        EXPECT_EQ(r.naisargika, w.naisargika) << w.planet;
-        EXPECT_NEAR(r.drik, w.drik, 1e-9) << w.planet;
-        EXPECT_NEAR(r.ishta, w.ishta, 1e-9) << w.planet;
-        EXPECT_NEAR(r.kashta, w.kashta, 1e-9) << w.planet;
-        EXPECT_EQ(r.requiredRupas, w.required) << w.planet;
-        EXPECT_EQ(r.color, w.color) << w.planet;
+        EXPECT_NEAR(r.sthana, w.vargas + uchcha + w.oja + w.kendradi + w.drekkana, 1e-9);
+        EXPECT_NEAR(r.dig, w.digArc / 3, 1e-9);
+        EXPECT_NEAR(r.kala, w.nathonnatha * 0.5 + w.paksha + ayana(w.lon) * 0.5 + 30, 1e-9);
+        EXPECT_NEAR(r.cheshta, cheshta, 1e-9);
+        EXPECT_EQ(r.naisargika, w.naisargika);
+        EXPECT_NEAR(r.drik, w.drik, 1e-9);
+        EXPECT_NEAR(r.ishta, std::sqrt(uchcha * cheshta), 1e-9);
+        EXPECT_NEAR(r.kashta, std::sqrt((60 - uchcha) * (60 - cheshta)), 1e-9);
+        EXPECT_EQ(r.requiredRupas, w.required);
+        EXPECT_EQ(r.color, w.color);
     }
 }
 
@@ -248,25 +275,26 @@ TEST(BhavaBala, SampleChartHouses) {
         int house;
         const char *sign, *lord;
         BhavaDigType dig;
-        double adhipati, digBala, drishti;
+        double digBala, drishti;
         int rank;
     };
     const Want want[] = {
-        {1, "Cancer", "Moon", BhavaDigType::jalachara, 431.75904096274894, 30.0, 25.025, 7},
-        {2, "Leo", "Sun", BhavaDigType::chatushpada, 464.8215759830155, 20.0, -21.3, 9},
-        {3, "Virgo", "Mercury", BhavaDigType::nara, 395.41890538698965, 40.0, 64.8875, 5},
-        {4, "Libra", "Venus", BhavaDigType::nara, 400.20564252130146, 30.0, 90.75, 3},
-        {5, "Scorpio", "Mars", BhavaDigType::keeta, 383.32457469598353, 40.0, 82.3, 4},
-        {6, "Sagittarius", "Jupiter", BhavaDigType::nara, 535.746411319525, 10.0, 47.8375, 2},
-        {7, "Capricorn", "Saturn", BhavaDigType::chatushpada, 415.3394145113088, 30.0, 49.8625, 6},
-        {8, "Aquarius", "Saturn", BhavaDigType::nara, 415.3394145113088, 10.0, 21.225, 10},
-        {9, "Pisces", "Jupiter", BhavaDigType::jalachara, 535.746411319525, 10.0, 64.275, 1},
-        {10, "Aries", "Mars", BhavaDigType::chatushpada, 383.32457469598353, 60.0, -6.7, 12},
-        {11, "Taurus", "Venus", BhavaDigType::chatushpada, 400.20564252130146, 50.0, -4.125, 11},
-        {12, "Gemini", "Mercury", BhavaDigType::nara, 395.41890538698965, 50.0, 19.8125, 8},
+        {1, "Cancer", "Moon", BhavaDigType::jalachara, 30.0, 25.025, 7},
+        {2, "Leo", "Sun", BhavaDigType::chatushpada, 20.0, -21.3, 9},
+        {3, "Virgo", "Mercury", BhavaDigType::nara, 40.0, 64.8875, 5},
+        {4, "Libra", "Venus", BhavaDigType::nara, 30.0, 90.75, 3},
+        {5, "Scorpio", "Mars", BhavaDigType::keeta, 40.0, 82.3, 4},
+        {6, "Sagittarius", "Jupiter", BhavaDigType::nara, 10.0, 47.8375, 2},
+        {7, "Capricorn", "Saturn", BhavaDigType::chatushpada, 30.0, 49.8625, 6},
+        {8, "Aquarius", "Saturn", BhavaDigType::nara, 10.0, 21.225, 10},
+        {9, "Pisces", "Jupiter", BhavaDigType::jalachara, 10.0, 64.275, 1},
+        {10, "Aries", "Mars", BhavaDigType::chatushpada, 60.0, -6.7, 12},
+        {11, "Taurus", "Venus", BhavaDigType::chatushpada, 50.0, -4.125, 11},
+        {12, "Gemini", "Mercury", BhavaDigType::nara, 50.0, 19.8125, 8},
     };
     const KundliResult chart = sampleChart();
-    const QList<HouseBhavaBala> rows = AstroBhavaBala::calculate(chart, AstroShadbala::calculate(chart));
+    const QList<PlanetShadbala> strengths = AstroShadbala::calculate(chart);
+    const QList<HouseBhavaBala> rows = AstroBhavaBala::calculate(chart, strengths);
     ASSERT_EQ(rows.size(), 12);
     const std::uint32_t colors[12] = {0xFF9A3412, 0xFFD97706, 0xFF0284C7, 0xFF0D9488, 0xFF16A34A, 0xFFCA8A04,
                                       0xFFDB2777, 0xFF7C3AED, 0xFF4F46E5, 0xFFEA580C, 0xFF059669, 0xFF6B7280};
@@ -277,7 +305,8 @@ TEST(BhavaBala, SampleChartHouses) {
         EXPECT_EQ(r.sign, w.sign) << w.house;
         EXPECT_EQ(r.lord, w.lord) << w.house;
         EXPECT_EQ(r.digType, w.dig) << w.house;
-        EXPECT_NEAR(r.adhipati, w.adhipati, 1e-9) << w.house;
+        // The lord's strength is its shadbala total, checked component by component above.
+        EXPECT_NEAR(r.adhipati, find(strengths, w.lord)->totalVirupas(), 1e-9) << w.house;
         EXPECT_NEAR(r.dig, w.digBala, 1e-9) << w.house;
         EXPECT_NEAR(r.drishti, w.drishti, 1e-9) << w.house;
         EXPECT_EQ(r.rank, w.rank) << w.house;

@@ -1,8 +1,8 @@
 #include "services/offline_astrology_dictionary.h"
 #include "utils/astro_language_helper.h"
 #include "utils/chart_card_guide_i18n.h"
-#include "utils/chart_guide_i18n.h"
-#include "utils/strengths_i18n.h"
+#include "services/chart_guide_i18n.h"
+#include "services/strengths_i18n.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -34,6 +34,17 @@ TEST(NumText, ShortestRoundTripWithWholeNumbersKeepingPointZero) {
     for (const auto &c : cases) EXPECT_EQ(numText(c.x).toStdString(), c.want);
 }
 
+TEST(FloorIndex, AlwaysAnIndexOfTheTable) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        double x;
+        int count, index;
+    } cases[] = {{3.7, 12, 3},  {0.0, 12, 0},  {11.999, 12, 11}, {12.0, 12, 11}, {-0.5, 12, 0},
+                 {1e300, 27, 26}, {-1e300, 27, 0}, {std::nan(""), 27, 0}, {inf, 60, 0}, {-inf, 60, 0},
+                 {5.0, 0, 0}};
+    for (const auto &c : cases) EXPECT_EQ(floorIndex(c.x, c.count), c.index) << c.x << " of " << c.count;
+}
+
 TEST(PosMod, NeverNegative) {
     EXPECT_EQ(posMod(-1, 12), 11);
     EXPECT_EQ(posMod(-12, 12), 0);

@@ -102,9 +102,11 @@ TEST(DashaScreenView, RunningTimelineShowsSpotlightAndOpensTheActiveCard)
     EXPECT_TRUE(v.spotlight->progressValue.endsWith(QStringLiteral("% Completed")));
     EXPECT_TRUE(v.influence.has_value());
     EXPECT_EQ(v.heroBadge, QStringLiteral("120Y Cycle"));
-    for (const DashaCard &c : v.cards)
-        if (&c != &open)
+    for (const DashaCard &c : v.cards) {
+        if (&c != &open) {
             EXPECT_FALSE(c.expanded);
+        }
+    }
 }
 
 TEST(DashaScreenView, TimelineOutsideNowShowsNoSpotlight)

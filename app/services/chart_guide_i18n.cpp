@@ -1,4 +1,4 @@
-#include "utils/chart_guide_i18n.h"
+#include "services/chart_guide_i18n.h"
 
 #include "services/offline_astrology_dictionary.h"
 

@@ -1,4 +1,4 @@
-#include "utils/strengths_i18n.h"
+#include "services/strengths_i18n.h"
 
 #include "services/offline_astrology_dictionary.h"
 

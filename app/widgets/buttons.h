@@ -1,0 +1,43 @@
+#pragma once
+#include <QIcon>
+#include <QPushButton>
+#include <QString>
+#include <QStringView>
+
+// The one button factory: every push button of the views is one of these
+// kinds, styled by the application style sheet through its "role" property.
+namespace vt {
+
+enum class ButtonKind {
+    Primary,   // filled in the primary colour: the main action of a page or dialog
+    Secondary, // outlined in the primary colour
+    Text,      // flat, primary text, a light tint on hover
+    Link,      // a compact bold link inside a line of text
+    Danger,    // filled in the error colour: an action that removes or ends something
+};
+
+// `text` is shown as given ("&" stays a character, not a mnemonic); `icon` is
+// a Material icon name or empty.
+QPushButton *makeButton(ButtonKind kind, const QString &text, QStringView icon = {}, QWidget *parent = nullptr);
+
+// A primary button that shows a small turning ring in place of its text while busy.
+class BusyButton : public QPushButton {
+    Q_OBJECT
+public:
+    BusyButton(const QString &text, QStringView icon, QWidget *parent = nullptr);
+    void setBusy(bool busy);
+    bool isBusy() const { return m_busy; }
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+    void timerEvent(QTimerEvent *) override;
+
+private:
+    QString m_text;
+    QIcon m_icon;
+    bool m_busy = false;
+    int m_timer = 0;
+    int m_angle = 0;
+};
+
+} // namespace vt

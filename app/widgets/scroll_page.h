@@ -1,0 +1,33 @@
+#pragma once
+#include <QMargins>
+#include <QRgb>
+#include <QScrollArea>
+
+class QVBoxLayout;
+
+// A vertically scrolling page: a frameless scroll area whose content is one
+// column, optionally held to a maximum width and centred when the window is
+// wider (desktop sizes). Pages add their sections to contentLayout().
+namespace vt {
+
+class ScrollPage : public QScrollArea {
+    Q_OBJECT
+public:
+    struct Look {
+        QMargins margins = {0, 0, 0, 0};
+        int maxContentWidth = 0; // 0: the column takes the whole width
+        int spacing = 0;
+        QRgb background = 0;     // 0: transparent, the page behind shows
+    };
+    explicit ScrollPage(const Look &look, QWidget *parent = nullptr);
+    explicit ScrollPage(QWidget *parent = nullptr) : ScrollPage(Look{}, parent) {}
+
+    QVBoxLayout *contentLayout() const { return m_column; }
+    QWidget *contentWidget() const { return m_columnWidget; }
+
+private:
+    QWidget *m_columnWidget;
+    QVBoxLayout *m_column;
+};
+
+} // namespace vt

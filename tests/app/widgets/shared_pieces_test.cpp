@@ -1,0 +1,201 @@
+#include "widgets/bottom_sheet.h"
+#include "widgets/brand_logo.h"
+#include "widgets/busy_submit.h"
+#include "widgets/chip.h"
+#include "widgets/buttons.h"
+#include "widgets/divider.h"
+#include "widgets/header_band.h"
+#include "widgets/navigation_stack.h"
+#include "widgets/notice_box.h"
+#include "widgets/scroll_page.h"
+
+#include "../../support/view_shot.h"
+
+#include <QCoroTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+using namespace vt;
+
+TEST(ScrollPage, HoldsItsColumnToTheMaximumWidthCentredAndFullWidthWithout) {
+    struct Case {
+        int maxWidth, windowWidth, expectedWidth, expectedLeft;
+    };
+    // Margins 20 on each side.
+    for (const Case &c : {Case{600, 1280, 600, 340}, Case{600, 500, 460, 20}, Case{0, 1280, 1240, 20}}) {
+        ScrollPage page({.margins = {20, 10, 20, 10}, .maxContentWidth = c.maxWidth});
+        page.contentLayout()->addWidget(new QLabel(QStringLiteral("row")));
+        page.resize(c.windowWidth, 400);
+        page.show();
+        QCoreApplication::processEvents();
+        const QWidget *col = page.contentWidget();
+        EXPECT_EQ(col->width(), c.expectedWidth) << c.maxWidth << " " << c.windowWidth;
+        EXPECT_EQ(col->mapTo(page.widget(), QPoint(0, 0)).x(), c.expectedLeft) << c.maxWidth << " " << c.windowWidth;
+    }
+}
+
+TEST(NoticeBox, AReservedBoxMovesNothingBelowItWhenAOneLineMessageAppears) {
+    for (bool reserve : {true, false}) {
+        QWidget form;
+        auto *col = new QVBoxLayout(&form);
+        auto *box = new NoticeBox(NoticeBox::Kind::Error, QStringLiteral("error"), {.reserveSpace = reserve});
+        auto *below = new QPushButton(QStringLiteral("Sign In"));
+        col->addWidget(box);
+        col->addWidget(below);
+        col->addStretch(1);
+        form.resize(400, 300);
+        form.show();
+        QCoreApplication::processEvents();
+        const int before = below->y();
+        box->setMessage(QStringLiteral("Please enter your email/mobile and password"));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(box->isVisible());
+        EXPECT_EQ(box->textLabel()->text(), QStringLiteral("Please enter your email/mobile and password"));
+        EXPECT_EQ(below->y() == before, reserve) << reserve;
+        box->setMessage(std::nullopt);
+        EXPECT_FALSE(box->isVisibleTo(&form));
+        EXPECT_FALSE(box->isShowing());
+    }
+}
+
+TEST(MakeButton, EachKindCarriesItsRoleAndShowsAmpersandsAsText) {
+    const std::pair<ButtonKind, const char *> kinds[] = {{ButtonKind::Primary, "primary"},
+                                                         {ButtonKind::Secondary, "secondary"},
+                                                         {ButtonKind::Text, "text"},
+                                                         {ButtonKind::Link, "link"},
+                                                         {ButtonKind::Danger, "danger"}};
+    for (const auto &[kind, role] : kinds) {
+        std::unique_ptr<QPushButton> b(makeButton(kind, QStringLiteral("Download & Update"), u"download"));
+        EXPECT_EQ(b->property("role").toString(), QLatin1String(role));
+        EXPECT_EQ(b->text(), QStringLiteral("Download && Update"));
+        EXPECT_FALSE(b->icon().isNull());
+        EXPECT_EQ(b->cursor().shape(), Qt::PointingHandCursor);
+    }
+    // The style sheet styles every role the factory hands out.
+    for (const auto &[kind, role] : kinds)
+        EXPECT_TRUE(AppTheme::styleSheet().contains(QStringLiteral("[role=\"%1\"]").arg(QLatin1String(role)))) << role;
+}
+
+TEST(BusySubmit, BusyWhileAnyCallRunsAndDropsTheAnswerOfAClosedForm) {
+    auto *form = new QWidget;
+    QList<bool> told;
+    BusySubmit submit([&told](bool busy) { told << busy; });
+    auto call = [](int ms, int value) -> QCoro::Task<int> {
+        QTimer t;
+        t.setSingleShot(true);
+        t.start(ms);
+        co_await t;
+        co_return value;
+    };
+    auto first = submit.run(form, call(10, 1));
+    auto second = submit.run(form, call(40, 2)); // Enter pressed again meanwhile
+    EXPECT_TRUE(submit.isBusy());
+    EXPECT_EQ(QCoro::waitFor(std::move(first)), std::optional<int>(1));
+    EXPECT_TRUE(submit.isBusy()) << "the second call still runs";
+    EXPECT_EQ(QCoro::waitFor(std::move(second)), std::optional<int>(2));
+    EXPECT_FALSE(submit.isBusy());
+    EXPECT_EQ(told, (QList<bool>{true, false}));
+
+    // Closed while waiting: no answer, and the form is not told anything more.
+    auto pending = submit.run(form, call(10, 3));
+    delete form;
+    EXPECT_EQ(QCoro::waitFor(std::move(pending)), std::nullopt);
+    EXPECT_EQ(told, (QList<bool>{true, false, true}));
+}
+
+TEST(HeaderBand, PaintsThePictureUnderTheShadeOrTheGradientWithRoundedCorners) {
+    QPixmap white(40, 40);
+    white.fill(Qt::white);
+    HeaderBand picture{std::optional<QPixmap>(white)};
+    picture.resize(200, 80);
+    const QImage a = picture.grab().toImage();
+    // The top of the shade darkens white by 45 %.
+    EXPECT_NEAR(qRed(a.pixel(100, 2)), 140, 8);
+
+    HeaderBand band({.from = AppTheme::maroonDeep, .to = AppTheme::maroonBanner, .shade = false, .bottomRadius = 28});
+    band.resize(200, 80);
+    const QImage b = band.grab().toImage();
+    EXPECT_LE(qRed(b.pixel(100, 1)), qRed(AppTheme::maroonDeep) + 2);
+    EXPECT_GE(qRed(b.pixel(100, 78)), qRed(AppTheme::maroonBanner) - 3);
+    // The page behind (light) shows in the cut-off corner.
+    EXPECT_GT(qGreen(b.pixel(1, 79)), 100) << "the lower corners are cut round";
+}
+
+TEST(BrandLogo, WithoutThePictureShowsTheIconAndTheWord) {
+    std::unique_ptr<QWidget> logo(brandLogo(nullptr, 44, {.icon = u"wb_sunny", .textPx = 22}));
+    ASSERT_EQ(logo->objectName(), QStringLiteral("brandLogoFallback"));
+    const auto labels = logo->findChildren<QLabel *>();
+    ASSERT_EQ(labels.size(), 2);
+    EXPECT_EQ(labels[1]->text(), QStringLiteral("Veltrana"));
+}
+
+TEST(Divider, IsOneLineOfItsColour) {
+    test::ThemeScope theme;
+    Divider d(AppTheme::divider);
+    d.resize(50, 1);
+    EXPECT_EQ(d.height(), 1);
+    EXPECT_EQ(d.grab().toImage().pixelColor(25, 0).rgb(), AppTheme::color(AppTheme::divider).rgb());
+}
+
+TEST(NavigationStackKeys, EscapeAndAltLeftGoBackUnlessADialogIsOpen) {
+    QWidget window;
+    auto *col = new QVBoxLayout(&window);
+    auto *nav = new NavigationStack;
+    col->addWidget(nav);
+    window.resize(800, 600);
+    window.show();
+    nav->push(new QWidget);
+    auto *edit = new QLineEdit;
+    auto *page = new QWidget;
+    (new QVBoxLayout(page))->addWidget(edit);
+    nav->push(page);
+    nav->push(new QWidget);
+    // Nothing has the focus: the key reaches the window.
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_EQ(nav->depth(), 2);
+    // From a text field of the page.
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(nav->depth(), 1);
+    QTest::keyClick(&window, Qt::Key_Escape); // the first page stays
+    EXPECT_EQ(nav->depth(), 1);
+    // A dialog that cannot be dismissed keeps the page under it.
+    nav->push(new QWidget);
+    ModalOverlay::open(nav, new QLabel(QStringLiteral("Updating")), ModalOverlay::Placement::Center, {}, false);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_EQ(nav->depth(), 2);
+    // Plain Left is not the back action.
+    for (ModalOverlay *o : ModalOverlay::openIn(nav)) delete o;
+    QTest::keyClick(&window, Qt::Key_Left);
+    EXPECT_EQ(nav->depth(), 2);
+}
+
+TEST(Chip, ALeadingEmojiBecomesItsColourPictureAndTheLabelsLineUp) {
+    struct Case {
+        const char *text, *emoji, *label;
+    };
+    const Case cases[] = {
+        {"❤️ Love", "❤️", "Love"},                       // text-default emoji with its selector
+        {"🍃 Health", "🍃", "Health"},                    // emoji-default
+        {"☀ Sun", "☀\xEF\xB8\x8F", "Sun"},               // the selector added: always the colour form
+        {"🕉️ Past Life Karma (D60)", "🕉️", "Past Life Karma (D60)"},
+        {"Career Growth (D10)", "", "Career Growth (D10)"}, // no emoji
+        {"D10 & D60", "", "D10 && D60"},
+    };
+    std::vector<std::unique_ptr<Chip>> chips;
+    for (const Case &c : cases) {
+        auto chip = std::make_unique<Chip>(QString::fromUtf8(c.text));
+        EXPECT_EQ(chip->emoji(), QString::fromUtf8(c.emoji)) << c.text;
+        EXPECT_EQ(chip->text(), QString::fromUtf8(c.label)) << c.text;
+        EXPECT_EQ(chip->icon().isNull(), QString::fromUtf8(c.emoji).isEmpty()) << c.text;
+        chips.push_back(std::move(chip));
+    }
+    // Every chip with a picture is as high as the others: one line of text, one baseline.
+    for (const auto &chip : chips) EXPECT_EQ(chip->sizeHint().height(), chips[0]->sizeHint().height());
+}
