@@ -25,6 +25,18 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
+# The fuzz targets (cmake --preset fuzz, scripts/fuzz.sh) need clang and its
+# fuzzer runtime; the default build does not, so a failure here is not fatal.
+fuzz_missing=()
+for p in clang libclang-rt-14-dev; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fuzz_missing+=("$p")
+done
+if ((${#fuzz_missing[@]})); then
+  SUDO=""; [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  { $SUDO apt-get update -qq && DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -qq --no-install-recommends "${fuzz_missing[@]}"; } ||
+    echo "clang not installed; the fuzz targets will not build."
+fi
+
 # Poppins from the npm package; a failed fetch is not fatal (the theme falls back).
 fonts="$here/assets/fonts"
 if ! ls "$fonts"/Poppins-*.woff2 >/dev/null 2>&1; then

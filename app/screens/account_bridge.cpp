@@ -3,13 +3,13 @@
 #include "services/api_service.h"
 #include "services/app_services.h"
 
-// The shell's view of the account client; without one (a root made for a
-// test) it is a guest with no birth data whose live panchang fails like a
-// network failure.
+// The shell's view of the account client. The reads do not make the client:
+// until something has made it (the splash screen's init) the user is a guest
+// with no birth data.
 namespace vt::account {
 
 QCoro::Task<void> init(const AppServices &s) {
-    if (ApiService *api = s.api.get()) co_await api->init();
+    co_await s.api->init();
 }
 
 bool isLoggedIn(const AppServices &s) {
@@ -38,16 +38,15 @@ std::optional<QJsonObject> activeBirthData(const AppServices &s) {
 }
 
 QCoro::Task<QJsonObject> advancedPanchang(const AppServices &s, double lat, double lon) {
-    if (ApiService *api = s.api.get()) co_return co_await api->getAdvancedPanchang(lat, lon);
-    co_return QJsonObject{{QStringLiteral("success"), false}, {QStringLiteral("message"), QStringLiteral("Network error")}};
+    co_return co_await s.api->getAdvancedPanchang(lat, lon);
 }
 
 QCoro::Task<void> logout(const AppServices &s) {
-    if (ApiService *api = s.api.get()) co_await api->logout();
+    co_await s.api->logout();
 }
 
 void onChanged(const AppServices &s, QObject *ctx, std::function<void()> f) {
-    if (ApiService *api = s.api.get()) QObject::connect(api, &ApiService::changed, ctx, [f] { f(); });
+    QObject::connect(s.api.get(), &ApiService::changed, ctx, [f] { f(); });
 }
 
 } // namespace vt::account

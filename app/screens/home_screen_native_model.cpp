@@ -37,14 +37,14 @@ const ZodiacSign &DashboardModel::sign(const QString &key) {
 
 const QList<ExploreTile> &DashboardModel::exploreTiles() {
     static const QList<ExploreTile> list = {
-        {"Horoscope", "Daily Rashi", "wb_sunny", 0xFFD97706, "horoscope"},
-        {"Birth Chart", "D1 Kundli", "donut_large", 0xFFB5451B, "kundali_form"},
-        {"Panchang", "Tithi & Muhurta", "calendar_month", 0xFF16A34A, "panchang"},
-        {"Planets", "Degrees & Dignity", "public", 0xFF0284C7, "planets"},
-        {"Houses", "12 Bhavas", "house", 0xFF7C3AED, "houses"},
-        {"Nakshatras", "27 Constellations", "star", 0xFFDB2777, "nakshatras"},
-        {"Dashas", "Vimshottari Periods", "hourglass_top", 0xFF92400E, "dashas"},
-        {"Yogas", "Auspicious Yogas", "spa", 0xFF0F766E, "yogas"},
+        {"Horoscope", "Daily Rashi", "wb_sunny", AppTheme::amber, "horoscope"},
+        {"Birth Chart", "D1 Kundli", "donut_large", AppTheme::primary, "kundali_form"},
+        {"Panchang", "Tithi & Muhurta", "calendar_month", AppTheme::success, "panchang"},
+        {"Planets", "Degrees & Dignity", "public", AppTheme::sky, "planets"},
+        {"Houses", "12 Bhavas", "house", AppTheme::violet, "houses"},
+        {"Nakshatras", "27 Constellations", "star", AppTheme::pink, "nakshatras"},
+        {"Dashas", "Vimshottari Periods", "hourglass_top", AppTheme::amberDeep, "dashas"},
+        {"Yogas", "Auspicious Yogas", "spa", AppTheme::teal, "yogas"},
     };
     return list;
 }
@@ -242,6 +242,24 @@ UserMenuView DashboardModel::userMenu(bool loggedIn, const QString &username, co
         v.entries.append({"person_add", "Create Free Account", AppTheme::primary, A::Register});
     }
     v.initial = initial(v.name);
+    return v;
+}
+
+DashboardView DashboardModel::view(const DashboardInputs &in) {
+    DashboardView v;
+    v.layout = layoutFor(in.width);
+    const DashboardPlace where = place(in.birthData);
+    v.today = localNow(in.now, where);
+    v.greeting = greeting(v.today.time().hour());
+    v.userName = in.username.isEmpty() ? QStringLiteral("Welcome") : in.username;
+    v.initial = initial(in.username);
+    v.dateText = dateText(v.today.date());
+    v.panchang = mergePanchang(localPanchang(v.today, where), in.livePanchang);
+    v.sign = sign(in.sign);
+    v.medallionPicture = v.sign.key == QLatin1String("aries");
+    v.prediction = predictionText(in.horoscope, in.category);
+    v.selectedPill = in.category;
+    v.snapshot = snapshot(in.birthData);
     return v;
 }
 

@@ -6,6 +6,8 @@
 #include "utils/app_theme.h"
 #include "widgets/asset_image.h"
 #include "widgets/card.h"
+#include "widgets/brand_logo.h"
+#include "widgets/scroll_page.h"
 #include "widgets/material_icons.h"
 #include "widgets/scaffold.h"
 #include "widgets/section_header.h"
@@ -14,7 +16,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace vt {
@@ -32,8 +33,8 @@ HubShortcut push(const char *title, const char *subtitle, const char *icon, Scre
 }
 
 // Grid cells in a square tinted per row of the grid.
-constexpr QRgb kTints[] = {0xFFB5451B, 0xFF7C3AED, 0xFF16A34A, 0xFFDC2626, 0xFFDB2777, 0xFF4F46E5, 0xFFD97706,
-                           0xFF0284C7, 0xFF92400E, 0xFFC026D3, 0xFF334155, 0xFF0F766E, 0xFF9333EA, 0xFFB45309};
+constexpr QRgb kTints[] = {AppTheme::primary, AppTheme::violet, AppTheme::success, AppTheme::danger, AppTheme::pink, AppTheme::indigo, AppTheme::amber,
+                           AppTheme::sky, AppTheme::amberDeep, AppTheme::fuchsia, AppTheme::slate, AppTheme::teal, AppTheme::purple, AppTheme::amberText};
 
 } // namespace
 
@@ -107,19 +108,15 @@ MoreHubScreen::MoreHubScreen(const AppServices &services, std::function<void(con
                              [] { return icons::label(u"auto_awesome", 24, AppTheme::color(AppTheme::gold)); }));
     auto *tc = new QVBoxLayout;
     tc->setSpacing(0);
-    tc->addWidget(ui::plainLabel(QStringLiteral("Veltrana Hub"), {.px = 17, .weight = 700, .color = 0xFFFFFFFF}));
+    tc->addWidget(ui::plainLabel(QStringLiteral("Veltrana Hub"), {.px = 17, .weight = 700, .color = AppTheme::onPrimary}));
     tc->addWidget(ui::tlabel(QStringLiteral("Vedic Astrology Software"), {.px = 10, .color = AppTheme::white70}));
     tr->addLayout(tc);
     tr->addStretch(1);
     bar->setTitleWidget(title);
     frame->setAppBar(bar);
 
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: %1; }").arg(AppTheme::css(AppTheme::hubBg)));
-    m_content = new QWidget;
-    scroll->setWidget(m_content);
+    auto *scroll = new ScrollPage({.background = AppTheme::hubBg});
+    m_content = scroll->contentWidget();
     frame->setBody(scroll);
     build();
     account::onChanged(services, this, [this] { build(); });
@@ -147,31 +144,24 @@ void MoreHubScreen::build() {
 
     // Banner.
     auto *banner = new Card;
-    banner->gradient(AppTheme::color(AppTheme::maroonBanner), QColor::fromRgba(0xFF260107))
+    banner->gradient(AppTheme::color(AppTheme::maroonBanner), AppTheme::color(AppTheme::maroonShade))
         .border(AppTheme::color(AppTheme::goldDeep), 1.2)
         .radius(16);
-    banner->shadow(QColor(0x38, 0x00, 0x05, 70), 20, 4);
+    banner->shadow(AppTheme::color(AppTheme::maroonShadow), 20, 4);
     auto *bl = new QVBoxLayout(banner);
     bl->setContentsMargins(22, 18, 22, 18);
     bl->setSpacing(10);
     auto *brow = new QHBoxLayout;
-    brow->addWidget(assetImage(m_services.assets.get(), QStringLiteral("images/veltrana_full_logo.png"), 46, [] {
-        auto *w = new QWidget;
-        auto *r = new QHBoxLayout(w);
-        r->setContentsMargins(0, 0, 0, 0);
-        r->addWidget(icons::label(u"wb_sunny", 26, AppTheme::color(AppTheme::gold)));
-        r->addWidget(ui::plainLabel(QStringLiteral("Veltrana"), {.px = 24, .weight = 700, .color = AppTheme::gold}));
-        return w;
-    }));
+    brow->addWidget(brandLogo(m_services.assets.get(), 46, BrandLogoFallback{.icon = u"wb_sunny", .textPx = 24}));
     brow->addStretch(1);
     auto *free = ui::tlabel(QStringLiteral("100% Free"), {.px = 12, .weight = 700, .color = AppTheme::gold});
     free->setStyleSheet(QStringLiteral("color: %1; border: 1px solid %1; border-radius: 10px; padding: 3px 10px;"
-                                       " background: rgba(255,213,79,25);")
-                            .arg(AppTheme::css(AppTheme::gold)));
+                                       " background: %2;")
+                            .arg(AppTheme::css(AppTheme::gold), AppTheme::css(AppTheme::goldBadge)));
     brow->addWidget(free);
     bl->addLayout(brow);
     bl->addWidget(ui::tlabel(QStringLiteral("A Full free Astrology software for Astrologer, Personal, student and teacher."),
-                             {.px = 13, .color = 0xFFFFFFFF, .wrap = true}));
+                             {.px = 13, .color = AppTheme::onPrimary, .wrap = true}));
     col->addWidget(banner);
 
     // Grid.
@@ -223,7 +213,7 @@ void MoreHubScreen::build() {
             rl->setContentsMargins(14, 10, 12, 10);
             rl->setSpacing(12);
             auto *sq = new Card;
-            sq->fill(QColor(0xB5, 0x45, 0x1B, 28)).radius(10);
+            sq->fill(AppTheme::color(AppTheme::primaryWash)).radius(10);
             sq->setFixedSize(40, 40);
             auto *sl = new QVBoxLayout(sq);
             sl->setContentsMargins(0, 0, 0, 0);
@@ -234,7 +224,7 @@ void MoreHubScreen::build() {
             tc->addWidget(ui::tlabel(m.title, {.px = 13, .weight = 700, .color = AppTheme::maroon, .maxLines = 1}));
             tc->addWidget(ui::tlabel(m.subtitle, {.px = 11, .color = AppTheme::textMuted, .maxLines = 1}));
             rl->addLayout(tc, 1);
-            rl->addWidget(icons::label(u"chevron_right", 22, QColor(0x9E, 0x9E, 0x9E)));
+            rl->addWidget(icons::label(u"chevron_right", 22, AppTheme::color(AppTheme::textFaint)));
             connect(row, &Card::clicked, this, [this, m] { activate(m); });
             col->addWidget(row);
         }

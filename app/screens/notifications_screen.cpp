@@ -5,9 +5,12 @@
 #include "utils/app_theme.h"
 #include "widgets/asset_image.h"
 #include "widgets/card.h"
+#include "widgets/brand_logo.h"
+#include "widgets/scroll_page.h"
 #include "widgets/layout_util.h"
 #include "widgets/material_icons.h"
 #include "widgets/navigation_stack.h"
+#include "widgets/navigator.h"
 #include "widgets/scaffold.h"
 #include "widgets/ui_text.h"
 
@@ -16,7 +19,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -52,7 +54,7 @@ QList<NotificationItem> NotificationsModel::items() {
         {"6", "Upcoming Ekadashi",
          "Prepare for the auspicious Ekadashi on 20th July. Know the vrat vidhi and benefits.",
          "12 Jul 2024 • 4:30 PM", "General", 0xFFFCE7F3, 0xFF9D174D, 0xFF94A3B8, "General",
-         "assets/images/notif_mega.png", "campaign", "Learn More →", 0xFFFFE4E6, 0xFF9F1239, "", "", "temple", ""},
+         "assets/images/notif_mega.png", "campaign", "Learn More →", 0xFFFFE4E6, 0xFF9F1239, "", "panchang", "temple", ""},
     };
 }
 
@@ -99,8 +101,8 @@ protected:
                          QRectF(m_bg->rect()));
         } else {
             QLinearGradient g(rect().topLeft(), rect().bottomRight());
-            g.setColorAt(0, QColor::fromRgba(0xFF4A000A));
-            g.setColorAt(1, QColor::fromRgba(0xFF1E0306));
+            g.setColorAt(0, AppTheme::color(AppTheme::maroonBanner));
+            g.setColorAt(1, AppTheme::color(AppTheme::maroonDusk));
             p.fillRect(rect(), g);
         }
         QLinearGradient shade(0, 0, 0, height());
@@ -170,23 +172,16 @@ NotificationsScreen::NotificationsScreen(const AppServices &services, QWidget *p
     });
     row->addWidget(left);
     row->addStretch(1);
-    row->addWidget(assetImage(services.assets.get(), QStringLiteral("images/veltrana_full_logo.png"), 42, [] {
-        auto *w = new QWidget;
-        auto *r = new QHBoxLayout(w);
-        r->setContentsMargins(0, 0, 0, 0);
-        r->addWidget(icons::label(u"wb_sunny", 24, AppTheme::color(AppTheme::gold)));
-        r->addWidget(ui::plainLabel(QStringLiteral("Veltrana"), {.px = 22, .weight = 700, .color = AppTheme::gold}));
-        return w;
-    }));
+    row->addWidget(brandLogo(services.assets.get(), 42, BrandLogoFallback{.icon = u"wb_sunny"}));
     row->addStretch(1);
     auto *right = iconButton(QStringLiteral("menu"), Qt::white, 24, ui::tr(QStringLiteral("Menu")));
     connect(right, &QToolButton::clicked, this, [frame] { frame->openDrawer(); });
     row->addWidget(right);
     hl->addLayout(row);
     hl->addWidget(ui::tlabel(QStringLiteral("Notifications & Alerts"),
-                             {.px = 24, .weight = 700, .color = 0xFFFFFFFF, .align = Qt::AlignCenter}));
+                             {.px = 24, .weight = 700, .color = AppTheme::onPrimary, .align = Qt::AlignCenter}));
     hl->addWidget(ui::tlabel(QStringLiteral("Stay Updated with Planetary Movements and Personal Guidance"),
-                             {.px = 13, .color = 0xFFFDE68A, .wrap = true, .align = Qt::AlignCenter}));
+                             {.px = 13, .color = AppTheme::goldPale, .wrap = true, .align = Qt::AlignCenter}));
     col->addWidget(header);
     // The back arrow when there is a page to go back to.
     QTimer::singleShot(0, left, [this, left] {
@@ -200,21 +195,8 @@ NotificationsScreen::NotificationsScreen(const AppServices &services, QWidget *p
     new QHBoxLayout(m_tabs);
     col->addWidget(m_tabs);
 
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto *holder = new QWidget;
-    auto *hrow = new QHBoxLayout(holder);
-    hrow->setContentsMargins(20, 4, 20, 24);
-    auto *listw = new QWidget;
-    listw->setMaximumWidth(860);
-    m_list = new QVBoxLayout(listw);
-    m_list->setContentsMargins(0, 0, 0, 0);
-    m_list->setSpacing(12);
-    hrow->addStretch(1);
-    hrow->addWidget(listw, 100);
-    hrow->addStretch(1);
-    scroll->setWidget(holder);
+    auto *scroll = new ScrollPage({.margins = {20, 4, 20, 24}, .maxContentWidth = 860, .spacing = 12});
+    m_list = scroll->contentLayout();
     col->addWidget(scroll, 1);
     frame->setBody(body);
     rebuildTabs();
@@ -241,11 +223,11 @@ void NotificationsScreen::rebuildTabs() {
         b->setIcon(icons::icon(QString::fromLatin1(tabIcon(c)), sel ? Qt::white : AppTheme::color(AppTheme::maroonText), 18));
         b->setStyleSheet(sel ? QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 16px;"
                                               " padding: 8px 16px; font-weight: 700; font-size: 13px; }")
-                                   .arg(css(0xFF6B0F1A))
-                             : QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid #E5DDD0;"
+                                   .arg(css(AppTheme::maroonTab))
+                             : QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %3;"
                                               " border-radius: 16px; padding: 8px 16px; font-weight: 600; font-size: 13px; }"
                                               "QPushButton:hover { border-color: %2; }")
-                                   .arg(css(AppTheme::maroonText), css(AppTheme::goldDeep)));
+                                   .arg(css(AppTheme::maroonText), css(AppTheme::goldDeep), css(AppTheme::noticeLine)));
         connect(b, &QPushButton::clicked, this, [this, c] { selectCategory(c); });
         static_cast<QHBoxLayout *>(lay)->addWidget(b);
     }
@@ -280,7 +262,6 @@ void NotificationsScreen::rebuildList() {
         top->addWidget(badge);
         top->addStretch(1);
         top->addWidget(ui::tlabel(n.time, {.px = 11, .color = AppTheme::textFaint}));
-        top->addWidget(icons::label(u"more_vert", 18, QColor(0x9E, 0x9E, 0x9E)));
         col->addLayout(top);
 
         auto *mid = new QHBoxLayout;
@@ -323,7 +304,7 @@ void NotificationsScreen::rebuildList() {
         btn->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: %3; border-radius: 16px;"
                                           " padding: 7px 18px; font-weight: 700; font-size: 12px; }")
                                .arg(css(n.buttonBg), css(n.buttonTextColor),
-                                    NotificationsModel::buttonHasBorder(n.buttonBg) ? QStringLiteral("1px solid #E5DDD0")
+                                    NotificationsModel::buttonHasBorder(n.buttonBg) ? QStringLiteral("1px solid ") + css(AppTheme::noticeLine)
                                                                                     : QStringLiteral("none")));
         connect(btn, &QPushButton::clicked, this, [this, n] { activate(n); });
         actions->addWidget(btn);
@@ -343,6 +324,9 @@ void NotificationsScreen::activate(const NotificationItem &n) {
         pushScreen(this, r, m_services);
     } else if (n.route == QLatin1String("horoscope")) {
         if (NavigationStack *nav = NavigationStack::of(this); nav && nav->isTop(this)) nav->pop();
+    } else if (n.route == QLatin1String("panchang")) {
+        // The Ekadashi notice leads to the day's panchang on the home screen.
+        if (Navigator *shell = Navigator::of(this)) shell->showHomeTab(3);
     }
 }
 

@@ -51,11 +51,7 @@ SplashScreen::SplashScreen(const AppServices &services, std::function<QWidget *(
 QCoro::Task<void> SplashScreen::init() {
     auto alive = guard(this);
     const AppServices *s = &m_services;
-    try {
-        co_await account::init(*s);
-    } catch (...) {
-        // The account client's start-up errors are not the splash screen's concern.
-    }
+    co_await account::init(*s);
     if (!alive) co_return;
     co_await QCoro::sleepFor(std::chrono::milliseconds(m_timing.delayMs));
     if (!alive) co_return;
@@ -81,7 +77,7 @@ void SplashScreen::paintEvent(QPaintEvent *) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.fillRect(rect(), QColor::fromRgba(0xFF1A0503));
+    p.fillRect(rect(), AppTheme::color(AppTheme::splashBg));
     const QSizeF area = size();
     if (!m_picture.isNull()) {
         // Cover: cropped to fill, centred, drawn at the current scale and opacity.
@@ -104,21 +100,21 @@ void SplashScreen::paintEvent(QPaintEvent *) {
     const QRectF bar((width() - 220) / 2.0, height() - 12 - 22 - 8 - 2, 220, 2);
     QPainterPath clip;
     clip.addRoundedRect(bar, 4, 4);
-    p.fillPath(clip, QColor(255, 255, 255, 40));
+    p.fillPath(clip, AppTheme::color(AppTheme::splashTrack));
     const double phase = std::fmod(m_clock.elapsed() / 1400.0, 1.0);
     const double segW = 80;
     QRectF seg(bar.left() - segW + phase * (bar.width() + segW), bar.top(), segW, bar.height());
     p.save();
     p.setClipPath(clip);
-    p.fillRect(seg.intersected(bar), QColor::fromRgba(0xFFFDE68A));
+    p.fillRect(seg.intersected(bar), AppTheme::color(AppTheme::goldPale));
     p.restore();
     QFont f = AppTheme::font(12, QFont::Normal, true);
     p.setFont(f);
     const QRectF textRect(24, height() - 12 - 22, width() - 48, 22);
     const QString hint = ui::tr(QStringLiteral("Click anywhere or wait to enter..."));
-    p.setPen(QColor(0, 0, 0, 160));
+    p.setPen(AppTheme::color(AppTheme::textShadow));
     p.drawText(textRect.translated(0, 1), Qt::AlignCenter, hint);
-    p.setPen(QColor(255, 255, 255, 166));
+    p.setPen(AppTheme::color(AppTheme::splashHint));
     p.drawText(textRect, Qt::AlignCenter, hint);
 }
 

@@ -17,27 +17,24 @@
 
 #include <QApplication>
 #include <QLocale>
-#include <QLoggingCategory>
 #include <QStandardPaths>
 #include <QPainter>
 #include <QVBoxLayout>
 
-Q_LOGGING_CATEGORY(lcApp, "vt.app")
 
 namespace vt {
 
 VeltranaApp::VeltranaApp(AppServices services, QWidget *parent) : QWidget(parent), m_services(std::move(services)) {
     setObjectName(QStringLiteral("VeltranaApp"));
     setWindowTitle(QStringLiteral("Veltrana"));
-    if (!m_services.temples) m_services.temples = &TempleService::instance();
-    if (!m_services.translation) m_services.translation = &TranslationService::instance();
+    Q_ASSERT_X(m_services.isComplete(), "VeltranaApp", "the root needs every service");
     auto *col = new QVBoxLayout(this);
     col->setContentsMargins(0, 0, 0, 0);
     m_nav = new NavigationStack(this);
     col->addWidget(m_nav);
     setAutoFillBackground(true);
     QPalette p = palette();
-    p.setColor(QPalette::Window, QColor::fromRgba(0xFF1A0503));
+    p.setColor(QPalette::Window, AppTheme::color(AppTheme::splashBg));
     setPalette(p);
 }
 
@@ -73,7 +70,7 @@ void VeltranaApp::applyTheme(const AppServices &services, QString fontFolder) {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     FontService::loadFontsFrom(fontFolder);
     AppTheme::apply(*qApp);
-    if (!AppTheme::poppinsLoaded() && services.http) {
+    if (!AppTheme::poppinsLoaded()) {
         const QString folder =
             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/fonts");
         std::shared_ptr<Http> http = services.http;
@@ -87,13 +84,7 @@ void VeltranaApp::applyTheme(const AppServices &services, QString fontFolder) {
 QCoro::Task<void> VeltranaApp::start() {
     QPointer<VeltranaApp> self(this);
     // The UI language is ready before the first screen is built.
-    try {
-        co_await m_services.translation->init();
-    } catch (const std::exception &e) {
-        qCDebug(lcApp).noquote() << "Translation init error:" << e.what();
-    } catch (...) {
-        qCDebug(lcApp).noquote() << "Translation init error: unknown";
-    }
+    co_await m_services.translation->init();
     if (!self) co_return;
     openSplash();
     emit started();

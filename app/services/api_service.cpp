@@ -107,7 +107,9 @@ ApiService::ApiService(Http &http, Preferences &prefs, const Clock &clock, Secre
       m_apiBase(trimmedBase(m_config.apiBaseUrl.isEmpty() ? QString::fromUtf8(build::kApiBaseUrl)
                                                           : m_config.apiBaseUrl)),
       m_transitBase(trimmedBase(m_config.transitBaseUrl.isEmpty() ? QString::fromUtf8(build::kTransitBaseUrl)
-                                                                  : m_config.transitBaseUrl)) {}
+                                                                  : m_config.transitBaseUrl)),
+      m_productBase(trimmedBase(m_config.productBaseUrl.isEmpty() ? QString::fromUtf8(build::kProductBaseUrl)
+                                                                  : m_config.productBaseUrl)) {}
 
 ApiService::~ApiService() = default;
 
@@ -158,8 +160,12 @@ QCoro::Task<ServerResult> ApiService::_send(Kind kind, QUrl url, QByteArray body
     qCDebug(lcApi).noquote() << request.method << url.path() << "->"
                              << (reply.error == HttpResponse::Error::None ? QString::number(reply.status)
                                                                            : QStringLiteral("failed"));
-    if (reply.error != HttpResponse::Error::None)
-        co_return failure(kind == Kind::Get ? QStringLiteral("Network error") : reply.errorText);
+    if (reply.error != HttpResponse::Error::None) {
+        if (kind == Kind::Get) co_return failure(QStringLiteral("Network error"));
+        // The transport's own text ("Host ... not found") is for the log, not the user.
+        qCWarning(lcApi).noquote() << request.method << url.path() << "did not reach the server:" << reply.errorText;
+        co_return failure(unreachableMessage());
+    }
     co_return _parse(reply);
 }
 
@@ -352,17 +358,24 @@ QCoro::Task<void> ApiService::logout() {
     emit changed();
 }
 
-// The session from a success reply of login or register; raises when the
-// reply lacks its data map or either token.
-static QJsonObject sessionData(const ServerResult &record, const char *what, QString *access, QString *refresh) {
+QString ApiService::unreachableMessage() { return QStringLiteral("Could not reach the server. Check your connection."); }
+
+// The session from a success reply of login or register: the tokens and the
+// user; nothing when the reply lacks its data map or either token.
+struct Session {
+    QString access, refresh;
+    QJsonObject user;
+};
+static std::optional<Session> sessionData(const ServerResult &record) {
     const QJsonValue data = record.value(QStringLiteral("data"));
     const QJsonValue a = data.toObject().value(QStringLiteral("access_token"));
     const QJsonValue r = data.toObject().value(QStringLiteral("refresh_token"));
-    if (!data.isObject() || !a.isString() || !r.isString())
-        throw ApiError(std::string("The server's ") + what + " reply did not include a session");
-    *access = a.toString();
-    *refresh = r.toString();
-    return data.toObject().value(QStringLiteral("user")).toObject();
+    if (!data.isObject() || !a.isString() || !r.isString()) return std::nullopt;
+    return Session{a.toString(), r.toString(), data.toObject().value(QStringLiteral("user")).toObject()};
+}
+
+static ServerResult missingSession(const char *what) {
+    return failure(QStringLiteral("The server's %1 reply did not include a session").arg(QLatin1String(what)));
 }
 
 QCoro::Task<ServerResult> ApiService::login(QString identifier, QString password) {
@@ -372,9 +385,10 @@ QCoro::Task<ServerResult> ApiService::login(QString identifier, QString password
                             {QStringLiteral("password"), password}};
     const ServerResult record = co_await _post(QStringLiteral("auth/login"), json::writeFields(body));
     if (!succeeded(record)) co_return record;
-    QString access, refresh;
-    const QJsonObject user = sessionData(record, "login", &access, &refresh);
-    co_await _saveSession(access, refresh, user);
+    const std::optional<Session> session = sessionData(record);
+    if (!session) co_return missingSession("login");
+    const QJsonObject &user = session->user;
+    co_await _saveSession(session->access, session->refresh, user);
 
     if (hasValue(user, QStringLiteral("dob")) && !textOf(user, QStringLiteral("dob")).isEmpty()) {
         const auto number = [&user](const char *key) {
@@ -411,10 +425,10 @@ QCoro::Task<ServerResult> ApiService::registerAccount(QString fullName, QString 
     }
     const ServerResult record = co_await _post(QStringLiteral("auth/register"), json::writeFields(body));
     if (!succeeded(record)) co_return record;
-    QString access, refresh;
-    QJsonObject user = sessionData(record, "registration", &access, &refresh);
-    if (!fullName.isEmpty()) user.insert(QStringLiteral("name"), fullName);
-    co_await _saveSession(access, refresh, user);
+    std::optional<Session> session = sessionData(record);
+    if (!session) co_return missingSession("registration");
+    if (!fullName.isEmpty()) session->user.insert(QStringLiteral("name"), fullName);
+    co_await _saveSession(session->access, session->refresh, session->user);
     co_return record;
 }
 

@@ -12,7 +12,6 @@
 #include <QUrl>
 #include <functional>
 #include <optional>
-#include <stdexcept>
 #include <utility>
 
 Q_DECLARE_LOGGING_CATEGORY(lcApi)
@@ -22,12 +21,12 @@ Q_DECLARE_LOGGING_CATEGORY(lcApi)
 // local data, the active birth data, the saved-chart vault and the server's
 // feature calls. Without a network or an account, everything local works.
 //
-// Account calls and the advanced panchang never raise: they yield a server
-// result record, the reply's JSON object as it came, or a record with
+// No call raises. Account calls and the advanced panchang yield a server
+// result record: the reply's JSON object as it came, or a record with
 // "success" false and a "message" ("Invalid response", "Parse error" with
-// "raw_body", "Network error", or the transport's own error text for a POST).
-// Only login() and registerAccount() raise (ApiError), after a success reply
-// that lacks its data map or tokens.
+// "raw_body", "Network error", or, for a POST that never reached the server,
+// unreachableMessage() with the transport's detail in the log). A success
+// reply of login or register that lacks its session is a failure record too.
 namespace vt {
 
 class Clock;
@@ -39,14 +38,12 @@ using ServerResult = QJsonObject;
 // Text fields in the order they are sent.
 using TextFields = QList<std::pair<QString, QString>>;
 
-class ApiError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
 struct ApiConfig {
     QString apiBaseUrl;     // programming interface, ".../api"; empty: the build constant
     QString transitBaseUrl; // transit-positions service; empty: the build constant
+    // The product web host: every chart call goes to its "/api/calculate.php",
+    // as the offline calculator's does; empty: the build constant.
+    QString productBaseUrl;
     // Registrations by mobile number get an e-mail address at this domain.
     QString mailDomain = QStringLiteral("veltrana.app");
     // Shown for SaaS accounts that have no user name of their own.
@@ -104,9 +101,8 @@ public:
     // starts the wallet request without waiting for it.
     QCoro::Task<void> init();
     // The record of the login request. On success the session is kept and a
-    // birth date of the account is filed as the active birth data. Raises
-    // ApiError when a success reply lacks its data map or either token
-    // (co_await it inside try/catch: QCoro::waitFor never returns then).
+    // birth date of the account is filed as the active birth data. A success
+    // reply without its data map or either token becomes a failure record.
     QCoro::Task<ServerResult> login(QString identifier, QString password);
     // As login, without filing birth data. `register` is a reserved word in C++.
     QCoro::Task<ServerResult> registerAccount(QString fullName, QString identifier, QString password);
@@ -164,6 +160,8 @@ public:
 
     // The text of a transit moment: its own calendar fields with a literal "Z".
     static QString transitDateTimeText(const QDateTime &moment);
+    // What a user is told when a request never reached the server.
+    static QString unreachableMessage();
 
 signals:
     void changed();
@@ -186,7 +184,8 @@ private:
     QString _userIdText() const;
     QByteArray _userIdBody() const;
 
-    QCoro::Task<void> _translatePanchang(ServerResult &result);
+    // False when the translation answered with a different number of texts.
+    QCoro::Task<bool> _translatePanchang(ServerResult &result);
     static QJsonObject _offlineChart(const QString &dob, const QString &tob, double latitude, double longitude);
 
     Http &m_http;
@@ -196,6 +195,7 @@ private:
     Config m_config;
     QString m_apiBase;
     QString m_transitBase;
+    QString m_productBase;
     Translator m_translator;
 
     // Session, in the order of the protocol.

@@ -10,7 +10,7 @@
 namespace vt {
 
 QCoro::Task<QJsonObject> ApiService::calculateChart(QString dob, QString tob, double latitude, double longitude) {
-    const QUrl url(m_apiBase + QStringLiteral("/calculate.php?t=") + QString::number(m_clock.now().toMSecsSinceEpoch()));
+    const QUrl url(m_productBase + QStringLiteral("/api/calculate.php?t=") + QString::number(m_clock.now().toMSecsSinceEpoch()));
     const QList<std::pair<QString, QString>> fields{{QStringLiteral("dob"), dob},
                                                     {QStringLiteral("tob"), tob},
                                                     {QStringLiteral("lat"), numText(latitude)},

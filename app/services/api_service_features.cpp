@@ -39,16 +39,12 @@ QCoro::Task<ServerResult> ApiService::getAdvancedPanchang(double latitude, doubl
     }
     const bool english = m_translator.isEnglish();
     if (!english && succeeded(result)) {
-        try {
-            co_await _translatePanchang(result);
-        } catch (const std::exception &) {
-            co_return failure(QStringLiteral("Network error"));
-        }
+        if (!co_await _translatePanchang(result)) co_return failure(QStringLiteral("Network error"));
     }
     co_return result;
 }
 
-QCoro::Task<void> ApiService::_translatePanchang(ServerResult &result) {
+QCoro::Task<bool> ApiService::_translatePanchang(ServerResult &result) {
     static const QStringList kSections{QStringLiteral("panchang"), QStringLiteral("calendar"),
                                        QStringLiteral("auspicious"), QStringLiteral("inauspicious")};
     for (const QString &key : kSections) {
@@ -59,11 +55,12 @@ QCoro::Task<void> ApiService::_translatePanchang(ServerResult &result) {
         QStringList texts;
         for (const QString &k : keys) texts.append(textOf(copy, k));
         const QStringList translated = co_await m_translator.batch(texts);
-        if (translated.size() != texts.size()) throw std::runtime_error("translation batch size mismatch");
+        if (translated.size() != texts.size()) co_return false;
         for (int i = 0; i < keys.size(); ++i)
             if (!translated[i].isEmpty()) copy.insert(keys[i], translated[i]);
         result.insert(key, copy);
     }
+    co_return true;
 }
 
 QString ApiService::transitDateTimeText(const QDateTime &moment) {

@@ -8,4 +8,9 @@ ApiService *AppServices::ApiHandle::get() const {
     return lazy->instance.get();
 }
 
+bool AppServices::isComplete() const {
+    const bool apiReady = api.lazy && (api.lazy->instance || api.lazy->make);
+    return apiReady && translation && temples && preferences && http && assets && clock && !productBaseUrl.isEmpty();
+}
+
 } // namespace vt

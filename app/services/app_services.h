@@ -2,10 +2,16 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
 
 // The services a view needs, created once by the application root and handed
 // down to every screen. The observable ones (account client, translation,
 // temples) are QObjects with a changed() signal; the rest are the I/O seams.
+//
+// Complete once built: every member is set, so a view never tests one for
+// null nor falls back to a global. The root builds it (VeltranaApp::
+// defaultServices), tests build it of fakes (test::testServices). Views hold
+// it by reference (const AppServices &): the root's record outlives them all.
 namespace vt {
 
 class ApiService;
@@ -24,7 +30,6 @@ struct AppServices {
     };
     // The account client: made at its first lookup (the splash screen's) and
     // kept for the life of the root; use it as a pointer (services.api->...).
-    // Null when the root has none (some tests).
     struct ApiHandle {
         std::shared_ptr<LazyApi> lazy;
         ApiService *get() const;
@@ -49,6 +54,11 @@ struct AppServices {
     const Clock *clock = nullptr;
     // Base address of the product web host (horoscope texts); tests point it at the fake server.
     QString productBaseUrl;
+    // Objects the record keeps alive for its holders (a test's fakes).
+    std::vector<std::shared_ptr<void>> owned;
+
+    // Every member set (the account client can be made).
+    bool isComplete() const;
 };
 
 } // namespace vt

@@ -1,4 +1,5 @@
 #pragma once
+#include "build_config.h"
 #include <QCoroTask>
 #include <QJsonObject>
 #include <QString>
@@ -17,8 +18,8 @@ class Http;
 
 namespace update {
 
-// The version this program reports and quotes.
-inline constexpr const char *kProgramVersion = "2.1.6";
+// The version this program reports and quotes: the project's version from the build.
+inline constexpr const char *kProgramVersion = build::kVersion;
 
 struct UpdateSettings {
     QString productBaseUrl;  // empty: the build constant

@@ -312,16 +312,24 @@ void TranslationService::loadPhraseFile(const QString &code) {
     if (!isKnownLanguage(code) || code == kEn) return;
     const auto bytes = m_seams.assets->read(QStringLiteral("langs/") + code + QStringLiteral(".json"));
     if (!bytes) return;
-    QJsonParseError err{};
-    const QJsonDocument doc = QJsonDocument::fromJson(*bytes, &err);
-    if (err.error != QJsonParseError::NoError || !doc.isObject()) return;
+    const QHash<QString, QString> phrases = readPhraseFile(*bytes);
+    if (phrases.isEmpty()) return;
     Cache &c = cacheFor(code);
+    for (auto it = phrases.constBegin(); it != phrases.constEnd(); ++it) c.insert(it.key(), it.value());
+}
+
+QHash<QString, QString> TranslationService::readPhraseFile(const QByteArray &bytes) {
+    QHash<QString, QString> out;
+    QJsonParseError err{};
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &err);
+    if (err.error != QJsonParseError::NoError || !doc.isObject()) return out;
     const QJsonObject o = doc.object();
     for (auto it = o.constBegin(); it != o.constEnd(); ++it) {
         const QString v = json::toText(it.value());
         if (v.trimmed().isEmpty()) continue;
-        c.insert(it.key(), v);
+        out.insert(it.key(), v);
     }
+    return out;
 }
 
 QCoro::Task<void> TranslationService::init() {

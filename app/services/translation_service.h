@@ -74,6 +74,10 @@ public:
     // One text into a given language; the online answer is not cached.
     QCoro::Task<QString> t(QString text, QString code);
 
+    // The translations of a phrase file (a JSON object of English text to
+    // translation); blank ones are skipped, anything unreadable gives none.
+    static QHash<QString, QString> readPhraseFile(const QByteArray &bytes);
+
     // The cached value of a text, for tests and tools.
     std::optional<QString> cached(const QString &code, const QString &text) const;
     // Sends the misses collected so far at once instead of at the end of the

@@ -70,7 +70,7 @@ struct AppTheme {
     static constexpr QRgb shadeBottom = 0xD9000000;
     static constexpr QRgb heroShadeTop = 0x8C240004; // the auth hero picture
     static constexpr QRgb heroShadeMiddle = 0x6E240004;
-    static constexpr QRgb heroShadeBottom = 0xEB140002;
+    static constexpr QRgb heroShadeBottom = 0xF7140002;
     static constexpr QRgb goldGlow = 0x66FFD54F;     // the large sparkle without a picture
     static constexpr QRgb goldTint = 0x26FFD54F;     // tiles and badges on maroon
     static constexpr QRgb goldBadge = 0x19FFD54F;
@@ -102,6 +102,47 @@ struct AppTheme {
     static constexpr QRgb textCaption = 0xFF8A8079;
     static constexpr QRgb white85 = 0xD9FFFFFF;
 
+    // The splash screen and the root behind it.
+    static constexpr QRgb splashBg = 0xFF1A0503;
+    static constexpr QRgb splashTrack = 0x28FFFFFF;
+    static constexpr QRgb splashHint = 0xA6FFFFFF;
+    static constexpr QRgb textShadow = 0xA0000000;
+
+    static constexpr QRgb chipBorder = 0xFFE5DDD0;
+
+    // The user manual.
+    static constexpr QRgb manualAccent = 0xFF800020;
+    static constexpr QRgb manualAccentTint = 0x16800020;
+    static constexpr QRgb manualAccentLine = 0x5A800020;
+    static constexpr QRgb manualAccentWash = 0x14800020;
+    static constexpr QRgb manualSidebar = 0xFFF5F3F1;
+    static constexpr QRgb manualFooter = 0xFFF7F4F1;
+    static constexpr QRgb manualRule = 0xFFE3DEDA;
+    static constexpr QRgb manualLine = 0xFFEAE4DF;
+    static constexpr QRgb manualCard = 0xFFFCFAF8;
+    static constexpr QRgb manualCardBorder = 0xFFE6E0DA;
+    static constexpr QRgb manualIcon = 0xFF807872;
+    static constexpr QRgb manualIconSoft = 0xFF8A8480;
+    static constexpr QRgb manualIconFaint = 0xFFA09A96;
+    static constexpr QRgb manualText = 0xFF3A302C;
+    static constexpr QRgb manualBody = 0xFF4A403B;
+    static constexpr QRgb maroonHover = 0xFF5A0A12;
+
+    // Dialogs over the page.
+    static constexpr QRgb scrim = 0x96140402;
+    static constexpr QRgb goldVeil = 0x23FFD54F;
+    static constexpr QRgb goldHalo = 0x2DFFD54F;
+    static constexpr QRgb whiteTint = 0x19FFFFFF;
+    static constexpr QRgb whitePressed = 0x37FFFFFF;
+    static constexpr QRgb white80 = 0xCCFFFFFF;
+    static constexpr QRgb white82 = 0xD2FFFFFF;
+    static constexpr QRgb parchment = 0xFFFFFBF2;
+    static constexpr QRgb quoteBorder = 0xFFEFE2CC;
+    static constexpr QRgb successMist = 0xFFF0FDF4;
+    static constexpr QRgb amberWash = 0xFFFFFBEB;
+    static constexpr QRgb linkedIn = 0xFF0A66C2;
+    static constexpr QRgb linkedInHover = 0xFF0B5AA8;
+
     // Transient messages.
     static constexpr QRgb toastNeutral = 0xFF32231E;
     static constexpr QRgb toastWarning = 0xFFF57C00;
@@ -109,6 +150,9 @@ struct AppTheme {
     // screens: the dashboard, More hub, notifications, profile, drawer and sidebar.
     static constexpr QRgb white90 = 0xE6FFFFFF;
     static constexpr QRgb whiteWash = 0x16FFFFFF;
+    static constexpr QRgb maroonDusk = 0xFF1E0306;
+    static constexpr QRgb maroonTab = 0xFF6B0F1A;
+    static constexpr QRgb noticeLine = 0xFFE5DDD0;
     static constexpr QRgb aiCardTop = 0xFF3B0A14;
     static constexpr QRgb aiCardBottom = 0xFF1E0509;
     static constexpr QRgb cardLine = 0xFFEBDDCB;
@@ -117,11 +161,21 @@ struct AppTheme {
     static constexpr QRgb goldCream = 0xFFFFF3D6;
     static constexpr QRgb goldEdge = 0x78FFD54F;
     static constexpr QRgb goldWash = 0x14FFD54F;
+    static constexpr QRgb goldChip = 0x28FFD54F;
+    static constexpr QRgb goldRim = 0xA0FFD54F;
+    static constexpr QRgb maroonShadow = 0x46380005;
+    static constexpr QRgb primaryWash = 0x1CB5451B;
+    static constexpr QRgb whiteHover = 0x1EFFFFFF;
     static constexpr QRgb goldAntique = 0xFFC29343;
     static constexpr QRgb goldMist = 0xFFFFF7E6;
     static constexpr QRgb goldSand = 0xFFFDEBC8;
     static constexpr QRgb amberDeep = 0xFF92400E;
     static constexpr QRgb sky = 0xFF0284C7;
+    static constexpr QRgb skyBright = 0xFF0EA5E9;
+    static constexpr QRgb maroonShade = 0xFF260107;
+    static constexpr QRgb fuchsia = 0xFFC026D3;
+    static constexpr QRgb slate = 0xFF334155;
+    static constexpr QRgb purple = 0xFF9333EA;
     static constexpr QRgb violet = 0xFF7C3AED;
     static constexpr QRgb indigo = 0xFF4F46E5;
     static constexpr QRgb pink = 0xFFDB2777;

@@ -1,4 +1,6 @@
 #pragma once
+#include "utils/app_theme.h"
+
 #include <QColor>
 #include <QPointer>
 #include <QWidget>
@@ -54,7 +56,7 @@ private:
     Layout m_layout;
     bool m_dismissible;
     bool m_closing = false;
-    QColor m_scrim = QColor(20, 4, 2, 150);
+    QColor m_scrim = AppTheme::color(AppTheme::scrim);
 };
 
 // A dialog of a given size rule, centred.

@@ -3,9 +3,12 @@
 #include "utils/app_theme.h"
 
 #include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QHash>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextOption>
+#include <unordered_map>
 
 namespace vt::scene {
 
@@ -20,14 +23,42 @@ std::vector<const Text *> Scene::texts() const
 
 namespace {
 
+// Fonts and text sizes are looked up again only after the font database
+// changes (the theme's font arriving later, for instance): asking the theme
+// for its family on every text made a chart cost milliseconds.
+struct FontCaches {
+    QHash<quint64, QFont> fonts;
+    int generation = 0;
+};
+
+FontCaches &_caches()
+{
+    static FontCaches caches;
+    static bool connected = false;
+    if (!connected && qApp) {
+        connected = true;
+        QObject::connect(qApp, &QGuiApplication::fontDatabaseChanged, [] {
+            caches.fonts.clear();
+            ++caches.generation;
+        });
+    }
+    return caches;
+}
+
 QFont _font(double pixelSize, int weight, bool italic = false)
 {
-    QFont f = AppTheme::font(qMax(1, qRound(pixelSize)), weight, italic);
-    f.setPixelSize(qMax(1, qRound(pixelSize)));
+    const int px = qMax(1, qRound(pixelSize));
+    const quint64 key = (quint64(px) << 32) | (quint64(weight) << 1) | (italic ? 1 : 0);
+    QHash<quint64, QFont> &fonts = _caches().fonts;
+    if (const auto it = fonts.constFind(key); it != fonts.constEnd())
+        return *it;
+    QFont f = AppTheme::font(px, weight, italic);
+    f.setPixelSize(px);
+    fonts.insert(key, f);
     return f;
 }
 
-QSizeF _measure(const QString &text, double pixelSize, int weight, double maxWidth)
+QSizeF _measureUncached(const QString &text, double pixelSize, int weight, double maxWidth)
 {
     QFontMetricsF fm(_font(pixelSize, weight));
     if (maxWidth > 0) {
@@ -36,6 +67,39 @@ QSizeF _measure(const QString &text, double pixelSize, int weight, double maxWid
         return r.size();
     }
     return {fm.horizontalAdvance(text), fm.height()};
+}
+
+// Charts measure the same few short texts on every paint; laying them out
+// again each time costs far more than the scene itself. Painting happens on
+// the UI thread only.
+QSizeF _measure(const QString &text, double pixelSize, int weight, double maxWidth)
+{
+    struct Key {
+        QString text;
+        double pixelSize, maxWidth;
+        int weight;
+        bool operator==(const Key &) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key &k) const
+        {
+            return qHashMulti(0, k.text, k.pixelSize, k.maxWidth, k.weight);
+        }
+    };
+    static std::unordered_map<Key, QSizeF, KeyHash> cache;
+    static int generation = -1;
+    if (generation != _caches().generation) {
+        cache.clear();
+        generation = _caches().generation;
+    }
+    Key key{text, pixelSize, maxWidth, weight};
+    if (const auto it = cache.find(key); it != cache.end())
+        return it->second;
+    if (cache.size() > 8192)
+        cache.clear();
+    const QSizeF size = _measureUncached(text, pixelSize, weight, maxWidth);
+    cache.emplace(std::move(key), size);
+    return size;
 }
 
 QPen _pen(QRgb color, double width, bool dashed)
@@ -65,8 +129,10 @@ TextMeasure defaultTextMeasure()
 
 QRectF textBox(const Text &t, const TextMeasure &measure)
 {
-    const QSizeF s = t.maxWidth > 0 ? _measure(t.text, t.pixelSize, t.weight, t.maxWidth)
-                                    : measure(t.text, t.pixelSize, t.weight);
+    QSizeF s = t.maxWidth > 0 ? _measure(t.text, t.pixelSize, t.weight, t.maxWidth)
+                              : measure(t.text, t.pixelSize, t.weight);
+    if (t.letterSpacing != 0 && t.maxWidth <= 0)
+        s.rwidth() += t.letterSpacing * t.text.size();
     QPointF topLeft = t.pos;
     switch (t.anchor) {
     case Anchor::TopLeft: break;
@@ -86,12 +152,22 @@ void paint(QPainter &p, const Scene &scene)
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
+    if (!scene.clip.isEmpty()) {
+        QPainterPath clip;
+        clip.addRoundedRect(scene.clip, scene.clipRadius, scene.clipRadius);
+        p.setClipPath(clip);
+    }
     if (scene.background)
         p.fillRect(QRectF(QPointF(0, 0), scene.size), QColor::fromRgba(scene.background));
     const TextMeasure measure = defaultTextMeasure();
     for (const Item &item : scene.items) {
         if (const auto *l = std::get_if<Line>(&item)) {
-            p.setPen(_pen(l->color, l->width, l->dashed));
+            QPen pen = _pen(l->color, l->width, l->dashed);
+            if (l->cap == Line::Cap::Square)
+                pen.setCapStyle(Qt::SquareCap);
+            else if (l->cap == Line::Cap::Flat)
+                pen.setCapStyle(Qt::FlatCap);
+            p.setPen(pen);
             p.drawLine(l->a, l->b);
         } else if (const auto *g = std::get_if<Polygon>(&item)) {
             _setOutline(p, g->fill, g->stroke, g->strokeWidth);
@@ -110,7 +186,10 @@ void paint(QPainter &p, const Scene &scene)
             p.setPen(_pen(path->color, path->width, path->dashed));
             p.drawPolyline(path->points);
         } else if (const auto *t = std::get_if<Text>(&item)) {
-            p.setFont(_font(t->pixelSize, t->weight, t->italic));
+            QFont font = _font(t->pixelSize, t->weight, t->italic);
+            if (t->letterSpacing != 0)
+                font.setLetterSpacing(QFont::AbsoluteSpacing, t->letterSpacing);
+            p.setFont(font);
             p.setPen(QColor::fromRgba(t->color));
             const QRectF box = textBox(*t, measure);
             if (t->maxWidth > 0)
@@ -181,7 +260,8 @@ std::optional<std::vector<QRectF>> _flowFrom(const QPolygonF &poly, const std::v
                 break;
             const double w = width + (j > i ? gap : 0) + sizes[j].width();
             const double h = qMax(height, sizes[j].height());
-            const auto b = _band(poly, y - pad, y + h + pad);
+            // Boxes of one row mostly share a height, and with it the band.
+            const auto b = band && h == height ? band : _band(poly, y - pad, y + h + pad);
             if (!b || b->second - b->first - 2 * pad < w)
                 break;
             width = w;
@@ -215,12 +295,11 @@ std::optional<std::vector<QRectF>> flowInPolygon(const QPolygonF &polygon, const
         return std::vector<QRectF>{};
     const QRectF bounds = polygon.boundingRect();
     std::optional<std::vector<QRectF>> best;
-    double bestDistance = 1e18;
-    // Try every top edge a pixel apart; blocks are small, so this stays cheap.
-    for (double top = bounds.top() + pad; top < bounds.bottom(); top += 1) {
+    double bestDistance = 1e18, bestTop = 0;
+    auto tryTop = [&](double top) {
         auto placed = _flowFrom(polygon, sizes, newRow, top, centre.x(), gap, rowGap, pad, bounds.bottom() - pad);
         if (!placed)
-            continue;
+            return;
         const double blockTop = placed->front().top();
         double blockBottom = blockTop;
         for (const QRectF &r : *placed)
@@ -228,8 +307,36 @@ std::optional<std::vector<QRectF>> flowInPolygon(const QPolygonF &polygon, const
         const double d = qAbs((blockTop + blockBottom) / 2 - centre.y());
         if (d < bestDistance) {
             bestDistance = d;
+            bestTop = top;
             best = std::move(placed);
         }
+    };
+    // Top edges 4 px apart, outwards from where a block of half the stacked
+    // height would sit, then every pixel around the best of them. A block is
+    // never taller than all its boxes stacked, which bounds how near a block
+    // further up or down can still come.
+    double stacked = 0;
+    for (const QSizeF &size : sizes)
+        stacked += size.height() + rowGap;
+    const double first = bounds.top() + pad;
+    const double start = qBound(first, centre.y() - stacked / 2, bounds.bottom());
+    bool up = true, down = true;
+    for (double step = 0; up || down; step += 4) {
+        const double below = start + step, above = start - step;
+        down = down && below < bounds.bottom() && !(best && below > centre.y() + bestDistance);
+        if (down)
+            tryTop(below);
+        up = up && step > 0 && above >= first && !(best && above + stacked < centre.y() - bestDistance);
+        if (up)
+            tryTop(above);
+        if (step == 0)
+            up = above - 4 >= first;
+    }
+    if (best) {
+        const double coarse = bestTop;
+        for (double top = coarse - 3; top <= coarse + 3; top += 1)
+            if (top != coarse && top >= first)
+                tryTop(top);
     }
     return best;
 }

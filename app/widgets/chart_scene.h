@@ -24,6 +24,9 @@ struct Line {
     QRgb color = 0xFF000000;
     double width = 1.0;
     bool dashed = false;
+    // Round ends by default; square or flat ends are much cheaper to paint
+    // and suit lines whose ends meet other lines or the frame.
+    enum class Cap { Round, Square, Flat } cap = Cap::Round;
 };
 
 // A closed outline; fill 0 draws no fill, strokeWidth 0 no outline.
@@ -70,6 +73,7 @@ struct Text {
     QRgb color = 0xFF000000;
     double maxWidth = 0; // wrap width in pixels; 0 = one line
     bool italic = false;
+    double letterSpacing = 0; // extra pixels after each character
 };
 
 using Item = std::variant<Line, Polygon, Rect, Circle, Path, Text>;
@@ -78,6 +82,10 @@ struct Scene {
     QSizeF size;
     QRgb background = 0; // 0 = transparent
     std::vector<Item> items; // painted in order
+    // When not empty, everything is painted inside this rounded rectangle
+    // (a framed chart whose corners are rounded).
+    QRectF clip;
+    double clipRadius = 0;
 
     template <typename T> void add(T item) { items.emplace_back(std::move(item)); }
     // Every text of the scene, in paint order (what tests read).
@@ -103,6 +111,13 @@ void paint(QPainter &p, const Scene &scene);
 std::optional<std::vector<QRectF>> flowInPolygon(const QPolygonF &polygon, const std::vector<QSizeF> &sizes,
                                                  const std::vector<bool> &newRow, QPointF centre,
                                                  double gap = 3, double rowGap = 0, double pad = 1.5);
+// The part of a text's line box that its letters cover: the box less the
+// empty band above the capitals and most of the band below the baseline.
+// Layouts keep these apart, as the line boxes of tight lines overlap.
+inline QRectF inkBox(const QRectF &lineBox)
+{
+    return lineBox.adjusted(0, lineBox.height() * 0.15, 0, -lineBox.height() * 0.1);
+}
 // Whether the rectangle lies inside the convex polygon, `pad` away from its edges.
 bool insideConvex(const QPolygonF &polygon, const QRectF &rect, double pad = 0);
 

@@ -3,20 +3,62 @@
 #include "utils/app_theme.h"
 #include "widgets/material_icons.h"
 
+#include <QFontMetrics>
+#include <QPainter>
+
 namespace vt {
 
 namespace {
-QString rgba(const QColor &c) {
-    return QStringLiteral("rgba(%1,%2,%3,%4)").arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha());
+QString rgba(const QColor &c) { return AppTheme::css(c.rgba()); }
+
+bool isEmojiCodePoint(char32_t c) {
+    return c >= 0x1F000 || (c >= 0x2190 && c <= 0x2BFF) || c == 0x00A9 || c == 0x00AE;
+}
+
+// An emoji picture at a size: always the colour emoji face, whatever the
+// character's default presentation, so every chip shows the same kind.
+// Square, one text line high: the chip grows no taller than its text.
+int emojiSide(int textPx) { return QFontMetrics(AppTheme::font(textPx)).height(); }
+
+QIcon emojiIcon(const QString &emoji, int textPx, qreal dpr) {
+    QFont f(QStringLiteral("Noto Color Emoji"));
+    const int side = emojiSide(textPx);
+    f.setPixelSize(side - 2);
+    QPixmap pm(QSize(side, side) * dpr);
+    pm.setDevicePixelRatio(dpr);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setFont(f);
+    p.drawText(QRectF(0, 0, side, side), Qt::AlignCenter, emoji);
+    return QIcon(pm);
 }
 } // namespace
 
-Chip::Chip(const QString &text, const QString &icon, QWidget *parent)
-    : QPushButton(QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")), parent) {
+std::pair<QString, QString> Chip::splitLeadingEmoji(const QString &text) {
+    const int space = text.indexOf(QLatin1Char(' '));
+    if (space <= 0) return {QString(), text};
+    const QList<uint> first = text.left(space).toUcs4();
+    if (first.isEmpty() || !isEmojiCodePoint(first.first())) return {QString(), text};
+    // The emoji with its presentation selector: the colour form.
+    QString emoji = text.left(space);
+    if (first.size() == 1 && first.first() < 0x1F000) emoji += QChar(0xFE0F);
+    return {emoji, text.mid(space + 1)};
+}
+
+Chip::Chip(const QString &text, const QString &icon, QWidget *parent) : QPushButton(parent) {
     setCursor(Qt::PointingHandCursor);
+    // A leading emoji becomes the chip's picture: the label text then stands
+    // on the same baseline in every chip.
+    const auto [emoji, label] = splitLeadingEmoji(text);
+    setText(QString(label).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    m_emoji = emoji;
     if (!icon.isEmpty()) {
         setIcon(icons::icon(icon, m_c.text, 16));
         setIconSize(QSize(16, 16));
+    } else if (!emoji.isEmpty()) {
+        setIcon(emojiIcon(emoji, m_px, devicePixelRatioF()));
+        setIconSize(QSize(emojiSide(m_px), emojiSide(m_px)));
     }
     setProperty("vtIcon", icon);
     restyle();
@@ -33,6 +75,10 @@ Chip &Chip::colors(const ChipColors &c) {
 Chip &Chip::textSize(int px, int weight) {
     m_px = px;
     m_weight = weight;
+    if (!m_emoji.isEmpty() && property("vtIcon").toString().isEmpty()) {
+        setIcon(emojiIcon(m_emoji, px, devicePixelRatioF()));
+        setIconSize(QSize(emojiSide(px), emojiSide(px)));
+    }
     restyle();
     return *this;
 }

@@ -1,18 +1,21 @@
 #pragma once
+#include "utils/app_theme.h"
+
 #include <QColor>
 #include <QPushButton>
 
 // A small rounded pill: a tag, a filter choice or a suggestion. Checkable chips
-// show their selected colours while checked.
+// show their selected colours while checked. A leading emoji ("💼 Career")
+// is drawn as the chip's picture in the colour emoji face, the rest as its text.
 namespace vt {
 
 struct ChipColors {
-    QColor fill = QColor(0xFF, 0xFF, 0xFF);
-    QColor text = QColor(0x38, 0x00, 0x05);
-    QColor border = QColor(0xE5, 0xDD, 0xD0);
-    QColor selectedFill = QColor(0x38, 0x00, 0x05);
-    QColor selectedText = QColor(0xFF, 0xD5, 0x4F);
-    QColor selectedBorder = QColor(0xFF, 0xD5, 0x4F);
+    QColor fill = AppTheme::color(AppTheme::onPrimary);
+    QColor text = AppTheme::color(AppTheme::maroon);
+    QColor border = AppTheme::color(AppTheme::chipBorder);
+    QColor selectedFill = AppTheme::color(AppTheme::maroon);
+    QColor selectedText = AppTheme::color(AppTheme::gold);
+    QColor selectedBorder = AppTheme::color(AppTheme::gold);
 };
 
 class Chip : public QPushButton {
@@ -25,9 +28,14 @@ public:
     Chip &radius(int r);
     Chip &padding(int vertical, int horizontal);
 
+    // A leading emoji (with its colour presentation selector) and the rest of the text.
+    static std::pair<QString, QString> splitLeadingEmoji(const QString &text);
+    QString emoji() const { return m_emoji; }
+
 private:
     void restyle();
     ChipColors m_c;
+    QString m_emoji;
     int m_px = 12, m_weight = 600, m_radius = 999, m_pv = 6, m_ph = 12;
 };
 

@@ -2,20 +2,23 @@
 
 #include "services/app_services.h"
 #include "utils/app_theme.h"
-#include "widgets/asset_image.h"
+#include "widgets/brand_logo.h"
 #include "widgets/card.h"
+#include "widgets/divider.h"
 #include "widgets/material_icons.h"
 #include "widgets/navigator.h"
 #include "widgets/scaffold.h"
+#include "widgets/scroll_page.h"
 #include "widgets/ui_text.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QScrollArea>
 #include <QToolButton>
 #include <QVariantAnimation>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace vt {
 
@@ -46,11 +49,11 @@ const QList<SidebarItem> &SidebarModel::items() {
 
 const QList<SidebarButton> &SidebarModel::buttons() {
     static const QList<SidebarButton> list = {
-        {"help_outline_rounded", 0xB3FFFFFF, "User Manual / मार्गदर्शिका", "manual"},
-        {"system_update_rounded", 0xFF69F0AE, "Check for Software Updates / ऑटो अपडेट (v2.0.0)", "update"},
-        {"language_rounded", 0xB3FFFFFF, "Language Selection", "language"},
-        {"volunteer_activism_rounded", 0xFFFF8A80, "Dedication to Mentors", "dedication"},
-        {"person_outline_rounded", 0xFFFFD54F, "Profile & Account Settings", "profile"},
+        {"help_outline_rounded", AppTheme::white70, "User Manual / मार्गदर्शिका", "manual"},
+        {"system_update_rounded", AppTheme::mint, "Check for Software Updates / ऑटो अपडेट (v2.0.0)", "update"},
+        {"language_rounded", AppTheme::white70, "Language Selection", "language"},
+        {"volunteer_activism_rounded", AppTheme::coral, "Dedication to Mentors", "dedication"},
+        {"person_outline_rounded", AppTheme::gold, "Profile & Account Settings", "profile"},
     };
     return list;
 }
@@ -73,6 +76,13 @@ SidebarModel::Tap SidebarModel::tapFor(const QString &key) {
     if (key == QLatin1String("manual")) return {Action::Manual};
     if (key == QLatin1String("check_updates")) return {Action::CheckUpdates};
     return {Action::Navigate};
+}
+
+int SidebarModel::widthFor(int widestLabel) {
+    // List margins 10 + 10, item padding 12 + 10, icon 22, two gaps of 12,
+    // the highlight dot 6 and room for the scroll bar.
+    constexpr int kChrome = 20 + 22 + 22 + 24 + 6 + 14;
+    return std::clamp(widestLabel + kChrome, 250, 360);
 }
 
 namespace {
@@ -133,7 +143,7 @@ public:
             m_anim->setEndValue(1.0);
             m_anim->start();
         }
-        border(on ? QColor(0xFF, 0xD5, 0x4F, 160) : QColor(Qt::transparent), on ? 1 : 0);
+        border(on ? AppTheme::color(AppTheme::goldRim) : QColor(Qt::transparent), on ? 1 : 0);
     }
 
 private:
@@ -160,12 +170,7 @@ QWidget *emblemFallback() {
     return w;
 }
 
-QWidget *line() {
-    auto *l = new QWidget;
-    l->setFixedHeight(1);
-    l->setStyleSheet(QStringLiteral("background: %1;").arg(AppTheme::css(AppTheme::sidebarLine)));
-    return l;
-}
+QWidget *line() { return new Divider(AppTheme::sidebarLine); }
 
 } // namespace
 
@@ -174,7 +179,8 @@ DesktopAppSidebar::DesktopAppSidebar(const AppServices &services, std::optional<
                                      QWidget *parent)
     : QWidget(parent), m_services(services), m_selectedKey(std::move(selectedKey)),
       m_selectedIndex(selectedIndex), m_onNavigate(std::move(onNavigate)) {
-    setFixedWidth(250);
+    fitToLabels();
+    ui::onLanguageChanged(this, [this] { fitToLabels(); });
     auto *col = new QVBoxLayout(this);
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(0);
@@ -185,22 +191,16 @@ DesktopAppSidebar::DesktopAppSidebar(const AppServices &services, std::optional<
     header->setFixedHeight(104);
     auto *hl = new QVBoxLayout(header);
     hl->setContentsMargins(16, 14, 16, 14);
-    QWidget *logo = assetImage(services.assets.get(), QStringLiteral("images/veltrana_full_logo.png"), 76, emblemFallback,
-                                nullptr, 218);
+    QWidget *logo = brandLogo(services.assets.get(), 76, emblemFallback, nullptr, 218);
     logo->setAttribute(Qt::WA_TransparentForMouseEvents);
     hl->addWidget(logo, 0, Qt::AlignCenter);
     connect(header, &Card::clicked, this, [this] { handleItemTap(QStringLiteral("home")); });
     col->addWidget(header);
     col->addWidget(line());
 
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto *list = new QWidget;
-    auto *ll = new QVBoxLayout(list);
-    ll->setContentsMargins(10, 10, 10, 10);
-    ll->setSpacing(3);
+    auto *scroll = new ScrollPage({.margins = {10, 10, 10, 10}, .spacing = 3});
+    QWidget *list = scroll->contentWidget();
+    QVBoxLayout *ll = scroll->contentLayout();
     for (const SidebarItem &item : SidebarModel::items()) {
         auto *w = new NavItem(item, list);
         connect(w, &Card::clicked, this, [this, key = item.key] { handleItemTap(key); });
@@ -208,7 +208,6 @@ DesktopAppSidebar::DesktopAppSidebar(const AppServices &services, std::optional<
         m_itemWidgets << w;
     }
     ll->addStretch(1);
-    scroll->setWidget(list);
     col->addWidget(scroll, 1);
     col->addWidget(line());
 
@@ -236,6 +235,13 @@ DesktopAppSidebar::DesktopAppSidebar(const AppServices &services, std::optional<
     }
     col->addWidget(bottom);
     refreshHighlight();
+}
+
+void DesktopAppSidebar::fitToLabels() {
+    const QFontMetrics fm(AppTheme::font(13, 700));
+    int widest = 0;
+    for (const SidebarItem &item : SidebarModel::items()) widest = std::max(widest, fm.horizontalAdvance(ui::tr(item.label)));
+    setFixedWidth(SidebarModel::widthFor(widest));
 }
 
 void DesktopAppSidebar::setSelectedIndex(std::optional<int> index) {

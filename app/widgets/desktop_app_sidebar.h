@@ -42,6 +42,10 @@ struct SidebarModel {
         ComparisonMode mode = ComparisonMode::Vedic;
     };
     static Tap tapFor(const QString &key);
+
+    // The column's width for the widest item label (in pixels, bold): wide
+    // enough that no label is cut, between 250 and 360.
+    static int widthFor(int widestLabel);
 };
 
 class DesktopAppSidebar : public QWidget {
@@ -60,6 +64,8 @@ protected:
 
 private:
     void refreshHighlight();
+    // Sizes the column to the labels in the current language.
+    void fitToLabels();
     const AppServices &m_services;
     std::optional<QString> m_selectedKey;
     std::optional<int> m_selectedIndex;

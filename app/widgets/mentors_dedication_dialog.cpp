@@ -60,9 +60,11 @@ Card *mentorCard(const QString &name, const QString &role, const char *icon, QRg
         b->setObjectName(QStringLiteral("linkedin"));
         b->setIcon(icons::icon(u"link", Qt::white, 16));
         b->setCursor(Qt::PointingHandCursor);
-        b->setStyleSheet(QStringLiteral("QPushButton { background: #0A66C2; color: white; border: none; border-radius: 10px;"
+        b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %3; border: none; border-radius: 10px;"
                                         " padding: 7px 14px; font-weight: 700; font-size: 12px; }"
-                                        "QPushButton:hover { background: #0B5AA8; }"));
+                                        "QPushButton:hover { background: %2; }")
+                             .arg(AppTheme::css(AppTheme::linkedIn), AppTheme::css(AppTheme::linkedInHover),
+                                  AppTheme::css(AppTheme::onPrimary)));
         QObject::connect(b, &QPushButton::clicked, [] { MentorsDedicationDialog::openLinkedIn(); });
         row->addWidget(b);
     }
@@ -76,7 +78,7 @@ MentorsDedicationDialog::MentorsDedicationDialog(QWidget *parent) : QWidget(pare
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto *card = new Card;
-    card->fill(QColor::fromRgba(0xFFFFFBF2)).border(AppTheme::color(AppTheme::goldDeep), 1.5).radius(20);
+    card->fill(AppTheme::color(AppTheme::parchment)).border(AppTheme::color(AppTheme::goldDeep), 1.5).radius(20);
     outer->addWidget(card);
     auto *col = new QVBoxLayout(card);
     col->setContentsMargins(0, 0, 0, 18);
@@ -88,7 +90,7 @@ MentorsDedicationDialog::MentorsDedicationDialog(QWidget *parent) : QWidget(pare
     hl->setContentsMargins(20, 18, 12, 18);
     hl->setSpacing(14);
     auto *emblem = new Card;
-    emblem->fill(QColor(0xFF, 0xD5, 0x4F, 45)).border(AppTheme::color(AppTheme::gold), 1).radius(24);
+    emblem->fill(AppTheme::color(AppTheme::goldHalo)).border(AppTheme::color(AppTheme::gold), 1).radius(24);
     emblem->setFixedSize(48, 48);
     auto *el = new QVBoxLayout(emblem);
     el->setContentsMargins(0, 0, 0, 0);
@@ -99,7 +101,7 @@ MentorsDedicationDialog::MentorsDedicationDialog(QWidget *parent) : QWidget(pare
     titles->addWidget(ui::tlabel(QStringLiteral("Dedication & Divine Blessings"),
                                  {.px = 18, .weight = 700, .color = AppTheme::gold, .wrap = true}));
     titles->addWidget(ui::tlabel(QStringLiteral("Dedicated to Lord Hanuman Ji & Respected Mentors"),
-                                 {.px = 12, .color = 0xE6FFFFFF, .wrap = true}));
+                                 {.px = 12, .color = AppTheme::white90, .wrap = true}));
     hl->addLayout(titles, 1);
     auto *close = iconButton(QStringLiteral("close"), Qt::white, 22, ui::tr(QStringLiteral("Close")));
     close->setObjectName(QStringLiteral("closeX"));
@@ -111,7 +113,7 @@ MentorsDedicationDialog::MentorsDedicationDialog(QWidget *parent) : QWidget(pare
     body->setContentsMargins(20, 0, 20, 0);
     body->setSpacing(12);
     auto *quote = new Card;
-    quote->fill(Qt::white).border(QColor::fromRgba(0xFFEFE2CC), 1).radius(14);
+    quote->fill(Qt::white).border(AppTheme::color(AppTheme::quoteBorder), 1).radius(14);
     auto *ql = new QHBoxLayout(quote);
     ql->setContentsMargins(16, 14, 16, 14);
     ql->setSpacing(12);
@@ -120,9 +122,9 @@ MentorsDedicationDialog::MentorsDedicationDialog(QWidget *parent) : QWidget(pare
                              {.px = 13, .color = AppTheme::textDark, .italic = true, .wrap = true}), 1);
     body->addWidget(quote);
     body->addWidget(mentorCard(DedicationContent::firstMentor(), QStringLiteral("Mentor & IT Inspiration"), "school",
-                               0xFF16A34A, 0xFFF0FDF4, true));
+                               AppTheme::success, AppTheme::successMist, true));
     body->addWidget(mentorCard(DedicationContent::secondMentor(), QStringLiteral("Mentor & Guide"), "lightbulb",
-                               0xFFD97706, 0xFFFFFBEB, false));
+                               AppTheme::amber, AppTheme::amberWash, false));
     auto *foot = new QHBoxLayout;
     foot->addStretch(1);
     auto *ok = new QPushButton(ui::tr(QStringLiteral("Close")));

@@ -3,19 +3,20 @@
 #include "services/api_service.h"
 #include "services/app_services.h"
 #include "utils/app_theme.h"
-#include "widgets/asset_image.h"
+#include "widgets/brand_logo.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/card.h"
+#include "widgets/divider.h"
 #include "widgets/layout_util.h"
 #include "widgets/material_icons.h"
 #include "widgets/navigator.h"
+#include "widgets/scroll_page.h"
 #include "widgets/ui_text.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace vt {
@@ -32,7 +33,7 @@ DrawerTile homeTab(const char *icon, const char *label, int tab) {
 }
 
 DrawerTile pushTile(const char *icon, const char *label, ScreenRequest r, const char *badge = "",
-                    QRgb color = 0xFF6B1A24) {
+                    QRgb color = AppTheme::maroonText) {
     DrawerTile t;
     t.icon = QString::fromLatin1(icon);
     t.label = QString::fromUtf8(label);
@@ -67,18 +68,18 @@ QList<DrawerTile> DrawerModel::tiles(bool loggedIn) {
     ai.icon = QStringLiteral("auto_awesome_rounded");
     ai.label = QStringLiteral("Ask Vedic AI Astrologer");
     ai.badge = QStringLiteral("D1·D9·D60");
-    ai.iconColor = 0xFFD97706;
+    ai.iconColor = AppTheme::amber;
     ai.kind = DrawerTile::Kind::AiAstrologer;
     t << ai;
     t << homeTab("donut_large_rounded", "Free Kundli & Birth Chart", 2);
     t << pushTile("favorite_rounded", "Kundli Matching (Gun Milan)", {.screen = ScreenId::MatchMaking});
     t << pushTile("compare_arrows_rounded", "Compare Charts (D1-D60)", compare(ComparisonMode::Vedic), "D1-D60",
-                  0xFFD97706);
-    t << pushTile("healing_outlined", "Medical Comparison", compare(ComparisonMode::Medical), "Health", 0xFF16A34A);
+                  AppTheme::amber);
+    t << pushTile("healing_outlined", "Medical Comparison", compare(ComparisonMode::Medical), "Health", AppTheme::success);
     t << pushTile("menu_book_outlined", "Lal Kitab Comparison", compare(ComparisonMode::LalKitab), "Teva",
-                  0xFFDC2626);
+                  AppTheme::danger);
     t << homeTab("calendar_month_rounded", "Daily Panchang", 3);
-    t << pushTile("spa_rounded", "Karma Alignment & Remedies", formFor(19), "⚡ KARMIC", 0xFFC29343);
+    t << pushTile("spa_rounded", "Karma Alignment & Remedies", formFor(19), "⚡ KARMIC", AppTheme::goldAntique);
     t << pushTile("public_rounded", "Planetary Gochar Transits", {.screen = ScreenId::TransitRemedies});
     t << pushTile("hourglass_top_rounded", "Vimshottari & Moola Dashas", formFor(8));
     t << pushTile("auto_awesome", "Yogas & Doshas Analysis", formFor(16));
@@ -86,7 +87,7 @@ QList<DrawerTile> DrawerModel::tiles(bool loggedIn) {
     t << pushTile("table_chart_rounded", "Ashtakavarga Tables", formFor(21));
     // No module key leads to the Divisional tab; the form is given that tab itself.
     t << pushTile("grid_on_rounded", "Divisional Charts (D1 to D60)", formFor(11));
-    t << pushTile("temple_hindu_rounded", "Temple Live Darshan", {.screen = ScreenId::Temples}, "🔴 LIVE", 0xFFDC2626);
+    t << pushTile("temple_hindu_rounded", "Temple Live Darshan", {.screen = ScreenId::Temples}, "🔴 LIVE", AppTheme::danger);
     t << pushTile("menu_book_rounded", "Sacred Mantras & Stotras", {.screen = ScreenId::Mantras});
     t << pushTile("folder_open_rounded", "Saved Charts & Profiles", {.screen = ScreenId::SavedCharts});
     DrawerTile imp;
@@ -112,28 +113,19 @@ QList<DrawerTile> DrawerModel::tiles(bool loggedIn) {
 
 namespace {
 
-QWidget *logoFallback() {
-    auto *w = new QWidget;
-    auto *row = new QHBoxLayout(w);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
-    row->addStretch(1);
-    row->addWidget(icons::label(u"auto_awesome", 26, AppTheme::color(AppTheme::gold)));
-    row->addWidget(ui::plainLabel(QStringLiteral("Veltrana"), {.px = 26, .weight = 700, .color = AppTheme::gold}));
-    row->addStretch(1);
-    return w;
-}
-
 Card *tileView(const DrawerTile &t) {
     auto *c = new Card;
     c->fill(Qt::transparent).radius(10).clickable(true);
-    c->setFixedHeight(40);
+    c->setMinimumHeight(40);
     c->setObjectName(QStringLiteral("drawer:") + t.label);
     auto *row = new QHBoxLayout(c);
-    row->setContentsMargins(14, 0, 12, 0);
+    row->setContentsMargins(14, 4, 12, 4);
     row->setSpacing(14);
     row->addWidget(icons::label(t.icon, 21, QColor::fromRgba(t.iconColor)));
-    row->addWidget(ui::tlabel(t.label, {.px = 13, .weight = 600, .color = AppTheme::maroon, .maxLines = 1}), 1);
+    // A long label (or its translation) takes a second line rather than being cut.
+    auto *label = ui::tlabel(t.label, {.px = 13, .weight = 600, .color = AppTheme::maroon, .wrap = true});
+    label->setObjectName(QStringLiteral("drawerLabel"));
+    row->addWidget(label, 1);
     if (!t.badge.isEmpty()) {
         auto *b = ui::plainLabel(t.badge, {.px = 9, .weight = 700, .color = AppTheme::amberText});
         b->setStyleSheet(QStringLiteral("color: %1; background: %2; border: 0.8px solid %3; border-radius: 6px;"
@@ -160,21 +152,17 @@ MorvikSideDrawer::MorvikSideDrawer(const AppServices &services, QWidget *parent)
     auto *hl = new QVBoxLayout(header);
     hl->setContentsMargins(18, 26, 18, 20);
     hl->setSpacing(10);
-    hl->addWidget(assetImage(services.assets.get(), QStringLiteral("images/veltrana_full_logo.png"), 76, logoFallback,
-                              nullptr, 280), 0,
-                  Qt::AlignCenter);
+    // At most 280 wide, so that it fits the drawer.
+    hl->addWidget(brandLogo(services.assets.get(), 76,
+                            [] { return brandLogo(nullptr, 76, BrandLogoFallback{.textPx = 26}); }, nullptr, 280),
+                  0, Qt::AlignCenter);
     hl->addWidget(ui::tlabel(QStringLiteral("A Full free Astrology software for Astrologer, Personal, student and teacher"),
-                             {.px = 11, .color = 0xE6FFFFFF, .wrap = true, .align = Qt::AlignCenter}));
+                             {.px = 11, .color = AppTheme::white90, .wrap = true, .align = Qt::AlignCenter}));
     col->addWidget(header);
 
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_list = new QWidget;
-    new QVBoxLayout(m_list);
+    auto *scroll = new ScrollPage;
+    m_list = scroll->contentWidget();
     buildTiles();
-    scroll->setWidget(m_list);
     col->addWidget(scroll, 1);
     // The account tile follows the login state while the drawer is shown.
     if (ApiService *api = services.api.get()) connect(api, &ApiService::changed, this, [this] { buildTiles(); });
@@ -188,11 +176,8 @@ void MorvikSideDrawer::buildTiles() {
     ll->setSpacing(1);
     for (int i = 0; i < m_tiles.size(); ++i) {
         if (i == DrawerModel::kDividerAfter) {
-            auto *d = new QWidget;
-            d->setFixedHeight(1);
-            d->setStyleSheet(QStringLiteral("background: %1; margin: 0 8px;").arg(AppTheme::css(0xFFE6D5C3)));
             ll->addSpacing(6);
-            ll->addWidget(d);
+            ll->addWidget(new Divider(AppTheme::drawerLine));
             ll->addSpacing(6);
         }
         Card *v = tileView(m_tiles[i]);

@@ -1,6 +1,8 @@
 #pragma once
 #include "widgets/navigator.h"
 
+#include "utils/app_theme.h"
+
 #include <QColor>
 
 #include <QList>
@@ -17,7 +19,7 @@ struct DrawerTile {
     QString icon;
     QString label;
     QString badge;
-    QRgb iconColor = 0xFF6B1A24;
+    QRgb iconColor = AppTheme::maroonText;
     Kind kind = Kind::Push;
     int tab = -1;          // HomeTab
     ScreenRequest request; // Push

@@ -1,6 +1,9 @@
 #include "widgets/navigation_stack.h"
 
+#include "widgets/bottom_sheet.h"
+
 #include <QGraphicsOpacityEffect>
+#include <QKeyEvent>
 #include <QPropertyAnimation>
 
 namespace vt {
@@ -58,6 +61,40 @@ void NavigationStack::popUntil(QWidget *page) {
     }
     setCurrentIndex(i);
     if (changed) emit pagesChanged();
+}
+
+bool NavigationStack::isBackKey(const QKeyEvent *e) {
+    const auto mods = e->modifiers() & ~Qt::KeypadModifier;
+    return (e->key() == Qt::Key_Escape && mods == Qt::NoModifier) ||
+           (e->key() == Qt::Key_Left && mods == Qt::AltModifier) || e->key() == Qt::Key_Back;
+}
+
+bool NavigationStack::goBack() {
+    // An open dialog or sheet answers the key itself (or keeps it, when it cannot be dismissed).
+    if (!canPop() || !ModalOverlay::openIn(this).isEmpty() || !ModalOverlay::openIn(window()).isEmpty()) return false;
+    return pop();
+}
+
+void NavigationStack::keyPressEvent(QKeyEvent *e) {
+    if (isBackKey(e) && goBack()) e->accept();
+    else QStackedWidget::keyPressEvent(e);
+}
+
+void NavigationStack::showEvent(QShowEvent *e) {
+    QStackedWidget::showEvent(e);
+    QWidget *win = window();
+    if (win != this && win != m_watchedWindow) {
+        if (m_watchedWindow) m_watchedWindow->removeEventFilter(this);
+        m_watchedWindow = win;
+        win->installEventFilter(this);
+    }
+}
+
+bool NavigationStack::eventFilter(QObject *watched, QEvent *e) {
+    if (watched == m_watchedWindow && e->type() == QEvent::KeyPress && isBackKey(static_cast<QKeyEvent *>(e)) &&
+        !NavigationStack::of(this) && goBack()) // the outermost stack answers for its window
+        return true;
+    return QStackedWidget::eventFilter(watched, e);
 }
 
 void NavigationStack::removePage(QWidget *page) {

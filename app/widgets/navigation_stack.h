@@ -1,9 +1,13 @@
 #pragma once
+#include <QPointer>
 #include <QStackedWidget>
+
+class QKeyEvent;
 
 // The navigation stack of the application: pages are pushed over each other,
 // the back action pops the top one, and a page can replace itself. Pages are
-// owned by the stack and deleted when popped.
+// owned by the stack and deleted when popped. Escape and Alt+Left are the
+// back action on a pushed page, unless a dialog or sheet is open over it.
 namespace vt {
 
 class NavigationStack : public QStackedWidget {
@@ -31,11 +35,22 @@ public:
     static NavigationStack *of(const QWidget *w);
     static NavigationStack *root(const QWidget *w);
 
+    // Whether a key press is the back action.
+    static bool isBackKey(const QKeyEvent *e);
+
 signals:
     void pagesChanged();
 
+protected:
+    void keyPressEvent(QKeyEvent *e) override;
+    // Key presses that reach the window unhandled (nothing has the focus).
+    bool eventFilter(QObject *watched, QEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+
 private:
     void removePage(QWidget *page);
+    bool goBack();
+    QPointer<QWidget> m_watchedWindow;
 };
 
 } // namespace vt

@@ -13,7 +13,6 @@ namespace {
 using scene::Anchor;
 using scene::Text;
 
-constexpr double kLineWidth = 1.5;
 constexpr double kSignSize = 13, kNameSize = 13, kDegreeSize = 8, kMarkSize = 10;
 // Of a laid-out line, the share above the baseline: runs of different sizes
 // in the raised group share one baseline.
@@ -74,8 +73,8 @@ PlanetLook _look(const Planet &p, const AbbrMap &abbr, double scale, const scene
     l.color = chart::planetColor(p.name);
     l.scale = scale;
     l.nameSize = measure(l.name, kNameSize * scale, 700);
-    l.degreeSize = l.degree.isEmpty() ? QSizeF() : measure(l.degree, kDegreeSize * scale, 700);
-    l.marksSize = l.marks.isEmpty() ? QSizeF() : measure(l.marks, kMarkSize * scale, 400);
+    l.degreeSize = l.degree.isEmpty() ? QSizeF(0, 0) : measure(l.degree, kDegreeSize * scale, 700);
+    l.marksSize = l.marks.isEmpty() ? QSizeF(0, 0) : measure(l.marks, kMarkSize * scale, 400);
     return l;
 }
 
@@ -130,11 +129,13 @@ bool _overlaps(const std::vector<QRectF> &boxes)
 NorthChart::NorthChart(ChartInput input, QWidget *parent, TranslationService *service)
     : ChartView(std::move(input), parent, service)
 {
-    setBuild([this](double side) {
-        return buildScene(m_input, side, AstroLanguageHelper::getPlanetAbbrMap(languageCode()),
-                          scene::defaultTextMeasure());
-    });
     setPress([this](QPointF pos, double side) { tap(detectHouse(pos, {side, side})); });
+}
+
+scene::Scene NorthChart::sceneFor(double side) const
+{
+    return buildScene(m_input, side, AstroLanguageHelper::getPlanetAbbrMap(languageCode()),
+                      scene::defaultTextMeasure());
 }
 
 QPolygonF NorthChart::houseRegion(int house, double side)
@@ -178,18 +179,20 @@ scene::Scene NorthChart::buildScene(const ChartInput &input, double side, const 
     if (side <= 0)
         return s;
     const double w = side, h = side;
-    s.add(scene::Rect{.rect = {0, 0, w, h}, .stroke = chart::kLine, .strokeWidth = kLineWidth});
-    s.add(scene::Line{{0, 0}, {w, h}, chart::kLine, kLineWidth});
-    s.add(scene::Line{{w, 0}, {0, h}, chart::kLine, kLineWidth});
-    s.add(scene::Polygon{.points = QPolygonF({{w / 2, 0}, {w, h / 2}, {w / 2, h}, {0, h / 2}}),
-                         .stroke = chart::kLine, .strokeWidth = kLineWidth});
+    s.add(scene::Rect{.rect = {0, 0, w, h}, .stroke = chart::kLine, .strokeWidth = chart::kLineWidth});
+    s.add(chart::line({0, 0}, {w, h}));
+    s.add(chart::line({w, 0}, {0, h}));
+    // The inner diamond as four strokes: a stroked outline costs far more to paint.
+    const QPointF diamond[] = {{w / 2, 0}, {w, h / 2}, {w / 2, h}, {0, h / 2}};
+    for (int i = 0; i < 4; ++i)
+        s.add(chart::line(diamond[i], diamond[(i + 1) % 4]));
 
     for (int house = 1; house <= 12; ++house) {
         const QList<Planet> planets = shownPlanets(input, house);
         const QPointF anchor(kAnchors[house - 1].x() * w, kAnchors[house - 1].y() * h);
         Text sign{.text = QString::number(chart::signOfHouse(input.ascSign, house)),
                   .pos = planets.isEmpty() ? anchor : anchor - QPointF(0, 12), .pixelSize = kSignSize,
-                  .weight = 700, .color = chart::kText, .maxWidth = 80};
+                  .weight = 700, .color = chart::kText};
         const int n = int(planets.size());
         if (n == 0) {
             s.add(sign);
@@ -208,9 +211,12 @@ scene::Scene NorthChart::buildScene(const ChartInput &input, double side, const 
             boxes.push_back(scene::textBox(sign, measure));
             for (int i = 0; i < n; ++i)
                 boxes.push_back(_boxAt(looks[i], anchor + places[i]));
-            const bool inside = std::all_of(boxes.begin(), boxes.end(),
+            std::vector<QRectF> ink;
+            for (const QRectF &r : boxes)
+                ink.push_back(scene::inkBox(r));
+            const bool inside = std::all_of(ink.begin(), ink.end(),
                                             [&](const QRectF &r) { return scene::insideConvex(region, r, 1); });
-            if (!inside || _overlaps(boxes))
+            if (!inside || _overlaps(ink))
                 boxes.clear();
         }
         if (boxes.empty()) {
@@ -226,7 +232,7 @@ scene::Scene NorthChart::buildScene(const ChartInput &input, double side, const 
                     sizes.push_back(l.box());
                     newRow.push_back(sizes.size() == 2);
                 }
-                if (auto placed = scene::flowInPolygon(region, sizes, newRow, anchor + QPointF(0, 4), 2, 0, 1)) {
+                if (auto placed = scene::flowInPolygon(region, sizes, newRow, anchor + QPointF(0, 4), 5, 0, 1)) {
                     boxes = std::move(*placed);
                     sign = scaled;
                     sign.pos = boxes.front().center();

@@ -28,6 +28,7 @@ NoticeBox::NoticeBox(Kind kind, const QString &name, Options options, QWidget *p
     const Colors c = colorsOf(kind);
     m_text = ui::plainLabel(QString(), {.px = 13, .weight = options.icon ? 500 : 600, .color = c.text, .wrap = true});
     m_text->setObjectName(name + QStringLiteral("Text"));
+    m_text->setAlignment(Qt::AlignLeft | Qt::AlignTop); // level with the icon
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(options.icon ? QMargins(12, 10, 12, 10) : QMargins(14, 10, 14, 10));
     row->setSpacing(10);
@@ -39,8 +40,9 @@ NoticeBox::NoticeBox(Kind kind, const QString &name, Options options, QWidget *p
     m_style = QStringLiteral("#%1 { background: %2; border: 1px solid %3; border-radius: 10px; }")
                   .arg(name, AppTheme::css(c.fill), AppTheme::css(c.border));
     if (m_reserve) {
-        // Holds the height of a one-line message from the start.
-        m_text->setText(QStringLiteral(" "));
+        // Holds the height of a two-line message from the start: a form's
+        // messages fit in it even in a narrow window.
+        m_text->setMinimumHeight(2 * m_text->fontMetrics().lineSpacing());
         QSizePolicy p = sizePolicy();
         p.setRetainSizeWhenHidden(true);
         setSizePolicy(p);
@@ -51,7 +53,7 @@ NoticeBox::NoticeBox(Kind kind, const QString &name, Options options, QWidget *p
 
 void NoticeBox::setMessage(const std::optional<QString> &message) {
     m_message = message;
-    m_text->setText(message.value_or(m_reserve ? QStringLiteral(" ") : QString()));
+    m_text->setText(message.value_or(QString()));
     setVisible(message.has_value());
 }
 

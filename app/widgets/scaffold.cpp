@@ -23,9 +23,10 @@ QToolButton *iconButton(const QString &icon, QColor color, int px, const QString
     b->setFixedSize(px + 16, px + 16);
     if (!tooltip.isEmpty()) b->setToolTip(tooltip);
     b->setStyleSheet(QStringLiteral("QToolButton { border: none; border-radius: %1px; background: transparent; }"
-                                    "QToolButton:hover { background: rgba(255,255,255,30); }"
-                                    "QToolButton:pressed { background: rgba(255,255,255,55); }")
-                         .arg((px + 16) / 2));
+                                    "QToolButton:hover { background: %2; }"
+                                    "QToolButton:pressed { background: %3; }")
+                         .arg((px + 16) / 2)
+                         .arg(AppTheme::css(AppTheme::whiteHover), AppTheme::css(AppTheme::whitePressed)));
     return b;
 }
 
@@ -47,7 +48,7 @@ AppBar::AppBar(QColor background, QWidget *parent) : QWidget(parent), m_bg(backg
 }
 
 QLabel *AppBar::setTitleText(const QString &english) {
-    auto *l = ui::tlabel(english, {.px = 18, .weight = 600, .color = 0xFFFFFFFF, .maxLines = 1});
+    auto *l = ui::tlabel(english, {.px = 18, .weight = 600, .color = AppTheme::onPrimary, .maxLines = 1});
     setTitleWidget(l);
     return l;
 }

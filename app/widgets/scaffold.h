@@ -1,4 +1,6 @@
 #pragma once
+#include "utils/app_theme.h"
+
 #include <QColor>
 #include <QWidget>
 #include <functional>
@@ -19,7 +21,7 @@ class AppBar : public QWidget {
 public:
     enum class Leading { Auto, Back, Menu, None };
 
-    explicit AppBar(QColor background = QColor(0x38, 0x00, 0x05), QWidget *parent = nullptr);
+    explicit AppBar(QColor background = AppTheme::color(AppTheme::maroon), QWidget *parent = nullptr);
     // Title as a translated text, or any widget.
     QLabel *setTitleText(const QString &english);
     void setTitleWidget(QWidget *w);

@@ -1,4 +1,6 @@
 #pragma once
+#include "utils/app_theme.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -12,10 +14,10 @@ namespace vt {
 class SectionHeader : public QWidget {
     Q_OBJECT
 public:
-    SectionHeader(const QString &title, const QString &icon = {}, QColor color = QColor(0x6B, 0x1A, 0x24),
+    SectionHeader(const QString &title, const QString &icon = {}, QColor color = AppTheme::color(AppTheme::maroonText),
                   int px = 15, QWidget *parent = nullptr);
     // Adds the trailing link (English text, translated) with an arrow.
-    QPushButton *setLink(const QString &text, QColor color = QColor(0xB5, 0x45, 0x1B));
+    QPushButton *setLink(const QString &text, QColor color = AppTheme::color(AppTheme::primary));
     QLabel *titleLabel() const { return m_title; }
 
 signals:

@@ -11,7 +11,21 @@ namespace vt {
 
 namespace {
 constexpr const char *kName = "vtSnackbar";
+constexpr int kShadowBlur = 18;
+
+// Takes a message off the window for good: its shadow reaches beyond the
+// label, so that band is repainted too, or a box of stale pixels stays behind.
+void retire(QLabel *l) {
+    if (!l) return;
+    l->setObjectName(QString());
+    QWidget *win = l->parentWidget();
+    const QRect band = l->geometry().adjusted(-kShadowBlur * 2, -kShadowBlur * 2, kShadowBlur * 2, kShadowBlur * 2);
+    l->setGraphicsEffect(nullptr);
+    l->hide();
+    l->deleteLater();
+    if (win) win->update(band);
 }
+} // namespace
 
 QLabel *Snackbar::current(const QWidget *anchor) {
     if (!anchor) return nullptr;
@@ -20,26 +34,19 @@ QLabel *Snackbar::current(const QWidget *anchor) {
 
 QLabel *Snackbar::show(QWidget *anchor, const QString &text, QColor bg, int durationMs) {
     QWidget *win = anchor->window();
-    if (QLabel *old = current(anchor)) {
-        old->setObjectName(QString());
-        old->deleteLater();
-    }
+    retire(current(anchor));
     auto *l = new QLabel(win);
     l->setObjectName(QLatin1String(kName));
     l->setTextFormat(Qt::PlainText);
     l->setText(text);
     l->setWordWrap(true);
     l->setFont(AppTheme::font(14, 500));
-    l->setStyleSheet(QStringLiteral("QLabel { background: rgba(%1,%2,%3,%4); color: white; border-radius: 10px;"
-                                    " padding: 12px 20px; }")
-                         .arg(bg.red())
-                         .arg(bg.green())
-                         .arg(bg.blue())
-                         .arg(bg.alpha()));
+    l->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border-radius: 10px; padding: 12px 20px; }")
+                         .arg(AppTheme::css(bg.rgba()), AppTheme::css(AppTheme::onPrimary)));
     auto *fx = new QGraphicsDropShadowEffect(l);
-    fx->setBlurRadius(18);
+    fx->setBlurRadius(kShadowBlur);
     fx->setOffset(0, 4);
-    fx->setColor(QColor(0, 0, 0, 90));
+    fx->setColor(AppTheme::color(AppTheme::toastShadow));
     l->setGraphicsEffect(fx);
     const int w = std::min(560, win->width() - 32);
     l->setFixedWidth(w);
@@ -48,9 +55,7 @@ QLabel *Snackbar::show(QWidget *anchor, const QString &text, QColor bg, int dura
     l->show();
     l->raise();
     QPointer<QLabel> guard(l);
-    QTimer::singleShot(durationMs, l, [guard] {
-        if (guard) guard->deleteLater();
-    });
+    QTimer::singleShot(durationMs, l, [guard] { retire(guard); });
     return l;
 }
 

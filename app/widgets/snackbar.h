@@ -1,4 +1,6 @@
 #pragma once
+#include "utils/app_theme.h"
+
 #include <QColor>
 #include <QString>
 
@@ -10,7 +12,7 @@ class QLabel;
 namespace vt {
 
 struct Snackbar {
-    static QLabel *show(QWidget *anchor, const QString &text, QColor background = QColor(0x32, 0x23, 0x1E),
+    static QLabel *show(QWidget *anchor, const QString &text, QColor background = AppTheme::color(AppTheme::toastNeutral),
                         int durationMs = 2000);
     // The message shown in a window now, or null.
     static QLabel *current(const QWidget *anchor);

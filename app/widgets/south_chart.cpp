@@ -11,7 +11,7 @@ namespace {
 using scene::Anchor;
 using scene::Text;
 
-constexpr QRgb kAscTint = 0xFFFFF1D0;
+constexpr QRgb kAscTint = AppTheme::amberPale;
 constexpr QRgb kAscChip = 0xFFE0E0E0;
 constexpr QRgb kRetroChip = 0xFFFDE2E2;
 constexpr QRgb kHint = 0x73000000;
@@ -34,13 +34,15 @@ struct Chip {
 SouthChart::SouthChart(ChartInput input, QWidget *parent, TranslationService *service)
     : ChartView(std::move(input), parent, service)
 {
-    setBuild([this](double side) {
-        return buildScene(m_input, side, chart::ChartLabels::forLanguage(languageCode()), scene::defaultTextMeasure());
-    });
     setPress([this](QPointF pos, double side) {
         if (const auto sign = detectSign(pos, {side, side}))
             tap(houseOfTap(m_input, *sign));
     });
+}
+
+scene::Scene SouthChart::sceneFor(double side) const
+{
+    return buildScene(m_input, side, chart::ChartLabels::forLanguage(languageCode()), scene::defaultTextMeasure());
 }
 
 QRectF SouthChart::signCell(int sign, double side)
@@ -156,7 +158,7 @@ scene::Scene SouthChart::buildScene(const ChartInput &input, double side, const 
                .maxWidth = centre.width() - 8};
     Text hint{.text = QStringLiteral("Tap any sign to inspect"), .pos = {}, .pixelSize = 8.5, .color = kHint,
               .maxWidth = centre.width() - 8};
-    const QSizeF ls = input.label.isEmpty() ? QSizeF() : scene::textBox(label, measure).size();
+    const QSizeF ls = input.label.isEmpty() ? QSizeF(0, 0) : scene::textBox(label, measure).size();
     const QSizeF hs = scene::textBox(hint, measure).size();
     const double gap = input.label.isEmpty() ? 0 : 2;
     const double top = centre.center().y() - (ls.height() + gap + hs.height()) / 2;

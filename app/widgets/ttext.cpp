@@ -43,6 +43,11 @@ void TText::relayout() {
     if (m_options.overflow == TextOverflow::Ellipsis && width() > 0)
         shown = elideToLines(m_translated, font(), contentsRect().width(), m_options.maxLines == 0 ? 0 : m_options.maxLines);
     if (text() != shown) QLabel::setText(shown);
+    // A cut text shows itself whole on hover.
+    const bool cut = shown != m_translated;
+    if (cut) setToolTip(m_translated);
+    else if (property("vtElidedTip").toBool()) setToolTip(QString());
+    setProperty("vtElidedTip", cut);
 }
 
 QSize TText::sizeHint() const {

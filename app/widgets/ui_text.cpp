@@ -20,7 +20,13 @@ protected:
         p.setFont(font());
         p.setPen(palette().color(QPalette::WindowText));
         const QRect r = contentsRect();
-        p.drawText(r, int(alignment()), fontMetrics().elidedText(text(), Qt::ElideRight, r.width()));
+        const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, r.width());
+        p.drawText(r, int(alignment()), shown);
+        // A cut text shows itself whole on hover.
+        const bool cut = shown != text();
+        if (cut && toolTip() != text()) setToolTip(text());
+        else if (!cut && property("vtElidedTip").toBool()) setToolTip(QString());
+        setProperty("vtElidedTip", cut);
     }
 };
 

@@ -1,4 +1,6 @@
 #pragma once
+#include "utils/app_theme.h"
+
 #include <QLabel>
 #include <QObject>
 #include <QString>
@@ -15,7 +17,7 @@ QString tr(const QString &english);
 struct TextStyle {
     int px = 14;
     int weight = 400;
-    QRgb color = 0xFF2B1A14;
+    QRgb color = AppTheme::textDark;
     bool italic = false;
     bool wrap = false;
     Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;

@@ -24,8 +24,8 @@ namespace vt {
 // --- View models -----------------------------------------------------------
 
 UpToDateView upToDateView(const update::UpdateSettings &settings) {
-    return {QStringLiteral("Software is Up to Date"),
-            QStringLiteral("You are running Veltrana Version %1.").arg(settings.version),
+    return {QStringLiteral("Software is Up to Date"), QStringLiteral("You are running Veltrana Version"),
+            settings.version,
             QStringLiteral("All Parashara D1–D60, Shadbala, Lal Kitab, and Medical Astrology engines are up to date."),
             {QStringLiteral("View Release Notes"), QStringLiteral("OK")}};
 }
@@ -47,7 +47,8 @@ UpdateProgressView progressView(const UpdateProgressState &s, const QString &lat
     UpdateProgressView v;
     v.icon = QStringLiteral("download");
     if (!s.error) {
-        v.title = QStringLiteral("Updating to Veltrana v%1").arg(latest);
+        v.title = QStringLiteral("Updating to Veltrana");
+        v.titleVersion = QStringLiteral("v") + latest;
         v.showsProgress = true;
         v.progress = s.progress;
         v.indeterminate = s.progress <= 0;
@@ -66,21 +67,9 @@ UpdateProgressView progressView(const UpdateProgressState &s, const QString &lat
 
 namespace {
 
-Http &httpOf(const UpdateEnvironment &env) {
-    if (env.http) return *env.http;
-    static NetworkHttp http;
-    return http;
-}
-
-UrlLauncher &launcherOf(const UpdateEnvironment &env) {
-    if (env.launcher) return *env.launcher;
-    static ChannelUrlLauncher launcher;
-    return launcher;
-}
-
 QCoro::Task<void> openReleaseNotes(QString address, UpdateEnvironment env) {
     if (!update::isAllowedAddress(address)) co_return; // only https pages open
-    UrlLauncher &launcher = launcherOf(env);
+    UrlLauncher &launcher = *env.launcher;
     const QUrl url(address);
     if (!co_await launcher.canLaunch(url)) co_return;
     co_await launcher.launchUrl(url, LaunchMode::ExternalApplication);
@@ -148,11 +137,21 @@ QHBoxLayout *titleRow(const QString &icon, QRgb iconColor, QLabel *title) {
 
 // --- Check ---------------------------------------------------------------------
 
-void checkForUpdates(QWidget *context, const AppServices &services) {
+UpdateEnvironment updateEnvironment(const AppServices &services) {
+    // The platform's pieces live as long as the program.
+    static ChannelUrlLauncher launcher;
+    static const std::unique_ptr<update::SignatureVerifier> verifier = update::makePlatformSignatureVerifier();
     UpdateEnvironment env;
     env.settings.productBaseUrl = services.productBaseUrl;
     env.http = services.http;
-    QCoro::connect(checkForUpdates(context, std::move(env)), context, [] {});
+    env.launcher = &launcher;
+    env.verifier = verifier.get();
+    env.process = &update::systemProcessControl();
+    return env;
+}
+
+void checkForUpdates(QWidget *context, const AppServices &services) {
+    QCoro::connect(checkForUpdates(context, updateEnvironment(services)), context, [] {});
 }
 
 QCoro::Task<void> checkForUpdates(QWidget *context, UpdateEnvironment env) {
@@ -168,7 +167,7 @@ QCoro::Task<void> checkForUpdates(QWidget *context, UpdateEnvironment env) {
         ring->move(18, (msg->height() - ring->height()) / 2);
         ring->show();
     }
-    const update::CheckResult r = co_await update::checkForUpdate(httpOf(env), env.settings);
+    const update::CheckResult r = co_await update::checkForUpdate(*env.http, env.settings);
     if (!ctx) co_return;
     switch (r.kind) {
     case update::CheckResult::Kind::Available:
@@ -199,8 +198,7 @@ void showLatestVersionDialog(QWidget *context, const QString &releaseNotesUrl, c
     col->setSpacing(12);
     col->addLayout(titleRow(QStringLiteral("check_circle"), AppTheme::success,
                             ui::tlabel(v.title, {.px = 18, .weight = 700, .color = AppTheme::maroonText, .wrap = true})));
-    col->addWidget(ui::plainLabel(ui::tr(QStringLiteral("You are running Veltrana Version")) + QLatin1Char(' ') +
-                                      env.settings.version + QLatin1Char('.'),
+    col->addWidget(ui::plainLabel(ui::tr(v.versionLead) + QLatin1Char(' ') + v.version + QLatin1Char('.'),
                                   {.px = 14, .weight = 600, .wrap = true}));
     col->addWidget(ui::tlabel(v.engines, {.px = 13, .color = AppTheme::textMuted, .wrap = true}));
     auto *buttons = new QHBoxLayout;
@@ -276,9 +274,9 @@ UpdateProgressDialog::UpdateProgressDialog(update::UpdateOffer offer, UpdateEnvi
     : QWidget(parent), m_offer(std::move(offer)), m_env(std::move(env)) {
     setObjectName(QStringLiteral("updateProgressDialog"));
     setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(QStringLiteral("#updateProgressDialog { background: white; border-radius: 20px;"
+    setStyleSheet(QStringLiteral("#updateProgressDialog { background: %2; border-radius: 20px;"
                                  " border: 1px solid %1; }")
-                      .arg(AppTheme::css(AppTheme::tileBorder)));
+                      .arg(AppTheme::css(AppTheme::tileBorder), AppTheme::css(AppTheme::onPrimary)));
     auto *col = new QVBoxLayout(this);
     col->setContentsMargins(26, 22, 26, 18);
     col->setSpacing(12);
@@ -286,6 +284,7 @@ UpdateProgressDialog::UpdateProgressDialog(update::UpdateOffer offer, UpdateEnvi
     row->setSpacing(12);
     m_icon = icons::label(QStringLiteral("download"), 28, AppTheme::color(AppTheme::primary));
     m_title = ui::plainLabel(QString(), {.px = 17, .weight = 700, .color = AppTheme::maroonText, .wrap = true});
+    m_title->setObjectName(QStringLiteral("updateTitle"));
     row->addWidget(m_icon, 0, Qt::AlignTop);
     row->addWidget(m_title, 1);
     col->addLayout(row);
@@ -298,8 +297,8 @@ UpdateProgressDialog::UpdateProgressDialog(update::UpdateOffer offer, UpdateEnvi
                                         " max-height: 10px; }"
                                         "QProgressBar::chunk { background: %2; border-radius: 5px; }")
                              .arg(AppTheme::css(AppTheme::amberPale), AppTheme::css(AppTheme::primary)));
-    m_note = ui::tlabel(QStringLiteral("The app will automatically install silently and relaunch once finished."),
-                        {.px = 12, .color = AppTheme::textMuted, .italic = true, .wrap = true});
+    m_note = ui::plainLabel(QString(), {.px = 12, .color = AppTheme::textMuted, .italic = true, .wrap = true});
+    m_note->setObjectName(QStringLiteral("updateNote"));
     m_error = ui::plainLabel(QString(), {.px = 14, .color = AppTheme::error, .wrap = true});
     m_error->setObjectName(QStringLiteral("updateError"));
     col->addWidget(m_status);
@@ -317,7 +316,7 @@ UpdateProgressDialog::UpdateProgressDialog(update::UpdateOffer offer, UpdateEnvi
     col->addWidget(m_buttons);
     connect(m_close, &QPushButton::clicked, this, [this] { ModalOverlay::closeFor(this); });
     connect(m_retry, &QPushButton::clicked, this, [this] { QCoro::connect(startUpdate(), this, [] {}); });
-    rebuild();
+    render();
     QCoro::connect(startUpdate(), this, [] {});
 }
 
@@ -327,12 +326,13 @@ QPushButton *UpdateProgressDialog::button(const QString &text) const {
     return nullptr;
 }
 
-void UpdateProgressDialog::rebuild() {
+void UpdateProgressDialog::render() {
     const UpdateProgressView v = view();
-    m_title->setText(v.showsProgress ? ui::tr(QStringLiteral("Updating to Veltrana")) + QStringLiteral(" v") +
-                                           m_offer.latestVersion
-                                     : ui::tr(v.title));
+    m_icon->setPixmap(icons::pixmap(v.icon, AppTheme::color(AppTheme::primary), 28, devicePixelRatioF()));
+    m_title->setText(v.titleVersion.isEmpty() ? ui::tr(v.title)
+                                              : ui::tr(v.title) + QLatin1Char(' ') + v.titleVersion);
     m_status->setText(v.status);
+    m_note->setText(ui::tr(v.note));
     m_status->setVisible(v.showsProgress);
     m_bar->setVisible(v.showsProgress);
     m_note->setVisible(v.showsProgress);
@@ -355,19 +355,19 @@ QCoro::Task<void> UpdateProgressDialog::startUpdate() {
     m_state.error.reset();
     m_state.progress = 0.01;
     m_state.status = QStringLiteral("Starting download of Veltrana v%1...").arg(m_offer.latestVersion);
-    rebuild();
+    render();
     QPointer<UpdateProgressDialog> self(this);
     auto onError = [self](QString text) {
         if (!self) return;
         self->m_state.busy = false;
         self->m_state.error = std::move(text);
-        self->rebuild();
+        self->render();
     };
     auto onProgress = [self](double fraction, QString status) {
         if (!self) return;
         self->m_state.progress = fraction;
         self->m_state.status = std::move(status);
-        self->rebuild();
+        self->render();
     };
     update::InstallerEnvironment ienv{m_env.settings, m_env.verifier, m_env.process};
     co_await update::downloadAndInstallWindowsUpdate(m_offer.fallbackUrl, onError, onProgress, m_offer.primaryUrl,

@@ -23,21 +23,32 @@ struct AppServices;
 class Http;
 class UrlLauncher;
 
+// What the update's views work with; every member set. The services'
+// record gives the first two, the platform the rest (updateEnvironment).
 struct UpdateEnvironment {
     update::UpdateSettings settings;
-    std::shared_ptr<Http> http;              // null: a network client of its own
-    UrlLauncher *launcher = nullptr;         // null: the platform's
-    update::SignatureVerifier *verifier = nullptr; // null: the platform's
-    update::ProcessControl *process = nullptr;     // null: the system's
+    std::shared_ptr<Http> http;
+    UrlLauncher *launcher = nullptr;
+    update::SignatureVerifier *verifier = nullptr;
+    update::ProcessControl *process = nullptr;
 };
+// The environment of the running program: the services' network client and
+// product host, the platform's launcher, signature check and process control.
+UpdateEnvironment updateEnvironment(const AppServices &services);
 
 // --- What the dialogs show ---------------------------------------------
+// Each dialog is a pure function of its inputs into one of these records and
+// a widget that shows the record as it is. Fixed texts are English and shown
+// translated; versions and server texts are shown as they stand.
 
 struct UpToDateView {
     QString title;
-    QString version; // "You are running Veltrana Version 2.1.6."
+    QString versionLead; // "You are running Veltrana Version", then " <version>."
+    QString version;
     QString engines;
     QStringList buttons;
+    // The whole line, as an English reader sees it.
+    QString versionLine() const { return versionLead + QLatin1Char(' ') + version + QLatin1Char('.'); }
 };
 UpToDateView upToDateView(const update::UpdateSettings &settings);
 
@@ -60,7 +71,8 @@ struct UpdateProgressState {
 
 struct UpdateProgressView {
     QString icon;
-    QString title;
+    QString title;        // fixed English text
+    QString titleVersion; // "v<latest>" after the title while updating; empty after a failure
     bool showsProgress = true; // status, bar and note; else the error text
     double progress = 0;
     bool indeterminate = false;
@@ -68,6 +80,8 @@ struct UpdateProgressView {
     QString note;
     QString error;
     QStringList buttons; // only after a failure
+    // The whole title, as an English reader sees it.
+    QString titleLine() const { return titleVersion.isEmpty() ? title : title + QLatin1Char(' ') + titleVersion; }
 };
 UpdateProgressView progressView(const UpdateProgressState &state, const QString &latestVersion);
 
@@ -87,7 +101,7 @@ signals:
     void stateChanged();
 
 private:
-    void rebuild();
+    void render();
     update::UpdateOffer m_offer;
     UpdateEnvironment m_env;
     UpdateProgressState m_state;

@@ -2,11 +2,16 @@
 // same categories and sections in the same order with the same bullet counts.
 #include "widgets/user_manual_dialog.h"
 
+#include "build_config.h"
+
 namespace vt {
 
 namespace {
 
 using S = ManualSection;
+
+// The one version of the program, from the build.
+QString programVersion() { return QString::fromLatin1(build::kVersion); }
 
 QStringList L(std::initializer_list<const char *> items) {
     QStringList out;
@@ -443,7 +448,7 @@ UserManualModel::Texts UserManualModel::texts(bool hi) {
                 QStringLiteral("खोजें (विषय, सूत्र)..."),
                 QStringLiteral("कोई मेल खाता विषय नहीं मिला"),
                 QStringLiteral("कृपया कोई अन्य शब्द या सूत्र खोजें।"),
-                QStringLiteral("वेल्ट्राना v2.0 • प्रामाणिक पराशरी एवं लाल किताब वैदिक प्रणाली"),
+                QStringLiteral("वेल्ट्राना v%1 • प्रामाणिक पराशरी एवं लाल किताब वैदिक प्रणाली").arg(programVersion()),
                 QStringLiteral("समझ गया / बंद करें")};
     return {QStringLiteral("Veltrana — Comprehensive User Manual"),
             QStringLiteral("Vedic Astrology, Divisional Charts (D1-D60), Medical Jyotish & Classical Yogas"),
@@ -451,7 +456,7 @@ UserManualModel::Texts UserManualModel::texts(bool hi) {
             QStringLiteral("Search manual..."),
             QStringLiteral("No matching manual topic found"),
             QStringLiteral("Try searching with different keywords or clear the filter."),
-            QStringLiteral("Veltrana v2.0 • Classical Parashari & Lal Kitab Vedic Engine"),
+            QStringLiteral("Veltrana v%1 • Classical Parashari & Lal Kitab Vedic Engine").arg(programVersion()),
             QStringLiteral("Got it / Close")};
 }
 

@@ -3,6 +3,7 @@
 #include "utils/app_theme.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/card.h"
+#include "widgets/divider.h"
 #include "widgets/layout_util.h"
 #include "widgets/material_icons.h"
 #include "widgets/responsive.h"
@@ -20,7 +21,6 @@
 namespace vt {
 
 namespace {
-constexpr QRgb kAccent = 0xFF800020;
 
 bool matches(const ManualCategory &c, const QString &q) {
     auto has = [&](const QString &t) { return t.toLower().contains(q); };
@@ -52,7 +52,7 @@ UserManualDialog::UserManualDialog(QWidget *parent) : QWidget(parent) {
     outer->setContentsMargins(0, 0, 0, 0);
     auto *panel = new Card;
     panel->fill(Qt::white).radius(16);
-    panel->shadow(QColor(0, 0, 0, 90), 30, 6);
+    panel->shadow(AppTheme::color(AppTheme::toastShadow), 30, 6);
     outer->addWidget(panel);
     auto *col = new QVBoxLayout(panel);
     col->setContentsMargins(0, 0, 0, 0);
@@ -68,13 +68,13 @@ UserManualDialog::UserManualDialog(QWidget *parent) : QWidget(parent) {
     auto *side = new QWidget;
     side->setObjectName(QStringLiteral("manualSidebar"));
     side->setFixedWidth(290);
-    side->setStyleSheet(QStringLiteral("#manualSidebar { background: #F5F3F1; }"));
+    side->setStyleSheet(QStringLiteral("#manualSidebar { background: %1; }").arg(AppTheme::css(AppTheme::manualSidebar)));
     auto *sl = new QVBoxLayout(side);
     sl->setContentsMargins(12, 14, 12, 12);
     sl->setSpacing(10);
     m_search = new QLineEdit;
     m_search->setObjectName(QStringLiteral("manualSearch"));
-    m_search->addAction(icons::icon(u"search", QColor(0x80, 0x78, 0x72), 18), QLineEdit::LeadingPosition);
+    m_search->addAction(icons::icon(u"search", AppTheme::color(AppTheme::manualIcon), 18), QLineEdit::LeadingPosition);
     m_search->setClearButtonEnabled(true);
     connect(m_search, &QLineEdit::textChanged, this, [this](const QString &t) {
         if (t != m_query) setQuery(t);
@@ -90,12 +90,12 @@ UserManualDialog::UserManualDialog(QWidget *parent) : QWidget(parent) {
     middle->addWidget(side);
     auto *rule = new QWidget;
     rule->setFixedWidth(1);
-    rule->setStyleSheet(QStringLiteral("background: #E3DEDA;"));
+    rule->setStyleSheet(QStringLiteral("background: %1;").arg(AppTheme::css(AppTheme::manualRule)));
     middle->addWidget(rule);
     auto *paneScroll = new QScrollArea;
     paneScroll->setWidgetResizable(true);
     paneScroll->setFrameShape(QFrame::NoFrame);
-    paneScroll->setStyleSheet(QStringLiteral("QScrollArea { background: white; }"));
+    paneScroll->setStyleSheet(QStringLiteral("QScrollArea { background: %1; }").arg(AppTheme::css(AppTheme::onPrimary)));
     m_pane = new QWidget;
     new QVBoxLayout(m_pane);
     paneScroll->setWidget(m_pane);
@@ -104,8 +104,9 @@ UserManualDialog::UserManualDialog(QWidget *parent) : QWidget(parent) {
 
     m_footer = new QWidget;
     m_footer->setObjectName(QStringLiteral("manualFooter"));
-    m_footer->setStyleSheet(QStringLiteral("#manualFooter { background: #F7F4F1; border-top: 1px solid #E3DEDA;"
-                                           " border-bottom-left-radius: 16px; border-bottom-right-radius: 16px; }"));
+    m_footer->setStyleSheet(QStringLiteral("#manualFooter { background: %1; border-top: 1px solid %2;"
+                                           " border-bottom-left-radius: 16px; border-bottom-right-radius: 16px; }")
+                                .arg(AppTheme::css(AppTheme::manualFooter), AppTheme::css(AppTheme::manualRule)));
     new QHBoxLayout(m_footer);
     col->addWidget(m_footer);
     rebuild();
@@ -117,7 +118,7 @@ UserManualDialog *UserManualDialog::show(QWidget *anchor) {
         const QSize s = UserManualModel::dialogSize(win);
         return QRect((win.width() - s.width()) / 2, (win.height() - s.height()) / 2, s.width(), s.height());
     });
-    o->setScrim(QColor(20, 4, 2, 150));
+    o->setScrim(AppTheme::color(AppTheme::scrim));
     return d;
 }
 
@@ -154,7 +155,7 @@ void UserManualDialog::rebuild() {
     hl->setContentsMargins(18, 14, 12, 14);
     hl->setSpacing(14);
     auto *book = new Card;
-    book->fill(QColor(0xFF, 0xD5, 0x4F, 35)).border(AppTheme::color(AppTheme::gold), 1.2).radius(10);
+    book->fill(AppTheme::color(AppTheme::goldVeil)).border(AppTheme::color(AppTheme::gold), 1.2).radius(10);
     book->setFixedSize(42, 42);
     auto *bl = new QVBoxLayout(book);
     bl->setContentsMargins(0, 0, 0, 0);
@@ -162,12 +163,12 @@ void UserManualDialog::rebuild() {
     hl->addWidget(book);
     auto *titles = new QVBoxLayout;
     titles->setSpacing(2);
-    titles->addWidget(ui::tlabel(tx.title, {.px = 17, .weight = 700, .color = 0xFFFFFFFF, .maxLines = 1}));
-    titles->addWidget(ui::tlabel(tx.subtitle, {.px = 12, .color = 0xCCFFFFFF, .maxLines = 1}));
+    titles->addWidget(ui::tlabel(tx.title, {.px = 17, .weight = 700, .color = AppTheme::onPrimary, .maxLines = 1}));
+    titles->addWidget(ui::tlabel(tx.subtitle, {.px = 12, .color = AppTheme::white80, .maxLines = 1}));
     hl->addLayout(titles, 1);
     auto *pill = new QWidget;
     pill->setObjectName(QStringLiteral("langPill"));
-    pill->setStyleSheet(QStringLiteral("#langPill { background: rgba(255,255,255,25); border-radius: 16px; }"));
+    pill->setStyleSheet(QStringLiteral("#langPill { background: %1; border-radius: 16px; }").arg(AppTheme::css(AppTheme::whiteTint)));
     auto *pl = new QHBoxLayout(pill);
     pl->setContentsMargins(3, 3, 3, 3);
     pl->setSpacing(2);
@@ -180,8 +181,9 @@ void UserManualDialog::rebuild() {
         b->setStyleSheet(sel ? QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 13px;"
                                               " padding: 5px 14px; font-weight: 700; font-size: 12px; }")
                                    .arg(AppTheme::css(AppTheme::gold), AppTheme::css(AppTheme::maroon))
-                             : QStringLiteral("QPushButton { background: transparent; color: rgba(255,255,255,210);"
-                                              " border: none; border-radius: 13px; padding: 5px 14px; font-size: 12px; }"));
+                             : QStringLiteral("QPushButton { background: transparent; color: %1;"
+                                              " border: none; border-radius: 13px; padding: 5px 14px; font-size: 12px; }")
+                                   .arg(AppTheme::css(AppTheme::white82)));
         connect(b, &QPushButton::clicked, this, [this, code] { setLanguage(code); });
         pl->addWidget(b);
     }
@@ -200,17 +202,17 @@ void UserManualDialog::rebuild() {
     for (int i = 0; i < kept.size(); ++i) {
         const bool sel = i == pos;
         auto *row = new Card;
-        row->fill(sel ? QColor(0x80, 0x00, 0x20, 22) : QColor(Qt::transparent))
-            .border(sel ? QColor(0x80, 0x00, 0x20, 90) : QColor(Qt::transparent), sel ? 1 : 0)
+        row->fill(sel ? AppTheme::color(AppTheme::manualAccentTint) : QColor(Qt::transparent))
+            .border(sel ? AppTheme::color(AppTheme::manualAccentLine) : QColor(Qt::transparent), sel ? 1 : 0)
             .radius(10)
             .clickable(true);
         row->setObjectName(QStringLiteral("manualCategory%1").arg(i));
         auto *rl = new QHBoxLayout(row);
         rl->setContentsMargins(10, 8, 8, 8);
         rl->setSpacing(10);
-        rl->addWidget(icons::label(kept[i].icon, 20, sel ? QColor::fromRgba(kAccent) : QColor(0x8A, 0x84, 0x80)), 0, Qt::AlignTop);
+        rl->addWidget(icons::label(kept[i].icon, 20, sel ? QColor::fromRgba(AppTheme::manualAccent) : AppTheme::color(AppTheme::manualIconSoft)), 0, Qt::AlignTop);
         rl->addWidget(ui::tlabel(kept[i].title, {.px = 12, .weight = sel ? 700 : 500,
-                                                 .color = sel ? kAccent : 0xFF3A302C, .wrap = true}),
+                                                 .color = sel ? AppTheme::manualAccent : AppTheme::manualText, .wrap = true}),
                       1);
         connect(row, &Card::clicked, this, [this, i] { selectPosition(i); });
         list->addWidget(row);
@@ -224,8 +226,8 @@ void UserManualDialog::rebuild() {
     pane->setSpacing(18);
     if (kept.isEmpty()) {
         pane->addStretch(1);
-        pane->addWidget(icons::label(u"search_off_rounded", 54, QColor(0xA0, 0x9A, 0x96)), 0, Qt::AlignHCenter);
-        pane->addWidget(ui::tlabel(tx.emptyTitle, {.px = 16, .weight = 700, .color = 0xFF3A302C, .align = Qt::AlignCenter}));
+        pane->addWidget(icons::label(u"search_off_rounded", 54, AppTheme::color(AppTheme::manualIconFaint)), 0, Qt::AlignHCenter);
+        pane->addWidget(ui::tlabel(tx.emptyTitle, {.px = 16, .weight = 700, .color = AppTheme::manualText, .align = Qt::AlignCenter}));
         pane->addWidget(ui::tlabel(tx.emptyBody, {.px = 13, .color = AppTheme::textMuted, .wrap = true, .align = Qt::AlignCenter}));
         pane->addStretch(2);
     } else {
@@ -233,25 +235,22 @@ void UserManualDialog::rebuild() {
         auto *head = new QHBoxLayout;
         head->setSpacing(14);
         auto *box = new Card;
-        box->fill(QColor(0x80, 0x00, 0x20, 20)).radius(12);
+        box->fill(AppTheme::color(AppTheme::manualAccentWash)).radius(12);
         box->setFixedSize(52, 52);
         auto *bxl = new QVBoxLayout(box);
         bxl->setContentsMargins(0, 0, 0, 0);
-        bxl->addWidget(icons::label(c.icon, 28, QColor::fromRgba(kAccent)), 0, Qt::AlignCenter);
+        bxl->addWidget(icons::label(c.icon, 28, QColor::fromRgba(AppTheme::manualAccent)), 0, Qt::AlignCenter);
         head->addWidget(box, 0, Qt::AlignTop);
         auto *ht = new QVBoxLayout;
         ht->setSpacing(3);
-        ht->addWidget(ui::tlabel(c.title, {.px = 20, .weight = 700, .color = 0xFF2B1A14, .wrap = true}));
+        ht->addWidget(ui::tlabel(c.title, {.px = 20, .weight = 700, .color = AppTheme::textDark, .wrap = true}));
         ht->addWidget(ui::tlabel(c.subtitle, {.px = 13, .color = AppTheme::textMuted, .wrap = true}));
         head->addLayout(ht, 1);
         pane->addLayout(head);
-        auto *hr = new QWidget;
-        hr->setFixedHeight(1);
-        hr->setStyleSheet(QStringLiteral("background: #EAE4DF;"));
-        pane->addWidget(hr);
+        pane->addWidget(new Divider(AppTheme::manualLine));
         for (const ManualSection &s : c.sections) {
             auto *card = new Card;
-            card->fill(QColor::fromRgba(0xFFFCFAF8)).border(QColor::fromRgba(0xFFE6E0DA), 1).radius(12);
+            card->fill(AppTheme::color(AppTheme::manualCard)).border(AppTheme::color(AppTheme::manualCardBorder), 1).radius(12);
             card->setObjectName(QStringLiteral("manualSection"));
             auto *cl = new QVBoxLayout(card);
             cl->setContentsMargins(18, 14, 18, 16);
@@ -260,14 +259,14 @@ void UserManualDialog::rebuild() {
             tr->setSpacing(10);
             auto *bar = new QWidget;
             bar->setFixedSize(4, 20);
-            bar->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px;").arg(AppTheme::css(kAccent)));
+            bar->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px;").arg(AppTheme::css(AppTheme::manualAccent)));
             tr->addWidget(bar, 0, Qt::AlignTop);
-            tr->addWidget(ui::tlabel(s.title, {.px = 15, .weight = 700, .color = 0xFF2B1A14, .wrap = true}), 1);
+            tr->addWidget(ui::tlabel(s.title, {.px = 15, .weight = 700, .color = AppTheme::textDark, .wrap = true}), 1);
             cl->addLayout(tr);
-            cl->addWidget(ui::tlabel(s.body, {.px = 13, .color = 0xFF4A403B, .wrap = true}));
+            cl->addWidget(ui::tlabel(s.body, {.px = 13, .color = AppTheme::manualBody, .wrap = true}));
             if (s.bullets && !s.bullets->isEmpty()) {
                 auto *bx = new Card;
-                bx->fill(Qt::white).border(QColor::fromRgba(0xFFEAE4DF), 1).radius(10);
+                bx->fill(Qt::white).border(AppTheme::color(AppTheme::manualLine), 1).radius(10);
                 bx->setObjectName(QStringLiteral("bullets"));
                 auto *bxl2 = new QVBoxLayout(bx);
                 bxl2->setContentsMargins(14, 10, 14, 10);
@@ -275,8 +274,8 @@ void UserManualDialog::rebuild() {
                 for (const QString &b : *s.bullets) {
                     auto *br = new QHBoxLayout;
                     br->setSpacing(6);
-                    br->addWidget(ui::plainLabel(QStringLiteral("•"), {.px = 14, .weight = 700, .color = kAccent}), 0, Qt::AlignTop);
-                    br->addWidget(ui::tlabel(b, {.px = 13, .color = 0xFF3A302C, .wrap = true}), 1);
+                    br->addWidget(ui::plainLabel(QStringLiteral("•"), {.px = 14, .weight = 700, .color = AppTheme::manualAccent}), 0, Qt::AlignTop);
+                    br->addWidget(ui::tlabel(b, {.px = 13, .color = AppTheme::manualText, .wrap = true}), 1);
                     bxl2->addLayout(br);
                 }
                 cl->addWidget(bx);
@@ -291,15 +290,15 @@ void UserManualDialog::rebuild() {
     auto *fl = static_cast<QHBoxLayout *>(m_footer->layout());
     fl->setContentsMargins(18, 10, 14, 10);
     fl->setSpacing(10);
-    fl->addWidget(icons::label(u"info_outline", 18, QColor(0x8A, 0x84, 0x80)));
+    fl->addWidget(icons::label(u"info_outline", 18, AppTheme::color(AppTheme::manualIconSoft)));
     fl->addWidget(ui::tlabel(tx.footer, {.px = 12, .color = AppTheme::textMuted, .maxLines = 1}), 1);
     auto *ok = new QPushButton(ui::tr(tx.closeButton));
     ok->setObjectName(QStringLiteral("manualGotIt"));
     ok->setCursor(Qt::PointingHandCursor);
-    ok->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 10px;"
+    ok->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %3; border: none; border-radius: 10px;"
                                      " padding: 8px 18px; font-weight: 700; font-size: 13px; }"
                                      "QPushButton:hover { background: %2; }")
-                          .arg(AppTheme::css(AppTheme::maroon), AppTheme::css(0xFF5A0A12)));
+                          .arg(AppTheme::css(AppTheme::maroon), AppTheme::css(AppTheme::maroonHover), AppTheme::css(AppTheme::onPrimary)));
     connect(ok, &QPushButton::clicked, this, [this] { close(); });
     fl->addWidget(ok);
 }

@@ -105,6 +105,7 @@ struct ApiHarness {
     explicit ApiHarness(ApiConfig config = fastConfig()) {
         if (config.apiBaseUrl.isEmpty()) config.apiBaseUrl = server.base() + QStringLiteral("/api");
         if (config.transitBaseUrl.isEmpty()) config.transitBaseUrl = server.base() + QStringLiteral("/transit");
+        if (config.productBaseUrl.isEmpty()) config.productBaseUrl = server.base();
         api = std::make_unique<ApiService>(http, prefs, clock, secrets, config);
         // English unless a test says otherwise, whatever the process-wide language.
         ApiTranslator english;

@@ -2,9 +2,11 @@
 
 #include "utils/app_theme.h"
 #include "utils/json_read.h"
+#include "widgets/buttons.h"
 #include "widgets/card.h"
 #include "widgets/header_band.h"
 #include "widgets/material_icons.h"
+#include "widgets/notice_box.h"
 #include "widgets/scroll_page.h"
 #include "widgets/ui_text.h"
 
@@ -129,15 +131,21 @@ void HeroPane::paintEvent(QPaintEvent *) {
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRectF r = rect();
     if (m_picture && !m_picture->isNull()) {
-        const QSizeF s = m_picture->size().scaled(size(), Qt::KeepAspectRatioByExpanding);
+        // The lower band of the picture carries its own wordmark, which would
+        // stand behind the feature lines: only the part above it is shown.
+        const QRectF source(0, 0, m_picture->width(), m_picture->height() * kHeroPictureShown);
+        const QSizeF s = source.size().scaled(size(), Qt::KeepAspectRatioByExpanding);
         const QRectF target((r.width() - s.width()) / 2, (r.height() - s.height()) / 2, s.width(), s.height());
-        p.drawPixmap(target, *m_picture, m_picture->rect());
+        p.drawPixmap(target, *m_picture, source);
     } else {
         p.fillRect(r, AppTheme::color(AppTheme::maroonDeep));
     }
     QLinearGradient g(r.topLeft(), r.bottomLeft());
+    // Nearly opaque where the texts stand, so nothing of the picture's own
+    // lettering shows through behind them.
     g.setColorAt(0, AppTheme::color(AppTheme::heroShadeTop));
-    g.setColorAt(0.45, AppTheme::color(AppTheme::heroShadeMiddle));
+    g.setColorAt(0.4, AppTheme::color(AppTheme::heroShadeMiddle));
+    g.setColorAt(0.58, AppTheme::color(AppTheme::heroShadeBottom));
     g.setColorAt(1, AppTheme::color(AppTheme::heroShadeBottom));
     p.fillRect(r, g);
 }
@@ -159,18 +167,18 @@ Field makeField(const QString &label, const QString &hint, const QString &icon, 
     if (password) {
         f.eye = f.edit->addAction(QIcon(), QLineEdit::TrailingPosition);
         f.eye->setObjectName(QStringLiteral("passwordEye"));
-        setPasswordHidden(f, true);
+        const AuthView start = authView({}, false);
+        setPasswordHidden(f, start.passwordHidden, start.eyeIcon, start.eyeTooltip);
     }
     col->addWidget(f.edit);
     return f;
 }
 
-void setPasswordHidden(Field &f, bool hidden) {
+void setPasswordHidden(const Field &f, bool hidden, const QString &eyeIcon, const QString &eyeTooltip) {
     f.edit->setEchoMode(hidden ? QLineEdit::Password : QLineEdit::Normal);
     if (f.eye) {
-        f.eye->setIcon(icons::icon(hidden ? QStringLiteral("visibility") : QStringLiteral("visibility_off"),
-                                   AppTheme::color(AppTheme::textMuted), 20));
-        f.eye->setToolTip(hidden ? QStringLiteral("Show password") : QStringLiteral("Hide password"));
+        f.eye->setIcon(icons::icon(eyeIcon, AppTheme::color(AppTheme::textMuted), 20));
+        f.eye->setToolTip(eyeTooltip);
     }
 }
 
@@ -234,11 +242,33 @@ Card *formCardFrame() {
     return card;
 }
 
+// --- View ------------------------------------------------------------------------------
+
+AuthView authView(const AuthState &s, bool emblemOnDesktop) {
+    AuthView v;
+    v.desktop = s.desktop;
+    v.cardEmblem = emblemOnDesktop && s.desktop;
+    v.error = s.error;
+    v.busy = s.busy;
+    v.passwordHidden = s.passwordHidden;
+    v.eyeIcon = s.passwordHidden ? QStringLiteral("visibility") : QStringLiteral("visibility_off");
+    v.eyeTooltip = s.passwordHidden ? QStringLiteral("Show password") : QStringLiteral("Hide password");
+    return v;
+}
+
+void applyAuthView(const AuthView &v, const AuthParts &p) {
+    p.frame->showLayout(v.desktop);
+    if (p.cardEmblem) p.cardEmblem->setVisible(v.cardEmblem);
+    p.error->setMessage(v.error);
+    p.submit->setBusy(v.busy);
+    setPasswordHidden(*p.password, v.passwordHidden, v.eyeIcon, v.eyeTooltip);
+}
+
 // --- Frame ----------------------------------------------------------------------------
 
-AuthFrame::AuthFrame(QWidget *mobileHeader, QWidget *heroPane, QWidget *formCard, QWidget *desktopEmblem,
+AuthFrame::AuthFrame(QWidget *mobileHeader, QWidget *heroPane, QWidget *formCard, QToolButton *desktopBack,
                      QWidget *parent)
-    : QWidget(parent), m_card(formCard), m_emblem(desktopEmblem) {
+    : QWidget(parent), m_card(formCard) {
     setAttribute(Qt::WA_StyledBackground, true);
     setStyleSheet(QStringLiteral("vt--auth--AuthFrame { background: %1; }").arg(AppTheme::css(AppTheme::cream)));
     auto *outer = new QVBoxLayout(this);
@@ -257,20 +287,30 @@ AuthFrame::AuthFrame(QWidget *mobileHeader, QWidget *heroPane, QWidget *formCard
     mcol->addStretch(1);
     m_stack->addWidget(mobile);
 
-    // Desktop: two panes, 5 to 4.
+    // Desktop: two panes, 5 to 4; the back button above the scrolling form.
     auto *desk = new QWidget;
     auto *drow = new QHBoxLayout(desk);
     drow->setContentsMargins(0, 0, 0, 0);
     drow->setSpacing(0);
     drow->addWidget(heroPane, 5);
-    auto *right = new ScrollPage({.margins = {32, 32, 32, 32}});
+    auto *rightPane = new QWidget;
+    auto *rcol = new QVBoxLayout(rightPane);
+    rcol->setContentsMargins(0, 0, 0, 0);
+    rcol->setSpacing(0);
+    auto *top = new QHBoxLayout;
+    top->setContentsMargins(16, 12, 16, 0);
+    top->addWidget(desktopBack);
+    top->addStretch(1);
+    rcol->addLayout(top);
+    auto *right = new ScrollPage({.margins = {32, 8, 32, 32}});
     m_desktopSlot = right->contentLayout();
-    drow->addWidget(right, 4);
+    rcol->addWidget(right, 1);
+    drow->addWidget(rightPane, 4);
     m_stack->addWidget(desk);
-    place(false);
+    showLayout(false);
 }
 
-void AuthFrame::place(bool desktop) {
+void AuthFrame::showLayout(bool desktop) {
     if (m_placed && desktop == m_desktop) return;
     m_placed = true;
     m_desktop = desktop;
@@ -281,13 +321,13 @@ void AuthFrame::place(bool desktop) {
     if (desktop) slot->addStretch(1);
     slot->addWidget(m_card);
     if (desktop) slot->addStretch(1);
-    if (m_emblem) m_emblem->setVisible(desktop);
     m_stack->setCurrentIndex(desktop ? 1 : 0);
 }
 
 void AuthFrame::resizeEvent(QResizeEvent *e) {
     QWidget::resizeEvent(e);
-    place(isDesktopLayout(e->size().width()));
+    const bool desktop = isDesktopLayout(e->size().width());
+    if (desktop != m_desktop) emit layoutWanted(desktop);
 }
 
 } // namespace vt::auth

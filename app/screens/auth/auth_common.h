@@ -21,7 +21,9 @@ class QToolButton;
 namespace vt {
 
 class Assets;
+class BusyButton;
 class Card;
+class NoticeBox;
 
 namespace auth {
 
@@ -32,6 +34,8 @@ inline bool isDesktopLayout(int width) { return width >= kDesktopWidth; }
 inline const QString kDevotionalLabel = QStringLiteral("ॐ श्री वेंकटेश्वराय नमः");
 inline const QString kIdentifierHint = QStringLiteral("e.g. astrologer@example.com or 9876543210");
 inline const QString kHeroPicture = QStringLiteral("images/morvik_splash.jpg");
+// The share of the picture's height above its wordmark band.
+inline constexpr double kHeroPictureShown = 0.76;
 
 // A call succeeded only when "success" is the boolean true.
 bool succeeded(const QJsonObject &result);
@@ -75,7 +79,7 @@ struct Field {
     QAction *eye = nullptr;
 };
 Field makeField(const QString &label, const QString &hint, const QString &icon, bool password = false);
-void setPasswordHidden(Field &f, bool hidden);
+void setPasswordHidden(const Field &f, bool hidden, const QString &eyeIcon, const QString &eyeTooltip);
 
 QWidget *emblem(int diameter);
 QWidget *wrapCentered(QWidget *card, int maxWidth);
@@ -83,25 +87,62 @@ QWidget *wrapCentered(QWidget *card, int maxWidth);
 QWidget *headerBand(QToolButton *back, const QString &title, const QString &subtitle, bool withEmblem);
 Card *formCardFrame();
 
+// --- What an auth screen shows -----------------------------------------
+
+// The state both screens keep besides their text fields.
+struct AuthState {
+    bool desktop = false; // the width is at least kDesktopWidth
+    bool passwordHidden = true;
+    bool busy = false;
+    std::optional<QString> error;
+};
+
+// What depends on that state; the fixed texts are the screens' own.
+struct AuthView {
+    bool desktop = false;
+    bool cardEmblem = false; // the emblem heading the form card
+    std::optional<QString> error;
+    bool busy = false;             // the main button disabled, a ring in place of its text
+    bool passwordHidden = true;
+    QString eyeIcon, eyeTooltip;   // the open eye while hidden
+};
+// `emblemOnDesktop`: the login card has an emblem in the desktop layout, the register card none.
+AuthView authView(const AuthState &state, bool emblemOnDesktop);
+
+class AuthFrame;
+
+// The widgets an AuthView is applied to; `cardEmblem` may be null.
+struct AuthParts {
+    AuthFrame *frame = nullptr;
+    QWidget *cardEmblem = nullptr;
+    NoticeBox *error = nullptr;
+    BusyButton *submit = nullptr;
+    Field *password = nullptr;
+};
+void applyAuthView(const AuthView &view, const AuthParts &parts);
+
 // Holds the two layouts of an auth screen and moves the one form card
-// between them when the width crosses 860 px.
+// between them; tells its screen when the width crosses 860 px. The desktop
+// layout has its own back button at the top of the form pane.
 class AuthFrame : public QWidget {
     Q_OBJECT
 public:
-    AuthFrame(QWidget *mobileHeader, QWidget *heroPane, QWidget *formCard, QWidget *desktopEmblem,
+    AuthFrame(QWidget *mobileHeader, QWidget *heroPane, QWidget *formCard, QToolButton *desktopBack,
               QWidget *parent = nullptr);
     bool isDesktop() const { return m_desktop; }
+    void showLayout(bool desktop);
+
+signals:
+    void layoutWanted(bool desktop);
 
 protected:
     void resizeEvent(QResizeEvent *e) override;
 
 private:
-    void place(bool desktop);
     QStackedWidget *m_stack;
     QVBoxLayout *m_mobileSlot;
     QVBoxLayout *m_desktopSlot;
     QWidget *m_card;
-    QWidget *m_emblem;
     bool m_desktop = false;
     bool m_placed = false;
 };

@@ -1,17 +1,14 @@
 #include "screens/auth/login_screen.h"
 
-#include "screens/auth/auth_common.h"
 #include "screens/auth/register_screen.h"
 #include "screens/home_screen.h"
 #include "services/api_service.h"
 #include "utils/app_theme.h"
 #include "widgets/asset_image.h"
-#include "widgets/async_guard.h"
 #include "widgets/buttons.h"
-#include "widgets/notice_box.h"
 #include "widgets/card.h"
-#include "widgets/material_icons.h"
 #include "widgets/navigation_stack.h"
+#include "widgets/notice_box.h"
 #include "widgets/scaffold.h"
 #include "widgets/ui_text.h"
 
@@ -24,7 +21,6 @@
 
 namespace vt {
 
-
 namespace {
 
 const QList<auth::Feature> kLoginFeatures = {
@@ -34,41 +30,52 @@ const QList<auth::Feature> kLoginFeatures = {
     {QStringLiteral("print"), QStringLiteral("High-Resolution 108-Page Modular Print Reports & Dossiers")},
 };
 
+const QString kBackTooltip = QStringLiteral("Back / Explore");
+
 } // namespace
 
 LoginScreen::LoginScreen(const AppServices &services, QWidget *parent)
-    : QWidget(parent), m_services(services) {
+    : QWidget(parent), m_services(services), m_submit([this](bool busy) {
+          m_state.busy = busy;
+          render();
+      }) {
     setObjectName(QStringLiteral("LoginScreen"));
-    m_back = iconButton(QStringLiteral("arrow_back"), Qt::white, 24, QStringLiteral("Back / Explore"));
-    connect(m_back, &QToolButton::clicked, this, &LoginScreen::continueAsGuest);
+    m_back = iconButton(QStringLiteral("arrow_back"), AppTheme::color(AppTheme::onPrimary), 24, kBackTooltip);
+    m_desktopBack = iconButton(QStringLiteral("arrow_back"), AppTheme::color(AppTheme::maroonText), 24, kBackTooltip);
+    m_desktopBack->setObjectName(QStringLiteral("desktopBack"));
+    for (QToolButton *b : {m_back, m_desktopBack}) connect(b, &QToolButton::clicked, this, &LoginScreen::continueAsGuest);
     QWidget *header = auth::headerBand(m_back, QStringLiteral("Veltrana"), QStringLiteral("Vedic Astrology Platform"), true);
     auto *hero = new auth::HeroPane(assetPixmap(m_services.assets.get(), auth::kHeroPicture), QStringLiteral("Veltrana"),
                                     QStringLiteral("Comprehensive Vedic & KP Astrology Platform"), kLoginFeatures,
                                     QStringLiteral("Trusted by professional astrologers, research scholars, and "
                                                    "students worldwide."));
-    QWidget *desktopEmblem = nullptr;
-    QWidget *card = buildFormCard(&desktopEmblem);
-    m_frame = new auth::AuthFrame(header, hero, auth::wrapCentered(card, auth::kFormMaxWidth), desktopEmblem);
+    QWidget *card = buildFormCard();
+    m_parts.frame = new auth::AuthFrame(header, hero, auth::wrapCentered(card, auth::kFormMaxWidth), m_desktopBack);
+    connect(m_parts.frame, &auth::AuthFrame::layoutWanted, this, [this](bool desktop) {
+        m_state.desktop = desktop;
+        render();
+    });
     auto *col = new QVBoxLayout(this);
     col->setContentsMargins(0, 0, 0, 0);
-    col->addWidget(m_frame);
+    col->addWidget(m_parts.frame);
+    render();
 }
 
 LoginScreen::~LoginScreen() = default;
 
-QWidget *LoginScreen::buildFormCard(QWidget **desktopEmblem) {
+QWidget *LoginScreen::buildFormCard() {
     auto *card = auth::formCardFrame();
     auto *col = new QVBoxLayout(card);
     col->setContentsMargins(28, 28, 28, 24);
     col->setSpacing(14);
-    *desktopEmblem = auth::emblem(72);
-    col->addWidget(*desktopEmblem, 0, Qt::AlignHCenter);
+    m_parts.cardEmblem = auth::emblem(72);
+    col->addWidget(m_parts.cardEmblem, 0, Qt::AlignHCenter);
     col->addWidget(ui::plainLabel(QStringLiteral("Welcome Back / लॉगिन"),
                                   {.px = 24, .weight = 800, .color = AppTheme::maroonText, .align = Qt::AlignCenter}));
     col->addWidget(ui::plainLabel(QStringLiteral("Sign in to access your saved charts, client vault & astrological tools."),
                                   {.px = 13, .color = AppTheme::textMuted, .wrap = true, .align = Qt::AlignCenter}));
-    m_errorBox = new NoticeBox(NoticeBox::Kind::Error, QStringLiteral("error"), {.reserveSpace = true});
-    col->addWidget(m_errorBox);
+    m_parts.error = new NoticeBox(NoticeBox::Kind::Error, QStringLiteral("error"), {.reserveSpace = true});
+    col->addWidget(m_parts.error);
 
     m_identifier = std::make_unique<auth::Field>(
         auth::makeField(QStringLiteral("Email or Mobile Number"), auth::kIdentifierHint, QStringLiteral("person")));
@@ -77,21 +84,22 @@ QWidget *LoginScreen::buildFormCard(QWidget **desktopEmblem) {
     m_password = std::make_unique<auth::Field>(
         auth::makeField(QStringLiteral("Password"), QString(), QStringLiteral("lock"), true));
     m_password->edit->setObjectName(QStringLiteral("password"));
+    m_parts.password = m_password.get();
     col->addWidget(m_identifier->box);
     col->addWidget(m_password->box);
     connect(m_identifier->edit, &QLineEdit::returnPressed, this, [this] { m_password->edit->setFocus(); });
     connect(m_password->edit, &QLineEdit::returnPressed, this, [this] { login(); });
     connect(m_password->eye, &QAction::triggered, this, [this] {
-        m_hidden = !m_hidden;
-        auth::setPasswordHidden(*m_password, m_hidden);
+        m_state.passwordHidden = !m_state.passwordHidden;
+        render();
     });
 
     col->addSpacing(4);
-    m_signIn = new BusyButton(QStringLiteral("Sign In / लॉगिन करें"), QStringLiteral("login"));
-    m_signIn->setObjectName(QStringLiteral("signIn"));
-    connect(m_signIn, &QPushButton::clicked, this, [this] { login(); });
-    col->addWidget(m_signIn);
-    m_guest = makeButton(ButtonKind::Secondary, QStringLiteral("Continue as Guest / अतिथि के रूप में जारी रखें"), QStringLiteral("explore"));
+    m_parts.submit = new BusyButton(QStringLiteral("Sign In / लॉगिन करें"), u"login");
+    m_parts.submit->setObjectName(QStringLiteral("signIn"));
+    connect(m_parts.submit, &QPushButton::clicked, this, [this] { login(); });
+    col->addWidget(m_parts.submit);
+    m_guest = makeButton(ButtonKind::Secondary, QStringLiteral("Continue as Guest / अतिथि के रूप में जारी रखें"), u"explore");
     m_guest->setObjectName(QStringLiteral("guest"));
     connect(m_guest, &QPushButton::clicked, this, &LoginScreen::continueAsGuest);
     col->addWidget(m_guest);
@@ -108,59 +116,30 @@ QWidget *LoginScreen::buildFormCard(QWidget **desktopEmblem) {
     return card;
 }
 
-bool LoginScreen::isDesktopLayout() const { return m_frame->isDesktop(); }
+void LoginScreen::render() { auth::applyAuthView(view(), m_parts); }
+
 QLineEdit *LoginScreen::identifierField() const { return m_identifier->edit; }
 QLineEdit *LoginScreen::passwordField() const { return m_password->edit; }
 QAction *LoginScreen::passwordEye() const { return m_password->eye; }
-QPushButton *LoginScreen::signInButton() const { return m_signIn; }
-QPushButton *LoginScreen::guestButton() const { return m_guest; }
-QPushButton *LoginScreen::registerButton() const { return m_register; }
-
-void LoginScreen::setError(std::optional<QString> e) {
-    m_error = std::move(e);
-    m_errorBox->setMessage(m_error);
-}
-
-void LoginScreen::setBusy(bool b) {
-    m_busy = b;
-    m_signIn->setBusy(b);
-}
+QPushButton *LoginScreen::signInButton() const { return m_parts.submit; }
 
 QCoro::Task<void> LoginScreen::login() {
     const QString identifier = m_identifier->edit->text().trimmed();
     const QString password = m_password->edit->text();
     if (auto invalid = auth::validateLogin(identifier, password)) {
-        setError(invalid);
+        m_state.error = invalid;
+        render();
         co_return;
     }
-    ApiService *api = m_services.api;
-    if (!api) {
-        setError(QStringLiteral("Connection error: the account service is not available"));
-        co_return;
-    }
-    setBusy(true);
-    setError(std::nullopt);
-    auto alive = guard(this);
-    QJsonObject result;
-    QString raised;
-    bool failed = false;
-    try {
-        result = co_await api->login(identifier, password);
-    } catch (const std::exception &e) {
-        failed = true;
-        raised = QString::fromUtf8(e.what());
-    }
-    if (!alive) co_return;
-    setBusy(false);
-    if (failed) {
-        setError(QStringLiteral("Connection error: ") + raised);
-        co_return;
-    }
-    if (auth::succeeded(result)) {
+    m_state.error.reset();
+    const auto result = co_await m_submit.run(this, m_services.api->login(identifier, password));
+    if (!result) co_return; // closed meanwhile
+    if (auth::succeeded(*result)) {
         if (auto *nav = NavigationStack::of(this)) nav->replaceTop(new HomeScreen(m_services, 0));
         co_return;
     }
-    setError(auth::failureMessage(result, QStringLiteral("Login failed. Check your credentials.")));
+    m_state.error = auth::failureMessage(*result, QStringLiteral("Login failed. Check your credentials."));
+    render();
 }
 
 void LoginScreen::continueAsGuest() {

@@ -1,13 +1,14 @@
 #pragma once
+#include "screens/auth/auth_common.h"
 #include "services/app_services.h"
+#include "widgets/busy_submit.h"
 
 #include <QCoroTask>
-#include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <memory>
 #include <optional>
 
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
@@ -21,11 +22,6 @@ namespace vt {
 class BusyButton;
 class NoticeBox;
 
-namespace auth {
-class AuthFrame;
-struct Field;
-} // namespace auth
-
 class LoginScreen : public QWidget {
     Q_OBJECT
 public:
@@ -37,36 +33,35 @@ public:
     void continueAsGuest();
     void openRegister();
 
-    bool isBusy() const { return m_busy; }
-    std::optional<QString> error() const { return m_error; }
-    bool passwordHidden() const { return m_hidden; }
-    bool isDesktopLayout() const;
+    const auth::AuthState &state() const { return m_state; }
+    auth::AuthView view() const { return auth::authView(m_state, true); }
+    bool isBusy() const { return m_state.busy; }
+    std::optional<QString> error() const { return m_state.error; }
+    bool passwordHidden() const { return m_state.passwordHidden; }
+    bool isDesktopLayout() const { return m_state.desktop; }
 
     QLineEdit *identifierField() const;
     QLineEdit *passwordField() const;
     QAction *passwordEye() const;
     QPushButton *signInButton() const;
-    QPushButton *guestButton() const;
-    QPushButton *registerButton() const;
-    QToolButton *backButton() const { return m_back; }
+    QPushButton *guestButton() const { return m_guest; }
+    QPushButton *registerButton() const { return m_register; }
+    // The back button of the layout on screen.
+    QToolButton *backButton() const { return m_state.desktop ? m_desktopBack : m_back; }
 
 private:
-    void setError(std::optional<QString> e);
-    void setBusy(bool b);
-    QWidget *buildMobileHeader();
-    QWidget *buildFormCard(QWidget **desktopEmblem);
+    void render();
+    QWidget *buildFormCard();
 
-    AppServices m_services;
+    const AppServices &m_services;
+    auth::AuthState m_state;
+    BusySubmit m_submit;
     std::unique_ptr<auth::Field> m_identifier, m_password;
-    bool m_hidden = true;
-    bool m_busy = false;
-    std::optional<QString> m_error;
-    NoticeBox *m_errorBox = nullptr;
-    BusyButton *m_signIn = nullptr;
+    auth::AuthParts m_parts;
     QPushButton *m_guest = nullptr;
     QPushButton *m_register = nullptr;
     QToolButton *m_back = nullptr;
-    auth::AuthFrame *m_frame = nullptr;
+    QToolButton *m_desktopBack = nullptr;
 };
 
 } // namespace vt

@@ -1,15 +1,13 @@
 #include "screens/auth/register_screen.h"
 
-#include "screens/auth/auth_common.h"
 #include "screens/home_screen.h"
 #include "services/api_service.h"
 #include "utils/app_theme.h"
 #include "widgets/asset_image.h"
-#include "widgets/async_guard.h"
 #include "widgets/buttons.h"
-#include "widgets/notice_box.h"
 #include "widgets/card.h"
 #include "widgets/navigation_stack.h"
+#include "widgets/notice_box.h"
 #include "widgets/scaffold.h"
 #include "widgets/ui_text.h"
 
@@ -31,13 +29,20 @@ const QList<auth::Feature> kRegisterFeatures = {
     {QStringLiteral("medical_services"), QStringLiteral("Medical astrology, neurodevelopmental scans & remedies")},
 };
 
+const QString kBackTooltip = QStringLiteral("Back");
+
 } // namespace
 
 RegisterScreen::RegisterScreen(const AppServices &services, QWidget *parent)
-    : QWidget(parent), m_services(services) {
+    : QWidget(parent), m_services(services), m_submit([this](bool busy) {
+          m_state.busy = busy;
+          render();
+      }) {
     setObjectName(QStringLiteral("RegisterScreen"));
-    m_back = iconButton(QStringLiteral("arrow_back"), Qt::white, 24, QStringLiteral("Back"));
-    connect(m_back, &QToolButton::clicked, this, &RegisterScreen::close);
+    m_back = iconButton(QStringLiteral("arrow_back"), AppTheme::color(AppTheme::onPrimary), 24, kBackTooltip);
+    m_desktopBack = iconButton(QStringLiteral("arrow_back"), AppTheme::color(AppTheme::maroonText), 24, kBackTooltip);
+    m_desktopBack->setObjectName(QStringLiteral("desktopBack"));
+    for (QToolButton *b : {m_back, m_desktopBack}) connect(b, &QToolButton::clicked, this, &RegisterScreen::close);
     QWidget *header = auth::headerBand(m_back, QStringLiteral("Veltrana"), QStringLiteral("Create your Astrologer Account"),
                                        false);
     auto *hero = new auth::HeroPane(assetPixmap(m_services.assets.get(), auth::kHeroPicture), QStringLiteral("Join Veltrana"),
@@ -45,10 +50,16 @@ RegisterScreen::RegisterScreen(const AppServices &services, QWidget *parent)
                                     kRegisterFeatures,
                                     QStringLiteral("Complete privacy guaranteed. Your astrological client vault stays "
                                                    "encrypted."));
-    m_frame = new auth::AuthFrame(header, hero, auth::wrapCentered(buildFormCard(), auth::kFormMaxWidth), nullptr);
+    m_parts.frame =
+        new auth::AuthFrame(header, hero, auth::wrapCentered(buildFormCard(), auth::kFormMaxWidth), m_desktopBack);
+    connect(m_parts.frame, &auth::AuthFrame::layoutWanted, this, [this](bool desktop) {
+        m_state.desktop = desktop;
+        render();
+    });
     auto *col = new QVBoxLayout(this);
     col->setContentsMargins(0, 0, 0, 0);
-    col->addWidget(m_frame);
+    col->addWidget(m_parts.frame);
+    render();
 }
 
 RegisterScreen::~RegisterScreen() = default;
@@ -62,8 +73,8 @@ QWidget *RegisterScreen::buildFormCard() {
                                   {.px = 24, .weight = 800, .color = AppTheme::maroonText, .align = Qt::AlignCenter}));
     col->addWidget(ui::plainLabel(QStringLiteral("Register to save birth charts and generate branded dossiers."),
                                   {.px = 13, .color = AppTheme::textMuted, .wrap = true, .align = Qt::AlignCenter}));
-    m_errorBox = new NoticeBox(NoticeBox::Kind::Error, QStringLiteral("error"), {.reserveSpace = true});
-    col->addWidget(m_errorBox);
+    m_parts.error = new NoticeBox(NoticeBox::Kind::Error, QStringLiteral("error"), {.reserveSpace = true});
+    col->addWidget(m_parts.error);
 
     m_name = std::make_unique<auth::Field>(
         auth::makeField(QStringLiteral("Full Name / नाम"), QStringLiteral("e.g. Acharya Priya Sharma"), QStringLiteral("badge")));
@@ -75,6 +86,7 @@ QWidget *RegisterScreen::buildFormCard() {
     m_password = std::make_unique<auth::Field>(
         auth::makeField(QStringLiteral("Password (min. 6 characters)"), QString(), QStringLiteral("lock"), true));
     m_password->edit->setObjectName(QStringLiteral("password"));
+    m_parts.password = m_password.get();
     col->addWidget(m_name->box);
     col->addWidget(m_identifier->box);
     col->addWidget(m_password->box);
@@ -82,15 +94,15 @@ QWidget *RegisterScreen::buildFormCard() {
     connect(m_identifier->edit, &QLineEdit::returnPressed, this, [this] { m_password->edit->setFocus(); });
     connect(m_password->edit, &QLineEdit::returnPressed, this, [this] { registerAccount(); });
     connect(m_password->eye, &QAction::triggered, this, [this] {
-        m_hidden = !m_hidden;
-        auth::setPasswordHidden(*m_password, m_hidden);
+        m_state.passwordHidden = !m_state.passwordHidden;
+        render();
     });
 
     col->addSpacing(4);
-    m_create = new BusyButton(QStringLiteral("Create Account / रजिस्टर करें"), QStringLiteral("person_add"));
-    m_create->setObjectName(QStringLiteral("create"));
-    connect(m_create, &QPushButton::clicked, this, [this] { registerAccount(); });
-    col->addWidget(m_create);
+    m_parts.submit = new BusyButton(QStringLiteral("Create Account / रजिस्टर करें"), u"person_add");
+    m_parts.submit->setObjectName(QStringLiteral("create"));
+    connect(m_parts.submit, &QPushButton::clicked, this, [this] { registerAccount(); });
+    col->addWidget(m_parts.submit);
 
     auto *row = new QHBoxLayout;
     row->addStretch(1);
@@ -104,22 +116,13 @@ QWidget *RegisterScreen::buildFormCard() {
     return card;
 }
 
-bool RegisterScreen::isDesktopLayout() const { return m_frame->isDesktop(); }
+void RegisterScreen::render() { auth::applyAuthView(view(), m_parts); }
+
 QLineEdit *RegisterScreen::nameField() const { return m_name->edit; }
 QLineEdit *RegisterScreen::identifierField() const { return m_identifier->edit; }
 QLineEdit *RegisterScreen::passwordField() const { return m_password->edit; }
 QAction *RegisterScreen::passwordEye() const { return m_password->eye; }
-QPushButton *RegisterScreen::createButton() const { return m_create; }
-
-void RegisterScreen::setError(std::optional<QString> e) {
-    m_error = std::move(e);
-    m_errorBox->setMessage(m_error);
-}
-
-void RegisterScreen::setBusy(bool b) {
-    m_busy = b;
-    m_create->setBusy(b);
-}
+QPushButton *RegisterScreen::createButton() const { return m_parts.submit; }
 
 void RegisterScreen::close() {
     if (auto *nav = NavigationStack::of(this); nav && nav->canPop() && nav->isTop(this)) nav->pop();
@@ -129,38 +132,18 @@ QCoro::Task<void> RegisterScreen::registerAccount() {
     const QString name = m_name->edit->text().trimmed();
     const QString identifier = m_identifier->edit->text().trimmed();
     const QString password = m_password->edit->text();
-    setError(std::nullopt);
-    if (auto invalid = auth::validateRegistration(name, identifier, password)) {
-        setError(invalid);
-        co_return;
-    }
-    ApiService *api = m_services.api;
-    if (!api) {
-        setError(QStringLiteral("Registration error: the account service is not available"));
-        co_return;
-    }
-    setBusy(true);
-    auto alive = guard(this);
-    QJsonObject result;
-    QString raised;
-    bool failed = false;
-    try {
-        result = co_await api->registerAccount(name, identifier, password);
-    } catch (const std::exception &e) {
-        failed = true;
-        raised = QString::fromUtf8(e.what());
-    }
-    if (!alive) co_return;
-    setBusy(false);
-    if (failed) {
-        setError(QStringLiteral("Registration error: ") + raised);
-        co_return;
-    }
-    if (auth::succeeded(result)) {
+    // Every attempt first clears the old error.
+    m_state.error = auth::validateRegistration(name, identifier, password);
+    render();
+    if (m_state.error) co_return;
+    const auto result = co_await m_submit.run(this, m_services.api->registerAccount(name, identifier, password));
+    if (!result) co_return; // closed meanwhile
+    if (auth::succeeded(*result)) {
         if (auto *nav = NavigationStack::of(this)) nav->replaceTop(new HomeScreen(m_services, 0));
         co_return;
     }
-    setError(auth::failureMessage(result, QStringLiteral("Registration failed")));
+    m_state.error = auth::failureMessage(*result, QStringLiteral("Registration failed"));
+    render();
 }
 
 } // namespace vt

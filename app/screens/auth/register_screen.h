@@ -1,5 +1,7 @@
 #pragma once
+#include "screens/auth/auth_common.h"
 #include "services/app_services.h"
+#include "widgets/busy_submit.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -17,14 +19,6 @@ class QToolButton;
 // and a password; the five local checks run before anything is sent.
 namespace vt {
 
-class BusyButton;
-class NoticeBox;
-
-namespace auth {
-class AuthFrame;
-struct Field;
-} // namespace auth
-
 class RegisterScreen : public QWidget {
     Q_OBJECT
 public:
@@ -34,32 +28,32 @@ public:
     QCoro::Task<void> registerAccount();
     void close();
 
-    bool isBusy() const { return m_busy; }
-    std::optional<QString> error() const { return m_error; }
-    bool isDesktopLayout() const;
+    const auth::AuthState &state() const { return m_state; }
+    auth::AuthView view() const { return auth::authView(m_state, false); }
+    bool isBusy() const { return m_state.busy; }
+    std::optional<QString> error() const { return m_state.error; }
+    bool isDesktopLayout() const { return m_state.desktop; }
     QLineEdit *nameField() const;
     QLineEdit *identifierField() const;
     QLineEdit *passwordField() const;
     QAction *passwordEye() const;
     QPushButton *createButton() const;
     QPushButton *signInButton() const { return m_signInLink; }
-    QToolButton *backButton() const { return m_back; }
+    // The back button of the layout on screen.
+    QToolButton *backButton() const { return m_state.desktop ? m_desktopBack : m_back; }
 
 private:
-    void setError(std::optional<QString> e);
-    void setBusy(bool b);
+    void render();
     QWidget *buildFormCard();
 
-    AppServices m_services;
+    const AppServices &m_services;
+    auth::AuthState m_state;
+    BusySubmit m_submit;
     std::unique_ptr<auth::Field> m_name, m_identifier, m_password;
-    bool m_hidden = true;
-    bool m_busy = false;
-    std::optional<QString> m_error;
-    NoticeBox *m_errorBox = nullptr;
-    BusyButton *m_create = nullptr;
+    auth::AuthParts m_parts;
     QPushButton *m_signInLink = nullptr;
     QToolButton *m_back = nullptr;
-    auth::AuthFrame *m_frame = nullptr;
+    QToolButton *m_desktopBack = nullptr;
 };
 
 } // namespace vt

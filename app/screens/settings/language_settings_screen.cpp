@@ -140,13 +140,13 @@ LanguageSettingsScreen::LanguageSettingsScreen(const AppServices &services, QWid
     frame->setBody(body);
 
     rebuildList();
-    if (services.translation) connect(services.translation, &TranslationService::changed, this, [this] { rebuildList(); });
+    connect(services.translation, &TranslationService::changed, this, [this] { rebuildList(); });
 }
 
 void LanguageSettingsScreen::rebuildList() {
     QVBoxLayout *il = m_list->contentLayout();
     clearLayout(il);
-    const QString current = m_services.translation ? m_services.translation->currentLang() : QStringLiteral("en");
+    const QString current = m_services.translation->currentLang();
     auto section = [&](const QString &emoji, const QString &title, const QStringList &codes) {
         auto *h = new QHBoxLayout;
         h->setSpacing(8);
@@ -192,7 +192,8 @@ QCoro::Task<void> LanguageSettingsScreen::select(QString code) {
     m_busy = true;
     m_progress->setVisible(true);
     m_list->setEnabled(false);
-    const bool saved = co_await TranslationService::instance().setLanguage(code);
+    // The handed-down service: the one whose language every view reads.
+    const bool saved = co_await m_services.translation->setLanguage(code);
     if (!alive) co_return;
     m_busy = false;
     m_progress->setVisible(false);

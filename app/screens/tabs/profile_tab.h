@@ -1,4 +1,5 @@
 #pragma once
+#include "utils/app_theme.h"
 #include "services/app_services.h"
 
 #include <QCoroTask>
@@ -33,7 +34,7 @@ struct Entry {
     QString title;
     QString subtitle;
     Action action;
-    QRgb tint = 0xFFB5451B;
+    QRgb tint = AppTheme::primary;
 };
 
 // What the page shows, computed from the account state and the language.
@@ -104,7 +105,7 @@ private:
     QWidget *clickable(QWidget *w, const QString &title, profile_tab::Action action);
     int layoutWidth() const;
 
-    AppServices m_services;
+    const AppServices &m_services;
     bool m_withDrawer;
     bool m_desktop = false;
     bool m_built = false;

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -151,7 +152,7 @@ TEST_F(AuthFixture, LoginFailuresShowTheirMessage) {
         {"not json", FakeReply::raw("<html>down</html>", 502, "text/html"), "Parse error"},
         {"json list", FakeReply::json(QJsonArray{1, 2}), "Invalid response"},
         {"no session", FakeReply::json(QJsonObject{{"success", true}}),
-         "Connection error: The server's login reply did not include a session"},
+         "The server's login reply did not include a session"},
     };
     auto *login = open<LoginScreen>();
     for (const Case &c : cases) {
@@ -178,9 +179,8 @@ TEST_F(AuthFixture, LoginNetworkFailureAndValidation) {
 
     login->identifierField()->setText("m@x.in");
     QCoro::waitFor(login->login());
-    ASSERT_TRUE(login->error());
-    EXPECT_FALSE(login->error()->isEmpty());
-    EXPECT_NE(*login->error(), "Please enter your email/mobile and password"); // the earlier error was cleared
+    // A sentence for the user, not the transport's own text.
+    EXPECT_EQ(login->error(), ApiService::unreachableMessage());
     EXPECT_FALSE(h.api->isLoggedIn());
 }
 
@@ -194,10 +194,14 @@ TEST_F(AuthFixture, BusyWhileSigningInAndClosedMeanwhile) {
     EXPECT_FALSE(login->signInButton()->isEnabled());
     login->signInButton()->click(); // disabled: nothing
     EXPECT_TRUE(login->guestButton()->isEnabled());
+    const QPointer<LoginScreen> screen = login;
     login->guestButton()->click(); // leaves while the request runs
     EXPECT_EQ(win.nav.top(), below);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(screen.isNull());
     QCoro::waitFor(std::move(task)); // the answer finds no screen and is ignored
     EXPECT_EQ(sent("auth/login").size(), 1);
+    for (const auto *label : win.nav.findChildren<QLabel *>()) EXPECT_FALSE(label->text().contains("Nope"));
 }
 
 TEST_F(AuthFixture, GuestWithoutAScreenBelowGetsAHome) {
@@ -221,6 +225,67 @@ TEST_F(AuthFixture, PasswordEyeAndLayouts) {
     EXPECT_TRUE(login->isDesktopLayout());
     login->registerButton()->click();
     EXPECT_NE(qobject_cast<RegisterScreen *>(win.nav.top()), nullptr);
+}
+
+TEST(AuthView, FollowsTheStateOfEitherScreen) {
+    struct Case {
+        auth::AuthState state;
+        bool emblemOnDesktop;
+        bool cardEmblem;
+        const char *eyeIcon, *eyeTooltip;
+    };
+    const Case cases[] = {
+        {{.desktop = true}, true, true, "visibility", "Show password"},
+        {{.desktop = false}, true, false, "visibility", "Show password"},
+        {{.desktop = true}, false, false, "visibility", "Show password"},
+        {{.passwordHidden = false, .busy = true, .error = QStringLiteral("Nope")}, true, false, "visibility_off",
+         "Hide password"},
+    };
+    for (const Case &c : cases) {
+        const auth::AuthView v = auth::authView(c.state, c.emblemOnDesktop);
+        EXPECT_EQ(v.desktop, c.state.desktop);
+        EXPECT_EQ(v.cardEmblem, c.cardEmblem);
+        EXPECT_EQ(v.eyeIcon, c.eyeIcon);
+        EXPECT_EQ(v.eyeTooltip, c.eyeTooltip);
+        EXPECT_EQ(v.passwordHidden, c.state.passwordHidden);
+        EXPECT_EQ(v.busy, c.state.busy);
+        EXPECT_EQ(v.error, c.state.error);
+    }
+}
+
+TEST_F(AuthFixture, AnErrorMovesNoButtonOfTheCard) {
+    for (int width : {1280, 420}) {
+        win.nav.resize(width, 820);
+        auto *login = open<LoginScreen>();
+        QCoreApplication::processEvents();
+        const QPoint before = login->signInButton()->mapTo(login, QPoint(0, 0));
+        const QPoint guest = login->guestButton()->mapTo(login, QPoint(0, 0));
+        QCoro::waitFor(login->login()); // empty fields: a one-line error
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(login->error());
+        EXPECT_EQ(login->signInButton()->mapTo(login, QPoint(0, 0)), before) << width;
+        EXPECT_EQ(login->guestButton()->mapTo(login, QPoint(0, 0)), guest) << width;
+        win.nav.pop();
+    }
+}
+
+TEST_F(AuthFixture, TheDesktopLayoutsHaveABackButton) {
+    win.nav.resize(1280, 720);
+    auto *login = open<LoginScreen>();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(login->isDesktopLayout());
+    QToolButton *back = login->backButton();
+    EXPECT_EQ(back->objectName(), "desktopBack");
+    EXPECT_TRUE(back->isVisible());
+    EXPECT_EQ(back->toolTip(), "Back / Explore");
+    auto *reg = open<RegisterScreen>();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(reg->backButton()->isVisible());
+    EXPECT_EQ(reg->backButton()->toolTip(), "Back");
+    reg->backButton()->click();
+    EXPECT_EQ(win.nav.top(), login);
+    login->backButton()->click();
+    EXPECT_EQ(win.nav.top(), below);
 }
 
 // --- Register screen ------------------------------------------------------------------
@@ -262,7 +327,7 @@ TEST_F(AuthFixture, RegisterFailures) {
          "Taken, Bad, Short"},
         {"no message", FakeReply::json(QJsonObject{{"success", false}}), "Registration failed"},
         {"no session", FakeReply::json(QJsonObject{{"success", true}, {"data", QJsonObject{}}}),
-         "Registration error: The server's registration reply did not include a session"},
+         "The server's registration reply did not include a session"},
         {"not json", FakeReply::raw("oops", 500, "text/plain"), "Parse error"},
     };
     for (const Case &c : cases) {
@@ -273,8 +338,7 @@ TEST_F(AuthFixture, RegisterFailures) {
     }
     h.server.on("POST", route::kRegister, reply::dropped());
     QCoro::waitFor(reg->registerAccount());
-    ASSERT_TRUE(reg->error());
-    EXPECT_FALSE(reg->error()->isEmpty());
+    EXPECT_EQ(reg->error(), ApiService::unreachableMessage());
     EXPECT_FALSE(h.api->isLoggedIn());
     reg->signInButton()->click();
     EXPECT_EQ(win.nav.top(), below);
@@ -284,16 +348,21 @@ TEST_F(AuthFixture, RendersBothLayouts) {
     ThemeScope theme;
     auto *login = open<LoginScreen>();
     login->identifierField()->setText("astrologer@example.com");
-    win.nav.resize(1280, 720);
-    // The page ground beside the card is the theme's cream.
-    EXPECT_TRUE(shotShowsItsTexts(&win.nav, "login_desktop", 50, AppTheme::color(AppTheme::cream), QPoint(1277, 2)));
+    for (int width : {800, 1024, 1280, 1920}) {
+        win.nav.resize(width, width * 9 / 16);
+        // The page ground beside the card is the theme's cream.
+        EXPECT_TRUE(shotShowsItsTexts(&win.nav, QStringLiteral("login_%1").arg(width), 50,
+                                      AppTheme::color(AppTheme::cream), QPoint(width - 3, width * 9 / 16 - 3)));
+    }
     win.nav.resize(420, 820);
     QCoro::waitFor(login->login());
     EXPECT_TRUE(shotShowsItsTexts(&win.nav, "login_mobile_error"));
     auto *reg = open<RegisterScreen>();
     (void)reg;
-    win.nav.resize(1280, 720);
-    EXPECT_TRUE(shotShowsItsTexts(&win.nav, "register_desktop"));
+    for (int width : {800, 1024, 1280, 1920}) {
+        win.nav.resize(width, width * 9 / 16);
+        EXPECT_TRUE(shotShowsItsTexts(&win.nav, QStringLiteral("register_%1").arg(width)));
+    }
     win.nav.resize(420, 820);
     EXPECT_TRUE(shotShowsItsTexts(&win.nav, "register_mobile"));
 }

@@ -5,7 +5,10 @@
 #include "widgets/bottom_sheet.h"
 #include "widgets/card.h"
 #include "widgets/desktop_app_sidebar.h"
+#include "widgets/scaffold.h"
 #include "widgets/snackbar.h"
+#include "widgets/ttext.h"
+#include "widgets/ui_text.h"
 
 #include <QLabel>
 
@@ -165,4 +168,45 @@ TEST(HomeScreenAutoLaunch, SwitchesToKundliAfterTheFirstFrameAndRemovesTheKey) {
         EXPECT_EQ(home->index(), c.tab);
         EXPECT_EQ(prefs->contains(QStringLiteral("launch_kundli_now")), c.keyStays);
     }
+}
+
+TEST(SidebarModel, WidthFollowsTheWidestLabel) {
+    // Short labels keep the usual column; long ones (a translation) widen it, up to a limit.
+    for (const auto &[label, width] : {std::pair{60, 250}, std::pair{170, 278}, std::pair{240, 348}, std::pair{600, 360}})
+        EXPECT_EQ(SidebarModel::widthFor(label), width) << label;
+}
+
+TEST_F(HomeFixture, NoSidebarOrDrawerLabelIsCut) {
+    auto fullyShown = [](QWidget *root) {
+        QStringList cut;
+        for (auto *t : root->findChildren<TText *>())
+            if (t->isVisible() && t->text() != t->translatedText()) cut << t->translatedText();
+        return cut;
+    };
+    for (int w : {800, 1920}) {
+        win.nav.resize(w, 900);
+        QTest::qWait(20);
+        EXPECT_EQ(fullyShown(home->sidebar()), QStringList()) << w;
+    }
+    // The drawer of the More tab.
+    home->selectTab(4);
+    ModalOverlay *o = home->tab(4)->findChild<Scaffold *>()->openDrawer();
+    QTest::qWait(20);
+    EXPECT_EQ(fullyShown(o->content()), QStringList());
+    o->dismiss();
+}
+
+TEST(ElidedText, ShowsItselfWholeOnHover) {
+    QWidget page;
+    auto *label = ui::tlabel(QStringLiteral("Karma Alignment & Remedies"), {.px = 13, .maxLines = 1}, &page);
+    page.resize(400, 40);
+    label->setGeometry(0, 0, 60, 20);
+    page.show();
+    QTest::qWait(10);
+    EXPECT_NE(label->text(), QStringLiteral("Karma Alignment & Remedies"));
+    EXPECT_EQ(label->toolTip(), QStringLiteral("Karma Alignment & Remedies"));
+    label->setGeometry(0, 0, 380, 20);
+    QTest::qWait(10);
+    EXPECT_EQ(label->text(), QStringLiteral("Karma Alignment & Remedies"));
+    EXPECT_TRUE(label->toolTip().isEmpty());
 }

@@ -12,7 +12,9 @@
 #include "widgets/user_manual_dialog.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 using namespace vt;
@@ -126,7 +128,8 @@ TEST(Notifications, FiltersAndActions) {
 
     AppServices services = test::testServices();
     test::Window win;
-    win.nav.push(new QWidget);
+    auto *shell = new test::RecordingNavigator;
+    win.nav.push(shell);
     auto *screen = new NotificationsScreen(services);
     win.nav.push(screen);
     screen->selectCategory(QStringLiteral("Remedies"));
@@ -135,9 +138,16 @@ TEST(Notifications, FiltersAndActions) {
     ASSERT_EQ(win.nav.depth(), 3);
     EXPECT_EQ(win.nav.top()->property("planet").toString(), QStringLiteral("Rahu"));
     win.nav.pop();
-    screen->activate(items[5]); // "Learn More →" does nothing
-    EXPECT_EQ(win.nav.depth(), 2);
     screen->activate(items[3]); // "Read Now →" closes the screen
+    EXPECT_EQ(win.nav.depth(), 1);
+    // "Learn More →" on the Ekadashi notice shows the day's panchang.
+    screen = new NotificationsScreen(services);
+    win.nav.push(screen);
+    screen->selectCategory(QStringLiteral("General"));
+    auto *learn = screen->findChild<QWidget *>(QStringLiteral("notice:6"))->findChild<QPushButton *>(QStringLiteral("action"));
+    ASSERT_NE(learn, nullptr);
+    learn->click();
+    EXPECT_EQ(shell->homeTabs, QList<int>{3});
     EXPECT_EQ(win.nav.depth(), 1);
 }
 
@@ -279,4 +289,34 @@ TEST(LanguageSettings, AChoiceThatCannotBeSavedIsNotConfirmed) {
               QStringLiteral("Your language choice could not be saved on this computer."));
     EXPECT_EQ(TranslationService::instance().currentLang(), QStringLiteral("hi")); // holds for this run
     configure(std::make_shared<MemoryPreferences>());
+}
+
+TEST(LanguageSettings, WritesThroughTheHandedDownServiceAndTheToastGoesAway) {
+    test::FakeServer server;
+    auto prefs = std::make_shared<MemoryPreferences>();
+    TranslationService own({.preferences = prefs,
+                            .assets = std::make_shared<FileAssets>(QStringLiteral(VT_SOURCE_DIR "/assets")),
+                            .http = std::make_shared<NetworkHttp>(),
+                            .translateBaseUrl = server.base(),
+                            .requestTimeoutMs = 2000});
+    const QString processWide = TranslationService::instance().currentLang();
+    AppServices services = test::testServices(prefs);
+    services.translation = &own;
+    test::Window win;
+    auto *screen = new LanguageSettingsScreen(services);
+    win.nav.push(new QWidget);
+    win.nav.push(screen);
+    QCoro::waitFor(screen->select(QStringLiteral("hi")));
+    EXPECT_EQ(own.currentLang(), QStringLiteral("hi"));
+    EXPECT_EQ(TranslationService::instance().currentLang(), processWide);
+    QLabel *toast = Snackbar::current(screen);
+    ASSERT_NE(toast, nullptr);
+    QPointer<QLabel> guard(toast);
+    // Gone for good once its time is up: no box is left on the window.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return guard.isNull(); }, 4000));
+    for (QLabel *l : win.nav.window()->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
+        EXPECT_FALSE(l->isVisible() && l->text().isEmpty()) << "an empty box stays on the window";
+    // Escape goes back from the pushed page.
+    QTest::keyClick(&win.nav, Qt::Key_Escape);
+    EXPECT_EQ(win.nav.depth(), 1);
 }

@@ -1,30 +1,67 @@
 #pragma once
+#include "services/api_service.h"
 #include "services/app_services.h"
 #include "services/assets.h"
 #include "services/clock.h"
+#include "services/http_client.h"
 #include "services/preferences.h"
+#include "services/secret_store.h"
 #include "services/temple_service.h"
+#include "services/translation_service.h"
 #include "widgets/navigation_stack.h"
 #include "widgets/navigator.h"
 
 #include <QStringList>
 #include <QWidget>
 
+#include <QCoroTimer>
 #include <QDateTime>
+#include <QTimer>
 #include <memory>
 
-// Services for views under test: memory preferences, the source tree's assets,
-// a fixed clock and no network.
 namespace vt::test {
 
+// A network that is never there: every request fails on the next turn of the
+// event loop, as without a connection, and is counted.
+class OfflineHttp final : public Http {
+public:
+    QCoro::Task<HttpResponse> send(HttpRequest request) override {
+        ++requests;
+        QTimer turn;
+        turn.setSingleShot(true);
+        turn.start(0);
+        co_await turn;
+        HttpResponse r;
+        r.error = HttpResponse::Error::Network;
+        r.errorText = QStringLiteral("Connection refused: ") + request.url.host();
+        co_return r;
+    }
+    int requests = 0;
+};
+
+// A complete set of services of fakes for views under test: memory
+// preferences, the source tree's assets, a fixed clock, no network (an account
+// client over it, made when a view first asks), the process-wide translation
+// and temple services.
 inline AppServices testServices(std::shared_ptr<MemoryPreferences> prefs = std::make_shared<MemoryPreferences>()) {
     static FixedClock clock(QDateTime(QDate(2026, 3, 14), QTime(9, 30), Qt::UTC));
     AppServices s;
-    s.preferences = std::move(prefs);
+    s.preferences = prefs;
+    s.http = std::make_shared<OfflineHttp>();
     s.assets = std::make_shared<FileAssets>(QStringLiteral(VT_SOURCE_DIR "/assets"));
     s.clock = &clock;
     s.temples = &TempleService::instance();
+    s.translation = &TranslationService::instance();
     s.productBaseUrl = QStringLiteral("http://127.0.0.1:9");
+    auto secrets = std::make_shared<MemorySecretStore>();
+    s.owned.push_back(secrets);
+    std::shared_ptr<Http> http = s.http;
+    s.api.lazy = std::make_shared<AppServices::LazyApi>();
+    s.api.lazy->make = [http, prefs, secrets] {
+        ApiService::Config c;
+        c.apiBaseUrl = c.transitBaseUrl = c.productBaseUrl = QStringLiteral("http://127.0.0.1:9");
+        return std::make_shared<ApiService>(*http, *prefs, clock, *secrets, c);
+    };
     return s;
 }
 

@@ -25,6 +25,17 @@ TEST(CalculateChart, TheServersObjectIsReturnedAsItCame) {
     EXPECT_FALSE(req.headers.contains("authorization"));
 }
 
+TEST(CalculateChart, GoesToTheProductHostWhateverTheAccountAddress) {
+    // The account interface elsewhere: the chart still comes from the product host.
+    ApiConfig c = ApiHarness::fastConfig();
+    c.apiBaseUrl = QStringLiteral("http://127.0.0.1:9/accounts");
+    ApiHarness h(c);
+    const QJsonObject served{{"success", true}, {"ascendant_sign", "Leo"}};
+    h.server.on("POST", route::kCalculate, FakeReply::json(served));
+    EXPECT_EQ(QCoro::waitFor(h.api->calculateChart("1990-01-01", "10:15", 28.6139, 77)), served);
+    EXPECT_EQ(h.sent("/api/calculate.php").size(), 1);
+}
+
 TEST(CalculateChart, AnyOtherAnswerGivesTheOfflineChart) {
     const KundliResult offline = LocalKundliCalculator::calculateOfflineKundli("1990-01-01", 28.6139, 77.209, "10:15");
     struct Case {

@@ -122,10 +122,8 @@ TEST(ApiProtocol, TransportFailuresDifferByRequestKind) {
         const ServerResult post = QCoro::waitFor(h.api->getProfile());
         EXPECT_EQ(post.value("success"), false);
         EXPECT_EQ(post.size(), 2);
-        const QString message = post.value("message").toString();
-        EXPECT_FALSE(message.isEmpty());
-        EXPECT_NE(message, "Network error");
-        if (timeOut) { EXPECT_TRUE(message.contains("Timeout")) << message.toStdString(); }
+        // A POST tells the user in a sentence; the transport's own text is only logged.
+        EXPECT_EQ(post.value("message").toString(), ApiService::unreachableMessage()) << timeOut;
     }
 }
 

@@ -166,7 +166,7 @@ TEST(ApiSession, FailedLoginAndRegisterRepliesAreReturnedAndNothingIsKept) {
     EXPECT_EQ(r.value("errors").toObject().value("email").toArray(), list);
 }
 
-TEST(ApiSession, ASuccessWithoutASessionRaises) {
+TEST(ApiSession, ASuccessWithoutASessionIsAFailure) {
     const char *bodies[] = {
         R"({"success":true})",
         R"({"success":true,"data":[]})",
@@ -178,8 +178,12 @@ TEST(ApiSession, ASuccessWithoutASessionRaises) {
         QCoro::waitFor(h.api->init());
         h.server.on("POST", route::kLogin, FakeReply::raw(body));
         h.server.on("POST", route::kRegister, FakeReply::raw(body));
-        EXPECT_FALSE(errorOf(h.api->login("a@b.c", "pw")).isEmpty()) << body;
-        EXPECT_FALSE(errorOf(h.api->registerAccount("A", "a@b.c", "pw")).isEmpty()) << body;
+        const ServerResult login = QCoro::waitFor(h.api->login("a@b.c", "pw"));
+        EXPECT_EQ(login, (QJsonObject{{"success", false},
+                                      {"message", "The server's login reply did not include a session"}}))
+            << body;
+        const ServerResult reg = QCoro::waitFor(h.api->registerAccount("A", "a@b.c", "pw"));
+        EXPECT_EQ(reg.value("message"), "The server's registration reply did not include a session") << body;
         EXPECT_FALSE(h.api->isLoggedIn());
         EXPECT_FALSE(h.prefs.contains("user_data"));
     }

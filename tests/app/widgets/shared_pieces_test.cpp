@@ -1,8 +1,11 @@
+#include "widgets/bottom_sheet.h"
 #include "widgets/brand_logo.h"
 #include "widgets/busy_submit.h"
+#include "widgets/chip.h"
 #include "widgets/buttons.h"
 #include "widgets/divider.h"
 #include "widgets/header_band.h"
+#include "widgets/navigation_stack.h"
 #include "widgets/notice_box.h"
 #include "widgets/scroll_page.h"
 
@@ -10,6 +13,7 @@
 
 #include <QCoroTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -78,32 +82,31 @@ TEST(MakeButton, EachKindCarriesItsRoleAndShowsAmpersandsAsText) {
         EXPECT_TRUE(AppTheme::styleSheet().contains(QStringLiteral("[role=\"%1\"]").arg(QLatin1String(role)))) << role;
 }
 
-TEST(BusySubmit, IgnoresASecondSubmitAndDropsTheAnswerOfAClosedForm) {
+TEST(BusySubmit, BusyWhileAnyCallRunsAndDropsTheAnswerOfAClosedForm) {
     auto *form = new QWidget;
-    auto *button = new BusyButton(QStringLiteral("Sign In"), u"login", form);
-    auto submit = std::make_shared<BusySubmit>(button);
-    int calls = 0;
-    auto slowCall = [&calls]() -> QCoro::Task<int> {
-        ++calls;
+    QList<bool> told;
+    BusySubmit submit([&told](bool busy) { told << busy; });
+    auto call = [](int ms, int value) -> QCoro::Task<int> {
         QTimer t;
-        t.start(20);
+        t.setSingleShot(true);
+        t.start(ms);
         co_await t;
-        co_return 7;
+        co_return value;
     };
-    auto first = submit->run<int>(form, slowCall);
-    EXPECT_TRUE(button->isBusy());
-    EXPECT_FALSE(button->isEnabled());
-    auto second = submit->run<int>(form, slowCall);
-    EXPECT_EQ(QCoro::waitFor(std::move(second)), std::nullopt);
-    EXPECT_EQ(QCoro::waitFor(std::move(first)), std::optional<int>(7));
-    EXPECT_EQ(calls, 1);
-    EXPECT_FALSE(button->isBusy());
+    auto first = submit.run(form, call(10, 1));
+    auto second = submit.run(form, call(40, 2)); // Enter pressed again meanwhile
+    EXPECT_TRUE(submit.isBusy());
+    EXPECT_EQ(QCoro::waitFor(std::move(first)), std::optional<int>(1));
+    EXPECT_TRUE(submit.isBusy()) << "the second call still runs";
+    EXPECT_EQ(QCoro::waitFor(std::move(second)), std::optional<int>(2));
+    EXPECT_FALSE(submit.isBusy());
+    EXPECT_EQ(told, (QList<bool>{true, false}));
 
-    // Closed while waiting: no answer, and nothing of the form is touched.
-    BusySubmit owned(button);
-    auto pending = owned.run<int>(form, slowCall);
+    // Closed while waiting: no answer, and the form is not told anything more.
+    auto pending = submit.run(form, call(10, 3));
     delete form;
     EXPECT_EQ(QCoro::waitFor(std::move(pending)), std::nullopt);
+    EXPECT_EQ(told, (QList<bool>{true, false, true}));
 }
 
 TEST(HeaderBand, PaintsThePictureUnderTheShadeOrTheGradientWithRoundedCorners) {
@@ -138,4 +141,61 @@ TEST(Divider, IsOneLineOfItsColour) {
     d.resize(50, 1);
     EXPECT_EQ(d.height(), 1);
     EXPECT_EQ(d.grab().toImage().pixelColor(25, 0).rgb(), AppTheme::color(AppTheme::divider).rgb());
+}
+
+TEST(NavigationStackKeys, EscapeAndAltLeftGoBackUnlessADialogIsOpen) {
+    QWidget window;
+    auto *col = new QVBoxLayout(&window);
+    auto *nav = new NavigationStack;
+    col->addWidget(nav);
+    window.resize(800, 600);
+    window.show();
+    nav->push(new QWidget);
+    auto *edit = new QLineEdit;
+    auto *page = new QWidget;
+    (new QVBoxLayout(page))->addWidget(edit);
+    nav->push(page);
+    nav->push(new QWidget);
+    // Nothing has the focus: the key reaches the window.
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_EQ(nav->depth(), 2);
+    // From a text field of the page.
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(nav->depth(), 1);
+    QTest::keyClick(&window, Qt::Key_Escape); // the first page stays
+    EXPECT_EQ(nav->depth(), 1);
+    // A dialog that cannot be dismissed keeps the page under it.
+    nav->push(new QWidget);
+    ModalOverlay::open(nav, new QLabel(QStringLiteral("Updating")), ModalOverlay::Placement::Center, {}, false);
+    QTest::keyClick(&window, Qt::Key_Escape);
+    EXPECT_EQ(nav->depth(), 2);
+    // Plain Left is not the back action.
+    for (ModalOverlay *o : ModalOverlay::openIn(nav)) delete o;
+    QTest::keyClick(&window, Qt::Key_Left);
+    EXPECT_EQ(nav->depth(), 2);
+}
+
+TEST(Chip, ALeadingEmojiBecomesItsColourPictureAndTheLabelsLineUp) {
+    struct Case {
+        const char *text, *emoji, *label;
+    };
+    const Case cases[] = {
+        {"❤️ Love", "❤️", "Love"},                       // text-default emoji with its selector
+        {"🍃 Health", "🍃", "Health"},                    // emoji-default
+        {"☀ Sun", "☀\xEF\xB8\x8F", "Sun"},               // the selector added: always the colour form
+        {"🕉️ Past Life Karma (D60)", "🕉️", "Past Life Karma (D60)"},
+        {"Career Growth (D10)", "", "Career Growth (D10)"}, // no emoji
+        {"D10 & D60", "", "D10 && D60"},
+    };
+    std::vector<std::unique_ptr<Chip>> chips;
+    for (const Case &c : cases) {
+        auto chip = std::make_unique<Chip>(QString::fromUtf8(c.text));
+        EXPECT_EQ(chip->emoji(), QString::fromUtf8(c.emoji)) << c.text;
+        EXPECT_EQ(chip->text(), QString::fromUtf8(c.label)) << c.text;
+        EXPECT_EQ(chip->icon().isNull(), QString::fromUtf8(c.emoji).isEmpty()) << c.text;
+        chips.push_back(std::move(chip));
+    }
+    // Every chip with a picture is as high as the others: one line of text, one baseline.
+    for (const auto &chip : chips) EXPECT_EQ(chip->sizeHint().height(), chips[0]->sizeHint().height());
 }

@@ -106,17 +106,18 @@ TEST_F(UpdateDialogs, ViewModels) {
     EXPECT_EQ(a.bullets, (QStringList{"• Faster vargas", "• 7"}));
     o.changelog.clear();
     EXPECT_TRUE(updateAvailableView(o).bullets.isEmpty());
-    EXPECT_EQ(upToDateView({}).version, "You are running Veltrana Version 2.1.6.");
+    EXPECT_EQ(upToDateView({}).versionLine(), "You are running Veltrana Version 2.1.6.");
 
     UpdateProgressState s;
     UpdateProgressView v = progressView(s, QStringLiteral("2.2.0"));
-    EXPECT_EQ(v.title, "Updating to Veltrana v2.2.0");
+    EXPECT_EQ(v.titleLine(), "Updating to Veltrana v2.2.0");
     EXPECT_EQ(v.status, "Preparing Windows auto-update...");
+    EXPECT_EQ(v.note, "The app will automatically install silently and relaunch once finished.");
     EXPECT_TRUE(v.indeterminate);
     EXPECT_TRUE(v.buttons.isEmpty());
     s.error = QStringLiteral("Boom");
     v = progressView(s, QStringLiteral("2.2.0"));
-    EXPECT_EQ(v.title, "Update Download Interrupted");
+    EXPECT_EQ(v.titleLine(), "Update Download Interrupted");
     EXPECT_FALSE(v.showsProgress);
     EXPECT_EQ(v.buttons, (QStringList{"Close", "Retry Download"}));
 }
@@ -183,7 +184,18 @@ TEST_F(UpdateDialogs, UpdateFailsThenRetriesFromTheStart) {
     QTest::keyClick(ModalOverlay::of(progress), Qt::Key_Escape);
     EXPECT_EQ(dialog(), progress);
 
+    // The dialog shows its description: title, status and note as the view has them.
+    const auto shown = [progress](const char *name) {
+        const QLabel *l = progress->findChild<QLabel *>(QString::fromLatin1(name));
+        return l && l->isVisibleTo(progress) ? l->text() : QString();
+    };
+    EXPECT_EQ(shown("updateTitle"), progress->view().titleLine());
+    EXPECT_EQ(shown("updateStatus"), progress->view().status);
+    EXPECT_EQ(shown("updateNote"), progress->view().note);
     ASSERT_TRUE(QTest::qWaitFor([&] { return progress->state().error.has_value(); }, 5000));
+    EXPECT_EQ(shown("updateTitle"), "Update Download Interrupted");
+    EXPECT_EQ(shown("updateNote"), QString());
+    EXPECT_EQ(shown("updateError"), update::downloadFailedMessage());
     EXPECT_EQ(*progress->state().error, update::downloadFailedMessage());
     EXPECT_EQ(progress->view().title, "Update Download Interrupted");
     EXPECT_EQ(server.requestsTo("/mirror.exe").size(), 1);

@@ -1,0 +1,168 @@
+#include "chart_test_util.h"
+#include "utils/app_theme.h"
+#include "widgets/bottom_sheet.h"
+#include "widgets/house_detail_bottom_sheet.h"
+
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+
+using namespace vt;
+using namespace vt::test;
+
+namespace {
+
+// Marks every text translated while the page is built, so a test sees which are.
+QString mark(const QString &s) { return QStringLiteral("«") + s + QStringLiteral("»"); }
+
+HouseDetailView describe(int asc, const HouseMap &map, int house)
+{
+    return HouseDetailBottomSheet::describe(asc, QStringLiteral("Lagna Chart"), map, house, mark);
+}
+
+Planet at(const QString &name, int sign, double degree = 12.5)
+{
+    Planet p = pl(name, degree);
+    p.signNo = sign;
+    p.sign = signNameOfNumber(sign);
+    return p;
+}
+
+const HouseInfoRow *row(const HouseInfoCard &card, const QString &key)
+{
+    for (const HouseInfoRow &r : card.rows)
+        if (r.key == key)
+            return &r;
+    return nullptr;
+}
+
+} // namespace
+
+TEST(HouseDetailSheet, HeaderAndLordOfAnAriesAscendantWithMarsAtHome)
+{
+    const HouseDetailView v = describe(1, {{1, {at("Mars", 1)}}}, 1);
+    EXPECT_EQ(v.sign, 1);
+    EXPECT_EQ(v.houseChip, "«House» 1");
+    EXPECT_EQ(v.glyph, "♈");
+    EXPECT_EQ(v.titleLine, "Tanu Bhava (Lagna) • Aries (Mesha)");
+    EXPECT_EQ(v.lord, "Mars (Mangala)");
+    EXPECT_EQ(v.rulerHouse, 1);
+    EXPECT_EQ(v.rulerInHouse, " («in H»1)");
+    ASSERT_EQ(v.houseSignCards.size(), 2);
+    const HouseInfoRow *status = row(v.houseSignCards[1], "Lord Status in Chart");
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->value,
+              "«Dispositor Mars (Mangala) is located in House 1, channeling the energy of House 1 into House 1.»");
+    EXPECT_EQ(v.houseSignCards[0].title, "🛕 Tanu Bhava (Lagna) «Significance»");
+    EXPECT_EQ(v.houseSignCards[0].badge, "«House of Self, Soul & Vitality»");
+    QStringList keys;
+    for (const HouseInfoRow &r : v.houseSignCards[0].rows)
+        keys << r.key;
+    EXPECT_EQ(keys, QStringList({"Life Domains", "Classification", "Governs Body Parts", "Natural Karaka",
+                                 "Key Relationships"}));
+}
+
+TEST(HouseDetailSheet, ALordInNoHouseLeavesOutItsHouse)
+{
+    for (const HouseMap &map : {HouseMap{}, HouseMap{{3, {at("Sun", 3)}}}}) {
+        const HouseDetailView v = describe(1, map, 1);
+        EXPECT_EQ(v.rulerHouse, 0);
+        EXPECT_TRUE(v.rulerInHouse.isEmpty());
+        EXPECT_FALSE(row(v.houseSignCards[1], "Lord Status in Chart"));
+    }
+    // The lord is found by the first word of the ruling planet, in any house, in house order.
+    EXPECT_EQ(HouseDetailBottomSheet::rulerHouse("Venus (Shukra)", {{9, {at("Venus", 9)}}, {4, {at("Venus", 4)}}}), 4);
+    EXPECT_EQ(HouseDetailBottomSheet::rulerHouse("", {{1, {at("Venus", 1)}}}), 0);
+}
+
+TEST(HouseDetailSheet, PlanetsTabCountsEveryEntryButCardsSkipTheAscendant)
+{
+    const HouseDetailView empty = describe(1, {}, 5);
+    EXPECT_EQ(empty.planetCount, 0);
+    EXPECT_EQ(empty.planetBadgeColor, 0x4DFFFFFFu);
+    EXPECT_TRUE(empty.planets.isEmpty());
+    EXPECT_EQ(empty.emptyTitle, "No Planets Seated in House 5");
+    EXPECT_TRUE(empty.emptyText.contains("Check the \"Aspects\" tab"));
+
+    Planet saturn = at("Saturn", 1, 7.456);
+    saturn.isRetrograde = saturn.isCombust = true;
+    const HouseDetailView v = describe(1, {{1, {at("Ascendant", 1), saturn}}}, 1);
+    EXPECT_EQ(v.planetCount, 2);
+    EXPECT_NE(v.planetBadgeColor, 0x4DFFFFFFu);
+    ASSERT_EQ(v.planets.size(), 1);
+    const HousePlanetCard &c = v.planets.front();
+    EXPECT_EQ(c.name, "Saturn");
+    EXPECT_EQ(c.degreeLine, "7.46° in «Aries»");
+    EXPECT_EQ(c.retrogradeBadge, "«RETROGRADE (R)»");
+    EXPECT_EQ(c.combustBadge, "«COMBUST (C)»");
+    EXPECT_EQ(c.aspectsCast, "«House» 3, «House» 7, «House» 10");
+    EXPECT_EQ(c.natureColor, 0xFFB91C1Cu); // Saturn is a malefic for Aries
+}
+
+TEST(HouseDetailSheet, NakshatraComesFromTheNameElseTheLongitude)
+{
+    Planet named = at("Moon", 1, 2.0);
+    named.nakshatra = QStringLiteral("Rohini");
+    named.nakshatraPada = QStringLiteral("3");
+    Planet bare = at("Sun", 2, 15.0); // 45° falls in Rohini too
+    bare.nakshatraPada.clear();
+    const HouseDetailView v = describe(1, {{1, {named}}, {2, {bare}}}, 1);
+    EXPECT_EQ(v.planets.front().nakshatraLine, "«Nakshatra»: «Rohini» (Pada 3)");
+    const HouseDetailView w = describe(1, {{2, {bare}}}, 2);
+    EXPECT_EQ(w.planets.front().nakshatraLine, "«Nakshatra»: «Rohini»");
+}
+
+TEST(HouseDetailSheet, AspectsTabListsWhatReachesTheHouse)
+{
+    const HouseMap moon{{1, {at("Moon", 1)}}};
+    const HouseDetailView seventh = describe(1, moon, 7);
+    ASSERT_EQ(seventh.aspects.size(), 1);
+    EXPECT_EQ(seventh.aspects.front().planet, "Moon");
+    EXPECT_EQ(seventh.aspects.front().fromHouse, 1);
+    EXPECT_EQ(seventh.aspects.front().aspectType, "7th Aspect (Drishti)");
+    EXPECT_EQ(seventh.aspectCount, 1);
+    EXPECT_EQ(seventh.aspectsCard.badge, "1 «Aspects»");
+    const HouseDetailView first = describe(1, moon, 1);
+    EXPECT_TRUE(first.aspects.isEmpty());
+    EXPECT_EQ(first.aspectBadgeColor, 0x4DFFFFFFu);
+    EXPECT_EQ(first.rulesCard.rows.size(), 5);
+    EXPECT_EQ(first.rulesCard.badge, "Vedic Sutra");
+}
+
+TEST(HouseDetailSheet, NumbersOutsideTheRangeShowTheFirstHouseRecord)
+{
+    for (int house : {0, 13, -3}) {
+        const HouseDetailView v = describe(1, {{1, {at("Mars", 1)}}}, house);
+        EXPECT_TRUE(v.titleLine.startsWith("Tanu Bhava")) << house;
+        EXPECT_EQ(v.sign, chart::signOfHouse(1, house));
+        EXPECT_EQ(v.planetCount, 0);
+    }
+    const HouseDetailView v = describe(15, {}, 1);
+    EXPECT_EQ(v.sign, 3);
+}
+
+TEST(HouseDetailSheet, OpensAsABottomSheetWithThreeTabs)
+{
+    QWidget window;
+    window.resize(700, 800);
+    window.show();
+    ModalOverlay *overlay =
+        HouseDetailBottomSheet::show(&window, 1, QStringLiteral("Lagna Chart"), {{1, {at("Mars", 1)}}}, 1);
+    ASSERT_TRUE(overlay);
+    auto *sheet = qobject_cast<HouseDetailBottomSheet *>(overlay->content());
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ(sheet->selectedTab(), 0);
+    const auto tabs = sheet->findChildren<QPushButton *>();
+    QPushButton *close = sheet->findChild<QPushButton *>("closeButton");
+    ASSERT_TRUE(close);
+    EXPECT_EQ(tabs.size(), 4); // three tabs and the close button
+    sheet->selectTab(2);
+    EXPECT_EQ(sheet->findChild<QStackedWidget *>()->currentIndex(), 2);
+    EXPECT_LE(overlay->content()->height(), int(800 * 0.88) + 1);
+    // The header band is drawn in the dark red of the theme.
+    const QImage img = sheet->grab().toImage();
+    EXPECT_EQ(QColor(img.pixel(img.width() / 2, 24)).rgb(), QColor::fromRgba(AppTheme::maroon).rgb());
+    QTest::mouseClick(close, Qt::LeftButton);
+    QTest::qWait(400);
+    EXPECT_TRUE(ModalOverlay::openIn(&window).isEmpty());
+}
