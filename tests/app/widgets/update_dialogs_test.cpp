@@ -137,6 +137,24 @@ TEST_F(UpdateDialogs, NoUpdateShowsTheUpToDateDialog) {
     EXPECT_EQ(dialog(), nullptr);
 }
 
+TEST_F(UpdateDialogs, TheOfferOpensItsNotesAndCanWait) {
+    offer({{"is_update_available", true},
+           {"latest_version", "2.2.0"},
+           {"release_notes_url", server.url("/notes").toString()}});
+    check();
+    ASSERT_NE(dialog(), nullptr);
+    EXPECT_EQ(dialog()->objectName(), "updateAvailableDialog");
+    button("Release Notes")->click();
+    QTest::qWait(20);
+    ASSERT_EQ(launcher.launched.size(), 1);
+    EXPECT_EQ(launcher.launched.first(), server.url("/notes"));
+    EXPECT_NE(dialog(), nullptr); // stays open
+    button("Remind Me Later")->click();
+    QTest::qWait(400);
+    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_TRUE(server.requestsTo("/notes").isEmpty()); // opened outside, never fetched
+}
+
 TEST_F(UpdateDialogs, ServerTroubleShowsMessagesOnly) {
     server.on("GET", "/api/check_update.php", FakeReply::json(QJsonObject{}, 500));
     check();
