@@ -15,7 +15,9 @@
 #include <QFile>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#if defined(__linux__)
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -30,6 +32,9 @@ QApplication &app() {
 
 // Milliseconds since this process started (Linux: /proc/self/stat), or -1.
 double sinceProcessStart() {
+#if !defined(__linux__)
+    return -1;
+#else
     QFile stat(QStringLiteral("/proc/self/stat")), up(QStringLiteral("/proc/uptime"));
     if (!stat.open(QIODevice::ReadOnly) || !up.open(QIODevice::ReadOnly)) return -1;
     const QByteArray s = stat.readAll();
@@ -38,6 +43,7 @@ double sinceProcessStart() {
     const double startTicks = f[19].toDouble(); // field 22 of the file
     const double uptime = up.readAll().split(' ').value(0).toDouble();
     return (uptime - startTicks / double(sysconf(_SC_CLK_TCK))) * 1000.0;
+#endif
 }
 
 struct Paints : QObject {

@@ -3,6 +3,7 @@
 
 #include "models/kundli_model.h"
 #include "services/assets.h"
+#include "services/font_service.h"
 #include "services/local_kundli_calculator.h"
 #include "services/preferences.h"
 #include "services/translation_service.h"
@@ -11,6 +12,11 @@
 #include "widgets/chart_contract.h"
 #include "widgets/house_detail_bottom_sheet.h"
 #include "widgets/planet_table.h"
+#include "widgets/ashtakvarga_chart.h"
+#include "widgets/d60_karmic_chart.h"
+#include "widgets/lal_kitab_chart.h"
+#include "widgets/transit_wheel.h"
+#include "widgets/varshphal_chart.h"
 
 #include <QApplication>
 #include <QCoroTask>
@@ -121,6 +127,86 @@ GalleryChart crowdedChart(const KundliResult &sample)
     return {QStringLiteral("crowded"), r, inputOf(r, QStringLiteral("Crowded House Test"))};
 }
 
+// An annual chart for the gallery, made by hand from the natal chart: the
+// natal lagna kept, the muntha moved one sign a year, the natal houses.
+VarshphalResultPtr galleryYear(const GalleryChart &c)
+{
+    auto y = std::make_shared<VarshphalResult>();
+    y->age = 36;
+    y->year = 1990 + y->age;
+    y->lagnaSignNo = c.input.ascSign;
+    y->lagnaSign = signNameOfNumber(y->lagnaSignNo);
+    y->munthaHouse = y->age % 12 + 1;
+    y->munthaSign = signNameOfNumber(chart::signOfHouse(y->lagnaSignNo, y->munthaHouse));
+    y->yearLord = QStringLiteral("Saturn");
+    y->houseMap = c.input.houseMap;
+    return y;
+}
+
+QList<GalleryView> specialViews()
+{
+    static const char *const styles[3] = {"North", "South", "Bengali"};
+    static const char *const names[3][4] = {
+        {"varga_north", "lal_kitab_north", "ashtakavarga_north", "varshphal_north"},
+        {"varga_south", "lal_kitab_south", "ashtakavarga_south", "varshphal_south"},
+        {"varga_bengali", "lal_kitab_bengali", "ashtakavarga_bengali", "varshphal_bengali"}};
+    QList<GalleryView> out;
+    for (int i = 0; i < 3; ++i) {
+        const QString st = QString::fromLatin1(styles[i]);
+        out.append({names[i][0], [st](const GalleryChart &c, int side, TranslationService *svc) -> QWidget * {
+                        D60KarmicChartConfig v;
+                        v.ascSign = c.input.ascSign;
+                        v.houseMap = c.input.houseMap;
+                        v.style = st;
+                        v.aspectMode = QStringLiteral("selected");
+                        v.selectedHouse = 1;
+                        v.size = side;
+                        v.label = QStringLiteral("D1 (Rashi)");
+                        v.onHouseTap = [](int) {};
+                        return new D60KarmicChart(v, nullptr, svc);
+                    }});
+        out.append({names[i][1], [st](const GalleryChart &c, int side, TranslationService *svc) -> QWidget * {
+                        LalKitabChartConfig v;
+                        v.houseMap = c.input.houseMap;
+                        v.style = st;
+                        v.selectedHouse = 1;
+                        v.size = side;
+                        v.onHouseTap = [](int, const QList<Planet> &) {};
+                        return new LalKitabChart(v, nullptr, svc);
+                    }});
+        out.append({names[i][2], [st](const GalleryChart &c, int side, TranslationService *svc) -> QWidget * {
+                        const AshtakvargaCalculator calc = AshtakvargaCalculator::fromChart(c.result);
+                        AshtakvargaChartConfig v;
+                        v.ascSign = c.input.ascSign;
+                        v.points = AshtakvargaChart::pointsMap(AshtakvargaCalculator::calculateSAV(calc.calculateBAVs()));
+                        v.style = st;
+                        v.highlightedHouse = 1;
+                        v.size = side;
+                        v.label = QStringLiteral("SAV Chart");
+                        v.onTap = [](int, int, int) {};
+                        return new AshtakvargaChart(v, nullptr, svc);
+                    }});
+        out.append({names[i][3], [st](const GalleryChart &c, int, TranslationService *) -> QWidget * {
+                        VarshphalChartConfig v;
+                        v.result = galleryYear(c);
+                        v.style = st;
+                        v.selectedHouse = 10;
+                        v.onHouseTap = [](int) {};
+                        return new VarshphalChart(v);
+                    },
+                    [](QWidget *, int side) {
+                        const int s = int(VarshphalChart::sideFor(side));
+                        return QSize(s, s);
+                    }});
+    }
+    out.append({"transit_wheel",
+                [](const GalleryChart &c, int, TranslationService *) -> QWidget * {
+                    return new TransitWheel(c.result.planets, 150);
+                },
+                [](QWidget *, int) { return QSize(int(TransitWheel::kSide), int(TransitWheel::kSide)); }});
+    return out;
+}
+
 QList<GalleryView> views()
 {
     auto chartView = [](const char *style) {
@@ -128,7 +214,7 @@ QList<GalleryView> views()
             return makeChartView(QString::fromLatin1(style), c.input, nullptr, svc);
         };
     };
-    return {
+    QList<GalleryView> basic{
         {"north", chartView("North")},
         {"south", chartView("South")},
         {"bengali", chartView("Bengali")},
@@ -143,6 +229,7 @@ QList<GalleryView> views()
          },
          [](QWidget *, int side) { return QSize(qMax(side, 360), 760); }},
     };
+    return basic + specialViews();
 }
 
 QStringList listOption(const QString &value)

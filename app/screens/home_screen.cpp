@@ -149,13 +149,10 @@ bool HomeScreen::launchKundliRequested(const QJsonValue &v) {
 QCoro::Task<void> HomeScreen::checkAutoLaunchKundli() {
     auto alive = guard(this);
     Preferences *prefs = m_services.preferences.get();
-    if (!prefs) co_return;
     const std::optional<QJsonValue> v = prefs->value(QStringLiteral("launch_kundli_now"));
     if (!v || !launchKundliRequested(*v)) co_return;
-    try {
-        prefs->remove(QStringLiteral("launch_kundli_now"));
-    } catch (...) {
-    }
+    // A key that cannot be removed does not stop the switch.
+    (void)prefs->remove(QStringLiteral("launch_kundli_now"));
     if (alive && m_index != 2) selectTab(2);
 }
 

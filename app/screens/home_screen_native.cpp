@@ -8,11 +8,14 @@
 #include "utils/app_theme.h"
 #include "widgets/async_guard.h"
 #include "widgets/asset_image.h"
+#include "widgets/brand_logo.h"
 #include "widgets/card.h"
 #include "widgets/chip.h"
+#include "widgets/header_band.h"
 #include "widgets/layout_util.h"
 #include "widgets/material_icons.h"
 #include "widgets/scaffold.h"
+#include "widgets/scroll_page.h"
 #include "widgets/ui_text.h"
 
 #include <QGridLayout>
@@ -21,7 +24,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QResizeEvent>
-#include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrlQuery>
@@ -37,16 +39,9 @@ NativeHomeTab::NativeHomeTab(const AppServices &services, std::function<void(con
     setObjectName(QStringLiteral("NativeHomeTab"));
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: %1; }").arg(AppTheme::css(AppTheme::hubBg)));
-    m_content = new QWidget;
-    m_column = new QVBoxLayout(m_content);
-    m_column->setContentsMargins(0, 0, 0, 0);
-    m_column->setSpacing(0);
-    scroll->setWidget(m_content);
+    auto *scroll = new ScrollPage({.background = AppTheme::hubBg});
+    m_content = scroll->contentWidget();
+    m_column = scroll->contentLayout();
     outer->addWidget(scroll);
     m_layout = DashboardModel::layoutFor(width());
     rebuild();
@@ -67,14 +62,17 @@ void NativeHomeTab::resizeEvent(QResizeEvent *e) {
     rebuild();
 }
 
-QDateTime NativeHomeTab::now() const {
-    return DashboardModel::localNow(m_services.clock->now(), place());
-}
-
-DashboardPlace NativeHomeTab::place() const { return DashboardModel::place(account::activeBirthData(m_services)); }
-
-PanchangValues NativeHomeTab::panchang() const {
-    return DashboardModel::mergePanchang(DashboardModel::localPanchang(now(), place()), m_live);
+DashboardView NativeHomeTab::view() const {
+    DashboardInputs in;
+    in.now = m_services.clock->now();
+    in.birthData = account::activeBirthData(m_services);
+    in.username = account::username(m_services);
+    in.livePanchang = m_live;
+    in.horoscope = m_horoscope;
+    in.sign = m_sign;
+    in.category = m_category;
+    in.width = width();
+    return DashboardModel::view(in);
 }
 
 void NativeHomeTab::navigate(const QString &key) {
@@ -82,6 +80,8 @@ void NativeHomeTab::navigate(const QString &key) {
 }
 
 void NativeHomeTab::rebuild() {
+    m_view = view();
+    m_view.layout = m_layout;
     clearLayout(m_column);
     m_input = nullptr;
     m_column->addWidget(buildHeader());
@@ -90,7 +90,7 @@ void NativeHomeTab::rebuild() {
 }
 
 QWidget *NativeHomeTab::buildHeader() {
-    QWidget *band = headerBand(assetPixmap(m_services.assets.get(), QStringLiteral("images/morvik_hero_bg.jpg")));
+    auto *band = new HeaderBand(assetPixmap(m_services.assets.get(), QStringLiteral("images/morvik_hero_bg.jpg")));
     auto *inner = new QWidget;
     auto *col = new QVBoxLayout(inner);
     col->setContentsMargins(0, 0, 0, 0);
@@ -98,20 +98,13 @@ QWidget *NativeHomeTab::buildHeader() {
 
     // Top row: logo, bell, avatar.
     auto *top = new QHBoxLayout;
-    top->addWidget(assetImage(m_services.assets.get(), QStringLiteral("images/veltrana_full_logo.png"), 44, [] {
-        auto *w = new QWidget;
-        auto *r = new QHBoxLayout(w);
-        r->setContentsMargins(0, 0, 0, 0);
-        r->addWidget(icons::label(u"auto_awesome", 24, AppTheme::color(AppTheme::gold)));
-        r->addWidget(ui::plainLabel(QStringLiteral("Veltrana"), {.px = 22, .weight = 700, .color = AppTheme::gold}));
-        return w;
-    }));
+    top->addWidget(brandLogo(m_services.assets.get(), 44));
     top->addStretch(1);
     auto *bell = iconButton(QStringLiteral("notifications"), Qt::white, 24, ui::tr(QStringLiteral("Notifications & Alerts")));
     bell->setObjectName(QStringLiteral("bell"));
     connect(bell, &QToolButton::clicked, this, [this] { navigate(QStringLiteral("notifications")); });
     top->addWidget(bell);
-    auto *avatar = new QPushButton(DashboardModel::initial(account::username(m_services)));
+    auto *avatar = new QPushButton(m_view.initial);
     avatar->setObjectName(QStringLiteral("avatar"));
     if (avatar->text().isEmpty()) avatar->setIcon(icons::icon(u"person", AppTheme::color(AppTheme::gold), 20));
     avatar->setFixedSize(34, 34);
@@ -125,16 +118,13 @@ QWidget *NativeHomeTab::buildHeader() {
     col->addLayout(top);
 
     // Greeting and date.
-    const QDateTime today = now();
-    const PanchangValues pv = panchang();
     auto *greet = new QGridLayout;
     greet->setHorizontalSpacing(16);
     greet->setVerticalSpacing(12);
     auto *gl = new QVBoxLayout;
     gl->setSpacing(2);
-    gl->addWidget(ui::tlabel(DashboardModel::greeting(today.time().hour()), {.px = 14, .color = AppTheme::white85}));
-    const QString name = account::username(m_services);
-    auto *nameLabel = ui::tlabel(name.isEmpty() ? QStringLiteral("Welcome") : name,
+    gl->addWidget(ui::tlabel(m_view.greeting, {.px = 14, .color = AppTheme::white85}));
+    auto *nameLabel = ui::tlabel(m_view.userName,
                                  {.px = 26, .weight = 700, .color = AppTheme::onPrimary, .maxLines = 1});
     nameLabel->setObjectName(QStringLiteral("userName"));
     gl->addWidget(nameLabel);
@@ -150,9 +140,9 @@ QWidget *NativeHomeTab::buildHeader() {
     auto *dr = new QHBoxLayout;
     dr->setSpacing(6);
     dr->addWidget(icons::label(u"calendar_today", 16, AppTheme::color(AppTheme::primary)));
-    dr->addWidget(ui::tlabel(DashboardModel::dateText(today.date()), {.px = 13, .weight = 700, .color = AppTheme::maroon}));
+    dr->addWidget(ui::tlabel(m_view.dateText, {.px = 13, .weight = 700, .color = AppTheme::maroon}));
     dl->addLayout(dr);
-    auto *tithi = ui::tlabel(pv.tithi, {.px = 12, .color = AppTheme::amberText, .wrap = true, .align = Qt::AlignCenter});
+    auto *tithi = ui::tlabel(m_view.panchang.tithi, {.px = 12, .color = AppTheme::amberText, .wrap = true, .align = Qt::AlignCenter});
     tithi->setObjectName(QStringLiteral("dateTithi"));
     dl->addWidget(tithi);
     if (m_layout.dateBesideGreeting) {
@@ -184,7 +174,7 @@ QWidget *NativeHomeTab::buildHeader() {
 }
 
 QWidget *NativeHomeTab::buildHoroscopeCard() {
-    const ZodiacSign &sg = DashboardModel::sign(m_sign);
+    const ZodiacSign &sg = m_view.sign;
     auto *card = whiteCard();
     card->setObjectName(QStringLiteral("horoscopeCard"));
     auto *col = new QVBoxLayout(card);
@@ -213,7 +203,7 @@ QWidget *NativeHomeTab::buildHoroscopeCard() {
     auto *ml = new QVBoxLayout(medal);
     ml->setContentsMargins(2, 2, 2, 2);
     std::optional<QPixmap> pic;
-    if (m_sign == QLatin1String("aries"))
+    if (m_view.medallionPicture)
         pic = assetPixmap(m_services.assets.get(), QStringLiteral("images/zodiac_aries_medallion.png"));
     if (pic) {
         auto *img = new QLabel;
@@ -242,7 +232,7 @@ QWidget *NativeHomeTab::buildHoroscopeCard() {
     body->addWidget(go, 0, Qt::AlignVCenter);
     col->addLayout(body);
 
-    auto *text = ui::tlabel(DashboardModel::predictionText(m_horoscope, m_category),
+    auto *text = ui::tlabel(m_view.prediction,
                             {.px = 13, .color = AppTheme::textDark, .wrap = true, .maxLines = 4});
     text->setObjectName(QStringLiteral("prediction"));
     text->setMinimumHeight(text->fontMetrics().lineSpacing() * 4);
@@ -256,7 +246,7 @@ QWidget *NativeHomeTab::buildHoroscopeCard() {
         auto *p = new Chip(ui::tr(names[i]));
         p->setObjectName(QStringLiteral("pill%1").arg(i + 1));
         p->setCheckable(true);
-        p->setChecked(m_category == i + 1);
+        p->setChecked(m_view.selectedPill == i + 1);
         p->colors({.fill = AppTheme::color(AppTheme::cream), .text = AppTheme::color(AppTheme::maroonText),
                    .border = AppTheme::color(AppTheme::cardLine), .selectedFill = AppTheme::color(AppTheme::amberPale),
                    .selectedText = AppTheme::color(AppTheme::amberText),
@@ -352,7 +342,6 @@ void NativeHomeTab::openAiAstrologer(const QString &question) { vt::openAiAstrol
 
 QCoro::Task<void> NativeHomeTab::fetchHoroscope() {
     auto alive = guard(this);
-    if (!m_services.http) co_return;
     QUrl url(m_services.productBaseUrl + QStringLiteral("/api/horoscope.php"));
     QUrlQuery q;
     q.addQueryItem(QStringLiteral("sign"), m_sign.toLower());

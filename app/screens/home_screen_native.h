@@ -32,8 +32,9 @@ public:
     void showUserMenu();
     QString shownPrediction() const;
     const QJsonObject &livePanchang() const { return m_live; }
-    // What the panchang card shows now.
-    PanchangValues panchang() const;
+    // What the page shows now.
+    DashboardView view() const;
+    PanchangValues panchang() const { return view().panchang; }
     const DashboardLayout &layout() const { return m_layout; }
 
 protected:
@@ -41,8 +42,6 @@ protected:
 
 private:
     void rebuild();
-    QDateTime now() const;
-    DashboardPlace place() const;
     QCoro::Task<void> fetchHoroscope();
     QCoro::Task<void> fetchLivePanchang();
     QWidget *buildHeader();
@@ -50,7 +49,7 @@ private:
     QWidget *buildAiCard();
     QWidget *buildLower();
     QWidget *buildExplore();
-    QWidget *buildPanchangCard(const PanchangValues &pv);
+    QWidget *buildPanchangCard();
     QWidget *buildSnapshotCard();
     QWidget *buildRemedies();
     void runMenuEntry(UserMenuEntry::Action action);
@@ -64,6 +63,7 @@ private:
     std::optional<QJsonObject> m_horoscope;
     QString m_question;
     DashboardLayout m_layout;
+    DashboardView m_view; // of the last build
     QWidget *m_content = nullptr;
     QVBoxLayout *m_column = nullptr;
     QLineEdit *m_input = nullptr;

@@ -8,6 +8,7 @@
 #include "utils/app_theme.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/card.h"
+#include "widgets/divider.h"
 #include "widgets/material_icons.h"
 #include "widgets/navigation_stack.h"
 #include "widgets/scaffold.h"
@@ -23,17 +24,6 @@
 
 namespace vt {
 
-namespace {
-
-QWidget *divider() {
-    auto *d = new QWidget;
-    d->setFixedHeight(1);
-    d->setStyleSheet(QStringLiteral("background: %1;").arg(AppTheme::css(AppTheme::dividerWarm)));
-    return d;
-}
-
-} // namespace
-
 void NativeHomeTab::showSignPicker() {
     auto *sheet = new Card;
     sheet->fill(Qt::white).radius(22);
@@ -48,7 +38,7 @@ void NativeHomeTab::showSignPicker() {
     close->setObjectName(QStringLiteral("signPickerClose"));
     head->addWidget(close);
     col->addLayout(head);
-    col->addWidget(divider());
+    col->addWidget(new Divider(AppTheme::dividerWarm));
     auto *grid = new QGridLayout;
     grid->setSpacing(10);
     const auto &all = DashboardModel::signs();
@@ -125,7 +115,7 @@ void NativeHomeTab::showUserMenu() {
     for (int i = 0; i < v.entries.size(); ++i) {
         if (i == 0 || i == v.accountEntriesFrom) {
             col->addSpacing(6);
-            col->addWidget(divider());
+            col->addWidget(new Divider(AppTheme::dividerWarm));
             col->addSpacing(4);
         }
         const UserMenuEntry &e = v.entries[i];

@@ -245,6 +245,24 @@ UserMenuView DashboardModel::userMenu(bool loggedIn, const QString &username, co
     return v;
 }
 
+DashboardView DashboardModel::view(const DashboardInputs &in) {
+    DashboardView v;
+    v.layout = layoutFor(in.width);
+    const DashboardPlace where = place(in.birthData);
+    v.today = localNow(in.now, where);
+    v.greeting = greeting(v.today.time().hour());
+    v.userName = in.username.isEmpty() ? QStringLiteral("Welcome") : in.username;
+    v.initial = initial(in.username);
+    v.dateText = dateText(v.today.date());
+    v.panchang = mergePanchang(localPanchang(v.today, where), in.livePanchang);
+    v.sign = sign(in.sign);
+    v.medallionPicture = v.sign.key == QLatin1String("aries");
+    v.prediction = predictionText(in.horoscope, in.category);
+    v.selectedPill = in.category;
+    v.snapshot = snapshot(in.birthData);
+    return v;
+}
+
 DashboardLayout DashboardModel::layoutFor(int width) {
     DashboardLayout l;
     l.margin = width >= 900 ? 28 : 16;

@@ -78,6 +78,34 @@ struct UserMenuView {
     int accountEntriesFrom = 0; // a divider stands before this entry
 };
 
+// What the page knows when it is built.
+struct DashboardInputs {
+    QDateTime now;                        // the clock's moment
+    std::optional<QJsonObject> birthData; // held in memory
+    QString username;                     // the account client's
+    QJsonObject livePanchang;
+    std::optional<QJsonObject> horoscope;
+    QString sign = QStringLiteral("aries");
+    int category = 0;
+    int width = 0;
+};
+
+// Everything the page shows, as plain values; the widget lays it out.
+struct DashboardView {
+    DashboardLayout layout;
+    QDateTime today; // in the zone of the birth place when one is known
+    QString greeting;
+    QString userName; // "Welcome" without a name
+    QString initial;  // empty: the avatar shows a person icon
+    QString dateText;
+    PanchangValues panchang;
+    ZodiacSign sign;
+    bool medallionPicture = false; // Aries shows its picture, the others their glyph
+    QString prediction;
+    int selectedPill = 0; // 1 to 4, 0 none
+    SnapshotSigns snapshot;
+};
+
 struct DashboardModel {
     // The page's column is at most this wide, centred.
     static constexpr int kMaxContentWidth = 1160;
@@ -118,6 +146,8 @@ struct DashboardModel {
     static UserMenuView userMenu(bool loggedIn, const QString &username, const QString &email, bool saasClient);
     // The page's arrangement for the width it has.
     static DashboardLayout layoutFor(int width);
+    // The whole page for what it knows.
+    static DashboardView view(const DashboardInputs &in);
 };
 
 } // namespace vt

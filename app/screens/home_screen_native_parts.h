@@ -18,8 +18,6 @@ namespace dashboard {
 // A white card with the dashboard's border (and shadow).
 Card *whiteCard(int radius = 16, bool shadow = true);
 QLabel *emoji(const QString &e, int px);
-// The header's picture behind a dark shade; a maroon gradient without it.
-QWidget *headerBand(std::optional<QPixmap> background);
 // `inner` at most maxWidth wide, between margins.
 QWidget *centred(QWidget *inner, int maxWidth, QMargins margins);
 // A thin vertical rule between cells.

@@ -2,10 +2,10 @@
 // today's panchang, the cosmic snapshot and the remedy shortcuts.
 #include "screens/home_screen_native.h"
 
-#include "screens/account_bridge.h"
 #include "screens/home_screen_native_parts.h"
 #include "utils/app_theme.h"
 #include "widgets/card.h"
+#include "widgets/divider.h"
 #include "widgets/material_icons.h"
 #include "widgets/section_header.h"
 #include "widgets/ui_text.h"
@@ -14,8 +14,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLinearGradient>
-#include <QPainter>
 #include <QVBoxLayout>
 #include <tuple>
 
@@ -38,50 +36,6 @@ QLabel *emoji(const QString &e, int px) {
     l->setStyleSheet(QStringLiteral("background: transparent; font-family: 'Noto Color Emoji';"));
     return l;
 }
-
-namespace {
-
-// The scaled picture is kept for the current size: scaling it on every paint
-// would cost more than the rest of the page.
-class HeaderBand : public QWidget {
-public:
-    explicit HeaderBand(std::optional<QPixmap> bg) : m_bg(std::move(bg)) {}
-
-protected:
-    void paintEvent(QPaintEvent *) override {
-        if (m_cache.size() != size() * devicePixelRatioF()) {
-            m_cache = QPixmap(size() * devicePixelRatioF());
-            m_cache.setDevicePixelRatio(devicePixelRatioF());
-            QPainter p(&m_cache);
-            p.setRenderHint(QPainter::SmoothPixmapTransform);
-            if (m_bg) {
-                QSizeF s = m_bg->deviceIndependentSize();
-                s.scale(size(), Qt::KeepAspectRatioByExpanding);
-                p.drawPixmap(QRectF(QPointF((width() - s.width()) / 2, 0), s), *m_bg, QRectF(m_bg->rect()));
-            } else {
-                QLinearGradient g(0, 0, 0, height());
-                g.setColorAt(0, AppTheme::color(AppTheme::maroonBanner));
-                g.setColorAt(1, AppTheme::color(AppTheme::maroonNight));
-                p.fillRect(rect(), g);
-            }
-            // Black from 45 % at the top to 85 % at the bottom.
-            QLinearGradient shade(0, 0, 0, height());
-            shade.setColorAt(0, QColor(0, 0, 0, 115));
-            shade.setColorAt(1, QColor(0, 0, 0, 217));
-            p.fillRect(rect(), shade);
-        }
-        QPainter p(this);
-        p.drawPixmap(0, 0, m_cache);
-    }
-
-private:
-    std::optional<QPixmap> m_bg;
-    QPixmap m_cache;
-};
-
-} // namespace
-
-QWidget *headerBand(std::optional<QPixmap> background) { return new HeaderBand(std::move(background)); }
 
 QWidget *centred(QWidget *inner, int maxWidth, QMargins m) {
     auto *w = new QWidget;
@@ -139,7 +93,7 @@ QWidget *NativeHomeTab::buildLower() {
     col->addWidget(fest);
 
     auto *pHead = new SectionHeader(QStringLiteral("Today's Panchang"), QStringLiteral("calendar_month"));
-    pHead->setLink(DashboardModel::dateText(now().date()));
+    pHead->setLink(m_view.dateText);
     connect(pHead, &SectionHeader::linkClicked, this, [this] { navigate(QStringLiteral("panchang")); });
     auto *sHead = new SectionHeader(QStringLiteral("Your Cosmic Snapshot"), QStringLiteral("public"));
     sHead->setLink(QStringLiteral("View Full Chart"));
@@ -148,7 +102,7 @@ QWidget *NativeHomeTab::buildLower() {
     two->setHorizontalSpacing(16);
     two->setVerticalSpacing(10);
     two->addWidget(pHead, 0, 0);
-    two->addWidget(buildPanchangCard(panchang()), 1, 0);
+    two->addWidget(buildPanchangCard(), 1, 0);
     if (m_layout.panchangBesideSnapshot) {
         two->addWidget(sHead, 0, 1);
         two->addWidget(buildSnapshotCard(), 1, 1);
@@ -232,7 +186,8 @@ QWidget *NativeHomeTab::buildExplore() {
     return box;
 }
 
-QWidget *NativeHomeTab::buildPanchangCard(const PanchangValues &pv) {
+QWidget *NativeHomeTab::buildPanchangCard() {
+    const PanchangValues &pv = m_view.panchang;
     auto *pc = whiteCard();
     pc->setObjectName(QStringLiteral("panchangCard"));
     auto *pcl = new QVBoxLayout(pc);
@@ -281,7 +236,7 @@ QWidget *NativeHomeTab::buildPanchangCard(const PanchangValues &pv) {
 }
 
 QWidget *NativeHomeTab::buildSnapshotCard() {
-    const SnapshotSigns snap = DashboardModel::snapshot(account::activeBirthData(m_services));
+    const SnapshotSigns &snap = m_view.snapshot;
     auto *sc = whiteCard();
     sc->setObjectName(QStringLiteral("snapshotCard"));
     auto *scl = new QVBoxLayout(sc);

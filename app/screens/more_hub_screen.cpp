@@ -6,6 +6,8 @@
 #include "utils/app_theme.h"
 #include "widgets/asset_image.h"
 #include "widgets/card.h"
+#include "widgets/brand_logo.h"
+#include "widgets/scroll_page.h"
 #include "widgets/material_icons.h"
 #include "widgets/scaffold.h"
 #include "widgets/section_header.h"
@@ -14,7 +16,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace vt {
@@ -114,12 +115,8 @@ MoreHubScreen::MoreHubScreen(const AppServices &services, std::function<void(con
     bar->setTitleWidget(title);
     frame->setAppBar(bar);
 
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: %1; }").arg(AppTheme::css(AppTheme::hubBg)));
-    m_content = new QWidget;
-    scroll->setWidget(m_content);
+    auto *scroll = new ScrollPage({.background = AppTheme::hubBg});
+    m_content = scroll->contentWidget();
     frame->setBody(scroll);
     build();
     account::onChanged(services, this, [this] { build(); });
@@ -155,14 +152,7 @@ void MoreHubScreen::build() {
     bl->setContentsMargins(22, 18, 22, 18);
     bl->setSpacing(10);
     auto *brow = new QHBoxLayout;
-    brow->addWidget(assetImage(m_services.assets.get(), QStringLiteral("images/veltrana_full_logo.png"), 46, [] {
-        auto *w = new QWidget;
-        auto *r = new QHBoxLayout(w);
-        r->setContentsMargins(0, 0, 0, 0);
-        r->addWidget(icons::label(u"wb_sunny", 26, AppTheme::color(AppTheme::gold)));
-        r->addWidget(ui::plainLabel(QStringLiteral("Veltrana"), {.px = 24, .weight = 700, .color = AppTheme::gold}));
-        return w;
-    }));
+    brow->addWidget(brandLogo(m_services.assets.get(), 46, BrandLogoFallback{.icon = u"wb_sunny", .textPx = 24}));
     brow->addStretch(1);
     auto *free = ui::tlabel(QStringLiteral("100% Free"), {.px = 12, .weight = 700, .color = AppTheme::gold});
     free->setStyleSheet(QStringLiteral("color: %1; border: 1px solid %1; border-radius: 10px; padding: 3px 10px;"

@@ -5,6 +5,8 @@
 #include "utils/app_theme.h"
 #include "widgets/asset_image.h"
 #include "widgets/card.h"
+#include "widgets/brand_logo.h"
+#include "widgets/scroll_page.h"
 #include "widgets/layout_util.h"
 #include "widgets/material_icons.h"
 #include "widgets/navigation_stack.h"
@@ -17,7 +19,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -171,14 +172,7 @@ NotificationsScreen::NotificationsScreen(const AppServices &services, QWidget *p
     });
     row->addWidget(left);
     row->addStretch(1);
-    row->addWidget(assetImage(services.assets.get(), QStringLiteral("images/veltrana_full_logo.png"), 42, [] {
-        auto *w = new QWidget;
-        auto *r = new QHBoxLayout(w);
-        r->setContentsMargins(0, 0, 0, 0);
-        r->addWidget(icons::label(u"wb_sunny", 24, AppTheme::color(AppTheme::gold)));
-        r->addWidget(ui::plainLabel(QStringLiteral("Veltrana"), {.px = 22, .weight = 700, .color = AppTheme::gold}));
-        return w;
-    }));
+    row->addWidget(brandLogo(services.assets.get(), 42, BrandLogoFallback{.icon = u"wb_sunny"}));
     row->addStretch(1);
     auto *right = iconButton(QStringLiteral("menu"), Qt::white, 24, ui::tr(QStringLiteral("Menu")));
     connect(right, &QToolButton::clicked, this, [frame] { frame->openDrawer(); });
@@ -201,21 +195,8 @@ NotificationsScreen::NotificationsScreen(const AppServices &services, QWidget *p
     new QHBoxLayout(m_tabs);
     col->addWidget(m_tabs);
 
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto *holder = new QWidget;
-    auto *hrow = new QHBoxLayout(holder);
-    hrow->setContentsMargins(20, 4, 20, 24);
-    auto *listw = new QWidget;
-    listw->setMaximumWidth(860);
-    m_list = new QVBoxLayout(listw);
-    m_list->setContentsMargins(0, 0, 0, 0);
-    m_list->setSpacing(12);
-    hrow->addStretch(1);
-    hrow->addWidget(listw, 100);
-    hrow->addStretch(1);
-    scroll->setWidget(holder);
+    auto *scroll = new ScrollPage({.margins = {20, 4, 20, 24}, .maxContentWidth = 860, .spacing = 12});
+    m_list = scroll->contentLayout();
     col->addWidget(scroll, 1);
     frame->setBody(body);
     rebuildTabs();

@@ -1,7 +1,6 @@
 #include "services/chart_workspace_service.h"
 
 #include "services/local_kundli_calculator.h"
-#include "services/preferences.h"
 #include "utils/json_read.h"
 
 #include <QJsonObject>
@@ -199,13 +198,13 @@ std::optional<KundliInput> ChartWorkspaceService::storedInput(const QString &jso
     return in;
 }
 
-void ChartWorkspaceService::initDefaultIfEmpty(const Preferences &prefs)
+void ChartWorkspaceService::initDefaultIfEmpty(const std::optional<QString> &lastKundliInput)
 {
     if (m_defaultInitialized || !m_tabs.isEmpty())
         return;
     m_defaultInitialized = true;
-    if (const auto stored = prefs.getString(QStringLiteral("last_kundli_input"))) {
-        if (const auto in = storedInput(*stored)) {
+    if (lastKundliInput) {
+        if (const auto in = storedInput(*lastKundliInput)) {
             try {
                 auto result = std::make_shared<const KundliResult>(LocalKundliCalculator::calculateForInput(*in));
                 openChart(std::make_shared<const KundliInput>(*in), std::move(result));

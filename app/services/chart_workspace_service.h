@@ -8,8 +8,6 @@
 
 namespace vt {
 
-class Preferences;
-
 using KundliInputPtr = std::shared_ptr<const KundliInput>;
 
 // One open chart. Held through a shared pointer and changed in place by a
@@ -61,9 +59,10 @@ public:
     bool updateTabLocation(const KundliInput &shown, KundliInputPtr input, KundliResultPtr result);
 
     // Opens one default chart when the workspace is empty, once per instance:
-    // the input kept under "last_kundli_input", else the sample chart. Only a
-    // failure of the sample's own calculation reaches the caller.
-    void initDefaultIfEmpty(const Preferences &prefs);
+    // the input kept under "last_kundli_input" (the caller reads the text from
+    // the preference store), else the sample chart. Only a failure of the
+    // sample's own calculation reaches the caller.
+    void initDefaultIfEmpty(const std::optional<QString> &lastKundliInput);
 
     // The built-in sample chart's birth data (also the per-key defaults).
     static KundliInput sampleInput();

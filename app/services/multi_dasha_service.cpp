@@ -3,6 +3,7 @@
 #include "services/dasha_timing.h"
 #include "services/vimshottari_dasha_service.h"
 #include "utils/astro_calc.h"
+#include "utils/astro_dignity.h"
 #include "utils/astro_nakshatras.h"
 #include "utils/dasha_lords.h"
 #include "utils/calendar.h"
@@ -24,16 +25,14 @@ namespace {
 // Every timeline reaches at least this far from birth (short cycles repeat).
 constexpr double kLifeYears = 120;
 
-const QString kDefaultGlyph = QStringLiteral("\u2B50");
 constexpr quint32 kSubFallbackColor = 0xFF2196F3;
-constexpr quint32 kMainFallbackColor = 0xFF3F51B5;
 
 // The chart's lords look the same in every system.
 const DashaLord *lookOf(const QString &name) { return dashaLord(name); }
 
 const QString &planetGlyph(const QString &name) {
     const DashaLord *p = lookOf(name);
-    return p ? p->glyph : kDefaultGlyph;
+    return p ? p->glyph : otherLordGlyph();
 }
 
 quint32 planetColor(const QString &name, quint32 fallback) {
@@ -43,13 +42,8 @@ quint32 planetColor(const QString &name, quint32 fallback) {
 
 // Sign number 1..12 to the English name of its lord; "Mars" outside.
 QString signLord(int signNo) {
-    static const std::array<QString, 12> lords{
-        QStringLiteral("Mars"),    QStringLiteral("Venus"),   QStringLiteral("Mercury"),
-        QStringLiteral("Moon"),    QStringLiteral("Sun"),     QStringLiteral("Mercury"),
-        QStringLiteral("Venus"),   QStringLiteral("Mars"),    QStringLiteral("Jupiter"),
-        QStringLiteral("Saturn"),  QStringLiteral("Saturn"),  QStringLiteral("Jupiter")};
-    return signNo >= 1 && signNo <= 12 ? lords[static_cast<size_t>(signNo - 1)]
-                                       : QStringLiteral("Mars");
+    const QString lord = dignity::signLordOf(signNo);
+    return lord.isEmpty() ? QStringLiteral("Mars") : lord;
 }
 
 // The k-th sign from s (the 1st is s itself), for any integer s.
@@ -246,7 +240,7 @@ DashaSystemResult buildGenericNakshatraDasha(const GenericSystem &sys, int start
             display = p->transliteration;
         }
         DashaPeriod p = makePeriod(lord, display, planetGlyph(ruler),
-                                   planetColor(ruler, kMainFallbackColor), start, end, years, now);
+                                   planetColor(ruler, kOtherLordColor), start, end, years, now);
         p.subPeriods = genericSubPeriods(idx, start, end, sys, now);
         p.description = (i == 0 ? QStringLiteral("Major karmic phase of ")
                                 : QStringLiteral("Major karmic period of ")) +

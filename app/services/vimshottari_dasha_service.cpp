@@ -54,11 +54,6 @@ const std::array<DashaLord, 9> &lordTable() { return vimshottariLords(); }
 
 // A name outside the lord table (possible only in the chart's own rows).
 constexpr double kOtherYears = 10;
-constexpr quint32 kOtherColor = 0xFF3F51B5;
-const QString &otherGlyph() {
-    static const QString g = QStringLiteral("\u2B50");
-    return g;
-}
 
 // Strict whole number: optional sign and ASCII digits, nothing else.
 std::optional<int> strictInt(const QString &text) {
@@ -87,8 +82,8 @@ VimshottariMahadasha makeMahadasha(const QString &planet, std::int64_t start, st
         m.effectText = lordEffects()[static_cast<size_t>(li)];
     } else {
         m.displayName = planet;
-        m.glyph = otherGlyph();
-        m.color = kOtherColor;
+        m.glyph = otherLordGlyph();
+        m.color = kOtherLordColor;
     }
     m.startMs = start;
     m.endMs = end;

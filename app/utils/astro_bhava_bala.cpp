@@ -2,6 +2,7 @@
 
 #include "models/kundli_model.h"
 #include "utils/astro_calc.h"
+#include "utils/astro_dignity.h"
 #include "utils/astro_shadbala.h"
 #include "utils/numeric.h"
 
@@ -14,9 +15,6 @@
 namespace vt {
 
 namespace {
-
-const char *const kSignLords[12] = {"Mars",  "Venus", "Mercury", "Moon",   "Sun",    "Mercury",
-                                    "Venus", "Mars",  "Jupiter", "Saturn", "Saturn", "Jupiter"};
 
 constexpr std::uint32_t kHouseColors[12] = {0xFF9A3412, 0xFFD97706, 0xFF0284C7, 0xFF0D9488,
                                             0xFF16A34A, 0xFFCA8A04, 0xFFDB2777, 0xFF7C3AED,
@@ -120,7 +118,7 @@ QList<HouseBhavaBala> AstroBhavaBala::calculate(const KundliResult &chart, const
         const double cusp = posMod(al + (j - 1) * 30, 360.0);
         const int signNo = posMod(asc + j - 2, 12) + 1;
         h.sign = signName(signNo - 1);
-        h.lord = QLatin1String(kSignLords[signNo - 1]);
+        h.lord = dignity::signLordOf(signNo);
         h.digType = classifyDigType(cusp);
         h.adhipati = lordStrength.value(h.lord, 330.0);
         double weakest = al;

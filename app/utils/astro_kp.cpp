@@ -2,6 +2,7 @@
 
 #include "models/kundli_model.h"
 #include "utils/astro_calc.h"
+#include "utils/astro_dignity.h"
 #include "utils/astro_nakshatras.h"
 #include "utils/dasha_lords.h"
 #include "utils/numeric.h"
@@ -21,8 +22,6 @@ const char *const kNakshatras[27] = {
     "Uttara Ashadha", "Shravana",        "Dhanishtha",        "Shatabhisha",   "Purva Bhadrapada",
     "Uttara Bhadrapada", "Revati"};
 
-const char *const kSignLords[12] = {"Mars",  "Venus", "Mercury", "Moon",   "Sun",    "Mercury",
-                                    "Venus", "Mars",  "Jupiter", "Saturn", "Saturn", "Jupiter"};
 
 QList<KpRow> makeTable() {
     const auto &lords = vimshottariLords();
@@ -76,7 +75,7 @@ KpLookup kpLookup(double longitude) {
             const int s = static_cast<int>(std::floor(l / 30.0));
             r.signNo = s + 1;
             r.sign = signName(s);
-            r.signLord = QString::fromLatin1(kSignLords[s]);
+            r.signLord = dignity::signLordOf(s + 1);
             r.nakNo = row.nakshatraNo;
             r.nakshatra = row.nakshatra;
             r.nakLord = row.starLord;

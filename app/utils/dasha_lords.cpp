@@ -29,4 +29,9 @@ const DashaLord *dashaLord(const QString &name) {
     return i < 0 ? nullptr : &vimshottariLords()[static_cast<size_t>(i)];
 }
 
+const QString &otherLordGlyph() {
+    static const QString glyph = QStringLiteral("\u2B50");
+    return glyph;
+}
+
 } // namespace vt

@@ -24,4 +24,8 @@ int vimshottariLordIndex(const QString &name);
 // The row of a lord, or nullptr.
 const DashaLord *dashaLord(const QString &name);
 
+// The look of a lord outside the nine (a row of a chart's own list).
+const QString &otherLordGlyph(); // a star
+inline constexpr quint32 kOtherLordColor = 0xFF3F51B5;
+
 } // namespace vt

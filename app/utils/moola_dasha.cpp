@@ -1,43 +1,49 @@
 #include "utils/moola_dasha.h"
 
 #include "utils/astro_calc.h"
+#include "utils/astro_dignity.h"
 #include "utils/calendar.h"
+#include "utils/dasha_lords.h"
 #include "utils/numeric.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <vector>
 
 namespace vt {
 
 namespace {
 
+// Vimshottari years come from the lord table; a planet of another name has 7.
 struct PlanetRules {
     const char *name;
     int exaltation;
     int moolatrikona;
     std::array<int, 2> own; // 0 = none
     int debilitation;
-    int vimshottariYears;
     std::array<const char *, 4> friends; // nullptr = none
 };
 
 constexpr std::array<PlanetRules, 9> kRules{{
-    {"Sun", 1, 5, {5, 0}, 7, 6, {"Moon", "Mars", "Jupiter", nullptr}},
-    {"Moon", 2, 2, {4, 0}, 8, 10, {"Sun", "Mercury", nullptr, nullptr}},
-    {"Mars", 10, 1, {1, 8}, 4, 7, {"Sun", "Moon", "Jupiter", nullptr}},
-    {"Mercury", 6, 6, {3, 6}, 12, 17, {"Sun", "Venus", nullptr, nullptr}},
-    {"Jupiter", 4, 9, {9, 12}, 10, 16, {"Sun", "Moon", "Mars", nullptr}},
-    {"Venus", 12, 7, {2, 7}, 6, 20, {"Mercury", "Saturn", "Rahu", "Ketu"}},
-    {"Saturn", 7, 11, {10, 11}, 1, 19, {"Mercury", "Venus", "Rahu", nullptr}},
-    {"Rahu", 2, 11, {11, 0}, 8, 18, {"Venus", "Saturn", "Mercury", nullptr}},
-    {"Ketu", 8, 8, {8, 0}, 2, 7, {"Mars", "Venus", nullptr, nullptr}},
+    {"Sun", 1, 5, {5, 0}, 7, {"Moon", "Mars", "Jupiter", nullptr}},
+    {"Moon", 2, 2, {4, 0}, 8, {"Sun", "Mercury", nullptr, nullptr}},
+    {"Mars", 10, 1, {1, 8}, 4, {"Sun", "Moon", "Jupiter", nullptr}},
+    {"Mercury", 6, 6, {3, 6}, 12, {"Sun", "Venus", nullptr, nullptr}},
+    {"Jupiter", 4, 9, {9, 12}, 10, {"Sun", "Moon", "Mars", nullptr}},
+    {"Venus", 12, 7, {2, 7}, 6, {"Mercury", "Saturn", "Rahu", "Ketu"}},
+    {"Saturn", 7, 11, {10, 11}, 1, {"Mercury", "Venus", "Rahu", nullptr}},
+    {"Rahu", 2, 11, {11, 0}, 8, {"Venus", "Saturn", "Mercury", nullptr}},
+    {"Ketu", 8, 8, {8, 0}, 2, {"Mars", "Venus", nullptr, nullptr}},
 }};
 
-// A planet of another name: no dignities, moolatrikona Aries, 7 years.
-constexpr PlanetRules kOtherRules{"", 0, 1, {0, 0}, 0, 7, {nullptr, nullptr, nullptr, nullptr}};
+// A planet of another name: no dignities, moolatrikona Aries.
+constexpr PlanetRules kOtherRules{"", 0, 1, {0, 0}, 0, {nullptr, nullptr, nullptr, nullptr}};
+
+int vimshottariYearsOf(const QString &name) {
+    const DashaLord *l = dashaLord(name);
+    return l ? l->years : 7;
+}
 
 const PlanetRules &rulesOf(const QString &name) {
     for (const PlanetRules &r : kRules)
@@ -45,9 +51,6 @@ const PlanetRules &rulesOf(const QString &name) {
     return kOtherRules;
 }
 
-constexpr std::array<const char *, 12> kSignLords{"Mars",    "Venus",  "Mercury", "Moon",
-                                                  "Sun",     "Mercury", "Venus",  "Mars",
-                                                  "Jupiter", "Saturn", "Saturn",  "Jupiter"};
 
 // _MoolaCalcPlanet: one planet while the timeline is built.
 struct MoolaCalcPlanet {
@@ -64,9 +67,9 @@ int dignityOf(const PlanetRules &r, int s) {
     if (s == r.exaltation) return 4;
     if (s == r.moolatrikona) return 3;
     if (s == r.own[0] || s == r.own[1]) return 2;
-    const char *lord = kSignLords[static_cast<size_t>(s - 1)];
+    const QString lord = dignity::signLordOf(s);
     for (const char *f : r.friends)
-        if (f && std::strcmp(f, lord) == 0) return 1;
+        if (f && lord == QLatin1String(f)) return 1;
     return 0;
 }
 
@@ -146,11 +149,9 @@ QList<MoolaSubDasha> subDashas(const std::vector<const MoolaCalcPlanet *> &order
         const double days = std::max(1.0, std::round(lengthDays(q)));
         qint64 e = cursor + static_cast<qint64>(days) * 86400000;
         if (k + 1 == order.size() || e > endMs) e = endMs;
-        list.push_back({q.planet.name, QDateTime::fromMSecsSinceEpoch(cursor, Qt::LocalTime),
-                        QDateTime::fromMSecsSinceEpoch(e, Qt::LocalTime)});
+        list.push_back({q.planet.name, LocalInstant(cursor), LocalInstant(e)});
         cursor = e;
     }
-    if (!list.isEmpty()) list.first().start = start;
     return list;
 }
 
@@ -179,11 +180,11 @@ QList<StandardMoolaDashaEntry> calculateStandardMoolaDashaTimeline(const KundliR
         c.house = posMod(c.d60Sign - asc + 12, 12) + 1;
         c.dignityScore = dignityOf(r, c.d60Sign);
         c.debilitated = c.d60Sign == r.debilitation;
-        c.vimshottariYears = r.vimshottariYears;
+        c.vimshottariYears = vimshottariYearsOf(p.name);
         const int d = posMod(r.moolatrikona - c.d60Sign + 12, 12);
         const int u = c.d60Sign == r.exaltation ? 1 : (c.debilitated ? -1 : 0);
-        const int years = r.vimshottariYears - d - u;
-        c.years = years > 0 ? years : r.vimshottariYears;
+        const int years = c.vimshottariYears - d - u;
+        c.years = years > 0 ? years : c.vimshottariYears;
         calc.push_back(std::move(c));
     }
     if (calc.empty()) return {};

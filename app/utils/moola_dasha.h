@@ -1,5 +1,6 @@
 #pragma once
 #include "models/kundli_model.h"
+#include "utils/calendar.h"
 
 #include <QDateTime>
 #include <QList>
@@ -10,10 +11,12 @@
 // and a short prediction. A pure calculation: no clock, nothing marked running.
 namespace vt {
 
+// Sub-periods are many (up to 162 in a timeline): their bounds are instants
+// whose local date-times are made when read.
 struct MoolaSubDasha {
     QString planet;
-    QDateTime start;
-    QDateTime end;
+    LocalInstant start;
+    LocalInstant end;
 
     bool operator==(const MoolaSubDasha &) const = default;
 };

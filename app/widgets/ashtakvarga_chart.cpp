@@ -132,7 +132,7 @@ void buildSouth(scene::Scene &s, const QRectF &a, const AshtakvargaChartConfig &
         const std::optional<int> n = pointsOf(c, cell.sign);
         const bool lit = h && c.highlightedHouse && *c.highlightedHouse == h;
         const AshtakvargaChart::Band band = AshtakvargaChart::bandOf(n.value_or(0));
-        s.add(scene::Rect{r, lit ? 0xFFFEF3C7 : n ? withAlpha(band.tint, 120) : 0, lit ? kHighlightBorder : kCellBorder,
+        s.add(scene::Rect{r, lit ? 0xFFFEF3C7 : n ? over(band.tint, 120, kBackground) : 0, lit ? kHighlightBorder : kCellBorder,
                           lit ? 2.0 : 0.8});
         // Top line: the sign at the left, the Asc tag or the house at the right.
         const double right = r.right() - pad, top = r.top() + pad;

@@ -10,7 +10,6 @@ namespace {
 
 using scene::Text;
 
-constexpr double kLineWidth = 1.5;
 constexpr QRgb kAscCircle = 0x66FFF176; // pale yellow at 40 %
 constexpr QRgb kAscText = 0xFFD32F2F;
 constexpr double kLabelSize = 9, kPlanetSize = 8.5, kWrap = 80;
@@ -46,13 +45,15 @@ Text _centred(const QString &text, QPointF pos, double size, QRgb color)
 BengaliChart::BengaliChart(ChartInput input, QWidget *parent, TranslationService *service)
     : ChartView(std::move(input), parent, service)
 {
-    setBuild([this](double side) {
-        return buildScene(m_input, side, chart::ChartLabels::forLanguage(languageCode()), scene::defaultTextMeasure());
-    });
     setPress([this](QPointF pos, double side) {
         const int sign = detectSign(pos, {side, side});
         tap(_validSign(m_input.ascSign) ? chart::houseOfSign(m_input.ascSign, sign) : 1);
     });
+}
+
+scene::Scene BengaliChart::sceneFor(double side) const
+{
+    return buildScene(m_input, side, chart::ChartLabels::forLanguage(languageCode()), scene::defaultTextMeasure());
 }
 
 QPointF BengaliChart::signAnchor(int sign, double side)
@@ -90,17 +91,17 @@ scene::Scene BengaliChart::buildScene(const ChartInput &input, double side, cons
     if (side <= 0)
         return s;
     const double w = side, h = side;
-    s.add(scene::Rect{.rect = {0, 0, w, h}, .stroke = chart::kLine, .strokeWidth = kLineWidth});
+    s.add(scene::Rect{.rect = {0, 0, w, h}, .stroke = chart::kLine, .strokeWidth = chart::kLineWidth});
     for (double f : {t, tt}) {
-        s.add(scene::Line{{f * w, 0}, {f * w, h}, chart::kLine, kLineWidth});
-        s.add(scene::Line{{0, f * h}, {w, f * h}, chart::kLine, kLineWidth});
+        s.add(chart::line({f * w, 0}, {f * w, h}));
+        s.add(chart::line({0, f * h}, {w, f * h}));
     }
-    s.add(scene::Line{{0, 0}, {t * w, t * h}, chart::kLine, kLineWidth});
-    s.add(scene::Line{{w, 0}, {tt * w, t * h}, chart::kLine, kLineWidth});
-    s.add(scene::Line{{0, h}, {t * w, tt * h}, chart::kLine, kLineWidth});
-    s.add(scene::Line{{w, h}, {tt * w, tt * h}, chart::kLine, kLineWidth});
+    s.add(chart::line({0, 0}, {t * w, t * h}));
+    s.add(chart::line({w, 0}, {tt * w, t * h}));
+    s.add(chart::line({0, h}, {t * w, tt * h}));
+    s.add(chart::line({w, h}, {tt * w, tt * h}));
     s.add(scene::Rect{.rect = {t * w, t * h, t * w, t * h}, .fill = chart::kCentreTint, .stroke = chart::kLine,
-                      .strokeWidth = kLineWidth});
+                      .strokeWidth = chart::kLineWidth});
 
     const bool hasHouses = _validSign(input.ascSign);
     for (int sign = 1; sign <= 12; ++sign) {

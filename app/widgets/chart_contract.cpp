@@ -121,6 +121,7 @@ ChartView::ChartView(ChartInput input, QWidget *parent, TranslationService *serv
     : SceneWidget({}, 480, parent), m_input(std::move(input)),
       m_service(service ? service : &TranslationService::instance())
 {
+    setBuild([this](double side) { return sceneFor(side); });
     connect(m_service.data(), &TranslationService::changed, this, qOverload<>(&QWidget::update));
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "models/kundli_model.h"
+#include "utils/app_theme.h"
 #include "utils/astro_language_helper.h"
 #include "widgets/chart_scene.h"
 #include "widgets/scene_widget.h"
@@ -56,11 +57,12 @@ QString signAbbr(const AbbrMap &map, int sign, int fallbackLength = 0);
 // The colour of a planet's text by its English name; black for any other.
 QRgb planetColor(const QString &name);
 
-// Background and line colour of the painted charts.
-inline constexpr QRgb kBackground = 0xFFFFFBF2;
-inline constexpr QRgb kCentreTint = 0xFFF6EAD3;
-inline constexpr QRgb kLine = 0xFF8B4513;
-inline constexpr QRgb kText = 0xFF2B1A14;
+// Background, line and text colours of the painted charts, from the theme.
+inline constexpr QRgb kBackground = AppTheme::tileFill;
+inline constexpr QRgb kCentreTint = AppTheme::cream;
+inline constexpr QRgb kLine = AppTheme::maroonText;
+inline constexpr QRgb kText = AppTheme::textDark;
+inline constexpr double kLineWidth = 1.5;
 
 // The short labels of one language.
 struct ChartLabels {
@@ -73,6 +75,12 @@ struct ChartLabels {
 // Of twelve anchors given as fractions of the size, the index (0..11) of the
 // one nearest to `pos`; a tie goes to the lower index, an empty size gives 0.
 int nearestAnchor(const QPointF (&anchors)[12], QPointF pos, QSizeF size);
+
+// One chart line.
+inline scene::Line line(QPointF a, QPointF b)
+{
+    return scene::Line{.a = a, .b = b, .color = kLine, .width = kLineWidth, .cap = scene::Line::Cap::Square};
+}
 
 // An empty chart of side `side` on the chart background.
 scene::Scene emptyScene(double side);
@@ -92,6 +100,8 @@ class ChartView : public SceneWidget {
     Q_OBJECT
 public:
     const ChartInput &input() const { return m_input; }
+    // What the view paints for a square of side `side`, in the current language.
+    virtual scene::Scene sceneFor(double side) const = 0;
 
 protected:
     ChartView(ChartInput input, QWidget *parent, TranslationService *service);

@@ -162,7 +162,12 @@ void paint(QPainter &p, const Scene &scene)
     const TextMeasure measure = defaultTextMeasure();
     for (const Item &item : scene.items) {
         if (const auto *l = std::get_if<Line>(&item)) {
-            p.setPen(_pen(l->color, l->width, l->dashed));
+            QPen pen = _pen(l->color, l->width, l->dashed);
+            if (l->cap == Line::Cap::Square)
+                pen.setCapStyle(Qt::SquareCap);
+            else if (l->cap == Line::Cap::Flat)
+                pen.setCapStyle(Qt::FlatCap);
+            p.setPen(pen);
             p.drawLine(l->a, l->b);
         } else if (const auto *g = std::get_if<Polygon>(&item)) {
             _setOutline(p, g->fill, g->stroke, g->strokeWidth);

@@ -24,6 +24,9 @@ struct Line {
     QRgb color = 0xFF000000;
     double width = 1.0;
     bool dashed = false;
+    // Round ends by default; square or flat ends are much cheaper to paint
+    // and suit lines whose ends meet other lines or the frame.
+    enum class Cap { Round, Square, Flat } cap = Cap::Round;
 };
 
 // A closed outline; fill 0 draws no fill, strokeWidth 0 no outline.

@@ -261,6 +261,13 @@ QString elide(const QString &text, double pixelSize, int weight, double maxWidth
     return dots;
 }
 
+QRgb over(QRgb rgb, int alpha, QRgb background)
+{
+    const auto mix = [&](int c, int b) { return (c * alpha + b * (255 - alpha) + 127) / 255; };
+    return qRgb(mix(qRed(rgb), qRed(background)), mix(qGreen(rgb), qGreen(background)),
+                mix(qBlue(rgb), qBlue(background)));
+}
+
 QPolygonF scaled(const QRectF &area, const QPolygonF &fractions)
 {
     QPolygonF out;
@@ -273,21 +280,21 @@ void addNorthLines(scene::Scene &s, const QRectF &a, QRgb color, double width)
 {
     s.add(scene::Polygon{QPolygonF({at(a, {0.5, 0}), at(a, {1, 0.5}), at(a, {0.5, 1}), at(a, {0, 0.5})}), 0, color,
                          width});
-    s.add(scene::Line{a.topLeft(), a.bottomRight(), color, width});
-    s.add(scene::Line{a.topRight(), a.bottomLeft(), color, width});
+    s.add(scene::Line{a.topLeft(), a.bottomRight(), color, width, false, scene::Line::Cap::Flat});
+    s.add(scene::Line{a.topRight(), a.bottomLeft(), color, width, false, scene::Line::Cap::Flat});
 }
 
 void addBengaliLines(scene::Scene &s, const QRectF &a, QRgb color, double width)
 {
     constexpr double t = 1.0 / 3.0, u = 2.0 / 3.0;
     for (double f : {t, u}) {
-        s.add(scene::Line{at(a, {f, 0}), at(a, {f, 1}), color, width});
-        s.add(scene::Line{at(a, {0, f}), at(a, {1, f}), color, width});
+        s.add(scene::Line{at(a, {f, 0}), at(a, {f, 1}), color, width, false, scene::Line::Cap::Flat});
+        s.add(scene::Line{at(a, {0, f}), at(a, {1, f}), color, width, false, scene::Line::Cap::Flat});
     }
-    s.add(scene::Line{at(a, {0, 0}), at(a, {t, t}), color, width});
-    s.add(scene::Line{at(a, {1, 0}), at(a, {u, t}), color, width});
-    s.add(scene::Line{at(a, {0, 1}), at(a, {t, u}), color, width});
-    s.add(scene::Line{at(a, {1, 1}), at(a, {u, u}), color, width});
+    s.add(scene::Line{at(a, {0, 0}), at(a, {t, t}), color, width, false, scene::Line::Cap::Flat});
+    s.add(scene::Line{at(a, {1, 0}), at(a, {u, t}), color, width, false, scene::Line::Cap::Flat});
+    s.add(scene::Line{at(a, {0, 1}), at(a, {t, u}), color, width, false, scene::Line::Cap::Flat});
+    s.add(scene::Line{at(a, {1, 1}), at(a, {u, u}), color, width, false, scene::Line::Cap::Flat});
 }
 
 void addSelection(scene::Scene &s, QPointF centre, double radius, int fillAlpha, double ring)

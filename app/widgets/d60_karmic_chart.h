@@ -93,6 +93,8 @@ inline constexpr QRgb kCentreBox = 0xFFFFFBF2;
 inline constexpr QRgb kDarkBrown = 0xFF78350F;
 
 inline QRgb withAlpha(QRgb rgb, int alpha) { return (QRgb(alpha) << 24) | (rgb & 0xFFFFFF); }
+// The opaque colour of `rgb` at `alpha` laid over `background`.
+QRgb over(QRgb rgb, int alpha, QRgb background);
 // A point given as fractions of an area.
 inline QPointF at(const QRectF &area, QPointF f)
 {

@@ -2,18 +2,19 @@
 
 #include "services/app_services.h"
 #include "utils/app_theme.h"
-#include "widgets/asset_image.h"
+#include "widgets/brand_logo.h"
 #include "widgets/card.h"
+#include "widgets/divider.h"
 #include "widgets/material_icons.h"
 #include "widgets/navigator.h"
 #include "widgets/scaffold.h"
+#include "widgets/scroll_page.h"
 #include "widgets/ui_text.h"
 
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
-#include <QScrollArea>
 #include <QToolButton>
 #include <QVariantAnimation>
 #include <QVBoxLayout>
@@ -169,12 +170,7 @@ QWidget *emblemFallback() {
     return w;
 }
 
-QWidget *line() {
-    auto *l = new QWidget;
-    l->setFixedHeight(1);
-    l->setStyleSheet(QStringLiteral("background: %1;").arg(AppTheme::css(AppTheme::sidebarLine)));
-    return l;
-}
+QWidget *line() { return new Divider(AppTheme::sidebarLine); }
 
 } // namespace
 
@@ -195,22 +191,16 @@ DesktopAppSidebar::DesktopAppSidebar(const AppServices &services, std::optional<
     header->setFixedHeight(104);
     auto *hl = new QVBoxLayout(header);
     hl->setContentsMargins(16, 14, 16, 14);
-    QWidget *logo = assetImage(services.assets.get(), QStringLiteral("images/veltrana_full_logo.png"), 76, emblemFallback,
-                                nullptr, 218);
+    QWidget *logo = brandLogo(services.assets.get(), 76, emblemFallback, nullptr, 218);
     logo->setAttribute(Qt::WA_TransparentForMouseEvents);
     hl->addWidget(logo, 0, Qt::AlignCenter);
     connect(header, &Card::clicked, this, [this] { handleItemTap(QStringLiteral("home")); });
     col->addWidget(header);
     col->addWidget(line());
 
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto *list = new QWidget;
-    auto *ll = new QVBoxLayout(list);
-    ll->setContentsMargins(10, 10, 10, 10);
-    ll->setSpacing(3);
+    auto *scroll = new ScrollPage({.margins = {10, 10, 10, 10}, .spacing = 3});
+    QWidget *list = scroll->contentWidget();
+    QVBoxLayout *ll = scroll->contentLayout();
     for (const SidebarItem &item : SidebarModel::items()) {
         auto *w = new NavItem(item, list);
         connect(w, &Card::clicked, this, [this, key = item.key] { handleItemTap(key); });
@@ -218,7 +208,6 @@ DesktopAppSidebar::DesktopAppSidebar(const AppServices &services, std::optional<
         m_itemWidgets << w;
     }
     ll->addStretch(1);
-    scroll->setWidget(list);
     col->addWidget(scroll, 1);
     col->addWidget(line());
 

@@ -22,7 +22,9 @@ void LalKitabArrowDrawer::drawArrow(scene::Scene &surface, QPointF from, QPointF
         return;
     const QPointF u = v / d;
     const QPointF start = from + 20 * u, end = to - 20 * u;
-    surface.add(scene::Line{start, end, varga::withAlpha(color, 220), 2});
+    // The shaft at alpha 220, laid over the chart's cream: painted opaque,
+    // since blending a long antialiased line costs a hundred times more.
+    surface.add(scene::Line{start, end, varga::over(color, 220, varga::kCream), 2, false, scene::Line::Cap::Flat});
     drawArrowHead(surface, end, color, std::atan2(end.y() - start.y(), end.x() - start.x()));
     if (!label.isEmpty())
         drawLabelBadge(surface, (start + end) / 2, label, color, measure);

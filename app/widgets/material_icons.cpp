@@ -1,6 +1,7 @@
 #include "widgets/material_icons.h"
 
 #include <QFontDatabase>
+#include <QStandardPaths>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPixmapCache>
@@ -14,7 +15,9 @@ namespace {
 struct IconCode { const char *name; char16_t code; };
 constexpr IconCode kIconCodes[] = {
     {"account_circle", 0xe853},
+    {"adjust", 0xe39e},
     {"all_inclusive", 0xeb3d},
+    {"apps", 0xe5c3},
     {"arrow_back", 0xe5c4},
     {"arrow_drop_down", 0xe5c5},
     {"arrow_forward", 0xe5c8},
@@ -24,14 +27,18 @@ constexpr IconCode kIconCodes[] = {
     {"auto_graph", 0xe4fb},
     {"auto_stories", 0xe666},
     {"badge", 0xea67},
+    {"balance", 0xeaf6},
     {"bedtime", 0xef44},
     {"blur_circular", 0xe3a2},
     {"bolt", 0xea0b},
+    {"border_all", 0xe228},
     {"brightness_3", 0xe3a8},
+    {"cached", 0xe86a},
     {"cake", 0xe7e9},
     {"calendar_month", 0xebcc},
     {"calendar_today", 0xe935},
     {"campaign", 0xef49},
+    {"change_history", 0xe86b},
     {"check", 0xe5ca},
     {"check_circle", 0xe86c},
     {"chevron_right", 0xe5cc},
@@ -52,11 +59,14 @@ constexpr IconCode kIconCodes[] = {
     {"eco", 0xea35},
     {"edit", 0xe3c9},
     {"error_outline", 0xe001},
+    {"event_repeat", 0xeb7b},
     {"expand_less", 0xe5ce},
     {"expand_more", 0xe5cf},
     {"explore", 0xe87a},
     {"favorite", 0xe87d},
     {"file_upload", 0xe2c6},
+    {"filter_center_focus", 0xe3dc},
+    {"fitness_center", 0xeb43},
     {"folder_open", 0xe2c8},
     {"folder_shared", 0xe2c9},
     {"format_quote", 0xe244},
@@ -76,6 +86,7 @@ constexpr IconCode kIconCodes[] = {
     {"hub", 0xe9f4},
     {"info", 0xe88e},
     {"info_outline", 0xe88f},
+    {"insights", 0xf092},
     {"keyboard_arrow_down", 0xe313},
     {"language", 0xe894},
     {"laptop_mac", 0xe320},
@@ -98,6 +109,7 @@ constexpr IconCode kIconCodes[] = {
     {"nights_stay", 0xea46},
     {"notifications", 0xe7f4},
     {"notifications_active", 0xe7f7},
+    {"offline_bolt", 0xe932},
     {"open_in_new", 0xe89e},
     {"park", 0xea63},
     {"person", 0xe7fd},
@@ -105,6 +117,7 @@ constexpr IconCode kIconCodes[] = {
     {"person_outline", 0xe7ff},
     {"person_search", 0xf106},
     {"phone_android", 0xe324},
+    {"pie_chart", 0xe6c4},
     {"print", 0xe8ad},
     {"privacy_tip", 0xf0dc},
     {"psychology", 0xea4a},
@@ -112,6 +125,7 @@ constexpr IconCode kIconCodes[] = {
     {"public", 0xe80b},
     {"public_off", 0xf1ca},
     {"refresh", 0xe5d5},
+    {"report", 0xe160},
     {"save", 0xe161},
     {"schedule", 0xe8b5},
     {"school", 0xe80c},
@@ -123,6 +137,7 @@ constexpr IconCode kIconCodes[] = {
     {"shield_moon", 0xeaa9},
     {"spa", 0xeb4c},
     {"star", 0xe838},
+    {"star_half", 0xe839},
     {"stars", 0xe8d0},
     {"swap_horiz", 0xe8d4},
     {"system_update", 0xe62a},
@@ -130,10 +145,12 @@ constexpr IconCode kIconCodes[] = {
     {"temple_hindu", 0xeaaf},
     {"timelapse", 0xe422},
     {"timeline", 0xe922},
+    {"track_changes", 0xe8e1},
     {"translate", 0xe8e2},
     {"upload", 0xf09b},
     {"upload_file", 0xe9fc},
     {"verified", 0xef76},
+    {"view_module", 0xe8f0},
     {"visibility", 0xe8f4},
     {"visibility_off", 0xe8f5},
     {"volunteer_activism", 0xea70},
@@ -168,9 +185,11 @@ void ensureFont() {
     if (done) return;
     done = true;
     if (QFontDatabase::families().contains(QStringLiteral("Material Icons"))) return;
-    for (const char *path : {"/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf",
-                             "/usr/share/fonts/woff/material-design-icons-iconfont/MaterialIcons-Regular.woff2"}) {
-        if (QFontDatabase::addApplicationFont(QString::fromLatin1(path)) >= 0) return;
+    // The system's icon font package, wherever the platform keeps shared data.
+    for (const char *path : {"fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf",
+                             "fonts/woff/material-design-icons-iconfont/MaterialIcons-Regular.woff2"}) {
+        const QString file = QStandardPaths::locate(QStandardPaths::GenericDataLocation, QString::fromLatin1(path));
+        if (!file.isEmpty() && QFontDatabase::addApplicationFont(file) >= 0) return;
     }
 }
 

@@ -3,19 +3,20 @@
 #include "services/api_service.h"
 #include "services/app_services.h"
 #include "utils/app_theme.h"
-#include "widgets/asset_image.h"
+#include "widgets/brand_logo.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/card.h"
+#include "widgets/divider.h"
 #include "widgets/layout_util.h"
 #include "widgets/material_icons.h"
 #include "widgets/navigator.h"
+#include "widgets/scroll_page.h"
 #include "widgets/ui_text.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace vt {
@@ -112,18 +113,6 @@ QList<DrawerTile> DrawerModel::tiles(bool loggedIn) {
 
 namespace {
 
-QWidget *logoFallback() {
-    auto *w = new QWidget;
-    auto *row = new QHBoxLayout(w);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
-    row->addStretch(1);
-    row->addWidget(icons::label(u"auto_awesome", 26, AppTheme::color(AppTheme::gold)));
-    row->addWidget(ui::plainLabel(QStringLiteral("Veltrana"), {.px = 26, .weight = 700, .color = AppTheme::gold}));
-    row->addStretch(1);
-    return w;
-}
-
 Card *tileView(const DrawerTile &t) {
     auto *c = new Card;
     c->fill(Qt::transparent).radius(10).clickable(true);
@@ -163,21 +152,17 @@ MorvikSideDrawer::MorvikSideDrawer(const AppServices &services, QWidget *parent)
     auto *hl = new QVBoxLayout(header);
     hl->setContentsMargins(18, 26, 18, 20);
     hl->setSpacing(10);
-    hl->addWidget(assetImage(services.assets.get(), QStringLiteral("images/veltrana_full_logo.png"), 76, logoFallback,
-                              nullptr, 280), 0,
-                  Qt::AlignCenter);
+    // At most 280 wide, so that it fits the drawer.
+    hl->addWidget(brandLogo(services.assets.get(), 76,
+                            [] { return brandLogo(nullptr, 76, BrandLogoFallback{.textPx = 26}); }, nullptr, 280),
+                  0, Qt::AlignCenter);
     hl->addWidget(ui::tlabel(QStringLiteral("A Full free Astrology software for Astrologer, Personal, student and teacher"),
                              {.px = 11, .color = AppTheme::white90, .wrap = true, .align = Qt::AlignCenter}));
     col->addWidget(header);
 
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_list = new QWidget;
-    new QVBoxLayout(m_list);
+    auto *scroll = new ScrollPage;
+    m_list = scroll->contentWidget();
     buildTiles();
-    scroll->setWidget(m_list);
     col->addWidget(scroll, 1);
     // The account tile follows the login state while the drawer is shown.
     if (ApiService *api = services.api.get()) connect(api, &ApiService::changed, this, [this] { buildTiles(); });
@@ -191,11 +176,8 @@ void MorvikSideDrawer::buildTiles() {
     ll->setSpacing(1);
     for (int i = 0; i < m_tiles.size(); ++i) {
         if (i == DrawerModel::kDividerAfter) {
-            auto *d = new QWidget;
-            d->setFixedHeight(1);
-            d->setStyleSheet(QStringLiteral("background: %1; margin: 0 8px;").arg(AppTheme::css(AppTheme::drawerLine)));
             ll->addSpacing(6);
-            ll->addWidget(d);
+            ll->addWidget(new Divider(AppTheme::drawerLine));
             ll->addSpacing(6);
         }
         Card *v = tileView(m_tiles[i]);

@@ -13,7 +13,6 @@ namespace {
 using scene::Anchor;
 using scene::Text;
 
-constexpr double kLineWidth = 1.5;
 constexpr double kSignSize = 13, kNameSize = 13, kDegreeSize = 8, kMarkSize = 10;
 // Of a laid-out line, the share above the baseline: runs of different sizes
 // in the raised group share one baseline.
@@ -130,11 +129,13 @@ bool _overlaps(const std::vector<QRectF> &boxes)
 NorthChart::NorthChart(ChartInput input, QWidget *parent, TranslationService *service)
     : ChartView(std::move(input), parent, service)
 {
-    setBuild([this](double side) {
-        return buildScene(m_input, side, AstroLanguageHelper::getPlanetAbbrMap(languageCode()),
-                          scene::defaultTextMeasure());
-    });
     setPress([this](QPointF pos, double side) { tap(detectHouse(pos, {side, side})); });
+}
+
+scene::Scene NorthChart::sceneFor(double side) const
+{
+    return buildScene(m_input, side, AstroLanguageHelper::getPlanetAbbrMap(languageCode()),
+                      scene::defaultTextMeasure());
 }
 
 QPolygonF NorthChart::houseRegion(int house, double side)
@@ -178,11 +179,13 @@ scene::Scene NorthChart::buildScene(const ChartInput &input, double side, const 
     if (side <= 0)
         return s;
     const double w = side, h = side;
-    s.add(scene::Rect{.rect = {0, 0, w, h}, .stroke = chart::kLine, .strokeWidth = kLineWidth});
-    s.add(scene::Line{{0, 0}, {w, h}, chart::kLine, kLineWidth});
-    s.add(scene::Line{{w, 0}, {0, h}, chart::kLine, kLineWidth});
-    s.add(scene::Polygon{.points = QPolygonF({{w / 2, 0}, {w, h / 2}, {w / 2, h}, {0, h / 2}}),
-                         .stroke = chart::kLine, .strokeWidth = kLineWidth});
+    s.add(scene::Rect{.rect = {0, 0, w, h}, .stroke = chart::kLine, .strokeWidth = chart::kLineWidth});
+    s.add(chart::line({0, 0}, {w, h}));
+    s.add(chart::line({w, 0}, {0, h}));
+    // The inner diamond as four strokes: a stroked outline costs far more to paint.
+    const QPointF diamond[] = {{w / 2, 0}, {w, h / 2}, {w / 2, h}, {0, h / 2}};
+    for (int i = 0; i < 4; ++i)
+        s.add(chart::line(diamond[i], diamond[(i + 1) % 4]));
 
     for (int house = 1; house <= 12; ++house) {
         const QList<Planet> planets = shownPlanets(input, house);

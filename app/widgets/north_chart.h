@@ -10,6 +10,7 @@ class NorthChart : public ChartView {
     Q_OBJECT
 public:
     explicit NorthChart(ChartInput input, QWidget *parent = nullptr, TranslationService *service = nullptr);
+    scene::Scene sceneFor(double side) const override;
 
     // What the chart draws for a square of side `side`.
     static scene::Scene buildScene(const ChartInput &input, double side, const AbbrMap &planetAbbr,

@@ -174,7 +174,7 @@ PersonDetailsView personDetailsView(const KundliResult &chart, const KundliInput
         {QStringLiteral("Time of Birth"), QStringLiteral("%1 : %2 : %3").arg(hour).arg(minute).arg(second)},
         {QStringLiteral("Day of Birth"), weekday},
         {QStringLiteral("Ishtkaal"), ishtkaal, true},
-        {QStringLiteral("Place of Birth"), in.place},
+        {QStringLiteral("Place of Birth"), in.place, false, true},
         {QStringLiteral("Time zone"), _zoneText(in)},
         {QStringLiteral("Latitude"), formatDms(QStringLiteral("N"), QStringLiteral("S"), in.latitude)},
         {QStringLiteral("Longitude"), formatDms(QStringLiteral("E"), QStringLiteral("W"), in.longitude)},

@@ -13,6 +13,7 @@ namespace vt {
 struct DetailRow {
     QString label, value;
     bool emphasised = false; // the time-correction rows and Ishtkaal
+    bool verbatim = false;   // the user's own text: shown as it is, never translated
 };
 
 struct PersonDetailsView {

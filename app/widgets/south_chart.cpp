@@ -11,7 +11,7 @@ namespace {
 using scene::Anchor;
 using scene::Text;
 
-constexpr QRgb kAscTint = 0xFFFFF1D0;
+constexpr QRgb kAscTint = AppTheme::amberPale;
 constexpr QRgb kAscChip = 0xFFE0E0E0;
 constexpr QRgb kRetroChip = 0xFFFDE2E2;
 constexpr QRgb kHint = 0x73000000;
@@ -34,13 +34,15 @@ struct Chip {
 SouthChart::SouthChart(ChartInput input, QWidget *parent, TranslationService *service)
     : ChartView(std::move(input), parent, service)
 {
-    setBuild([this](double side) {
-        return buildScene(m_input, side, chart::ChartLabels::forLanguage(languageCode()), scene::defaultTextMeasure());
-    });
     setPress([this](QPointF pos, double side) {
         if (const auto sign = detectSign(pos, {side, side}))
             tap(houseOfTap(m_input, *sign));
     });
+}
+
+scene::Scene SouthChart::sceneFor(double side) const
+{
+    return buildScene(m_input, side, chart::ChartLabels::forLanguage(languageCode()), scene::defaultTextMeasure());
 }
 
 QRectF SouthChart::signCell(int sign, double side)

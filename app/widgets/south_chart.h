@@ -10,6 +10,7 @@ class SouthChart : public ChartView {
     Q_OBJECT
 public:
     explicit SouthChart(ChartInput input, QWidget *parent = nullptr, TranslationService *service = nullptr);
+    scene::Scene sceneFor(double side) const override;
 
     using Labels = chart::ChartLabels;
     static scene::Scene buildScene(const ChartInput &input, double side, const Labels &labels,

@@ -1,6 +1,7 @@
 #include "widgets/transit_wheel.h"
 
 #include <QtMath>
+#include <algorithm>
 #include <cmath>
 
 namespace vt {
@@ -64,32 +65,37 @@ scene::Scene TransitWheel::buildScene(const QList<Planet> &planets, double side,
     s.add(Text{QStringLiteral("Transit"), c + QPointF(0, lineH / 2), Anchor::Center, 14, 700, 0xFFFFFFFF});
     static const char *const labels[12] = {"1 Ari", "2 Tau", "3 Gem", "4 Can",  "5 Leo",  "6 Vir",
                                            "7 Lib", "8 Sco", "9 Sag", "10 Cap", "11 Aqu", "12 Pis"};
-    for (int i = 0; i < 12; ++i) {
-        s.add(scene::Line{polar(c, 0.7 * r, i * 30), polar(c, 0.95 * r, i * 30), kWheel, 2});
-        s.add(Text{QString::fromLatin1(labels[i]), polar(c, 0.95 * r - 15, i * 30 + 15), Anchor::Center, 10, 700,
-                   kWheel});
-    }
-    // Planets: a label that would cover an earlier one steps below it, so
-    // conjunct planets stay readable; the dots stay where they belong.
-    std::vector<Text> planetLabels;
     std::vector<QRectF> taken;
+    for (int i = 0; i < 12; ++i) {
+        s.add(scene::Line{polar(c, 0.7 * r, i * 30), polar(c, 0.95 * r, i * 30), kWheel, 2, false, scene::Line::Cap::Flat});
+        const Text sign{QString::fromLatin1(labels[i]), polar(c, 0.95 * r - 15, i * 30 + 15), Anchor::Center, 10, 700,
+                        kWheel};
+        taken.push_back(scene::textBox(sign, measure));
+        s.add(sign);
+    }
+    // Planets: a label that would cover an earlier one (or a sign label)
+    // steps the fewest lines up or down, so conjunct planets stay readable;
+    // the dots stay where they belong.
+    std::vector<Text> planetLabels;
     for (const Planet &p : planets) {
         const auto point = planetPoint(p, side);
         if (!point)
             continue;
         s.add(scene::Circle{*point, 4, kDot, 0, 0});
         Text label{p.name.left(2), *point + QPointF(5, -5), Anchor::TopLeft, 11, 700, 0xFF000000};
-        QRectF box = scene::textBox(label, measure);
-        for (bool moved = true; moved;) {
-            moved = false;
-            for (const QRectF &t : taken)
-                if (box.intersects(t)) {
-                    box.moveTop(t.bottom());
-                    moved = true;
-                }
+        const QRectF box = scene::textBox(label, measure);
+        const auto free = [&](const QRectF &b) {
+            return std::none_of(taken.begin(), taken.end(), [&](const QRectF &t) { return b.intersects(t); });
+        };
+        QRectF placed = box;
+        for (int step = 1; !free(placed) && step <= 12; ++step) {
+            const QRectF down = box.translated(0, step * box.height()), up = box.translated(0, -step * box.height());
+            placed = free(down) ? down : free(up) ? up : box;
+            if (free(placed))
+                break;
         }
-        label.pos = box.topLeft();
-        taken.push_back(box);
+        label.pos = placed.topLeft();
+        taken.push_back(placed);
         planetLabels.push_back(label);
     }
     // Labels over every dot.

@@ -149,8 +149,8 @@ void buildNorth(scene::Scene &s, const VarshphalChartConfig &c, double side, con
     const QRectF sq(0, 0, side, side);
     s.add(scene::Rect{sq, kBackground, 0, 0});
     s.add(scene::Rect{sq.adjusted(1.2, 1.2, -1.2, -1.2), 0, kLine, 2.4});
-    s.add(scene::Line{sq.topLeft(), sq.bottomRight(), kLine, 1.6});
-    s.add(scene::Line{sq.topRight(), sq.bottomLeft(), kLine, 1.6});
+    s.add(scene::Line{sq.topLeft(), sq.bottomRight(), kLine, 1.6, false, scene::Line::Cap::Flat});
+    s.add(scene::Line{sq.topRight(), sq.bottomLeft(), kLine, 1.6, false, scene::Line::Cap::Flat});
     s.add(scene::Polygon{QPolygonF({at(sq, {0.5, 0}), at(sq, {1, 0.5}), at(sq, {0.5, 1}), at(sq, {0, 0.5})}), 0,
                          kLine, 1.6});
     if (c.selectedHouse && *c.selectedHouse >= 1 && *c.selectedHouse <= 12)

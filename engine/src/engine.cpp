@@ -283,6 +283,16 @@ void VtEngineReloadSystemFonts(VtEngineRef engine) {
 
 VtViewControllerRef VtViewControllerCreate(int width, int height, VtEngineRef engine) {
     if (!engine) return nullptr;
+    if (!QCoreApplication::instance()) {
+        // The Win32 host has no Qt of its own: the engine makes the widget
+        // application, whose messages the host's loop then dispatches.
+        static int argc = 1;
+        static char name[] = "vardelle";
+        static char *argv[] = {name, nullptr};
+        auto *app = new QApplication(argc, argv);
+        QApplication::setQuitOnLastWindowClosed(false);
+        (void)app;
+    }
     if (!qobject_cast<QApplication *>(QCoreApplication::instance())) {
         qCWarning(lcEngine) << "The view needs a widget application";
         delete engine;

@@ -92,6 +92,9 @@ std::string utf8FromWide(const WideChar *text);
 bool registerWindowClass(const WideChar *className, WindowProcedure procedure);
 void unregisterWindowClass(const WideChar *className);
 Monitor monitorFromPoint(Point point);
+// The part of a monitor that windows may take (without task bars and docks), in
+// the coordinates createWindow takes; empty when it cannot be read.
+Rect monitorWorkArea(Monitor monitor);
 NativeWindow createWindow(const WideChar *className, const WideString &title, int left, int top, int width,
                           int height, void *creationParameter);
 // The creation parameter carried by a WM_NCCREATE message.

@@ -1,5 +1,7 @@
 #include "win32_window.h"
 
+#include <algorithm>
+
 namespace vt::host {
 namespace {
 
@@ -23,6 +25,15 @@ int scaled(int value, double factor) { return static_cast<int>(value * factor); 
 
 } // namespace
 
+Rect fitToWorkArea(const Rect &window, const Rect &area) {
+    if (area.width() <= 0 || area.height() <= 0) return window;
+    const long width = std::min(window.width(), area.width());
+    const long height = std::min(window.height(), area.height());
+    const long left = std::clamp(window.left, area.left, area.right - width);
+    const long top = std::clamp(window.top, area.top, area.bottom - height);
+    return {left, top, left + width, top + height};
+}
+
 Win32Window::Win32Window() { ++liveWindowCount; }
 
 Win32Window::~Win32Window() {
@@ -42,9 +53,12 @@ bool Win32Window::createMainWindow(const WideString &title, const Point &origin,
     }
     const Monitor monitor = platform::monitorFromPoint(origin);
     const double factor = VtGetDpiForMonitor(monitor) / 96.0;
-    NativeWindow window =
-        platform::createWindow(className(), title, scaled(origin.x, factor), scaled(origin.y, factor),
-                               scaled(size.width, factor), scaled(size.height, factor), this);
+    // On a screen smaller than the window, the window takes the screen's free area.
+    const long left = scaled(origin.x, factor), top = scaled(origin.y, factor);
+    const Rect r = fitToWorkArea({left, top, left + scaled(size.width, factor), top + scaled(size.height, factor)},
+                                 platform::monitorWorkArea(monitor));
+    NativeWindow window = platform::createWindow(className(), title, int(r.left), int(r.top), int(r.width()),
+                                                 int(r.height()), this);
     if (!window) return false;
     applyTitleBarTheme(window);
     return onWindowCreated();

@@ -7,6 +7,10 @@ namespace vt::host {
 // scaled to the monitor's DPI, follows the user's light or dark title bar,
 // keeps an embedded child filling the client area and ends the message loop
 // when it is destroyed. Named after the native window model it follows.
+// A window rectangle made to fit a work area: no wider or taller than it, and
+// moved only as far as it must to lie inside. An empty area changes nothing.
+Rect fitToWorkArea(const Rect &window, const Rect &workArea);
+
 class Win32Window {
 public:
     Win32Window();

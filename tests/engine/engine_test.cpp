@@ -55,7 +55,7 @@ TEST(EngineStart, AppLibraryThatCannotRunFailsTheEngine) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("not a shared library");
     f.close();
-    const std::string noEntry = std::string(VT_BIN_DIR) + "/libvtengine.so";
+    const std::string noEntry = VT_ENGINE_LIBRARY;
 
     struct Case {
         const char *name;

@@ -102,8 +102,14 @@ TEST(MainWindow, IsCreatedHiddenScaledWithTheEngineViewEmbeddedAfterThePlugins) 
         ASSERT_NE(top, nullptr);
         EXPECT_FALSE(top->isVisible());
         EXPECT_EQ(top->windowTitle(), QStringLiteral("Veltrana"));
-        EXPECT_EQ(top->pos(), QPoint(scaled(10), scaled(10)));
-        EXPECT_EQ(top->size(), QSize(scaled(1280), scaled(720)));
+        // 1280 x 720 at (10, 10) where the screen has room, else the screen's free area.
+        const QRect free = QGuiApplication::primaryScreen()->availableGeometry();
+        const QSize wanted(scaled(1280), scaled(720));
+        EXPECT_EQ(top->size(), wanted.boundedTo(free.size()));
+        EXPECT_TRUE(free.contains(QRect(top->pos(), top->size())));
+        if (free.contains(QRect(QPoint(scaled(10), scaled(10)), wanted))) {
+            EXPECT_EQ(top->pos(), QPoint(scaled(10), scaled(10)));
+        }
         EXPECT_EQ(Win32Window::liveWindows(), 1);
         EXPECT_TRUE(Win32Window::windowClassRegistered());
 
@@ -258,3 +264,27 @@ TEST_F(Program, MissingOrBrokenDataExitsWithOne) {
 
 } // namespace
 } // namespace vt::host
+
+// The main window on screens of every size: unchanged where it fits, shrunk to
+// the free area where the screen is smaller, moved only as far as it must.
+TEST(MainWindow, FitsTheScreensFreeArea) {
+    using vt::host::Rect;
+    using vt::host::fitToWorkArea;
+    struct Case {
+        const char *name;
+        Rect window, area, expected;
+    } cases[] = {
+        {"room to spare", {10, 10, 1290, 730}, {0, 0, 1920, 1040}, {10, 10, 1290, 730}},
+        {"small screen", {10, 10, 1290, 730}, {0, 0, 1024, 600}, {0, 0, 1024, 600}},
+        {"only too wide", {10, 10, 1290, 730}, {0, 0, 1024, 768}, {0, 10, 1024, 730}},
+        {"task bar at the left", {10, 10, 1290, 730}, {48, 0, 1366, 728}, {48, 8, 1328, 728}},
+        {"second screen", {1930, 10, 3210, 730}, {1920, 0, 2720, 600}, {1920, 0, 2720, 600}},
+        {"no area known", {10, 10, 1290, 730}, {}, {10, 10, 1290, 730}},
+    };
+    for (const Case &c : cases) {
+        const Rect r = fitToWorkArea(c.window, c.area);
+        EXPECT_EQ((std::vector<long>{r.left, r.top, r.right, r.bottom}),
+                  (std::vector<long>{c.expected.left, c.expected.top, c.expected.right, c.expected.bottom}))
+            << c.name;
+    }
+}

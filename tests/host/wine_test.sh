@@ -136,7 +136,9 @@ rc=$(run_host "$bin" "$log" 120 REG_SZ 0)
 check "120 DPI run exits with 0" [ "$rc" = 0 ]
 check "a theme value that is no 32-bit number leaves the title bar alone" \
   sequence "$log" '^(dwm-attribute|colorization-changed)' "colorization-changed" "dwm-attribute 20 0"
-check "window at (12, 12), 1600 x 900 at 120 DPI" has "$log" "window-rect 12 12 1600 900"
+# Scaled, the window (12, 12) 1600 x 900 is wider than what the 1600-pixel
+# screen leaves right of x = 12: it keeps its size and moves left to fit.
+check "window 1600 x 900 at 120 DPI, moved to fit the screen" has "$log" "window-rect 0 12 1600 900"
 check "the engine reports 120 DPI" has "$log" "monitor-dpi 120"
 
 # Without the application library, and without the data folder at all.

@@ -2,6 +2,10 @@
 
 #include "screens/placeholder_screen.h"
 #include "services/app_services.h"
+#include "services/clock.h"
+#include "widgets/dasha_screen.h"
+#include "widgets/findings_tabs.h"
+#include "widgets/person_details_tab.h"
 #include "widgets/planet_table.h"
 
 #include <QWidget>
@@ -79,8 +83,16 @@ QWidget *buildResultModule(int index, const ResultModuleContext &c)
         return _placeholder(0, c);
     const KundliResult &r = *c.result;
     switch (index) {
+    case 1:
+        return new PersonDetailsTab(r, *c.input);
     case 3:
         return new PlanetTable(r.planets, r.ascendantSign, r.ascendantDegree, nullptr, c.services->translation);
+    case 8:
+        return new DashaScreen(r.dashas, c.input->dob, c.input->tob, r.planets, r.ascendantSignNo, *c.services->clock);
+    case 17:
+        return new DoshasTab(r, *c.services->clock);
+    case 18:
+        return new PredictionsTab(r);
     default:
         return _placeholder(index, c);
     }

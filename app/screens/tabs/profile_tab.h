@@ -105,7 +105,7 @@ private:
     QWidget *clickable(QWidget *w, const QString &title, profile_tab::Action action);
     int layoutWidth() const;
 
-    AppServices m_services;
+    const AppServices &m_services;
     bool m_withDrawer;
     bool m_desktop = false;
     bool m_built = false;

@@ -293,6 +293,13 @@ Monitor monitorFromPoint(Point point) {
     return best;
 }
 
+Rect monitorWorkArea(Monitor monitor) {
+    auto *screen = static_cast<QScreen *>(monitor);
+    if (!screen) return {};
+    const QRect a = screen->availableGeometry();
+    return {a.left(), a.top(), a.left() + a.width(), a.top() + a.height()};
+}
+
 NativeWindow createWindow(const WideChar *, const WideString &title, int left, int top, int width, int height,
                           void *parameter) {
     if (!qobject_cast<QApplication *>(QCoreApplication::instance())) return nullptr;

@@ -94,6 +94,13 @@ Monitor monitorFromPoint(Point point) {
     return MonitorFromPoint(POINT{point.x, point.y}, MONITOR_DEFAULTTONEAREST);
 }
 
+Rect monitorWorkArea(Monitor monitor) {
+    MONITORINFO info{};
+    info.cbSize = sizeof(info);
+    if (!monitor || !GetMonitorInfoW(static_cast<HMONITOR>(monitor), &info)) return {};
+    return {info.rcWork.left, info.rcWork.top, info.rcWork.right, info.rcWork.bottom};
+}
+
 NativeWindow createWindow(const WideChar *className, const WideString &title, int left, int top, int width,
                           int height, void *creationParameter) {
     return CreateWindowExW(0, className, title.c_str(), WS_OVERLAPPEDWINDOW, left, top, width, height, nullptr, nullptr,

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -193,10 +194,14 @@ TEST_F(AuthFixture, BusyWhileSigningInAndClosedMeanwhile) {
     EXPECT_FALSE(login->signInButton()->isEnabled());
     login->signInButton()->click(); // disabled: nothing
     EXPECT_TRUE(login->guestButton()->isEnabled());
+    const QPointer<LoginScreen> screen = login;
     login->guestButton()->click(); // leaves while the request runs
     EXPECT_EQ(win.nav.top(), below);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(screen.isNull());
     QCoro::waitFor(std::move(task)); // the answer finds no screen and is ignored
     EXPECT_EQ(sent("auth/login").size(), 1);
+    for (const auto *label : win.nav.findChildren<QLabel *>()) EXPECT_FALSE(label->text().contains("Nope"));
 }
 
 TEST_F(AuthFixture, GuestWithoutAScreenBelowGetsAHome) {

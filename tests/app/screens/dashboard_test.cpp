@@ -85,6 +85,39 @@ TEST(DashboardModel, TodayIsReadInTheZoneOfTheBirthPlace) {
     EXPECT_FALSE(nowhere.value("tithi").toString().isEmpty());
 }
 
+TEST(DashboardModel, ThePageFromWhatItKnows) {
+    DashboardInputs in;
+    in.now = QDateTime(QDate(2026, 3, 14), QTime(20, 0), Qt::UTC);
+    in.width = 549;
+    DashboardView v = M::view(in);
+    // Nothing known: a welcome, the clock's own day, no signs, the fallback text.
+    EXPECT_EQ(v.userName, QStringLiteral("Welcome"));
+    EXPECT_TRUE(v.initial.isEmpty());
+    EXPECT_EQ(v.greeting, QStringLiteral("Good Evening,"));
+    EXPECT_EQ(v.dateText, QStringLiteral("Sat, 14 Mar 2026"));
+    EXPECT_EQ(v.panchang.sunrise, QStringLiteral("—"));
+    EXPECT_FALSE(v.snapshot.fromChart);
+    EXPECT_EQ(v.prediction, M::fallbackPrediction().value("overall").toString());
+    EXPECT_TRUE(v.medallionPicture);
+    EXPECT_FALSE(v.layout.cardsSideBySide);
+    // A birth place in India: its date and hour (already the 15th, 01:30), its sunrise.
+    in.birthData = QJsonObject{{"lat", 18.52}, {"lon", 73.85}, {"timezone", 5.5}, {"sun_sign", "Leo"}};
+    in.username = QStringLiteral("meera");
+    in.sign = QStringLiteral("leo");
+    in.category = 2;
+    in.horoscope = QJsonObject{{"overall", "O"}, {"career", "C"}};
+    v = M::view(in);
+    EXPECT_EQ(v.dateText, QStringLiteral("Sun, 15 Mar 2026"));
+    EXPECT_EQ(v.greeting, QStringLiteral("Good Morning,"));
+    EXPECT_EQ(v.panchang.sunrise, sunTimeText(sunTimes(QDate(2026, 3, 15), 18.52, 73.85, 5.5).sunrise));
+    EXPECT_EQ(v.initial, QStringLiteral("M"));
+    EXPECT_EQ(v.snapshot.sun, QStringLiteral("Leo"));
+    EXPECT_EQ(v.sign.name, QStringLiteral("Leo"));
+    EXPECT_FALSE(v.medallionPicture);
+    EXPECT_EQ(v.prediction, QStringLiteral("C"));
+    EXPECT_EQ(v.selectedPill, 2);
+}
+
 TEST(DashboardModel, AGuestsMenuOffersLoginAndRegister) {
     using A = UserMenuEntry::Action;
     auto actions = [](const UserMenuView &v) {
@@ -240,7 +273,7 @@ TEST(NativeHomeTab, EveryPartStaysOnThePageFrom800To1920) {
             EXPECT_LE(r.right(), tab->width() - 1) << name << " at " << w;
             EXPECT_GT(r.width(), 0) << name << " at " << w;
         }
-        test::renderShot(&win.nav, QStringLiteral("dashboard_%1").arg(w));
+        EXPECT_TRUE(test::shotShowsItsTexts(&win.nav, QStringLiteral("dashboard_%1").arg(w)));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "screens/placeholder_screen.h"
 #include "shell_fixture.h"
 #include "support/chart_fixtures.h"
+#include "support/view_shot.h"
 #include "widgets/planet_table.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +53,58 @@ TEST(ResultModules, EveryIndexBuildsForEveryFixtureChart)
         std::unique_ptr<QWidget> planets(buildResultModule(3, c));
         EXPECT_NE(qobject_cast<PlanetTable *>(planets.get()), nullptr);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(ResultModules, FindingsTabsShowTheirEngines)
+{
+    ThemeScope theme;
+    AppServices services = testServices();
+    ResultModuleContext c;
+    c.services = &services;
+    c.result = std::make_shared<const KundliResult>(normalChart());
+    c.input = std::make_shared<const KundliInput>();
+    for (int index : {1, 17, 18}) {
+        std::unique_ptr<QWidget> w(buildResultModule(index, c));
+        w->resize(1100, 1500);
+        w->show();
+        EXPECT_TRUE(shotShowsItsTexts(w.get(), QStringLiteral("module_%1").arg(index))) << index;
+        QStringList texts;
+        for (QLabel *l : w->findChildren<QLabel *>())
+            texts << l->text();
+        if (index == 1) {
+            EXPECT_TRUE(texts.contains(QStringLiteral("Local Time Correction")));
+        } else if (index == 17) {
+            EXPECT_TRUE(texts.contains(QStringLiteral("Manglik Dosh")));
+        } else {
+            EXPECT_FALSE(texts.filter(QStringLiteral(" Influence")).isEmpty());
+        }
+    }
+}
+
+} // namespace
+
+#include "widgets/dasha_screen_model.h"
+#include "widgets/material_icons.h"
+
+namespace {
+
+TEST(ResultModules, EveryIconTheModulesNameHasAGlyph)
+{
+    icons::ensureFont();
+    QStringList names = resultModuleIcons();
+    for (const DashaSystemEntry &e : dashaSystemCatalogue())
+        names << e.icon;
+    names << QStringLiteral("hourglass_top") << QStringLiteral("check_circle") << QStringLiteral("info")
+          << QStringLiteral("expand_less") << QStringLiteral("expand_more");
+    QStringList missing;
+    for (const QString &n : names)
+        if (!icons::has(n))
+            missing << n;
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(QStringLiteral(", ")).toStdString();
 }
 
 } // namespace

@@ -1,7 +1,6 @@
 // The open-chart workspace: identity, selection, closing around the active
 // tab, relocations in place and the default chart.
 #include "services/chart_workspace_service.h"
-#include "services/preferences.h"
 
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -229,8 +228,7 @@ TEST(ChartWorkspaceDefault, StoredInputFallsBackPerKeyAndOnWrongKinds)
 
 TEST(ChartWorkspaceDefault, OpensOnceAndComputesTheChart)
 {
-    MemoryPreferences prefs;
-    prefs.setString(QStringLiteral("last_kundli_input"), QStringLiteral(R"({"name":"Kavya","dob":"1999-09-09"})"));
+    const std::optional<QString> prefs = QStringLiteral(R"({"name":"Kavya","dob":"1999-09-09"})");
     ChartWorkspaceService ws;
     ws.initDefaultIfEmpty(prefs);
     ASSERT_EQ(ws.tabs().size(), 1);
@@ -242,11 +240,13 @@ TEST(ChartWorkspaceDefault, OpensOnceAndComputesTheChart)
     EXPECT_TRUE(ws.tabs().isEmpty());
 
     ChartWorkspaceService other;
-    MemoryPreferences broken;
-    broken.setString(QStringLiteral("last_kundli_input"), QStringLiteral(R"({"lat":"north"})"));
-    other.initDefaultIfEmpty(broken);
+    other.initDefaultIfEmpty(QStringLiteral(R"({"lat":"north"})"));
     ASSERT_EQ(other.tabs().size(), 1);
     EXPECT_EQ(other.activeTab()->input->dob, QStringLiteral("2021-01-29"));
+    ChartWorkspaceService none;
+    none.initDefaultIfEmpty(std::nullopt);
+    ASSERT_EQ(none.tabs().size(), 1);
+    EXPECT_EQ(none.activeTab()->title, ChartWorkspaceService::sampleInput().name);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -204,6 +205,20 @@ TEST_F(PrefsFile, TwoInstancesKeepEachOthersEntries) {
     EXPECT_TRUE(third.contains("birth_data"));
     // A save also shows what the other instance saved meanwhile.
     EXPECT_EQ(first.getStringList("local_saved_charts_b"), QStringList{"two"});
+}
+
+TEST_F(PrefsFile, AChangeMadeWhileAnotherWriterHoldsTheLockIsSavedLater) {
+    JsonFilePreferences p(path, fs);
+    {
+        QLockFile other(path + ".lock");
+        ASSERT_TRUE(other.tryLock(0));
+        EXPECT_FALSE(p.setString("app_language", "ta")); // waits a moment, then gives up
+        EXPECT_EQ(fs->writes, 0);
+    }
+    EXPECT_TRUE(p.setBool("flag", true));
+    JsonFilePreferences again(path);
+    EXPECT_EQ(again.getString("app_language"), "ta");
+    EXPECT_EQ(again.getBool("flag"), true);
 }
 
 // On a really full file system: VT_FULL_DISK_DIR names a small, empty one

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using namespace vt;
 
 TEST(RolledDate, OutOfRangeFieldsRollOver) {
@@ -23,4 +25,24 @@ TEST(RolledDateTime, TimeFieldsCarryIntoDays) {
     EXPECT_EQ(rolledDateTime(2024, 12, 31, 23, 59, 60, 0, Qt::UTC),
               QDateTime(QDate(2025, 1, 1), QTime(0, 0), Qt::UTC));
     EXPECT_EQ(rolledDateTime(2024, 3, 5, 10, 90).time(), QTime(11, 30));
+}
+
+TEST(LocalInstant, ReadsAndOrdersLikeALocalDateTime) {
+    const QDateTime a(QDate(2024, 2, 29), QTime(0, 0));
+    const QDateTime b = a.addDays(18);
+    const LocalInstant ia(a.toMSecsSinceEpoch()), ib(b.toMSecsSinceEpoch());
+    EXPECT_EQ(ia.toDateTime(), a);
+    EXPECT_EQ(ia.toDateTime().timeSpec(), Qt::LocalTime);
+    EXPECT_EQ(ia.date(), QDate(2024, 2, 29));
+    EXPECT_EQ(ia.time(), QTime(0, 0));
+    EXPECT_EQ(ia.daysTo(ib), 18);
+    EXPECT_TRUE(ia == a && a == ia && ib != a);
+    EXPECT_TRUE(ia < ib && ia < b && b > ia && ib >= b && a <= ib);
+    // Invalid instants sort first and equal each other, as invalid QDateTimes do.
+    const LocalInstant none;
+    EXPECT_FALSE(none.isValid());
+    EXPECT_FALSE(none.toDateTime().isValid());
+    EXPECT_TRUE(none < LocalInstant(std::numeric_limits<qint64>::min() / 2));
+    EXPECT_EQ(none, LocalInstant(QDateTime()));
+    EXPECT_EQ(none, QDateTime());
 }

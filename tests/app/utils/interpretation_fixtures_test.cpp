@@ -152,7 +152,8 @@ TEST(InterpretationFixtures, YogasOfTheCompleteChart) {
     EXPECT_FALSE(names.contains("Gaja Kesari Yoga"));
     EXPECT_FALSE(names.contains("Shakata Yoga"));
     // The 6th, 8th and 12th lords (Jupiter, Venus, Mercury) sit in 10, 5 and 4.
-    for (const auto &n : names) EXPECT_FALSE(n.startsWith("Harsha") || n.startsWith("Sarala") || n.startsWith("Vimala")) << n.toStdString();
+    for (const auto &n : names)
+        EXPECT_FALSE(n.startsWith("Harsha") || n.startsWith("Sarala") || n.startsWith("Vimala")) << n.toStdString();
     // Mars in the eleventh; the planets lie on both sides of the nodes.
     for (const auto &n : names) EXPECT_FALSE(n.startsWith("Kuja Dosha")) << n.toStdString();
     EXPECT_FALSE(names.contains("Purna Kaal Sarp Yoga"));
@@ -228,7 +229,8 @@ TEST(InterpretationFixtures, DoshasOfEachChart) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         Rows got;
-        for (const auto &d : AstroDoshas::calculateDoshas(c.chart, clock)) got.append({d.name, d.status + "/" + d.severity});
+        for (const auto &d : AstroDoshas::calculateDoshas(c.chart, clock))
+            got.append({d.name, d.status + "/" + d.severity});
         EXPECT_EQ(got, c.rows);
     }
     // Two years on Saturn has moved into Aries, over that Moon.

@@ -273,3 +273,49 @@ TEST(MoolaDasha, SignMobilityScore) {
     EXPECT_EQ(getSignMobilityScore(0), 3);
     EXPECT_EQ(getSignMobilityScore(13), 1);
 }
+
+
+// The whole timeline of one chart as this engine computed it when its
+// sub-periods were moved to instants: planets, years, houses, D60 signs,
+// dignities, start dates and every sub-period's end in days from its period's
+// start (rounded, so that a clock change on the way does not matter).
+TEST(MoolaDasha, RecordedTimeline) {
+    auto at = [](const char *name, double lon) { return planet(QString::fromLatin1(name), lon); };
+    KundliResult c;
+    c.ascendantSignNo = 5;
+    c.ascendantDegree = 12.5;
+    c.planets = {at("Sun", 118.42),   at("Moon", 47.91),   at("Mars", 71.05),   at("Mercury", 132.77), at("Jupiter", 84.16),
+                 at("Venus", 101.38), at("Saturn", 289.64), at("Rahu", 283.12), at("Ketu", 103.12)};
+    const char *const recorded[] = {
+        "1 Mercury 16 1 6 4 1990-08-15 Me1169 Su1242 Ra1753 Ke2118 Ju2849 Ve3945 Ma4456 Sa5187 Mo5844",
+        "1 Sun 1 7 12 1 2006-08-15 Su5 Ra37 Ke60 Ju106 Ve174 Ma206 Sa252 Mo293 Me365",
+        "1 Rahu 7 7 12 0 2007-08-15 Ra224 Ke384 Ju704 Ve1183 Ma1407 Sa1727 Mo2015 Me2526 Su2557",
+        "1 Ketu 5 1 6 0 2014-08-15 Ke114 Ju342 Ve684 Ma844 Sa1072 Mo1277 Me1642 Su1665 Ra1826",
+        "1 Jupiter 10 10 3 0 2019-08-15 Ju457 Ve1142 Ma1462 Sa1919 Mo2330 Me3061 Su3107 Ra3427 Ke3653",
+        "1 Venus 15 9 2 2 2029-08-15 Ve1027 Ma1506 Sa2191 Mo2807 Me3903 Su3971 Ra4450 Ke4792 Ju5479",
+        "1 Mars 7 8 1 3 2044-08-15 Ma224 Sa544 Mo832 Me1343 Su1375 Ra1599 Ke1759 Ju2079 Ve2556",
+        "1 Saturn 10 8 1 0 2051-08-15 Sa457 Mo868 Me1599 Su1645 Ra1965 Ke2193 Ju2650 Ve3335 Ma3653",
+        "1 Moon 9 8 1 0 2061-08-15 Mo370 Me1027 Su1068 Ra1356 Ke1561 Ju1972 Ve2588 Ma2876 Sa3287",
+        "2 Mercury 1 1 6 4 2070-08-15 Me6 Su36 Ra103 Ke115 Ju152 Ve182 Ma188 Sa243 Mo365",
+        "2 Sun 5 7 12 1 2071-08-15 Su152 Ra487 Ke548 Ju731 Ve883 Ma913 Sa1187 Mo1217 Me1827",
+        "2 Rahu 11 7 12 0 2076-08-15 Ra737 Ke871 Ju1273 Ve1608 Ma1675 Sa2278 Mo2345 Me2412 Su4017",
+        "2 Ketu 2 1 6 0 2087-08-15 Ke24 Ju97 Ve158 Ma170 Sa280 Mo292 Me304 Su365 Ra731",
+        "2 Jupiter 6 10 3 0 2089-08-15 Ju219 Ve402 Ma439 Sa768 Mo805 Me842 Su1025 Ra1427 Ke2191",
+        "2 Venus 5 9 2 2 2095-08-15 Ve152 Ma182 Sa456 Mo486 Me516 Su668 Ra1003 Ke1064 Ju1826",
+        "2 Saturn 9 8 1 0 2100-08-15 Sa493 Mo548 Me603 Su877 Ra1480 Ke1590 Ju1919 Ve2193 Ma3287",
+        "2 Moon 1 8 1 0 2109-08-15 Mo6 Me12 Su42 Ra109 Ke121 Ju158 Ve188 Ma194 Sa365",
+    };
+    const auto t = calculateStandardMoolaDashaTimeline(c, input());
+    ASSERT_EQ(t.size(), static_cast<qsizetype>(std::size(recorded)));
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        const auto &e = t[i];
+        QStringList line{QString::number(e.cycle), e.planet, QString::number(e.years), QString::number(e.house),
+                         QString::number(e.d60Sign), QString::number(e.dignityScore),
+                         e.start.date().toString(QStringLiteral("yyyy-MM-dd"))};
+        const qint64 from = e.start.toMSecsSinceEpoch();
+        for (const auto &s : e.subDashas)
+            line << s.planet.left(2) + QString::number(std::lround((s.end.toMSecsSinceEpoch() - from) / 86400000.0));
+        EXPECT_EQ(line.join(QLatin1Char(' ')).toStdString(), recorded[i]);
+        EXPECT_EQ(e.start.time(), QTime(0, 0)) << i;
+    }
+}

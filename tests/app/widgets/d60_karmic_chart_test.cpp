@@ -112,7 +112,9 @@ TEST(LalKitabArrowDrawer, ArrowGeometryAndBadge) {
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0]->a, QPointF(120, 100));
     EXPECT_EQ(lines[0]->b, QPointF(180, 100));
-    EXPECT_EQ(lines[0]->color, 0xDCDC2626u);
+    // Alpha 220 over the chart's cream, painted opaque.
+    EXPECT_EQ(lines[0]->color, varga::over(0xFFDC2626, 220, 0xFFFFFDF8));
+    EXPECT_EQ(lines[0]->color, qRgb(0xE1, 0x44, 0x43));
     EXPECT_EQ(lines[0]->width, 2);
     const auto polys = test::itemsOf<scene::Polygon>(s);
     ASSERT_EQ(polys.size(), 1u);
@@ -266,7 +268,7 @@ TEST(D60KarmicChart, ArrowsDrawnBetweenAnchorsUnderOrOverTexts) {
     const QPointF u = (p7 - p1) / std::hypot(p7.x() - p1.x(), p7.y() - p1.y());
     EXPECT_NEAR(shafts[0]->a.y(), (p1 + 20 * u).y(), 1e-9);
     EXPECT_NEAR(shafts[0]->b.y(), (p7 - 20 * u).y(), 1e-9);
-    EXPECT_EQ(shafts[0]->color, 0xDCDC2626u);
+    EXPECT_EQ(shafts[0]->color, varga::over(0xFFDC2626, 220, 0xFFFFFDF8));
     // North: badges before the house texts; South: after everything.
     const auto badgeIndex = [](const scene::Scene &s, const QString &text) {
         for (size_t i = 0; i < s.items.size(); ++i)

@@ -1,4 +1,5 @@
 #include "chart_test_util.h"
+#include "utils/app_theme.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/house_detail_bottom_sheet.h"
 
@@ -158,6 +159,9 @@ TEST(HouseDetailSheet, OpensAsABottomSheetWithThreeTabs)
     sheet->selectTab(2);
     EXPECT_EQ(sheet->findChild<QStackedWidget *>()->currentIndex(), 2);
     EXPECT_LE(overlay->content()->height(), int(800 * 0.88) + 1);
+    // The header band is drawn in the dark red of the theme.
+    const QImage img = sheet->grab().toImage();
+    EXPECT_EQ(QColor(img.pixel(img.width() / 2, 24)).rgb(), QColor::fromRgba(AppTheme::maroon).rgb());
     QTest::mouseClick(close, Qt::LeftButton);
     QTest::qWait(400);
     EXPECT_TRUE(ModalOverlay::openIn(&window).isEmpty());

@@ -33,13 +33,15 @@ QString signNumberIn(const scene::Scene &s, int house, double side)
 TEST(NorthChart, DrawsTheDiamondAndSignNumbersOfALeoAscendant)
 {
     const scene::Scene s = north(chartOf(5, {}));
-    int lines = 0, polygons = 0;
-    for (const auto &item : s.items) {
-        lines += std::holds_alternative<scene::Line>(item);
-        polygons += std::holds_alternative<scene::Polygon>(item);
-    }
-    EXPECT_EQ(lines, 2);    // both diagonals
-    EXPECT_EQ(polygons, 1); // the inner diamond
+    std::vector<std::pair<QPointF, QPointF>> lines;
+    for (const auto &item : s.items)
+        if (const auto *l = std::get_if<scene::Line>(&item))
+            lines.emplace_back(l->a, l->b);
+    // Both diagonals, then the inner diamond through the midpoints of the sides.
+    const std::vector<std::pair<QPointF, QPointF>> expected = {
+        {{0, 0}, {480, 480}}, {{480, 0}, {0, 480}},   {{240, 0}, {480, 240}},
+        {{480, 240}, {240, 480}}, {{240, 480}, {0, 240}}, {{0, 240}, {240, 0}}};
+    EXPECT_EQ(lines, expected);
     for (int h = 1; h <= 12; ++h)
         EXPECT_EQ(signNumberIn(s, h, 480), QString::number((5 + h - 2) % 12 + 1)) << "house " << h;
     // House 1 always holds the ascendant, so its number sits 12 px above the anchor.

@@ -81,4 +81,6 @@ TEST(PlanetTable, AnEmptyListShowsTheHeaderAndTheAscendant)
     EXPECT_TRUE(texts.contains("Ascendant"));
     EXPECT_TRUE(texts.contains("1.25000000"));
     EXPECT_EQ(texts.size(), 5 + 5);
+    const QImage img = table.grab().toImage();
+    EXPECT_EQ(QColor(img.pixel(240, 6)).rgb(), QColor(0xFFFBEFE3).rgb()); // the tinted header row
 }

@@ -1,0 +1,263 @@
+// The profile tab at 850 px and wider: a top bar, the profile card and the two grids of feature cards.
+#include "screens/tabs/profile_tab.h"
+
+#include "screens/tabs/profile_tab_parts.h"
+
+#include "screens/auth/auth_common.h"
+#include "screens/auth/login_screen.h"
+#include "screens/auth/register_screen.h"
+#include "screens/placeholder_screen.h"
+#include "screens/profile/edit_profile_screen.h"
+#include "screens/screen_factory.h"
+#include "screens/settings/language_settings_screen.h"
+#include "services/api_service.h"
+#include "services/translation_service.h"
+#include "utils/app_theme.h"
+#include "utils/json_read.h"
+#include "widgets/asset_image.h"
+#include "widgets/astro_bottom_nav.h"
+#include "widgets/async_guard.h"
+#include "widgets/buttons.h"
+#include "widgets/bottom_sheet.h"
+#include "widgets/card.h"
+#include "widgets/divider.h"
+#include "widgets/scroll_page.h"
+#include "widgets/material_icons.h"
+#include "widgets/navigation_stack.h"
+#include "widgets/navigator.h"
+#include "widgets/scaffold.h"
+#include "widgets/ttext.h"
+#include "widgets/ui_text.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace vt {
+
+using namespace profile_tab;
+using namespace profile_tab::parts;
+
+// --- Desktop ---------------------------------------------------------------------
+
+QWidget *ProfileTab::buildDesktopTopBar(const Model &m) {
+    auto *bar = new QFrame;
+    bar->setObjectName(QStringLiteral("profileTopBar"));
+    bar->setStyleSheet(QStringLiteral("#profileTopBar { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 %1, stop:1 %2); }")
+                           .arg(AppTheme::css(AppTheme::maroonDeep), AppTheme::css(AppTheme::maroonBanner)));
+    auto *row = new QHBoxLayout(bar);
+    row->setContentsMargins(16, 12, 20, 12);
+    row->setSpacing(12);
+    auto *nav = NavigationStack::of(this);
+    if (nav && nav->canPop() && nav->pageOf(this) != nav->first()) {
+        QToolButton *back = iconButton(QStringLiteral("arrow_back"), Qt::white, 24, ui::tr(QStringLiteral("Go Back")));
+        back->setObjectName(QStringLiteral("goBack"));
+        connect(back, &QToolButton::clicked, this, [this] {
+            if (auto *n = NavigationStack::of(this); n && n->canPop()) n->popUntil(n->widget(n->indexOf(n->pageOf(this)) - 1));
+        });
+        row->addWidget(back);
+    }
+    row->addWidget(logo(m_services.assets.get(), 32));
+    auto *titles = new QVBoxLayout;
+    titles->setSpacing(2);
+    titles->addWidget(tl(QStringLiteral("Veltrana — User Account & Profile Station"),
+                         {.px = 17, .weight = 700, .color = AppTheme::onPrimary, .maxLines = 1}));
+    titles->addWidget(tl(QStringLiteral("100% Free Vedic Astrology Software · Cross-Device Account Management"),
+                         {.px = 12, .color = AppTheme::white70, .maxLines = 1}));
+    row->addLayout(titles, 1);
+    if (m.loggedIn) {
+        auto *chip = new QLabel;
+        chip->setObjectName(QStringLiteral("activeAstrologer"));
+        chip->setText(ui::tr(QStringLiteral("Active Astrologer:")) + QLatin1Char(' ') + m.displayName);
+        chip->setTextFormat(Qt::PlainText);
+        chip->setFont(AppTheme::font(12, 600));
+        chip->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border: 1px solid %1;"
+                                           " border-radius: 14px; padding: 5px 12px; }")
+                                .arg(AppTheme::css(AppTheme::gold), AppTheme::css(AppTheme::goldChip)));
+        row->addWidget(icons::label(QStringLiteral("verified"), 20, AppTheme::color(AppTheme::gold)));
+        row->addWidget(chip);
+        row->addWidget(clickable(lineButton(QStringLiteral("Logout"), QStringLiteral("logout"), AppTheme::onPrimary),
+                                 QStringLiteral("Logout"), Action::Logout));
+    } else {
+        row->addWidget(clickable(lineButton(QStringLiteral("Login / Sign In"), QStringLiteral("login"), AppTheme::onPrimary),
+                                 QStringLiteral("Login / Sign In"), Action::Login));
+        row->addWidget(clickable(filledButton(QStringLiteral("Create Free Account"), QStringLiteral("person_add"),
+                                              AppTheme::gold, AppTheme::maroon),
+                                 QStringLiteral("Create Free Account"), Action::Register));
+    }
+    return bar;
+}
+
+QWidget *ProfileTab::buildDesktopProfileCard(const Model &m) {
+    auto *card = new Card;
+    card->fill(Qt::white).border(AppTheme::color(AppTheme::tileBorder), 1).radius(20).shadow(AppTheme::color(AppTheme::cardShadow), 18, 4);
+    card->setObjectName(QStringLiteral("profileCard"));
+    card->setFixedWidth(370);
+    auto *col = new QVBoxLayout(card);
+    col->setContentsMargins(0, 0, 0, 20);
+    col->setSpacing(10);
+
+    auto *head = new QFrame;
+    head->setObjectName(QStringLiteral("cardHead"));
+    head->setStyleSheet(QStringLiteral("#cardHead { background: %1; border-top-left-radius: 20px; border-top-right-radius: 20px; }")
+                            .arg(AppTheme::css(AppTheme::maroon)));
+    auto *hrow = new QHBoxLayout(head);
+    hrow->setContentsMargins(18, 12, 18, 12);
+    hrow->addWidget(icons::label(QStringLiteral("star"), 18, AppTheme::color(AppTheme::gold)));
+    hrow->addWidget(tl(QStringLiteral("VEDIC ASTROLOGER"), {.px = 12, .weight = 800, .color = AppTheme::gold}));
+    hrow->addStretch(1);
+    auto *badge = new QLabel;
+    badge->setObjectName(QStringLiteral("statusBadge"));
+    badge->setText(ui::tr(m.loggedIn ? QStringLiteral("Verified") : QStringLiteral("Guest")));
+    badge->setFont(AppTheme::font(11, 700));
+    badge->setStyleSheet(QStringLiteral("QLabel { color: white; background: %1; border-radius: 10px; padding: 3px 10px; }")
+                             .arg(AppTheme::css(m.loggedIn ? AppTheme::success : AppTheme::amber)));
+    hrow->addWidget(icons::label(m.loggedIn ? QStringLiteral("check_circle") : QStringLiteral("bolt"), 16,
+                                 AppTheme::color(m.loggedIn ? AppTheme::success : AppTheme::amber)));
+    hrow->addWidget(badge);
+    col->addWidget(head);
+
+    auto *body = new QVBoxLayout;
+    body->setContentsMargins(20, 6, 20, 0);
+    body->setSpacing(10);
+    body->addWidget(avatar(m.initial, 82), 0, Qt::AlignHCenter);
+    auto *name = ui::plainLabel(m.displayName, {.px = 20, .weight = 800, .color = AppTheme::maroonText, .align = Qt::AlignCenter, .maxLines = 1});
+    name->setObjectName(QStringLiteral("displayName"));
+    body->addWidget(name);
+    auto *line = m.loggedIn && m.accountLine != QLatin1String("Synchronized Astrologer")
+                     ? ui::plainLabel(m.accountLine, {.px = 13, .color = AppTheme::textMuted, .align = Qt::AlignCenter})
+                     : tl(m.accountLine, {.px = 13, .color = AppTheme::textMuted, .align = Qt::AlignCenter});
+    line->setObjectName(QStringLiteral("accountLine"));
+    body->addWidget(line);
+    if (m.placeChip) {
+        auto *chip = new QWidget;
+        chip->setObjectName(QStringLiteral("placeChip"));
+        chip->setAttribute(Qt::WA_StyledBackground, true);
+        chip->setStyleSheet(QStringLiteral("#placeChip { background: %1; border-radius: 12px; }").arg(AppTheme::css(AppTheme::amberPale)));
+        auto *crow = new QHBoxLayout(chip);
+        crow->setContentsMargins(10, 4, 12, 4);
+        crow->setSpacing(6);
+        crow->addWidget(icons::label(QStringLiteral("location_on"), 16, AppTheme::color(AppTheme::primary)));
+        auto *t = ui::plainLabel(m.placeChipText, {.px = 12, .weight = 600, .color = AppTheme::amberText});
+        t->setObjectName(QStringLiteral("placeChipText"));
+        crow->addWidget(t);
+        body->addWidget(chip, 0, Qt::AlignHCenter);
+    }
+    body->addWidget(divider());
+    body->addWidget(tl(QStringLiteral("Three Pillars of Destiny"), {.px = 14, .weight = 800, .color = AppTheme::maroonText}));
+    const std::tuple<QString, QString, QString> pillars[] = {
+        {QStringLiteral("arrow_upward"), QStringLiteral("Ascendant (Lagna)"), m.ascendant},
+        {QStringLiteral("nightlight_round"), QStringLiteral("Moon Sign (Chandra)"), m.moon},
+        {QStringLiteral("wb_sunny"), QStringLiteral("Sun Sign (Surya)"), m.sun},
+    };
+    for (const auto &[icon, label, value] : pillars) {
+        auto *r = new QHBoxLayout;
+        r->setSpacing(10);
+        r->addWidget(icons::label(icon, 18, AppTheme::color(AppTheme::primary)));
+        r->addWidget(tl(label, {.px = 13, .color = AppTheme::textDark}), 1);
+        auto *v = tl(value, {.px = 13, .weight = 700, .color = AppTheme::maroonText});
+        v->setObjectName(label);
+        r->addWidget(v);
+        body->addLayout(r);
+    }
+    body->addWidget(divider());
+    auto *edit = filledButton(QStringLiteral("Edit Profile & Birth Data"), QStringLiteral("edit"), AppTheme::primary);
+    body->addWidget(clickable(edit, QStringLiteral("Edit Profile & Birth Data"), Action::Edit));
+    auto *sw = makeButton(ButtonKind::Secondary, ui::tr(QStringLiteral("Switch Active Profile / Chart")), QStringLiteral("swap_horiz"));
+    body->addWidget(clickable(sw, QStringLiteral("Switch Active Profile / Chart"), Action::SavedCharts));
+    if (!m.loggedIn) {
+        auto *banner = new Card;
+        banner->gradient(AppTheme::color(AppTheme::maroonBanner), AppTheme::color(AppTheme::primary)).radius(14);
+        banner->setObjectName(QStringLiteral("loginPromptBanner"));
+        auto *bcol = new QVBoxLayout(banner);
+        bcol->setContentsMargins(16, 14, 16, 14);
+        bcol->setSpacing(6);
+        bcol->addWidget(tl(QStringLiteral("Unlock Cloud Sync"), {.px = 15, .weight = 800, .color = AppTheme::gold}));
+        bcol->addWidget(tl(QStringLiteral("Save unlimited charts in your vault and sync effortlessly between desktop & mobile."),
+                           {.px = 12, .color = AppTheme::white95, .wrap = true}));
+        auto *brow = new QHBoxLayout;
+        brow->addWidget(clickable(filledButton(QStringLiteral("Login"), QString(), AppTheme::gold, AppTheme::maroon),
+                                  QStringLiteral("Login"), Action::Login));
+        brow->addWidget(clickable(lineButton(QStringLiteral("Sign Up"), QString(), AppTheme::onPrimary), QStringLiteral("Sign Up"),
+                                  Action::Register));
+        bcol->addLayout(brow);
+        body->addSpacing(4);
+        body->addWidget(banner);
+    }
+    col->addLayout(body);
+    return card;
+}
+
+QWidget *ProfileTab::buildDesktopFeatureCard(const Entry &e) {
+    auto *card = new Card;
+    card->fill(Qt::white).border(AppTheme::color(AppTheme::tileBorder), 1).radius(16).clickable();
+    card->setObjectName(QStringLiteral("featureCard"));
+    card->setMinimumHeight(78);
+    auto *row = new QHBoxLayout(card);
+    row->setContentsMargins(14, 12, 14, 12);
+    row->setSpacing(12);
+    auto *tile = new QLabel;
+    tile->setFixedSize(46, 46);
+    tile->setAlignment(Qt::AlignCenter);
+    tile->setPixmap(icons::pixmap(e.icon, QColor::fromRgba(e.tint), 24, devicePixelRatioF()));
+    QColor bg = QColor::fromRgba(e.tint);
+    bg.setAlpha(30);
+    tile->setStyleSheet(QStringLiteral("QLabel { background: rgba(%1,%2,%3,%4); border-radius: 12px; }")
+                            .arg(bg.red()).arg(bg.green()).arg(bg.blue()).arg(bg.alpha()));
+    row->addWidget(tile);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    const bool languageCard = e.action == Action::Language;
+    // Titles and subtitles wrap: a card grows rather than cut its label.
+    texts->addWidget(languageCard ? ui::plainLabel(ui::tr(QStringLiteral("Language")) + e.title.mid(8),
+                                                   {.px = 14, .weight = 700, .color = AppTheme::maroonText, .wrap = true})
+                                  : tl(e.title, {.px = 14, .weight = 700, .color = AppTheme::maroonText, .wrap = true}));
+    texts->addWidget(tl(e.subtitle, {.px = 12, .color = AppTheme::textMuted, .wrap = true}));
+    row->addLayout(texts, 1);
+    row->addWidget(icons::label(QStringLiteral("arrow_forward_ios"), 14, AppTheme::color(AppTheme::textFaint)));
+    return clickable(card, e.title, e.action);
+}
+
+QWidget *ProfileTab::buildDesktop(const Model &m) {
+    auto *page = new QWidget;
+    auto *col = new QVBoxLayout(page);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(0);
+    col->addWidget(buildDesktopTopBar(m));
+    auto *inner = new QWidget;
+    auto *row = new QHBoxLayout(inner);
+    row->setContentsMargins(24, 24, 24, 24);
+    row->setSpacing(24);
+    auto *left = new QVBoxLayout;
+    left->addWidget(buildDesktopProfileCard(m));
+    left->addStretch(1);
+    row->addLayout(left);
+    auto *right = new QVBoxLayout;
+    right->setSpacing(14);
+    const int grid = std::max(0, layoutWidth() - 370 - 72);
+    m_vaultColumns = vaultColumns(grid);
+    m_supportColumns = supportColumns(grid);
+    auto section = [&](const QString &title, const QList<Entry> &entries, int columns) {
+        auto *t = tl(title, {.px = 18, .weight = 800, .color = AppTheme::maroonText});
+        right->addWidget(t);
+        auto *g = new QGridLayout;
+        g->setSpacing(14);
+        for (int i = 0; i < entries.size(); ++i) g->addWidget(buildDesktopFeatureCard(entries[i]), i / columns, i % columns);
+        for (int c = 0; c < columns; ++c) g->setColumnStretch(c, 1);
+        right->addLayout(g);
+        right->addSpacing(10);
+    };
+    section(QStringLiteral("My Astrological Vault & Tools"), vaultEntries(m), m_vaultColumns);
+    section(QStringLiteral("Platform Knowledge, Support & Seva"), supportEntries(), m_supportColumns);
+    right->addStretch(1);
+    row->addLayout(right, 1);
+    col->addWidget(scrolled(inner), 1);
+    return page;
+}
+
+} // namespace vt

@@ -1,0 +1,16 @@
+#pragma once
+#include "models/kundli_model.h"
+
+#include <QWidget>
+
+// The Person Details module: a heading card and the table of birth
+// particulars, corrections, Ishtkaal, sunrise, sunset and panchanga.
+namespace vt {
+
+class PersonDetailsTab : public QWidget {
+    Q_OBJECT
+public:
+    PersonDetailsTab(const KundliResult &chart, const KundliInput &input, QWidget *parent = nullptr);
+};
+
+} // namespace vt

@@ -1,0 +1,52 @@
+// The Dasha module as a widget: clicks change the selection it shows.
+#include "services/clock.h"
+#include "support/chart_fixtures.h"
+#include "support/view_shot.h"
+#include "widgets/dasha_screen.h"
+
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using namespace vt;
+using namespace vt::test;
+
+namespace {
+
+TEST(DashaScreenWidget, ClicksSelectCategorySystemAndCard)
+{
+    ThemeScope theme;
+    const KundliResult chart = normalChart();
+    const FixedClock clock(QDateTime(QDate(2030, 6, 1), QTime(12, 0)));
+    DashaScreen w(chart.dashas, QStringLiteral("1990-03-15"), QStringLiteral("08:20"), chart.planets,
+                  chart.ascendantSignNo, clock);
+    w.resize(1280, 900);
+    w.show();
+    ASSERT_TRUE(w.view().spotlight.has_value());
+    EXPECT_NE(w.findChild<QWidget *>(QStringLiteral("dashaSpotlight")), nullptr);
+    EXPECT_TRUE(shotShowsItsTexts(&w, QStringLiteral("dasha_vimshottari"), 50, std::nullopt, QPoint(2, 2)));
+
+    auto *rashi = w.findChild<QPushButton *>(QStringLiteral("category:Rashi"));
+    ASSERT_NE(rashi, nullptr);
+    rashi->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.state().systemKey, QStringLiteral("chara"));
+    EXPECT_EQ(w.view().chips.size(), 7);
+    for (const DashaCard &c : w.view().cards)
+        EXPECT_TRUE(c.tags.isEmpty()); // signs as lords carry no tags
+
+    auto *mandook = w.findChild<QPushButton *>(QStringLiteral("system:mandook"));
+    ASSERT_NE(mandook, nullptr);
+    mandook->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.state().systemKey, QStringLiteral("mandook"));
+
+    const auto open = w.state().expanded;
+    const int other = open && *open == 0 ? 1 : 0;
+    w.toggleCard(other);
+    EXPECT_EQ(w.state().expanded, other);
+    EXPECT_TRUE(w.view().cards[other].expanded);
+    w.toggleCard(other);
+    EXPECT_FALSE(w.state().expanded.has_value());
+}
+
+} // namespace

@@ -1,0 +1,67 @@
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct GalleryRun {
+    int exitCode = -1;
+    QByteArray out, err;
+};
+
+GalleryRun vtGallery(const QStringList &args)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    p.setProcessEnvironment(env);
+    p.start(QCoreApplication::applicationDirPath() + "/vt-gallery", args);
+    GalleryRun r;
+    if (!p.waitForFinished(60000))
+        return r;
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.out = p.readAllStandardOutput();
+    r.err = p.readAllStandardError();
+    return r;
+}
+
+} // namespace
+
+TEST(VtGalleryTool, WritesOneImagePerViewChartLanguageAndSize)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const GalleryRun r = vtGallery({"--out", dir.path(), "--size", "300", "--lang", "hi", "--view", "north,south"});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    const QStringList files = QDir(dir.path()).entryList({"*.png"}, QDir::Files, QDir::Name);
+    EXPECT_EQ(files, QStringList({"north_crowded_hi_300.png", "north_sample_hi_300.png", "south_crowded_hi_300.png",
+                                  "south_sample_hi_300.png"}));
+    // The PNG header: signature, then the IHDR chunk with width and height (big-endian).
+    QFile png(dir.filePath("north_sample_hi_300.png"));
+    ASSERT_TRUE(png.open(QIODevice::ReadOnly));
+    const QByteArray head = png.read(24);
+    ASSERT_EQ(head.size(), 24);
+    EXPECT_TRUE(head.startsWith("\x89PNG"));
+    auto be32 = [&](int at) {
+        return (quint32(quint8(head[at])) << 24) | (quint32(quint8(head[at + 1])) << 16) |
+               (quint32(quint8(head[at + 2])) << 8) | quint32(quint8(head[at + 3]));
+    };
+    EXPECT_EQ(be32(16), 300u);
+    EXPECT_EQ(be32(20), 300u);
+}
+
+TEST(VtGalleryTool, ExplainsItselfAndRefusesBadOptions)
+{
+    const GalleryRun help = vtGallery({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.contains("--size LIST"));
+    EXPECT_TRUE(help.out.contains("made-up birth"));
+    EXPECT_EQ(vtGallery({"--size", "12"}).exitCode, 2);
+    EXPECT_EQ(vtGallery({"--lang", "xx"}).exitCode, 2);
+    EXPECT_EQ(vtGallery({"--frobnicate"}).exitCode, 2);
+    const GalleryRun list = vtGallery({"--list"});
+    EXPECT_TRUE(list.out.contains("bengali\n"));
+}
