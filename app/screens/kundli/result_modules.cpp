@@ -5,6 +5,7 @@
 #include "services/clock.h"
 #include "widgets/dasha_screen.h"
 #include "widgets/findings_tabs.h"
+#include "widgets/kp_chart.h"
 #include "widgets/person_details_tab.h"
 #include "widgets/planet_table.h"
 
@@ -89,6 +90,8 @@ QWidget *buildResultModule(int index, const ResultModuleContext &c)
         return new PlanetTable(r.planets, r.ascendantSign, r.ascendantDegree, nullptr, c.services->translation);
     case 8:
         return new DashaScreen(r.dashas, c.input->dob, c.input->tob, r.planets, r.ascendantSignNo, *c.services->clock);
+    case 12:
+        return new KpChart(c.result, c.input, c.services->translation);
     case 17:
         return new DoshasTab(r, *c.services->clock);
     case 18:
