@@ -3,10 +3,16 @@
 #include "screens/placeholder_screen.h"
 #include "services/app_services.h"
 #include "services/clock.h"
+#include "screens/screen_factory.h"
 #include "widgets/dasha_screen.h"
+#include "widgets/divisional_charts.h"
 #include "widgets/findings_tabs.h"
+#include "widgets/moola_dasha_tab.h"
+#include "widgets/kp_chart.h"
 #include "widgets/person_details_tab.h"
 #include "widgets/planet_table.h"
+#include "widgets/sun_chart_tab.h"
+#include "widgets/yogas_tab.h"
 
 #include <QWidget>
 
@@ -77,6 +83,31 @@ QWidget *_placeholder(int index, const ResultModuleContext &c)
                                  _comingDescription(index), false, false);
 }
 
+// The browser's AI and report actions open pages of later subsystems; until
+// they exist each shows the shell's page naming it.
+DivisionalActions _divisionalActions(const ResultModuleContext &c)
+{
+    const AppServices *s = c.services;
+    const auto open = [s](QWidget *from, const QString &title, const QString &icon, const QString &text) {
+        pushPage(from, new PlaceholderScreen(*s, title, icon, text, false));
+    };
+    return {
+        .askAi = [open](QWidget *from, const QString &key) {
+            open(from, QStringLiteral("AI Astrologer"), QStringLiteral("auto_awesome"),
+                 QStringLiteral("Ask free questions about the ") + key +
+                     QStringLiteral(" chart and its yogas; the AI astrologer answers here in a later version."));
+        },
+        .printVarga = [open](QWidget *from, const QString &key) {
+            open(from, QStringLiteral("Print Varga"), QStringLiteral("print"),
+                 QStringLiteral("The printable dossier of the ") + key +
+                     QStringLiteral(" chart opens here in a later version of Veltrana."));
+        },
+        .printAll = [open](QWidget *from) {
+            open(from, QStringLiteral("Print 60 Vargas"), QStringLiteral("auto_stories"),
+                 QStringLiteral("The complete D1 to D60 publication dossier opens here in a later version of Veltrana."));
+        }};
+}
+
 } // namespace
 
 QWidget *buildResultModule(int index, const ResultModuleContext &c)
@@ -91,8 +122,18 @@ QWidget *buildResultModule(int index, const ResultModuleContext &c)
         return new PersonDetailsTab(r, *c.input);
     case 3:
         return new PlanetTable(r.planets, r.ascendantSign, r.ascendantDegree, nullptr, c.services->translation);
+    case 5:
+        return new SunChartTab(r, c.chartStyle, c.setChartStyle, c.services->translation);
     case 8:
         return new DashaScreen(r.dashas, c.input->dob, c.input->tob, r.planets, r.ascendantSignNo, *c.services->clock);
+    case 9:
+        return new MoolaDashaTab(r, *c.input, *c.services->clock, c.services->translation);
+    case 16:
+        return new YogasTab(r);
+    case 11:
+        return new DivisionalCharts(*c.services, c.result, c.input, _divisionalActions(c));
+    case 12:
+        return new KpChart(c.result, c.input, c.services->translation);
     case 17:
         return new DoshasTab(r, *c.services->clock);
     case 18:
