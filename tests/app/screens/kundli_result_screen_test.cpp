@@ -13,7 +13,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include "widgets/bottom_sheet.h"
 #include "widgets/material_icons.h"
+#include "widgets/parashara_report_view.h"
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
@@ -234,6 +236,16 @@ TEST_F(ResultScreenTest, ModuleSwitchesAndTheQuickJumpList)
     s->setChartStyle(QStringLiteral("South"));
     s->openModule(5);
     EXPECT_EQ(s->chartStyle(), QStringLiteral("South"));
+}
+
+TEST_F(ResultScreenTest, ClassicalPredictionsOpenTheReportOnTheChartShown)
+{
+    KundliResultScreen *s = open(ashaIn, ashaChart);
+    QTest::mouseClick(s->findChild<QPushButton *>(QStringLiteral("classicalPredictions")), Qt::LeftButton);
+    const QList<ModalOverlay *> open = ModalOverlay::openIn(&win.nav);
+    ASSERT_EQ(open.size(), 1);
+    QWidget *content = open[0]->content();
+    EXPECT_TRUE(qobject_cast<ParasharaReportView *>(content) || content->findChild<ParasharaReportView *>());
 }
 
 TEST_F(ResultScreenTest, ANewChartFromTheParentLeavesTheWorkspaceAlone)
