@@ -490,7 +490,7 @@ TEST(ResultScreenShots, TwoChartsAtTwoSizesInEnglishAndHindi)
     for (const QString &lang : {QStringLiteral("en"), QStringLiteral("hi")}) {
         QCoro::waitFor(services.translation->setLanguage(lang));
         for (const QSize size : {QSize(1280, 720), QSize(1920, 1080)}) {
-            for (int module : {3, 8}) {
+            for (int module : {0, 3, 8}) {
                 Window win;
                 win.nav.resize(size);
                 auto *s = new KundliResultScreen(services, ptr(a), chartFor(a), module);
