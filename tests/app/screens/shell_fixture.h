@@ -2,6 +2,7 @@
 #include "services/api_service.h"
 #include "services/app_services.h"
 #include "services/assets.h"
+#include "services/chart_workspace_service.h"
 #include "services/clock.h"
 #include "services/http_client.h"
 #include "services/preferences.h"
@@ -51,6 +52,10 @@ inline AppServices testServices(std::shared_ptr<MemoryPreferences> prefs = std::
     s.http = std::make_shared<OfflineHttp>();
     s.assets = std::make_shared<FileAssets>(vt::test::sourceDir() + QStringLiteral("/assets"));
     s.clock = &clock;
+    // A workspace of its own, so tests do not see each other's charts.
+    auto workspace = std::make_shared<ChartWorkspaceService>();
+    s.owned.push_back(workspace);
+    s.workspace = workspace.get();
     s.temples = &TempleService::instance();
     s.translation = &TranslationService::instance();
     s.productBaseUrl = QStringLiteral("http://127.0.0.1:9");
