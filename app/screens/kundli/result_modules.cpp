@@ -4,14 +4,18 @@
 #include "services/app_services.h"
 #include "services/clock.h"
 #include "widgets/dasha_screen.h"
+#include "widgets/bottom_sheet.h"
 #include "widgets/findings_tabs.h"
+#include "widgets/lagna_one_workstation.h"
 #include "widgets/moola_dasha_tab.h"
 #include "widgets/person_details_tab.h"
 #include "widgets/planet_table.h"
 #include "widgets/sun_chart_tab.h"
 #include "widgets/yogas_tab.h"
 
+#include <QPointer>
 #include <QWidget>
+#include <memory>
 
 namespace vt {
 
@@ -76,6 +80,48 @@ QWidget *_placeholder(int index, const ResultModuleContext &c)
                                  _comingDescription(index), false, false);
 }
 
+// A view of a subsystem not yet in the program, opened from a module's button.
+void _openComing(QWidget *anchor, const AppServices &services, const QString &title, const QString &icon,
+                 const QString &description)
+{
+    if (!anchor)
+        return;
+    auto *page = new PlaceholderScreen(services, title, icon, description, false, false);
+    ModalOverlay::open(anchor, page, ModalOverlay::Placement::Center, [](QSize win, QSize) {
+        const int w = std::min(640, win.width() - 28), h = std::min(420, win.height() - 40);
+        return QRect((win.width() - w) / 2, (win.height() - h) / 2, w, h);
+    });
+}
+
+QWidget *_dashboard(const ResultModuleContext &c)
+{
+    const AppServices &services = *c.services;
+    auto self = std::make_shared<QPointer<QWidget>>();
+    LagnaOneWorkstation::Actions a{.setChartStyle = c.setChartStyle,
+                                   .openModule = c.openModule,
+                                   .openRelocation = c.openRelocation,
+                                   .resetToBirthPlace = c.resetToBirthPlace,
+                                   .openClassicalReport =
+                                       [self, &services](const QString &key, const QString &planet) {
+                                           _openComing(*self, services, QStringLiteral("Classical Predictions"),
+                                                       QStringLiteral("menu_book"),
+                                                       planet.isEmpty()
+                                                           ? QStringLiteral("The classical Parashara report of the %1 chart opens here.")
+                                                                 .arg(key.isEmpty() ? QStringLiteral("D1") : key)
+                                                           : QStringLiteral("The classical Parashara report of %1 in this chart opens here.")
+                                                                 .arg(planet));
+                                       },
+                                   .askAstrologer =
+                                       [self, &services](const QString &, const QString &) {
+                                           _openComing(*self, services, QStringLiteral("Ask Vedic AI"),
+                                                       QStringLiteral("smart_toy"),
+                                                       QStringLiteral("The Vedic AI astrologer answers questions about this chart here."));
+                                       }};
+    auto *w = new LagnaOneWorkstation(services, *c.result, *c.input, c.chartStyle, std::move(a));
+    *self = w;
+    return w;
+}
+
 } // namespace
 
 QWidget *buildResultModule(int index, const ResultModuleContext &c)
@@ -86,6 +132,8 @@ QWidget *buildResultModule(int index, const ResultModuleContext &c)
         return _placeholder(0, c);
     const KundliResult &r = *c.result;
     switch (index) {
+    case 0:
+        return _dashboard(c);
     case 1:
         return new PersonDetailsTab(r, *c.input);
     case 3:
