@@ -7,9 +7,12 @@
 #include "widgets/dasha_screen.h"
 #include "widgets/divisional_charts.h"
 #include "widgets/findings_tabs.h"
+#include "widgets/moola_dasha_tab.h"
 #include "widgets/kp_chart.h"
 #include "widgets/person_details_tab.h"
 #include "widgets/planet_table.h"
+#include "widgets/sun_chart_tab.h"
+#include "widgets/yogas_tab.h"
 
 #include <QWidget>
 
@@ -115,8 +118,14 @@ QWidget *buildResultModule(int index, const ResultModuleContext &c)
         return new PersonDetailsTab(r, *c.input);
     case 3:
         return new PlanetTable(r.planets, r.ascendantSign, r.ascendantDegree, nullptr, c.services->translation);
+    case 5:
+        return new SunChartTab(r, c.chartStyle, c.setChartStyle, c.services->translation);
     case 8:
         return new DashaScreen(r.dashas, c.input->dob, c.input->tob, r.planets, r.ascendantSignNo, *c.services->clock);
+    case 9:
+        return new MoolaDashaTab(r, *c.input, *c.services->clock, c.services->translation);
+    case 16:
+        return new YogasTab(r);
     case 11:
         return new DivisionalCharts(*c.services, c.result, c.input, _divisionalActions(c));
     case 12:
