@@ -35,16 +35,20 @@ const QStringList &resultModuleTitles()
 
 const QStringList &resultModuleIcons()
 {
+    // The motifs: rising graph, badge, opposed arrows, globe, crescent, sun, ringed
+    // dot, star, hourglasses, eye, four squares, sliders, open book, sun outline,
+    // bandage, sparkles, warning, thinking head, lotus, dumbbell, table, shield,
+    // temple, radar, pie chart.
     static const QStringList icons = {
-        QStringLiteral("grid_view"),   QStringLiteral("badge"),          QStringLiteral("public"),
-        QStringLiteral("table_chart"), QStringLiteral("nightlight"),     QStringLiteral("wb_sunny"),
-        QStringLiteral("track_changes"), QStringLiteral("filter_center_focus"), QStringLiteral("hourglass_top"),
-        QStringLiteral("history_edu"), QStringLiteral("adjust"),         QStringLiteral("view_module"),
-        QStringLiteral("stars"),       QStringLiteral("menu_book"),      QStringLiteral("event_repeat"),
-        QStringLiteral("healing"),     QStringLiteral("auto_awesome"),   QStringLiteral("report"),
-        QStringLiteral("insights"),    QStringLiteral("spa"),            QStringLiteral("fitness_center"),
-        QStringLiteral("apps"),        QStringLiteral("brightness_3"),   QStringLiteral("temple_hindu"),
-        QStringLiteral("border_all"),  QStringLiteral("blur_circular")};
+        QStringLiteral("show_chart"),  QStringLiteral("badge"),          QStringLiteral("swap_horiz"),
+        QStringLiteral("public"),      QStringLiteral("nightlight"),     QStringLiteral("wb_sunny"),
+        QStringLiteral("radio_button_checked"), QStringLiteral("star"),  QStringLiteral("hourglass_top"),
+        QStringLiteral("hourglass_bottom"), QStringLiteral("visibility"), QStringLiteral("grid_view"),
+        QStringLiteral("tune"),        QStringLiteral("menu_book"),      QStringLiteral("light_mode"),
+        QStringLiteral("healing"),     QStringLiteral("auto_awesome"),   QStringLiteral("warning"),
+        QStringLiteral("psychology"),  QStringLiteral("spa"),            QStringLiteral("fitness_center"),
+        QStringLiteral("table_chart"), QStringLiteral("shield"),         QStringLiteral("temple_hindu"),
+        QStringLiteral("radar"),       QStringLiteral("pie_chart")};
     return icons;
 }
 
