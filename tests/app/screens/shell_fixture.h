@@ -11,6 +11,7 @@
 #include "services/translation_service.h"
 #include "widgets/navigation_stack.h"
 #include "widgets/navigator.h"
+#include "support/source_dir.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -49,7 +50,7 @@ inline AppServices testServices(std::shared_ptr<MemoryPreferences> prefs = std::
     AppServices s;
     s.preferences = prefs;
     s.http = std::make_shared<OfflineHttp>();
-    s.assets = std::make_shared<FileAssets>(QStringLiteral(VT_SOURCE_DIR "/assets"));
+    s.assets = std::make_shared<FileAssets>(vt::test::sourceDir() + QStringLiteral("/assets"));
     s.clock = &clock;
     // A workspace of its own, so tests do not see each other's charts.
     auto workspace = std::make_shared<ChartWorkspaceService>();
