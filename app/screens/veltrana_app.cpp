@@ -57,8 +57,11 @@ AppServices VeltranaApp::defaultServices() {
     std::shared_ptr<Http> http = s.http;
     std::shared_ptr<Preferences> prefs = s.preferences;
     const Clock *clock = s.clock;
-    lazy->make = [http, prefs, clock, secrets] {
-        return std::make_shared<ApiService>(*http, *prefs, *clock, *secrets);
+    TranslationService *translation = s.translation;
+    lazy->make = [http, prefs, clock, secrets, translation] {
+        auto api = std::make_shared<ApiService>(*http, *prefs, *clock, *secrets);
+        api->setTranslator(ApiTranslator::of(*translation));
+        return api;
     };
     s.api.lazy = lazy;
     return s;

@@ -32,6 +32,7 @@ namespace vt {
 class Clock;
 class Preferences;
 class SecretStore;
+class TranslationService;
 
 // A string-keyed server result; a call succeeded only when "success" is the boolean true.
 using ServerResult = QJsonObject;
@@ -59,11 +60,12 @@ struct ApiConfig {
 };
 
 // The UI language for the advanced panchang: whether it is English, and a
-// batch translation (same length and order). Without one the process-wide
-// TranslationService is used.
+// batch translation (same length and order). The root hands in its
+// translation service's (of()); without one the panchang stays English.
 struct ApiTranslator {
     std::function<bool()> isEnglish;
     std::function<QCoro::Task<QStringList>(QStringList)> batch;
+    static ApiTranslator of(TranslationService &service);
 };
 
 struct BirthDataOptions {

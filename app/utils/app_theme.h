@@ -184,6 +184,9 @@ struct AppTheme {
     static constexpr QRgb coral = 0xFFFF8A80;
     static constexpr QRgb successDeep = 0xFF166534;
     static constexpr QRgb successPale = 0xFFDCFCE7;
+    static constexpr QRgb fieldDisabled = 0xFFF3EEEA;
+    static constexpr QRgb fieldDisabledText = 0xFF8D8079;
+    static constexpr QRgb amberEdge = 0xFFFCD34D;
 
     // Radii.
     static constexpr int radiusSmall = 8;

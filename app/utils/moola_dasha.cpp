@@ -139,11 +139,10 @@ QDateTime anniversary(const QDateTime &start, int years) {
 // days (at least one), and none passes the period's end, where the last ends.
 template <typename LengthDays>
 QList<MoolaSubDasha> subDashas(const std::vector<const MoolaCalcPlanet *> &order, size_t first,
-                               const QDateTime &start, const QDateTime &end, LengthDays lengthDays) {
+                               qint64 startMs, qint64 endMs, LengthDays lengthDays) {
     QList<MoolaSubDasha> list;
     list.reserve(static_cast<qsizetype>(order.size()));
-    const qint64 endMs = end.toMSecsSinceEpoch();
-    qint64 cursor = start.toMSecsSinceEpoch();
+    qint64 cursor = startMs;
     for (size_t k = 0; k < order.size(); ++k) {
         const MoolaCalcPlanet &q = *order[(first + k) % order.size()];
         const double days = std::max(1.0, std::round(lengthDays(q)));
@@ -235,6 +234,9 @@ QList<StandardMoolaDashaEntry> calculateStandardMoolaDashaTimeline(const KundliR
     }
     if (!start.isValid()) start = rolledDateTime(2000, 1, 1, 0, 0, 0, 0, Qt::LocalTime);
 
+    // Local date-times cost a zone look-up each time their instant is read:
+    // each period's bounds are read once and carried on as instants.
+    qint64 startMs = start.toMSecsSinceEpoch();
     QList<StandardMoolaDashaEntry> entries;
     for (size_t i = 0; i < order.size(); ++i) {
         const MoolaCalcPlanet &p = *order[i];
@@ -248,10 +250,12 @@ QList<StandardMoolaDashaEntry> calculateStandardMoolaDashaTimeline(const KundliR
         e.d60Sign = p.d60Sign;
         e.dignityScore = p.dignityScore;
         e.prediction = prediction(p);
-        e.subDashas = subDashas(order, i, e.start, e.end, [&](const MoolaCalcPlanet &q) {
+        const qint64 endMs = e.end.toMSecsSinceEpoch();
+        e.subDashas = subDashas(order, i, startMs, endMs, [&](const MoolaCalcPlanet &q) {
             return static_cast<double>(p.years) * q.years / total * 365.25;
         });
         start = e.end;
+        startMs = endMs;
         entries.push_back(std::move(e));
     }
 
@@ -271,11 +275,13 @@ QList<StandardMoolaDashaEntry> calculateStandardMoolaDashaTimeline(const KundliR
         e.prediction = QStringLiteral("Second cycle of ") + p.planet.name +
                        QStringLiteral(" Moola Dasha. Final resolution and integration of karmic "
                                       "themes.");
-        e.subDashas = subDashas(order, i, e.start, e.end, [&](const MoolaCalcPlanet &q) {
+        const qint64 endMs = e.end.toMSecsSinceEpoch();
+        e.subDashas = subDashas(order, i, startMs, endMs, [&](const MoolaCalcPlanet &q) {
             const int b = q.vimshottariYears - q.years;
             return static_cast<double>(t) * std::max(b, 1) / 60.0 * 365.25;
         });
         start = e.end;
+        startMs = endMs;
         entries.push_back(std::move(e));
     }
     return entries;

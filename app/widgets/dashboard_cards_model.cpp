@@ -65,7 +65,7 @@ QString planetDignity(const Planet &p)
     return QStringLiteral("-");
 }
 
-QRgb dignityColor(const QString &d)
+QRgb dashboardDignityColor(const QString &d)
 {
     if (d == QLatin1String("Exalted")) return 0xFF15803D;
     if (d == QLatin1String("Own")) return 0xFFC2410C;

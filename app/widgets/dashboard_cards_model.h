@@ -28,7 +28,7 @@ std::optional<double> planetLongitude(const Planet &p);
 
 // "Exalted", "Own", "Debilitated" or "-" by the planet's name and sign.
 QString planetDignity(const Planet &p);
-QRgb dignityColor(const QString &dignity);
+QRgb dashboardDignityColor(const QString &dignity);
 
 struct DashboardPlanetRow {
     QString graha, rashi, degree, nakshatra, house, dignity;

@@ -1,5 +1,7 @@
 #include "widgets/desktop_app_sidebar.h"
 
+#include "build_config.h"
+
 #include "services/app_services.h"
 #include "utils/app_theme.h"
 #include "widgets/brand_logo.h"
@@ -50,7 +52,7 @@ const QList<SidebarItem> &SidebarModel::items() {
 const QList<SidebarButton> &SidebarModel::buttons() {
     static const QList<SidebarButton> list = {
         {"help_outline_rounded", AppTheme::white70, "User Manual / मार्गदर्शिका", "manual"},
-        {"system_update_rounded", AppTheme::mint, "Check for Software Updates / ऑटो अपडेट (v2.0.0)", "update"},
+        {"system_update_rounded", AppTheme::mint, "Check for Software Updates / ऑटो अपडेट", "update"},
         {"language_rounded", AppTheme::white70, "Language Selection", "language"},
         {"volunteer_activism_rounded", AppTheme::coral, "Dedication to Mentors", "dedication"},
         {"person_outline_rounded", AppTheme::gold, "Profile & Account Settings", "profile"},
@@ -219,7 +221,10 @@ DesktopAppSidebar::DesktopAppSidebar(const AppServices &services, std::optional<
     int i = 0;
     for (const SidebarButton &b : SidebarModel::buttons()) {
         if (i++ == 4) bl->addStretch(1);
-        auto *btn = iconButton(b.icon, QColor::fromRgba(b.color), 20, ui::tr(b.tooltip));
+        QString tip = ui::tr(b.tooltip);
+        // The update button names the running version, the build's own.
+        if (b.action == QLatin1String("update")) tip += QStringLiteral(" (v%1)").arg(QLatin1String(build::kVersion));
+        auto *btn = iconButton(b.icon, QColor::fromRgba(b.color), 20, tip);
         btn->setObjectName(QStringLiteral("sidebarButton:") + b.action);
         connect(btn, &QToolButton::clicked, this, [this, action = b.action] {
             Navigator *nav = Navigator::of(this);

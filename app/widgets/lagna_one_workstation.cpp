@@ -454,7 +454,7 @@ QWidget *LagnaOneWorkstation::buildPlanetsCard()
             place(l, fill, i + 1, c + 1);
         }
         auto *dignity = ui::tlabel(r.dignity, {.px = r.dignity == QLatin1String("-") ? 14 : 12, .weight = 700,
-                                               .color = dignityColor(r.dignity)});
+                                               .color = dashboardDignityColor(r.dignity)});
         dignity->setContentsMargins(6, 5, 6, 5);
         place(dignity, fill, i + 1, 5);
     }

@@ -3,11 +3,14 @@
 #include "screens/placeholder_screen.h"
 #include "services/app_services.h"
 #include "services/clock.h"
+#include "screens/screen_factory.h"
 #include "widgets/dasha_screen.h"
-#include "widgets/bottom_sheet.h"
+#include "widgets/divisional_charts.h"
 #include "widgets/findings_tabs.h"
 #include "widgets/lagna_one_workstation.h"
 #include "widgets/moola_dasha_tab.h"
+#include "widgets/parashara_report_view.h"
+#include "widgets/kp_chart.h"
 #include "widgets/person_details_tab.h"
 #include "widgets/planet_table.h"
 #include "widgets/sun_chart_tab.h"
@@ -80,46 +83,59 @@ QWidget *_placeholder(int index, const ResultModuleContext &c)
                                  _comingDescription(index), false, false);
 }
 
-// A view of a subsystem not yet in the program, opened from a module's button.
-void _openComing(QWidget *anchor, const AppServices &services, const QString &title, const QString &icon,
-                 const QString &description)
-{
-    if (!anchor)
-        return;
-    auto *page = new PlaceholderScreen(services, title, icon, description, false, false);
-    ModalOverlay::open(anchor, page, ModalOverlay::Placement::Center, [](QSize win, QSize) {
-        const int w = std::min(640, win.width() - 28), h = std::min(420, win.height() - 40);
-        return QRect((win.width() - w) / 2, (win.height() - h) / 2, w, h);
-    });
-}
-
 QWidget *_dashboard(const ResultModuleContext &c)
 {
     const AppServices &services = *c.services;
     auto self = std::make_shared<QPointer<QWidget>>();
-    LagnaOneWorkstation::Actions a{.setChartStyle = c.setChartStyle,
-                                   .openModule = c.openModule,
-                                   .openRelocation = c.openRelocation,
-                                   .resetToBirthPlace = c.resetToBirthPlace,
-                                   .openClassicalReport =
-                                       [self, &services](const QString &key, const QString &planet) {
-                                           _openComing(*self, services, QStringLiteral("Classical Predictions"),
-                                                       QStringLiteral("menu_book"),
-                                                       planet.isEmpty()
-                                                           ? QStringLiteral("The classical Parashara report of the %1 chart opens here.")
-                                                                 .arg(key.isEmpty() ? QStringLiteral("D1") : key)
-                                                           : QStringLiteral("The classical Parashara report of %1 in this chart opens here.")
-                                                                 .arg(planet));
-                                       },
-                                   .askAstrologer =
-                                       [self, &services](const QString &, const QString &) {
-                                           _openComing(*self, services, QStringLiteral("Ask Vedic AI"),
-                                                       QStringLiteral("smart_toy"),
-                                                       QStringLiteral("The Vedic AI astrologer answers questions about this chart here."));
-                                       }};
+    const KundliResultPtr result = c.result;
+    LagnaOneWorkstation::Actions a{
+        .setChartStyle = c.setChartStyle,
+        .openModule = c.openModule,
+        .openRelocation = c.openRelocation,
+        .resetToBirthPlace = c.resetToBirthPlace,
+        .openClassicalReport =
+            [self, &services, result](const QString &key, const QString &planet) {
+                if (*self)
+                    ParasharaReportView::showAsDialog(*self, services, *result,
+                                                      key.isEmpty() ? QStringLiteral("D1") : key, planet);
+            },
+        .askAstrologer =
+            [self, &services](const QString &key, const QString &) {
+                if (*self)
+                    pushPage(*self, new PlaceholderScreen(services, QStringLiteral("AI Astrologer"), QStringLiteral("auto_awesome"),
+                                                          QStringLiteral("Ask free questions about the ") + key +
+                                                              QStringLiteral(" chart and its running dasha; the AI astrologer "
+                                                                             "answers here in a later version."),
+                                                          false));
+            }};
     auto *w = new LagnaOneWorkstation(services, *c.result, *c.input, c.chartStyle, std::move(a));
     *self = w;
     return w;
+}
+
+// The browser's AI and report actions open pages of later subsystems; until
+// they exist each shows the shell's page naming it.
+DivisionalActions _divisionalActions(const ResultModuleContext &c)
+{
+    const AppServices *s = c.services;
+    const auto open = [s](QWidget *from, const QString &title, const QString &icon, const QString &text) {
+        pushPage(from, new PlaceholderScreen(*s, title, icon, text, false));
+    };
+    return {
+        .askAi = [open](QWidget *from, const QString &key) {
+            open(from, QStringLiteral("AI Astrologer"), QStringLiteral("auto_awesome"),
+                 QStringLiteral("Ask free questions about the ") + key +
+                     QStringLiteral(" chart and its yogas; the AI astrologer answers here in a later version."));
+        },
+        .printVarga = [open](QWidget *from, const QString &key) {
+            open(from, QStringLiteral("Print Varga"), QStringLiteral("print"),
+                 QStringLiteral("The printable dossier of the ") + key +
+                     QStringLiteral(" chart opens here in a later version of Veltrana."));
+        },
+        .printAll = [open](QWidget *from) {
+            open(from, QStringLiteral("Print 60 Vargas"), QStringLiteral("auto_stories"),
+                 QStringLiteral("The complete D1 to D60 publication dossier opens here in a later version of Veltrana."));
+        }};
 }
 
 } // namespace
@@ -146,6 +162,10 @@ QWidget *buildResultModule(int index, const ResultModuleContext &c)
         return new MoolaDashaTab(r, *c.input, *c.services->clock, c.services->translation);
     case 16:
         return new YogasTab(r);
+    case 11:
+        return new DivisionalCharts(*c.services, c.result, c.input, _divisionalActions(c));
+    case 12:
+        return new KpChart(c.result, c.input, c.services->translation);
     case 17:
         return new DoshasTab(r, *c.services->clock);
     case 18:

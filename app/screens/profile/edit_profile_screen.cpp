@@ -9,6 +9,8 @@
 #include "widgets/bottom_sheet.h"
 #include "widgets/buttons.h"
 #include "widgets/card.h"
+#include "widgets/notice_box.h"
+#include "widgets/scroll_page.h"
 #include "widgets/material_icons.h"
 #include "widgets/scaffold.h"
 #include "widgets/ui_text.h"
@@ -21,7 +23,6 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTimeEdit>
@@ -118,29 +119,10 @@ protected:
     }
 };
 
-QLabel *messageBox(QRgb fill, QRgb border, QRgb text, const QString &name) {
-    auto *l = ui::plainLabel(QString(), {.px = 13, .weight = 600, .color = text, .wrap = true});
-    l->setObjectName(name);
-    l->setStyleSheet(QStringLiteral("QLabel { background: %1; border: 1px solid %2; border-radius: 10px; padding: 10px 14px; }")
-                         .arg(AppTheme::css(fill), AppTheme::css(border)));
-    l->hide();
-    return l;
-}
-
 QWidget *scrolled(QWidget *inner) {
-    auto *s = new QScrollArea;
-    s->setWidgetResizable(true);
-    s->setFrameShape(QFrame::NoFrame);
-    s->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Forms read best in a column, not across a wide window.
-    inner->setMaximumWidth(760);
-    auto *holder = new QWidget;
-    auto *row = new QHBoxLayout(holder);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addStretch(1);
-    row->addWidget(inner, 100);
-    row->addStretch(1);
-    s->setWidget(holder);
+    auto *s = new ScrollPage({.maxContentWidth = 760});
+    s->contentLayout()->addWidget(inner);
     return s;
 }
 
@@ -225,7 +207,8 @@ QWidget *EditProfileScreen::buildField(const QString &label, QWidget *editor, bo
     col->addWidget(ui::tlabel(label, {.px = 13, .weight = 700, .color = AppTheme::inputLabel}));
     if (disabled) {
         editor->setEnabled(false);
-        editor->setStyleSheet(QStringLiteral("background: #F3EEEA; color: #8D8079;"));
+        editor->setStyleSheet(QStringLiteral("background: %1; color: %2;")
+                                  .arg(AppTheme::css(AppTheme::fieldDisabled), AppTheme::css(AppTheme::fieldDisabledText)));
     }
     col->addWidget(editor);
     return box;
@@ -266,8 +249,8 @@ QWidget *EditProfileScreen::buildBirthTab() {
     auto *tip = ui::tlabel(QStringLiteral("🌟 Tip: Accurate birth time is essential for precise Kundli calculations. If "
                                           "unsure, enter your approximate time of birth."),
                            {.px = 13, .weight = 500, .color = AppTheme::amberText, .wrap = true});
-    tip->setStyleSheet(QStringLiteral("QLabel { background: %1; border: 1px solid #FCD34D; border-radius: 10px; padding: 10px 14px; }")
-                           .arg(AppTheme::css(AppTheme::amberPale)));
+    tip->setStyleSheet(QStringLiteral("QLabel { background: %1; border: 1px solid %2; border-radius: 10px; padding: 10px 14px; }")
+                           .arg(AppTheme::css(AppTheme::amberPale), AppTheme::css(AppTheme::amberEdge)));
     col->addWidget(tip);
     auto picker = [this](const QString &key, const QString &icon, std::function<void()> open) {
         auto *e = new PickerField;
@@ -351,12 +334,12 @@ void EditProfileScreen::buildPage() {
     m_initial->setAlignment(Qt::AlignCenter);
     m_initial->setFont(AppTheme::font(28, 800));
     m_initial->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border: 2px solid %3; border-radius: 32px; }")
-                                 .arg(AppTheme::css(AppTheme::gold), AppTheme::css(AppTheme::maroon), AppTheme::css(0xFFFFFFFF)));
+                                 .arg(AppTheme::css(AppTheme::gold), AppTheme::css(AppTheme::maroon), AppTheme::css(AppTheme::onPrimary)));
     brow->addWidget(m_initial);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(3);
     // The user's own name and address are shown as they are, never sent for translation.
-    m_name = ui::plainLabel(QString(), {.px = 20, .weight = 700, .color = 0xFFFFFFFF, .maxLines = 1});
+    m_name = ui::plainLabel(QString(), {.px = 20, .weight = 700, .color = AppTheme::onPrimary, .maxLines = 1});
     m_email = ui::plainLabel(QString(), {.px = 13, .color = AppTheme::white70, .maxLines = 1});
     m_plan = ui::plainLabel(QString(), {.px = 12, .weight = 700, .color = AppTheme::maroon});
     m_plan->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 10px; padding: 3px 10px; }")
@@ -391,8 +374,8 @@ void EditProfileScreen::buildPage() {
     auto *bcol = new QVBoxLayout(bottom);
     bcol->setContentsMargins(20, 12, 20, 14);
     bcol->setSpacing(10);
-    m_successBox = messageBox(0xFFE8F5E9, 0xFFA5D6A7, 0xFF1B5E20, QStringLiteral("successMessage"));
-    m_errorBox = messageBox(0xFFFFEBEE, 0xFFEF9A9A, AppTheme::error, QStringLiteral("errorMessage"));
+    m_successBox = new NoticeBox(NoticeBox::Kind::Success, QStringLiteral("successMessage"), {.icon = false});
+    m_errorBox = new NoticeBox(NoticeBox::Kind::Error, QStringLiteral("errorMessage"), {.icon = false});
     bcol->addWidget(m_successBox);
     bcol->addWidget(m_errorBox);
     auto *brow2 = new QHBoxLayout;
@@ -461,10 +444,8 @@ void EditProfileScreen::refresh() {
     m_email->setVisible(!h.email.isEmpty());
     m_plan->setText(ui::tr(h.plan));
     field(QStringLiteral("member_since"))->setText(ui::tr(profile::memberSince(m_profile)));
-    m_successBox->setText(m_success.isEmpty() ? QString() : ui::tr(m_success));
-    m_successBox->setVisible(!m_success.isEmpty());
-    m_errorBox->setText(m_error);
-    m_errorBox->setVisible(!m_error.isEmpty());
+    m_successBox->setMessage(m_success.isEmpty() ? std::nullopt : std::optional<QString>(ui::tr(m_success)));
+    m_errorBox->setMessage(m_error.isEmpty() ? std::nullopt : std::optional<QString>(m_error));
     m_save->setBusy(m_saving);
     // Nothing is sent before the profile has loaded.
     m_save->setEnabled(m_loaded && !m_saving);

@@ -24,6 +24,8 @@ class QTabWidget;
 // failed read can never overwrite the server's profile with blanks.
 namespace vt {
 
+class NoticeBox;
+
 class BusyButton;
 
 struct ProfileForm {
@@ -107,7 +109,7 @@ private:
     QPlainTextEdit *m_address = nullptr;
     QComboBox *m_gender = nullptr;
     QLabel *m_initial = nullptr, *m_name = nullptr, *m_email = nullptr, *m_plan = nullptr, *m_since = nullptr;
-    QLabel *m_successBox = nullptr, *m_errorBox = nullptr;
+    NoticeBox *m_successBox = nullptr, *m_errorBox = nullptr;
     BusyButton *m_save = nullptr;
     QPushButton *m_retry = nullptr;
 };

@@ -1,8 +1,11 @@
+#include "screens/auth/login_screen.h"
+#include "screens/auth/register_screen.h"
 #include "screens/home_screen.h"
 #include "screens/home_screen_native.h"
 #include "services/panchang_calculator.h"
 #include "support/api_fixtures.h"
 #include "support/view_shot.h"
+#include "widgets/card.h"
 #include "widgets/ttext.h"
 #include "utils/sun_times.h"
 #include "shell_fixture.h"
@@ -277,14 +280,24 @@ TEST(NativeHomeTab, EveryPartStaysOnThePageFrom800To1920) {
     }
 }
 
-TEST(NativeHomeTab, PanchangIsTodaysAtTheBirthPlaceHeldInMemory) {
+// A dashboard on a window with an account client of its own (a guest).
+struct DashboardPage : ::testing::Test {
     test::ApiHarness h;
-    AppServices services = test::testServices();
-    services.api = h.api.get();
+    AppServices services = [this] {
+        AppServices s = test::testServices();
+        s.api = h.api.get();
+        return s;
+    }();
     test::Window win;
     QStringList keys;
-    auto *tab = new NativeHomeTab(services, [&](const QString &k) { keys << k; });
-    win.nav.push(tab);
+    NativeHomeTab *tab = nullptr;
+    void SetUp() override {
+        tab = new NativeHomeTab(services, [this](const QString &k) { keys << k; });
+        win.nav.push(tab);
+    }
+};
+
+TEST_F(DashboardPage, PanchangIsTodaysAtTheBirthPlaceHeldInMemory) {
     auto shown = [&](const char *cell) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the page before the last rebuild
         auto *t = qobject_cast<TText *>(tab->findChild<QLabel *>(QStringLiteral("panchang:") + QLatin1String(cell)));
@@ -304,4 +317,39 @@ TEST(NativeHomeTab, PanchangIsTodaysAtTheBirthPlaceHeldInMemory) {
     h.api->clearBirthData();
     QCoreApplication::processEvents();
     EXPECT_EQ(shown("Sunrise"), QStringLiteral("—"));
+}
+
+TEST_F(DashboardPage, TheGuestMenuLeadsToLoginAndRegisterAndThePickerChangesTheSign) {
+    auto menuEntry = [&](const char *text) {
+        tab->showUserMenu();
+        ModalOverlay *o = ModalOverlay::openIn(&win.nav).last();
+        EXPECT_EQ(o->content()->findChild<QWidget *>(QStringLiteral("userEmail")), nullptr); // a guest has none
+        EXPECT_EQ(o->content()->findChild<QWidget *>(QStringLiteral("verifiedBadge")), nullptr);
+        auto *row = o->content()->findChild<Card *>(QStringLiteral("menu:") + QString::fromUtf8(text));
+        return row;
+    };
+    Card *login = menuEntry("Login / Sign In");
+    ASSERT_NE(login, nullptr);
+    emit login->clicked();
+    EXPECT_NE(qobject_cast<LoginScreen *>(win.nav.top()), nullptr);
+    win.nav.pop();
+    Card *reg = menuEntry("Create Free Account");
+    ASSERT_NE(reg, nullptr);
+    emit reg->clicked();
+    EXPECT_NE(qobject_cast<RegisterScreen *>(win.nav.top()), nullptr);
+    win.nav.pop();
+    EXPECT_EQ(menuEntry("Logout / Sign Out"), nullptr);
+    ModalOverlay::openIn(&win.nav).last()->dismiss();
+    Card *profile = menuEntry("My Profile & Account");
+    emit profile->clicked();
+    EXPECT_EQ(keys, QStringList{"profile"});
+    EXPECT_TRUE(ModalOverlay::openIn(&win.nav).isEmpty());
+
+    tab->showSignPicker();
+    auto *leo = ModalOverlay::openIn(&win.nav).last()->content()->findChild<QPushButton *>(QStringLiteral("sign:leo"));
+    ASSERT_NE(leo, nullptr);
+    leo->click();
+    EXPECT_EQ(tab->selectedSign(), QStringLiteral("leo"));
+    EXPECT_EQ(tab->view().sign.name, QStringLiteral("Leo"));
+    EXPECT_TRUE(ModalOverlay::openIn(&win.nav).isEmpty());
 }

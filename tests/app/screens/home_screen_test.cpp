@@ -1,3 +1,4 @@
+#include "build_config.h"
 #include "screens/home_navigation.h"
 #include "screens/home_screen.h"
 #include "screens/placeholder_screen.h"
@@ -168,6 +169,13 @@ TEST(HomeScreenAutoLaunch, SwitchesToKundliAfterTheFirstFrameAndRemovesTheKey) {
         EXPECT_EQ(home->index(), c.tab);
         EXPECT_EQ(prefs->contains(QStringLiteral("launch_kundli_now")), c.keyStays);
     }
+}
+
+TEST_F(HomeFixture, TheUpdateButtonNamesTheBuildsVersion) {
+    auto *update = home->sidebar()->findChild<QWidget *>(QStringLiteral("sidebarButton:update"));
+    ASSERT_NE(update, nullptr);
+    EXPECT_TRUE(update->toolTip().endsWith(QStringLiteral(" (v%1)").arg(QLatin1String(build::kVersion))))
+        << update->toolTip().toStdString();
 }
 
 TEST(SidebarModel, WidthFollowsTheWidestLabel) {

@@ -306,8 +306,9 @@ TEST(LanguageSettings, WritesThroughTheHandedDownServiceAndTheToastGoesAway) {
     auto *screen = new LanguageSettingsScreen(services);
     win.nav.push(new QWidget);
     win.nav.push(screen);
-    QCoro::waitFor(screen->select(QStringLiteral("hi")));
-    EXPECT_EQ(own.currentLang(), QStringLiteral("hi"));
+    // A click on the row chooses the language.
+    QTest::mouseClick(screen->findChild<QWidget *>(QStringLiteral("lang:hi")), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return own.currentLang() == QStringLiteral("hi") && !screen->isBusy(); }, 3000));
     EXPECT_EQ(TranslationService::instance().currentLang(), processWide);
     QLabel *toast = Snackbar::current(screen);
     ASSERT_NE(toast, nullptr);

@@ -60,7 +60,9 @@ inline AppServices testServices(std::shared_ptr<MemoryPreferences> prefs = std::
     s.api.lazy->make = [http, prefs, secrets] {
         ApiService::Config c;
         c.apiBaseUrl = c.transitBaseUrl = c.productBaseUrl = QStringLiteral("http://127.0.0.1:9");
-        return std::make_shared<ApiService>(*http, *prefs, clock, *secrets, c);
+        auto api = std::make_shared<ApiService>(*http, *prefs, clock, *secrets, c);
+        api->setTranslator(ApiTranslator::of(TranslationService::instance()));
+        return api;
     };
     return s;
 }

@@ -134,6 +134,9 @@ TEST_F(Widths, InHindiTooNothingSticksOutAndNoSidebarLabelIsCut) {
     EXPECT_EQ(cut, QStringList());
     home->selectTab(4);
     check(home->tab(4), QStringLiteral("more_hub_hi"));
+    home->navigateTo(QStringLiteral("notifications"));
+    check(win.nav.top(), QStringLiteral("notifications_hi"));
+    win.nav.pop();
     home->navigateTo(QStringLiteral("profile"));
     check(win.nav.top(), QStringLiteral("profile_hi"));
     TranslationService::configure(TranslationService::Seams{});

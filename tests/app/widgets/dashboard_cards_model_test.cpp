@@ -85,8 +85,8 @@ TEST(DashboardCards, DignitiesAndTheirColours)
                  {"Rahu", 3, "Exalted"},    {"Ketu", 2, "Debilitated"}, {"Uranus", 1, "-"}, {"Sun", 13, "-"}};
     for (const Case &c : cases)
         EXPECT_EQ(planetDignity(chartPlanet(QString::fromLatin1(c.planet), c.sign)), QString::fromLatin1(c.dignity)) << c.planet;
-    EXPECT_EQ(dignityColor(QStringLiteral("Exalted")), 0xFF15803Du);
-    EXPECT_EQ(dignityColor(QStringLiteral("Lagna")), 0xFF4338CAu);
+    EXPECT_EQ(dashboardDignityColor(QStringLiteral("Exalted")), 0xFF15803Du);
+    EXPECT_EQ(dashboardDignityColor(QStringLiteral("Lagna")), 0xFF4338CAu);
     const auto rows = dashboardPlanetRows(normalChart());
     ASSERT_EQ(rows.size(), normalChart().planets.size() + 1);
     EXPECT_EQ(rows[0].dignity, QStringLiteral("Lagna"));
