@@ -80,6 +80,13 @@ struct VaultOptions {
     std::optional<QString> tag;
 };
 
+// Where a vault save reached: always the local vault; the server copy only
+// when one was sent, and then whether the server kept it.
+struct VaultSaveResult {
+    bool serverRequested = false;
+    std::optional<QString> serverError; // set when the server copy failed
+};
+
 
 class ApiService : public QObject {
     Q_OBJECT
@@ -136,7 +143,8 @@ public:
     // Files a chart in the vault of the current scope (newest first, at most
     // 50, one record per title and birth date) and, when logged in, uploads it.
     // Saves run one after another, so overlapping saves all end up in the list.
-    QCoro::Task<void> saveChartToVault(QJsonObject formData, QString title, VaultOptions options = {});
+    // A failed upload leaves the local record and is reported in the result.
+    QCoro::Task<VaultSaveResult> saveChartToVault(QJsonObject formData, QString title, VaultOptions options = {});
 
     QString savedChartsPrefsKey() const;
     TextFields savedChartsIdentityParams() const;

@@ -190,6 +190,7 @@ void KpChart::rebuild()
         auto *row = new QHBoxLayout;
         row->setSpacing(16);
         auto *leftHolder = new QWidget;
+        leftHolder->setObjectName(QStringLiteral("kpLeftColumn"));
         leftHolder->setFixedWidth(kLeftColumn);
         left->setContentsMargins(0, 0, 0, 0);
         leftHolder->setLayout(left);

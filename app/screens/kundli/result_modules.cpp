@@ -6,11 +6,12 @@
 #include "screens/screen_factory.h"
 #include "widgets/dasha_screen.h"
 #include "widgets/divisional_charts.h"
+#include "widgets/bottom_sheet.h"
 #include "widgets/findings_tabs.h"
 #include "widgets/lagna_one_workstation.h"
 #include "widgets/moola_dasha_tab.h"
-#include "widgets/parashara_report_view.h"
 #include "widgets/kp_chart.h"
+#include "widgets/parashara_report_view.h"
 #include "widgets/person_details_tab.h"
 #include "widgets/planet_table.h"
 #include "widgets/sun_chart_tab.h"
@@ -39,16 +40,20 @@ const QStringList &resultModuleTitles()
 
 const QStringList &resultModuleIcons()
 {
+    // The motifs: rising graph, badge, opposed arrows, globe, crescent, sun, ringed
+    // dot, star, hourglasses, eye, four squares, sliders, open book, sun outline,
+    // bandage, sparkles, warning, thinking head, lotus, dumbbell, table, shield,
+    // temple, radar, pie chart.
     static const QStringList icons = {
-        QStringLiteral("grid_view"),   QStringLiteral("badge"),          QStringLiteral("public"),
-        QStringLiteral("table_chart"), QStringLiteral("nightlight"),     QStringLiteral("wb_sunny"),
-        QStringLiteral("track_changes"), QStringLiteral("filter_center_focus"), QStringLiteral("hourglass_top"),
-        QStringLiteral("history_edu"), QStringLiteral("adjust"),         QStringLiteral("view_module"),
-        QStringLiteral("stars"),       QStringLiteral("menu_book"),      QStringLiteral("event_repeat"),
-        QStringLiteral("healing"),     QStringLiteral("auto_awesome"),   QStringLiteral("report"),
-        QStringLiteral("insights"),    QStringLiteral("spa"),            QStringLiteral("fitness_center"),
-        QStringLiteral("apps"),        QStringLiteral("brightness_3"),   QStringLiteral("temple_hindu"),
-        QStringLiteral("border_all"),  QStringLiteral("blur_circular")};
+        QStringLiteral("show_chart"),  QStringLiteral("badge"),          QStringLiteral("swap_horiz"),
+        QStringLiteral("public"),      QStringLiteral("nightlight"),     QStringLiteral("wb_sunny"),
+        QStringLiteral("radio_button_checked"), QStringLiteral("star"),  QStringLiteral("hourglass_top"),
+        QStringLiteral("hourglass_bottom"), QStringLiteral("visibility"), QStringLiteral("grid_view"),
+        QStringLiteral("tune"),        QStringLiteral("menu_book"),      QStringLiteral("light_mode"),
+        QStringLiteral("healing"),     QStringLiteral("auto_awesome"),   QStringLiteral("warning"),
+        QStringLiteral("psychology"),  QStringLiteral("spa"),            QStringLiteral("fitness_center"),
+        QStringLiteral("table_chart"), QStringLiteral("shield"),         QStringLiteral("temple_hindu"),
+        QStringLiteral("radar"),       QStringLiteral("pie_chart")};
     return icons;
 }
 
@@ -83,36 +88,6 @@ QWidget *_placeholder(int index, const ResultModuleContext &c)
                                  _comingDescription(index), false, false);
 }
 
-QWidget *_dashboard(const ResultModuleContext &c)
-{
-    const AppServices &services = *c.services;
-    auto self = std::make_shared<QPointer<QWidget>>();
-    const KundliResultPtr result = c.result;
-    LagnaOneWorkstation::Actions a{
-        .setChartStyle = c.setChartStyle,
-        .openModule = c.openModule,
-        .openRelocation = c.openRelocation,
-        .resetToBirthPlace = c.resetToBirthPlace,
-        .openClassicalReport =
-            [self, &services, result](const QString &key, const QString &planet) {
-                if (*self)
-                    ParasharaReportView::showAsDialog(*self, services, *result,
-                                                      key.isEmpty() ? QStringLiteral("D1") : key, planet);
-            },
-        .askAstrologer =
-            [self, &services](const QString &key, const QString &) {
-                if (*self)
-                    pushPage(*self, new PlaceholderScreen(services, QStringLiteral("AI Astrologer"), QStringLiteral("auto_awesome"),
-                                                          QStringLiteral("Ask free questions about the ") + key +
-                                                              QStringLiteral(" chart and its running dasha; the AI astrologer "
-                                                                             "answers here in a later version."),
-                                                          false));
-            }};
-    auto *w = new LagnaOneWorkstation(services, *c.result, *c.input, c.chartStyle, std::move(a));
-    *self = w;
-    return w;
-}
-
 // The browser's AI and report actions open pages of later subsystems; until
 // they exist each shows the shell's page naming it.
 DivisionalActions _divisionalActions(const ResultModuleContext &c)
@@ -136,6 +111,45 @@ DivisionalActions _divisionalActions(const ResultModuleContext &c)
             open(from, QStringLiteral("Print 60 Vargas"), QStringLiteral("auto_stories"),
                  QStringLiteral("The complete D1 to D60 publication dossier opens here in a later version of Veltrana."));
         }};
+}
+
+// A view of a subsystem not yet in the program, opened from a module's button.
+void _openComing(QWidget *anchor, const AppServices &services, const QString &title, const QString &icon,
+                 const QString &description)
+{
+    if (!anchor)
+        return;
+    auto *page = new PlaceholderScreen(services, title, icon, description, false, false);
+    ModalOverlay::open(anchor, page, ModalOverlay::Placement::Center, [](QSize win, QSize) {
+        const int w = std::min(640, win.width() - 28), h = std::min(420, win.height() - 40);
+        return QRect((win.width() - w) / 2, (win.height() - h) / 2, w, h);
+    });
+}
+
+QWidget *_dashboard(const ResultModuleContext &c)
+{
+    const AppServices &services = *c.services;
+    auto self = std::make_shared<QPointer<QWidget>>();
+    LagnaOneWorkstation::Actions a{.setChartStyle = c.setChartStyle,
+                                   .openModule = c.openModule,
+                                   .openRelocation = c.openRelocation,
+                                   .resetToBirthPlace = c.resetToBirthPlace,
+                                   .openClassicalReport =
+                                       [self, &services, result = c.result](const QString &key, const QString &planet) {
+                                           if (*self)
+                                               ParasharaReportView::showAsDialog(*self, services, *result,
+                                                                                 key.isEmpty() ? QStringLiteral("D1") : key,
+                                                                                 planet);
+                                       },
+                                   .askAstrologer =
+                                       [self, &services](const QString &, const QString &) {
+                                           _openComing(*self, services, QStringLiteral("Ask Vedic AI"),
+                                                       QStringLiteral("smart_toy"),
+                                                       QStringLiteral("The Vedic AI astrologer answers questions about this chart here."));
+                                       }};
+    auto *w = new LagnaOneWorkstation(services, *c.result, *c.input, c.chartStyle, std::move(a));
+    *self = w;
+    return w;
 }
 
 } // namespace

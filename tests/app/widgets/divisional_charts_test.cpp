@@ -179,3 +179,37 @@ TEST(DivisionalChartsWidget, Shot)
 
 } // namespace
 } // namespace vt
+
+#include "screens/kundli/result_modules.h"
+#include "screens/placeholder_screen.h"
+#include "widgets/kp_chart.h"
+#include "widgets/navigation_stack.h"
+
+namespace vt {
+namespace {
+
+TEST(DivisionalChartsModule, ReportAndAiActionsOpenTheShellPlaceholder)
+{
+    test::ThemeScope theme;
+    const AppServices services = test::testServices();
+    test::Window win;
+    ResultModuleContext ctx;
+    ctx.services = &services;
+    ctx.result = std::make_shared<const KundliResult>(test::normalChart());
+    ctx.input = std::make_shared<const KundliInput>();
+    EXPECT_NE(qobject_cast<KpChart *>(std::unique_ptr<QWidget>(buildResultModule(12, ctx)).get()), nullptr);
+    auto *view = qobject_cast<DivisionalCharts *>(buildResultModule(11, ctx));
+    ASSERT_NE(view, nullptr);
+    win.nav.push(view);
+    QTest::qWait(20);
+    view->selectKey(QStringLiteral("D10"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTest::mouseClick(view->findChild<QPushButton *>(QStringLiteral("vargaPrint")), Qt::LeftButton);
+    QTest::qWait(20);
+    auto *page = qobject_cast<PlaceholderScreen *>(win.nav.top());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->title(), "Print Varga");
+}
+
+} // namespace
+} // namespace vt

@@ -130,6 +130,21 @@ TEST(KpChartWidget, HouseTapSelectsTheHouseInsteadOfOpeningTheSheet)
     EXPECT_NE(panel.findChild<QWidget *>(QStringLiteral("kpHouse:7")), nullptr);
 }
 
+TEST(KpChartWidget, WideWindowsPutTheCardsInALeftColumn)
+{
+    test::ThemeScope theme;
+    KpChart panel(std::make_shared<const KundliResult>(test::normalChart()), _input());
+    for (const auto &[width, column] : {std::pair{900, true}, std::pair{899, false}, std::pair{1920, true}}) {
+        panel.resize(width, 800);
+        panel.show();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        auto *left = panel.findChild<QWidget *>(QStringLiteral("kpLeftColumn"));
+        EXPECT_EQ(left != nullptr, column) << width;
+        if (left)
+            EXPECT_EQ(left->width(), 440);
+    }
+}
+
 TEST(KpChartWidget, NewInputsRerunTheReadingOnlyWhenTheyDiffer)
 {
     auto chart = std::make_shared<const KundliResult>(test::normalChart());
