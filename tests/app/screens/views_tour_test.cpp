@@ -29,7 +29,7 @@ struct Tour : ::testing::Test {
 
     void configure() {
         TranslationService::configure({.preferences = prefs,
-                                       .assets = std::make_shared<FileAssets>(QStringLiteral(VT_SOURCE_DIR "/assets")),
+                                       .assets = std::make_shared<FileAssets>(test::sourceDir() + QStringLiteral("/assets")),
                                        .http = std::make_shared<NetworkHttp>(),
                                        .translateBaseUrl = server.base(),
                                        .requestTimeoutMs = 500});
