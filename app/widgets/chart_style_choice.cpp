@@ -87,3 +87,14 @@ QWidget *makeChartModuleHeading(const QString &title, const QString &line, int t
 }
 
 } // namespace vt
+
+namespace vt {
+void retireWidget(QWidget *w)
+{
+    if (!w)
+        return;
+    w->hide();
+    w->setParent(nullptr);
+    w->deleteLater();
+}
+} // namespace vt

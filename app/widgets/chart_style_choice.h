@@ -37,3 +37,9 @@ ChartModulePage makeChartModulePage();
 QWidget *makeChartModuleHeading(const QString &title, const QString &line, int titlePx = 17);
 
 } // namespace vt
+
+namespace vt {
+// Takes a rebuilt part out of the view at once (out of layouts and child
+// lists) and deletes it once the event that replaced it has been handled.
+void retireWidget(QWidget *w);
+} // namespace vt

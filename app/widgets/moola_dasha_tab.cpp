@@ -58,10 +58,7 @@ void MoolaDashaTab::toggleRow(int index)
 
 void MoolaDashaTab::render()
 {
-    if (m_body) {
-        m_body->hide();
-        m_body->deleteLater();
-    }
+    retireWidget(m_body);
     const ChartModulePage page = makeChartModulePage();
     QVBoxLayout *lv = page.left;
     lv->addWidget(makeChartModuleHeading(QStringLiteral("Moola Dasha (D60)"),

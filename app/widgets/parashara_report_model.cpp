@@ -117,7 +117,7 @@ const QList<QPair<QString, QString>> &reportChartKeys()
     return keys;
 }
 
-QRgb dignityColor(const QString &label)
+QRgb reportDignityColor(const QString &label)
 {
     const QString l = label.toLower();
     if (l.contains(QLatin1String("exalted")) || l.contains(QLatin1String("moolatrikona")))
@@ -250,7 +250,7 @@ ReportView reportView(const KundliResult &r, const ReportState &s)
     PlacementReportView pr;
     pr.title = bhava.activePlanet;
     pr.placement = QString(bhava.placement).remove(QLatin1Char('>')).trimmed();
-    pr.dignity = {rashi.dignityLabel, dignityColor(rashi.dignityLabel)};
+    pr.dignity = {rashi.dignityLabel, reportDignityColor(rashi.dignityLabel)};
     pr.pills = {{QStringLiteral("%1 %2 (%3)").arg(rashi.symbol, rashi.signName, rashi.sanskritName), 0xFF475569},
                 pr.dignity,
                 {QStringLiteral("★ %1 • Pada %2").arg(nak.nakshatraName).arg(nak.pada), 0xFF7C3AED}};

@@ -28,7 +28,7 @@ ReportState initialReportState(const QString &chartKey, const QString &planet);
 // The eleven chart keys of the selector with their titles, in selector order.
 const QList<QPair<QString, QString>> &reportChartKeys();
 // The colour of a dignity label's pill.
-QRgb dignityColor(const QString &label);
+QRgb reportDignityColor(const QString &label);
 
 struct ReportChip {
     QString key, label;

@@ -2,6 +2,7 @@
 
 #include "utils/app_theme.h"
 #include "widgets/card.h"
+#include "widgets/chart_style_choice.h"
 #include "widgets/chip.h"
 #include "widgets/divider.h"
 #include "widgets/material_icons.h"
@@ -274,10 +275,7 @@ void YogasTab::setChart(const KundliResult &chart)
 void YogasTab::render()
 {
     m_view = yogasTabView(m_chart, m_state);
-    if (m_modes) {
-        m_modes->hide();
-        m_modes->deleteLater();
-    }
+    retireWidget(m_modes);
     m_modes = buildModeBar();
     m_root->insertWidget(0, m_modes);
 
@@ -288,7 +286,7 @@ void YogasTab::render()
     }
     while (QLayoutItem *item = m_chips->takeAt(0)) {
         if (item->widget())
-            item->widget()->deleteLater();
+            retireWidget(item->widget());
         delete item;
     }
     for (const YogaFamilyChip &chip : m_view.chips) {
@@ -307,10 +305,7 @@ void YogasTab::render()
     }
     m_chips->addStretch(1);
 
-    if (m_body) {
-        m_body->hide();
-        m_body->deleteLater();
-    }
+    retireWidget(m_body);
     m_body = m_view.comparison ? buildComparison() : buildYogaList();
     m_root->addWidget(m_body, 1);
 }

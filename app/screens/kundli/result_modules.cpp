@@ -6,15 +6,20 @@
 #include "screens/screen_factory.h"
 #include "widgets/dasha_screen.h"
 #include "widgets/divisional_charts.h"
+#include "widgets/bottom_sheet.h"
 #include "widgets/findings_tabs.h"
+#include "widgets/lagna_one_workstation.h"
 #include "widgets/moola_dasha_tab.h"
 #include "widgets/kp_chart.h"
+#include "widgets/parashara_report_view.h"
 #include "widgets/person_details_tab.h"
 #include "widgets/planet_table.h"
 #include "widgets/sun_chart_tab.h"
 #include "widgets/yogas_tab.h"
 
+#include <QPointer>
 #include <QWidget>
+#include <memory>
 
 namespace vt {
 
@@ -108,6 +113,45 @@ DivisionalActions _divisionalActions(const ResultModuleContext &c)
         }};
 }
 
+// A view of a subsystem not yet in the program, opened from a module's button.
+void _openComing(QWidget *anchor, const AppServices &services, const QString &title, const QString &icon,
+                 const QString &description)
+{
+    if (!anchor)
+        return;
+    auto *page = new PlaceholderScreen(services, title, icon, description, false, false);
+    ModalOverlay::open(anchor, page, ModalOverlay::Placement::Center, [](QSize win, QSize) {
+        const int w = std::min(640, win.width() - 28), h = std::min(420, win.height() - 40);
+        return QRect((win.width() - w) / 2, (win.height() - h) / 2, w, h);
+    });
+}
+
+QWidget *_dashboard(const ResultModuleContext &c)
+{
+    const AppServices &services = *c.services;
+    auto self = std::make_shared<QPointer<QWidget>>();
+    LagnaOneWorkstation::Actions a{.setChartStyle = c.setChartStyle,
+                                   .openModule = c.openModule,
+                                   .openRelocation = c.openRelocation,
+                                   .resetToBirthPlace = c.resetToBirthPlace,
+                                   .openClassicalReport =
+                                       [self, &services, result = c.result](const QString &key, const QString &planet) {
+                                           if (*self)
+                                               ParasharaReportView::showAsDialog(*self, services, *result,
+                                                                                 key.isEmpty() ? QStringLiteral("D1") : key,
+                                                                                 planet);
+                                       },
+                                   .askAstrologer =
+                                       [self, &services](const QString &, const QString &) {
+                                           _openComing(*self, services, QStringLiteral("Ask Vedic AI"),
+                                                       QStringLiteral("smart_toy"),
+                                                       QStringLiteral("The Vedic AI astrologer answers questions about this chart here."));
+                                       }};
+    auto *w = new LagnaOneWorkstation(services, *c.result, *c.input, c.chartStyle, std::move(a));
+    *self = w;
+    return w;
+}
+
 } // namespace
 
 QWidget *buildResultModule(int index, const ResultModuleContext &c)
@@ -118,6 +162,8 @@ QWidget *buildResultModule(int index, const ResultModuleContext &c)
         return _placeholder(0, c);
     const KundliResult &r = *c.result;
     switch (index) {
+    case 0:
+        return _dashboard(c);
     case 1:
         return new PersonDetailsTab(r, *c.input);
     case 3:

@@ -1,6 +1,7 @@
 // The account, settings and update views at the window widths the program
 // supports, in English and in Hindi: each picture shows all its texts, and the
 // pages fit the width (nothing wider than the window).
+#include "support/source_dir.h"
 #include "screens/about_veltrana_screen.h"
 #include "screens/auth/login_screen.h"
 #include "screens/auth/register_screen.h"
@@ -29,7 +30,7 @@ struct Tour : ::testing::Test {
 
     void configure() {
         TranslationService::configure({.preferences = prefs,
-                                       .assets = std::make_shared<FileAssets>(test::sourceDir() + QStringLiteral("/assets")),
+                                       .assets = std::make_shared<FileAssets>(vt::test::sourceDir() + QStringLiteral("/assets")),
                                        .http = std::make_shared<NetworkHttp>(),
                                        .translateBaseUrl = server.base(),
                                        .requestTimeoutMs = 500});

@@ -84,7 +84,7 @@ TEST(ParasharaReportModel, DignityColours)
                  {"Debilitated (Neecha)", 0xFFB91C1C},  {"Enemy Sign (Shatru)", 0xFFB45309},
                  {"Neutral Sign (Sama)", 0xFF475569}};
     for (const auto &c : cases)
-        EXPECT_EQ(dignityColor(QString::fromLatin1(c.label)), c.color) << c.label;
+        EXPECT_EQ(reportDignityColor(QString::fromLatin1(c.label)), c.color) << c.label;
 }
 
 TEST(ParasharaReportModel, MissingPlanetsAndBadChartsGiveExplanations)
