@@ -7,6 +7,7 @@
 #include "widgets/findings_tabs.h"
 #include "widgets/person_details_tab.h"
 #include "widgets/planet_table.h"
+#include "widgets/strengths_tab.h"
 
 #include <QWidget>
 
@@ -93,6 +94,8 @@ QWidget *buildResultModule(int index, const ResultModuleContext &c)
         return new DoshasTab(r, *c.services->clock);
     case 18:
         return new PredictionsTab(r);
+    case 20:
+        return new StrengthsTab(r, c.services->translation);
     default:
         return _placeholder(index, c);
     }
