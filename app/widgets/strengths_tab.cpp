@@ -7,6 +7,7 @@
 #include "widgets/scroll_page.h"
 #include "widgets/shadbala_bar_graph.h"
 #include "widgets/ui_text.h"
+#include "widgets/varga_strength_sections.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -181,6 +182,8 @@ StrengthsTab::StrengthsTab(const KundliResult &chart, TranslationService *transl
     col->addWidget(m_shadbala);
     m_bhava = new BhavaBalaBarGraphCard(AstroBhavaBala::calculate(m_chart, shadbala), translation);
     col->addWidget(m_bhava);
+    m_vargaLower = new QWidget;
+    col->addWidget(m_vargaLower);
     col->addStretch(1);
     rebuildVargaArea();
 }
@@ -195,11 +198,16 @@ void StrengthsTab::rebuildVargaArea()
 {
     if (!m_vargaArea)
         return;
-    delete m_vargaArea->layout();
-    qDeleteAll(m_vargaArea->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
+    for (QWidget *area : {m_vargaArea, m_vargaLower}) {
+        delete area->layout();
+        qDeleteAll(area->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
+    }
     auto *v = new QVBoxLayout(m_vargaArea);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(12);
+    auto *lower = new QVBoxLayout(m_vargaLower);
+    lower->setContentsMargins(0, 0, 0, 0);
+    lower->setSpacing(18);
     const VargaRow &row = vargaRow(m_state.vargaKey);
 
     // Control bar: varga picker, view mode, chart style.
@@ -314,6 +322,12 @@ void StrengthsTab::rebuildVargaArea()
                                    third.key + QStringLiteral(" Chart"), m_translation), 1);
     }
     v->addLayout(charts);
+    v->addSpacing(6);
+
+    QWidget *dignity = nullptr, *aspects = nullptr;
+    v->addWidget(buildVargaStrengthSections(m_chart, row, selected, m_translation, &dignity, &aspects));
+    lower->addWidget(dignity);
+    lower->addWidget(aspects);
 }
 
 } // namespace vt

@@ -67,6 +67,7 @@ private:
     TranslationService *m_translation;
     StrengthsTabState m_state;
     QWidget *m_vargaArea = nullptr;
+    QWidget *m_vargaLower = nullptr; // dignity and aspects, below the graphs
     ShadbalaBarGraphCard *m_shadbala = nullptr;
     BhavaBalaBarGraphCard *m_bhava = nullptr;
     bool m_emptyShown = false;

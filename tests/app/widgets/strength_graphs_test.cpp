@@ -10,9 +10,11 @@
 #include "widgets/bhava_bala_bar_graph.h"
 #include "widgets/shadbala_bar_graph.h"
 #include "widgets/strengths_tab.h"
+#include "widgets/varga_strength_sections.h"
 
 #include <QCoroTask>
 #include <QPushButton>
+#include <QScrollArea>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -277,6 +279,8 @@ TEST(StrengthsTab, Screenshots)
                 tab.show();
                 QTest::qWait(30);
                 renderShot(&tab, QStringLiteral("strengths_%1_c%2_%3").arg(lang).arg(n).arg(size.width()));
+                if (auto *page = tab.findChild<QScrollArea *>())
+                    renderShot(page->widget(), QStringLiteral("strengths_page_%1_c%2_%3").arg(lang).arg(n).arg(size.width()));
                 // The cards alone, whole, as the page scrolls past them.
                 tab.shadbalaCard()->view()->resize(size.width() - 60, tab.shadbalaCard()->view()->heightForWidth(size.width() - 60));
                 renderShot(tab.shadbalaCard()->view(), QStringLiteral("shadbala_%1_c%2_%3").arg(lang).arg(n).arg(size.width()));
@@ -285,4 +289,34 @@ TEST(StrengthsTab, Screenshots)
             }
         }
     }
+}
+
+TEST(VargaSections, HouseScoresAndAspects)
+{
+    // Three exalted planets in house 1 of an Aries-rising D1, one weak in house 4.
+    KundliResult chart = chartOf(1, 5.0, {chartPlanet("Sun", 1, 10), chartPlanet("Mars", 1, 20),
+                                          chartPlanet("Saturn", 12, 3), chartPlanet("Jupiter", 1, 2),
+                                          chartPlanet("Venus", 6, 10, 1, false, true)});
+    chart.planets[1].signNo = 1; // Mars own sign: 70
+    const VargaData d1 = computeVarga(chart, 1);
+    const QList<PlanetStrength> st = vargaStrengths(chart, d1);
+    const QMap<int, int> scores = vargaHouseScores(d1, st);
+    EXPECT_EQ(scores[1], std::min(45, 25 + 8 + 7 + 5)); // Sun 80, Mars 70, Jupiter 50
+    EXPECT_EQ(scores[6], 25 + 1);                       // Venus debilitated and combust: 10
+    EXPECT_EQ(scores[2], 25);
+    const QList<PlanetAspectSummary> asp = vargaAspectSummaries(d1, st);
+    ASSERT_EQ(asp.size(), 5);
+    const PlanetAspectSummary &jup = asp[3];
+    ASSERT_EQ(jup.items.size(), 3);
+    EXPECT_EQ(jup.items[0].targetHouse, 7);
+    EXPECT_EQ(jup.items[1].targetHouse, 5);
+    EXPECT_EQ(jup.items[2].targetHouse, 9);
+    EXPECT_EQ(jup.items[2].strength, 75);
+    const PlanetAspectSummary &sat = asp[2];
+    EXPECT_EQ(sat.items[0].targetHouse, 6);
+    EXPECT_EQ(sat.items[1].targetHouse, 2);
+    EXPECT_EQ(sat.items[2].targetHouse, 9);
+    EXPECT_EQ(sat.items[1].lord, QStringLiteral("Venus"));
+    EXPECT_EQ(vargaAspectRules("Rahu").value(1), std::pair(5, 60));
+    EXPECT_EQ(signLordOf("Nowhere"), QString());
 }
