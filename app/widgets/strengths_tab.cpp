@@ -4,6 +4,7 @@
 #include "utils/astro_calc.h"
 #include "utils/astro_shadbala.h"
 #include "widgets/bhava_bala_bar_graph.h"
+#include "widgets/bottom_sheet.h"
 #include "widgets/scroll_page.h"
 #include "widgets/shadbala_bar_graph.h"
 #include "widgets/ui_text.h"
@@ -194,6 +195,44 @@ void StrengthsTab::setState(const StrengthsTabState &state)
     rebuildVargaArea();
 }
 
+void StrengthsTab::showVargaBrowser()
+{
+    auto *page = new ScrollPage(ScrollPage::Look{{16, 14, 16, 14}, 0, 8, 0xFF1F0003});
+    page->setObjectName(QStringLiteral("vargaBrowser"));
+    page->setMinimumHeight(420);
+    QVBoxLayout *col = page->contentLayout();
+    auto *head = new QHBoxLayout;
+    head->addWidget(ui::tlabel(QStringLiteral("Browse All Shodashavarga & Vargas (D1 to D60)"),
+                               {.px = 16, .weight = 700, .color = 0xFFFFD54F, .wrap = true}),
+                    1);
+    auto *close = new QPushButton(ui::tr(QStringLiteral("Close")));
+    close->setObjectName(QStringLiteral("vargaBrowserClose"));
+    connect(close, &QPushButton::clicked, close, [close] { ModalOverlay::closeFor(close); });
+    head->addWidget(close);
+    col->addLayout(head);
+    for (const VargaRow &r : vargaTable()) {
+        const bool on = r.key == m_state.vargaKey;
+        // "&&": a button reads a lone "&" as a shortcut mark.
+        QString text = r.key + QStringLiteral(" · ") + ui::tr(r.name) + QLatin1Char('\n') + ui::tr(r.description);
+        auto *b = new QPushButton(text.replace(QLatin1Char('&'), QStringLiteral("&&")));
+        b->setObjectName(QStringLiteral("browse:") + r.key);
+        b->setCursor(Qt::PointingHandCursor);
+        b->setStyleSheet(on ? QStringLiteral("QPushButton{text-align:left;padding:8px 12px;color:#FFD54F;background:#5C0A12;"
+                                             "border:1px solid #FFD54F;border-radius:10px;font-weight:700;}")
+                            : QStringLiteral("QPushButton{text-align:left;padding:8px 12px;color:#F5EDE0;"
+                                             "background:rgba(255,255,255,16);border:1px solid rgba(255,255,255,40);"
+                                             "border-radius:10px;}"));
+        const QString key = r.key;
+        connect(b, &QPushButton::clicked, this, [this, b, key] {
+            m_state.vargaKey = key;
+            ModalOverlay::closeFor(b);
+            QMetaObject::invokeMethod(this, [this] { rebuildVargaArea(); }, Qt::QueuedConnection);
+        });
+        col->addWidget(b);
+    }
+    showBottomSheet(this, page, 0.9);
+}
+
 void StrengthsTab::rebuildVargaArea()
 {
     if (!m_vargaArea)
@@ -249,6 +288,7 @@ void StrengthsTab::rebuildVargaArea()
         m_state.vargaKey = stepVargaKey(m_state.vargaKey, +1);
         QMetaObject::invokeMethod(this, [this] { rebuildVargaArea(); }, Qt::QueuedConnection);
     });
+    button(QStringLiteral("Browse All 60 Vargas"), false, QStringLiteral("vargaBrowse"), [this] { showVargaBrowser(); });
     bl->addSpacing(10);
     const QString triLabel = row.key == QLatin1String("D1") ? QStringLiteral("Tri-Varga (D1+D9+D10)")
                                                            : QStringLiteral("Tri-Varga (D1+D9+") + row.key + ")";

@@ -62,6 +62,7 @@ public:
 
 private:
     void rebuildVargaArea();
+    void showVargaBrowser();
 
     KundliResult m_chart;
     TranslationService *m_translation;

@@ -254,6 +254,19 @@ TEST(StrengthsTab, DrawsAndTapsSelect)
     next->click();
     QCoreApplication::processEvents();
     EXPECT_EQ(tab.state().vargaKey, QStringLiteral("D2"));
+
+    auto *browse = tab.findChild<QPushButton *>(QStringLiteral("vargaBrowse"));
+    ASSERT_NE(browse, nullptr);
+    browse->click();
+    QCoreApplication::processEvents();
+    QPushButton *d60 = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (!d60)
+            d60 = top->findChild<QPushButton *>(QStringLiteral("browse:D60"));
+    ASSERT_NE(d60, nullptr);
+    d60->click();
+    QTest::qWait(10);
+    EXPECT_EQ(tab.state().vargaKey, QStringLiteral("D60"));
 }
 
 // Pictures for looking at: two charts, two window sizes, English and Hindi.
@@ -286,6 +299,11 @@ TEST(StrengthsTab, Screenshots)
                 renderShot(tab.shadbalaCard()->view(), QStringLiteral("shadbala_%1_c%2_%3").arg(lang).arg(n).arg(size.width()));
                 tab.bhavaBalaCard()->view()->resize(size.width() - 60, tab.bhavaBalaCard()->view()->heightForWidth(size.width() - 60));
                 renderShot(tab.bhavaBalaCard()->view(), QStringLiteral("bhava_%1_c%2_%3").arg(lang).arg(n).arg(size.width()));
+                if (n == 1 && size.width() == 1280) {
+                    tab.findChild<QPushButton *>(QStringLiteral("vargaBrowse"))->click();
+                    QTest::qWait(300);
+                    renderShot(&tab, QStringLiteral("strengths_browser_%1").arg(lang));
+                }
             }
         }
     }
