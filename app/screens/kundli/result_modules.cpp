@@ -3,6 +3,7 @@
 #include "screens/placeholder_screen.h"
 #include "services/app_services.h"
 #include "services/clock.h"
+#include "widgets/ashtakavarga_tab.h"
 #include "widgets/dasha_screen.h"
 #include "widgets/findings_tabs.h"
 #include "widgets/person_details_tab.h"
@@ -93,6 +94,8 @@ QWidget *buildResultModule(int index, const ResultModuleContext &c)
         return new DoshasTab(r, *c.services->clock);
     case 18:
         return new PredictionsTab(r);
+    case 21:
+        return new AshtakavargaTab(r, nullptr, c.services->translation);
     default:
         return _placeholder(index, c);
     }
