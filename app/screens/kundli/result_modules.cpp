@@ -8,6 +8,7 @@
 #include "widgets/findings_tabs.h"
 #include "widgets/person_details_tab.h"
 #include "widgets/planet_table.h"
+#include "widgets/sarvatobhadra_chakra_tab.h"
 
 #include <QWidget>
 
@@ -96,6 +97,8 @@ QWidget *buildResultModule(int index, const ResultModuleContext &c)
         return new PredictionsTab(r);
     case 21:
         return new AshtakavargaTab(r, nullptr, c.services->translation);
+    case 24:
+        return new SarvatobhadraChakraTab(r, *c.input, c.services);
     default:
         return _placeholder(index, c);
     }
