@@ -9,6 +9,7 @@
 #include "widgets/person_details_tab.h"
 #include "widgets/planet_table.h"
 #include "widgets/sarvatobhadra_chakra_tab.h"
+#include "widgets/sudarshan_chakra_tab.h"
 
 #include <QWidget>
 
@@ -89,6 +90,8 @@ QWidget *buildResultModule(int index, const ResultModuleContext &c)
         return new PersonDetailsTab(r, *c.input);
     case 3:
         return new PlanetTable(r.planets, r.ascendantSign, r.ascendantDegree, nullptr, c.services->translation);
+    case 6:
+        return new SudarshanChakraTab(r);
     case 8:
         return new DashaScreen(r.dashas, c.input->dob, c.input->tob, r.planets, r.ascendantSignNo, *c.services->clock);
     case 17:
