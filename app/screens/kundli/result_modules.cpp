@@ -8,6 +8,7 @@
 #include "widgets/findings_tabs.h"
 #include "widgets/person_details_tab.h"
 #include "widgets/planet_table.h"
+#include "widgets/sarvachancha_chakra_tab.h"
 #include "widgets/sarvatobhadra_chakra_tab.h"
 #include "widgets/sudarshan_chakra_tab.h"
 
@@ -102,6 +103,8 @@ QWidget *buildResultModule(int index, const ResultModuleContext &c)
         return new AshtakavargaTab(r, nullptr, c.services->translation);
     case 24:
         return new SarvatobhadraChakraTab(r, *c.input, c.services);
+    case 25:
+        return new SarvachanchaChakraTab(r);
     default:
         return _placeholder(index, c);
     }
