@@ -7,9 +7,11 @@
 #include "widgets/ashtakvarga_chart.h"
 #include "widgets/card.h"
 #include "widgets/layout_util.h"
+#include "widgets/sarvachancha_chakra_tab.h"
 #include "widgets/scroll_page.h"
 #include "widgets/ui_text.h"
 
+#include <QDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -132,6 +134,36 @@ void AshtakavargaTab::resizeEvent(QResizeEvent *e)
     }
 }
 
+QDialog *AshtakavargaTab::openSarvachancha()
+{
+    auto *dlg = new QDialog(window());
+    dlg->setObjectName(QStringLiteral("sarvachanchaDialog"));
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    dlg->setModal(true);
+    dlg->setWindowTitle(QStringLiteral("Sarvachancha Chakra (सर्वचंच अष्टकवर्ग महामण्डल)"));
+    const QSize room = window()->size() - QSize(32, 32);
+    dlg->resize(std::min(1100, std::max(480, room.width())), std::min(780, std::max(400, room.height())));
+    auto *l = new QVBoxLayout(dlg);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+    auto *bar = new QWidget;
+    bar->setObjectName(QStringLiteral("scDialogBar"));
+    bar->setAttribute(Qt::WA_StyledBackground);
+    bar->setStyleSheet(QStringLiteral("#scDialogBar { background: #280105; }"));
+    auto *bl = new QHBoxLayout(bar);
+    bl->setContentsMargins(16, 10, 10, 10);
+    bl->addWidget(ui::plainLabel(QStringLiteral("◔ Sarvachancha Chakra (सर्वचंच अष्टकवर्ग महामण्डल)"), {.px = 15, .weight = 700, .color = AppTheme::gold}), 1);
+    auto *close = new QPushButton(QStringLiteral("✕"));
+    close->setObjectName(QStringLiteral("scDialogClose"));
+    close->setStyleSheet(QStringLiteral("QPushButton { color: white; background: transparent; border: none; font-size: 16px; padding: 4px 8px; }"));
+    connect(close, &QPushButton::clicked, dlg, &QDialog::reject);
+    bl->addWidget(close);
+    l->addWidget(bar);
+    l->addWidget(new SarvachanchaChakraTab(m_chart), 1); // a fresh state on every opening
+    dlg->show();
+    return dlg;
+}
+
 void AshtakavargaTab::rebuild()
 {
     clearLayout(m_column);
@@ -152,6 +184,16 @@ void AshtakavargaTab::rebuild()
     hl->addLayout(texts, 1);
     if (v.valid)
         hl->addWidget(_pill(QStringLiteral("SAV: %1 / 337").arg(v.total), AppTheme::gold, AppTheme::goldTint, AppTheme::gold, 12));
+    if (v.valid) {
+        auto *open = new QPushButton(QStringLiteral("◔ Sarvachancha Wheel ➔"));
+        open->setObjectName(QStringLiteral("avOpenSarvachancha"));
+        open->setCursor(Qt::PointingHandCursor);
+        open->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: 1px solid %1; border-radius: 10px;"
+                                           " padding: 5px 12px; font-size: 12px; font-weight: 700; }")
+                                .arg(AppTheme::css(AppTheme::gold)));
+        connect(open, &QPushButton::clicked, this, [this] { openSarvachancha(); });
+        hl->addWidget(open);
+    }
     m_column->addWidget(head);
 
     if (!v.valid) {

@@ -3,6 +3,7 @@
 
 #include <QWidget>
 
+class QDialog;
 class QVBoxLayout;
 
 // The Ashtakavarga workstation of one chart: summary figures, the SAV chart
@@ -26,6 +27,9 @@ public:
     void setChartStyle(const QString &style);
     void selectHouse(int house);
     void selectPlanet(const QString &planet);
+
+    // The Sarvachancha wheel of the same chart in a modal dialog.
+    QDialog *openSarvachancha();
 
     // The window width from which the side-by-side layout applies.
     static constexpr int kDesktopWidth = 900;

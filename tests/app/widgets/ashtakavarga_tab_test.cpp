@@ -6,6 +6,9 @@
 #include "widgets/ashtakavarga_tab_model.h"
 #include "widgets/ashtakvarga_chart.h"
 #include "widgets/card.h"
+#include "widgets/sarvachancha_chakra_tab.h"
+
+#include <QDialog>
 
 #include <QLabel>
 #include <QPushButton>
@@ -122,6 +125,14 @@ TEST(AshtakavargaTab, SelectionsFollowTapsAndSurviveANewChart)
     ASSERT_NE(sav, nullptr);
     EXPECT_EQ(sav->config().highlightedHouse, 1);
     EXPECT_TRUE(shotShowsItsTexts(&w, QStringLiteral("ashtakavarga_1280")));
+    w.findChild<QPushButton *>(QStringLiteral("avOpenSarvachancha"))->click();
+    auto *dlg = w.window()->findChild<QDialog *>(QStringLiteral("sarvachanchaDialog"));
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_TRUE(dlg->isModal());
+    EXPECT_NE(dlg->findChild<SarvachanchaChakraTab *>(), nullptr);
+    EXPECT_LE(dlg->width(), 1100);
+    dlg->findChild<QPushButton *>(QStringLiteral("scDialogClose"))->click();
+    settle();
 
     w.findChild<Card *>(QStringLiteral("avTile5"))->clicked();
     settle();
