@@ -4,6 +4,7 @@
 #include "services/app_services.h"
 #include "services/clock.h"
 #include "screens/screen_factory.h"
+#include "widgets/ashtakavarga_tab.h"
 #include "widgets/dasha_screen.h"
 #include "widgets/divisional_charts.h"
 #include "widgets/bottom_sheet.h"
@@ -17,6 +18,9 @@
 #include "widgets/sun_chart_tab.h"
 #include "widgets/yogas_tab.h"
 #include "widgets/strengths_tab.h"
+#include "widgets/sarvachancha_chakra_tab.h"
+#include "widgets/sarvatobhadra_chakra_tab.h"
+#include "widgets/sudarshan_chakra_tab.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -171,6 +175,8 @@ QWidget *buildResultModule(int index, const ResultModuleContext &c)
         return new PlanetTable(r.planets, r.ascendantSign, r.ascendantDegree, nullptr, c.services->translation);
     case 5:
         return new SunChartTab(r, c.chartStyle, c.setChartStyle, c.services->translation);
+    case 6:
+        return new SudarshanChakraTab(r);
     case 8:
         return new DashaScreen(r.dashas, c.input->dob, c.input->tob, r.planets, r.ascendantSignNo, *c.services->clock);
     case 9:
@@ -187,6 +193,12 @@ QWidget *buildResultModule(int index, const ResultModuleContext &c)
         return new PredictionsTab(r);
     case 20:
         return new StrengthsTab(r, c.services->translation);
+    case 21:
+        return new AshtakavargaTab(r, nullptr, c.services->translation);
+    case 24:
+        return new SarvatobhadraChakraTab(r, *c.input, c.services);
+    case 25:
+        return new SarvachanchaChakraTab(r);
     default:
         return _placeholder(index, c);
     }
