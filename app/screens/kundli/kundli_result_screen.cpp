@@ -8,6 +8,7 @@
 #include "utils/app_theme.h"
 #include "widgets/async_guard.h"
 #include "widgets/bottom_sheet.h"
+#include "widgets/chart_reading_guide.h"
 #include "widgets/buttons.h"
 #include "widgets/card.h"
 #include "widgets/desktop_scrollable_tab_bar.h"
@@ -22,6 +23,7 @@
 #include "widgets/workspace_tab_bar.h"
 
 #include <QComboBox>
+#include <QPointer>
 #include <QCoroSignal>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -131,6 +133,7 @@ void KundliResultScreen::buildHeader(QVBoxLayout *column)
     rowA->addWidget(m_title, 1);
 
     auto *guide = _iconAction(QStringLiteral("menu_book"), QStringLiteral("How to Read Chart & Predict (17 Languages)"), band);
+    guide->setObjectName(QStringLiteral("readingGuide"));
     connect(guide, &QToolButton::clicked, this, &KundliResultScreen::openReadingGuide);
     rowA->addWidget(guide);
     m_locationButton = _iconAction(QStringLiteral("location_on"),
@@ -366,10 +369,13 @@ QCoro::Task<void> KundliResultScreen::saveChart()
 
 void KundliResultScreen::openReadingGuide()
 {
-    openPlaceholderDialog(this, QStringLiteral("How to Read Chart & Predict"), QStringLiteral("menu_book"),
-                          QStringLiteral("A step-by-step guide to reading this chart — the Lagna, the planets, the "
-                                         "running Dasha, the divisional charts and the predictions — will open here "
-                                         "in 17 languages."));
+    if (!m_activeResult)
+        return;
+    QPointer<KundliResultScreen> self(this);
+    ChartReadingGuideCard::showModal(this, m_services, *m_activeResult, [self](int module) {
+        if (self)
+            self->openModule(module);
+    });
 }
 
 void KundliResultScreen::showOptions(QToolButton *anchor)

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include "widgets/bottom_sheet.h"
+#include "widgets/chart_reading_guide.h"
 #include "widgets/material_icons.h"
 #include "widgets/parashara_report_view.h"
 #include <QLabel>
@@ -238,14 +239,25 @@ TEST_F(ResultScreenTest, ModuleSwitchesAndTheQuickJumpList)
     EXPECT_EQ(s->chartStyle(), QStringLiteral("South"));
 }
 
-TEST_F(ResultScreenTest, ClassicalPredictionsOpenTheReportOnTheChartShown)
+// The header's classical predictions and reading guide open their views as dialogs.
+TEST_F(ResultScreenTest, HeaderActionsOpenTheirDialogs)
 {
     KundliResultScreen *s = open(ashaIn, ashaChart);
-    QTest::mouseClick(s->findChild<QPushButton *>(QStringLiteral("classicalPredictions")), Qt::LeftButton);
-    const QList<ModalOverlay *> open = ModalOverlay::openIn(&win.nav);
-    ASSERT_EQ(open.size(), 1);
-    QWidget *content = open[0]->content();
-    EXPECT_TRUE(qobject_cast<ParasharaReportView *>(content) || content->findChild<ParasharaReportView *>());
+    const auto opens = [&](const char *button, const std::function<bool(QWidget *)> &holds) {
+        QTest::mouseClick(s->findChild<QAbstractButton *>(QLatin1String(button)), Qt::LeftButton);
+        const QList<ModalOverlay *> open = ModalOverlay::openIn(&win.nav);
+        const bool ok = open.size() == 1 && holds(open[0]->content());
+        for (ModalOverlay *o : open)
+            o->dismiss();
+        QTest::qWait(300);
+        return ok;
+    };
+    EXPECT_TRUE(opens("classicalPredictions", [](QWidget *c) {
+        return qobject_cast<ParasharaReportView *>(c) || c->findChild<ParasharaReportView *>();
+    }));
+    EXPECT_TRUE(opens("readingGuide", [](QWidget *c) {
+        return qobject_cast<ChartReadingGuideCard *>(c) || c->findChild<ChartReadingGuideCard *>();
+    }));
 }
 
 TEST_F(ResultScreenTest, ANewChartFromTheParentLeavesTheWorkspaceAlone)
