@@ -15,6 +15,7 @@
 #include "widgets/kundli_result_model.h"
 #include "widgets/material_icons.h"
 #include "widgets/navigator.h"
+#include "widgets/parashara_report_view.h"
 #include "widgets/snackbar.h"
 #include "widgets/ttext.h"
 #include "widgets/ui_text.h"
@@ -177,10 +178,10 @@ void KundliResultScreen::buildHeader(QVBoxLayout *column)
     });
     rowB->addWidget(print);
     auto *classical = _headerButton(QStringLiteral("Classical Predictions"), QStringLiteral("history_edu"), band);
+    classical->setObjectName(QStringLiteral("classicalPredictions"));
     connect(classical, &QPushButton::clicked, this, [this] {
-        openPlaceholderDialog(this, QStringLiteral("Classical Predictions"), QStringLiteral("history_edu"),
-                              QStringLiteral("Parashari readings of this chart's D1 placements, house lords and "
-                                             "nakshatra padas will open here."));
+        if (m_activeResult)
+            ParasharaReportView::showAsDialog(this, m_services, *m_activeResult, QStringLiteral("D1"));
     });
     rowB->addWidget(classical);
     auto *horary = _headerButton(QStringLiteral("Prashna & Horary"), QStringLiteral("psychology_alt"), band);

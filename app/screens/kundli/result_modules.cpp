@@ -16,6 +16,7 @@
 #include "widgets/planet_table.h"
 #include "widgets/sun_chart_tab.h"
 #include "widgets/yogas_tab.h"
+#include "widgets/strengths_tab.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -184,6 +185,8 @@ QWidget *buildResultModule(int index, const ResultModuleContext &c)
         return new DoshasTab(r, *c.services->clock);
     case 18:
         return new PredictionsTab(r);
+    case 20:
+        return new StrengthsTab(r, c.services->translation);
     default:
         return _placeholder(index, c);
     }

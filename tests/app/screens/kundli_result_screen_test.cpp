@@ -13,7 +13,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include "widgets/bottom_sheet.h"
 #include "widgets/material_icons.h"
+#include "widgets/parashara_report_view.h"
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
@@ -234,6 +236,16 @@ TEST_F(ResultScreenTest, ModuleSwitchesAndTheQuickJumpList)
     s->setChartStyle(QStringLiteral("South"));
     s->openModule(5);
     EXPECT_EQ(s->chartStyle(), QStringLiteral("South"));
+}
+
+TEST_F(ResultScreenTest, ClassicalPredictionsOpenTheReportOnTheChartShown)
+{
+    KundliResultScreen *s = open(ashaIn, ashaChart);
+    QTest::mouseClick(s->findChild<QPushButton *>(QStringLiteral("classicalPredictions")), Qt::LeftButton);
+    const QList<ModalOverlay *> open = ModalOverlay::openIn(&win.nav);
+    ASSERT_EQ(open.size(), 1);
+    QWidget *content = open[0]->content();
+    EXPECT_TRUE(qobject_cast<ParasharaReportView *>(content) || content->findChild<ParasharaReportView *>());
 }
 
 TEST_F(ResultScreenTest, ANewChartFromTheParentLeavesTheWorkspaceAlone)
@@ -478,7 +490,7 @@ TEST(ResultScreenShots, TwoChartsAtTwoSizesInEnglishAndHindi)
     for (const QString &lang : {QStringLiteral("en"), QStringLiteral("hi")}) {
         QCoro::waitFor(services.translation->setLanguage(lang));
         for (const QSize size : {QSize(1280, 720), QSize(1920, 1080)}) {
-            for (int module : {3, 8}) {
+            for (int module : {0, 3, 8}) {
                 Window win;
                 win.nav.resize(size);
                 auto *s = new KundliResultScreen(services, ptr(a), chartFor(a), module);
