@@ -276,7 +276,7 @@ void ChartReadingGuideCard::showModal(QWidget *anchor, const AppServices &servic
     auto *guide = new ChartReadingGuideCard(services, chart, std::move(openTab), {.dialogMode = true});
     scroll->contentLayout()->addWidget(guide);
     ModalOverlay::open(anchor, scroll, ModalOverlay::Placement::Center, [guide](QSize win, QSize) {
-        const int w = guideDialogWidth(win.width() - 28);
+        const int w = std::min(guideDialogWidth(win.width()), win.width() - 28); // 14 from each side at most
         const int h = std::min(guide->sizeHint().height() + 4, win.height() - 40);
         return QRect((win.width() - w) / 2, (win.height() - h) / 2, w, h);
     });

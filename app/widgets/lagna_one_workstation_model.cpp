@@ -42,9 +42,9 @@ QString _moonSign(const KundliResult &chart, const Planet **moonOut = nullptr)
 
 } // namespace
 
-VargaData computeVargaData(const KundliResult &chart, int n)
+DashboardVargaData computeVargaData(const KundliResult &chart, int n)
 {
-    VargaData v;
+    DashboardVargaData v;
     for (int h = 1; h <= 12; ++h)
         v.houseMap.insert(h, {});
     const int ascNo = chart.ascendantSignNo;
