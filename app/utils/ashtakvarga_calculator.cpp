@@ -92,6 +92,18 @@ QList<PlanetBav> AshtakvargaCalculator::calculateBAVs() const {
     return out;
 }
 
+QList<int> AshtakvargaCalculator::contributionHouses(const QString &planet, const QString &source) {
+    int owner = -1, src = -1;
+    for (int i = 0; i < 7; ++i) {
+        if (planet == QLatin1String(kPlanets[i])) owner = i;
+        if (source == QLatin1String(kPlanets[i])) src = i;
+    }
+    if (source == QLatin1String("Ascendant")) src = 7;
+    if (owner < 0 || src < 0) return {};
+    const HouseList &h = rulesOf(owner).from[src];
+    return QList<int>(h.begin(), h.end());
+}
+
 SignBindus AshtakvargaCalculator::calculateSAV(const QList<PlanetBav> &bavs) {
     SignBindus sav{};
     for (const PlanetBav &b : bavs)

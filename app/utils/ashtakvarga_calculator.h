@@ -44,6 +44,10 @@ public:
     SignBindus ekadhipatyaShodhana(SignBindus m) const;
     ShodhyaPinda calculateShodhyaPinda(const SignBindus &m) const;
 
+    // Houses counted from `source`'s sign ("Sun" … "Saturn" or "Ascendant") in
+    // which it gives `planet` a bindu; empty for any other name.
+    static QList<int> contributionHouses(const QString &planet, const QString &source);
+
     static int rashiGunakar(int sign); // 0 outside 1..12
     static int grahaGunakar(const QString &planet); // 0 for any other name
 

@@ -75,9 +75,9 @@ double longitudeFor(const Planet &p)
 
 } // namespace
 
-VargaData computeVarga(const KundliResult &chart, int division)
+StrengthVargaData computeVarga(const KundliResult &chart, int division)
 {
-    VargaData d;
+    StrengthVargaData d;
     d.ascSignNo = division == 1 ? chart.ascendantSignNo
                                 : vargaSign(division, norm360((chart.ascendantSignNo - 1) * 30.0 + chart.ascendantDegree));
     d.ascSignName = signNameOfNumber(d.ascSignNo);
@@ -126,7 +126,7 @@ namespace {
 constexpr QRgb kBand = 0xFF380005;
 
 QWidget *chartBox(const QString &title, const QString &subtitle, const QString &tag, const QString &style,
-                  const VargaData &data, const QString &label, TranslationService *translation)
+                  const StrengthVargaData &data, const QString &label, TranslationService *translation)
 {
     QWidget *box = paintedBox(0xFFFFFFFF, 0xFFE8DCC8, 10);
     box->setObjectName(QStringLiteral("vargaChartBox"));
@@ -321,7 +321,7 @@ void StrengthsTab::rebuildVargaArea()
     v->addWidget(banner);
 
     // Chart section.
-    const VargaData selected = computeVarga(m_chart, row.division);
+    const StrengthVargaData selected = computeVarga(m_chart, row.division);
     auto *charts = new QHBoxLayout;
     charts->setSpacing(12);
     const QString nameKey = row.key + QLatin1Char(' ') + ui::tr(row.name);

@@ -25,7 +25,7 @@ const QList<VargaRow> &vargaTable();
 // The row of a key, or the "D10" row for a key the table lacks.
 const VargaRow &vargaRow(const QString &key);
 
-struct VargaData {
+struct StrengthVargaData {
     int ascSignNo = 1;
     QString ascSignName;
     QList<Planet> planets; // re-signed, in chart order, outer planets left out
@@ -33,7 +33,7 @@ struct VargaData {
 };
 
 // The chart re-signed for a division (1 keeps each planet's own sign).
-VargaData computeVarga(const KundliResult &chart, int division);
+StrengthVargaData computeVarga(const KundliResult &chart, int division);
 
 // Why the chart's strengths cannot be shown (English, shown translated), or
 // none when they can: no planets, an ascendant or a planet sign outside 1..12.

@@ -1,0 +1,545 @@
+#include "widgets/ashtakavarga_tab.h"
+
+#include "services/strengths_i18n.h"
+#include "services/translation_service.h"
+#include "utils/app_theme.h"
+#include "widgets/ashtakavarga_tab_model.h"
+#include "widgets/ashtakvarga_chart.h"
+#include "widgets/card.h"
+#include "widgets/layout_util.h"
+#include "widgets/sarvachancha_chakra_tab.h"
+#include "widgets/scroll_page.h"
+#include "widgets/ui_text.h"
+
+#include <QDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace vt {
+
+namespace {
+
+QRgb _alpha(QRgb c, int a) { return (c & 0x00FFFFFFu) | (QRgb(a) << 24); }
+
+Card *_card(QRgb fill = 0xFFFFFFFF, QRgb border = AppTheme::tileBorder, double width = 1)
+{
+    auto *c = new Card;
+    c->fill(QColor::fromRgba(fill)).border(QColor::fromRgba(border), width).radius(14);
+    return c;
+}
+
+QVBoxLayout *_vbox(QWidget *w, int margin = 16, int spacing = 10)
+{
+    auto *l = new QVBoxLayout(w);
+    l->setContentsMargins(margin, margin, margin, margin);
+    l->setSpacing(spacing);
+    return l;
+}
+
+// A rounded tag; `fixed` texts are translated, values are shown as they are.
+QLabel *_pill(const QString &text, QRgb fg, QRgb bg, QRgb border = 0, int px = 11, bool fixed = false)
+{
+    QLabel *l = fixed ? ui::tlabel(text, {.px = px, .weight = 700, .color = fg})
+                      : ui::plainLabel(text, {.px = px, .weight = 700, .color = fg});
+    l->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border: 1px solid %3; border-radius: 9px;"
+                                    " padding: 2px 8px; font-size: %4px; font-weight: 700; }")
+                         .arg(AppTheme::css(fg), AppTheme::css(bg), AppTheme::css(border ? border : bg))
+                         .arg(px));
+    l->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    return l;
+}
+
+QLabel *_title(const QString &text, int px = 15, QRgb color = AppTheme::maroonText)
+{
+    return ui::tlabel(text, {.px = px, .weight = 700, .color = color, .wrap = true});
+}
+
+QWidget *_row(std::initializer_list<QWidget *> ws, int spacing = 8, bool stretchEnd = false)
+{
+    auto *w = new QWidget;
+    auto *l = new QHBoxLayout(w);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(spacing);
+    // The widget before a gap takes the spare width, so a title wraps only when it must.
+    const std::vector<QWidget *> v(ws);
+    for (size_t i = 0; i < v.size(); ++i)
+        if (v[i]) l->addWidget(v[i], i + 1 < v.size() && !v[i + 1] ? 1 : 0);
+    if (stretchEnd) l->addStretch(1);
+    return w;
+}
+
+// Sign and planet names come from the per-language strength tables.
+QString _lang() { return TranslationService::instance().currentLang(); }
+
+QString _signLine(int sign)
+{
+    return avSignGlyphs().value(sign - 1) + QLatin1Char(' ') + StrengthsI18n::signName(signNameOfNumber(sign), _lang());
+}
+
+QString _planet(const QString &name) { return StrengthsI18n::planetName(name, _lang()); }
+
+} // namespace
+
+AshtakavargaTab::AshtakavargaTab(KundliResult chart, QWidget *parent, TranslationService *service)
+    : QWidget(parent), m_chart(std::move(chart)), m_service(service)
+{
+    setObjectName(QStringLiteral("ashtakavargaTab"));
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *page = new ScrollPage({.margins = {16, 16, 16, 24}, .spacing = 14, .background = AppTheme::hubBg});
+    outer->addWidget(page);
+    m_column = page->contentLayout();
+    m_desktop = width() >= kDesktopWidth;
+    rebuild();
+}
+
+void AshtakavargaTab::setChart(KundliResult chart)
+{
+    m_chart = std::move(chart);
+    rebuild();
+}
+
+void AshtakavargaTab::setChartStyle(const QString &style)
+{
+    m_style = style;
+    rebuild();
+}
+
+void AshtakavargaTab::selectHouse(int house)
+{
+    if (house < 1 || house > 12) return;
+    m_house = house;
+    rebuild();
+}
+
+void AshtakavargaTab::selectPlanet(const QString &planet)
+{
+    if (!avPlanets().contains(planet)) return;
+    m_planet = planet;
+    rebuild();
+}
+
+void AshtakavargaTab::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    const bool desktop = e->size().width() >= kDesktopWidth;
+    if (desktop != m_desktop) {
+        m_desktop = desktop;
+        rebuild();
+    }
+}
+
+QDialog *AshtakavargaTab::openSarvachancha()
+{
+    auto *dlg = new QDialog(window());
+    dlg->setObjectName(QStringLiteral("sarvachanchaDialog"));
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    dlg->setModal(true);
+    dlg->setWindowTitle(QStringLiteral("Sarvachancha Chakra (सर्वचंच अष्टकवर्ग महामण्डल)"));
+    const QSize room = window()->size() - QSize(32, 32);
+    dlg->resize(std::min(1100, std::max(480, room.width())), std::min(780, std::max(400, room.height())));
+    auto *l = new QVBoxLayout(dlg);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+    auto *bar = new QWidget;
+    bar->setObjectName(QStringLiteral("scDialogBar"));
+    bar->setAttribute(Qt::WA_StyledBackground);
+    bar->setStyleSheet(QStringLiteral("#scDialogBar { background: #280105; }"));
+    auto *bl = new QHBoxLayout(bar);
+    bl->setContentsMargins(16, 10, 10, 10);
+    bl->addWidget(ui::plainLabel(QStringLiteral("◔ Sarvachancha Chakra (सर्वचंच अष्टकवर्ग महामण्डल)"), {.px = 15, .weight = 700, .color = AppTheme::gold}), 1);
+    auto *close = new QPushButton(QStringLiteral("✕"));
+    close->setObjectName(QStringLiteral("scDialogClose"));
+    close->setStyleSheet(QStringLiteral("QPushButton { color: white; background: transparent; border: none; font-size: 16px; padding: 4px 8px; }"));
+    connect(close, &QPushButton::clicked, dlg, &QDialog::reject);
+    bl->addWidget(close);
+    l->addWidget(bar);
+    l->addWidget(new SarvachanchaChakraTab(m_chart), 1); // a fresh state on every opening
+    dlg->show();
+    return dlg;
+}
+
+void AshtakavargaTab::rebuild()
+{
+    clearLayout(m_column);
+    const AshtakavargaView v = ashtakavargaView(m_chart);
+
+    // Header band.
+    auto *head = _card(0xFF2A0206, AppTheme::maroonBanner);
+    head->setObjectName(QStringLiteral("avHeader"));
+    auto *hl = new QHBoxLayout(head);
+    hl->setContentsMargins(18, 14, 18, 14);
+    hl->setSpacing(12);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    texts->addWidget(ui::tlabel(QStringLiteral("Sarvashtakavarga (SAV) & Bhinna Ashtakavarga (BAV)"),
+                                {.px = 16, .weight = 700, .color = AppTheme::gold, .maxLines = 1}));
+    texts->addWidget(ui::tlabel(QStringLiteral("Maharishi Parashara 337-Bindu Matrix • House Potency, Shodhya Pinda & Planetary Transit Potency"),
+                                {.px = 11, .color = AppTheme::white70, .maxLines = 1}));
+    hl->addLayout(texts, 1);
+    if (v.valid)
+        hl->addWidget(_pill(QStringLiteral("SAV: %1 / 337").arg(v.total), AppTheme::gold, AppTheme::goldTint, AppTheme::gold, 12));
+    if (v.valid) {
+        auto *open = new QPushButton(QStringLiteral("◔ Sarvachancha Wheel ➔"));
+        open->setObjectName(QStringLiteral("avOpenSarvachancha"));
+        open->setCursor(Qt::PointingHandCursor);
+        open->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: 1px solid %1; border-radius: 10px;"
+                                           " padding: 5px 12px; font-size: 12px; font-weight: 700; }")
+                                .arg(AppTheme::css(AppTheme::gold)));
+        connect(open, &QPushButton::clicked, this, [this] { openSarvachancha(); });
+        hl->addWidget(open);
+    }
+    m_column->addWidget(head);
+
+    if (!v.valid) {
+        auto *empty = _card();
+        empty->setObjectName(QStringLiteral("avEmpty"));
+        auto *el = _vbox(empty, 24);
+        el->addWidget(_title(QStringLiteral("No Ashtakavarga for this chart")));
+        el->addWidget(ui::tlabel(v.emptyReason, {.px = 13, .color = AppTheme::textMuted, .wrap = true}));
+        m_column->addWidget(empty);
+        m_column->addStretch(1);
+        return;
+    }
+    const int h = m_house;
+    const AvHouse sel = v.houses[h - 1];
+    const SavGrade g = savGrade(sel.points);
+
+    // Summary deck.
+    struct Kpi { QString label, value, foot; QRgb accent; QRgb fill; };
+    const AvHouse &best = v.strongest;
+    const bool fav = v.wealthFavourable();
+    const QList<Kpi> kpis = {
+        {QStringLiteral("Total SAV Bindus"), QStringLiteral("%1 Points").arg(v.total), QStringLiteral("Parashari Benchmark: 337"), 0xFF1E40AF, 0xFFEFF6FF},
+        {QStringLiteral("Strongest House"), QStringLiteral("House %1 (%2)").arg(best.house).arg(avSignAbbrevs().value(best.sign - 1)),
+         QStringLiteral("%1 Points • Supreme Strength").arg(best.points), 0xFF047857, 0xFFECFDF5},
+        {QStringLiteral("Average per House"), v.average() + QStringLiteral(" Points"), QStringLiteral(">= 28 Auspicious | < 25 Weak"), 0xFF92400E, 0xFFFFFBEB},
+        {QStringLiteral("Wealth Flow Balance"), QStringLiteral("H11 (%1) vs H12 (%2)").arg(v.h11).arg(v.h12),
+         fav ? QStringLiteral("✓ Favorable Wealth Accumulation") : QStringLiteral("⚠ Expenditure Exceeds Gains"),
+         fav ? 0xFF059669u : 0xFFDC2626u, fav ? 0xFFF0FDF4u : 0xFFFEF2F2u},
+    };
+    auto *deck = new QWidget;
+    auto *dg = new QGridLayout(deck);
+    dg->setContentsMargins(0, 0, 0, 0);
+    dg->setSpacing(12);
+    for (int i = 0; i < kpis.size(); ++i) {
+        const Kpi &k = kpis[i];
+        auto *c = _card(k.fill, _alpha(k.accent, 70));
+        c->setObjectName(QStringLiteral("avKpi%1").arg(i + 1));
+        auto *cl = _vbox(c, 14, 3);
+        cl->addWidget(ui::tlabel(k.label, {.px = 11, .weight = 600, .color = k.accent, .maxLines = 1}));
+        cl->addWidget(ui::tlabel(k.value, {.px = 18, .weight = 800, .color = k.accent, .maxLines = 1}));
+        cl->addWidget(ui::tlabel(k.foot, {.px = 10, .color = AppTheme::textMuted, .maxLines = 1}));
+        dg->addWidget(c, m_desktop ? 0 : i / 2, m_desktop ? i : i % 2);
+    }
+    for (int i = 0; i < 4; ++i) dg->setColumnStretch(i, 1);
+    m_column->addWidget(deck);
+
+    // Chart card with the style switch.
+    auto *chartCard = _card();
+    auto *cc = _vbox(chartCard);
+    auto *seg = new QWidget;
+    auto *sl = new QHBoxLayout(seg);
+    sl->setContentsMargins(0, 0, 0, 0);
+    sl->setSpacing(2);
+    const QStringList styles = {QStringLiteral("north"), QStringLiteral("south"), QStringLiteral("bengali")};
+    const QStringList styleNames = {QStringLiteral("North"), QStringLiteral("South"), QStringLiteral("Bengali")};
+    for (int i = 0; i < 3; ++i) {
+        const bool on = m_style == styles[i];
+        auto *b = new QPushButton(ui::tr(styleNames[i]));
+        b->setObjectName(QStringLiteral("avStyle_") + styles[i]);
+        b->setCursor(Qt::PointingHandCursor);
+        b->setStyleSheet(QStringLiteral("QPushButton { border: none; border-radius: 8px; padding: 4px 10px; font-size: 12px;"
+                                        " color: %1; background: %2; font-weight: %3; }")
+                             .arg(AppTheme::css(on ? AppTheme::gold : AppTheme::textMuted),
+                                  on ? AppTheme::css(AppTheme::maroon) : QStringLiteral("transparent"),
+                                  on ? QStringLiteral("700") : QStringLiteral("500")));
+        const QString st = styles[i];
+        connect(b, &QPushButton::clicked, this, [this, st] { setChartStyle(st); });
+        sl->addWidget(b);
+    }
+    cc->addWidget(_row({_title(QStringLiteral("Sarvashtakavarga Chart")), nullptr, seg}));
+    AshtakvargaChartConfig sc;
+    sc.ascSign = v.ascSign;
+    sc.points = AshtakvargaChart::pointsMap(v.sav);
+    sc.style = m_style;
+    sc.highlightedHouse = h;
+    sc.onTap = [this](int house, int, int) { QMetaObject::invokeMethod(this, [this, house] { selectHouse(house); }, Qt::QueuedConnection); };
+    sc.size = 380;
+    sc.label = QStringLiteral("SAV Chart");
+    auto *savChart = new AshtakvargaChart(sc, nullptr, m_service);
+    savChart->setObjectName(QStringLiteral("avSavChart"));
+    savChart->setMinimumHeight(300);
+    cc->addWidget(savChart);
+    auto *legend = new QWidget;
+    auto *ll = new QHBoxLayout(legend);
+    ll->setContentsMargins(0, 0, 0, 0);
+    ll->setSpacing(12);
+    ll->addStretch(1);
+    const QList<std::pair<QRgb, QString>> items = {{0xFF047857, QStringLiteral("≥32 Strong")},
+                                                   {0xFF1D4ED8, QStringLiteral("28-31 Favorable")},
+                                                   {0xFFD97706, QStringLiteral("25-27 Average")},
+                                                   {0xFFB91C1C, QStringLiteral("<25 Weak")}};
+    for (const auto &[c, t] : items) {
+        auto *dot = new QLabel;
+        dot->setFixedSize(9, 9);
+        dot->setStyleSheet(QStringLiteral("background: %1; border-radius: 4px;").arg(AppTheme::css(c)));
+        ll->addWidget(dot);
+        ll->addWidget(ui::tlabel(t, {.px = 11, .weight = 600, .color = AppTheme::textBody}));
+    }
+    ll->addStretch(1);
+    cc->addWidget(legend);
+
+    // Inspector of the selected house.
+    auto *insp = _card(g.fill, g.accent, 1.5);
+    insp->setObjectName(QStringLiteral("avInspector"));
+    auto *il = _vbox(insp, 14, 8);
+    il->addWidget(_row({_pill(ui::tr(QStringLiteral("House")) + QLatin1Char(' ') + QString::number(h), g.accent, _alpha(g.accent, 30), g.accent),
+                        ui::plainLabel(_signLine(sel.sign) + QStringLiteral(" (%1)").arg(sel.sign), {.px = 14, .weight = 700, .color = AppTheme::textDark}),
+                        nullptr,
+                        _pill(QStringLiteral("%1 ").arg(sel.points) + ui::tr(QStringLiteral("Points")), 0xFFFFFFFF, g.accent)}));
+    il->addWidget(ui::tlabel(avBhavaTitles().value(h - 1), {.px = 14, .weight = 700, .color = g.accent}));
+    il->addWidget(ui::tlabel(savReading(sel.points), {.px = 12, .color = AppTheme::textBody, .wrap = true}));
+    auto *track = new QWidget;
+    track->setFixedHeight(6);
+    const double frac = std::clamp(sel.points / 40.0, 0.0, 1.0);
+    track->setStyleSheet(QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 %1, stop:%2 %1, stop:%3 white, stop:1 white);"
+                                        " border-radius: 3px;")
+                             .arg(AppTheme::css(g.accent))
+                             .arg(frac)
+                             .arg(std::min(1.0, frac + 0.0001)));
+    il->addWidget(track);
+
+    // Potency grid.
+    auto *grid = _card();
+    auto *gl = _vbox(grid);
+    gl->addWidget(_row({_title(QStringLiteral("12 Bhavas (Houses) Ashtakavarga Potency Breakdown")), nullptr,
+                        ui::tlabel(QStringLiteral("Tap to inspect"), {.px = 11, .color = AppTheme::textMuted})}));
+    const int avail = m_desktop ? std::max(0, width() - 32 - 440 - 14 - 32) : std::max(0, width() - 64);
+    const int cols = avail > 500 ? 2 : 1;
+    auto *tiles = new QGridLayout;
+    tiles->setHorizontalSpacing(12);
+    tiles->setVerticalSpacing(10);
+    for (const AvHouse &hs : v.houses) {
+        const SavGrade tg = savGrade(hs.points);
+        const bool on = hs.house == h;
+        auto *t = _card(on ? 0xFFFEF3C7 : _alpha(tg.fill, 90), on ? 0xFFB45309 : _alpha(tg.accent, 60), on ? 2 : 1);
+        t->setObjectName(QStringLiteral("avTile%1").arg(hs.house));
+        t->radius(10).clickable();
+        const int house = hs.house;
+        connect(t, &Card::clicked, this, [this, house] { selectHouse(house); });
+        auto *tl = new QHBoxLayout(t);
+        tl->setContentsMargins(10, 8, 10, 8);
+        tl->setSpacing(10);
+        auto *badge = ui::plainLabel(QStringLiteral("H%1").arg(hs.house), {.px = 11, .weight = 800, .color = 0xFFFFFFFF});
+        badge->setAlignment(Qt::AlignCenter);
+        badge->setFixedSize(30, 30);
+        badge->setStyleSheet(QStringLiteral("QLabel { background: %1; color: white; border-radius: 15px; font-weight: 800; font-size: 11px; }")
+                                 .arg(AppTheme::css(tg.accent)));
+        tl->addWidget(badge);
+        auto *tx = new QVBoxLayout;
+        tx->setSpacing(1);
+        tx->addWidget(ui::tlabel(avHouseNames().value(hs.house - 1), {.px = 12, .weight = 700, .color = AppTheme::textDark, .maxLines = 1}));
+        tx->addWidget(ui::plainLabel(_signLine(hs.sign) + QStringLiteral(" (") + ui::tr(QStringLiteral("Sign")) +
+                                         QStringLiteral(" %1)").arg(hs.sign),
+                                     {.px = 11, .color = AppTheme::textMuted, .maxLines = 1}));
+        tl->addLayout(tx, 1);
+        tl->addWidget(_pill(QStringLiteral("%1 pts").arg(hs.points), 0xFFFFFFFF, tg.accent));
+        tiles->addWidget(t, (hs.house - 1) / cols, (hs.house - 1) % cols);
+    }
+    gl->addLayout(tiles);
+
+    // Shodhya Pinda.
+    auto *pinda = _card();
+    pinda->setObjectName(QStringLiteral("avPinda"));
+    auto *pl = _vbox(pinda);
+    pl->addWidget(_row({_title(QStringLiteral("Shodhya Pinda (Post-Reduction Strength Index)")), nullptr,
+                        _pill(QStringLiteral("Parashara Method"), AppTheme::amberText, AppTheme::amberPale, 0, 10, true)}));
+    auto *cells = new QHBoxLayout;
+    const QList<std::tuple<QString, int, QRgb>> pv = {{QStringLiteral("Rashi Pinda (राशि पिंड)"), v.pinda.rashiPinda, 0xFF1E40AF},
+                                                       {QStringLiteral("Graha Pinda (ग्रह पिंड)"), v.pinda.grahaPinda, 0xFF047857},
+                                                       {QStringLiteral("Shodhya Pinda Total"), v.pinda.total, 0xFF7C0A15}};
+    for (const auto &[label, value, c] : pv) {
+        auto *cell = _card(AppTheme::tileFill, AppTheme::tileBorder);
+        auto *cl = _vbox(cell, 10, 4);
+        cl->addWidget(ui::tlabel(label, {.px = 11, .weight = 600, .color = AppTheme::textMuted, .align = Qt::AlignCenter, .maxLines = 1}));
+        cl->addWidget(ui::plainLabel(QString::number(value), {.px = 24, .weight = 900, .color = c, .align = Qt::AlignCenter}));
+        cells->addWidget(cell, 1);
+    }
+    pl->addLayout(cells);
+    pl->addWidget(ui::tlabel(QStringLiteral("Calculated after Trikona Shodhana (Trine Reduction) and Ekadhipatya Shodhana (Dual Lordship Reduction), multiplying residual points by classical Rashi & Graha multipliers."),
+                             {.px = 11, .color = AppTheme::textMuted, .wrap = true}));
+
+    if (m_desktop) {
+        auto *ws = new QWidget;
+        auto *wl = new QHBoxLayout(ws);
+        wl->setContentsMargins(0, 0, 0, 0);
+        wl->setSpacing(14);
+        auto *left = new QWidget;
+        left->setFixedWidth(440);
+        auto *lv = new QVBoxLayout(left);
+        lv->setContentsMargins(0, 0, 0, 0);
+        lv->setSpacing(14);
+        lv->addWidget(chartCard);
+        lv->addWidget(insp);
+        lv->addStretch(1);
+        auto *right = new QWidget;
+        auto *rv = new QVBoxLayout(right);
+        rv->setContentsMargins(0, 0, 0, 0);
+        rv->setSpacing(14);
+        rv->addWidget(grid);
+        rv->addWidget(pinda);
+        rv->addStretch(1);
+        wl->addWidget(left, 0, Qt::AlignTop);
+        wl->addWidget(right, 1, Qt::AlignTop);
+        m_column->addWidget(ws);
+    } else {
+        for (QWidget *w : {static_cast<QWidget *>(chartCard), static_cast<QWidget *>(insp), static_cast<QWidget *>(grid), static_cast<QWidget *>(pinda)})
+            m_column->addWidget(w);
+    }
+
+    // BAV explorer.
+    const PlanetBav *bav = v.bavOf(m_planet);
+    const SignBindus bb = bav ? bav->bindus : SignBindus{};
+    auto *ex = _card();
+    ex->setObjectName(QStringLiteral("avExplorer"));
+    auto *xl = _vbox(ex);
+    xl->addWidget(_row({_title(QStringLiteral("Bhinna Ashtakavarga (BAV) — 7 Planets Explorer")), nullptr,
+                        _pill(_planet(m_planet) + QStringLiteral(": %1 ").arg(AshtakavargaView::sum(bb)) + ui::tr(QStringLiteral("Points")),
+                              AppTheme::gold, AppTheme::maroon)}));
+    auto *chips = new QHBoxLayout;
+    chips->setSpacing(8);
+    for (const PlanetBav &p : v.bavs) {
+        const bool on = p.planet == m_planet;
+        auto *b = new QPushButton(_planet(p.planet) + QStringLiteral("  %1").arg(AshtakavargaView::sum(p.bindus)));
+        b->setObjectName(QStringLiteral("avChip_") + p.planet);
+        b->setCursor(Qt::PointingHandCursor);
+        b->setStyleSheet(QStringLiteral("QPushButton { border-radius: 12px; padding: 5px 12px; font-size: 12px; font-weight: 600;"
+                                        " color: %1; background: %2; border: 1px solid %3; }")
+                             .arg(AppTheme::css(on ? AppTheme::gold : AppTheme::textDark),
+                                  AppTheme::css(on ? AppTheme::maroon : 0xFFF1F5F9u),
+                                  AppTheme::css(on ? AppTheme::gold : 0xFFE2E8F0u)));
+        const QString name = p.planet;
+        connect(b, &QPushButton::clicked, this, [this, name] { selectPlanet(name); });
+        chips->addWidget(b);
+    }
+    chips->addStretch(1);
+    xl->addLayout(chips);
+    AshtakvargaChartConfig bc;
+    bc.ascSign = v.ascSign;
+    bc.points = AshtakvargaChart::pointsMap(bb);
+    bc.style = m_style;
+    bc.size = 280;
+    bc.label = QStringLiteral("BAV: ") + m_planet;
+    auto *bavChart = new AshtakvargaChart(bc, nullptr, m_service);
+    bavChart->setObjectName(QStringLiteral("avBavChart"));
+    bavChart->setMinimumSize(240, 240);
+    auto *bars = new QWidget;
+    auto *bl = new QVBoxLayout(bars);
+    bl->setContentsMargins(0, 0, 0, 0);
+    bl->addWidget(_row({ui::plainLabel(_planet(m_planet) + QLatin1Char(' ') + ui::tr(QStringLiteral("Bindu Distribution Across Signs (0 - 8)")),
+                                       {.px = 13, .weight = 700, .color = AppTheme::textDark, .maxLines = 1}),
+                        nullptr,
+                        ui::tlabel(QStringLiteral("Benchmark: ≥ 4 is Auspicious"), {.px = 11, .color = AppTheme::textMuted})}));
+    const int barAvail = m_desktop ? width() - 32 - 32 - 300 - 14 : width() - 64;
+    const int barCols = std::clamp(barAvail / 113, 1, 6);
+    auto *bg = new QGridLayout;
+    bg->setSpacing(8);
+    for (int s = 1; s <= 12; ++s) {
+        const QRgb c = bavBarColor(bb[s - 1]);
+        auto *t = _card(0xFFFFFFFF, _alpha(c, 80));
+        t->radius(8);
+        t->setFixedWidth(105);
+        auto *tl = new QHBoxLayout(t);
+        tl->setContentsMargins(8, 6, 8, 6);
+        tl->addWidget(ui::plainLabel(avSignGlyphs().value(s - 1) + QLatin1Char(' ') + avSignAbbrevs().value(s - 1),
+                                     {.px = 12, .weight = 600, .color = AppTheme::textDark}));
+        tl->addStretch(1);
+        tl->addWidget(_pill(QString::number(bb[s - 1]), 0xFFFFFFFF, c));
+        bg->addWidget(t, (s - 1) / barCols, (s - 1) % barCols);
+    }
+    bl->addLayout(bg);
+    bl->addStretch(1);
+    if (m_desktop) {
+        auto *box = new QWidget;
+        box->setFixedWidth(300);
+        auto *bxl = new QVBoxLayout(box);
+        bxl->setContentsMargins(0, 0, 0, 0);
+        bxl->addWidget(bavChart);
+        xl->addWidget(_row({box, bars}, 14));
+    } else {
+        xl->addWidget(bavChart);
+        xl->addWidget(bars);
+    }
+    m_column->addWidget(ex);
+
+    // Matrix of all BAVs and the SAV.
+    auto *mx = _card();
+    mx->setObjectName(QStringLiteral("avMatrix"));
+    auto *ml = _vbox(mx);
+    ml->addWidget(_row({_title(QStringLiteral("Master Ashtakavarga Potency Matrix (सर्व-भिन्न अष्टकवर्ग सारणी)")), nullptr,
+                        ui::tlabel(QStringLiteral("Horizontal Scroll ➔"), {.px = 11, .color = AppTheme::textMuted})}));
+    auto *table = new QWidget;
+    auto *tg = new QGridLayout(table);
+    tg->setContentsMargins(8, 4, 8, 4);
+    tg->setHorizontalSpacing(14);
+    tg->setVerticalSpacing(0);
+    const auto cell = [&](QWidget *w, int r, int c, QRgb tint) {
+        auto *holder = new QWidget;
+        holder->setFixedHeight(r == 0 ? 44 : 38);
+        if (tint) holder->setStyleSheet(QStringLiteral("background: %1;").arg(AppTheme::css(tint)));
+        auto *hl2 = new QHBoxLayout(holder);
+        hl2->setContentsMargins(2, 0, 2, 0);
+        hl2->addWidget(w, 0, c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+        tg->addWidget(holder, r, c);
+    };
+    cell(ui::tlabel(QStringLiteral("Planet (ग्रह)"), {.px = 12, .weight = 700, .color = AppTheme::maroonText}), 0, 0, 0xFFFEF3C7);
+    for (int s = 1; s <= 12; ++s)
+        cell(ui::plainLabel(avSignGlyphs().value(s - 1) + QStringLiteral(" %1\n").arg(s) + avSignAbbrevs().value(s - 1),
+                            {.px = 11, .weight = 700, .color = AppTheme::maroonText, .align = Qt::AlignCenter}),
+             0, s, 0xFFFEF3C7);
+    cell(ui::tlabel(QStringLiteral("Total"), {.px = 12, .weight = 700, .color = AppTheme::maroonText}), 0, 13, 0xFFFEF3C7);
+    int r = 1;
+    for (const PlanetBav &p : v.bavs) {
+        cell(ui::plainLabel(_planet(p.planet), {.px = 12, .weight = 700, .color = AppTheme::textDark}), r, 0, 0);
+        for (int s = 1; s <= 12; ++s) {
+            const SavGrade mg = bavMatrixGrade(p.bindus[s - 1]);
+            cell(_pill(QString::number(p.bindus[s - 1]), mg.accent, mg.fill ? mg.fill : 0x00FFFFFFu), r, s, 0);
+        }
+        cell(ui::plainLabel(QString::number(AshtakavargaView::sum(p.bindus)), {.px = 12, .weight = 800, .color = 0xFF1D4ED8}), r, 13, 0);
+        ++r;
+    }
+    cell(ui::tlabel(QStringLiteral("SAV TOTAL"), {.px = 12, .weight = 800, .color = AppTheme::maroonText}), r, 0, 0xFFF1F5F9);
+    for (int s = 1; s <= 12; ++s) {
+        const SavGrade sg = savGrade(v.sav[s - 1]);
+        cell(_pill(QString::number(v.sav[s - 1]), sg.accent, sg.fill, sg.accent), r, s, 0xFFF1F5F9);
+    }
+    cell(ui::plainLabel(QString::number(v.total), {.px = 12, .weight = 800, .color = 0xFF1D4ED8}), r, 13, 0xFFF1F5F9);
+    auto *scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(table);
+    scroll->setWidgetResizable(true);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setMinimumHeight(table->sizeHint().height() + 16);
+    ml->addWidget(scroll);
+    m_column->addWidget(mx);
+
+    // Classical rules.
+    auto *rules = _card(0xFFFFFBEB, 0xFFFDE68A);
+    auto *rl = _vbox(rules);
+    rl->addWidget(_title(QStringLiteral("Classical Parashari Ashtakavarga Rules & Transit Principles")));
+    for (const char *line : {"• Planetary Transits (Gochara): When major slow-moving planets (Jupiter, Saturn, Rahu) transit through a house with ≥ 30 SAV bindus, highly auspicious results materialize with minimal effort.",
+                             "• Financial Accumulation: If House 11 (Labha) points exceed House 12 (Vyaya) points, native easily saves and multiplies wealth.",
+                             "• Karmic Balance: When House 11 > House 10 > House 9, efforts yield escalating fortune and professional acclaim.",
+                             "• Transit Caution: Transits over houses with < 25 SAV bindus indicate periods where remedies and prudence are necessary."})
+        rl->addWidget(ui::tlabel(QString::fromUtf8(line), {.px = 12, .color = AppTheme::textBody, .wrap = true}));
+    m_column->addWidget(rules);
+    m_column->addStretch(1);
+}
+
+} // namespace vt

@@ -1,0 +1,301 @@
+#include "widgets/sarvachancha_chakra_tab.h"
+
+#include "utils/app_theme.h"
+#include "widgets/card.h"
+#include "widgets/layout_util.h"
+#include "widgets/sarvachancha_chakra_tab_model.h"
+#include "widgets/scene_widget.h"
+#include "widgets/scroll_page.h"
+#include "widgets/ui_text.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vt {
+
+namespace {
+
+QRgb _alpha(QRgb c, int a) { return (c & 0x00FFFFFFu) | (QRgb(a) << 24); }
+
+Card *_card(QRgb fill = 0xFFFFFFFF)
+{
+    auto *c = new Card;
+    c->fill(QColor::fromRgba(fill)).border(AppTheme::color(AppTheme::tileBorder), 1).radius(14);
+    return c;
+}
+
+QLabel *_tag(const QString &text, QRgb fg, QRgb bg, QRgb border, int px = 11)
+{
+    auto *l = ui::plainLabel(text, {.px = px, .weight = 700, .color = fg});
+    l->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border: 1px solid %3; border-radius: 9px; padding: 2px 8px;"
+                                    " font-size: %4px; font-weight: 700; }")
+                         .arg(AppTheme::css(fg), AppTheme::css(bg), AppTheme::css(border))
+                         .arg(px));
+    l->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    return l;
+}
+
+// A dark title band holding `left` and, at its right, `right`.
+QWidget *_band(QWidget *left, QWidget *right = nullptr)
+{
+    auto *bar = new QWidget;
+    bar->setObjectName(QStringLiteral("scBand"));
+    bar->setAttribute(Qt::WA_StyledBackground);
+    bar->setStyleSheet(QStringLiteral("#scBand { background: %1; border-radius: 10px; }").arg(AppTheme::css(AppTheme::maroon)));
+    auto *l = new QHBoxLayout(bar);
+    l->setContentsMargins(12, 8, 12, 8);
+    l->addWidget(left, 1);
+    if (right) l->addWidget(right);
+    return bar;
+}
+
+} // namespace
+
+SarvachanchaChakraTab::SarvachanchaChakraTab(KundliResult chart, QWidget *parent)
+    : QWidget(parent), m_chart(std::move(chart))
+{
+    setObjectName(QStringLiteral("sarvachanchaTab"));
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *page = new ScrollPage({.margins = {16, 16, 16, 24}, .spacing = 14, .background = AppTheme::hubBg});
+    outer->addWidget(page);
+    m_column = page->contentLayout();
+    rebuild();
+}
+
+void SarvachanchaChakraTab::setHouseOriented(bool on)
+{
+    m_houseOriented = on;
+    rebuild();
+}
+
+void SarvachanchaChakraTab::selectSlice(int slice)
+{
+    m_slice = std::clamp(slice, 0, 11);
+    rebuild();
+}
+
+void SarvachanchaChakraTab::setKakshyaPlanet(const QString &planet)
+{
+    if (!avPlanets().contains(planet)) return;
+    m_planet = planet;
+    rebuild();
+}
+
+void SarvachanchaChakraTab::rebuild()
+{
+    clearLayout(m_column);
+    const SarvachanchaView v = sarvachanchaView(m_chart, m_houseOriented, m_slice, m_planet);
+    const AshtakavargaView &av = v.av;
+
+    auto *head = _card(0xFF280105);
+    auto *hl = new QHBoxLayout(head);
+    hl->setContentsMargins(18, 14, 18, 14);
+    auto *ht = new QVBoxLayout;
+    ht->addWidget(ui::tlabel(QStringLiteral("Sarvachancha Chakra (सर्वचंच चक्र - अष्टकवर्ग महामण्डल)"), {.px = 16, .weight = 700, .color = AppTheme::gold, .wrap = true}));
+    ht->addWidget(ui::tlabel(QStringLiteral("8-Ring Concentric Ashtakavarga Mandala & 8-Lord Kakshya Transit Engine (Brihat Parashara Hora Shastra)"),
+                             {.px = 11, .color = AppTheme::white70, .wrap = true}));
+    hl->addLayout(ht, 1);
+    if (av.valid) {
+        const auto pill = [&](const QString &label, const QString &value) {
+            auto *p = _tag(label + QStringLiteral(": ") + value, AppTheme::gold, AppTheme::maroon, AppTheme::goldTint);
+            hl->addWidget(p);
+            return p;
+        };
+        pill(QStringLiteral("Ascendant"), signNameOfNumber(av.ascSign));
+        pill(QStringLiteral("Total SAV"), QStringLiteral("%1 Bindus").arg(av.total));
+        pill(QStringLiteral("Peak Strength"), signNameOfNumber(v.peakSign) + QStringLiteral(": %1").arg(v.peakPoints))
+            ->setObjectName(QStringLiteral("scPeak"));
+    }
+    m_column->addWidget(head);
+
+    if (!av.valid) {
+        auto *empty = _card();
+        empty->setObjectName(QStringLiteral("scEmpty"));
+        auto *el = new QVBoxLayout(empty);
+        el->setContentsMargins(24, 24, 24, 24);
+        el->addWidget(ui::tlabel(QStringLiteral("No Sarvachancha wheel for this chart"), {.px = 15, .weight = 700, .color = AppTheme::maroonText}));
+        el->addWidget(ui::tlabel(av.emptyReason, {.px = 13, .color = AppTheme::textMuted, .wrap = true}));
+        m_column->addWidget(empty);
+        m_column->addStretch(1);
+        return;
+    }
+
+    auto *controls = _card();
+    auto *cl = new QHBoxLayout(controls);
+    cl->setContentsMargins(14, 10, 14, 10);
+    cl->addWidget(ui::tlabel(QStringLiteral("Wheel Orientation:"), {.px = 12, .weight = 700, .color = AppTheme::textDark}));
+    for (const bool house : {true, false}) {
+        const bool on = house == m_houseOriented;
+        auto *b = new QPushButton(house ? QStringLiteral("🔄 Bhava (1st House at Top)") : QStringLiteral("♈ Natural Zodiac (Aries at Top)"));
+        b->setObjectName(house ? QStringLiteral("scBhava") : QStringLiteral("scNatural"));
+        b->setCursor(Qt::PointingHandCursor);
+        b->setStyleSheet(QStringLiteral("QPushButton { border-radius: 12px; padding: 4px 12px; font-size: 12px; font-weight: 600;"
+                                        " color: %1; background: %2; border: 1px solid %3; }")
+                             .arg(AppTheme::css(on ? AppTheme::gold : AppTheme::textDark), AppTheme::css(on ? AppTheme::maroon : 0xFFF5F5F5u),
+                                  AppTheme::css(on ? AppTheme::gold : 0xFFE0E0E0u)));
+        connect(b, &QPushButton::clicked, this, [this, house] { setHouseOriented(house); });
+        cl->addWidget(b);
+    }
+    cl->addStretch(1);
+    cl->addWidget(ui::plainLabel(QStringLiteral("👆 Click any slice to inspect Bhava & Kakshya"), {.px = 11, .color = AppTheme::textMuted}));
+    m_column->addWidget(controls);
+
+    // Wheel card.
+    auto *wheelCard = _card();
+    auto *wl = new QVBoxLayout(wheelCard);
+    wl->setContentsMargins(14, 14, 14, 14);
+    wl->setSpacing(10);
+    auto *wh = new QHBoxLayout;
+    wh->addWidget(ui::tlabel(QStringLiteral("Sarvachancha 8-Ring Mandala"), {.px = 14, .weight = 700, .color = AppTheme::maroonText}), 1);
+    wh->addWidget(_tag(QStringLiteral("R1:Sun ➔ R7:Sat ➔ R8:SAV"), AppTheme::amberText, AppTheme::amberPale, AppTheme::amberPale, 10));
+    wl->addLayout(wh);
+    auto *wheel = new SceneWidget([v](double side) { return sarvachanchaScene(v, side); }, 560);
+    wheel->setObjectName(QStringLiteral("scWheel"));
+    wheel->setMinimumSize(300, 300);
+    wheel->setPress([this](QPointF pos, double side) {
+        if (const auto s = sarvachanchaSliceAt(pos, side))
+            QMetaObject::invokeMethod(this, [this, i = *s] { selectSlice(i); }, Qt::QueuedConnection);
+    });
+    wl->addWidget(wheel);
+    auto *legend = new QHBoxLayout;
+    legend->addStretch(1);
+    for (const auto &[c, t] : {std::pair{0xFF2E7D32u, "🟢 Ati-Balavan (≥30)"}, std::pair{0xFFF57F17u, "🟡 Balavan (28-29)"},
+                               std::pair{0xFFE65100u, "🟠 Madhyama (25-27)"}, std::pair{0xFFC62828u, "🔴 Heena (<25)"}}) {
+        auto *sw = new QLabel;
+        sw->setFixedSize(12, 12);
+        sw->setStyleSheet(QStringLiteral("background: %1; border-radius: 3px;").arg(AppTheme::css(c)));
+        legend->addWidget(sw);
+        legend->addWidget(ui::plainLabel(QString::fromUtf8(t), {.px = 11, .weight = 600, .color = AppTheme::textBody}));
+        legend->addSpacing(8);
+    }
+    legend->addStretch(1);
+    wl->addLayout(legend);
+
+    // Selected bhava.
+    const int p = av.sav[v.sign - 1];
+    const SavBand band = sarvachanchaBand(p);
+    auto *bhava = _card();
+    bhava->setObjectName(QStringLiteral("scBhavaCard"));
+    auto *bl = new QVBoxLayout(bhava);
+    bl->setContentsMargins(12, 12, 12, 12);
+    bl->setSpacing(6);
+    auto *title = ui::plainLabel(QStringLiteral("★ House %1: ").arg(v.house) + signNameOfNumber(v.sign), {.px = 13, .weight = 700, .color = AppTheme::gold});
+    title->setObjectName(QStringLiteral("scBhavaTitle"));
+    bl->addWidget(_band(title, _tag(QStringLiteral("%1 SAV Bindus").arg(p), 0xFFFFFFFF, band.color, band.color, 10)));
+    bl->addWidget(ui::plainLabel(sarvachanchaBhavaTitle(v.house), {.px = 13, .weight = 700, .color = AppTheme::textDark, .wrap = true}));
+    bl->addWidget(ui::plainLabel(QStringLiteral("Sign: ") + signNameOfNumber(v.sign) + QStringLiteral(" • Lord: ") + sarvachanchaLord(v.sign) +
+                                     QStringLiteral(" • Potency: ") + band.potency,
+                                 {.px = 11, .weight = 600, .color = band.color, .wrap = true}));
+    QStringList occupants;
+    for (const Planet &pl : m_chart.planets)
+        if (pl.signNo == v.sign && pl.name != QLatin1String("Ascendant") && pl.name != QLatin1String("Lagna"))
+            occupants << pl.name + QStringLiteral(" (") + QString::number(pl.degree, 'f', 1) + QStringLiteral("°)");
+    if (!occupants.isEmpty()) {
+        bl->addWidget(ui::tlabel(QStringLiteral("Occupying Grahas in this Sign:"), {.px = 11, .weight = 700, .color = AppTheme::textDark}));
+        auto *chips = new QHBoxLayout;
+        for (const QString &o : occupants) chips->addWidget(_tag(o, AppTheme::amberText, AppTheme::amberPale, AppTheme::amberPale, 10));
+        chips->addStretch(1);
+        bl->addLayout(chips);
+    }
+    bl->addWidget(ui::tlabel(QStringLiteral("7 Planetary BAV Contributions (out of 8 max):"), {.px = 11, .weight = 700, .color = AppTheme::textDark}));
+    auto *contrib = new QHBoxLayout;
+    for (const PlanetBav &b : av.bavs) {
+        auto *cv = new QVBoxLayout;
+        cv->addWidget(ui::plainLabel(b.planet.left(2), {.px = 10, .weight = 600, .color = AppTheme::textMuted, .align = Qt::AlignCenter}));
+        const int n = b.bindus[v.sign - 1];
+        auto *box = ui::plainLabel(QString::number(n), {.px = 12, .weight = 700, .align = Qt::AlignCenter});
+        box->setFixedSize(28, 24);
+        box->setStyleSheet(n >= 5 ? QStringLiteral("QLabel { color: #2E7D32; background: #E8F5E9; border: 1px solid #2E7D32; border-radius: 4px; font-weight: 700; }")
+                                  : QStringLiteral("QLabel { color: black; background: white; border: 1px solid #BDBDBD; border-radius: 4px; font-weight: 700; }"));
+        cv->addWidget(box, 0, Qt::AlignCenter);
+        contrib->addLayout(cv);
+    }
+    bl->addLayout(contrib);
+
+    // Kakshyas.
+    auto *kak = _card();
+    kak->setObjectName(QStringLiteral("scKakshya"));
+    auto *kl = new QVBoxLayout(kak);
+    kl->setContentsMargins(12, 12, 12, 12);
+    kl->setSpacing(6);
+    auto *combo = new QComboBox;
+    combo->setObjectName(QStringLiteral("scKakshyaPlanet"));
+    combo->addItems(avPlanets());
+    combo->setCurrentText(m_planet);
+    connect(combo, &QComboBox::activated, this, [this, combo](int i) { setKakshyaPlanet(combo->itemText(i)); });
+    kl->addWidget(_band(ui::plainLabel(QStringLiteral("8 Kakshya Divisions in ") + signNameOfNumber(v.sign) + QStringLiteral(" (3°45' each)"),
+                                       {.px = 12, .weight = 700, .color = AppTheme::gold, .wrap = true}),
+                        combo));
+    auto *grid = new QGridLayout;
+    grid->setSpacing(0);
+    const int widths[] = {12, 18, 22, 20};
+    const QStringList heads = {QStringLiteral("Kakshya"), QStringLiteral("Lord"), QStringLiteral("Degree Span"), m_planet + QStringLiteral(" Bindu")};
+    const auto put = [&](QLabel *l, int r, int c, QRgb bg) {
+        l->setStyleSheet(QStringLiteral("QLabel { background: %1; border: 0.8px solid %2; padding: 4px 6px; }").arg(AppTheme::css(bg), AppTheme::css(AppTheme::divider)));
+        grid->addWidget(l, r, c);
+    };
+    for (int c = 0; c < 4; ++c) {
+        put(ui::plainLabel(heads[c], {.px = 11, .weight = 700, .color = AppTheme::maroonText}), 0, c, 0xFFF9F3EA);
+        grid->setColumnStretch(c, widths[c]);
+    }
+    int r = 1;
+    for (const KakshyaRow &k : v.kakshyas) {
+        const QRgb bg = k.bindu ? 0xFFF1F8E9 : 0xFFFFFFFF;
+        put(ui::plainLabel(QStringLiteral("K%1").arg(k.number), {.px = 11, .weight = 700}), r, 0, bg);
+        put(ui::plainLabel(k.lord, {.px = 11}), r, 1, bg);
+        put(ui::plainLabel(k.span, {.px = 11}), r, 2, bg);
+        auto *cell = ui::plainLabel(k.bindu ? QStringLiteral("✔ 1 Bindu (Prada)") : QStringLiteral("○ 0 (Shoonya)"),
+                                    {.px = 11, .weight = 600, .color = k.bindu ? 0xFF2E7D32u : 0xFF9E9E9Eu});
+        cell->setObjectName(QStringLiteral("scKakshyaCell%1").arg(k.number));
+        put(cell, r, 3, bg);
+        ++r;
+    }
+    kl->addLayout(grid);
+    kl->addWidget(ui::plainLabel(QStringLiteral("Parashari Principle: When a transiting planet enters a Kakshya with 1 Bindu (🟢 Prada), it brings instant success, financial gain, and health vitality."),
+                                 {.px = 10, .color = AppTheme::textMuted, .italic = true, .wrap = true}));
+
+    // Pinda.
+    auto *pinda = _card();
+    auto *pl = new QVBoxLayout(pinda);
+    pl->setContentsMargins(12, 12, 12, 12);
+    pl->addWidget(ui::plainLabel(QStringLiteral("Ashtakavarga Shodhita Pinda Summary"), {.px = 13, .weight = 700, .color = AppTheme::maroonText}));
+    auto *pr = new QHBoxLayout;
+    for (const auto &[label, value, total] : {std::tuple{"Rashi Pinda", av.pinda.rashiPinda, false},
+                                              std::tuple{"Graha Pinda", av.pinda.grahaPinda, false},
+                                              std::tuple{"Yoga / Total Pinda", av.pinda.total, true}}) {
+        auto *cv = new QVBoxLayout;
+        cv->addWidget(ui::plainLabel(QString::fromLatin1(label), {.px = 10, .color = AppTheme::textMuted, .align = Qt::AlignCenter}));
+        cv->addWidget(ui::plainLabel(QString::number(value), {.px = 16, .weight = 700, .color = total ? 0xFF380005u : 0xFF7C2D12u, .align = Qt::AlignCenter}));
+        pr->addLayout(cv, 1);
+    }
+    pl->addLayout(pr);
+
+    auto *cols = new QWidget;
+    auto *colsL = new QHBoxLayout(cols);
+    colsL->setContentsMargins(0, 0, 0, 0);
+    colsL->setSpacing(14);
+    auto *left = new QWidget;
+    auto *lv = new QVBoxLayout(left);
+    lv->setContentsMargins(0, 0, 0, 0);
+    lv->addWidget(wheelCard);
+    lv->addStretch(1);
+    auto *right = new QWidget;
+    auto *rv = new QVBoxLayout(right);
+    rv->setContentsMargins(0, 0, 0, 0);
+    rv->setSpacing(14);
+    rv->addWidget(bhava);
+    rv->addWidget(kak);
+    rv->addWidget(pinda);
+    rv->addStretch(1);
+    colsL->addWidget(left, 6);
+    colsL->addWidget(right, 5);
+    m_column->addWidget(cols);
+    m_column->addStretch(1);
+}
+
+} // namespace vt

@@ -1,0 +1,34 @@
+#pragma once
+#include "models/kundli_model.h"
+
+#include <QWidget>
+
+class QVBoxLayout;
+
+// The Sarvachancha wheel: the chart's seven BAVs and its SAV as eight rings
+// of twelve slices, with the selected slice's bhava, its eight kakshyas for
+// one planet and the Shodhya Pinda. Keeps only its view selections.
+namespace vt {
+
+class SarvachanchaChakraTab : public QWidget {
+    Q_OBJECT
+public:
+    explicit SarvachanchaChakraTab(KundliResult chart, QWidget *parent = nullptr);
+
+    bool houseOriented() const { return m_houseOriented; }
+    int selectedSlice() const { return m_slice; }
+    QString kakshyaPlanet() const { return m_planet; }
+    void setHouseOriented(bool on);
+    void selectSlice(int slice);
+    void setKakshyaPlanet(const QString &planet);
+
+private:
+    void rebuild();
+    KundliResult m_chart;
+    bool m_houseOriented = true;
+    int m_slice = 0;
+    QString m_planet = QStringLiteral("Jupiter");
+    QVBoxLayout *m_column = nullptr;
+};
+
+} // namespace vt

@@ -1,0 +1,46 @@
+#pragma once
+#include "widgets/ashtakavarga_tab_model.h"
+#include "widgets/chart_scene.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+// The Sarvachancha wheel of one chart: twelve slices by house or by sign,
+// seven BAV rings and the SAV ring, the selected slice's bhava and its eight
+// kakshyas for one planet. Pure; the tab widget lays it out.
+namespace vt {
+
+struct SavBand {
+    QRgb color;
+    QString potency;
+};
+SavBand sarvachanchaBand(int points); // ≥30, 28-29, 25-27, ≤24
+
+struct KakshyaRow {
+    int number = 0; // 1..8
+    QString lord, span;
+    bool bindu = false;
+};
+
+struct SarvachanchaView {
+    AshtakavargaView av; // BAVs, SAV, pinda; av.valid false → empty state
+    bool houseOriented = true;
+    int slice = 0;
+    int sign = 1, house = 1; // of the selected slice
+    int peakSign = 1, peakPoints = 0;
+    QList<KakshyaRow> kakshyas; // for the kakshya planet in `sign`
+    int signOfSlice(int i) const;
+};
+
+SarvachanchaView sarvachanchaView(const KundliResult &chart, bool houseOriented, int slice, const QString &kakshyaPlanet);
+QString sarvachanchaLord(int sign);
+QString sarvachanchaBhavaTitle(int house);
+
+scene::Scene sarvachanchaScene(const SarvachanchaView &v, double side,
+                               const scene::TextMeasure &measure = scene::defaultTextMeasure());
+// The slice a press at pos selects on a wheel of the side; none in the hub
+// (distance 30 or less) or outside the circle.
+std::optional<int> sarvachanchaSliceAt(QPointF pos, double side);
+
+} // namespace vt

@@ -1,0 +1,398 @@
+#include "widgets/sarvatobhadra_chakra_tab.h"
+
+#include "services/api_service.h"
+#include "services/app_services.h"
+#include "services/clock.h"
+#include "utils/app_theme.h"
+#include "widgets/async_guard.h"
+#include "widgets/card.h"
+#include "widgets/layout_util.h"
+#include "widgets/sarvatobhadra_chakra_tab_model.h"
+#include "widgets/scene_widget.h"
+#include "widgets/scroll_page.h"
+#include "widgets/ui_text.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoroTask>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vt {
+
+namespace {
+
+constexpr QRgb kBenefic = 0xFF2E7D32, kMalefic = 0xFFC62828;
+
+Card *_card(QRgb fill = 0xFFFFFFFF)
+{
+    auto *c = new Card;
+    c->fill(QColor::fromRgba(fill)).border(AppTheme::color(AppTheme::tileBorder), 1).radius(14);
+    return c;
+}
+
+QLabel *_tag(const QString &text, QRgb fg, QRgb bg, QRgb border, int px = 11)
+{
+    auto *l = ui::plainLabel(text, {.px = px, .weight = 700, .color = fg});
+    l->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border: 1px solid %3; border-radius: 9px; padding: 2px 8px;"
+                                    " font-size: %4px; font-weight: 700; }")
+                         .arg(AppTheme::css(fg), AppTheme::css(bg), AppTheme::css(border))
+                         .arg(px));
+    l->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    return l;
+}
+
+QRgb _alpha(QRgb c, int a) { return (c & 0x00FFFFFFu) | (QRgb(a) << 24); }
+
+QWidget *_darkBar(const QString &title, QWidget *right = nullptr)
+{
+    auto *bar = new QWidget;
+    bar->setObjectName(QStringLiteral("sbcBar"));
+    bar->setAttribute(Qt::WA_StyledBackground);
+    bar->setStyleSheet(QStringLiteral("#sbcBar { background: %1; border-radius: 10px; }").arg(AppTheme::css(AppTheme::maroon)));
+    auto *l = new QHBoxLayout(bar);
+    l->setContentsMargins(12, 8, 12, 8);
+    l->addWidget(ui::tlabel(title, {.px = 13, .weight = 700, .color = AppTheme::gold, .wrap = true}), 1);
+    if (right) l->addWidget(right);
+    return bar;
+}
+
+// Wrapping rows of small widgets, `perRow` to a row.
+QWidget *_wrap(const QList<QWidget *> &ws, int perRow)
+{
+    auto *w = new QWidget;
+    auto *v = new QVBoxLayout(w);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(6);
+    QHBoxLayout *row = nullptr;
+    for (int i = 0; i < ws.size(); ++i) {
+        if (i % perRow == 0) {
+            if (row) row->addStretch(1);
+            row = new QHBoxLayout;
+            row->setSpacing(6);
+            v->addLayout(row);
+        }
+        row->addWidget(ws[i]);
+    }
+    if (row) row->addStretch(1);
+    return w;
+}
+
+} // namespace
+
+SarvatobhadraChakraTab::SarvatobhadraChakraTab(KundliResult chart, KundliInput input, const AppServices *services,
+                                               QWidget *parent)
+    : QWidget(parent), m_chart(std::move(chart)), m_input(std::move(input)), m_services(services)
+{
+    setObjectName(QStringLiteral("sarvatobhadraTab"));
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *page = new ScrollPage({.margins = {16, 16, 16, 24}, .spacing = 14, .background = AppTheme::hubBg});
+    outer->addWidget(page);
+    m_column = page->contentLayout();
+    fetchTransits();
+    rebuild();
+}
+
+void SarvatobhadraChakraTab::setLiveMode(bool on)
+{
+    m_live = on;
+    if (on && m_transits.isEmpty()) fetchTransits();
+    rebuild();
+}
+
+void SarvatobhadraChakraTab::setVedhaFilter(const QString &filter)
+{
+    if (filter.isEmpty()) return;
+    m_filter = filter;
+    rebuild();
+}
+
+void SarvatobhadraChakraTab::selectCell(SbcGridPoint cell)
+{
+    m_selected = {std::clamp(cell.row, 0, 8), std::clamp(cell.column, 0, 8)};
+    rebuild();
+}
+
+void SarvatobhadraChakraTab::setShowRays(bool on)
+{
+    m_showRays = on;
+    rebuild();
+}
+
+void SarvatobhadraChakraTab::fetchTransits()
+{
+    m_loading = true;
+    ApiService *api = m_services ? m_services->api.get() : nullptr;
+    const Clock *clock = m_services ? m_services->clock : nullptr;
+    if (!api || !clock) {
+        m_loading = false; // no client: the natal planets stay
+        return;
+    }
+    auto alive = guard(this);
+    QCoro::connect(api->fetchTransitPlanets(clock->now()), this, [this, alive](std::optional<QJsonArray> list) {
+        if (!alive) return;
+        if (list) {
+            QList<Planet> ps;
+            for (const QJsonValue &v : *list) ps << Planet::fromJson(v);
+            m_transits = ps;
+        }
+        m_loading = false;
+        rebuild();
+    });
+}
+
+void SarvatobhadraChakraTab::rebuild()
+{
+    clearLayout(m_column);
+    KundliResult source = m_chart;
+    const bool useTransits = m_live && !m_transits.isEmpty();
+    if (useTransits) source.planets = m_transits;
+    SarvatobhadraView v = sarvatobhadraView(source, m_input.name, m_filter);
+    if (useTransits) {
+        // The points stay the native's; only the striking planets come from the sky.
+        v.points = SarvatobhadraCalculator::calculateSensitivePoints(v.planets, v.rays, m_input.name, m_chart);
+        v.janma = sarvatobhadraView(m_chart, m_input.name).janma;
+    }
+
+    // Header.
+    auto *head = _card(0xFF2A0206);
+    auto *hl = new QHBoxLayout(head);
+    hl->setContentsMargins(18, 14, 18, 14);
+    auto *ht = new QVBoxLayout;
+    ht->setSpacing(2);
+    ht->addWidget(ui::tlabel(QStringLiteral("Sarvatobhadra Chakra (सर्वतोभद्र चक्र)"), {.px = 16, .weight = 700, .color = AppTheme::gold, .wrap = true}));
+    ht->addWidget(ui::tlabel(QStringLiteral("81-Kostha Cosmic Transit Mandala & Multi-Directional Vedha Radar (Narapati Jayacharya & Brihat Samhita)"),
+                             {.px = 11, .color = AppTheme::white70, .wrap = true}));
+    hl->addLayout(ht, 1);
+    const auto pill = [](const QString &label, const QString &value) {
+        return _tag(ui::tr(label) + QStringLiteral(": ") + value, AppTheme::gold, AppTheme::maroon, AppTheme::goldTint, 11);
+    };
+    hl->addWidget(pill(QStringLiteral("Janma Nakshatra"), v.janma));
+    hl->addWidget(pill(QStringLiteral("Mode"), ui::tr(m_live ? QStringLiteral("Live Transit") : QStringLiteral("Natal Chart"))));
+    m_column->addWidget(head);
+
+    if (!v.valid()) {
+        auto *empty = _card();
+        empty->setObjectName(QStringLiteral("sbcEmpty"));
+        auto *el = new QVBoxLayout(empty);
+        el->setContentsMargins(24, 24, 24, 24);
+        el->addWidget(ui::tlabel(QStringLiteral("No planets to place on the chakra"), {.px = 15, .weight = 700, .color = AppTheme::maroonText}));
+        el->addWidget(ui::tlabel(QStringLiteral("This chart holds no planet with a usable longitude, so no nakshatra cell, vedha ray or sensitive point can be marked."),
+                                 {.px = 13, .color = AppTheme::textMuted, .wrap = true}));
+        m_column->addWidget(empty);
+        m_column->addStretch(1);
+        return;
+    }
+
+    // Controls.
+    auto *controls = _card();
+    auto *cl = new QHBoxLayout(controls);
+    cl->setContentsMargins(14, 10, 14, 10);
+    cl->setSpacing(8);
+    cl->addWidget(ui::tlabel(QStringLiteral("Chart Mode:"), {.px = 12, .weight = 700, .color = AppTheme::textDark}));
+    const auto chip = [this](const QString &text, bool on, const QString &name) {
+        auto *b = new QPushButton(text);
+        b->setObjectName(name);
+        b->setCursor(Qt::PointingHandCursor);
+        b->setStyleSheet(QStringLiteral("QPushButton { border-radius: 12px; padding: 4px 12px; font-size: 12px; font-weight: 600;"
+                                        " color: %1; background: %2; border: 1px solid %3; }")
+                             .arg(AppTheme::css(on ? AppTheme::gold : AppTheme::textDark), AppTheme::css(on ? AppTheme::maroon : 0xFFF5F5F5u),
+                                  AppTheme::css(on ? AppTheme::gold : 0xFFE0E0E0u)));
+        return b;
+    };
+    auto *natal = chip(QStringLiteral("🪐 ") + ui::tr(QStringLiteral("Natal")), !m_live, QStringLiteral("sbcNatal"));
+    auto *live = chip(m_loading ? QStringLiteral("⏳ ") + ui::tr(QStringLiteral("Loading..."))
+                                : QStringLiteral("🌌 ") + ui::tr(QStringLiteral("Live Transit")),
+                      m_live, QStringLiteral("sbcLive"));
+    connect(natal, &QPushButton::clicked, this, [this] { setLiveMode(false); });
+    connect(live, &QPushButton::clicked, this, [this] { setLiveMode(true); });
+    cl->addWidget(natal);
+    cl->addWidget(live);
+    cl->addSpacing(14);
+    cl->addWidget(ui::tlabel(QStringLiteral("Vedha Filter:"), {.px = 12, .weight = 700, .color = AppTheme::textDark}));
+    auto *combo = new QComboBox;
+    combo->setObjectName(QStringLiteral("sbcFilter"));
+    const QStringList filters = {"ALL", "Sun", "Moon", "Mars", "Mercury", "Jupiter", "Venus", "Saturn", "Rahu", "Ketu"};
+    for (const QString &f : filters) {
+        combo->addItem(f == QLatin1String("ALL") ? QStringLiteral("✦ All Vedha Rays") : f, f);
+        const QRgb c = f == QLatin1String("ALL") ? AppTheme::maroon
+                                                 : (SarvatobhadraCalculator::isBeneficPlanet(f) ? kBenefic : kMalefic);
+        combo->setItemData(combo->count() - 1, QColor::fromRgba(c), Qt::ForegroundRole);
+    }
+    combo->setCurrentIndex(std::max(0, int(filters.indexOf(m_filter))));
+    connect(combo, &QComboBox::activated, this, [this, combo](int i) { setVedhaFilter(combo->itemData(i).toString()); });
+    cl->addWidget(combo);
+    cl->addSpacing(14);
+    cl->addWidget(ui::tlabel(QStringLiteral("Rays:"), {.px = 12, .weight = 700, .color = AppTheme::textDark}));
+    auto *rays = new QCheckBox;
+    rays->setObjectName(QStringLiteral("sbcRays"));
+    rays->setChecked(m_showRays);
+    connect(rays, &QCheckBox::toggled, this, [this](bool on) { setShowRays(on); });
+    cl->addWidget(rays);
+    cl->addStretch(1);
+    m_column->addWidget(controls);
+
+    // Canvas card.
+    auto *canvasCard = _card();
+    auto *kl = new QVBoxLayout(canvasCard);
+    kl->setContentsMargins(14, 14, 14, 14);
+    kl->setSpacing(10);
+    auto *heading = new QHBoxLayout;
+    heading->addWidget(ui::tlabel(QStringLiteral("81-Square Sarvatobhadra Grid (Tap any cell to inspect)"),
+                                  {.px = 14, .weight = 700, .color = AppTheme::maroonText, .wrap = true}), 1);
+    if (m_filter != QLatin1String("ALL")) {
+        const bool ben = SarvatobhadraCalculator::isBeneficPlanet(m_filter);
+        const QRgb c = ben ? kBenefic : kMalefic;
+        auto *rp = _tag(QStringLiteral("Ray: ") + m_filter + QStringLiteral(" (") + (ben ? QStringLiteral("Benefic") : QStringLiteral("Malefic")) + QLatin1Char(')'),
+                        c, _alpha(c, 25), c);
+        rp->setObjectName(QStringLiteral("sbcRayPill"));
+        heading->addWidget(rp);
+    }
+    kl->addLayout(heading);
+    const SbcGridPoint sel = m_selected;
+    const bool showRays = m_showRays;
+    auto *canvas = new SceneWidget([v, sel, showRays](double side) { return sarvatobhadraScene(v, sel, showRays, side); }, 600);
+    canvas->setObjectName(QStringLiteral("sbcCanvas"));
+    canvas->setMinimumSize(300, 300);
+    canvas->setPress([this](QPointF pos, double side) {
+        const SbcGridPoint cell = sbcCellAt(pos, side);
+        QMetaObject::invokeMethod(this, [this, cell] { selectCell(cell); }, Qt::QueuedConnection);
+    });
+    kl->addWidget(canvas, 1);
+    QList<QWidget *> legend;
+    const QList<std::tuple<QRgb, QRgb, QString>> items = {{0xFFFFFBEA, 0xFFD4AF37, QStringLiteral("28 Nakshatras (Perimeter)")},
+                                                           {0xFFFFF3E0, 0xFFFFB74D, QStringLiteral("Vowels & Consonants")},
+                                                           {0xFFE8F5E9, 0xFF81C784, QStringLiteral("12 Rashis")},
+                                                           {0xFFEDE7F6, 0xFFB39DDB, QStringLiteral("5 Tithis & Center")},
+                                                           {0, kBenefic, QStringLiteral("🟢 Benefic Ray")},
+                                                           {0, kMalefic, QStringLiteral("🔴 Malefic Ray")}};
+    for (const auto &[fill, border, label] : items) {
+        auto *e = new QWidget;
+        auto *el = new QHBoxLayout(e);
+        el->setContentsMargins(0, 0, 0, 0);
+        el->setSpacing(5);
+        auto *sw = new QLabel;
+        sw->setFixedSize(14, 14);
+        sw->setStyleSheet(QStringLiteral("background: %1; border: 1.5px solid %2; border-radius: 3px;")
+                              .arg(fill ? AppTheme::css(fill) : QStringLiteral("transparent"), AppTheme::css(border)));
+        el->addWidget(sw);
+        el->addWidget(ui::tlabel(label, {.px = 10, .weight = 600, .color = AppTheme::textBody}));
+        legend << e;
+    }
+    kl->addWidget(_wrap(legend, 3));
+
+    // Inspector.
+    const SbcCell &cell = SarvatobhadraCalculator::grid()[sel.row][sel.column];
+    auto *insp = _card();
+    insp->setObjectName(QStringLiteral("sbcInspector"));
+    auto *il = new QVBoxLayout(insp);
+    il->setContentsMargins(12, 12, 12, 12);
+    il->setSpacing(8);
+    auto *typeBadge = _tag(sbcTypeName(cell.cellType), AppTheme::maroon, AppTheme::gold, AppTheme::gold, 10);
+    typeBadge->setObjectName(QStringLiteral("sbcTypeBadge"));
+    auto *ihead = _darkBar(QString(), typeBadge);
+    auto *headText = ui::plainLabel(ui::tr(QStringLiteral("Selected Cell:")) + QStringLiteral(" (%1, %2) — ").arg(sel.row + 1).arg(sel.column + 1) + cell.label,
+                                    {.px = 13, .weight = 700, .color = AppTheme::gold, .wrap = true});
+    headText->setObjectName(QStringLiteral("sbcSelectedText"));
+    static_cast<QHBoxLayout *>(ihead->layout())->insertWidget(0, headText, 1);
+    il->addWidget(ihead);
+    auto *cellRow = new QHBoxLayout;
+    auto *tile = ui::plainLabel(cell.devanagariLabel.section(QLatin1Char('\n'), 0, 0), {.px = 18, .weight = 700, .color = 0xFF2B0207, .align = Qt::AlignCenter});
+    tile->setMinimumSize(50, 50);
+    tile->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
+    tile->setStyleSheet(QStringLiteral("QLabel { background: #FFF3E0; border: 1px solid #FFB74D; border-radius: 8px; font-size: 18px; font-weight: 700; padding: 0 4px; }"));
+    cellRow->addWidget(tile);
+    auto *ct = new QVBoxLayout;
+    ct->addWidget(ui::plainLabel(cell.label, {.px = 14, .weight = 700, .color = AppTheme::textDark}));
+    ct->addWidget(ui::plainLabel(cell.description, {.px = 11, .color = AppTheme::textMuted, .wrap = true}));
+    cellRow->addLayout(ct, 1);
+    il->addLayout(cellRow);
+    QList<QWidget *> occupants;
+    for (const SbcPlanet &p : v.planets)
+        if (p.row == sel.row && p.column == sel.column) {
+            const QRgb c = p.isBenefic ? kBenefic : kMalefic;
+            occupants << _tag((p.isBenefic ? QStringLiteral("✔ ") : QStringLiteral("⚠ ")) + p.planetName + QLatin1Char(' ') +
+                                  QString::number(p.degree, 'f', 1) + QStringLiteral("°") + (p.isRetrograde ? QStringLiteral(" (℞)") : QString()),
+                              c, _alpha(c, 25), c);
+        }
+    if (!occupants.isEmpty()) {
+        il->addWidget(ui::tlabel(QStringLiteral("Occupying Grahas (Planets):"), {.px = 12, .weight = 700, .color = AppTheme::textDark}));
+        il->addWidget(_wrap(occupants, 3));
+    }
+    il->addWidget(ui::tlabel(QStringLiteral("Incoming Vedha Rays on this Cell:"), {.px = 12, .weight = 700, .color = AppTheme::textDark}));
+    QList<QWidget *> incoming;
+    for (const SbcVedhaRay &r : raysInto(v.rays, sel)) {
+        const QRgb c = r.isBenefic ? kBenefic : kMalefic;
+        incoming << _tag(r.planetName + QStringLiteral(" (") + r.kind.toUpper() + QStringLiteral(" Vedha)"), c, _alpha(c, 25), c, 10);
+    }
+    if (incoming.isEmpty()) {
+        auto *none = ui::tlabel(QStringLiteral("No planetary Vedha piercing this square at present (Safe/Neutral)."),
+                                {.px = 11, .color = AppTheme::textFaint, .italic = true, .wrap = true});
+        none->setObjectName(QStringLiteral("sbcNoVedha"));
+        il->addWidget(none);
+    } else {
+        il->addWidget(_wrap(incoming, 2));
+    }
+
+    // Sensitive points.
+    auto *audit = _card();
+    audit->setObjectName(QStringLiteral("sbcAudit"));
+    auto *al = new QVBoxLayout(audit);
+    al->setContentsMargins(12, 12, 12, 12);
+    al->setSpacing(6);
+    al->addWidget(_darkBar(QStringLiteral("Native's 9 Sensitive Points & Vedha Audit")));
+    int i = 0;
+    for (const SbcSensitivePoint &p : v.points) {
+        const SbcPointStatus st = sbcPointStatus(p);
+        auto *row = new Card;
+        row->fill(Qt::white).radius(6).clickable();
+        row->setObjectName(QStringLiteral("sbcPoint%1").arg(i++));
+        const SbcGridPoint at{p.row, p.column};
+        connect(row, &Card::clicked, this, [this, at] { selectCell(at); });
+        auto *rl = new QHBoxLayout(row);
+        rl->setContentsMargins(6, 4, 6, 4);
+        auto *rt = new QVBoxLayout;
+        rt->setSpacing(1);
+        rt->addWidget(ui::plainLabel(p.pointName + QStringLiteral(" — ") + p.label, {.px = 12, .weight = 700, .color = AppTheme::textDark, .wrap = true}));
+        rt->addWidget(ui::plainLabel(p.meaning, {.px = 10, .color = AppTheme::textMuted, .wrap = true}));
+        rl->addLayout(rt, 1);
+        rl->addWidget(_tag(ui::tr(st.tag), st.color, _alpha(st.color, 20), st.color, 10));
+        al->addWidget(row);
+    }
+
+    auto *rules = _card(0xFFFFFBEB);
+    auto *rl = new QVBoxLayout(rules);
+    rl->setContentsMargins(14, 12, 14, 12);
+    rl->addWidget(ui::tlabel(QStringLiteral("Narapati Jayacharya Shastra Principles"), {.px = 13, .weight = 700, .color = AppTheme::maroonText}));
+    rl->addWidget(ui::tlabel(QStringLiteral("• When a Malefic strikes Janma Nakshatra: Chanting Mahamrityunjaya Mantra & wearing 11/14 Mukhi Rudraksha deflects vitality fatigue.\n• When a Malefic strikes Karma Nakshatra: Delay major commercial contracts; perform Surya Gayatri on Sundays.\n• Benefic Vedha from Guru or Shukra: Initiates exceptional growth, sudden promotions, and wealth generation during that transit window."),
+                             {.px = 11, .color = AppTheme::textBody, .wrap = true}));
+
+    auto *cols = new QWidget;
+    auto *colsL = new QHBoxLayout(cols);
+    colsL->setContentsMargins(0, 0, 0, 0);
+    colsL->setSpacing(14);
+    // The grid card keeps its own height; the taller right column does not stretch it.
+    auto *left = new QWidget;
+    auto *lv = new QVBoxLayout(left);
+    lv->setContentsMargins(0, 0, 0, 0);
+    lv->addWidget(canvasCard);
+    lv->addStretch(1);
+    colsL->addWidget(left, 6);
+    auto *right = new QWidget;
+    auto *rv = new QVBoxLayout(right);
+    rv->setContentsMargins(0, 0, 0, 0);
+    rv->setSpacing(14);
+    rv->addWidget(insp);
+    rv->addWidget(audit);
+    rv->addWidget(rules);
+    rv->addStretch(1);
+    colsL->addWidget(right, 5);
+    m_column->addWidget(cols);
+    m_column->addStretch(1);
+}
+
+} // namespace vt

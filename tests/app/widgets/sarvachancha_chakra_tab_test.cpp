@@ -1,0 +1,133 @@
+// The Sarvachancha wheel: slices by house or sign, its press test, the
+// kakshya rows, and the view over usable and unusable charts.
+#include "support/chart_fixtures.h"
+#include "support/view_shot.h"
+#include "utils/ashtakvarga_calculator.h"
+#include "widgets/sarvachancha_chakra_tab.h"
+#include "widgets/sarvachancha_chakra_tab_model.h"
+#include "widgets/scene_widget.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace vt;
+using namespace vt::test;
+
+namespace {
+
+void settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+KundliResult leoRising()
+{
+    KundliResult c = normalChart();
+    c.ascendantSignNo = 5;
+    return c;
+}
+
+TEST(SarvachanchaView, SlicesFollowTheOrientation)
+{
+    const SarvachanchaView h = sarvachanchaView(leoRising(), true, 0, QStringLiteral("Jupiter"));
+    EXPECT_EQ(h.sign, 5);
+    EXPECT_EQ(h.house, 1);
+    EXPECT_EQ(h.signOfSlice(1), 6);
+    const SarvachanchaView n = sarvachanchaView(leoRising(), false, 0, QStringLiteral("Jupiter"));
+    EXPECT_EQ(n.sign, 1);
+    EXPECT_EQ(n.house, 9);
+}
+
+TEST(SarvachanchaView, KakshyaBinduRowsNumberThePlanetsBindus)
+{
+    const KundliResult c = normalChart();
+    for (const QString &planet : avPlanets())
+        for (int slice = 0; slice < 12; ++slice) {
+            const SarvachanchaView v = sarvachanchaView(c, false, slice, planet);
+            int rows = 0;
+            for (const KakshyaRow &k : v.kakshyas) rows += k.bindu;
+            EXPECT_EQ(rows, v.av.bavOf(planet)->bindus[v.sign - 1]) << planet.toStdString() << " " << slice;
+        }
+    int total = 0;
+    for (const QString &p : avPlanets())
+        for (const char *src : {"Sun", "Moon", "Mars", "Mercury", "Jupiter", "Venus", "Saturn", "Ascendant"})
+            total += AshtakvargaCalculator::contributionHouses(p, QString::fromLatin1(src)).size();
+    EXPECT_EQ(total, 337);
+    EXPECT_TRUE(AshtakvargaCalculator::contributionHouses(QStringLiteral("Rahu"), QStringLiteral("Sun")).isEmpty());
+}
+
+TEST(SarvachanchaView, BandsAndPeak)
+{
+    struct Case { int p; QRgb c; const char *text; };
+    const Case cases[] = {{30, 0xFF2E7D32, "Ati-Balavan (Exceptionally Auspicious)"}, {29, 0xFFF57F17, "Balavan (Strong & Productive)"},
+                          {28, 0xFFF57F17, "Balavan (Strong & Productive)"},          {27, 0xFFE65100, "Madhyama"},
+                          {25, 0xFFE65100, "Madhyama"},                               {24, 0xFFC62828, "Alpa-Bala (Weak / Needs Remedies)"}};
+    for (const Case &c : cases) {
+        EXPECT_EQ(sarvachanchaBand(c.p).color, c.c) << c.p;
+        EXPECT_EQ(sarvachanchaBand(c.p).potency, QString::fromLatin1(c.text)) << c.p;
+    }
+    const SarvachanchaView v = sarvachanchaView(normalChart(), true, 0, QStringLiteral("Jupiter"));
+    for (int s = 1; s <= 12; ++s) {
+        EXPECT_LE(v.av.sav[s - 1], v.peakPoints);
+        if (v.av.sav[s - 1] == v.peakPoints) EXPECT_GE(s, v.peakSign);
+    }
+    EXPECT_EQ(sarvachanchaBhavaTitle(13), QStringLiteral("Bhava 13"));
+}
+
+TEST(SarvachanchaScene, PressesFindTheirSliceAndSkipTheHub)
+{
+    const double W = 560;
+    const auto at = [&](double degCcwFromTop, double dist) {
+        const double a = -M_PI / 2 - degCcwFromTop * M_PI / 180;
+        return QPointF(W / 2 + dist * std::cos(a), W / 2 + dist * std::sin(a));
+    };
+    EXPECT_EQ(sarvachanchaSliceAt(at(15, 100), W), 0);
+    EXPECT_EQ(sarvachanchaSliceAt(at(-15, 100), W), 11);
+    EXPECT_EQ(sarvachanchaSliceAt(at(105, 100), W), 3);
+    EXPECT_EQ(sarvachanchaSliceAt(at(15, 30), W), std::nullopt);
+    EXPECT_EQ(sarvachanchaSliceAt(at(15, 30.01), W), 0);
+    EXPECT_EQ(sarvachanchaSliceAt(at(15, W / 2 + 0.5), W), std::nullopt);
+    // The scene writes ring numbers at size 10 from d ≥ 20, else 8.
+    const SarvachanchaView v = sarvachanchaView(normalChart(), true, 0, QStringLiteral("Jupiter"));
+    const auto ringSize = [&](double side) {
+        for (const scene::Text *t : sarvachanchaScene(v, side).texts()) return t->pixelSize;
+        return 0.0;
+    };
+    EXPECT_EQ(ringSize(560), 10);
+    EXPECT_EQ(ringSize(410), 8);
+    // Slice 0's first ring (the Sun's) holds the Sun's bindus in the ascendant's sign.
+    const scene::Scene s = sarvachanchaScene(v, W);
+    EXPECT_EQ(s.texts().front()->text, QString::number(v.av.bavs[0].bindus[v.sign - 1]));
+}
+
+TEST(SarvachanchaTab, OrientationKeepsTheSliceAndEmptyChartsExplain)
+{
+    ThemeScope theme;
+    SarvachanchaChakraTab w(leoRising());
+    w.resize(1280, 720);
+    w.show();
+    EXPECT_TRUE(w.houseOriented());
+    EXPECT_EQ(w.kakshyaPlanet(), QStringLiteral("Jupiter"));
+    EXPECT_EQ(w.findChild<QLabel *>(QStringLiteral("scBhavaTitle"))->text(), QStringLiteral("★ House 1: Leo"));
+    EXPECT_TRUE(shotShowsItsTexts(&w, QStringLiteral("sarvachancha_1280")));
+    w.findChild<QPushButton *>(QStringLiteral("scNatural"))->click();
+    settle();
+    EXPECT_EQ(w.selectedSlice(), 0);
+    EXPECT_EQ(w.findChild<QLabel *>(QStringLiteral("scBhavaTitle"))->text(), QStringLiteral("★ House 9: Aries"));
+    w.resize(1920, 1080);
+    EXPECT_TRUE(shotShowsItsTexts(&w, QStringLiteral("sarvachancha_1920")));
+
+    for (const KundliResult &c : {emptyChart(), outOfRangeChart()}) {
+        SarvachanchaChakraTab e(c);
+        e.resize(1280, 720);
+        e.show();
+        EXPECT_NE(e.findChild<QWidget *>(QStringLiteral("scEmpty")), nullptr);
+        EXPECT_EQ(e.findChild<SceneWidget *>(), nullptr);
+        EXPECT_TRUE(shotShowsItsTexts(&e, QStringLiteral("sarvachancha_empty")));
+    }
+}
+
+} // namespace

@@ -1,0 +1,208 @@
+// The Sarvatobhadra chakra: the grid scene (cells, rays, markers), its hit
+// test, and the tab over usable and unusable charts.
+#include "services/app_services.h"
+#include "support/chart_fixtures.h"
+#include "support/view_shot.h"
+#include "widgets/card.h"
+#include "widgets/sarvatobhadra_chakra_tab.h"
+#include "widgets/sarvatobhadra_chakra_tab_model.h"
+#include "widgets/scene_widget.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using namespace vt;
+using namespace vt::test;
+
+namespace {
+
+scene::TextMeasure fixedMeasure()
+{
+    return [](const QString &t, double px, int) { return QSizeF(t.size() * px * 0.6, px * 1.2); };
+}
+
+template <typename T> std::vector<T> itemsOf(const scene::Scene &s)
+{
+    std::vector<T> out;
+    for (const scene::Item &i : s.items)
+        if (const T *t = std::get_if<T>(&i)) out.push_back(*t);
+    return out;
+}
+
+KundliInput native(const char *name)
+{
+    KundliInput in;
+    in.name = QString::fromUtf8(name);
+    return in;
+}
+
+void settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(SarvatobhadraScene, GridCellsLabelsAndFrames)
+{
+    const SarvatobhadraView v = sarvatobhadraView(normalChart(), QStringLiteral("Kavya"));
+    const double side = 450, cw = 50;
+    const scene::Scene s = sarvatobhadraScene(v, {0, 1}, false, side, fixedMeasure());
+    const auto rects = itemsOf<scene::Rect>(s);
+    // Background, 81 cells, 4 ring frames, the selection.
+    ASSERT_EQ(rects.size(), 1u + 81 + 4 + 1);
+    const SbcGrid &g = SarvatobhadraCalculator::grid();
+    for (int k = 0; k < 81; ++k) {
+        const scene::Rect &r = rects[1 + k];
+        const SbcCell &c = g[k / 9][k % 9];
+        EXPECT_EQ(r.rect, QRectF(c.column * cw, c.row * cw, cw, cw));
+    }
+    EXPECT_EQ(rects[1 + 0].fill, 0xFFFFECC8u);      // (0,0) vowel A
+    EXPECT_EQ(rects[1 + 1].fill, 0xFFFFF9E6u);      // (0,1) Krittika
+    EXPECT_EQ(rects[1 + 9 + 2].fill, 0xFFFFF3E0u);  // (1,2) consonant
+    EXPECT_EQ(rects[1 + 27 + 3].fill, 0xFFEDE7F6u); // (3,3) vowel of ring 3
+    EXPECT_EQ(rects[1 + 40].fill, 0x78FFD54Fu);     // centre at alpha 120
+    EXPECT_EQ(rects[1 + 81 + 1].rect, QRectF(cw, cw, 7 * cw, 7 * cw));
+    EXPECT_EQ(rects.back().rect, QRectF(cw, 0, cw, cw)); // the selected cell
+    EXPECT_EQ(rects.back().strokeWidth, 3);
+    // No rays when they are off: only the 20 grid lines.
+    EXPECT_EQ(itemsOf<scene::Line>(s).size(), 20u);
+    // Every cell writes its script label, Devanagari as it stands.
+    bool krittika = false;
+    for (const scene::Text *t : s.texts())
+        krittika |= t->text == g[0][1].devanagariLabel.section(QLatin1Char('\n'), 0, 0) && t->pos.x() == 75;
+    EXPECT_TRUE(krittika);
+    // Sub-labels are 8 px from cw 50 and 7 px below it.
+    const auto subSize = [&](double sd) {
+        for (const scene::Text *t : sarvatobhadraScene(v, {0, 1}, false, sd, fixedMeasure()).texts())
+            if (t->weight == 500) return t->pixelSize;
+        return 0.0;
+    };
+    EXPECT_EQ(subSize(450), 8);
+    EXPECT_EQ(subSize(441), 7);
+}
+
+TEST(SarvatobhadraScene, EveryRayTargetGetsALineFromItsPlanet)
+{
+    const SarvatobhadraView all = sarvatobhadraView(normalChart(), QStringLiteral("Kavya"));
+    ASSERT_FALSE(all.planets.isEmpty());
+    ASSERT_EQ(all.rays.size(), all.planets.size() * 3);
+    const double side = 540, cw = 60;
+    const auto rayLines = [&](const SarvatobhadraView &v) {
+        std::vector<scene::Line> out;
+        for (const scene::Line &l : itemsOf<scene::Line>(sarvatobhadraScene(v, {4, 4}, true, side, fixedMeasure())))
+            if (l.width == 2) out.push_back(l);
+        return out;
+    };
+    size_t targets = 0;
+    for (const SbcVedhaRay &r : all.rays) targets += r.points.size();
+    const auto lines = rayLines(all);
+    ASSERT_EQ(lines.size(), targets);
+    size_t k = 0;
+    for (const SbcVedhaRay &r : all.rays)
+        for (const SbcGridPoint &t : r.points) {
+            EXPECT_EQ(lines[k].a, QPointF((r.startColumn + 0.5) * cw, (r.startRow + 0.5) * cw));
+            EXPECT_EQ(lines[k].b, QPointF((t.column + 0.5) * cw, (t.row + 0.5) * cw));
+            EXPECT_EQ(lines[k].color, r.isBenefic ? 0x3C2E7D32u : 0x3CD32F2Fu);
+            ++k;
+        }
+    // The filter keeps one planet's three rays; the inspector's list does not follow it.
+    const SarvatobhadraView saturn = sarvatobhadraView(normalChart(), QStringLiteral("Kavya"), QStringLiteral("saturn"));
+    ASSERT_EQ(saturn.drawnRays.size(), 3);
+    for (const SbcVedhaRay &r : saturn.drawnRays) EXPECT_EQ(r.planetName, QStringLiteral("Saturn"));
+    EXPECT_EQ(saturn.rays.size(), all.rays.size());
+    EXPECT_LT(rayLines(saturn).size(), lines.size());
+}
+
+TEST(SarvatobhadraScene, PlanetMarkersSitSideBySide)
+{
+    // Three planets in Krittika (Aries 28°..30°, Taurus 0°..10°) share cell (0,1).
+    const KundliResult c = chartOf(1, 0, {chartPlanet("Sun", 1, 28.0), chartPlanet("Moon", 2, 2.0), chartPlanet("Mars", 2, 5.0)});
+    const SarvatobhadraView v = sarvatobhadraView(c, QString());
+    const double side = 450;
+    std::vector<scene::Circle> markers;
+    for (const scene::Circle &m : itemsOf<scene::Circle>(sarvatobhadraScene(v, {8, 8}, true, side, fixedMeasure())))
+        if (m.radius == 5) markers.push_back(m);
+    ASSERT_EQ(markers.size(), 3u);
+    const double cx = 75, y = 50 - 7;
+    EXPECT_EQ(markers[0].centre, QPointF(cx - 10, y));
+    EXPECT_EQ(markers[1].centre, QPointF(cx + 2, y));
+    EXPECT_EQ(markers[2].centre, QPointF(cx + 14, y));
+    EXPECT_EQ(markers[0].fill, 0xFFC62828u); // Sun malefic
+    EXPECT_EQ(markers[1].fill, 0xFF2E7D32u); // Moon benefic
+}
+
+TEST(SarvatobhadraScene, PressesClampToTheGrid)
+{
+    struct Case { QPointF pos; int row, col; };
+    const Case cases[] = {{{450, 0}, 0, 8}, {{0, 450}, 8, 0}, {{49.9, 50}, 1, 0}, {{-3, 500}, 8, 0}, {{225, 225}, 4, 4}};
+    for (const Case &c : cases) {
+        const SbcGridPoint p = sbcCellAt(c.pos, 450);
+        EXPECT_EQ(p.row, c.row) << c.pos.x() << "," << c.pos.y();
+        EXPECT_EQ(p.column, c.col) << c.pos.x() << "," << c.pos.y();
+    }
+}
+
+TEST(SarvatobhadraView, StatusOfPointsAndJanma)
+{
+    SbcSensitivePoint p;
+    EXPECT_EQ(sbcPointStatus(p).tag, QStringLiteral("Clear"));
+    p.vedhaPlanets << SbcPlanet{.planetName = QStringLiteral("Venus"), .isBenefic = true};
+    EXPECT_EQ(sbcPointStatus(p).tag, QStringLiteral("Protected"));
+    p.vedhaPlanets << SbcPlanet{.planetName = QStringLiteral("Mars"), .isBenefic = false};
+    EXPECT_EQ(sbcPointStatus(p).tag, QStringLiteral("Mixed Vedha"));
+    p.vedhaPlanets.removeFirst();
+    EXPECT_EQ(sbcPointStatus(p).tag, QStringLiteral("Afflicted"));
+    EXPECT_EQ(sarvatobhadraView(emptyChart(), QString()).janma, QStringLiteral("Chitra"));
+    EXPECT_FALSE(sarvatobhadraView(emptyChart(), QString()).valid());
+}
+
+TEST(SarvatobhadraTab, OpensOnKrittikaAndFollowsTaps)
+{
+    ThemeScope theme;
+    SarvatobhadraChakraTab w(normalChart(), native("Kavya"), nullptr);
+    w.resize(1280, 720);
+    w.show();
+    settle();
+    EXPECT_FALSE(w.liveMode());
+    EXPECT_EQ(w.selectedCell(), (SbcGridPoint{0, 1}));
+    auto *head = w.findChild<QLabel *>(QStringLiteral("sbcSelectedText"));
+    ASSERT_NE(head, nullptr);
+    EXPECT_TRUE(head->text().endsWith(QStringLiteral("(1, 2) — ") + SarvatobhadraCalculator::grid()[0][1].label));
+    EXPECT_EQ(w.findChild<QLabel *>(QStringLiteral("sbcTypeBadge"))->text(), QStringLiteral("NAKSHATRA"));
+    EXPECT_TRUE(shotShowsItsTexts(&w, QStringLiteral("sarvatobhadra_1280")));
+
+    w.findChild<Card *>(QStringLiteral("sbcPoint1"))->clicked(); // Karma nakshatra
+    settle();
+    const SarvatobhadraView v = sarvatobhadraView(normalChart(), QStringLiteral("Kavya"));
+    EXPECT_EQ(w.selectedCell(), (SbcGridPoint{v.points[1].row, v.points[1].column}));
+
+    w.setVedhaFilter(QStringLiteral("Moon"));
+    settle();
+    auto *pill = w.findChild<QLabel *>(QStringLiteral("sbcRayPill"));
+    ASSERT_NE(pill, nullptr);
+    EXPECT_EQ(pill->text(), QStringLiteral("Ray: Moon (Benefic)"));
+    w.setShowRays(false);
+    w.setLiveMode(true); // no client: the natal planets stay, the mode says live
+    settle();
+    EXPECT_TRUE(w.liveMode());
+    EXPECT_FALSE(w.loading());
+    w.resize(1920, 1080);
+    EXPECT_TRUE(shotShowsItsTexts(&w, QStringLiteral("sarvatobhadra_1920")));
+}
+
+TEST(SarvatobhadraTab, EmptyStateForUnusableCharts)
+{
+    ThemeScope theme;
+    for (const KundliResult &c : {emptyChart(), outOfRangeChart()}) {
+        SarvatobhadraChakraTab w(c, native(""), nullptr);
+        w.resize(1280, 720);
+        w.show();
+        EXPECT_NE(w.findChild<QWidget *>(QStringLiteral("sbcEmpty")), nullptr);
+        EXPECT_EQ(w.findChild<SceneWidget *>(), nullptr);
+        EXPECT_TRUE(shotShowsItsTexts(&w, QStringLiteral("sarvatobhadra_empty")));
+    }
+}
+
+} // namespace
