@@ -128,14 +128,12 @@ constexpr QRgb kBand = 0xFF380005;
 QWidget *chartBox(const QString &title, const QString &subtitle, const QString &tag, const QString &style,
                   const StrengthVargaData &data, const QString &label, TranslationService *translation)
 {
-    auto *box = new QFrame;
+    QWidget *box = paintedBox(0xFFFFFFFF, 0xFFE8DCC8, 10);
     box->setObjectName(QStringLiteral("vargaChartBox"));
-    box->setStyleSheet(QStringLiteral("#vargaChartBox{background:#FFFFFF;border:1px solid #E8DCC8;border-radius:10px;}"));
     auto *v = new QVBoxLayout(box);
     v->setContentsMargins(0, 0, 0, 8);
     v->setSpacing(6);
-    auto *head = new QFrame;
-    head->setStyleSheet(QStringLiteral("background:#380005;border-top-left-radius:10px;border-top-right-radius:10px;"));
+    QWidget *head = paintedBox(kBand, 0, 10, true);
     auto *hl = new QHBoxLayout(head);
     hl->setContentsMargins(10, 6, 10, 6);
     auto *texts = new QVBoxLayout;
@@ -310,9 +308,8 @@ void StrengthsTab::rebuildVargaArea()
     v->addWidget(bar);
 
     // Banner with the varga's theme.
-    auto *banner = new QFrame;
+    QWidget *banner = paintedBox(0xFFFFF8E7, 0xFFF3DFB2, 10);
     banner->setObjectName(QStringLiteral("vargaBanner"));
-    banner->setStyleSheet(QStringLiteral("#vargaBanner{background:#FFF8E7;border:1px solid #F3DFB2;border-radius:10px;}"));
     auto *bv = new QVBoxLayout(banner);
     bv->setContentsMargins(14, 10, 14, 10);
     bv->setSpacing(4);

@@ -189,6 +189,11 @@ QWidget *tile(QWidget *content)
 
 } // namespace
 
+QWidget *paintedBox(QRgb fill, QRgb border, double radius, bool topOnly)
+{
+    return new Box(fill, border, radius, topOnly);
+}
+
 QWidget *buildVargaStrengthSections(const KundliResult &chart, const VargaRow &row, const StrengthVargaData &varga,
                                     const TranslationService *translation, QWidget **dignityOut, QWidget **aspectsOut)
 {

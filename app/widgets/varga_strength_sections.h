@@ -38,6 +38,9 @@ QList<PlanetStrength> vargaStrengths(const KundliResult &chart, const StrengthVa
 QMap<int, int> vargaHouseScores(const StrengthVargaData &varga, const QList<PlanetStrength> &strengths);
 QList<PlanetAspectSummary> vargaAspectSummaries(const StrengthVargaData &varga, const QList<PlanetStrength> &strengths);
 
+// A rounded box painted directly; topOnly rounds only the top corners (a head band).
+QWidget *paintedBox(QRgb fill, QRgb border, double radius, bool topOnly = false);
+
 // The house potency matrix, the dignity list and the aspect cards of one varga.
 QWidget *buildVargaStrengthSections(const KundliResult &chart, const VargaRow &row, const StrengthVargaData &varga,
                                     const TranslationService *translation, QWidget **dignity, QWidget **aspects);
