@@ -489,37 +489,63 @@ void AshtakavargaTab::rebuild()
     tg->setContentsMargins(8, 4, 8, 4);
     tg->setHorizontalSpacing(14);
     tg->setVerticalSpacing(0);
-    const auto cell = [&](QWidget *w, int r, int c, QRgb tint) {
-        auto *holder = new QWidget;
-        holder->setFixedHeight(r == 0 ? 44 : 38);
-        if (tint) holder->setStyleSheet(QStringLiteral("background: %1;").arg(AppTheme::css(tint)));
-        auto *hl2 = new QHBoxLayout(holder);
-        hl2->setContentsMargins(2, 0, 2, 0);
-        hl2->addWidget(w, 0, c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
-        tg->addWidget(holder, r, c);
+    // One style sheet for the whole table: per-cell sheets made the first frame slow.
+    QString css = QStringLiteral("QLabel { font-size: 12px; padding: 0 6px; }"
+                                 " QLabel[row=\"head\"] { background: #FEF3C7; font-weight: 700; color: %1; }"
+                                 " QLabel[row=\"sav\"] { background: #F1F5F9; }")
+                      .arg(AppTheme::css(AppTheme::maroonText));
+    const auto pillCss = [](const QString &key, QRgb fg, QRgb bg) {
+        return QStringLiteral(" QLabel[pill=\"%1\"] { color: %2; background: %3; border-radius: 9px; font-weight: 700; }")
+            .arg(key, AppTheme::css(fg), bg ? AppTheme::css(bg) : QStringLiteral("transparent"));
     };
-    cell(ui::tlabel(QStringLiteral("Planet (ग्रह)"), {.px = 12, .weight = 700, .color = AppTheme::maroonText}), 0, 0, 0xFFFEF3C7);
+    css += pillCss(QStringLiteral("hi"), 0xFF047857, 0xFFDCFCE7) + pillCss(QStringLiteral("mid"), 0xFF2B1A14, 0) +
+           pillCss(QStringLiteral("lo"), 0xFFDC2626, 0xFFFEE2E2);
+    for (const int p : {32, 28, 25, 0}) {
+        const SavGrade sg = savGrade(p);
+        css += pillCss(QStringLiteral("sav%1").arg(p), sg.accent, sg.fill);
+    }
+    table->setStyleSheet(css);
+    const auto cell = [&](const QString &text, int r, int c, const char *row, const QString &pill = {}) {
+        auto *l = new QLabel(text);
+        l->setTextFormat(Qt::PlainText);
+        l->setAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+        l->setFixedHeight(r == 0 ? 44 : 38);
+        if (row) l->setProperty("row", QString::fromLatin1(row));
+        if (!pill.isEmpty()) {
+            auto *holder = new QWidget;
+            holder->setFixedHeight(38);
+            if (row) holder->setStyleSheet(QStringLiteral("background: #F1F5F9;"));
+            auto *hl2 = new QHBoxLayout(holder);
+            hl2->setContentsMargins(0, 0, 0, 0);
+            l->setProperty("pill", pill);
+            l->setFixedHeight(20);
+            l->setMinimumWidth(28);
+            hl2->addWidget(l, 0, Qt::AlignCenter);
+            tg->addWidget(holder, r, c);
+            return;
+        }
+        tg->addWidget(l, r, c);
+    };
+    cell(ui::tr(QStringLiteral("Planet (ग्रह)")), 0, 0, "head");
     for (int s = 1; s <= 12; ++s)
-        cell(ui::plainLabel(avSignGlyphs().value(s - 1) + QStringLiteral(" %1\n").arg(s) + avSignAbbrevs().value(s - 1),
-                            {.px = 11, .weight = 700, .color = AppTheme::maroonText, .align = Qt::AlignCenter}),
-             0, s, 0xFFFEF3C7);
-    cell(ui::tlabel(QStringLiteral("Total"), {.px = 12, .weight = 700, .color = AppTheme::maroonText}), 0, 13, 0xFFFEF3C7);
+        cell(avSignGlyphs().value(s - 1) + QStringLiteral(" %1\n").arg(s) + avSignAbbrevs().value(s - 1), 0, s, "head");
+    cell(ui::tr(QStringLiteral("Total")), 0, 13, "head");
     int r = 1;
     for (const PlanetBav &p : v.bavs) {
-        cell(ui::plainLabel(_planet(p.planet), {.px = 12, .weight = 700, .color = AppTheme::textDark}), r, 0, 0);
+        cell(_planet(p.planet), r, 0, nullptr);
         for (int s = 1; s <= 12; ++s) {
-            const SavGrade mg = bavMatrixGrade(p.bindus[s - 1]);
-            cell(_pill(QString::number(p.bindus[s - 1]), mg.accent, mg.fill ? mg.fill : 0x00FFFFFFu), r, s, 0);
+            const int b = p.bindus[s - 1];
+            cell(QString::number(b), r, s, nullptr, b >= 6 ? QStringLiteral("hi") : b >= 3 ? QStringLiteral("mid") : QStringLiteral("lo"));
         }
-        cell(ui::plainLabel(QString::number(AshtakavargaView::sum(p.bindus)), {.px = 12, .weight = 800, .color = 0xFF1D4ED8}), r, 13, 0);
+        cell(QString::number(AshtakavargaView::sum(p.bindus)), r, 13, nullptr);
         ++r;
     }
-    cell(ui::tlabel(QStringLiteral("SAV TOTAL"), {.px = 12, .weight = 800, .color = AppTheme::maroonText}), r, 0, 0xFFF1F5F9);
+    cell(ui::tr(QStringLiteral("SAV TOTAL")), r, 0, "sav");
     for (int s = 1; s <= 12; ++s) {
-        const SavGrade sg = savGrade(v.sav[s - 1]);
-        cell(_pill(QString::number(v.sav[s - 1]), sg.accent, sg.fill, sg.accent), r, s, 0xFFF1F5F9);
+        const int p = v.sav[s - 1];
+        cell(QString::number(p), r, s, "sav", QStringLiteral("sav%1").arg(p >= 32 ? 32 : p >= 28 ? 28 : p >= 25 ? 25 : 0));
     }
-    cell(ui::plainLabel(QString::number(v.total), {.px = 12, .weight = 800, .color = 0xFF1D4ED8}), r, 13, 0xFFF1F5F9);
+    cell(QString::number(v.total), r, 13, "sav");
     auto *scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(table);
