@@ -6,6 +6,7 @@
 #include "widgets/ashtakavarga_tab_model.h"
 #include "widgets/ashtakvarga_chart.h"
 #include "widgets/card.h"
+#include "widgets/chakra_pieces.h"
 #include "widgets/layout_util.h"
 #include "widgets/sarvachancha_chakra_tab.h"
 #include "widgets/scroll_page.h"
@@ -23,15 +24,6 @@
 namespace vt {
 
 namespace {
-
-QRgb _alpha(QRgb c, int a) { return (c & 0x00FFFFFFu) | (QRgb(a) << 24); }
-
-Card *_card(QRgb fill = 0xFFFFFFFF, QRgb border = AppTheme::tileBorder, double width = 1)
-{
-    auto *c = new Card;
-    c->fill(QColor::fromRgba(fill)).border(QColor::fromRgba(border), width).radius(14);
-    return c;
-}
 
 QVBoxLayout *_vbox(QWidget *w, int margin = 16, int spacing = 10)
 {
@@ -170,7 +162,7 @@ void AshtakavargaTab::rebuild()
     const AshtakavargaView v = ashtakavargaView(m_chart);
 
     // Header band.
-    auto *head = _card(0xFF2A0206, AppTheme::maroonBanner);
+    auto *head = chakra::card(0xFF2A0206, AppTheme::maroonBanner);
     head->setObjectName(QStringLiteral("avHeader"));
     auto *hl = new QHBoxLayout(head);
     hl->setContentsMargins(18, 14, 18, 14);
@@ -197,7 +189,7 @@ void AshtakavargaTab::rebuild()
     m_column->addWidget(head);
 
     if (!v.valid) {
-        auto *empty = _card();
+        auto *empty = chakra::card();
         empty->setObjectName(QStringLiteral("avEmpty"));
         auto *el = _vbox(empty, 24);
         el->addWidget(_title(QStringLiteral("No Ashtakavarga for this chart")));
@@ -229,7 +221,7 @@ void AshtakavargaTab::rebuild()
     dg->setSpacing(12);
     for (int i = 0; i < kpis.size(); ++i) {
         const Kpi &k = kpis[i];
-        auto *c = _card(k.fill, _alpha(k.accent, 70));
+        auto *c = chakra::card(k.fill, chakra::withAlpha(k.accent, 70));
         c->setObjectName(QStringLiteral("avKpi%1").arg(i + 1));
         auto *cl = _vbox(c, 14, 3);
         cl->addWidget(ui::tlabel(k.label, {.px = 11, .weight = 600, .color = k.accent, .maxLines = 1}));
@@ -241,7 +233,7 @@ void AshtakavargaTab::rebuild()
     m_column->addWidget(deck);
 
     // Chart card with the style switch.
-    auto *chartCard = _card();
+    auto *chartCard = chakra::card();
     auto *cc = _vbox(chartCard);
     auto *seg = new QWidget;
     auto *sl = new QHBoxLayout(seg);
@@ -296,10 +288,10 @@ void AshtakavargaTab::rebuild()
     cc->addWidget(legend);
 
     // Inspector of the selected house.
-    auto *insp = _card(g.fill, g.accent, 1.5);
+    auto *insp = chakra::card(g.fill, g.accent, 1.5);
     insp->setObjectName(QStringLiteral("avInspector"));
     auto *il = _vbox(insp, 14, 8);
-    il->addWidget(_row({_pill(ui::tr(QStringLiteral("House")) + QLatin1Char(' ') + QString::number(h), g.accent, _alpha(g.accent, 30), g.accent),
+    il->addWidget(_row({_pill(ui::tr(QStringLiteral("House")) + QLatin1Char(' ') + QString::number(h), g.accent, chakra::withAlpha(g.accent, 30), g.accent),
                         ui::plainLabel(_signLine(sel.sign) + QStringLiteral(" (%1)").arg(sel.sign), {.px = 14, .weight = 700, .color = AppTheme::textDark}),
                         nullptr,
                         _pill(QStringLiteral("%1 ").arg(sel.points) + ui::tr(QStringLiteral("Points")), 0xFFFFFFFF, g.accent)}));
@@ -316,7 +308,7 @@ void AshtakavargaTab::rebuild()
     il->addWidget(track);
 
     // Potency grid.
-    auto *grid = _card();
+    auto *grid = chakra::card();
     auto *gl = _vbox(grid);
     gl->addWidget(_row({_title(QStringLiteral("12 Bhavas (Houses) Ashtakavarga Potency Breakdown")), nullptr,
                         ui::tlabel(QStringLiteral("Tap to inspect"), {.px = 11, .color = AppTheme::textMuted})}));
@@ -328,7 +320,7 @@ void AshtakavargaTab::rebuild()
     for (const AvHouse &hs : v.houses) {
         const SavGrade tg = savGrade(hs.points);
         const bool on = hs.house == h;
-        auto *t = _card(on ? 0xFFFEF3C7 : _alpha(tg.fill, 90), on ? 0xFFB45309 : _alpha(tg.accent, 60), on ? 2 : 1);
+        auto *t = chakra::card(on ? 0xFFFEF3C7 : chakra::withAlpha(tg.fill, 90), on ? 0xFFB45309 : chakra::withAlpha(tg.accent, 60), on ? 2 : 1);
         t->setObjectName(QStringLiteral("avTile%1").arg(hs.house));
         t->radius(10).clickable();
         const int house = hs.house;
@@ -355,7 +347,7 @@ void AshtakavargaTab::rebuild()
     gl->addLayout(tiles);
 
     // Shodhya Pinda.
-    auto *pinda = _card();
+    auto *pinda = chakra::card();
     pinda->setObjectName(QStringLiteral("avPinda"));
     auto *pl = _vbox(pinda);
     pl->addWidget(_row({_title(QStringLiteral("Shodhya Pinda (Post-Reduction Strength Index)")), nullptr,
@@ -365,7 +357,7 @@ void AshtakavargaTab::rebuild()
                                                        {QStringLiteral("Graha Pinda (ग्रह पिंड)"), v.pinda.grahaPinda, 0xFF047857},
                                                        {QStringLiteral("Shodhya Pinda Total"), v.pinda.total, 0xFF7C0A15}};
     for (const auto &[label, value, c] : pv) {
-        auto *cell = _card(AppTheme::tileFill, AppTheme::tileBorder);
+        auto *cell = chakra::card(AppTheme::tileFill, AppTheme::tileBorder);
         auto *cl = _vbox(cell, 10, 4);
         cl->addWidget(ui::tlabel(label, {.px = 11, .weight = 600, .color = AppTheme::textMuted, .align = Qt::AlignCenter, .maxLines = 1}));
         cl->addWidget(ui::plainLabel(QString::number(value), {.px = 24, .weight = 900, .color = c, .align = Qt::AlignCenter}));
@@ -406,7 +398,7 @@ void AshtakavargaTab::rebuild()
     // BAV explorer.
     const PlanetBav *bav = v.bavOf(m_planet);
     const SignBindus bb = bav ? bav->bindus : SignBindus{};
-    auto *ex = _card();
+    auto *ex = chakra::card();
     ex->setObjectName(QStringLiteral("avExplorer"));
     auto *xl = _vbox(ex);
     xl->addWidget(_row({_title(QStringLiteral("Bhinna Ashtakavarga (BAV) — 7 Planets Explorer")), nullptr,
@@ -452,7 +444,7 @@ void AshtakavargaTab::rebuild()
     bg->setSpacing(8);
     for (int s = 1; s <= 12; ++s) {
         const QRgb c = bavBarColor(bb[s - 1]);
-        auto *t = _card(0xFFFFFFFF, _alpha(c, 80));
+        auto *t = chakra::card(0xFFFFFFFF, chakra::withAlpha(c, 80));
         t->radius(8);
         t->setFixedWidth(105);
         auto *tl = new QHBoxLayout(t);
@@ -479,7 +471,7 @@ void AshtakavargaTab::rebuild()
     m_column->addWidget(ex);
 
     // Matrix of all BAVs and the SAV.
-    auto *mx = _card();
+    auto *mx = chakra::card();
     mx->setObjectName(QStringLiteral("avMatrix"));
     auto *ml = _vbox(mx);
     ml->addWidget(_row({_title(QStringLiteral("Master Ashtakavarga Potency Matrix (सर्व-भिन्न अष्टकवर्ग सारणी)")), nullptr,
@@ -556,7 +548,7 @@ void AshtakavargaTab::rebuild()
     m_column->addWidget(mx);
 
     // Classical rules.
-    auto *rules = _card(0xFFFFFBEB, 0xFFFDE68A);
+    auto *rules = chakra::card(0xFFFFFBEB, 0xFFFDE68A);
     auto *rl = _vbox(rules);
     rl->addWidget(_title(QStringLiteral("Classical Parashari Ashtakavarga Rules & Transit Principles")));
     for (const char *line : {"• Planetary Transits (Gochara): When major slow-moving planets (Jupiter, Saturn, Rahu) transit through a house with ≥ 30 SAV bindus, highly auspicious results materialize with minimal effort.",
