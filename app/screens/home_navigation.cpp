@@ -44,20 +44,6 @@ const QHash<QString, int> &resultTabKeys() {
     return keys;
 }
 
-const QStringList &resultTabTitles() {
-    static const QStringList titles = {
-        QStringLiteral("Chart"),          QStringLiteral("Person Details"),  QStringLiteral("Transit"),
-        QStringLiteral("Planets"),        QStringLiteral("Moon Sign"),       QStringLiteral("Sun Chart"),
-        QStringLiteral("Sudarshan Chakra"), QStringLiteral("Special Lagnas"), QStringLiteral("Dasha"),
-        QStringLiteral("Moola Dasha"),    QStringLiteral("Arudha Lagna"),    QStringLiteral("Divisional"),
-        QStringLiteral("KP"),             QStringLiteral("Lal Kitab"),       QStringLiteral("Varshphal"),
-        QStringLiteral("Medical Astrology"), QStringLiteral("Yogas"),        QStringLiteral("Doshas"),
-        QStringLiteral("Predictions"),    QStringLiteral("Remedies"),        QStringLiteral("Strengths"),
-        QStringLiteral("Ashtakavarga"),   QStringLiteral("Sade Sati"),       QStringLiteral("Planetary Deities"),
-        QStringLiteral("Sarvatobhadra Chakra"), QStringLiteral("Sarvachancha Chakra")};
-    return titles;
-}
-
 RouteStream &RouteStream::instance() {
     static RouteStream *s = new RouteStream; // process-wide, never released
     return *s;

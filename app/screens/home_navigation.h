@@ -10,8 +10,6 @@ namespace vt::nav {
 
 // Route key of a result module -> index of the result screen's module tab.
 const QHash<QString, int> &resultTabKeys();
-// The result screen's module tab titles, by index (26).
-const QStringList &resultTabTitles();
 
 // A broadcast stream of route keys; the home screen listens, nothing writes.
 class RouteStream : public QObject {

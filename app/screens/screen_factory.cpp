@@ -3,6 +3,8 @@
 #include "screens/about_veltrana_screen.h"
 #include "screens/auth/login_screen.h"
 #include "screens/home_navigation.h"
+#include "screens/kundli/kundli_result_screen.h"
+#include "screens/kundli/result_modules.h"
 #include "screens/notifications_screen.h"
 #include "screens/placeholder_screen.h"
 #include "screens/tabs/profile_tab.h"
@@ -139,12 +141,17 @@ QWidget *createScreen(const ScreenRequest &r, const AppServices &s) {
     case ScreenId::ChartComparison:
         return new PlaceholderScreen(s, comparisonTitle(r.mode), p.icon, p.description, false);
     case ScreenId::KundliForm: {
+        // Until the birth-data form exists the tab shows the workspace's charts.
         const int tab = r.initialResultTab;
-        const QString note = tab > 0 && tab < nav::resultTabTitles().size()
+        const QString note = tab > 0 && tab < resultModuleTitles().size()
                                  ? ui::tr(QStringLiteral("Charts open on the module:")) + QLatin1Char(' ') +
-                                       ui::tr(nav::resultTabTitles().at(tab))
+                                       ui::tr(resultModuleTitles().at(tab))
                                  : QString();
-        auto *w = new PlaceholderScreen(s, screenTitle(r.screen), p.icon, p.description, true, true, note);
+        const AppServices *services = &s;
+        auto *w = new WorkspaceResultView(s, tab, [services, p, note] {
+            return new PlaceholderScreen(*services, screenTitle(ScreenId::KundliForm), p.icon, p.description, true,
+                                         true, note);
+        });
         w->setProperty("initialResultTab", tab);
         return w;
     }
@@ -199,5 +206,9 @@ void startUpdateCheck(QWidget *anchor, const AppServices &services) { checkForUp
 void openUserManual(QWidget *anchor, const AppServices &) { UserManualDialog::show(anchor); }
 
 void openDedication(QWidget *anchor, const AppServices &) { MentorsDedicationDialog::show(anchor); }
+
+void openPlaceholderDialog(QWidget *anchor, const QString &title, const QString &icon, const QString &text) {
+    placeholderDialog(anchor, title, icon, text);
+}
 
 } // namespace vt

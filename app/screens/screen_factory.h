@@ -23,5 +23,7 @@ void openAiAstrologer(QWidget *anchor, const AppServices &services, const QStrin
 void startUpdateCheck(QWidget *anchor, const AppServices &services);
 void openUserManual(QWidget *anchor, const AppServices &services);
 void openDedication(QWidget *anchor, const AppServices &services);
+// The small dialog that stands for a feature not yet part of the program.
+void openPlaceholderDialog(QWidget *anchor, const QString &title, const QString &icon, const QString &text);
 
 } // namespace vt

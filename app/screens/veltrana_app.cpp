@@ -3,6 +3,7 @@
 #include "build_config.h"
 #include "screens/home_screen.h"
 #include "screens/splash_screen.h"
+#include "services/chart_workspace_service.h"
 #include "services/api_service.h"
 #include "services/assets.h"
 #include "services/secret_store.h"
@@ -47,6 +48,7 @@ AppServices VeltranaApp::defaultServices() {
     s.assets = std::make_shared<FileAssets>(FileAssets::defaultRoot());
     s.clock = &SystemClock::instance();
     s.temples = &TempleService::instance();
+    s.workspace = &ChartWorkspaceService::instance();
     // The process-wide translation service works with the same seams.
     TranslationService::configure({.preferences = s.preferences, .assets = s.assets, .http = s.http});
     s.translation = &TranslationService::instance();
@@ -57,8 +59,11 @@ AppServices VeltranaApp::defaultServices() {
     std::shared_ptr<Http> http = s.http;
     std::shared_ptr<Preferences> prefs = s.preferences;
     const Clock *clock = s.clock;
-    lazy->make = [http, prefs, clock, secrets] {
-        return std::make_shared<ApiService>(*http, *prefs, *clock, *secrets);
+    TranslationService *translation = s.translation;
+    lazy->make = [http, prefs, clock, secrets, translation] {
+        auto api = std::make_shared<ApiService>(*http, *prefs, *clock, *secrets);
+        api->setTranslator(ApiTranslator::of(*translation));
+        return api;
     };
     s.api.lazy = lazy;
     return s;

@@ -32,6 +32,7 @@ namespace vt {
 class Clock;
 class Preferences;
 class SecretStore;
+class TranslationService;
 
 // A string-keyed server result; a call succeeded only when "success" is the boolean true.
 using ServerResult = QJsonObject;
@@ -59,11 +60,12 @@ struct ApiConfig {
 };
 
 // The UI language for the advanced panchang: whether it is English, and a
-// batch translation (same length and order). Without one the process-wide
-// TranslationService is used.
+// batch translation (same length and order). The root hands in its
+// translation service's (of()); without one the panchang stays English.
 struct ApiTranslator {
     std::function<bool()> isEnglish;
     std::function<QCoro::Task<QStringList>(QStringList)> batch;
+    static ApiTranslator of(TranslationService &service);
 };
 
 struct BirthDataOptions {
@@ -76,6 +78,13 @@ struct VaultOptions {
     QString idPrefix = QStringLiteral("local");
     bool syncRemote = true;
     std::optional<QString> tag;
+};
+
+// Where a vault save reached: always the local vault; the server copy only
+// when one was sent, and then whether the server kept it.
+struct VaultSaveResult {
+    bool serverRequested = false;
+    std::optional<QString> serverError; // set when the server copy failed
 };
 
 
@@ -134,7 +143,8 @@ public:
     // Files a chart in the vault of the current scope (newest first, at most
     // 50, one record per title and birth date) and, when logged in, uploads it.
     // Saves run one after another, so overlapping saves all end up in the list.
-    QCoro::Task<void> saveChartToVault(QJsonObject formData, QString title, VaultOptions options = {});
+    // A failed upload leaves the local record and is reported in the result.
+    QCoro::Task<VaultSaveResult> saveChartToVault(QJsonObject formData, QString title, VaultOptions options = {});
 
     QString savedChartsPrefsKey() const;
     TextFields savedChartsIdentityParams() const;

@@ -32,16 +32,16 @@ QCoro::Task<ServerResult> ApiService::getAdvancedPanchang(double latitude, doubl
     if (!ok || !body.isObject()) co_return failure(QStringLiteral("Network error"));
     ServerResult result = body.toObject();
 
-    if (!m_translator.isEnglish || !m_translator.batch) {
-        // The process-wide UI language unless the root handed in another.
-        m_translator.isEnglish = [] { return TranslationService::instance().isEnglish(); };
-        m_translator.batch = [](QStringList texts) { return TranslationService::instance().batch(std::move(texts)); };
-    }
-    const bool english = m_translator.isEnglish();
+    const bool english = !m_translator.isEnglish || !m_translator.batch || m_translator.isEnglish();
     if (!english && succeeded(result)) {
         if (!co_await _translatePanchang(result)) co_return failure(QStringLiteral("Network error"));
     }
     co_return result;
+}
+
+ApiTranslator ApiTranslator::of(TranslationService &service) {
+    TranslationService *t = &service;
+    return {[t] { return t->isEnglish(); }, [t](QStringList texts) { return t->batch(std::move(texts)); }};
 }
 
 QCoro::Task<bool> ApiService::_translatePanchang(ServerResult &result) {

@@ -97,7 +97,7 @@ void ApiService::clearBirthData() {
     emit changed();
 }
 
-QCoro::Task<void> ApiService::saveChartToVault(QJsonObject formData, QString title, VaultOptions options) {
+QCoro::Task<VaultSaveResult> ApiService::saveChartToVault(QJsonObject formData, QString title, VaultOptions options) {
     const QString cleanTitle = title.trimmed().isEmpty() ? QStringLiteral("Profile") : title.trimmed();
     {
         // Each save reads the list only after the previous one has written it.
@@ -131,17 +131,32 @@ QCoro::Task<void> ApiService::saveChartToVault(QJsonObject formData, QString tit
     }
 
     const TextFields identity = savedChartsIdentityParams();
-    if (!options.syncRemote || !isLoggedIn() || identity.isEmpty()) co_return;
+    VaultSaveResult outcome;
+    if (!options.syncRemote || !isLoggedIn() || identity.isEmpty()) co_return outcome;
+    outcome.serverRequested = true;
     QList<std::pair<QString, QString>> fields = identity;
     fields.append({QStringLiteral("title"), cleanTitle});
     fields.append({QStringLiteral("form_data"), QString::fromUtf8(json::writeObject(formData, kBirthDataOrder))});
     fields.append({QStringLiteral("chart_data"), QStringLiteral("{}")});
-    // The reply is not read: the local vault already holds the chart.
     const HttpResponse reply = co_await m_http.postForm(QUrl(m_apiBase + QStringLiteral("/saved_charts.php")), fields, m_config.uploadTimeoutMs,
                                                         savedChartsHeaders());
     qCDebug(lcApi).noquote() << "Saved-chart upload ->"
                              << (reply.error == HttpResponse::Error::None ? QString::number(reply.status)
                                                                            : QStringLiteral("failed"));
+    // The local vault already holds the chart; the caller is told when the server did not.
+    if (reply.error != HttpResponse::Error::None) {
+        outcome.serverError = unreachableMessage();
+        co_return outcome;
+    }
+    bool parsed = false;
+    const QJsonValue body = json::parseValue(reply.body, &parsed);
+    const bool refused = parsed && body.isObject() && body.toObject().contains(QStringLiteral("success"))
+                         && body.toObject().value(QStringLiteral("success")) != QJsonValue(true);
+    if (reply.status < 200 || reply.status >= 300 || refused) {
+        const QString message = parsed && body.isObject() ? textOf(body.toObject(), QStringLiteral("message")).trimmed() : QString();
+        outcome.serverError = message.isEmpty() ? QStringLiteral("The server answered %1").arg(reply.status) : message;
+    }
+    co_return outcome;
 }
 
 QString ApiService::savedChartsPrefsKey() const {

@@ -21,6 +21,7 @@ class Preferences;
 class Http;
 class Clock;
 class Assets;
+class ChartWorkspaceService;
 
 struct AppServices {
     // How the root makes the account client; shared by the copies of this record.
@@ -52,6 +53,8 @@ struct AppServices {
     std::shared_ptr<Http> http;
     std::shared_ptr<const Assets> assets;
     const Clock *clock = nullptr;
+    // The open charts (the root's is the process-wide one; a test's is its own).
+    ChartWorkspaceService *workspace = nullptr;
     // Base address of the product web host (horoscope texts); tests point it at the fake server.
     QString productBaseUrl;
     // Objects the record keeps alive for its holders (a test's fakes).

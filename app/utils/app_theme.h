@@ -110,6 +110,14 @@ struct AppTheme {
 
     static constexpr QRgb chipBorder = 0xFFE5DDD0;
 
+    // workspace: the result screen's header, module strip and chart pills.
+    static constexpr QRgb moduleItemSelectedFill = 0x14FFFFFF; // faintly lighter than the band
+    static constexpr QRgb workspaceBar = 0xFF2E0308;
+    static constexpr QRgb pillFill = 0x10FFFFFF;
+    static constexpr QRgb pillActiveFill = 0x26FFD54F;
+    static constexpr QRgb pillDimText = 0x99FFFFFF;
+    static constexpr QRgb pillBorder = 0x33FFFFFF;
+
     // The user manual.
     static constexpr QRgb manualAccent = 0xFF800020;
     static constexpr QRgb manualAccentTint = 0x16800020;

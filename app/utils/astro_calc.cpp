@@ -79,6 +79,8 @@ std::optional<QDateTime> localMidnight(int year, int month, int day) {
 // ------------------------------------------------------------ signs and vargas
 
 double norm360(double angle) {
+    // Already reduced: fmod would return it unchanged, only slower.
+    if (angle >= 0.0 && angle < 360.0) return angle;
     if (!std::isfinite(angle)) return 0.0;
     double r = std::fmod(angle, 360.0);
     if (r < 0) r += 360.0;
@@ -90,6 +92,15 @@ int getSignNoFromDegree(double longitude) { return _calcSignNoInternal(longitude
 QString getSignNameFromDegree(double longitude) { return _calcSignNameInternal(longitude); }
 
 double signDeg(double longitude) {
+    if (longitude >= 0.0 && longitude < 360.0) {
+        // fmod's exact remainder without its cost: x − 30q is exact for the
+        // whole q below x / 30, which the truncated quotient misses by at most one.
+        const int q = static_cast<int>(longitude / 30.0);
+        double r = longitude - 30.0 * q;
+        if (r < 0) r += 30.0;
+        else if (r >= 30.0) r -= 30.0;
+        return r;
+    }
     if (!std::isfinite(longitude)) return 0.0;
     double r = std::fmod(longitude, 30.0);
     if (r < 0) r += 30.0;
@@ -98,20 +109,20 @@ double signDeg(double longitude) {
 
 int partIndex(int n, double d) {
     if (n < 1 || !std::isfinite(d)) return 0;
-    const double x = std::floor(d * n / 30.0);
-    if (x < 0) return 0;
-    if (x > n - 1) return n - 1;
-    return static_cast<int>(x);
+    const double q = d * n / 30.0;
+    if (!(q >= 0)) return 0;
+    if (q >= n) return n - 1;
+    return static_cast<int>(q); // q is in [0, n): truncation is the floor
 }
 
 bool isOdd(int s) { return s == 1 || s == 3 || s == 5 || s == 7 || s == 9 || s == 11; }
 bool isMovable(int s) { return s == 1 || s == 4 || s == 7 || s == 10; }
 bool isFixed(int s) { return s == 2 || s == 5 || s == 8 || s == 11; }
 
-int vargaSign(int n, double longitude) {
-    const double L = norm360(longitude);
-    const int s = (static_cast<int>(std::floor(L / 30.0)) % 12) + 1;
-    const double d = signDeg(L);
+namespace {
+
+// Sign of division n for a sign s (1..12) and a degree d within it.
+inline int _vargaSignIn(int n, int s, double d) {
     const int p = partIndex(n, d);
     const bool odd = isOdd(s);
     switch (n) {
@@ -146,10 +157,48 @@ int vargaSign(int n, double longitude) {
     }
 }
 
+} // namespace
+
+int vargaSign(int n, double longitude) {
+    const double L = norm360(longitude);
+    const int s = (static_cast<int>(L / 30.0) % 12) + 1; // L >= 0: truncation is the floor
+    return _vargaSignIn(n, s, signDeg(L));
+}
+
+VargaSigns vargaSignsD1ToD60(double longitude) {
+    const double L = norm360(longitude);
+    const int s = (static_cast<int>(L / 30.0) % 12) + 1;
+    const double d = signDeg(L);
+    VargaSigns out;
+    for (int n = 1; n <= 60; ++n) out[n - 1] = static_cast<std::uint8_t>(_vargaSignIn(n, s, d));
+    return out;
+}
+
+std::vector<VargaSigns> chartVargaSigns(const KundliResult &chart) {
+    std::vector<VargaSigns> out;
+    out.reserve(chart.planets.size() + 1);
+    out.push_back(vargaSignsD1ToD60(norm360((chart.ascendantSignNo - 1) * 30.0 + chart.ascendantDegree)));
+    const int asc = chart.ascendantSignNo;
+    out.front()[0] = static_cast<std::uint8_t>(asc < 1 || asc > 12 ? 1 : asc);
+    const Planet *rahu = nullptr;
+    for (const Planet &r : chart.planets)
+        if (r.name.size() == 4 && r.name.compare(QLatin1String("rahu"), Qt::CaseInsensitive) == 0 &&
+            (r.signNo > 0 || r.fullDegree > 0)) {
+            rahu = &r;
+            break;
+        }
+    for (const Planet &p : chart.planets) {
+        const bool ketu = rahu && p.name.size() == 4 && p.name.compare(QLatin1String("ketu"), Qt::CaseInsensitive) == 0;
+        out.push_back(vargaSignsD1ToD60(ketu ? norm360(rahu->effectiveFullDegree() + 180.0) : p.effectiveFullDegree()));
+    }
+    return out;
+}
+
 int getStandardCorrectedVargaSign(const Planet &planet, int n, const QList<Planet> &planets) {
-    if (planet.name.compare(QLatin1String("ketu"), Qt::CaseInsensitive) == 0) {
+    // The length test first: a caseless match has the same length, and most names fail it.
+    if (planet.name.size() == 4 && planet.name.compare(QLatin1String("ketu"), Qt::CaseInsensitive) == 0) {
         for (const Planet &r : planets) {
-            if (r.name.compare(QLatin1String("rahu"), Qt::CaseInsensitive) != 0) continue;
+            if (r.name.size() != 4 || r.name.compare(QLatin1String("rahu"), Qt::CaseInsensitive) != 0) continue;
             if (r.signNo > 0 || r.fullDegree > 0)
                 return vargaSign(n, norm360(r.effectiveFullDegree() + 180.0));
         }

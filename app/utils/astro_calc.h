@@ -4,7 +4,9 @@
 
 #include <QDateTime>
 #include <QString>
+#include <array>
 #include <cstdint>
+#include <vector>
 #include <optional>
 
 // Sign, house and varga helpers shared by every chart computation, and the
@@ -38,6 +40,13 @@ int vargaSign(int n, double longitude);
 int getStandardCorrectedVargaSign(const Planet &planet, int n, const QList<Planet> &planets);
 // The ascendant's sign number in division n.
 int getVargaAscendantSign(const KundliResult &chart, int n);
+
+// Signs 1..12 of one longitude in D1..D60 (index n − 1), each what vargaSign(n, longitude) gives.
+using VargaSigns = std::array<std::uint8_t, 60>;
+VargaSigns vargaSignsD1ToD60(double longitude);
+// The ascendant's D1..D60 signs (as getVargaAscendantSign), then each planet's in chart order (as
+// getStandardCorrectedVargaSign): one pass over the chart for all sixty divisions.
+std::vector<VargaSigns> chartVargaSigns(const KundliResult &chart);
 
 // Tolerant date reader: ISO 8601 (with a zone: that instant in UTC; without:
 // a local date-time), else the date part before "T" or a blank, then d/m/y or

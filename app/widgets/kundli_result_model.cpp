@@ -11,18 +11,34 @@ bool isAnonymousChart(const KundliInput &input)
         || input.dob.toLower().contains(QLatin1String("unknown"));
 }
 
-ResultHeader resultHeader(const KundliInput &input, const KundliResult &result)
+namespace {
+
+// The phrase in the UI language, with the blank that follows it kept out of the lookup.
+QString _phrase(const PhraseTranslator &tr, const QString &english)
+{
+    if (!tr)
+        return english;
+    const QString core = english.trimmed();
+    const int lead = int(english.indexOf(core));
+    return english.left(lead) + tr(core) + english.mid(lead + core.size());
+}
+
+} // namespace
+
+ResultHeader resultHeader(const KundliInput &input, const KundliResult &result, const PhraseTranslator &tr)
 {
     ResultHeader h;
     const bool anonymous = isAnonymousChart(input);
-    h.title = QStringLiteral("Horoscope for: ") + (anonymous ? QStringLiteral("Unknown") : input.name);
-    const QString sign = QStringLiteral("%1|%2").arg(result.ascendantSign).arg(result.ascendantSignNo);
+    h.title = _phrase(tr, QStringLiteral("Horoscope for: ")) + (anonymous ? _phrase(tr, QStringLiteral("Unknown")) : input.name);
+    const QString sign = QStringLiteral("%1|%2").arg(_phrase(tr, result.ascendantSign)).arg(result.ascendantSignNo);
     h.relocated = input.isRelocated();
     if (anonymous) {
-        h.details = QStringLiteral("Unknown DOB · Unknown Time · Unknown Place [D: %1]").arg(sign);
+        h.details = _phrase(tr, QStringLiteral("Unknown DOB")) + QStringLiteral(" · ") + _phrase(tr, QStringLiteral("Unknown Time"))
+            + QStringLiteral(" · ") + _phrase(tr, QStringLiteral("Unknown Place")) + QStringLiteral(" [D: %1]").arg(sign);
     } else if (h.relocated) {
         const QString birthPlace = input.birthPlace && !input.birthPlace->isEmpty() ? *input.birthPlace : input.place;
-        h.details = QStringLiteral("📍 Current: %1 (Birth: %2) [%3]").arg(input.place, birthPlace, sign);
+        h.details = QStringLiteral("📍 ") + _phrase(tr, QStringLiteral("Current: ")) + input.place + QStringLiteral(" (")
+            + _phrase(tr, QStringLiteral("Birth: ")) + birthPlace + QStringLiteral(") [%1]").arg(sign);
     } else {
         h.details = QStringLiteral("%1 · %2 [D: %3]").arg(input.dob, input.place, sign);
     }
@@ -56,16 +72,16 @@ QJsonObject vaultFormData(const KundliInput &in)
     return o;
 }
 
-QString relocationMessage(const KundliInput &input, const KundliResult &result)
+QString relocationMessage(const KundliInput &input, const KundliResult &result, const PhraseTranslator &tr)
 {
-    const QString lagna = QStringLiteral("%1 (%2°)").arg(result.ascendantSign, QString::number(roundTo(result.ascendantDegree, 2), 'f', 2));
-    return (input.isRelocated() ? QStringLiteral("Current Native Location: ") : QStringLiteral("Reset to Birth Place: "))
-        + input.place + QStringLiteral(" • Lagna: ") + lagna;
+    const QString lagna = QStringLiteral("%1 (%2°)").arg(_phrase(tr, result.ascendantSign), QString::number(roundTo(result.ascendantDegree, 2), 'f', 2));
+    return _phrase(tr, input.isRelocated() ? QStringLiteral("Current Native Location: ") : QStringLiteral("Reset to Birth Place: "))
+        + input.place + QStringLiteral(" • ") + _phrase(tr, QStringLiteral("Lagna: ")) + lagna;
 }
 
-QString resetMessage(const KundliInput &resetInput)
+QString resetMessage(const KundliInput &resetInput, const PhraseTranslator &tr)
 {
-    return QStringLiteral("Reset to Birth Location: ") + resetInput.place;
+    return _phrase(tr, QStringLiteral("Reset to Birth Location: ")) + resetInput.place;
 }
 
 const QList<QuickJump> &quickJumps()

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // The result screen's texts and data that do not depend on its widgets: the
 // header lines, the save form, the messages after a change of place and the
@@ -19,7 +20,11 @@ struct ResultHeader {
     QString details; // date and place, or the relocation line
     bool relocated = false; // the location icon drawn in gold
 };
-ResultHeader resultHeader(const KundliInput &input, const KundliResult &result);
+// Translates a fixed phrase; names, places and dates never pass through it, so
+// they are never sent to the online translation. The default keeps English.
+using PhraseTranslator = std::function<QString(const QString &)>;
+
+ResultHeader resultHeader(const KundliInput &input, const KundliResult &result, const PhraseTranslator &tr = {});
 
 // What the vault receives: the birth data (the birth-place values of a
 // relocated input), keys in a fixed order, coordinates and zone as reals.
@@ -28,8 +33,8 @@ QJsonObject vaultFormData(const KundliInput &input);
 const QStringList &vaultFormKeys();
 
 // The message after the relocation dialog.
-QString relocationMessage(const KundliInput &input, const KundliResult &result);
-QString resetMessage(const KundliInput &resetInput);
+QString relocationMessage(const KundliInput &input, const KundliResult &result, const PhraseTranslator &tr = {});
+QString resetMessage(const KundliInput &resetInput, const PhraseTranslator &tr = {});
 
 struct QuickJump {
     QString title;

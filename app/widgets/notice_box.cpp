@@ -33,12 +33,12 @@ NoticeBox::NoticeBox(Kind kind, const QString &name, Options options, QWidget *p
     row->setContentsMargins(options.icon ? QMargins(12, 10, 12, 10) : QMargins(14, 10, 14, 10));
     row->setSpacing(10);
     if (options.icon) {
-        m_iconLabel = icons::label(kind == Kind::Error ? u"error_outline" : u"check_circle", 20, AppTheme::color(c.text));
-        row->addWidget(m_iconLabel, 0, Qt::AlignTop);
+        row->addWidget(icons::label(kind == Kind::Error ? u"error_outline" : u"check_circle", 20, AppTheme::color(c.text)),
+                       0, Qt::AlignTop);
     }
     row->addWidget(m_text, 1);
-    m_style = QStringLiteral("#%1 { background: %2; border: 1px solid %3; border-radius: 10px; }")
-                  .arg(name, AppTheme::css(c.fill), AppTheme::css(c.border));
+    setStyleSheet(QStringLiteral("#%1 { background: %2; border: 1px solid %3; border-radius: 10px; }")
+                      .arg(name, AppTheme::css(c.fill), AppTheme::css(c.border)));
     if (m_reserve) {
         // Holds the height of a two-line message from the start: a form's
         // messages fit in it even in a narrow window.
@@ -47,7 +47,6 @@ NoticeBox::NoticeBox(Kind kind, const QString &name, Options options, QWidget *p
         p.setRetainSizeWhenHidden(true);
         setSizePolicy(p);
     }
-    setStyleSheet(m_style);
     hide();
 }
 

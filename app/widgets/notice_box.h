@@ -31,9 +31,7 @@ public:
 
 private:
     QLabel *m_text;
-    QWidget *m_iconLabel = nullptr;
     std::optional<QString> m_message;
-    QString m_style;
     bool m_reserve;
 };
 

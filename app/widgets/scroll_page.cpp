@@ -7,6 +7,21 @@
 
 namespace vt {
 
+void addCentred(QHBoxLayout *row, QWidget *column, int maxWidth) {
+    column->setMaximumWidth(maxWidth);
+    row->addStretch(0);
+    row->addWidget(column, 1);
+    row->addStretch(0);
+}
+
+QWidget *centred(QWidget *column, int maxWidth) {
+    auto *w = new QWidget;
+    auto *row = new QHBoxLayout(w);
+    row->setContentsMargins(0, 0, 0, 0);
+    addCentred(row, column, maxWidth);
+    return w;
+}
+
 ScrollPage::ScrollPage(const Look &look, QWidget *parent) : QScrollArea(parent) {
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
@@ -21,11 +36,7 @@ ScrollPage::ScrollPage(const Look &look, QWidget *parent) : QScrollArea(parent) 
     m_columnWidget = new QWidget;
     m_columnWidget->setObjectName(QStringLiteral("scrollPageColumn"));
     if (look.maxContentWidth > 0) {
-        m_columnWidget->setMaximumWidth(look.maxContentWidth);
-        // The column takes all the width up to its maximum; only the rest goes to the sides.
-        row->addStretch(0);
-        row->addWidget(m_columnWidget, 1);
-        row->addStretch(0);
+        addCentred(row, m_columnWidget, look.maxContentWidth);
     } else {
         row->addWidget(m_columnWidget);
     }

@@ -3,12 +3,19 @@
 #include <QRgb>
 #include <QScrollArea>
 
+class QHBoxLayout;
 class QVBoxLayout;
 
 // A vertically scrolling page: a frameless scroll area whose content is one
 // column, optionally held to a maximum width and centred when the window is
 // wider (desktop sizes). Pages add their sections to contentLayout().
 namespace vt {
+
+// Puts `column` in `row` at most `maxWidth` wide, centred: the column takes
+// all the width up to its maximum and only the rest goes to the sides.
+void addCentred(QHBoxLayout *row, QWidget *column, int maxWidth);
+// A widget holding `column` so (a card in a wider pane).
+QWidget *centred(QWidget *column, int maxWidth);
 
 class ScrollPage : public QScrollArea {
     Q_OBJECT

@@ -197,17 +197,6 @@ QWidget *emblem(int diameter) {
     return l;
 }
 
-QWidget *wrapCentered(QWidget *card, int maxWidth) {
-    card->setMaximumWidth(maxWidth);
-    auto *w = new QWidget;
-    auto *row = new QHBoxLayout(w);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addStretch(1);
-    row->addWidget(card, 100);
-    row->addStretch(1);
-    return w;
-}
-
 // The dark band on top of the mobile layouts, with the back button at the left
 // and the devotional label centred.
 QWidget *headerBand(QToolButton *back, const QString &title, const QString &subtitle, bool withEmblem) {

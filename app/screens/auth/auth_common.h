@@ -82,7 +82,6 @@ Field makeField(const QString &label, const QString &hint, const QString &icon, 
 void setPasswordHidden(const Field &f, bool hidden, const QString &eyeIcon, const QString &eyeTooltip);
 
 QWidget *emblem(int diameter);
-QWidget *wrapCentered(QWidget *card, int maxWidth);
 // The dark band on top of the mobile layouts: back button, devotional label, titles.
 QWidget *headerBand(QToolButton *back, const QString &title, const QString &subtitle, bool withEmblem);
 Card *formCardFrame();

@@ -10,6 +10,7 @@
 #include "widgets/navigation_stack.h"
 #include "widgets/notice_box.h"
 #include "widgets/scaffold.h"
+#include "widgets/scroll_page.h"
 #include "widgets/ui_text.h"
 
 #include <QAction>
@@ -50,7 +51,7 @@ LoginScreen::LoginScreen(const AppServices &services, QWidget *parent)
                                     QStringLiteral("Trusted by professional astrologers, research scholars, and "
                                                    "students worldwide."));
     QWidget *card = buildFormCard();
-    m_parts.frame = new auth::AuthFrame(header, hero, auth::wrapCentered(card, auth::kFormMaxWidth), m_desktopBack);
+    m_parts.frame = new auth::AuthFrame(header, hero, centred(card, auth::kFormMaxWidth), m_desktopBack);
     connect(m_parts.frame, &auth::AuthFrame::layoutWanted, this, [this](bool desktop) {
         m_state.desktop = desktop;
         render();

@@ -9,6 +9,7 @@
 #include "widgets/navigation_stack.h"
 #include "widgets/notice_box.h"
 #include "widgets/scaffold.h"
+#include "widgets/scroll_page.h"
 #include "widgets/ui_text.h"
 
 #include <QAction>
@@ -51,7 +52,7 @@ RegisterScreen::RegisterScreen(const AppServices &services, QWidget *parent)
                                     QStringLiteral("Complete privacy guaranteed. Your astrological client vault stays "
                                                    "encrypted."));
     m_parts.frame =
-        new auth::AuthFrame(header, hero, auth::wrapCentered(buildFormCard(), auth::kFormMaxWidth), m_desktopBack);
+        new auth::AuthFrame(header, hero, centred(buildFormCard(), auth::kFormMaxWidth), m_desktopBack);
     connect(m_parts.frame, &auth::AuthFrame::layoutWanted, this, [this](bool desktop) {
         m_state.desktop = desktop;
         render();

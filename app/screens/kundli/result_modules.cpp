@@ -3,16 +3,28 @@
 #include "screens/placeholder_screen.h"
 #include "services/app_services.h"
 #include "services/clock.h"
+#include "screens/screen_factory.h"
 #include "widgets/ashtakavarga_tab.h"
 #include "widgets/dasha_screen.h"
+#include "widgets/divisional_charts.h"
+#include "widgets/bottom_sheet.h"
 #include "widgets/findings_tabs.h"
+#include "widgets/lagna_one_workstation.h"
+#include "widgets/moola_dasha_tab.h"
+#include "widgets/kp_chart.h"
+#include "widgets/parashara_report_view.h"
 #include "widgets/person_details_tab.h"
 #include "widgets/planet_table.h"
+#include "widgets/sun_chart_tab.h"
+#include "widgets/yogas_tab.h"
+#include "widgets/strengths_tab.h"
 #include "widgets/sarvachancha_chakra_tab.h"
 #include "widgets/sarvatobhadra_chakra_tab.h"
 #include "widgets/sudarshan_chakra_tab.h"
 
+#include <QPointer>
 #include <QWidget>
+#include <memory>
 
 namespace vt {
 
@@ -33,16 +45,20 @@ const QStringList &resultModuleTitles()
 
 const QStringList &resultModuleIcons()
 {
+    // The motifs: rising graph, badge, opposed arrows, globe, crescent, sun, ringed
+    // dot, star, hourglasses, eye, four squares, sliders, open book, sun outline,
+    // bandage, sparkles, warning, thinking head, lotus, dumbbell, table, shield,
+    // temple, radar, pie chart.
     static const QStringList icons = {
-        QStringLiteral("grid_view"),   QStringLiteral("badge"),          QStringLiteral("public"),
-        QStringLiteral("table_chart"), QStringLiteral("nightlight"),     QStringLiteral("wb_sunny"),
-        QStringLiteral("track_changes"), QStringLiteral("filter_center_focus"), QStringLiteral("hourglass_top"),
-        QStringLiteral("history_edu"), QStringLiteral("adjust"),         QStringLiteral("view_module"),
-        QStringLiteral("stars"),       QStringLiteral("menu_book"),      QStringLiteral("event_repeat"),
-        QStringLiteral("healing"),     QStringLiteral("auto_awesome"),   QStringLiteral("report"),
-        QStringLiteral("insights"),    QStringLiteral("spa"),            QStringLiteral("fitness_center"),
-        QStringLiteral("apps"),        QStringLiteral("brightness_3"),   QStringLiteral("temple_hindu"),
-        QStringLiteral("border_all"),  QStringLiteral("blur_circular")};
+        QStringLiteral("show_chart"),  QStringLiteral("badge"),          QStringLiteral("swap_horiz"),
+        QStringLiteral("public"),      QStringLiteral("nightlight"),     QStringLiteral("wb_sunny"),
+        QStringLiteral("radio_button_checked"), QStringLiteral("star"),  QStringLiteral("hourglass_top"),
+        QStringLiteral("hourglass_bottom"), QStringLiteral("visibility"), QStringLiteral("grid_view"),
+        QStringLiteral("tune"),        QStringLiteral("menu_book"),      QStringLiteral("light_mode"),
+        QStringLiteral("healing"),     QStringLiteral("auto_awesome"),   QStringLiteral("warning"),
+        QStringLiteral("psychology"),  QStringLiteral("spa"),            QStringLiteral("fitness_center"),
+        QStringLiteral("table_chart"), QStringLiteral("shield"),         QStringLiteral("temple_hindu"),
+        QStringLiteral("radar"),       QStringLiteral("pie_chart")};
     return icons;
 }
 
@@ -77,6 +93,70 @@ QWidget *_placeholder(int index, const ResultModuleContext &c)
                                  _comingDescription(index), false, false);
 }
 
+// The browser's AI and report actions open pages of later subsystems; until
+// they exist each shows the shell's page naming it.
+DivisionalActions _divisionalActions(const ResultModuleContext &c)
+{
+    const AppServices *s = c.services;
+    const auto open = [s](QWidget *from, const QString &title, const QString &icon, const QString &text) {
+        pushPage(from, new PlaceholderScreen(*s, title, icon, text, false));
+    };
+    return {
+        .askAi = [open](QWidget *from, const QString &key) {
+            open(from, QStringLiteral("AI Astrologer"), QStringLiteral("auto_awesome"),
+                 QStringLiteral("Ask free questions about the ") + key +
+                     QStringLiteral(" chart and its yogas; the AI astrologer answers here in a later version."));
+        },
+        .printVarga = [open](QWidget *from, const QString &key) {
+            open(from, QStringLiteral("Print Varga"), QStringLiteral("print"),
+                 QStringLiteral("The printable dossier of the ") + key +
+                     QStringLiteral(" chart opens here in a later version of Veltrana."));
+        },
+        .printAll = [open](QWidget *from) {
+            open(from, QStringLiteral("Print 60 Vargas"), QStringLiteral("auto_stories"),
+                 QStringLiteral("The complete D1 to D60 publication dossier opens here in a later version of Veltrana."));
+        }};
+}
+
+// A view of a subsystem not yet in the program, opened from a module's button.
+void _openComing(QWidget *anchor, const AppServices &services, const QString &title, const QString &icon,
+                 const QString &description)
+{
+    if (!anchor)
+        return;
+    auto *page = new PlaceholderScreen(services, title, icon, description, false, false);
+    ModalOverlay::open(anchor, page, ModalOverlay::Placement::Center, [](QSize win, QSize) {
+        const int w = std::min(640, win.width() - 28), h = std::min(420, win.height() - 40);
+        return QRect((win.width() - w) / 2, (win.height() - h) / 2, w, h);
+    });
+}
+
+QWidget *_dashboard(const ResultModuleContext &c)
+{
+    const AppServices &services = *c.services;
+    auto self = std::make_shared<QPointer<QWidget>>();
+    LagnaOneWorkstation::Actions a{.setChartStyle = c.setChartStyle,
+                                   .openModule = c.openModule,
+                                   .openRelocation = c.openRelocation,
+                                   .resetToBirthPlace = c.resetToBirthPlace,
+                                   .openClassicalReport =
+                                       [self, &services, result = c.result](const QString &key, const QString &planet) {
+                                           if (*self)
+                                               ParasharaReportView::showAsDialog(*self, services, *result,
+                                                                                 key.isEmpty() ? QStringLiteral("D1") : key,
+                                                                                 planet);
+                                       },
+                                   .askAstrologer =
+                                       [self, &services](const QString &, const QString &) {
+                                           _openComing(*self, services, QStringLiteral("Ask Vedic AI"),
+                                                       QStringLiteral("smart_toy"),
+                                                       QStringLiteral("The Vedic AI astrologer answers questions about this chart here."));
+                                       }};
+    auto *w = new LagnaOneWorkstation(services, *c.result, *c.input, c.chartStyle, std::move(a));
+    *self = w;
+    return w;
+}
+
 } // namespace
 
 QWidget *buildResultModule(int index, const ResultModuleContext &c)
@@ -87,18 +167,32 @@ QWidget *buildResultModule(int index, const ResultModuleContext &c)
         return _placeholder(0, c);
     const KundliResult &r = *c.result;
     switch (index) {
+    case 0:
+        return _dashboard(c);
     case 1:
         return new PersonDetailsTab(r, *c.input);
     case 3:
         return new PlanetTable(r.planets, r.ascendantSign, r.ascendantDegree, nullptr, c.services->translation);
+    case 5:
+        return new SunChartTab(r, c.chartStyle, c.setChartStyle, c.services->translation);
     case 6:
         return new SudarshanChakraTab(r);
     case 8:
         return new DashaScreen(r.dashas, c.input->dob, c.input->tob, r.planets, r.ascendantSignNo, *c.services->clock);
+    case 9:
+        return new MoolaDashaTab(r, *c.input, *c.services->clock, c.services->translation);
+    case 16:
+        return new YogasTab(r);
+    case 11:
+        return new DivisionalCharts(*c.services, c.result, c.input, _divisionalActions(c));
+    case 12:
+        return new KpChart(c.result, c.input, c.services->translation);
     case 17:
         return new DoshasTab(r, *c.services->clock);
     case 18:
         return new PredictionsTab(r);
+    case 20:
+        return new StrengthsTab(r, c.services->translation);
     case 21:
         return new AshtakavargaTab(r, nullptr, c.services->translation);
     case 24:

@@ -1,4 +1,6 @@
 #include "build_config.h"
+#include "screens/kundli/kundli_result_screen.h"
+#include "screens/kundli/result_modules.h"
 #include "screens/home_navigation.h"
 #include "screens/home_screen.h"
 #include "screens/placeholder_screen.h"
@@ -29,9 +31,11 @@ struct HomeFixture : ::testing::Test {
         home = new HomeScreen(services, 0);
         win.nav.push(home);
     }
-    QString kundliNote() const {
-        auto *p = qobject_cast<PlaceholderScreen *>(home->tab(2));
-        return p ? p->note() : QStringLiteral("<not a placeholder>");
+    // The module the Kundli tab's result screen shows.
+    QString kundliModule() const {
+        auto *v = qobject_cast<WorkspaceResultView *>(home->tab(2));
+        return v && v->screen() ? resultModuleTitles().value(v->screen()->currentModule())
+                                : QStringLiteral("<no result screen>");
     }
     QStringList highlighted() const {
         QStringList keys;
@@ -50,7 +54,7 @@ TEST_F(HomeFixture, ResultModuleKeyRenewsTheKundliTabAndStays) {
     EXPECT_EQ(home->pendingResultTab(), 16);
     EXPECT_EQ(home->kundliFormGeneration(), 1);
     EXPECT_NE(home->tab(2), before);
-    EXPECT_TRUE(kundliNote().endsWith(QStringLiteral("Yogas")));
+    EXPECT_EQ(kundliModule(), QStringLiteral("Yogas"));
     EXPECT_EQ(home->tab(2)->property("initialResultTab").toInt(), 16);
 
     // "kundli" only selects the tab; the pending module stays in force.
@@ -65,7 +69,7 @@ TEST_F(HomeFixture, ResultModuleKeyRenewsTheKundliTabAndStays) {
     home->navigateTo(QStringLiteral("chart"));
     EXPECT_EQ(home->pendingResultTab(), 0);
     EXPECT_EQ(home->kundliFormGeneration(), 2);
-    EXPECT_TRUE(kundliNote().isEmpty());
+    EXPECT_EQ(kundliModule(), QStringLiteral("Chart"));
 }
 
 TEST_F(HomeFixture, PushedScreensGoOnTheRootNavigator) {

@@ -10,6 +10,7 @@
 #include "widgets/mentors_dedication_dialog.h"
 #include "widgets/snackbar.h"
 #include "widgets/user_manual_dialog.h"
+#include "support/source_dir.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -236,7 +237,7 @@ TEST(LanguageSettings, ChoosingHindiStoresItAndConfirms) {
     test::FakeServer server; // the online translation answers nothing useful
     auto prefs = std::make_shared<MemoryPreferences>();
     TranslationService::configure({.preferences = prefs,
-                                   .assets = std::make_shared<FileAssets>(QStringLiteral(VT_SOURCE_DIR "/assets")),
+                                   .assets = std::make_shared<FileAssets>(vt::test::sourceDir() + QStringLiteral("/assets")),
                                    .http = std::make_shared<NetworkHttp>(),
                                    .translateBaseUrl = server.base(),
                                    .requestTimeoutMs = 2000});
@@ -256,7 +257,7 @@ TEST(LanguageSettings, ChoosingHindiStoresItAndConfirms) {
     QTest::qWait(10);
     EXPECT_TRUE(screen->findChild<QWidget *>(QStringLiteral("lang:hi"))->property("selected").toBool());
     TranslationService::configure({.preferences = std::make_shared<MemoryPreferences>(),
-                                   .assets = std::make_shared<FileAssets>(QStringLiteral(VT_SOURCE_DIR "/assets")),
+                                   .assets = std::make_shared<FileAssets>(vt::test::sourceDir() + QStringLiteral("/assets")),
                                    .http = std::make_shared<NetworkHttp>(),
                                    .translateBaseUrl = server.base()});
 }
@@ -272,7 +273,7 @@ TEST(LanguageSettings, AChoiceThatCannotBeSavedIsNotConfirmed) {
     auto prefs = std::make_shared<UnsavablePreferences>();
     const auto configure = [&](std::shared_ptr<Preferences> p) {
         TranslationService::configure({.preferences = std::move(p),
-                                       .assets = std::make_shared<FileAssets>(QStringLiteral(VT_SOURCE_DIR "/assets")),
+                                       .assets = std::make_shared<FileAssets>(vt::test::sourceDir() + QStringLiteral("/assets")),
                                        .http = std::make_shared<NetworkHttp>(),
                                        .translateBaseUrl = server.base(),
                                        .requestTimeoutMs = 2000});
@@ -295,7 +296,7 @@ TEST(LanguageSettings, WritesThroughTheHandedDownServiceAndTheToastGoesAway) {
     test::FakeServer server;
     auto prefs = std::make_shared<MemoryPreferences>();
     TranslationService own({.preferences = prefs,
-                            .assets = std::make_shared<FileAssets>(QStringLiteral(VT_SOURCE_DIR "/assets")),
+                            .assets = std::make_shared<FileAssets>(vt::test::sourceDir() + QStringLiteral("/assets")),
                             .http = std::make_shared<NetworkHttp>(),
                             .translateBaseUrl = server.base(),
                             .requestTimeoutMs = 2000});
@@ -306,8 +307,9 @@ TEST(LanguageSettings, WritesThroughTheHandedDownServiceAndTheToastGoesAway) {
     auto *screen = new LanguageSettingsScreen(services);
     win.nav.push(new QWidget);
     win.nav.push(screen);
-    QCoro::waitFor(screen->select(QStringLiteral("hi")));
-    EXPECT_EQ(own.currentLang(), QStringLiteral("hi"));
+    // A click on the row chooses the language.
+    QTest::mouseClick(screen->findChild<QWidget *>(QStringLiteral("lang:hi")), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return own.currentLang() == QStringLiteral("hi") && !screen->isBusy(); }, 3000));
     EXPECT_EQ(TranslationService::instance().currentLang(), processWide);
     QLabel *toast = Snackbar::current(screen);
     ASSERT_NE(toast, nullptr);

@@ -2,6 +2,7 @@
 #include "services/api_service.h"
 #include "services/app_services.h"
 #include "services/assets.h"
+#include "services/chart_workspace_service.h"
 #include "services/clock.h"
 #include "services/http_client.h"
 #include "services/preferences.h"
@@ -10,6 +11,7 @@
 #include "services/translation_service.h"
 #include "widgets/navigation_stack.h"
 #include "widgets/navigator.h"
+#include "support/source_dir.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -48,8 +50,12 @@ inline AppServices testServices(std::shared_ptr<MemoryPreferences> prefs = std::
     AppServices s;
     s.preferences = prefs;
     s.http = std::make_shared<OfflineHttp>();
-    s.assets = std::make_shared<FileAssets>(QStringLiteral(VT_SOURCE_DIR "/assets"));
+    s.assets = std::make_shared<FileAssets>(vt::test::sourceDir() + QStringLiteral("/assets"));
     s.clock = &clock;
+    // A workspace of its own, so tests do not see each other's charts.
+    auto workspace = std::make_shared<ChartWorkspaceService>();
+    s.owned.push_back(workspace);
+    s.workspace = workspace.get();
     s.temples = &TempleService::instance();
     s.translation = &TranslationService::instance();
     s.productBaseUrl = QStringLiteral("http://127.0.0.1:9");
@@ -60,7 +66,9 @@ inline AppServices testServices(std::shared_ptr<MemoryPreferences> prefs = std::
     s.api.lazy->make = [http, prefs, secrets] {
         ApiService::Config c;
         c.apiBaseUrl = c.transitBaseUrl = c.productBaseUrl = QStringLiteral("http://127.0.0.1:9");
-        return std::make_shared<ApiService>(*http, *prefs, clock, *secrets, c);
+        auto api = std::make_shared<ApiService>(*http, *prefs, clock, *secrets, c);
+        api->setTranslator(ApiTranslator::of(TranslationService::instance()));
+        return api;
     };
     return s;
 }

@@ -148,10 +148,41 @@ TEST(VaultUpload, AFailedOrSlowUploadNeverUndoesTheLocalSave) {
         ApiHarness h(ApiHarness::shortTimeouts());
         h.startLoggedIn(userMap({{"id", 12}}));
         h.server.on("POST", route::kSavedCharts, r);
-        QCoro::waitFor(h.api->saveChartToVault(form("1990-01-01"), "Chart A"));
+        const VaultSaveResult saved = QCoro::waitFor(h.api->saveChartToVault(form("1990-01-01"), "Chart A"));
         EXPECT_EQ(h.storedJson("local_saved_charts_uid_12").toArray().size(), 1);
         EXPECT_GE(h.sent("/api/saved_charts.php").size(), 1); // the HTTP stack may retry a drop once
+        // ... but the caller hears that only the local copy exists.
+        EXPECT_TRUE(saved.serverRequested);
+        ASSERT_TRUE(saved.serverError.has_value());
+        EXPECT_FALSE(saved.serverError->isEmpty());
     }
+}
+
+TEST(VaultUpload, TheServersAnswerDecidesTheServerCopy) {
+    struct Case {
+        const char *what;
+        FakeReply reply;
+        std::optional<QString> error;
+    };
+    const Case cases[] = {
+        {"kept", reply::ok(), std::nullopt},
+        {"refused with a message", reply::fail("Quota reached"), QStringLiteral("Quota reached")},
+        {"an error page", FakeReply::raw("<html>oops</html>", 502), QStringLiteral("The server answered 502")},
+        {"unreachable", reply::dropped(), ApiService::unreachableMessage()},
+    };
+    for (const Case &c : cases) {
+        ApiHarness h(ApiHarness::shortTimeouts());
+        h.startLoggedIn(userMap({{"id", 12}}));
+        h.server.on("POST", route::kSavedCharts, c.reply);
+        const VaultSaveResult saved = QCoro::waitFor(h.api->saveChartToVault(form("1990-01-01"), "Chart A"));
+        EXPECT_TRUE(saved.serverRequested) << c.what;
+        EXPECT_EQ(saved.serverError, c.error) << c.what;
+    }
+    ApiHarness guest;
+    QCoro::waitFor(guest.api->init());
+    const VaultSaveResult local = QCoro::waitFor(guest.api->saveChartToVault(form("1990-01-01"), "Chart A"));
+    EXPECT_FALSE(local.serverRequested);
+    EXPECT_FALSE(local.serverError.has_value());
 }
 
 TEST(VaultUpload, NoUploadWithoutIdentityOrWhenNotAsked) {

@@ -2,6 +2,7 @@
 #include "services/http_client.h"
 #include "support/fake_server.h"
 #include "utils/app_theme.h"
+#include "support/source_dir.h"
 
 #include <QCoroTask>
 #include <QDir>
@@ -17,7 +18,7 @@ using vt::test::FakeServer;
 // are kept in the download folder; a body that is not a font is not kept.
 TEST(FontService, DownloadsPoppinsWhenItIsMissing) {
     if (AppTheme::poppinsLoaded()) GTEST_SKIP() << "Poppins already registered in this process";
-    QFile real(QStringLiteral(VT_SOURCE_DIR "/assets/fonts/Poppins-400.woff2"));
+    QFile real(vt::test::sourceDir() + QStringLiteral("/assets/fonts/Poppins-400.woff2"));
     const bool haveReal = real.open(QIODevice::ReadOnly);
     const QByteArray font = haveReal ? real.readAll() : QByteArray();
     FakeServer server;

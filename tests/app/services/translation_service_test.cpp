@@ -3,6 +3,7 @@
 #include "services/preferences.h"
 #include "services/translation_service.h"
 #include "support/fake_server.h"
+#include "support/source_dir.h"
 
 #include <QCoroTask>
 #include <QElapsedTimer>
@@ -306,7 +307,7 @@ TEST(TranslationServiceTables, NativeNamesAndPrefetchList) {
 namespace {
 
 TEST(TranslationServiceAssets, ShippedHindiPhraseFileCoversThePrefetchList) {
-    vt::FileAssets assets(QStringLiteral(VT_SOURCE_DIR "/assets"));
+    vt::FileAssets assets(vt::test::sourceDir() + QStringLiteral("/assets"));
     const auto bytes = assets.read(QStringLiteral("langs/hi.json"));
     ASSERT_TRUE(bytes.has_value());
     QJsonParseError err{};

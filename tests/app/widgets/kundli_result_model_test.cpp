@@ -84,4 +84,26 @@ TEST(ResultMessages, RelocationOrBackAtTheBirthPlace)
     EXPECT_EQ(quickJumps()[2].module, 20);
 }
 
+TEST(ResultHeader, OnlyFixedPhrasesAreTranslated)
+{
+    QStringList asked;
+    const PhraseTranslator tr = [&](const QString &english) {
+        asked << english;
+        return QStringLiteral("<") + english + QStringLiteral(">");
+    };
+    const KundliInput oslo = pune().relocateTo(QStringLiteral("1990-04-02"), QStringLiteral("Oslo"), QString(),
+                                               QStringLiteral("02:40"), 59.9, 10.7, 2);
+    const ResultHeader h = resultHeader(oslo, leo(), tr);
+    EXPECT_EQ(h.title, QStringLiteral("<Horoscope for:> Asha"));
+    EXPECT_EQ(h.details, QStringLiteral("📍 <Current:> Oslo (<Birth:> Pune) [<Leo>|5]"));
+    EXPECT_EQ(relocationMessage(oslo, leo(), tr), QStringLiteral("<Current Native Location:> Oslo • <Lagna:> <Leo> (12.13°)"));
+    EXPECT_EQ(resetMessage(oslo.resetToBirthLocation(), tr), QStringLiteral("<Reset to Birth Location:> Pune"));
+    // Neither the name nor a place ever reaches the translation.
+    for (const QString &phrase : asked) {
+        EXPECT_FALSE(phrase.contains(QStringLiteral("Asha"))) << phrase.toStdString();
+        EXPECT_FALSE(phrase.contains(QStringLiteral("Oslo"))) << phrase.toStdString();
+        EXPECT_FALSE(phrase.contains(QStringLiteral("Pune"))) << phrase.toStdString();
+    }
+}
+
 } // namespace

@@ -122,19 +122,32 @@ TEST_F(UpdateDialogs, ViewModels) {
     EXPECT_EQ(v.buttons, (QStringList{"Close", "Retry Download"}));
 }
 
-TEST_F(UpdateDialogs, NoUpdateShowsTheUpToDateDialog) {
-    offer({{"is_update_available", "true"}, {"release_notes_url", server.url("/notes").toString()}});
-    check();
-    ASSERT_NE(dialog(), nullptr);
-    EXPECT_EQ(dialog()->objectName(), "upToDateDialog");
-    button("View Release Notes")->click();
-    QTest::qWait(20);
-    ASSERT_EQ(launcher.launched.size(), 1);
-    EXPECT_EQ(launcher.launched.first(), server.url("/notes"));
-    EXPECT_NE(dialog(), nullptr); // stays open
-    button("OK")->click();
-    QTest::qWait(400);
-    EXPECT_EQ(dialog(), nullptr);
+TEST_F(UpdateDialogs, EitherAnswerOpensItsNotesOutsideAndCloses) {
+    struct Case {
+        QJsonValue available;
+        const char *dialogName, *notesButton, *closeButton;
+    };
+    // A text "true" is not the boolean: the up-to-date dialog.
+    const Case cases[] = {{"true", "upToDateDialog", "View Release Notes", "OK"},
+                          {true, "updateAvailableDialog", "Release Notes", "Remind Me Later"}};
+    for (const Case &c : cases) {
+        launcher.launched.clear();
+        offer({{"is_update_available", c.available},
+               {"latest_version", "2.2.0"},
+               {"release_notes_url", server.url("/notes").toString()}});
+        check();
+        ASSERT_NE(dialog(), nullptr) << c.dialogName;
+        EXPECT_EQ(dialog()->objectName(), c.dialogName);
+        button(c.notesButton)->click();
+        QTest::qWait(20);
+        ASSERT_EQ(launcher.launched.size(), 1) << c.dialogName;
+        EXPECT_EQ(launcher.launched.first(), server.url("/notes"));
+        EXPECT_NE(dialog(), nullptr) << "stays open";
+        button(c.closeButton)->click();
+        QTest::qWait(400);
+        EXPECT_EQ(dialog(), nullptr) << c.dialogName;
+    }
+    EXPECT_TRUE(server.requestsTo("/notes").isEmpty()); // opened outside, never fetched
 }
 
 TEST_F(UpdateDialogs, ServerTroubleShowsMessagesOnly) {

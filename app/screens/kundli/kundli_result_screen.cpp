@@ -1,0 +1,502 @@
+#include "screens/kundli/kundli_result_screen.h"
+
+#include "screens/kundli/result_modules.h"
+#include "screens/screen_factory.h"
+#include "services/api_service.h"
+#include "services/app_services.h"
+#include "services/preferences.h"
+#include "utils/app_theme.h"
+#include "widgets/async_guard.h"
+#include "widgets/bottom_sheet.h"
+#include "widgets/chart_reading_guide.h"
+#include "widgets/buttons.h"
+#include "widgets/card.h"
+#include "widgets/desktop_scrollable_tab_bar.h"
+#include "widgets/header_band.h"
+#include "widgets/kundli_result_model.h"
+#include "widgets/material_icons.h"
+#include "widgets/navigator.h"
+#include "widgets/parashara_report_view.h"
+#include "widgets/snackbar.h"
+#include "widgets/ttext.h"
+#include "widgets/ui_text.h"
+#include "widgets/workspace_tab_bar.h"
+
+#include <QComboBox>
+#include <QPointer>
+#include <QCoroSignal>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace vt {
+
+namespace {
+
+QToolButton *_iconAction(const QString &icon, const QString &tooltip, QWidget *parent)
+{
+    auto *b = new QToolButton(parent);
+    b->setIcon(icons::icon(icon, AppTheme::color(AppTheme::onPrimary), 20));
+    b->setToolTip(tooltip); // tooltips are shown untranslated
+    b->setAutoRaise(true);
+    b->setFixedSize(34, 34);
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+QPushButton *_headerButton(const QString &english, const QString &icon, QWidget *parent)
+{
+    QPushButton *b = makeButton(ButtonKind::Secondary, QString(), icon, parent);
+    b->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: 1px solid %1; border-radius: 14px; padding: 4px 12px;"
+                                    " background: transparent; font-weight: 600; }"
+                                    " QPushButton:hover { background: %2; }")
+                         .arg(AppTheme::css(AppTheme::gold), AppTheme::css(AppTheme::goldTint)));
+    b->setIcon(icons::icon(icon, AppTheme::color(AppTheme::gold), 16));
+    b->setFixedHeight(30);
+    // "&" is a character here, not a mnemonic.
+    onTranslationsChanged(b, [b, english] { b->setText(ui::tr(english).replace(QLatin1Char('&'), QStringLiteral("&&"))); });
+    return b;
+}
+
+const PhraseTranslator &_uiTranslator()
+{
+    static const PhraseTranslator tr = [](const QString &english) { return ui::tr(english); };
+    return tr;
+}
+
+} // namespace
+
+KundliResultScreen::KundliResultScreen(const AppServices &services, KundliInputPtr input, KundliResultPtr result,
+                                       int initialTabIndex, bool embedded, Actions actions, Dialogs dialogs,
+                                       QWidget *parent)
+    : QWidget(parent), m_services(services), m_actions(std::move(actions)), m_dialogs(std::move(dialogs)),
+      m_initialTab(std::clamp(initialTabIndex, 0, kResultModuleCount - 1)), m_embedded(embedded),
+      m_input(std::move(input)), m_result(std::move(result))
+{
+    setObjectName(QStringLiteral("KundliResultScreen"));
+    if (!m_dialogs.relocate)
+        m_dialogs.relocate = &KundliResultScreen::placeholderRelocation;
+    if (!m_dialogs.askTitle)
+        m_dialogs.askTitle = &KundliResultScreen::saveKundliDialog;
+
+    // Opening: the chart given, the natal chart of its open tab when it has one,
+    // and the chart registered (or its tab selected) in the workspace.
+    m_tabCtrl = new ModuleTabController(kResultModuleCount, m_initialTab, this);
+    m_activeResult = m_result;
+    m_activeInput = m_input;
+    m_natalResult = natalFor(m_input, m_result);
+    m_services.workspace->openChart(m_input, m_result);
+
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    buildHeader(column);
+    m_tabBar = new WorkspaceTabBar(m_services, m_actions.onNewProfile, {}, this);
+    column->addWidget(m_tabBar);
+    auto *host = new QWidget(this);
+    host->setObjectName(QStringLiteral("moduleHost"));
+    m_moduleHost = new QVBoxLayout(host);
+    m_moduleHost->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(host, 1);
+
+    connect(m_tabCtrl, &ModuleTabController::currentChanged, this, [this] { rebuildModule(); });
+    onTranslationsChanged(this, [this] { renderHeader(); });
+    rebuildModule();
+}
+
+KundliResultScreen::~KundliResultScreen() = default;
+
+KundliResultPtr KundliResultScreen::natalFor(const KundliInputPtr &input, const KundliResultPtr &result) const
+{
+    // A screen made again for a relocated chart still knows the birth-place chart.
+    if (input)
+        if (const OpenChartTabPtr tab = m_services.workspace->tabFor(*input); tab && tab->natalResult)
+            return tab->natalResult;
+    return result;
+}
+
+void KundliResultScreen::buildHeader(QVBoxLayout *column)
+{
+    auto *band = new HeaderBand(HeaderBand::Look{}, this);
+    band->setObjectName(QStringLiteral("resultHeader"));
+    auto *col = new QVBoxLayout(band);
+    col->setContentsMargins(18, 10, 12, 0);
+    col->setSpacing(4);
+
+    auto *rowA = new QHBoxLayout;
+    rowA->setSpacing(2);
+    m_title = ui::plainLabel(QString(), {.px = 18, .weight = 700, .color = AppTheme::onPrimary});
+    m_title->setObjectName(QStringLiteral("headerTitle"));
+    rowA->addWidget(m_title, 1);
+
+    auto *guide = _iconAction(QStringLiteral("menu_book"), QStringLiteral("How to Read Chart & Predict (17 Languages)"), band);
+    guide->setObjectName(QStringLiteral("readingGuide"));
+    connect(guide, &QToolButton::clicked, this, &KundliResultScreen::openReadingGuide);
+    rowA->addWidget(guide);
+    m_locationButton = _iconAction(QStringLiteral("location_on"),
+                                   QStringLiteral("Current Native Location (Change Place & Shift Lagna)"), band);
+    m_locationButton->setObjectName(QStringLiteral("locationAction"));
+    connect(m_locationButton, &QToolButton::clicked, this, [this] { changePlace(); });
+    rowA->addWidget(m_locationButton);
+    const auto optional = [&](const std::function<void()> &action, const QString &icon, const QString &tip) {
+        if (!action)
+            return;
+        auto *b = _iconAction(icon, tip, band);
+        connect(b, &QToolButton::clicked, this, [action] { action(); });
+        rowA->addWidget(b);
+    };
+    optional(m_actions.onOpenProfile, QStringLiteral("folder_shared"), QStringLiteral("Open / Switch Profile"));
+    optional(m_actions.onNewProfile, QStringLiteral("person_add"), QStringLiteral("New Profile"));
+    optional(m_actions.onEditDetails, QStringLiteral("edit"), QStringLiteral("Edit Details"));
+    auto *save = _iconAction(QStringLiteral("save"), QStringLiteral("Save Chart"), band);
+    save->setObjectName(QStringLiteral("saveChart"));
+    connect(save, &QToolButton::clicked, this, [this] { saveChart(); });
+    rowA->addWidget(save);
+    auto *compare = _iconAction(QStringLiteral("compare_arrows"), QStringLiteral("Compare Charts / कुंडली तुलना"), band);
+    connect(compare, &QToolButton::clicked, this, [this] {
+        if (Navigator *nav = Navigator::of(this))
+            nav->open(this, {.screen = ScreenId::ChartComparison, .mode = ComparisonMode::Vedic});
+    });
+    rowA->addWidget(compare);
+    auto *options = _iconAction(QStringLiteral("more_vert"), QStringLiteral("Options / विकल्प"), band);
+    options->setObjectName(QStringLiteral("options"));
+    connect(options, &QToolButton::clicked, this, [this, options] { showOptions(options); });
+    rowA->addWidget(options);
+    col->addLayout(rowA);
+
+    auto *rowB = new QHBoxLayout;
+    rowB->setSpacing(8);
+    m_details = ui::plainLabel(QString(), {.px = 13, .color = AppTheme::white85});
+    m_details->setObjectName(QStringLiteral("headerDetails"));
+    m_details->setMinimumWidth(120);
+    rowB->addWidget(m_details, 1);
+    auto *print = _headerButton(QStringLiteral("Print Report"), QStringLiteral("print"), band);
+    connect(print, &QPushButton::clicked, this, [this] {
+        openPlaceholderDialog(this, QStringLiteral("Print Report"), QStringLiteral("print"),
+                              QStringLiteral("The print studio will lay out this chart's full report here, ready to "
+                                             "print or save as a document."));
+    });
+    rowB->addWidget(print);
+    auto *classical = _headerButton(QStringLiteral("Classical Predictions"), QStringLiteral("history_edu"), band);
+    classical->setObjectName(QStringLiteral("classicalPredictions"));
+    connect(classical, &QPushButton::clicked, this, [this] {
+        if (m_activeResult)
+            ParasharaReportView::showAsDialog(this, m_services, *m_activeResult, QStringLiteral("D1"));
+    });
+    rowB->addWidget(classical);
+    auto *horary = _headerButton(QStringLiteral("Prashna & Horary"), QStringLiteral("psychology_alt"), band);
+    connect(horary, &QPushButton::clicked, this, [this] {
+        if (Navigator *nav = Navigator::of(this))
+            nav->open(this, {.screen = ScreenId::Horary});
+    });
+    rowB->addWidget(horary);
+    m_quick = new QComboBox(band);
+    m_quick->setObjectName(QStringLiteral("quickJump"));
+    m_quick->setCursor(Qt::PointingHandCursor);
+    m_quick->setStyleSheet(QStringLiteral("QComboBox { color: %1; background: %2; border: 1px solid %3; border-radius: 8px;"
+                                          " padding: 3px 10px; }")
+                               .arg(AppTheme::css(AppTheme::onPrimary), AppTheme::css(AppTheme::pillFill),
+                                    AppTheme::css(AppTheme::pillBorder)));
+    for (int i = 0; i < quickJumps().size(); ++i)
+        m_quick->addItem(QString());
+    onTranslationsChanged(m_quick, [this] {
+        for (int i = 0; i < quickJumps().size(); ++i)
+            m_quick->setItemText(i, ui::tr(quickJumps()[i].title));
+    });
+    connect(m_quick, &QComboBox::activated, this, &KundliResultScreen::quickJump);
+    rowB->addWidget(m_quick);
+    col->addLayout(rowB);
+
+    QList<TabItemDef> items;
+    for (int i = 0; i < kResultModuleCount; ++i)
+        items.append({resultModuleTitles()[i], resultModuleIcons()[i]});
+    // The strip's selection moves the controller, which rebuilds the module.
+    m_strip = new DesktopScrollableTabBar(items, *m_tabCtrl, {}, band);
+    col->addWidget(m_strip);
+    column->addWidget(band);
+}
+
+void KundliResultScreen::renderHeader()
+{
+    if (!m_activeInput || !m_activeResult)
+        return;
+    const ResultHeader h = resultHeader(*m_activeInput, *m_activeResult, _uiTranslator());
+    m_title->setText(h.title);
+    m_details->setText(h.details);
+    m_details->setToolTip(h.details);
+    m_relocatedIcon = h.relocated;
+    m_locationButton->setIcon(icons::icon(QStringLiteral("location_on"),
+                                          AppTheme::color(h.relocated ? AppTheme::gold : AppTheme::onPrimary), 20));
+    m_locationButton->setProperty("gold", h.relocated);
+}
+
+QString KundliResultScreen::headerTitle() const { return m_title->text(); }
+QString KundliResultScreen::headerDetails() const { return m_details->text(); }
+int KundliResultScreen::currentModule() const { return m_tabCtrl->currentIndex(); }
+
+void KundliResultScreen::rebuildModule()
+{
+    renderHeader();
+    // Only the module on screen exists; leaving it drops its state. The old
+    // view may be the caller (a style switch on the Chart module), so it goes later.
+    if (m_module) {
+        m_moduleHost->removeWidget(m_module);
+        m_module->hide();
+        m_module->deleteLater();
+        m_module = nullptr;
+    }
+    ResultModuleContext c;
+    c.services = &m_services;
+    c.result = m_activeResult;
+    c.input = m_activeInput;
+    c.chartStyle = m_chartStyle;
+    c.setChartStyle = [this](const QString &style) { setChartStyle(style); };
+    c.openModule = [this](int index) { openModule(index); };
+    c.openRelocation = [this] { changePlace(); };
+    c.resetToBirthPlace = [this] { resetToBirthPlace(); };
+    m_module = buildResultModule(m_tabCtrl->currentIndex(), c);
+    m_module->setObjectName(QStringLiteral("module%1").arg(m_tabCtrl->currentIndex()));
+    m_moduleHost->addWidget(m_module, 1);
+}
+
+void KundliResultScreen::setChartStyle(const QString &style)
+{
+    if (style == m_chartStyle)
+        return;
+    m_chartStyle = style;
+    rebuildModule();
+}
+
+void KundliResultScreen::openModule(int index) { m_tabCtrl->animateTo(index); }
+
+void KundliResultScreen::quickJump(int entry)
+{
+    if (entry >= 0 && entry < quickJumps().size())
+        openModule(quickJumps()[entry].module);
+    // The list always shows its first entry.
+    m_quick->setCurrentIndex(0);
+}
+
+void KundliResultScreen::setInitialTabIndex(int index)
+{
+    if (index == m_initialTab || index < 0 || index >= kResultModuleCount)
+        return;
+    m_initialTab = index;
+    m_tabCtrl->animateTo(index);
+}
+
+void KundliResultScreen::setChart(KundliInputPtr input, KundliResultPtr result)
+{
+    if (!input || !result || (input == m_input && result == m_result))
+        return;
+    m_input = std::move(input);
+    m_result = std::move(result);
+    m_activeInput = m_input;
+    m_activeResult = m_result;
+    m_natalResult = natalFor(m_input, m_result);
+    rebuildModule();
+}
+
+void KundliResultScreen::applyLocation(KundliInputPtr input, KundliResultPtr result)
+{
+    const KundliInputPtr shown = m_activeInput;
+    m_activeInput = input;
+    m_activeResult = result;
+    rebuildModule();
+    // Into the tab that holds the chart shown, whichever tab is active.
+    if (shown)
+        m_services.workspace->updateTabLocation(*shown, std::move(input), std::move(result));
+}
+
+QCoro::Task<void> KundliResultScreen::changePlace()
+{
+    auto alive = guard(this);
+    const std::optional<RelocatedChartBundle> bundle = co_await m_dialogs.relocate(this, m_activeInput, m_natalResult);
+    if (!alive || !bundle)
+        co_return;
+    auto input = std::make_shared<const KundliInput>(bundle->input);
+    auto result = std::make_shared<const KundliResult>(bundle->result);
+    applyLocation(input, result);
+    Snackbar::show(this, relocationMessage(*input, *result, _uiTranslator()),
+                   AppTheme::color(AppTheme::maroonText), 3000);
+}
+
+void KundliResultScreen::resetToBirthPlace()
+{
+    if (!m_activeInput || !m_activeInput->isRelocated())
+        return;
+    auto input = std::make_shared<const KundliInput>(m_activeInput->resetToBirthLocation());
+    applyLocation(input, m_natalResult); // the natal chart object again, no new calculation
+    Snackbar::show(this, resetMessage(*input, _uiTranslator()), AppTheme::color(AppTheme::maroonText), 2000);
+}
+
+QCoro::Task<void> KundliResultScreen::saveChart()
+{
+    auto alive = guard(this);
+    const KundliInputPtr input = m_activeInput;
+    if (!input)
+        co_return;
+    const std::optional<QString> title = co_await m_dialogs.askTitle(this, input->name);
+    // A title of blanks goes on: the vault files it under its default title.
+    if (!alive || !title || title->isEmpty())
+        co_return;
+    ApiService *api = m_services.api;
+    VaultOptions options;
+    options.syncRemote = api->isLoggedIn();
+    QString message;
+    QRgb colour = AppTheme::success;
+    try {
+        const VaultSaveResult saved = co_await api->saveChartToVault(vaultFormData(*input), *title, options);
+        if (saved.serverError) {
+            // Only this computer holds the chart: say so rather than report a full success.
+            message = ui::tr(QStringLiteral("Kundli saved on this computer; server copy failed:")) + QLatin1Char(' ')
+                + *saved.serverError;
+            colour = AppTheme::amberText;
+        } else {
+            message = ui::tr(QStringLiteral("Kundli Saved Successfully!"));
+        }
+    } catch (const std::exception &e) {
+        message = ui::tr(QStringLiteral("Error saving chart:")) + QLatin1Char(' ') + QString::fromUtf8(e.what());
+        colour = AppTheme::danger;
+    }
+    if (!alive)
+        co_return;
+    Snackbar::show(this, message, AppTheme::color(colour), 4000);
+}
+
+void KundliResultScreen::openReadingGuide()
+{
+    if (!m_activeResult)
+        return;
+    QPointer<KundliResultScreen> self(this);
+    ChartReadingGuideCard::showModal(this, m_services, *m_activeResult, [self](int module) {
+        if (self)
+            self->openModule(module);
+    });
+}
+
+void KundliResultScreen::showOptions(QToolButton *anchor)
+{
+    auto *menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("optionsMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction(icons::icon(QStringLiteral("menu_book"), AppTheme::color(AppTheme::primary), 18),
+                    ui::tr(QStringLiteral("How to Read Chart (17 Languages)")), this,
+                    &KundliResultScreen::openReadingGuide);
+    menu->addAction(icons::icon(QStringLiteral("help_outline"), AppTheme::color(AppTheme::primary), 18),
+                    ui::tr(QStringLiteral("User Manual / मार्गदर्शिका")), this, [this] {
+                        if (Navigator *nav = Navigator::of(this))
+                            nav->openDialog(this, Navigator::Dialog::UserManual);
+                    });
+    menu->popup(anchor->mapToGlobal(QPoint(0, anchor->height())));
+}
+
+QCoro::Task<std::optional<RelocatedChartBundle>> KundliResultScreen::placeholderRelocation(QWidget *anchor, KundliInputPtr,
+                                                                                           KundliResultPtr)
+{
+    openPlaceholderDialog(anchor, QStringLiteral("Current Native Location"), QStringLiteral("location_on"),
+                          QStringLiteral("Choose the place where the native lives now to shift the Lagna and houses "
+                                         "to that place; the birth chart stays as it was."));
+    co_return std::nullopt;
+}
+
+QCoro::Task<std::optional<QString>> KundliResultScreen::saveKundliDialog(QWidget *anchor, QString name)
+{
+    auto *card = new Card;
+    card->fill(AppTheme::color(AppTheme::tileFill)).border(AppTheme::color(AppTheme::goldDeep), 1.2).radius(18);
+    card->setObjectName(QStringLiteral("saveKundliDialog"));
+    auto *col = new QVBoxLayout(card);
+    col->setContentsMargins(24, 20, 24, 18);
+    col->setSpacing(10);
+    col->addWidget(ui::tlabel(QStringLiteral("Save Kundli"), {.px = 17, .weight = 700, .color = AppTheme::maroonText}));
+    col->addWidget(ui::plainLabel(QStringLiteral("Profile Name"), {.px = 12, .weight = 600, .color = AppTheme::inputLabel}));
+    auto *field = new QLineEdit(name);
+    field->setObjectName(QStringLiteral("profileName"));
+    col->addWidget(field);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    QPushButton *cancel = makeButton(ButtonKind::Text, ui::tr(QStringLiteral("Cancel")));
+    QPushButton *save = makeButton(ButtonKind::Primary, ui::tr(QStringLiteral("Save")));
+    save->setObjectName(QStringLiteral("saveButton"));
+    buttons->addWidget(cancel);
+    buttons->addWidget(save);
+    col->addLayout(buttons);
+    ModalOverlay *overlay = showDialog(anchor, card, [](QSize win, QSize hint) {
+        const int w = std::min(420, win.width() - 32);
+        const int h = std::min(std::max(hint.height(), 180), win.height() - 32);
+        return QRect((win.width() - w) / 2, (win.height() - h) / 2, w, h);
+    });
+    auto answer = std::make_shared<std::optional<QString>>();
+    QObject::connect(cancel, &QPushButton::clicked, overlay, &ModalOverlay::dismiss);
+    QObject::connect(save, &QPushButton::clicked, overlay, [overlay, field, answer] {
+        *answer = field->text(); // untrimmed
+        overlay->dismiss();
+    });
+    field->setFocus();
+    co_await qCoro(overlay, &ModalOverlay::closed);
+    co_return *answer;
+}
+
+WorkspaceResultView::WorkspaceResultView(const AppServices &services, int initialTabIndex,
+                                         std::function<QWidget *()> emptyPage, QWidget *parent)
+    : QWidget(parent), m_services(services), m_initialTab(initialTabIndex), m_emptyPage(std::move(emptyPage))
+{
+    setObjectName(QStringLiteral("WorkspaceResultView"));
+    m_column = new QVBoxLayout(this);
+    m_column->setContentsMargins(0, 0, 0, 0);
+    m_column->setSpacing(0);
+    connect(m_services.workspace, &ChartWorkspaceService::changed, this, [this] { sync(); });
+    try {
+        m_services.workspace->initDefaultIfEmpty(m_services.preferences->getString(QStringLiteral("last_kundli_input")));
+    } catch (const std::exception &) {
+        // Without even the sample chart the tab shows its empty page.
+    }
+    sync();
+}
+
+void WorkspaceResultView::sync()
+{
+    if (m_syncing)
+        return; // the screen's own opening selects its tab
+    m_syncing = true;
+    ChartWorkspaceService &ws = *m_services.workspace;
+    const OpenChartTabPtr tab = ws.isNewProfileActive() ? nullptr : ws.activeTab();
+    const QString key = tab && tab->input
+                            ? tab->input->name + QLatin1Char('|') + tab->input->dob + QLatin1Char('|') + tab->input->tob
+                            : QString();
+    if (m_screen && tab && key == m_key) {
+        m_screen->setChart(tab->input, tab->result);
+    } else if (!m_content || m_screen || tab) {
+        // Replaced later: the call that changed the workspace may come from inside the old page.
+        if (m_content) {
+            m_column->removeWidget(m_content);
+            m_content->hide();
+            m_content->deleteLater();
+        }
+        m_screen = nullptr;
+        m_key = key;
+        if (tab && tab->input && tab->result) {
+            KundliResultScreen::Actions actions;
+            ChartWorkspaceService *workspace = &ws;
+            actions.onNewProfile = [workspace] { workspace->setNewProfileActive(); };
+            m_screen = new KundliResultScreen(m_services, tab->input, tab->result, m_initialTab, true, actions);
+            m_content = m_screen;
+        } else {
+            auto *page = new QWidget;
+            auto *col = new QVBoxLayout(page);
+            col->setContentsMargins(0, 0, 0, 0);
+            col->setSpacing(0);
+            ChartWorkspaceService *workspace = &ws;
+            col->addWidget(new WorkspaceTabBar(m_services, [workspace] { workspace->setNewProfileActive(); }));
+            col->addWidget(m_emptyPage ? m_emptyPage() : new QWidget, 1);
+            m_content = page;
+        }
+        m_column->addWidget(m_content);
+    }
+    m_syncing = false;
+}
+
+} // namespace vt

@@ -1,0 +1,420 @@
+#include "widgets/bala_shared_widgets.h"
+
+#include "services/translation_service.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace vt {
+
+namespace {
+
+constexpr QRgb kMaroon = 0xFF380005;
+constexpr QRgb kAmber = 0xFFFFD54F;
+constexpr QRgb kGreenText = 0xFF166534;
+constexpr QRgb kAmberText = 0xFFB45309;
+constexpr QRgb kGridLine = 0xFFE5DFD3;
+constexpr QRgb kGreyText = 0xFF374151;
+constexpr QRgb kMutedText = 0xFF6B7280;
+constexpr QRgb kTrack = 0xFFE5E7EB;
+constexpr QRgb kRedAccent = 0xFFDC2626;
+constexpr double kPad = 14;      // card side margin
+constexpr double kAxisInset = 38; // bars start right of the grid labels
+constexpr double kGraphHeight = 190;
+
+QRgb withAlpha(QRgb c, int alpha) { return (c & 0x00FFFFFFu) | (QRgb(alpha) << 24); }
+
+// The text cut with an ellipsis to fit `width`.
+QString elided(const QString &text, double width, double px, int weight, const scene::TextMeasure &m)
+{
+    if (m(text, px, weight).width() <= width)
+        return text;
+    QString t = text;
+    while (!t.isEmpty() && m(t + QStringLiteral("…"), px, weight).width() > width)
+        t.chop(1);
+    return t + QStringLiteral("…");
+}
+
+// Lines a wrapped text takes at `width` (a word never splits).
+int wrappedLines(const QString &text, double width, double px, int weight, const scene::TextMeasure &m)
+{
+    int lines = 1;
+    QString line;
+    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString next = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && m(next, px, weight).width() > width) {
+            ++lines;
+            line = word;
+        } else {
+            line = next;
+        }
+    }
+    return lines;
+}
+
+scene::Text text(const QString &s, QPointF pos, scene::Anchor anchor, double px, int weight, QRgb color)
+{
+    scene::Text t;
+    t.text = s;
+    t.pos = pos;
+    t.anchor = anchor;
+    t.pixelSize = px;
+    t.weight = weight;
+    t.color = color;
+    return t;
+}
+
+// Pills placed left to right, starting a new line when one does not fit.
+// Gives the height used.
+double flowPills(scene::Scene &sc, const std::vector<BalaSummaryChip> &pills, double x0, double y0, double width,
+                 const scene::TextMeasure &m)
+{
+    const double px = 11 * 4.0 / 3.0, h = 28;
+    double x = x0, y = y0;
+    for (const BalaSummaryChip &p : pills) {
+        const double w = std::min(width, m(p.text, px, 700).width() + 24);
+        if (x > x0 && x + w > x0 + width) {
+            x = x0;
+            y += h + 6;
+        }
+        scene::Rect r{QRectF(x, y, w, h), p.fill, p.border, 1, 14};
+        sc.add(r);
+        sc.add(text(elided(p.text, w - 20, px, 700, m), QPointF(x + 12, y + h / 2), scene::Anchor::CenterLeft, px, 700,
+                    p.color));
+        x += w + 8;
+    }
+    return pills.empty() ? 0 : y + h - y0;
+}
+
+} // namespace
+
+double balaBarHeight(double value, double scaleMax)
+{
+    if (!std::isfinite(value) || !std::isfinite(scaleMax) || scaleMax <= 0)
+        return 0;
+    return std::clamp(value / scaleMax * kBalaBarArea, 10.0, kBalaBarArea);
+}
+
+double balaThresholdHeight(double threshold, double scaleMax)
+{
+    if (!std::isfinite(threshold) || !std::isfinite(scaleMax) || scaleMax <= 0)
+        return 8;
+    return std::clamp(threshold / scaleMax * kBalaBarArea, 8.0, kBalaBarArea);
+}
+
+double balaFillFraction(const BalaSubProgressBar &b)
+{
+    if (!std::isfinite(b.value) || !(b.maximum > 0))
+        return 0;
+    if (b.signedValue)
+        return std::clamp((b.value + b.maximum) / (2 * b.maximum), 0.05, 1.0);
+    return std::clamp(b.value / b.maximum, 0.03, 1.0);
+}
+
+QString balaNumber(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("—");
+    return QString::number(value, 'f', decimals);
+}
+
+QString balaWhole(double value)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("—");
+    return QString::number(static_cast<long long>(std::round(value)));
+}
+
+QString balaValueLabel(double value, bool percent)
+{
+    if (!std::isfinite(value))
+        return QStringLiteral("—");
+    return percent ? balaWhole(value) + QStringLiteral("%") : balaNumber(value, 1) + QStringLiteral("R");
+}
+
+QString resolveStrengthLang(const TranslationService *translation)
+{
+    return translation ? translation->currentLang() : QStringLiteral("en");
+}
+
+BalaCardLayout layoutBalaCard(const BalaCardSpec &spec, double width, const scene::TextMeasure &m)
+{
+    BalaCardLayout out;
+    if (spec.columns.empty() || !(width > 0)) {
+        out.scene.size = QSizeF(std::max(0.0, width), 0);
+        return out;
+    }
+    scene::Scene &sc = out.scene;
+    const double inner = width - 2 * kPad;
+
+    // Header bar: title left, the two mode chips right (below when short).
+    const double titlePx = 15, chipPx = 11 * 4.0 / 3.0;
+    const double chipW1 = m(spec.rupasChip.label, chipPx, 700).width() + 24;
+    const double chipW2 = m(spec.percentChip.label, chipPx, 700).width() + 24;
+    const double chipsW = chipW1 + chipW2 + 8;
+    const double titleW = m(spec.title, titlePx, 700).width();
+    const bool twoLines = titleW + chipsW + 24 > inner;
+    const double headH = twoLines ? 80 : 46;
+    std::vector<scene::Item> later;
+    sc.add(scene::Rect{QRectF(0, 0, width, headH), kMaroon, 0, 0, 12});
+    sc.add(scene::Rect{QRectF(0, headH - 12, width, 12), kMaroon, 0, 0, 0});
+    sc.add(text(elided(spec.title, inner, titlePx, 700, m), QPointF(kPad, twoLines ? 22 : headH / 2),
+                scene::Anchor::CenterLeft, titlePx, 700, kAmber));
+    double cx = twoLines ? kPad : width - kPad - chipsW;
+    const double cy = twoLines ? 44 : (headH - 28) / 2;
+    auto chip = [&](const BalaMetricChip &c, double w, BalaHit::Kind kind) {
+        const QRectF r(cx, cy, w, 28);
+        if (c.active)
+            sc.add(scene::Rect{r, kAmber, kAmber, 1, 14});
+        else
+            sc.add(scene::Rect{r, withAlpha(0xFFFFFFFF, 24), withAlpha(0xFFFFFFFF, 77), 1, 14});
+        sc.add(text(c.label, r.center(), scene::Anchor::Center, chipPx, 700,
+                    c.active ? kMaroon : withAlpha(0xFFFFFFFF, 179)));
+        out.hits.push_back({r, kind, 0});
+        cx += w + 8;
+    };
+    chip(spec.rupasChip, chipW1, BalaHit::Kind::Rupas);
+    chip(spec.percentChip, chipW2, BalaHit::Kind::Percent);
+
+    double y = headH + 12;
+    if (!spec.summary.empty())
+        y += flowPills(sc, spec.summary, kPad, y, inner, m) + 12;
+
+    // Graph box: grid rows behind, the columns in front.
+    const double graphTop = y;
+    const double bottom = graphTop + 175; // value label 16, gap 3, bar area 156
+    const double gridPx = 11;
+    for (int i = 0; i < 4; ++i) {
+        const double ly = bottom - kBalaBarArea * (3 - i) / 3.0;
+        sc.add(text(spec.gridLabels.value(i), QPointF(kPad, ly), scene::Anchor::CenterLeft, gridPx, 600, kMutedText));
+        sc.add(scene::Line{QPointF(kPad + 34, ly), QPointF(width - kPad, ly), kGridLine, 1, false,
+                           scene::Line::Cap::Flat});
+    }
+    const double barsX = kPad + kAxisInset;
+    const double share = (width - kPad - barsX) / double(spec.columns.size());
+    const double valuePx = 9 * 4.0 / 3.0;
+    for (size_t i = 0; i < spec.columns.size(); ++i) {
+        const BalaBarColumn &c = spec.columns[i];
+        const QRectF col(barsX + share * i + 2, graphTop, share - 4, kGraphHeight);
+        const double cxm = col.center().x();
+        BalaColumnGeometry g;
+        g.bottomY = bottom;
+        const double h = balaBarHeight(c.value, c.scaleMax);
+        sc.add(text(elided(balaValueLabel(c.value, c.percent), col.width(), valuePx, 700, m),
+                    QPointF(cxm, graphTop + 8), scene::Anchor::Center, valuePx, 700,
+                    c.strong ? kGreenText : kAmberText));
+        if (h > 0) {
+            const double bw = std::min(col.width(), c.selected ? c.selectedWidth : c.unselectedWidth);
+            g.drawn = true;
+            g.bar = QRectF(cxm - bw / 2, bottom - h, bw, h);
+            // Gradient from the colour at alpha 205 (bottom) to full: three bands.
+            sc.add(scene::Rect{g.bar, withAlpha(c.color, 205), 0, 0, 5});
+            sc.add(scene::Rect{QRectF(g.bar.x(), g.bar.y(), bw, h * 0.55), c.color, 0, 0, 5});
+            if (h > 12)
+                sc.add(scene::Rect{QRectF(g.bar.x(), g.bar.y() + 6, bw, h * 0.55 - 6), c.color, 0, 0, 0});
+            if (c.selected)
+                sc.add(scene::Rect{g.bar, 0, kMaroon, 2, 5});
+        }
+        g.thresholdY = bottom - balaThresholdHeight(c.threshold, c.scaleMax);
+        later.push_back(scene::Rect{QRectF(col.left(), g.thresholdY - 1, col.width(), 2), withAlpha(0xFF000000, 138),
+                                    0, 0, 0});
+        out.columns.push_back(g);
+        out.hits.push_back({col, BalaHit::Kind::Select, int(i)});
+    }
+    for (scene::Item &it : later)
+        sc.items.push_back(std::move(it));
+    y = graphTop + kGraphHeight + 6;
+
+    // Axis labels: the active one on a maroon box.
+    const double axisPx = 13;
+    for (size_t i = 0; i < spec.columns.size(); ++i) {
+        const QRectF cell(barsX + share * i + 2, y, share - 4, 22);
+        const QString label = elided(spec.axisLabels.value(int(i)), cell.width() - 4, axisPx, 700, m);
+        const bool active = int(i) == spec.active;
+        if (active) {
+            const double w = std::min(cell.width(), m(label, axisPx, 700).width() + 10);
+            sc.add(scene::Rect{QRectF(cell.center().x() - w / 2, y, w, 22), kMaroon, 0, 0, 6});
+        }
+        sc.add(text(label, cell.center(), scene::Anchor::Center, axisPx, 700, active ? kAmber : kGreyText));
+        out.hits.push_back({cell, BalaHit::Kind::Select, int(i)});
+    }
+    y += 22 + 6;
+
+    const double notePx = 12;
+    scene::Text note = text(spec.footnote, QPointF(width / 2, y), scene::Anchor::TopCenter, notePx, 400, kMutedText);
+    note.italic = true;
+    note.maxWidth = inner;
+    sc.add(note);
+    y += wrappedLines(spec.footnote, inner, notePx, 400, m) * (notePx * 1.35) + 12;
+
+    // Detail panel of the active column.
+    const double panelTop = y;
+    std::vector<scene::Item> panel;
+    double px = kPad + 12, py = panelTop + 12, lineH = 0;
+    const double panelRight = width - kPad - 12;
+    auto place = [&](double w, double h) {
+        if (px > kPad + 12 && px + w > panelRight) {
+            px = kPad + 12;
+            py += lineH + 6;
+            lineH = 0;
+        }
+        const QPointF at(px, py);
+        px += w + 10;
+        lineH = std::max(lineH, h);
+        return at;
+    };
+    {
+        const double tpx = 15;
+        const QString t = elided(spec.detailTitle, panelRight - kPad - 12, tpx, 700, m);
+        const QPointF at = place(m(t, tpx, 700).width(), 26);
+        panel.push_back(text(t, at + QPointF(0, 13), scene::Anchor::CenterLeft, tpx, 700, kMaroon));
+        const double bpx = 12.5;
+        const QString b = elided(spec.badge, panelRight - kPad - 36, bpx, 700, m);
+        const double bw = m(b, bpx, 700).width() + 20;
+        const QPointF bat = place(bw, 26);
+        panel.push_back(scene::Rect{QRectF(bat, QSizeF(bw, 26)), spec.badgeStrong ? 0xFFDCFCE7 : 0xFFFEF3C7,
+                                    spec.badgeStrong ? 0xFF86EFAC : 0xFFFCD34D, 1, 13});
+        panel.push_back(text(b, bat + QPointF(10, 13), scene::Anchor::CenterLeft, bpx, 700,
+                             spec.badgeStrong ? kGreenText : 0xFF92400E));
+        const double lpx = 12.5;
+        const QString l = elided(spec.detailLine, panelRight - kPad - 12, lpx, 500, m);
+        const QPointF lat = place(m(l, lpx, 500).width(), 26);
+        panel.push_back(text(l, lat + QPointF(0, 13), scene::Anchor::CenterLeft, lpx, 500, kMutedText));
+    }
+    py += lineH + 10;
+    const double labelPx = 11.5 * 4.0 / 3.0;
+    for (const BalaSubProgressBar &b : spec.bars) {
+        const double rowH = 20;
+        const double labelW = std::min(185.0, (panelRight - kPad - 12) * 0.4);
+        panel.push_back(text(elided(b.label, labelW - 4, labelPx, 600, m), QPointF(kPad + 12, py + rowH / 2),
+                             scene::Anchor::CenterLeft, labelPx, 600, kGreyText));
+        const double trackX = kPad + 12 + labelW, trackW = std::max(20.0, panelRight - 70 - trackX);
+        const QRectF track(trackX, py + rowH / 2 - 5, trackW, 10);
+        panel.push_back(scene::Rect{track, kTrack, 0, 0, 4});
+        const double f = balaFillFraction(b);
+        if (f > 0)
+            panel.push_back(scene::Rect{QRectF(track.x(), track.y(), track.width() * f, 10),
+                                        b.signedValue && b.value < 0 ? kRedAccent : b.color, 0, 0, 4});
+        panel.push_back(text(balaNumber(b.value, 1) + QLatin1Char(' ') + b.unit, QPointF(panelRight, py + rowH / 2),
+                             scene::Anchor::CenterRight, labelPx, 700, kGreyText));
+        py += rowH + 7;
+    }
+    const double panelBottom = py + 6;
+    sc.add(scene::Rect{QRectF(kPad, panelTop, inner, panelBottom - panelTop), 0xFFFFF8E7, 0xFFF3DFB2, 1, 10});
+    for (scene::Item &it : panel)
+        sc.items.push_back(std::move(it));
+    y = panelBottom + 14;
+
+    // Table: the widths its texts need, the rest shared out.
+    const int cols = int(spec.tableHeads.size());
+    if (cols > 0) {
+        const double cellPx = 13;
+        std::vector<double> w(cols, 0);
+        for (int c = 0; c < cols; ++c)
+            w[c] = m(spec.tableHeads[c], cellPx, 700).width();
+        for (const auto &row : spec.rows)
+            for (int c = 0; c < cols && c < int(row.size()); ++c)
+                w[c] = std::max(w[c], m(row[c].text, cellPx, row[c].weight).width());
+        const double tableInner = inner - 20 - 24; // side margins and the row box
+        double need = 0;
+        for (double v : w)
+            need += v;
+        need += 14 * (cols - 1);
+        const double extra = need < tableInner ? (tableInner - need) / cols : 0;
+        const double shrink = need > tableInner ? tableInner / need : 1.0;
+        std::vector<double> x(cols);
+        double xc = kPad + 10 + 24;
+        for (int c = 0; c < cols; ++c) {
+            w[c] = (w[c] + extra) * shrink;
+            x[c] = xc;
+            xc += w[c] + 14 * shrink;
+        }
+        auto cellText = [&](const BalaTableCell &cell, int c, double cy) {
+            const bool num = c >= spec.textColumns;
+            const QString t = elided(cell.text, w[c], cellPx, cell.weight, m);
+            sc.add(text(t, QPointF(num ? x[c] + w[c] : x[c], cy), num ? scene::Anchor::CenterRight
+                                                                      : scene::Anchor::CenterLeft,
+                        cellPx, cell.weight, cell.color));
+        };
+        sc.add(scene::Rect{QRectF(kPad, y, inner, 34), 0xFFFAF3E6, 0, 0, 6});
+        for (int c = 0; c < cols; ++c)
+            cellText({spec.tableHeads[c], kMaroon, 700}, c, y + 17);
+        y += 34;
+        for (size_t r = 0; r < spec.rows.size(); ++r) {
+            const QRectF rowRect(kPad, y, inner, 32);
+            const bool sel = int(r) == spec.active;
+            if (sel)
+                sc.add(scene::Rect{rowRect, 0xFFFFF3D6, 0, 0, 0});
+            sc.add(scene::Line{QPointF(kPad, y + 32), QPointF(kPad + inner, y + 32), 0xFFEFE7DA, 1, false,
+                               scene::Line::Cap::Flat});
+            // The row's selection box.
+            const QRectF box(kPad + 10, y + 9, 14, 14);
+            sc.add(scene::Rect{box, sel ? kMaroon : 0xFFFFFFFF, sel ? kMaroon : 0xFF9CA3AF, 1.2, 3});
+            if (sel)
+                sc.add(scene::Path{QPolygonF({box.topLeft() + QPointF(3, 7), box.topLeft() + QPointF(6, 10.5),
+                                              box.topLeft() + QPointF(11, 4)}),
+                                   kAmber, 2});
+            for (int c = 0; c < cols && c < int(spec.rows[r].size()); ++c)
+                cellText(spec.rows[r][c], c, y + 16);
+            out.hits.push_back({rowRect, BalaHit::Kind::Select, int(r)});
+            y += 32;
+        }
+    }
+    y += 12;
+    sc.size = QSizeF(width, y);
+    // The card: white, rounded, a light border; the header is drawn on it.
+    sc.items.insert(sc.items.begin(), scene::Rect{QRectF(0.5, 0.5, width - 1, y - 1), 0xFFFFFFFF, 0xFFE8DCC8, 1, 12});
+    return out;
+}
+
+BalaGraphView::BalaGraphView(Build build, QWidget *parent)
+    : QWidget(parent), m_build(std::move(build)), m_measure(scene::defaultTextMeasure())
+{
+    QSizePolicy sp(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    sp.setHeightForWidth(true);
+    setSizePolicy(sp);
+    setCursor(Qt::PointingHandCursor);
+    rebuild();
+}
+
+void BalaGraphView::rebuild()
+{
+    m_spec = m_build();
+    m_layout = layoutBalaCard(m_spec, std::max(width(), 320), m_measure);
+    updateGeometry();
+    update();
+}
+
+int BalaGraphView::heightForWidth(int w) const
+{
+    return int(std::ceil(layoutBalaCard(m_spec, std::max(w, 320), m_measure).scene.size.height()));
+}
+
+QSize BalaGraphView::sizeHint() const { return QSize(720, heightForWidth(720)); }
+
+void BalaGraphView::resizeEvent(QResizeEvent *)
+{
+    m_layout = layoutBalaCard(m_spec, std::max(width(), 320), m_measure);
+}
+
+void BalaGraphView::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    scene::paint(p, m_layout.scene);
+}
+
+void BalaGraphView::mousePressEvent(QMouseEvent *e)
+{
+    const QPointF pos = e->position();
+    for (const BalaHit &h : m_layout.hits)
+        if (h.rect.contains(pos)) {
+            if (onHit)
+                onHit(h);
+            return;
+        }
+}
+
+} // namespace vt

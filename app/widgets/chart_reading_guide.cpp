@@ -1,0 +1,335 @@
+#include "widgets/chart_reading_guide.h"
+
+#include "services/app_services.h"
+#include "services/clock.h"
+#include "services/preferences.h"
+#include "services/translation_service.h"
+#include "utils/app_theme.h"
+#include "widgets/bottom_sheet.h"
+#include "widgets/card.h"
+#include "widgets/chart_style_choice.h"
+#include "widgets/chip.h"
+#include "widgets/material_icons.h"
+#include "widgets/scroll_page.h"
+#include "widgets/ui_text.h"
+
+#include <QComboBox>
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace vt {
+
+namespace {
+
+// The guide's own colours.
+constexpr QRgb kAmberBright = 0xFFFFD54F;
+constexpr QRgb kAmberDark = 0xFFF59E0B;
+
+QPushButton *_pill(const QString &text, const QString &icon, bool filled, QWidget *owner, std::function<void()> onClick)
+{
+    auto *b = new QPushButton(QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    b->setCursor(Qt::PointingHandCursor);
+    if (!icon.isEmpty())
+        b->setIcon(icons::icon(icon, AppTheme::color(filled ? AppTheme::gold : AppTheme::maroon), 16));
+    b->setStyleSheet(filled ? QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 12px; "
+                                             "padding: 4px 9px; font-weight: 700; font-size: 11px; }")
+                                  .arg(AppTheme::css(AppTheme::maroon), AppTheme::css(AppTheme::gold))
+                            : QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %2; border-radius: 12px; "
+                                             "padding: 4px 9px; font-weight: 700; font-size: 11px; }")
+                                  .arg(AppTheme::css(AppTheme::maroon), AppTheme::css(AppTheme::amberText)));
+    QObject::connect(b, &QPushButton::clicked, owner, [onClick] {
+        if (onClick)
+            onClick();
+    });
+    return b;
+}
+
+} // namespace
+
+ChartReadingGuideCard::ChartReadingGuideCard(const AppServices &services, const KundliResult &chart,
+                                             std::function<void(int)> openTab, Options options, QWidget *parent)
+    : QWidget(parent), m_services(services), m_chart(chart), m_openTab(std::move(openTab)), m_options(std::move(options))
+{
+    setObjectName(QStringLiteral("chartReadingGuide"));
+    m_root = new QVBoxLayout(this);
+    m_root->setContentsMargins(0, 0, 0, 0);
+    if (!m_options.dialogMode)
+        m_state.expanded = !m_services.preferences->getBool(kGuideDismissedKey).value_or(false);
+    if (m_services.translation)
+        connect(m_services.translation, &TranslationService::changed, this, [this] { render(); });
+    render();
+}
+
+void ChartReadingGuideCard::setHighlight(bool on)
+{
+    m_options.highlight = on;
+    render();
+}
+
+void ChartReadingGuideCard::setStep(int step)
+{
+    m_state.step = step;
+    render();
+    if (m_options.onStepChange)
+        m_options.onStepChange(step);
+}
+
+void ChartReadingGuideCard::setExpanded(bool expanded)
+{
+    m_state.expanded = expanded;
+    render();
+    if (!m_options.dialogMode)
+        m_services.preferences->setBool(kGuideDismissedKey, !expanded); // a failed write only forgets it
+}
+
+void ChartReadingGuideCard::chooseLanguage(const QString &code)
+{
+    m_state.languageOverride = code;
+    render();
+    if (m_services.translation)
+        m_services.translation->setLanguage(code); // switches the whole application
+}
+
+void ChartReadingGuideCard::render()
+{
+    const QString lang = guideLanguage(m_state, resolveGuideLang(m_services.translation));
+    m_view = guideView(m_state, lang, guideTerms(m_chart, m_services.clock->now().date()), m_options.dialogMode,
+                       m_options.highlight);
+    retireWidget(m_body);
+    m_body = m_view.expanded ? buildFull() : buildBar();
+    m_root->addWidget(m_body);
+}
+
+namespace {
+
+QWidget *_highlightChip(const GuideView &v, bool on, bool darkHeader, QWidget *owner, std::function<void(bool)> change)
+{
+    auto *b = new QPushButton(QString(v.highlightLabel).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    b->setObjectName(QStringLiteral("guideHighlight"));
+    b->setCursor(Qt::PointingHandCursor);
+    const QRgb fill = on ? (darkHeader ? AppTheme::gold : AppTheme::maroon) : Qt::white;
+    const QRgb ink = on ? (darkHeader ? AppTheme::maroon : AppTheme::gold) : AppTheme::maroon;
+    b->setIcon(icons::icon(on ? u"highlight" : u"highlight_off", AppTheme::color(ink), 16));
+    b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3; border-radius: 12px; "
+                                    "padding: 4px 10px; font-weight: 700; font-size: 12px; }")
+                         .arg(AppTheme::css(fill), AppTheme::css(ink), AppTheme::css(AppTheme::goldDeep)));
+    QObject::connect(b, &QPushButton::clicked, owner, [change, on] { change(!on); });
+    return b;
+}
+
+QComboBox *_languageBox(const QString &value, bool dark, ChartReadingGuideCard *owner)
+{
+    auto *box = new QComboBox;
+    box->setObjectName(QStringLiteral("guideLanguage"));
+    for (const auto &[code, name] : TranslationService::nativeNames())
+        box->addItem(icons::icon(u"translate", AppTheme::color(AppTheme::maroon), 14), name, code);
+    box->setCurrentIndex(std::max(0, box->findData(value)));
+    box->setStyleSheet(QStringLiteral("QComboBox { background: %1; color: %2; border: 1px solid %3; border-radius: 8px; "
+                                      "padding: 3px 8px; font-size: 12px; }")
+                           .arg(AppTheme::css(dark ? AppTheme::whiteWash : AppTheme::onPrimary),
+                                AppTheme::css(dark ? AppTheme::goldCream : AppTheme::maroon),
+                                AppTheme::css(AppTheme::goldDeep)));
+    QObject::connect(box, &QComboBox::activated, owner, [owner, box](int i) { owner->chooseLanguage(box->itemData(i).toString()); });
+    return box;
+}
+
+} // namespace
+
+QWidget *ChartReadingGuideCard::buildBar()
+{
+    auto *bar = new Card;
+    bar->setObjectName(QStringLiteral("guideBar"));
+    bar->fill(AppTheme::color(AppTheme::amberWash)).border(AppTheme::color(AppTheme::goldDeep), 1).radius(12);
+    auto *h = new QHBoxLayout(bar);
+    h->setContentsMargins(12, 8, 12, 8);
+    h->setSpacing(10);
+    h->addWidget(icons::label(u"menu_book", 18, AppTheme::color(AppTheme::maroon)));
+    h->addWidget(ui::plainLabel(m_view.barTitle, {.px = 14, .weight = 700, .color = AppTheme::maroon}), 1);
+    if (m_options.onHighlightChange)
+        h->addWidget(_highlightChip(m_view, m_options.highlight, false, this, m_options.onHighlightChange));
+    h->addWidget(_languageBox(m_view.language, false, this));
+    auto *full = _pill(m_view.fullGuide, QStringLiteral("open_in_full"), true, this, [this] { setExpanded(true); });
+    full->setObjectName(QStringLiteral("guideFull"));
+    h->addWidget(full);
+    return bar;
+}
+
+QWidget *ChartReadingGuideCard::buildFull()
+{
+    auto *card = new Card;
+    card->setObjectName(QStringLiteral("guideFullCard"));
+    card->fill(Qt::white).border(AppTheme::color(AppTheme::goldDeep), 1).radius(14);
+    auto *v = new QVBoxLayout(card);
+    v->setContentsMargins(0, 0, 0, 12);
+    v->setSpacing(10);
+
+    auto *band = new QWidget;
+    band->setObjectName(QStringLiteral("guideBand"));
+    band->setAttribute(Qt::WA_StyledBackground);
+    band->setStyleSheet(QStringLiteral("#guideBand { background: %1; border-top-left-radius: 14px; border-top-right-radius: 14px; }")
+                            .arg(AppTheme::css(AppTheme::maroon)));
+    auto *bh = new QHBoxLayout(band);
+    bh->setContentsMargins(16, 12, 16, 12);
+    bh->setSpacing(10);
+    auto *titles = new QVBoxLayout;
+    titles->setSpacing(4);
+    auto *badge = ui::plainLabel(m_view.badge, {.px = 10, .weight = 700, .color = AppTheme::maroon});
+    badge->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 6px; padding: 1px 6px; }").arg(AppTheme::css(AppTheme::gold)));
+    badge->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    titles->addWidget(badge);
+    titles->addWidget(ui::plainLabel(m_view.title, {.px = 16, .weight = 700, .color = AppTheme::onPrimary, .wrap = true}));
+    bh->addLayout(titles, 1);
+    if (m_options.onHighlightChange)
+        bh->addWidget(_highlightChip(m_view, m_options.highlight, true, this, m_options.onHighlightChange), 0, Qt::AlignVCenter);
+    bh->addWidget(_languageBox(m_view.language, true, this), 0, Qt::AlignVCenter);
+    const bool dialog = m_options.dialogMode;
+    auto *minimise = _pill(m_view.minimize, dialog ? QStringLiteral("close") : QStringLiteral("expand_less"), false, this,
+                           [this, dialog] {
+                               if (dialog)
+                                   ModalOverlay::closeFor(this);
+                               else
+                                   setExpanded(false);
+                           });
+    minimise->setObjectName(QStringLiteral("guideMinimise"));
+    bh->addWidget(minimise, 0, Qt::AlignVCenter);
+    v->addWidget(band);
+
+    auto *personal = ui::plainLabel(QStringLiteral("✨ ") + m_view.personalLine,
+                                    {.px = 13, .weight = 600, .color = AppTheme::amberDeep, .wrap = true});
+    personal->setObjectName(QStringLiteral("guidePersonal"));
+    personal->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 8px; padding: 8px 12px; }").arg(AppTheme::css(AppTheme::amberPale)));
+    auto *pad = new QVBoxLayout;
+    pad->setContentsMargins(14, 0, 14, 0);
+    pad->setSpacing(10);
+    pad->addWidget(personal);
+
+    auto *chipsHolder = new QWidget;
+    auto *chips = new QHBoxLayout(chipsHolder);
+    chips->setContentsMargins(0, 0, 0, 0);
+    chips->setSpacing(6);
+    for (int i = 0; i < m_view.chips.size(); ++i) {
+        auto *c = new Chip(m_view.chips[i].label);
+        c->colors({.fill = Qt::white, .text = AppTheme::color(AppTheme::maroon), .border = AppTheme::color(AppTheme::goldDeep),
+                   .selectedFill = AppTheme::color(AppTheme::maroon), .selectedText = AppTheme::color(AppTheme::gold),
+                   .selectedBorder = AppTheme::color(AppTheme::maroon)})
+            .textSize(12, m_view.chips[i].selected ? 700 : 600);
+        c->setCheckable(true);
+        c->setChecked(m_view.chips[i].selected);
+        c->setObjectName(QStringLiteral("guideStep:%1").arg(i));
+        connect(c, &QPushButton::clicked, this, [this, i] { setStep(i); });
+        chips->addWidget(c);
+    }
+    chips->addStretch(1);
+    auto *chipScroll = new QScrollArea;
+    chipScroll->setWidget(chipsHolder);
+    chipScroll->setWidgetResizable(true);
+    chipScroll->setFrameShape(QFrame::NoFrame);
+    chipScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    chipScroll->setFixedHeight(chipsHolder->sizeHint().height() + 12);
+    chipScroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    pad->addWidget(chipScroll);
+
+    auto *panel = new Card;
+    panel->fill(Qt::white).border(AppTheme::color(AppTheme::goldDeep), 1).radius(10);
+    auto *pv = new QVBoxLayout(panel);
+    pv->setContentsMargins(14, 12, 14, 12);
+    pv->setSpacing(8);
+    pv->addWidget(ui::plainLabel(m_view.heading, {.px = 15, .weight = 700, .color = AppTheme::maroonText, .wrap = true}));
+    pv->addWidget(ui::plainLabel(m_view.body, {.px = 13, .color = AppTheme::textBody, .wrap = true}));
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
+    const int tab = m_view.actionTab;
+    auto *action = _pill(m_view.actionLabel, QStringLiteral("open_in_new"), true, this, [this, tab, dialog] {
+        if (dialog)
+            ModalOverlay::closeFor(this);
+        if (m_openTab)
+            m_openTab(tab);
+    });
+    action->setObjectName(QStringLiteral("guideAction"));
+    buttons->addWidget(action);
+    buttons->addStretch(1);
+    if (m_view.showPrevious) {
+        auto *prev = _pill(m_view.previousLabel, QString(), false, this, [this] { setStep(m_view.step - 1); });
+        prev->setObjectName(QStringLiteral("guidePrevious"));
+        buttons->addWidget(prev);
+    }
+    if (m_view.showNext) {
+        auto *next = _pill(m_view.nextLabel, QString(), true, this, [this] { setStep(m_view.step + 1); });
+        next->setObjectName(QStringLiteral("guideNext"));
+        buttons->addWidget(next);
+    }
+    pv->addLayout(buttons);
+    pad->addWidget(panel);
+    v->addLayout(pad);
+    return card;
+}
+
+void ChartReadingGuideCard::showModal(QWidget *anchor, const AppServices &services, const KundliResult &chart,
+                                      std::function<void(int)> openTab)
+{
+    auto *scroll = new ScrollPage({.margins = {0, 0, 0, 0}});
+    scroll->setObjectName(QStringLiteral("chartReadingGuideDialog"));
+    auto *guide = new ChartReadingGuideCard(services, chart, std::move(openTab), {.dialogMode = true});
+    scroll->contentLayout()->addWidget(guide);
+    ModalOverlay::open(anchor, scroll, ModalOverlay::Placement::Center, [guide](QSize win, QSize) {
+        const int w = guideDialogWidth(win.width() - 28);
+        const int h = std::min(guide->sizeHint().height() + 4, win.height() - 40);
+        return QRect((win.width() - w) / 2, (win.height() - h) / 2, w, h);
+    });
+}
+
+QWidget *makeGuidedChartCardShell(const GuidedCardFrame &f, QWidget *card)
+{
+    if (!f.highlight)
+        return card;
+    auto *frame = new Card;
+    frame->setObjectName(f.current ? QStringLiteral("guidedFrameCurrent") : QStringLiteral("guidedFrame"));
+    frame->fill(Qt::white).border(QColor::fromRgba(f.current ? kAmberBright : kAmberDark), f.current ? 2.6 : 1.8).radius(16);
+    auto *glow = new QGraphicsDropShadowEffect(frame);
+    QColor amber = QColor::fromRgba(kAmberDark);
+    amber.setAlphaF(f.current ? 0.27 : 0.13);
+    glow->setColor(amber);
+    glow->setBlurRadius(f.current ? 14 : 6);
+    glow->setOffset(0, 2);
+    frame->setGraphicsEffect(glow);
+    auto *v = new QVBoxLayout(frame);
+    v->setContentsMargins(3, 3, 3, 3);
+    v->setSpacing(0);
+    auto *band = new QWidget;
+    band->setObjectName(QStringLiteral("guideFrameBand"));
+    band->setAttribute(Qt::WA_StyledBackground);
+    band->setStyleSheet(QStringLiteral("#guideFrameBand { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 %1, stop:1 %2); "
+                                       "border-top-left-radius: 13px; border-top-right-radius: 13px; }")
+                            .arg(f.current ? QStringLiteral("#FEF3C7") : QStringLiteral("#FFFBEB"),
+                                 f.current ? QStringLiteral("#FDE68A") : QStringLiteral("#FEF3C7")));
+    auto *bv = new QVBoxLayout(band);
+    bv->setContentsMargins(10, 8, 10, 8);
+    bv->setSpacing(6);
+    auto *top = new QHBoxLayout;
+    auto *line = new QHBoxLayout;
+    line->setSpacing(6);
+    auto *badge = ui::plainLabel((f.current ? QStringLiteral("⚡ ") : QStringLiteral("💡 ")) + f.copy.stepTag,
+                                 {.px = 11, .weight = 700, .color = AppTheme::gold});
+    badge->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 8px; padding: 2px 8px; }").arg(AppTheme::css(AppTheme::maroon)));
+    top->addWidget(badge);
+    top->addStretch(1);
+    bv->addLayout(top);
+    auto *primary = _pill(f.copy.firstAction, f.primaryIcon, true, frame, f.primary);
+    primary->setObjectName(QStringLiteral("guidePrimary"));
+    auto *secondary = _pill(f.copy.secondAction, f.secondaryIcon, false, frame, f.secondary);
+    secondary->setObjectName(QStringLiteral("guideSecondary"));
+    line->addWidget(primary);
+    line->addWidget(secondary);
+    line->addStretch(1);
+    bv->addLayout(line);
+    bv->addWidget(ui::plainLabel(f.copy.description, {.px = 11, .color = AppTheme::amberDeep, .wrap = true}));
+    v->addWidget(band);
+    v->addWidget(card);
+    return frame;
+}
+
+} // namespace vt

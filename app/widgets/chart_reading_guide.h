@@ -1,0 +1,68 @@
+#pragma once
+#include "models/kundli_model.h"
+#include "utils/chart_card_guide_i18n.h"
+#include "widgets/chart_reading_guide_model.h"
+
+#include <QWidget>
+#include <functional>
+
+class QVBoxLayout;
+
+// The chart reading guide: five steps from the ascendant to the predictions,
+// inline on the Chart dashboard (minimised to a bar, remembered across runs)
+// or as a dialog; and the frame the dashboard draws round its guided cards.
+namespace vt {
+
+struct AppServices;
+
+class ChartReadingGuideCard : public QWidget {
+    Q_OBJECT
+public:
+    struct Options {
+        bool dialogMode = false;
+        bool highlight = true;
+        std::function<void(bool)> onHighlightChange; // empty: no highlight chip
+        std::function<void(int)> onStepChange;
+    };
+    ChartReadingGuideCard(const AppServices &services, const KundliResult &chart, std::function<void(int)> openTab,
+                          Options options, QWidget *parent = nullptr);
+
+    // Opens the guide as a dialog over the window of `anchor`; a step's
+    // button closes it and then opens that step's module.
+    static void showModal(QWidget *anchor, const AppServices &services, const KundliResult &chart,
+                          std::function<void(int)> openTab);
+
+    const GuideState &state() const { return m_state; }
+    const GuideView &view() const { return m_view; }
+    void setHighlight(bool on);
+    void setStep(int step);
+    void setExpanded(bool expanded);
+    void chooseLanguage(const QString &code);
+
+private:
+    void render();
+    QWidget *buildBar();
+    QWidget *buildFull();
+
+    const AppServices &m_services;
+    KundliResult m_chart;
+    std::function<void(int)> m_openTab;
+    Options m_options;
+    GuideState m_state;
+    GuideView m_view;
+    QVBoxLayout *m_root = nullptr;
+    QWidget *m_body = nullptr;
+};
+
+struct GuidedCardFrame {
+    bool highlight = true;
+    bool current = false;
+    CardGuideAction copy;
+    std::function<void()> primary, secondary;
+    QString primaryIcon, secondaryIcon;
+};
+// The card alone while highlighting is off; else framed, with the band of
+// its step badge, hint and two shortcut buttons above it.
+QWidget *makeGuidedChartCardShell(const GuidedCardFrame &frame, QWidget *card);
+
+} // namespace vt

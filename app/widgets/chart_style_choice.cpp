@@ -1,0 +1,100 @@
+#include "widgets/chart_style_choice.h"
+
+#include "utils/app_theme.h"
+#include "widgets/card.h"
+#include "widgets/chip.h"
+#include "widgets/ui_text.h"
+
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace vt {
+
+QWidget *makeChartStyleChoice(const QString &selected, std::function<void(const QString &)> choose,
+                              ChartStyleChoiceLook look)
+{
+    auto *box = new QWidget;
+    box->setObjectName(QStringLiteral("chartStyleChoice"));
+    auto *h = new QHBoxLayout(box);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(6);
+    if (look.withCaption)
+        h->addWidget(ui::tlabel(QStringLiteral("Chart Style:"),
+                                {.px = 13, .weight = 600, .color = look.onDark ? AppTheme::goldCream : AppTheme::maroonText}));
+    const QString current = selected.compare(QLatin1String("East"), Qt::CaseInsensitive) == 0 ? QStringLiteral("Bengali")
+                                                                                              : selected;
+    ChipColors colors;
+    if (look.onDark)
+        colors = {.fill = AppTheme::color(AppTheme::whiteWash), .text = AppTheme::color(AppTheme::goldCream),
+                  .border = AppTheme::color(AppTheme::goldEdge), .selectedFill = AppTheme::color(AppTheme::gold),
+                  .selectedText = AppTheme::color(AppTheme::maroon), .selectedBorder = AppTheme::color(AppTheme::gold)};
+    else
+        colors = {.fill = AppTheme::color(AppTheme::onPrimary), .text = AppTheme::color(AppTheme::maroonText),
+                  .border = AppTheme::color(AppTheme::maroonText), .selectedFill = AppTheme::color(AppTheme::maroon),
+                  .selectedText = AppTheme::color(AppTheme::gold), .selectedBorder = AppTheme::color(AppTheme::maroon)};
+    for (const QString style : {QStringLiteral("North"), QStringLiteral("South"), QStringLiteral("Bengali")}) {
+        const bool on = style == current;
+        auto *c = new Chip(ui::tr(style), on ? QStringLiteral("check") : QString());
+        c->colors(colors).textSize(12, on ? 700 : 600).padding(4, 10);
+        c->setCheckable(true);
+        c->setChecked(on);
+        c->setObjectName(QStringLiteral("style:") + style);
+        QObject::connect(c, &QPushButton::clicked, box, [choose, style, c, on] {
+            c->setChecked(on); // the owner redraws with the new style
+            if (choose)
+                choose(style);
+        });
+        h->addWidget(c);
+    }
+    h->addStretch(1);
+    return box;
+}
+
+ChartModulePage makeChartModulePage()
+{
+    auto *scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("chartModulePage"));
+    page->setAttribute(Qt::WA_StyledBackground);
+    page->setStyleSheet(QStringLiteral("#chartModulePage { background: %1; }").arg(AppTheme::css(AppTheme::hubBg)));
+    scroll->setWidget(page);
+    auto *row = new QHBoxLayout(page);
+    row->setContentsMargins(16, 16, 16, 16);
+    row->setSpacing(16);
+    auto *left = new QWidget;
+    left->setFixedWidth(440);
+    auto *lv = new QVBoxLayout(left);
+    lv->setContentsMargins(0, 0, 0, 0);
+    lv->setSpacing(12);
+    row->addWidget(left, 0, Qt::AlignTop);
+    return {scroll, lv, row};
+}
+
+QWidget *makeChartModuleHeading(const QString &title, const QString &line, int titlePx)
+{
+    auto *head = new Card;
+    head->fill(Qt::white).border(AppTheme::color(AppTheme::tileBorder), 1).radius(AppTheme::radiusCard);
+    auto *hv = new QVBoxLayout(head);
+    hv->setContentsMargins(16, 14, 16, 14);
+    hv->setSpacing(6);
+    hv->addWidget(ui::tlabel(title, {.px = titlePx, .weight = 700, .color = AppTheme::maroonText, .wrap = true}));
+    hv->addWidget(ui::tlabel(line, {.px = 13, .color = AppTheme::textBody, .wrap = true}));
+    return head;
+}
+
+} // namespace vt
+
+namespace vt {
+void retireWidget(QWidget *w)
+{
+    if (!w)
+        return;
+    w->hide();
+    w->setParent(nullptr);
+    w->deleteLater();
+}
+} // namespace vt

@@ -1,0 +1,45 @@
+#pragma once
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+// The "Chart Style:" caption and the three style buttons the chart modules
+// share; the button of the current style is filled, the others outlined.
+namespace vt {
+
+struct ChartStyleChoiceLook {
+    bool onDark = false;     // on a maroon band: gold on maroon, else maroon on white
+    bool withCaption = true; // "Chart Style:" before the buttons
+};
+
+// `selected` names the button drawn chosen ("Bengali" also for "East").
+QWidget *makeChartStyleChoice(const QString &selected, std::function<void(const QString &)> choose,
+                              ChartStyleChoiceLook look = {});
+
+} // namespace vt
+
+class QScrollArea;
+class QVBoxLayout;
+class QHBoxLayout;
+
+namespace vt {
+
+// The page of a chart module: a vertically scrolling row of a 440-pixel
+// column (heading card, style choice, diagram) and the rest of the width.
+struct ChartModulePage {
+    QScrollArea *scroll;
+    QVBoxLayout *left;  // the fixed column
+    QHBoxLayout *row;   // add the right-hand part with stretch 1
+};
+ChartModulePage makeChartModulePage();
+
+// The white heading card at the top of the left column.
+QWidget *makeChartModuleHeading(const QString &title, const QString &line, int titlePx = 17);
+
+} // namespace vt
+
+namespace vt {
+// Takes a rebuilt part out of the view at once (out of layouts and child
+// lists) and deletes it once the event that replaced it has been handled.
+void retireWidget(QWidget *w);
+} // namespace vt

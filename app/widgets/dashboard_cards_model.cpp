@@ -1,0 +1,284 @@
+#include "widgets/dashboard_cards_model.h"
+
+#include "utils/astro_calc.h"
+#include "utils/astro_vimsopaka.h"
+#include "utils/calendar.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+namespace vt {
+
+namespace {
+
+const Planet *_first(const KundliResult &chart, QLatin1String lowerName)
+{
+    for (const Planet &p : chart.planets)
+        if (p.name.toLower() == lowerName)
+            return &p;
+    return nullptr;
+}
+
+QString _signText(const Planet *p)
+{
+    if (!p)
+        return kNoValue;
+    if (!p->sign.trimmed().isEmpty())
+        return p->sign;
+    const QString byNumber = signNameOfNumber(p->signNo);
+    return byNumber.isEmpty() ? kNoValue : byNumber;
+}
+
+QString _twoDecimals(double x) { return QString::number(x, 'f', 2); }
+
+} // namespace
+
+std::optional<double> planetLongitude(const Planet &p)
+{
+    if (p.fullDegree > 0)
+        return p.fullDegree;
+    if (p.signNo >= 1 && p.signNo <= 12)
+        return (p.signNo - 1) * 30.0 + p.degree;
+    return std::nullopt;
+}
+
+QString planetDignity(const Planet &p)
+{
+    struct Row {
+        const char *name;
+        QList<int> exalted, own, debilitated;
+    };
+    static const QList<Row> rows = {
+        {"Sun", {1}, {5}, {7}},          {"Moon", {2}, {4}, {8}},        {"Mars", {10}, {1, 8}, {4}},
+        {"Mercury", {6}, {3}, {12}},     {"Jupiter", {4}, {9, 12}, {10}}, {"Venus", {12}, {2, 7}, {6}},
+        {"Saturn", {7}, {10, 11}, {1}},  {"Rahu", {2, 3}, {}, {8, 9}},    {"Ketu", {8, 9}, {}, {2, 3}}};
+    for (const Row &r : rows) {
+        if (p.name != QLatin1String(r.name))
+            continue;
+        if (r.exalted.contains(p.signNo))
+            return QStringLiteral("Exalted");
+        if (r.own.contains(p.signNo))
+            return QStringLiteral("Own");
+        if (r.debilitated.contains(p.signNo))
+            return QStringLiteral("Debilitated");
+    }
+    return QStringLiteral("-");
+}
+
+QRgb dashboardDignityColor(const QString &d)
+{
+    if (d == QLatin1String("Exalted")) return 0xFF15803D;
+    if (d == QLatin1String("Own")) return 0xFFC2410C;
+    if (d == QLatin1String("Debilitated")) return 0xFFB91C1C;
+    if (d == QLatin1String("Lagna")) return 0xFF4338CA;
+    return 0x8A000000; // 54 % black
+}
+
+QList<DashboardPlanetRow> dashboardPlanetRows(const KundliResult &chart)
+{
+    QList<DashboardPlanetRow> rows;
+    const bool ascKnown = chart.ascendantSignNo >= 1 && chart.ascendantSignNo <= 12;
+    DashboardPlanetRow asc;
+    asc.graha = QStringLiteral("Asc");
+    asc.rashi = ascKnown ? signNameOfNumber(chart.ascendantSignNo) : kNoValue;
+    asc.degree = ascKnown ? _twoDecimals(chart.ascendantDegree) + QStringLiteral("°") : kNoValue;
+    asc.nakshatra = QStringLiteral("- ");
+    asc.house = QStringLiteral("H1");
+    asc.dignity = QStringLiteral("Lagna");
+    asc.ascendant = true;
+    rows.append(asc);
+    for (const Planet &p : chart.planets) {
+        DashboardPlanetRow r;
+        r.graha = p.name;
+        r.rashi = _signText(&p);
+        const bool placed = p.signNo >= 1 && p.signNo <= 12;
+        r.degree = placed || p.fullDegree > 0 ? _twoDecimals(p.degree) + QStringLiteral("°") : kNoValue;
+        r.nakshatra = (p.nakshatra.isEmpty() ? kNoValue : p.nakshatra) + QLatin1Char(' ') +
+                      (p.nakshatraPada.isEmpty() ? QString() : QStringLiteral("(%1)").arg(p.nakshatraPada));
+        r.house = p.house >= 1 && p.house <= 12 ? QStringLiteral("H%1").arg(p.house) : kNoValue;
+        r.dignity = planetDignity(p);
+        r.retrograde = p.isRetrograde;
+        r.combust = p.isCombust;
+        rows.append(r);
+    }
+    return rows;
+}
+
+QString tithiText(double e)
+{
+    static const char *names[] = {"Pratipada", "Dwitiya", "Tritiya", "Chaturthi", "Panchami", "Shashthi", "Saptami",
+                                  "Ashtami", "Navami", "Dashami", "Ekadashi", "Dwadashi", "Trayodashi", "Chaturdashi",
+                                  "Purnima"};
+    const int t = std::clamp(int(std::floor(norm360(e) / 12.0)), 0, 29);
+    const QString name = t == 29 ? QStringLiteral("Amavasya") : QString::fromLatin1(names[t < 15 ? t : t - 15]);
+    return QStringLiteral("%1 (%2)").arg(name, t + 1 <= 15 ? QStringLiteral("Shukla") : QStringLiteral("Krishna"));
+}
+
+QString karanaName(double e)
+{
+    static const char *movable[] = {"Bava", "Balava", "Kaulava", "Taitila", "Gara", "Vanija", "Vishti"};
+    const int h = std::clamp(int(std::floor(norm360(e) / 6.0)), 0, 59);
+    switch (h + 1) {
+    case 1: return QStringLiteral("Kimstughna");
+    case 58: return QStringLiteral("Shakuni");
+    case 59: return QStringLiteral("Chatushpada");
+    case 60: return QStringLiteral("Naga");
+    default: return QString::fromLatin1(movable[(h - 1) % 7]);
+    }
+}
+
+QString panchangaYogaName(double sum)
+{
+    static const char *names[] = {"Vishkambha", "Priti", "Ayushman", "Saubhagya", "Shobhana", "Atiganda", "Sukarma",
+                                  "Dhriti", "Shula", "Ganda", "Vriddhi", "Dhruva", "Vyaghata", "Harshana",
+                                  "Vajra", "Siddhi", "Vyatipata", "Variyan", "Parigha", "Shiva", "Siddha",
+                                  "Sadhya", "Shubha", "Shukla", "Brahma", "Indra", "Vaidhriti"};
+    const int y = int(std::floor(norm360(sum) / (360.0 / 27.0)));
+    return QString::fromLatin1(names[((y % 27) + 27) % 27]);
+}
+
+std::optional<QDate> birthDate(const QString &dob)
+{
+    static const QRegularExpression re(QStringLiteral("\\A\\s*(\\d{1,4})[-/](\\d{1,2})[-/](\\d{1,4})\\s*\\z"));
+    const auto m = re.match(dob);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const QString a = m.captured(1), c = m.captured(3);
+    const int month = m.captured(2).toInt();
+    // Year first (yyyy-MM-dd), else the day first as the engine also reads it.
+    const bool yearFirst = a.size() == 4 || c.size() <= 2;
+    const QDate d = yearFirst ? rolledDate(a.toInt(), month, c.toInt()) : rolledDate(c.toInt(), month, a.toInt());
+    return d.isValid() ? std::optional<QDate>(d) : std::nullopt;
+}
+
+QList<LabelValue> panchangaRows(const KundliResult &chart, const KundliInput &input)
+{
+    const Planet *sun = _first(chart, QLatin1String("sun"));
+    const Planet *moon = _first(chart, QLatin1String("moon"));
+    const std::optional<double> s = sun ? planetLongitude(*sun) : std::nullopt;
+    const std::optional<double> m = moon ? planetLongitude(*moon) : std::nullopt;
+    QString tithi = kNoValue, karana = kNoValue, yoga = kNoValue;
+    if (s && m) {
+        const double e = norm360(*m - *s);
+        tithi = tithiText(e);
+        karana = karanaName(e);
+        yoga = panchangaYogaName(*s + *m);
+    }
+    static const char *days[] = {"Monday (Somavara)", "Tuesday (Mangalavara)", "Wednesday (Budhavara)",
+                                 "Thursday (Guruvara)", "Friday (Shukravara)", "Saturday (Shanivara)",
+                                 "Sunday (Ravivara)"};
+    const std::optional<QDate> date = birthDate(input.dob);
+    const QString vaara = date ? QString::fromLatin1(days[date->dayOfWeek() - 1]) : kNoValue;
+    QString nakshatra = kNoValue;
+    if (moon && !moon->nakshatra.trimmed().isEmpty())
+        nakshatra = moon->nakshatra + QLatin1Char(' ') +
+                    (moon->nakshatraPada.isEmpty() ? QString() : QStringLiteral("(Pada %1)").arg(moon->nakshatraPada));
+    return {{QStringLiteral("Tithi"), tithi},         {QStringLiteral("Vaara"), vaara},
+            {QStringLiteral("Nakshatra"), nakshatra}, {QStringLiteral("Karana"), karana},
+            {QStringLiteral("Yoga"), yoga},           {QStringLiteral("Moon Sign"), _signText(moon)},
+            {QStringLiteral("Sun Sign"), _signText(sun)}};
+}
+
+QString lmtCorrection(double longitude, double zone)
+{
+    const double c = (longitude - zone * 15.0) * 240.0;
+    const double a = std::fabs(c);
+    const int minutes = int(std::floor(a / 60.0));
+    const int seconds = int(std::floor(std::fmod(a, 60.0)));
+    return QStringLiteral("%1%2:%3").arg(c >= 0 ? QStringLiteral("+") : QStringLiteral("-"))
+        .arg(minutes, 2, 10, QLatin1Char('0'))
+        .arg(seconds, 2, 10, QLatin1Char('0'));
+}
+
+BirthDetailsView birthDetailsView(const KundliInput &in)
+{
+    BirthDetailsView v;
+    v.relocated = in.isRelocated();
+    v.header = v.relocated ? QStringLiteral("Location & Birth Details (Relocated)") : QStringLiteral("Birth Details");
+    const PlaceTimezoneInfo guess = guessPlaceTimezone(in.place, in.longitude);
+    const QString city = in.place.section(QLatin1Char(','), 0, 0).trimmed();
+    const QString country = in.place.contains(QLatin1Char(',')) ? in.place.section(QLatin1Char(','), -1).trimmed()
+                                                                 : guess.country;
+    const QString zone = in.timezoneName.isEmpty() ? guess.label : in.timezoneName;
+    const auto coord = [](double x, QChar pos, QChar neg) {
+        return QStringLiteral("%1° %2").arg(QString::number(std::fabs(x), 'f', 4)).arg(x >= 0 ? pos : neg);
+    };
+    if (v.relocated)
+        v.rows.append({QStringLiteral("Birth Place"),
+                       QStringLiteral("%1 (%2)").arg(in.birthPlace.value_or(in.place), in.birthTob.value_or(in.tob))});
+    v.rows.append({v.relocated ? QStringLiteral("Current City") : QStringLiteral("City"), city.isEmpty() ? kNoValue : city});
+    v.rows.append({QStringLiteral("Date"), in.dob.isEmpty() ? kNoValue : in.dob});
+    v.rows.append({QStringLiteral("Time"), in.tob.isEmpty() ? kNoValue : in.tob});
+    v.rows.append({QStringLiteral("Country"), country.isEmpty() ? kNoValue : country});
+    v.rows.append({QStringLiteral("Latitude"), coord(in.latitude, QLatin1Char('N'), QLatin1Char('S'))});
+    v.rows.append({QStringLiteral("Longitude"), coord(in.longitude, QLatin1Char('E'), QLatin1Char('W'))});
+    v.rows.append({QStringLiteral("Timezone"), zone});
+    v.rows.append({QStringLiteral("LMT Correction"), lmtCorrection(in.longitude, in.timezone)});
+    return v;
+}
+
+std::optional<QDate> readDashaDate(const QString &text)
+{
+    const QString t = text.trimmed();
+    static const QRegularExpression dmy(QStringLiteral("\\A(\\d{1,2})/(\\d{1,2})/(\\d{4})\\z"));
+    if (const auto m = dmy.match(t); m.hasMatch()) {
+        const QDate d(m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+        return d.isValid() ? std::optional<QDate>(d) : std::nullopt;
+    }
+    static const QRegularExpression iso(QStringLiteral("\\A(\\d{4})-(\\d{2})-(\\d{2})(?:[T ][0-9:.]+(?:Z|[+-]\\d{2}:?\\d{2})?)?\\z"));
+    if (const auto m = iso.match(t); m.hasMatch()) {
+        const QDate d(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+        return d.isValid() ? std::optional<QDate>(d) : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> runningDashaIndex(const QList<Dasha> &dashas, const QDate &today)
+{
+    for (int i = 0; i < dashas.size(); ++i) {
+        const auto start = readDashaDate(dashas[i].startDate);
+        const auto end = readDashaDate(dashas[i].endDate);
+        if (start && end && *start <= today && today <= *end)
+            return i;
+    }
+    return std::nullopt;
+}
+
+DashaCardView dashaCardView(const KundliResult &chart, const QDateTime &now)
+{
+    DashaCardView v;
+    if (chart.dashas.isEmpty()) {
+        v.emptyNote = QStringLiteral("This chart carries no Vimshottari periods, so no running Mahadasha can be named.");
+        return v;
+    }
+    // The line names the period running today; a timeline that does not reach
+    // today, or whose dates cannot be read, names none rather than the first.
+    const std::optional<int> running = runningDashaIndex(chart.dashas, now.date());
+    v.activeLine = QStringLiteral("Active Mahadasha: ") + (running ? chart.dashas[*running].planet : kNoValue);
+    // The balance is the birth period's, the first row's.
+    if (!chart.dashas.first().balance.isEmpty())
+        v.balance = QStringLiteral("Bal: ") + chart.dashas.first().balance;
+    for (int i = 0; i < std::min<qsizetype>(9, chart.dashas.size()); ++i) {
+        const Dasha &d = chart.dashas[i];
+        v.rows.append({QStringLiteral("Mahadasha"), d.planet, d.startDate, d.endDate});
+    }
+    return v;
+}
+
+QList<StrengthLine> strengthLines(const KundliResult &chart)
+{
+    QList<StrengthLine> out;
+    for (const VimsopakaStrengthItem &item : AstroVimsopaka::calculate(chart)) {
+        // The engine scores a missing graha as if it stood at 15° Aries; that
+        // score is not this chart's, so it is not shown.
+        const bool present = std::any_of(chart.planets.begin(), chart.planets.end(), [&](const Planet &p) {
+            return p.name.compare(item.planet, Qt::CaseInsensitive) == 0 && planetLongitude(p).has_value();
+        });
+        StrengthLine l{item.planet, present ? _twoDecimals(item.score) : kNoValue,
+                       present ? std::clamp(item.score / 20.0, 0.0, 1.0) : 0.0, item.color};
+        out.append(l);
+    }
+    return out;
+}
+
+} // namespace vt

@@ -1,0 +1,75 @@
+#pragma once
+#include "models/kundli_model.h"
+#include "services/chart_workspace_service.h"
+#include "widgets/divisional_charts_model.h"
+
+#include <QWidget>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QGridLayout;
+class QHBoxLayout;
+class QVBoxLayout;
+
+// The Divisional module: a sidebar of the sixty vargas with category chips
+// and a search, and for the selected varga its ascendant and theme, the varga
+// chart with aspect arrows, the planet table and the engines' readings.
+namespace vt {
+
+struct AppServices;
+
+// What the browser hands to other parts of the program: the AI astrologer and
+// the varga reports. An empty action leaves its button out.
+struct DivisionalActions {
+    std::function<void(QWidget *from, const QString &key)> askAi;
+    std::function<void(QWidget *from, const QString &key)> printVarga;
+    std::function<void(QWidget *from)> printAll;
+};
+
+class DivisionalCharts : public QWidget {
+    Q_OBJECT
+public:
+    DivisionalCharts(const AppServices &services, KundliResultPtr result, KundliInputPtr input,
+                     DivisionalActions actions = {}, QWidget *parent = nullptr);
+
+    // Another chart keeps the view's selections.
+    void setResult(KundliResultPtr result, KundliInputPtr input);
+
+    const DivisionalState &state() const { return m_state; }
+    const DivisionalView &view() const { return m_view; }
+    void selectKey(const QString &key);
+    void selectHouse(int house);
+    void setStyle(const QString &style);
+    void toggleAspects();
+    void setAspectMode(const QString &mode);
+    void setCategory(const QString &category);
+    void setSearch(const QString &text);
+    void openPredictions();
+
+private:
+    void rebuild();
+    QWidget *buildSidebar();
+    void fillSidebar();
+    QWidget *buildMain();
+    QWidget *buildInfoCard();
+    QWidget *buildAiBanner();
+    QWidget *buildChartCard();
+    QWidget *buildPlanetTable();
+    void addAnalysis(QVBoxLayout *col);
+
+    KundliResultPtr m_result;
+    KundliInputPtr m_input;
+    DivisionalActions m_actions;
+    const AppServices &m_services;
+    DivisionalState m_state;
+    DivisionalView m_view;
+    QHBoxLayout *m_row = nullptr;
+    QLabel *m_count = nullptr;
+    QLineEdit *m_search = nullptr;
+    QGridLayout *m_categories = nullptr;
+    QVBoxLayout *m_list = nullptr;
+    QWidget *m_main = nullptr;
+};
+
+} // namespace vt

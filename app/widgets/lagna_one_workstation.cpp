@@ -1,0 +1,582 @@
+#include "widgets/lagna_one_workstation.h"
+
+#include "services/app_services.h"
+#include "services/clock.h"
+#include "utils/app_theme.h"
+#include "utils/chart_card_guide_i18n.h"
+#include "widgets/card.h"
+#include "widgets/chart_reading_guide.h"
+#include "widgets/chart_style_choice.h"
+#include "widgets/dashboard_cards_model.h"
+#include "widgets/material_icons.h"
+#include "widgets/scroll_page.h"
+#include "widgets/ui_text.h"
+
+#include <QComboBox>
+#include <QEasingCurve>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace vt {
+
+namespace {
+
+QPushButton *_smallButton(const QString &text, QWidget *owner, std::function<void()> onClick)
+{
+    auto *b = new QPushButton(ui::tr(text).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    b->setCursor(Qt::PointingHandCursor);
+    b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3; border-radius: 10px; "
+                                    "padding: 3px 10px; font-size: 11px; font-weight: 700; }")
+                         .arg(AppTheme::css(AppTheme::goldTint), AppTheme::css(AppTheme::gold), AppTheme::css(AppTheme::goldEdge)));
+    QObject::connect(b, &QPushButton::clicked, owner, [onClick] {
+        if (onClick)
+            onClick();
+    });
+    return b;
+}
+
+QLabel *_stylePill(const QString &style)
+{
+    auto *l = ui::tlabel(style, {.px = 11, .weight = 700, .color = AppTheme::goldCream});
+    l->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 8px; padding: 2px 8px; }").arg(AppTheme::css(AppTheme::maroonDeep)));
+    return l;
+}
+
+// A table of label and value rows on alternating fills; values that hold a
+// person's data are plain text, never sent for translation.
+QWidget *_table(const QList<QStringList> &rows, const QStringList &head, const QList<int> &stretch,
+                const std::function<QLabel *(int row, int col, const QString &)> &cell = {})
+{
+    auto *box = new QWidget;
+    auto *g = new QGridLayout(box);
+    g->setContentsMargins(0, 0, 0, 0);
+    g->setSpacing(0);
+    const auto place = [g](QLabel *l, QRgb fill, int r, int c) {
+        l->setContentsMargins(8, 6, 8, 6);
+        l->setStyleSheet(l->styleSheet() + QStringLiteral("QLabel { background: %1; }").arg(AppTheme::css(fill)));
+        g->addWidget(l, r, c);
+    };
+    int r0 = 0;
+    if (!head.isEmpty()) {
+        for (int c = 0; c < head.size(); ++c)
+            place(ui::tlabel(head[c], {.px = 11, .weight = 700, .color = 0xFF7C2D12}), AppTheme::amberPale, 0, c);
+        r0 = 1;
+    }
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < rows[r].size(); ++c) {
+            QLabel *l = cell ? cell(r, c, rows[r][c]) : nullptr;
+            if (!l)
+                l = ui::tlabel(rows[r][c], {.px = 12, .weight = c == 0 ? 400 : 600,
+                                            .color = c == 0 ? AppTheme::textMuted : AppTheme::textDark, .wrap = true});
+            place(l, r % 2 == 0 ? AppTheme::onPrimary : AppTheme::cream, r + r0, c);
+        }
+    for (int c = 0; c < stretch.size(); ++c)
+        g->setColumnStretch(c, stretch[c]);
+    return box;
+}
+
+QList<QStringList> _pairs(const QList<LabelValue> &rows)
+{
+    QList<QStringList> out;
+    for (const LabelValue &lv : rows)
+        out.append({lv.label, lv.value});
+    return out;
+}
+
+} // namespace
+
+LagnaOneWorkstation::LagnaOneWorkstation(const AppServices &services, const KundliResult &chart,
+                                         const KundliInput &input, const QString &chartStyle, Actions actions,
+                                         QWidget *parent)
+    : QWidget(parent), m_services(services), m_chart(chart), m_input(input), m_style(chartStyle),
+      m_actions(std::move(actions))
+{
+    setObjectName(QStringLiteral("lagnaOneWorkstation"));
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    m_page = new ScrollPage({.margins = {16, 12, 16, 12}, .maxContentWidth = 0, .spacing = 0, .background = AppTheme::hubBg});
+    outer->addWidget(m_page);
+    m_column = m_page->contentLayout();
+    m_column->addWidget(buildSummaryStrip());
+    m_column->addSpacing(12);
+    m_guide = new ChartReadingGuideCard(
+        m_services, m_chart, [this](int m) { open(m); },
+        {.dialogMode = false, .highlight = m_state.highlight, .onHighlightChange = [this](bool on) { setHighlight(on); },
+         .onStepChange = [this](int step) { scrollToGuideStep(step); }});
+    m_column->addWidget(m_guide);
+    m_column->addSpacing(8);
+    renderCards();
+    m_column->addStretch(1);
+}
+
+void LagnaOneWorkstation::open(int module) const
+{
+    if (m_actions.openModule)
+        m_actions.openModule(module);
+}
+
+void LagnaOneWorkstation::report(const QString &key, const QString &planet) const
+{
+    if (m_actions.openClassicalReport)
+        m_actions.openClassicalReport(key, planet);
+}
+
+void LagnaOneWorkstation::selectDivision(int division)
+{
+    m_state = vt::selectDivision(m_state, division);
+    renderCards();
+}
+
+void LagnaOneWorkstation::switchCareerDivision()
+{
+    m_state = vt::switchCareerDivision(m_state);
+    renderCards();
+}
+
+void LagnaOneWorkstation::setHighlight(bool on)
+{
+    m_state.highlight = on;
+    m_guide->setHighlight(on);
+    renderCards();
+}
+
+QWidget *LagnaOneWorkstation::cardOfStep(int step) const
+{
+    return step >= 0 && step < 5 ? m_stepCards[step].data() : nullptr;
+}
+
+void LagnaOneWorkstation::scrollToGuideStep(int step)
+{
+    m_state.guideStep = step;
+    renderCards();
+    QPointer<QWidget> card = cardOfStep(step);
+    if (!card)
+        return;
+    // After the new cards are laid out, glide the card to 12 % from the top.
+    QTimer::singleShot(0, this, [this, card] {
+        if (!card)
+            return;
+        QScrollBar *bar = m_page->verticalScrollBar();
+        const int top = card->mapTo(m_page->widget(), QPoint()).y();
+        const int target = std::clamp(top - int(0.12 * m_page->viewport()->height()), bar->minimum(), bar->maximum());
+        auto *anim = new QPropertyAnimation(bar, "value", this);
+        anim->setDuration(350);
+        anim->setEasingCurve(QEasingCurve::OutCubic);
+        anim->setEndValue(target);
+        anim->start(QAbstractAnimation::DeleteWhenStopped);
+    });
+}
+
+void LagnaOneWorkstation::renderCards()
+{
+    const int at = m_cards ? m_column->indexOf(m_cards) : m_column->count();
+    retireWidget(m_cards);
+    m_cards = new QWidget;
+    m_cards->setObjectName(QStringLiteral("dashboardCards"));
+    auto *row = new QHBoxLayout(m_cards);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(14);
+    // The columns keep the 11 : 13 : 11 ratio at every width, whatever their contents ask for.
+    const auto column = [&](int stretch, const QList<QWidget *> &cards) {
+        auto *holder = new QWidget;
+        holder->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        auto *col = new QVBoxLayout(holder);
+        col->setContentsMargins(0, 0, 0, 0);
+        col->setSpacing(14);
+        for (QWidget *c : cards)
+            col->addWidget(c);
+        col->addStretch(1);
+        row->addWidget(holder, stretch);
+    };
+    column(11, {buildD1Card(), buildVargaCard()});
+    column(13, {buildPlanetsCard(), buildPanchangaCard(), buildBirthDetailsCard()});
+    column(11, {buildDashaCard(), buildStrengthCard()});
+    m_column->insertWidget(at, m_cards);
+}
+
+QWidget *LagnaOneWorkstation::guided(DashboardCard card, QWidget *body, std::function<void()> primary,
+                                     std::function<void()> secondary, const QString &primaryIcon,
+                                     const QString &secondaryIcon)
+{
+    const ChartCardGuideCopy &copy = ChartCardGuideI18n::forLang(resolveGuideLang(m_services.translation));
+    const int step = guideStepOf(card);
+    GuidedCardFrame f{.highlight = m_state.highlight, .current = step >= 0 && step == m_state.guideStep,
+                      .copy = copy.cards.value(cardCopyIndex(card)), .primary = std::move(primary),
+                      .secondary = std::move(secondary), .primaryIcon = primaryIcon, .secondaryIcon = secondaryIcon};
+    QWidget *w = makeGuidedChartCardShell(f, body);
+    if (step >= 0)
+        m_stepCards[step] = w;
+    return w;
+}
+
+QWidget *LagnaOneWorkstation::buildSummaryStrip()
+{
+    const SummaryStripView v = summaryStripView(m_chart, m_input);
+    auto *strip = new Card;
+    strip->setObjectName(QStringLiteral("summaryStrip"));
+    strip->gradient(AppTheme::color(AppTheme::maroon), AppTheme::color(AppTheme::maroonDeep)).radius(14);
+    auto *rows = new QVBoxLayout(strip);
+    rows->setContentsMargins(14, 10, 14, 10);
+    rows->setSpacing(8);
+    auto *h = new QHBoxLayout;
+    h->setSpacing(12);
+    auto *badges = new QHBoxLayout;
+    badges->setSpacing(8);
+    rows->addLayout(h);
+    rows->addLayout(badges);
+    h->addWidget(icons::label(u"auto_awesome", 24, AppTheme::color(AppTheme::gold)));
+    auto *nameBox = new QWidget;
+    nameBox->setMaximumWidth(280);
+    nameBox->setMinimumWidth(160);
+    auto *nv = new QVBoxLayout(nameBox);
+    nv->setContentsMargins(0, 0, 0, 0);
+    nv->setSpacing(2);
+    auto *nameRow = new QHBoxLayout;
+    // A person's name and birth data are shown as typed.
+    const bool anonymous = v.name == QLatin1String("Unknown");
+    nameRow->addWidget(anonymous ? ui::tlabel(v.name, {.px = 15, .weight = 700, .color = AppTheme::onPrimary, .maxLines = 1})
+                                 : ui::plainLabel(v.name, {.px = 15, .weight = 700, .color = AppTheme::onPrimary, .maxLines = 1}),
+                       1);
+    if (v.relocated) {
+        auto *tag = ui::tlabel(QStringLiteral("RELOCATED"), {.px = 9, .weight = 700, .color = AppTheme::maroon});
+        tag->setObjectName(QStringLiteral("relocatedTag"));
+        tag->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 5px; padding: 1px 5px; }").arg(AppTheme::css(AppTheme::gold)));
+        nameRow->addWidget(tag);
+    }
+    nv->addLayout(nameRow);
+    nv->addWidget(anonymous ? ui::tlabel(v.line, {.px = 11, .color = AppTheme::white80, .maxLines = 1})
+                            : ui::plainLabel(v.line, {.px = 11, .color = AppTheme::white80, .maxLines = 1}));
+    h->addWidget(nameBox);
+
+    auto *pill = new Card;
+    pill->setObjectName(QStringLiteral("locationPill"));
+    pill->fill(AppTheme::color(v.relocated ? AppTheme::maroonHover : AppTheme::maroonDeep))
+        .border(AppTheme::color(v.relocated ? AppTheme::gold : AppTheme::goldEdge), v.relocated ? 1.4 : 1)
+        .radius(10)
+        .clickable();
+    connect(pill, &Card::clicked, this, [this] {
+        if (m_actions.openRelocation)
+            m_actions.openRelocation();
+    });
+    auto *pv = new QVBoxLayout(pill);
+    pv->setContentsMargins(10, 4, 10, 4);
+    pv->setSpacing(0);
+    pv->addWidget(ui::tlabel(v.locationCaption, {.px = 9, .weight = 600, .color = AppTheme::goldCream}));
+    pv->addWidget(ui::plainLabel(v.locationCity, {.px = 12, .weight = 700, .color = AppTheme::gold, .maxLines = 1}));
+    h->addWidget(pill);
+    if (v.relocated) {
+        auto *reset = new QPushButton(icons::icon(u"restart_alt", AppTheme::color(AppTheme::gold), 18), QString());
+        reset->setObjectName(QStringLiteral("resetLocation"));
+        reset->setToolTip(v.resetTooltip);
+        reset->setCursor(Qt::PointingHandCursor);
+        reset->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: 1px solid %1; border-radius: 8px; padding: 4px; }")
+                                 .arg(AppTheme::css(AppTheme::goldEdge)));
+        connect(reset, &QPushButton::clicked, this, [this] {
+            if (m_actions.resetToBirthPlace)
+                m_actions.resetToBirthPlace();
+        });
+        h->addWidget(reset);
+    }
+    for (const LabelValue &b : v.badges) {
+        auto *badge = new QLabel;
+        badge->setTextFormat(Qt::PlainText);
+        badge->setText(b.label + QStringLiteral(": ") + b.value);
+        ui::applyStyle(badge, {.px = 12, .weight = 700, .color = AppTheme::goldCream});
+        badge->setStyleSheet(badge->styleSheet() + QStringLiteral("QLabel { background: %1; border-radius: 8px; padding: 3px 8px; }")
+                                                      .arg(AppTheme::css(AppTheme::whiteWash)));
+        badges->addWidget(badge);
+    }
+    badges->addStretch(1);
+    h->addStretch(1);
+    h->addWidget(makeChartStyleChoice(m_style, m_actions.setChartStyle, {.onDark = true, .withCaption = true}));
+    auto *classical = _smallButton(QStringLiteral("Classical Predictions"), this, [this] { report(QString()); });
+    classical->setObjectName(QStringLiteral("classicalPredictions"));
+    h->addWidget(classical);
+    return strip;
+}
+
+QWidget *LagnaOneWorkstation::buildChartCard(QWidget *body, const QList<QWidget *> &right, const QString &title,
+                                             const QString &subtitle, QWidget *titleView)
+{
+    auto *card = new Card;
+    card->fill(Qt::white).border(AppTheme::color(AppTheme::tileBorder), 1).radius(14);
+    auto *v = new QVBoxLayout(card);
+    v->setContentsMargins(0, 0, 0, 10);
+    v->setSpacing(0);
+    auto *head = new QWidget;
+    head->setObjectName(QStringLiteral("cardHead"));
+    head->setAttribute(Qt::WA_StyledBackground);
+    head->setStyleSheet(QStringLiteral("#cardHead { background: %1; border-top-left-radius: 14px; border-top-right-radius: 14px; }")
+                            .arg(AppTheme::css(AppTheme::maroon)));
+    auto *h = new QHBoxLayout(head);
+    h->setContentsMargins(12, 8, 12, 8);
+    h->setSpacing(6);
+    if (titleView) {
+        h->addWidget(titleView, 1);
+    } else {
+        auto *t = new QVBoxLayout;
+        t->setSpacing(0);
+        t->addWidget(ui::tlabel(title, {.px = 13, .weight = 700, .color = AppTheme::gold, .wrap = true}));
+        if (!subtitle.isEmpty())
+            t->addWidget(ui::tlabel(subtitle, {.px = 10, .color = AppTheme::white70, .wrap = true}));
+        h->addLayout(t, 1);
+    }
+    for (QWidget *w : right)
+        h->addWidget(w, 0, Qt::AlignVCenter);
+    v->addWidget(head);
+    auto *pad = new QVBoxLayout;
+    pad->setContentsMargins(10, 10, 10, 0);
+    pad->addWidget(body);
+    v->addLayout(pad);
+    return card;
+}
+
+QWidget *LagnaOneWorkstation::buildDiagram(int ascSign, const HouseMap &houses, const QString &label,
+                                           std::optional<double> ascLongitude)
+{
+    if (ascSign < 1 || ascSign > 12)
+        return ui::tlabel(QStringLiteral("This chart has no ascendant sign, so its houses cannot be drawn."),
+                          {.px = 13, .color = AppTheme::textMuted, .wrap = true, .align = Qt::AlignCenter});
+    ChartInput in;
+    in.ascSign = ascSign;
+    in.houseMap = houses;
+    in.label = label;
+    const QString style = dashboardDiagramStyle(m_style);
+    if (style == QLatin1String("North"))
+        in.ascLongitude = ascLongitude;
+    return makeChartView(style, in, nullptr, m_services.translation);
+}
+
+QWidget *LagnaOneWorkstation::buildD1Card()
+{
+    const double ascLon = (m_chart.ascendantSignNo - 1) * 30.0 + m_chart.ascendantDegree;
+    QWidget *diagram = buildDiagram(m_chart.ascendantSignNo, m_chart.planetHouseMap(), QStringLiteral("D1 Lagna Chart"), ascLon);
+    diagram->setObjectName(QStringLiteral("d1Chart"));
+    QWidget *card = buildChartCard(diagram, {_stylePill(dashboardDiagramStyle(m_style)),
+                                             _smallButton(QStringLiteral("Report"), this, [this] { report(QStringLiteral("D1")); })},
+                                   QStringLiteral("Lagna Chart (D1 - Birth)"), d1Subtitle(m_chart));
+    return guided(DashboardCard::D1, card, [this] { report(QStringLiteral("D1")); },
+                  [this] {
+                      if (m_actions.askAstrologer)
+                          m_actions.askAstrologer(QStringLiteral("D1"), QString());
+                  },
+                  QStringLiteral("menu_book"), QStringLiteral("smart_toy"));
+}
+
+QWidget *LagnaOneWorkstation::buildVargaCard()
+{
+    const VargaData d = computeVargaData(m_chart, m_state.division);
+    auto *menu = new QComboBox;
+    menu->setObjectName(QStringLiteral("vargaSelector"));
+    for (const VargaOption &o : vargaOptions())
+        menu->addItem(ui::tr(o.label), o.division);
+    menu->setCurrentIndex(std::max(0, menu->findData(m_state.division)));
+    menu->setStyleSheet(QStringLiteral("QComboBox { background: transparent; color: %1; border: 1px solid %2; border-radius: 8px; "
+                                       "padding: 3px 8px; font-weight: 700; font-size: 12px; }")
+                            .arg(AppTheme::css(AppTheme::gold), AppTheme::css(AppTheme::goldEdge)));
+    connect(menu, &QComboBox::activated, this, [this, menu](int i) {
+        const int division = menu->itemData(i).toInt();
+        // Rebuilding deletes the selector that is still delivering this signal.
+        QTimer::singleShot(0, this, [this, division] { selectDivision(division); });
+    });
+    QWidget *diagram = buildDiagram(d.ascSignNo, d.houseMap, m_state.vargaLabel, std::nullopt);
+    diagram->setObjectName(QStringLiteral("vargaChart"));
+    const QString key = QStringLiteral("D%1").arg(m_state.division);
+    QWidget *card = buildChartCard(diagram, {_stylePill(dashboardDiagramStyle(m_style)),
+                                             _smallButton(QStringLiteral("Report"), this, [this, key] { report(key); })},
+                                   {}, {}, menu);
+    return guided(DashboardCard::Varga, card, [this] { switchCareerDivision(); }, [this] { open(11); },
+                  QStringLiteral("work"), QStringLiteral("view_module"));
+}
+
+QWidget *LagnaOneWorkstation::buildPlanetsCard()
+{
+    const QList<DashboardPlanetRow> rows = dashboardPlanetRows(m_chart);
+    auto *body = new QWidget;
+    auto *g = new QGridLayout(body);
+    g->setContentsMargins(0, 0, 0, 0);
+    g->setSpacing(0);
+    const QStringList head = {QStringLiteral("Graha"), QStringLiteral("Rashi"), QStringLiteral("Degree"),
+                              QStringLiteral("Nakshatra (P)"), QStringLiteral("House"), QStringLiteral("Dignity")};
+    const auto place = [g](QWidget *w, QRgb fill, int r, int c) {
+        w->setObjectName(QStringLiteral("planetCell"));
+        w->setAttribute(Qt::WA_StyledBackground);
+        w->setStyleSheet(w->styleSheet() + QStringLiteral("#planetCell { background: %1; }").arg(AppTheme::css(fill)));
+        g->addWidget(w, r, c);
+    };
+    for (int c = 0; c < head.size(); ++c) {
+        auto *l = ui::tlabel(head[c], {.px = 11, .weight = 700, .color = 0xFF7C2D12});
+        l->setContentsMargins(6, 6, 6, 6);
+        place(l, AppTheme::amberPale, 0, c);
+    }
+    for (int i = 0; i < rows.size(); ++i) {
+        const DashboardPlanetRow &r = rows[i];
+        const QRgb fill = i % 2 == 0 ? AppTheme::onPrimary : AppTheme::cream;
+        auto *graha = new QWidget;
+        auto *gh = new QHBoxLayout(graha);
+        gh->setContentsMargins(6, 5, 6, 5);
+        gh->setSpacing(3);
+        if (r.ascendant) {
+            gh->addWidget(ui::tlabel(r.graha, {.px = 12, .weight = 700, .color = AppTheme::textDark}));
+        } else {
+            auto *b = new QPushButton(ui::tr(r.graha));
+            b->setObjectName(QStringLiteral("graha:") + r.graha);
+            b->setCursor(Qt::PointingHandCursor);
+            b->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; border-bottom: 1px dotted %1; "
+                                            "color: %1; font-weight: 700; font-size: 12px; padding: 0; }")
+                                 .arg(AppTheme::css(0xFF7C2D12)));
+            const QString name = r.graha;
+            connect(b, &QPushButton::clicked, this, [this, name] { report(QString(), name); });
+            gh->addWidget(b);
+        }
+        const auto mark = [&](const QString &t, QRgb color) {
+            auto *m = ui::plainLabel(t, {.px = 9, .weight = 700, .color = AppTheme::onPrimary});
+            m->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 4px; padding: 0 3px; }").arg(AppTheme::css(color)));
+            gh->addWidget(m);
+        };
+        if (r.retrograde)
+            mark(QStringLiteral("R"), AppTheme::danger);
+        if (r.combust)
+            mark(QStringLiteral("C"), AppTheme::choice);
+        gh->addStretch(1);
+        place(graha, fill, i + 1, 0);
+        const QStringList cells = {r.rashi, r.degree, r.nakshatra, r.house};
+        for (int c = 0; c < cells.size(); ++c) {
+            auto *l = ui::tlabel(cells[c], {.px = 12, .color = AppTheme::textDark, .wrap = c == 2});
+            l->setContentsMargins(6, 5, 6, 5);
+            place(l, fill, i + 1, c + 1);
+        }
+        auto *dignity = ui::tlabel(r.dignity, {.px = r.dignity == QLatin1String("-") ? 14 : 12, .weight = 700,
+                                               .color = dashboardDignityColor(r.dignity)});
+        dignity->setContentsMargins(6, 5, 6, 5);
+        place(dignity, fill, i + 1, 5);
+    }
+    const int stretch[] = {20, 25, 20, 28, 14, 20};
+    for (int c = 0; c < 6; ++c)
+        g->setColumnStretch(c, stretch[c]);
+    auto *ayan = ui::tlabel(QStringLiteral("Ayanamsa: Lahiri"), {.px = 10, .color = AppTheme::white70});
+    QWidget *card = buildChartCard(body, {ayan}, QStringLiteral("Planetary Degrees & Placements"), {});
+    return guided(DashboardCard::Planets, card, [this] { open(3); },
+                  [this] { report(QString(), lagnaLord(m_chart.ascendantSignNo)); }, QStringLiteral("analytics"),
+                  QStringLiteral("person"));
+}
+
+QWidget *LagnaOneWorkstation::buildPanchangaCard()
+{
+    QWidget *body = _table(_pairs(panchangaRows(m_chart, m_input)), {}, {12, 20});
+    QWidget *card = buildChartCard(body, {}, QStringLiteral("Panchanga At Birth"), {});
+    return guided(DashboardCard::Panchanga, card, [this] { open(4); }, [this] { open(1); }, QStringLiteral("calendar_month"),
+                  QStringLiteral("badge"));
+}
+
+QWidget *LagnaOneWorkstation::buildBirthDetailsCard()
+{
+    const BirthDetailsView v = birthDetailsView(m_input);
+    // Place, date and time are the person's own: shown as they stand.
+    static const QStringList personal = {QStringLiteral("Birth Place"), QStringLiteral("Current City"), QStringLiteral("City"),
+                                         QStringLiteral("Date"), QStringLiteral("Time"), QStringLiteral("Country")};
+    const QList<LabelValue> rows = v.rows;
+    QWidget *body = _table(_pairs(rows), {}, {12, 20}, [rows](int r, int c, const QString &text) -> QLabel * {
+        if (c == 1 && personal.contains(rows[r].label))
+            return ui::plainLabel(text, {.px = 12, .weight = 600, .color = AppTheme::textDark, .wrap = true});
+        return nullptr;
+    });
+    auto *change = _smallButton(QStringLiteral("Change Location"), this, [this] {
+        if (m_actions.openRelocation)
+            m_actions.openRelocation();
+    });
+    change->setObjectName(QStringLiteral("changeLocation"));
+    return buildChartCard(body, {change}, v.header, {});
+}
+
+QWidget *LagnaOneWorkstation::buildDashaCard()
+{
+    const DashaCardView v = dashaCardView(m_chart, m_services.clock->now());
+    auto *body = new QWidget;
+    auto *bv = new QVBoxLayout(body);
+    bv->setContentsMargins(0, 0, 0, 0);
+    bv->setSpacing(8);
+    if (!v.activeLine.isEmpty()) {
+        auto *line = new QWidget;
+        line->setObjectName(QStringLiteral("activeDasha"));
+        line->setAttribute(Qt::WA_StyledBackground);
+        line->setStyleSheet(QStringLiteral("#activeDasha { background: %1; border: 1px solid %2; border-radius: 8px; }")
+                                .arg(AppTheme::css(AppTheme::amberPale), AppTheme::css(AppTheme::goldDeep)));
+        auto *lh = new QHBoxLayout(line);
+        lh->setContentsMargins(8, 6, 8, 6);
+        lh->addWidget(ui::plainLabel(QStringLiteral("⏳"), {.px = 13}));
+        lh->addWidget(ui::tlabel(v.activeLine, {.px = 12, .weight = 700, .color = AppTheme::maroonText}), 1);
+        if (!v.balance.isEmpty())
+            lh->addWidget(ui::tlabel(v.balance, {.px = 11, .color = AppTheme::textMuted}));
+        bv->addWidget(line);
+    }
+    bv->addWidget(_table(v.rows, {QStringLiteral("Level"), QStringLiteral("Planet"), QStringLiteral("Start Date"),
+                                  QStringLiteral("End Date")},
+                         {20, 18, 22, 22}, [](int, int c, const QString &text) -> QLabel * {
+                             return c >= 2 ? ui::plainLabel(text, {.px = 11, .color = AppTheme::textDark}) : nullptr;
+                         }));
+    if (!v.emptyNote.isEmpty())
+        bv->addWidget(ui::tlabel(v.emptyNote, {.px = 12, .color = AppTheme::textMuted, .wrap = true}));
+    auto *title = new QWidget;
+    auto *th = new QHBoxLayout(title);
+    th->setContentsMargins(0, 0, 0, 0);
+    th->setSpacing(4);
+    th->addWidget(ui::tlabel(QStringLiteral("Dasha: "), {.px = 12, .color = AppTheme::white70}));
+    th->addWidget(ui::tlabel(QStringLiteral("Vimshottari Dasha"), {.px = 13, .weight = 700, .color = AppTheme::gold}));
+    th->addStretch(1);
+    auto *tree = new QPushButton(ui::tr(QStringLiteral("View Full Tree ?")));
+    tree->setObjectName(QStringLiteral("viewFullTree"));
+    tree->setCursor(Qt::PointingHandCursor);
+    tree->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; color: %1; text-decoration: underline; "
+                                       "font-size: 11px; font-weight: 600; }").arg(AppTheme::css(AppTheme::goldCream)));
+    connect(tree, &QPushButton::clicked, this, [this] { open(8); });
+    QWidget *card = buildChartCard(body, {tree}, {}, {}, title);
+    return guided(DashboardCard::Dasha, card, [this] { open(8); },
+                  [this] {
+                      if (m_actions.askAstrologer)
+                          m_actions.askAstrologer(QStringLiteral("D1"),
+                                                  QStringLiteral("What does my active Mahadasha predict for career & life?"));
+                  },
+                  QStringLiteral("account_tree"), QStringLiteral("schedule"));
+}
+
+QWidget *LagnaOneWorkstation::buildStrengthCard()
+{
+    auto *body = new QWidget;
+    auto *bv = new QVBoxLayout(body);
+    bv->setContentsMargins(2, 2, 2, 2);
+    bv->setSpacing(7);
+    for (const StrengthLine &l : strengthLines(m_chart)) {
+        auto *row = new QHBoxLayout;
+        auto *name = ui::tlabel(l.planet, {.px = 12, .weight = 600, .color = AppTheme::textDark});
+        name->setFixedWidth(55);
+        row->addWidget(name);
+        auto *bar = new QProgressBar;
+        bar->setRange(0, 1000);
+        bar->setValue(int(l.fraction * 1000));
+        bar->setTextVisible(false);
+        bar->setFixedHeight(15);
+        bar->setStyleSheet(QStringLiteral("QProgressBar { background: %1; border: none; border-radius: 7px; }"
+                                          "QProgressBar::chunk { background: %2; border-radius: 7px; }")
+                               .arg(AppTheme::css(0xFFE5E7EB), AppTheme::css(l.color)));
+        row->addWidget(bar, 1);
+        auto *score = ui::plainLabel(l.score, {.px = 12, .weight = 700, .color = AppTheme::textDark,
+                                               .align = Qt::AlignRight | Qt::AlignVCenter});
+        score->setFixedWidth(36);
+        row->addWidget(score);
+        bv->addLayout(row);
+    }
+    auto *all = _smallButton(QStringLiteral("Show All"), this, [this] { open(20); });
+    QWidget *card = buildChartCard(body, {all}, QStringLiteral("Planetary strength (Vimsopaka)"), {});
+    return guided(DashboardCard::Strength, card, [this] { open(20); }, [this] { report(QString()); },
+                  QStringLiteral("fitness_center"), QStringLiteral("auto_stories"));
+}
+
+} // namespace vt

@@ -1,0 +1,61 @@
+#pragma once
+#include "models/kundli_model.h"
+#include "widgets/chart_contract.h"
+#include "widgets/dashboard_cards_model.h"
+
+#include <QList>
+#include <QString>
+
+// What the Chart dashboard shows around its cards: the summary strip, the
+// two chart cards (the birth chart and one chosen division), and its state
+// (division, guide highlight, guide step).
+namespace vt {
+
+struct VargaOption {
+    int division;
+    QString label;
+};
+// The sixteen divisions of the varga card, in menu order.
+const QList<VargaOption> &vargaOptions();
+
+struct VargaData {
+    int ascSignNo = 0; // 0: the chart has no ascendant sign to count from
+    QString ascSignName;
+    HouseMap houseMap; // keys 1..12
+};
+// The chart re-signed for division n; planets without a position are left
+// out, and so are Uranus, Neptune and Pluto.
+VargaData computeVargaData(const KundliResult &chart, int division);
+
+struct DashboardState {
+    int division = 9;
+    QString vargaLabel = QStringLiteral("Navamsha (D9 - Marriage)");
+    bool highlight = true;
+    int guideStep = 0;
+};
+DashboardState selectDivision(DashboardState s, int division);
+// "Switch D10 Career": D10 from any division, D9 from D10.
+DashboardState switchCareerDivision(DashboardState s);
+
+struct SummaryStripView {
+    QString name, line;
+    bool relocated = false;
+    QString locationCaption, locationCity, resetTooltip;
+    QList<LabelValue> badges; // Lagna, Degree, Moon Rashi, Nakshatra
+};
+SummaryStripView summaryStripView(const KundliResult &chart, const KundliInput &input);
+QString d1Subtitle(const KundliResult &chart);
+
+// The chart view for a style name: "South", "Bengali" or "East", else North.
+QString dashboardDiagramStyle(const QString &style);
+// The lord of the ascendant sign; "Sun" for a sign outside 1..12.
+QString lagnaLord(int ascSign);
+
+// The guide step each card answers to, in the guide's order.
+enum class DashboardCard { D1, Planets, Dasha, Varga, Strength, Panchanga };
+// -1 for the panchanga card, which is never the current step.
+int guideStepOf(DashboardCard card);
+// The card's entry in the per-language card copy.
+int cardCopyIndex(DashboardCard card);
+
+} // namespace vt

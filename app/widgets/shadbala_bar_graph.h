@@ -1,0 +1,46 @@
+#pragma once
+#include "utils/astro_shadbala.h"
+#include "widgets/bala_shared_widgets.h"
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+namespace vt {
+
+class TranslationService;
+
+struct ShadbalaGraphState {
+    QString selectedPlanet; // English name; empty: the first record
+    bool percentMode = false;
+};
+
+// Rupa and percent scale tops of the planets' bar graph.
+double shadbalaRupaScale(const QList<PlanetShadbala> &list);
+double shadbalaPercentScale(const QList<PlanetShadbala> &list);
+// The record the detail shows: the selected planet, else the first; -1 for none.
+int shadbalaActiveIndex(const QList<PlanetShadbala> &list, const QString &selected);
+
+// The card's description for the records, the view state and a language code.
+BalaCardSpec shadbalaCardSpec(const QList<PlanetShadbala> &list, const ShadbalaGraphState &state,
+                              const QString &lang);
+
+// The six-fold planet strength card; empty for an empty list.
+class ShadbalaBarGraphCard : public QWidget {
+    Q_OBJECT
+public:
+    ShadbalaBarGraphCard(QList<PlanetShadbala> list, const TranslationService *translation,
+                         QWidget *parent = nullptr);
+    void setList(QList<PlanetShadbala> list);
+    const ShadbalaGraphState &state() const { return m_state; }
+    BalaGraphView *view() const { return m_view; }
+    void hit(const BalaHit &h);
+
+private:
+    QList<PlanetShadbala> m_list;
+    const TranslationService *m_translation;
+    ShadbalaGraphState m_state;
+    BalaGraphView *m_view;
+};
+
+} // namespace vt

@@ -1,0 +1,373 @@
+#include "widgets/strengths_tab.h"
+
+#include "utils/astro_bhava_bala.h"
+#include "utils/astro_calc.h"
+#include "utils/astro_shadbala.h"
+#include "widgets/bhava_bala_bar_graph.h"
+#include "widgets/bottom_sheet.h"
+#include "widgets/scroll_page.h"
+#include "widgets/shadbala_bar_graph.h"
+#include "widgets/ui_text.h"
+#include "widgets/varga_strength_sections.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace vt {
+
+const QList<VargaRow> &vargaTable()
+{
+    static const QList<VargaRow> rows = {
+        {"D1", 1, "Rashi", "Physical Body, General Karma & Foundation of Life"},
+        {"D2", 2, "Hora", "Wealth, Food, Family Resources, Earning & Sustenance"},
+        {"D3", 3, "Drekkana", "Siblings, Courage, Effort, Initiative & Vitality"},
+        {"D4", 4, "Chaturthamsa", "Home, Property, Land, Mother & Fixed Assets"},
+        {"D5", 5, "Panchamsa", "Authority, Power, Merit, Fame & Recognition"},
+        {"D6", 6, "Shashthamsa", "Disease, Debt, Enemies, Competition & Obstacles"},
+        {"D7", 7, "Saptamsa", "Children, Fertility, Creativity, Lineage & Progeny"},
+        {"D8", 8, "Ashtamsa", "Longevity, Sudden Events, Hidden Transformation & Crisis"},
+        {"D9", 9, "Navamsa", "Marriage, Dharma, Soul Fortune & True Strength of Planets"},
+        {"D10", 10, "Dasamsa", "Career, Karma, Profession, Leadership & Public Status"},
+        {"D11", 11, "Rudramsa", "Gains, Income, Networks, Elder Siblings & Fulfilment"},
+        {"D12", 12, "Dvadasamsa", "Parents, Ancestry, Heritage & Inherited Patterns"},
+        {"D16", 16, "Shodasamsa", "Vehicles, Conveyance, Comforts, Luxury & Happiness"},
+        {"D20", 20, "Vimshamsa", "Spiritual Practice, Devotion, Mantra & Inner Evolution"},
+        {"D24", 24, "Chaturvimshamsa", "Higher Education, Learning, Knowledge & Scholarship"},
+        {"D27", 27, "Saptavimshamsa", "Strengths, Weaknesses, Resilience & Inner Capacity"},
+        {"D30", 30, "Trimshamsa", "Misfortune, Hidden Arishta, Afflictions & Negative Karma"},
+        {"D40", 40, "Khavedamsa", "Maternal Lineage Blessings, Auspiciousness & Ethics"},
+        {"D45", 45, "Akshavedamsa", "Paternal Lineage Blessings, Character & Integrity"},
+        {"D60", 60, "Shashtiamsa", "Deep Past-Life Root Karma & Final Confirmation"}};
+    return rows;
+}
+
+const VargaRow &vargaRow(const QString &key)
+{
+    for (const VargaRow &r : vargaTable())
+        if (r.key == key)
+            return r;
+    return vargaTable()[9];
+}
+
+QString stepVargaKey(const QString &key, int delta)
+{
+    const QList<VargaRow> &t = vargaTable();
+    for (int i = 0; i < t.size(); ++i)
+        if (t[i].key == key)
+            return t[(i + delta % 20 + 20) % 20].key;
+    return key;
+}
+
+namespace {
+
+bool isOuter(const QString &name)
+{
+    return name == QLatin1String("Uranus") || name == QLatin1String("Neptune") || name == QLatin1String("Pluto");
+}
+
+double longitudeFor(const Planet &p)
+{
+    return p.fullDegree > 0 ? p.fullDegree : (p.signNo - 1) * 30.0 + p.degree;
+}
+
+} // namespace
+
+StrengthVargaData computeVarga(const KundliResult &chart, int division)
+{
+    StrengthVargaData d;
+    d.ascSignNo = division == 1 ? chart.ascendantSignNo
+                                : vargaSign(division, norm360((chart.ascendantSignNo - 1) * 30.0 + chart.ascendantDegree));
+    d.ascSignName = signNameOfNumber(d.ascSignNo);
+    std::optional<double> rahu;
+    for (const Planet &p : chart.planets)
+        if (p.name == QLatin1String("Rahu"))
+            rahu = longitudeFor(p);
+    for (int h = 1; h <= 12; ++h)
+        d.houseMap[h] = {};
+    for (const Planet &p : chart.planets) {
+        if (isOuter(p.name))
+            continue;
+        double lon = longitudeFor(p);
+        if (p.name == QLatin1String("Ketu") && rahu && division != 1)
+            lon = norm360(*rahu + 180.0);
+        const int sign = division == 1 ? p.signNo : vargaSign(division, lon);
+        Planet q = p;
+        q.signNo = sign;
+        q.sign = signNameOfNumber(sign);
+        q.house = ((sign - d.ascSignNo + 12) % 12) + 1;
+        q.isAtichari = false;
+        q.dailySpeed = 0;
+        d.planets << q;
+        d.houseMap[q.house] << q;
+    }
+    return d;
+}
+
+std::optional<QString> strengthsEmptyReason(const KundliResult &chart)
+{
+    if (chart.planets.isEmpty())
+        return QStringLiteral("This chart has no planets yet, so there is nothing to weigh. Calculate the chart again "
+                              "to see its strengths.");
+    if (chart.ascendantSignNo < 1 || chart.ascendantSignNo > 12 || !std::isfinite(chart.ascendantDegree))
+        return QStringLiteral("The ascendant of this chart is not one of the twelve signs, so its houses and "
+                              "strengths cannot be counted.");
+    for (const Planet &p : chart.planets)
+        if (!isOuter(p.name) && (p.signNo < 1 || p.signNo > 12 || !std::isfinite(p.degree)))
+            return QStringLiteral("Some planets of this chart have no valid sign, so their strengths cannot be "
+                                  "measured. Check the birth details and calculate the chart again.");
+    return std::nullopt;
+}
+
+namespace {
+
+constexpr QRgb kBand = 0xFF380005;
+
+QWidget *chartBox(const QString &title, const QString &subtitle, const QString &tag, const QString &style,
+                  const StrengthVargaData &data, const QString &label, TranslationService *translation)
+{
+    auto *box = new QFrame;
+    box->setObjectName(QStringLiteral("vargaChartBox"));
+    box->setStyleSheet(QStringLiteral("#vargaChartBox{background:#FFFFFF;border:1px solid #E8DCC8;border-radius:10px;}"));
+    auto *v = new QVBoxLayout(box);
+    v->setContentsMargins(0, 0, 0, 8);
+    v->setSpacing(6);
+    auto *head = new QFrame;
+    head->setStyleSheet(QStringLiteral("background:#380005;border-top-left-radius:10px;border-top-right-radius:10px;"));
+    auto *hl = new QHBoxLayout(head);
+    hl->setContentsMargins(10, 6, 10, 6);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(0);
+    texts->addWidget(ui::tlabel(title, {.px = 13, .weight = 700, .color = 0xFFFFD54F, .maxLines = 1}));
+    texts->addWidget(ui::tlabel(subtitle, {.px = 11, .color = 0xD9FFFFFF, .maxLines = 1}));
+    hl->addLayout(texts, 1);
+    hl->addWidget(ui::tlabel(tag, {.px = 11, .weight = 700, .color = 0xFFFFD54F}));
+    v->addWidget(head);
+    ChartInput in;
+    in.ascSign = data.ascSignNo;
+    in.houseMap = data.houseMap;
+    in.label = label;
+    QWidget *view = makeChartView(style, in, nullptr, translation);
+    view->setMaximumHeight(360);
+    v->addWidget(view, 0, Qt::AlignHCenter);
+    return box;
+}
+
+} // namespace
+
+StrengthsTab::StrengthsTab(const KundliResult &chart, TranslationService *translation, QWidget *parent)
+    : QWidget(parent), m_chart(chart), m_translation(translation)
+{
+    setObjectName(QStringLiteral("strengthsTab"));
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *page = new ScrollPage(ScrollPage::Look{{16, 12, 16, 12}, 1280, 18, 0});
+    outer->addWidget(page);
+    QVBoxLayout *col = page->contentLayout();
+
+    if (const auto reason = strengthsEmptyReason(m_chart)) {
+        m_emptyShown = true;
+        col->addWidget(ui::tlabel(QStringLiteral("Strengths & Vargas"), {.px = 20, .weight = 700, .color = kBand}));
+        auto *msg = ui::tlabel(*reason, {.px = 14, .color = AppTheme::textDark, .wrap = true});
+        msg->setObjectName(QStringLiteral("strengthsEmpty"));
+        col->addWidget(msg);
+        col->addStretch(1);
+        return;
+    }
+    m_vargaArea = new QWidget;
+    col->addWidget(m_vargaArea);
+    const QList<PlanetShadbala> shadbala = AstroShadbala::calculate(m_chart);
+    m_shadbala = new ShadbalaBarGraphCard(shadbala, translation);
+    col->addWidget(m_shadbala);
+    m_bhava = new BhavaBalaBarGraphCard(AstroBhavaBala::calculate(m_chart, shadbala), translation);
+    col->addWidget(m_bhava);
+    m_vargaLower = new QWidget;
+    col->addWidget(m_vargaLower);
+    col->addStretch(1);
+    rebuildVargaArea();
+}
+
+void StrengthsTab::setState(const StrengthsTabState &state)
+{
+    m_state = state;
+    rebuildVargaArea();
+}
+
+void StrengthsTab::showVargaBrowser()
+{
+    auto *page = new ScrollPage(ScrollPage::Look{{16, 14, 16, 14}, 0, 8, 0xFF1F0003});
+    page->setObjectName(QStringLiteral("vargaBrowser"));
+    page->setMinimumHeight(420);
+    QVBoxLayout *col = page->contentLayout();
+    auto *head = new QHBoxLayout;
+    head->addWidget(ui::tlabel(QStringLiteral("Browse All Shodashavarga & Vargas (D1 to D60)"),
+                               {.px = 16, .weight = 700, .color = 0xFFFFD54F, .wrap = true}),
+                    1);
+    auto *close = new QPushButton(ui::tr(QStringLiteral("Close")));
+    close->setObjectName(QStringLiteral("vargaBrowserClose"));
+    connect(close, &QPushButton::clicked, close, [close] { ModalOverlay::closeFor(close); });
+    head->addWidget(close);
+    col->addLayout(head);
+    for (const VargaRow &r : vargaTable()) {
+        const bool on = r.key == m_state.vargaKey;
+        // "&&": a button reads a lone "&" as a shortcut mark.
+        QString text = r.key + QStringLiteral(" · ") + ui::tr(r.name) + QLatin1Char('\n') + ui::tr(r.description);
+        auto *b = new QPushButton(text.replace(QLatin1Char('&'), QStringLiteral("&&")));
+        b->setObjectName(QStringLiteral("browse:") + r.key);
+        b->setCursor(Qt::PointingHandCursor);
+        b->setStyleSheet(on ? QStringLiteral("QPushButton{text-align:left;padding:8px 12px;color:#FFD54F;background:#5C0A12;"
+                                             "border:1px solid #FFD54F;border-radius:10px;font-weight:700;}")
+                            : QStringLiteral("QPushButton{text-align:left;padding:8px 12px;color:#F5EDE0;"
+                                             "background:rgba(255,255,255,16);border:1px solid rgba(255,255,255,40);"
+                                             "border-radius:10px;}"));
+        const QString key = r.key;
+        connect(b, &QPushButton::clicked, this, [this, b, key] {
+            m_state.vargaKey = key;
+            ModalOverlay::closeFor(b);
+            QMetaObject::invokeMethod(this, [this] { rebuildVargaArea(); }, Qt::QueuedConnection);
+        });
+        col->addWidget(b);
+    }
+    showBottomSheet(this, page, 0.9);
+}
+
+void StrengthsTab::rebuildVargaArea()
+{
+    if (!m_vargaArea)
+        return;
+    for (QWidget *area : {m_vargaArea, m_vargaLower}) {
+        delete area->layout();
+        qDeleteAll(area->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
+    }
+    auto *v = new QVBoxLayout(m_vargaArea);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(12);
+    auto *lower = new QVBoxLayout(m_vargaLower);
+    lower->setContentsMargins(0, 0, 0, 0);
+    lower->setSpacing(18);
+    const VargaRow &row = vargaRow(m_state.vargaKey);
+
+    // Control bar: varga picker, view mode, chart style.
+    auto *bar = new QFrame;
+    bar->setObjectName(QStringLiteral("strengthsControls"));
+    bar->setStyleSheet(QStringLiteral(
+        "#strengthsControls{background:#380005;border-radius:10px;}"
+        "QPushButton{color:#FFFFFF;background:rgba(255,255,255,24);border:1px solid rgba(255,255,255,77);"
+        "border-radius:12px;padding:4px 10px;font-weight:600;}"
+        "QPushButton[on=\"true\"]{color:#380005;background:#FFD54F;border-color:#FFD54F;font-weight:700;}"
+        "QComboBox{padding:3px 8px;border-radius:6px;background:#FFFFFF;color:#380005;}"));
+    auto *bl = new QHBoxLayout(bar);
+    bl->setContentsMargins(10, 8, 10, 8);
+    bl->setSpacing(6);
+    auto button = [&](const QString &english, bool on, const QString &name, auto onClick) {
+        auto *b = new QPushButton(ui::tr(english));
+        b->setObjectName(name);
+        b->setProperty("on", on);
+        b->setCursor(Qt::PointingHandCursor);
+        connect(b, &QPushButton::clicked, this, onClick);
+        bl->addWidget(b);
+        return b;
+    };
+    button(QStringLiteral("‹"), false, QStringLiteral("vargaPrev"), [this] {
+        m_state.vargaKey = stepVargaKey(m_state.vargaKey, -1);
+        QMetaObject::invokeMethod(this, [this] { rebuildVargaArea(); }, Qt::QueuedConnection);
+    });
+    auto *combo = new QComboBox;
+    combo->setObjectName(QStringLiteral("vargaPicker"));
+    for (const VargaRow &r : vargaTable())
+        combo->addItem(r.key + QStringLiteral(" — ") + ui::tr(r.name), r.key);
+    combo->setCurrentIndex(combo->findData(row.key));
+    connect(combo, &QComboBox::activated, this, [this, combo](int i) {
+        m_state.vargaKey = combo->itemData(i).toString();
+        QMetaObject::invokeMethod(this, [this] { rebuildVargaArea(); }, Qt::QueuedConnection);
+    });
+    bl->addWidget(combo);
+    button(QStringLiteral("›"), false, QStringLiteral("vargaNext"), [this] {
+        m_state.vargaKey = stepVargaKey(m_state.vargaKey, +1);
+        QMetaObject::invokeMethod(this, [this] { rebuildVargaArea(); }, Qt::QueuedConnection);
+    });
+    button(QStringLiteral("Browse All 60 Vargas"), false, QStringLiteral("vargaBrowse"), [this] { showVargaBrowser(); });
+    bl->addSpacing(10);
+    const QString triLabel = row.key == QLatin1String("D1") ? QStringLiteral("Tri-Varga (D1+D9+D10)")
+                                                           : QStringLiteral("Tri-Varga (D1+D9+") + row.key + ")";
+    const QList<std::pair<QString, QString>> modes = {{triLabel, QStringLiteral("Tri-Varga")},
+                                                      {QStringLiteral("3 Regional Styles (North/South/East)"),
+                                                       QStringLiteral("3 Regional Styles")},
+                                                      {QStringLiteral("Single Focus"), QStringLiteral("Single Focus")}};
+    for (const auto &[label, mode] : modes)
+        button(label, m_state.viewMode == mode, QStringLiteral("mode:") + mode, [this, mode] {
+            m_state.viewMode = mode;
+            QMetaObject::invokeMethod(this, [this] { rebuildVargaArea(); }, Qt::QueuedConnection);
+        });
+    bl->addStretch(1);
+    for (const QString &style : {QStringLiteral("North"), QStringLiteral("South"), QStringLiteral("Bengali")})
+        button(style, m_state.chartStyle == style, QStringLiteral("style:") + style, [this, style] {
+            m_state.chartStyle = style;
+            QMetaObject::invokeMethod(this, [this] { rebuildVargaArea(); }, Qt::QueuedConnection);
+        });
+    v->addWidget(bar);
+
+    // Banner with the varga's theme.
+    auto *banner = new QFrame;
+    banner->setObjectName(QStringLiteral("vargaBanner"));
+    banner->setStyleSheet(QStringLiteral("#vargaBanner{background:#FFF8E7;border:1px solid #F3DFB2;border-radius:10px;}"));
+    auto *bv = new QVBoxLayout(banner);
+    bv->setContentsMargins(14, 10, 14, 10);
+    bv->setSpacing(4);
+    bv->addWidget(ui::plainLabel(row.key + QStringLiteral(" · ") + ui::tr(row.name),
+                                 {.px = 14, .weight = 700, .color = kBand}));
+    bv->addWidget(ui::tlabel(row.description, {.px = 13, .color = AppTheme::textDark, .wrap = true}));
+    bv->addWidget(ui::tlabel(QStringLiteral("Academic Decoding: Varga Lagna is treated as House 1 in Parashari analysis"),
+                             {.px = 12, .color = 0xFF6B7280, .italic = true, .wrap = true}));
+    v->addWidget(banner);
+
+    // Chart section.
+    const StrengthVargaData selected = computeVarga(m_chart, row.division);
+    auto *charts = new QHBoxLayout;
+    charts->setSpacing(12);
+    const QString nameKey = row.key + QLatin1Char(' ') + ui::tr(row.name);
+    if (m_state.viewMode == QLatin1String("Single Focus")) {
+        auto *one = chartBox(nameKey + ui::tr(QStringLiteral(" Chart")), row.description, m_state.chartStyle,
+                             m_state.chartStyle, selected, row.key + QLatin1Char(' ') + row.name + QStringLiteral(" Chart"),
+                             m_translation);
+        one->setMaximumWidth(460);
+        charts->addStretch(1);
+        charts->addWidget(one, 2);
+        charts->addStretch(1);
+    } else if (m_state.viewMode == QLatin1String("3 Regional Styles")) {
+        charts->addWidget(chartBox(nameKey + QStringLiteral(" (North Indian)"), QStringLiteral("Diamond Lagna-centric structure"),
+                                   QStringLiteral("North"), QStringLiteral("North"), selected,
+                                   QStringLiteral("North Indian Style"), m_translation), 1);
+        charts->addWidget(chartBox(nameKey + QStringLiteral(" (South Indian)"), QStringLiteral("Fixed zodiac clockwise houses"),
+                                   QStringLiteral("South"), QStringLiteral("South"), selected,
+                                   QStringLiteral("South Indian Style"), m_translation), 1);
+        charts->addWidget(chartBox(nameKey + QStringLiteral(" (East Indian)"), QStringLiteral("Bengali / Odia triangular format"),
+                                   QStringLiteral("Bengali"), QStringLiteral("Bengali"), selected,
+                                   QStringLiteral("East Indian Style"), m_translation), 1);
+    } else {
+        const bool d1 = row.key == QLatin1String("D1");
+        const VargaRow &third = d1 ? vargaRow(QStringLiteral("D10")) : row;
+        const QString st = m_state.chartStyle;
+        charts->addWidget(chartBox(QStringLiteral("D-1 Rashi (Root Natal Lagna)"),
+                                   QStringLiteral("Body, General Karma & Baseline Promise"), st, st,
+                                   computeVarga(m_chart, 1), QStringLiteral("D1 Natal Chart"), m_translation), 1);
+        charts->addWidget(chartBox(QStringLiteral("D-9 Navamsha (Dharma & Potential)"),
+                                   QStringLiteral("Soul Strength, Fortune & Confirmation"), st, st,
+                                   computeVarga(m_chart, 9), QStringLiteral("D9 Navamsha Chart"), m_translation), 1);
+        charts->addWidget(chartBox(third.key + QLatin1Char(' ') + third.name +
+                                       (d1 ? QStringLiteral(" (Career & Karma)") : QStringLiteral(" (Academic)")),
+                                   third.description, st, st, d1 ? computeVarga(m_chart, 10) : selected,
+                                   third.key + QStringLiteral(" Chart"), m_translation), 1);
+    }
+    v->addLayout(charts);
+    v->addSpacing(6);
+
+    QWidget *dignity = nullptr, *aspects = nullptr;
+    v->addWidget(buildVargaStrengthSections(m_chart, row, selected, m_translation, &dignity, &aspects));
+    lower->addWidget(dignity);
+    lower->addWidget(aspects);
+}
+
+} // namespace vt

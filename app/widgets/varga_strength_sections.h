@@ -1,0 +1,45 @@
+#pragma once
+#include "utils/astro_strengths.h"
+#include "widgets/strengths_tab.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QWidget>
+
+namespace vt {
+
+class TranslationService;
+
+struct AspectItem {
+    int aspect = 7;
+    int targetHouse = 1;
+    QString targetSign;
+    QString lord;
+    int strength = 100;
+};
+
+struct PlanetAspectSummary {
+    QString planet;
+    int house = 1;
+    QString sign;
+    QString status;
+    QList<AspectItem> items;
+};
+
+// Aspect number to percent, in rule order (the 7th first).
+QList<std::pair<int, int>> vargaAspectRules(const QString &planet);
+// The lord of an English sign name; empty for any other text.
+QString signLordOf(const QString &sign);
+
+// The strengths of the varga's planets, judged on their varga signs.
+QList<PlanetStrength> vargaStrengths(const KundliResult &chart, const StrengthVargaData &varga);
+// Houses 1..12 to 25 plus a tenth of each occupant's score, held to 18..45.
+QMap<int, int> vargaHouseScores(const StrengthVargaData &varga, const QList<PlanetStrength> &strengths);
+QList<PlanetAspectSummary> vargaAspectSummaries(const StrengthVargaData &varga, const QList<PlanetStrength> &strengths);
+
+// The house potency matrix, the dignity list and the aspect cards of one varga.
+QWidget *buildVargaStrengthSections(const KundliResult &chart, const VargaRow &row, const StrengthVargaData &varga,
+                                    const TranslationService *translation, QWidget **dignity, QWidget **aspects);
+
+} // namespace vt

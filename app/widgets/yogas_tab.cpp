@@ -1,0 +1,392 @@
+#include "widgets/yogas_tab.h"
+
+#include "utils/app_theme.h"
+#include "widgets/card.h"
+#include "widgets/chart_style_choice.h"
+#include "widgets/chip.h"
+#include "widgets/divider.h"
+#include "widgets/material_icons.h"
+#include "widgets/scroll_page.h"
+#include "widgets/ui_text.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace vt {
+
+namespace {
+
+constexpr QRgb kBrown = 0xFF7C2D12; // the tab's own dark brown
+
+QColor _alpha(quint32 argb, double opacity)
+{
+    QColor c = QColor::fromRgba(argb);
+    c.setAlphaF(opacity);
+    return c;
+}
+
+QString _rgba(const QColor &c) { return AppTheme::css(c.rgba()); }
+
+QLabel *_chip(const QString &text, QRgb fill, QRgb ink)
+{
+    auto *l = ui::tlabel(text, {.px = 11, .weight = 600, .color = ink});
+    l->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 9px; padding: 2px 8px; }").arg(AppTheme::css(fill)));
+    return l;
+}
+
+QWidget *_remedyBox(const YogaRemedy &r)
+{
+    auto *box = new Card;
+    box->fill(QColor::fromRgba(0xFFF5F3FF)).border(QColor::fromRgba(0xFFDDD6FE), 1).radius(10);
+    auto *v = new QVBoxLayout(box);
+    v->setContentsMargins(12, 10, 12, 10);
+    v->setSpacing(6);
+    auto *head = new QHBoxLayout;
+    head->addWidget(icons::label(u"healing", 18, QColor::fromRgba(AppTheme::violet)));
+    head->addWidget(ui::tlabel(QStringLiteral("3-Tier Karmic Remedial Protocol (Rina Vimochana)"),
+                               {.px = 13, .weight = 700, .color = AppTheme::violet, .wrap = true}), 1);
+    v->addLayout(head);
+    const auto entry = [&](const QString &mark, QList<QLabel *> lines) {
+        auto *h = new QHBoxLayout;
+        h->addWidget(ui::plainLabel(mark, {.px = 14}), 0, Qt::AlignTop);
+        auto *col = new QVBoxLayout;
+        col->setSpacing(2);
+        for (QLabel *l : lines)
+            col->addWidget(l);
+        h->addLayout(col, 1);
+        v->addLayout(h);
+    };
+    const ui::TextStyle body{.px = 12, .color = AppTheme::textBody, .wrap = true};
+    entry(QStringLiteral("📿 "),
+          {ui::tlabel(QStringLiteral("Rudraksha Therapy: ") + r.rudraksha, {.px = 12, .weight = 700, .color = AppTheme::textDark, .wrap = true}),
+           ui::tlabel(QStringLiteral("Bio-Magnetic Action: ") + r.bioMagneticAction, body)});
+    entry(QStringLiteral("🕉️ "), {ui::tlabel(QStringLiteral("Sacred Mantra Recitation:"), {.px = 12, .weight = 600, .color = AppTheme::textDark}),
+                                  ui::tlabel(r.mantra, {.px = 12, .color = AppTheme::textBody, .italic = true, .wrap = true})});
+    entry(QStringLiteral("🌾 "), {ui::tlabel(QStringLiteral("Targeted Daanam (Charity to Lighten Karmic Debt):"),
+                                             {.px = 12, .weight = 600, .color = AppTheme::textDark, .wrap = true}),
+                                  ui::tlabel(r.charity, body)});
+    auto *atone = new Card;
+    atone->fill(Qt::white).radius(8);
+    auto *ah = new QHBoxLayout(atone);
+    ah->setContentsMargins(10, 8, 10, 8);
+    ah->addWidget(icons::label(u"auto_fix_high", 16, QColor::fromRgba(AppTheme::violet)), 0, Qt::AlignTop);
+    ah->addWidget(ui::tlabel(QStringLiteral("Karmic Atonement: ") + r.karmicAtonement,
+                             {.px = 12, .color = AppTheme::textBody, .italic = true, .wrap = true}), 1);
+    v->addWidget(atone);
+    return box;
+}
+
+QWidget *_yogaCard(const YogaResult &y)
+{
+    const YogaCardColors c = yogaCardColors(y.isAuspicious);
+    auto *card = new Card;
+    card->setObjectName(QStringLiteral("yogaCard"));
+    card->fill(Qt::white).border(QColor::fromRgba(c.border), 1.2).radius(12).clickable();
+    auto *v = new QVBoxLayout(card);
+    v->setContentsMargins(14, 12, 14, 12);
+    v->setSpacing(6);
+    auto *head = new QHBoxLayout;
+    head->addWidget(ui::tlabel(y.name, {.px = 15, .weight = 700, .color = c.name, .wrap = true}), 1);
+    auto *badge = ui::tlabel(yogaStrengthBadge(y), {.px = 11, .weight = 700, .color = c.badgeText});
+    badge->setStyleSheet(QStringLiteral("QLabel { background: %1; border: 1px solid %2; border-radius: 9px; padding: 2px 8px; }")
+                             .arg(AppTheme::css(c.badgeFill), AppTheme::css(c.badgeBorder)));
+    head->addWidget(badge, 0, Qt::AlignTop);
+    v->addLayout(head);
+    auto *chips = new QHBoxLayout;
+    chips->setSpacing(6);
+    for (const QString &chip : yogaCardChips(y))
+        chips->addWidget(_chip(chip, AppTheme::cream, AppTheme::maroonText));
+    chips->addStretch(1);
+    v->addLayout(chips);
+    auto *more = new QWidget;
+    more->setObjectName(QStringLiteral("yogaDetails"));
+    auto *mv = new QVBoxLayout(more);
+    mv->setContentsMargins(0, 4, 0, 0);
+    mv->setSpacing(8);
+    mv->addWidget(new Divider);
+    mv->addWidget(ui::tlabel(y.description, {.px = 13, .color = AppTheme::textBody, .wrap = true}));
+    auto *formula = new Card;
+    formula->fill(AppTheme::color(AppTheme::cream)).radius(8);
+    auto *fh = new QHBoxLayout(formula);
+    fh->setContentsMargins(10, 8, 10, 8);
+    fh->addWidget(icons::label(u"menu_book", 16, QColor::fromRgba(kBrown)), 0, Qt::AlignTop);
+    fh->addWidget(ui::tlabel(QStringLiteral("Classical Formula: ") + y.formula,
+                             {.px = 12, .color = AppTheme::textDark, .wrap = true}), 1);
+    mv->addWidget(formula);
+    mv->addWidget(_remedyBox(y.remedy));
+    more->hide(); // a card starts collapsed
+    v->addWidget(more);
+    QObject::connect(card, &Card::clicked, more, [more] { more->setVisible(!more->isVisible()); });
+    return card;
+}
+
+QWidget *_panel(const QString &title, QStringView icon, const QList<QWidget *> &lines)
+{
+    auto *p = new Card;
+    p->fill(AppTheme::color(AppTheme::tileFill)).border(AppTheme::color(AppTheme::tileBorder), 1).radius(10);
+    auto *v = new QVBoxLayout(p);
+    v->setContentsMargins(10, 8, 10, 8);
+    v->setSpacing(4);
+    auto *h = new QHBoxLayout;
+    h->addWidget(icons::label(icon, 16, QColor::fromRgba(kBrown)));
+    h->addWidget(ui::tlabel(title, {.px = 12, .weight = 700, .color = kBrown}), 1);
+    v->addLayout(h);
+    for (QWidget *w : lines)
+        v->addWidget(w);
+    return p;
+}
+
+QWidget *_comparisonCard(const ComparisonCard &c)
+{
+    const quint32 tone = c.verdict.color;
+    auto *card = new Card;
+    card->setObjectName(QStringLiteral("comparisonCard"));
+    card->fill(Qt::white).border(_alpha(tone, 0.35), 1.5).radius(12);
+    auto *v = new QVBoxLayout(card);
+    v->setContentsMargins(14, 12, 14, 12);
+    v->setSpacing(8);
+    auto *top = new QHBoxLayout;
+    auto *name = ui::tlabel(c.title, {.px = 13, .weight = 700, .color = AppTheme::onPrimary});
+    name->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 8px; padding: 3px 10px; }").arg(AppTheme::css(kBrown)));
+    top->addWidget(name);
+    top->addStretch(1);
+    auto *verdict = new QWidget;
+    verdict->setObjectName(QStringLiteral("verdict"));
+    verdict->setAttribute(Qt::WA_StyledBackground);
+    verdict->setStyleSheet(QStringLiteral("#verdict { background: %1; border: 1px solid %2; border-radius: 10px; }")
+                               .arg(_rgba(_alpha(tone, 0.12)), _rgba(_alpha(tone, 0.5))));
+    auto *vh = new QHBoxLayout(verdict);
+    vh->setContentsMargins(8, 3, 10, 3);
+    vh->addWidget(icons::label(c.verdict.icon, 15, QColor::fromRgba(tone)));
+    vh->addWidget(ui::tlabel(c.row.verdictTitle, {.px = 12, .weight = 700, .color = tone, .maxLines = 1}), 1);
+    top->addWidget(verdict, 1);
+    v->addLayout(top);
+    const auto dignity = [](const QString &text, ComparisonCard::Tone t) {
+        const QRgb fill = t == ComparisonCard::Tone::Red ? 0xFFFFEBEE : t == ComparisonCard::Tone::Green ? 0xFFE8F5E9 : 0xFFE3F2FD;
+        const QRgb ink = t == ComparisonCard::Tone::Red ? 0xFFC62828 : t == ComparisonCard::Tone::Green ? 0xFF2E7D32 : 0xFF1565C0;
+        auto *l = _chip(text, fill, ink);
+        l->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+        return l;
+    };
+    const ui::TextStyle line{.px = 12, .color = AppTheme::textDark, .wrap = true};
+    auto *panels = new QHBoxLayout;
+    panels->setSpacing(10);
+    panels->addWidget(_panel(QStringLiteral("D1 (Physical Reality)"), u"wb_sunny",
+                             {ui::tlabel(QStringLiteral("Sign: ") + c.row.d1Sign, line), ui::tlabel(c.d1House, line),
+                              dignity(c.row.d1Dignity, c.d1Red ? ComparisonCard::Tone::Red : ComparisonCard::Tone::Green)}), 1);
+    auto *deity = new QWidget;
+    auto *dh = new QHBoxLayout(deity);
+    dh->setContentsMargins(0, 0, 0, 0);
+    dh->setSpacing(4);
+    dh->addWidget(ui::tlabel(QStringLiteral("Deity: ") + c.row.d60Deity + QLatin1Char(' '), line));
+    const QRgb natureInk = c.natureBadge == QLatin1String("Saumya") ? 0xFF4CAF50 : 0xFFE53935;
+    auto *nature = ui::tlabel(c.natureBadge, {.px = 11, .weight = 700, .color = natureInk});
+    nature->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 7px; padding: 1px 6px; }").arg(_rgba(_alpha(natureInk, 0.15))));
+    dh->addWidget(nature);
+    dh->addStretch(1);
+    panels->addWidget(_panel(QStringLiteral("D60 (Sanchita Karma)"), u"psychology",
+                             {ui::tlabel(c.d60Sign, line), deity, dignity(c.row.d60Dignity, c.d60Tone)}), 1);
+    v->addLayout(panels);
+    auto *synth = new Card;
+    synth->fill(AppTheme::color(AppTheme::amberWash)).border(AppTheme::color(AppTheme::goldPale), 1).radius(10);
+    auto *sv = new QVBoxLayout(synth);
+    sv->setContentsMargins(12, 10, 12, 10);
+    auto *sh = new QHBoxLayout;
+    sh->addWidget(icons::label(u"lightbulb", 16, AppTheme::color(AppTheme::amber)));
+    sh->addWidget(ui::tlabel(QStringLiteral("Synthesis Prediction & Real-World Manifestation"),
+                             {.px = 13, .weight = 700, .color = AppTheme::amberText, .wrap = true}), 1);
+    sv->addLayout(sh);
+    sv->addWidget(ui::tlabel(c.row.verdictText, {.px = 12, .color = AppTheme::textBody, .wrap = true}));
+    v->addWidget(synth);
+    v->addWidget(_remedyBox(c.row.remedy));
+    return card;
+}
+
+} // namespace
+
+YogasTab::YogasTab(const KundliResult &chart, QWidget *parent) : QWidget(parent), m_chart(chart)
+{
+    setObjectName(QStringLiteral("yogasTab"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#yogasTab { background: %1; }").arg(AppTheme::css(AppTheme::hubBg)));
+    m_root = new QVBoxLayout(this);
+    m_root->setContentsMargins(16, 12, 16, 0);
+    m_root->setSpacing(10);
+
+    // The search field lives across redraws so that typing keeps its focus.
+    m_searchPanel = new Card;
+    static_cast<Card *>(m_searchPanel)->fill(AppTheme::color(AppTheme::cream)).border(AppTheme::color(AppTheme::tileBorder), 1).radius(12);
+    auto *sv = new QVBoxLayout(m_searchPanel);
+    sv->setContentsMargins(12, 10, 12, 10);
+    sv->setSpacing(8);
+    m_search = new QLineEdit;
+    m_search->setObjectName(QStringLiteral("yogaSearch"));
+    m_search->setPlaceholderText(QStringLiteral("Search classical yogas, planets, formulas..."));
+    m_search->setClearButtonEnabled(true);
+    m_search->addAction(icons::icon(u"search", AppTheme::color(AppTheme::textMuted), 18), QLineEdit::LeadingPosition);
+    connect(m_search, &QLineEdit::textChanged, this, [this](const QString &t) { setSearch(t); });
+    sv->addWidget(m_search);
+    m_chipsHolder = new QWidget;
+    m_chips = new QHBoxLayout(m_chipsHolder);
+    m_chips->setContentsMargins(0, 0, 0, 0);
+    m_chips->setSpacing(6);
+    auto *chipScroll = new QScrollArea;
+    chipScroll->setWidget(m_chipsHolder);
+    chipScroll->setWidgetResizable(true);
+    chipScroll->setFrameShape(QFrame::NoFrame);
+    chipScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    chipScroll->setFixedHeight(44);
+    chipScroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    sv->addWidget(chipScroll);
+    m_root->addWidget(m_searchPanel);
+    render();
+}
+
+void YogasTab::selectMode(int mode)
+{
+    m_state = selectYogaMode(m_state, mode);
+    render();
+}
+
+void YogasTab::selectFamily(const QString &family)
+{
+    m_state.family = family;
+    render();
+}
+
+void YogasTab::setSearch(const QString &text)
+{
+    if (text == m_state.search)
+        return;
+    m_state.search = text;
+    render();
+}
+
+void YogasTab::setChart(const KundliResult &chart)
+{
+    m_chart = chart;
+    render();
+}
+
+void YogasTab::render()
+{
+    m_view = yogasTabView(m_chart, m_state);
+    retireWidget(m_modes);
+    m_modes = buildModeBar();
+    m_root->insertWidget(0, m_modes);
+
+    m_searchPanel->setVisible(!m_view.comparison);
+    if (m_search->text() != m_state.search) {
+        const QSignalBlocker block(m_search);
+        m_search->setText(m_state.search);
+    }
+    while (QLayoutItem *item = m_chips->takeAt(0)) {
+        if (item->widget())
+            retireWidget(item->widget());
+        delete item;
+    }
+    for (const YogaFamilyChip &chip : m_view.chips) {
+        auto *c = new Chip(ui::tr(chip.family) + chip.label.mid(chip.family.size()),
+                           chip.selected ? QStringLiteral("check") : QString());
+        c->colors({.fill = Qt::white, .text = QColor::fromRgba(kBrown), .border = QColor::fromRgba(0xFFE7D3C3),
+                   .selectedFill = QColor::fromRgba(kBrown), .selectedText = Qt::white,
+                   .selectedBorder = QColor::fromRgba(kBrown)})
+            .textSize(12, chip.selected ? 700 : 600);
+        c->setCheckable(true);
+        c->setChecked(chip.selected);
+        c->setObjectName(QStringLiteral("family:") + chip.family);
+        const QString family = chip.family;
+        connect(c, &QPushButton::clicked, this, [this, family] { selectFamily(family); });
+        m_chips->addWidget(c);
+    }
+    m_chips->addStretch(1);
+
+    retireWidget(m_body);
+    m_body = m_view.comparison ? buildComparison() : buildYogaList();
+    m_root->addWidget(m_body, 1);
+}
+
+QWidget *YogasTab::buildModeBar()
+{
+    auto *bar = new QWidget;
+    auto *h = new QHBoxLayout(bar);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(8);
+    for (const YogaModeButton &m : m_view.modes) {
+        auto *b = new QPushButton(icons::icon(m.icon, m.selected ? QColor(Qt::white) : QColor::fromRgba(kBrown), 18),
+                                  QString());
+        b->setObjectName(QStringLiteral("mode:%1").arg(m.mode));
+        b->setText(ui::tr(m.label));
+        b->setToolTip(ui::tr(m.label));
+        b->setMinimumHeight(40);
+        b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        b->setCursor(Qt::PointingHandCursor);
+        b->setStyleSheet(m.selected ? QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 10px; "
+                                                     "font-weight: 700; padding: 6px 10px; }").arg(AppTheme::css(kBrown))
+                                    : QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3; border-radius: 10px; "
+                                                     "font-weight: 600; padding: 6px 10px; }")
+                                          .arg(AppTheme::css(AppTheme::tileFill), AppTheme::css(AppTheme::textBodySoft),
+                                               AppTheme::css(AppTheme::chipBorder)));
+        const int mode = m.mode;
+        connect(b, &QPushButton::clicked, this, [this, mode] { selectMode(mode); });
+        h->addWidget(b, 1);
+    }
+    return bar;
+}
+
+QWidget *YogasTab::buildYogaList()
+{
+    auto *page = new ScrollPage({.margins = {0, 0, 0, 16}, .maxContentWidth = 0, .spacing = 10});
+    QVBoxLayout *col = page->contentLayout();
+    if (m_view.yogas.isEmpty()) {
+        auto *empty = new QWidget;
+        auto *ev = new QVBoxLayout(empty);
+        ev->setContentsMargins(0, 40, 0, 0);
+        ev->addWidget(icons::label(u"search_off", 40, AppTheme::color(AppTheme::textFaint)), 0, Qt::AlignHCenter);
+        ev->addWidget(ui::tlabel(m_view.emptyMessage, {.px = 14, .color = AppTheme::textMuted, .align = Qt::AlignCenter}));
+        col->addWidget(empty);
+    }
+    for (const YogaResult &y : m_view.yogas)
+        col->addWidget(_yogaCard(y));
+    col->addStretch(1);
+    return page;
+}
+
+QWidget *YogasTab::buildComparison()
+{
+    auto *page = new ScrollPage({.margins = {0, 0, 0, 16}, .maxContentWidth = 0, .spacing = 12});
+    QVBoxLayout *col = page->contentLayout();
+    auto *head = new Card;
+    head->gradient(QColor::fromRgba(kBrown), AppTheme::color(AppTheme::maroonDeep)).radius(14);
+    auto *hh = new QHBoxLayout(head);
+    hh->setContentsMargins(16, 14, 16, 14);
+    hh->setSpacing(14);
+    auto *mark = icons::label(u"compare_arrows", 26, AppTheme::color(AppTheme::gold));
+    mark->setFixedSize(46, 46);
+    mark->setAlignment(Qt::AlignCenter);
+    mark->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 23px; }").arg(AppTheme::css(AppTheme::goldTint)));
+    hh->addWidget(mark, 0, Qt::AlignTop);
+    auto *texts = new QVBoxLayout;
+    texts->addWidget(ui::tlabel(QStringLiteral("D1 \u2B80 D60 Comparative Karma Triangulation"),
+                                {.px = 17, .weight = 700, .color = AppTheme::gold, .wrap = true}));
+    texts->addWidget(ui::tlabel(QStringLiteral("Physical Manifestation (D1) vs Subtle Soul Sanchita Seed (D60)"),
+                                {.px = 13, .weight = 600, .color = AppTheme::goldCream, .wrap = true}));
+    texts->addWidget(ui::tlabel(
+        QStringLiteral("Classical Maharishi Parashara BPHS principle: An afflicted planet in D1 that is exalted or governed "
+                       "by a Saumya Deva in D60 reveals Hidden Grace — severe initial struggle terminating in miraculous "
+                       "breakthroughs. Conversely, a planet strong in D1 but afflicted in D60 indicates Dridha Karma (past "
+                       "debt masking as privilege), demanding strict remedial charity to prevent sudden reversals."),
+        {.px = 12, .color = AppTheme::white85, .wrap = true}));
+    hh->addLayout(texts, 1);
+    col->addWidget(head);
+    for (const ComparisonCard &c : m_view.comparisonCards)
+        col->addWidget(_comparisonCard(c));
+    col->addStretch(1);
+    return page;
+}
+
+} // namespace vt

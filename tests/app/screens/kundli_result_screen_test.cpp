@@ -1,0 +1,518 @@
+// The result screen with the workspace: opening, change of place, reset,
+// saving to the vault, module switches; the workspace tab bar and the module strip.
+#include "screens/kundli/kundli_result_screen.h"
+#include "screens/kundli/result_modules.h"
+#include "services/local_kundli_calculator.h"
+#include "shell_fixture.h"
+#include "support/api_fixtures.h"
+#include "support/view_shot.h"
+#include "widgets/desktop_scrollable_tab_bar.h"
+#include "widgets/snackbar.h"
+#include "widgets/workspace_tab_bar.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include "widgets/bottom_sheet.h"
+#include "widgets/chart_reading_guide.h"
+#include "widgets/material_icons.h"
+#include "widgets/parashara_report_view.h"
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace vt;
+using namespace vt::test;
+
+namespace {
+
+KundliInput birth(const QString &name, const QString &tob = QStringLiteral("06:10"))
+{
+    KundliInput in;
+    in.name = name;
+    in.dob = QStringLiteral("1990-04-02");
+    in.tob = tob;
+    in.place = QStringLiteral("Pune, India");
+    in.latitude = 18.52;
+    in.longitude = 73.86;
+    in.ayanamsa = QStringLiteral("1");
+    in.gender = QStringLiteral("Female");
+    in.timezone = 5.5;
+    in.timezoneName = QStringLiteral("UTC+05:30 (IST)");
+    return in;
+}
+
+KundliInputPtr ptr(const KundliInput &in) { return std::make_shared<const KundliInput>(in); }
+KundliResultPtr chartFor(const KundliInput &in)
+{
+    return std::make_shared<const KundliResult>(LocalKundliCalculator::calculateForInput(in));
+}
+
+// A relocation dialog that answers when told to.
+struct FakePicker {
+    std::optional<RelocatedChartBundle> answer;
+    int shown = 0;
+    KundliResultPtr natalSeen;
+    bool hold = false;
+    std::shared_ptr<bool> release = std::make_shared<bool>(false);
+    KundliResultScreen::Dialogs dialogs(std::optional<QString> title = QStringLiteral("My chart"))
+    {
+        KundliResultScreen::Dialogs d;
+        d.relocate = [this](QWidget *, KundliInputPtr, KundliResultPtr natal)
+            -> QCoro::Task<std::optional<RelocatedChartBundle>> {
+            ++shown;
+            natalSeen = natal;
+            auto rel = release;
+            while (hold && !*rel)
+                co_await QCoro::sleepFor(std::chrono::milliseconds(5));
+            co_return answer;
+        };
+        d.askTitle = [title](QWidget *, QString) -> QCoro::Task<std::optional<QString>> { co_return title; };
+        return d;
+    }
+};
+
+struct ResultScreenTest : ::testing::Test {
+    AppServices services = testServices();
+    Window win;
+    ChartWorkspaceService &ws = *services.workspace;
+    KundliInput asha = birth(QStringLiteral("Asha"));
+    KundliInputPtr ashaIn = ptr(asha);
+    KundliResultPtr ashaChart = chartFor(asha);
+    KundliInput oslo = asha.relocateTo(QStringLiteral("1990-04-02"), QStringLiteral("Oslo, Norway"), QStringLiteral("CEST"),
+                                       QStringLiteral("02:40"), 59.91, 10.75, 2);
+    KundliResultPtr osloChart = chartFor(oslo);
+    FakePicker picker;
+    ResultScreenTest() { win.nav.push(new QWidget); } // the page under the screens
+
+    KundliResultScreen *open(KundliInputPtr in, KundliResultPtr r, int tab = 0,
+                             std::optional<QString> title = QStringLiteral("My chart"))
+    {
+        auto *s = new KundliResultScreen(services, std::move(in), std::move(r), tab, false, {}, picker.dialogs(title));
+        win.nav.push(s);
+        return s;
+    }
+    void wait(const std::function<bool()> &done)
+    {
+        for (int i = 0; i < 400 && !done(); ++i)
+            QTest::qWait(5);
+    }
+};
+
+TEST_F(ResultScreenTest, OpeningRegistersOrSelectsAndTakesTheTabsNatalChart)
+{
+    const KundliInput ravi = birth(QStringLiteral("Ravi"), QStringLiteral("11:00"));
+    ws.openChart(ashaIn, ashaChart);
+    ws.openChart(ptr(ravi), chartFor(ravi));
+    ASSERT_EQ(ws.activeTabIndex(), 1);
+
+    // A new chart adds a tab and becomes active.
+    const KundliInput meena = birth(QStringLiteral("Meena"), QStringLiteral("21:45"));
+    open(ptr(meena), chartFor(meena));
+    EXPECT_EQ(ws.tabs().size(), 3);
+    EXPECT_EQ(ws.activeTabIndex(), 2);
+
+    // The same chart, relocated, under a name in other case: the open tab is
+    // selected, and the screen's natal chart is that tab's.
+    KundliInput again = oslo;
+    again.name = QStringLiteral(" ASHA ");
+    KundliResultScreen *s = open(ptr(again), osloChart);
+    EXPECT_EQ(ws.tabs().size(), 3);
+    EXPECT_EQ(ws.activeTabIndex(), 0);
+    EXPECT_EQ(s->natalResult(), ashaChart);
+    EXPECT_EQ(s->activeResult(), osloChart);
+    EXPECT_EQ(ws.tabs()[0]->input, ashaIn); // the tab keeps its own data
+}
+
+TEST_F(ResultScreenTest, RelocationGoesIntoTheTabHoldingTheShownChart)
+{
+    KundliResultScreen *s = open(ashaIn, ashaChart);
+    const KundliInput ravi = birth(QStringLiteral("Ravi"), QStringLiteral("11:00"));
+    ws.openChart(ptr(ravi), chartFor(ravi)); // another tab is active now
+    EXPECT_FALSE(s->locationIconGold());
+
+    picker.answer = RelocatedChartBundle{oslo, *osloChart};
+    QCoro::waitFor(s->changePlace());
+    EXPECT_EQ(picker.natalSeen, ashaChart);
+    EXPECT_EQ(s->activeInput()->place, QStringLiteral("Oslo, Norway"));
+    EXPECT_EQ(s->headerDetails(),
+              QStringLiteral("📍 Current: Oslo, Norway (Birth: Pune, India) [%1|%2]")
+                  .arg(osloChart->ascendantSign)
+                  .arg(osloChart->ascendantSignNo));
+    EXPECT_TRUE(s->locationIconGold());
+    const OpenChartTabPtr tab = ws.tabs()[0];
+    EXPECT_EQ(tab->result, s->activeResult());
+    EXPECT_EQ(tab->input, s->activeInput());
+    EXPECT_EQ(tab->natalResult, ashaChart);
+    EXPECT_EQ(ws.tabs()[1]->input->name, QStringLiteral("Ravi")); // the active tab is untouched
+    ASSERT_NE(Snackbar::current(s), nullptr);
+    EXPECT_TRUE(Snackbar::current(s)->text().startsWith(QStringLiteral("Current Native Location: Oslo, Norway • Lagna: ")));
+
+    // The dialog putting the chart back at the birth place says so.
+    picker.answer = RelocatedChartBundle{asha, *ashaChart};
+    QCoro::waitFor(s->changePlace());
+    EXPECT_TRUE(Snackbar::current(s)->text().startsWith(QStringLiteral("Reset to Birth Place: Pune, India")));
+    EXPECT_FALSE(s->locationIconGold());
+
+    // Closed without a choice: nothing changes.
+    picker.answer.reset();
+    const KundliResultPtr before = s->activeResult();
+    QCoro::waitFor(s->changePlace());
+    EXPECT_EQ(s->activeResult(), before);
+}
+
+TEST_F(ResultScreenTest, ARelocationAnsweredAfterTheScreenClosedIsDropped)
+{
+    KundliResultScreen *s = open(ashaIn, ashaChart);
+    picker.answer = RelocatedChartBundle{oslo, *osloChart};
+    picker.hold = true;
+    QPointer<KundliResultScreen> page(s);
+    auto task = s->changePlace();
+    win.nav.pop();
+    wait([&] { return page.isNull(); });
+    ASSERT_TRUE(page.isNull());
+    *picker.release = true;
+    QCoro::waitFor(std::move(task));
+    EXPECT_EQ(ws.tabs()[0]->result, ashaChart);
+    EXPECT_EQ(ws.tabs()[0]->input, ashaIn);
+}
+
+TEST_F(ResultScreenTest, ResetShowsTheNatalObjectAgain)
+{
+    KundliResultScreen *s = open(ashaIn, ashaChart);
+    s->resetToBirthPlace(); // not relocated: nothing at all
+    EXPECT_EQ(Snackbar::current(s), nullptr);
+
+    picker.answer = RelocatedChartBundle{oslo, *osloChart};
+    QCoro::waitFor(s->changePlace());
+    s->resetToBirthPlace();
+    EXPECT_EQ(s->activeResult(), ashaChart); // the same object, no new calculation
+    EXPECT_FALSE(s->activeInput()->isRelocated());
+    EXPECT_EQ(s->activeInput()->place, QStringLiteral("Pune, India"));
+    EXPECT_EQ(Snackbar::current(s)->text(), QStringLiteral("Reset to Birth Location: Pune, India"));
+    EXPECT_EQ(ws.tabs()[0]->result, ashaChart);
+    EXPECT_FALSE(s->locationIconGold());
+}
+
+TEST_F(ResultScreenTest, HeaderOfAnAnonymousChart)
+{
+    KundliInput seeker = asha;
+    seeker.name = QStringLiteral(" Unknown Seeker ");
+    KundliResultScreen *s = open(ptr(seeker), ashaChart);
+    EXPECT_EQ(s->headerTitle(), QStringLiteral("Horoscope for: Unknown"));
+    EXPECT_TRUE(s->headerDetails().startsWith(QStringLiteral("Unknown DOB · Unknown Time · Unknown Place [D: ")));
+}
+
+TEST_F(ResultScreenTest, ModuleSwitchesAndTheQuickJumpList)
+{
+    KundliResultScreen *s = open(ashaIn, ashaChart, 20);
+    EXPECT_EQ(s->currentModule(), 20);
+    EXPECT_EQ(s->moduleView()->objectName(), QStringLiteral("module20"));
+
+    s->setInitialTabIndex(8); // the parent changes it
+    EXPECT_EQ(s->currentModule(), 8);
+    s->setInitialTabIndex(26); // out of range: ignored
+    EXPECT_EQ(s->currentModule(), 8);
+
+    // "Strengths & Vargas" opens module 20, and the list keeps showing its first entry.
+    QComboBox *quick = s->quickJumpList();
+    quick->setCurrentIndex(2);
+    emit quick->activated(2);
+    EXPECT_EQ(s->currentModule(), 20);
+    EXPECT_EQ(quick->currentText(), QStringLiteral("Lagna Chart (D1)"));
+
+    // Leaving a module drops its view; coming back builds a new one.
+    QPointer<QWidget> strengths = s->moduleView();
+    s->openModule(3);
+    QTest::qWait(1);
+    EXPECT_TRUE(strengths.isNull());
+    EXPECT_EQ(s->moduleView()->objectName(), QStringLiteral("module3"));
+    // The strip follows a switch made elsewhere.
+    EXPECT_TRUE(s->moduleStrip()->item(3)->property("selected").toBool());
+    EXPECT_FALSE(s->moduleStrip()->item(20)->property("selected").toBool());
+
+    // One chart style for the Chart and Sun Chart modules.
+    s->setChartStyle(QStringLiteral("South"));
+    s->openModule(5);
+    EXPECT_EQ(s->chartStyle(), QStringLiteral("South"));
+}
+
+// The header's classical predictions and reading guide open their views as dialogs.
+TEST_F(ResultScreenTest, HeaderActionsOpenTheirDialogs)
+{
+    KundliResultScreen *s = open(ashaIn, ashaChart);
+    const auto opens = [&](const char *button, const std::function<bool(QWidget *)> &holds) {
+        QTest::mouseClick(s->findChild<QAbstractButton *>(QLatin1String(button)), Qt::LeftButton);
+        const QList<ModalOverlay *> open = ModalOverlay::openIn(&win.nav);
+        const bool ok = open.size() == 1 && holds(open[0]->content());
+        for (ModalOverlay *o : open)
+            o->dismiss();
+        QTest::qWait(300);
+        return ok;
+    };
+    EXPECT_TRUE(opens("classicalPredictions", [](QWidget *c) {
+        return qobject_cast<ParasharaReportView *>(c) || c->findChild<ParasharaReportView *>();
+    }));
+    EXPECT_TRUE(opens("readingGuide", [](QWidget *c) {
+        return qobject_cast<ChartReadingGuideCard *>(c) || c->findChild<ChartReadingGuideCard *>();
+    }));
+}
+
+TEST_F(ResultScreenTest, ANewChartFromTheParentLeavesTheWorkspaceAlone)
+{
+    KundliResultScreen *s = open(ashaIn, ashaChart);
+    int notified = 0;
+    QObject::connect(&ws, &ChartWorkspaceService::changed, s, [&] { ++notified; });
+    s->setChart(ptr(oslo), osloChart);
+    EXPECT_EQ(s->activeResult(), osloChart);
+    EXPECT_EQ(s->natalResult(), ashaChart); // from the open tab of the same chart
+    EXPECT_EQ(notified, 0);
+}
+
+// Saving to the vault, against the fake server.
+struct SaveTest : ResultScreenTest {
+    ApiHarness h{ApiHarness::shortTimeouts()};
+    void SetUp() override { services.api = h.api.get(); }
+    QJsonArray vault(const QString &scope) { return h.storedJson("local_saved_charts_" + scope).toArray(); }
+};
+
+TEST_F(SaveTest, LoggedInSuccessAndServerFailure)
+{
+    h.startLoggedIn(userMap({{"id", 12}}));
+    h.server.on("POST", route::kSavedCharts, reply::ok());
+    KundliResultScreen *s = open(ashaIn, ashaChart);
+    QCoro::waitFor(s->saveChart());
+    EXPECT_EQ(Snackbar::current(s)->text(), QStringLiteral("Kundli Saved Successfully!"));
+    EXPECT_EQ(h.sent(route::kSavedCharts).size(), 1);
+
+    h.server.on("POST", route::kSavedCharts, reply::fail(QStringLiteral("Storage full"), 500));
+    QCoro::waitFor(s->saveChart());
+    EXPECT_EQ(Snackbar::current(s)->text(),
+              QStringLiteral("Kundli saved on this computer; server copy failed: Storage full"));
+    EXPECT_EQ(vault("uid_12").size(), 1); // one record per title and birth date
+}
+
+TEST_F(SaveTest, LoggedOutSavesOnlyLocallyAndRelocatedFilesTheBirthData)
+{
+    QCoro::waitFor(h.api->init());
+    KundliResultScreen *s = open(ptr(oslo), osloChart, 0, QStringLiteral("  Asha at Oslo"));
+    QCoro::waitFor(s->saveChart());
+    EXPECT_TRUE(h.sent(route::kSavedCharts).isEmpty());
+    EXPECT_EQ(Snackbar::current(s)->text(), QStringLiteral("Kundli Saved Successfully!"));
+    const QJsonArray v = vault(QStringLiteral("guest"));
+    ASSERT_EQ(v.size(), 1);
+    const QJsonObject form = v[0]["form_data"].toObject();
+    EXPECT_EQ(v[0]["title"].toString(), QStringLiteral("Asha at Oslo"));
+    EXPECT_EQ(form["name"].toString(), QStringLiteral("Asha"));
+    EXPECT_EQ(form["place"].toString(), QStringLiteral("Pune, India"));
+    EXPECT_EQ(form["tob"].toString(), QStringLiteral("06:10"));
+    EXPECT_DOUBLE_EQ(form["lat"].toDouble(), 18.52);
+}
+
+TEST_F(SaveTest, BlankTitleGoesOnAndCancelDoesNothing)
+{
+    QCoro::waitFor(h.api->init());
+    open(ashaIn, ashaChart, 0, QStringLiteral("   "));
+    auto *s = qobject_cast<KundliResultScreen *>(win.nav.top());
+    QCoro::waitFor(s->saveChart());
+    ASSERT_EQ(vault(QStringLiteral("guest")).size(), 1);
+    EXPECT_EQ(vault(QStringLiteral("guest")).at(0)["title"].toString(), QStringLiteral("Profile"));
+
+    for (const std::optional<QString> &answer : {std::optional<QString>(), std::optional<QString>(QString())}) {
+        KundliResultScreen *c = open(ashaIn, ashaChart, 0, answer);
+        const QString shown = Snackbar::current(c) ? Snackbar::current(c)->text() : QString();
+        QCoro::waitFor(c->saveChart());
+        EXPECT_EQ(Snackbar::current(c) ? Snackbar::current(c)->text() : QString(), shown);
+        EXPECT_EQ(vault(QStringLiteral("guest")).size(), 1);
+        win.nav.pop();
+        QTest::qWait(1);
+    }
+}
+
+TEST_F(SaveTest, TheRealDialogFillsTheNameAndAnswersItsText)
+{
+    auto *anchor = new QWidget;
+    win.nav.push(anchor);
+    auto task = KundliResultScreen::saveKundliDialog(anchor, QStringLiteral("Asha"));
+    auto *field = win.nav.findChild<QLineEdit *>(QStringLiteral("profileName"));
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->text(), QStringLiteral("Asha"));
+    field->setText(QStringLiteral(" Asha 2 "));
+    QTest::mouseClick(win.nav.findChild<QPushButton *>(QStringLiteral("saveButton")), Qt::LeftButton);
+    EXPECT_EQ(QCoro::waitFor(std::move(task)), std::optional<QString>(QStringLiteral(" Asha 2 ")));
+}
+
+// The workspace tab bar.
+TEST(WorkspaceBarView, PillsFollowTheWorkspace)
+{
+    ChartWorkspaceService ws;
+    EXPECT_FALSE(workspaceBarView(ws.tabs(), ws.activeTabIndex(), ws.isNewProfileActive()).visible);
+    ws.setNewProfileActive();
+    WorkspaceBarView v = workspaceBarView(ws.tabs(), ws.activeTabIndex(), true);
+    ASSERT_EQ(v.pills.size(), 1);
+    EXPECT_TRUE(v.pills[0].newProfile);
+    EXPECT_FALSE(v.pills[0].closable); // nothing to go back to
+
+    KundliInput unknown = birth(QStringLiteral(" UNKNOWN "));
+    unknown.gender = QStringLiteral("FEMALE");
+    KundliInput ravi = birth(QStringLiteral("Ravi"), QStringLiteral("11:00"));
+    ravi.gender = QStringLiteral("male");
+    ws.openChart(ptr(unknown), chartFor(unknown));
+    ws.openChart(ptr(ravi), chartFor(ravi));
+    v = workspaceBarView(ws.tabs(), ws.activeTabIndex(), false);
+    ASSERT_EQ(v.pills.size(), 2);
+    EXPECT_EQ(v.pills[0].title, QStringLiteral("Unknown"));
+    EXPECT_TRUE(v.pills[0].female);
+    EXPECT_FALSE(v.pills[1].female);
+    EXPECT_FALSE(v.pills[0].active);
+    EXPECT_TRUE(v.pills[1].active);
+
+    v = workspaceBarView(ws.tabs(), 1, true);
+    ASSERT_EQ(v.pills.size(), 3);
+    EXPECT_FALSE(v.pills[1].active);
+    EXPECT_TRUE(v.pills[2].active && v.pills[2].closable);
+}
+
+TEST(WorkspaceTabBarTest, PillsSelectCloseAndNewProfile)
+{
+    AppServices services = testServices();
+    ChartWorkspaceService &ws = *services.workspace;
+    QList<int> selected;
+    int newProfiles = 0;
+    WorkspaceTabBar bar(services, [&] { ++newProfiles; }, [&](int i) { selected << i; });
+    EXPECT_EQ(bar.height(), 0);
+    const KundliInput a = birth(QStringLiteral("Asha")), b = birth(QStringLiteral("Ravi"), QStringLiteral("11:00"));
+    ws.openChart(ptr(a), chartFor(a));
+    ws.openChart(ptr(b), chartFor(b));
+    EXPECT_EQ(bar.height(), WorkspaceTabBar::kHeight);
+    ASSERT_EQ(bar.view().pills.size(), 2);
+
+    bar.choosePill(0);
+    EXPECT_EQ(ws.activeTabIndex(), 0);
+    EXPECT_EQ(selected, QList<int>{0});
+    bar.closePill(1); // closing tells nobody
+    EXPECT_EQ(ws.tabs().size(), 1);
+    EXPECT_EQ(selected, QList<int>{0});
+
+    ws.setNewProfileActive();
+    ASSERT_EQ(bar.view().pills.size(), 2);
+    bar.closeNewProfile();
+    EXPECT_FALSE(ws.isNewProfileActive());
+    EXPECT_EQ(selected, (QList<int>{0, 0}));
+    EXPECT_TRUE(bar.view().pills[0].active);
+
+    bar.openChartEntry(QStringLiteral("new"));
+    EXPECT_EQ(newProfiles, 1);
+    const QList<QAction *> entries = bar.openChartMenu()->actions();
+    ASSERT_EQ(entries.size(), 3);
+    EXPECT_EQ(entries[0]->data().toString(), QStringLiteral("vault"));
+    EXPECT_EQ(entries[2]->text(), QStringLiteral("New Kundli Input Form"));
+}
+
+TEST(WorkspaceTabBarTest, MenuEntriesAndCompareOpenTheirScreens)
+{
+    AppServices services = testServices();
+    Window win;
+    auto *shell = new RecordingNavigator;
+    win.nav.push(shell);
+    auto *page = new QWidget;
+    auto *bar = new WorkspaceTabBar(services, {}, {}, page);
+    win.nav.push(page);
+    bar->openChartEntry(QStringLiteral("vault"));
+    bar->openChartEntry(QStringLiteral("famous"));
+    bar->compare();
+    EXPECT_EQ(shell->opened, (QList<ScreenId>{ScreenId::SavedCharts, ScreenId::FamousPeople, ScreenId::ChartComparison}));
+}
+
+// The module strip.
+TEST(ModuleStrip, ChevronsClampAndTheMenuMarksTheChoice)
+{
+    EXPECT_EQ(chevronScrollTarget(100, -250, 900), 0);
+    EXPECT_EQ(chevronScrollTarget(800, 250, 900), 900);
+    EXPECT_EQ(chevronScrollTarget(300, 250, 900), 550);
+    EXPECT_EQ(chevronScrollTarget(0, 250, -1), 0);
+
+    ModuleTabController ctrl(kResultModuleCount);
+    int chosen = 0;
+    QList<TabItemDef> items;
+    for (int i = 0; i < kResultModuleCount; ++i)
+        items.append({resultModuleTitles()[i], resultModuleIcons()[i]});
+    DesktopScrollableTabBar strip(items, ctrl, [&] { ++chosen; });
+    strip.resize(420, DesktopScrollableTabBar::kHeight);
+    strip.show();
+    QTest::qWait(1);
+    ASSERT_GT(strip.scrollMaximum(), 250);
+    strip.setScrollOffset(100);
+    strip.scrollLeft();
+    QTest::qWait(DesktopScrollableTabBar::kScrollMs + 100);
+    EXPECT_EQ(strip.scrollOffset(), 0);
+    strip.setScrollOffset(strip.scrollMaximum() - 100);
+    strip.scrollRight();
+    QTest::qWait(DesktopScrollableTabBar::kScrollMs + 100);
+    EXPECT_EQ(strip.scrollOffset(), strip.scrollMaximum());
+
+    // "Dasha" from the menu: marked in the row and in the menu, the row stays where it was.
+    strip.setScrollOffset(40);
+    QAction *dasha = strip.menu()->findChild<QAction *>(QStringLiteral("moduleEntry8"));
+    ASSERT_NE(dasha, nullptr);
+    dasha->trigger();
+    EXPECT_EQ(ctrl.currentIndex(), 8);
+    EXPECT_EQ(chosen, 1);
+    EXPECT_TRUE(strip.item(8)->property("selected").toBool());
+    EXPECT_EQ(strip.scrollOffset(), 40);
+    EXPECT_TRUE(strip.menu()->findChild<QAction *>(QStringLiteral("moduleEntry8"))->isChecked());
+    EXPECT_FALSE(strip.menu()->findChild<QAction *>(QStringLiteral("moduleEntry0"))->isChecked());
+    for (int i = 0; i < kResultModuleCount; ++i)
+        EXPECT_TRUE(icons::has(resultModuleIcons()[i])) << i;
+}
+
+// The Kundli tab shows the workspace's default chart and follows its active tab.
+TEST(WorkspaceResultViewTest, DefaultChartThenTheActiveTab)
+{
+    AppServices services = testServices();
+    Window win;
+    auto *view = new WorkspaceResultView(services, 16, [] { return new QLabel(QStringLiteral("form")); });
+    win.nav.push(view);
+    ASSERT_NE(view->screen(), nullptr);
+    EXPECT_EQ(view->screen()->activeInput()->name, ChartWorkspaceService::sampleInput().name);
+    EXPECT_EQ(view->screen()->currentModule(), 16);
+
+    const KundliInput ravi = birth(QStringLiteral("Ravi"), QStringLiteral("11:00"));
+    services.workspace->openChart(ptr(ravi), chartFor(ravi));
+    ASSERT_NE(view->screen(), nullptr);
+    EXPECT_EQ(view->screen()->activeInput()->name, QStringLiteral("Ravi"));
+    EXPECT_EQ(services.workspace->tabs().size(), 2);
+
+    services.workspace->setNewProfileActive();
+    EXPECT_EQ(view->screen(), nullptr);
+    services.workspace->selectTab(0);
+    ASSERT_NE(view->screen(), nullptr);
+    EXPECT_EQ(view->screen()->activeInput()->name, ChartWorkspaceService::sampleInput().name);
+}
+
+// Pictures of the screen with two charts open.
+TEST(ResultScreenShots, TwoChartsAtTwoSizesInEnglishAndHindi)
+{
+    ThemeScope theme;
+    AppServices services = testServices();
+    const KundliInput a = birth(QStringLiteral("Asha Kulkarni")), b = birth(QStringLiteral("Ravi"), QStringLiteral("11:00"));
+    services.workspace->openChart(ptr(b), chartFor(b));
+    for (const QString &lang : {QStringLiteral("en"), QStringLiteral("hi")}) {
+        QCoro::waitFor(services.translation->setLanguage(lang));
+        for (const QSize size : {QSize(1280, 720), QSize(1920, 1080)}) {
+            for (int module : {0, 3, 8}) {
+                Window win;
+                win.nav.resize(size);
+                auto *s = new KundliResultScreen(services, ptr(a), chartFor(a), module);
+                win.nav.push(s);
+                EXPECT_TRUE(shotShowsItsTexts(&win.nav, QStringLiteral("result_%1_%2x%3_m%4")
+                                                            .arg(lang).arg(size.width()).arg(size.height()).arg(module)));
+            }
+        }
+    }
+    QCoro::waitFor(services.translation->setLanguage(QStringLiteral("en")));
+}
+
+} // namespace

@@ -1,0 +1,140 @@
+// The chart reading guide: its terms and steps, the remembered minimise, the
+// jumps of its steps, the dialog form, and the guide language.
+#include "../screens/shell_fixture.h"
+#include "services/preferences.h"
+#include "support/chart_fixtures.h"
+#include "support/view_shot.h"
+#include "widgets/bottom_sheet.h"
+#include "widgets/chart_reading_guide.h"
+#include "widgets/chart_reading_guide_model.h"
+
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using namespace vt;
+using namespace vt::test;
+
+namespace {
+
+KundliResult _chart(const QString &start, const QString &end)
+{
+    KundliResult r = normalChart();
+    r.dashas = {{QStringLiteral("Ketu"), QStringLiteral("01/01/1990"), start, {}},
+                {QStringLiteral("Venus"), start, end, {}}};
+    return r;
+}
+
+TEST(ChartGuideModel, TermsNameTheRunningPeriodInEitherDateForm)
+{
+    const QDate today(2026, 3, 14);
+    struct Case {
+        const char *start, *end, *dasha;
+    } cases[] = {{"01/01/2010", "01/01/2030", "Venus"},          // offline engine form
+                 {"2010-01-01", "2030-01-01T00:00:00", "Venus"}, // server form
+                 {"01/01/2010", "01/01/2020", "—"},              // the timeline ends before today
+                 {"soon", "later", "—"}};
+    for (const Case &c : cases)
+        EXPECT_EQ(guideTerms(_chart(QString::fromLatin1(c.start), QString::fromLatin1(c.end)), today).dasha,
+                  QString::fromUtf8(c.dasha))
+            << c.start;
+    const GuideTerms normal = guideTerms(normalChart(), today);
+    EXPECT_EQ(normal.lagna, QStringLiteral("Libra"));
+    EXPECT_EQ(normal.moon, QStringLiteral("Taurus"));
+    EXPECT_EQ(normal.dasha, QStringLiteral("—")); // no dashas: never a made-up "Moon"
+    EXPECT_EQ(guideTerms(emptyChart(), today).moon, QStringLiteral("-"));
+    EXPECT_EQ(guideTerms(outOfRangeChart(), today).lagna, QStringLiteral("—"));
+}
+
+TEST(ChartGuideModel, StepsLanguageAndDialogWidth)
+{
+    GuideState s;
+    EXPECT_EQ(guideLanguage(s, QStringLiteral("en")), QStringLiteral("en"));
+    s.languageOverride = QStringLiteral("de");
+    EXPECT_EQ(guideLanguage(s, QStringLiteral("en")), QStringLiteral("de"));   // the guide's choice holds
+    EXPECT_EQ(guideLanguage(s, QStringLiteral("hi")), QStringLiteral("hi"));   // until the UI language changes
+    EXPECT_FALSE(s.languageOverride.has_value());
+
+    const GuideTerms t{QStringLiteral("Libra"), QStringLiteral("Taurus"), QStringLiteral("Venus")};
+    GuideState first;
+    GuideView v = guideView(first, QStringLiteral("en"), t, false, true);
+    EXPECT_EQ(v.personalLine, QStringLiteral("Your Lagna: Libra · Moon: Taurus · Active Mahadasha: Venus"));
+    EXPECT_FALSE(v.showPrevious);
+    EXPECT_TRUE(v.showNext);
+    EXPECT_EQ(v.nextLabel, QStringLiteral("Next Step →"));
+    EXPECT_EQ(v.highlightLabel, QStringLiteral("Highlight All Cards: ON"));
+    QList<int> tabs;
+    for (int i = 0; i < 5; ++i) {
+        GuideState at;
+        at.step = i;
+        tabs << guideView(at, QStringLiteral("en"), t, false, false).actionTab;
+    }
+    EXPECT_EQ(tabs, (QList<int>{3, 20, 8, 11, 18}));
+    GuideState last;
+    last.step = 9; // clamped to the last step
+    v = guideView(last, QStringLiteral("xx"), t, true, false);
+    EXPECT_EQ(v.step, 4);
+    EXPECT_FALSE(v.showNext);
+    EXPECT_EQ(v.language, QStringLiteral("en"));
+    EXPECT_TRUE(v.expanded);
+    EXPECT_EQ(v.highlightLabel, QStringLiteral("Highlight Cards: OFF"));
+    EXPECT_EQ(guideDialogWidth(800), 720);
+    EXPECT_EQ(guideDialogWidth(700), 665);
+}
+
+TEST(ChartGuideWidget, MinimiseIsRememberedAndStepsJump)
+{
+    ThemeScope theme;
+    auto prefs = std::make_shared<MemoryPreferences>();
+    AppServices services = testServices(prefs);
+    QList<int> opened, steps;
+    {
+        ChartReadingGuideCard g(services, normalChart(), [&](int m) { opened << m; },
+                                {.onStepChange = [&](int s) { steps << s; }});
+        g.resize(1000, 400);
+        g.show();
+        EXPECT_TRUE(g.view().expanded);
+        EXPECT_TRUE(shotShowsItsTexts(&g, QStringLiteral("guide_inline")));
+        g.findChild<QPushButton *>(QStringLiteral("guideNext"))->click();
+        g.findChild<QPushButton *>(QStringLiteral("guideAction"))->click();
+        EXPECT_EQ(steps, QList<int>{1});
+        EXPECT_EQ(opened, QList<int>{20});
+        g.findChild<QPushButton *>(QStringLiteral("guideMinimise"))->click();
+        EXPECT_EQ(prefs->getBool(kGuideDismissedKey), true);
+        EXPECT_FALSE(g.view().expanded);
+    }
+    // The next chart's guide starts as the bar; "Full Guide" expands it and forgets the dismissal.
+    ChartReadingGuideCard next(services, normalChart(), {}, {});
+    EXPECT_FALSE(next.view().expanded);
+    ASSERT_NE(next.findChild<QPushButton *>(QStringLiteral("guideFull")), nullptr);
+    next.findChild<QPushButton *>(QStringLiteral("guideFull"))->click();
+    EXPECT_TRUE(next.view().expanded);
+    EXPECT_EQ(prefs->getBool(kGuideDismissedKey), false);
+}
+
+TEST(ChartGuideWidget, DialogClosesThenSwitchesAndNeverWritesThePreference)
+{
+    ThemeScope theme;
+    auto prefs = std::make_shared<MemoryPreferences>();
+    prefs->setBool(kGuideDismissedKey, true);
+    AppServices services = testServices(prefs);
+    QWidget window;
+    window.resize(1280, 720);
+    window.show();
+    QList<int> opened;
+    bool openWhenSwitched = true;
+    ChartReadingGuideCard::showModal(&window, services, normalChart(), [&](int m) {
+        opened << m;
+        openWhenSwitched = !ModalOverlay::openIn(&window).isEmpty();
+    });
+    QCoreApplication::processEvents();
+    ASSERT_EQ(ModalOverlay::openIn(&window).size(), 1);
+    auto *guide = window.findChild<ChartReadingGuideCard *>();
+    ASSERT_NE(guide, nullptr);
+    EXPECT_TRUE(guide->view().expanded); // the dialog ignores the dismissal
+    guide->findChild<QPushButton *>(QStringLiteral("guideAction"))->click();
+    EXPECT_EQ(opened, QList<int>{3});
+    EXPECT_FALSE(openWhenSwitched);
+    EXPECT_EQ(prefs->getBool(kGuideDismissedKey), true);
+}
+
+} // namespace

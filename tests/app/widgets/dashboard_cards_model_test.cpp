@@ -1,0 +1,218 @@
+// The Chart dashboard's descriptions: data cards against the engines, the
+// varga computation, the summary strip and the dasha dates in both forms.
+#include "support/chart_fixtures.h"
+#include "utils/astro_calc.h"
+#include "utils/astro_vimsopaka.h"
+#include "widgets/dashboard_cards_model.h"
+#include "widgets/lagna_one_workstation_model.h"
+
+#include <gtest/gtest.h>
+
+using namespace vt;
+using namespace vt::test;
+
+namespace {
+
+KundliInput _input(const QString &dob = QStringLiteral("1990-03-05"))
+{
+    KundliInput in;
+    in.name = QStringLiteral("Test Native");
+    in.dob = dob;
+    in.tob = QStringLiteral("06:30");
+    in.place = QStringLiteral("Mumbai, Maharashtra, India");
+    in.longitude = 77.209;
+    in.timezone = 5.5;
+    return in;
+}
+
+QString _row(const QList<LabelValue> &rows, const QString &label)
+{
+    for (const LabelValue &r : rows)
+        if (r.label == label)
+            return r.value;
+    return QStringLiteral("<missing>");
+}
+
+TEST(DashboardCards, PanchangaFromTheElongation)
+{
+    struct Case {
+        double e;
+        const char *tithi, *karana;
+    } cases[] = {{0.0, "Pratipada (Shukla)", "Kimstughna"},   {179.9, "Purnima (Shukla)", "Bava"},
+                 {180.0, "Pratipada (Krishna)", "Balava"}, {354.0, "Amavasya (Krishna)", "Naga"},
+                 {42.0, "Chaturthi (Shukla)", "Vishti"}};
+    for (const Case &c : cases) {
+        EXPECT_EQ(tithiText(c.e), QString::fromUtf8(c.tithi)) << c.e;
+        EXPECT_EQ(karanaName(c.e), QString::fromUtf8(c.karana)) << c.e;
+    }
+    EXPECT_EQ(panchangaYogaName(2 * 100.0), QStringLiteral("Siddhi")); // floor(200 / 13.33…) = 15
+    EXPECT_EQ(panchangaYogaName(359.9 + 0.2), QStringLiteral("Vishkambha")); // the sum wraps past 360
+}
+
+TEST(DashboardCards, VaaraFromTheBirthDateOrNone)
+{
+    struct Case {
+        const char *dob, *vaara;
+    } cases[] = {{"1990-03-05", "Monday (Somavara)"}, {"05-03-1990", "Monday (Somavara)"},
+                 {"05/03/1990", "Monday (Somavara)"}, {"1990-02-30", "Friday (Shukravara)"}, // rolls to 2 March
+                 {"unknown", "—"},                    {"", "—"}};
+    for (const Case &c : cases)
+        EXPECT_EQ(_row(panchangaRows(normalChart(), _input(QString::fromUtf8(c.dob))), QStringLiteral("Vaara")),
+                  QString::fromUtf8(c.vaara))
+            << c.dob;
+}
+
+TEST(DashboardCards, MissingSunOrMoonGivesNoTithi)
+{
+    for (const KundliResult &chart : {emptyChart(), outOfRangeChart()}) {
+        const auto rows = panchangaRows(chart, _input());
+        for (const char *label : {"Tithi", "Karana", "Yoga", "Nakshatra", "Moon Sign", "Sun Sign"})
+            EXPECT_EQ(_row(rows, QString::fromLatin1(label)), kNoValue) << label;
+    }
+    const auto rows = panchangaRows(normalChart(), _input());
+    // Moon 51.7°, Sun 273.2°: elongation 138.5°, floor(138.5 / 12) = 11.
+    EXPECT_EQ(_row(rows, QStringLiteral("Tithi")), QStringLiteral("Dwadashi (Shukla)"));
+    EXPECT_EQ(_row(rows, QStringLiteral("Yoga")), panchangaYogaName(273.2 + 51.7));
+}
+
+TEST(DashboardCards, DignitiesAndTheirColours)
+{
+    struct Case {
+        const char *planet;
+        int sign;
+        const char *dignity;
+    } cases[] = {{"Mercury", 6, "Exalted"}, {"Jupiter", 12, "Own"},   {"Moon", 8, "Debilitated"},
+                 {"Rahu", 3, "Exalted"},    {"Ketu", 2, "Debilitated"}, {"Uranus", 1, "-"}, {"Sun", 13, "-"}};
+    for (const Case &c : cases)
+        EXPECT_EQ(planetDignity(chartPlanet(QString::fromLatin1(c.planet), c.sign)), QString::fromLatin1(c.dignity)) << c.planet;
+    EXPECT_EQ(dashboardDignityColor(QStringLiteral("Exalted")), 0xFF15803Du);
+    EXPECT_EQ(dashboardDignityColor(QStringLiteral("Lagna")), 0xFF4338CAu);
+    const auto rows = dashboardPlanetRows(normalChart());
+    ASSERT_EQ(rows.size(), normalChart().planets.size() + 1);
+    EXPECT_EQ(rows[0].dignity, QStringLiteral("Lagna"));
+    EXPECT_EQ(rows[0].house, QStringLiteral("H1"));
+    EXPECT_EQ(rows[1].degree, QStringLiteral("12.50°"));
+    const auto bad = dashboardPlanetRows(outOfRangeChart());
+    EXPECT_EQ(bad[0].rashi, kNoValue);
+    EXPECT_EQ(bad[2].house, kNoValue); // house 15 is no house
+}
+
+TEST(DashboardCards, BirthDetailsAndLmt)
+{
+    EXPECT_EQ(lmtCorrection(77.209, 5.5), QStringLiteral("-21:09"));
+    EXPECT_EQ(lmtCorrection(82.5, 5.5), QStringLiteral("+00:00"));
+    BirthDetailsView v = birthDetailsView(_input());
+    EXPECT_EQ(v.header, QStringLiteral("Birth Details"));
+    EXPECT_EQ(_row(v.rows, QStringLiteral("City")), QStringLiteral("Mumbai"));
+    EXPECT_EQ(_row(v.rows, QStringLiteral("Country")), QStringLiteral("India"));
+    KundliInput west = _input();
+    west.place = QStringLiteral("Mumbai");
+    west.longitude = -0.1278;
+    west.latitude = -33.5;
+    v = birthDetailsView(west);
+    EXPECT_EQ(_row(v.rows, QStringLiteral("Country")), guessPlaceTimezone(QStringLiteral("Mumbai"), -0.1278).country);
+    EXPECT_EQ(_row(v.rows, QStringLiteral("Longitude")), QStringLiteral("0.1278° W"));
+    EXPECT_EQ(_row(v.rows, QStringLiteral("Latitude")), QStringLiteral("33.5000° S"));
+    const KundliInput moved = _input().relocateTo(QStringLiteral("1990-03-05"), QStringLiteral("London, UK"), QString(),
+                                                  QStringLiteral("01:00"), 51.5, -0.12, 0.0);
+    v = birthDetailsView(moved);
+    EXPECT_EQ(v.header, QStringLiteral("Location & Birth Details (Relocated)"));
+    EXPECT_EQ(v.rows[0].label, QStringLiteral("Birth Place"));
+    EXPECT_EQ(_row(v.rows, QStringLiteral("Current City")), QStringLiteral("London"));
+}
+
+TEST(DashboardCards, DashaDatesInBothFormsNameTheRunningPeriod)
+{
+    EXPECT_EQ(readDashaDate(QStringLiteral("17/05/2031")), QDate(2031, 5, 17));
+    EXPECT_EQ(readDashaDate(QStringLiteral("2031-05-17T06:00:00")), QDate(2031, 5, 17));
+    EXPECT_EQ(readDashaDate(QStringLiteral("2031-05-17")), QDate(2031, 5, 17));
+    EXPECT_FALSE(readDashaDate(QStringLiteral("31/02/2031")).has_value());
+    EXPECT_FALSE(readDashaDate(QStringLiteral("May 2031")).has_value());
+
+    KundliResult r = normalChart();
+    for (int i = 0; i < 12; ++i)
+        r.dashas.append({QStringLiteral("P%1").arg(i), QStringLiteral("01/01/%1").arg(2000 + 5 * i),
+                         QStringLiteral("01/01/%1").arg(2005 + 5 * i), i == 0 ? QStringLiteral("3y") : QString()});
+    const DashaCardView v = dashaCardView(r, QDateTime(QDate(2027, 6, 1), QTime(12, 0)));
+    EXPECT_EQ(v.activeLine, QStringLiteral("Active Mahadasha: P5"));
+    EXPECT_EQ(v.balance, QStringLiteral("Bal: 3y"));
+    EXPECT_EQ(v.rows.size(), 9);
+    const DashaCardView past = dashaCardView(r, QDateTime(QDate(2200, 1, 1), QTime(0, 0)));
+    EXPECT_EQ(past.activeLine, QStringLiteral("Active Mahadasha: —")); // not the birth period
+    const DashaCardView none = dashaCardView(emptyChart(), QDateTime(QDate(2027, 6, 1), QTime(12, 0)));
+    EXPECT_TRUE(none.activeLine.isEmpty());
+    EXPECT_TRUE(none.rows.isEmpty());
+    EXPECT_FALSE(none.emptyNote.isEmpty());
+}
+
+TEST(DashboardCards, StrengthsFromTheVimsopakaEngine)
+{
+    const auto lines = strengthLines(normalChart());
+    const auto engine = AstroVimsopaka::calculate(normalChart());
+    ASSERT_EQ(lines.size(), 9);
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(lines[i].score, QString::number(engine[i].score, 'f', 2));
+        EXPECT_DOUBLE_EQ(lines[i].fraction, std::clamp(engine[i].score / 20.0, 0.0, 1.0));
+    }
+    for (const StrengthLine &l : strengthLines(emptyChart())) {
+        EXPECT_EQ(l.score, kNoValue); // the engine's 15° Aries stand-in is not shown
+        EXPECT_EQ(l.fraction, 0.0);
+    }
+}
+
+TEST(DashboardModel, VargaDataResignsFromTheEngines)
+{
+    const KundliResult chart = normalChart();
+    const VargaData d1 = computeVargaData(chart, 1);
+    EXPECT_EQ(d1.ascSignNo, 7);
+    int outer = 0;
+    for (const auto &list : d1.houseMap)
+        for (const Planet &p : list)
+            outer += p.name == QLatin1String("Uranus");
+    EXPECT_EQ(outer, 0);
+    for (int n : {9, 10, 60}) {
+        const VargaData d = computeVargaData(chart, n);
+        EXPECT_EQ(d.ascSignNo, vargaSign(n, norm360(6 * 30.0 + 12.5)));
+        const double rahu = 11 * 30.0 + 6.6;
+        for (const auto &list : d.houseMap)
+            for (const Planet &p : list) {
+                if (p.name == QLatin1String("Ketu"))
+                    EXPECT_EQ(p.signNo, vargaSign(n, norm360(rahu + 180))) << n;
+                EXPECT_EQ(p.house, ((p.signNo - d.ascSignNo + 12) % 12) + 1);
+            }
+    }
+    const VargaData bad = computeVargaData(outOfRangeChart(), 9);
+    EXPECT_EQ(bad.ascSignNo, 0);
+    EXPECT_EQ(bad.houseMap.size(), 12);
+}
+
+TEST(DashboardModel, DivisionSwitchAndStrip)
+{
+    DashboardState s;
+    s = switchCareerDivision(selectDivision(s, 60));
+    EXPECT_EQ(s.division, 10);
+    s = switchCareerDivision(s);
+    EXPECT_EQ(s.division, 9);
+    EXPECT_EQ(s.vargaLabel, QStringLiteral("Navamsha (D9 - Marriage & Dharma)"));
+    EXPECT_EQ(selectDivision(s, 5).division, 9); // not an option
+    EXPECT_EQ(lagnaLord(13), QStringLiteral("Sun"));
+
+    KundliInput anon = _input();
+    anon.name = QStringLiteral("  Unknown SEEKER ");
+    SummaryStripView v = summaryStripView(normalChart(), anon);
+    EXPECT_EQ(v.name, QStringLiteral("Unknown"));
+    EXPECT_EQ(v.line, QStringLiteral("Unknown DOB · Unknown Time · Unknown Place"));
+    EXPECT_FALSE(v.relocated);
+    const KundliInput moved = _input().relocateTo(QStringLiteral("1990-03-05"), QStringLiteral("London, UK"), QString(),
+                                                  QStringLiteral("01:00"), 51.5, -0.12, 0.0);
+    v = summaryStripView(normalChart(), moved);
+    EXPECT_TRUE(v.relocated);
+    EXPECT_EQ(v.locationCaption, QStringLiteral("Current Native Location"));
+    EXPECT_EQ(v.resetTooltip, QStringLiteral("Reset to Birth Location (Mumbai, Maharashtra, India)"));
+    EXPECT_EQ(v.badges[0].value, QStringLiteral("Libra (7)"));
+    EXPECT_EQ(v.badges[2].value, QStringLiteral("Taurus"));
+    EXPECT_EQ(dashboardDiagramStyle(QStringLiteral("East")), QStringLiteral("Bengali"));
+    EXPECT_EQ(dashboardDiagramStyle(QStringLiteral("west")), QStringLiteral("North"));
+}
+
+} // namespace

@@ -1,0 +1,215 @@
+#include "widgets/divisional_charts.h"
+
+#include "app/screens/shell_fixture.h"
+#include "support/chart_fixtures.h"
+#include "support/view_shot.h"
+#include "utils/astro_calc.h"
+#include "utils/astro_varga_analysis_engine.h"
+#include "widgets/card.h"
+#include "widgets/d60_karmic_chart.h"
+
+#include <QPushButton>
+
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+namespace vt {
+namespace {
+
+TEST(DivisionalChartsView, CategoriesAndSearchFilterTheSixty)
+{
+    const struct {
+        const char *category, *search;
+        int count;
+        const char *first;
+    } cases[] = {{"All", "", 60, "D1"},       {"Core", "", 16, "D1"},    {"Sapta", "", 7, "D1"},
+                 {"Dasha", "", 10, "D1"},     {"All", "d1", 11, "D1"},   {"Sapta", "d1", 2, "D1"},
+                 {"All", "NAVAMSA", 1, "D9"}, {"All", "   ", 60, "D1"}};
+    for (const auto &c : cases) {
+        const QStringList keys = filteredVargaKeys(QString::fromLatin1(c.category), QString::fromLatin1(c.search));
+        EXPECT_EQ(keys.size(), c.count) << c.category << " / " << c.search;
+        if (!keys.isEmpty())
+            EXPECT_EQ(keys.first(), c.first);
+    }
+    EXPECT_EQ(filteredVargaKeys(QStringLiteral("Sapta"), {}),
+              QStringLiteral("D1 D2 D3 D7 D9 D12 D30").split(' '));
+    DivisionalState s;
+    s.category = QStringLiteral("Sapta");
+    s.key = QStringLiteral("D60");
+    const DivisionalView v = divisionalView(test::normalChart(), s);
+    EXPECT_EQ(v.listedCount, 7);
+    EXPECT_EQ(v.key, "D60"); // a hidden key stays selected
+}
+
+TEST(DivisionalChartsView, EachDivisionPlacesPlanetsByTheEngineSigns)
+{
+    const KundliResult c = test::normalChart();
+    for (const VargaReferenceEntry &e : vargaReferenceTable()) {
+        DivisionalState s = selectVarga({}, e.key);
+        const DivisionalView v = divisionalView(c, s);
+        const int A = getVargaAscendantSign(c, e.div);
+        ASSERT_EQ(v.ascSign, A) << e.key.toStdString();
+        EXPECT_EQ(v.ascendantLine, "Ascendant: " + signNameOfNumber(A));
+        // Every planet row, the "Ascendant" entry included; Uranus too.
+        ASSERT_EQ(v.rows.size(), c.planets.size());
+        int placed = 0;
+        for (int i = 0; i < c.planets.size(); ++i) {
+            const int S = getStandardCorrectedVargaSign(c.planets[i], e.div, c.planets);
+            EXPECT_EQ(v.rows[i].vargaSign, signNameOfNumber(S)) << e.key.toStdString();
+            EXPECT_EQ(v.rows[i].house, ((S - A + 12) % 12) + 1);
+        }
+        for (int h = 1; h <= 12; ++h)
+            for (const Planet &p : v.houseMap.value(h)) {
+                EXPECT_EQ(p.house, h);
+                EXPECT_EQ(p.signNo, getStandardCorrectedVargaSign(p, e.div, c.planets));
+                ++placed;
+            }
+        EXPECT_EQ(placed, c.planets.size() - 1) << "the Ascendant entry is not drawn";
+        EXPECT_EQ(v.synthesis, AstroVargaAnalysisEngine::analyzeVarga(c, e.key, A).predictions);
+        EXPECT_FALSE(v.commentary.isEmpty());
+    }
+}
+
+TEST(DivisionalChartsView, D1AndKetuAndTheD60Deity)
+{
+    const KundliResult c = test::normalChart();
+    DivisionalView v = divisionalView(c, selectVarga({}, QStringLiteral("D1")));
+    EXPECT_EQ(v.ascSign, 7);
+    for (const VargaTableRow &r : v.rows)
+        if (r.name == "Saturn")
+            EXPECT_EQ(r.house, 1);
+    EXPECT_TRUE(v.deityLine.isEmpty());
+
+    // Ketu follows Rahu + 180°, whatever its own longitude.
+    KundliResult odd = c;
+    for (Planet &p : odd.planets)
+        if (p.name == "Ketu")
+            p.fullDegree = 10.0, p.signNo = 1;
+    v = divisionalView(odd, selectVarga({}, QStringLiteral("D9")));
+    const int rahuOpp = vargaSign(9, norm360(11 * 30 + 6.6 + 180));
+    for (const VargaTableRow &r : v.rows)
+        if (r.name == "Ketu")
+            EXPECT_EQ(r.vargaSign, signNameOfNumber(rahuOpp));
+
+    const struct {
+        int sign;
+        double degree;
+        const char *deity;
+    } deities[] = {{2, 29.9, "Ghora"}, {1, 0.0, "Ghora"}};
+    for (const auto &d : deities) {
+        KundliResult k = test::chartOf(d.sign, d.degree, {});
+        v = divisionalView(k, selectVarga({}, QStringLiteral("D60")));
+        EXPECT_TRUE(v.deityLine.startsWith(QStringLiteral("D60 Lagna Deity: ") + d.deity)) << v.deityLine.toStdString();
+        EXPECT_TRUE(v.deityLine.endsWith("(malefic)"));
+    }
+}
+
+TEST(DivisionalChartsView, BadChartsGiveExplanations)
+{
+    const DivisionalView empty = divisionalView(test::emptyChart(), {});
+    EXPECT_TRUE(empty.rows.isEmpty());
+    EXPECT_FALSE(empty.tableEmptyText.isEmpty());
+    EXPECT_TRUE(empty.emptyText.isEmpty());
+
+    // A chart with no usable ascendant: nothing is placed in a sign it never had.
+    const DivisionalView broken = divisionalView(test::outOfRangeChart(), {});
+    EXPECT_FALSE(broken.emptyText.isEmpty());
+    EXPECT_TRUE(broken.rows.isEmpty());
+    EXPECT_TRUE(broken.ascendantLine.isEmpty());
+
+    KundliResult stray = test::normalChart();
+    Planet p;
+    p.name = QStringLiteral("Pluto");
+    p.signNo = 13;
+    stray.planets << p;
+    const DivisionalView v = divisionalView(stray, {});
+    EXPECT_EQ(v.rows.size(), stray.planets.size() - 1);
+}
+
+TEST(DivisionalChartsWidget, SelectionsAndActions)
+{
+    test::ThemeScope theme;
+    const AppServices services = test::testServices();
+    QStringList asked;
+    DivisionalActions actions{.askAi = [&](QWidget *, const QString &k) { asked << "ai:" + k; },
+                              .printVarga = [&](QWidget *, const QString &k) { asked << "print:" + k; },
+                              .printAll = [&](QWidget *) { asked << "all"; }};
+    DivisionalCharts view(services, std::make_shared<const KundliResult>(test::normalChart()),
+                          std::make_shared<const KundliInput>(), actions);
+    view.resize(1280, 720);
+    view.show();
+    EXPECT_EQ(view.state().key, "D9");
+    // Rebuilt parts go with deleteLater; drop them before looking for the new ones.
+    const auto settle = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); };
+    view.selectHouse(5);
+    settle();
+    auto *chart = view.findChild<D60KarmicChart *>();
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->config().selectedHouse, 5);
+    view.toggleAspects();
+    settle();
+    EXPECT_EQ(view.findChild<QWidget *>(QStringLiteral("aspectMode:all")), nullptr);
+    view.toggleAspects();
+    EXPECT_EQ(view.state().aspectMode, "selected");
+    view.findChild<QLineEdit *>(QStringLiteral("vargaSearch"))->setText(QStringLiteral("navamsa"));
+    EXPECT_EQ(view.view().listedCount, 1);
+    settle();
+    QTest::mouseClick(view.findChild<Card *>(QStringLiteral("varga:D9")), Qt::LeftButton);
+    EXPECT_EQ(view.state().selectedHouse, 1);
+    view.selectKey(QStringLiteral("D30"));
+    settle();
+    QTest::mouseClick(view.findChild<QPushButton *>(QStringLiteral("vargaPrint")), Qt::LeftButton);
+    QTest::mouseClick(view.findChild<QPushButton *>(QStringLiteral("vargaPrintAll")), Qt::LeftButton);
+    QTest::mouseClick(view.findChild<Card *>(QStringLiteral("vargaAi")), Qt::LeftButton);
+    EXPECT_EQ(asked, (QStringList{"print:D30", "all", "ai:D30"}));
+}
+
+TEST(DivisionalChartsWidget, Shot)
+{
+    test::ThemeScope theme;
+    const AppServices services = test::testServices();
+    DivisionalCharts view(services, std::make_shared<const KundliResult>(test::normalChart()),
+                          std::make_shared<const KundliInput>(),
+                          {.askAi = [](QWidget *, const QString &) {}, .printVarga = [](QWidget *, const QString &) {},
+                           .printAll = [](QWidget *) {}});
+    view.resize(1280, 720);
+    view.show();
+    EXPECT_TRUE(test::shotShowsItsTexts(&view, QStringLiteral("divisional_charts")));
+}
+
+} // namespace
+} // namespace vt
+
+#include "screens/kundli/result_modules.h"
+#include "screens/placeholder_screen.h"
+#include "widgets/kp_chart.h"
+#include "widgets/navigation_stack.h"
+
+namespace vt {
+namespace {
+
+TEST(DivisionalChartsModule, ReportAndAiActionsOpenTheShellPlaceholder)
+{
+    test::ThemeScope theme;
+    const AppServices services = test::testServices();
+    test::Window win;
+    ResultModuleContext ctx;
+    ctx.services = &services;
+    ctx.result = std::make_shared<const KundliResult>(test::normalChart());
+    ctx.input = std::make_shared<const KundliInput>();
+    EXPECT_NE(qobject_cast<KpChart *>(std::unique_ptr<QWidget>(buildResultModule(12, ctx)).get()), nullptr);
+    auto *view = qobject_cast<DivisionalCharts *>(buildResultModule(11, ctx));
+    ASSERT_NE(view, nullptr);
+    win.nav.push(view);
+    QTest::qWait(20);
+    view->selectKey(QStringLiteral("D10"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTest::mouseClick(view->findChild<QPushButton *>(QStringLiteral("vargaPrint")), Qt::LeftButton);
+    QTest::qWait(20);
+    auto *page = qobject_cast<PlaceholderScreen *>(win.nav.top());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->title(), "Print Varga");
+}
+
+} // namespace
+} // namespace vt

@@ -1,0 +1,169 @@
+#include "widgets/kp_chart.h"
+
+#include "support/chart_fixtures.h"
+#include "support/view_shot.h"
+#include "widgets/bottom_sheet.h"
+#include "widgets/chart_contract.h"
+#include "widgets/kp_chart_model.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+namespace vt {
+namespace {
+
+KundliInputPtr _input(const QString &dob = QStringLiteral("2000-01-01"), const QString &tob = QStringLiteral("17:30"))
+{
+    auto in = std::make_shared<KundliInput>();
+    in->name = QStringLiteral("Test Native");
+    in->dob = dob;
+    in->tob = tob;
+    in->timezone = 5.5;
+    return in;
+}
+
+KpChartData _data(const KundliResult &c, const QString &dob = QStringLiteral("2000-01-01"))
+{
+    return buildKpData(c, dob, QStringLiteral("17:30"), 5.5);
+}
+
+TEST(KpChartView, ChartCardInspectorAndPillarsFollowTheReading)
+{
+    const KundliResult c = test::normalChart();
+    const KpChartData d = _data(c);
+    KpChartState s;
+    s = kpSelectHouse(s, 7);
+    const KpChartView v = kpChartView(d, s, true);
+    EXPECT_TRUE(v.emptyText.isEmpty());
+    EXPECT_EQ(v.chartSubtitle, "Krishnamurti Padhdhati (North)");
+    EXPECT_EQ(v.chartLabel, "KP Kundli (North Indian)");
+    EXPECT_EQ(kpChartView(d, kpSelectStyle(s, QStringLiteral("Bengali")), true).chartLabel,
+              "KP Kundli (Bengali / East)");
+    const KpCuspRow &cusp7 = d.cusps[6];
+    EXPECT_EQ(v.inspector.title, QStringLiteral("House 7 (%1 %2°)").arg(cusp7.sign).arg(cusp7.degInSign, 0, 'f', 2));
+    EXPECT_EQ(v.inspector.sheetLabel, "KP House 7");
+    ASSERT_EQ(v.inspector.lords.size(), 3);
+    EXPECT_EQ(v.inspector.lords[2].label, "CSL (Sub)");
+    EXPECT_EQ(v.inspector.lords[2].value, cusp7.subLord);
+    // Saturn sits in the ascendant's sign; house 7 is Aries with nothing in it.
+    EXPECT_TRUE(v.inspector.occupants.isEmpty());
+    const KpChartView h1 = kpChartView(d, kpSelectHouse(s, 1), true);
+    QStringList occ;
+    for (const auto &o : h1.inspector.occupants)
+        occ << o.text;
+    EXPECT_TRUE(occ.join(',').contains("Saturn (14.3°)")) << occ.join(',').toStdString();
+    EXPECT_EQ(v.ayanamsaLine, "KP Ayanamsa: 23.86°");
+    EXPECT_EQ(v.lagna.badge, "CSL: " + d.ascInfo.subLord);
+    EXPECT_TRUE(v.moon.mainLine.startsWith("Taurus "));
+}
+
+TEST(KpChartView, TabsListPlanetsCuspsSignificatorsAndRules)
+{
+    const KpChartData d = _data(test::normalChart());
+    KpChartState s;
+    KpChartView v = kpChartView(d, s, true);
+    ASSERT_EQ(v.planets.size(), d.planets.size());
+    const auto mercury = std::find_if(v.planets.begin(), v.planets.end(), [](auto &p) { return p.name == "Mercury"; });
+    ASSERT_NE(mercury, v.planets.end());
+    EXPECT_TRUE(mercury->retrograde);
+    const auto uranus = std::find_if(v.planets.begin(), v.planets.end(), [](auto &p) { return p.name == "Uranus"; });
+    ASSERT_NE(uranus, v.planets.end());
+    EXPECT_EQ(uranus->color, 0xFF16A085u);
+    EXPECT_TRUE(v.houses.isEmpty());
+
+    v = kpChartView(d, kpSelectHouse(kpSelectTab(s, 1), 4), true);
+    ASSERT_EQ(v.houses.size(), 12);
+    for (const KpHouseCard &h : v.houses)
+        EXPECT_EQ(h.selected, h.house == 4);
+    EXPECT_EQ(v.houses[0].lords[0].label, "RL");
+
+    v = kpChartView(d, kpSelectTab(s, 2), true);
+    ASSERT_EQ(v.significators.size(), 9);
+    EXPECT_EQ(v.significators[0].name, "Ketu");
+    for (const KpSignificatorCard &c : v.significators)
+        EXPECT_NE(c.name, "Uranus");
+
+    v = kpChartView(d, kpSelectTab(s, 3), true);
+    ASSERT_EQ(v.rules.size(), 6);
+    EXPECT_EQ(v.rules[4].badges[0].houses, "House 3, 9 & 12");
+    EXPECT_EQ(v.rules[5].badges[2].label, "Adverse");
+}
+
+TEST(KpChartView, BadInputGivesExplanationsNotMadeUpValues)
+{
+    // An unreadable birth date makes no conversion: the ayanamsa is not shown as if known.
+    const KpChartView unread = kpChartView(_data(test::normalChart(), QStringLiteral("01/01/2000")), {}, true);
+    EXPECT_EQ(unread.ayanamsaLine, "KP Ayanamsa: —");
+    EXPECT_FALSE(unread.inputNotice.isEmpty());
+
+    const KpChartView empty = kpChartView(_data(test::emptyChart()), {}, true);
+    EXPECT_TRUE(empty.planets.isEmpty());
+    EXPECT_FALSE(empty.planetsEmptyText.isEmpty());
+    EXPECT_EQ(empty.moon.mainLine, "N/A 0.0°");
+
+    const KpChartView broken = kpChartView(_data(test::outOfRangeChart()), {}, false);
+    EXPECT_FALSE(broken.emptyText.isEmpty());
+    EXPECT_TRUE(broken.planets.isEmpty());
+    EXPECT_TRUE(broken.inspector.title.isEmpty());
+}
+
+TEST(KpChartWidget, HouseTapSelectsTheHouseInsteadOfOpeningTheSheet)
+{
+    test::ThemeScope theme;
+    KpChart panel(std::make_shared<const KundliResult>(test::normalChart()), _input());
+    panel.resize(1280, 900);
+    panel.show();
+    auto *chart = panel.findChild<ChartView *>();
+    ASSERT_NE(chart, nullptr);
+    ASSERT_TRUE(bool(chart->input().onHouseTap));
+    // House 7 of the North diamond is the lower middle one.
+    QTest::mouseClick(chart, Qt::LeftButton, {}, QPoint(chart->width() / 2, chart->height() * 3 / 4));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(panel.state().selectedHouse, 7);
+    EXPECT_TRUE(ModalOverlay::openIn(panel.window()).isEmpty());
+
+    panel.selectTab(1);
+    panel.selectStyle(QStringLiteral("South"));
+    EXPECT_EQ(panel.state().selectedHouse, 7);
+    EXPECT_EQ(panel.state().activeTab, 1);
+    EXPECT_NE(panel.findChild<QWidget *>(QStringLiteral("kpHouse:7")), nullptr);
+}
+
+TEST(KpChartWidget, WideWindowsPutTheCardsInALeftColumn)
+{
+    test::ThemeScope theme;
+    KpChart panel(std::make_shared<const KundliResult>(test::normalChart()), _input());
+    for (const auto &[width, column] : {std::pair{900, true}, std::pair{899, false}, std::pair{1920, true}}) {
+        panel.resize(width, 800);
+        panel.show();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        auto *left = panel.findChild<QWidget *>(QStringLiteral("kpLeftColumn"));
+        EXPECT_EQ(left != nullptr, column) << width;
+        if (left)
+            EXPECT_EQ(left->width(), 440);
+    }
+}
+
+TEST(KpChartWidget, NewInputsRerunTheReadingOnlyWhenTheyDiffer)
+{
+    auto chart = std::make_shared<const KundliResult>(test::normalChart());
+    KpChart panel(chart, _input(QStringLiteral("01/01/2000")));
+    EXPECT_FALSE(panel.data().converted);
+    panel.selectHouse(5);
+    panel.setInputs(chart, _input());
+    EXPECT_TRUE(panel.data().converted);
+    EXPECT_EQ(panel.state().selectedHouse, 5);
+}
+
+TEST(KpChartWidget, Shot)
+{
+    test::ThemeScope theme;
+    KpChart panel(std::make_shared<const KundliResult>(test::normalChart()), _input());
+    panel.resize(1280, 720);
+    panel.show();
+    EXPECT_TRUE(test::shotShowsItsTexts(&panel, QStringLiteral("kp_chart")));
+}
+
+} // namespace
+} // namespace vt

@@ -1,0 +1,133 @@
+// The Chart dashboard as a widget: its cards computed from the engines, the
+// guide's steps and highlight, the card actions and the shared chart style.
+#include "../screens/shell_fixture.h"
+#include "services/preferences.h"
+#include "support/chart_fixtures.h"
+#include "support/view_shot.h"
+#include "utils/astro_vimsopaka.h"
+#include "widgets/chart_reading_guide.h"
+#include "widgets/dashboard_cards_model.h"
+#include "widgets/lagna_one_workstation.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using namespace vt;
+using namespace vt::test;
+
+namespace {
+
+KundliInput _input()
+{
+    KundliInput in;
+    in.name = QStringLiteral("Test Native");
+    in.dob = QStringLiteral("1990-03-05");
+    in.tob = QStringLiteral("06:30");
+    in.place = QStringLiteral("Mumbai, Maharashtra, India");
+    in.latitude = 19.076;
+    in.longitude = 72.8777;
+    in.timezone = 5.5;
+    in.timezoneName = QStringLiteral("Asia/Kolkata");
+    return in;
+}
+
+KundliResult _withDashas()
+{
+    KundliResult r = normalChart();
+    // Offline-engine dates (dd/MM/yyyy); the clock of the test services stands in 2026.
+    r.dashas = {{QStringLiteral("Moon"), QStringLiteral("05/03/1990"), QStringLiteral("05/03/1996"), QStringLiteral("6y 0m")},
+                {QStringLiteral("Mars"), QStringLiteral("05/03/1996"), QStringLiteral("05/03/2003"), QString()},
+                {QStringLiteral("Rahu"), QStringLiteral("05/03/2003"), QStringLiteral("05/03/2021"), QString()},
+                {QStringLiteral("Jupiter"), QStringLiteral("05/03/2021"), QStringLiteral("05/03/2037"), QString()}};
+    return r;
+}
+
+struct Opened {
+    QList<int> modules;
+    QStringList styles, reports;
+    int relocations = 0;
+};
+
+LagnaOneWorkstation::Actions _actions(Opened &o)
+{
+    return {.setChartStyle = [&o](const QString &s) { o.styles << s; },
+            .openModule = [&o](int m) { o.modules << m; },
+            .openRelocation = [&o] { ++o.relocations; },
+            .resetToBirthPlace = {},
+            .openClassicalReport = [&o](const QString &k, const QString &p) { o.reports << k + QLatin1Char('|') + p; },
+            .askAstrologer = {}};
+}
+
+TEST(ChartDashboard, CardsGuideAndActions)
+{
+    ThemeScope theme;
+    AppServices services = testServices();
+    Opened o;
+    LagnaOneWorkstation w(services, _withDashas(), _input(), QStringLiteral("North"), _actions(o));
+    w.resize(1280, 1700); // the whole page, so that no label stands half under the fold
+    w.show();
+    EXPECT_TRUE(shotShowsItsTexts(&w, QStringLiteral("dashboard_whole")));
+
+    // The dasha card names the period running now, read from dd/MM/yyyy dates.
+    bool running = false;
+    for (QLabel *l : w.findChildren<QLabel *>())
+        running |= l->text() == QStringLiteral("Active Mahadasha: Jupiter");
+    EXPECT_TRUE(running);
+
+    // Step 3 of the guide emphasises the varga card; the panchanga card never.
+    w.guide()->setStep(3);
+    EXPECT_EQ(w.state().guideStep, 3);
+    ASSERT_NE(w.cardOfStep(3), nullptr);
+    EXPECT_EQ(w.cardOfStep(3)->objectName(), QStringLiteral("guidedFrameCurrent"));
+    EXPECT_EQ(w.findChildren<QWidget *>(QStringLiteral("guidedFrameCurrent")).size(), 1);
+
+    // The varga card's primary action: D10, then back to D9.
+    w.cardOfStep(3)->findChild<QPushButton *>(QStringLiteral("guidePrimary"))->click();
+    EXPECT_EQ(w.state().division, 10);
+    EXPECT_EQ(w.state().vargaLabel, QStringLiteral("Dashamsha (D10 - Career & Profession)"));
+    w.selectDivision(60);
+    w.switchCareerDivision();
+    EXPECT_EQ(w.state().division, 10);
+    w.switchCareerDivision();
+    EXPECT_EQ(w.state().division, 9);
+
+    // Card actions switch modules by index.
+    w.cardOfStep(1)->findChild<QPushButton *>(QStringLiteral("guidePrimary"))->click();
+    w.cardOfStep(2)->findChild<QPushButton *>(QStringLiteral("guidePrimary"))->click();
+    w.cardOfStep(3)->findChild<QPushButton *>(QStringLiteral("guideSecondary"))->click();
+    w.cardOfStep(4)->findChild<QPushButton *>(QStringLiteral("guidePrimary"))->click();
+    w.findChild<QPushButton *>(QStringLiteral("viewFullTree"))->click();
+    EXPECT_EQ(o.modules, (QList<int>{3, 8, 11, 20, 8}));
+    w.cardOfStep(1)->findChild<QPushButton *>(QStringLiteral("guideSecondary"))->click();
+    EXPECT_EQ(o.reports.value(0), QStringLiteral("|Venus")); // lord of Libra rising
+    w.findChild<QPushButton *>(QStringLiteral("changeLocation"))->click();
+    EXPECT_EQ(o.relocations, 1);
+
+    // The style buttons hand the choice to the result screen, which shares it.
+    w.findChild<QPushButton *>(QStringLiteral("style:South"))->click();
+    EXPECT_EQ(o.styles, QStringList{QStringLiteral("South")});
+
+    // Highlight off: no frames and no shortcut buttons.
+    w.setHighlight(false);
+    EXPECT_TRUE(w.findChildren<QWidget *>(QStringLiteral("guidedFrame")).isEmpty());
+    EXPECT_TRUE(w.findChildren<QPushButton *>(QStringLiteral("guidePrimary")).isEmpty());
+}
+
+TEST(ChartDashboard, BadChartsShowEmptyStatesNotMadeUpValues)
+{
+    AppServices services = testServices();
+    Opened o;
+    for (const KundliResult &chart : {emptyChart(), outOfRangeChart()}) {
+        LagnaOneWorkstation w(services, chart, _input(), QStringLiteral("East"), _actions(o));
+        QStringList texts;
+        for (QLabel *l : w.findChildren<QLabel *>())
+            texts << l->text();
+        EXPECT_TRUE(texts.contains(QStringLiteral("Moon Rashi: —")));
+        EXPECT_TRUE(texts.contains(QStringLiteral("This chart carries no Vimshottari periods, so no running Mahadasha can be named.")));
+        EXPECT_FALSE(texts.join(QLatin1Char('\n')).contains(QStringLiteral("Ashwini")));
+        EXPECT_TRUE(w.findChild<QPushButton *>(QStringLiteral("style:Bengali"))->isChecked());
+    }
+}
+
+} // namespace

@@ -1,0 +1,95 @@
+// The Chart, Sun Chart, Moola Dasha and Yogas modules as the result screen
+// builds them: the right view for each index, the chart style shared through
+// the context, and pictures at both window sizes in English and Hindi.
+#include "../screens/shell_fixture.h"
+#include "screens/kundli/result_modules.h"
+#include "services/translation_service.h"
+#include "support/chart_fixtures.h"
+#include "support/view_shot.h"
+#include "widgets/lagna_one_workstation.h"
+#include "widgets/moola_dasha_tab.h"
+#include "widgets/sun_chart_tab.h"
+#include "widgets/yogas_tab.h"
+
+#include <QCoroTask>
+#include <QPushButton>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace vt;
+using namespace vt::test;
+
+namespace {
+
+ResultModuleContext _context(const AppServices &services, QString *style)
+{
+    KundliResult chart = normalChart();
+    chart.dashas = {{QStringLiteral("Rahu"), QStringLiteral("05/03/2003"), QStringLiteral("05/03/2021"), QString()},
+                    {QStringLiteral("Jupiter"), QStringLiteral("05/03/2021"), QStringLiteral("05/03/2037"), QString()}};
+    KundliInput in;
+    in.name = QStringLiteral("Test Native");
+    in.dob = QStringLiteral("1990-03-05");
+    in.tob = QStringLiteral("06:30");
+    in.place = QStringLiteral("Varanasi, Uttar Pradesh, India");
+    in.latitude = 25.3176;
+    in.longitude = 82.9739;
+    in.timezone = 5.5;
+    ResultModuleContext c;
+    c.services = &services;
+    c.result = std::make_shared<const KundliResult>(chart);
+    c.input = std::make_shared<const KundliInput>(in);
+    c.chartStyle = *style;
+    c.setChartStyle = [style](const QString &s) { *style = s; };
+    c.openModule = [](int) {};
+    return c;
+}
+
+TEST(ResultModules, BuiltModulesAndTheSharedStyle)
+{
+    AppServices services = testServices();
+    QString style = QStringLiteral("North");
+    const ResultModuleContext c = _context(services, &style);
+    std::unique_ptr<QWidget> dash(buildResultModule(0, c));
+    EXPECT_NE(qobject_cast<LagnaOneWorkstation *>(dash.get()), nullptr);
+    std::unique_ptr<QWidget> sun(buildResultModule(5, c));
+    EXPECT_NE(qobject_cast<SunChartTab *>(sun.get()), nullptr);
+    std::unique_ptr<QWidget> moola(buildResultModule(9, c));
+    EXPECT_NE(qobject_cast<MoolaDashaTab *>(moola.get()), nullptr);
+    std::unique_ptr<QWidget> yogas(buildResultModule(16, c));
+    EXPECT_NE(qobject_cast<YogasTab *>(yogas.get()), nullptr);
+
+    // South chosen in the Sun Chart is the style the next Chart module is built with.
+    sun->findChild<QPushButton *>(QStringLiteral("style:South"))->click();
+    EXPECT_EQ(style, QStringLiteral("South"));
+    std::unique_ptr<QWidget> again(buildResultModule(0, _context(services, &style)));
+    EXPECT_TRUE(again->findChild<QPushButton *>(QStringLiteral("style:South"))->isChecked());
+    EXPECT_STREQ(again->findChild<QWidget *>(QStringLiteral("d1Chart"))->metaObject()->className(), "vt::SouthChart");
+}
+
+TEST(ResultModules, PicturesInEnglishAndHindi)
+{
+    ThemeScope theme;
+    AppServices services = testServices();
+    QString style = QStringLiteral("North");
+    TranslationService &tr = TranslationService::instance();
+    const struct {
+        int index;
+        const char *name;
+    } modules[] = {{0, "chart"}, {5, "sun_chart"}, {9, "moola_dasha"}, {16, "yogas"}};
+    for (const char *lang : {"en", "hi"}) {
+        QCoro::waitFor(tr.setLanguage(QString::fromLatin1(lang)));
+        for (const auto &m : modules)
+            for (const QSize size : {QSize(1280, 720), QSize(1920, 1080)}) {
+                std::unique_ptr<QWidget> w(buildResultModule(m.index, _context(services, &style)));
+                w->resize(size);
+                w->show();
+                const QImage img = renderShot(w.get(), QStringLiteral("module_%1_%2_%3")
+                                                           .arg(QLatin1String(m.name), QLatin1String(lang))
+                                                           .arg(size.width()));
+                EXPECT_EQ(img.size(), size * img.devicePixelRatio()) << m.name;
+            }
+    }
+    QCoro::waitFor(tr.setLanguage(QStringLiteral("en")));
+}
+
+} // namespace

@@ -1,0 +1,340 @@
+// The planet and house strength graphs as scenes, and the Strengths tab over
+// good and unusable charts.
+#include "services/assets.h"
+#include "utils/astro_calc.h"
+#include "services/preferences.h"
+#include "services/strengths_i18n.h"
+#include "services/translation_service.h"
+#include "support/chart_fixtures.h"
+#include "support/view_shot.h"
+#include "widgets/bhava_bala_bar_graph.h"
+#include "widgets/shadbala_bar_graph.h"
+#include "widgets/strengths_tab.h"
+#include "widgets/varga_strength_sections.h"
+
+#include <QCoroTask>
+#include <QPushButton>
+#include <QScrollArea>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+
+using namespace vt;
+using namespace vt::test;
+
+namespace {
+
+const scene::TextMeasure &measure()
+{
+    static const scene::TextMeasure m = scene::defaultTextMeasure();
+    return m;
+}
+
+bool hasText(const scene::Scene &s, const QString &t)
+{
+    for (const scene::Text *x : s.texts())
+        if (x->text == t)
+            return true;
+    return false;
+}
+
+HouseBhavaBala house(int n, double virupas)
+{
+    HouseBhavaBala h;
+    h.house = n;
+    h.sign = signNameOfNumber(n);
+    h.lord = QStringLiteral("Mars");
+    h.adhipati = virupas;
+    h.rank = n;
+    h.color = 0xFF9A3412;
+    return h;
+}
+
+class NoAssets : public Assets {
+public:
+    std::optional<QByteArray> read(const QString &) const override { return std::nullopt; }
+};
+
+std::unique_ptr<TranslationService> offlineService()
+{
+    TranslationService::Seams s;
+    s.preferences = std::make_shared<MemoryPreferences>();
+    s.assets = std::make_shared<NoAssets>();
+    s.translateBaseUrl = QStringLiteral("http://127.0.0.1:9");
+    return std::make_unique<TranslationService>(s);
+}
+
+} // namespace
+
+TEST(ShadbalaGraph, BarsAndRequiredMarksFollowTheEngineValues)
+{
+    const QList<PlanetShadbala> list = AstroShadbala::calculate(normalChart());
+    ASSERT_EQ(list.size(), 7);
+    for (bool pct : {false, true}) {
+        const BalaCardSpec spec = shadbalaCardSpec(list, {QString(), pct}, QStringLiteral("en"));
+        const BalaCardLayout lay = layoutBalaCard(spec, 900, measure());
+        ASSERT_EQ(lay.columns.size(), 7u);
+        const double scale = pct ? shadbalaPercentScale(list) : shadbalaRupaScale(list);
+        for (int i = 0; i < 7; ++i) {
+            const PlanetShadbala &p = list[i];
+            const double v = pct ? p.strengthPercent() : p.totalRupas();
+            const double req = pct ? 100.0 : p.requiredRupas;
+            const BalaColumnGeometry &g = lay.columns[i];
+            ASSERT_TRUE(g.drawn) << p.planet.toStdString();
+            EXPECT_NEAR(g.bar.height(), std::clamp(v / scale * kBalaBarArea, 10.0, kBalaBarArea), 1e-9);
+            EXPECT_NEAR(g.bottomY - g.bar.bottom(), 0, 1e-9);
+            EXPECT_NEAR(g.bottomY - g.thresholdY, std::clamp(req / scale * kBalaBarArea, 8.0, kBalaBarArea), 1e-9);
+            EXPECT_TRUE(hasText(lay.scene, balaValueLabel(v, pct)));
+        }
+        // Every bar stays inside the card.
+        for (const BalaColumnGeometry &g : lay.columns)
+            EXPECT_TRUE(QRectF(QPointF(0, 0), lay.scene.size).contains(g.bar));
+    }
+}
+
+TEST(ShadbalaGraph, ScalesAndAxisLabelsForWeakPlanets)
+{
+    QList<PlanetShadbala> list;
+    for (const char *n : {"Sun", "Saturn"}) {
+        PlanetShadbala p;
+        p.planet = QString::fromLatin1(n);
+        p.sthana = 200; // 3.33 rupas
+        p.requiredRupas = 5.0;
+        list << p;
+    }
+    list[1].sthana = 300; // exactly 5.0 rupas: strong
+    EXPECT_DOUBLE_EQ(shadbalaRupaScale(list), 8.0);
+    const BalaCardSpec rup = shadbalaCardSpec(list, {}, QStringLiteral("en"));
+    EXPECT_EQ(rup.gridLabels, QStringList({"8.0", "5.3", "2.7", "0.0"}));
+    EXPECT_FALSE(rup.columns[0].strong);
+    EXPECT_TRUE(rup.columns[1].strong);
+    EXPECT_EQ(rup.active, 0); // no selection: the first record
+    const BalaCardSpec pct = shadbalaCardSpec(list, {QStringLiteral("Saturn"), true}, QStringLiteral("en"));
+    EXPECT_EQ(pct.gridLabels, QStringList({"130%", "87%", "43%", "0%"}));
+    EXPECT_EQ(pct.active, 1);
+    EXPECT_TRUE(pct.badge.contains(QStringLiteral("5.00 / 5.0 Rupas (100% • Purna (Strong))")));
+    EXPECT_TRUE(pct.badgeStrong);
+    EXPECT_EQ(shadbalaCardSpec(list, {QStringLiteral("Jupiter"), false}, QStringLiteral("en")).active, 0);
+}
+
+TEST(ShadbalaGraph, NotFiniteValueDrawsNoBarAndEmptyListNothing)
+{
+    QList<PlanetShadbala> list = AstroShadbala::calculate(normalChart());
+    BalaCardSpec spec = shadbalaCardSpec(list, {}, QStringLiteral("en"));
+    spec.columns[2].value = std::numeric_limits<double>::quiet_NaN();
+    spec.columns[3].value = std::numeric_limits<double>::infinity();
+    const BalaCardLayout lay = layoutBalaCard(spec, 700, measure());
+    EXPECT_FALSE(lay.columns[2].drawn);
+    EXPECT_FALSE(lay.columns[3].drawn);
+    EXPECT_TRUE(lay.columns[4].drawn);
+    EXPECT_TRUE(hasText(lay.scene, QStringLiteral("—")));
+
+    const BalaCardLayout none = layoutBalaCard(shadbalaCardSpec({}, {}, QStringLiteral("en")), 700, measure());
+    EXPECT_TRUE(none.scene.items.empty());
+    EXPECT_EQ(none.scene.size.height(), 0);
+}
+
+TEST(BalaSubProgressBar, FillFractions)
+{
+    struct Case { double value, max; bool sgn; double want; };
+    const Case cases[] = {{-12.5, 45, true, (45 - 12.5) / 90}, {0, 45, true, 0.5},     {-40.5, 45, true, 0.05},
+                          {-30, 120, true, 0.375},            {-108, 120, true, 0.05}, {0, 60, false, 0.03},
+                          {30, 60, false, 0.5},               {900, 60, false, 1.0},
+                          {std::nan(""), 60, false, 0.0}};
+    for (const Case &c : cases)
+        EXPECT_NEAR(balaFillFraction({QString(), c.value, c.max, 0, c.sgn}), c.want, 1e-9) << c.value;
+}
+
+TEST(BhavaBalaGraph, EqualHousesAndTheBenchmark)
+{
+    QList<HouseBhavaBala> list;
+    for (int h = 1; h <= 12; ++h)
+        list << house(h, 390);
+    EXPECT_DOUBLE_EQ(bhavaRupaScale(list), 8.5);
+    EXPECT_EQ(bhavaStrongestIndex(list), 0);
+    EXPECT_EQ(bhavaWeakestIndex(list), 0);
+    const BalaCardSpec spec = bhavaBalaCardSpec(list, {}, QStringLiteral("en"));
+    EXPECT_EQ(spec.gridLabels, QStringList({"8.5", "5.7", "2.8", "0.0"}));
+    EXPECT_TRUE(spec.badge.contains(QStringLiteral("93% • Madhya (Moderate)")));
+    for (const BalaBarColumn &c : spec.columns)
+        EXPECT_FALSE(c.strong);
+
+    list[4] = house(5, 504); // 8.40 rupas
+    list[7] = house(8, 504); // ties: the earlier is strongest
+    list[2] = house(3, 420); // exactly 7.00
+    EXPECT_EQ(bhavaStrongestIndex(list), 4);
+    for (bool pct : {false, true}) {
+        const BalaCardSpec s = bhavaBalaCardSpec(list, {3, pct}, QStringLiteral("en"));
+        EXPECT_EQ(s.active, 2);
+        EXPECT_TRUE(s.columns[2].strong);
+        EXPECT_TRUE(s.badge.startsWith(QStringLiteral("7.00 / 7.0 Rupas (100% • Purna (Strong))")));
+        const BalaCardLayout lay = layoutBalaCard(s, 1100, measure());
+        const double scale = pct ? bhavaPercentScale(list) : bhavaRupaScale(list);
+        for (int i = 0; i < 12; ++i) {
+            const double v = pct ? list[i].strengthPercent() : list[i].totalRupas();
+            EXPECT_NEAR(lay.columns[i].bar.height(), v / scale * kBalaBarArea, 1e-9);
+            EXPECT_NEAR(lay.columns[i].bottomY - lay.columns[i].thresholdY,
+                        (pct ? 100.0 : 7.0) / scale * kBalaBarArea, 1e-9);
+        }
+    }
+    EXPECT_TRUE(bhavaBalaCardSpec(list, {5, false}, "en").badge.contains("Ati-Bali (Excellent)"));
+    EXPECT_EQ(bhavaBalaCardSpec(list, {13, false}, "en").active, 0);
+}
+
+TEST(BhavaBalaGraph, EngineRecordsOfTheFixtureInHindi)
+{
+    const KundliResult chart = normalChart();
+    const QList<HouseBhavaBala> list = AstroBhavaBala::calculate(chart, AstroShadbala::calculate(chart));
+    ASSERT_EQ(list.size(), 12);
+    const StrengthsCopy &hi = StrengthsI18n::forLang(QStringLiteral("hi"));
+    const BalaCardSpec spec = bhavaBalaCardSpec(list, {}, QStringLiteral("hi"));
+    EXPECT_EQ(spec.title, hi.bhavaBalaTitle);
+    EXPECT_NE(spec.title, StrengthsI18n::forLang(QStringLiteral("en")).bhavaBalaTitle);
+    const BalaCardLayout lay = layoutBalaCard(spec, 1000, measure());
+    EXPECT_TRUE(hasText(lay.scene, hi.bhavaBalaTitle));
+    EXPECT_EQ(lay.columns.size(), 12u);
+}
+
+TEST(StrengthsTabModel, VargaComputationAndSteps)
+{
+    const KundliResult chart = normalChart();
+    const StrengthVargaData d1 = computeVarga(chart, 1);
+    EXPECT_EQ(d1.ascSignNo, 7);
+    EXPECT_EQ(d1.houseMap.size(), 12);
+    for (const Planet &p : d1.planets)
+        EXPECT_NE(p.name, QStringLiteral("Uranus"));
+    const StrengthVargaData d9 = computeVarga(chart, 9);
+    const Planet *rahu = nullptr, *ketu = nullptr;
+    for (const Planet &p : d9.planets) {
+        if (p.name == "Rahu") rahu = &p;
+        if (p.name == "Ketu") ketu = &p;
+    }
+    ASSERT_TRUE(rahu && ketu);
+    EXPECT_EQ(ketu->signNo, vargaSign(9, norm360(rahu->fullDegree + 180)));
+    EXPECT_EQ(stepVargaKey("D60", 1), "D1");
+    EXPECT_EQ(stepVargaKey("D1", -1), "D60");
+    EXPECT_EQ(stepVargaKey("D99", 1), "D99");
+    EXPECT_EQ(vargaRow("D99").key, "D10");
+}
+
+TEST(StrengthsTab, UnusableChartsShowAnExplanation)
+{
+    ThemeScope theme;
+    for (const KundliResult &chart : {emptyChart(), outOfRangeChart()}) {
+        StrengthsTab tab(chart, nullptr);
+        EXPECT_TRUE(tab.showsEmptyState());
+        EXPECT_EQ(tab.shadbalaCard(), nullptr);
+        EXPECT_NE(tab.findChild<QLabel *>(QStringLiteral("strengthsEmpty")), nullptr);
+    }
+    EXPECT_FALSE(strengthsEmptyReason(normalChart()).has_value());
+}
+
+TEST(StrengthsTab, DrawsAndTapsSelect)
+{
+    ThemeScope theme;
+    StrengthsTab tab(normalChart(), nullptr);
+    tab.resize(1280, 720);
+    tab.show();
+    ASSERT_FALSE(tab.showsEmptyState());
+    ASSERT_NE(tab.shadbalaCard(), nullptr);
+    EXPECT_TRUE(shotShowsItsTexts(&tab, QStringLiteral("strengths_tab")));
+
+    ShadbalaBarGraphCard *card = tab.shadbalaCard();
+    const BalaCardLayout &lay = card->view()->layoutNow();
+    ASSERT_GE(lay.columns.size(), 3u);
+    QTest::mouseClick(card->view(), Qt::LeftButton, {}, lay.columns[2].bar.center().toPoint());
+    EXPECT_EQ(card->state().selectedPlanet, QStringLiteral("Mars"));
+    for (const BalaHit &h : card->view()->layoutNow().hits)
+        if (h.kind == BalaHit::Kind::Percent)
+            QTest::mouseClick(card->view(), Qt::LeftButton, {}, h.rect.center().toPoint());
+    EXPECT_TRUE(card->state().percentMode);
+
+    auto *next = tab.findChild<QPushButton *>(QStringLiteral("vargaNext"));
+    ASSERT_NE(next, nullptr);
+    next->click();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tab.state().vargaKey, QStringLiteral("D2"));
+
+    auto *browse = tab.findChild<QPushButton *>(QStringLiteral("vargaBrowse"));
+    ASSERT_NE(browse, nullptr);
+    browse->click();
+    QCoreApplication::processEvents();
+    QPushButton *d60 = nullptr;
+    for (QWidget *top : QApplication::topLevelWidgets())
+        if (!d60)
+            d60 = top->findChild<QPushButton *>(QStringLiteral("browse:D60"));
+    ASSERT_NE(d60, nullptr);
+    d60->click();
+    QTest::qWait(10);
+    EXPECT_EQ(tab.state().vargaKey, QStringLiteral("D60"));
+}
+
+// Pictures for looking at: two charts, two window sizes, English and Hindi.
+TEST(StrengthsTab, Screenshots)
+{
+    if (qEnvironmentVariableIsEmpty("VT_SHOT_DIR"))
+        GTEST_SKIP() << "VT_SHOT_DIR not set";
+    ThemeScope theme;
+    auto svc = offlineService();
+    KundliResult second = chartOf(3, 4.0, {chartPlanet("Sun", 5, 20, 3), chartPlanet("Moon", 9, 2, 3),
+                                           chartPlanet("Mars", 1, 28, 3), chartPlanet("Mercury", 6, 3, 3),
+                                           chartPlanet("Jupiter", 12, 14, 3), chartPlanet("Venus", 7, 9, 3),
+                                           chartPlanet("Saturn", 10, 17, 3), chartPlanet("Rahu", 2, 11, 3, true),
+                                           chartPlanet("Ketu", 8, 11, 3, true)});
+    for (const char *lang : {"en", "hi"}) {
+        QCoro::waitFor(svc->setLanguage(QString::fromLatin1(lang)));
+        int n = 0;
+        for (const KundliResult &chart : {normalChart(), second}) {
+            ++n;
+            for (QSize size : {QSize(1280, 720), QSize(1920, 1080)}) {
+                StrengthsTab tab(chart, svc.get());
+                tab.resize(size);
+                tab.show();
+                QTest::qWait(30);
+                renderShot(&tab, QStringLiteral("strengths_%1_c%2_%3").arg(lang).arg(n).arg(size.width()));
+                if (auto *page = tab.findChild<QScrollArea *>())
+                    renderShot(page->widget(), QStringLiteral("strengths_page_%1_c%2_%3").arg(lang).arg(n).arg(size.width()));
+                // The cards alone, whole, as the page scrolls past them.
+                tab.shadbalaCard()->view()->resize(size.width() - 60, tab.shadbalaCard()->view()->heightForWidth(size.width() - 60));
+                renderShot(tab.shadbalaCard()->view(), QStringLiteral("shadbala_%1_c%2_%3").arg(lang).arg(n).arg(size.width()));
+                tab.bhavaBalaCard()->view()->resize(size.width() - 60, tab.bhavaBalaCard()->view()->heightForWidth(size.width() - 60));
+                renderShot(tab.bhavaBalaCard()->view(), QStringLiteral("bhava_%1_c%2_%3").arg(lang).arg(n).arg(size.width()));
+                if (n == 1 && size.width() == 1280) {
+                    tab.findChild<QPushButton *>(QStringLiteral("vargaBrowse"))->click();
+                    QTest::qWait(300);
+                    renderShot(&tab, QStringLiteral("strengths_browser_%1").arg(lang));
+                }
+            }
+        }
+    }
+}
+
+TEST(VargaSections, HouseScoresAndAspects)
+{
+    // Three exalted planets in house 1 of an Aries-rising D1, one weak in house 4.
+    KundliResult chart = chartOf(1, 5.0, {chartPlanet("Sun", 1, 10), chartPlanet("Mars", 1, 20),
+                                          chartPlanet("Saturn", 12, 3), chartPlanet("Jupiter", 1, 2),
+                                          chartPlanet("Venus", 6, 10, 1, false, true)});
+    chart.planets[1].signNo = 1; // Mars own sign: 70
+    const StrengthVargaData d1 = computeVarga(chart, 1);
+    const QList<PlanetStrength> st = vargaStrengths(chart, d1);
+    const QMap<int, int> scores = vargaHouseScores(d1, st);
+    EXPECT_EQ(scores[1], std::min(45, 25 + 8 + 7 + 5)); // Sun 80, Mars 70, Jupiter 50
+    EXPECT_EQ(scores[6], 25 + 1);                       // Venus debilitated and combust: 10
+    EXPECT_EQ(scores[2], 25);
+    const QList<PlanetAspectSummary> asp = vargaAspectSummaries(d1, st);
+    ASSERT_EQ(asp.size(), 5);
+    const PlanetAspectSummary &jup = asp[3];
+    ASSERT_EQ(jup.items.size(), 3);
+    EXPECT_EQ(jup.items[0].targetHouse, 7);
+    EXPECT_EQ(jup.items[1].targetHouse, 5);
+    EXPECT_EQ(jup.items[2].targetHouse, 9);
+    EXPECT_EQ(jup.items[2].strength, 75);
+    const PlanetAspectSummary &sat = asp[2];
+    EXPECT_EQ(sat.items[0].targetHouse, 6);
+    EXPECT_EQ(sat.items[1].targetHouse, 2);
+    EXPECT_EQ(sat.items[2].targetHouse, 9);
+    EXPECT_EQ(sat.items[1].lord, QStringLiteral("Venus"));
+    EXPECT_EQ(vargaAspectRules("Rahu").value(1), std::pair(5, 60));
+    EXPECT_EQ(signLordOf("Nowhere"), QString());
+}

@@ -1,0 +1,65 @@
+// The Yogas module as a widget: modes, family chips and the kept search.
+#include "support/chart_fixtures.h"
+#include "support/view_shot.h"
+#include "widgets/yogas_tab.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using namespace vt;
+using namespace vt::test;
+
+namespace {
+
+TEST(YogasTabWidget, ModesChipsAndSearchDriveTheList)
+{
+    ThemeScope theme;
+    YogasTab w(normalChart());
+    w.resize(1280, 720);
+    w.show();
+    ASSERT_FALSE(w.view().yogas.isEmpty());
+    EXPECT_TRUE(shotShowsItsTexts(&w, QStringLiteral("yogas_d1")));
+    EXPECT_EQ(w.findChildren<QWidget *>(QStringLiteral("yogaCard")).size(), w.view().yogas.size());
+
+    ASSERT_GE(w.view().chips.size(), 2);
+    const QString family = w.view().chips[1].family;
+    w.findChild<QPushButton *>(QStringLiteral("family:") + family)->click();
+    EXPECT_EQ(w.state().family, family);
+    for (const YogaResult &y : w.view().yogas)
+        EXPECT_EQ(y.category, family);
+
+    auto *search = w.findChild<QLineEdit *>(QStringLiteral("yogaSearch"));
+    ASSERT_NE(search, nullptr);
+    search->setText(QStringLiteral("zzqq-no-such-yoga"));
+    EXPECT_TRUE(w.view().yogas.isEmpty());
+    EXPECT_EQ(w.view().emptyMessage, QStringLiteral("No yogas match the selected filter."));
+
+    w.findChild<QPushButton *>(QStringLiteral("mode:160"))->click();
+    EXPECT_TRUE(w.view().comparison);
+    EXPECT_EQ(w.findChildren<QWidget *>(QStringLiteral("comparisonCard")).size(), 9);
+    EXPECT_TRUE(shotShowsItsTexts(&w, QStringLiteral("yogas_comparison")));
+
+    w.findChild<QPushButton *>(QStringLiteral("mode:60"))->click();
+    EXPECT_EQ(w.state().family, QStringLiteral("All"));
+    search = w.findChild<QLineEdit *>(QStringLiteral("yogaSearch"));
+    EXPECT_EQ(search->text(), QStringLiteral("zzqq-no-such-yoga")); // the search survives the modes
+    search->clear();
+    EXPECT_TRUE(w.state().search.isEmpty());
+}
+
+TEST(YogasTabWidget, ChartsWithoutYogasShowTheEmptyMessage)
+{
+    for (const KundliResult &chart : {emptyChart(), outOfRangeChart()}) {
+        YogasTab w(chart);
+        EXPECT_TRUE(w.view().yogas.isEmpty());
+        ASSERT_EQ(w.view().chips.size(), 1);
+        EXPECT_EQ(w.view().chips[0].label, QStringLiteral("All (0)"));
+        bool shown = false;
+        for (QLabel *l : w.findChildren<QLabel *>())
+            shown |= l->text() == QStringLiteral("No yogas match the selected filter.");
+        EXPECT_TRUE(shown);
+    }
+}
+
+} // namespace

@@ -1,0 +1,7 @@
+#include "support/source_dir.h"
+
+namespace vt::test {
+
+QString sourceDir() { return QStringLiteral(VT_SOURCE_DIR); }
+
+} // namespace vt::test
