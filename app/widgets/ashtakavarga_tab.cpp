@@ -6,6 +6,7 @@
 #include "widgets/ashtakavarga_tab_model.h"
 #include "widgets/ashtakvarga_chart.h"
 #include "widgets/card.h"
+#include "widgets/chakra_pieces.h"
 #include "widgets/layout_util.h"
 #include "widgets/sarvachancha_chakra_tab.h"
 #include "widgets/scroll_page.h"
@@ -23,15 +24,6 @@
 namespace vt {
 
 namespace {
-
-QRgb _alpha(QRgb c, int a) { return (c & 0x00FFFFFFu) | (QRgb(a) << 24); }
-
-Card *_card(QRgb fill = 0xFFFFFFFF, QRgb border = AppTheme::tileBorder, double width = 1)
-{
-    auto *c = new Card;
-    c->fill(QColor::fromRgba(fill)).border(QColor::fromRgba(border), width).radius(14);
-    return c;
-}
 
 QVBoxLayout *_vbox(QWidget *w, int margin = 16, int spacing = 10)
 {
@@ -170,7 +162,7 @@ void AshtakavargaTab::rebuild()
     const AshtakavargaView v = ashtakavargaView(m_chart);
 
     // Header band.
-    auto *head = _card(0xFF2A0206, AppTheme::maroonBanner);
+    auto *head = chakra::card(0xFF2A0206, AppTheme::maroonBanner);
     head->setObjectName(QStringLiteral("avHeader"));
     auto *hl = new QHBoxLayout(head);
     hl->setContentsMargins(18, 14, 18, 14);
@@ -197,7 +189,7 @@ void AshtakavargaTab::rebuild()
     m_column->addWidget(head);
 
     if (!v.valid) {
-        auto *empty = _card();
+        auto *empty = chakra::card();
         empty->setObjectName(QStringLiteral("avEmpty"));
         auto *el = _vbox(empty, 24);
         el->addWidget(_title(QStringLiteral("No Ashtakavarga for this chart")));
@@ -229,7 +221,7 @@ void AshtakavargaTab::rebuild()
     dg->setSpacing(12);
     for (int i = 0; i < kpis.size(); ++i) {
         const Kpi &k = kpis[i];
-        auto *c = _card(k.fill, _alpha(k.accent, 70));
+        auto *c = chakra::card(k.fill, chakra::withAlpha(k.accent, 70));
         c->setObjectName(QStringLiteral("avKpi%1").arg(i + 1));
         auto *cl = _vbox(c, 14, 3);
         cl->addWidget(ui::tlabel(k.label, {.px = 11, .weight = 600, .color = k.accent, .maxLines = 1}));
@@ -241,7 +233,7 @@ void AshtakavargaTab::rebuild()
     m_column->addWidget(deck);
 
     // Chart card with the style switch.
-    auto *chartCard = _card();
+    auto *chartCard = chakra::card();
     auto *cc = _vbox(chartCard);
     auto *seg = new QWidget;
     auto *sl = new QHBoxLayout(seg);
@@ -296,10 +288,10 @@ void AshtakavargaTab::rebuild()
     cc->addWidget(legend);
 
     // Inspector of the selected house.
-    auto *insp = _card(g.fill, g.accent, 1.5);
+    auto *insp = chakra::card(g.fill, g.accent, 1.5);
     insp->setObjectName(QStringLiteral("avInspector"));
     auto *il = _vbox(insp, 14, 8);
-    il->addWidget(_row({_pill(ui::tr(QStringLiteral("House")) + QLatin1Char(' ') + QString::number(h), g.accent, _alpha(g.accent, 30), g.accent),
+    il->addWidget(_row({_pill(ui::tr(QStringLiteral("House")) + QLatin1Char(' ') + QString::number(h), g.accent, chakra::withAlpha(g.accent, 30), g.accent),
                         ui::plainLabel(_signLine(sel.sign) + QStringLiteral(" (%1)").arg(sel.sign), {.px = 14, .weight = 700, .color = AppTheme::textDark}),
                         nullptr,
                         _pill(QStringLiteral("%1 ").arg(sel.points) + ui::tr(QStringLiteral("Points")), 0xFFFFFFFF, g.accent)}));
@@ -316,7 +308,7 @@ void AshtakavargaTab::rebuild()
     il->addWidget(track);
 
     // Potency grid.
-    auto *grid = _card();
+    auto *grid = chakra::card();
     auto *gl = _vbox(grid);
     gl->addWidget(_row({_title(QStringLiteral("12 Bhavas (Houses) Ashtakavarga Potency Breakdown")), nullptr,
                         ui::tlabel(QStringLiteral("Tap to inspect"), {.px = 11, .color = AppTheme::textMuted})}));
@@ -328,7 +320,7 @@ void AshtakavargaTab::rebuild()
     for (const AvHouse &hs : v.houses) {
         const SavGrade tg = savGrade(hs.points);
         const bool on = hs.house == h;
-        auto *t = _card(on ? 0xFFFEF3C7 : _alpha(tg.fill, 90), on ? 0xFFB45309 : _alpha(tg.accent, 60), on ? 2 : 1);
+        auto *t = chakra::card(on ? 0xFFFEF3C7 : chakra::withAlpha(tg.fill, 90), on ? 0xFFB45309 : chakra::withAlpha(tg.accent, 60), on ? 2 : 1);
         t->setObjectName(QStringLiteral("avTile%1").arg(hs.house));
         t->radius(10).clickable();
         const int house = hs.house;
@@ -355,7 +347,7 @@ void AshtakavargaTab::rebuild()
     gl->addLayout(tiles);
 
     // Shodhya Pinda.
-    auto *pinda = _card();
+    auto *pinda = chakra::card();
     pinda->setObjectName(QStringLiteral("avPinda"));
     auto *pl = _vbox(pinda);
     pl->addWidget(_row({_title(QStringLiteral("Shodhya Pinda (Post-Reduction Strength Index)")), nullptr,
@@ -365,7 +357,7 @@ void AshtakavargaTab::rebuild()
                                                        {QStringLiteral("Graha Pinda (ग्रह पिंड)"), v.pinda.grahaPinda, 0xFF047857},
                                                        {QStringLiteral("Shodhya Pinda Total"), v.pinda.total, 0xFF7C0A15}};
     for (const auto &[label, value, c] : pv) {
-        auto *cell = _card(AppTheme::tileFill, AppTheme::tileBorder);
+        auto *cell = chakra::card(AppTheme::tileFill, AppTheme::tileBorder);
         auto *cl = _vbox(cell, 10, 4);
         cl->addWidget(ui::tlabel(label, {.px = 11, .weight = 600, .color = AppTheme::textMuted, .align = Qt::AlignCenter, .maxLines = 1}));
         cl->addWidget(ui::plainLabel(QString::number(value), {.px = 24, .weight = 900, .color = c, .align = Qt::AlignCenter}));
@@ -406,7 +398,7 @@ void AshtakavargaTab::rebuild()
     // BAV explorer.
     const PlanetBav *bav = v.bavOf(m_planet);
     const SignBindus bb = bav ? bav->bindus : SignBindus{};
-    auto *ex = _card();
+    auto *ex = chakra::card();
     ex->setObjectName(QStringLiteral("avExplorer"));
     auto *xl = _vbox(ex);
     xl->addWidget(_row({_title(QStringLiteral("Bhinna Ashtakavarga (BAV) — 7 Planets Explorer")), nullptr,
@@ -452,7 +444,7 @@ void AshtakavargaTab::rebuild()
     bg->setSpacing(8);
     for (int s = 1; s <= 12; ++s) {
         const QRgb c = bavBarColor(bb[s - 1]);
-        auto *t = _card(0xFFFFFFFF, _alpha(c, 80));
+        auto *t = chakra::card(0xFFFFFFFF, chakra::withAlpha(c, 80));
         t->radius(8);
         t->setFixedWidth(105);
         auto *tl = new QHBoxLayout(t);
@@ -479,7 +471,7 @@ void AshtakavargaTab::rebuild()
     m_column->addWidget(ex);
 
     // Matrix of all BAVs and the SAV.
-    auto *mx = _card();
+    auto *mx = chakra::card();
     mx->setObjectName(QStringLiteral("avMatrix"));
     auto *ml = _vbox(mx);
     ml->addWidget(_row({_title(QStringLiteral("Master Ashtakavarga Potency Matrix (सर्व-भिन्न अष्टकवर्ग सारणी)")), nullptr,
@@ -489,37 +481,63 @@ void AshtakavargaTab::rebuild()
     tg->setContentsMargins(8, 4, 8, 4);
     tg->setHorizontalSpacing(14);
     tg->setVerticalSpacing(0);
-    const auto cell = [&](QWidget *w, int r, int c, QRgb tint) {
-        auto *holder = new QWidget;
-        holder->setFixedHeight(r == 0 ? 44 : 38);
-        if (tint) holder->setStyleSheet(QStringLiteral("background: %1;").arg(AppTheme::css(tint)));
-        auto *hl2 = new QHBoxLayout(holder);
-        hl2->setContentsMargins(2, 0, 2, 0);
-        hl2->addWidget(w, 0, c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
-        tg->addWidget(holder, r, c);
+    // One style sheet for the whole table: per-cell sheets made the first frame slow.
+    QString css = QStringLiteral("QLabel { font-size: 12px; padding: 0 6px; }"
+                                 " QLabel[row=\"head\"] { background: #FEF3C7; font-weight: 700; color: %1; }"
+                                 " QLabel[row=\"sav\"] { background: #F1F5F9; }")
+                      .arg(AppTheme::css(AppTheme::maroonText));
+    const auto pillCss = [](const QString &key, QRgb fg, QRgb bg) {
+        return QStringLiteral(" QLabel[pill=\"%1\"] { color: %2; background: %3; border-radius: 9px; font-weight: 700; }")
+            .arg(key, AppTheme::css(fg), bg ? AppTheme::css(bg) : QStringLiteral("transparent"));
     };
-    cell(ui::tlabel(QStringLiteral("Planet (ग्रह)"), {.px = 12, .weight = 700, .color = AppTheme::maroonText}), 0, 0, 0xFFFEF3C7);
+    css += pillCss(QStringLiteral("hi"), 0xFF047857, 0xFFDCFCE7) + pillCss(QStringLiteral("mid"), 0xFF2B1A14, 0) +
+           pillCss(QStringLiteral("lo"), 0xFFDC2626, 0xFFFEE2E2);
+    for (const int p : {32, 28, 25, 0}) {
+        const SavGrade sg = savGrade(p);
+        css += pillCss(QStringLiteral("sav%1").arg(p), sg.accent, sg.fill);
+    }
+    table->setStyleSheet(css);
+    const auto cell = [&](const QString &text, int r, int c, const char *row, const QString &pill = {}) {
+        auto *l = new QLabel(text);
+        l->setTextFormat(Qt::PlainText);
+        l->setAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+        l->setFixedHeight(r == 0 ? 44 : 38);
+        if (row) l->setProperty("row", QString::fromLatin1(row));
+        if (!pill.isEmpty()) {
+            auto *holder = new QWidget;
+            holder->setFixedHeight(38);
+            if (row) holder->setStyleSheet(QStringLiteral("background: #F1F5F9;"));
+            auto *hl2 = new QHBoxLayout(holder);
+            hl2->setContentsMargins(0, 0, 0, 0);
+            l->setProperty("pill", pill);
+            l->setFixedHeight(20);
+            l->setMinimumWidth(28);
+            hl2->addWidget(l, 0, Qt::AlignCenter);
+            tg->addWidget(holder, r, c);
+            return;
+        }
+        tg->addWidget(l, r, c);
+    };
+    cell(ui::tr(QStringLiteral("Planet (ग्रह)")), 0, 0, "head");
     for (int s = 1; s <= 12; ++s)
-        cell(ui::plainLabel(avSignGlyphs().value(s - 1) + QStringLiteral(" %1\n").arg(s) + avSignAbbrevs().value(s - 1),
-                            {.px = 11, .weight = 700, .color = AppTheme::maroonText, .align = Qt::AlignCenter}),
-             0, s, 0xFFFEF3C7);
-    cell(ui::tlabel(QStringLiteral("Total"), {.px = 12, .weight = 700, .color = AppTheme::maroonText}), 0, 13, 0xFFFEF3C7);
+        cell(avSignGlyphs().value(s - 1) + QStringLiteral(" %1\n").arg(s) + avSignAbbrevs().value(s - 1), 0, s, "head");
+    cell(ui::tr(QStringLiteral("Total")), 0, 13, "head");
     int r = 1;
     for (const PlanetBav &p : v.bavs) {
-        cell(ui::plainLabel(_planet(p.planet), {.px = 12, .weight = 700, .color = AppTheme::textDark}), r, 0, 0);
+        cell(_planet(p.planet), r, 0, nullptr);
         for (int s = 1; s <= 12; ++s) {
-            const SavGrade mg = bavMatrixGrade(p.bindus[s - 1]);
-            cell(_pill(QString::number(p.bindus[s - 1]), mg.accent, mg.fill ? mg.fill : 0x00FFFFFFu), r, s, 0);
+            const int b = p.bindus[s - 1];
+            cell(QString::number(b), r, s, nullptr, b >= 6 ? QStringLiteral("hi") : b >= 3 ? QStringLiteral("mid") : QStringLiteral("lo"));
         }
-        cell(ui::plainLabel(QString::number(AshtakavargaView::sum(p.bindus)), {.px = 12, .weight = 800, .color = 0xFF1D4ED8}), r, 13, 0);
+        cell(QString::number(AshtakavargaView::sum(p.bindus)), r, 13, nullptr);
         ++r;
     }
-    cell(ui::tlabel(QStringLiteral("SAV TOTAL"), {.px = 12, .weight = 800, .color = AppTheme::maroonText}), r, 0, 0xFFF1F5F9);
+    cell(ui::tr(QStringLiteral("SAV TOTAL")), r, 0, "sav");
     for (int s = 1; s <= 12; ++s) {
-        const SavGrade sg = savGrade(v.sav[s - 1]);
-        cell(_pill(QString::number(v.sav[s - 1]), sg.accent, sg.fill, sg.accent), r, s, 0xFFF1F5F9);
+        const int p = v.sav[s - 1];
+        cell(QString::number(p), r, s, "sav", QStringLiteral("sav%1").arg(p >= 32 ? 32 : p >= 28 ? 28 : p >= 25 ? 25 : 0));
     }
-    cell(ui::plainLabel(QString::number(v.total), {.px = 12, .weight = 800, .color = 0xFF1D4ED8}), r, 13, 0xFFF1F5F9);
+    cell(QString::number(v.total), r, 13, "sav");
     auto *scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(table);
@@ -530,7 +548,7 @@ void AshtakavargaTab::rebuild()
     m_column->addWidget(mx);
 
     // Classical rules.
-    auto *rules = _card(0xFFFFFBEB, 0xFFFDE68A);
+    auto *rules = chakra::card(0xFFFFFBEB, 0xFFFDE68A);
     auto *rl = _vbox(rules);
     rl->addWidget(_title(QStringLiteral("Classical Parashari Ashtakavarga Rules & Transit Principles")));
     for (const char *line : {"• Planetary Transits (Gochara): When major slow-moving planets (Jupiter, Saturn, Rahu) transit through a house with ≥ 30 SAV bindus, highly auspicious results materialize with minimal effort.",

@@ -2,6 +2,7 @@
 
 #include "utils/app_theme.h"
 #include "widgets/card.h"
+#include "widgets/chakra_pieces.h"
 #include "widgets/layout_util.h"
 #include "widgets/sarvachancha_chakra_tab_model.h"
 #include "widgets/scene_widget.h"
@@ -16,44 +17,6 @@
 #include <QVBoxLayout>
 
 namespace vt {
-
-namespace {
-
-QRgb _alpha(QRgb c, int a) { return (c & 0x00FFFFFFu) | (QRgb(a) << 24); }
-
-Card *_card(QRgb fill = 0xFFFFFFFF)
-{
-    auto *c = new Card;
-    c->fill(QColor::fromRgba(fill)).border(AppTheme::color(AppTheme::tileBorder), 1).radius(14);
-    return c;
-}
-
-QLabel *_tag(const QString &text, QRgb fg, QRgb bg, QRgb border, int px = 11)
-{
-    auto *l = ui::plainLabel(text, {.px = px, .weight = 700, .color = fg});
-    l->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border: 1px solid %3; border-radius: 9px; padding: 2px 8px;"
-                                    " font-size: %4px; font-weight: 700; }")
-                         .arg(AppTheme::css(fg), AppTheme::css(bg), AppTheme::css(border))
-                         .arg(px));
-    l->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
-    return l;
-}
-
-// A dark title band holding `left` and, at its right, `right`.
-QWidget *_band(QWidget *left, QWidget *right = nullptr)
-{
-    auto *bar = new QWidget;
-    bar->setObjectName(QStringLiteral("scBand"));
-    bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(QStringLiteral("#scBand { background: %1; border-radius: 10px; }").arg(AppTheme::css(AppTheme::maroon)));
-    auto *l = new QHBoxLayout(bar);
-    l->setContentsMargins(12, 8, 12, 8);
-    l->addWidget(left, 1);
-    if (right) l->addWidget(right);
-    return bar;
-}
-
-} // namespace
 
 SarvachanchaChakraTab::SarvachanchaChakraTab(KundliResult chart, QWidget *parent)
     : QWidget(parent), m_chart(std::move(chart))
@@ -92,7 +55,7 @@ void SarvachanchaChakraTab::rebuild()
     const SarvachanchaView v = sarvachanchaView(m_chart, m_houseOriented, m_slice, m_planet);
     const AshtakavargaView &av = v.av;
 
-    auto *head = _card(0xFF280105);
+    auto *head = chakra::card(0xFF280105);
     auto *hl = new QHBoxLayout(head);
     hl->setContentsMargins(18, 14, 18, 14);
     auto *ht = new QVBoxLayout;
@@ -102,7 +65,7 @@ void SarvachanchaChakraTab::rebuild()
     hl->addLayout(ht, 1);
     if (av.valid) {
         const auto pill = [&](const QString &label, const QString &value) {
-            auto *p = _tag(label + QStringLiteral(": ") + value, AppTheme::gold, AppTheme::maroon, AppTheme::goldTint);
+            auto *p = chakra::tag(label + QStringLiteral(": ") + value, AppTheme::gold, AppTheme::maroon, AppTheme::goldTint);
             hl->addWidget(p);
             return p;
         };
@@ -114,7 +77,7 @@ void SarvachanchaChakraTab::rebuild()
     m_column->addWidget(head);
 
     if (!av.valid) {
-        auto *empty = _card();
+        auto *empty = chakra::card();
         empty->setObjectName(QStringLiteral("scEmpty"));
         auto *el = new QVBoxLayout(empty);
         el->setContentsMargins(24, 24, 24, 24);
@@ -125,7 +88,7 @@ void SarvachanchaChakraTab::rebuild()
         return;
     }
 
-    auto *controls = _card();
+    auto *controls = chakra::card();
     auto *cl = new QHBoxLayout(controls);
     cl->setContentsMargins(14, 10, 14, 10);
     cl->addWidget(ui::tlabel(QStringLiteral("Wheel Orientation:"), {.px = 12, .weight = 700, .color = AppTheme::textDark}));
@@ -146,13 +109,13 @@ void SarvachanchaChakraTab::rebuild()
     m_column->addWidget(controls);
 
     // Wheel card.
-    auto *wheelCard = _card();
+    auto *wheelCard = chakra::card();
     auto *wl = new QVBoxLayout(wheelCard);
     wl->setContentsMargins(14, 14, 14, 14);
     wl->setSpacing(10);
     auto *wh = new QHBoxLayout;
     wh->addWidget(ui::tlabel(QStringLiteral("Sarvachancha 8-Ring Mandala"), {.px = 14, .weight = 700, .color = AppTheme::maroonText}), 1);
-    wh->addWidget(_tag(QStringLiteral("R1:Sun ➔ R7:Sat ➔ R8:SAV"), AppTheme::amberText, AppTheme::amberPale, AppTheme::amberPale, 10));
+    wh->addWidget(chakra::tag(QStringLiteral("R1:Sun ➔ R7:Sat ➔ R8:SAV"), AppTheme::amberText, AppTheme::amberPale, AppTheme::amberPale, 10));
     wl->addLayout(wh);
     auto *wheel = new SceneWidget([v](double side) { return sarvachanchaScene(v, side); }, 560);
     wheel->setObjectName(QStringLiteral("scWheel"));
@@ -179,14 +142,14 @@ void SarvachanchaChakraTab::rebuild()
     // Selected bhava.
     const int p = av.sav[v.sign - 1];
     const SavBand band = sarvachanchaBand(p);
-    auto *bhava = _card();
+    auto *bhava = chakra::card();
     bhava->setObjectName(QStringLiteral("scBhavaCard"));
     auto *bl = new QVBoxLayout(bhava);
     bl->setContentsMargins(12, 12, 12, 12);
     bl->setSpacing(6);
     auto *title = ui::plainLabel(QStringLiteral("★ House %1: ").arg(v.house) + signNameOfNumber(v.sign), {.px = 13, .weight = 700, .color = AppTheme::gold});
     title->setObjectName(QStringLiteral("scBhavaTitle"));
-    bl->addWidget(_band(title, _tag(QStringLiteral("%1 SAV Bindus").arg(p), 0xFFFFFFFF, band.color, band.color, 10)));
+    bl->addWidget(chakra::darkBand(title, chakra::tag(QStringLiteral("%1 SAV Bindus").arg(p), 0xFFFFFFFF, band.color, band.color, 10)));
     bl->addWidget(ui::plainLabel(sarvachanchaBhavaTitle(v.house), {.px = 13, .weight = 700, .color = AppTheme::textDark, .wrap = true}));
     bl->addWidget(ui::plainLabel(QStringLiteral("Sign: ") + signNameOfNumber(v.sign) + QStringLiteral(" • Lord: ") + sarvachanchaLord(v.sign) +
                                      QStringLiteral(" • Potency: ") + band.potency,
@@ -198,7 +161,7 @@ void SarvachanchaChakraTab::rebuild()
     if (!occupants.isEmpty()) {
         bl->addWidget(ui::tlabel(QStringLiteral("Occupying Grahas in this Sign:"), {.px = 11, .weight = 700, .color = AppTheme::textDark}));
         auto *chips = new QHBoxLayout;
-        for (const QString &o : occupants) chips->addWidget(_tag(o, AppTheme::amberText, AppTheme::amberPale, AppTheme::amberPale, 10));
+        for (const QString &o : occupants) chips->addWidget(chakra::tag(o, AppTheme::amberText, AppTheme::amberPale, AppTheme::amberPale, 10));
         chips->addStretch(1);
         bl->addLayout(chips);
     }
@@ -218,7 +181,7 @@ void SarvachanchaChakraTab::rebuild()
     bl->addLayout(contrib);
 
     // Kakshyas.
-    auto *kak = _card();
+    auto *kak = chakra::card();
     kak->setObjectName(QStringLiteral("scKakshya"));
     auto *kl = new QVBoxLayout(kak);
     kl->setContentsMargins(12, 12, 12, 12);
@@ -228,7 +191,7 @@ void SarvachanchaChakraTab::rebuild()
     combo->addItems(avPlanets());
     combo->setCurrentText(m_planet);
     connect(combo, &QComboBox::activated, this, [this, combo](int i) { setKakshyaPlanet(combo->itemText(i)); });
-    kl->addWidget(_band(ui::plainLabel(QStringLiteral("8 Kakshya Divisions in ") + signNameOfNumber(v.sign) + QStringLiteral(" (3°45' each)"),
+    kl->addWidget(chakra::darkBand(ui::plainLabel(QStringLiteral("8 Kakshya Divisions in ") + signNameOfNumber(v.sign) + QStringLiteral(" (3°45' each)"),
                                        {.px = 12, .weight = 700, .color = AppTheme::gold, .wrap = true}),
                         combo));
     auto *grid = new QGridLayout;
@@ -260,7 +223,7 @@ void SarvachanchaChakraTab::rebuild()
                                  {.px = 10, .color = AppTheme::textMuted, .italic = true, .wrap = true}));
 
     // Pinda.
-    auto *pinda = _card();
+    auto *pinda = chakra::card();
     auto *pl = new QVBoxLayout(pinda);
     pl->setContentsMargins(12, 12, 12, 12);
     pl->addWidget(ui::plainLabel(QStringLiteral("Ashtakavarga Shodhita Pinda Summary"), {.px = 13, .weight = 700, .color = AppTheme::maroonText}));

@@ -6,6 +6,7 @@
 #include "utils/app_theme.h"
 #include "widgets/async_guard.h"
 #include "widgets/card.h"
+#include "widgets/chakra_pieces.h"
 #include "widgets/layout_util.h"
 #include "widgets/sarvatobhadra_chakra_tab_model.h"
 #include "widgets/scene_widget.h"
@@ -27,37 +28,9 @@ namespace {
 
 constexpr QRgb kBenefic = 0xFF2E7D32, kMalefic = 0xFFC62828;
 
-Card *_card(QRgb fill = 0xFFFFFFFF)
-{
-    auto *c = new Card;
-    c->fill(QColor::fromRgba(fill)).border(AppTheme::color(AppTheme::tileBorder), 1).radius(14);
-    return c;
-}
-
-QLabel *_tag(const QString &text, QRgb fg, QRgb bg, QRgb border, int px = 11)
-{
-    auto *l = ui::plainLabel(text, {.px = px, .weight = 700, .color = fg});
-    l->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border: 1px solid %3; border-radius: 9px; padding: 2px 8px;"
-                                    " font-size: %4px; font-weight: 700; }")
-                         .arg(AppTheme::css(fg), AppTheme::css(bg), AppTheme::css(border))
-                         .arg(px));
-    l->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
-    return l;
-}
-
-QRgb _alpha(QRgb c, int a) { return (c & 0x00FFFFFFu) | (QRgb(a) << 24); }
-
 QWidget *_darkBar(const QString &title, QWidget *right = nullptr)
 {
-    auto *bar = new QWidget;
-    bar->setObjectName(QStringLiteral("sbcBar"));
-    bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(QStringLiteral("#sbcBar { background: %1; border-radius: 10px; }").arg(AppTheme::css(AppTheme::maroon)));
-    auto *l = new QHBoxLayout(bar);
-    l->setContentsMargins(12, 8, 12, 8);
-    l->addWidget(ui::tlabel(title, {.px = 13, .weight = 700, .color = AppTheme::gold, .wrap = true}), 1);
-    if (right) l->addWidget(right);
-    return bar;
+    return chakra::darkBand(ui::tlabel(title, {.px = 13, .weight = 700, .color = AppTheme::gold, .wrap = true}), right);
 }
 
 // Wrapping rows of small widgets, `perRow` to a row.
@@ -159,7 +132,7 @@ void SarvatobhadraChakraTab::rebuild()
     }
 
     // Header.
-    auto *head = _card(0xFF2A0206);
+    auto *head = chakra::card(0xFF2A0206);
     auto *hl = new QHBoxLayout(head);
     hl->setContentsMargins(18, 14, 18, 14);
     auto *ht = new QVBoxLayout;
@@ -169,14 +142,14 @@ void SarvatobhadraChakraTab::rebuild()
                              {.px = 11, .color = AppTheme::white70, .wrap = true}));
     hl->addLayout(ht, 1);
     const auto pill = [](const QString &label, const QString &value) {
-        return _tag(ui::tr(label) + QStringLiteral(": ") + value, AppTheme::gold, AppTheme::maroon, AppTheme::goldTint, 11);
+        return chakra::tag(ui::tr(label) + QStringLiteral(": ") + value, AppTheme::gold, AppTheme::maroon, AppTheme::goldTint, 11);
     };
     hl->addWidget(pill(QStringLiteral("Janma Nakshatra"), v.janma));
     hl->addWidget(pill(QStringLiteral("Mode"), ui::tr(m_live ? QStringLiteral("Live Transit") : QStringLiteral("Natal Chart"))));
     m_column->addWidget(head);
 
     if (!v.valid()) {
-        auto *empty = _card();
+        auto *empty = chakra::card();
         empty->setObjectName(QStringLiteral("sbcEmpty"));
         auto *el = new QVBoxLayout(empty);
         el->setContentsMargins(24, 24, 24, 24);
@@ -189,7 +162,7 @@ void SarvatobhadraChakraTab::rebuild()
     }
 
     // Controls.
-    auto *controls = _card();
+    auto *controls = chakra::card();
     auto *cl = new QHBoxLayout(controls);
     cl->setContentsMargins(14, 10, 14, 10);
     cl->setSpacing(8);
@@ -237,7 +210,7 @@ void SarvatobhadraChakraTab::rebuild()
     m_column->addWidget(controls);
 
     // Canvas card.
-    auto *canvasCard = _card();
+    auto *canvasCard = chakra::card();
     auto *kl = new QVBoxLayout(canvasCard);
     kl->setContentsMargins(14, 14, 14, 14);
     kl->setSpacing(10);
@@ -247,8 +220,8 @@ void SarvatobhadraChakraTab::rebuild()
     if (m_filter != QLatin1String("ALL")) {
         const bool ben = SarvatobhadraCalculator::isBeneficPlanet(m_filter);
         const QRgb c = ben ? kBenefic : kMalefic;
-        auto *rp = _tag(QStringLiteral("Ray: ") + m_filter + QStringLiteral(" (") + (ben ? QStringLiteral("Benefic") : QStringLiteral("Malefic")) + QLatin1Char(')'),
-                        c, _alpha(c, 25), c);
+        auto *rp = chakra::tag(QStringLiteral("Ray: ") + m_filter + QStringLiteral(" (") + (ben ? QStringLiteral("Benefic") : QStringLiteral("Malefic")) + QLatin1Char(')'),
+                        c, chakra::withAlpha(c, 25), c);
         rp->setObjectName(QStringLiteral("sbcRayPill"));
         heading->addWidget(rp);
     }
@@ -287,12 +260,12 @@ void SarvatobhadraChakraTab::rebuild()
 
     // Inspector.
     const SbcCell &cell = SarvatobhadraCalculator::grid()[sel.row][sel.column];
-    auto *insp = _card();
+    auto *insp = chakra::card();
     insp->setObjectName(QStringLiteral("sbcInspector"));
     auto *il = new QVBoxLayout(insp);
     il->setContentsMargins(12, 12, 12, 12);
     il->setSpacing(8);
-    auto *typeBadge = _tag(sbcTypeName(cell.cellType), AppTheme::maroon, AppTheme::gold, AppTheme::gold, 10);
+    auto *typeBadge = chakra::tag(sbcTypeName(cell.cellType), AppTheme::maroon, AppTheme::gold, AppTheme::gold, 10);
     typeBadge->setObjectName(QStringLiteral("sbcTypeBadge"));
     auto *ihead = _darkBar(QString(), typeBadge);
     auto *headText = ui::plainLabel(ui::tr(QStringLiteral("Selected Cell:")) + QStringLiteral(" (%1, %2) — ").arg(sel.row + 1).arg(sel.column + 1) + cell.label,
@@ -315,9 +288,9 @@ void SarvatobhadraChakraTab::rebuild()
     for (const SbcPlanet &p : v.planets)
         if (p.row == sel.row && p.column == sel.column) {
             const QRgb c = p.isBenefic ? kBenefic : kMalefic;
-            occupants << _tag((p.isBenefic ? QStringLiteral("✔ ") : QStringLiteral("⚠ ")) + p.planetName + QLatin1Char(' ') +
+            occupants << chakra::tag((p.isBenefic ? QStringLiteral("✔ ") : QStringLiteral("⚠ ")) + p.planetName + QLatin1Char(' ') +
                                   QString::number(p.degree, 'f', 1) + QStringLiteral("°") + (p.isRetrograde ? QStringLiteral(" (℞)") : QString()),
-                              c, _alpha(c, 25), c);
+                              c, chakra::withAlpha(c, 25), c);
         }
     if (!occupants.isEmpty()) {
         il->addWidget(ui::tlabel(QStringLiteral("Occupying Grahas (Planets):"), {.px = 12, .weight = 700, .color = AppTheme::textDark}));
@@ -327,7 +300,7 @@ void SarvatobhadraChakraTab::rebuild()
     QList<QWidget *> incoming;
     for (const SbcVedhaRay &r : raysInto(v.rays, sel)) {
         const QRgb c = r.isBenefic ? kBenefic : kMalefic;
-        incoming << _tag(r.planetName + QStringLiteral(" (") + r.kind.toUpper() + QStringLiteral(" Vedha)"), c, _alpha(c, 25), c, 10);
+        incoming << chakra::tag(r.planetName + QStringLiteral(" (") + r.kind.toUpper() + QStringLiteral(" Vedha)"), c, chakra::withAlpha(c, 25), c, 10);
     }
     if (incoming.isEmpty()) {
         auto *none = ui::tlabel(QStringLiteral("No planetary Vedha piercing this square at present (Safe/Neutral)."),
@@ -339,7 +312,7 @@ void SarvatobhadraChakraTab::rebuild()
     }
 
     // Sensitive points.
-    auto *audit = _card();
+    auto *audit = chakra::card();
     audit->setObjectName(QStringLiteral("sbcAudit"));
     auto *al = new QVBoxLayout(audit);
     al->setContentsMargins(12, 12, 12, 12);
@@ -360,11 +333,11 @@ void SarvatobhadraChakraTab::rebuild()
         rt->addWidget(ui::plainLabel(p.pointName + QStringLiteral(" — ") + p.label, {.px = 12, .weight = 700, .color = AppTheme::textDark, .wrap = true}));
         rt->addWidget(ui::plainLabel(p.meaning, {.px = 10, .color = AppTheme::textMuted, .wrap = true}));
         rl->addLayout(rt, 1);
-        rl->addWidget(_tag(ui::tr(st.tag), st.color, _alpha(st.color, 20), st.color, 10));
+        rl->addWidget(chakra::tag(ui::tr(st.tag), st.color, chakra::withAlpha(st.color, 20), st.color, 10));
         al->addWidget(row);
     }
 
-    auto *rules = _card(0xFFFFFBEB);
+    auto *rules = chakra::card(0xFFFFFBEB);
     auto *rl = new QVBoxLayout(rules);
     rl->setContentsMargins(14, 12, 14, 12);
     rl->addWidget(ui::tlabel(QStringLiteral("Narapati Jayacharya Shastra Principles"), {.px = 13, .weight = 700, .color = AppTheme::maroonText}));

@@ -2,6 +2,7 @@
 
 #include "utils/app_theme.h"
 #include "widgets/card.h"
+#include "widgets/chakra_pieces.h"
 #include "widgets/scene_widget.h"
 #include "widgets/scroll_page.h"
 #include "widgets/sudarshan_chakra_tab_model.h"
@@ -15,8 +16,6 @@
 namespace vt {
 
 namespace {
-
-QRgb _alpha(QRgb c, int a) { return (c & 0x00FFFFFFu) | (QRgb(a) << 24); }
 
 QLabel *_boxed(QLabel *l, QRgb fg, QRgb bg, QRgb border, int px, int radius = 8)
 {
@@ -169,7 +168,7 @@ SudarshanChakraTab::SudarshanChakraTab(const KundliResult &chart, QWidget *paren
         gl->setContentsMargins(4, 4, 4, 4);
         auto *badge = ui::plainLabel(ui::tr(r.grade) + QStringLiteral(" (%1)").arg(r.count), {.align = Qt::AlignCenter});
         badge->setObjectName(QStringLiteral("sudarshanGrade%1").arg(r.house));
-        gl->addWidget(_boxed(badge, r.gradeColor, _alpha(r.gradeColor, 25), _alpha(r.gradeColor, 80), 11), 0, Qt::AlignCenter);
+        gl->addWidget(_boxed(badge, r.gradeColor, chakra::withAlpha(r.gradeColor, 25), chakra::withAlpha(r.gradeColor, 80), 11), 0, Qt::AlignCenter);
         place(gradeCell, r.house, 4, bg);
     }
     tl->addLayout(grid);

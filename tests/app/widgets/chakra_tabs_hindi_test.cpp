@@ -1,0 +1,48 @@
+// The four Ashtakavarga and chakra tabs drawn in Hindi: the phrase file in
+// force, Devanagari inside the diagrams, and every label drawn.
+#include "services/assets.h"
+#include "services/preferences.h"
+#include "services/translation_service.h"
+#include "support/chart_fixtures.h"
+#include "support/view_shot.h"
+#include "widgets/ashtakavarga_tab.h"
+#include "widgets/sarvachancha_chakra_tab.h"
+#include "widgets/sarvatobhadra_chakra_tab.h"
+#include "widgets/sudarshan_chakra_tab.h"
+
+#include <QCoroTask>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace vt;
+using namespace vt::test;
+
+TEST(ChakraTabsHindi, EveryTabDrawsItsTextsAtBothSizes)
+{
+    TranslationService::Seams seams;
+    seams.preferences = std::make_shared<MemoryPreferences>();
+    seams.assets = std::make_shared<FileAssets>(FileAssets::defaultRoot());
+    seams.translateBaseUrl = QStringLiteral("http://127.0.0.1:9"); // phrases missing from the file stay English
+    TranslationService::configure(seams);
+    QCoro::waitFor(TranslationService::instance().setLanguage(QStringLiteral("hi")));
+    ThemeScope theme;
+    KundliInput in;
+    in.name = QStringLiteral("Kavya");
+    KundliResult other = normalChart();
+    other.ascendantSignNo = 3; // a second chart: Gemini rising
+    const std::pair<const char *, KundliResult> charts[] = {{"a", normalChart()}, {"b", other}};
+    for (const auto &[tag, c] : charts)
+        for (const QSize size : {QSize(1280, 720), QSize(1920, 1080)}) {
+            const QString suffix = QStringLiteral("_hi_%1_%2").arg(QLatin1String(tag)).arg(size.width());
+            std::unique_ptr<QWidget> tabs[] = {std::make_unique<AshtakavargaTab>(c), std::make_unique<SarvachanchaChakraTab>(c),
+                                               std::make_unique<SarvatobhadraChakraTab>(c, in, nullptr),
+                                               std::make_unique<SudarshanChakraTab>(c)};
+            const char *names[] = {"ashtakavarga", "sarvachancha", "sarvatobhadra", "sudarshan"};
+            for (int i = 0; i < 4; ++i) {
+                tabs[i]->resize(size);
+                tabs[i]->show();
+                EXPECT_TRUE(shotShowsItsTexts(tabs[i].get(), QString::fromLatin1(names[i]) + suffix));
+            }
+        }
+    TranslationService::configure(TranslationService::Seams{});
+}
