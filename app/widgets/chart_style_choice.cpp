@@ -33,7 +33,7 @@ QWidget *makeChartStyleChoice(const QString &selected, std::function<void(const 
         colors = {.fill = AppTheme::color(AppTheme::onPrimary), .text = AppTheme::color(AppTheme::maroonText),
                   .border = AppTheme::color(AppTheme::maroonText), .selectedFill = AppTheme::color(AppTheme::maroon),
                   .selectedText = AppTheme::color(AppTheme::gold), .selectedBorder = AppTheme::color(AppTheme::maroon)};
-    for (const QString style : {QStringLiteral("North"), QStringLiteral("South"), QStringLiteral("Bengali")}) {
+    for (const QString &style : {QStringLiteral("North"), QStringLiteral("South"), QStringLiteral("Bengali")}) {
         const bool on = style == current;
         auto *c = new Chip(ui::tr(style), on ? QStringLiteral("check") : QString());
         c->colors(colors).textSize(12, on ? 700 : 600).padding(4, 10);

@@ -159,10 +159,11 @@ QList<LabelValue> panchangaRows(const KundliResult &chart, const KundliInput &in
     const std::optional<double> m = moon ? planetLongitude(*moon) : std::nullopt;
     QString tithi = kNoValue, karana = kNoValue, yoga = kNoValue;
     if (s && m) {
-        const double e = norm360(*m - *s);
+        const double sunLon = s.value_or(0), moonLon = m.value_or(0);
+        const double e = norm360(moonLon - sunLon);
         tithi = tithiText(e);
         karana = karanaName(e);
-        yoga = panchangaYogaName(*s + *m);
+        yoga = panchangaYogaName(sunLon + moonLon);
     }
     static const char *days[] = {"Monday (Somavara)", "Tuesday (Mangalavara)", "Wednesday (Budhavara)",
                                  "Thursday (Guruvara)", "Friday (Shukravara)", "Saturday (Shanivara)",

@@ -176,8 +176,9 @@ TEST(DashboardModel, VargaDataResignsFromTheEngines)
         const double rahu = 11 * 30.0 + 6.6;
         for (const auto &list : d.houseMap)
             for (const Planet &p : list) {
-                if (p.name == QLatin1String("Ketu"))
+                if (p.name == QLatin1String("Ketu")) {
                     EXPECT_EQ(p.signNo, vargaSign(n, norm360(rahu + 180))) << n;
+                }
                 EXPECT_EQ(p.house, ((p.signNo - d.ascSignNo + 12) % 12) + 1);
             }
     }

@@ -28,8 +28,9 @@ TEST(DivisionalChartsView, CategoriesAndSearchFilterTheSixty)
     for (const auto &c : cases) {
         const QStringList keys = filteredVargaKeys(QString::fromLatin1(c.category), QString::fromLatin1(c.search));
         EXPECT_EQ(keys.size(), c.count) << c.category << " / " << c.search;
-        if (!keys.isEmpty())
+        if (!keys.isEmpty()) {
             EXPECT_EQ(keys.first(), c.first);
+        }
     }
     EXPECT_EQ(filteredVargaKeys(QStringLiteral("Sapta"), {}),
               QStringLiteral("D1 D2 D3 D7 D9 D12 D30").split(' '));
@@ -76,8 +77,9 @@ TEST(DivisionalChartsView, D1AndKetuAndTheD60Deity)
     DivisionalView v = divisionalView(c, selectVarga({}, QStringLiteral("D1")));
     EXPECT_EQ(v.ascSign, 7);
     for (const VargaTableRow &r : v.rows)
-        if (r.name == "Saturn")
+        if (r.name == "Saturn") {
             EXPECT_EQ(r.house, 1);
+        }
     EXPECT_TRUE(v.deityLine.isEmpty());
 
     // Ketu follows Rahu + 180°, whatever its own longitude.
@@ -88,8 +90,9 @@ TEST(DivisionalChartsView, D1AndKetuAndTheD60Deity)
     v = divisionalView(odd, selectVarga({}, QStringLiteral("D9")));
     const int rahuOpp = vargaSign(9, norm360(11 * 30 + 6.6 + 180));
     for (const VargaTableRow &r : v.rows)
-        if (r.name == "Ketu")
+        if (r.name == "Ketu") {
             EXPECT_EQ(r.vargaSign, signNameOfNumber(rahuOpp));
+        }
 
     const struct {
         int sign;

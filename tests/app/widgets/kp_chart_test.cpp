@@ -140,8 +140,9 @@ TEST(KpChartWidget, WideWindowsPutTheCardsInALeftColumn)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         auto *left = panel.findChild<QWidget *>(QStringLiteral("kpLeftColumn"));
         EXPECT_EQ(left != nullptr, column) << width;
-        if (left)
+        if (left) {
             EXPECT_EQ(left->width(), 440);
+        }
     }
 }
 

@@ -72,7 +72,9 @@ TEST(SarvachanchaView, BandsAndPeak)
     const SarvachanchaView v = sarvachanchaView(normalChart(), true, 0, QStringLiteral("Jupiter"));
     for (int s = 1; s <= 12; ++s) {
         EXPECT_LE(v.av.sav[s - 1], v.peakPoints);
-        if (v.av.sav[s - 1] == v.peakPoints) EXPECT_GE(s, v.peakSign);
+        if (v.av.sav[s - 1] == v.peakPoints) {
+            EXPECT_GE(s, v.peakSign);
+        }
     }
     EXPECT_EQ(sarvachanchaBhavaTitle(13), QStringLiteral("Bhava 13"));
 }
