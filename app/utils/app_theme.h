@@ -192,6 +192,14 @@ struct AppTheme {
     static constexpr QRgb coral = 0xFFFF8A80;
     static constexpr QRgb successDeep = 0xFF166534;
     static constexpr QRgb successPale = 0xFFDCFCE7;
+
+    // modules: the Chart dashboard, reading guide, Yogas and Moola Dasha tabs.
+    static constexpr QRgb brownDeep = 0xFF7C2D12;   // table heads and the Yogas tab's fills
+    static constexpr QRgb lilacFill = 0xFFF5F3FF;   // remedy boxes
+    static constexpr QRgb lilacBorder = 0xFFDDD6FE;
+    static constexpr QRgb chipBorderWarm = 0xFFE7D3C3;
+    static constexpr QRgb barTrack = 0xFFE5E7EB;    // strength bars
+    static constexpr QRgb redBright = 0xFFE53935;   // the "Krura" badge
     static constexpr QRgb fieldDisabled = 0xFFF3EEEA;
     static constexpr QRgb fieldDisabledText = 0xFF8D8079;
     static constexpr QRgb amberEdge = 0xFFFCD34D;

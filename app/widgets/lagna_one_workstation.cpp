@@ -66,7 +66,7 @@ QWidget *_table(const QList<QStringList> &rows, const QStringList &head, const Q
     int r0 = 0;
     if (!head.isEmpty()) {
         for (int c = 0; c < head.size(); ++c)
-            place(ui::tlabel(head[c], {.px = 11, .weight = 700, .color = 0xFF7C2D12}), AppTheme::amberPale, 0, c);
+            place(ui::tlabel(head[c], {.px = 11, .weight = 700, .color = AppTheme::brownDeep}), AppTheme::amberPale, 0, c);
         r0 = 1;
     }
     for (int r = 0; r < rows.size(); ++r)
@@ -412,7 +412,7 @@ QWidget *LagnaOneWorkstation::buildPlanetsCard()
         g->addWidget(w, r, c);
     };
     for (int c = 0; c < head.size(); ++c) {
-        auto *l = ui::tlabel(head[c], {.px = 11, .weight = 700, .color = 0xFF7C2D12});
+        auto *l = ui::tlabel(head[c], {.px = 11, .weight = 700, .color = AppTheme::brownDeep});
         l->setContentsMargins(6, 6, 6, 6);
         place(l, AppTheme::amberPale, 0, c);
     }
@@ -431,7 +431,7 @@ QWidget *LagnaOneWorkstation::buildPlanetsCard()
             b->setCursor(Qt::PointingHandCursor);
             b->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; border-bottom: 1px dotted %1; "
                                             "color: %1; font-weight: 700; font-size: 12px; padding: 0; }")
-                                 .arg(AppTheme::css(0xFF7C2D12)));
+                                 .arg(AppTheme::css(AppTheme::brownDeep)));
             const QString name = r.graha;
             connect(b, &QPushButton::clicked, this, [this, name] { report(QString(), name); });
             gh->addWidget(b);
@@ -565,7 +565,7 @@ QWidget *LagnaOneWorkstation::buildStrengthCard()
         bar->setFixedHeight(15);
         bar->setStyleSheet(QStringLiteral("QProgressBar { background: %1; border: none; border-radius: 7px; }"
                                           "QProgressBar::chunk { background: %2; border-radius: 7px; }")
-                               .arg(AppTheme::css(0xFFE5E7EB), AppTheme::css(l.color)));
+                               .arg(AppTheme::css(AppTheme::barTrack), AppTheme::css(l.color)));
         row->addWidget(bar, 1);
         auto *score = ui::plainLabel(l.score, {.px = 12, .weight = 700, .color = AppTheme::textDark,
                                                .align = Qt::AlignRight | Qt::AlignVCenter});

@@ -20,7 +20,7 @@ namespace vt {
 
 namespace {
 
-constexpr QRgb kBrown = 0xFF7C2D12; // the tab's own dark brown
+constexpr QRgb kBrown = AppTheme::brownDeep;
 
 QColor _alpha(quint32 argb, double opacity)
 {
@@ -41,7 +41,7 @@ QLabel *_chip(const QString &text, QRgb fill, QRgb ink)
 QWidget *_remedyBox(const YogaRemedy &r)
 {
     auto *box = new Card;
-    box->fill(QColor::fromRgba(0xFFF5F3FF)).border(QColor::fromRgba(0xFFDDD6FE), 1).radius(10);
+    box->fill(AppTheme::color(AppTheme::lilacFill)).border(AppTheme::color(AppTheme::lilacBorder), 1).radius(10);
     auto *v = new QVBoxLayout(box);
     v->setContentsMargins(12, 10, 12, 10);
     v->setSpacing(6);
@@ -183,7 +183,7 @@ QWidget *_comparisonCard(const ComparisonCard &c)
     dh->setContentsMargins(0, 0, 0, 0);
     dh->setSpacing(4);
     dh->addWidget(ui::tlabel(QStringLiteral("Deity: ") + c.row.d60Deity + QLatin1Char(' '), line));
-    const QRgb natureInk = c.natureBadge == QLatin1String("Saumya") ? 0xFF4CAF50 : 0xFFE53935;
+    const QRgb natureInk = c.natureBadge == QLatin1String("Saumya") ? 0xFF4CAF50 : AppTheme::redBright;
     auto *nature = ui::tlabel(c.natureBadge, {.px = 11, .weight = 700, .color = natureInk});
     nature->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 7px; padding: 1px 6px; }").arg(_rgba(_alpha(natureInk, 0.15))));
     dh->addWidget(nature);
@@ -292,7 +292,7 @@ void YogasTab::render()
     for (const YogaFamilyChip &chip : m_view.chips) {
         auto *c = new Chip(ui::tr(chip.family) + chip.label.mid(chip.family.size()),
                            chip.selected ? QStringLiteral("check") : QString());
-        c->colors({.fill = Qt::white, .text = QColor::fromRgba(kBrown), .border = QColor::fromRgba(0xFFE7D3C3),
+        c->colors({.fill = Qt::white, .text = QColor::fromRgba(kBrown), .border = AppTheme::color(AppTheme::chipBorderWarm),
                    .selectedFill = QColor::fromRgba(kBrown), .selectedText = Qt::white,
                    .selectedBorder = QColor::fromRgba(kBrown)})
             .textSize(12, chip.selected ? 700 : 600);
