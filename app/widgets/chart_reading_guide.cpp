@@ -111,7 +111,7 @@ QWidget *_highlightChip(const GuideView &v, bool on, bool darkHeader, QWidget *o
     auto *b = new QPushButton(QString(v.highlightLabel).replace(QLatin1Char('&'), QStringLiteral("&&")));
     b->setObjectName(QStringLiteral("guideHighlight"));
     b->setCursor(Qt::PointingHandCursor);
-    const QRgb fill = on ? (darkHeader ? AppTheme::gold : AppTheme::maroon) : Qt::white;
+    const QRgb fill = on ? (darkHeader ? AppTheme::gold : AppTheme::maroon) : QRgb(0xFFFFFFFF);
     const QRgb ink = on ? (darkHeader ? AppTheme::maroon : AppTheme::gold) : AppTheme::maroon;
     b->setIcon(icons::icon(on ? u"highlight" : u"highlight_off", AppTheme::color(ink), 16));
     b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3; border-radius: 12px; "
