@@ -1,0 +1,84 @@
+// Switching the result screen to a module: building its view from the chart
+// and its first frame at 1280 × 720, for every built module (budget: under
+// 50 ms each). Reports the figures; asserts nothing.
+#include "screens/kundli/result_modules.h"
+#include "screens/placeholder_screen.h"
+#include "screens/veltrana_app.h"
+#include "services/local_kundli_calculator.h"
+#include "services/preferences.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QWidget>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+using namespace vt;
+
+namespace {
+
+QApplication &app()
+{
+    static int argc = 1;
+    static char name[] = "bench_module_switch";
+    static char *argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication *a = new QApplication(argc, argv);
+    return *a;
+}
+
+struct Fixture {
+    AppServices services;
+    ResultModuleContext context;
+    Fixture()
+    {
+        app();
+        services = VeltranaApp::defaultServices();
+        services.preferences = std::make_shared<MemoryPreferences>();
+        VeltranaApp::applyTheme(services);
+        KundliInput in;
+        in.name = QStringLiteral("Bench Native");
+        in.dob = QStringLiteral("1990-07-14");
+        in.tob = QStringLiteral("10:30");
+        in.place = QStringLiteral("New Delhi, Delhi, India");
+        in.latitude = 28.61;
+        in.longitude = 77.21;
+        in.timezone = 5.5;
+        context.services = &services;
+        context.input = std::make_shared<const KundliInput>(in);
+        context.result = std::make_shared<const KundliResult>(LocalKundliCalculator::calculateForInput(in));
+        context.setChartStyle = [](const QString &) {};
+        context.openModule = [](int) {};
+        context.openRelocation = [] {};
+        context.resetToBirthPlace = [] {};
+    }
+};
+
+Fixture &fixture()
+{
+    static Fixture f;
+    return f;
+}
+
+void BM_SwitchToModule(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    const int index = int(state.range(0));
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        std::unique_ptr<QWidget> w(buildResultModule(index, f.context));
+        w->resize(1280, 720);
+        w->show();
+        benchmark::DoNotOptimize(w->grab());
+        state.SetIterationTime(t.nsecsElapsed() / 1e9);
+        if (qobject_cast<PlaceholderScreen *>(w.get()))
+            state.SetLabel("placeholder");
+        else
+            state.SetLabel(resultModuleTitles().value(index).toStdString());
+    }
+}
+BENCHMARK(BM_SwitchToModule)->DenseRange(0, kResultModuleCount - 1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
