@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QPalette>
 
 namespace vt {
@@ -33,7 +34,19 @@ QString AppTheme::css(QRgb argb) {
         .arg(qAlpha(argb));
 }
 
-bool AppTheme::poppinsLoaded() { return QFontDatabase::families().contains(kPoppins); }
+// Listing the font families costs a scan of the whole database, and every
+// label asks for the theme's font: the answer is kept until fonts change.
+bool AppTheme::poppinsLoaded() {
+    static int known = -1; // -1: ask the database
+    static bool hooked = false;
+    if (!qGuiApp) return QFontDatabase::families().contains(kPoppins);
+    if (!hooked) {
+        hooked = true;
+        QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp, [] { known = -1; });
+    }
+    if (known < 0) known = QFontDatabase::families().contains(kPoppins) ? 1 : 0;
+    return known == 1;
+}
 
 QString AppTheme::fontFamily() {
     static const QString fallback = QStringLiteral("Noto Sans");
