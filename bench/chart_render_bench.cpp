@@ -1,5 +1,6 @@
 // Chart views: building the scene of each basic style for a full chart, and
 // painting a 480 px chart into an offscreen image.
+#include "view_bench_app.h"
 #include "services/assets.h"
 #include "services/font_service.h"
 #include "utils/app_theme.h"
@@ -16,20 +17,7 @@ using namespace vt;
 
 namespace {
 
-QApplication &app()
-{
-    static int argc = 1;
-    static char name[] = "bench_chart_render_bench";
-    static char *argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication *a = [] {
-        auto *x = new QApplication(argc, argv);
-        FontService::loadFontsFrom(FileAssets::defaultRoot() + QStringLiteral("/fonts"));
-        return x;
-    }();
-    return *a;
-}
+QApplication &app() { return bench::viewApp(false); }
 
 Planet planet(const char *name, double degree, bool retro = false, bool combust = false)
 {

@@ -1,5 +1,6 @@
 // The special chart views: building the scene of a full chart and painting
 // it into a 480 px image, per style.
+#include "view_bench_app.h"
 #include "services/assets.h"
 #include "services/font_service.h"
 #include "services/local_kundli_calculator.h"
@@ -22,18 +23,7 @@ namespace {
 constexpr double kBenchSide = 480;
 const char *const kStyles[3] = {"North", "South", "Bengali"};
 
-QApplication &app() {
-    static int argc = 1;
-    static char name[] = "bench_special_chart";
-    static char *argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication *a = [] {
-        auto *created = new QApplication(argc, argv);
-        FontService::loadFontsFrom(FileAssets::defaultRoot() + QStringLiteral("/fonts"));
-        return created;
-    }();
-    return *a;
-}
+QApplication &app() { return bench::viewApp(false); }
 
 const KundliResult &chart() {
     static const KundliResult r = [] {

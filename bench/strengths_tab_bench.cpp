@@ -1,5 +1,6 @@
 // The Strengths module's first frame: the engines, the varga charts and both
 // strength graphs built and painted once at 1280 x 720.
+#include "view_bench_app.h"
 #include "services/assets.h"
 #include "services/font_service.h"
 #include "utils/app_theme.h"
@@ -13,21 +14,7 @@ using namespace vt;
 
 namespace {
 
-QApplication &app()
-{
-    static int argc = 1;
-    static char name[] = "bench_strengths_tab_bench";
-    static char *argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication *a = [] {
-        auto *x = new QApplication(argc, argv);
-        FontService::loadFontsFrom(FileAssets::defaultRoot() + QStringLiteral("/fonts"));
-        x->setStyleSheet(AppTheme::styleSheet());
-        return x;
-    }();
-    return *a;
-}
+QApplication &app() { return bench::viewApp(true); }
 
 Planet planet(const char *name, int sign, double degree, int asc)
 {
