@@ -1,5 +1,7 @@
 #include "widgets/sarvatobhadra_chakra_tab_model.h"
 
+#include "utils/astro_nakshatras.h"
+
 #include <cmath>
 
 namespace vt {
@@ -17,10 +19,16 @@ SarvatobhadraView sarvatobhadraView(const KundliResult &chart, const QString &na
     for (const SbcVedhaRay &r : v.rays)
         if (filter == QLatin1String("ALL") || r.planetName.toLower() == filter.toLower()) v.drawnRays << r;
     v.points = SarvatobhadraCalculator::calculateSensitivePoints(v.planets, v.rays, nativeName, chart);
-    v.janma = QStringLiteral("Chitra");
+    // The Moon's own nakshatra; without a Moon there is none to name.
+    v.janma = QStringLiteral("—");
     for (const Planet &p : chart.planets)
         if (p.name.toLower() == QLatin1String("moon")) {
-            v.janma = p.nakshatra + QStringLiteral(" (") + p.nakshatraPada + QLatin1Char(')');
+            const double lon = p.effectiveFullDegree();
+            const QString name = !p.nakshatra.isEmpty() ? p.nakshatra
+                                 : lon > 0             ? AstroNakshatras::fromFullDegree(lon).name
+                                                       : QString();
+            if (!name.isEmpty())
+                v.janma = p.nakshatraPada.isEmpty() ? name : name + QStringLiteral(" (") + p.nakshatraPada + QLatin1Char(')');
             break;
         }
     return v;

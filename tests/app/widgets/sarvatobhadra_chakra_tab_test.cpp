@@ -154,7 +154,10 @@ TEST(SarvatobhadraView, StatusOfPointsAndJanma)
     EXPECT_EQ(sbcPointStatus(p).tag, QStringLiteral("Mixed Vedha"));
     p.vedhaPlanets.removeFirst();
     EXPECT_EQ(sbcPointStatus(p).tag, QStringLiteral("Afflicted"));
-    EXPECT_EQ(sarvatobhadraView(emptyChart(), QString()).janma, QStringLiteral("Chitra"));
+    // No Moon, no janma nakshatra: never a sample name.
+    EXPECT_EQ(sarvatobhadraView(emptyChart(), QString()).janma, QStringLiteral("—"));
+    // A Moon without nakshatra text is named from its longitude (Taurus 21.7° is Rohini).
+    EXPECT_EQ(sarvatobhadraView(normalChart(), QString()).janma, QStringLiteral("Rohini (1)"));
     EXPECT_FALSE(sarvatobhadraView(emptyChart(), QString()).valid());
 }
 
