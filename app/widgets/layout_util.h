@@ -1,6 +1,8 @@
 #pragma once
+#include <QBoxLayout>
 #include <QLayout>
 #include <QWidget>
+#include <initializer_list>
 
 namespace vt {
 
@@ -20,6 +22,28 @@ inline void clearLayout(QLayout *layout) {
             delete it;
         }
     }
+}
+
+// Two columns side by side in the given proportion, each a column of widgets
+// held at the top: a taller column does not stretch the other's cards.
+inline QWidget *twoColumns(std::initializer_list<QWidget *> left, int leftStretch,
+                           std::initializer_list<QWidget *> right, int rightStretch, int spacing = 14) {
+    auto *row = new QWidget;
+    auto *h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(spacing);
+    const auto column = [spacing](std::initializer_list<QWidget *> items) {
+        auto *c = new QWidget;
+        auto *v = new QVBoxLayout(c);
+        v->setContentsMargins(0, 0, 0, 0);
+        v->setSpacing(spacing);
+        for (QWidget *w : items) v->addWidget(w);
+        v->addStretch(1);
+        return c;
+    };
+    h->addWidget(column(left), leftStretch);
+    h->addWidget(column(right), rightStretch);
+    return row;
 }
 
 } // namespace vt

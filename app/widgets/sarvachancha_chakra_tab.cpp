@@ -238,26 +238,7 @@ void SarvachanchaChakraTab::rebuild()
     }
     pl->addLayout(pr);
 
-    auto *cols = new QWidget;
-    auto *colsL = new QHBoxLayout(cols);
-    colsL->setContentsMargins(0, 0, 0, 0);
-    colsL->setSpacing(14);
-    auto *left = new QWidget;
-    auto *lv = new QVBoxLayout(left);
-    lv->setContentsMargins(0, 0, 0, 0);
-    lv->addWidget(wheelCard);
-    lv->addStretch(1);
-    auto *right = new QWidget;
-    auto *rv = new QVBoxLayout(right);
-    rv->setContentsMargins(0, 0, 0, 0);
-    rv->setSpacing(14);
-    rv->addWidget(bhava);
-    rv->addWidget(kak);
-    rv->addWidget(pinda);
-    rv->addStretch(1);
-    colsL->addWidget(left, 6);
-    colsL->addWidget(right, 5);
-    m_column->addWidget(cols);
+    m_column->addWidget(twoColumns({wheelCard}, 6, {bhava, kak, pinda}, 5));
     m_column->addStretch(1);
 }
 

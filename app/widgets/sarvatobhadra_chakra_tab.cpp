@@ -344,27 +344,8 @@ void SarvatobhadraChakraTab::rebuild()
     rl->addWidget(ui::tlabel(QStringLiteral("• When a Malefic strikes Janma Nakshatra: Chanting Mahamrityunjaya Mantra & wearing 11/14 Mukhi Rudraksha deflects vitality fatigue.\n• When a Malefic strikes Karma Nakshatra: Delay major commercial contracts; perform Surya Gayatri on Sundays.\n• Benefic Vedha from Guru or Shukra: Initiates exceptional growth, sudden promotions, and wealth generation during that transit window."),
                              {.px = 11, .color = AppTheme::textBody, .wrap = true}));
 
-    auto *cols = new QWidget;
-    auto *colsL = new QHBoxLayout(cols);
-    colsL->setContentsMargins(0, 0, 0, 0);
-    colsL->setSpacing(14);
     // The grid card keeps its own height; the taller right column does not stretch it.
-    auto *left = new QWidget;
-    auto *lv = new QVBoxLayout(left);
-    lv->setContentsMargins(0, 0, 0, 0);
-    lv->addWidget(canvasCard);
-    lv->addStretch(1);
-    colsL->addWidget(left, 6);
-    auto *right = new QWidget;
-    auto *rv = new QVBoxLayout(right);
-    rv->setContentsMargins(0, 0, 0, 0);
-    rv->setSpacing(14);
-    rv->addWidget(insp);
-    rv->addWidget(audit);
-    rv->addWidget(rules);
-    rv->addStretch(1);
-    colsL->addWidget(right, 5);
-    m_column->addWidget(cols);
+    m_column->addWidget(twoColumns({canvasCard}, 6, {insp, audit, rules}, 5));
     m_column->addStretch(1);
 }
 

@@ -2,6 +2,7 @@
 
 #include "utils/app_theme.h"
 #include "widgets/card.h"
+#include "widgets/layout_util.h"
 #include "widgets/chakra_pieces.h"
 #include "widgets/scene_widget.h"
 #include "widgets/scroll_page.h"
@@ -173,23 +174,7 @@ SudarshanChakraTab::SudarshanChakraTab(const KundliResult &chart, QWidget *paren
     }
     tl->addLayout(grid);
 
-    auto *row = new QWidget;
-    auto *rl = new QHBoxLayout(row);
-    rl->setContentsMargins(0, 0, 0, 0);
-    rl->setSpacing(14);
-    auto *left = new QWidget;
-    auto *lv = new QVBoxLayout(left);
-    lv->setContentsMargins(0, 0, 0, 0);
-    lv->addWidget(wheelCard);
-    lv->addStretch(1);
-    rl->addWidget(left, 5);
-    auto *right = new QWidget;
-    auto *rv = new QVBoxLayout(right);
-    rv->setContentsMargins(0, 0, 0, 0);
-    rv->addWidget(table);
-    rv->addStretch(1);
-    rl->addWidget(right, 7);
-    col->addWidget(row);
+    col->addWidget(twoColumns({wheelCard}, 5, {table}, 7));
     col->addStretch(1);
 }
 
