@@ -63,7 +63,8 @@ public:
     QList<CityData> search(const QString &query, int limit = 12);
     // search(), and with fewer than 4 places the online search as well; the
     // places it finds are cached. A newer call cancels an older one's request
-    // (the older then completes with its offline places).
+    // (the older then completes with its offline places), so answers can come
+    // out of order: a place field keeps only the answer to its latest text.
     QCoro::Task<QList<CityData>> searchWithFallback(QString query, int limit = 12);
     // Files a place at the head of the cache and writes the cache, unless a
     // place of that name lies within 0.01 degree of latitude already.
