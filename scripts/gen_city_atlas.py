@@ -54,7 +54,7 @@ INDIA = [
     ("Ranaghat", "West Bengal", [], None),
     ("Barasat", "West Bengal", [], None),
     ("Barrackpore", "West Bengal", [], "Bārākpur"),
-    ("Serampore", "West Bengal", ["srirampur"], "Srirāmpur"),
+    ("Serampore", "West Bengal", ["srirampur"], "Shrīrāmpur"),  # "Srirāmpur" is a village further west
     ("Chandannagar", "West Bengal", ["chandernagore"], None),
     ("Chinsurah", "West Bengal", ["hooghly", "chunchura"], "Hugli"),
     ("Kalyani", "West Bengal", [], None),
@@ -65,7 +65,8 @@ INDIA = [
     ("Tarapith", "West Bengal", ["tarapeeth"], (24.1125, 87.7964)),  # not in the GeoNames extract: the shrine's position
     ("Kalighat", "West Bengal", [], (22.5204, 88.3426)),  # not in the GeoNames extract: the shrine's position
     ("Dakshineswar", "West Bengal", ["dakshineshwar"], (22.6547, 88.3576)),  # not in the GeoNames extract: the shrine's position
-    ("Mayapur", "West Bengal", [], None),
+    # GeoNames' only "Māyāpur" of the state is a village near Uluberia, not the temple town.
+    ("Mayapur", "West Bengal", [], (23.4236, 88.3884)),  # not in the GeoNames extract: the shrine's position
     ("Nabadwip", "West Bengal", ["navadvipa", "nadia"], "Navadwīp"),
     # Delhi
     ("New Delhi", "Delhi", ["delhi", "dilli"], (28.6139, 77.209)),
@@ -443,7 +444,8 @@ def main():
     out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "app", "utils", "city_atlas_data.cpp")
     with open(out, "w", encoding="utf-8") as f:
         f.write("// Written by scripts/gen_city_atlas.py; edit the script, not this file.\n")
-        f.write("// Coordinates of the Indian rows: GeoNames (geonames.org), CC BY 4.0.\n")
+        f.write("// Coordinates of the Indian rows: GeoNames (geonames.org), CC BY 4.0, but for\n")
+        f.write("// the rows whose position the script gives itself.\n")
         f.write('#include "utils/city_atlas_rows.h"\n\n')
         f.write("namespace vt::atlas {\n\n")
         f.write("const AtlasRow kAtlasRows[] = {\n")

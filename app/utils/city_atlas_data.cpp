@@ -1,5 +1,6 @@
 // Written by scripts/gen_city_atlas.py; edit the script, not this file.
-// Coordinates of the Indian rows: GeoNames (geonames.org), CC BY 4.0.
+// Coordinates of the Indian rows: GeoNames (geonames.org), CC BY 4.0, but for
+// the rows whose position the script gives itself.
 #include "utils/city_atlas_rows.h"
 
 namespace vt::atlas {
@@ -30,7 +31,7 @@ const AtlasRow kAtlasRows[] = {
     {"Ranaghat", "West Bengal", "India", 23.17623, 88.56667, 5.5, "UTC+05:30 (IST)", {}},
     {"Barasat", "West Bengal", "India", 22.72154, 88.48198, 5.5, "UTC+05:30 (IST)", {}},
     {"Barrackpore", "West Bengal", "India", 22.76602, 88.36336, 5.5, "UTC+05:30 (IST)", {}},
-    {"Serampore", "West Bengal", "India", 22.94849, 88.01954, 5.5, "UTC+05:30 (IST)", {"srirampur"}},
+    {"Serampore", "West Bengal", "India", 22.75278, 88.34222, 5.5, "UTC+05:30 (IST)", {"srirampur"}},
     {"Chandannagar", "West Bengal", "India", 22.86225, 88.36796, 5.5, "UTC+05:30 (IST)", {"chandernagore"}},
     {"Chinsurah", "West Bengal", "India", 22.90877, 88.39674, 5.5, "UTC+05:30 (IST)", {"hooghly", "chunchura"}},
     {"Kalyani", "West Bengal", "India", 22.9757, 88.4337, 5.5, "UTC+05:30 (IST)", {}},
@@ -41,7 +42,7 @@ const AtlasRow kAtlasRows[] = {
     {"Tarapith", "West Bengal", "India", 24.1125, 87.7964, 5.5, "UTC+05:30 (IST)", {"tarapeeth"}},
     {"Kalighat", "West Bengal", "India", 22.5204, 88.3426, 5.5, "UTC+05:30 (IST)", {}},
     {"Dakshineswar", "West Bengal", "India", 22.6547, 88.3576, 5.5, "UTC+05:30 (IST)", {"dakshineshwar"}},
-    {"Mayapur", "West Bengal", "India", 22.41667, 88.11667, 5.5, "UTC+05:30 (IST)", {}},
+    {"Mayapur", "West Bengal", "India", 23.4236, 88.3884, 5.5, "UTC+05:30 (IST)", {}},
     {"Nabadwip", "West Bengal", "India", 23.4067, 88.36861, 5.5, "UTC+05:30 (IST)", {"navadvipa", "nadia"}},
     {"New Delhi", "Delhi", "India", 28.6139, 77.209, 5.5, "UTC+05:30 (IST)", {"delhi", "dilli"}},
     {"Central Delhi", "Delhi", "India", 28.6448, 77.2167, 5.5, "UTC+05:30 (IST)", {}},

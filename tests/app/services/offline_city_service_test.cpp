@@ -2,6 +2,7 @@
 // fallback, against the fake server.
 #include "services/offline_city_service.h"
 #include "services/preferences.h"
+#include "support/city_fixtures.h"
 #include "support/fake_server.h"
 
 #include <QCoroTimer>
@@ -13,21 +14,9 @@
 
 using namespace vt;
 
-namespace vt {
-[[maybe_unused]] static void PrintTo(const CityData &c, std::ostream *os) {
-    *os << c.displayName().toStdString() << " (" << c.latitude << ", " << c.longitude << ", " << c.timezone << " "
-        << c.timezoneName.toStdString() << ") [" << c.aliases.join(',').toStdString() << "]";
-}
-} // namespace vt
 using namespace vt::test;
 
 namespace {
-
-QStringList namesOf(const QList<CityData> &places) {
-    QStringList out;
-    for (const CityData &c : places) out << c.city;
-    return out;
-}
 
 QJsonObject geoPlace(const char *lat, const char *lon, QJsonObject address, const char *display = "") {
     QJsonObject o{{"lat", lat}, {"lon", lon}, {"display_name", display}};

@@ -1,4 +1,5 @@
 // The built-in atlas and the offline place search over it and a cache.
+#include "support/city_fixtures.h"
 #include "utils/city_atlas.h"
 
 #include <QJsonArray>
@@ -7,21 +8,9 @@
 #include <gtest/gtest.h>
 
 using namespace vt;
-
-namespace vt {
-[[maybe_unused]] static void PrintTo(const CityData &c, std::ostream *os) {
-    *os << c.displayName().toStdString() << " (" << c.latitude << ", " << c.longitude << ", " << c.timezone << " "
-        << c.timezoneName.toStdString() << ") [" << c.aliases.join(',').toStdString() << "]";
-}
-} // namespace vt
+using vt::test::namesOf;
 
 namespace {
-
-QStringList namesOf(const QList<CityData> &places) {
-    QStringList out;
-    for (const CityData &c : places) out << c.city;
-    return out;
-}
 
 QList<IndexedCity> cacheOf(std::initializer_list<CityData> places) {
     QList<IndexedCity> out;
@@ -81,6 +70,8 @@ TEST(CityAtlas, WellKnownPlacesLieWhereTheyAre) {
         {"Guwahati", 26.1445, 91.7362},  {"Bhubaneswar", 20.2961, 85.8245}, {"Chandigarh", 30.7333, 76.7794},
         {"Amritsar", 31.6340, 74.8723},  {"Dehradun", 30.3165, 78.0322},   {"Srinagar", 34.0837, 74.7973},
         {"Panaji", 15.4909, 73.8278},    {"Madurai", 9.9252, 78.1198},
+        // GeoNames has villages of these names in the same state, away from the towns.
+        {"Serampore", 22.7500, 88.3400}, {"Mayapur", 23.4240, 88.3880},
     };
     for (const Case &c : cases) {
         const auto hit = cityatlas::findBestMatch(QString::fromLatin1(c.city), {});
