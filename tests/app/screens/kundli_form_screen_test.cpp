@@ -193,3 +193,192 @@ TEST_F(KundliTabTest, FilledFormGeneratesAndTheChartOpensInTheWorkspacesResultSc
     EXPECT_EQ(stored.value(QStringLiteral("name")).toString(), QStringLiteral("Meera Joshi"));
     EXPECT_EQ(stored.value(QStringLiteral("tob")).toString(), QStringLiteral("00:05"));
 }
+
+TEST_F(KundliTabTest, RefusedEntriesStoreAndSendNothing)
+{
+    KundliFormScreen *tab = open(0);
+    KundliFormWidget *form = tab->form();
+    const struct {
+        const char *what, *day, *year, *typed;
+        int month;
+        const char *message;
+    } cases[] = {
+        {"31 February", "31", "2001", "Pu", 2, "31 Feb 2001: This date does not exist. Please check the day of birth"},
+        {"a day with letters", "1x", "2001", "Pu", 3, "Please enter the day of birth as a number from 1 to 31"},
+        {"latitude beyond 90", "01", "2001", "Far", 3,
+         "The latitude of the birth place must lie between -90° and 90°. Please choose the place again"},
+        {"zone beyond 14 hours", "01", "2001", "Skew", 3,
+         "The time zone of the birth place must lie within 14 hours of UTC. Please choose the place again"},
+    };
+    for (const auto &c : cases) {
+        form->clearFormToBlank();
+        fill(form, QStringLiteral("Ravi"), QString::fromLatin1(c.day), c.month, QString::fromLatin1(c.year),
+             QString::fromLatin1(c.typed) == QStringLiteral("Pu") ? 9 : 10, 0, false, QString::fromLatin1(c.typed), 0);
+        QCoro::waitFor(form->generate());
+        EXPECT_EQ(form->lastError(), QString::fromUtf8(c.message)) << c.what;
+        ASSERT_NE(Snackbar::current(form), nullptr) << c.what;
+        EXPECT_EQ(Snackbar::current(form)->text(), QString::fromUtf8(c.message)) << c.what;
+    }
+    QTest::qWait(20);
+    EXPECT_FALSE(prefs->contains(QStringLiteral("birth_data")));
+    EXPECT_EQ(vaultSize(), 0);
+    EXPECT_EQ(http().requests, 0);
+    EXPECT_TRUE(services.workspace->tabs().isEmpty());
+    EXPECT_EQ(tab->calculations(), 0);
+}
+
+TEST_F(KundliTabTest, ATypedPlaceTheAtlasKnowsIsResolvedOnGenerate)
+{
+    KundliFormScreen *tab = open(0);
+    KundliFormWidget *form = tab->form();
+    QTest::keyClicks(form->nameField(), QStringLiteral("Ravi"));
+    form->dayField()->setText(QStringLiteral("02"));
+    form->yearField()->setText(QStringLiteral("1975"));
+    form->placeField()->setText(QStringLiteral("kolkata"));
+    QCoro::waitFor(form->generate());
+    EXPECT_EQ(form->placeField()->text(), QStringLiteral("Kolkata, West Bengal, India"));
+    wait([&] { return tab->showsResult(); });
+    ASSERT_TRUE(services.workspace->activeTab());
+    EXPECT_DOUBLE_EQ(services.workspace->activeTab()->input->longitude, 88.3639);
+
+    // An unknown place with nothing chosen is refused.
+    tab->startNewProfile();
+    QTest::keyClicks(form->nameField(), QStringLiteral("Ravi"));
+    form->dayField()->setText(QStringLiteral("02"));
+    form->yearField()->setText(QStringLiteral("1975"));
+    form->placeField()->setText(QStringLiteral("Atlantis"));
+    QCoro::waitFor(form->generate());
+    EXPECT_EQ(form->lastError(), birthform::msgPlace());
+}
+
+TEST_F(KundliTabTest, StartsFromTheStoredBirthDataOrTheOpenChartOrBlank)
+{
+    // Stored birth data: computed after the first frame, on the initial module.
+    prefs->setString(QStringLiteral("birth_data"), QString::fromUtf8(QJsonDocument(storedRecord(asha())).toJson()));
+    KundliFormScreen *tab = open(20);
+    EXPECT_FALSE(tab->showsResult());
+    wait([&] { return tab->showsResult(); });
+    ASSERT_NE(tab->resultScreen(), nullptr);
+    EXPECT_EQ(tab->resultScreen()->currentModule(), 20);
+    EXPECT_EQ(tab->resultScreen()->activeInput()->name, QStringLiteral("Asha"));
+
+    // A second tab while the chart is open: shown at once, nothing computed.
+    KundliFormScreen *second = open(0);
+    EXPECT_TRUE(second->showsResult());
+    EXPECT_EQ(second->calculations(), 0);
+
+    // A new-profile request: a blank form and the workspace in new-profile mode.
+    KundliFormScreen *fresh = open(0, true);
+    EXPECT_FALSE(fresh->showsResult());
+    EXPECT_TRUE(fresh->blankForm());
+    EXPECT_TRUE(services.workspace->isNewProfileActive());
+    EXPECT_TRUE(fresh->form()->nameField()->text().isEmpty());
+    EXPECT_EQ(fresh->appBarSubtitle(), QStringLiteral("Parashari D1-D60 Ephemeris • Vimshottari Dasha • Lal Kitab & Medical"));
+    // The other tabs follow the workspace into the new profile, and back to the chart.
+    EXPECT_FALSE(tab->showsResult());
+    services.workspace->selectTab(0);
+    EXPECT_TRUE(tab->showsResult());
+    EXPECT_TRUE(fresh->showsResult());
+    EXPECT_EQ(fresh->profileTitle(), QStringLiteral("Asha"));
+}
+
+TEST_F(KundliTabTest, EditNewProfileAndLogoutSwitchThePage)
+{
+    prefs->setString(QStringLiteral("birth_data"), QString::fromUtf8(QJsonDocument(storedRecord(asha())).toJson()));
+    KundliFormScreen *tab = open(0);
+    wait([&] { return tab->showsResult(); });
+    ASSERT_TRUE(tab->showsResult());
+
+    // Edit details: the form, filled from the stored birth data.
+    tab->editDetails();
+    EXPECT_FALSE(tab->showsResult());
+    EXPECT_TRUE(tab->formRequested());
+    EXPECT_EQ(tab->form()->nameField()->text(), QStringLiteral("Asha"));
+    EXPECT_EQ(tab->form()->timeBadgeText(), QStringLiteral("06:10 AM (06:10)"));
+    EXPECT_EQ(tab->appBarSubtitle(), QStringLiteral("Active Profile: Asha • Parashari & KP Engine"));
+    // A corrected place of the same chart replaces the open tab's chart.
+    QTest::keyClicks(tab->form()->placeField(), QStringLiteral("x"));
+    tab->form()->selectCity(places.places[2]);
+    QCoro::waitFor(tab->form()->generate());
+    wait([&] { return tab->showsResult(); });
+    EXPECT_EQ(services.workspace->tabs().size(), 1);
+    EXPECT_DOUBLE_EQ(services.workspace->activeTab()->input->latitude, 22.5726);
+    EXPECT_DOUBLE_EQ(tab->resultScreen()->activeInput()->latitude, 22.5726);
+
+    // New profile: blank form, nothing stored.
+    tab->startNewProfile();
+    EXPECT_FALSE(tab->showsResult());
+    EXPECT_TRUE(tab->form()->nameField()->text().isEmpty());
+    EXPECT_FALSE(prefs->contains(QStringLiteral("birth_data")));
+    EXPECT_EQ(tab->profileTitle(), QStringLiteral("New Profile"));
+}
+
+TEST_F(KundliTabTest, SwitchingProfileThroughThePicker)
+{
+    KundliFormScreen *tab = open(0);
+    // A record without coordinates is refused.
+    picked = QJsonObject{{QStringLiteral("title"), QStringLiteral("Old record")},
+                         {QStringLiteral("form_data"), QStringLiteral("{\"dob\":\"1980-01-01\",\"lat\":0}")}};
+    QCoro::waitFor(tab->switchProfile());
+    ASSERT_NE(Snackbar::current(tab), nullptr);
+    EXPECT_EQ(Snackbar::current(tab)->text(), QStringLiteral("This saved chart is missing birth details."));
+    EXPECT_FALSE(prefs->contains(QStringLiteral("birth_data")));
+
+    // A record with its form data as JSON text: stored and computed, under its title.
+    KundliInput in = asha();
+    QJsonObject form = storedRecord(in);
+    form.remove(QStringLiteral("gender"));
+    form.insert(QStringLiteral("timezone"), QStringLiteral("UTC+05:30 (IST)"));
+    picked = QJsonObject{{QStringLiteral("title"), QStringLiteral("Asha K")},
+                         {QStringLiteral("form_data"), QString::fromUtf8(QJsonDocument(form).toJson())}};
+    QCoro::waitFor(tab->switchProfile());
+    wait([&] { return tab->showsResult(); });
+    ASSERT_TRUE(services.workspace->activeTab());
+    EXPECT_EQ(services.workspace->activeTab()->input->name, QStringLiteral("Asha K"));
+    EXPECT_EQ(services.workspace->activeTab()->input->gender, QStringLiteral("Male"));
+    EXPECT_DOUBLE_EQ(services.workspace->activeTab()->input->timezone, 5.5);
+
+    // The picker's new-chart answer: a new profile.
+    picked = QJsonObject{{QStringLiteral("action"), QStringLiteral("new_form")}};
+    QCoro::waitFor(tab->switchProfile());
+    EXPECT_TRUE(services.workspace->isNewProfileActive());
+    EXPECT_TRUE(tab->blankForm());
+}
+
+TEST_F(KundliTabTest, ARelocationKeepsTheStoredBirthDataAndFilesNothing)
+{
+    prefs->setString(QStringLiteral("birth_data"), QString::fromUtf8(QJsonDocument(storedRecord(asha())).toJson()));
+    KundliFormScreen *tab = open(5);
+    wait([&] { return tab->showsResult(); });
+    ASSERT_TRUE(tab->showsResult());
+    const OpenChartTabPtr opened = services.workspace->activeTab();
+    const KundliResultPtr natal = opened->natalResult;
+    const int filed = vaultSize();
+    KundliResultScreen *screen = tab->resultScreen();
+
+    relocation = LocalKundliCalculator::relocateChart(*natal, *opened->input, QStringLiteral("London, England, United Kingdom"),
+                                                      QStringLiteral("UTC+00:00 (GMT)"), 51.5074, -0.1278, 0.0);
+    QCoro::waitFor(screen->changePlace());
+    QTest::qWait(20);
+    // The same result screen shows the moved chart, on the module it had.
+    EXPECT_EQ(tab->resultScreen(), screen);
+    EXPECT_EQ(screen->currentModule(), 5);
+    EXPECT_EQ(screen->activeInput()->place, QStringLiteral("London, England, United Kingdom"));
+    EXPECT_EQ(services.workspace->activeTab()->natalResult, natal);
+    const QJsonObject stored = QJsonDocument::fromJson(prefs->getString(QStringLiteral("birth_data"))->toUtf8()).object();
+    EXPECT_EQ(stored.value(QStringLiteral("place")).toString(), QStringLiteral("Pune, Maharashtra, India"));
+    EXPECT_EQ(stored.value(QStringLiteral("tob")).toString(), QStringLiteral("06:10"));
+    EXPECT_DOUBLE_EQ(stored.value(QStringLiteral("lat")).toDouble(), 18.5204);
+    EXPECT_EQ(vaultSize(), filed);
+
+    // The next move starts from the birth data, not from London.
+    relocation = LocalKundliCalculator::relocateChart(*natal, *screen->activeInput(), QStringLiteral("Tokyo, Japan"),
+                                                      QStringLiteral("UTC+09:00 (JST)"), 35.6762, 139.6503, 9.0);
+    QCoro::waitFor(screen->changePlace());
+    ASSERT_TRUE(relocationInputSeen);
+    EXPECT_EQ(relocationInputSeen->birthPlace.value_or(QString()), QStringLiteral("Pune, Maharashtra, India"));
+    EXPECT_EQ(screen->activeInput()->birthTob.value_or(QString()), QStringLiteral("06:10"));
+    EXPECT_EQ(screen->activeInput()->tob, QStringLiteral("09:40")); // 06:10 IST is 09:40 in Tokyo
+    EXPECT_EQ(vaultSize(), filed);
+    EXPECT_EQ(tab->calculations(), 1);
+}
