@@ -216,6 +216,7 @@ void CurrentNativeLocationDialog::build()
     m_clock->setObjectName(QStringLiteral("previewClock"));
     pcol->addWidget(m_clock);
     col->addWidget(preview);
+    col->addStretch(1);
 
     // 9. Footer.
     auto *footer = new QHBoxLayout;
