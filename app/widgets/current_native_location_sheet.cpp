@@ -115,7 +115,7 @@ void CurrentNativeLocationDialog::build()
                                             QLatin1Char(' ') + bc.lagna,
                                         {.px = 12, .color = AppTheme::textMuted, .wrap = true}));
     birthRow->addLayout(birthText, 1);
-    m_reset = makeButton(ButtonKind::Secondary, ui::tr(QStringLiteral("Reset")), u"restart_alt");
+    m_reset = makeButton(ButtonKind::Secondary, ui::tr(QStringLiteral("Reset")), u"refresh");
     m_reset->setObjectName(QStringLiteral("resetRelocation"));
     m_reset->setVisible(bc.relocated);
     connect(m_reset, &QPushButton::clicked, this, &CurrentNativeLocationDialog::resetToBirth);

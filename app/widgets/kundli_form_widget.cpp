@@ -127,9 +127,12 @@ void KundliFormWidget::build()
     // 1. Import strip: the import dialog is the shell's.
     auto *strip = new Card;
     strip->fill(AppTheme::color(AppTheme::formChoiceFill)).border(AppTheme::color(AppTheme::formChoiceBorder), 1).radius(12);
-    auto *stripRow = new QHBoxLayout(strip);
-    stripRow->setContentsMargins(14, 10, 14, 10);
+    m_stripRow = new QBoxLayout(QBoxLayout::LeftToRight, strip);
+    m_stripRow->setContentsMargins(14, 10, 14, 10);
+    m_stripRow->setSpacing(10);
+    auto *stripRow = new QHBoxLayout;
     stripRow->setSpacing(10);
+    m_stripRow->addLayout(stripRow, 1);
     stripRow->addWidget(icons::label(QStringLiteral("upload_file"), 26, AppTheme::color(AppTheme::maroon)));
     auto *stripText = new QVBoxLayout;
     stripText->setSpacing(2);
@@ -145,7 +148,7 @@ void KundliFormWidget::build()
         if (Navigator *nav = Navigator::of(this))
             nav->openDialog(this, Navigator::Dialog::ImportChart);
     });
-    stripRow->addWidget(importButton);
+    m_stripRow->addWidget(importButton, 0, Qt::AlignRight | Qt::AlignVCenter);
     m_card->addWidget(strip);
 
     // 2-4. Who.
@@ -154,12 +157,15 @@ void KundliFormWidget::build()
     m_name = field(ui::tr(QStringLiteral("Enter full name")));
     m_name->setObjectName(QStringLiteral("nameField"));
     m_card->addWidget(labelled(QStringLiteral("Native's Full Name"), m_name, true));
+    m_genderRow = new QBoxLayout(QBoxLayout::LeftToRight);
+    m_genderRow->setSpacing(8);
+    m_genderRow->addWidget(ui::tlabel(QStringLiteral("Gender:"), {.px = 13, .weight = 600, .color = AppTheme::maroonText}));
     auto *genderRow = new QHBoxLayout;
     genderRow->setSpacing(8);
-    genderRow->addWidget(ui::tlabel(QStringLiteral("Gender:"), {.px = 13, .weight = 600, .color = AppTheme::maroonText}));
+    m_genderRow->addLayout(genderRow, 1);
     const struct {
         const char *label, *value, *icon;
-    } genders[] = {{"Male", "Male", "male"}, {"Female", "Female", "female"}, {"Other ⚧ (अन्य)", "Other", "transgender"}};
+    } genders[] = {{"Male", "Male", "male"}, {"Female", "Female", "female"}, {"Other ⚧ (अन्य)", "Other", "person"}};
     for (const auto &g : genders) {
         auto *chip = new Chip(ui::tr(QString::fromUtf8(g.label)), QString::fromLatin1(g.icon));
         chip->colors(choiceColors()).radius(10).padding(9, 12).textSize(13, 600);
@@ -170,7 +176,7 @@ void KundliFormWidget::build()
         genderRow->addWidget(chip, 1);
         m_genderCards.append({value, chip});
     }
-    m_card->addLayout(genderRow);
+    m_card->addLayout(m_genderRow);
 
     // 5-6. When.
     m_card->addWidget(sectionHeader(QStringLiteral("schedule"), QStringLiteral("2. Sacred Birth Timing (Date & Time)"),
@@ -191,7 +197,7 @@ void KundliFormWidget::build()
     m_dateBadge->setObjectName(QStringLiteral("dateBadge"));
     dateHead->addWidget(m_dateBadge);
     dateHead->addStretch(1);
-    auto *calendar = makeButton(ButtonKind::Text, QString(), u"event");
+    auto *calendar = makeButton(ButtonKind::Text, QString(), u"calendar_month");
     calendar->setObjectName(QStringLiteral("calendarButton"));
     calendar->setToolTip(QStringLiteral("Pick from Calendar Grid"));
     connect(calendar, &QPushButton::clicked, this, &KundliFormWidget::pickFromCalendar);
@@ -253,7 +259,7 @@ void KundliFormWidget::build()
     m_pm->setObjectName(QStringLiteral("pmButton"));
     for (QPushButton *b : {m_am, m_pm}) {
         b->setMinimumHeight(40);
-        b->setFixedWidth(52);
+        b->setFixedWidth(58);
         half->addWidget(b);
     }
     connect(m_am, &QPushButton::clicked, this, [this] { setHalf(false); });
@@ -309,9 +315,13 @@ void KundliFormWidget::build()
     m_card->addWidget(m_coords);
 
     // 11. Ayanamsa.
-    auto *ayanamsaRow = new QHBoxLayout;
-    ayanamsaRow->setSpacing(8);
-    ayanamsaRow->addWidget(ui::tlabel(QStringLiteral("Ayanamsa:"), {.px = 13, .weight = 600, .color = AppTheme::maroonText}));
+    m_ayanamsaRow = new QBoxLayout(QBoxLayout::LeftToRight);
+    m_ayanamsaRow->setSpacing(8);
+    m_ayanamsaRow->addWidget(ui::tlabel(QStringLiteral("Ayanamsa:"), {.px = 13, .weight = 600, .color = AppTheme::maroonText}));
+    m_ayanamsaChipsRow = new QBoxLayout(QBoxLayout::LeftToRight);
+    m_ayanamsaChipsRow->setSpacing(8);
+    m_ayanamsaRow->addLayout(m_ayanamsaChipsRow, 1);
+    auto *ayanamsaRow = m_ayanamsaChipsRow;
     const struct {
         const char *label, *code;
     } ayanamsas[] = {{"NC Lahiri (Standard Vedic)", "1"}, {"KP Newcomb (Krishnamurti)", "2"}, {"BV Raman", "3"}};
@@ -326,7 +336,7 @@ void KundliFormWidget::build()
         m_ayanamsaChips.append({code, chip});
     }
     ayanamsaRow->addStretch(1);
-    m_card->addLayout(ayanamsaRow);
+    m_card->addLayout(m_ayanamsaRow);
 
     // 12. Generate.
     m_generate = new BusyButton(ui::tr(QStringLiteral("Generate Complete Janam Kundli ➔")), u"auto_awesome");
@@ -348,7 +358,9 @@ void KundliFormWidget::render()
     const bool wide = windowWidth >= kWideForm;
     const int margin = wide ? 22 : 16;
     m_card->setContentsMargins(margin, margin, margin, margin);
-    m_timingRow->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    const QBoxLayout::Direction flow = wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    for (QBoxLayout *l : {m_timingRow, m_stripRow, m_genderRow, m_ayanamsaRow, m_ayanamsaChipsRow})
+        l->setDirection(flow);
 
     const std::optional<DateParts> date = dateOfInputs(m_day->text(), m_month->currentIndex() + 1, m_year->text());
     m_dateBadge->setVisible(bool(date));
@@ -360,9 +372,9 @@ void KundliFormWidget::render()
     m_minute->setCurrentIndex(m_dial.minute);
     m_filling = false;
     const auto halfStyle = [](bool on) {
-        return on ? QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %1; font-weight: 700; }")
+        return on ? QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %1; font-weight: 700; padding: 0px; }")
                         .arg(AppTheme::css(AppTheme::maroon), AppTheme::css(AppTheme::gold))
-                  : QStringLiteral("QPushButton { background: transparent; color: %1; border: 1px solid %2; }")
+                  : QStringLiteral("QPushButton { background: transparent; color: %1; border: 1px solid %2; padding: 0px; }")
                         .arg(AppTheme::css(AppTheme::textDark), AppTheme::css(AppTheme::formChoiceBorder));
     };
     m_am->setStyleSheet(halfStyle(!m_dial.pm));
@@ -370,8 +382,12 @@ void KundliFormWidget::render()
     m_am->setProperty("selected", !m_dial.pm);
     m_pm->setProperty("selected", m_dial.pm);
 
-    for (const auto &[value, chip] : m_genderCards)
+    for (const auto &[value, chip] : m_genderCards) {
         chip->setChecked(value == m_gender);
+        // The chosen card's icon is gold like its text.
+        chip->setIcon(icons::icon(chip->property("vtIcon").toString(),
+                                  AppTheme::color(value == m_gender ? AppTheme::gold : AppTheme::maroon), 16));
+    }
     for (const auto &[code, chip] : m_ayanamsaChips)
         chip->setChecked(code == m_ayanamsa);
 
@@ -380,11 +396,14 @@ void KundliFormWidget::render()
     if (m_list->count() != m_suggestions.size() || m_list->property("serial").toInt() != m_searchSerial) {
         m_list->clear();
         for (const QJsonObject &p : m_suggestions) {
-            auto *item = new QListWidgetItem(icons::icon(QStringLiteral("location_city"), AppTheme::color(AppTheme::maroon), 20),
+            auto *item = new QListWidgetItem(icons::icon(QStringLiteral("location_on"), AppTheme::color(AppTheme::maroon), 20),
                                              suggestionTitle(p) + QLatin1Char('\n') + suggestionSubtitle(p));
             m_list->addItem(item);
         }
         m_list->setProperty("serial", m_searchSerial);
+        // As tall as its rows, at most 220.
+        const int row = m_list->count() ? m_list->sizeHintForRow(0) : 0;
+        m_list->setFixedHeight(std::min(220, row * int(m_list->count()) + 2 * m_list->frameWidth() + 4));
     }
     m_coords->setVisible(bool(m_lat));
     m_coords->setText(coordinatesText());

@@ -104,7 +104,8 @@ private:
     QLabel *m_dateBadge = nullptr, *m_timeBadge = nullptr, *m_coords = nullptr, *m_placeState = nullptr;
     QListWidget *m_list = nullptr;
     BusyButton *m_generate = nullptr;
-    QBoxLayout *m_timingRow = nullptr;
+    QBoxLayout *m_timingRow = nullptr, *m_stripRow = nullptr, *m_genderRow = nullptr;
+    QBoxLayout *m_ayanamsaRow = nullptr, *m_ayanamsaChipsRow = nullptr;
     QBoxLayout *m_card = nullptr;
 };
 

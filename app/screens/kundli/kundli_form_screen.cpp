@@ -18,6 +18,7 @@
 #include "widgets/ui_text.h"
 #include "widgets/workspace_tab_bar.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QJsonDocument>
 #include <QLabel>
@@ -232,7 +233,6 @@ QWidget *KundliFormScreen::buildFormPage()
                     {"🪐", "27 Nakshatras & Sub-Lords"},
                     {"⚕️", "Medical & Lal Kitab Modules"},
                     {"🔒", "Private & Stored Locally"}};
-    int i = 0;
     for (const auto &f : features) {
         auto *b = new Card;
         b->fill(Qt::white).border(AppTheme::color(AppTheme::formChoiceBorder), 1).radius(14);
@@ -242,9 +242,9 @@ QWidget *KundliFormScreen::buildFormPage()
         // The icon text and its blank are not translated; the label is.
         r->addWidget(ui::plainLabel(QString::fromUtf8(f.icon) + QLatin1Char(' '), {.px = 12}));
         r->addWidget(ui::tlabel(QString::fromUtf8(f.label), {.px = 12, .weight = 600, .color = AppTheme::maroonText}), 1);
-        badgeGrid->addWidget(b, i / 3, i % 3);
-        ++i;
+        m_badges.append(b);
     }
+    m_badgeGrid = badgeGrid;
     scroll->contentLayout()->addWidget(badges);
 
     PlaceSearch &places = m_hooks.places ? *m_hooks.places : PlaceSearch::standard();
@@ -276,6 +276,12 @@ QString KundliFormScreen::appBarSubtitle() const
         return ui::tr(QStringLiteral("Active Profile:")) + QLatin1Char(' ') + m_profileTitle + QStringLiteral(" • ") +
                ui::tr(QStringLiteral("Parashari & KP Engine"));
     return ui::tr(QStringLiteral("Parashari D1-D60 Ephemeris • Vimshottari Dasha • Lal Kitab & Medical"));
+}
+
+void KundliFormScreen::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    render(); // the import action takes its narrow form below 640
 }
 
 bool KundliFormScreen::showsResult() const { return m_result && m_input && !m_formRequested; }
@@ -335,6 +341,15 @@ void KundliFormScreen::renderOnce()
     m_importLabelled->setVisible(wide);
     m_importIcon->setVisible(!wide);
     m_body->setCurrentIndex(m_loading ? 1 : 0);
+    // The badges wrap: three a row on a desktop window, two below 750, one below 520.
+    const int columns = wide ? (width() >= 750 ? 3 : 2) : (width() >= 520 ? 2 : 1);
+    if (columns != m_badgeColumns) {
+        m_badgeColumns = columns;
+        for (int i = 0; i < m_badges.size(); ++i) {
+            m_badgeGrid->removeWidget(m_badges[i]);
+            m_badgeGrid->addWidget(m_badges[i], i / columns, i % columns);
+        }
+    }
 }
 
 void KundliFormScreen::adopt(const OpenChartTabPtr &tab)

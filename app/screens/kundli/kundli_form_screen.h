@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+class QGridLayout;
 class QLabel;
 class QStackedLayout;
 class QStackedWidget;
@@ -64,6 +65,9 @@ public:
     KundliFormWidget *form() const { return m_form; }
     int calculations() const { return m_calculations; }
 
+protected:
+    void resizeEvent(QResizeEvent *e) override;
+
 private:
     QCoro::Task<void> calculateForInput(KundliInput input, bool submitted);
     void apiListener();
@@ -101,6 +105,9 @@ private:
     QToolButton *m_retry = nullptr;
     QWidget *m_importLabelled = nullptr;
     QWidget *m_importIcon = nullptr;
+    QList<QWidget *> m_badges;
+    QGridLayout *m_badgeGrid = nullptr;
+    int m_badgeColumns = 0;
 };
 
 } // namespace vt

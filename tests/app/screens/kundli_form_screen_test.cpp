@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -381,4 +382,75 @@ TEST_F(KundliTabTest, ARelocationKeepsTheStoredBirthDataAndFilesNothing)
     EXPECT_EQ(screen->activeInput()->tob, QStringLiteral("09:40")); // 06:10 IST is 09:40 in Tokyo
     EXPECT_EQ(vaultSize(), filed);
     EXPECT_EQ(tab->calculations(), 1);
+}
+
+// Pictures of the form: empty, filled, with suggestions open and with each
+// message, in a desktop window and a narrow one; in a window tall enough for
+// the whole form every text must show (a label cut by the window's edge
+// would fail that check in the shorter ones).
+TEST_F(KundliTabTest, Screenshots)
+{
+    ThemeScope theme;
+    for (const QSize size : {QSize(1280, 720), QSize(480, 820), QSize(1280, 1700)}) {
+        Window w;
+        w.nav.resize(size);
+        KundliFormHooks hooks;
+        hooks.places = &places;
+        auto *tab = new KundliFormScreen(services, 0, false, hooks);
+        w.nav.push(tab);
+        KundliFormWidget *form = tab->form();
+        const QString tag = QStringLiteral("_%1x%2").arg(size.width()).arg(size.height());
+        const auto look = [&](const QString &name) -> ::testing::AssertionResult {
+            if (size.height() > 1000)
+                return shotShowsItsTexts(&w.nav, name + tag);
+            return renderShot(&w.nav, name + tag).isNull() ? ::testing::AssertionFailure() : ::testing::AssertionSuccess();
+        };
+        EXPECT_TRUE(look(QStringLiteral("form_empty")));
+        EXPECT_EQ(tab->findChild<QWidget *>(QStringLiteral("importLabelled"))->isVisible(), size.width() >= 640);
+
+        QTest::keyClicks(form->nameField(), QStringLiteral("Meera Joshi"));
+        form->dayField()->setText(QStringLiteral("07"));
+        form->monthBox()->setCurrentIndex(10);
+        form->yearField()->setText(QStringLiteral("1988"));
+        QTest::keyClicks(form->placeField(), QStringLiteral("Pu"));
+        wait([&] { return !form->suggestions().isEmpty(); });
+        auto *scroll = tab->findChild<QScrollArea *>();
+        scroll->ensureWidgetVisible(form->suggestionList());
+        EXPECT_TRUE(look(QStringLiteral("form_suggestions")));
+
+        form->selectCity(places.places[0]);
+        form->setHalf(false);
+        EXPECT_FALSE(form->coordinatesText().isEmpty());
+        scroll->ensureWidgetVisible(form->findChild<QWidget *>(QStringLiteral("coordinates")));
+        EXPECT_TRUE(look(QStringLiteral("form_filled")));
+
+        const struct {
+            const char *shot;
+            std::function<void()> spoil;
+        } messages[] = {
+            {"name", [&] { form->nameField()->clear(); }},
+            {"day_year", [&] { form->yearField()->clear(); }},
+            {"day_number", [&] { form->dayField()->setText(QStringLiteral("3a")); }},
+            {"year_range", [&] { form->yearField()->setText(QStringLiteral("1850")); }},
+            {"impossible_date", [&] { form->dayField()->setText(QStringLiteral("31")), form->monthBox()->setCurrentIndex(1); }},
+            {"place", [&] { form->clearFormToBlank(), form->nameField()->setText(QStringLiteral("Meera Joshi")),
+                            form->dayField()->setText(QStringLiteral("07")), form->yearField()->setText(QStringLiteral("1988")),
+                            form->placeField()->setText(QStringLiteral("Atlantis")); }},
+            {"latitude", [&] { form->selectCity(places.places[3]); }},
+            {"zone", [&] { form->selectCity(places.places[4]); }},
+        };
+        for (const auto &m : messages) {
+            form->clearFormToBlank();
+            form->nameField()->setText(QStringLiteral("Meera Joshi"));
+            form->dayField()->setText(QStringLiteral("07"));
+            form->monthBox()->setCurrentIndex(10);
+            form->yearField()->setText(QStringLiteral("1988"));
+            form->selectCity(places.places[0]);
+            m.spoil();
+            QCoro::waitFor(form->generate());
+            EXPECT_FALSE(form->lastError().isEmpty()) << m.shot;
+            EXPECT_TRUE(look(QStringLiteral("form_msg_") + QString::fromLatin1(m.shot)));
+        }
+    }
+    EXPECT_FALSE(prefs->contains(QStringLiteral("birth_data")));
 }
