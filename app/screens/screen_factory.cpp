@@ -3,6 +3,7 @@
 #include "screens/about_veltrana_screen.h"
 #include "screens/auth/login_screen.h"
 #include "screens/home_navigation.h"
+#include "screens/kundli/kundli_form_screen.h"
 #include "screens/kundli/kundli_result_screen.h"
 #include "screens/kundli/result_modules.h"
 #include "screens/notifications_screen.h"
@@ -141,21 +142,8 @@ QWidget *createScreen(const ScreenRequest &r, const AppServices &s) {
     switch (r.screen) {
     case ScreenId::ChartComparison:
         return new PlaceholderScreen(s, comparisonTitle(r.mode), p.icon, p.description, false);
-    case ScreenId::KundliForm: {
-        // Until the birth-data form exists the tab shows the workspace's charts.
-        const int tab = r.initialResultTab;
-        const QString note = tab > 0 && tab < resultModuleTitles().size()
-                                 ? ui::tr(QStringLiteral("Charts open on the module:")) + QLatin1Char(' ') +
-                                       ui::tr(resultModuleTitles().at(tab))
-                                 : QString();
-        const AppServices *services = &s;
-        auto *w = new WorkspaceResultView(s, tab, [services, p, note] {
-            return new PlaceholderScreen(*services, screenTitle(ScreenId::KundliForm), p.icon, p.description, true,
-                                         true, note);
-        });
-        w->setProperty("initialResultTab", tab);
-        return w;
-    }
+    case ScreenId::KundliForm:
+        return new KundliFormScreen(s, r.initialResultTab, r.newProfile);
     case ScreenId::TransitRemedies: {
         const QString planet = r.planet.isEmpty() ? QStringLiteral("Saturn") : r.planet;
         auto *w = new PlaceholderScreen(s, screenTitle(r.screen), p.icon, p.description, false, true,

@@ -204,6 +204,10 @@ struct AppTheme {
     static constexpr QRgb fieldDisabledText = 0xFF8D8079;
     static constexpr QRgb amberEdge = 0xFFFCD34D;
 
+    // form: the birth-data form's unselected choices and the relocation preview.
+    static constexpr QRgb formChoiceFill = 0xFFFAF8F5;
+    static constexpr QRgb formChoiceBorder = 0xFFE5D6B8;
+
     // Radii.
     static constexpr int radiusSmall = 8;
     static constexpr int radiusButton = 12;
