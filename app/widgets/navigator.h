@@ -1,4 +1,5 @@
 #pragma once
+#include <QJsonObject>
 #include <QString>
 #include <functional>
 
@@ -43,6 +44,9 @@ struct ScreenRequest {
     int initialResultTab = 0;                    // KundliForm
     bool withDrawer = true;                      // Profile: the dispatcher's has the drawer
     std::function<void(const QString &)> onNavigate; // MatchMaking
+    // SavedCharts: a picker that closes with the chosen record or {"action": "new_form"}.
+    bool selectMode = false;
+    std::function<void(const QJsonObject &)> onChartPicked;
 };
 
 class Navigator {
