@@ -15,6 +15,7 @@
 #include "widgets/layout_util.h"
 #include "widgets/list_pieces.h"
 #include "widgets/material_icons.h"
+#include "widgets/responsive.h"
 #include "widgets/scaffold.h"
 #include "widgets/scroll_page.h"
 #include "widgets/snackbar.h"
@@ -49,6 +50,7 @@ FamousPeopleView famousPeopleView(bool loading, const QList<FamousPerson> &all, 
     v.showsClear = !search.isEmpty();
     if (loading) return v;
     if (all.isEmpty()) {
+        v.countLine.clear(); // "0 Verified …" would say nothing the body does not
         v.body = FamousPeopleView::Body::NotInstalled;
         return v;
     }
@@ -214,6 +216,14 @@ QCoro::Task<void> FamousPeopleScreen::load() {
     refresh();
 }
 
+void FamousPeopleScreen::resizeEvent(QResizeEvent *e) {
+    QWidget::resizeEvent(e);
+    const bool compact = responsive::widthClass(width()) == responsive::Width::Compact;
+    if (compact == m_compact) return;
+    m_compact = compact;
+    render();
+}
+
 void FamousPeopleScreen::setSearchText(const QString &text) {
     m_search = text;
     if (m_field->text() != text) m_field->setText(text);
@@ -247,9 +257,12 @@ void FamousPeopleScreen::render() {
 
 QWidget *FamousPeopleScreen::personCard(const FamousPersonRow &row, int index) {
     Card *card = listCard(QStringLiteral("person%1").arg(index), false);
-    auto *h = new QHBoxLayout(card);
-    h->setContentsMargins(14, 10, 10, 10);
+    auto *outer = new QVBoxLayout(card);
+    outer->setContentsMargins(14, 10, 10, 10);
+    outer->setSpacing(6);
+    auto *h = new QHBoxLayout;
     h->setSpacing(12);
+    outer->addLayout(h);
     h->addWidget(icons::label(row.female ? u"female" : u"male", 28,
                               AppTheme::color(row.female ? AppTheme::pink : AppTheme::sky)),
                  0, Qt::AlignVCenter);
@@ -259,11 +272,13 @@ QWidget *FamousPeopleScreen::personCard(const FamousPersonRow &row, int index) {
     head->setSpacing(8);
     auto *name = ui::plainLabel(row.name, {.px = 15, .weight = 700, .color = AppTheme::maroonText, .maxLines = 1});
     name->setObjectName(QStringLiteral("personName"));
+    name->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    name->setMinimumWidth(40);
     head->addWidget(name);
     head->addWidget(genderBadge(row), 0, Qt::AlignVCenter);
     head->addStretch(1);
     text->addLayout(head);
-    text->addWidget(ui::plainLabel(row.dateLine, {.px = 12, .color = AppTheme::textMuted}));
+    text->addWidget(ui::plainLabel(row.dateLine, {.px = 12, .color = AppTheme::textMuted, .maxLines = 1}));
     text->addWidget(ui::plainLabel(row.place, {.px = 12, .color = AppTheme::textMuted, .maxLines = 1}));
     h->addLayout(text, 1);
     QToolButton *save = iconButton(QStringLiteral("bookmark_border"), AppTheme::color(AppTheme::goldDeep), 22,
@@ -274,7 +289,9 @@ QWidget *FamousPeopleScreen::personCard(const FamousPersonRow &row, int index) {
     QPushButton *calc = makeButton(ButtonKind::Primary, ui::tr(QStringLiteral("Calculate Kundli")), u"auto_awesome");
     calc->setObjectName(QStringLiteral("calculatePerson"));
     connect(calc, &QPushButton::clicked, this, [this, index] { openChart(index); });
-    h->addWidget(calc, 0, Qt::AlignVCenter);
+    // A narrow window has no room beside the text: the button goes below it.
+    if (m_compact) outer->addWidget(calc, 0, Qt::AlignRight);
+    else h->addWidget(calc, 0, Qt::AlignVCenter);
     return card;
 }
 

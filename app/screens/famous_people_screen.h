@@ -62,6 +62,9 @@ public:
     const QList<FamousPerson> &shown() const { return m_shown; }
     QString gender() const { return m_gender; }
 
+protected:
+    void resizeEvent(QResizeEvent *e) override;
+
 private:
     void refresh();
     void render();
@@ -73,6 +76,7 @@ private:
     bool m_loading = true;
     QString m_gender = QStringLiteral("All");
     QString m_search;
+    bool m_compact = false;
     FamousPeopleView m_view;
 
     QLabel *m_countLine = nullptr;

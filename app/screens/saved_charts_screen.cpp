@@ -158,18 +158,18 @@ SavedChartsScreen::SavedChartsScreen(const AppServices &services, bool selectMod
         ui::tlabel(QStringLiteral("No Saved Kundlis Found"),
                    {.px = 20, .weight = 700, .color = AppTheme::maroonText, .align = Qt::AlignCenter}),
         QStringLiteral("Generate a Kundli and click the Save icon in the top bar to store your profiles here."));
-    auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(12);
-    buttons->addStretch(1);
+    // One above the other: side by side they do not fit a narrow window.
+    auto *buttons = new QVBoxLayout;
+    buttons->setSpacing(10);
+    buttons->setContentsMargins(0, 8, 0, 0);
     QPushButton *generate = makeButton(ButtonKind::Primary, ui::tr(QStringLiteral("Generate New Kundli")), u"add");
     generate->setObjectName(QStringLiteral("generateNew"));
     connect(generate, &QPushButton::clicked, this, [this] { openNewChartForm(); });
     QPushButton *import = makeButton(ButtonKind::Secondary, ui::tr(QStringLiteral("Import .jhd / PL9")), u"upload_file");
     import->setObjectName(QStringLiteral("importChart"));
     connect(import, &QPushButton::clicked, this, [this] { openImportChartDialog(this, m_services); });
-    buttons->addWidget(generate);
-    buttons->addWidget(import);
-    buttons->addStretch(1);
+    buttons->addWidget(generate, 0, Qt::AlignHCenter);
+    buttons->addWidget(import, 0, Qt::AlignHCenter);
     ec->addLayout(buttons);
     m_body->addWidget(empty);
 
@@ -220,6 +220,9 @@ QWidget *SavedChartsScreen::rowCard(const SavedChartRow &row, int index) {
     head->setSpacing(8);
     QLabel *title = ui::tlabel(row.title, {.px = 15, .weight = 700, .color = AppTheme::maroonText, .maxLines = 1});
     title->setObjectName(QStringLiteral("rowTitle"));
+    // Its full width when there is room, elided when the row is narrow.
+    title->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    title->setMinimumWidth(40);
     head->addWidget(title, 0);
     head->addWidget(badgeLabel(row.badge, row.badgeText, row.badgeFill), 0, Qt::AlignVCenter);
     head->addStretch(1);
@@ -286,17 +289,23 @@ QCoro::Task<void> SavedChartsScreen::openEntry(int shownIndex) {
         finishPick(entry);
         co_return;
     }
-    const std::optional<KundliInput> input = SavedChartsService::inputFor(entry);
-    if (!input) {
+    const std::optional<KundliInput> parsed = SavedChartsService::inputFor(entry);
+    if (!parsed) {
         Snackbar::show(this,
                        QStringLiteral("Error loading chart: ")
                            + ui::tr(QStringLiteral("this saved chart lacks its birth date, time or coordinates.")),
                        AppTheme::color(AppTheme::danger), 4000);
         co_return;
     }
+    // Named values only across the waits below (no temporaries in an awaited call).
+    const auto input = std::make_shared<const KundliInput>(*parsed);
     ApiService *api = m_services.api;
+    BirthDataOptions birth;
+    birth.gender = input->gender;
+    birth.timezone = input->timezone;
+    birth.timezoneName = input->timezoneName;
     co_await api->saveBirthData(input->dob, input->name, input->place, input->tob, input->latitude, input->longitude,
-                                {.gender = input->gender, .timezone = input->timezone, .timezoneName = input->timezoneName});
+                                birth);
     if (!alive) co_return;
 
     auto *box = new Card;
@@ -315,12 +324,12 @@ QCoro::Task<void> SavedChartsScreen::openEntry(int shownIndex) {
     options.timezone = input->timezone;
     options.baseUrl = QUrl(m_services.productBaseUrl);
     options.clock = m_services.clock;
-    std::optional<KundliResult> result;
+    std::shared_ptr<const KundliResult> result;
     QString error;
     try {
-        result = co_await LocalKundliCalculator::calculateKundliWithFallback(*m_services.http, input->dob, input->name,
-                                                                             input->tob, input->latitude,
-                                                                             input->longitude, options);
+        KundliResult computed = co_await LocalKundliCalculator::calculateKundliWithFallback(
+            *m_services.http, input->dob, input->name, input->tob, input->latitude, input->longitude, options);
+        result = std::make_shared<const KundliResult>(std::move(computed));
     } catch (const std::exception &e) {
         error = QString::fromUtf8(e.what());
     }
@@ -330,8 +339,7 @@ QCoro::Task<void> SavedChartsScreen::openEntry(int shownIndex) {
         Snackbar::show(this, QStringLiteral("Error loading chart: ") + error, AppTheme::color(AppTheme::danger), 4000);
         co_return;
     }
-    pushPage(this, new KundliResultScreen(m_services, std::make_shared<const KundliInput>(*input),
-                                          std::make_shared<const KundliResult>(std::move(*result)), 0, false));
+    pushPage(this, new KundliResultScreen(m_services, input, result, 0, false));
 }
 
 void SavedChartsScreen::openNewChartForm() {

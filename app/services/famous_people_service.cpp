@@ -118,17 +118,18 @@ const json::KeyOrder kRecordOrder{
 } // namespace
 
 QCoro::Task<QList<FamousPerson>> FamousPeopleService::getOrLoadFamousPeople(const Assets &assets) {
-    if (!g_people.isEmpty()) co_return g_people;
+    // Always a copy: the task's result may be moved out of what it was given.
+    if (!g_people.isEmpty()) co_return QList<FamousPerson>(g_people);
     if (g_loading) {
         while (g_loading) co_await pause(50);
-        co_return g_people;
+        co_return QList<FamousPerson>(g_people);
     }
     g_loading = true;
     co_await pause(0); // lets the caller show its loading state first
     const QString text = readArchiveText(assets);
     g_people = text.isEmpty() ? QList<FamousPerson>() : parseCsv(text);
     g_loading = false;
-    co_return g_people;
+    co_return QList<FamousPerson>(g_people);
 }
 
 void FamousPeopleService::forget() { g_people.clear(); }

@@ -6,6 +6,7 @@
 #include "widgets/scaffold.h"
 #include "widgets/ui_text.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
@@ -40,7 +41,12 @@ QVBoxLayout *emptyStateColumn(QWidget *page, QStringView icon, QLabel *title, co
     col->addWidget(title);
     auto *text = ui::tlabel(englishText, {.px = 13, .color = AppTheme::textMuted, .wrap = true, .align = Qt::AlignCenter});
     text->setMaximumWidth(520);
-    col->addWidget(text, 0, Qt::AlignHCenter);
+    // A wrapped label gets its height for the width it is given only in a row of its own.
+    auto *row = new QHBoxLayout;
+    row->addStretch(1);
+    row->addWidget(text, 100);
+    row->addStretch(1);
+    col->addLayout(row);
     return col;
 }
 
