@@ -1,6 +1,7 @@
 #include "screens/screen_factory.h"
 
 #include "screens/about_veltrana_screen.h"
+#include "screens/famous_people_screen.h"
 #include "screens/auth/login_screen.h"
 #include "screens/home_navigation.h"
 #include "screens/kundli/kundli_form_screen.h"
@@ -8,6 +9,7 @@
 #include "screens/kundli/result_modules.h"
 #include "screens/notifications_screen.h"
 #include "screens/placeholder_screen.h"
+#include "screens/saved_charts_screen.h"
 #include "screens/tabs/profile_tab.h"
 #include "screens/settings/info_pages.h"
 #include "screens/settings/language_settings_screen.h"
@@ -40,11 +42,6 @@ struct Pending {
 // What each module's page will hold, for its placeholder.
 Pending pendingInfo(ScreenId id) {
     switch (id) {
-    case ScreenId::SavedCharts:
-        return {QStringLiteral("folder_open"),
-                QStringLiteral("Your saved horoscopes and client profiles, kept on this computer and synchronised "
-                               "with your account, will be listed here."),
-                true};
     case ScreenId::Profile:
         return {QStringLiteral("person"),
                 QStringLiteral("Your account, wallet and support options will be shown here."), true};
@@ -66,9 +63,6 @@ Pending pendingInfo(ScreenId id) {
     case ScreenId::Temples:
         return {QStringLiteral("temple_hindu"),
                 QStringLiteral("Live aarti and darshan from sacred shrines will open here."), true};
-    case ScreenId::FamousPeople:
-        return {QStringLiteral("person_search"),
-                QStringLiteral("The research archive of famous personalities' birth charts will open here."), false};
     case ScreenId::VargaCharts:
         return {QStringLiteral("grid_view"),
                 QStringLiteral("All sixty divisional charts from D1 to D60 will be explored here."), false};
@@ -151,6 +145,8 @@ QWidget *createScreen(const ScreenRequest &r, const AppServices &s) {
         w->setProperty("planet", planet);
         return w;
     }
+    case ScreenId::SavedCharts: return new SavedChartsScreen(s, r.selectMode, r.onChartPicked);
+    case ScreenId::FamousPeople: return new FamousPeopleScreen(s);
     case ScreenId::Profile:
         return new ProfileTab(s, r.withDrawer);
     case ScreenId::Login:
