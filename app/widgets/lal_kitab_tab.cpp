@@ -26,20 +26,8 @@ LalKitabSceneView::LalKitabSceneView(Build build, QWidget *parent) : QWidget(par
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
 
-LalKitabSceneView *LalKitabSceneView::fixed(scene::Scene s, QWidget *parent)
-{
-    const LalKitabLaidOut laid{std::move(s), {}};
-    auto *v = new LalKitabSceneView([laid](double) { return laid; }, parent);
-    v->m_fixed = true;
-    v->m_layout = laid;
-    v->setMinimumSize(laid.scene.size.toSize());
-    v->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    return v;
-}
-
 int LalKitabSceneView::heightForWidth(int w) const
 {
-    if (m_fixed) return int(std::ceil(m_layout.scene.size.height()));
     if (w != m_cachedWidth) {
         m_cachedWidth = w;
         m_cachedHeight = int(std::ceil(m_build(w).scene.size.height()));
@@ -49,21 +37,17 @@ int LalKitabSceneView::heightForWidth(int w) const
 
 QSize LalKitabSceneView::sizeHint() const
 {
-    if (m_fixed) return m_layout.scene.size.toSize();
-    const int w = width() > 0 ? width() : 600;
+    const int w = std::max(width() > 0 ? width() : 600, minimumWidth());
     return {w, heightForWidth(w)};
 }
 
-QSize LalKitabSceneView::minimumSizeHint() const { return m_fixed ? m_layout.scene.size.toSize() : QSize(200, 0); }
+QSize LalKitabSceneView::minimumSizeHint() const { return QSize(std::max(200, minimumWidth()), 0); }
 
-void LalKitabSceneView::resizeEvent(QResizeEvent *)
-{
-    if (!m_fixed) m_layout = m_build(width());
-}
+void LalKitabSceneView::resizeEvent(QResizeEvent *) { m_layout = m_build(width()); }
 
 void LalKitabSceneView::paintEvent(QPaintEvent *)
 {
-    if (!m_fixed && m_layout.scene.size.width() != width()) m_layout = m_build(width());
+    if (m_layout.scene.size.width() != width()) m_layout = m_build(width());
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     scene::paint(p, m_layout.scene);
@@ -87,14 +71,20 @@ QWidget *lalKitabSidewaysTable(const LalKitabTable &table)
     for (QString &h : shown.heads) h = ui::tr(h);
     for (auto &row : shown.rows)
         for (LalKitabCell &c : row) c.text = ui::tr(c.text);
-    auto *view = LalKitabSceneView::fixed(lalKitabTableScene(shown, scene::defaultTextMeasure()));
+    const scene::TextMeasure measure = scene::defaultTextMeasure();
+    const QSizeF natural = lalKitabTableScene(shown, measure).size;
+    auto *view = new LalKitabSceneView([shown, measure](double width) {
+        return LalKitabLaidOut{lalKitabTableScene(shown, measure, width), {}};
+    });
+    view->setObjectName(QStringLiteral("lkTable"));
+    view->setMinimumWidth(int(std::ceil(natural.width())));
     auto *area = new QScrollArea;
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     area->setWidget(view);
-    area->setFixedHeight(view->minimumHeight() + area->horizontalScrollBar()->sizeHint().height() + 2);
+    area->setFixedHeight(int(std::ceil(natural.height())) + area->horizontalScrollBar()->sizeHint().height() + 2);
     return area;
 }
 
@@ -121,7 +111,7 @@ LalKitabTab::LalKitabTab(KundliResult result, KundliInput input, const Clock &cl
         m_language = service.currentLang();
         rebuild();
     }, &service);
-    rebuild();
+    // Built at the first resize or show, once the window's width is known.
 }
 
 void LalKitabTab::setActiveSection(const QString &key)
@@ -147,7 +137,7 @@ void LalKitabTab::selectHouse(int house)
 void LalKitabTab::setSelectedAge(int age)
 {
     m_state.selectedAge = std::clamp(age, 1, 100);
-    if (m_varshBody && m_state.activeSection == QLatin1String("varshphal")) fillVarshphalBody();
+    if (m_built && m_varshBody && m_state.activeSection == QLatin1String("varshphal")) fillVarshphalBody();
     else rebuild();
 }
 
@@ -169,11 +159,18 @@ void LalKitabTab::resizeEvent(QResizeEvent *e)
     QWidget::resizeEvent(e);
     const double inner = width() - 2 * kPageMargin - 36;
     const int columns = inner > 700 ? 4 : inner > 400 ? 2 : 1;
-    if (lalKitabWideLayout(layoutWidth()) != m_wide || columns != m_bannerColumns) rebuild();
+    if (!m_built || lalKitabWideLayout(layoutWidth()) != m_wide || columns != m_bannerColumns) rebuild();
+}
+
+void LalKitabTab::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    if (!m_built) rebuild();
 }
 
 void LalKitabTab::rebuild()
 {
+    m_built = true;
     m_wide = lalKitabWideLayout(layoutWidth());
     const double inner = width() - 2 * kPageMargin - 36;
     m_bannerColumns = inner > 700 ? 4 : inner > 400 ? 2 : 1;

@@ -14,19 +14,16 @@ namespace vt {
 class Clock;
 class TranslationService;
 
-// Paints a scene laid out for the widget's width (tile grids, the houses
-// matrix) or at its own natural width (tables that scroll sideways), and
-// reports the index of the hit under a press.
+// Paints a scene laid out for the widget's width (tile grids, tables, the
+// houses matrix) and reports the index of the hit under a press.
 class LalKitabSceneView : public QWidget {
     Q_OBJECT
 public:
     using Build = std::function<LalKitabLaidOut(double width)>;
     explicit LalKitabSceneView(Build build, QWidget *parent = nullptr);
-    // A scene of a fixed size, whatever the width.
-    static LalKitabSceneView *fixed(scene::Scene s, QWidget *parent = nullptr);
     std::function<void(int)> onHit;
     const LalKitabLaidOut &layoutNow() const { return m_layout; }
-    bool hasHeightForWidth() const override { return !m_fixed; }
+    bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int w) const override;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -39,7 +36,6 @@ protected:
 private:
     Build m_build;
     LalKitabLaidOut m_layout;
-    bool m_fixed = false;
     mutable int m_cachedWidth = -1, m_cachedHeight = 0;
 };
 
@@ -66,6 +62,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *e) override;
+    void showEvent(QShowEvent *e) override;
 
 private:
     void rebuild();
@@ -100,6 +97,7 @@ private:
     TranslationService *m_translation;
     LalKitabTabState m_state;
     QVBoxLayout *m_column = nullptr;
+    bool m_built = false;
     bool m_wide = false;
     int m_bannerColumns = 4;
     bool m_clearDebtsOpen = false;

@@ -401,7 +401,7 @@ double cellWidth(const LalKitabCell &c, const scene::TextMeasure &m)
 }
 } // namespace
 
-scene::Scene lalKitabTableScene(const LalKitabTable &t, const scene::TextMeasure &m)
+scene::Scene lalKitabTableScene(const LalKitabTable &t, const scene::TextMeasure &m, double width)
 {
     QList<double> widths;
     for (int c = 0; c < t.heads.size(); ++c) {
@@ -412,6 +412,10 @@ scene::Scene lalKitabTableScene(const LalKitabTable &t, const scene::TextMeasure
     }
     double total = 0;
     for (double w : widths) total += w;
+    if (width > total && !widths.isEmpty()) {
+        widths.last() += width - total;
+        total = width;
+    }
     scene::Scene s;
     s.size = QSizeF(total, kHeadH + kRowH * t.rows.size());
     s.add(scene::Rect{QRectF(0, 0, total, kHeadH), t.headFill, 0, 0, 6});
@@ -434,7 +438,7 @@ scene::Scene lalKitabTableScene(const LalKitabTable &t, const scene::TextMeasure
                 s.add(Text{cell.text, {x + kCellPad + w / 2, mid}, Anchor::Center, kCellPx - 1, 700, cell.color});
             } else if (cell.kind == LalKitabCell::Kind::Badge) {
                 s.add(scene::Circle{{x + kCellPad + 11, mid}, 11, AppTheme::maroon, 0, 0});
-                s.add(Text{lalKitabBadge(cell.text), {x + kCellPad + 11, mid}, Anchor::Center, 9, 700, AppTheme::gold});
+                s.add(Text{cell.badge.isEmpty() ? lalKitabBadge(cell.text) : cell.badge, {x + kCellPad + 11, mid}, Anchor::Center, 9, 700, AppTheme::gold});
                 s.add(Text{cell.text, {x + kCellPad + 30, mid}, Anchor::CenterLeft, kCellPx, 700, cell.color});
             } else {
                 Text tx{cell.text, {x + kCellPad, mid}, Anchor::CenterLeft, kCellPx, cell.weight, cell.color};

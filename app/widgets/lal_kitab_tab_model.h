@@ -149,7 +149,8 @@ struct LalKitabCell {
     QRgb color = 0xFF374151;
     int weight = 400;
     bool italic = false;
-    QRgb fill = 0; // a pill's fill
+    QRgb fill = 0;  // a pill's fill
+    QString badge;  // a badge cell's letters, from the English name
 };
 struct LalKitabTable {
     QStringList heads;
@@ -159,8 +160,10 @@ struct LalKitabTable {
     QRgb headFill = 0;
     QRgb highlightFill = 0;
 };
-// A table at its natural width, one line to a cell (it scrolls sideways).
-scene::Scene lalKitabTableScene(const LalKitabTable &table, const scene::TextMeasure &measure);
+// A table one line to a cell, at its natural width or, when `width` is
+// larger, with the last column taking the rest (it scrolls sideways when
+// narrower).
+scene::Scene lalKitabTableScene(const LalKitabTable &table, const scene::TextMeasure &measure, double width = 0);
 
 struct LalKitabLaidOut {
     scene::Scene scene;

@@ -89,7 +89,9 @@ QWidget *LalKitabTab::buildPlanetsSection(const QList<LalKitabPlanet> &planets)
         const QRgb phala = p.phalaType == QLatin1String("GrahaPhala") ? AppTheme::lkBlue : AppTheme::amber;
         LalKitabCell palm{K::Text, p.palmistrySign, AppTheme::textMuted};
         palm.italic = true;
-        t.rows.append({{K::Badge, p.name, AppTheme::textDark, 700},
+        LalKitabCell badge{K::Badge, p.name, AppTheme::textDark, 700};
+        badge.badge = lalKitabBadge(p.name);
+        t.rows.append({badge,
                        {K::Text, QStringLiteral("H%1").arg(p.house), AppTheme::lkInk, 600},
                        {K::Pill, p.phalaType, phala, 700, false, lk::tint(phala, 0x1E)},
                        {K::Text, QStringLiteral("H%1").arg(p.pakkaGhar), AppTheme::lkInk},
@@ -243,8 +245,8 @@ QWidget *LalKitabTab::buildDebtsSection(const QList<LalKitabDebt> &debts, const 
     list->setObjectName(QStringLiteral("lkClearDebtsList"));
     columnOf(list)->setContentsMargins(12, 0, 12, 12);
     for (const LalKitabDebt &debt : d.inactive) columnOf(list)->addWidget(buildDebtCard(debt, false));
-    list->setVisible(m_clearDebtsOpen);
     fv->addWidget(list);
+    list->setVisible(m_clearDebtsOpen);
     connect(header, &Card::clicked, this, [this, list, arrow] {
         m_clearDebtsOpen = !m_clearDebtsOpen;
         list->setVisible(m_clearDebtsOpen);
