@@ -213,6 +213,15 @@ struct AppTheme {
     static constexpr QRgb formChoiceFill = 0xFFFAF8F5;
     static constexpr QRgb formChoiceBorder = 0xFFE5D6B8;
 
+    // lalkitab: the Lal Kitab tab's blue (Graha Phala, sleeping houses) and greys.
+    static constexpr QRgb lkBlue = 0xFF2563EB;
+    static constexpr QRgb lkBlueFill = 0xFFEFF6FF;
+    static constexpr QRgb lkBlueBorder = 0xFFBFDBFE;
+    static constexpr QRgb lkGrey = 0xFF6B7280;
+    static constexpr QRgb lkGreyFill = 0xFFF3F4F6;
+    static constexpr QRgb lkGreyBorder = 0xFFE5E7EB;
+    static constexpr QRgb lkInk = 0xFF374151;
+
     // Radii.
     static constexpr int radiusSmall = 8;
     static constexpr int radiusButton = 12;

@@ -14,6 +14,8 @@ namespace {
 // Generated from the Material Icons font code points (fonts-material-design-icons-iconfont).
 struct IconCode { const char *name; char16_t code; };
 constexpr IconCode kIconCodes[] = {
+    {"account_balance", 0xe84f},
+    {"account_balance_wallet", 0xe850},
     {"account_circle", 0xe853},
     {"add", 0xe145},
     {"adjust", 0xe39e},
@@ -46,6 +48,7 @@ constexpr IconCode kIconCodes[] = {
     {"check_circle", 0xe86c},
     {"chevron_left", 0xe5cb},
     {"chevron_right", 0xe5cc},
+    {"child_care", 0xeb41},
     {"circle", 0xef4a},
     {"clear", 0xe14c},
     {"close", 0xe5cd},
@@ -156,6 +159,7 @@ constexpr IconCode kIconCodes[] = {
     {"temple_hindu", 0xeaaf},
     {"timelapse", 0xe422},
     {"timeline", 0xe922},
+    {"touch_app", 0xe913},
     {"track_changes", 0xe8e1},
     {"translate", 0xe8e2},
     {"tune", 0xe429},
