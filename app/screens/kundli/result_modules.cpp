@@ -21,6 +21,7 @@
 #include "widgets/sarvachancha_chakra_tab.h"
 #include "widgets/sarvatobhadra_chakra_tab.h"
 #include "widgets/sudarshan_chakra_tab.h"
+#include "widgets/varshphal_tab.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -181,6 +182,8 @@ QWidget *buildResultModule(int index, const ResultModuleContext &c)
         return new DashaScreen(r.dashas, c.input->dob, c.input->tob, r.planets, r.ascendantSignNo, *c.services->clock);
     case 9:
         return new MoolaDashaTab(r, *c.input, *c.services->clock, c.services->translation);
+    case 14:
+        return new VarshphalTab(c.result, c.input, *c.services->clock);
     case 16:
         return new YogasTab(r);
     case 11:
