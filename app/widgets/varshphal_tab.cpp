@@ -321,9 +321,7 @@ VarshphalTab::VarshphalTab(KundliResultPtr result, KundliInputPtr input, const C
     outer->addWidget(page);
     QVBoxLayout *content = page->contentLayout();
 
-    m_dynamicTop = new QVBoxLayout;
-    m_dynamicTop->setSpacing(kSectionSpacing);
-    content->addLayout(m_dynamicTop);
+    content->addWidget(buildBanner());
 
     // The age card stays while the rest is rebuilt, so a slider drag survives each step.
     m_ageCard = card();
@@ -360,9 +358,18 @@ VarshphalTab::VarshphalTab(KundliResultPtr result, KundliInputPtr input, const C
     connect(m_plus, &QPushButton::clicked, this, [this] { updateAge(m_state.selectedAge + 1); });
     connect(m_slider, &QSlider::valueChanged, this, [this](int v) { updateAge(v); });
 
-    m_dynamicBottom = new QVBoxLayout;
-    m_dynamicBottom->setSpacing(kSectionSpacing);
-    content->addLayout(m_dynamicBottom);
+    m_problemCard = card(AppTheme::noticeFill, AppTheme::noticeBorder);
+    m_problemCard->setObjectName(QStringLiteral("varshphalProblem"));
+    QVBoxLayout *pv = column(m_problemCard, 18, 6);
+    pv->addWidget(headingRow(QStringLiteral("info_outline"), AppTheme::noticeText,
+                             QStringLiteral("No annual chart for this age"), 15, AppTheme::noticeText));
+    m_problemTitle = ui::plainLabel(QString(), {.px = 13, .color = AppTheme::noticeText, .wrap = true});
+    pv->addWidget(m_problemTitle);
+    content->addWidget(m_problemCard);
+    content->addWidget(buildPills());
+    m_sectionHost = new QVBoxLayout;
+    m_sectionHost->setSpacing(0);
+    content->addLayout(m_sectionHost);
     content->addWidget(doctrineCard());
     content->addStretch(1);
 
@@ -431,8 +438,7 @@ void VarshphalTab::render()
 {
     m_wide = isWide();
     const VarshphalTabView v = varshphalTabView(m_state, m_wide, m_clock.now());
-    clearLayout(m_dynamicTop);
-    clearLayout(m_dynamicBottom);
+    clearLayout(m_sectionHost);
 
     m_ageHeading->setText(ui::tr(v.ageHeading));
     m_ageBadge->setText(ui::tr(v.ageBadge));
@@ -443,23 +449,22 @@ void VarshphalTab::render()
         m_slider->setValue(v.age);
     }
     m_slider->setToolTip(ui::tr(v.ageBadge));
+    renderBanner(v);
 
-    m_dynamicTop->addWidget(buildBanner(v));
-    if (!v.problem.isEmpty()) {
-        auto *c = card(AppTheme::noticeFill, AppTheme::noticeBorder);
-        c->setObjectName(QStringLiteral("varshphalProblem"));
-        QVBoxLayout *cv = column(c, 18, 6);
-        cv->addWidget(headingRow(QStringLiteral("info_outline"), AppTheme::noticeText,
-                                 QStringLiteral("No annual chart for this age"), 15, AppTheme::noticeText));
-        cv->addWidget(ui::tlabel(v.problem, {.px = 13, .color = AppTheme::noticeText, .wrap = true}));
-        m_dynamicBottom->addWidget(c);
+    const bool usable = v.problem.isEmpty();
+    m_problemCard->setVisible(!usable);
+    m_problemTitle->setText(ui::tr(v.problem));
+    m_pillBox->setVisible(usable);
+    if (!usable)
         return;
+    for (int i = 0; i < m_pills.size() && i < v.pills.size(); ++i) {
+        m_pills[i]->setText(ui::tr(v.pills[i].label).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        m_pills[i]->setChecked(v.pills[i].selected);
     }
-    m_dynamicBottom->addWidget(buildPills(v));
-    m_dynamicBottom->addWidget(buildSection(v));
+    m_sectionHost->addWidget(buildSection(v));
 }
 
-QWidget *VarshphalTab::buildBanner(const VarshphalTabView &v)
+QWidget *VarshphalTab::buildBanner()
 {
     auto *banner = new Card;
     banner->setObjectName(QStringLiteral("varshphalBanner"));
@@ -470,37 +475,62 @@ QWidget *VarshphalTab::buildBanner(const VarshphalTabView &v)
     head->addWidget(icons::label(QStringLiteral("wb_sunny"), 34, AppTheme::color(AppTheme::gold)), 0, Qt::AlignTop);
     auto *titles = new QVBoxLayout;
     titles->setSpacing(2);
-    titles->addWidget(ui::tlabel(v.title, {.px = 20, .weight = 700, .color = AppTheme::gold, .wrap = true}));
-    titles->addWidget(ui::tlabel(v.subtitle, {.px = 12, .color = AppTheme::goldCream, .maxLines = 1}));
+    m_title = ui::plainLabel(QString(), {.px = 20, .weight = 700, .color = AppTheme::gold, .wrap = true});
+    m_subtitle = ui::plainLabel(QString(), {.px = 12, .color = AppTheme::goldCream, .maxLines = 1});
+    titles->addWidget(m_title);
+    titles->addWidget(m_subtitle);
     head->addLayout(titles, 1);
     bv->addLayout(head);
-    if (v.tiles.isEmpty())
-        return banner;
-    auto *grid = new QGridLayout;
+    m_tiles = new QWidget;
+    auto *grid = new QGridLayout(m_tiles);
+    grid->setContentsMargins(0, 0, 0, 0);
     grid->setSpacing(10);
-    const int perRow = m_wide ? 4 : 2;
-    for (int i = 0; i < v.tiles.size(); ++i) {
-        const VarshphalTile &t = v.tiles[i];
+    for (int i = 0; i < 4; ++i) {
         auto *tile = new Card;
         tile->fill(AppTheme::color(AppTheme::whiteWash)).border(AppTheme::color(AppTheme::goldEdge), 1).radius(12);
         tile->setObjectName(QStringLiteral("tile%1").arg(i));
         auto *tv = new QHBoxLayout(tile);
         tv->setContentsMargins(12, 10, 12, 10);
         tv->setSpacing(10);
-        tv->addWidget(icons::label(t.icon, 26, QColor::fromRgba(t.accent)), 0, Qt::AlignTop);
+        auto *icon = icons::label(QStringLiteral("wb_sunny"), 26, AppTheme::color(AppTheme::gold));
+        tv->addWidget(icon, 0, Qt::AlignTop);
         auto *texts = new QVBoxLayout;
         texts->setSpacing(1);
-        texts->addWidget(ui::tlabel(t.label, {.px = 11, .weight = 600, .color = AppTheme::goldCream}));
-        texts->addWidget(ui::tlabel(t.value, {.px = 15, .weight = 700, .color = AppTheme::onPrimary, .maxLines = 1}));
-        texts->addWidget(ui::tlabel(t.caption, {.px = 11, .color = AppTheme::white80, .maxLines = 1}));
+        auto *label = ui::plainLabel(QString(), {.px = 11, .weight = 600, .color = AppTheme::goldCream});
+        auto *value = ui::plainLabel(QString(), {.px = 15, .weight = 700, .color = AppTheme::onPrimary, .maxLines = 1});
+        auto *caption = ui::plainLabel(QString(), {.px = 11, .color = AppTheme::white80, .maxLines = 1});
+        texts->addWidget(label);
+        texts->addWidget(value);
+        texts->addWidget(caption);
         tv->addLayout(texts, 1);
-        grid->addWidget(tile, i / perRow, i % perRow);
+        m_tileBoxes << tile;
+        m_tileIcons << icon;
+        m_tileLabels << label;
+        m_tileValues << value;
+        m_tileCaptions << caption;
     }
-    bv->addLayout(grid);
+    bv->addWidget(m_tiles);
     return banner;
 }
 
-QWidget *VarshphalTab::buildPills(const VarshphalTabView &v)
+void VarshphalTab::renderBanner(const VarshphalTabView &v)
+{
+    m_title->setText(ui::tr(v.title));
+    m_subtitle->setText(ui::tr(v.subtitle));
+    m_tiles->setVisible(!v.tiles.isEmpty());
+    auto *grid = static_cast<QGridLayout *>(m_tiles->layout());
+    const int perRow = m_wide ? 4 : 2;
+    for (int i = 0; i < m_tileBoxes.size() && i < v.tiles.size(); ++i) {
+        const VarshphalTile &t = v.tiles[i];
+        grid->addWidget(m_tileBoxes[i], i / perRow, i % perRow);
+        m_tileIcons[i]->setPixmap(icons::pixmap(t.icon, QColor::fromRgba(t.accent), 26, 2.0));
+        m_tileLabels[i]->setText(ui::tr(t.label));
+        m_tileValues[i]->setText(ui::tr(t.value));
+        m_tileCaptions[i]->setText(ui::tr(t.caption));
+    }
+}
+
+QWidget *VarshphalTab::buildPills()
 {
     auto *scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);
@@ -516,18 +546,23 @@ QWidget *VarshphalTab::buildPills(const VarshphalTabView &v)
     const ChipColors colors{.fill = AppTheme::color(AppTheme::onPrimary), .text = AppTheme::color(AppTheme::maroonText),
                             .border = AppTheme::color(AppTheme::chipBorderWarm), .selectedFill = AppTheme::color(AppTheme::maroon),
                             .selectedText = AppTheme::color(AppTheme::onPrimary), .selectedBorder = AppTheme::color(AppTheme::gold)};
-    for (const VarshphalPill &p : v.pills) {
+    // The keys and icons are fixed; render() sets the labels and the selection.
+    const VarshphalTabView keys = varshphalTabView(VarshphalTabState{.cachedResult = std::make_shared<const VarshphalResult>(),
+                                                                     .problem = {}},
+                                                   true, {});
+    for (const VarshphalPill &p : keys.pills) {
         auto *chip = new Chip(ui::tr(p.label), p.icon);
-        chip->colors(colors).textSize(13, p.selected ? 700 : 600).padding(7, 14);
+        chip->colors(colors).textSize(13, 600).padding(7, 14);
         chip->setObjectName(QStringLiteral("pill:") + p.key);
         chip->setCheckable(true);
-        chip->setChecked(p.selected);
         const QString key = p.key;
         connect(chip, &QPushButton::clicked, this, [this, key] { selectSection(key); });
         h->addWidget(chip);
+        m_pills << chip;
     }
     h->addStretch(1);
     scroll->setWidget(row);
+    m_pillBox = scroll;
     return scroll;
 }
 

@@ -39,8 +39,9 @@ protected:
 private:
     void recompute();
     void render();
-    QWidget *buildBanner(const VarshphalTabView &v);
-    QWidget *buildPills(const VarshphalTabView &v);
+    QWidget *buildBanner();
+    QWidget *buildPills();
+    void renderBanner(const VarshphalTabView &v);
     QWidget *buildSection(const VarshphalTabView &v);
 
     KundliResultPtr m_result;
@@ -49,15 +50,23 @@ private:
     VarshphalTabState m_state;
     bool m_wide = false;
 
-    QVBoxLayout *m_dynamicTop = nullptr;    // banner
-    QVBoxLayout *m_dynamicBottom = nullptr; // pills and section
+    // Built once and updated in place; only the section is built anew.
+    QLabel *m_title = nullptr;
+    QLabel *m_subtitle = nullptr;
+    QWidget *m_tiles = nullptr;
+    QList<QWidget *> m_tileBoxes;
+    QList<QLabel *> m_tileIcons, m_tileLabels, m_tileValues, m_tileCaptions;
+    QWidget *m_pillBox = nullptr;
+    QList<QPushButton *> m_pills;
+    QWidget *m_problemCard = nullptr;
+    QLabel *m_problemTitle = nullptr;
+    QVBoxLayout *m_sectionHost = nullptr;
     QWidget *m_ageCard = nullptr;
     QLabel *m_ageHeading = nullptr;
     QLabel *m_ageBadge = nullptr;
     QPushButton *m_minus = nullptr;
     QPushButton *m_plus = nullptr;
     QSlider *m_slider = nullptr;
-    QLabel *m_problem = nullptr;
 };
 
 } // namespace vt

@@ -242,7 +242,8 @@ TEST(VarshphalTabWidget, FixtureChartsNeverCrash)
         tab.resize(900, 700);
         tab.show();
         const bool usable = VarshphalService::inputProblem(tab.state().selectedAge, *inputOf(), c).isEmpty();
-        EXPECT_EQ(tab.findChild<QWidget *>(QStringLiteral("varshphalProblem")) != nullptr, !usable);
+        EXPECT_EQ(tab.findChild<QWidget *>(QStringLiteral("varshphalProblem"))->isVisibleTo(&tab), !usable);
+        EXPECT_EQ(tab.findChild<QWidget *>(QStringLiteral("section:overview")) != nullptr, usable);
         EXPECT_TRUE(test::shotShowsItsTexts(&tab, QStringLiteral("varshphal_fixture_%1").arg(c.planets.size())));
     }
 }
