@@ -2,7 +2,12 @@
 
 #include "utils/app_theme.h"
 
+#include "widgets/ui_text.h"
+
 #include <QPainter>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <cmath>
 
 namespace vt {
@@ -45,6 +50,58 @@ void ScenePanel::paintEvent(QPaintEvent *)
     p.setRenderHint(QPainter::Antialiasing);
     scene::paint(p, sceneFor(width()));
 }
+
+namespace {
+
+// A table that scrolls sideways when the column is narrower than it needs,
+// and is as tall as its rows (plus the bar while one shows).
+class SidewaysScroll : public QScrollArea {
+public:
+    SidewaysScroll(ScenePanel *panel, int minWidth) : m_panel(panel), m_min(minWidth)
+    {
+        setWidget(panel);
+        setWidgetResizable(true);
+        setFrameShape(QFrame::NoFrame);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+        viewport()->setAutoFillBackground(false);
+        fit(600);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *e) override
+    {
+        QScrollArea::resizeEvent(e);
+        fit(e->size().width());
+    }
+
+private:
+    void fit(int w)
+    {
+        const int inner = std::max(w, m_min);
+        const int bar = w < m_min ? horizontalScrollBar()->sizeHint().height() : 0;
+        setFixedHeight(m_panel->heightForWidth(inner) + bar);
+    }
+    ScenePanel *m_panel;
+    int m_min;
+};
+
+} // namespace
+
+QWidget *makePaintedTable(const panel::Table &t, int minWidth)
+{
+    panel::Table translated = t;
+    for (QString &h : translated.headers)
+        h = ui::tr(h);
+    for (auto &row : translated.rows)
+        for (panel::Cell &c : row)
+            c.text = ui::tr(c.text);
+    auto *p = new ScenePanel([translated](double w) { return panel::tableScene(translated, w); }, minWidth);
+    p->setObjectName(QStringLiteral("paintedTable"));
+    return new SidewaysScroll(p, minWidth);
+}
+
 
 namespace panel {
 

@@ -65,4 +65,8 @@ scene::Scene tableScene(const Table &table, double width);
 
 } // namespace panel
 
+// The table painted at the column's width, its texts in the UI language; it
+// scrolls sideways when the column is narrower than `minWidth`.
+QWidget *makePaintedTable(const panel::Table &table, int minWidth);
+
 } // namespace vt

@@ -11,6 +11,7 @@
 #include "widgets/findings_tabs.h"
 #include "widgets/lagna_one_workstation.h"
 #include "widgets/moola_dasha_tab.h"
+#include "widgets/moon_sign_tab.h"
 #include "widgets/kp_chart.h"
 #include "widgets/parashara_report_view.h"
 #include "widgets/person_details_tab.h"
@@ -174,6 +175,8 @@ QWidget *buildResultModule(int index, const ResultModuleContext &c)
         return new PersonDetailsTab(r, *c.input);
     case 3:
         return new PlanetTable(r.planets, r.ascendantSign, r.ascendantDegree, nullptr, c.services->translation);
+    case 4:
+        return new MoonSignTab(r, c.services->translation);
     case 5:
         return new SunChartTab(r, c.chartStyle, c.setChartStyle, c.services->translation);
     case 6:
