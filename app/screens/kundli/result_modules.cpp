@@ -4,6 +4,7 @@
 #include "services/app_services.h"
 #include "services/clock.h"
 #include "screens/screen_factory.h"
+#include "widgets/arudha_lagna_tab.h"
 #include "widgets/ashtakavarga_tab.h"
 #include "widgets/dasha_screen.h"
 #include "widgets/divisional_charts.h"
@@ -189,6 +190,8 @@ QWidget *buildResultModule(int index, const ResultModuleContext &c)
         return new VarshphalTab(c.result, c.input, *c.services->clock);
     case 16:
         return new YogasTab(r);
+    case 10:
+        return new ArudhaLagnaTab(r, c.services->translation);
     case 11:
         return new DivisionalCharts(*c.services, c.result, c.input, _divisionalActions(c));
     case 12:
