@@ -11,12 +11,6 @@ namespace vt::horary {
 
 namespace {
 
-QString houses(const QList<int> &list) {
-    QStringList parts;
-    for (int h : list) parts << QString::number(h);
-    return parts.join(QStringLiteral(", "));
-}
-
 bool usable(double latitude, double longitude) {
     return std::isfinite(latitude) && std::isfinite(longitude) && std::abs(latitude) <= 90 &&
            std::abs(longitude) <= 180 && !(latitude == 0 && longitude == 0);
@@ -62,7 +56,7 @@ void chooseCategory(State &state, HoraryCategory category) {
 
 QString operativeBhavas(const HoraryQuestion &q) {
     return QStringLiteral("Operative Bhavas: Primary (%1), Supporting (%2), Opposing (%3)")
-        .arg(houses(q.primaryHouses), houses(q.supportingHouses), houses(q.opposingHouses));
+        .arg(houseList(q.primaryHouses), houseList(q.supportingHouses), houseList(q.opposingHouses));
 }
 
 PlaceChoice placeFor(const KundliInput *activeChart, const std::optional<QJsonObject> &birthData) {

@@ -413,7 +413,9 @@ QWidget *HoraryPrashnaScreen::_buildVerdictCard(const PrashnaVerdict &verdict) {
     top->addWidget(success, 0, Qt::AlignVCenter);
     col->addLayout(top);
 
-    auto *question = ui::tlabel(v.question, {.px = 15, .weight = 600, .color = AppTheme::textDark, .italic = true, .wrap = true});
+    // The question is looked up alone; the quotation marks stay around it.
+    auto *question = ui::plainLabel(QLatin1Char('"') + ui::tr(verdict.question) + QLatin1Char('"'),
+                                    {.px = 15, .weight = 600, .color = AppTheme::textDark, .italic = true, .wrap = true});
     question->setObjectName(QStringLiteral("verdictQuestion"));
     col->addWidget(question);
     auto *queried = body(v.queried, AppTheme::textMuted, 12);

@@ -1,6 +1,7 @@
 #include "screens/horary/horary_prashna_model.h"
 #include "screens/horary/horary_prashna_screen.h"
 #include "screens/home_screen.h"
+#include "screens/kundli/kundli_result_screen.h"
 #include "screens/screen_factory.h"
 #include "shell_fixture.h"
 #include "support/chart_fixtures.h"
@@ -75,6 +76,12 @@ struct HoraryFixture : ::testing::Test {
         find<QLineEdit>(name)->setText(t);
     }
     void analyse() { click(QStringLiteral("analyzePrashna")); }
+    // After the rebuild has laid the page out and put it back where it was.
+    void scrollToEnd(const QString &name) {
+        QTest::qWait(30);
+        QScrollBar *bar = find<ScrollPage>(name)->verticalScrollBar();
+        bar->setValue(bar->maximum());
+    }
     void tapCell(int row, int col) {
         auto *grid = find<SceneWidget>(QStringLiteral("ramShalakaGrid"));
         const QRectF sq = grid->square();
@@ -244,6 +251,22 @@ TEST_F(HoraryFixture, EveryWayInOpensTheKpTab) {
         EXPECT_EQ(top->currentTab(), 0) << key;
         shell.nav.pop();
     }
+}
+
+TEST_F(HoraryFixture, TheResultScreensActionOpensThePage) {
+    test::Window shell;
+    auto *recording = new test::RecordingNavigator;
+    shell.nav.push(recording);
+    const KundliInput in = chartAt(QStringLiteral("Pune, India"), 18.52, 73.86);
+    auto *result = new KundliResultScreen(services, std::make_shared<const KundliInput>(in),
+                                          std::make_shared<const KundliResult>(test::normalChart()));
+    shell.nav.push(result);
+    QPushButton *action = nullptr;
+    for (auto *b : result->findChildren<QPushButton *>())
+        if (b->text() == QStringLiteral("Prashna && Horary")) action = b; // "&" doubled: no mnemonic
+    ASSERT_NE(action, nullptr);
+    action->click();
+    EXPECT_EQ(recording->opened, QList<ScreenId>{ScreenId::Horary});
 }
 
 TEST_F(HoraryFixture, DefaultAnalysisIsAnInstantPrashnaForKolkata) {
@@ -443,16 +466,17 @@ TEST_F(HoraryFixture, EveryTabDrawsItsTexts) {
             click(QStringLiteral("techniqueKp"));
             type(QStringLiteral("kpNumber"), QStringLiteral("108"));
             analyse();
-            find<ScrollPage>(QStringLiteral("horaryPage0"))->verticalScrollBar()->setValue(10000);
+            scrollToEnd(QStringLiteral("horaryPage0"));
             EXPECT_TRUE(test::shotShowsItsTexts(&win.nav, QStringLiteral("horary_tab0_after") + tag));
             page->selectTab(1);
             tapCell(0, 0);
-            find<ScrollPage>(QStringLiteral("horaryPage1"))->verticalScrollBar()->setValue(10000);
+            scrollToEnd(QStringLiteral("horaryPage1"));
             EXPECT_TRUE(test::shotShowsItsTexts(&win.nav, QStringLiteral("horary_tab1_after") + tag));
             page->selectTab(2);
             click(QStringLiteral("castRamal"));
             QTest::qWait(HoraryPrashnaScreen::kCastDelayMs + 100);
             click(QStringLiteral("box15_5"));
+            scrollToEnd(QStringLiteral("horaryPage2"));
             EXPECT_TRUE(test::shotShowsItsTexts(&win.nav, QStringLiteral("horary_tab2_after") + tag));
             win.nav.pop();
             settle();
