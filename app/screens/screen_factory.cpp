@@ -19,6 +19,7 @@
 #include "widgets/mentors_dedication_dialog.h"
 #include "widgets/morvik_drawer.h"
 #include "widgets/navigation_stack.h"
+#include "widgets/scaffold.h"
 #include "widgets/ui_text.h"
 #include "widgets/user_manual_dialog.h"
 #include "widgets/update_dialogs.h"
@@ -187,6 +188,15 @@ void pushScreen(QWidget *from, const ScreenRequest &request, const AppServices &
 }
 
 QWidget *createDrawer(const AppServices &services) { return new MorvikSideDrawer(services); }
+
+Scaffold *fillWithScaffold(QWidget *screen, const AppServices *drawerServices) {
+    auto *outer = new QVBoxLayout(screen);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *frame = new Scaffold(screen);
+    outer->addWidget(frame);
+    if (drawerServices) frame->setDrawer([drawerServices] { return createDrawer(*drawerServices); });
+    return frame;
+}
 
 void openImportChartDialog(QWidget *anchor, const AppServices &) {
     placeholderDialog(anchor, QStringLiteral("Import Chart (.jhd / Parashara Light 9.0)"), QStringLiteral("upload_file"),
