@@ -4,6 +4,7 @@
 #include "screens/famous_people_screen.h"
 #include "screens/auth/login_screen.h"
 #include "screens/home_navigation.h"
+#include "screens/horary/horary_prashna_screen.h"
 #include "screens/kundli/kundli_form_screen.h"
 #include "screens/kundli/kundli_result_screen.h"
 #include "screens/kundli/result_modules.h"
@@ -54,9 +55,6 @@ Pending pendingInfo(ScreenId id) {
         return {QStringLiteral("favorite"),
                 QStringLiteral("Ashtakoota Gun Milan of two birth charts, with its printable report, will open here."),
                 true};
-    case ScreenId::Horary:
-        return {QStringLiteral("psychology_alt"),
-                QStringLiteral("KP horary numbers 1 to 249, Ram Shalaka and Ramal answers will open here."), false};
     case ScreenId::Mantras:
         return {QStringLiteral("menu_book"),
                 QStringLiteral("Mantras and stotras with audio and a bead counter will open here."), true};
@@ -149,6 +147,8 @@ QWidget *createScreen(const ScreenRequest &r, const AppServices &s) {
     case ScreenId::FamousPeople: return new FamousPeopleScreen(s);
     case ScreenId::Profile:
         return new ProfileTab(s, r.withDrawer);
+    case ScreenId::Horary:
+        return new HoraryPrashnaScreen(s);
     case ScreenId::Login:
         return new LoginScreen(s);
     case ScreenId::LanguageSettings: return new LanguageSettingsScreen(s);

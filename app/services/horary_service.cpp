@@ -19,12 +19,6 @@ namespace {
 
 QString u8(const char *s) { return QString::fromUtf8(s); }
 
-QString joinHouses(const QList<int> &houses) {
-    QStringList parts;
-    for (int h : houses) parts << QString::number(h);
-    return parts.join(QStringLiteral(", "));
-}
-
 bool isBeneficSubLord(const QString &lord) {
     static const QStringList benefics = {QStringLiteral("Jupiter"), QStringLiteral("Venus"), QStringLiteral("Mercury"),
                                          QStringLiteral("Moon")};
@@ -60,6 +54,12 @@ Point pointAt(const QList<KpSubDivision> &table, double longitude) {
 }
 
 } // namespace
+
+QString houseList(const QList<int> &houses) {
+    QStringList parts;
+    for (int h : houses) parts << QString::number(h);
+    return parts.join(QStringLiteral(", "));
+}
 
 const std::array<HoraryCategory, 8> &horaryCategories() {
     static const std::array<HoraryCategory, 8> all = {
@@ -178,7 +178,7 @@ PrashnaVerdict HoraryService::analyzePrashna(std::optional<int> kpNumber, const 
         pointAt(table, calculatePreciseMoonLongitude(CivilDateTime::fromQDateTime(queryMoment.toUTC()), 0.0));
 
     PrashnaVerdict v;
-    const QString primary = joinHouses(question.primaryHouses);
+    const QString primary = houseList(question.primaryHouses);
     double score = 0;
     if (isBeneficSubLord(asc.subLord)) {
         score = 68;
@@ -239,7 +239,7 @@ PrashnaVerdict HoraryService::analyzePrashna(std::optional<int> kpNumber, const 
         v.reasoning = QStringLiteral("The Prashna chart reflects challenging configurations. Negative Bhavas (%1) "
                                      "are currently active, indicating resistance or unsuitable timing for "
                                      "immediate pursuit.")
-                          .arg(joinHouses(question.opposingHouses));
+                          .arg(houseList(question.opposingHouses));
         v.timing = QStringLiteral("Re-evaluation recommended after 6 to 8 weeks, following planetary transit shifts.");
     }
 

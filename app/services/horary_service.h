@@ -23,6 +23,9 @@ QString horaryCategoryText(HoraryCategory category);
 // The member's name with its first letter in upper case: "LostItem".
 QString horaryCategoryLabel(HoraryCategory category);
 
+// A list of houses as the texts write it: "6, 10, 11".
+QString houseList(const QList<int> &houses);
+
 struct HoraryQuestion {
     QString id;
     QString question;

@@ -43,6 +43,7 @@ constexpr IconCode kIconCodes[] = {
     {"calendar_month", 0xebcc},
     {"calendar_today", 0xe935},
     {"campaign", 0xef49},
+    {"cancel", 0xe5c9},
     {"change_history", 0xe86b},
     {"check", 0xe5ca},
     {"check_circle", 0xe86c},
