@@ -474,6 +474,7 @@ TEST_F(HoraryFixture, EveryTabDrawsItsTexts) {
             EXPECT_TRUE(test::shotShowsItsTexts(&win.nav, QStringLiteral("horary_tab1_after") + tag));
             page->selectTab(2);
             click(QStringLiteral("castRamal"));
+            EXPECT_TRUE(test::shotShowsItsTexts(&win.nav, QStringLiteral("horary_tab2_casting") + tag, 10));
             QTest::qWait(HoraryPrashnaScreen::kCastDelayMs + 100);
             click(QStringLiteral("box15_5"));
             scrollToEnd(QStringLiteral("horaryPage2"));
