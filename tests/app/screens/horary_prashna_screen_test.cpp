@@ -249,7 +249,8 @@ TEST_F(HoraryFixture, EveryWayInOpensTheKpTab) {
         auto *top = qobject_cast<HoraryPrashnaScreen *>(shell.nav.top());
         ASSERT_NE(top, nullptr) << key;
         EXPECT_EQ(top->currentTab(), 0) << key;
-        shell.nav.pop();
+        top->findChild<QAbstractButton *>(QStringLiteral("horaryBack"))->click(); // the back button closes it
+        EXPECT_EQ(shell.nav.depth(), 1) << key;
     }
 }
 
