@@ -8,6 +8,7 @@
 #include "screens/kundli/kundli_form_screen.h"
 #include "screens/kundli/kundli_result_screen.h"
 #include "screens/kundli/result_modules.h"
+#include "screens/match/chart_comparison_screen.h"
 #include "screens/match/match_making_screen.h"
 #include "screens/notifications_screen.h"
 #include "screens/placeholder_screen.h"
@@ -61,9 +62,6 @@ Pending pendingInfo(ScreenId id) {
     case ScreenId::VargaCharts:
         return {QStringLiteral("grid_view"),
                 QStringLiteral("All sixty divisional charts from D1 to D60 will be explored here."), false};
-    case ScreenId::ChartComparison:
-        return {QStringLiteral("compare_arrows"),
-                QStringLiteral("Two birth charts will be compared here side by side."), false};
     case ScreenId::KundliForm:
         return {QStringLiteral("donut_large"),
                 QStringLiteral("Enter the date, time and place of birth here to cast the birth chart and open its "
@@ -83,15 +81,6 @@ Pending pendingInfo(ScreenId id) {
     default:
         return {QStringLiteral("auto_awesome"), QStringLiteral("This page will open here."), true};
     }
-}
-
-QString comparisonTitle(ComparisonMode m) {
-    switch (m) {
-    case ComparisonMode::Vedic: return QStringLiteral("Compare Charts (D1-D60)");
-    case ComparisonMode::Medical: return QStringLiteral("Medical Comparison");
-    case ComparisonMode::LalKitab: return QStringLiteral("Lal Kitab Comparison");
-    }
-    return {};
 }
 
 // A small centred dialog for a module that is not part of the program yet.
@@ -130,7 +119,7 @@ QWidget *createScreen(const ScreenRequest &r, const AppServices &s) {
     const Pending p = pendingInfo(r.screen);
     switch (r.screen) {
     case ScreenId::ChartComparison:
-        return new PlaceholderScreen(s, comparisonTitle(r.mode), p.icon, p.description, false);
+        return new ChartComparisonScreen(s, r.mode);
     case ScreenId::KundliForm:
         return new KundliFormScreen(s, r.initialResultTab, r.newProfile);
     case ScreenId::TransitRemedies: {
