@@ -185,12 +185,14 @@ MatchMakingScreen::MatchMakingScreen(const AppServices &services, PlaceSearch *p
                              {.px = 14, .weight = 700, .color = AppTheme::maroonText}));
     auto *chips = new QGridLayout;
     chips->setSpacing(6);
+    m_chips = chips;
     const char *pillars[8] = {"1. Varna", "2. Vashya", "3. Tara", "4. Yoni", "5. Graha Maitri", "6. Gana", "7. Bhakoot", "8. Nadi"};
     for (int k = 0; k < 8; ++k)
         chips->addWidget(badge(ui::tr(QString::fromLatin1(pillars[k])) + QStringLiteral(" · ") +
                                    ui::tr(k == 0 ? QStringLiteral("1 Pt") : QStringLiteral("%1 Pts").arg(k + 1)),
                                AppTheme::amberText, false),
                          k / 4, k % 4);
+    for (int k = 0; k < 8; ++k) m_chipWidgets[size_t(k)] = chips->itemAtPosition(k / 4, k % 4)->widget();
     sl->addLayout(chips);
     fl->addWidget(strip);
 
@@ -401,6 +403,10 @@ void MatchMakingScreen::rebuild() {
                               : ui::tr(m_error));
     if (auto *cards = m_form->findChild<QWidget *>(QStringLiteral("matchCards")))
         static_cast<QBoxLayout *>(cards->layout())->setDirection(m_wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    // Four chips a row on a wide page, two on a narrow one.
+    const int chipColumns = m_wide ? 4 : 2;
+    for (int k = 0; k < 8; ++k) m_chips->removeWidget(m_chipWidgets[size_t(k)]);
+    for (int k = 0; k < 8; ++k) m_chips->addWidget(m_chipWidgets[size_t(k)], k / chipColumns, k % chipColumns);
     m_form->setVisible(!m_result);
     m_demo->setVisible(!m_result);
     m_reset->setVisible(!m_result && m_wide);

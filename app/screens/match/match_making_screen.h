@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -71,6 +72,8 @@ private:
     QPushButton *m_demo = nullptr, *m_reset = nullptr, *m_again = nullptr;
     ScrollPage *m_page = nullptr;
     QWidget *m_resultView = nullptr;
+    QGridLayout *m_chips = nullptr;
+    std::array<QWidget *, 8> m_chipWidgets{};
 };
 
 } // namespace vt

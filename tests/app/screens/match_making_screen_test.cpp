@@ -177,6 +177,13 @@ TEST_F(MatchFixture, Screenshots) {
             page->calculate();
             ASSERT_TRUE(page->result());
             EXPECT_FALSE(test::renderShot(&win.nav, "match_result_a" + tag, 200).isNull());
+            // A low score: the sample groom with a bride born on 1997-08-09.
+            page->resetForm();
+            type(f(1, &MatchMakingScreen::Partner::dob), "1997-08-09");
+            page->calculate();
+            ASSERT_TRUE(page->result());
+            EXPECT_LT(page->result()->value("total").toDouble(), 18);
+            EXPECT_FALSE(test::renderShot(&win.nav, "match_result_low" + tag, 200).isNull());
             page->loadDemoData();
             ASSERT_TRUE(page->result());
             EXPECT_FALSE(test::renderShot(&win.nav, "match_result_b" + tag, 200).isNull());
