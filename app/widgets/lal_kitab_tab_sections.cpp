@@ -276,14 +276,8 @@ QWidget *LalKitabTab::buildDebtCard(const LalKitabDebt &d, bool highlighted)
                                 {.px = 12, .color = AppTheme::textBody, .wrap = true}));
     v->addWidget(ui::plainLabel(ui::tr(QStringLiteral("Past Life Origin: ")) + ui::tr(d.pastLifeCause),
                                 {.px = 12, .color = AppTheme::textBody, .wrap = true}));
-    auto *remedy = lk::card(AppTheme::successMist, AppTheme::successBorder, 1, 10);
-    auto *rl = new QHBoxLayout(remedy);
-    rl->setContentsMargins(12, 10, 12, 10);
-    rl->setSpacing(8);
-    rl->addWidget(icons::label(u"volunteer_activism", 18, AppTheme::color(AppTheme::success)), 0, Qt::AlignTop);
-    rl->addWidget(ui::plainLabel(ui::tr(QStringLiteral("Family Equal-Share Remedy: ")) + ui::tr(d.familyRemedy),
-                                 {.px = 12, .weight = 700, .color = AppTheme::successDeep, .wrap = true}),
-                  1);
+    auto *remedy = lk::iconNote(QStringLiteral("volunteer_activism"), AppTheme::success, QStringLiteral("Family Equal-Share Remedy: "),
+                                d.familyRemedy, AppTheme::successMist, AppTheme::successBorder, AppTheme::successDeep, 700);
     v->addWidget(remedy);
     return c;
 }
@@ -453,18 +447,7 @@ void LalKitabTab::fillVarshphalBody()
     chartCard->setObjectName(QStringLiteral("lkAnnualChartCard"));
     auto *cv = lk::column(chartCard, 16, 10);
     cv->addWidget(lk::text(QStringLiteral("Varshphal Tewa for Age %1:").arg(age), 14, 700, AppTheme::maroonText));
-    LalKitabChartConfig config;
-    config.houseMap = lalKitabAnnualHouseMap(annual);
-    config.style = m_state.chartStyle;
-    config.selectedHouse = m_state.selectedHouse;
-    config.size = 420;
-    config.onHouseTap = [this](int house, const QList<Planet> &) {
-        QMetaObject::invokeMethod(this, [this, house] { selectHouse(house); }, Qt::QueuedConnection);
-    };
-    auto *chart = new LalKitabChart(std::move(config), nullptr, m_translation);
-    chart->setObjectName(QStringLiteral("lkAnnualChart"));
-    chart->setFixedSize(300, 300);
-    cv->addWidget(chart, 0, Qt::AlignHCenter);
+    cv->addWidget(makeChart(lalKitabAnnualHouseMap(annual), 300, QStringLiteral("lkAnnualChart")), 0, Qt::AlignHCenter);
     m_varshBody->addWidget(chartCard);
 
     if (!yogas.isEmpty()) {
@@ -498,14 +481,8 @@ QWidget *LalKitabTab::buildVarshaPlanetCard(const LalKitabVarshphalPlanet &p)
                                   : lk::pill(QStringLiteral("Malefic"), AppTheme::danger, AppTheme::noticeFill, AppTheme::noticeBorder));
     v->addLayout(head);
     v->addWidget(lk::text(p.description, 12, 400, AppTheme::textBody));
-    auto *remedy = lk::card(AppTheme::successMist, AppTheme::successBorder, 1, 10);
-    auto *rl = new QHBoxLayout(remedy);
-    rl->setContentsMargins(12, 10, 12, 10);
-    rl->setSpacing(8);
-    rl->addWidget(icons::label(u"eco", 18, AppTheme::color(AppTheme::success)), 0, Qt::AlignTop);
-    rl->addWidget(ui::plainLabel(ui::tr(QStringLiteral("Annual Specific Remedy: ")) + ui::tr(p.yearlyRemedy),
-                                 {.px = 12, .weight = 700, .color = AppTheme::successDeep, .wrap = true}),
-                  1);
+    auto *remedy = lk::iconNote(QStringLiteral("eco"), AppTheme::success, QStringLiteral("Annual Specific Remedy: "),
+                                p.yearlyRemedy, AppTheme::successMist, AppTheme::successBorder, AppTheme::successDeep, 700);
     v->addWidget(remedy);
     return c;
 }
