@@ -57,12 +57,24 @@ QWidget *titledCard(const QString &name, const QString &title, const QString &su
 QWidget *LalKitabTab::buildGhatSection(const LalKitabGhatChakra &g, const LalKitabFavorablePoints &f)
 {
     auto *w = columnWidget();
-    columnOf(w)->addWidget(tileCard(QStringLiteral("lkGhat"), QStringLiteral("shield"),
-                                    QStringLiteral("Ghat Chakra (घात चक्र - Malefic Susceptibilities)"),
-                                    QStringLiteral("Periods and astrological coordinates requiring caution; avoid initiating "
-                                                   "auspicious ventures during matching Muhurtas."),
-                                    lalKitabGhatTiles(g), m_wide, AppTheme::danger, AppTheme::noticeFill,
-                                    AppTheme::noticeBorder, AppTheme::noticeText));
+    const QString title = QStringLiteral("Ghat Chakra (घात चक्र - Malefic Susceptibilities)");
+    if (lalKitabGhatReadable(m_result)) {
+        columnOf(w)->addWidget(tileCard(QStringLiteral("lkGhat"), QStringLiteral("shield"), title,
+                                        QStringLiteral("Periods and astrological coordinates requiring caution; avoid "
+                                                       "initiating auspicious ventures during matching Muhurtas."),
+                                        lalKitabGhatTiles(g), m_wide, AppTheme::danger, AppTheme::noticeFill,
+                                        AppTheme::noticeBorder, AppTheme::noticeText));
+    } else {
+        // The ghat chakra follows the natal Moon sign; a fixed record would read as this chart's.
+        auto *c = lk::card(0xFFFFFFFF, AppTheme::lkGreyBorder);
+        c->setObjectName(QStringLiteral("lkGhatUnreadable"));
+        auto *v = lk::column(c, 16, 8);
+        v->addWidget(lk::heading(QStringLiteral("shield"), AppTheme::lkGrey, title, AppTheme::maroonText));
+        v->addWidget(lk::text(QStringLiteral("This chart holds no Moon with a known sign, so its malefic month, day, prahar "
+                                             "and other ghat coordinates cannot be read. They follow the natal Moon sign."),
+                              12, 400, AppTheme::textMuted));
+        columnOf(w)->addWidget(c);
+    }
     columnOf(w)->addWidget(tileCard(QStringLiteral("lkFavorable"), QStringLiteral("auto_awesome"),
                                     QStringLiteral("Favorable Points (अनुकूल एवं शुभ बिंदु)"),
                                     QStringLiteral("Personalized auspicious numerological, gemological, and planetary harmonizers."),
@@ -442,7 +454,9 @@ void LalKitabTab::fillVarshphalBody()
     clearLayout(m_varshBody);
 
     const QList<LalKitabVarshphalPlanet> annual = LalKitabService::calculateVarshphal(m_result, age);
-    const QList<LalKitabVarshaYoga> yogas = LalKitabService::getVarshaphalaYogas(annual);
+    // Without any graha the engine's "no particular yoga" answer would read as this chart's year.
+    const QList<LalKitabVarshaYoga> yogas =
+        annual.isEmpty() ? QList<LalKitabVarshaYoga>() : LalKitabService::getVarshaphalaYogas(annual);
     auto *chartCard = lk::card();
     chartCard->setObjectName(QStringLiteral("lkAnnualChartCard"));
     auto *cv = lk::column(chartCard, 16, 10);
@@ -467,6 +481,13 @@ void LalKitabTab::fillVarshphalBody()
     }
     m_varshBody->addWidget(lk::text(QStringLiteral("Annual Planetary Placements & Specific Yearly Remedies:"), 14, 700,
                                     AppTheme::maroonText));
+    if (annual.isEmpty()) {
+        auto *none = lk::box({}, QStringLiteral("This chart holds none of the nine grahas, so no annual placement, yoga or "
+                                                "yearly remedy can be read."),
+                             AppTheme::lkGreyFill, AppTheme::lkGreyBorder, AppTheme::textDark, AppTheme::textMuted);
+        none->setObjectName(QStringLiteral("lkAnnualEmpty"));
+        m_varshBody->addWidget(none);
+    }
     for (const LalKitabVarshphalPlanet &p : annual) m_varshBody->addWidget(buildVarshaPlanetCard(p));
 }
 
