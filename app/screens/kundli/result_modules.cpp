@@ -4,6 +4,7 @@
 #include "services/app_services.h"
 #include "services/clock.h"
 #include "screens/screen_factory.h"
+#include "widgets/arudha_lagna_tab.h"
 #include "widgets/ashtakavarga_tab.h"
 #include "widgets/dasha_screen.h"
 #include "widgets/divisional_charts.h"
@@ -11,6 +12,7 @@
 #include "widgets/findings_tabs.h"
 #include "widgets/lagna_one_workstation.h"
 #include "widgets/moola_dasha_tab.h"
+#include "widgets/moon_sign_tab.h"
 #include "widgets/kp_chart.h"
 #include "widgets/lal_kitab_tab.h"
 #include "widgets/parashara_report_view.h"
@@ -22,6 +24,7 @@
 #include "widgets/sarvachancha_chakra_tab.h"
 #include "widgets/sarvatobhadra_chakra_tab.h"
 #include "widgets/sudarshan_chakra_tab.h"
+#include "widgets/varshphal_tab.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -191,6 +194,8 @@ QWidget *buildResultModule(int index, const ResultModuleContext &c)
         return new PersonDetailsTab(r, *c.input);
     case 3:
         return new PlanetTable(r.planets, r.ascendantSign, r.ascendantDegree, nullptr, c.services->translation);
+    case 4:
+        return new MoonSignTab(r, c.services->translation);
     case 5:
         return new SunChartTab(r, c.chartStyle, c.setChartStyle, c.services->translation);
     case 6:
@@ -201,8 +206,12 @@ QWidget *buildResultModule(int index, const ResultModuleContext &c)
         return new MoolaDashaTab(r, *c.input, *c.services->clock, c.services->translation);
     case 13:
         return _lalKitab(c);
+    case 14:
+        return new VarshphalTab(c.result, c.input, *c.services->clock);
     case 16:
         return new YogasTab(r);
+    case 10:
+        return new ArudhaLagnaTab(r, c.services->translation);
     case 11:
         return new DivisionalCharts(*c.services, c.result, c.input, _divisionalActions(c));
     case 12:
