@@ -7,10 +7,12 @@
 #include "support/view_shot.h"
 #include "widgets/card.h"
 #include "widgets/snackbar.h"
+#include "widgets/workspace_tab_bar.h"
 #include "shell_fixture.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QToolButton>
@@ -294,6 +296,56 @@ TEST_F(FamousScreen, SaveTwiceKeepsOneEntryAndCalculateOpensTheChart) {
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->activeInput()->dob, "1947-11-12");
     EXPECT_DOUBLE_EQ(result->activeInput()->timezone, -5.5);
+}
+
+} // namespace
+
+namespace {
+
+// The result workspace's "Open Chart" menu: from the vault picker and from the archive.
+TEST_F(FamousScreen, WorkspaceBarOpensPickedAndArchiveCharts) {
+    useFixtureArchive();
+    int newProfiles = 0;
+    auto *bar = new WorkspaceTabBar(services, [&newProfiles] { ++newProfiles; });
+    win.nav.push(bar);
+
+    bar->openChartEntry("vault");
+    EXPECT_EQ(shell->opened, (QList<ScreenId>{ScreenId::SavedCharts}));
+
+    QJsonObject picked = chart("local_1", "Kiran", "2001-03-04", "Pune, India");
+    picked.insert("is_local", true);
+    bar->openPickedChart(picked);
+    ASSERT_EQ(services.workspace->tabs().size(), 1);
+    EXPECT_EQ(services.workspace->activeTab()->input->name, "Kiran");
+
+    // Without coordinates nothing opens (no sample place stands in for the missing one).
+    QJsonObject broken = picked;
+    QJsonObject form = broken["form_data"].toObject();
+    form.remove("lon");
+    broken["form_data"] = form;
+    bar->openPickedChart(broken);
+    EXPECT_EQ(services.workspace->tabs().size(), 1);
+
+    bar->openPickedChart(QJsonObject{{"action", "new_form"}});
+    EXPECT_EQ(newProfiles, 1);
+
+    bar->pickFamousPerson();
+    QTest::qWait(30);
+    auto *list = win.nav.window()->findChild<QListWidget *>("famousList");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 5);
+    EXPECT_EQ(list->item(1)->text(), "Example Person Two\n12/11/1947 · Paris, Texas, United States");
+    emit list->itemClicked(list->item(0));
+    ASSERT_EQ(services.workspace->tabs().size(), 2);
+    EXPECT_EQ(services.workspace->activeTab()->input->gender, "Female"); // the person's own
+    EXPECT_DOUBLE_EQ(services.workspace->activeTab()->input->timezone, 5.5);
+}
+
+TEST_F(FamousScreen, WorkspaceBarShowsNoArchiveDialogWithoutAnArchive) {
+    auto *bar = new WorkspaceTabBar(services);
+    win.nav.push(bar);
+    QCoro::waitFor(bar->pickFamousPerson());
+    EXPECT_EQ(win.nav.window()->findChild<QListWidget *>("famousList"), nullptr);
 }
 
 } // namespace
