@@ -4,6 +4,8 @@
 #include "screens/famous_people_screen.h"
 #include "screens/auth/login_screen.h"
 #include "screens/home_navigation.h"
+#include "screens/horary/horary_prashna_screen.h"
+#include "screens/kundli/kundli_form_screen.h"
 #include "screens/kundli/kundli_result_screen.h"
 #include "screens/kundli/result_modules.h"
 #include "screens/notifications_screen.h"
@@ -20,6 +22,7 @@
 #include "widgets/mentors_dedication_dialog.h"
 #include "widgets/morvik_drawer.h"
 #include "widgets/navigation_stack.h"
+#include "widgets/scaffold.h"
 #include "widgets/ui_text.h"
 #include "widgets/user_manual_dialog.h"
 #include "widgets/update_dialogs.h"
@@ -52,9 +55,6 @@ Pending pendingInfo(ScreenId id) {
         return {QStringLiteral("favorite"),
                 QStringLiteral("Ashtakoota Gun Milan of two birth charts, with its printable report, will open here."),
                 true};
-    case ScreenId::Horary:
-        return {QStringLiteral("psychology_alt"),
-                QStringLiteral("KP horary numbers 1 to 249, Ram Shalaka and Ramal answers will open here."), false};
     case ScreenId::Mantras:
         return {QStringLiteral("menu_book"),
                 QStringLiteral("Mantras and stotras with audio and a bead counter will open here."), true};
@@ -134,21 +134,8 @@ QWidget *createScreen(const ScreenRequest &r, const AppServices &s) {
     switch (r.screen) {
     case ScreenId::ChartComparison:
         return new PlaceholderScreen(s, comparisonTitle(r.mode), p.icon, p.description, false);
-    case ScreenId::KundliForm: {
-        // Until the birth-data form exists the tab shows the workspace's charts.
-        const int tab = r.initialResultTab;
-        const QString note = tab > 0 && tab < resultModuleTitles().size()
-                                 ? ui::tr(QStringLiteral("Charts open on the module:")) + QLatin1Char(' ') +
-                                       ui::tr(resultModuleTitles().at(tab))
-                                 : QString();
-        const AppServices *services = &s;
-        auto *w = new WorkspaceResultView(s, tab, [services, p, note] {
-            return new PlaceholderScreen(*services, screenTitle(ScreenId::KundliForm), p.icon, p.description, true,
-                                         true, note);
-        });
-        w->setProperty("initialResultTab", tab);
-        return w;
-    }
+    case ScreenId::KundliForm:
+        return new KundliFormScreen(s, r.initialResultTab, r.newProfile);
     case ScreenId::TransitRemedies: {
         const QString planet = r.planet.isEmpty() ? QStringLiteral("Saturn") : r.planet;
         auto *w = new PlaceholderScreen(s, screenTitle(r.screen), p.icon, p.description, false, true,
@@ -160,6 +147,8 @@ QWidget *createScreen(const ScreenRequest &r, const AppServices &s) {
     case ScreenId::FamousPeople: return new FamousPeopleScreen(s);
     case ScreenId::Profile:
         return new ProfileTab(s, r.withDrawer);
+    case ScreenId::Horary:
+        return new HoraryPrashnaScreen(s);
     case ScreenId::Login:
         return new LoginScreen(s);
     case ScreenId::LanguageSettings: return new LanguageSettingsScreen(s);
@@ -183,6 +172,15 @@ void pushScreen(QWidget *from, const ScreenRequest &request, const AppServices &
 }
 
 QWidget *createDrawer(const AppServices &services) { return new MorvikSideDrawer(services); }
+
+Scaffold *fillWithScaffold(QWidget *screen, const AppServices *drawerServices) {
+    auto *outer = new QVBoxLayout(screen);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *frame = new Scaffold(screen);
+    outer->addWidget(frame);
+    if (drawerServices) frame->setDrawer([drawerServices] { return createDrawer(*drawerServices); });
+    return frame;
+}
 
 void openImportChartDialog(QWidget *anchor, const AppServices &) {
     placeholderDialog(anchor, QStringLiteral("Import Chart (.jhd / Parashara Light 9.0)"), QStringLiteral("upload_file"),

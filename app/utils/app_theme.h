@@ -209,6 +209,19 @@ struct AppTheme {
     static constexpr QRgb pinkPale = 0xFFFCE7F3;
     static constexpr QRgb pinkDeep = 0xFF9D174D;
 
+    // form: the birth-data form's unselected choices and the relocation preview.
+    static constexpr QRgb formChoiceFill = 0xFFFAF8F5;
+    static constexpr QRgb formChoiceBorder = 0xFFE5D6B8;
+
+    // lalkitab: the Lal Kitab tab's blue (Graha Phala, sleeping houses) and greys.
+    static constexpr QRgb lkBlue = 0xFF2563EB;
+    static constexpr QRgb lkBlueFill = 0xFFEFF6FF;
+    static constexpr QRgb lkBlueBorder = 0xFFBFDBFE;
+    static constexpr QRgb lkGrey = 0xFF6B7280;
+    static constexpr QRgb lkGreyFill = 0xFFF3F4F6;
+    static constexpr QRgb lkGreyBorder = 0xFFE5E7EB;
+    static constexpr QRgb lkInk = 0xFF374151;
+
     // Radii.
     static constexpr int radiusSmall = 8;
     static constexpr int radiusButton = 12;

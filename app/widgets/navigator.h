@@ -42,6 +42,7 @@ struct ScreenRequest {
     ComparisonMode mode = ComparisonMode::Vedic; // ChartComparison
     QString planet;                              // TransitRemedies: preselected planet
     int initialResultTab = 0;                    // KundliForm
+    bool newProfile = false;                     // KundliForm: start as an empty new profile
     bool withDrawer = true;                      // Profile: the dispatcher's has the drawer
     std::function<void(const QString &)> onNavigate; // MatchMaking
     // SavedCharts: a picker that closes with the chosen record or {"action": "new_form"}.
