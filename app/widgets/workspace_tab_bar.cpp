@@ -277,7 +277,7 @@ KundliInput WorkspaceTabBar::famousInput(const FamousPerson &person)
 QCoro::Task<void> WorkspaceTabBar::pickFamousPerson()
 {
     auto alive = guard(this);
-    const QList<FamousPerson> people = co_await FamousPeopleService::getOrLoadFamousPeople(*m_services.assets);
+    const QList<FamousPerson> people = co_await FamousPeopleService::getOrLoadFamousPeople(m_services.assets);
     if (!alive || people.isEmpty())
         co_return;
     auto *card = new Card;

@@ -3,6 +3,7 @@
 #include "screens/famous_people_screen.h"
 #include "screens/kundli/kundli_result_screen.h"
 #include "screens/saved_charts_screen.h"
+#include "screens/screen_factory.h"
 #include "support/api_fixtures.h"
 #include "support/view_shot.h"
 #include "widgets/card.h"
@@ -219,6 +220,38 @@ TEST_F(LibraryScreens, DeleteAndNewChartInLibraryMode) {
     s->openNewChartForm();
     EXPECT_EQ(shell->homeTabs, (QList<int>{2}));
     EXPECT_EQ(win.nav.depth(), 1);
+}
+
+// A shell that opens the screens it is asked for, as the home screen does.
+struct OpeningNavigator : RecordingNavigator {
+    const AppServices *services = nullptr;
+    void open(QWidget *from, const ScreenRequest &r) override {
+        RecordingNavigator::open(from, r);
+        pushScreen(from, r, *services);
+    }
+};
+
+TEST_F(LibraryScreens, PickWaitsForTheChoiceOrForTheWayBack) {
+    auto *opener = new OpeningNavigator;
+    opener->services = &services;
+    win.nav.push(opener); // above the recording shell
+
+    storeVault({chart("local_1", "Kiran", "2001-03-04", "Pune")});
+
+    auto chosen = SavedChartsScreen::pick(opener);
+    auto *picker = qobject_cast<SavedChartsScreen *>(win.nav.top());
+    ASSERT_NE(picker, nullptr);
+    EXPECT_TRUE(picker->selectMode());
+    waitLoaded(picker);
+    picker->openEntry(0);
+    const std::optional<QJsonObject> answer = QCoro::waitFor(std::move(chosen));
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->value("title"), "Kiran");
+
+    auto left = SavedChartsScreen::pick(opener);
+    ASSERT_EQ(win.nav.depth(), 3);
+    win.nav.pop();
+    EXPECT_FALSE(QCoro::waitFor(std::move(left)));
 }
 
 struct FamousScreen : LibraryScreens {
