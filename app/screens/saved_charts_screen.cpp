@@ -31,6 +31,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -273,8 +274,32 @@ QCoro::Task<void> SavedChartsScreen::deleteChart(QJsonObject entry) {
     Snackbar::show(this, ui::tr(QStringLiteral("Chart deleted")), AppTheme::color(AppTheme::toastNeutral), 4000);
 }
 
+SavedChartsScreen::~SavedChartsScreen() {
+    if (m_onPicked) m_onPicked(QJsonObject()); // left without a choice
+}
+
+QCoro::Task<std::optional<QJsonObject>> SavedChartsScreen::pick(QWidget *anchor) {
+    Navigator *nav = Navigator::of(anchor);
+    if (!nav) co_return std::nullopt;
+    auto answer = std::make_shared<std::optional<QJsonObject>>();
+    // The answer may come while the picker is being destroyed: the wait ends on the next turn.
+    auto *done = new QTimer;
+    done->setSingleShot(true);
+    QPointer<QTimer> pending(done);
+    ScreenRequest request{.screen = ScreenId::SavedCharts};
+    request.selectMode = true;
+    request.onChartPicked = [answer, pending](const QJsonObject &o) {
+        if (!o.isEmpty()) *answer = o;
+        if (pending) pending->start(0);
+    };
+    nav->open(anchor, request);
+    co_await qCoro(done, &QTimer::timeout);
+    done->deleteLater();
+    co_return *answer;
+}
+
 void SavedChartsScreen::finishPick(const QJsonObject &answer) {
-    const auto picked = m_onPicked;
+    const auto picked = std::exchange(m_onPicked, {}); // answered once
     // The page goes first; the caller then works on the page below.
     if (NavigationStack *nav = NavigationStack::of(this); nav && nav->top() == nav->pageOf(this)) nav->pop();
     if (picked) picked(answer);

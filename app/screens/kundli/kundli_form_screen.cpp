@@ -1,5 +1,7 @@
 #include "screens/kundli/kundli_form_screen.h"
 
+#include "screens/saved_charts_screen.h"
+
 #include "services/api_service.h"
 #include "services/app_services.h"
 #include "services/http_client.h"
@@ -85,9 +87,7 @@ QToolButton *barButton(const QString &icon, const QString &tooltip)
 
 QCoro::Task<std::optional<QJsonObject>> openVaultPage(QWidget *anchor)
 {
-    if (Navigator *nav = Navigator::of(anchor))
-        nav->open(anchor, {.screen = ScreenId::SavedCharts});
-    co_return std::nullopt;
+    co_return co_await SavedChartsScreen::pick(anchor);
 }
 
 } // namespace
