@@ -2,6 +2,7 @@
 #include "screens/route_dispatcher.h"
 
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -18,7 +19,9 @@ void pushScreen(QWidget *from, const ScreenRequest &request, const AppServices &
 void pushPage(QWidget *from, QWidget *page);
 
 QWidget *createDrawer(const AppServices &services);
-void openImportChartDialog(QWidget *anchor, const AppServices &services);
+// The import dialog; an opened chart is pushed as a result page. `onChartSaved`
+// runs after the dialog filed a chart in the vault.
+void openImportChartDialog(QWidget *anchor, const AppServices &services, std::function<void()> onChartSaved = {});
 void openAiAstrologer(QWidget *anchor, const AppServices &services, const QString &initialQuestion);
 void startUpdateCheck(QWidget *anchor, const AppServices &services);
 void openUserManual(QWidget *anchor, const AppServices &services);
