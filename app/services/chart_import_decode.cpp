@@ -11,7 +11,7 @@
 #include <cmath>
 #include <vector>
 
-#if defined(VT_HAVE_ZLIB) || __has_include(<zlib.h>)
+#if __has_include(<zlib.h>)
 #include <zlib.h>
 #define VT_IMPORT_ZLIB 1
 #elif __has_include(<QtZlib/zlib.h>)

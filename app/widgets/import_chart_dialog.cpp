@@ -4,6 +4,7 @@
 #include "services/app_services.h"
 #include "services/http_client.h"
 #include "services/local_kundli_calculator.h"
+#include "services/offline_city_service.h"
 #include "services/platform_channels.h"
 #include "utils/app_theme.h"
 #include "utils/numeric.h"
@@ -251,6 +252,14 @@ void setIfChanged(QLineEdit *e, const QString &t) {
 ImportChartDialog::ImportChartDialog(const AppServices &services, Environment env, QWidget *parent)
     : QWidget(parent), m_services(services), m_env(std::move(env)) {
     setObjectName(QStringLiteral("importChartDialog"));
+    if (!m_env.lookup && m_services.cities) {
+        std::shared_ptr<OfflineCityService> cities = m_services.cities;
+        cities->init();
+        m_env.lookup = [cities](const QString &place) -> std::optional<ImportPlaceCoordinates> {
+            if (const auto c = cities->findBestMatch(place)) return ImportPlaceCoordinates{c->latitude, c->longitude};
+            return std::nullopt;
+        };
+    }
     if (!m_env.calculate) {
         const AppServices *s = &m_services;
         m_env.calculate = [s](KundliInputPtr in) -> QCoro::Task<KundliResultPtr> {

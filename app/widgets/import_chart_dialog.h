@@ -92,7 +92,7 @@ public:
     // What the dialog reaches outside itself; tests give their own.
     struct Environment {
         FileSelector *files = nullptr; // null: the platform's
-        ImportPlaceLookup lookup;      // coordinates of a place name
+        ImportPlaceLookup lookup;      // coordinates of a place name; empty: the services' city atlas
         // Computes the chart of an input (the server's, else the offline one).
         std::function<QCoro::Task<KundliResultPtr>(KundliInputPtr)> calculate;
         // Shows the opened chart above the dialog's page.

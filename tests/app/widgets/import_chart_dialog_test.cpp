@@ -308,3 +308,14 @@ TEST(ImportDialog, Pictures) {
     EXPECT_TRUE(f.dialog->findChild<NoticeBox *>("importError")->isVisible());
     EXPECT_TRUE(test::shotShowsItsTexts(win, "import_dialog_error"));
 }
+
+TEST(ImportDialog, PlacesWithoutCoordinatesComeFromTheCityAtlas) {
+    DialogFixture f;
+    f.dialog->pasteField()->setPlainText("Name: Tara Example\nBirth Date: 03/04/1979 06:10\nPlace of Birth: Kolkata");
+    f.dialog->parse();
+    ASSERT_TRUE(f.dialog->state().parsed);
+    EXPECT_EQ(f.dialog->state().parsed->warnings,
+              QStringList{"Resolved coordinates for Kolkata from offline city atlas."});
+    EXPECT_TRUE(f.dialog->field("latitudeField")->text().startsWith("22.5"));
+    EXPECT_TRUE(f.dialog->field("longitudeField")->text().startsWith("88.3"));
+}
