@@ -1,6 +1,7 @@
 #include "widgets/import_chart_dialog.h"
 
 #include "app/screens/shell_fixture.h"
+#include "screens/saved_charts_screen.h"
 #include "services/local_kundli_calculator.h"
 #include "services/platform_channels.h"
 #include "support/view_shot.h"
@@ -318,4 +319,21 @@ TEST(ImportDialog, PlacesWithoutCoordinatesComeFromTheCityAtlas) {
               QStringList{"Resolved coordinates for Kolkata from offline city atlas."});
     EXPECT_TRUE(f.dialog->field("latitudeField")->text().startsWith("22.5"));
     EXPECT_TRUE(f.dialog->field("longitudeField")->text().startsWith("88.3"));
+}
+
+TEST(ImportDialog, SavedChartsListReloadsAfterAnImport) {
+    test::Window window;
+    AppServices services = test::testServices();
+    auto *screen = new SavedChartsScreen(services, false);
+    window.nav.push(screen);
+    QCoro::waitFor(screen->fetchCharts());
+    EXPECT_TRUE(screen->charts().isEmpty());
+    screen->openImport();
+    auto *dialog = window.nav.window()->findChild<ImportChartDialog *>();
+    ASSERT_TRUE(dialog);
+    dialog->loadSample(true);
+    QCoro::waitFor(dialog->submit(false));
+    QTest::qWait(50); // the reload runs on after the save
+    ASSERT_EQ(screen->charts().size(), 1);
+    EXPECT_EQ(screen->charts().at(0).value("title").toString(), "Sample JHora");
 }
