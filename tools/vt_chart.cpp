@@ -14,6 +14,7 @@
 #include "utils/astro_shadbala.h"
 #include "utils/astro_strengths.h"
 #include "utils/astro_vimsopaka.h"
+#include "utils/city_atlas.h"
 #include "utils/ephemeris.h"
 #include "utils/numeric.h"
 
@@ -66,6 +67,8 @@ constexpr const char *kHelp =
     "(east positive), timezone (hours east of UTC), ayanamsa (\"1\" Lahiri, \"2\"\n"
     "Raman, \"3\" KP), gender and warnings (the defaults the import filled in).\n"
     "  --format F     how to read the text: auto (default), jhora or pl9\n"
+    "A report that names its place but no coordinates takes those of the place\n"
+    "in the built-in city atlas (places found online earlier are not used).\n"
     "A file the import cannot read prints its message on standard error and\n"
     "exits with status 1; files over 32 MB are refused unread.\n"
     "\n"
@@ -250,7 +253,13 @@ int importMain(int argc, char **argv) {
             return 1;
         }
         const QString text = vt::ChartImportParser::decodeBytesToText(f.readAll(), QFileInfo(file).fileName());
-        QByteArray json = importedJson(vt::ChartImportParser::parse(text, QFileInfo(file).fileName(), format));
+        // A report that names its place without coordinates is placed by the built-in atlas.
+        const vt::ImportPlaceLookup atlas = [](const QString &place) -> std::optional<vt::ImportPlaceCoordinates> {
+            if (const auto c = vt::cityatlas::findBestMatch(place, {})) return vt::ImportPlaceCoordinates{c->latitude, c->longitude};
+            return std::nullopt;
+        };
+        QByteArray json =
+            importedJson(vt::ChartImportParser::parse(text, QFileInfo(file).fileName(), format, atlas));
         json += '\n';
         std::fwrite(json.constData(), 1, static_cast<size_t>(json.size()), stdout);
         return 0;

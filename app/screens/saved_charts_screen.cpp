@@ -104,7 +104,7 @@ SavedChartsScreen::SavedChartsScreen(const AppServices &services, bool selectMod
     auto *bar = new AppBar(AppTheme::color(AppTheme::maroon));
     bar->setTitleText(m_selectMode ? QStringLiteral("Select Profile") : QStringLiteral("Saved Kundlis"));
     bar->addAction(QStringLiteral("upload_file"), QStringLiteral("Import JHora (.jhd) / Parashara Light 9"),
-                   [this] { openImportChartDialog(this, m_services); });
+                   [this] { openImport(); });
     bar->addAction(QStringLiteral("add"), QStringLiteral("New Kundli"), [this] { openNewChartForm(); });
     bar->addAction(QStringLiteral("refresh"), QStringLiteral("Refresh"), [this] { fetchCharts(); });
     bar->addAction(QStringLiteral("menu"), QStringLiteral("Menu"), [frame] { frame->openDrawer(); });
@@ -168,7 +168,7 @@ SavedChartsScreen::SavedChartsScreen(const AppServices &services, bool selectMod
     connect(generate, &QPushButton::clicked, this, [this] { openNewChartForm(); });
     QPushButton *import = makeButton(ButtonKind::Secondary, ui::tr(QStringLiteral("Import .jhd / PL9")), u"upload_file");
     import->setObjectName(QStringLiteral("importChart"));
-    connect(import, &QPushButton::clicked, this, [this] { openImportChartDialog(this, m_services); });
+    connect(import, &QPushButton::clicked, this, [this] { openImport(); });
     buttons->addWidget(generate, 0, Qt::AlignHCenter);
     buttons->addWidget(import, 0, Qt::AlignHCenter);
     ec->addLayout(buttons);
@@ -365,6 +365,13 @@ QCoro::Task<void> SavedChartsScreen::openEntry(int shownIndex) {
         co_return;
     }
     pushPage(this, new KundliResultScreen(m_services, input, result, 0, false));
+}
+
+void SavedChartsScreen::openImport() {
+    const QPointer<SavedChartsScreen> self(this);
+    openImportChartDialog(this, m_services, [self] {
+        if (self) self->fetchCharts();
+    });
 }
 
 void SavedChartsScreen::openNewChartForm() {

@@ -66,6 +66,8 @@ public:
     QCoro::Task<void> openEntry(int shownIndex);
     // Clears the active birth data first; the Kundli tab then starts an empty profile.
     void openNewChartForm();
+    // The import dialog; the list reloads after it filed a chart.
+    void openImport();
     void setSearchText(const QString &text);
 
     const QList<QJsonObject> &charts() const { return m_charts; }

@@ -181,7 +181,9 @@ TEST(VtChartTool, ImportPrintsTheRecordOrTheMessage) {
     EXPECT_TRUE(asPl9.err.startsWith("Could not locate Birth Date in this Imported Chart Data data.\n"));
     const ToolRun warned = vtChart({"--import", dir + "place_only_report.txt", "--format", "auto"});
     ASSERT_EQ(warned.exitCode, 0) << warned.err.constData();
-    EXPECT_TRUE(warned.out.contains("\"warnings\":[\"Birth time was not explicitly found; defaulted to 12:00:00.\""));
+    EXPECT_TRUE(warned.out.contains("\"warnings\":[\"Birth time was not explicitly found; defaulted to 12:00:00.\","
+                                    "\"Resolved coordinates for Kolkata from offline city atlas.\"]"))
+        << warned.out.constData();
     const ToolRun pdf = vtChart({"--import", dir + "image_only.pdf"});
     EXPECT_EQ(pdf.exitCode, 1);
     EXPECT_TRUE(pdf.err.startsWith("Could not extract readable text from this PDF"));
