@@ -1,9 +1,11 @@
 // vt-chart: computes one offline chart and prints it as chart JSON, so the
 // engine can be compared with reference data from the command line.
 
+#include "services/chart_import_parser.h"
 #include "services/clock.h"
 #include "services/dasha_json.h"
 #include "services/local_kundli_calculator.h"
+#include "services/ordered_json.h"
 #include "services/panchang_calculator.h"
 #include "services/transit_calculation_service.h"
 #include "services/varshphal_service.h"
@@ -17,6 +19,8 @@
 #include "utils/numeric.h"
 
 #include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -56,6 +60,19 @@ constexpr const char *kHelp =
     "  --age N        completed years of the annual chart of --with varshphal,\n"
     "                 a whole number from 0 to 100 (required with it)\n"
     "  --help         show this text\n"
+    "\n"
+    "       vt-chart --import FILE [--format auto|jhora|pl9]\n"
+    "\n"
+    "Reads a chart file of another program (a Jagannatha Hora .jhd file, a\n"
+    "Parashara's Light 9.0 .xml export, a PDF or text report, 8-bit or UTF-16)\n"
+    "and prints the birth data found as one JSON object followed by a newline:\n"
+    "format (\"jhora\" or \"parasharaLight9\"), source_label, name, dob\n"
+    "(YYYY-MM-DD), tob (HH:MM:SS), place, latitude (north positive), longitude\n"
+    "(east positive), timezone (hours east of UTC), ayanamsa (\"1\" Lahiri, \"2\"\n"
+    "Raman, \"3\" KP), gender and warnings (the defaults the import filled in).\n"
+    "  --format F     how to read the text: auto (default), jhora or pl9\n"
+    "A file the import cannot read prints its message on standard error and\n"
+    "exits with status 1; files over 32 MB are refused unread.\n"
     "\n"
     "The texts and numbers go to the engine as given: unreadable date or time\n"
     "parts take the engine's defaults (year 2000, month 1, day 1, 12:00:00).\n"
@@ -102,7 +119,8 @@ constexpr const char *kHelp =
     "Moments in these sections are local date-times \"yyyy-MM-ddTHH:mm:ss.zzz\".\n"
     "\n"
     "Exit status: 0 on success, 1 when the engine refuses the date (a separator\n"
-    "with fewer than three parts), 2 for a usage error.\n";
+    "with fewer than three parts) or the import cannot read its file, 2 for a\n"
+    "usage error.\n";
 
 int usageError(const char *message) {
     std::fprintf(stderr, "vt-chart: %s\nTry 'vt-chart --help'.\n", message);
@@ -217,9 +235,71 @@ QJsonObject varshphalJson(int age, const vt::KundliInput &input, const vt::Kundl
     return o;
 }
 
+QByteArray importedJson(const vt::ImportedChartData &d) {
+    QJsonArray warnings;
+    for (const QString &w : d.warnings) warnings.append(w);
+    return vt::json::writeFields({{"format", vt::chartImportFormatName(d.format)},
+                                  {"source_label", d.sourceLabel},
+                                  {"name", d.name},
+                                  {"dob", d.dob},
+                                  {"tob", d.tob},
+                                  {"place", d.place},
+                                  {"latitude", d.latitude},
+                                  {"longitude", d.longitude},
+                                  {"timezone", d.timezone},
+                                  {"ayanamsa", d.ayanamsa},
+                                  {"gender", d.gender},
+                                  {"warnings", warnings}});
+}
+
+// vt-chart --import FILE [--format F]
+int importMain(int argc, char **argv) {
+    const char *path = nullptr;
+    vt::ChartImportFormat format = vt::ChartImportFormat::Auto;
+    for (int i = 1; i < argc; ++i) {
+        const char *arg = argv[i];
+        const bool isImport = std::strcmp(arg, "--import") == 0, isFormat = std::strcmp(arg, "--format") == 0;
+        if (!isImport && !isFormat) return usageError((QByteArray("--import does not go with ") + arg).constData());
+        if (i + 1 >= argc) return usageError((QByteArray("missing value after ") + arg).constData());
+        const char *value = argv[++i];
+        if (isImport) {
+            path = value;
+        } else if (std::strcmp(value, "auto") == 0) {
+            format = vt::ChartImportFormat::Auto;
+        } else if (std::strcmp(value, "jhora") == 0) {
+            format = vt::ChartImportFormat::Jhora;
+        } else if (std::strcmp(value, "pl9") == 0) {
+            format = vt::ChartImportFormat::ParasharaLight9;
+        } else {
+            return usageError("--format takes auto, jhora or pl9");
+        }
+    }
+    if (!path) return usageError("--format needs --import FILE");
+    const QString file = QString::fromLocal8Bit(path);
+    try {
+        QFile f(file);
+        if (QFileInfo(f).size() > vt::chart_import::kMaxFileBytes)
+            throw vt::ChartImportException(vt::chart_import::tooLargeMessage());
+        if (!f.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "vt-chart: cannot read %s: %s\n", path, f.errorString().toLocal8Bit().constData());
+            return 1;
+        }
+        const QString text = vt::ChartImportParser::decodeBytesToText(f.readAll(), QFileInfo(file).fileName());
+        QByteArray json = importedJson(vt::ChartImportParser::parse(text, QFileInfo(file).fileName(), format));
+        json += '\n';
+        std::fwrite(json.constData(), 1, static_cast<size_t>(json.size()), stdout);
+        return 0;
+    } catch (const vt::ChartImportException &e) {
+        const QByteArray m = e.message.toLocal8Bit();
+        std::fprintf(stderr, "%s\n", m.constData());
+        return 1;
+    }
+}
 } // namespace
 
 int main(int argc, char **argv) {
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "--import") == 0) return importMain(argc, argv);
     const char *dob = nullptr;
     const char *tob = nullptr;
     const char *node = "true";

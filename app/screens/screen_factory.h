@@ -11,6 +11,7 @@ class QWidget;
 namespace vt {
 
 struct AppServices;
+class Scaffold;
 
 QWidget *createScreen(const ScreenRequest &request, const AppServices &services);
 // Pushes a new page on the root navigator above `from`'s page.
@@ -18,6 +19,8 @@ void pushScreen(QWidget *from, const ScreenRequest &request, const AppServices &
 void pushPage(QWidget *from, QWidget *page);
 
 QWidget *createDrawer(const AppServices &services);
+// A scaffold filling `screen`; given services, its menu opens the app's drawer.
+Scaffold *fillWithScaffold(QWidget *screen, const AppServices *drawerServices);
 void openImportChartDialog(QWidget *anchor, const AppServices &services);
 void openAiAstrologer(QWidget *anchor, const AppServices &services, const QString &initialQuestion);
 void startUpdateCheck(QWidget *anchor, const AppServices &services);

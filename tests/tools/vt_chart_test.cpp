@@ -1,6 +1,7 @@
 #include "services/local_kundli_calculator.h"
 #include "services/panchang_calculator.h"
 #include "services/varshphal_service.h"
+#include "support/source_dir.h"
 #include "utils/json_read.h"
 
 #include <QCoreApplication>
@@ -208,5 +209,34 @@ TEST(VtChartTool, VarshphalAddsTheAnnualChartAfterTheChart) {
     }
     const ToolRun help = vtChart({"--help"});
     for (const char *key : {"--age", "varshphal", "solar_return_utc", "annual_lagna_sign", "muntha_house", "year_lord"})
+TEST(VtChartTool, ImportPrintsTheRecordOrTheMessage) {
+    const QString dir = vt::test::sourceDir() + "/tests/fixtures/import/";
+    const ToolRun jhd = vtChart({"--import", dir + "Sample_JHora.jhd"});
+    ASSERT_EQ(jhd.exitCode, 0) << jhd.err.constData();
+    EXPECT_EQ(jhd.out, "{\"format\":\"jhora\",\"source_label\":\"Jagannatha Hora (.jhd)\",\"name\":\"Sample JHora\","
+                       "\"dob\":\"1984-12-18\",\"tob\":\"05:15:00\",\"place\":\"Howrah, India\",\"latitude\":22.5833,"
+                       "\"longitude\":88.3333,\"timezone\":5.5,\"ayanamsa\":\"1\",\"gender\":\"Male\",\"warnings\":[]}\n");
+    // The format decides: the same lines read as a report have no date.
+    const ToolRun asPl9 = vtChart({"--format", "pl9", "--import", dir + "Sample_JHora.jhd"});
+    EXPECT_EQ(asPl9.exitCode, 1);
+    EXPECT_TRUE(asPl9.out.isEmpty());
+    EXPECT_TRUE(asPl9.err.startsWith("Could not locate Birth Date in this Imported Chart Data data.\n"));
+    const ToolRun warned = vtChart({"--import", dir + "place_only_report.txt", "--format", "auto"});
+    ASSERT_EQ(warned.exitCode, 0) << warned.err.constData();
+    EXPECT_TRUE(warned.out.contains("\"warnings\":[\"Birth time was not explicitly found; defaulted to 12:00:00.\""));
+    const ToolRun pdf = vtChart({"--import", dir + "image_only.pdf"});
+    EXPECT_EQ(pdf.exitCode, 1);
+    EXPECT_TRUE(pdf.err.startsWith("Could not extract readable text from this PDF"));
+    const ToolRun missing = vtChart({"--import", dir + "no_such_file.jhd"});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(missing.err.startsWith("vt-chart: cannot read"));
+    for (const QStringList &args : {QStringList{"--import"}, QStringList{"--import", "x", "--format", "kp"},
+                                    QStringList{"--import", "x", "--dob", "1990-01-01"}}) {
+        const ToolRun r = vtChart(args);
+        EXPECT_EQ(r.exitCode, 2) << args.join(' ').toStdString();
+        EXPECT_TRUE(r.err.startsWith("vt-chart: "));
+    }
+    const ToolRun help = vtChart({"--help"});
+    for (const char *key : {"--import FILE", "--format", "auto|jhora|pl9", "source_label", "warnings", "32 MB"})
         EXPECT_TRUE(help.out.contains(key)) << key;
 }

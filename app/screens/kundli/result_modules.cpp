@@ -14,6 +14,7 @@
 #include "widgets/moola_dasha_tab.h"
 #include "widgets/moon_sign_tab.h"
 #include "widgets/kp_chart.h"
+#include "widgets/lal_kitab_tab.h"
 #include "widgets/parashara_report_view.h"
 #include "widgets/person_details_tab.h"
 #include "widgets/planet_table.h"
@@ -161,6 +162,23 @@ QWidget *_dashboard(const ResultModuleContext &c)
     return w;
 }
 
+// The Lal Kitab tab; its print action opens the print studio once that is in
+// the program, a page naming the dossier until then.
+QWidget *_lalKitab(const ResultModuleContext &c)
+{
+    const AppServices &services = *c.services;
+    auto self = std::make_shared<QPointer<QWidget>>();
+    auto *w = new LalKitabTab(*c.result, *c.input, *services.clock,
+                              [self, &services] {
+                                  _openComing(*self, services, QStringLiteral("Print Lal Kitab Report"), QStringLiteral("print"),
+                                              QStringLiteral("The 32-page Lal Kitab dossier of this chart opens in the print "
+                                                             "studio here in a later version of Veltrana."));
+                              },
+                              services.translation);
+    *self = w;
+    return w;
+}
+
 } // namespace
 
 QWidget *buildResultModule(int index, const ResultModuleContext &c)
@@ -189,6 +207,8 @@ QWidget *buildResultModule(int index, const ResultModuleContext &c)
         return new DashaScreen(r.dashas, c.input->dob, c.input->tob, r.planets, r.ascendantSignNo, *c.services->clock);
     case 9:
         return new MoolaDashaTab(r, *c.input, *c.services->clock, c.services->translation);
+    case 13:
+        return _lalKitab(c);
     case 14:
         return new VarshphalTab(c.result, c.input, *c.services->clock);
     case 16:

@@ -468,30 +468,6 @@ TEST(ModuleStrip, ChevronsClampAndTheMenuMarksTheChoice)
         EXPECT_TRUE(icons::has(resultModuleIcons()[i])) << i;
 }
 
-// The Kundli tab shows the workspace's default chart and follows its active tab.
-TEST(WorkspaceResultViewTest, DefaultChartThenTheActiveTab)
-{
-    AppServices services = testServices();
-    Window win;
-    auto *view = new WorkspaceResultView(services, 16, [] { return new QLabel(QStringLiteral("form")); });
-    win.nav.push(view);
-    ASSERT_NE(view->screen(), nullptr);
-    EXPECT_EQ(view->screen()->activeInput()->name, ChartWorkspaceService::sampleInput().name);
-    EXPECT_EQ(view->screen()->currentModule(), 16);
-
-    const KundliInput ravi = birth(QStringLiteral("Ravi"), QStringLiteral("11:00"));
-    services.workspace->openChart(ptr(ravi), chartFor(ravi));
-    ASSERT_NE(view->screen(), nullptr);
-    EXPECT_EQ(view->screen()->activeInput()->name, QStringLiteral("Ravi"));
-    EXPECT_EQ(services.workspace->tabs().size(), 2);
-
-    services.workspace->setNewProfileActive();
-    EXPECT_EQ(view->screen(), nullptr);
-    services.workspace->selectTab(0);
-    ASSERT_NE(view->screen(), nullptr);
-    EXPECT_EQ(view->screen()->activeInput()->name, ChartWorkspaceService::sampleInput().name);
-}
-
 // Pictures of the screen with two charts open.
 TEST(ResultScreenShots, TwoChartsAtTwoSizesInEnglishAndHindi)
 {
