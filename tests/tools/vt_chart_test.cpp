@@ -209,6 +209,9 @@ TEST(VtChartTool, VarshphalAddsTheAnnualChartAfterTheChart) {
     }
     const ToolRun help = vtChart({"--help"});
     for (const char *key : {"--age", "varshphal", "solar_return_utc", "annual_lagna_sign", "muntha_house", "year_lord"})
+        EXPECT_TRUE(help.out.contains(key)) << key;
+}
+
 TEST(VtChartTool, ImportPrintsTheRecordOrTheMessage) {
     const QString dir = vt::test::sourceDir() + "/tests/fixtures/import/";
     const ToolRun jhd = vtChart({"--import", dir + "Sample_JHora.jhd"});
