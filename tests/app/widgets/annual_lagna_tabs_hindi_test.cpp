@@ -8,6 +8,7 @@
 #include "utils/clock.h"
 #include "widgets/arudha_lagna_tab.h"
 #include "widgets/moon_sign_tab.h"
+#include "widgets/scene_panel.h"
 #include "widgets/special_lagnas_tab.h"
 #include "widgets/varshphal_tab.h"
 
@@ -54,5 +55,17 @@ TEST(AnnualAndLagnaTabsHindi, EveryTabDrawsItsTexts)
         tabs[i]->show();
         EXPECT_TRUE(shotShowsItsTexts(tabs[i].get(), QString::fromLatin1(names[i]) + QStringLiteral("_hi")));
     }
+    // The painted tables follow a change of language.
+    const auto headers = [&tabs] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QStringList out;
+        for (const ScenePanel *p : tabs[2]->findChildren<ScenePanel *>())
+            for (const scene::Text *t : p->sceneNow().texts())
+                out << t->text;
+        return out;
+    };
+    EXPECT_FALSE(headers().contains("Planet"));
+    QCoro::waitFor(TranslationService::instance().setLanguage(QStringLiteral("en")));
+    EXPECT_TRUE(headers().contains("Planet"));
     TranslationService::configure(TranslationService::Seams{});
 }
