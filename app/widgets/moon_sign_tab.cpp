@@ -63,8 +63,11 @@ MoonSignTab::MoonSignTab(const KundliResult &chart, TranslationService *translat
     page.row->addWidget(rightBox, 1, Qt::AlignTop);
     renderChart();
     renderTables();
-    // The painted tables hold translated texts: they are drawn again in a new language.
-    ui::onLanguageChanged(this, [this] { renderTables(); });
+    // The painted tables and the style chips hold translated texts: built again in a new language.
+    ui::onLanguageChanged(this, [this] {
+        renderChart();
+        renderTables();
+    });
 }
 
 void MoonSignTab::renderTables()
@@ -82,6 +85,7 @@ void MoonSignTab::renderTables()
         for (const MoonYogaCard &y : v.yogas)
             m_right->addWidget(yogaCard(y));
     }
+    showRebuiltChildren(m_right->parentWidget());
 }
 
 void MoonSignTab::setChartStyle(const QString &style)
@@ -111,6 +115,7 @@ void MoonSignTab::renderChart()
     QWidget *diagram = makeChartView(m_style, in, nullptr, m_translation);
     diagram->setObjectName(QStringLiteral("moonChart"));
     m_chartHost->addWidget(diagram);
+    showRebuiltChildren(diagram->parentWidget());
 }
 
 } // namespace vt

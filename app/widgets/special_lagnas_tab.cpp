@@ -6,6 +6,7 @@
 #include "widgets/chip.h"
 #include "widgets/layout_util.h"
 #include "widgets/material_icons.h"
+#include "widgets/scene_panel.h"
 #include "widgets/special_lagnas_tab_model.h"
 #include "widgets/ui_text.h"
 
@@ -44,6 +45,8 @@ SpecialLagnasTab::SpecialLagnasTab(const KundliResult &chart, const KundliInput 
     m_right->setSpacing(14);
     page.row->addWidget(rightBox, 1, Qt::AlignTop);
     render();
+    // The segments and style chips hold translated texts: built again in a new language.
+    ui::onLanguageChanged(this, [this] { render(); });
 }
 
 void SpecialLagnasTab::selectLagna(const QString &lagna)
@@ -139,6 +142,8 @@ void SpecialLagnasTab::render()
     for (const QString &text : v.readings)
         rv->addWidget(ui::tlabel(text, {.px = 13, .color = AppTheme::textBody, .wrap = true}));
     m_right->addWidget(reading);
+    showRebuiltChildren(m_left->parentWidget());
+    showRebuiltChildren(m_right->parentWidget());
 }
 
 } // namespace vt

@@ -414,11 +414,8 @@ void VarshphalTab::render()
         m_pills[i]->setText(ui::tr(v.pills[i].label).replace(QLatin1Char('&'), QStringLiteral("&&")));
         m_pills[i]->setChecked(v.pills[i].selected);
     }
-    QWidget *section = buildSection(v);
-    m_sectionHost->addWidget(section);
-    // Shown now, not on the next turn of the loop: a rebuild from a language
-    // change must not leave a frame without its section.
-    section->setVisible(isVisible());
+    m_sectionHost->addWidget(buildSection(v));
+    showRebuiltChildren(m_sectionHost->parentWidget());
 }
 
 QWidget *VarshphalTab::buildBanner()
