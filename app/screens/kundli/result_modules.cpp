@@ -23,6 +23,7 @@
 #include "widgets/strengths_tab.h"
 #include "widgets/sarvachancha_chakra_tab.h"
 #include "widgets/sarvatobhadra_chakra_tab.h"
+#include "widgets/special_lagnas_tab.h"
 #include "widgets/sudarshan_chakra_tab.h"
 #include "widgets/varshphal_tab.h"
 
@@ -200,6 +201,8 @@ QWidget *buildResultModule(int index, const ResultModuleContext &c)
         return new SunChartTab(r, c.chartStyle, c.setChartStyle, c.services->translation);
     case 6:
         return new SudarshanChakraTab(r);
+    case 7:
+        return new SpecialLagnasTab(r, *c.input, c.services->translation);
     case 8:
         return new DashaScreen(r.dashas, c.input->dob, c.input->tob, r.planets, r.ascendantSignNo, *c.services->clock);
     case 9:
