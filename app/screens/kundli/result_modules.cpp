@@ -10,6 +10,7 @@
 #include "widgets/bottom_sheet.h"
 #include "widgets/findings_tabs.h"
 #include "widgets/lagna_one_workstation.h"
+#include "widgets/medical_astrology_tab.h"
 #include "widgets/moola_dasha_tab.h"
 #include "widgets/kp_chart.h"
 #include "widgets/parashara_report_view.h"
@@ -181,6 +182,8 @@ QWidget *buildResultModule(int index, const ResultModuleContext &c)
         return new DashaScreen(r.dashas, c.input->dob, c.input->tob, r.planets, r.ascendantSignNo, *c.services->clock);
     case 9:
         return new MoolaDashaTab(r, *c.input, *c.services->clock, c.services->translation);
+    case 15:
+        return new MedicalAstrologyTab(c.result, c.input, *c.services->clock, c.services->translation);
     case 16:
         return new YogasTab(r);
     case 11:
