@@ -1,6 +1,10 @@
 #include "widgets/medical_doc.h"
 
+#include <QLayout>
 #include <QMouseEvent>
+#include <QPointer>
+#include <QScrollArea>
+#include <QTimer>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -34,17 +38,26 @@ QString hitAt(const Doc &doc, QPointF pos)
 
 QStringList wrapLines(const QString &text, const Style &style, double width, const scene::TextMeasure &measure)
 {
+    // Words are measured one by one (the measure caches them), so a long
+    // paragraph costs one measurement per distinct word, not one per prefix.
+    const double space = widthOf(QStringLiteral(" "), style, measure);
     QStringList out;
     for (const QString &para : text.split(QLatin1Char('\n'))) {
         const QStringList words = para.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         QString line;
+        double lineWidth = 0;
         for (const QString &w : words) {
-            const QString tryLine = line.isEmpty() ? w : line + QLatin1Char(' ') + w;
-            if (line.isEmpty() || widthOf(tryLine, style, measure) <= width)
-                line = tryLine;
-            else {
+            const double ww = widthOf(w, style, measure);
+            if (line.isEmpty()) {
+                line = w;
+                lineWidth = ww;
+            } else if (lineWidth + space + ww <= width) {
+                line += QLatin1Char(' ') + w;
+                lineWidth += space + ww;
+            } else {
                 out << line;
                 line = w;
+                lineWidth = ww;
             }
         }
         out << line;
@@ -251,9 +264,9 @@ namespace vt {
 MedicalDocView::MedicalDocView(Build build, std::function<void(const QString &)> onTap, QWidget *parent)
     : QWidget(parent), m_build(std::move(build)), m_onTap(std::move(onTap))
 {
-    QSizePolicy p(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    p.setHeightForWidth(true);
-    setSizePolicy(p);
+    // The page's height follows from its width: the view takes the width its
+    // layout gives and fixes its own height to the page built for it.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
 void MedicalDocView::ensure(int width) const
@@ -264,45 +277,78 @@ void MedicalDocView::ensure(int width) const
     m_builtWidth = width;
 }
 
+void MedicalDocView::fitHeight()
+{
+    const int h = std::max(1, int(std::ceil(m_doc.scene.size.height())));
+    if (h == height() && minimumHeight() == h)
+        return;
+    setFixedHeight(h);
+    // The new height does not always travel up to an enclosing scroll area,
+    // which then keeps its page at the old size; tell it once things settle.
+    for (QWidget *p = parentWidget(); p; p = p->parentWidget())
+        if (auto *area = qobject_cast<QScrollArea *>(p)) {
+            auto *timer = area->findChild<QTimer *>(QStringLiteral("medicalDocRefit"), Qt::FindDirectChildrenOnly);
+            if (!timer) {
+                timer = new QTimer(area);
+                timer->setObjectName(QStringLiteral("medicalDocRefit"));
+                timer->setSingleShot(true);
+                timer->setInterval(0);
+                QObject::connect(timer, &QTimer::timeout, area, [area] {
+                    QWidget *page = area->widget();
+                    if (!page || !area->widgetResizable())
+                        return;
+                    const int h = std::max(area->viewport()->height(), page->minimumSizeHint().height());
+                    if (page->height() != h)
+                        page->resize(area->viewport()->width(), h);
+                });
+            }
+            timer->start();
+            break;
+        }
+}
+
 void MedicalDocView::rebuild()
 {
     m_builtWidth = -1;
-    ensure(width() > 0 ? width() : 800);
-    setMinimumHeight(int(m_doc.scene.size.height()));
-    updateGeometry();
+    ensure(width() > 1 ? width() : guessWidth());
+    fitHeight();
     update();
+}
+
+int MedicalDocView::guessWidth() const
+{
+    for (const QWidget *p = parentWidget(); p; p = p->parentWidget())
+        if (p->width() > 1)
+            return p->width();
+    return 800;
 }
 
 QStringList MedicalDocView::texts() const
 {
-    ensure(width() > 0 ? width() : 800);
+    ensure(width() > 1 ? width() : guessWidth());
     QStringList out;
     for (const scene::Text *t : m_doc.scene.texts())
         out << t->text;
     return out;
 }
 
-int MedicalDocView::heightForWidth(int w) const
-{
-    ensure(w);
-    return int(m_doc.scene.size.height());
-}
-
 QSize MedicalDocView::sizeHint() const
 {
-    const int w = width() > 0 ? width() : 800;
-    return {w, heightForWidth(w)};
+    const int w = width() > 1 ? width() : guessWidth();
+    ensure(w);
+    return {w, int(std::ceil(m_doc.scene.size.height()))};
+}
+
+void MedicalDocView::showEvent(QShowEvent *)
+{
+    ensure(width() > 1 ? width() : guessWidth());
+    fitHeight();
 }
 
 void MedicalDocView::resizeEvent(QResizeEvent *)
 {
-    const int before = int(m_doc.scene.size.height());
     ensure(width());
-    const int h = int(m_doc.scene.size.height());
-    if (h != minimumHeight() || h != before) {
-        setMinimumHeight(h);
-        updateGeometry();
-    }
+    fitHeight();
 }
 
 void MedicalDocView::paintEvent(QPaintEvent *)

@@ -129,18 +129,19 @@ public:
     // Every text painted, in order (what tests and shots read).
     QStringList texts() const;
 
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int w) const override;
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return {200, 40}; }
 
 protected:
     void paintEvent(QPaintEvent *) override;
     void resizeEvent(QResizeEvent *) override;
+    void showEvent(QShowEvent *) override;
     void mousePressEvent(QMouseEvent *e) override;
 
 private:
     void ensure(int width) const;
+    void fitHeight();
+    int guessWidth() const;
     Build m_build;
     std::function<void(const QString &)> m_onTap;
     mutable mdoc::Doc m_doc;

@@ -386,7 +386,7 @@ TEST(MedicalTab, PicturesInEnglishAndHindi)
                                              .arg(QLatin1String(c.name), QLatin1String(lang))
                                              .arg(size.width())
                                              .arg(m.id);
-                    const QImage img = renderShot(&tab, base, 30);
+                    const QImage img = renderShot(&tab, base, 40);
                     EXPECT_EQ(img.size(), size * img.devicePixelRatio()) << m.id.toStdString();
                     // The whole section at the tab's width, to look at below the fold.
                     QWidget *section = tab.sectionWidget();
@@ -400,3 +400,4 @@ TEST(MedicalTab, PicturesInEnglishAndHindi)
     }
     QCoro::waitFor(tr.setLanguage(QStringLiteral("en")));
 }
+
