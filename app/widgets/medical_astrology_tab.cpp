@@ -51,6 +51,9 @@ MedicalAstrologyTab::MedicalAstrologyTab(KundliResultPtr chart, KundliInputPtr i
     outer->setContentsMargins(0, 0, 0, 0);
     auto *page = new ScrollPage(ScrollPage::Look{.margins = {20, 16, 20, 24}, .spacing = 14});
     page->setObjectName(QStringLiteral("medicalScroll"));
+    // Every section is taller than the window: a bar that never comes and
+    // goes keeps the width, so no page is laid out twice.
+    page->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     outer->addWidget(page);
     m_column = page->contentLayout();
     rebuildAll();
@@ -299,11 +302,17 @@ QWidget *MedicalAstrologyTab::buildActiveDasha()
         QStringLiteral("medicalMatrixCount")));
     m_matrixCount = count;
     v->addWidget(count);
-    auto *cards = new QWidget;
-    cards->setObjectName(QStringLiteral("medicalMatrixCards"));
-    auto *cl = new QVBoxLayout(cards);
-    cl->setContentsMargins(0, 0, 0, 0);
-    cl->setSpacing(12);
+    auto *cards = static_cast<MedicalDocView *>(docView(
+        [this](double width) {
+            mdoc::Builder b(width);
+            const QList<int> rows = shownMatrixRows();
+            if (rows.isEmpty())
+                b.append(medsec::matrixEmpty(width));
+            for (int i : rows)
+                b.append(medsec::matrixCard(m_reading->lifetimeDashaMatrix[i], m_wide, width), 12);
+            return b.finish();
+        },
+        QStringLiteral("medicalMatrixCards")));
     m_matrixCards = cards;
     v->addWidget(cards);
     refreshMatrix();
@@ -326,21 +335,8 @@ void MedicalAstrologyTab::refreshMatrix()
         m_matrixHeader->rebuild();
     if (m_matrixCount)
         m_matrixCount->rebuild();
-    if (!m_matrixCards)
-        return;
-    auto *cl = static_cast<QVBoxLayout *>(m_matrixCards->layout());
-    clearLayout(cl);
-    const QList<int> rows = shownMatrixRows();
-    if (rows.isEmpty())
-        cl->addWidget(docView([](double width) { return medsec::matrixEmpty(width); }, QStringLiteral("medicalMatrixEmpty")));
-    for (int i : rows) {
-        const MedicalAstrologyResultPtr reading = m_reading;
-        const bool wide = m_wide;
-        cl->addWidget(docView([reading, i, wide](double width) {
-            return medsec::matrixCard(reading->lifetimeDashaMatrix[i], wide, width);
-        },
-                              QStringLiteral("medicalMatrixCard")));
-    }
+    if (m_matrixCards)
+        m_matrixCards->rebuild();
 }
 
 void MedicalAstrologyTab::setMatrixFilter(const QString &filter)

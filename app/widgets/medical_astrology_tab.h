@@ -107,7 +107,7 @@ private:
     QPointer<MedicalDocView> m_inspector;
     QPointer<MedicalDocView> m_matrixHeader;
     QPointer<MedicalDocView> m_matrixCount;
-    QPointer<QWidget> m_matrixCards;
+    QPointer<MedicalDocView> m_matrixCards;
     QPointer<QLineEdit> m_search;
     QPointer<MedicalDocView> m_d60Header;
     QPointer<D60KarmicChart> m_d60Chart;

@@ -2,6 +2,7 @@
 
 #include <QLayout>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPointer>
 #include <QScrollArea>
 #include <QTimer>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <type_traits>
 
 namespace vt::mdoc {
 
@@ -249,6 +251,59 @@ void Builder::columns(int count, double gap, const std::function<void(int, Build
     m_y = bottom;
 }
 
+void Builder::append(const Doc &page, double gapAfter)
+{
+    const QPointF off(m_x, m_y);
+    for (const scene::Item &item : page.scene.items)
+        add(std::visit(
+            [&](auto v) -> scene::Item {
+                using T = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<T, scene::Line>) {
+                    v.a += off;
+                    v.b += off;
+                } else if constexpr (std::is_same_v<T, scene::Polygon> || std::is_same_v<T, scene::Path>) {
+                    v.points.translate(off);
+                } else if constexpr (std::is_same_v<T, scene::Rect>) {
+                    v.rect.translate(off);
+                } else if constexpr (std::is_same_v<T, scene::Circle>) {
+                    v.centre += off;
+                } else {
+                    v.pos += off;
+                }
+                return v;
+            },
+            item));
+    for (const Hit &h : page.hits)
+        addHit(h.rect.translated(off), h.id);
+    m_y += page.scene.size.height() + gapAfter;
+}
+
+std::vector<std::pair<double, double>> itemSpans(const scene::Scene &s, const scene::TextMeasure &measure)
+{
+    std::vector<std::pair<double, double>> out;
+    out.reserve(s.items.size());
+    for (const scene::Item &item : s.items)
+        out.push_back(std::visit(
+            [&](const auto &v) -> std::pair<double, double> {
+                using T = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<T, scene::Line>)
+                    return {std::min(v.a.y(), v.b.y()) - v.width, std::max(v.a.y(), v.b.y()) + v.width};
+                else if constexpr (std::is_same_v<T, scene::Polygon> || std::is_same_v<T, scene::Path>) {
+                    const QRectF r = v.points.boundingRect();
+                    return {r.top() - 2, r.bottom() + 2};
+                } else if constexpr (std::is_same_v<T, scene::Rect>)
+                    return {v.rect.top() - v.strokeWidth, v.rect.bottom() + v.strokeWidth};
+                else if constexpr (std::is_same_v<T, scene::Circle>)
+                    return {v.centre.y() - v.radius - v.strokeWidth, v.centre.y() + v.radius + v.strokeWidth};
+                else {
+                    const QRectF r = scene::textBox(v, measure);
+                    return {r.top() - 2, r.bottom() + 2};
+                }
+            },
+            item));
+    return out;
+}
+
 Doc Builder::finish()
 {
     while (!m_boxes.empty())
@@ -274,6 +329,7 @@ void MedicalDocView::ensure(int width) const
     if (width == m_builtWidth || width <= 0)
         return;
     m_doc = m_build ? m_build(width) : mdoc::Doc{};
+    m_spans.clear();
     m_builtWidth = width;
 }
 
@@ -341,8 +397,12 @@ QSize MedicalDocView::sizeHint() const
 
 void MedicalDocView::showEvent(QShowEvent *)
 {
-    ensure(width() > 1 ? width() : guessWidth());
-    fitHeight();
+    // Laid out already: the page for the real width. Not yet: the resize
+    // that follows builds it, so a page is not built twice for nothing.
+    if (width() > 1 && testAttribute(Qt::WA_Resized)) {
+        ensure(width());
+        fitHeight();
+    }
 }
 
 void MedicalDocView::resizeEvent(QResizeEvent *)
@@ -351,11 +411,24 @@ void MedicalDocView::resizeEvent(QResizeEvent *)
     fitHeight();
 }
 
-void MedicalDocView::paintEvent(QPaintEvent *)
+void MedicalDocView::paintEvent(QPaintEvent *e)
 {
     ensure(width());
     QPainter p(this);
-    scene::paint(p, m_doc.scene);
+    const QRect exposed = e->rect();
+    if (exposed.height() >= height() - 1) {
+        scene::paint(p, m_doc.scene);
+        return;
+    }
+    // A long page (the matrix) is painted only where it shows.
+    if (m_spans.size() != m_doc.scene.items.size())
+        m_spans = mdoc::itemSpans(m_doc.scene, scene::defaultTextMeasure());
+    scene::Scene part;
+    part.size = m_doc.scene.size;
+    for (size_t i = 0; i < m_doc.scene.items.size(); ++i)
+        if (m_spans[i].second >= exposed.top() && m_spans[i].first <= exposed.bottom())
+            part.items.push_back(m_doc.scene.items[i]);
+    scene::paint(p, part);
 }
 
 void MedicalDocView::mousePressEvent(QMouseEvent *e)

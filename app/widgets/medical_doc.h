@@ -32,6 +32,10 @@ struct Doc {
     std::vector<Hit> hits;
 };
 
+// The vertical extent of each item of a scene, in item order (what a long
+// page paints only in part).
+std::vector<std::pair<double, double>> itemSpans(const scene::Scene &s, const scene::TextMeasure &measure);
+
 // The id of the tap at `pos`, or "" when none is there (the last region drawn wins).
 QString hitAt(const Doc &doc, QPointF pos);
 
@@ -90,6 +94,9 @@ public:
     // column's width (same page); the page continues below the tallest.
     void columns(int count, double gap, const std::function<void(int column, Builder &b)> &fill);
 
+    // Another page laid in at the current place, the page going on below it.
+    void append(const Doc &page, double gapAfter = 0);
+
     void addHit(const QRectF &r, const QString &id) { m_doc->hits.push_back({r, id}); }
     void add(scene::Item item) { m_doc->scene.items.push_back(std::move(item)); }
     double x() const { return m_x; }
@@ -145,6 +152,7 @@ private:
     Build m_build;
     std::function<void(const QString &)> m_onTap;
     mutable mdoc::Doc m_doc;
+    mutable std::vector<std::pair<double, double>> m_spans;
     mutable int m_builtWidth = -1;
 };
 

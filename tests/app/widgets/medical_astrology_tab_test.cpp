@@ -391,9 +391,11 @@ TEST(MedicalTab, PicturesInEnglishAndHindi)
                     // The whole section at the tab's width, to look at below the fold.
                     QWidget *section = tab.sectionWidget();
                     ASSERT_TRUE(section);
-                    if (!qEnvironmentVariable("VT_SHOT_DIR").isEmpty())
-                        section->grab().toImage().save(qEnvironmentVariable("VT_SHOT_DIR") + QLatin1Char('/') + base +
-                                                       QStringLiteral("_full.png"));
+                    const QString dir = qEnvironmentVariable("VT_SHOT_DIR");
+                    for (int part = 0; !dir.isEmpty() && part < 4 && part * 1800 < section->height(); ++part)
+                        section->grab(QRect(0, part * 1800, section->width(), 1800))
+                            .toImage()
+                            .save(dir + QLatin1Char('/') + base + QStringLiteral("_part%1.png").arg(part));
                     EXPECT_GT(section->height(), 100) << m.id.toStdString();
                 }
             }
