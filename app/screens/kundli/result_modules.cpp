@@ -11,6 +11,7 @@
 #include "widgets/bottom_sheet.h"
 #include "widgets/findings_tabs.h"
 #include "widgets/lagna_one_workstation.h"
+#include "widgets/medical_astrology_tab.h"
 #include "widgets/moola_dasha_tab.h"
 #include "widgets/moon_sign_tab.h"
 #include "widgets/kp_chart.h"
@@ -211,6 +212,8 @@ QWidget *buildResultModule(int index, const ResultModuleContext &c)
         return _lalKitab(c);
     case 14:
         return new VarshphalTab(c.result, c.input, *c.services->clock);
+    case 15:
+        return new MedicalAstrologyTab(c.result, c.input, *c.services->clock, c.services->translation);
     case 16:
         return new YogasTab(r);
     case 10:
