@@ -198,7 +198,7 @@ void Builder::table(const QStringList &headers, const std::vector<double> &weigh
         }
         h += 2 * pad;
         if (fill)
-            add(scene::Rect{QRectF(m_x, m_y, m_width, h), fill, 0, 0, header ? 6 : 0});
+            add(scene::Rect{QRectF(m_x, m_y, m_width, h), fill, 0, 0, header ? 6.0 : 0.0});
         for (size_t i = 0; i < cells.size() && i < ws.size(); ++i) {
             double ty = m_y + pad;
             const Cell &c = cells[i];

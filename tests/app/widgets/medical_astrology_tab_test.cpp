@@ -220,14 +220,16 @@ TEST(MedicalTabModel, MatrixFiltersAndSearch)
     EXPECT_EQ(count("all", "  "), m.size());
     EXPECT_EQ(count("active", ""), 1);
     for (const auto &row : m) {
-        if (medtab::matrixRowPasses(row, s("viral"), {}))
+        if (medtab::matrixRowPasses(row, s("viral"), {})) {
             EXPECT_TRUE(row.viralFeverRisk.startsWith(s("CRITICAL FEBRILE ALERT")) ||
                         row.viralFeverRisk.startsWith(s("HIGH INFLAMMATORY FEVER RISK")));
+        }
         if (medtab::matrixRowPasses(row, s("critical"), s("saturn"))) {
             EXPECT_TRUE(row.level == s("Critical") || row.level == s("Elevated"));
         }
-        if (row.mahadashaLord == s("Mars") || row.antardashaLord == s("Mars"))
+        if (row.mahadashaLord == s("Mars") || row.antardashaLord == s("Mars")) {
             EXPECT_TRUE(medtab::matrixRowPasses(row, s("all"), s("MARS")));
+        }
     }
     EXPECT_GT(count("all", "शनि"), 0);
     // A clock before birth: nothing is active.
