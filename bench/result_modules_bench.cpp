@@ -44,7 +44,7 @@ void BM_ChartDashboardRebuild(benchmark::State &state)
     for (auto _ : state) {
         benchmark::DoNotOptimize(summaryStripView(c, in));
         benchmark::DoNotOptimize(c.planetHouseMap());
-        benchmark::DoNotOptimize(computeVargaData(c, 9));
+        benchmark::DoNotOptimize(vargaChart(c, 9));
         benchmark::DoNotOptimize(dashboardPlanetRows(c));
         benchmark::DoNotOptimize(panchangaRows(c, in));
         benchmark::DoNotOptimize(birthDetailsView(in));

@@ -54,17 +54,23 @@ struct Paints : QObject {
     }
 };
 
+struct Phases {
+    double theme = 0, splash = 0, home = 0;
+};
+
 // One start: root, theme, language, splash, home, first frame. Milliseconds.
-double startOnce() {
+double startOnce(Phases *phases = nullptr) {
     QElapsedTimer t;
     t.start();
     vt::AppServices s = vt::VeltranaApp::defaultServices();
     s.preferences = std::make_shared<vt::MemoryPreferences>();
     auto *root = new vt::VeltranaApp(s);
     vt::VeltranaApp::applyTheme(root->services()); // fonts from data/assets beside the program
+    const double themed = t.nsecsElapsed() / 1e6;
     root->resize(1280, 720);
     root->show();
     QCoro::waitFor(root->start());
+    const double started = t.nsecsElapsed() / 1e6;
     auto *splash = qobject_cast<vt::SplashScreen *>(root->navigator()->top());
     if (splash) splash->enterHome(); // the splash's waits are not counted
     QWidget *home = root->navigator()->top();
@@ -72,6 +78,7 @@ double startOnce() {
     home->installEventFilter(&p);
     while (!p.painted) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     const double ms = t.nsecsElapsed() / 1e6;
+    if (phases) *phases = {themed, started - themed, ms - started};
     home->removeEventFilter(&p);
     delete root;
     QCoreApplication::processEvents();
@@ -84,9 +91,12 @@ void BM_ShellStartToHomeFrame(benchmark::State &state) {
     if (first) {
         first = false;
         const double before = sinceProcessStart();
-        const double cold = startOnce();
-        std::fprintf(stderr, "shell start-up (cold, first in process): %.1f ms root->home frame; %.1f ms since process start\n",
-                     cold, before + cold);
+        Phases ph;
+        const double cold = startOnce(&ph);
+        std::fprintf(stderr,
+                     "shell start-up (cold, first in process): %.1f ms root->home frame (theme %.1f, splash %.1f, "
+                     "home to its first frame %.1f); %.1f ms since process start\n",
+                     cold, ph.theme, ph.splash, ph.home, before + cold);
     }
     for (auto _ : state) {
         const double ms = startOnce();

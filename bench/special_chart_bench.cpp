@@ -88,7 +88,7 @@ BENCHMARK(BM_LalKitabChart)->DenseRange(0, 2)->ArgName("style")->Unit(benchmark:
 
 void BM_VarshphalChart(benchmark::State &state) {
     auto y = std::make_shared<VarshphalResult>();
-    y->lagnaSignNo = chart().ascendantSignNo;
+    y->varshaLagnaSignNo = chart().ascendantSignNo;
     y->munthaHouse = 1;
     y->yearLord = QStringLiteral("Saturn");
     y->houseMap = chart().planetHouseMap();

@@ -7,7 +7,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 chart="${1:-$here/../build/bin/vt-chart}"
 out="$here/corpus"
 rm -rf "$out"
-mkdir -p "$out"/{chart_json,chart_reply,preferences,phrase_file}
+mkdir -p "$out"/{chart_json,chart_reply,preferences,phrase_file,chart_import}
 
 # A few invented births: zones on both sides of UTC, both nodes, both date forms.
 births=(
@@ -39,4 +39,14 @@ grep -o '"\(sign\|nakshatra\)":"[^"]*"' "$out/chart_json/chart1.json" | sed 's/.
   paste -sd, | sed 's/^/{/; s/$/}/' > "$out/phrase_file/names.json"
 head -n 25 "$here/../assets/langs/hi.json" | sed '$ s/,$//' > "$out/phrase_file/hi_head.json"
 echo '}' >> "$out/phrase_file/hi_head.json"
+
+# Chart import: the import test fixtures, each after the byte that picks the
+# file name the fuzzer hands them in under (pdf, jhd, txt, pld, xml, none).
+for f in "$here"/../tests/fixtures/import/*; do
+  case "$f" in
+    *.py) continue ;;
+    *.pdf) sel='\000' ;; *.jhd) sel='\001' ;; *.txt) sel='\002' ;; *.pld) sel='\003' ;; *.xml) sel='\004' ;; *) sel='\005' ;;
+  esac
+  { printf "$sel"; cat "$f"; } > "$out/chart_import/$(basename "$f")"
+done
 du -sh "$out"

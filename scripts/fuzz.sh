@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Runs one fuzz target for a number of seconds:
 #   scripts/fuzz.sh TARGET SECONDS [libFuzzer options...]
-# TARGET is chart_json, chart_reply, preferences or phrase_file. Builds the
+# TARGET is chart_json, chart_reply, preferences, phrase_file or chart_import. Builds the
 # fuzz preset (clang, ASan/UBSan) first. The run grows its corpus in
 # build-fuzz/corpus/TARGET from the committed seeds in fuzz/corpus/TARGET;
 # a crashing input is kept in build-fuzz/artifacts/ and the exit status is
@@ -9,7 +9,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 if (($# < 2)); then
-  echo "usage: scripts/fuzz.sh chart_json|chart_reply|preferences|phrase_file SECONDS [libFuzzer options...]" >&2
+  echo "usage: scripts/fuzz.sh chart_json|chart_reply|preferences|phrase_file|chart_import SECONDS [libFuzzer options...]" >&2
   exit 2
 fi
 target="$1" seconds="$2"

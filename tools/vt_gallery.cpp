@@ -134,10 +134,10 @@ VarshphalResultPtr galleryYear(const GalleryChart &c)
     auto y = std::make_shared<VarshphalResult>();
     y->age = 36;
     y->year = 1990 + y->age;
-    y->lagnaSignNo = c.input.ascSign;
-    y->lagnaSign = signNameOfNumber(y->lagnaSignNo);
+    y->varshaLagnaSignNo = c.input.ascSign;
+    y->varshaLagnaSign = signNameOfNumber(y->varshaLagnaSignNo);
     y->munthaHouse = y->age % 12 + 1;
-    y->munthaSign = signNameOfNumber(chart::signOfHouse(y->lagnaSignNo, y->munthaHouse));
+    y->munthaSign = signNameOfNumber(chart::signOfHouse(y->varshaLagnaSignNo, y->munthaHouse));
     y->yearLord = QStringLiteral("Saturn");
     y->houseMap = c.input.houseMap;
     return y;

@@ -144,7 +144,8 @@ const QList<AboutCard> &AboutContent::cards() {
          {para("Ancient knowledge should not remain out of reach simply because it requires complex calculations. "
                "Technology makes astrology easier to explore, organise and understand, which is why Veltrana is built "
                "as a multi-platform software ecosystem."),
-          {K::Platforms, {}, {}, {}}}},
+          {K::Platforms, {}, {}, {}},
+          para("Place coordinates of the built-in city atlas: GeoNames (geonames.org), licensed under CC BY 4.0.")}},
         {10, "stars_rounded", "What Makes Veltrana Different?", {{K::Differences, {}, {}, {}}}},
         {11, "handshake_rounded", "Our Honest Commitment",
          {para("We do not claim to have all the answers. We do not claim that astrology can solve every problem, or "

@@ -63,7 +63,10 @@ QWidget *HomeScreen::makeTab(int i) {
     case 0: return new NativeHomeTab(m_services, navigate);
     case 1: return createScreen({.screen = ScreenId::Horoscope}, m_services);
     case 2: {
-        QWidget *w = createScreen({.screen = ScreenId::KundliForm, .initialResultTab = m_pendingResultTab}, m_services);
+        QWidget *w = createScreen({.screen = ScreenId::KundliForm,
+                                   .initialResultTab = m_pendingResultTab,
+                                   .newProfile = takeNewProfileRequest()},
+                                  m_services);
         w->setProperty("generation", m_generation);
         return w;
     }
@@ -102,6 +105,7 @@ void HomeScreen::open(QWidget *from, const ScreenRequest &request) {
     ScreenRequest r = request;
     // A pending result module wins over a form's own initial tab.
     if (r.screen == ScreenId::KundliForm && m_pendingResultTab != 0) r.initialResultTab = m_pendingResultTab;
+    if (r.screen == ScreenId::KundliForm) r.newProfile = r.newProfile || takeNewProfileRequest();
     vt::pushScreen(from ? from : this, r, m_services);
 }
 

@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QShowEvent>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrlQuery>
@@ -43,9 +44,13 @@ NativeHomeTab::NativeHomeTab(const AppServices &services, std::function<void(con
     m_content = scroll->contentWidget();
     m_column = scroll->contentLayout();
     outer->addWidget(scroll);
-    m_layout = DashboardModel::layoutFor(width());
-    rebuild();
-    account::onChanged(services, this, [this] { rebuild(); });
+    // Account events that change neither the name nor the birth data (the
+    // start-up's restored session, a wallet refresh) leave the page as it is.
+    account::onChanged(services, this, [this] {
+        if (account::activeBirthData(m_services) == m_shownBirthData && account::username(m_services) == m_shownUser)
+            return;
+        rebuild();
+    });
     // Both requests start right after the page is first drawn, so that the
     // network stack's first use does not delay the first frame.
     QTimer::singleShot(20, this, [this] {
@@ -59,6 +64,14 @@ void NativeHomeTab::resizeEvent(QResizeEvent *e) {
     const DashboardLayout l = DashboardModel::layoutFor(e->size().width());
     if (l == m_layout) return;
     m_layout = l;
+    rebuild();
+}
+
+void NativeHomeTab::showEvent(QShowEvent *e) {
+    QWidget::showEvent(e);
+    if (m_shown) return;
+    m_shown = true;
+    m_layout = DashboardModel::layoutFor(width());
     rebuild();
 }
 
@@ -80,6 +93,9 @@ void NativeHomeTab::navigate(const QString &key) {
 }
 
 void NativeHomeTab::rebuild() {
+    if (!m_shown) return; // the first build waits for the real width
+    m_shownBirthData = account::activeBirthData(m_services);
+    m_shownUser = account::username(m_services);
     m_view = view();
     m_view.layout = m_layout;
     clearLayout(m_column);
@@ -350,7 +366,9 @@ QCoro::Task<void> NativeHomeTab::fetchHoroscope() {
     std::shared_ptr<Http> http = m_services.http;
     const HttpResponse r = co_await http->get(url, 8000);
     if (!alive) co_return;
-    m_horoscope = DashboardModel::horoscopeFromReply(r);
+    std::optional<QJsonObject> horoscope = DashboardModel::horoscopeFromReply(r);
+    if (horoscope == m_horoscope) co_return;
+    m_horoscope = std::move(horoscope);
     rebuild();
 }
 

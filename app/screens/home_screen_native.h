@@ -39,6 +39,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *e) override;
+    void showEvent(QShowEvent *e) override;
 
 private:
     void rebuild();
@@ -61,8 +62,12 @@ private:
     int m_category = 0;
     QJsonObject m_live;
     std::optional<QJsonObject> m_horoscope;
+    // What the last build showed of the account.
+    std::optional<QJsonObject> m_shownBirthData;
+    QString m_shownUser;
     QString m_question;
     DashboardLayout m_layout;
+    bool m_shown = false; // built first when shown, at the width it then has
     DashboardView m_view; // of the last build
     QWidget *m_content = nullptr;
     QVBoxLayout *m_column = nullptr;

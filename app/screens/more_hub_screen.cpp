@@ -91,12 +91,7 @@ MoreHubScreen::MoreHubScreen(const AppServices &services, std::function<void(con
                              QWidget *parent)
     : QWidget(parent), m_services(services), m_onNavigate(std::move(onNavigate)) {
     setObjectName(QStringLiteral("MoreHubScreen"));
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto *frame = new Scaffold;
-    outer->addWidget(frame);
-    const AppServices *s = &m_services;
-    frame->setDrawer([s] { return createDrawer(*s); });
+    Scaffold *frame = fillWithScaffold(this, &m_services);
 
     auto *bar = new AppBar(AppTheme::color(AppTheme::maroon));
     bar->setLeading(AppBar::Leading::Menu);

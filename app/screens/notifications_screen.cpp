@@ -144,12 +144,7 @@ QString css(QRgb c) { return AppTheme::css(c); }
 NotificationsScreen::NotificationsScreen(const AppServices &services, QWidget *parent)
     : QWidget(parent), m_services(services), m_items(NotificationsModel::items()) {
     setObjectName(QStringLiteral("NotificationsScreen"));
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto *frame = new Scaffold;
-    outer->addWidget(frame);
-    const AppServices *s = &m_services;
-    frame->setDrawer([s] { return createDrawer(*s); });
+    Scaffold *frame = fillWithScaffold(this, &m_services);
 
     auto *body = new QWidget;
     body->setObjectName(QStringLiteral("notifBody"));

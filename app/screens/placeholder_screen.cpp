@@ -16,18 +16,11 @@ PlaceholderScreen::PlaceholderScreen(const AppServices &services, const QString 
                                      const QString &note, QWidget *parent)
     : QWidget(parent), m_title(title), m_note(note) {
     setObjectName(QStringLiteral("placeholder:") + title);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto *frame = new Scaffold(this);
-    outer->addWidget(frame);
+    Scaffold *frame = fillWithScaffold(this, withDrawer ? &services : nullptr);
     if (withAppBar) {
         auto *bar = new AppBar(AppTheme::color(AppTheme::maroon));
         bar->setTitleText(title);
         frame->setAppBar(bar);
-    }
-    if (withDrawer) {
-        const AppServices *s = &services;
-        frame->setDrawer([s] { return createDrawer(*s); });
     }
     auto *body = new QWidget;
     body->setAutoFillBackground(true);

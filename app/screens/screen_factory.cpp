@@ -1,12 +1,16 @@
 #include "screens/screen_factory.h"
 
 #include "screens/about_veltrana_screen.h"
+#include "screens/famous_people_screen.h"
 #include "screens/auth/login_screen.h"
 #include "screens/home_navigation.h"
+#include "screens/horary/horary_prashna_screen.h"
+#include "screens/kundli/kundli_form_screen.h"
 #include "screens/kundli/kundli_result_screen.h"
 #include "screens/kundli/result_modules.h"
 #include "screens/notifications_screen.h"
 #include "screens/placeholder_screen.h"
+#include "screens/saved_charts_screen.h"
 #include "screens/tabs/profile_tab.h"
 #include "screens/settings/info_pages.h"
 #include "screens/settings/language_settings_screen.h"
@@ -14,10 +18,12 @@
 #include "utils/app_theme.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/card.h"
+#include "widgets/import_chart_dialog.h"
 #include "widgets/material_icons.h"
 #include "widgets/mentors_dedication_dialog.h"
 #include "widgets/morvik_drawer.h"
 #include "widgets/navigation_stack.h"
+#include "widgets/scaffold.h"
 #include "widgets/ui_text.h"
 #include "widgets/user_manual_dialog.h"
 #include "widgets/update_dialogs.h"
@@ -38,11 +44,6 @@ struct Pending {
 // What each module's page will hold, for its placeholder.
 Pending pendingInfo(ScreenId id) {
     switch (id) {
-    case ScreenId::SavedCharts:
-        return {QStringLiteral("folder_open"),
-                QStringLiteral("Your saved horoscopes and client profiles, kept on this computer and synchronised "
-                               "with your account, will be listed here."),
-                true};
     case ScreenId::Profile:
         return {QStringLiteral("person"),
                 QStringLiteral("Your account, wallet and support options will be shown here."), true};
@@ -55,18 +56,12 @@ Pending pendingInfo(ScreenId id) {
         return {QStringLiteral("favorite"),
                 QStringLiteral("Ashtakoota Gun Milan of two birth charts, with its printable report, will open here."),
                 true};
-    case ScreenId::Horary:
-        return {QStringLiteral("psychology_alt"),
-                QStringLiteral("KP horary numbers 1 to 249, Ram Shalaka and Ramal answers will open here."), false};
     case ScreenId::Mantras:
         return {QStringLiteral("menu_book"),
                 QStringLiteral("Mantras and stotras with audio and a bead counter will open here."), true};
     case ScreenId::Temples:
         return {QStringLiteral("temple_hindu"),
                 QStringLiteral("Live aarti and darshan from sacred shrines will open here."), true};
-    case ScreenId::FamousPeople:
-        return {QStringLiteral("person_search"),
-                QStringLiteral("The research archive of famous personalities' birth charts will open here."), false};
     case ScreenId::VargaCharts:
         return {QStringLiteral("grid_view"),
                 QStringLiteral("All sixty divisional charts from D1 to D60 will be explored here."), false};
@@ -140,21 +135,8 @@ QWidget *createScreen(const ScreenRequest &r, const AppServices &s) {
     switch (r.screen) {
     case ScreenId::ChartComparison:
         return new PlaceholderScreen(s, comparisonTitle(r.mode), p.icon, p.description, false);
-    case ScreenId::KundliForm: {
-        // Until the birth-data form exists the tab shows the workspace's charts.
-        const int tab = r.initialResultTab;
-        const QString note = tab > 0 && tab < resultModuleTitles().size()
-                                 ? ui::tr(QStringLiteral("Charts open on the module:")) + QLatin1Char(' ') +
-                                       ui::tr(resultModuleTitles().at(tab))
-                                 : QString();
-        const AppServices *services = &s;
-        auto *w = new WorkspaceResultView(s, tab, [services, p, note] {
-            return new PlaceholderScreen(*services, screenTitle(ScreenId::KundliForm), p.icon, p.description, true,
-                                         true, note);
-        });
-        w->setProperty("initialResultTab", tab);
-        return w;
-    }
+    case ScreenId::KundliForm:
+        return new KundliFormScreen(s, r.initialResultTab, r.newProfile);
     case ScreenId::TransitRemedies: {
         const QString planet = r.planet.isEmpty() ? QStringLiteral("Saturn") : r.planet;
         auto *w = new PlaceholderScreen(s, screenTitle(r.screen), p.icon, p.description, false, true,
@@ -162,8 +144,12 @@ QWidget *createScreen(const ScreenRequest &r, const AppServices &s) {
         w->setProperty("planet", planet);
         return w;
     }
+    case ScreenId::SavedCharts: return new SavedChartsScreen(s, r.selectMode, r.onChartPicked);
+    case ScreenId::FamousPeople: return new FamousPeopleScreen(s);
     case ScreenId::Profile:
         return new ProfileTab(s, r.withDrawer);
+    case ScreenId::Horary:
+        return new HoraryPrashnaScreen(s);
     case ScreenId::Login:
         return new LoginScreen(s);
     case ScreenId::LanguageSettings: return new LanguageSettingsScreen(s);
@@ -188,10 +174,23 @@ void pushScreen(QWidget *from, const ScreenRequest &request, const AppServices &
 
 QWidget *createDrawer(const AppServices &services) { return new MorvikSideDrawer(services); }
 
-void openImportChartDialog(QWidget *anchor, const AppServices &) {
-    placeholderDialog(anchor, QStringLiteral("Import Chart (.jhd / Parashara Light 9.0)"), QStringLiteral("upload_file"),
-                      QStringLiteral("Charts exported from Jagannatha Hora (.jhd) and Parashara's Light 9.0 (.xml, "
-                                     ".pdf, .txt) will be imported here into your Client Vault."));
+Scaffold *fillWithScaffold(QWidget *screen, const AppServices *drawerServices) {
+    auto *outer = new QVBoxLayout(screen);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *frame = new Scaffold(screen);
+    outer->addWidget(frame);
+    if (drawerServices) frame->setDrawer([drawerServices] { return createDrawer(*drawerServices); });
+    return frame;
+}
+
+void openImportChartDialog(QWidget *anchor, const AppServices &services, std::function<void()> onChartSaved) {
+    ImportChartDialog::Environment env;
+    env.onChartSaved = std::move(onChartSaved);
+    const AppServices *s = &services;
+    env.showResult = [s](QWidget *where, KundliInputPtr input, KundliResultPtr result) {
+        pushPage(where, new KundliResultScreen(*s, std::move(input), std::move(result), 0, false));
+    };
+    ImportChartDialog::show(anchor, services, std::move(env));
 }
 
 void openAiAstrologer(QWidget *anchor, const AppServices &, const QString &question) {

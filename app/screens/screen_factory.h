@@ -2,6 +2,7 @@
 #include "screens/route_dispatcher.h"
 
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -11,6 +12,7 @@ class QWidget;
 namespace vt {
 
 struct AppServices;
+class Scaffold;
 
 QWidget *createScreen(const ScreenRequest &request, const AppServices &services);
 // Pushes a new page on the root navigator above `from`'s page.
@@ -18,7 +20,11 @@ void pushScreen(QWidget *from, const ScreenRequest &request, const AppServices &
 void pushPage(QWidget *from, QWidget *page);
 
 QWidget *createDrawer(const AppServices &services);
-void openImportChartDialog(QWidget *anchor, const AppServices &services);
+// A scaffold filling `screen`; given services, its menu opens the app's drawer.
+Scaffold *fillWithScaffold(QWidget *screen, const AppServices *drawerServices);
+// The import dialog; an opened chart is pushed as a result page. `onChartSaved`
+// runs after the dialog filed a chart in the vault.
+void openImportChartDialog(QWidget *anchor, const AppServices &services, std::function<void()> onChartSaved = {});
 void openAiAstrologer(QWidget *anchor, const AppServices &services, const QString &initialQuestion);
 void startUpdateCheck(QWidget *anchor, const AppServices &services);
 void openUserManual(QWidget *anchor, const AppServices &services);

@@ -10,6 +10,7 @@
 #include "services/clock.h"
 #include "services/font_service.h"
 #include "services/http_client.h"
+#include "services/offline_city_service.h"
 #include "services/preferences.h"
 #include "services/temple_service.h"
 #include "services/translation_service.h"
@@ -53,6 +54,7 @@ AppServices VeltranaApp::defaultServices() {
     TranslationService::configure({.preferences = s.preferences, .assets = s.assets, .http = s.http});
     s.translation = &TranslationService::instance();
     s.productBaseUrl = QString::fromLatin1(build::kProductBaseUrl);
+    s.cities = std::make_shared<OfflineCityService>(s.http, s.preferences);
     // The account client is made when a view first asks for it (the splash screen).
     auto secrets = std::make_shared<KeychainSecretStore>();
     auto lazy = std::make_shared<AppServices::LazyApi>();

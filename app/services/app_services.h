@@ -22,6 +22,7 @@ class Http;
 class Clock;
 class Assets;
 class ChartWorkspaceService;
+class OfflineCityService;
 
 struct AppServices {
     // How the root makes the account client; shared by the copies of this record.
@@ -55,6 +56,8 @@ struct AppServices {
     const Clock *clock = nullptr;
     // The open charts (the root's is the process-wide one; a test's is its own).
     ChartWorkspaceService *workspace = nullptr;
+    // Place search of every place field (atlas, found places, online geocoding).
+    std::shared_ptr<OfflineCityService> cities;
     // Base address of the product web host (horoscope texts); tests point it at the fake server.
     QString productBaseUrl;
     // Objects the record keeps alive for its holders (a test's fakes).

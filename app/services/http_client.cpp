@@ -4,6 +4,17 @@
 
 namespace vt {
 
+void HttpCancel::cancel() {
+    if (m_cancelled) return;
+    m_cancelled = true;
+    if (auto hook = std::exchange(m_hook, {})) hook();
+}
+
+void HttpCancel::onCancel(std::function<void()> hook) {
+    if (m_cancelled && hook) hook();
+    else m_hook = std::move(hook);
+}
+
 QByteArray HttpResponse::header(const QByteArray &name) const {
     for (const auto &[k, v] : headers)
         if (k.compare(name, Qt::CaseInsensitive) == 0) return v;

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QUrl>
 #include <QCoroTask>
+#include <functional>
+#include <memory>
 #include <utility>
 
 class QNetworkAccessManager;
@@ -14,12 +16,28 @@ namespace vt {
 
 using HeaderList = QList<std::pair<QByteArray, QByteArray>>;
 
+// Lets the caller abort an exchange it no longer wants (a search overtaken by
+// a newer one). The transport registers how to abort while the exchange runs;
+// an aborted exchange ends at once as a network failure.
+class HttpCancel {
+public:
+    void cancel();
+    bool isCancelled() const { return m_cancelled; }
+    // Called at once when already cancelled; an empty hook unregisters.
+    void onCancel(std::function<void()> hook);
+
+private:
+    bool m_cancelled = false;
+    std::function<void()> m_hook;
+};
+
 struct HttpRequest {
     QByteArray method = "GET";
     QUrl url;
     HeaderList headers;
     QByteArray body;
     int timeoutMs = 30000; // whole exchange; 0 or less means no limit
+    std::shared_ptr<HttpCancel> cancel; // optional
 };
 
 struct HttpResponse {

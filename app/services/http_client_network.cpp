@@ -28,6 +28,10 @@ QCoro::Task<HttpResponse> NetworkHttp::send(HttpRequest request) {
             ? m_nam->get(nr)
             : m_nam->sendCustomRequest(nr, request.method, request.body);
 
+    if (request.cancel)
+        request.cancel->onCancel([reply] {
+            if (reply) reply->abort();
+        });
     bool timedOut = false;
     QTimer timer;
     timer.setSingleShot(true);
@@ -40,6 +44,7 @@ QCoro::Task<HttpResponse> NetworkHttp::send(HttpRequest request) {
     }
     if (!reply->isFinished()) co_await qCoro(reply.data()).waitForFinished(std::chrono::milliseconds(-1));
     timer.stop();
+    if (request.cancel) request.cancel->onCancel({});
 
     HttpResponse out;
     if (!reply) {

@@ -238,6 +238,24 @@ struct AppTheme {
     static constexpr QRgb fieldDisabled = 0xFFF3EEEA;
     static constexpr QRgb fieldDisabledText = 0xFF8D8079;
     static constexpr QRgb amberEdge = 0xFFFCD34D;
+    // library: the source badges of saved charts and the gender badges of the archive.
+    static constexpr QRgb skyPale = 0xFFE0F2FE;
+    static constexpr QRgb skyDeep = 0xFF075985;
+    static constexpr QRgb pinkPale = 0xFFFCE7F3;
+    static constexpr QRgb pinkDeep = 0xFF9D174D;
+
+    // form: the birth-data form's unselected choices and the relocation preview.
+    static constexpr QRgb formChoiceFill = 0xFFFAF8F5;
+    static constexpr QRgb formChoiceBorder = 0xFFE5D6B8;
+
+    // lalkitab: the Lal Kitab tab's blue (Graha Phala, sleeping houses) and greys.
+    static constexpr QRgb lkBlue = 0xFF2563EB;
+    static constexpr QRgb lkBlueFill = 0xFFEFF6FF;
+    static constexpr QRgb lkBlueBorder = 0xFFBFDBFE;
+    static constexpr QRgb lkGrey = 0xFF6B7280;
+    static constexpr QRgb lkGreyFill = 0xFFF3F4F6;
+    static constexpr QRgb lkGreyBorder = 0xFFE5E7EB;
+    static constexpr QRgb lkInk = 0xFF374151;
 
     // Radii.
     static constexpr int radiusSmall = 8;

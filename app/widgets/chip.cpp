@@ -4,6 +4,7 @@
 #include "widgets/material_icons.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QPainter>
 
 namespace vt {
@@ -21,8 +22,12 @@ bool isEmojiCodePoint(char32_t c) {
 int emojiSide(int textPx) { return QFontMetrics(AppTheme::font(textPx)).height(); }
 
 QIcon emojiIcon(const QString &emoji, int textPx, qreal dpr) {
-    QFont f(QStringLiteral("Noto Color Emoji"));
+    // Colour glyphs are costly to draw and pages rebuild often.
+    static QHash<QString, QIcon> drawn;
     const int side = emojiSide(textPx);
+    const QString key = QStringLiteral("%1|%2|%3").arg(emoji).arg(side).arg(dpr);
+    if (auto it = drawn.constFind(key); it != drawn.constEnd()) return *it;
+    QFont f(QStringLiteral("Noto Color Emoji"));
     f.setPixelSize(side - 2);
     QPixmap pm(QSize(side, side) * dpr);
     pm.setDevicePixelRatio(dpr);
@@ -31,7 +36,8 @@ QIcon emojiIcon(const QString &emoji, int textPx, qreal dpr) {
     p.setRenderHint(QPainter::Antialiasing);
     p.setFont(f);
     p.drawText(QRectF(0, 0, side, side), Qt::AlignCenter, emoji);
-    return QIcon(pm);
+    p.end();
+    return *drawn.insert(key, QIcon(pm));
 }
 } // namespace
 

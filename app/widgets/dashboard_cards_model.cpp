@@ -42,6 +42,39 @@ std::optional<double> planetLongitude(const Planet &p)
     return std::nullopt;
 }
 
+VargaChart vargaChart(const KundliResult &chart, int n)
+{
+    VargaChart v;
+    for (int h = 1; h <= 12; ++h)
+        v.houseMap.insert(h, {});
+    const int ascNo = chart.ascendantSignNo;
+    if (ascNo < 1 || ascNo > 12)
+        return v;
+    v.ascSignNo = n == 1 ? ascNo : vargaSign(n, norm360((ascNo - 1) * 30.0 + chart.ascendantDegree));
+    v.ascSignName = signNameOfNumber(v.ascSignNo);
+    std::optional<double> rahu;
+    for (const Planet &p : chart.planets)
+        if (p.name == QLatin1String("Rahu"))
+            rahu = planetLongitude(p);
+    for (const Planet &p : chart.planets) {
+        if (chart::isOuterPlanet(p.name))
+            continue;
+        std::optional<double> lon = planetLongitude(p);
+        if (!lon)
+            continue; // no position: no sign in any division
+        if (p.name == QLatin1String("Ketu") && rahu && n != 1)
+            lon = norm360(*rahu + 180.0);
+        const int s = n == 1 && p.signNo >= 1 && p.signNo <= 12 ? p.signNo : vargaSign(n, *lon);
+        Planet q = p;
+        q.signNo = s;
+        q.sign = signNameOfNumber(s);
+        q.house = ((s - v.ascSignNo + 12) % 12) + 1;
+        v.planets.append(q);
+        v.houseMap[q.house].append(q);
+    }
+    return v;
+}
+
 QString planetDignity(const Planet &p)
 {
     struct Row {

@@ -1,5 +1,6 @@
 #pragma once
 #include "models/kundli_model.h"
+#include "widgets/chart_contract.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -25,6 +26,15 @@ struct LabelValue {
 // A planet's longitude (full, else from sign and degree), or none when it
 // has neither a longitude nor a sign of the zodiac.
 std::optional<double> planetLongitude(const Planet &p);
+
+// The chart re-signed for a division (1 keeps each planet's own sign).
+struct VargaChart {
+    int ascSignNo = 0; // 0: the chart has no ascendant sign to count from
+    QString ascSignName;
+    QList<Planet> planets; // in chart order; Uranus, Neptune, Pluto and planets without a position left out
+    HouseMap houseMap;     // keys 1..12
+};
+VargaChart vargaChart(const KundliResult &chart, int division);
 
 // "Exalted", "Own", "Debilitated" or "-" by the planet's name and sign.
 QString planetDignity(const Planet &p);

@@ -372,7 +372,7 @@ QWidget *LagnaOneWorkstation::buildD1Card()
 
 QWidget *LagnaOneWorkstation::buildVargaCard()
 {
-    const DashboardVargaData d = computeVargaData(m_chart, m_state.division);
+    const VargaChart d = vargaChart(m_chart, m_state.division);
     auto *menu = new QComboBox;
     menu->setObjectName(QStringLiteral("vargaSelector"));
     for (const VargaOption &o : vargaOptions())

@@ -18,14 +18,6 @@ struct VargaOption {
 // The sixteen divisions of the varga card, in menu order.
 const QList<VargaOption> &vargaOptions();
 
-struct DashboardVargaData {
-    int ascSignNo = 0; // 0: the chart has no ascendant sign to count from
-    QString ascSignName;
-    HouseMap houseMap; // keys 1..12
-};
-// The chart re-signed for division n; planets without a position are left
-// out, and so are Uranus, Neptune and Pluto.
-DashboardVargaData computeVargaData(const KundliResult &chart, int division);
 
 struct DashboardState {
     int division = 9;

@@ -1,4 +1,5 @@
 #pragma once
+#include <QJsonObject>
 #include <QString>
 #include <functional>
 
@@ -41,8 +42,12 @@ struct ScreenRequest {
     ComparisonMode mode = ComparisonMode::Vedic; // ChartComparison
     QString planet;                              // TransitRemedies: preselected planet
     int initialResultTab = 0;                    // KundliForm
+    bool newProfile = false;                     // KundliForm: start as an empty new profile
     bool withDrawer = true;                      // Profile: the dispatcher's has the drawer
     std::function<void(const QString &)> onNavigate; // MatchMaking
+    // SavedCharts: a picker that closes with the chosen record or {"action": "new_form"}.
+    bool selectMode = false;
+    std::function<void(const QJsonObject &)> onChartPicked;
 };
 
 class Navigator {

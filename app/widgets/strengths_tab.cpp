@@ -61,48 +61,18 @@ QString stepVargaKey(const QString &key, int delta)
     return key;
 }
 
-namespace {
-
-bool isOuter(const QString &name)
+VargaChart computeVarga(const KundliResult &chart, int division)
 {
-    return name == QLatin1String("Uranus") || name == QLatin1String("Neptune") || name == QLatin1String("Pluto");
-}
-
-double longitudeFor(const Planet &p)
-{
-    return p.fullDegree > 0 ? p.fullDegree : (p.signNo - 1) * 30.0 + p.degree;
-}
-
-} // namespace
-
-StrengthVargaData computeVarga(const KundliResult &chart, int division)
-{
-    StrengthVargaData d;
-    d.ascSignNo = division == 1 ? chart.ascendantSignNo
-                                : vargaSign(division, norm360((chart.ascendantSignNo - 1) * 30.0 + chart.ascendantDegree));
-    d.ascSignName = signNameOfNumber(d.ascSignNo);
-    std::optional<double> rahu;
-    for (const Planet &p : chart.planets)
-        if (p.name == QLatin1String("Rahu"))
-            rahu = longitudeFor(p);
-    for (int h = 1; h <= 12; ++h)
-        d.houseMap[h] = {};
-    for (const Planet &p : chart.planets) {
-        if (isOuter(p.name))
-            continue;
-        double lon = longitudeFor(p);
-        if (p.name == QLatin1String("Ketu") && rahu && division != 1)
-            lon = norm360(*rahu + 180.0);
-        const int sign = division == 1 ? p.signNo : vargaSign(division, lon);
-        Planet q = p;
-        q.signNo = sign;
-        q.sign = signNameOfNumber(sign);
-        q.house = ((sign - d.ascSignNo + 12) % 12) + 1;
+    VargaChart d = vargaChart(chart, division);
+    const auto still = [](Planet &q) {
         q.isAtichari = false;
         q.dailySpeed = 0;
-        d.planets << q;
-        d.houseMap[q.house] << q;
-    }
+    };
+    for (Planet &q : d.planets)
+        still(q);
+    for (QList<Planet> &house : d.houseMap)
+        for (Planet &q : house)
+            still(q);
     return d;
 }
 
@@ -115,7 +85,7 @@ std::optional<QString> strengthsEmptyReason(const KundliResult &chart)
         return QStringLiteral("The ascendant of this chart is not one of the twelve signs, so its houses and "
                               "strengths cannot be counted.");
     for (const Planet &p : chart.planets)
-        if (!isOuter(p.name) && (p.signNo < 1 || p.signNo > 12 || !std::isfinite(p.degree)))
+        if (!chart::isOuterPlanet(p.name) && (p.signNo < 1 || p.signNo > 12 || !std::isfinite(p.degree)))
             return QStringLiteral("Some planets of this chart have no valid sign, so their strengths cannot be "
                                   "measured. Check the birth details and calculate the chart again.");
     return std::nullopt;
@@ -126,7 +96,7 @@ namespace {
 constexpr QRgb kBand = 0xFF380005;
 
 QWidget *chartBox(const QString &title, const QString &subtitle, const QString &tag, const QString &style,
-                  const StrengthVargaData &data, const QString &label, TranslationService *translation)
+                  const VargaChart &data, const QString &label, TranslationService *translation)
 {
     QWidget *box = paintedBox(0xFFFFFFFF, 0xFFE8DCC8, 10);
     box->setObjectName(QStringLiteral("vargaChartBox"));
@@ -321,7 +291,7 @@ void StrengthsTab::rebuildVargaArea()
     v->addWidget(banner);
 
     // Chart section.
-    const StrengthVargaData selected = computeVarga(m_chart, row.division);
+    const VargaChart selected = computeVarga(m_chart, row.division);
     auto *charts = new QHBoxLayout;
     charts->setSpacing(12);
     const QString nameKey = row.key + QLatin1Char(' ') + ui::tr(row.name);

@@ -1,4 +1,5 @@
 #pragma once
+#include "widgets/dashboard_cards_model.h"
 #include "models/kundli_model.h"
 #include "widgets/chart_contract.h"
 
@@ -25,15 +26,8 @@ const QList<VargaRow> &vargaTable();
 // The row of a key, or the "D10" row for a key the table lacks.
 const VargaRow &vargaRow(const QString &key);
 
-struct StrengthVargaData {
-    int ascSignNo = 1;
-    QString ascSignName;
-    QList<Planet> planets; // re-signed, in chart order, outer planets left out
-    HouseMap houseMap;     // all twelve houses present
-};
-
-// The chart re-signed for a division (1 keeps each planet's own sign).
-StrengthVargaData computeVarga(const KundliResult &chart, int division);
+// The chart re-signed for a division, without the birth chart's motion flags.
+VargaChart computeVarga(const KundliResult &chart, int division);
 
 // Why the chart's strengths cannot be shown (English, shown translated), or
 // none when they can: no planets, an ascendant or a planet sign outside 1..12.

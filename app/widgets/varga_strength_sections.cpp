@@ -36,7 +36,7 @@ QString signLordOf(const QString &sign)
     return lords.value(sign);
 }
 
-QList<PlanetStrength> vargaStrengths(const KundliResult &chart, const StrengthVargaData &varga)
+QList<PlanetStrength> vargaStrengths(const KundliResult &chart, const VargaChart &varga)
 {
     KundliResult r;
     r.ascendantSign = varga.ascSignName;
@@ -58,7 +58,7 @@ PlanetStrength lookup(const QList<PlanetStrength> &list, const QString &name)
 }
 } // namespace
 
-QMap<int, int> vargaHouseScores(const StrengthVargaData &varga, const QList<PlanetStrength> &strengths)
+QMap<int, int> vargaHouseScores(const VargaChart &varga, const QList<PlanetStrength> &strengths)
 {
     QMap<int, int> scores;
     for (int h = 1; h <= 12; ++h)
@@ -71,7 +71,7 @@ QMap<int, int> vargaHouseScores(const StrengthVargaData &varga, const QList<Plan
     return scores;
 }
 
-QList<PlanetAspectSummary> vargaAspectSummaries(const StrengthVargaData &varga, const QList<PlanetStrength> &strengths)
+QList<PlanetAspectSummary> vargaAspectSummaries(const VargaChart &varga, const QList<PlanetStrength> &strengths)
 {
     QList<PlanetAspectSummary> out;
     for (const Planet &p : varga.planets) {
@@ -194,7 +194,7 @@ QWidget *paintedBox(QRgb fill, QRgb border, double radius, bool topOnly)
     return new Box(fill, border, radius, topOnly);
 }
 
-QWidget *buildVargaStrengthSections(const KundliResult &chart, const VargaRow &row, const StrengthVargaData &varga,
+QWidget *buildVargaStrengthSections(const KundliResult &chart, const VargaRow &row, const VargaChart &varga,
                                     const TranslationService *translation, QWidget **dignityOut, QWidget **aspectsOut)
 {
     const QList<PlanetStrength> strengths = vargaStrengths(chart, varga);

@@ -33,16 +33,16 @@ QList<std::pair<int, int>> vargaAspectRules(const QString &planet);
 QString signLordOf(const QString &sign);
 
 // The strengths of the varga's planets, judged on their varga signs.
-QList<PlanetStrength> vargaStrengths(const KundliResult &chart, const StrengthVargaData &varga);
+QList<PlanetStrength> vargaStrengths(const KundliResult &chart, const VargaChart &varga);
 // Houses 1..12 to 25 plus a tenth of each occupant's score, held to 18..45.
-QMap<int, int> vargaHouseScores(const StrengthVargaData &varga, const QList<PlanetStrength> &strengths);
-QList<PlanetAspectSummary> vargaAspectSummaries(const StrengthVargaData &varga, const QList<PlanetStrength> &strengths);
+QMap<int, int> vargaHouseScores(const VargaChart &varga, const QList<PlanetStrength> &strengths);
+QList<PlanetAspectSummary> vargaAspectSummaries(const VargaChart &varga, const QList<PlanetStrength> &strengths);
 
 // A rounded box painted directly; topOnly rounds only the top corners (a head band).
 QWidget *paintedBox(QRgb fill, QRgb border, double radius, bool topOnly = false);
 
 // The house potency matrix, the dignity list and the aspect cards of one varga.
-QWidget *buildVargaStrengthSections(const KundliResult &chart, const VargaRow &row, const StrengthVargaData &varga,
+QWidget *buildVargaStrengthSections(const KundliResult &chart, const VargaRow &row, const VargaChart &varga,
                                     const TranslationService *translation, QWidget **dignity, QWidget **aspects);
 
 } // namespace vt

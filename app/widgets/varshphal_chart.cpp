@@ -89,7 +89,7 @@ void buildNorthHouse(scene::Scene &s, const VarshphalChartConfig &c, int h, doub
 {
     const VarshphalResult &r = resultOf(c);
     const QRectF box = boxOf(h, side);
-    const int sign = signOfHouse(r.lagnaSignNo, h);
+    const int sign = signOfHouse(r.varshaLagnaSignNo, h);
     const bool muntha = r.munthaHouse == h;
     const QString number = sign ? QString::number(sign) : QString();
     const QString mun = QStringLiteral("MUNTHA");
@@ -176,7 +176,7 @@ void buildSouth(scene::Scene &s, const VarshphalChartConfig &c, double side, con
         if (!cell.sign)
             continue;
         const QRectF rect = cell.rect;
-        const int h = houseOfSign(r.lagnaSignNo, cell.sign);
+        const int h = houseOfSign(r.varshaLagnaSignNo, cell.sign);
         const bool lagna = h == 1;
         const QRgb fill = h && isSelected(c, h) ? withAlpha(0xFFD54F, 120) : lagna ? kAscFill : 0;
         s.add(scene::Rect{rect, fill, withAlpha(kLine, 120), 0.8});
@@ -253,7 +253,7 @@ void buildBengali(scene::Scene &s, const VarshphalChartConfig &c, double side, c
         return;
     const VarshphalResult &r = resultOf(c);
     const QString first = QStringLiteral("Bengali Style Varshphal Chart");
-    const QString second = QStringLiteral("Lagna: ") + r.lagnaSign + QStringLiteral(" • Muntha: ") + r.munthaSign;
+    const QString second = QStringLiteral("Lagna: ") + r.varshaLagnaSign + QStringLiteral(" • Muntha: ") + r.munthaSign;
     const double maxW = side - 32;
     const double s1 = fitSize(first, 14, 7, 700, maxW, measure), s2 = fitSize(second, 12, 7, 700, maxW, measure);
     const double h1 = measure(first, s1, 700).height(), h2 = measure(second, s2, 700).height();
@@ -307,7 +307,7 @@ int VarshphalChart::houseAt(const VarshphalChartConfig &c, QPointF pos, double s
             return 0;
         const int col = std::clamp(int(std::floor(pos.x() / (side / 4))), 0, 3);
         const int row = std::clamp(int(std::floor(pos.y() / (side / 4))), 0, 3);
-        return houseOfSign(resultOf(c).lagnaSignNo, southSignAt(row, col));
+        return houseOfSign(resultOf(c).varshaLagnaSignNo, southSignAt(row, col));
     }
     case Style::North: break;
     }

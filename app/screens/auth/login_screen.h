@@ -1,7 +1,5 @@
 #pragma once
-#include "screens/auth/auth_common.h"
-#include "services/app_services.h"
-#include "widgets/busy_submit.h"
+#include "screens/auth/auth_screen.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -19,10 +17,7 @@ class QAction;
 // fixed bilingual English and Hindi texts, shown without translation.
 namespace vt {
 
-class BusyButton;
-class NoticeBox;
-
-class LoginScreen : public QWidget {
+class LoginScreen : public auth::AuthScreen {
     Q_OBJECT
 public:
     explicit LoginScreen(const AppServices &services, QWidget *parent = nullptr);
@@ -33,35 +28,18 @@ public:
     void continueAsGuest();
     void openRegister();
 
-    const auth::AuthState &state() const { return m_state; }
-    auth::AuthView view() const { return auth::authView(m_state, true); }
-    bool isBusy() const { return m_state.busy; }
-    std::optional<QString> error() const { return m_state.error; }
-    bool passwordHidden() const { return m_state.passwordHidden; }
-    bool isDesktopLayout() const { return m_state.desktop; }
-
     QLineEdit *identifierField() const;
-    QLineEdit *passwordField() const;
-    QAction *passwordEye() const;
-    QPushButton *signInButton() const;
+    QPushButton *signInButton() const { return m_signIn; }
     QPushButton *guestButton() const { return m_guest; }
     QPushButton *registerButton() const { return m_register; }
-    // The back button of the layout on screen.
-    QToolButton *backButton() const { return m_state.desktop ? m_desktopBack : m_back; }
 
 private:
-    void render();
     QWidget *buildFormCard();
 
-    const AppServices &m_services;
-    auth::AuthState m_state;
-    BusySubmit m_submit;
-    std::unique_ptr<auth::Field> m_identifier, m_password;
-    auth::AuthParts m_parts;
+    std::unique_ptr<auth::Field> m_identifier;
+    QPushButton *m_signIn = nullptr;
     QPushButton *m_guest = nullptr;
     QPushButton *m_register = nullptr;
-    QToolButton *m_back = nullptr;
-    QToolButton *m_desktopBack = nullptr;
 };
 
 } // namespace vt

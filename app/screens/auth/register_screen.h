@@ -1,7 +1,5 @@
 #pragma once
-#include "screens/auth/auth_common.h"
-#include "services/app_services.h"
-#include "widgets/busy_submit.h"
+#include "screens/auth/auth_screen.h"
 
 #include <QCoroTask>
 #include <QString>
@@ -19,7 +17,7 @@ class QToolButton;
 // and a password; the five local checks run before anything is sent.
 namespace vt {
 
-class RegisterScreen : public QWidget {
+class RegisterScreen : public auth::AuthScreen {
     Q_OBJECT
 public:
     explicit RegisterScreen(const AppServices &services, QWidget *parent = nullptr);
@@ -28,32 +26,17 @@ public:
     QCoro::Task<void> registerAccount();
     void close();
 
-    const auth::AuthState &state() const { return m_state; }
-    auth::AuthView view() const { return auth::authView(m_state, false); }
-    bool isBusy() const { return m_state.busy; }
-    std::optional<QString> error() const { return m_state.error; }
-    bool isDesktopLayout() const { return m_state.desktop; }
     QLineEdit *nameField() const;
     QLineEdit *identifierField() const;
-    QLineEdit *passwordField() const;
-    QAction *passwordEye() const;
-    QPushButton *createButton() const;
+    QPushButton *createButton() const { return m_create; }
     QPushButton *signInButton() const { return m_signInLink; }
-    // The back button of the layout on screen.
-    QToolButton *backButton() const { return m_state.desktop ? m_desktopBack : m_back; }
 
 private:
-    void render();
     QWidget *buildFormCard();
 
-    const AppServices &m_services;
-    auth::AuthState m_state;
-    BusySubmit m_submit;
-    std::unique_ptr<auth::Field> m_name, m_identifier, m_password;
-    auth::AuthParts m_parts;
+    std::unique_ptr<auth::Field> m_name, m_identifier;
+    QPushButton *m_create = nullptr;
     QPushButton *m_signInLink = nullptr;
-    QToolButton *m_back = nullptr;
-    QToolButton *m_desktopBack = nullptr;
 };
 
 } // namespace vt

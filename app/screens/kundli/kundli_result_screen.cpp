@@ -9,6 +9,7 @@
 #include "widgets/async_guard.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/chart_reading_guide.h"
+#include "widgets/current_native_location_sheet.h"
 #include "widgets/buttons.h"
 #include "widgets/card.h"
 #include "widgets/desktop_scrollable_tab_bar.h"
@@ -78,7 +79,9 @@ KundliResultScreen::KundliResultScreen(const AppServices &services, KundliInputP
 {
     setObjectName(QStringLiteral("KundliResultScreen"));
     if (!m_dialogs.relocate)
-        m_dialogs.relocate = &KundliResultScreen::placeholderRelocation;
+        m_dialogs.relocate = [](QWidget *anchor, KundliInputPtr input, KundliResultPtr natal) {
+            return CurrentNativeLocationDialog::show(anchor, std::move(input), std::move(natal));
+        };
     if (!m_dialogs.askTitle)
         m_dialogs.askTitle = &KundliResultScreen::saveKundliDialog;
 
@@ -394,15 +397,6 @@ void KundliResultScreen::showOptions(QToolButton *anchor)
     menu->popup(anchor->mapToGlobal(QPoint(0, anchor->height())));
 }
 
-QCoro::Task<std::optional<RelocatedChartBundle>> KundliResultScreen::placeholderRelocation(QWidget *anchor, KundliInputPtr,
-                                                                                           KundliResultPtr)
-{
-    openPlaceholderDialog(anchor, QStringLiteral("Current Native Location"), QStringLiteral("location_on"),
-                          QStringLiteral("Choose the place where the native lives now to shift the Lagna and houses "
-                                         "to that place; the birth chart stays as it was."));
-    co_return std::nullopt;
-}
-
 QCoro::Task<std::optional<QString>> KundliResultScreen::saveKundliDialog(QWidget *anchor, QString name)
 {
     auto *card = new Card;
@@ -438,65 +432,6 @@ QCoro::Task<std::optional<QString>> KundliResultScreen::saveKundliDialog(QWidget
     field->setFocus();
     co_await qCoro(overlay, &ModalOverlay::closed);
     co_return *answer;
-}
-
-WorkspaceResultView::WorkspaceResultView(const AppServices &services, int initialTabIndex,
-                                         std::function<QWidget *()> emptyPage, QWidget *parent)
-    : QWidget(parent), m_services(services), m_initialTab(initialTabIndex), m_emptyPage(std::move(emptyPage))
-{
-    setObjectName(QStringLiteral("WorkspaceResultView"));
-    m_column = new QVBoxLayout(this);
-    m_column->setContentsMargins(0, 0, 0, 0);
-    m_column->setSpacing(0);
-    connect(m_services.workspace, &ChartWorkspaceService::changed, this, [this] { sync(); });
-    try {
-        m_services.workspace->initDefaultIfEmpty(m_services.preferences->getString(QStringLiteral("last_kundli_input")));
-    } catch (const std::exception &) {
-        // Without even the sample chart the tab shows its empty page.
-    }
-    sync();
-}
-
-void WorkspaceResultView::sync()
-{
-    if (m_syncing)
-        return; // the screen's own opening selects its tab
-    m_syncing = true;
-    ChartWorkspaceService &ws = *m_services.workspace;
-    const OpenChartTabPtr tab = ws.isNewProfileActive() ? nullptr : ws.activeTab();
-    const QString key = tab && tab->input
-                            ? tab->input->name + QLatin1Char('|') + tab->input->dob + QLatin1Char('|') + tab->input->tob
-                            : QString();
-    if (m_screen && tab && key == m_key) {
-        m_screen->setChart(tab->input, tab->result);
-    } else if (!m_content || m_screen || tab) {
-        // Replaced later: the call that changed the workspace may come from inside the old page.
-        if (m_content) {
-            m_column->removeWidget(m_content);
-            m_content->hide();
-            m_content->deleteLater();
-        }
-        m_screen = nullptr;
-        m_key = key;
-        if (tab && tab->input && tab->result) {
-            KundliResultScreen::Actions actions;
-            ChartWorkspaceService *workspace = &ws;
-            actions.onNewProfile = [workspace] { workspace->setNewProfileActive(); };
-            m_screen = new KundliResultScreen(m_services, tab->input, tab->result, m_initialTab, true, actions);
-            m_content = m_screen;
-        } else {
-            auto *page = new QWidget;
-            auto *col = new QVBoxLayout(page);
-            col->setContentsMargins(0, 0, 0, 0);
-            col->setSpacing(0);
-            ChartWorkspaceService *workspace = &ws;
-            col->addWidget(new WorkspaceTabBar(m_services, [workspace] { workspace->setNewProfileActive(); }));
-            col->addWidget(m_emptyPage ? m_emptyPage() : new QWidget, 1);
-            m_content = page;
-        }
-        m_column->addWidget(m_content);
-    }
-    m_syncing = false;
 }
 
 } // namespace vt

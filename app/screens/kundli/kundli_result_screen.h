@@ -75,9 +75,6 @@ public:
     DesktopScrollableTabBar *moduleStrip() const { return m_strip; }
     WorkspaceTabBar *workspaceBar() const { return m_tabBar; }
 
-    // The default relocation picker until the relocation dialog is part of the program.
-    static QCoro::Task<std::optional<RelocatedChartBundle>> placeholderRelocation(QWidget *anchor, KundliInputPtr,
-                                                                                  KundliResultPtr);
     static QCoro::Task<std::optional<QString>> saveKundliDialog(QWidget *anchor, QString name);
 
 private:
@@ -111,30 +108,6 @@ private:
     WorkspaceTabBar *m_tabBar = nullptr;
     QVBoxLayout *m_moduleHost = nullptr;
     QWidget *m_module = nullptr;
-};
-
-// The Kundli tab until the birth-data form is part of the program: it opens
-// the workspace's default chart and shows the active tab's chart in a result
-// screen, a new screen state for every chart key (name, date and time of
-// birth), or `emptyPage` with the tab bar while no chart is shown.
-class WorkspaceResultView : public QWidget {
-    Q_OBJECT
-public:
-    WorkspaceResultView(const AppServices &services, int initialTabIndex, std::function<QWidget *()> emptyPage,
-                        QWidget *parent = nullptr);
-    KundliResultScreen *screen() const { return m_screen; }
-
-private:
-    void sync();
-
-    const AppServices &m_services;
-    int m_initialTab;
-    std::function<QWidget *()> m_emptyPage;
-    QVBoxLayout *m_column;
-    QWidget *m_content = nullptr;
-    KundliResultScreen *m_screen = nullptr;
-    QString m_key;
-    bool m_syncing = false;
 };
 
 } // namespace vt

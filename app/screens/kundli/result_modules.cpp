@@ -4,6 +4,7 @@
 #include "services/app_services.h"
 #include "services/clock.h"
 #include "screens/screen_factory.h"
+#include "widgets/arudha_lagna_tab.h"
 #include "widgets/ashtakavarga_tab.h"
 #include "widgets/dasha_screen.h"
 #include "widgets/divisional_charts.h"
@@ -12,7 +13,9 @@
 #include "widgets/lagna_one_workstation.h"
 #include "widgets/medical_astrology_tab.h"
 #include "widgets/moola_dasha_tab.h"
+#include "widgets/moon_sign_tab.h"
 #include "widgets/kp_chart.h"
+#include "widgets/lal_kitab_tab.h"
 #include "widgets/parashara_report_view.h"
 #include "widgets/person_details_tab.h"
 #include "widgets/planet_table.h"
@@ -21,7 +24,9 @@
 #include "widgets/strengths_tab.h"
 #include "widgets/sarvachancha_chakra_tab.h"
 #include "widgets/sarvatobhadra_chakra_tab.h"
+#include "widgets/special_lagnas_tab.h"
 #include "widgets/sudarshan_chakra_tab.h"
+#include "widgets/varshphal_tab.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -158,6 +163,23 @@ QWidget *_dashboard(const ResultModuleContext &c)
     return w;
 }
 
+// The Lal Kitab tab; its print action opens the print studio once that is in
+// the program, a page naming the dossier until then.
+QWidget *_lalKitab(const ResultModuleContext &c)
+{
+    const AppServices &services = *c.services;
+    auto self = std::make_shared<QPointer<QWidget>>();
+    auto *w = new LalKitabTab(*c.result, *c.input, *services.clock,
+                              [self, &services] {
+                                  _openComing(*self, services, QStringLiteral("Print Lal Kitab Report"), QStringLiteral("print"),
+                                              QStringLiteral("The 32-page Lal Kitab dossier of this chart opens in the print "
+                                                             "studio here in a later version of Veltrana."));
+                              },
+                              services.translation);
+    *self = w;
+    return w;
+}
+
 } // namespace
 
 QWidget *buildResultModule(int index, const ResultModuleContext &c)
@@ -174,18 +196,28 @@ QWidget *buildResultModule(int index, const ResultModuleContext &c)
         return new PersonDetailsTab(r, *c.input);
     case 3:
         return new PlanetTable(r.planets, r.ascendantSign, r.ascendantDegree, nullptr, c.services->translation);
+    case 4:
+        return new MoonSignTab(r, c.services->translation);
     case 5:
         return new SunChartTab(r, c.chartStyle, c.setChartStyle, c.services->translation);
     case 6:
         return new SudarshanChakraTab(r);
+    case 7:
+        return new SpecialLagnasTab(r, *c.input, c.services->translation);
     case 8:
         return new DashaScreen(r.dashas, c.input->dob, c.input->tob, r.planets, r.ascendantSignNo, *c.services->clock);
     case 9:
         return new MoolaDashaTab(r, *c.input, *c.services->clock, c.services->translation);
+    case 13:
+        return _lalKitab(c);
+    case 14:
+        return new VarshphalTab(c.result, c.input, *c.services->clock);
     case 15:
         return new MedicalAstrologyTab(c.result, c.input, *c.services->clock, c.services->translation);
     case 16:
         return new YogasTab(r);
+    case 10:
+        return new ArudhaLagnaTab(r, c.services->translation);
     case 11:
         return new DivisionalCharts(*c.services, c.result, c.input, _divisionalActions(c));
     case 12:

@@ -82,12 +82,7 @@ QLabel *emojiLabel(const QString &e, int px) {
 LanguageSettingsScreen::LanguageSettingsScreen(const AppServices &services, QWidget *parent)
     : QWidget(parent), m_services(services) {
     setObjectName(QStringLiteral("LanguageSettingsScreen"));
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto *frame = new Scaffold;
-    outer->addWidget(frame);
-    const AppServices *s = &m_services;
-    frame->setDrawer([s] { return createDrawer(*s); });
+    Scaffold *frame = fillWithScaffold(this, &m_services);
     auto *bar = new AppBar(AppTheme::color(AppTheme::maroon));
     bar->setTitleText(QStringLiteral("Language"));
     bar->addAction(QStringLiteral("menu"), QStringLiteral("Menu"), [frame] { frame->openDrawer(); });

@@ -1,5 +1,7 @@
 #include "build_config.h"
+#include "screens/kundli/kundli_form_screen.h"
 #include "screens/kundli/kundli_result_screen.h"
+#include "services/local_kundli_calculator.h"
 #include "screens/kundli/result_modules.h"
 #include "screens/home_navigation.h"
 #include "screens/home_screen.h"
@@ -28,13 +30,17 @@ struct HomeFixture : ::testing::Test {
     test::Window win;
     HomeScreen *home = nullptr;
     void SetUp() override {
+        // One open chart, so the Kundli tab shows its result screen.
+        const KundliInput in = ChartWorkspaceService::sampleInput();
+        services.workspace->openChart(std::make_shared<const KundliInput>(in),
+                                      std::make_shared<const KundliResult>(LocalKundliCalculator::calculateForInput(in)));
         home = new HomeScreen(services, 0);
         win.nav.push(home);
     }
     // The module the Kundli tab's result screen shows.
     QString kundliModule() const {
-        auto *v = qobject_cast<WorkspaceResultView *>(home->tab(2));
-        return v && v->screen() ? resultModuleTitles().value(v->screen()->currentModule())
+        auto *v = qobject_cast<KundliFormScreen *>(home->tab(2));
+        return v && v->resultScreen() ? resultModuleTitles().value(v->resultScreen()->currentModule())
                                 : QStringLiteral("<no result screen>");
     }
     QStringList highlighted() const {

@@ -421,9 +421,9 @@ TEST(WorkspaceTabBarTest, MenuEntriesAndCompareOpenTheirScreens)
     auto *bar = new WorkspaceTabBar(services, {}, {}, page);
     win.nav.push(page);
     bar->openChartEntry(QStringLiteral("vault"));
-    bar->openChartEntry(QStringLiteral("famous"));
+    bar->openChartEntry(QStringLiteral("famous")); // a dialog of the archive, not a page
     bar->compare();
-    EXPECT_EQ(shell->opened, (QList<ScreenId>{ScreenId::SavedCharts, ScreenId::FamousPeople, ScreenId::ChartComparison}));
+    EXPECT_EQ(shell->opened, (QList<ScreenId>{ScreenId::SavedCharts, ScreenId::ChartComparison}));
 }
 
 // The module strip.
@@ -466,30 +466,6 @@ TEST(ModuleStrip, ChevronsClampAndTheMenuMarksTheChoice)
     EXPECT_FALSE(strip.menu()->findChild<QAction *>(QStringLiteral("moduleEntry0"))->isChecked());
     for (int i = 0; i < kResultModuleCount; ++i)
         EXPECT_TRUE(icons::has(resultModuleIcons()[i])) << i;
-}
-
-// The Kundli tab shows the workspace's default chart and follows its active tab.
-TEST(WorkspaceResultViewTest, DefaultChartThenTheActiveTab)
-{
-    AppServices services = testServices();
-    Window win;
-    auto *view = new WorkspaceResultView(services, 16, [] { return new QLabel(QStringLiteral("form")); });
-    win.nav.push(view);
-    ASSERT_NE(view->screen(), nullptr);
-    EXPECT_EQ(view->screen()->activeInput()->name, ChartWorkspaceService::sampleInput().name);
-    EXPECT_EQ(view->screen()->currentModule(), 16);
-
-    const KundliInput ravi = birth(QStringLiteral("Ravi"), QStringLiteral("11:00"));
-    services.workspace->openChart(ptr(ravi), chartFor(ravi));
-    ASSERT_NE(view->screen(), nullptr);
-    EXPECT_EQ(view->screen()->activeInput()->name, QStringLiteral("Ravi"));
-    EXPECT_EQ(services.workspace->tabs().size(), 2);
-
-    services.workspace->setNewProfileActive();
-    EXPECT_EQ(view->screen(), nullptr);
-    services.workspace->selectTab(0);
-    ASSERT_NE(view->screen(), nullptr);
-    EXPECT_EQ(view->screen()->activeInput()->name, ChartWorkspaceService::sampleInput().name);
 }
 
 // Pictures of the screen with two charts open.

@@ -5,6 +5,7 @@
 #include "services/chart_workspace_service.h"
 #include "services/clock.h"
 #include "services/http_client.h"
+#include "services/offline_city_service.h"
 #include "services/preferences.h"
 #include "services/secret_store.h"
 #include "services/temple_service.h"
@@ -59,6 +60,8 @@ inline AppServices testServices(std::shared_ptr<MemoryPreferences> prefs = std::
     s.temples = &TempleService::instance();
     s.translation = &TranslationService::instance();
     s.productBaseUrl = QStringLiteral("http://127.0.0.1:9");
+    s.cities = std::make_shared<OfflineCityService>(s.http, prefs,
+                                                    CityServiceConfig{.geocodeBaseUrl = QStringLiteral("http://127.0.0.1:9")});
     auto secrets = std::make_shared<MemorySecretStore>();
     s.owned.push_back(secrets);
     std::shared_ptr<Http> http = s.http;

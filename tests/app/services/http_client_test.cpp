@@ -4,6 +4,7 @@
 #include <QCoroTask>
 #include <QElapsedTimer>
 #include <QJsonObject>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace vt;
@@ -74,4 +75,34 @@ TEST(NetworkHttp, FormBodyEscapesPlusAndSpaces) {
     QCoro::waitFor(http.postForm(server.url("/form"), {{"q", "a b+c&d"}}, 3000));
     ASSERT_EQ(server.requests().size(), 1);
     EXPECT_EQ(server.requests().first().form().queryItemValue("q", QUrl::FullyDecoded), "a b+c&d");
+}
+
+TEST(NetworkHttp, CancelEndsTheExchangeAtOnce) {
+    FakeServer server;
+    FakeReply slow = FakeReply::json(QJsonObject{});
+    slow.delayMs = 2000;
+    server.on("GET", "/slow", slow);
+    NetworkHttp http;
+    for (const bool before : {false, true}) {
+        HttpRequest request;
+        request.url = server.url("/slow");
+        request.timeoutMs = 5000;
+        request.cancel = std::make_shared<HttpCancel>();
+        if (before) request.cancel->cancel();
+        else QTimer::singleShot(100, [c = request.cancel] { c->cancel(); });
+        QElapsedTimer t;
+        t.start();
+        const HttpResponse r = QCoro::waitFor(http.send(request));
+        EXPECT_EQ(r.error, HttpResponse::Error::Network) << before;
+        EXPECT_EQ(r.status, 0) << before;
+        EXPECT_LT(t.elapsed(), 1000) << before;
+    }
+    // Cancelling after the answer came changes nothing.
+    server.on("GET", "/fast", FakeReply::json(QJsonObject{{"ok", true}}));
+    HttpRequest done;
+    done.url = server.url("/fast");
+    done.cancel = std::make_shared<HttpCancel>();
+    const HttpResponse r = QCoro::waitFor(http.send(done));
+    done.cancel->cancel();
+    EXPECT_TRUE(r.ok());
 }

@@ -163,7 +163,7 @@ TEST(DashboardCards, StrengthsFromTheVimsopakaEngine)
 TEST(DashboardModel, VargaDataResignsFromTheEngines)
 {
     const KundliResult chart = normalChart();
-    const DashboardVargaData d1 = computeVargaData(chart, 1);
+    const VargaChart d1 = vargaChart(chart, 1);
     EXPECT_EQ(d1.ascSignNo, 7);
     int outer = 0;
     for (const auto &list : d1.houseMap)
@@ -171,7 +171,7 @@ TEST(DashboardModel, VargaDataResignsFromTheEngines)
             outer += p.name == QLatin1String("Uranus");
     EXPECT_EQ(outer, 0);
     for (int n : {9, 10, 60}) {
-        const DashboardVargaData d = computeVargaData(chart, n);
+        const VargaChart d = vargaChart(chart, n);
         EXPECT_EQ(d.ascSignNo, vargaSign(n, norm360(6 * 30.0 + 12.5)));
         const double rahu = 11 * 30.0 + 6.6;
         for (const auto &list : d.houseMap)
@@ -182,7 +182,7 @@ TEST(DashboardModel, VargaDataResignsFromTheEngines)
                 EXPECT_EQ(p.house, ((p.signNo - d.ascSignNo + 12) % 12) + 1);
             }
     }
-    const DashboardVargaData bad = computeVargaData(outOfRangeChart(), 9);
+    const VargaChart bad = vargaChart(outOfRangeChart(), 9);
     EXPECT_EQ(bad.ascSignNo, 0);
     EXPECT_EQ(bad.houseMap.size(), 12);
 }

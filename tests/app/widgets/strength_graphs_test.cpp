@@ -198,12 +198,12 @@ TEST(BhavaBalaGraph, EngineRecordsOfTheFixtureInHindi)
 TEST(StrengthsTabModel, VargaComputationAndSteps)
 {
     const KundliResult chart = normalChart();
-    const StrengthVargaData d1 = computeVarga(chart, 1);
+    const VargaChart d1 = computeVarga(chart, 1);
     EXPECT_EQ(d1.ascSignNo, 7);
     EXPECT_EQ(d1.houseMap.size(), 12);
     for (const Planet &p : d1.planets)
         EXPECT_NE(p.name, QStringLiteral("Uranus"));
-    const StrengthVargaData d9 = computeVarga(chart, 9);
+    const VargaChart d9 = computeVarga(chart, 9);
     const Planet *rahu = nullptr, *ketu = nullptr;
     for (const Planet &p : d9.planets) {
         if (p.name == "Rahu") rahu = &p;
@@ -316,7 +316,7 @@ TEST(VargaSections, HouseScoresAndAspects)
                                           chartPlanet("Saturn", 12, 3), chartPlanet("Jupiter", 1, 2),
                                           chartPlanet("Venus", 6, 10, 1, false, true)});
     chart.planets[1].signNo = 1; // Mars own sign: 70
-    const StrengthVargaData d1 = computeVarga(chart, 1);
+    const VargaChart d1 = computeVarga(chart, 1);
     const QList<PlanetStrength> st = vargaStrengths(chart, d1);
     const QMap<int, int> scores = vargaHouseScores(d1, st);
     EXPECT_EQ(scores[1], std::min(45, 25 + 8 + 7 + 5)); // Sun 80, Mars 70, Jupiter 50

@@ -17,8 +17,8 @@ VarshphalResultPtr leoYear(int munthaHouse = 1) {
     auto r = std::make_shared<VarshphalResult>();
     r->year = 2026;
     r->age = 36;
-    r->lagnaSign = QStringLiteral("Leo");
-    r->lagnaSignNo = 5;
+    r->varshaLagnaSign = QStringLiteral("Leo");
+    r->varshaLagnaSignNo = 5;
     r->munthaHouse = munthaHouse;
     r->munthaSign = signNameOfNumber((5 + munthaHouse - 2) % 12 + 1);
     r->yearLord = QStringLiteral("Saturn");
@@ -157,7 +157,7 @@ TEST(VarshphalChart, NorthTapsInsideBoxesOnly) {
 
 TEST(VarshphalChart, BadInput) {
     auto odd = std::make_shared<VarshphalResult>(*leoYear(40));
-    odd->lagnaSignNo = 0;
+    odd->varshaLagnaSignNo = 0;
     odd->houseMap.clear();
     odd->houseMap[13] = {named(QStringLiteral("Sun"))};
     for (const char *style : {"North", "South", "Bengali"}) {

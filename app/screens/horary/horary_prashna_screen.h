@@ -1,0 +1,62 @@
+#pragma once
+#include "screens/horary/horary_prashna_model.h"
+
+#include <QWidget>
+#include <array>
+
+class QRandomGenerator;
+class QStackedWidget;
+class QVBoxLayout;
+
+// "Horary & Prashna": KP horary with its verdict, the Sri Ram Shalaka grid,
+// and the Ramal dice with the box of 15, in three tabs over one state that
+// lives as long as the page.
+namespace vt {
+
+struct AppServices;
+class Card;
+class ScrollPage;
+
+class HoraryPrashnaScreen : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kCastDelayMs = 350;
+    static constexpr int kMessageMs = 4000;
+
+    explicit HoraryPrashnaScreen(const AppServices &services, QWidget *parent = nullptr);
+
+    // The dice and the "Random 1–249" button draw from this (the process's
+    // generator unless a test gives its own).
+    void setRandomSource(QRandomGenerator *source) { m_random = source; }
+
+    const horary::State &state() const { return m_state; }
+    int currentTab() const { return m_tab; }
+    void selectTab(int index);
+
+protected:
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    void _rebuild();
+    void _buildKpHoraryTab(QVBoxLayout *column);
+    QWidget *_buildVerdictCard(const PrashnaVerdict &verdict);
+    QWidget *_buildSubLordPill(const horary::SubLordPill &pill);
+    void _buildRamShalakaTab(QVBoxLayout *column);
+    void _buildRamalTab(QVBoxLayout *column);
+
+    void _analyzeHorary();
+    void _onRamShalakaTap(int row, int column);
+    void _rollRamalDice();
+    void _onBoxOf15Tap(int number);
+
+    const AppServices &m_services;
+    QRandomGenerator *m_random;
+    horary::State m_state;
+    int m_tab = 0;
+    bool m_compact = false;
+    std::array<Card *, 3> m_tabButtons{};
+    QStackedWidget *m_stack = nullptr;
+    std::array<ScrollPage *, 3> m_pages{};
+};
+
+} // namespace vt

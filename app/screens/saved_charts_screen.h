@@ -1,0 +1,107 @@
+#pragma once
+#include "services/saved_charts_service.h"
+
+#include <QCoroTask>
+#include <QJsonObject>
+#include <QList>
+#include <QRgb>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QStackedWidget;
+class QToolButton;
+class QVBoxLayout;
+
+// The chart library: the saved charts of the account (vault, active profile,
+// server), opened, deleted, filtered. In select mode it is a picker that
+// closes with the chosen record or {"action": "new_form"} and computes nothing;
+// its callback gets an empty object when the page goes without a choice.
+namespace vt {
+
+struct AppServices;
+
+struct SavedChartRow {
+    QString title;      // shown through the translation service, as the other texts
+    QString badge;      // "Active", "Device" or "Cloud", as it stands
+    QRgb badgeText = 0;
+    QRgb badgeFill = 0;
+    QString dateLine;   // date + " at " + time
+    QString placeLine;
+};
+
+struct SavedChartsView {
+    enum class Body { Loading, List, Empty };
+    QString title; // "Select Profile" or "Saved Kundlis"
+    Body body = Body::Loading;
+    QList<SavedChartRow> rows; // the entries the search shows, in list order
+    QString count;
+    bool showsClear = false;
+};
+
+SavedChartsView savedChartsView(bool selectMode, bool loading, const QList<QJsonObject> &charts,
+                                const QString &search);
+
+class SavedChartsScreen : public QWidget {
+    Q_OBJECT
+public:
+    struct Dialogs {
+        // "Delete Chart": true when the user chose "Delete".
+        std::function<QCoro::Task<bool>(QWidget *anchor)> confirmDelete;
+    };
+
+    SavedChartsScreen(const AppServices &services, bool selectMode,
+                      std::function<void(const QJsonObject &)> onPicked = {}, SavedChartsConfig config = {},
+                      Dialogs dialogs = {}, QWidget *parent = nullptr);
+    ~SavedChartsScreen() override;
+
+    QCoro::Task<void> fetchCharts();
+    // The entry's delete button: asks, then deletes.
+    QCoro::Task<void> confirmAndDelete(int shownIndex);
+    QCoro::Task<void> deleteChart(QJsonObject entry);
+    // A tap on a shown entry.
+    QCoro::Task<void> openEntry(int shownIndex);
+    // Clears the active birth data first; the Kundli tab then starts an empty profile.
+    void openNewChartForm();
+    // The import dialog; the list reloads after it filed a chart.
+    void openImport();
+    void setSearchText(const QString &text);
+
+    const QList<QJsonObject> &charts() const { return m_charts; }
+    QList<QJsonObject> shownCharts() const;
+    const SavedChartsView &view() const { return m_view; }
+    bool selectMode() const { return m_selectMode; }
+
+    static QCoro::Task<bool> deleteDialog(QWidget *anchor);
+    // Opens the picker above `anchor`'s page and waits: the chosen record,
+    // {"action": "new_form"}, or nothing when the page was left without a choice.
+    static QCoro::Task<std::optional<QJsonObject>> pick(QWidget *anchor);
+
+private:
+    void render();
+    QWidget *rowCard(const SavedChartRow &row, int index);
+    void finishPick(const QJsonObject &answer);
+    SavedChartsContext context() const;
+
+    const AppServices &m_services;
+    bool m_selectMode;
+    std::function<void(const QJsonObject &)> m_onPicked;
+    SavedChartsConfig m_config;
+    Dialogs m_dialogs;
+    bool m_loading = true;
+    QList<QJsonObject> m_charts;
+    QString m_search;
+    int m_loadGeneration = 0;
+    SavedChartsView m_view;
+
+    QStackedWidget *m_body = nullptr;
+    QLineEdit *m_field = nullptr;
+    QToolButton *m_clear = nullptr;
+    QLabel *m_count = nullptr;
+    QVBoxLayout *m_rows = nullptr;
+};
+
+} // namespace vt

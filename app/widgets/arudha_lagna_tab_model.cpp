@@ -1,0 +1,128 @@
+#include "widgets/arudha_lagna_tab_model.h"
+
+#include "utils/astro_calc.h"
+#include "utils/numeric.h"
+
+namespace vt {
+
+namespace {
+
+QString lordOf(int sign)
+{
+    static const char *lords[] = {"Mars", "Venus", "Mercury", "Moon", "Sun", "Mercury",
+                                  "Venus", "Mars", "Jupiter", "Saturn", "Saturn", "Jupiter"};
+    return sign >= 1 && sign <= 12 ? QString::fromLatin1(lords[sign - 1]) : QStringLiteral("Sun");
+}
+
+ArudhaVarga reading(const QString &key, const QString &title, const QString &cardTitle, const QString &pill, int lagna,
+                    const QList<Planet> &planets)
+{
+    ArudhaVarga v;
+    v.key = key;
+    v.title = title;
+    v.cardTitle = cardTitle;
+    v.pillLabel = pill;
+    v.steps = arudhaLagna(lagna, planets);
+    const ArudhaSteps &s = v.steps;
+    v.alHouse = posMod(s.al - s.lagna + 12, 12) + 1;
+    v.houses = arudhaHouseMap(s.lagna, planets, s.al);
+    v.rows = {{QStringLiteral("Lagna (Ascendant):"), QStringLiteral("%1 (Sign %2)").arg(signNameOfNumber(s.lagna)).arg(s.lagna)},
+              {QStringLiteral("Lagna Lord:"), s.lord},
+              {QStringLiteral("Lord Placed In:"), QStringLiteral("%1 (Sign %2) — %3 houses from Lagna")
+                                                      .arg(signNameOfNumber(s.lordSign)).arg(s.lordSign).arg(s.count)},
+              {QStringLiteral("Distance Projection:"),
+               QStringLiteral("Count %1 houses forward from Lord (%2)").arg(s.count).arg(s.lord)}};
+    if (s.exception)
+        v.rows.append({QStringLiteral("Parashara Exception:"),
+                       QStringLiteral("Raw AL lands in 1st/7th house from Lagna → Jump 10 houses forward")});
+    return v;
+}
+
+} // namespace
+
+ArudhaSteps arudhaLagna(int lagna, const QList<Planet> &planets)
+{
+    ArudhaSteps s;
+    if (lagna < 1 || lagna > 12) {
+        s.al = 1;
+        return s;
+    }
+    s.lagna = lagna;
+    s.lord = lordOf(lagna);
+    s.lordSign = lagna;
+    for (const Planet &p : planets)
+        if (p.name.compare(s.lord, Qt::CaseInsensitive) == 0) {
+            s.lordSign = p.signNo;
+            break;
+        }
+    const int d = posMod(s.lordSign - lagna + 12, 12);
+    s.count = d + 1;
+    s.raw = posMod(s.lordSign + d - 1, 12) + 1;
+    s.exception = s.raw == lagna || s.raw == posMod(lagna + 5, 12) + 1;
+    s.al = s.exception ? posMod(s.raw + 8, 12) + 1 : s.raw;
+    return s;
+}
+
+QList<Planet> arudhaD60Planets(const KundliResult &chart)
+{
+    QList<Planet> out;
+    out.reserve(chart.planets.size());
+    for (const Planet &p : chart.planets) {
+        const int sign = getStandardCorrectedVargaSign(p, 60, chart.planets);
+        Planet d;
+        d.name = p.name;
+        d.sign = signNameOfNumber(sign);
+        d.signNo = sign;
+        d.degree = p.degree;
+        d.fullDegree = (sign - 1) * 30.0 + p.degree;
+        d.house = 1;
+        d.nakshatra = p.nakshatra;
+        d.nakshatraPada = p.nakshatraPada;
+        d.isRetrograde = p.isRetrograde;
+        d.isCombust = p.isCombust;
+        out.append(d);
+    }
+    return out;
+}
+
+HouseMap arudhaHouseMap(int lagna, const QList<Planet> &planets, int al)
+{
+    HouseMap map;
+    for (int h = 1; h <= 12; ++h)
+        map.insert(h, {});
+    for (const Planet &p : planets) {
+        if (chart::isAscendantEntry(p.name) || p.signNo < 1 || p.signNo > 12)
+            continue;
+        map[posMod(p.signNo - lagna + 12, 12) + 1].append(p);
+    }
+    Planet marker;
+    marker.name = QStringLiteral("AL");
+    marker.sign = signNameOfNumber(al);
+    marker.signNo = al;
+    marker.fullDegree = (al - 1) * 30.0;
+    marker.house = posMod(al - lagna + 12, 12) + 1;
+    map[marker.house].append(marker);
+    return map;
+}
+
+QList<ArudhaVarga> arudhaVargas(const KundliResult &chart)
+{
+    const int d1 = chart.ascendantSignNo < 1 ? 1 : chart.ascendantSignNo;
+    const double ascLon = chart.ascendantSignNo < 1 ? chart.ascendantDegree
+                                                    : (chart.ascendantSignNo - 1) * 30.0 + chart.ascendantDegree;
+    const int d60 = vargaSign(60, ascLon);
+    return {reading(QStringLiteral("D1"), QStringLiteral("D1 Rashi"), QStringLiteral("D1 (Rashi) Chart Arudha Lagna"),
+                    QStringLiteral("D1 (Rashi) AL"), d1, chart.planets),
+            reading(QStringLiteral("D60"), QStringLiteral("D60 Shashtiamsha"), QStringLiteral("D60 (Shashtiamsha) Arudha Lagna"),
+                    QStringLiteral("D60 (Shashtiamsha) AL"), d60, arudhaD60Planets(chart))};
+}
+
+QString arudhaTapMessage(int house, int alSign)
+{
+    return QStringLiteral("⭐ House %1 is your Arudha Lagna (%2)! Governs your external prestige, societal status, and "
+                          "karma manifestation.")
+        .arg(house)
+        .arg(signNameOfNumber(alSign));
+}
+
+} // namespace vt

@@ -1,0 +1,635 @@
+#include "widgets/kundli_form_widget.h"
+
+#include "services/api_service.h"
+#include "services/app_services.h"
+#include "services/clock.h"
+#include "services/place_search.h"
+#include "utils/app_theme.h"
+#include "widgets/async_guard.h"
+#include "widgets/bottom_sheet.h"
+#include "widgets/buttons.h"
+#include "widgets/card.h"
+#include "widgets/chip.h"
+#include "widgets/material_icons.h"
+#include "widgets/navigator.h"
+#include "widgets/snackbar.h"
+#include "widgets/ui_text.h"
+
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace vt {
+
+using namespace birthform;
+
+namespace {
+
+constexpr int kWideForm = 750;
+
+QString two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+
+ChipColors choiceColors()
+{
+    ChipColors c;
+    c.fill = AppTheme::color(AppTheme::formChoiceFill);
+    c.border = AppTheme::color(AppTheme::formChoiceBorder);
+    c.text = AppTheme::color(AppTheme::maroon);
+    return c;
+}
+
+QLineEdit *field(const QString &placeholder, int maxLength = 0, bool centred = false)
+{
+    auto *f = new QLineEdit;
+    f->setPlaceholderText(placeholder);
+    if (maxLength > 0)
+        f->setMaxLength(maxLength);
+    if (centred)
+        f->setAlignment(Qt::AlignCenter);
+    f->setMinimumHeight(40);
+    return f;
+}
+
+// A caption above an input; the date and time captions are shown as they are.
+QWidget *labelled(const QString &caption, QWidget *input, bool translated)
+{
+    auto *box = new QWidget;
+    auto *col = new QVBoxLayout(box);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(4);
+    const ui::TextStyle style{.px = 12, .weight = 600, .color = AppTheme::inputLabel};
+    col->addWidget(translated ? ui::tlabel(caption, style) : ui::plainLabel(caption, style));
+    col->addWidget(input);
+    return box;
+}
+
+QLabel *badge()
+{
+    auto *b = ui::plainLabel(QString(), {.px = 12, .weight = 700, .color = AppTheme::maroon});
+    b->setStyleSheet(QStringLiteral("QLabel { background: %1; border: 1px solid %2; border-radius: 10px; padding: 2px 8px; }")
+                         .arg(AppTheme::css(AppTheme::goldPale), AppTheme::css(AppTheme::formChoiceBorder)));
+    return b;
+}
+
+} // namespace
+
+KundliFormWidget::KundliFormWidget(const AppServices &services, bool blankStart, Submit submit, PlaceSearch &places,
+                                   QWidget *parent)
+    : QWidget(parent), m_services(services), m_blankStart(blankStart), m_submit(std::move(submit)), m_places(places)
+{
+    setObjectName(QStringLiteral("KundliFormWidget"));
+    build();
+    ApiService *api = m_services.api;
+    connect(api, &ApiService::changed, this, [this] {
+        if (!m_blankStart)
+            loadSavedBirthData();
+    });
+    m_places.init();
+    if (m_blankStart)
+        clearFormToBlank();
+    else
+        loadSavedBirthData();
+}
+
+KundliFormWidget::~KundliFormWidget() = default;
+
+QWidget *KundliFormWidget::sectionHeader(const QString &icon, const QString &title, const QString &line)
+{
+    auto *box = new QWidget;
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 6, 0, 2);
+    row->setSpacing(10);
+    row->addWidget(icons::label(icon, 22, AppTheme::color(AppTheme::maroon)), 0, Qt::AlignTop);
+    auto *col = new QVBoxLayout;
+    col->setSpacing(2);
+    col->addWidget(ui::tlabel(title, {.px = 15, .weight = 700, .color = AppTheme::maroonText, .wrap = true}));
+    col->addWidget(ui::tlabel(line, {.px = 12, .color = AppTheme::textMuted, .wrap = true}));
+    row->addLayout(col, 1);
+    return box;
+}
+
+void KundliFormWidget::build()
+{
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *card = new Card;
+    card->fill(Qt::white).border(AppTheme::color(AppTheme::gold), 1.2).radius(18);
+    outer->addWidget(card);
+    m_card = new QVBoxLayout(card);
+    m_card->setContentsMargins(22, 22, 22, 22);
+    m_card->setSpacing(12);
+
+    // 1. Import strip: the import dialog is the shell's.
+    auto *strip = new Card;
+    strip->fill(AppTheme::color(AppTheme::formChoiceFill)).border(AppTheme::color(AppTheme::formChoiceBorder), 1).radius(12);
+    m_stripRow = new QBoxLayout(QBoxLayout::LeftToRight, strip);
+    m_stripRow->setContentsMargins(14, 10, 14, 10);
+    m_stripRow->setSpacing(10);
+    auto *stripRow = new QHBoxLayout;
+    stripRow->setSpacing(10);
+    m_stripRow->addLayout(stripRow, 1);
+    stripRow->addWidget(icons::label(QStringLiteral("upload_file"), 26, AppTheme::color(AppTheme::maroon)));
+    auto *stripText = new QVBoxLayout;
+    stripText->setSpacing(2);
+    stripText->addWidget(ui::tlabel(QStringLiteral("Import Jagannatha Hora (.jhd) or Parashara's Light 9.0"),
+                                    {.px = 13, .weight = 700, .color = AppTheme::maroonText, .wrap = true}));
+    stripText->addWidget(ui::tlabel(QStringLiteral("Upload a .jhd, PL 9.0 .xml/.pdf/.txt file or paste chart data directly"),
+                                    {.px = 12, .color = AppTheme::textMuted, .wrap = true}));
+    stripRow->addLayout(stripText, 1);
+    QPushButton *importButton = makeButton(ButtonKind::Secondary, ui::tr(QStringLiteral("Upload File / Import")),
+                                           u"upload");
+    importButton->setObjectName(QStringLiteral("importButton"));
+    connect(importButton, &QPushButton::clicked, this, [this] {
+        if (Navigator *nav = Navigator::of(this))
+            nav->openDialog(this, Navigator::Dialog::ImportChart);
+    });
+    m_stripRow->addWidget(importButton, 0, Qt::AlignRight | Qt::AlignVCenter);
+    m_card->addWidget(strip);
+
+    // 2-4. Who.
+    m_card->addWidget(sectionHeader(QStringLiteral("badge"), QStringLiteral("1. Native Credentials"),
+                                    QStringLiteral("Enter native's identity for personalized astrological reports & kundli charts.")));
+    m_name = field(ui::tr(QStringLiteral("Enter full name")));
+    m_name->setObjectName(QStringLiteral("nameField"));
+    m_card->addWidget(labelled(QStringLiteral("Native's Full Name"), m_name, true));
+    m_genderRow = new QBoxLayout(QBoxLayout::LeftToRight);
+    m_genderRow->setSpacing(8);
+    m_genderRow->addWidget(ui::tlabel(QStringLiteral("Gender:"), {.px = 13, .weight = 600, .color = AppTheme::maroonText}));
+    auto *genderRow = new QHBoxLayout;
+    genderRow->setSpacing(8);
+    m_genderRow->addLayout(genderRow, 1);
+    const struct {
+        const char *label, *value, *icon;
+    } genders[] = {{"Male", "Male", "male"}, {"Female", "Female", "female"}, {"Other ⚧ (अन्य)", "Other", "person"}};
+    for (const auto &g : genders) {
+        auto *chip = new Chip(ui::tr(QString::fromUtf8(g.label)), QString::fromLatin1(g.icon));
+        chip->colors(choiceColors()).radius(10).padding(9, 12).textSize(13, 600);
+        chip->setCheckable(true);
+        chip->setObjectName(QStringLiteral("gender") + QString::fromLatin1(g.value));
+        const QString value = QString::fromLatin1(g.value);
+        connect(chip, &QPushButton::clicked, this, [this, value] { setGender(value); });
+        genderRow->addWidget(chip, 1);
+        m_genderCards.append({value, chip});
+    }
+    m_card->addLayout(m_genderRow);
+
+    // 5-6. When.
+    m_card->addWidget(sectionHeader(QStringLiteral("schedule"), QStringLiteral("2. Sacred Birth Timing (Date & Time)"),
+                                    QStringLiteral("Accurate birth timing is mandatory for exact Ascendant (Lagna) & D60 past-life karma.")));
+    auto *timing = new QWidget;
+    m_timingRow = new QBoxLayout(QBoxLayout::LeftToRight, timing);
+    m_timingRow->setContentsMargins(0, 0, 0, 0);
+    m_timingRow->setSpacing(12);
+
+    auto *dateCard = new Card;
+    dateCard->fill(AppTheme::color(AppTheme::parchment)).border(AppTheme::color(AppTheme::formChoiceBorder), 1).radius(12);
+    auto *dateCol = new QVBoxLayout(dateCard);
+    dateCol->setContentsMargins(14, 12, 14, 12);
+    auto *dateHead = new QHBoxLayout;
+    dateHead->addWidget(icons::label(QStringLiteral("calendar_month"), 18, AppTheme::color(AppTheme::maroon)));
+    dateHead->addWidget(ui::tlabel(QStringLiteral("Date of Birth"), {.px = 13, .weight = 700, .color = AppTheme::maroonText}));
+    m_dateBadge = badge();
+    m_dateBadge->setObjectName(QStringLiteral("dateBadge"));
+    dateHead->addWidget(m_dateBadge);
+    dateHead->addStretch(1);
+    auto *calendar = makeButton(ButtonKind::Text, QString(), u"calendar_month");
+    calendar->setObjectName(QStringLiteral("calendarButton"));
+    calendar->setToolTip(QStringLiteral("Pick from Calendar Grid"));
+    connect(calendar, &QPushButton::clicked, this, &KundliFormWidget::pickFromCalendar);
+    dateHead->addWidget(calendar);
+    dateCol->addLayout(dateHead);
+    auto *dateInputs = new QHBoxLayout;
+    dateInputs->setSpacing(8);
+    m_day = field(QStringLiteral("DD"), 2, true);
+    m_day->setObjectName(QStringLiteral("dayField"));
+    m_month = new QComboBox;
+    m_month->setObjectName(QStringLiteral("monthBox"));
+    m_month->setMinimumHeight(40);
+    for (int m = 1; m <= 12; ++m)
+        m_month->addItem(two(m) + QStringLiteral(" - ") + monthShort(m), m);
+    m_year = field(QStringLiteral("YYYY"), 4, true);
+    m_year->setObjectName(QStringLiteral("yearField"));
+    dateInputs->addWidget(labelled(QStringLiteral("DD (Day)"), m_day, false), 2);
+    dateInputs->addWidget(labelled(QStringLiteral("Month"), m_month, false), 3);
+    dateInputs->addWidget(labelled(QStringLiteral("YYYY (Year)"), m_year, false), 3);
+    dateCol->addLayout(dateInputs);
+    for (QLineEdit *f : {m_day, m_year})
+        connect(f, &QLineEdit::textChanged, this, [this] { render(); });
+    connect(m_month, &QComboBox::currentIndexChanged, this, [this] { render(); });
+    m_timingRow->addWidget(dateCard, 1);
+
+    auto *timeCard = new Card;
+    timeCard->fill(AppTheme::color(AppTheme::parchment)).border(AppTheme::color(AppTheme::formChoiceBorder), 1).radius(12);
+    auto *timeCol = new QVBoxLayout(timeCard);
+    timeCol->setContentsMargins(14, 12, 14, 12);
+    auto *timeHead = new QHBoxLayout;
+    timeHead->addWidget(icons::label(QStringLiteral("schedule"), 18, AppTheme::color(AppTheme::maroon)));
+    timeHead->addWidget(ui::tlabel(QStringLiteral("Time of Birth"), {.px = 13, .weight = 700, .color = AppTheme::maroonText}));
+    m_timeBadge = badge();
+    m_timeBadge->setObjectName(QStringLiteral("timeBadge"));
+    timeHead->addWidget(m_timeBadge);
+    timeHead->addStretch(1);
+    timeCol->addLayout(timeHead);
+    auto *timeInputs = new QHBoxLayout;
+    timeInputs->setSpacing(6);
+    m_hour = new QComboBox;
+    m_hour->setObjectName(QStringLiteral("hourBox"));
+    for (int h = 1; h <= 12; ++h)
+        m_hour->addItem(two(h), h);
+    m_minute = new QComboBox;
+    m_minute->setObjectName(QStringLiteral("minuteBox"));
+    for (int m = 0; m < 60; ++m)
+        m_minute->addItem(two(m), m);
+    for (QComboBox *b : {m_hour, m_minute})
+        b->setMinimumHeight(40);
+    timeInputs->addWidget(labelled(QStringLiteral("Hour"), m_hour, false), 1);
+    timeInputs->addWidget(ui::plainLabel(QStringLiteral(":"), {.px = 18, .weight = 700, .color = AppTheme::maroon}), 0,
+                          Qt::AlignBottom);
+    timeInputs->addWidget(labelled(QStringLiteral("Min"), m_minute, false), 1);
+    auto *half = new QHBoxLayout;
+    half->setSpacing(0);
+    m_am = makeButton(ButtonKind::Secondary, QStringLiteral("AM"));
+    m_pm = makeButton(ButtonKind::Secondary, QStringLiteral("PM"));
+    m_am->setObjectName(QStringLiteral("amButton"));
+    m_pm->setObjectName(QStringLiteral("pmButton"));
+    for (QPushButton *b : {m_am, m_pm}) {
+        b->setMinimumHeight(40);
+        b->setFixedWidth(58);
+        half->addWidget(b);
+    }
+    connect(m_am, &QPushButton::clicked, this, [this] { setHalf(false); });
+    connect(m_pm, &QPushButton::clicked, this, [this] { setHalf(true); });
+    timeInputs->addLayout(half);
+    timeCol->addLayout(timeInputs);
+    // The dial is the state; the boxes only show it while render() sets them.
+    connect(m_hour, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (m_filling || i < 0) return;
+        m_dial.hour12 = i + 1;
+        render();
+    });
+    connect(m_minute, &QComboBox::currentIndexChanged, this, [this](int i) {
+        if (m_filling || i < 0) return;
+        m_dial.minute = i;
+        render();
+    });
+    m_timingRow->addWidget(timeCard, 1);
+    m_card->addWidget(timing);
+
+    // 7-10. Where.
+    m_card->addWidget(sectionHeader(QStringLiteral("public"), QStringLiteral("3. Location & Ephemeris Coordinates"),
+                                    QStringLiteral("Astronomical coordinates are auto-resolved 100% offline via local geodetic engine.")));
+    auto *placeRow = new QHBoxLayout;
+    placeRow->setSpacing(6);
+    m_place = field(ui::tr(QStringLiteral("Type city name...")));
+    m_place->setObjectName(QStringLiteral("placeField"));
+    connect(m_place, &QLineEdit::textEdited, this, [this](const QString &t) { searchCity(t); });
+    placeRow->addWidget(m_place, 1);
+    m_placeState = ui::plainLabel(QString(), {.px = 16, .weight = 700, .color = AppTheme::success});
+    m_placeState->setObjectName(QStringLiteral("placeState"));
+    m_placeState->setFixedWidth(22);
+    placeRow->addWidget(m_placeState);
+    auto *placeBox = new QWidget;
+    placeBox->setLayout(placeRow);
+    placeRow->setContentsMargins(0, 0, 0, 0);
+    m_card->addWidget(labelled(ui::tr(QStringLiteral("Birth Place (City, State, Country)")), placeBox, false));
+    m_list = new QListWidget;
+    m_list->setObjectName(QStringLiteral("suggestions"));
+    m_list->setMaximumHeight(220);
+    m_list->setIconSize(QSize(20, 20));
+    m_list->setStyleSheet(QStringLiteral("QListWidget { border: 1px solid %1; border-radius: 10px; background: white; }"
+                                         " QListWidget::item { padding: 6px; border-bottom: 1px solid %2; }")
+                              .arg(AppTheme::css(AppTheme::formChoiceBorder), AppTheme::css(AppTheme::divider)));
+    connect(m_list, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
+        const int i = m_list->row(item);
+        if (i >= 0 && i < m_suggestions.size())
+            selectCity(m_suggestions.at(i));
+    });
+    m_card->addWidget(m_list);
+    m_coords = ui::plainLabel(QString(), {.px = 12, .weight = 600, .color = AppTheme::successText, .wrap = true});
+    m_coords->setObjectName(QStringLiteral("coordinates"));
+    m_card->addWidget(m_coords);
+
+    // 11. Ayanamsa.
+    m_ayanamsaRow = new QBoxLayout(QBoxLayout::LeftToRight);
+    m_ayanamsaRow->setSpacing(8);
+    m_ayanamsaRow->addWidget(ui::tlabel(QStringLiteral("Ayanamsa:"), {.px = 13, .weight = 600, .color = AppTheme::maroonText}));
+    m_ayanamsaChipsRow = new QBoxLayout(QBoxLayout::LeftToRight);
+    m_ayanamsaChipsRow->setSpacing(8);
+    m_ayanamsaRow->addLayout(m_ayanamsaChipsRow, 1);
+    auto *ayanamsaRow = m_ayanamsaChipsRow;
+    const struct {
+        const char *label, *code;
+    } ayanamsas[] = {{"NC Lahiri (Standard Vedic)", "1"}, {"KP Newcomb (Krishnamurti)", "2"}, {"BV Raman", "3"}};
+    for (const auto &a : ayanamsas) {
+        auto *chip = new Chip(ui::tr(QString::fromLatin1(a.label)));
+        chip->colors(choiceColors()).textSize(12, 600);
+        chip->setCheckable(true);
+        const QString code = QString::fromLatin1(a.code);
+        chip->setObjectName(QStringLiteral("ayanamsa") + code);
+        connect(chip, &QPushButton::clicked, this, [this, code] { setAyanamsa(code); });
+        ayanamsaRow->addWidget(chip);
+        m_ayanamsaChips.append({code, chip});
+    }
+    ayanamsaRow->addStretch(1);
+    m_card->addLayout(m_ayanamsaRow);
+
+    // 12. Generate.
+    m_generate = new BusyButton(ui::tr(QStringLiteral("Generate Complete Janam Kundli ➔")), u"auto_awesome");
+    m_generate->setObjectName(QStringLiteral("generateButton"));
+    m_generate->setFixedHeight(54);
+    connect(m_generate, &QPushButton::clicked, this, [this] { generate(); });
+    m_card->addWidget(m_generate);
+}
+
+void KundliFormWidget::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    render();
+}
+
+void KundliFormWidget::render()
+{
+    const int windowWidth = window() ? window()->width() : width();
+    const bool wide = windowWidth >= kWideForm;
+    const int margin = wide ? 22 : 16;
+    m_card->setContentsMargins(margin, margin, margin, margin);
+    const QBoxLayout::Direction flow = wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    for (QBoxLayout *l : {m_timingRow, m_stripRow, m_genderRow, m_ayanamsaRow, m_ayanamsaChipsRow})
+        l->setDirection(flow);
+
+    const std::optional<DateParts> date = dateOfInputs(m_day->text(), m_month->currentIndex() + 1, m_year->text());
+    m_dateBadge->setVisible(bool(date));
+    m_dateBadge->setText(date ? dateBadge(*date) : QString());
+    m_timeBadge->setText(timeBadge(m_dial));
+
+    m_filling = true;
+    m_hour->setCurrentIndex(m_dial.hour12 - 1);
+    m_minute->setCurrentIndex(m_dial.minute);
+    m_filling = false;
+    const auto halfStyle = [](bool on) {
+        return on ? QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %1; font-weight: 700; padding: 0px; }")
+                        .arg(AppTheme::css(AppTheme::maroon), AppTheme::css(AppTheme::gold))
+                  : QStringLiteral("QPushButton { background: transparent; color: %1; border: 1px solid %2; padding: 0px; }")
+                        .arg(AppTheme::css(AppTheme::textDark), AppTheme::css(AppTheme::formChoiceBorder));
+    };
+    m_am->setStyleSheet(halfStyle(!m_dial.pm));
+    m_pm->setStyleSheet(halfStyle(m_dial.pm));
+    m_am->setProperty("selected", !m_dial.pm);
+    m_pm->setProperty("selected", m_dial.pm);
+
+    for (const auto &[value, chip] : m_genderCards) {
+        chip->setChecked(value == m_gender);
+        // The chosen card's icon is gold like its text.
+        chip->setIcon(icons::icon(chip->property("vtIcon").toString(),
+                                  AppTheme::color(value == m_gender ? AppTheme::gold : AppTheme::maroon), 16));
+    }
+    for (const auto &[code, chip] : m_ayanamsaChips)
+        chip->setChecked(code == m_ayanamsa);
+
+    m_placeState->setText(m_searching ? QStringLiteral("…") : m_lat ? QStringLiteral("✓") : QString());
+    m_list->setVisible(!m_suggestions.isEmpty());
+    if (m_list->count() != m_suggestions.size() || m_list->property("serial").toInt() != m_searchSerial) {
+        m_list->clear();
+        for (const QJsonObject &p : m_suggestions) {
+            auto *item = new QListWidgetItem(icons::icon(QStringLiteral("location_on"), AppTheme::color(AppTheme::maroon), 20),
+                                             suggestionTitle(p) + QLatin1Char('\n') + suggestionSubtitle(p));
+            m_list->addItem(item);
+        }
+        m_list->setProperty("serial", m_searchSerial);
+        // As tall as its rows, at most 220.
+        const int row = m_list->count() ? m_list->sizeHintForRow(0) : 0;
+        m_list->setFixedHeight(std::min(220, row * int(m_list->count()) + 2 * m_list->frameWidth() + 4));
+    }
+    m_coords->setVisible(bool(m_lat));
+    m_coords->setText(coordinatesText());
+
+    m_generate->setBusy(m_generating);
+    m_generate->setEnabled(!m_generating);
+    m_generate->setText(ui::tr(m_generating ? QStringLiteral("Calculating High-Precision Kundli & Vargas...")
+                                            : QStringLiteral("Generate Complete Janam Kundli ➔")));
+}
+
+QString KundliFormWidget::dateBadgeText() const { return m_dateBadge->isHidden() ? QString() : m_dateBadge->text(); }
+QString KundliFormWidget::timeBadgeText() const { return m_timeBadge->text(); }
+QString KundliFormWidget::coordinatesText() const
+{
+    return m_lat && m_lon ? coordinatesLine(*m_lat, *m_lon, m_zoneName, ui::tr(QStringLiteral("Offline Ephemeris Verified")))
+                          : QString();
+}
+
+void KundliFormWidget::setHalf(bool pm)
+{
+    m_dial.pm = pm;
+    render();
+}
+
+void KundliFormWidget::setGender(const QString &value)
+{
+    m_gender = value;
+    render();
+}
+
+void KundliFormWidget::setAyanamsa(const QString &code)
+{
+    m_ayanamsa = code;
+    render();
+}
+
+void KundliFormWidget::setBlankStart(bool on)
+{
+    const bool was = m_blankStart;
+    m_blankStart = on;
+    if (on && !was)
+        clearFormToBlank();
+}
+
+Entry KundliFormWidget::entry() const
+{
+    Entry e;
+    e.name = m_name->text();
+    e.dayText = m_day->text();
+    e.month = m_month->currentIndex() + 1;
+    e.yearText = m_year->text();
+    e.dial = m_dial;
+    e.placeText = m_place->text();
+    e.latitude = m_lat;
+    e.longitude = m_lon;
+    e.zone = m_zone;
+    e.zoneName = m_zoneName;
+    e.gender = m_gender;
+    return e;
+}
+
+void KundliFormWidget::err(const QString &english, const QString &detail)
+{
+    m_lastError = detail.isEmpty() ? ui::tr(english) : detail + QStringLiteral(": ") + ui::tr(english);
+    Snackbar::show(this, m_lastError, AppTheme::color(AppTheme::danger), 4000);
+}
+
+QCoro::Task<void> KundliFormWidget::generate()
+{
+    if (m_generating)
+        co_return;
+    auto alive = guard(this);
+    Checked checked = checkEntry(entry());
+    // A typed place the atlas knows is resolved before it is refused.
+    if (!checked.submission && checked.error == msgPlace() && !m_place->text().trimmed().isEmpty()) {
+        if (const std::optional<QJsonObject> found = m_places.findBestMatch(m_place->text().trimmed())) {
+            const ResolvedPlace p = placeOfSuggestion(*found);
+            m_lat = p.latitude;
+            m_lon = p.longitude;
+            m_zone = p.zone;
+            m_zoneName = p.zoneName;
+            const QString display = textOf(found->value(QStringLiteral("display_name")));
+            m_place->setText(display.isEmpty() ? p.text : display);
+            render();
+            checked = checkEntry(entry());
+        }
+    }
+    if (!checked.submission) {
+        err(checked.error, checked.errorDetail);
+        co_return;
+    }
+    m_lastError.clear();
+    m_generating = true;
+    render();
+    QString failure;
+    try {
+        co_await m_submit(*checked.submission);
+    } catch (const std::exception &e) {
+        failure = QString::fromUtf8(e.what());
+    }
+    if (!alive)
+        co_return;
+    m_generating = false;
+    render();
+    if (!failure.isEmpty()) {
+        m_lastError = ui::tr(QStringLiteral("Error:")) + QLatin1Char(' ') + failure;
+        Snackbar::show(this, m_lastError, AppTheme::color(AppTheme::danger), 4000);
+    }
+}
+
+QCoro::Task<void> KundliFormWidget::searchCity(QString text)
+{
+    const int serial = ++m_searchSerial;
+    if (text.trimmed().size() < 2) {
+        m_suggestions.clear();
+        m_searching = false;
+        render();
+        co_return;
+    }
+    auto alive = guard(this);
+    m_searching = true;
+    render();
+    const QList<QJsonObject> found = co_await m_places.suggest(text, 12);
+    // A later keystroke's search wins over this one.
+    if (!alive || serial != m_searchSerial)
+        co_return;
+    m_suggestions = found;
+    m_searching = false;
+    render();
+}
+
+void KundliFormWidget::selectCity(const QJsonObject &place)
+{
+    const ResolvedPlace p = placeOfSuggestion(place);
+    m_place->setText(p.text);
+    m_lat = p.latitude;
+    m_lon = p.longitude;
+    m_zone = p.zone;
+    m_zoneName = p.zoneName;
+    m_suggestions.clear();
+    ++m_searchSerial;
+    m_searching = false;
+    render();
+}
+
+void KundliFormWidget::loadSavedBirthData()
+{
+    if (m_blankStart) {
+        clearFormToBlank();
+        return;
+    }
+    ApiService *api = m_services.api;
+    const std::optional<QJsonObject> stored = api->getBirthData();
+    if (!stored) {
+        clearFormToBlank();
+        return;
+    }
+    const StoredFill f = fillFromStored(*stored);
+    if (!f.name.isEmpty())
+        m_name->setText(f.name);
+    if (!f.gender.isEmpty())
+        m_gender = f.gender;
+    if (f.date) {
+        m_day->setText(two(f.date->day));
+        m_month->setCurrentIndex(f.date->month - 1);
+        m_year->setText(QString::number(f.date->year));
+    }
+    if (f.dial)
+        m_dial = *f.dial;
+    if (!f.place.isEmpty())
+        m_place->setText(f.place);
+    if (f.latitude)
+        m_lat = f.latitude;
+    if (f.longitude)
+        m_lon = f.longitude;
+    if (f.zone) {
+        m_zone = *f.zone;
+        m_zoneName = f.zoneName;
+    }
+    render();
+}
+
+void KundliFormWidget::clearFormToBlank()
+{
+    for (QLineEdit *f : {m_name, m_place, m_day, m_year})
+        f->clear();
+    m_lat.reset();
+    m_lon.reset();
+    m_dial = Dial{};
+    m_suggestions.clear();
+    ++m_searchSerial;
+    m_searching = false;
+    render();
+}
+
+void KundliFormWidget::pickFromCalendar()
+{
+    auto *card = new Card;
+    card->fill(Qt::white).border(AppTheme::color(AppTheme::gold), 1.2).radius(16);
+    card->setObjectName(QStringLiteral("calendarDialog"));
+    auto *col = new QVBoxLayout(card);
+    col->setContentsMargins(16, 14, 16, 14);
+    auto *cal = new QCalendarWidget;
+    cal->setObjectName(QStringLiteral("calendar"));
+    cal->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    cal->setMinimumDate(QDate(1900, 1, 1));
+    cal->setMaximumDate(m_services.clock->now().date());
+    const std::optional<DateParts> d = dateOfInputs(m_day->text(), m_month->currentIndex() + 1, m_year->text());
+    cal->setSelectedDate(d ? QDate(d->year, d->month, d->day) : QDate(1990, 1, 1));
+    cal->setStyleSheet(QStringLiteral("QCalendarWidget QWidget#qt_calendar_navigationbar { background: %1; }")
+                           .arg(AppTheme::css(AppTheme::maroon)));
+    col->addWidget(cal);
+    ModalOverlay *overlay = showDialog(this, card, [](QSize win, QSize hint) {
+        const int w = std::min(360, win.width() - 24);
+        const int h = std::min(std::max(hint.height(), 280), win.height() - 24);
+        return QRect((win.width() - w) / 2, (win.height() - h) / 2, w, h);
+    });
+    QPointer<KundliFormWidget> self(this);
+    connect(cal, &QCalendarWidget::clicked, overlay, [self, overlay](QDate picked) {
+        if (self) {
+            self->m_day->setText(two(picked.day()));
+            self->m_month->setCurrentIndex(picked.month() - 1);
+            self->m_year->setText(QString::number(picked.year()));
+        }
+        overlay->dismiss();
+    });
+}
+
+} // namespace vt

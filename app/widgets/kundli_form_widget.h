@@ -1,0 +1,112 @@
+#pragma once
+#include "utils/birth_form_rules.h"
+
+#include <QCoroTask>
+#include <QJsonObject>
+#include <QList>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+class QBoxLayout;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+// The birth-data form: name, gender, date and time of birth (a 12-hour dial),
+// place with suggestions from the atlas, ayanamsa, and the generate button.
+// It checks the entry, resolves a typed place and hands the birth data to the
+// submit handler; unless started blank it fills itself from the stored birth
+// data, again whenever the account client changes.
+namespace vt {
+
+struct AppServices;
+class BusyButton;
+class Chip;
+class PlaceSearch;
+
+class KundliFormWidget : public QWidget {
+    Q_OBJECT
+public:
+    using Submit = std::function<QCoro::Task<void>(birthform::Submission)>;
+
+    KundliFormWidget(const AppServices &services, bool blankStart, Submit submit, PlaceSearch &places,
+                     QWidget *parent = nullptr);
+    ~KundliFormWidget() override;
+
+    // Turning it on empties the form; turning it off changes nothing.
+    void setBlankStart(bool on);
+    bool blankStart() const { return m_blankStart; }
+
+    QCoro::Task<void> generate();
+    QCoro::Task<void> searchCity(QString text);
+    void selectCity(const QJsonObject &place);
+    void loadSavedBirthData();
+    void clearFormToBlank();
+
+    // What the form holds, for the tab and the tests.
+    birthform::Entry entry() const;
+    QString gender() const { return m_gender; }
+    QString ayanamsa() const { return m_ayanamsa; }
+    bool isGenerating() const { return m_generating; }
+    QList<QJsonObject> suggestions() const { return m_suggestions; }
+    QString lastError() const { return m_lastError; }
+    QString dateBadgeText() const;
+    QString timeBadgeText() const;
+    QString coordinatesText() const;
+
+    QLineEdit *nameField() const { return m_name; }
+    QLineEdit *placeField() const { return m_place; }
+    QLineEdit *dayField() const { return m_day; }
+    QLineEdit *yearField() const { return m_year; }
+    QComboBox *monthBox() const { return m_month; }
+    QComboBox *hourBox() const { return m_hour; }
+    QComboBox *minuteBox() const { return m_minute; }
+    void setHalf(bool pm);
+    void setGender(const QString &value);
+    void setAyanamsa(const QString &code);
+    QListWidget *suggestionList() const { return m_list; }
+
+protected:
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    void build();
+    void render();
+    void err(const QString &english, const QString &detail = {});
+    void pickFromCalendar();
+    QWidget *sectionHeader(const QString &icon, const QString &title, const QString &line);
+
+    const AppServices &m_services;
+    bool m_blankStart;
+    Submit m_submit;
+    PlaceSearch &m_places;
+
+    birthform::Dial m_dial;
+    QString m_gender = QStringLiteral("Male");
+    QString m_ayanamsa = QStringLiteral("1");
+    bool m_generating = false;
+    bool m_searching = false;
+    int m_searchSerial = 0;
+    QList<QJsonObject> m_suggestions;
+    std::optional<double> m_lat, m_lon;
+    double m_zone = 5.5;
+    QString m_zoneName = QStringLiteral("UTC+05:30 (IST)");
+    QString m_lastError;
+    bool m_filling = false;
+
+    QLineEdit *m_name = nullptr, *m_place = nullptr, *m_day = nullptr, *m_year = nullptr;
+    QComboBox *m_month = nullptr, *m_hour = nullptr, *m_minute = nullptr;
+    QPushButton *m_am = nullptr, *m_pm = nullptr;
+    QList<QPair<QString, Chip *>> m_genderCards, m_ayanamsaChips;
+    QLabel *m_dateBadge = nullptr, *m_timeBadge = nullptr, *m_coords = nullptr, *m_placeState = nullptr;
+    QListWidget *m_list = nullptr;
+    BusyButton *m_generate = nullptr;
+    QBoxLayout *m_timingRow = nullptr, *m_stripRow = nullptr, *m_genderRow = nullptr;
+    QBoxLayout *m_ayanamsaRow = nullptr, *m_ayanamsaChipsRow = nullptr;
+    QBoxLayout *m_card = nullptr;
+};
+
+} // namespace vt

@@ -1,0 +1,564 @@
+#include "widgets/lal_kitab_tab.h"
+
+#include "services/translation_service.h"
+#include "utils/clock.h"
+#include "widgets/chip.h"
+#include "widgets/lal_kitab_chart.h"
+#include "widgets/lal_kitab_tab_pieces.h"
+#include "widgets/layout_util.h"
+#include "widgets/scroll_page.h"
+#include "widgets/ttext.h"
+
+#include <QGridLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+
+namespace vt {
+
+// ---- scene view ----
+
+LalKitabSceneView::LalKitabSceneView(Build build, QWidget *parent) : QWidget(parent), m_build(std::move(build))
+{
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+}
+
+int LalKitabSceneView::heightForWidth(int w) const
+{
+    if (w != m_cachedWidth) {
+        m_cachedWidth = w;
+        m_cachedHeight = int(std::ceil(m_build(w).scene.size.height()));
+    }
+    return m_cachedHeight;
+}
+
+QSize LalKitabSceneView::sizeHint() const
+{
+    const int w = std::max(width() > 0 ? width() : 600, minimumWidth());
+    return {w, heightForWidth(w)};
+}
+
+QSize LalKitabSceneView::minimumSizeHint() const { return QSize(std::max(200, minimumWidth()), 0); }
+
+void LalKitabSceneView::resizeEvent(QResizeEvent *) { m_layout = m_build(width()); }
+
+void LalKitabSceneView::paintEvent(QPaintEvent *)
+{
+    if (m_layout.scene.size.width() != width()) m_layout = m_build(width());
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    scene::paint(p, m_layout.scene);
+}
+
+void LalKitabSceneView::mousePressEvent(QMouseEvent *e)
+{
+    const int hit = lalKitabHitAt(m_layout, e->position());
+    if (hit >= 0 && onHit) onHit(hit);
+}
+
+// ---- the tab ----
+
+namespace {
+constexpr int kPageMargin = 16;
+} // namespace
+
+QWidget *lalKitabSidewaysTable(const LalKitabTable &table)
+{
+    LalKitabTable shown = table;
+    for (QString &h : shown.heads) h = ui::tr(h);
+    for (auto &row : shown.rows)
+        for (LalKitabCell &c : row) c.text = ui::tr(c.text);
+    const scene::TextMeasure measure = scene::defaultTextMeasure();
+    const QSizeF natural = lalKitabTableScene(shown, measure).size;
+    auto *view = new LalKitabSceneView([shown, measure](double width) {
+        return LalKitabLaidOut{lalKitabTableScene(shown, measure, width), {}};
+    });
+    view->setObjectName(QStringLiteral("lkTable"));
+    view->setMinimumWidth(int(std::ceil(natural.width())));
+    auto *area = new QScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    area->setWidget(view);
+    area->setFixedHeight(int(std::ceil(natural.height())) + area->horizontalScrollBar()->sizeHint().height() + 2);
+    return area;
+}
+
+LalKitabTab::LalKitabTab(KundliResult result, KundliInput input, const Clock &clock, std::function<void()> onPrint,
+                         TranslationService *translation, QWidget *parent)
+    : QWidget(parent), m_result(std::move(result)), m_input(std::move(input)), m_print(std::move(onPrint)),
+      m_translation(translation)
+{
+    setObjectName(QStringLiteral("lalKitabTab"));
+    m_state.selectedAge = lalKitabCurrentAge(m_input.dob, clock.now().date().year());
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *page = new ScrollPage(
+        {.margins = {kPageMargin, kPageMargin, kPageMargin, 24}, .spacing = 14, .background = AppTheme::hubBg});
+    outer->addWidget(page);
+    m_column = page->contentLayout();
+    // Painted texts follow a change of language; labels follow by themselves.
+    // Only a new language rebuilds: an online batch that fails notifies too,
+    // and rebuilding on it would ask for the same texts again and again.
+    TranslationService &service = m_translation ? *m_translation : TranslationService::instance();
+    m_language = service.currentLang();
+    onTranslationsChanged(this, [this, &service] {
+        if (service.currentLang() == m_language) return;
+        m_language = service.currentLang();
+        rebuild();
+    }, &service);
+    // Built at the first resize or show, once the window's width is known.
+}
+
+void LalKitabTab::setActiveSection(const QString &key)
+{
+    if (key != m_state.activeSection) m_clearDebtsOpen = false;
+    m_state.activeSection = key;
+    rebuild();
+}
+
+void LalKitabTab::setChartStyle(const QString &key)
+{
+    m_state.chartStyle = key;
+    rebuild();
+}
+
+void LalKitabTab::selectHouse(int house)
+{
+    if (house < 1 || house > 12) return;
+    m_state.selectedHouse = house;
+    rebuild();
+}
+
+void LalKitabTab::setSelectedAge(int age)
+{
+    m_state.selectedAge = std::clamp(age, 1, 100);
+    if (m_built && m_varshBody && m_state.activeSection == QLatin1String("varshphal")) fillVarshphalBody();
+    else rebuild();
+}
+
+void LalKitabTab::setChart(KundliResult result, KundliInput input)
+{
+    m_result = std::move(result);
+    m_input = std::move(input);
+    rebuild();
+}
+
+int LalKitabTab::layoutWidth() const
+{
+    const QWidget *w = window();
+    return w && w->width() > 0 ? w->width() : width();
+}
+
+void LalKitabTab::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    const double inner = width() - 2 * kPageMargin - 36;
+    const int columns = inner > 700 ? 4 : inner > 400 ? 2 : 1;
+    if (!m_built || lalKitabWideLayout(layoutWidth()) != m_wide || columns != m_bannerColumns) rebuild();
+}
+
+void LalKitabTab::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    if (!m_built) rebuild();
+}
+
+void LalKitabTab::rebuild()
+{
+    m_built = true;
+    m_wide = lalKitabWideLayout(layoutWidth());
+    const double inner = width() - 2 * kPageMargin - 36;
+    m_bannerColumns = inner > 700 ? 4 : inner > 400 ? 2 : 1;
+    m_varshBody = nullptr;
+    m_varshTitle = m_varshPill = m_varshAgeLabel = nullptr;
+    clearLayout(m_column);
+
+    const LalKitabAnalysis a = LalKitabService::analyzeKundli(m_result, m_input);
+    const int active = a.activeDebtCount();
+    m_column->addWidget(buildExecutiveBanner(a.tevaType, active));
+    m_column->addWidget(buildSectionPills(active));
+    const QString &s = m_state.activeSection;
+    QWidget *body = nullptr;
+    if (s == QLatin1String("teva")) body = buildTevaSection(a);
+    else if (s == QLatin1String("ghat")) body = buildGhatSection(a.ghatChakra, a.favorablePoints);
+    else if (s == QLatin1String("planets")) body = buildPlanetsSection(a.planets);
+    else if (s == QLatin1String("debts")) body = buildDebtsSection(a.debts, a.tevaType);
+    else if (s == QLatin1String("drishti")) body = buildDrishtiSection(a);
+    else if (s == QLatin1String("varshphal")) body = buildVarshphalSection();
+    else body = buildRemediesSection(a.planets);
+    body->setObjectName(QStringLiteral("lkSection_") + s);
+    m_column->addWidget(body);
+    m_column->addWidget(buildDoctrineCard());
+    m_column->addStretch(1);
+}
+
+QWidget *LalKitabTab::buildExecutiveBanner(const LalKitabTevaType &teva, int activeDebts)
+{
+    auto *banner = lk::card(AppTheme::maroon, AppTheme::goldEdge, 1, 18);
+    banner->setObjectName(QStringLiteral("lkBanner"));
+    auto *v = lk::column(banner, 18, 14);
+    auto *row = new QHBoxLayout;
+    row->setSpacing(12);
+    row->addWidget(lk::iconBox(QStringLiteral("menu_book"), AppTheme::gold, AppTheme::goldTint, 44, 26), 0, Qt::AlignTop);
+    auto *titles = new QVBoxLayout;
+    titles->setSpacing(3);
+    titles->addWidget(lk::text(QStringLiteral("Lal Kitab Astrology (लाल किताब)"), 19, 700, AppTheme::gold));
+    titles->addWidget(ui::tlabel(QStringLiteral("The classical Lal Kitab system of the Farman editions (1939–1952): Kalpurush "
+                                                "Teva • Ghat Chakra • 9 Ancestral Debts • Varshphal • Remedies"),
+                                 {.px = 12, .color = AppTheme::white80, .wrap = true, .maxLines = 2}));
+    row->addLayout(titles, 1);
+    const auto printButton = [this](const QString &label) {
+        auto *b = new QPushButton(icons::icon(u"print", AppTheme::color(AppTheme::maroon), 18), ui::tr(label));
+        b->setObjectName(QStringLiteral("lkPrint"));
+        b->setCursor(Qt::PointingHandCursor);
+        b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 10px;"
+                                        " padding: 9px 16px; font-size: 13px; font-weight: 700; }"
+                                        " QPushButton:hover { background: %3; }")
+                             .arg(AppTheme::css(AppTheme::gold), AppTheme::css(AppTheme::maroon), AppTheme::css(AppTheme::goldHover)));
+        connect(b, &QPushButton::clicked, this, [this] {
+            if (m_print) m_print();
+        });
+        return b;
+    };
+    if (m_wide) row->addWidget(printButton(QStringLiteral("Print Lal Kitab Report (32-Page)")), 0, Qt::AlignTop);
+    v->addLayout(row);
+    if (!m_wide) v->addWidget(printButton(QStringLiteral("Print Lal Kitab Report (32-Page Dossier)")));
+
+    auto *grid = new QGridLayout;
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(12);
+    const QList<LalKitabMetricTile> tiles = lalKitabMetricTiles(teva, activeDebts);
+    for (int i = 0; i < tiles.size(); ++i) {
+        const LalKitabMetricTile &t = tiles[i];
+        auto *tile = lk::card(AppTheme::whiteTint, AppTheme::pillBorder, 1, 12);
+        tile->setObjectName(QStringLiteral("lkMetric%1").arg(i));
+        auto *tv = lk::column(tile, 12, 4);
+        tv->addWidget(lk::oneLine(t.label, 11, 500, AppTheme::white70));
+        auto *value = new QHBoxLayout;
+        value->setSpacing(6);
+        if (t.count >= 0) {
+            value->addWidget(ui::plainLabel(QString::number(t.count), {.px = 20, .weight = 700, .color = t.color}));
+            value->addWidget(lk::oneLine(t.unit, 13, 600, t.color), 1, Qt::AlignBottom);
+        } else {
+            value->addWidget(lk::oneLine(t.value, 16, 700, t.color), 1);
+        }
+        tv->addLayout(value);
+        grid->addWidget(tile, i / m_bannerColumns, i % m_bannerColumns);
+    }
+    v->addLayout(grid);
+    return banner;
+}
+
+QWidget *LalKitabTab::buildSectionPills(int activeDebts)
+{
+    auto *strip = new QWidget;
+    auto *h = new QHBoxLayout(strip);
+    h->setContentsMargins(0, 2, 0, 6);
+    h->setSpacing(8);
+    for (const LalKitabPill &p : lalKitabSectionPills(activeDebts)) {
+        const bool on = p.key == m_state.activeSection;
+        auto *chip = new Chip(ui::tr(p.label), p.icon);
+        chip->setObjectName(QStringLiteral("lkPill_") + p.key);
+        ChipColors c;
+        c.fill = on ? AppTheme::color(AppTheme::maroon) : QColor(Qt::white);
+        c.text = on ? QColor(Qt::white) : AppTheme::color(AppTheme::textDark);
+        c.border = on ? AppTheme::color(AppTheme::gold) : AppTheme::color(AppTheme::lkGreyBorder);
+        chip->colors(c).textSize(12, on ? 700 : 500).padding(7, 14);
+        if (on) {
+            chip->setIcon(icons::icon(p.icon, AppTheme::color(AppTheme::gold), 16));
+            chip->setStyleSheet(chip->styleSheet() + QStringLiteral(" QPushButton { border-width: 2px; }"));
+        }
+        const QString key = p.key;
+        connect(chip, &QPushButton::clicked, this, [this, key] {
+            QMetaObject::invokeMethod(this, [this, key] { setActiveSection(key); }, Qt::QueuedConnection);
+        });
+        h->addWidget(chip);
+    }
+    h->addStretch(1);
+    auto *area = new QScrollArea;
+    area->setObjectName(QStringLiteral("lkPills"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    area->setWidget(strip);
+    area->setFixedHeight(strip->sizeHint().height() + area->horizontalScrollBar()->sizeHint().height());
+    return area;
+}
+
+QWidget *LalKitabTab::buildTevaAlertBanner(const LalKitabTevaType &teva)
+{
+    const LalKitabAlert a = lalKitabTevaAlert(teva);
+    auto *c = lk::card(lk::tint(a.tone, 0x14), lk::tint(a.tone, 0x66), 1.5, 14);
+    c->setObjectName(QStringLiteral("lkTevaAlert"));
+    auto *v = lk::column(c, 16, 8);
+    auto *row = new QHBoxLayout;
+    row->setSpacing(12);
+    row->addWidget(lk::iconBox(a.icon, a.tone, lk::tint(a.tone, 0x26), 38, 22), 0, Qt::AlignTop);
+    auto *t = new QVBoxLayout;
+    t->setSpacing(4);
+    t->addWidget(lk::text(a.title, 15, 700, a.tone));
+    t->addWidget(lk::text(a.text, 12, 400, AppTheme::textBody));
+    row->addLayout(t, 1);
+    v->addLayout(row);
+    if (a.showsAndhaRemedy) {
+        auto *remedy = lk::iconNote(QStringLiteral("volunteer_activism"), AppTheme::danger, QStringLiteral("Classical Remedy: "),
+                                    teva.andhaRemedy, 0xFFFFFFFF, lk::tint(AppTheme::danger, 0x55), AppTheme::textDark, 600);
+        remedy->setObjectName(QStringLiteral("lkAndhaRemedy"));
+        v->addWidget(remedy);
+    }
+    return c;
+}
+
+QWidget *LalKitabTab::buildStyleButtons()
+{
+    auto *w = new QWidget;
+    w->setObjectName(QStringLiteral("lkStyles"));
+    w->setAttribute(Qt::WA_StyledBackground);
+    w->setStyleSheet(QStringLiteral("#lkStyles { background: %1; border-radius: 9px; }").arg(AppTheme::css(AppTheme::lkGreyFill)));
+    auto *h = new QHBoxLayout(w);
+    h->setContentsMargins(3, 3, 3, 3);
+    h->setSpacing(2);
+    const std::pair<const char *, const char *> styles[] = {{"north", "North"}, {"south", "South"}, {"bengali", "East"}};
+    for (const auto &[key, label] : styles) {
+        const bool on = m_state.chartStyle == QLatin1String(key);
+        auto *b = new QPushButton(ui::tr(QString::fromLatin1(label)));
+        b->setObjectName(QStringLiteral("lkStyle_") + QLatin1String(key));
+        b->setCursor(Qt::PointingHandCursor);
+        b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 7px;"
+                                        " padding: 5px 12px; font-size: 12px; font-weight: %3; }")
+                             .arg(on ? AppTheme::css(AppTheme::maroon) : QStringLiteral("transparent"),
+                                  AppTheme::css(on ? AppTheme::gold : AppTheme::textMuted), on ? QStringLiteral("700") : QStringLiteral("500")));
+        const QString k = QString::fromLatin1(key);
+        connect(b, &QPushButton::clicked, this, [this, k] {
+            QMetaObject::invokeMethod(this, [this, k] { setChartStyle(k); }, Qt::QueuedConnection);
+        });
+        h->addWidget(b);
+    }
+    return w;
+}
+
+QWidget *LalKitabTab::buildChartCard(const LalKitabHouseMap &map)
+{
+    auto *c = lk::card();
+    c->setObjectName(QStringLiteral("lkChartCard"));
+    auto *v = lk::column(c, 16, 12);
+    v->addWidget(lk::heading({}, 0, QStringLiteral("Lal Kitab Teva (कुण्डली)"), AppTheme::maroonText,
+                             QStringLiteral("Permanent Aries Lagna"), buildStyleButtons()));
+    v->addWidget(makeChart(map, 320, QStringLiteral("lkChart")), 0, Qt::AlignHCenter);
+    auto *hint = new QHBoxLayout;
+    hint->setSpacing(6);
+    hint->addStretch(1);
+    hint->addWidget(icons::label(u"touch_app", 16, AppTheme::color(AppTheme::textMuted)));
+    hint->addWidget(lk::text(QStringLiteral("Tap any house to inspect its occupants, significance & aspects"), 11, 400,
+                             AppTheme::textMuted, false));
+    hint->addStretch(1);
+    v->addLayout(hint);
+    return c;
+}
+
+QWidget *LalKitabTab::makeChart(const LalKitabHouseMap &map, int side, const QString &name)
+{
+    LalKitabChartConfig config;
+    config.houseMap = map;
+    config.style = m_state.chartStyle;
+    config.selectedHouse = m_state.selectedHouse;
+    config.size = 420;
+    config.onHouseTap = [this](int house, const QList<Planet> &) {
+        QMetaObject::invokeMethod(this, [this, house] { selectHouse(house); }, Qt::QueuedConnection);
+    };
+    auto *chart = new LalKitabChart(std::move(config), nullptr, m_translation);
+    chart->setObjectName(name);
+    chart->setFixedSize(side, side);
+    return chart;
+}
+
+QWidget *LalKitabTab::buildDoctrineCard()
+{
+    auto *c = lk::card(AppTheme::parchment, AppTheme::quoteBorder);
+    c->setObjectName(QStringLiteral("lkDoctrine"));
+    auto *v = lk::column(c, 18, 8);
+    v->addWidget(lk::heading(QStringLiteral("history_edu"), AppTheme::maroonText, QStringLiteral("Core Foundations of Lal Kitab"),
+                             AppTheme::maroonText));
+    for (const char *p : {"1. Fixed Kalpurush Teva: Lagna is eternally fixed as Aries (Aries = House 1, Taurus = House 2 ... "
+                          "Pisces = House 12). Planet positions shift, signs do not.",
+                          "2. Graha Phala vs. Rashi Phala: Graha Phala planets give unchangeable destiny results; Rashi Phala "
+                          "planets can be cured or softened through Totkas.",
+                          "3. Kayam Planets: Independent planets unaffected by hostile aspects or collisions retain "
+                          "unadulterated positive agency.",
+                          "4. Sleeping Houses: Houses without planets produce dormant results until awakened by the natural "
+                          "lord or companion actions.",
+                          "5. Ancestral Debts: Lineage karmic locks require collective family charity in equal currency "
+                          "denominations to dissolve."})
+        v->addWidget(lk::text(QString::fromUtf8(p), 12, 400, AppTheme::textBody));
+    return c;
+}
+
+// ---- Teva section ----
+
+QWidget *LalKitabTab::buildTevaSection(const LalKitabAnalysis &a)
+{
+    auto *w = new QWidget;
+    auto *v = new QVBoxLayout(w);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(14);
+    v->addWidget(buildTevaAlertBanner(a.tevaType));
+    if (a.tevaType.isNabalig || !a.tevaType.nabaligCycle.isEmpty()) v->addWidget(buildNabaligCycleCard(a.tevaType));
+    QWidget *chart = buildChartCard(a.houseToPlanets);
+    QWidget *inspector = buildHouseInspector(a.houseToPlanets, a.planets);
+    QWidget *sleeping = buildSleepingSummaryCard(a.tevaType);
+    QWidget *matrix = buildHousesMatrix(a.houseToPlanets);
+    if (m_wide) {
+        auto *row = new QWidget;
+        auto *h = new QHBoxLayout(row);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->setSpacing(14);
+        auto *left = new QWidget;
+        left->setFixedWidth(440);
+        auto *lv = new QVBoxLayout(left);
+        lv->setContentsMargins(0, 0, 0, 0);
+        lv->setSpacing(14);
+        lv->addWidget(chart);
+        lv->addWidget(sleeping);
+        lv->addStretch(1);
+        auto *right = new QWidget;
+        auto *rv = new QVBoxLayout(right);
+        rv->setContentsMargins(0, 0, 0, 0);
+        rv->setSpacing(14);
+        rv->addWidget(inspector);
+        rv->addWidget(matrix);
+        rv->addStretch(1);
+        h->addWidget(left, 0, Qt::AlignTop);
+        h->addWidget(right, 1);
+        v->addWidget(row);
+    } else {
+        for (QWidget *x : {chart, inspector, sleeping, matrix}) v->addWidget(x);
+    }
+    return w;
+}
+
+QWidget *LalKitabTab::buildNabaligCycleCard(const LalKitabTevaType &teva)
+{
+    auto *c = lk::card();
+    c->setObjectName(QStringLiteral("lkNabalig"));
+    auto *v = lk::column(c, 16, 10);
+    v->addWidget(lk::heading(QStringLiteral("child_care"), AppTheme::amber,
+                             QStringLiteral("Nabalig Chart (Tewa) & 12-Year Planetary Activation Cycle"), AppTheme::maroonText));
+    v->addWidget(lk::text(teva.nabaligText, 12, teva.isNabalig ? 600 : 400, teva.isNabalig ? AppTheme::amberText : AppTheme::textBody));
+    LalKitabTable t;
+    t.heads = {QStringLiteral("Year"), QStringLiteral("Age"), QStringLiteral("Planetary Ruler"), QStringLiteral("Milestone / Focus")};
+    t.headColor = AppTheme::maroonText;
+    t.headFill = AppTheme::goldMist;
+    t.highlightFill = AppTheme::amberPale;
+    const QList<LalKitabNabaligRow> rows = lalKitabNabaligRows(teva);
+    for (const LalKitabNabaligRow &r : rows) {
+        const QRgb houseColor = r.highlighted ? AppTheme::amberText : AppTheme::lkInk;
+        t.rows.append({{LalKitabCell::Kind::Text, r.year, AppTheme::textDark, 600},
+                       {LalKitabCell::Kind::Text, r.age, AppTheme::lkInk},
+                       {LalKitabCell::Kind::Text, r.house, houseColor, r.highlighted ? 700 : 400},
+                       {LalKitabCell::Kind::Text, r.focus, AppTheme::lkInk}});
+        if (r.highlighted) t.highlightedRow = int(t.rows.size()) - 1;
+    }
+    v->addWidget(lalKitabSidewaysTable(t));
+    return c;
+}
+
+QWidget *LalKitabTab::buildSleepingSummaryCard(const LalKitabTevaType &teva)
+{
+    auto *c = lk::card();
+    c->setObjectName(QStringLiteral("lkSleeping"));
+    auto *v = lk::column(c, 16, 8);
+    v->addWidget(lk::heading(QStringLiteral("bedtime"), AppTheme::lkBlue, QStringLiteral("Sleeping Houses & Planets Summary"),
+                             AppTheme::maroonText));
+    for (const QString &line : lalKitabSleepingSummary(teva)) v->addWidget(lk::text(line, 12, 500, AppTheme::textBody));
+    return c;
+}
+
+QWidget *LalKitabTab::buildHouseInspector(const LalKitabHouseMap &map, const QList<LalKitabPlanet> &planets)
+{
+    const LalKitabInspector in = lalKitabHouseInspector(map, planets, m_state.selectedHouse);
+    auto *c = lk::card(0xFFFFFFFF, AppTheme::goldDeep, 1.2);
+    c->setObjectName(QStringLiteral("lkInspector"));
+    auto *v = lk::column(c, 16, 10);
+    auto *head = new QHBoxLayout;
+    head->setSpacing(12);
+    auto *badge = ui::plainLabel(QString::number(in.house), {.px = 18, .weight = 700, .color = AppTheme::gold, .align = Qt::AlignCenter});
+    badge->setFixedSize(42, 42);
+    badge->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 9px; }").arg(AppTheme::css(AppTheme::maroon)));
+    head->addWidget(badge, 0, Qt::AlignTop);
+    auto *ht = new QVBoxLayout;
+    ht->setSpacing(3);
+    ht->addWidget(lk::text(in.heading, 15, 700, AppTheme::maroonText));
+    ht->addWidget(lk::text(in.lords, 11, 500, AppTheme::textMuted));
+    head->addLayout(ht, 1);
+    v->addLayout(head);
+    v->addWidget(lk::text(in.occupantsLine, 12, 700, AppTheme::textDark));
+    if (in.occupants.isEmpty()) {
+        auto *sleeping = lk::card(AppTheme::lkGreyFill, AppTheme::lkGreyBorder, 1, 10);
+        sleeping->setObjectName(QStringLiteral("lkInspectorSleeping"));
+        auto *sl = new QHBoxLayout(sleeping);
+        sl->setContentsMargins(12, 10, 12, 10);
+        sl->addWidget(icons::label(u"bedtime", 18, AppTheme::color(AppTheme::lkGrey)));
+        sl->addWidget(lk::text(QStringLiteral("Sleeping House (सोया घर) — Awakened via kismat planet activation"), 12, 500,
+                               AppTheme::lkGrey),
+                      1);
+        v->addWidget(sleeping);
+    } else {
+        auto *chips = new QHBoxLayout;
+        chips->setSpacing(8);
+        for (const LalKitabOccupant &o : in.occupants) {
+            auto *chip = lk::card(AppTheme::tileFill, AppTheme::tileBorder, 1, 12);
+            chip->setObjectName(QStringLiteral("lkOccupant"));
+            auto *cl = new QHBoxLayout(chip);
+            cl->setContentsMargins(10, 5, 6, 5);
+            cl->setSpacing(6);
+            cl->addWidget(lk::text(o.name, 12, 700, AppTheme::textDark, false));
+            cl->addWidget(lk::pill(o.phalaType, o.color, lk::tint(o.color, 0x1E), 0, 10));
+            chips->addWidget(chip);
+        }
+        chips->addStretch(1);
+        v->addLayout(chips);
+    }
+    v->addWidget(lk::text(QStringLiteral("Kalpurush Significations:"), 12, 700, AppTheme::textDark));
+    for (const QString &s : in.significations) {
+        auto *row = new QHBoxLayout;
+        row->setSpacing(6);
+        row->addWidget(ui::plainLabel(QStringLiteral("•"), {.px = 12, .weight = 700, .color = AppTheme::amber}), 0, Qt::AlignTop);
+        row->addWidget(lk::text(s, 12, 400, AppTheme::textBody), 1);
+        v->addLayout(row);
+    }
+    v->addWidget(ui::plainLabel(ui::tr(QStringLiteral("Awakening Rule: ")) + ui::tr(in.awakeningRule),
+                                {.px = 12, .color = AppTheme::textMuted, .italic = true, .wrap = true}));
+    return c;
+}
+
+QWidget *LalKitabTab::buildHousesMatrix(const LalKitabHouseMap &map)
+{
+    auto *c = lk::card();
+    c->setObjectName(QStringLiteral("lkMatrix"));
+    auto *v = lk::column(c, 14, 8);
+    auto *head = new QHBoxLayout;
+    head->addWidget(lk::text(QStringLiteral("12 Houses Lal Kitab Matrix"), 14, 700, AppTheme::maroonText), 1);
+    head->addWidget(lk::pill(QStringLiteral("Fixed Kalpurush"), AppTheme::amberText, AppTheme::amberPale));
+    v->addLayout(head);
+    QList<LalKitabMatrixRow> rows = lalKitabHousesMatrix(map, m_state.selectedHouse);
+    for (LalKitabMatrixRow &r : rows) r.label = ui::tr(r.label);
+    const QString sleeping = ui::tr(QStringLiteral("Sleeping (सोया)"));
+    auto *view = new LalKitabSceneView([rows, sleeping](double width) {
+        return lalKitabMatrixScene(rows, width, scene::defaultTextMeasure(), sleeping);
+    });
+    view->setObjectName(QStringLiteral("lkMatrixView"));
+    view->setCursor(Qt::PointingHandCursor);
+    view->onHit = [this](int index) {
+        QMetaObject::invokeMethod(this, [this, index] { selectHouse(index + 1); }, Qt::QueuedConnection);
+    };
+    v->addWidget(view);
+    return c;
+}
+
+} // namespace vt

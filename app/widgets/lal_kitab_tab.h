@@ -1,0 +1,114 @@
+#pragma once
+#include "models/kundli_model.h"
+#include "services/lal_kitab_service.h"
+#include "widgets/lal_kitab_tab_model.h"
+
+#include <QWidget>
+#include <functional>
+
+class QVBoxLayout;
+class QLabel;
+
+namespace vt {
+
+class Clock;
+class TranslationService;
+
+// Paints a scene laid out for the widget's width (tile grids, tables, the
+// houses matrix) and reports the index of the hit under a press.
+class LalKitabSceneView : public QWidget {
+    Q_OBJECT
+public:
+    using Build = std::function<LalKitabLaidOut(double width)>;
+    explicit LalKitabSceneView(Build build, QWidget *parent = nullptr);
+    std::function<void(int)> onHit;
+    const LalKitabLaidOut &layoutNow() const { return m_layout; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int w) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    void resizeEvent(QResizeEvent *) override;
+
+private:
+    Build m_build;
+    LalKitabLaidOut m_layout;
+    mutable int m_cachedWidth = -1, m_cachedHeight = 0;
+};
+
+// A painted table in a strip that scrolls sideways when it is wider than its card.
+QWidget *lalKitabSidewaysTable(const LalKitabTable &table);
+
+// The Lal Kitab module: an executive banner with metric tiles and the print
+// action, section pills, the chosen section and the doctrine card. Every
+// rebuild analyses the chart again; nothing of the state is stored.
+class LalKitabTab : public QWidget {
+    Q_OBJECT
+public:
+    LalKitabTab(KundliResult result, KundliInput input, const Clock &clock, std::function<void()> onPrint = {},
+                TranslationService *translation = nullptr, QWidget *parent = nullptr);
+
+    const LalKitabTabState &state() const { return m_state; }
+    void setActiveSection(const QString &key);
+    void setChartStyle(const QString &key);
+    void selectHouse(int house);
+    void setSelectedAge(int age);
+    // A new chart from the result screen keeps the section, style, house and age.
+    void setChart(KundliResult result, KundliInput input);
+    bool isWide() const { return m_wide; }
+
+protected:
+    void resizeEvent(QResizeEvent *e) override;
+    void showEvent(QShowEvent *e) override;
+
+private:
+    void rebuild();
+    int layoutWidth() const;
+    QWidget *buildExecutiveBanner(const LalKitabTevaType &teva, int activeDebts);
+    QWidget *buildSectionPills(int activeDebts);
+    QWidget *buildTevaAlertBanner(const LalKitabTevaType &teva);
+    QWidget *buildChartCard(const LalKitabHouseMap &map);
+    QWidget *buildStyleButtons();
+    // A Lal Kitab chart of the house map in the tab's style, marking the
+    // selected house; a tap selects the house tapped.
+    QWidget *makeChart(const LalKitabHouseMap &map, int side, const QString &name);
+    QWidget *buildDoctrineCard();
+    QWidget *buildTevaSection(const LalKitabAnalysis &a);
+    QWidget *buildNabaligCycleCard(const LalKitabTevaType &teva);
+    QWidget *buildSleepingSummaryCard(const LalKitabTevaType &teva);
+    QWidget *buildHouseInspector(const LalKitabHouseMap &map, const QList<LalKitabPlanet> &planets);
+    QWidget *buildHousesMatrix(const LalKitabHouseMap &map);
+    QWidget *buildGhatSection(const LalKitabGhatChakra &g, const LalKitabFavorablePoints &f);
+    QWidget *buildPlanetsSection(const QList<LalKitabPlanet> &planets);
+    QWidget *buildPlanetDeepAnalysisCard(const LalKitabPlanet &p);
+    QWidget *buildRemediesSection(const QList<LalKitabPlanet> &planets);
+    QWidget *buildPlanetRemedyCard(const LalKitabPlanet &p);
+    QWidget *buildDebtsSection(const QList<LalKitabDebt> &debts, const LalKitabTevaType &teva);
+    QWidget *buildDebtCard(const LalKitabDebt &d, bool highlighted);
+    QWidget *buildBlemishCard(const LalKitabBlemishCard &card, bool kaalSarpa);
+    QWidget *buildDrishtiSection(const LalKitabAnalysis &a);
+    QWidget *buildVarshphalSection();
+    void fillVarshphalBody();
+    QWidget *buildVarshaPlanetCard(const LalKitabVarshphalPlanet &p);
+
+    KundliResult m_result;
+    KundliInput m_input;
+    std::function<void()> m_print;
+    TranslationService *m_translation;
+    LalKitabTabState m_state;
+    QVBoxLayout *m_column = nullptr;
+    bool m_built = false;
+    bool m_wide = false;
+    int m_bannerColumns = 4;
+    bool m_clearDebtsOpen = false;
+    QString m_language;
+    QVBoxLayout *m_varshBody = nullptr;
+    QLabel *m_varshTitle = nullptr;
+    QLabel *m_varshPill = nullptr;
+    QLabel *m_varshAgeLabel = nullptr;
+};
+
+} // namespace vt

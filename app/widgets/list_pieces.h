@@ -1,0 +1,34 @@
+#pragma once
+#include <QRgb>
+#include <QString>
+#include <QStringView>
+
+class QLabel;
+class QLineEdit;
+class QToolButton;
+class QVBoxLayout;
+class QWidget;
+
+namespace vt { class Card; }
+
+// Pieces of the searchable list pages: the search field with its clear
+// button, a small coloured badge, and the centred message of an empty list.
+namespace vt {
+
+struct SearchField {
+    QLineEdit *field;
+    QToolButton *clear;
+};
+// `placeholder` is shown as given.
+SearchField makeSearchField(const QString &objectName, const QString &placeholder);
+
+QLabel *badgeLabel(const QString &text, QRgb textColor, QRgb fill);
+
+// An icon, a bold title and a muted explanation, centred; the column is
+// returned so a page can add its own buttons below.
+QVBoxLayout *emptyStateColumn(QWidget *page, QStringView icon, QLabel *title, const QString &englishText);
+
+// A card of a list: a rounded tile holding one row.
+Card *listCard(const QString &objectName, bool clickable);
+
+} // namespace vt

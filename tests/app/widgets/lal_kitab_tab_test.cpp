@@ -1,0 +1,520 @@
+// The Lal Kitab tab: what its frame and sections compute from the analysis,
+// the painted tables and tiles, and the tab's state moving with taps.
+#include "../screens/shell_fixture.h"
+#include "screens/kundli/result_modules.h"
+#include "screens/placeholder_screen.h"
+#include "support/chart_fixtures.h"
+#include "support/view_shot.h"
+#include "utils/app_theme.h"
+#include "utils/clock.h"
+#include "widgets/bottom_sheet.h"
+#include "widgets/card.h"
+#include "widgets/lal_kitab_chart.h"
+#include "widgets/lal_kitab_tab.h"
+#include "widgets/lal_kitab_tab_model.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <initializer_list>
+#include <memory>
+
+using namespace vt;
+using namespace vt::test;
+
+namespace {
+
+using Placement = std::pair<const char *, int>;
+
+KundliResult placed(std::initializer_list<Placement> planets)
+{
+    QList<Planet> ps;
+    for (const auto &[name, house] : planets) ps << chartPlanet(QString::fromUtf8(name), house, 10.0, 1);
+    return chartOf(1, 0.0, ps);
+}
+
+LalKitabAnalysis analyze(std::initializer_list<Placement> planets)
+{
+    return LalKitabService::analyzeKundli(placed(planets), KundliInput{});
+}
+
+scene::TextMeasure fixedMeasure()
+{
+    return [](const QString &t, double px, int) { return QSizeF(t.size() * px * 0.6, px * 1.2); };
+}
+
+QStringList sceneTexts(const scene::Scene &s)
+{
+    QStringList out;
+    for (const scene::Text *t : s.texts()) out << t->text;
+    return out;
+}
+
+QStringList labelTexts(const QWidget *w)
+{
+    QStringList out;
+    for (const QLabel *l : w->findChildren<QLabel *>())
+        if (l->isVisibleTo(w)) out << l->text();
+    return out;
+}
+
+void settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+const FixedClock &clock2026()
+{
+    static const FixedClock c(QDateTime(QDate(2026, 12, 27), QTime(1, 0), Qt::UTC));
+    return c;
+}
+
+KundliInput birth(const char *dob = "1990-05-12")
+{
+    KundliInput in;
+    in.dob = QString::fromLatin1(dob);
+    return in;
+}
+
+} // namespace
+
+// ---- the frame ----
+
+TEST(LalKitabTabModel, AgeFromTheDateOfBirth)
+{
+    struct Case {
+        const char *dob;
+        int age;
+    } cases[] = {
+        {"1985-07-14", 41}, {"14-07-1985", 41}, {"x-07-1985", 36}, // a first part that is no number: 1990
+        {"14-07", 100},     // 14 stays the birth year
+        {"2026-01-01", 1},  {"2031-01-01", 1}, {"1900-01-01", 100}, {"", 36}, {"14-07-19x5", 36},
+    };
+    for (const Case &c : cases) EXPECT_EQ(lalKitabCurrentAge(QString::fromLatin1(c.dob), 2026), c.age) << c.dob;
+}
+
+TEST(LalKitabTabModel, MetricTilesAlertAndPills)
+{
+    // Dharmi (Rahu in 4) and Andha (Saturn with the Sun in 10) at once.
+    const LalKitabAnalysis both = analyze({{"Rahu", 4}, {"Saturn", 10}, {"Sun", 10}, {"Ketu", 4}});
+    const QList<LalKitabMetricTile> tiles = lalKitabMetricTiles(both.tevaType, both.activeDebtCount());
+    ASSERT_EQ(tiles.size(), 4);
+    EXPECT_EQ(tiles[0].value, QStringLiteral("Dharmi (धर्मी)"));
+    EXPECT_EQ(tiles[0].color, AppTheme::success);
+    const LalKitabAlert alert = lalKitabTevaAlert(both.tevaType);
+    EXPECT_EQ(alert.title, QStringLiteral("Dharmi Teva Active (धर्मी कुण्डली)"));
+    EXPECT_EQ(alert.text, both.tevaType.dharmiText);
+    EXPECT_TRUE(alert.showsAndhaRemedy);
+
+    const LalKitabAnalysis clear = analyze({{"Sun", 3}, {"Jupiter", 4}});
+    const QList<LalKitabMetricTile> t = lalKitabMetricTiles(clear.tevaType, clear.activeDebtCount());
+    EXPECT_EQ(t[0].value, QStringLiteral("Aam Teva (आम)"));
+    EXPECT_EQ(t[1].count, -1);
+    EXPECT_EQ(t[1].value, QStringLiteral("Clear (निऋण)"));
+    EXPECT_EQ(t[1].color, AppTheme::success);
+    EXPECT_EQ(t[2].count, 10);
+    EXPECT_EQ(t[3].unit, QStringLiteral("Standing"));
+    EXPECT_EQ(lalKitabTevaAlert(clear.tevaType).title, QStringLiteral("Standard Lal Kitab Teva"));
+    EXPECT_FALSE(lalKitabTevaAlert(clear.tevaType).showsAndhaRemedy);
+    EXPECT_EQ(lalKitabMetricTiles(clear.tevaType, 2)[1].count, 2);
+    EXPECT_EQ(lalKitabMetricTiles(clear.tevaType, 2)[1].color, AppTheme::danger);
+
+    const QList<LalKitabPill> pills = lalKitabSectionPills(0);
+    ASSERT_EQ(pills.size(), 7);
+    EXPECT_EQ(pills[3].label, QStringLiteral("9 Debts & Doshas (0)"));
+    EXPECT_EQ(pills[6].key, QStringLiteral("remedies"));
+
+    struct Width {
+        double inner, tile;
+    } widths[] = {{800, 191}, {700, 344}, {401, 194.5}, {400, 400}};
+    for (const Width &w : widths) EXPECT_DOUBLE_EQ(lalKitabMetricTileWidth(w.inner), w.tile) << w.inner;
+    EXPECT_TRUE(lalKitabWideLayout(950));
+    EXPECT_FALSE(lalKitabWideLayout(949));
+}
+
+// ---- the Teva section ----
+
+TEST(LalKitabTabModel, InspectorAndHousesMatrix)
+{
+    const LalKitabAnalysis a = analyze({{"Saturn", 10}, {"Moon", 3}, {"Mars", 3}});
+    const LalKitabInspector tenth = lalKitabHouseInspector(a.houseToPlanets, a.planets, 10);
+    EXPECT_EQ(tenth.heading, QStringLiteral("House 10 Inspector (Capricorn)"));
+    EXPECT_EQ(tenth.lords, QStringLiteral("Pakka Lord: Saturn (शनि) • Kismat Lord: Saturn (शनि)"));
+    EXPECT_EQ(tenth.significations.size(), 3);
+    EXPECT_EQ(tenth.occupantsLine, QStringLiteral("Occupant Grahas (1):"));
+    ASSERT_EQ(tenth.occupants.size(), 1);
+    EXPECT_EQ(tenth.occupants[0].phalaType, QStringLiteral("GrahaPhala"));
+    EXPECT_EQ(tenth.occupants[0].color, AppTheme::lkBlue);
+
+    const LalKitabInspector third = lalKitabHouseInspector(a.houseToPlanets, a.planets, 3);
+    ASSERT_EQ(third.occupants.size(), 2); // chart order
+    EXPECT_EQ(third.occupants[0].name, QStringLiteral("Moon"));
+    EXPECT_EQ(third.occupants[1].name, QStringLiteral("Mars"));
+    EXPECT_EQ(third.occupants[1].color, AppTheme::amber); // RashiPhala
+    EXPECT_TRUE(lalKitabHouseInspector(a.houseToPlanets, a.planets, 5).occupants.isEmpty());
+    EXPECT_EQ(lalKitabHouseInspector(a.houseToPlanets, a.planets, 1).awakeningRule,
+              QStringLiteral("If empty (Soya Ghar), awaken House 1 by serving father, offering pure water to the rising Sun in "
+                             "copper, or sharing sweet food with brothers."));
+
+    const QList<LalKitabMatrixRow> rows = lalKitabHousesMatrix(a.houseToPlanets, 3);
+    ASSERT_EQ(rows.size(), 12);
+    EXPECT_EQ(rows[2].planets, QStringList({"Moon", "Mars"}));
+    EXPECT_TRUE(rows[2].selected);
+    EXPECT_EQ(rows[11].label, QStringLiteral("Jupiter / Rahu (Pisces)"));
+    const LalKitabLaidOut laid = lalKitabMatrixScene(rows, 600, fixedMeasure());
+    ASSERT_EQ(laid.hits.size(), 12);
+    EXPECT_EQ(sceneTexts(laid.scene).count(QStringLiteral("Sleeping (सोया)")), 10);
+    EXPECT_EQ(lalKitabHitAt(laid, laid.hits[9].center()), 9);
+    EXPECT_EQ(lalKitabHitAt(laid, QPointF(10, laid.scene.size.height() + 5)), -1);
+    // Many planets in one house wrap onto a taller row.
+    LalKitabMatrixRow crowded{1, QStringLiteral("Mars (Aries)"), LalKitabService::grahaNames(), false};
+    EXPECT_GT(lalKitabMatrixScene({crowded}, 420, fixedMeasure()).hits[0].height(), 40);
+}
+
+TEST(LalKitabTabModel, SignificanceTable)
+{
+    struct Row {
+        int house;
+        const char *sign, *pakka, *kismat;
+        int significations;
+    } rows[] = {
+        {1, "Aries", "Sun & Mars (सूर्य एवं मंगल)", "Mars (मंगल)", 4},
+        {2, "Taurus", "Jupiter (गुरु / बृहस्पति)", "Venus (शुक्र)", 4},
+        {3, "Gemini", "Mars (मंगल)", "Mercury (बुध)", 3},
+        {4, "Cancer", "Moon (चन्द्रमा)", "Moon (चन्द्रमा)", 4},
+        {5, "Leo", "Jupiter (गुरु / बृहस्पति)", "Sun (सूर्य)", 3},
+        {6, "Virgo", "Mercury & Ketu (बुध एवं केतु)", "Mercury (बुध)", 3},
+        {7, "Libra", "Venus & Mercury (शुक्र एवं बुध)", "Venus (शुक्र)", 3},
+        {8, "Scorpio", "Saturn & Mars (शनि एवं मंगल)", "Mars (मंगल)", 4},
+        {9, "Sagittarius", "Jupiter (गुरु / बृहस्पति)", "Jupiter (गुरु / बृहस्पति)", 3},
+        {10, "Capricorn", "Saturn (शनि)", "Saturn (शनि)", 3},
+        {11, "Aquarius", "Jupiter & Saturn (गुरु एवं शनि)", "Saturn (शनि)", 3},
+        {12, "Pisces", "Jupiter & Rahu (गुरु एवं राहु)", "Jupiter (गुरु)", 3},
+    };
+    for (const Row &r : rows) {
+        const LalKitabHouseSignificance &s = lalKitabHouseSignificance(r.house);
+        EXPECT_EQ(s.house, r.house);
+        EXPECT_EQ(s.sign, QString::fromUtf8(r.sign));
+        EXPECT_EQ(s.pakkaLords, QString::fromUtf8(r.pakka));
+        EXPECT_EQ(s.kismatLord, QString::fromUtf8(r.kismat));
+        EXPECT_EQ(s.significations.size(), r.significations);
+        for (const QString &field : {s.signDevanagari, s.bodyParts, s.bodyPartsDevanagari, s.title, s.awakeningRule,
+                                     s.aspectNote, s.furtherNote})
+            EXPECT_FALSE(field.isEmpty()) << r.house;
+        EXPECT_TRUE(s.awakeningRule.contains(QStringLiteral("House %1 ").arg(r.house)));
+    }
+    EXPECT_EQ(lalKitabHouseSignificance(1).title, QStringLiteral("Royal Gate & Golden Throne (शाही दरवाज़ा एवं राजसिंहासन)"));
+    EXPECT_EQ(lalKitabHouseSignificance(1).signDevanagari, QStringLiteral("मेष (Aries)"));
+}
+
+TEST(LalKitabTabModel, NabaligRowsAndSleepingSummary)
+{
+    const LalKitabTevaType notNabalig = analyze({{"Moon", 1}, {"Sun", 2}}).tevaType;
+    const QList<LalKitabNabaligRow> rows = lalKitabNabaligRows(notNabalig);
+    ASSERT_EQ(rows.size(), 12);
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_EQ(rows[i].age, QStringLiteral("Age %1").arg(i + 1));
+        EXPECT_EQ(rows[i].highlighted, i == 0);
+    }
+    EXPECT_EQ(rows[9].house, QStringLiteral("House 12"));
+    EXPECT_EQ(lalKitabSleepingSummary(notNabalig),
+              QStringList({QStringLiteral("Sleeping Houses: House 3, House 4, House 5, House 6, House 7, House 8, House 9, "
+                                          "House 10, House 11, House 12"),
+                           QStringLiteral("Sleeping Planets: Sun")}));
+    const LalKitabTevaType full; // every house occupied, no sleeping planet
+    EXPECT_EQ(lalKitabSleepingSummary(full),
+              QStringList({QStringLiteral("No sleeping houses detected. All 12 houses receive active planetary activation.")}));
+}
+
+// ---- ghat chakra, debts, annual chart ----
+
+TEST(LalKitabTabModel, GhatAndFavourableTiles)
+{
+    for (int prahar : {1, 2, 3, 4}) {
+        LalKitabGhatChakra g;
+        g.ghatPrahar = prahar;
+        const char *ordinals[] = {"1st", "2nd", "3rd", "4th"};
+        EXPECT_EQ(lalKitabGhatTiles(g)[2].value, QString::fromLatin1(ordinals[prahar - 1]) + QStringLiteral(" Prahar"));
+    }
+    KundliInput in;
+    in.dob = QStringLiteral("18-12-1973");
+    const QList<LalKitabTile> fav = lalKitabFavorableTiles(LalKitabService::calculateFavorablePoints(in));
+    ASSERT_EQ(fav.size(), 15);
+    EXPECT_EQ(fav[2].value, QStringLiteral("3, 9"));
+    EXPECT_EQ(fav[3].value, QStringLiteral("2, 4"));
+    EXPECT_EQ(fav[4].value, QStringLiteral("18, 21, 23, 27, 30, 32, 36, 39, 45, 54"));
+    in.dob = QStringLiteral("1990-05-12");
+    EXPECT_EQ(lalKitabFavorableTiles(LalKitabService::calculateFavorablePoints(in))[3].value, QStringLiteral("9"));
+    EXPECT_EQ(fav[14].label, QStringLiteral("Favorable Liquid"));
+
+    // Two tiles to a row when narrow, three when wide; long values cut on one line.
+    const auto columnsOf = [](const LalKitabLaidOut &l) {
+        int n = 0;
+        for (const QRectF &r : l.hits) n += r.top() == l.hits[0].top() ? 1 : 0;
+        return n;
+    };
+    const QList<LalKitabTile> tiles = lalKitabGhatTiles(LalKitabService::calculateGhatChakra(normalChart()));
+    const LalKitabLaidOut narrow = lalKitabTileScene(tiles, 500, false, 0, 0, 0, fixedMeasure());
+    const LalKitabLaidOut wide = lalKitabTileScene(tiles, 500, true, 0, 0, 0, fixedMeasure());
+    EXPECT_EQ(columnsOf(narrow), 2);
+    EXPECT_EQ(columnsOf(wide), 3);
+    const QList<LalKitabTile> longValue = {{QStringLiteral("Substitute Gem (उपरत्न)"), QStringLiteral("Onyx, Aquamarine, Peridot")}};
+    const LalKitabLaidOut cut = lalKitabTileScene(longValue, 240, true, 0, 0, 0, fixedMeasure());
+    const QString shown = sceneTexts(cut.scene).last();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("…")));
+    EXPECT_LE(fixedMeasure()(shown, 13, 700).width(), cut.hits[0].width() - 20);
+}
+
+TEST(LalKitabTabModel, DebtsViewAndBlemishCards)
+{
+    const LalKitabDebtsView none = lalKitabDebtsView(analyze({}).debts);
+    EXPECT_TRUE(none.clear);
+    EXPECT_EQ(none.bannerTitle, QStringLiteral("No Severe Ancestral Debts Found (निऋण कुण्डली)"));
+    EXPECT_EQ(none.inactive.size(), 9);
+    EXPECT_EQ(none.inactiveTitle, QStringLiteral("View Clean & Inactive Debts (9 Clear)"));
+
+    QList<LalKitabDebt> all = analyze({}).debts;
+    for (LalKitabDebt &d : all) d.isActive = true;
+    const LalKitabDebtsView every = lalKitabDebtsView(all);
+    EXPECT_EQ(every.bannerTitle, QStringLiteral("9 Ancestral Debts (ऋण) Detected in Your Horoscope"));
+    EXPECT_EQ(every.active.size(), 9);
+    EXPECT_EQ(every.inactiveTitle, QStringLiteral("View Clean & Inactive Debts (0 Clear)"));
+
+    const LalKitabBlemishCard manglik = lalKitabManglikCard(analyze({{"Mars", 8}}).tevaType);
+    EXPECT_TRUE(manglik.afflicted);
+    EXPECT_EQ(manglik.pill, QStringLiteral("Manglik (House 8)"));
+    const LalKitabBlemishCard calm = lalKitabManglikCard(analyze({{"Mars", 2}}).tevaType);
+    EXPECT_EQ(calm.pill, QStringLiteral("Non-Manglik"));
+    EXPECT_EQ(calm.lines.size(), 3);
+
+    const LalKitabBlemishCard absent = lalKitabKaalSarpaCard(analyze({{"Mars", 2}}).tevaType);
+    EXPECT_EQ(absent.pill, QStringLiteral("Absent"));
+    EXPECT_EQ(absent.lines.size(), 4);
+    const LalKitabBlemishCard present = lalKitabKaalSarpaCard(
+        analyze({{"Sun", 2}, {"Moon", 3}, {"Mars", 4}, {"Mercury", 2}, {"Jupiter", 5}, {"Venus", 6}, {"Saturn", 3},
+                 {"Rahu", 1}, {"Ketu", 7}})
+            .tevaType);
+    EXPECT_EQ(present.pill, QStringLiteral("Present"));
+    EXPECT_EQ(present.lines.size(), 10);
+}
+
+TEST(LalKitabTabModel, AnnualHouseMapKeepsListOrder)
+{
+    const QList<LalKitabVarshphalPlanet> annual =
+        LalKitabService::calculateVarshphal(placed({{"Rahu", 8}, {"Ketu", 2}, {"Sun", 5}}), 1);
+    const LalKitabHouseMap map = lalKitabAnnualHouseMap(annual);
+    ASSERT_EQ(map.size(), 12);
+    ASSERT_EQ(map.value(8).size(), 2);
+    EXPECT_EQ(map.value(8)[0].name, QStringLiteral("Rahu"));
+    EXPECT_EQ(map.value(8)[1].name, QStringLiteral("Ketu"));
+    EXPECT_EQ(map.value(8)[1].sign, QStringLiteral("Fixed"));
+    EXPECT_EQ(map.value(8)[1].signNo, 8);
+    EXPECT_EQ(map.value(5)[0].name, QStringLiteral("Sun"));
+}
+
+TEST(LalKitabTabModel, TableSceneStretchesItsLastColumn)
+{
+    LalKitabTable t;
+    t.heads = {QStringLiteral("Planet"), QStringLiteral("House")};
+    t.rows = {{{LalKitabCell::Kind::Badge, QStringLiteral("सूर्य"), 0, 700, false, 0, QStringLiteral("Su")},
+               {LalKitabCell::Kind::Pill, QStringLiteral("GrahaPhala")}}};
+    const scene::Scene natural = lalKitabTableScene(t, fixedMeasure());
+    const scene::Scene stretched = lalKitabTableScene(t, fixedMeasure(), natural.size.width() + 300);
+    EXPECT_DOUBLE_EQ(stretched.size.width(), natural.size.width() + 300);
+    EXPECT_DOUBLE_EQ(lalKitabTableScene(t, fixedMeasure(), 10).size.width(), natural.size.width());
+    EXPECT_TRUE(sceneTexts(natural).contains(QStringLiteral("Su"))); // the badge keeps the English letters
+    EXPECT_DOUBLE_EQ(natural.size.height(), 32 + 34);
+}
+
+// ---- the view ----
+
+TEST(LalKitabTabView, EverySectionBuildsForTheFixtureCharts)
+{
+    for (const KundliResult &chart : allFixtureCharts()) {
+        LalKitabTab tab(chart, KundliInput{}, clock2026());
+        tab.resize(1280, 720);
+        for (const char *s : {"teva", "ghat", "planets", "debts", "drishti", "varshphal", "remedies", "unknown"}) {
+            tab.setActiveSection(QString::fromLatin1(s));
+            settle();
+            const QString shown = QString::fromLatin1(s);
+            EXPECT_NE(tab.findChild<QWidget *>(QStringLiteral("lkSection_") + shown), nullptr) << s;
+        }
+        tab.setActiveSection(QStringLiteral("planets"));
+        settle();
+        EXPECT_EQ(tab.findChildren<Card *>(QStringLiteral("lkPlanetCard")).size(), chart.planets.isEmpty() ? 0 : 9);
+        // Only the normal chart has a Moon with a sign: the others show no ghat record as theirs.
+        const bool moon = !chart.planets.isEmpty() && chart.ascendantSignNo == 7;
+        tab.setActiveSection(QStringLiteral("ghat"));
+        settle();
+        EXPECT_EQ(tab.findChild<QWidget *>(QStringLiteral("lkGhat")) != nullptr, moon);
+        EXPECT_EQ(tab.findChild<QWidget *>(QStringLiteral("lkGhatUnreadable")) != nullptr, !moon);
+        EXPECT_NE(tab.findChild<QWidget *>(QStringLiteral("lkFavorable")), nullptr);
+        tab.setActiveSection(QStringLiteral("varshphal"));
+        settle();
+        EXPECT_EQ(tab.findChild<QWidget *>(QStringLiteral("lkAnnualEmpty")) != nullptr, chart.planets.isEmpty());
+        EXPECT_EQ(tab.findChild<QWidget *>(QStringLiteral("lkAnnualYogas")) != nullptr, !chart.planets.isEmpty());
+    }
+}
+
+TEST(LalKitabTabView, TapsMoveTheState)
+{
+    int printed = 0;
+    LalKitabTab tab(normalChart(), birth(), clock2026(), [&printed] { ++printed; });
+    tab.resize(1280, 900);
+    tab.show();
+    settle();
+    EXPECT_EQ(tab.state(), (LalKitabTabState{QStringLiteral("teva"), QStringLiteral("north"), 1, 36}));
+
+    QTest::mouseClick(tab.findChild<QPushButton *>(QStringLiteral("lkPrint")), Qt::LeftButton);
+    EXPECT_EQ(printed, 1);
+
+    QTest::mouseClick(tab.findChild<QPushButton *>(QStringLiteral("lkStyle_bengali")), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(tab.state().chartStyle, QStringLiteral("bengali"));
+    EXPECT_EQ(tab.findChild<LalKitabChart *>(QStringLiteral("lkChart"))->config().style, QStringLiteral("bengali"));
+
+    auto *matrix = tab.findChild<LalKitabSceneView *>(QStringLiteral("lkMatrixView"));
+    ASSERT_NE(matrix, nullptr);
+    QTest::mouseClick(matrix, Qt::LeftButton, {}, matrix->layoutNow().hits[9].center().toPoint());
+    settle();
+    EXPECT_EQ(tab.state().selectedHouse, 10);
+    EXPECT_TRUE(labelTexts(&tab).contains(QStringLiteral("House 10 Inspector (Capricorn)")));
+    EXPECT_EQ(tab.findChild<LalKitabChart *>(QStringLiteral("lkChart"))->config().selectedHouse, 10);
+
+    QTest::mouseClick(tab.findChild<QPushButton *>(QStringLiteral("lkPill_varshphal")), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(tab.state().activeSection, QStringLiteral("varshphal"));
+    auto *annual = tab.findChild<LalKitabChart *>(QStringLiteral("lkAnnualChart"));
+    ASSERT_NE(annual, nullptr);
+    EXPECT_EQ(annual->config().style, QStringLiteral("bengali"));
+    EXPECT_EQ(annual->config().selectedHouse, 10);
+    auto *slider = tab.findChild<QSlider *>(QStringLiteral("lkAgeSlider"));
+    EXPECT_EQ(slider->minimum(), 1);
+    EXPECT_EQ(slider->maximum(), 100);
+    EXPECT_EQ(slider->value(), 36);
+    slider->setValue(100);
+    settle();
+    EXPECT_EQ(tab.state().selectedAge, 100);
+    EXPECT_EQ(tab.findChild<QSlider *>(QStringLiteral("lkAgeSlider")), slider); // the dragged slider stays
+    EXPECT_EQ(tab.findChild<QLabel *>(QStringLiteral("lkAgeLabel"))->text(), QStringLiteral("Age 100"));
+    EXPECT_EQ(tab.findChild<QLabel *>(QStringLiteral("lkYearPill"))->text(), QStringLiteral("Year 100"));
+    EXPECT_EQ(tab.findChildren<Card *>(QStringLiteral("lkAnnualPlanet")).size(), 9);
+
+    // A tap on the annual chart moves the house the Teva inspector shows; the
+    // age change built the chart anew.
+    annual = tab.findChild<LalKitabChart *>(QStringLiteral("lkAnnualChart"));
+    ASSERT_NE(annual, nullptr);
+    annual->config().onHouseTap(4, {});
+    settle();
+    EXPECT_EQ(tab.state().selectedHouse, 4);
+    tab.setActiveSection(QStringLiteral("teva"));
+    settle();
+    EXPECT_TRUE(labelTexts(&tab).contains(QStringLiteral("House 4 Inspector (Cancer)")));
+
+    // A new chart keeps the section, style, house and age.
+    tab.setChart(emptyChart(), birth());
+    settle();
+    EXPECT_EQ(tab.state(), (LalKitabTabState{QStringLiteral("teva"), QStringLiteral("bengali"), 4, 100}));
+}
+
+TEST(LalKitabTabView, ClearDebtsFoldStartsClosedEachTime)
+{
+    LalKitabTab tab(emptyChart(), birth(), clock2026());
+    tab.resize(1280, 900);
+    tab.show();
+    tab.setActiveSection(QStringLiteral("debts"));
+    settle();
+    auto list = [&tab] { return tab.findChild<QWidget *>(QStringLiteral("lkClearDebtsList")); };
+    EXPECT_FALSE(list()->isVisibleTo(&tab));
+    EXPECT_EQ(list()->findChildren<Card *>(QStringLiteral("lkDebtClear")).size(), 9);
+    EXPECT_TRUE(labelTexts(&tab).contains(QStringLiteral("No Severe Ancestral Debts Found (निऋण कुण्डली)")));
+    EXPECT_FALSE(labelTexts(&tab).contains(QStringLiteral("Active Lineage Debts Requiring Family Remediation:")));
+    emit tab.findChild<Card *>(QStringLiteral("lkClearDebtsHeader"))->clicked();
+    EXPECT_TRUE(list()->isVisibleTo(&tab));
+    tab.setActiveSection(QStringLiteral("debts")); // a rebuild on the same section keeps it open
+    settle();
+    EXPECT_TRUE(list()->isVisibleTo(&tab));
+    tab.setActiveSection(QStringLiteral("ghat"));
+    tab.setActiveSection(QStringLiteral("debts"));
+    settle();
+    EXPECT_FALSE(list()->isVisibleTo(&tab));
+}
+
+TEST(LalKitabTabView, WideAndNarrowTevaLayouts)
+{
+    for (const int width : {949, 950}) {
+        LalKitabTab tab(normalChart(), birth(), clock2026());
+        tab.resize(width, 900);
+        tab.show();
+        settle();
+        EXPECT_EQ(tab.isWide(), width >= 950);
+        const auto y = [&tab](const char *name) {
+            const QWidget *w = tab.findChild<QWidget *>(QString::fromLatin1(name));
+            return w->mapTo(&tab, QPoint()).y();
+        };
+        const auto x = [&tab](const char *name) {
+            const QWidget *w = tab.findChild<QWidget *>(QString::fromLatin1(name));
+            return w->mapTo(&tab, QPoint()).x();
+        };
+        if (tab.isWide()) {
+            EXPECT_EQ(x("lkSleeping"), x("lkChartCard")); // under the chart
+            EXPECT_GT(x("lkInspector"), x("lkChartCard"));
+            EXPECT_EQ(tab.findChild<QWidget *>(QStringLiteral("lkChartCard"))->parentWidget()->width(), 440);
+        } else {
+            EXPECT_LT(y("lkChartCard"), y("lkInspector"));
+            EXPECT_LT(y("lkInspector"), y("lkSleeping"));
+            EXPECT_LT(y("lkSleeping"), y("lkMatrix"));
+        }
+        const QString print = tab.findChild<QPushButton *>(QStringLiteral("lkPrint"))->text();
+        EXPECT_EQ(print, tab.isWide() ? QStringLiteral("Print Lal Kitab Report (32-Page)")
+                                      : QStringLiteral("Print Lal Kitab Report (32-Page Dossier)"));
+    }
+}
+
+TEST(LalKitabTabView, KaalSarpaCardFollowsTheChart)
+{
+    ThemeScope theme;
+    const KundliResult hemmed = placed({{"Sun", 2}, {"Moon", 3}, {"Mars", 4}, {"Mercury", 2}, {"Jupiter", 5},
+                                        {"Venus", 6}, {"Saturn", 3}, {"Rahu", 1}, {"Ketu", 7}});
+    for (const bool present : {true, false}) {
+        LalKitabTab tab(present ? hemmed : normalChart(), birth(), clock2026());
+        tab.resize(1280, 900);
+        tab.setActiveSection(QStringLiteral("debts"));
+        settle();
+        auto *card = tab.findChild<QWidget *>(QStringLiteral("lkKaalSarpa"));
+        ASSERT_NE(card, nullptr);
+        EXPECT_EQ(card->findChild<QLabel *>(QStringLiteral("lkBlemishPill"))->text(),
+                  present ? QStringLiteral("Present") : QStringLiteral("Absent"));
+        EXPECT_EQ(card->findChild<QWidget *>(QStringLiteral("lkKaalSarpaImpacts")) != nullptr, present);
+        EXPECT_EQ(card->findChild<QWidget *>(QStringLiteral("lkKaalSarpaChips")) != nullptr, !present);
+    }
+}
+
+// ---- module 13 of the result screen ----
+
+TEST(LalKitabTabView, ResultModuleThirteenAndItsPrintPage)
+{
+    AppServices services = testServices();
+    ResultModuleContext c;
+    c.services = &services;
+    c.result = std::make_shared<const KundliResult>(normalChart());
+    c.input = std::make_shared<const KundliInput>(birth("1985-07-14"));
+    std::unique_ptr<QWidget> w(buildResultModule(13, c));
+    auto *tab = qobject_cast<LalKitabTab *>(w.get());
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(tab->state().selectedAge, 2026 - 1985); // the shell's clock reads 2026
+    w->resize(1280, 720);
+    w->show();
+    settle();
+    QTest::mouseClick(w->findChild<QPushButton *>(QStringLiteral("lkPrint")), Qt::LeftButton);
+    settle();
+    const QList<ModalOverlay *> open = ModalOverlay::openIn(w.get());
+    ASSERT_EQ(open.size(), 1);
+    auto *page = qobject_cast<PlaceholderScreen *>(open.first()->content());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->title(), QStringLiteral("Print Lal Kitab Report"));
+}
