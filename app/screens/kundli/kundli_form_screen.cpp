@@ -1,5 +1,7 @@
 #include "screens/kundli/kundli_form_screen.h"
 
+#include "screens/saved_charts_screen.h"
+#include "screens/screen_factory.h"
 #include "services/api_service.h"
 #include "services/app_services.h"
 #include "services/http_client.h"
@@ -20,7 +22,9 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QCoroTimer>
 #include <QJsonDocument>
+#include <QPointer>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QProgressBar>
@@ -83,11 +87,19 @@ QToolButton *barButton(const QString &icon, const QString &tooltip)
     return b;
 }
 
-QCoro::Task<std::optional<QJsonObject>> openVaultPage(QWidget *anchor)
+// The saved charts as a picker page: the chosen record, or nothing when the page is left.
+QCoro::Task<std::optional<QJsonObject>> pickFromVault(QWidget *anchor, const AppServices &services)
 {
-    if (Navigator *nav = Navigator::of(anchor))
-        nav->open(anchor, {.screen = ScreenId::SavedCharts});
-    co_return std::nullopt;
+    auto answer = std::make_shared<std::optional<QJsonObject>>();
+    auto *page = new SavedChartsScreen(services, true, [answer](const QJsonObject &picked) { *answer = picked; });
+    QPointer<SavedChartsScreen> shown(page);
+    pushPage(anchor, page);
+    if (!shown)
+        co_return std::nullopt;
+    // A pick pops the page (deleted later), so the answer is set before it goes.
+    while (shown)
+        co_await QCoro::sleepFor(std::chrono::milliseconds(40));
+    co_return *answer;
 }
 
 } // namespace
@@ -99,7 +111,7 @@ KundliFormScreen::KundliFormScreen(const AppServices &services, int initialResul
     setObjectName(QStringLiteral("KundliFormScreen"));
     setProperty("initialResultTab", initialResultTab);
     if (!m_hooks.pickSavedChart)
-        m_hooks.pickSavedChart = &openVaultPage;
+        m_hooks.pickSavedChart = [&services](QWidget *anchor) { return pickFromVault(anchor, services); };
     ChartWorkspaceService &ws = *m_services.workspace;
     if (newProfileRequest) {
         m_formRequested = m_blankForm = true;
@@ -247,8 +259,10 @@ QWidget *KundliFormScreen::buildFormPage()
     m_badgeGrid = badgeGrid;
     scroll->contentLayout()->addWidget(badges);
 
-    PlaceSearch &places = m_hooks.places ? *m_hooks.places : PlaceSearch::standard();
-    m_form = new KundliFormWidget(m_services, m_blankForm, [this](Submission s) { return submit(std::move(s)); }, places);
+    m_places = m_hooks.places ? std::shared_ptr<PlaceSearch>(m_hooks.places, [](PlaceSearch *) {})
+                              : PlaceSearch::atlas(m_services.cities);
+    m_form = new KundliFormWidget(m_services, m_blankForm, [this](Submission s) { return submit(std::move(s)); },
+                                  *m_places);
     scroll->contentLayout()->addWidget(m_form);
     scroll->contentLayout()->addStretch(1);
     m_body->addWidget(scroll);

@@ -4,6 +4,7 @@
 // the stored birth data alone.
 #include "screens/kundli/kundli_form_screen.h"
 #include "screens/kundli/kundli_result_screen.h"
+#include "screens/saved_charts_screen.h"
 #include "services/api_service.h"
 #include "services/local_kundli_calculator.h"
 #include "services/place_search.h"
@@ -453,4 +454,35 @@ TEST_F(KundliTabTest, Screenshots)
         }
     }
     EXPECT_FALSE(prefs->contains(QStringLiteral("birth_data")));
+}
+
+TEST_F(KundliTabTest, ThePlacesComeFromTheProgramsAtlasAndThePickerFromTheVault)
+{
+    // No places of the test's own: the atlas service of the services record answers.
+    auto *tab = new KundliFormScreen(services, 0);
+    win.nav.push(tab);
+    KundliFormWidget *form = tab->form();
+    QTest::keyClicks(form->placeField(), QStringLiteral("calcutta"));
+    wait([&] { return !form->suggestions().isEmpty(); });
+    ASSERT_FALSE(form->suggestions().isEmpty());
+    EXPECT_EQ(form->suggestions().first().value(QStringLiteral("city")).toString(), QStringLiteral("Kolkata"));
+    form->nameField()->setText(QStringLiteral("Ravi"));
+    form->dayField()->setText(QStringLiteral("02"));
+    form->yearField()->setText(QStringLiteral("1975"));
+    form->placeField()->setText(QStringLiteral("Howrah"));
+    QCoro::waitFor(form->generate());
+    wait([&] { return tab->showsResult(); });
+    ASSERT_TRUE(services.workspace->activeTab());
+    EXPECT_NEAR(services.workspace->activeTab()->input->latitude, 22.5958, 0.01);
+
+    // "Client Vault" pushes the saved charts as a picker; leaving it picks nothing.
+    tab->editDetails();
+    auto pick = tab->switchProfile();
+    QTest::qWait(10);
+    ASSERT_NE(win.nav.findChild<SavedChartsScreen *>(), nullptr);
+    EXPECT_TRUE(win.nav.findChild<SavedChartsScreen *>()->selectMode());
+    win.nav.pop();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // no outer event loop runs here
+    QCoro::waitFor(std::move(pick));
+    EXPECT_TRUE(tab->formRequested());
 }
