@@ -264,6 +264,8 @@ QWidget *KundliFormScreen::buildFormPage()
     m_form = new KundliFormWidget(m_services, m_blankForm, [this](Submission s) { return submit(std::move(s)); },
                                   *m_places);
     scroll->contentLayout()->addWidget(m_form);
+    // A click on the page outside a field takes the focus away from the fields.
+    scroll->contentWidget()->setFocusPolicy(Qt::ClickFocus);
     scroll->contentLayout()->addStretch(1);
     m_body->addWidget(scroll);
 

@@ -20,7 +20,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScrollArea>
+#include "widgets/scroll_page.h"
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -415,13 +415,15 @@ TEST_F(KundliTabTest, Screenshots)
         form->yearField()->setText(QStringLiteral("1988"));
         QTest::keyClicks(form->placeField(), QStringLiteral("Pu"));
         wait([&] { return !form->suggestions().isEmpty(); });
-        auto *scroll = tab->findChild<QScrollArea *>();
+        auto *scroll = tab->findChild<ScrollPage *>();
+        QTest::qWait(20);
         scroll->ensureWidgetVisible(form->suggestionList());
         EXPECT_TRUE(look(QStringLiteral("form_suggestions")));
 
         form->selectCity(places.places[0]);
         form->setHalf(false);
         EXPECT_FALSE(form->coordinatesText().isEmpty());
+        QTest::qWait(20);
         scroll->ensureWidgetVisible(form->findChild<QWidget *>(QStringLiteral("coordinates")));
         EXPECT_TRUE(look(QStringLiteral("form_filled")));
 
