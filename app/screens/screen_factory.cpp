@@ -18,6 +18,7 @@
 #include "utils/app_theme.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/card.h"
+#include "widgets/import_chart_dialog.h"
 #include "widgets/material_icons.h"
 #include "widgets/mentors_dedication_dialog.h"
 #include "widgets/morvik_drawer.h"
@@ -182,10 +183,14 @@ Scaffold *fillWithScaffold(QWidget *screen, const AppServices *drawerServices) {
     return frame;
 }
 
-void openImportChartDialog(QWidget *anchor, const AppServices &) {
-    placeholderDialog(anchor, QStringLiteral("Import Chart (.jhd / Parashara Light 9.0)"), QStringLiteral("upload_file"),
-                      QStringLiteral("Charts exported from Jagannatha Hora (.jhd) and Parashara's Light 9.0 (.xml, "
-                                     ".pdf, .txt) will be imported here into your Client Vault."));
+void openImportChartDialog(QWidget *anchor, const AppServices &services, std::function<void()> onChartSaved) {
+    ImportChartDialog::Environment env;
+    env.onChartSaved = std::move(onChartSaved);
+    const AppServices *s = &services;
+    env.showResult = [s](QWidget *where, KundliInputPtr input, KundliResultPtr result) {
+        pushPage(where, new KundliResultScreen(*s, std::move(input), std::move(result), 0, false));
+    };
+    ImportChartDialog::show(anchor, services, std::move(env));
 }
 
 void openAiAstrologer(QWidget *anchor, const AppServices &, const QString &question) {

@@ -24,6 +24,8 @@
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QRandomGenerator>
@@ -413,8 +415,10 @@ QWidget *HoraryPrashnaScreen::_buildVerdictCard(const PrashnaVerdict &verdict) {
     top->addWidget(success, 0, Qt::AlignVCenter);
     col->addLayout(top);
 
-    // The question is looked up alone; the quotation marks stay around it.
-    auto *question = ui::plainLabel(QLatin1Char('"') + ui::tr(verdict.question) + QLatin1Char('"'),
+    const bool asked = std::none_of(HoraryService::predefinedQuestions().begin(), HoraryService::predefinedQuestions().end(),
+                                    [&](const HoraryQuestion &q) { return q.question == verdict.question; });
+    // A question the user typed is shown as typed, never sent for translation.
+    auto *question = ui::plainLabel(QLatin1Char('"') + (asked ? verdict.question : ui::tr(verdict.question)) + QLatin1Char('"'),
                                     {.px = 15, .weight = 600, .color = AppTheme::textDark, .italic = true, .wrap = true});
     question->setObjectName(QStringLiteral("verdictQuestion"));
     col->addWidget(question);
@@ -550,9 +554,30 @@ void HoraryPrashnaScreen::_buildRamalTab(QVBoxLayout *column) {
     auto *cast = makeButton(ButtonKind::Primary,
                             ui::tr(m_state.casting ? QStringLiteral("Casting Ramal Dice...")
                                                    : QStringLiteral("Cast Ramal Dice (पासा फेंकें)")),
-                            m_state.casting ? u"hourglass_top" : u"refresh");
+                            m_state.casting ? QStringView() : u"refresh");
     cast->setObjectName(QStringLiteral("castRamal"));
     cast->setEnabled(!m_state.casting);
+    if (m_state.casting) {
+        // A small turning ring beside the label while the dice roll.
+        auto *turn = new QTimer(cast);
+        auto angle = std::make_shared<int>(0);
+        const auto paintRing = [cast, angle] {
+            QPixmap ring(QSize(18, 18) * cast->devicePixelRatioF());
+            ring.setDevicePixelRatio(cast->devicePixelRatioF());
+            ring.fill(Qt::transparent);
+            QPainter p(&ring);
+            p.setRenderHint(QPainter::Antialiasing);
+            QPen pen(AppTheme::color(AppTheme::onPrimary), 2.2);
+            pen.setCapStyle(Qt::RoundCap);
+            p.setPen(pen);
+            p.drawArc(QRectF(2, 2, 14, 14), -*angle * 16, 270 * 16);
+            cast->setIcon(QIcon(ring));
+            *angle = (*angle + 30) % 360;
+        };
+        paintRing();
+        connect(turn, &QTimer::timeout, cast, paintRing);
+        turn->start(60);
+    }
     connect(cast, &QPushButton::clicked, this, [this] { _rollRamalDice(); });
     dl->addWidget(cast, 0, Qt::AlignHCenter);
     if (const auto &f = m_state.ramal) {

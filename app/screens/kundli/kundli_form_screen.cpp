@@ -1,7 +1,6 @@
 #include "screens/kundli/kundli_form_screen.h"
 
 #include "screens/saved_charts_screen.h"
-#include "screens/screen_factory.h"
 #include "services/api_service.h"
 #include "services/app_services.h"
 #include "services/http_client.h"
@@ -22,9 +21,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QCoroTimer>
 #include <QJsonDocument>
-#include <QPointer>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QProgressBar>
@@ -87,19 +84,9 @@ QToolButton *barButton(const QString &icon, const QString &tooltip)
     return b;
 }
 
-// The saved charts as a picker page: the chosen record, or nothing when the page is left.
-QCoro::Task<std::optional<QJsonObject>> pickFromVault(QWidget *anchor, const AppServices &services)
+QCoro::Task<std::optional<QJsonObject>> openVaultPage(QWidget *anchor)
 {
-    auto answer = std::make_shared<std::optional<QJsonObject>>();
-    auto *page = new SavedChartsScreen(services, true, [answer](const QJsonObject &picked) { *answer = picked; });
-    QPointer<SavedChartsScreen> shown(page);
-    pushPage(anchor, page);
-    if (!shown)
-        co_return std::nullopt;
-    // A pick pops the page (deleted later), so the answer is set before it goes.
-    while (shown)
-        co_await QCoro::sleepFor(std::chrono::milliseconds(40));
-    co_return *answer;
+    co_return co_await SavedChartsScreen::pick(anchor);
 }
 
 } // namespace
@@ -111,7 +98,7 @@ KundliFormScreen::KundliFormScreen(const AppServices &services, int initialResul
     setObjectName(QStringLiteral("KundliFormScreen"));
     setProperty("initialResultTab", initialResultTab);
     if (!m_hooks.pickSavedChart)
-        m_hooks.pickSavedChart = [&services](QWidget *anchor) { return pickFromVault(anchor, services); };
+        m_hooks.pickSavedChart = &openVaultPage;
     ChartWorkspaceService &ws = *m_services.workspace;
     if (newProfileRequest) {
         m_formRequested = m_blankForm = true;

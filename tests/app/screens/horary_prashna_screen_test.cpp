@@ -249,7 +249,8 @@ TEST_F(HoraryFixture, EveryWayInOpensTheKpTab) {
         auto *top = qobject_cast<HoraryPrashnaScreen *>(shell.nav.top());
         ASSERT_NE(top, nullptr) << key;
         EXPECT_EQ(top->currentTab(), 0) << key;
-        shell.nav.pop();
+        top->findChild<QAbstractButton *>(QStringLiteral("horaryBack"))->click(); // the back button closes it
+        EXPECT_EQ(shell.nav.depth(), 1) << key;
     }
 }
 
@@ -474,6 +475,7 @@ TEST_F(HoraryFixture, EveryTabDrawsItsTexts) {
             EXPECT_TRUE(test::shotShowsItsTexts(&win.nav, QStringLiteral("horary_tab1_after") + tag));
             page->selectTab(2);
             click(QStringLiteral("castRamal"));
+            EXPECT_TRUE(test::shotShowsItsTexts(&win.nav, QStringLiteral("horary_tab2_casting") + tag, 10));
             QTest::qWait(HoraryPrashnaScreen::kCastDelayMs + 100);
             click(QStringLiteral("box15_5"));
             scrollToEnd(QStringLiteral("horaryPage2"));

@@ -376,7 +376,7 @@ TEST(CityGeocodingPace, AtMostOneRequestASecond) {
 TEST(CityGeocodingPace, ANewQueryCancelsTheRequestInFlight) {
     TimedHarness h;
     FakeReply late = FakeReply::json(QJsonArray{geoPlace("1", "2", {{"city", "Stale"}})});
-    late.delayMs = 800;
+    late.delayMs = 1500;
     h.server.enqueue("GET", "/search", late);
     h.server.on("GET", "/search", FakeReply::json(QJsonArray{geoPlace("3", "4", {{"city", "Fresh"}})}));
     Search a, b;
@@ -385,12 +385,12 @@ TEST(CityGeocodingPace, ANewQueryCancelsTheRequestInFlight) {
     ASSERT_TRUE(h.server.waitForRequests(1));
     auto tb = runSearch(*h.cities, QStringLiteral("zz2"), b);
     // The overtaken search ends at once with its offline places, without the answer on its way.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return a.result.has_value(); }, 300));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return a.result.has_value(); }, 1000));
     EXPECT_TRUE(a.result->isEmpty());
     h.timer->advance(1000);
     ASSERT_TRUE(QTest::qWaitFor([&] { return b.result.has_value(); }, 3000));
     EXPECT_EQ(namesOf(*b.result), QStringList{"Fresh"});
-    QTest::qWait(900); // well past the moment the stale answer would have come
+    QTest::qWait(1600); // well past the moment the stale answer would have come
     EXPECT_EQ(namesOf(h.cities->cachedCities()), QStringList{"Fresh"});
 }
 

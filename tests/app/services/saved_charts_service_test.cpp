@@ -121,7 +121,9 @@ TEST_F(Library, ActiveProfileOnlyWhenTheVaultLacksIt) {
         h.prefs.setString("birth_data", QString::fromLatin1(c.birth));
         const QList<QJsonObject> list = load();
         ASSERT_EQ(list.size(), c.added ? 2 : 1) << c.birth;
-        if (c.added) EXPECT_EQ(list[0]["title"], QString::fromLatin1(c.title)) << c.birth;
+        if (c.added) {
+            EXPECT_EQ(list[0]["title"], QString::fromLatin1(c.title)) << c.birth;
+        }
     }
 }
 

@@ -57,8 +57,9 @@ TEST(ZoneText, ReadsNumbersAndZoneLabels)
     for (const auto &c : cases) {
         const std::optional<double> got = parseZoneText(QString::fromUtf8(c.text));
         ASSERT_EQ(got.has_value(), c.hours.has_value()) << c.text;
-        if (got)
+        if (got) {
             EXPECT_DOUBLE_EQ(*got, *c.hours) << c.text;
+        }
     }
     EXPECT_EQ(parseZoneValue(QJsonValue(-8.0)), -8.0);
     EXPECT_EQ(parseZoneValue(QJsonValue(QStringLiteral("-5:00 (Eastern Standard Time)"))), -5.0);

@@ -264,4 +264,11 @@ TEST(VarshphalTabWidget, Pictures)
         tab.selectSection(QString::fromLatin1(key));
         EXPECT_TRUE(test::shotShowsItsTexts(&tab, QStringLiteral("varshphal_%1").arg(QLatin1String(key))));
     }
+    // Narrower than 950: two tiles a row, one saham a row, the overview stacked.
+    tab.resize(900, 720);
+    EXPECT_FALSE(tab.isWide());
+    tab.selectSection(QStringLiteral("sahams"));
+    EXPECT_TRUE(test::shotShowsItsTexts(&tab, QStringLiteral("varshphal_narrow_sahams")));
+    tab.selectSection(QStringLiteral("overview"));
+    EXPECT_TRUE(test::shotShowsItsTexts(&tab, QStringLiteral("varshphal_narrow_overview")));
 }
