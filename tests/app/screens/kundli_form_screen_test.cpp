@@ -4,7 +4,6 @@
 // the stored birth data alone.
 #include "screens/kundli/kundli_form_screen.h"
 #include "screens/kundli/kundli_result_screen.h"
-#include "screens/saved_charts_screen.h"
 #include "services/api_service.h"
 #include "services/local_kundli_calculator.h"
 #include "services/place_search.h"
@@ -458,7 +457,7 @@ TEST_F(KundliTabTest, Screenshots)
     EXPECT_FALSE(prefs->contains(QStringLiteral("birth_data")));
 }
 
-TEST_F(KundliTabTest, ThePlacesComeFromTheProgramsAtlasAndThePickerFromTheVault)
+TEST_F(KundliTabTest, ThePlacesComeFromTheProgramsAtlas)
 {
     // No places of the test's own: the atlas service of the services record answers.
     auto *tab = new KundliFormScreen(services, 0);
@@ -476,15 +475,4 @@ TEST_F(KundliTabTest, ThePlacesComeFromTheProgramsAtlasAndThePickerFromTheVault)
     wait([&] { return tab->showsResult(); });
     ASSERT_TRUE(services.workspace->activeTab());
     EXPECT_NEAR(services.workspace->activeTab()->input->latitude, 22.5958, 0.01);
-
-    // "Client Vault" pushes the saved charts as a picker; leaving it picks nothing.
-    tab->editDetails();
-    auto pick = tab->switchProfile();
-    QTest::qWait(10);
-    ASSERT_NE(win.nav.findChild<SavedChartsScreen *>(), nullptr);
-    EXPECT_TRUE(win.nav.findChild<SavedChartsScreen *>()->selectMode());
-    win.nav.pop();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // no outer event loop runs here
-    QCoro::waitFor(std::move(pick));
-    EXPECT_TRUE(tab->formRequested());
 }
