@@ -168,7 +168,7 @@ public:
     QCoro::Task<ServerResult> getMantras();
     QCoro::Task<ServerResult> getCharts();
 
-    // The text of a transit moment: its own calendar fields with a literal "Z".
+    // The text of a transit moment: the moment in universal time with a "Z".
     static QString transitDateTimeText(const QDateTime &moment);
     // What a user is told when a request never reached the server.
     static QString unreachableMessage();

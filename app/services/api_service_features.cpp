@@ -64,8 +64,10 @@ QCoro::Task<bool> ApiService::_translatePanchang(ServerResult &result) {
 }
 
 QString ApiService::transitDateTimeText(const QDateTime &moment) {
-    const QDate d = moment.date();
-    const QTime t = moment.time();
+    // The "Z" promises universal time, so the fields are the moment's in UTC.
+    const QDateTime utc = moment.toUTC();
+    const QDate d = utc.date();
+    const QTime t = utc.time();
     return QStringLiteral("%1-%2-%3T%4:%5:%6Z")
         .arg(d.year())
         .arg(d.month(), 2, 10, QLatin1Char('0'))
