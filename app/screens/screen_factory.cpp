@@ -1,3 +1,4 @@
+#include "screens/daily/panchang_screen.h"
 #include "screens/screen_factory.h"
 
 #include "screens/about_veltrana_screen.h"
@@ -149,6 +150,7 @@ QWidget *createScreen(const ScreenRequest &r, const AppServices &s) {
         return new ProfileTab(s, r.withDrawer);
     case ScreenId::Horary:
         return new HoraryPrashnaScreen(s);
+    case ScreenId::Panchang: return new PanchangScreen(s);
     case ScreenId::Login:
         return new LoginScreen(s);
     case ScreenId::LanguageSettings: return new LanguageSettingsScreen(s);

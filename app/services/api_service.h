@@ -154,8 +154,11 @@ public:
 
     // --- Feature calls --------------------------------------------------
 
+    // `tzOffsetMinutes`: the place's offset on that date; without it the
+    // computer's present offset is sent.
     QCoro::Task<ServerResult> getAdvancedPanchang(double latitude, double longitude,
-                                                  std::optional<QDateTime> date = std::nullopt);
+                                                  std::optional<QDateTime> date = std::nullopt,
+                                                  std::optional<int> tzOffsetMinutes = std::nullopt);
     // The server's chart object as it came, or, when the server fails, is slow
     // or answers with anything but a JSON object, the offline chart map
     // ("_engine_used" = "local_ephemeris"). Only the offline engine's

@@ -12,11 +12,12 @@ namespace vt {
 using namespace api_detail;
 
 QCoro::Task<ServerResult> ApiService::getAdvancedPanchang(double latitude, double longitude,
-                                                          std::optional<QDateTime> date) {
+                                                          std::optional<QDateTime> date,
+                                                          std::optional<int> tzOffsetMinutes) {
     const QDateTime now = m_clock.now();
     const QDateTime moment = date.value_or(now);
     // The zone's offset now, also for a date in another season.
-    const int tzMinutes = now.offsetFromUtc() / 60;
+    const int tzMinutes = tzOffsetMinutes.value_or(now.offsetFromUtc() / 60);
     const QList<std::pair<QString, QString>> fields{
         {QStringLiteral("lat"), numText(latitude)},
         {QStringLiteral("lon"), numText(longitude)},

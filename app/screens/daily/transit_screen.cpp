@@ -1,5 +1,7 @@
 #include "screens/daily/transit_screen.h"
 
+#include "screens/daily/date_picker.h"
+
 #include "services/api_service.h"
 #include "services/app_services.h"
 #include "services/transit_calculation_service.h"
@@ -16,10 +18,7 @@
 #include "widgets/transit_wheel.h"
 #include "widgets/ui_text.h"
 
-#include <QCalendarWidget>
 #include <QComboBox>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHideEvent>
 #include <QHBoxLayout>
@@ -27,7 +26,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QTimeEdit>
 #include <QVBoxLayout>
 
 namespace vt {
@@ -78,24 +76,6 @@ QStringList _rowTexts(const Planet &p)
 {
     return {ui::tr(p.name), ui::tr(QString::number(p.fullDegree, 'f', 4)), ui::tr(p.sign),
             ui::tr(QString::number(p.degree, 'f', 4))};
-}
-
-// A modal OK/Cancel dialog around `editor`; the editor lives until the caller's
-// scope ends because the dialog is deleted later, not here.
-bool _runPicker(QWidget *parent, const QString &title, QWidget *editor)
-{
-    auto *dlg = new QDialog(parent);
-    dlg->setAttribute(Qt::WA_DeleteOnClose, false);
-    dlg->setWindowTitle(ui::tr(title));
-    auto *v = new QVBoxLayout(dlg);
-    v->addWidget(editor);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, dlg, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, dlg, &QDialog::reject);
-    v->addWidget(buttons);
-    const bool ok = dlg->exec() == QDialog::Accepted;
-    dlg->deleteLater();
-    return ok;
 }
 
 } // namespace
@@ -429,22 +409,15 @@ void TransitScreen::rebuildTable()
 
 void TransitScreen::openDatePicker()
 {
-    auto *cal = new QCalendarWidget;
-    cal->setMinimumDate(QDate(1900, 1, 1));
-    cal->setMaximumDate(QDate(2100, 1, 1));
-    cal->setSelectedDate(m_moment.date());
-    auto alive = guard(this);
-    if (_runPicker(this, QStringLiteral("Select date"), cal) && alive)
-        pickDate(cal->selectedDate());
+    if (const auto d = daily::pickDate(this, QStringLiteral("Select date"), m_moment.date(), QDate(1900, 1, 1),
+                                       QDate(2100, 1, 1)))
+        pickDate(*d);
 }
 
 void TransitScreen::openTimePicker()
 {
-    auto *edit = new QTimeEdit(QTime(m_moment.time().hour(), m_moment.time().minute()));
-    edit->setDisplayFormat(QStringLiteral("HH:mm"));
-    auto alive = guard(this);
-    if (_runPicker(this, QStringLiteral("Select time"), edit) && alive)
-        pickTime(edit->time());
+    if (const auto t = daily::pickTime(this, QStringLiteral("Select time"), m_moment.time()))
+        pickTime(*t);
 }
 
 } // namespace vt
