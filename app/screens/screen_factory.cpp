@@ -1,3 +1,4 @@
+#include "screens/daily/horoscope_screen.h"
 #include "screens/daily/panchang_screen.h"
 #include "screens/screen_factory.h"
 
@@ -151,6 +152,7 @@ QWidget *createScreen(const ScreenRequest &r, const AppServices &s) {
     case ScreenId::Horary:
         return new HoraryPrashnaScreen(s);
     case ScreenId::Panchang: return new PanchangScreen(s);
+    case ScreenId::Horoscope: return new HoroscopeScreen(s, QStringLiteral("aries"));
     case ScreenId::Login:
         return new LoginScreen(s);
     case ScreenId::LanguageSettings: return new LanguageSettingsScreen(s);
