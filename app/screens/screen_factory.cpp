@@ -1,3 +1,5 @@
+#include "screens/daily/horoscope_screen.h"
+#include "screens/daily/panchang_screen.h"
 #include "screens/screen_factory.h"
 
 #include "screens/about_veltrana_screen.h"
@@ -149,6 +151,8 @@ QWidget *createScreen(const ScreenRequest &r, const AppServices &s) {
         return new HoraryPrashnaScreen(s);
     case ScreenId::MatchMaking:
         return new MatchMakingScreen(s);
+    case ScreenId::Panchang: return new PanchangScreen(s);
+    case ScreenId::Horoscope: return new HoroscopeScreen(s, QStringLiteral("aries"));
     case ScreenId::Login:
         return new LoginScreen(s);
     case ScreenId::LanguageSettings: return new LanguageSettingsScreen(s);
