@@ -1,3 +1,5 @@
+#include "screens/daily/horoscope_screen.h"
+#include "screens/daily/panchang_screen.h"
 #include "screens/screen_factory.h"
 
 #include "screens/about_veltrana_screen.h"
@@ -20,6 +22,7 @@
 #include "utils/app_theme.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/card.h"
+#include "widgets/import_chart_dialog.h"
 #include "widgets/material_icons.h"
 #include "widgets/mentors_dedication_dialog.h"
 #include "widgets/morvik_drawer.h"
@@ -137,6 +140,8 @@ QWidget *createScreen(const ScreenRequest &r, const AppServices &s) {
         return new HoraryPrashnaScreen(s);
     case ScreenId::MatchMaking:
         return new MatchMakingScreen(s);
+    case ScreenId::Panchang: return new PanchangScreen(s);
+    case ScreenId::Horoscope: return new HoroscopeScreen(s, QStringLiteral("aries"));
     case ScreenId::Login:
         return new LoginScreen(s);
     case ScreenId::LanguageSettings: return new LanguageSettingsScreen(s);
@@ -170,10 +175,14 @@ Scaffold *fillWithScaffold(QWidget *screen, const AppServices *drawerServices) {
     return frame;
 }
 
-void openImportChartDialog(QWidget *anchor, const AppServices &) {
-    placeholderDialog(anchor, QStringLiteral("Import Chart (.jhd / Parashara Light 9.0)"), QStringLiteral("upload_file"),
-                      QStringLiteral("Charts exported from Jagannatha Hora (.jhd) and Parashara's Light 9.0 (.xml, "
-                                     ".pdf, .txt) will be imported here into your Client Vault."));
+void openImportChartDialog(QWidget *anchor, const AppServices &services, std::function<void()> onChartSaved) {
+    ImportChartDialog::Environment env;
+    env.onChartSaved = std::move(onChartSaved);
+    const AppServices *s = &services;
+    env.showResult = [s](QWidget *where, KundliInputPtr input, KundliResultPtr result) {
+        pushPage(where, new KundliResultScreen(*s, std::move(input), std::move(result), 0, false));
+    };
+    ImportChartDialog::show(anchor, services, std::move(env));
 }
 
 void openAiAstrologer(QWidget *anchor, const AppServices &, const QString &question) {

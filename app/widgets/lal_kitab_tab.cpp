@@ -307,15 +307,9 @@ QWidget *LalKitabTab::buildTevaAlertBanner(const LalKitabTevaType &teva)
     row->addLayout(t, 1);
     v->addLayout(row);
     if (a.showsAndhaRemedy) {
-        auto *remedy = lk::card(0xFFFFFFFF, lk::tint(AppTheme::danger, 0x55), 1, 10);
+        auto *remedy = lk::iconNote(QStringLiteral("volunteer_activism"), AppTheme::danger, QStringLiteral("Classical Remedy: "),
+                                    teva.andhaRemedy, 0xFFFFFFFF, lk::tint(AppTheme::danger, 0x55), AppTheme::textDark, 600);
         remedy->setObjectName(QStringLiteral("lkAndhaRemedy"));
-        auto *rl = new QHBoxLayout(remedy);
-        rl->setContentsMargins(12, 10, 12, 10);
-        rl->setSpacing(8);
-        rl->addWidget(icons::label(u"volunteer_activism", 18, AppTheme::color(AppTheme::danger)), 0, Qt::AlignTop);
-        rl->addWidget(ui::plainLabel(ui::tr(QStringLiteral("Classical Remedy: ")) + ui::tr(teva.andhaRemedy),
-                                     {.px = 12, .weight = 600, .color = AppTheme::textDark, .wrap = true}),
-                      1);
         v->addWidget(remedy);
     }
     return c;
@@ -356,18 +350,7 @@ QWidget *LalKitabTab::buildChartCard(const LalKitabHouseMap &map)
     auto *v = lk::column(c, 16, 12);
     v->addWidget(lk::heading({}, 0, QStringLiteral("Lal Kitab Teva (कुण्डली)"), AppTheme::maroonText,
                              QStringLiteral("Permanent Aries Lagna"), buildStyleButtons()));
-    LalKitabChartConfig config;
-    config.houseMap = map;
-    config.style = m_state.chartStyle;
-    config.selectedHouse = m_state.selectedHouse;
-    config.size = 420;
-    config.onHouseTap = [this](int house, const QList<Planet> &) {
-        QMetaObject::invokeMethod(this, [this, house] { selectHouse(house); }, Qt::QueuedConnection);
-    };
-    auto *chart = new LalKitabChart(std::move(config), nullptr, m_translation);
-    chart->setObjectName(QStringLiteral("lkChart"));
-    chart->setFixedSize(320, 320);
-    v->addWidget(chart, 0, Qt::AlignHCenter);
+    v->addWidget(makeChart(map, 320, QStringLiteral("lkChart")), 0, Qt::AlignHCenter);
     auto *hint = new QHBoxLayout;
     hint->setSpacing(6);
     hint->addStretch(1);
@@ -377,6 +360,22 @@ QWidget *LalKitabTab::buildChartCard(const LalKitabHouseMap &map)
     hint->addStretch(1);
     v->addLayout(hint);
     return c;
+}
+
+QWidget *LalKitabTab::makeChart(const LalKitabHouseMap &map, int side, const QString &name)
+{
+    LalKitabChartConfig config;
+    config.houseMap = map;
+    config.style = m_state.chartStyle;
+    config.selectedHouse = m_state.selectedHouse;
+    config.size = 420;
+    config.onHouseTap = [this](int house, const QList<Planet> &) {
+        QMetaObject::invokeMethod(this, [this, house] { selectHouse(house); }, Qt::QueuedConnection);
+    };
+    auto *chart = new LalKitabChart(std::move(config), nullptr, m_translation);
+    chart->setObjectName(name);
+    chart->setFixedSize(side, side);
+    return chart;
 }
 
 QWidget *LalKitabTab::buildDoctrineCard()

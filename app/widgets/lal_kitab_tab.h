@@ -72,6 +72,9 @@ private:
     QWidget *buildTevaAlertBanner(const LalKitabTevaType &teva);
     QWidget *buildChartCard(const LalKitabHouseMap &map);
     QWidget *buildStyleButtons();
+    // A Lal Kitab chart of the house map in the tab's style, marking the
+    // selected house; a tap selects the house tapped.
+    QWidget *makeChart(const LalKitabHouseMap &map, int side, const QString &name);
     QWidget *buildDoctrineCard();
     QWidget *buildTevaSection(const LalKitabAnalysis &a);
     QWidget *buildNabaligCycleCard(const LalKitabTevaType &teva);

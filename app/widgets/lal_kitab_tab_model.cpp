@@ -284,6 +284,13 @@ QString joinNumbers(const QList<int> &ns)
 }
 } // namespace
 
+bool lalKitabGhatReadable(const KundliResult &result)
+{
+    for (const Planet &p : result.planets)
+        if (p.name.toLower() == QLatin1String("moon")) return !p.sign.trimmed().isEmpty();
+    return false;
+}
+
 QList<LalKitabTile> lalKitabGhatTiles(const LalKitabGhatChakra &g)
 {
     return {{QStringLiteral("Malefic Month (घात मास)"), g.ghatMonth},

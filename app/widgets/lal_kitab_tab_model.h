@@ -110,6 +110,9 @@ struct LalKitabTile {
     QString value;
 };
 QString lalKitabOrdinal(int n);
+// Whether the chart's Moon (the first planet named so, in any case) has a sign
+// to read the ghat chakra from; without one the tab shows no ghat chakra.
+bool lalKitabGhatReadable(const KundliResult &result);
 QList<LalKitabTile> lalKitabGhatTiles(const LalKitabGhatChakra &g);
 QList<LalKitabTile> lalKitabFavorableTiles(const LalKitabFavorablePoints &f);
 double lalKitabTileWidth(double w, bool wide);

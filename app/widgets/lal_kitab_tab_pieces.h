@@ -91,6 +91,19 @@ inline QWidget *box(const QString &title, const QString &body, QRgb fill, QRgb b
     return c;
 }
 
+// A tinted box: an icon beside "<label><text>", both translated.
+inline Card *iconNote(const QString &icon, QRgb iconColor, const QString &label, const QString &body, QRgb fill, QRgb border,
+                      QRgb color, int weight)
+{
+    auto *c = card(fill, border, 1, 10);
+    auto *h = new QHBoxLayout(c);
+    h->setContentsMargins(12, 10, 12, 10);
+    h->setSpacing(8);
+    h->addWidget(icons::label(icon, 18, QColor::fromRgba(iconColor)), 0, Qt::AlignTop);
+    h->addWidget(ui::plainLabel(ui::tr(label) + ui::tr(body), {.px = 12, .weight = weight, .color = color, .wrap = true}), 1);
+    return c;
+}
+
 // A title and "• item" lines in the block's colour.
 inline QWidget *bulletBlock(const QString &title, const QStringList &items, QRgb fill, QRgb border, QRgb color)
 {

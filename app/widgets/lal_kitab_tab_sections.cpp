@@ -57,12 +57,24 @@ QWidget *titledCard(const QString &name, const QString &title, const QString &su
 QWidget *LalKitabTab::buildGhatSection(const LalKitabGhatChakra &g, const LalKitabFavorablePoints &f)
 {
     auto *w = columnWidget();
-    columnOf(w)->addWidget(tileCard(QStringLiteral("lkGhat"), QStringLiteral("shield"),
-                                    QStringLiteral("Ghat Chakra (घात चक्र - Malefic Susceptibilities)"),
-                                    QStringLiteral("Periods and astrological coordinates requiring caution; avoid initiating "
-                                                   "auspicious ventures during matching Muhurtas."),
-                                    lalKitabGhatTiles(g), m_wide, AppTheme::danger, AppTheme::noticeFill,
-                                    AppTheme::noticeBorder, AppTheme::noticeText));
+    const QString title = QStringLiteral("Ghat Chakra (घात चक्र - Malefic Susceptibilities)");
+    if (lalKitabGhatReadable(m_result)) {
+        columnOf(w)->addWidget(tileCard(QStringLiteral("lkGhat"), QStringLiteral("shield"), title,
+                                        QStringLiteral("Periods and astrological coordinates requiring caution; avoid "
+                                                       "initiating auspicious ventures during matching Muhurtas."),
+                                        lalKitabGhatTiles(g), m_wide, AppTheme::danger, AppTheme::noticeFill,
+                                        AppTheme::noticeBorder, AppTheme::noticeText));
+    } else {
+        // The ghat chakra follows the natal Moon sign; a fixed record would read as this chart's.
+        auto *c = lk::card(0xFFFFFFFF, AppTheme::lkGreyBorder);
+        c->setObjectName(QStringLiteral("lkGhatUnreadable"));
+        auto *v = lk::column(c, 16, 8);
+        v->addWidget(lk::heading(QStringLiteral("shield"), AppTheme::lkGrey, title, AppTheme::maroonText));
+        v->addWidget(lk::text(QStringLiteral("This chart holds no Moon with a known sign, so its malefic month, day, prahar "
+                                             "and other ghat coordinates cannot be read. They follow the natal Moon sign."),
+                              12, 400, AppTheme::textMuted));
+        columnOf(w)->addWidget(c);
+    }
     columnOf(w)->addWidget(tileCard(QStringLiteral("lkFavorable"), QStringLiteral("auto_awesome"),
                                     QStringLiteral("Favorable Points (अनुकूल एवं शुभ बिंदु)"),
                                     QStringLiteral("Personalized auspicious numerological, gemological, and planetary harmonizers."),
@@ -276,14 +288,8 @@ QWidget *LalKitabTab::buildDebtCard(const LalKitabDebt &d, bool highlighted)
                                 {.px = 12, .color = AppTheme::textBody, .wrap = true}));
     v->addWidget(ui::plainLabel(ui::tr(QStringLiteral("Past Life Origin: ")) + ui::tr(d.pastLifeCause),
                                 {.px = 12, .color = AppTheme::textBody, .wrap = true}));
-    auto *remedy = lk::card(AppTheme::successMist, AppTheme::successBorder, 1, 10);
-    auto *rl = new QHBoxLayout(remedy);
-    rl->setContentsMargins(12, 10, 12, 10);
-    rl->setSpacing(8);
-    rl->addWidget(icons::label(u"volunteer_activism", 18, AppTheme::color(AppTheme::success)), 0, Qt::AlignTop);
-    rl->addWidget(ui::plainLabel(ui::tr(QStringLiteral("Family Equal-Share Remedy: ")) + ui::tr(d.familyRemedy),
-                                 {.px = 12, .weight = 700, .color = AppTheme::successDeep, .wrap = true}),
-                  1);
+    auto *remedy = lk::iconNote(QStringLiteral("volunteer_activism"), AppTheme::success, QStringLiteral("Family Equal-Share Remedy: "),
+                                d.familyRemedy, AppTheme::successMist, AppTheme::successBorder, AppTheme::successDeep, 700);
     v->addWidget(remedy);
     return c;
 }
@@ -448,23 +454,14 @@ void LalKitabTab::fillVarshphalBody()
     clearLayout(m_varshBody);
 
     const QList<LalKitabVarshphalPlanet> annual = LalKitabService::calculateVarshphal(m_result, age);
-    const QList<LalKitabVarshaYoga> yogas = LalKitabService::getVarshaphalaYogas(annual);
+    // Without any graha the engine's "no particular yoga" answer would read as this chart's year.
+    const QList<LalKitabVarshaYoga> yogas =
+        annual.isEmpty() ? QList<LalKitabVarshaYoga>() : LalKitabService::getVarshaphalaYogas(annual);
     auto *chartCard = lk::card();
     chartCard->setObjectName(QStringLiteral("lkAnnualChartCard"));
     auto *cv = lk::column(chartCard, 16, 10);
     cv->addWidget(lk::text(QStringLiteral("Varshphal Tewa for Age %1:").arg(age), 14, 700, AppTheme::maroonText));
-    LalKitabChartConfig config;
-    config.houseMap = lalKitabAnnualHouseMap(annual);
-    config.style = m_state.chartStyle;
-    config.selectedHouse = m_state.selectedHouse;
-    config.size = 420;
-    config.onHouseTap = [this](int house, const QList<Planet> &) {
-        QMetaObject::invokeMethod(this, [this, house] { selectHouse(house); }, Qt::QueuedConnection);
-    };
-    auto *chart = new LalKitabChart(std::move(config), nullptr, m_translation);
-    chart->setObjectName(QStringLiteral("lkAnnualChart"));
-    chart->setFixedSize(300, 300);
-    cv->addWidget(chart, 0, Qt::AlignHCenter);
+    cv->addWidget(makeChart(lalKitabAnnualHouseMap(annual), 300, QStringLiteral("lkAnnualChart")), 0, Qt::AlignHCenter);
     m_varshBody->addWidget(chartCard);
 
     if (!yogas.isEmpty()) {
@@ -484,6 +481,13 @@ void LalKitabTab::fillVarshphalBody()
     }
     m_varshBody->addWidget(lk::text(QStringLiteral("Annual Planetary Placements & Specific Yearly Remedies:"), 14, 700,
                                     AppTheme::maroonText));
+    if (annual.isEmpty()) {
+        auto *none = lk::box({}, QStringLiteral("This chart holds none of the nine grahas, so no annual placement, yoga or "
+                                                "yearly remedy can be read."),
+                             AppTheme::lkGreyFill, AppTheme::lkGreyBorder, AppTheme::textDark, AppTheme::textMuted);
+        none->setObjectName(QStringLiteral("lkAnnualEmpty"));
+        m_varshBody->addWidget(none);
+    }
     for (const LalKitabVarshphalPlanet &p : annual) m_varshBody->addWidget(buildVarshaPlanetCard(p));
 }
 
@@ -498,14 +502,8 @@ QWidget *LalKitabTab::buildVarshaPlanetCard(const LalKitabVarshphalPlanet &p)
                                   : lk::pill(QStringLiteral("Malefic"), AppTheme::danger, AppTheme::noticeFill, AppTheme::noticeBorder));
     v->addLayout(head);
     v->addWidget(lk::text(p.description, 12, 400, AppTheme::textBody));
-    auto *remedy = lk::card(AppTheme::successMist, AppTheme::successBorder, 1, 10);
-    auto *rl = new QHBoxLayout(remedy);
-    rl->setContentsMargins(12, 10, 12, 10);
-    rl->setSpacing(8);
-    rl->addWidget(icons::label(u"eco", 18, AppTheme::color(AppTheme::success)), 0, Qt::AlignTop);
-    rl->addWidget(ui::plainLabel(ui::tr(QStringLiteral("Annual Specific Remedy: ")) + ui::tr(p.yearlyRemedy),
-                                 {.px = 12, .weight = 700, .color = AppTheme::successDeep, .wrap = true}),
-                  1);
+    auto *remedy = lk::iconNote(QStringLiteral("eco"), AppTheme::success, QStringLiteral("Annual Specific Remedy: "),
+                                p.yearlyRemedy, AppTheme::successMist, AppTheme::successBorder, AppTheme::successDeep, 700);
     v->addWidget(remedy);
     return c;
 }

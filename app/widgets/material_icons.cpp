@@ -67,7 +67,7 @@ constexpr IconCode kIconCodes[] = {
     {"download", 0xf090},
     {"eco", 0xea35},
     {"edit", 0xe3c9},
-    {"emoji_events", 0xea65},
+    {"emoji_events", 0xea23},
     {"error_outline", 0xe001},
     {"event_repeat", 0xeb7b},
     {"expand_less", 0xe5ce},

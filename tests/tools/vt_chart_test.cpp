@@ -1,5 +1,6 @@
 #include "services/local_kundli_calculator.h"
 #include "services/panchang_calculator.h"
+#include "services/varshphal_service.h"
 #include "support/source_dir.h"
 #include "utils/ashtakoota.h"
 #include "utils/json_read.h"
@@ -204,6 +205,50 @@ TEST(VtChartTool, PanchangReadsTheBirthClockInTheGivenZone) {
     EXPECT_TRUE(want.sunset.endsWith(QStringLiteral("PM")));
 }
 
+TEST(VtChartTool, VarshphalAddsTheAnnualChartAfterTheChart) {
+    const QStringList base = {"--dob", "1985-07-04", "--tob", "14:30", "--lat", "28.61", "--lon", "77.21"};
+    const ToolRun r = vtChart(base + QStringList{"--with", "varshphal,kp", "--age", "35"}, "America/New_York");
+    ASSERT_EQ(r.exitCode, 0) << r.err.constData();
+    const KundliResult natal = LocalKundliCalculator::calculateOfflineKundli("1985-07-04", 28.61, 77.21, "14:30");
+    EXPECT_TRUE(r.out.startsWith(natal.toJsonText().chopped(1) + ",\"kp\":"));
+    EXPECT_GT(r.out.indexOf("\"varshphal\":"), r.out.indexOf("\"kp\":"));
+    const QJsonObject v = json::parseObject(r.out).value("varshphal").toObject();
+
+    KundliInput in;
+    in.dob = "1985-07-04";
+    in.tob = "14:30";
+    in.latitude = 28.61;
+    in.longitude = 77.21;
+    in.timezone = 5.5;
+    const VarshphalResult expected = VarshphalService::calculateVarshphal(35, in, natal);
+    EXPECT_EQ(v.value("age").toInt(), 35);
+    EXPECT_EQ(v.value("year").toInt(), 2020);
+    // Universal time, whatever the computer's zone.
+    EXPECT_EQ(v.value("solar_return_utc").toString(), expected.solarReturn.toUTC().toString(Qt::ISODateWithMs));
+    EXPECT_TRUE(v.value("solar_return_utc").toString().endsWith("Z"));
+    EXPECT_EQ(v.value("annual_lagna_sign").toString(), expected.varshaLagnaSign);
+    EXPECT_EQ(v.value("muntha_house").toInt(), expected.munthaHouse);
+    EXPECT_EQ(v.value("year_lord").toString(), expected.yearLord);
+    ASSERT_EQ(v.value("planets").toArray().size(), 9);
+    EXPECT_EQ(Planet::fromJson(v.value("planets").toArray()[0]), expected.varshaPlanets[0]);
+
+    const ToolRun far = vtChart({"--dob", "2999-01-01", "--tob", "10:00", "--lat", "1", "--lon", "2", "--with", "varshphal",
+                                 "--age", "5"});
+    ASSERT_EQ(far.exitCode, 0);
+    EXPECT_FALSE(json::parseObject(far.out).value("varshphal").toObject().value("problem").toString().isEmpty());
+
+    for (const QStringList &bad : {QStringList{"--with", "varshphal"}, QStringList{"--age", "3"},
+                                   QStringList{"--with", "varshphal", "--age", "101"},
+                                   QStringList{"--with", "varshphal", "--age", "three"}}) {
+        const ToolRun e = vtChart(base + bad);
+        EXPECT_EQ(e.exitCode, 2) << bad.join(' ').toStdString();
+        EXPECT_TRUE(e.out.isEmpty());
+    }
+    const ToolRun help = vtChart({"--help"});
+    for (const char *key : {"--age", "varshphal", "solar_return_utc", "annual_lagna_sign", "muntha_house", "year_lord"})
+        EXPECT_TRUE(help.out.contains(key)) << key;
+}
+
 TEST(VtChartTool, ImportPrintsTheRecordOrTheMessage) {
     const QString dir = vt::test::sourceDir() + "/tests/fixtures/import/";
     const ToolRun jhd = vtChart({"--import", dir + "Sample_JHora.jhd"});
@@ -218,7 +263,9 @@ TEST(VtChartTool, ImportPrintsTheRecordOrTheMessage) {
     EXPECT_TRUE(asPl9.err.startsWith("Could not locate Birth Date in this Imported Chart Data data.\n"));
     const ToolRun warned = vtChart({"--import", dir + "place_only_report.txt", "--format", "auto"});
     ASSERT_EQ(warned.exitCode, 0) << warned.err.constData();
-    EXPECT_TRUE(warned.out.contains("\"warnings\":[\"Birth time was not explicitly found; defaulted to 12:00:00.\""));
+    EXPECT_TRUE(warned.out.contains("\"warnings\":[\"Birth time was not explicitly found; defaulted to 12:00:00.\","
+                                    "\"Resolved coordinates for Kolkata from offline city atlas.\"]"))
+        << warned.out.constData();
     const ToolRun pdf = vtChart({"--import", dir + "image_only.pdf"});
     EXPECT_EQ(pdf.exitCode, 1);
     EXPECT_TRUE(pdf.err.startsWith("Could not extract readable text from this PDF"));

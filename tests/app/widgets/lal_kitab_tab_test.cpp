@@ -346,6 +346,17 @@ TEST(LalKitabTabView, EverySectionBuildsForTheFixtureCharts)
         tab.setActiveSection(QStringLiteral("planets"));
         settle();
         EXPECT_EQ(tab.findChildren<Card *>(QStringLiteral("lkPlanetCard")).size(), chart.planets.isEmpty() ? 0 : 9);
+        // Only the normal chart has a Moon with a sign: the others show no ghat record as theirs.
+        const bool moon = !chart.planets.isEmpty() && chart.ascendantSignNo == 7;
+        tab.setActiveSection(QStringLiteral("ghat"));
+        settle();
+        EXPECT_EQ(tab.findChild<QWidget *>(QStringLiteral("lkGhat")) != nullptr, moon);
+        EXPECT_EQ(tab.findChild<QWidget *>(QStringLiteral("lkGhatUnreadable")) != nullptr, !moon);
+        EXPECT_NE(tab.findChild<QWidget *>(QStringLiteral("lkFavorable")), nullptr);
+        tab.setActiveSection(QStringLiteral("varshphal"));
+        settle();
+        EXPECT_EQ(tab.findChild<QWidget *>(QStringLiteral("lkAnnualEmpty")) != nullptr, chart.planets.isEmpty());
+        EXPECT_EQ(tab.findChild<QWidget *>(QStringLiteral("lkAnnualYogas")) != nullptr, !chart.planets.isEmpty());
     }
 }
 
@@ -393,7 +404,10 @@ TEST(LalKitabTabView, TapsMoveTheState)
     EXPECT_EQ(tab.findChild<QLabel *>(QStringLiteral("lkYearPill"))->text(), QStringLiteral("Year 100"));
     EXPECT_EQ(tab.findChildren<Card *>(QStringLiteral("lkAnnualPlanet")).size(), 9);
 
-    // A tap on the annual chart moves the house the Teva inspector shows.
+    // A tap on the annual chart moves the house the Teva inspector shows; the
+    // age change built the chart anew.
+    annual = tab.findChild<LalKitabChart *>(QStringLiteral("lkAnnualChart"));
+    ASSERT_NE(annual, nullptr);
     annual->config().onHouseTap(4, {});
     settle();
     EXPECT_EQ(tab.state().selectedHouse, 4);
