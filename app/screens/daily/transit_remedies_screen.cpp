@@ -1,5 +1,6 @@
 #include "screens/daily/transit_remedies_screen.h"
 
+#include "screens/daily/daily_pieces.h"
 #include "screens/daily/gochara_rules.h"
 #include "screens/screen_factory.h"
 #include "services/api_service.h"
@@ -34,27 +35,6 @@ namespace {
 
 const QString kDash = QStringLiteral("—");
 
-Card *_card(QRgb fill = AppTheme::onPrimary)
-{
-    auto *c = new Card;
-    c->fill(AppTheme::color(fill)).border(AppTheme::color(AppTheme::tileBorder), 1).radius(14);
-    return c;
-}
-
-QLabel *_t(const QString &text, int px, int weight, QRgb color, bool wrap = false)
-{
-    return ui::tlabel(text, {.px = px, .weight = weight, .color = color, .wrap = wrap});
-}
-
-QString _textOf(const QJsonValue &v)
-{
-    if (v.isString())
-        return v.toString();
-    if (v.isDouble())
-        return QString::number(v.toDouble(), 'g', 15);
-    return {};
-}
-
 QJsonObject _formData(const QJsonValue &v)
 {
     if (v.isObject())
@@ -78,12 +58,12 @@ QString _moonOf(const KundliResult &r)
 // One reading card: heading over the text.
 QWidget *_reading(const QString &heading, const QString &text, const QString &name)
 {
-    Card *c = _card();
+    Card *c = daily::card();
     c->setObjectName(name);
     auto *v = new QVBoxLayout(c);
     v->setContentsMargins(14, 10, 14, 12);
-    v->addWidget(_t(heading, 14, 700, AppTheme::maroonText));
-    QLabel *body = _t(text, 13, 400, AppTheme::textDark, true);
+    v->addWidget(daily::text(heading, 14, 700, AppTheme::maroonText));
+    QLabel *body = daily::text(text, 13, 400, AppTheme::textDark, true);
     body->setObjectName(name + QStringLiteral("Text"));
     v->addWidget(body);
     return c;
@@ -94,7 +74,7 @@ QWidget *_section(const QString &heading)
     auto *w = new QWidget;
     auto *h = new QHBoxLayout(w);
     h->setContentsMargins(0, 6, 0, 0);
-    h->addWidget(_t(heading, 16, 700, AppTheme::maroonText));
+    h->addWidget(daily::text(heading, 16, 700, AppTheme::maroonText));
     auto *rule = new QFrame;
     rule->setFrameShape(QFrame::HLine);
     h->addWidget(rule, 1);
@@ -233,16 +213,16 @@ QCoro::Task<void> TransitRemediesScreen::loadSavedProfiles()
         const QJsonObject rec = v.toObject();
         SavedProfileItem it;
         it.birthData = _formData(rec.value(QLatin1String("form_data")));
-        it.moonSign = _textOf(rec.value(QLatin1String("moon_sign")));
+        it.moonSign = daily::jsonText(rec.value(QLatin1String("moon_sign")));
         if (it.moonSign.isEmpty())
-            it.moonSign = _textOf(it.birthData.value(QLatin1String("moon_sign")));
-        it.ascendantSign = _textOf(rec.value(QLatin1String("ascendant_sign")));
+            it.moonSign = daily::jsonText(it.birthData.value(QLatin1String("moon_sign")));
+        it.ascendantSign = daily::jsonText(rec.value(QLatin1String("ascendant_sign")));
         if (it.ascendantSign.isEmpty())
-            it.ascendantSign = _textOf(it.birthData.value(QLatin1String("ascendant_sign")));
-        it.name = _textOf(rec.value(QLatin1String("name")));
+            it.ascendantSign = daily::jsonText(it.birthData.value(QLatin1String("ascendant_sign")));
+        it.name = daily::jsonText(rec.value(QLatin1String("name")));
         if (it.name.isEmpty())
             it.name = QStringLiteral("Profile");
-        it.relation = _textOf(rec.value(QLatin1String("relation")));
+        it.relation = daily::jsonText(rec.value(QLatin1String("relation")));
         list.append(it);
     }
     m_profiles = list;
@@ -302,7 +282,7 @@ QWidget *TransitRemediesScreen::buildLeft()
     v->setSpacing(12);
 
     // Profile bar.
-    Card *profile = _card();
+    Card *profile = daily::card();
     profile->clickable();
     profile->setObjectName(QStringLiteral("profileBar"));
     auto *ph = new QHBoxLayout(profile);
@@ -310,7 +290,7 @@ QWidget *TransitRemediesScreen::buildLeft()
     ph->addWidget(ui::plainLabel(m_profileName.isEmpty() ? QStringLiteral("P") : m_profileName.left(1).toUpper(),
                                  {.px = 18, .weight = 700, .color = AppTheme::maroonText}));
     auto *pv = new QVBoxLayout;
-    pv->addWidget(_t(QStringLiteral("Active Profile"), 11, 400, AppTheme::textMuted));
+    pv->addWidget(daily::text(QStringLiteral("Active Profile"), 11, 400, AppTheme::textMuted));
     pv->addWidget(ui::plainLabel(m_profileName + QStringLiteral(" ▾"), {.px = 14, .weight = 700, .maxLines = 1}));
     ph->addLayout(pv, 1);
     auto *count = makeButton(ButtonKind::Text, m_profiles.isEmpty()
@@ -323,11 +303,11 @@ QWidget *TransitRemediesScreen::buildLeft()
     v->addWidget(profile);
 
     // Sign card.
-    Card *signCard = _card();
+    Card *signCard = daily::card();
     auto *sv = new QVBoxLayout(signCard);
     sv->setContentsMargins(12, 10, 12, 10);
     auto *sh = new QHBoxLayout;
-    sh->addWidget(_t(QStringLiteral("Select Rashi for Gochara"), 14, 700, AppTheme::maroonText), 1);
+    sh->addWidget(daily::text(QStringLiteral("Select Rashi for Gochara"), 14, 700, AppTheme::maroonText), 1);
     for (const bool moon : {true, false}) {
         auto *b = makeButton(moon == m_moonBasis ? ButtonKind::Primary : ButtonKind::Secondary,
                              ui::tr(moon ? QStringLiteral("Moon Sign") : QStringLiteral("Ascendant")));
@@ -345,7 +325,7 @@ QWidget *TransitRemediesScreen::buildLeft()
     box->setCurrentIndex(std::max<qsizetype>(0, gochara::signNames().indexOf(m_sign)));
     connect(box, &QComboBox::activated, this, [this, box](int i) { chooseSign(box->itemData(i).toString()); });
     pick->addWidget(box, 1);
-    pick->addWidget(_t(QStringLiteral("Selected"), 11, 700, AppTheme::success));
+    pick->addWidget(daily::text(QStringLiteral("Selected"), 11, 700, AppTheme::success));
     sv->addLayout(pick);
     v->addWidget(signCard);
 
@@ -366,15 +346,15 @@ QWidget *TransitRemediesScreen::buildLeft()
     const QString eff = gochara::effectivePlanet(m_planet);
     const int house = gochara::transitHouse(m_transits, eff, m_sign);
     const QString psign = gochara::planetSign(m_transits, eff);
-    Card *hl = _card(AppTheme::cream);
+    Card *hl = daily::card(AppTheme::cream);
     hl->setObjectName(QStringLiteral("highlight"));
     auto *hv = new QVBoxLayout(hl);
     hv->setContentsMargins(14, 10, 14, 12);
     auto *hh = new QHBoxLayout;
-    hh->addWidget(_t(QStringLiteral("CURRENT GOCHAR (TRANSIT)"), 11, 700, AppTheme::textMuted), 1);
+    hh->addWidget(daily::text(QStringLiteral("CURRENT GOCHAR (TRANSIT)"), 11, 700, AppTheme::textMuted), 1);
     if (house > 0) {
         const bool good = gochara::transitInfo(eff, house, m_sign).favourable;
-        QLabel *fav = _t(good ? QStringLiteral("Favorable (Shubha)") : QStringLiteral("Challenging (Requires Upay)"), 12,
+        QLabel *fav = daily::text(good ? QStringLiteral("Favorable (Shubha)") : QStringLiteral("Challenging (Requires Upay)"), 12,
                          700, good ? AppTheme::success : AppTheme::danger);
         fav->setObjectName(QStringLiteral("favourBadge"));
         hh->addWidget(fav);
@@ -390,30 +370,30 @@ QWidget *TransitRemediesScreen::buildLeft()
     lines->addWidget(head);
     if (house > 0) {
         const auto [first, rest] = gochara::titleLines(gochara::transitInfo(eff, house, m_sign).title);
-        lines->addWidget(_t(first, 13, 700, AppTheme::textDark, true));
+        lines->addWidget(daily::text(first, 13, 700, AppTheme::textDark, true));
         if (!rest.isEmpty())
-            lines->addWidget(_t(rest, 12, 400, AppTheme::textMuted, true));
+            lines->addWidget(daily::text(rest, 12, 400, AppTheme::textMuted, true));
     }
     gl->addLayout(lines, 1);
     hv->addLayout(gl);
     for (const Planet &p : m_transits)
         if (p.name.compare(m_planet, Qt::CaseInsensitive) == 0 && p.isAtichari) {
-            QLabel *a = _t(QStringLiteral("Atichari (अतिचारी - Accelerated Motion)"), 12, 700, AppTheme::amberText);
+            QLabel *a = daily::text(QStringLiteral("Atichari (अतिचारी - Accelerated Motion)"), 12, 700, AppTheme::amberText);
             a->setObjectName(QStringLiteral("atichari"));
             hv->addWidget(a);
         }
     v->addWidget(hl);
 
     // Gochar summary table.
-    Card *table = _card();
+    Card *table = daily::card();
     table->setObjectName(QStringLiteral("gocharTable"));
     auto *g = new QGridLayout(table);
     g->setContentsMargins(10, 8, 10, 8);
-    g->addWidget(_t(QStringLiteral("Real-time 9-Graha Gochara Positions"), 13, 700, AppTheme::maroonText), 0, 0, 1, 3);
-    g->addWidget(_t(QStringLiteral("Lahiri Ayanamsa"), 11, 400, AppTheme::textMuted), 0, 3);
+    g->addWidget(daily::text(QStringLiteral("Real-time 9-Graha Gochara Positions"), 13, 700, AppTheme::maroonText), 0, 0, 1, 3);
+    g->addWidget(daily::text(QStringLiteral("Lahiri Ayanamsa"), 11, 400, AppTheme::textMuted), 0, 3);
     const QStringList heads{"Graha", "Current Sign", "House", "Nature / Influence"};
     for (int c = 0; c < 4; ++c)
-        g->addWidget(_t(heads[c], 12, 700, AppTheme::textMuted), 1, c);
+        g->addWidget(daily::text(heads[c], 12, 700, AppTheme::textMuted), 1, c);
     for (int i = 0; i < m_transits.size(); ++i) {
         const Planet &p = m_transits[i];
         const int hse = gochara::transitHouse(m_transits, p.name, m_sign);
@@ -435,7 +415,7 @@ QWidget *TransitRemediesScreen::buildLeft()
                                         QStringLiteral("°)"), {.px = 12}),
                      i + 2, 1);
         g->addWidget(ui::plainLabel(QStringLiteral("H") + QString::number(hse), {.px = 12, .weight = 700}), i + 2, 2);
-        g->addWidget(_t(benefic ? QStringLiteral("Benefic (Shubh)") : QStringLiteral("Challenging"), 12, 700,
+        g->addWidget(daily::text(benefic ? QStringLiteral("Benefic (Shubh)") : QStringLiteral("Challenging"), 12, 700,
                         benefic ? AppTheme::success : AppTheme::danger),
                      i + 2, 3);
     }
@@ -465,13 +445,13 @@ QWidget *TransitRemediesScreen::buildRight()
 
     v->addWidget(_section(QStringLiteral("Prescribed Vedic Remedies (Upay)")));
     const gochara::RemedyLines rem = gochara::remedyLines(m_planet);
-    Card *mantra = _card(AppTheme::cream);
+    Card *mantra = daily::card(AppTheme::cream);
     auto *mh = new QHBoxLayout(mantra);
     mh->setContentsMargins(14, 10, 14, 10);
     mh->addWidget(ui::plainLabel(QStringLiteral("🙏"), {.px = 22}));
     auto *mv = new QVBoxLayout;
-    mv->addWidget(_t(QStringLiteral("Sacred Mantra (Chant 108 Times)"), 12, 400, AppTheme::textMuted));
-    QLabel *m = _t(rem.mantra, 15, 700, AppTheme::maroonText, true);
+    mv->addWidget(daily::text(QStringLiteral("Sacred Mantra (Chant 108 Times)"), 12, 400, AppTheme::textMuted));
+    QLabel *m = daily::text(rem.mantra, 15, 700, AppTheme::maroonText, true);
     m->setObjectName(QStringLiteral("mantra"));
     mv->addWidget(m);
     mh->addLayout(mv, 1);
@@ -506,7 +486,7 @@ void TransitRemediesScreen::openProfilePicker()
     auto *v = new QVBoxLayout(content);
     v->setContentsMargins(20, 14, 20, 16);
     auto *h = new QHBoxLayout;
-    h->addWidget(_t(QStringLiteral("Select Profile for Transit Upay"), 16, 700, AppTheme::maroonText), 1);
+    h->addWidget(daily::text(QStringLiteral("Select Profile for Transit Upay"), 16, 700, AppTheme::maroonText), 1);
     auto *manage = makeButton(ButtonKind::Text, ui::tr(QStringLiteral("Manage")));
     h->addWidget(manage);
     v->addLayout(h);
@@ -517,8 +497,8 @@ void TransitRemediesScreen::openProfilePicker()
             n->open(this, {.screen = ScreenId::SavedCharts});
     });
     if (m_profiles.isEmpty()) {
-        v->addWidget(_t(QStringLiteral("No additional saved profiles found."), 14, 700, AppTheme::textDark));
-        v->addWidget(_t(QStringLiteral("Save charts in Kundli to check transits for family members."), 13, 400,
+        v->addWidget(daily::text(QStringLiteral("No additional saved profiles found."), 14, 700, AppTheme::textDark));
+        v->addWidget(daily::text(QStringLiteral("Save charts in Kundli to check transits for family members."), 13, 400,
                         AppTheme::textMuted, true));
         return;
     }
