@@ -45,7 +45,8 @@ QWidget *_sectionTitle(const QString &title, QPushButton *action)
 // A white sheet body: handle, title row, divider and the content.
 QWidget *_sheet(const QString &icon, const QString &title, QWidget *content)
 {
-    auto *w = new QWidget;
+    auto *w = new Card; // the sheet paints its own white ground
+    w->fill(Qt::white).radius(16);
     w->setObjectName(QStringLiteral("panchangSheet"));
     auto *v = new QVBoxLayout(w);
     v->setContentsMargins(20, 12, 20, 16);
