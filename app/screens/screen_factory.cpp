@@ -1,5 +1,6 @@
 #include "screens/daily/horoscope_screen.h"
 #include "screens/daily/panchang_screen.h"
+#include "screens/daily/transit_remedies_screen.h"
 #include "screens/screen_factory.h"
 
 #include "screens/about_veltrana_screen.h"
@@ -125,13 +126,7 @@ QWidget *createScreen(const ScreenRequest &r, const AppServices &s) {
         return new ChartComparisonScreen(s, r.mode);
     case ScreenId::KundliForm:
         return new KundliFormScreen(s, r.initialResultTab, r.newProfile);
-    case ScreenId::TransitRemedies: {
-        const QString planet = r.planet.isEmpty() ? QStringLiteral("Saturn") : r.planet;
-        auto *w = new PlaceholderScreen(s, screenTitle(r.screen), p.icon, p.description, false, true,
-                                        ui::tr(QStringLiteral("Selected planet:")) + QLatin1Char(' ') + ui::tr(planet));
-        w->setProperty("planet", planet);
-        return w;
-    }
+    case ScreenId::TransitRemedies: return new TransitRemediesScreen(s, r.planet);
     case ScreenId::SavedCharts: return new SavedChartsScreen(s, r.selectMode, r.onChartPicked);
     case ScreenId::FamousPeople: return new FamousPeopleScreen(s);
     case ScreenId::Profile:

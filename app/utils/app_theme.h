@@ -253,6 +253,9 @@ struct AppTheme {
     static constexpr QRgb formChoiceFill = 0xFFFAF8F5;
     static constexpr QRgb formChoiceBorder = 0xFFE5D6B8;
 
+    // daily: the transit remedies page's badge of positions synced from the server.
+    static constexpr QRgb cloudBlue = 0xFF1D4ED8;
+
     // lalkitab: the Lal Kitab tab's blue (Graha Phala, sleeping houses) and greys.
     static constexpr QRgb lkBlue = 0xFF2563EB;
     static constexpr QRgb lkBlueFill = 0xFFEFF6FF;

@@ -1,5 +1,6 @@
 #include "screens/daily/horoscope_model.h"
 
+#include "screens/daily/daily_pieces.h"
 #include "services/http_client.h"
 #include "utils/json_read.h"
 
@@ -11,17 +12,6 @@ bool _present(const QJsonObject &o, const QString &k)
 {
     const QJsonValue v = o.value(k);
     return !v.isUndefined() && !v.isNull();
-}
-
-QString _text(const QJsonValue &v)
-{
-    if (v.isString())
-        return v.toString();
-    if (v.isDouble())
-        return QString::number(v.toDouble(), 'g', 15);
-    if (v.isBool())
-        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    return {};
 }
 
 } // namespace
@@ -109,9 +99,9 @@ QString categoryText(const std::optional<QJsonObject> &data, int category)
         return QStringLiteral("Cosmic energies are favorable today.");
     const QString key = categoryKeys().value(category, QStringLiteral("overall"));
     if (_present(*data, key))
-        return _text(data->value(key));
+        return daily::jsonText(data->value(key));
     if (_present(*data, QStringLiteral("overall")))
-        return _text(data->value(QLatin1String("overall")));
+        return daily::jsonText(data->value(QLatin1String("overall")));
     return {};
 }
 
@@ -119,7 +109,7 @@ QString attribute(const std::optional<QJsonObject> &data, const QString &key, co
 {
     if (!data || !_present(*data, key))
         return otherwise;
-    return _text(data->value(key));
+    return daily::jsonText(data->value(key));
 }
 
 QString fallbackNotice()

@@ -1,5 +1,6 @@
 #include "screens/daily/panchang_screen.h"
 
+#include "screens/daily/daily_pieces.h"
 #include "screens/daily/date_picker.h"
 
 #include "services/api_service.h"
@@ -30,25 +31,12 @@ namespace {
 
 const QString kEn = QStringLiteral(" – ");
 
-Card *_card(QRgb fill = AppTheme::onPrimary)
-{
-    auto *c = new Card;
-    c->fill(AppTheme::color(fill)).border(AppTheme::color(AppTheme::tileBorder), 1).radius(14);
-    return c;
-}
-
-QLabel *_t(const QString &text, int px, int weight, QRgb color, bool wrap = false)
-{
-    // Reply values go through the translating element as the fixed labels do.
-    return ui::tlabel(text, {.px = px, .weight = weight, .color = color, .wrap = wrap});
-}
-
 QWidget *_sectionTitle(const QString &title, QPushButton *action)
 {
     auto *row = new QWidget;
     auto *h = new QHBoxLayout(row);
     h->setContentsMargins(0, 6, 0, 0);
-    h->addWidget(_t(title, 18, 700, AppTheme::maroonText), 1);
+    h->addWidget(daily::text(title, 18, 700, AppTheme::maroonText), 1);
     if (action)
         h->addWidget(action);
     return row;
@@ -57,13 +45,14 @@ QWidget *_sectionTitle(const QString &title, QPushButton *action)
 // A white sheet body: handle, title row, divider and the content.
 QWidget *_sheet(const QString &icon, const QString &title, QWidget *content)
 {
-    auto *w = new QWidget;
+    auto *w = new Card; // the sheet paints its own white ground
+    w->fill(Qt::white).radius(16);
     w->setObjectName(QStringLiteral("panchangSheet"));
     auto *v = new QVBoxLayout(w);
     v->setContentsMargins(20, 12, 20, 16);
     auto *head = new QHBoxLayout;
     Q_UNUSED(icon);
-    head->addWidget(_t(title, 17, 700, AppTheme::maroonText, true), 1);
+    head->addWidget(daily::text(title, 17, 700, AppTheme::maroonText, true), 1);
     v->addLayout(head);
     auto *line = new QFrame;
     line->setFrameShape(QFrame::HLine);
@@ -186,13 +175,13 @@ QWidget *PanchangScreen::buildFilterBar()
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(12);
     const auto cardOf = [&](const QString &label, const QString &text, const QString &name, auto onTap) {
-        Card *c = _card();
+        Card *c = daily::card();
         c->setObjectName(name);
         c->clickable();
         auto *v = new QVBoxLayout(c);
         v->setContentsMargins(14, 10, 14, 10);
-        v->addWidget(_t(label, 12, 600, AppTheme::textMuted));
-        QLabel *value = _t(text + QStringLiteral(" ▾"), 15, 700, AppTheme::maroonText);
+        v->addWidget(daily::text(label, 12, 600, AppTheme::textMuted));
+        QLabel *value = daily::text(text + QStringLiteral(" ▾"), 15, 700, AppTheme::maroonText);
         value->setObjectName(name + QStringLiteral("Value"));
         v->addWidget(value);
         connect(c, &Card::clicked, this, onTap);
@@ -217,11 +206,11 @@ QWidget *PanchangScreen::buildSunMoon()
     auto *box = new QWidget;
     auto *v = new QVBoxLayout(box);
     v->setContentsMargins(0, 0, 0, 0);
-    auto *chip = _t(ui::tr(QStringLiteral("Day Length")) + QStringLiteral(": ") + length, 13, 700, AppTheme::amberText);
+    auto *chip = daily::text(ui::tr(QStringLiteral("Day Length")) + QStringLiteral(": ") + length, 13, 700, AppTheme::amberText);
     chip->setObjectName(QStringLiteral("panchangDayLength"));
     v->addWidget(_sectionTitle(QStringLiteral("Sun & Moon Timings"), nullptr));
     v->addWidget(chip);
-    Card *c = _card(AppTheme::amberPale);
+    Card *c = daily::card(AppTheme::amberPale);
     auto *h = new QHBoxLayout(c);
     h->setContentsMargins(12, 12, 12, 12);
     const QList<std::pair<QString, QString>> cols{{"Sunrise", rise},
@@ -273,7 +262,7 @@ QWidget *PanchangScreen::buildCalendarGrid()
     g->setContentsMargins(0, 0, 0, 0);
     g->setSpacing(10);
     for (int i = 0; i < cards.size(); ++i) {
-        Card *c = _card();
+        Card *c = daily::card();
         c->setObjectName(QStringLiteral("panchangGrid") + QString::number(i));
         c->setMaximumSize(240, 76);
         auto *cv = new QVBoxLayout(c);
@@ -281,9 +270,9 @@ QWidget *PanchangScreen::buildCalendarGrid()
         cv->setSpacing(0);
         cv->addWidget(ui::plainLabel((i == 0 ? QStringLiteral("ॐ  ") : QString()) + ui::tr(cards[i][0]),
                                      {.px = 12, .color = AppTheme::textMuted}));
-        cv->addWidget(_t(cards[i][1], 15, 700, AppTheme::maroonText));
+        cv->addWidget(daily::text(cards[i][1], 15, 700, AppTheme::maroonText));
         if (!cards[i][2].isEmpty())
-            cv->addWidget(_t(cards[i][2], 11, 400, AppTheme::textMuted));
+            cv->addWidget(daily::text(cards[i][2], 11, 400, AppTheme::textMuted));
         g->addWidget(c, i / 3, i % 3);
     }
     v->addWidget(grid);
@@ -308,22 +297,22 @@ QWidget *PanchangScreen::buildDetails()
         {"Yoga", "yoga", "Siddha", "Governs health, relationships, and auspicious combinations."},
         {"Karana", "karana", "Bava", "Half-tithi indicating actions and immediate success."},
     };
-    Card *list = _card();
+    Card *list = daily::card();
     auto *lv = new QVBoxLayout(list);
     lv->setContentsMargins(12, 4, 12, 4);
     for (const Row &r : rows) {
         const QString label = QString::fromUtf8(r.label);
         const QString val = value("panchang", r.key, r.sample, true);
         const QString desc = QString::fromUtf8(r.description);
-        Card *row = _card();
+        Card *row = daily::card();
         row->border(Qt::transparent, 0).clickable();
         row->setObjectName(QStringLiteral("panchangRow") + label);
         auto *h = new QHBoxLayout(row);
         h->setContentsMargins(6, 8, 6, 8);
-        QLabel *l = _t(label, 14, 600, AppTheme::textMuted);
+        QLabel *l = daily::text(label, 14, 600, AppTheme::textMuted);
         l->setFixedWidth(110);
         h->addWidget(l);
-        h->addWidget(_t(val, 15, 700, AppTheme::maroonText), 1);
+        h->addWidget(daily::text(val, 15, 700, AppTheme::maroonText), 1);
         h->addWidget(ui::plainLabel(QStringLiteral("›"), {.px = 18, .color = AppTheme::textFaint}));
         connect(row, &Card::clicked, this, [this, label, val, desc] { showElementInfo(label, val, desc); });
         lv->addWidget(row);
@@ -333,13 +322,13 @@ QWidget *PanchangScreen::buildDetails()
     auto *pair = new QHBoxLayout;
     pair->setSpacing(12);
     const auto period = [&](const QString &title, const QString &val, QRgb color, const QString &desc) {
-        Card *c = _card();
+        Card *c = daily::card();
         c->clickable();
         c->setObjectName(QStringLiteral("panchangPeriod") + QString(title).remove(QLatin1Char(' ')));
         auto *cv = new QVBoxLayout(c);
         cv->setContentsMargins(14, 10, 14, 10);
-        cv->addWidget(_t(title, 13, 600, AppTheme::textMuted));
-        cv->addWidget(_t(val, 15, 700, color));
+        cv->addWidget(daily::text(title, 13, 600, AppTheme::textMuted));
+        cv->addWidget(daily::text(val, 15, 700, color));
         connect(c, &Card::clicked, this, [this, title, val, desc] { showElementInfo(title, val, desc); });
         pair->addWidget(c, 1);
     };
@@ -360,12 +349,12 @@ void PanchangScreen::showElementInfo(const QString &title, const QString &val, c
     auto *content = new QWidget;
     auto *v = new QVBoxLayout(content);
     v->setContentsMargins(0, 8, 0, 0);
-    QLabel *value = _t(val, 20, 700, AppTheme::maroonText, true);
+    QLabel *value = daily::text(val, 20, 700, AppTheme::maroonText, true);
     value->setObjectName(QStringLiteral("infoValue"));
     v->addWidget(value);
-    Card *d = _card(AppTheme::cream);
+    Card *d = daily::card(AppTheme::cream);
     auto *dv = new QVBoxLayout(d);
-    dv->addWidget(_t(description, 14, 400, AppTheme::textDark, true));
+    dv->addWidget(daily::text(description, 14, 400, AppTheme::textDark, true));
     v->addWidget(d);
     auto *close = makeButton(ButtonKind::Primary, ui::tr(QStringLiteral("Close")));
     v->addWidget(close);
@@ -397,23 +386,23 @@ void PanchangScreen::showTimingsSheet()
     v->setSpacing(8);
     for (int i = 0; i < 7; ++i) {
         if (i == 0)
-            v->addWidget(_t(QStringLiteral("Shubh Muhurtas (Auspicious)"), 15, 700, AppTheme::success));
+            v->addWidget(daily::text(QStringLiteral("Shubh Muhurtas (Auspicious)"), 15, 700, AppTheme::success));
         if (i == 3)
-            v->addWidget(_t(QStringLiteral("Ashubh Timings (Avoid Important Tasks)"), 15, 700, AppTheme::danger));
+            v->addWidget(daily::text(QStringLiteral("Ashubh Timings (Avoid Important Tasks)"), 15, 700, AppTheme::danger));
         const Item &it = items[i];
         const QString time = *it.key ? value(it.section, it.key, QString::fromUtf8(it.sample))
                                      : QString::fromUtf8(it.sample);
-        Card *c = _card();
+        Card *c = daily::card();
         c->setObjectName(QStringLiteral("timing") + QString::number(i));
         auto *cv = new QVBoxLayout(c);
         cv->setContentsMargins(12, 8, 12, 8);
         auto *h = new QHBoxLayout;
-        h->addWidget(_t(QString::fromUtf8(it.title), 14, 700, it.accent), 1);
-        QLabel *t = _t(time, 14, 700, AppTheme::textDark);
+        h->addWidget(daily::text(QString::fromUtf8(it.title), 14, 700, it.accent), 1);
+        QLabel *t = daily::text(time, 14, 700, AppTheme::textDark);
         t->setObjectName(QStringLiteral("timingTime"));
         h->addWidget(t);
         cv->addLayout(h);
-        cv->addWidget(_t(QString::fromUtf8(it.description), 12, 400, AppTheme::textMuted, true));
+        cv->addWidget(daily::text(QString::fromUtf8(it.description), 12, 400, AppTheme::textMuted, true));
         v->addWidget(c);
     }
     showBottomSheet(this, _sheet(QStringLiteral("schedule"), QStringLiteral("Auspicious & Inauspicious Muhurtas"), content),
@@ -428,18 +417,18 @@ void PanchangScreen::showWeekSheet()
     v->setSpacing(6);
     const QDate today = m_services.clock->now().date();
     for (const panchang::WeekRow &r : panchang::weekRows(m_date, today, place())) {
-        Card *c = _card();
+        Card *c = daily::card();
         c->setObjectName(QStringLiteral("weekRow"));
         if (r.today)
             c->border(AppTheme::color(AppTheme::amber), 2);
         auto *h = new QHBoxLayout(c);
         h->setContentsMargins(12, 8, 12, 8);
         auto *col = new QVBoxLayout;
-        col->addWidget(_t(r.dateText, 14, 700, r.today ? AppTheme::amber : AppTheme::textDark));
-        col->addWidget(_t(r.detail, 12, 400, AppTheme::textMuted));
+        col->addWidget(daily::text(r.dateText, 14, 700, r.today ? AppTheme::amber : AppTheme::textDark));
+        col->addWidget(daily::text(r.detail, 12, 400, AppTheme::textMuted));
         h->addLayout(col, 1);
         if (r.today) {
-            QLabel *badge = _t(QStringLiteral("Today"), 12, 700, AppTheme::amberText);
+            QLabel *badge = daily::text(QStringLiteral("Today"), 12, 700, AppTheme::amberText);
             badge->setObjectName(QStringLiteral("todayBadge"));
             h->addWidget(badge);
         }

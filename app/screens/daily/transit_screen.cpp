@@ -1,6 +1,8 @@
 #include "screens/daily/transit_screen.h"
 
 #include "screens/daily/date_picker.h"
+#include "screens/daily/transit_remedies_screen.h"
+#include "screens/screen_factory.h"
 
 #include "services/api_service.h"
 #include "services/app_services.h"
@@ -240,10 +242,8 @@ void TransitScreen::build()
     bh->addLayout(bt, 1);
     auto *upay = makeButton(ButtonKind::Primary, ui::tr(QStringLiteral("View Upay")), u"spa");
     upay->setObjectName(QStringLiteral("transitUpay"));
-    connect(upay, &QPushButton::clicked, this, [this] {
-        if (Navigator *nav = Navigator::of(this))
-            nav->open(this, {.screen = ScreenId::TransitRemedies});
-    });
+    connect(upay, &QPushButton::clicked, this,
+            [this] { pushPage(this, new TransitRemediesScreen(m_services, QString(), m_natalChart)); });
     bh->addWidget(upay);
     col->addWidget(banner);
 
