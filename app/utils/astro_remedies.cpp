@@ -70,6 +70,8 @@ QString AstroRemedies::getAscendantLord(int ascendantSign) {
     return l.isEmpty() ? QStringLiteral("Sun") : l;
 }
 
+QString AstroRemedies::getYogakarakaLord(int ascendantSign) { return yogakarakaOf(ascendantSign); }
+
 QList<PlanetRemedyAnalysis> AstroRemedies::getComprehensiveAnalysis(const KundliResult &result) {
     QList<PlanetRemedyAnalysis> out;
     QStringList covered;

@@ -48,6 +48,8 @@ public:
     static QList<const RemedyResult *> getAllRemedies();
     // Lord of an ascendant sign; "Sun" for a number outside 1..12.
     static QString getAscendantLord(int ascendantSign);
+    // Yogakaraka of an ascendant sign; "Sun" for a number outside 1..12.
+    static QString getYogakarakaLord(int ascendantSign);
     // Afflicted planets in chart order, then the ascendant lord and the
     // yogakaraka when not listed yet.
     static QList<PlanetRemedyAnalysis> getComprehensiveAnalysis(const KundliResult &result);

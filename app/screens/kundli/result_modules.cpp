@@ -19,6 +19,9 @@
 #include "widgets/parashara_report_view.h"
 #include "widgets/person_details_tab.h"
 #include "widgets/planet_table.h"
+#include "widgets/planetary_deities_tab.h"
+#include "widgets/remedies_tab.h"
+#include "widgets/sade_sati_tab.h"
 #include "widgets/sun_chart_tab.h"
 #include "widgets/yogas_tab.h"
 #include "widgets/strengths_tab.h"
@@ -232,10 +235,16 @@ QWidget *buildResultModule(int index, const ResultModuleContext &c)
         return new DoshasTab(r, *c.services->clock);
     case 18:
         return new PredictionsTab(r);
+    case 19:
+        return new RemediesTab(r, *c.services->clock);
     case 20:
         return new StrengthsTab(r, c.services->translation);
     case 21:
         return new AshtakavargaTab(r, nullptr, c.services->translation);
+    case 22:
+        return new SadeSatiTab(r, *c.services->clock);
+    case 23:
+        return new PlanetaryDeitiesTab(r);
     case 24:
         return new SarvatobhadraChakraTab(r, *c.input, c.services);
     case 25:

@@ -8,6 +8,9 @@
 #include "support/view_shot.h"
 #include "widgets/lagna_one_workstation.h"
 #include "widgets/moola_dasha_tab.h"
+#include "widgets/planetary_deities_tab.h"
+#include "widgets/remedies_tab.h"
+#include "widgets/sade_sati_tab.h"
 #include "widgets/sun_chart_tab.h"
 #include "widgets/yogas_tab.h"
 
@@ -88,6 +91,35 @@ TEST(ResultModules, PicturesInEnglishAndHindi)
                                                            .arg(size.width()));
                 EXPECT_EQ(img.size(), size * img.devicePixelRatio()) << m.name;
             }
+    }
+    QCoro::waitFor(tr.setLanguage(QStringLiteral("en")));
+}
+
+// The Remedies (two of its sections), Sade Sati and Planetary Deities modules.
+TEST(RemediesModules, BuiltForTheirIndexesAndPictured)
+{
+    ThemeScope theme;
+    AppServices services = testServices();
+    QString style = QStringLiteral("North");
+    TranslationService &tr = TranslationService::instance();
+    const struct {
+        int index;
+        const char *name, *className, *section;
+    } modules[] = {{19, "remedies", "vt::RemediesTab", nullptr},
+                   {19, "remedies_priority", "vt::RemediesTab", "section:priority"},
+                   {22, "sade_sati", "vt::SadeSatiTab", nullptr},
+                   {23, "planetary_deities", "vt::PlanetaryDeitiesTab", nullptr}};
+    for (const char *lang : {"en", "hi"}) {
+        QCoro::waitFor(tr.setLanguage(QString::fromLatin1(lang)));
+        for (const auto &m : modules) {
+            std::unique_ptr<QWidget> w(buildResultModule(m.index, _context(services, &style)));
+            EXPECT_STREQ(w->metaObject()->className(), m.className);
+            w->resize(1280, 720);
+            w->show();
+            if (m.section)
+                w->findChild<QPushButton *>(QString::fromLatin1(m.section))->click();
+            EXPECT_TRUE(shotShowsItsTexts(w.get(), QStringLiteral("module_%1_%2").arg(QLatin1String(m.name), QLatin1String(lang))));
+        }
     }
     QCoro::waitFor(tr.setLanguage(QStringLiteral("en")));
 }

@@ -1,0 +1,137 @@
+#include "widgets/planetary_deities_tab.h"
+
+#include "utils/app_theme.h"
+#include "widgets/card.h"
+#include "widgets/layout_util.h"
+#include "widgets/material_icons.h"
+#include "widgets/planetary_deities_tab_model.h"
+#include "widgets/scene_panel.h"
+#include "widgets/scroll_page.h"
+#include "widgets/ui_text.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace vt {
+
+namespace {
+
+QLabel *_text(const QString &t, int px, QRgb color, int weight = 400)
+{
+    return ui::tlabel(t, {.px = px, .weight = weight, .color = color, .wrap = true});
+}
+
+QWidget *_ascendantCard(const D60AscendantCard &c)
+{
+    const QRgb tone = c.benefic ? AppTheme::success : AppTheme::danger;
+    auto *card = new Card;
+    card->fill(AppTheme::color(c.benefic ? AppTheme::successMist : AppTheme::noticeFill))
+        .border(AppTheme::color(tone), 1.5)
+        .radius(14);
+    card->setObjectName(QStringLiteral("d60AscendantCard"));
+    auto *v = new QVBoxLayout(card);
+    v->setContentsMargins(18, 16, 18, 16);
+    v->setSpacing(8);
+    auto *head = new QHBoxLayout;
+    head->addWidget(icons::label(c.benefic ? QStringLiteral("verified") : QStringLiteral("warning"), 24, AppTheme::color(tone)));
+    head->addWidget(_text(QStringLiteral("D60 Lagna (Ascendant) Deity"), 16, tone, 700), 1);
+    v->addLayout(head);
+    auto *deity = new QHBoxLayout;
+    deity->setSpacing(10);
+    deity->addWidget(ui::tlabel(c.deityLine, {.px = 18, .weight = 700, .color = AppTheme::textDark}));
+    auto *chip = ui::tlabel(c.nature, {.px = 12, .weight = 700, .color = AppTheme::onPrimary});
+    chip->setStyleSheet(QStringLiteral("background: %1; border-radius: 9px; padding: 3px 10px;").arg(AppTheme::css(tone)));
+    deity->addWidget(chip);
+    deity->addStretch(1);
+    v->addLayout(deity);
+    auto *values = new QHBoxLayout;
+    values->setSpacing(18);
+    for (const QString &s : {c.d1Lagna, c.d60Sign, c.part})
+        values->addWidget(ui::tlabel(s, {.px = 13, .weight = 600, .color = AppTheme::textBody}));
+    values->addStretch(1);
+    v->addLayout(values);
+    v->addWidget(_text(c.verdict, 13, AppTheme::textBody));
+    return card;
+}
+
+} // namespace
+
+PlanetaryDeitiesTab::PlanetaryDeitiesTab(const KundliResult &chart, QWidget *parent) : QWidget(parent), m_chart(chart)
+{
+    setObjectName(QStringLiteral("planetaryDeitiesTab"));
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *page = new ScrollPage(ScrollPage::Look{.margins = {24, 20, 24, 24}, .maxContentWidth = 1100, .spacing = 14,
+                                                 .background = AppTheme::hubBg});
+    outer->addWidget(page);
+    QVBoxLayout *col = page->contentLayout();
+
+    auto *header = new Card;
+    header->fill(Qt::white).border(AppTheme::color(AppTheme::tileBorder), 1).radius(14);
+    auto *h = new QHBoxLayout(header);
+    h->setContentsMargins(18, 14, 18, 14);
+    h->addWidget(icons::label(QStringLiteral("temple_hindu"), 26, AppTheme::color(AppTheme::maroonText)));
+    h->addWidget(_text(QStringLiteral("Planetary Deities"), 19, AppTheme::maroonText, 700), 1);
+    auto *combo = new QComboBox;
+    combo->setObjectName(QStringLiteral("divisionChoice"));
+    const std::pair<const char *, const char *> items[] = {
+        {"D60 (Shashtiamsa)", "D60"}, {"D10 (Dasamsa)", "D10"}, {"D1 (Rasi)", "D1"}};
+    for (const auto &[label, key] : items)
+        combo->addItem(ui::tr(QString::fromLatin1(label)), QString::fromLatin1(key));
+    combo->setMinimumWidth(200);
+    connect(combo, &QComboBox::activated, this, [this, combo](int i) { setDivision(combo->itemData(i).toString()); });
+    h->addWidget(combo);
+    col->addWidget(header);
+
+    m_body = new QVBoxLayout;
+    m_body->setSpacing(14);
+    col->addLayout(m_body);
+    col->addStretch(1);
+    rebuild();
+}
+
+void PlanetaryDeitiesTab::setChart(const KundliResult &chart)
+{
+    m_chart = chart;
+    rebuild();
+}
+
+void PlanetaryDeitiesTab::setDivision(const QString &division)
+{
+    m_division = division;
+    if (auto *combo = findChild<QComboBox *>(QStringLiteral("divisionChoice")))
+        combo->setCurrentIndex(std::max(0, combo->findData(division)));
+    rebuild();
+}
+
+void PlanetaryDeitiesTab::rebuild()
+{
+    clearLayout(m_body);
+    PlanetaryDeitiesView v = planetaryDeitiesView(m_chart, m_division);
+    if (v.ascendantCard)
+        m_body->addWidget(_ascendantCard(*v.ascendantCard));
+    auto *desc = new Card;
+    desc->fill(AppTheme::color(AppTheme::amberWash)).border(AppTheme::color(AppTheme::amberEdge), 1).radius(12);
+    auto *dv = new QHBoxLayout(desc);
+    dv->setContentsMargins(16, 12, 16, 12);
+    dv->addWidget(icons::label(QStringLiteral("info"), 20, AppTheme::color(AppTheme::amberText)), 0, Qt::AlignTop);
+    dv->addWidget(_text(v.description, 13, AppTheme::textBody), 1);
+    m_body->addWidget(desc);
+
+    for (QString &s : v.headers)
+        s = ui::tr(s);
+    for (DeityRow &r : v.rows) {
+        r.body = ui::tr(r.body);
+        r.d1Sign = ui::tr(r.d1Sign);
+        r.divisionSign = ui::tr(r.divisionSign);
+        if (r.deity)
+            r.deity->name = ui::tr(r.deity->name);
+    }
+    auto *table = new ScenePanel([v](double w) { return deityTableScene(v, w); }, 480);
+    table->setObjectName(QStringLiteral("deityTable"));
+    m_body->addWidget(table);
+}
+
+} // namespace vt

@@ -1,0 +1,50 @@
+#pragma once
+#include "models/kundli_model.h"
+
+#include <QString>
+#include <QWidget>
+
+class QVBoxLayout;
+
+// The Remedies module: key figures of the chart's remedies, five sections
+// (karma alignment, priority remedies, benefic boosters, the nine-graha
+// explorer, gemstone rules) chosen by pills, and the doctrine card.
+namespace vt {
+
+class Clock;
+class ScrollPage;
+
+class RemediesTab : public QWidget {
+    Q_OBJECT
+public:
+    RemediesTab(const KundliResult &chart, const Clock &clock, QWidget *parent = nullptr);
+
+    // Another chart in place: the section, filter and copied mantra stay.
+    void setChart(const KundliResult &chart);
+    void selectSection(const QString &key);
+    void setPlanetFilter(const QString &planet);
+    // What the copy button of a card does: clipboard, "Copied!" for 2 s.
+    void copyMantra(const QString &planet, const QString &text);
+
+    QString section() const { return m_section; }
+    QString planetFilter() const { return m_filter; }
+    QString copiedPlanet() const { return m_copied; }
+
+protected:
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    void rebuild();
+    void refreshCopyButtons();
+    int layoutKey() const;
+
+    KundliResult m_chart;
+    const Clock &m_clock;
+    QString m_section = QStringLiteral("karma");
+    QString m_filter = QStringLiteral("All");
+    QString m_copied;
+    ScrollPage *m_page = nullptr;
+    int m_builtKey = -1;
+};
+
+} // namespace vt

@@ -1,0 +1,112 @@
+#include "widgets/planetary_deities_tab.h"
+
+#include "support/chart_fixtures.h"
+#include "support/view_shot.h"
+#include "utils/astro_calc.h"
+#include "widgets/planetary_deities_tab_model.h"
+
+#include <QComboBox>
+#include <gtest/gtest.h>
+
+using namespace vt;
+using namespace vt::test;
+
+namespace {
+
+QStringList _sceneTexts(const scene::Scene &sc)
+{
+    QStringList out;
+    for (const scene::Text *t : sc.texts())
+        out << t->text;
+    return out;
+}
+
+} // namespace
+
+TEST(PlanetaryDeitiesModel, AscendantDeitiesAtTheEdges)
+{
+    const struct {
+        int sign;
+        double degree;
+        const char *division, *deity, *nature;
+    } cases[] = {
+        {1, 0.2, "D60", "Ghora", "Krura"},          // odd sign, first part: entry 1
+        {2, 0.2, "D60", "Chandrarekha", "Saumya"},  // even sign, first part: entry 60
+        {1, 29.9, "D60", "Chandrarekha", "Saumya"}, // odd sign, last part: entry 60
+        {1, 29.9, "D10", "Ananta", "Saumya"},
+        {3, 16.0, "D10", "Maruta", "Neutral"}, // entry 6 forward
+        {4, 13.0, "D10", "Maruta", "Neutral"}, // entry 5 reverse
+        {4, 1.0, "D10", "Ananta", "Saumya"},
+        {7, 12.5, "D1", "Brahma", "Saumya"},
+    };
+    for (const auto &c : cases) {
+        const PlanetaryDeitiesView v = planetaryDeitiesView(chartOf(c.sign, c.degree, {}), c.division);
+        ASSERT_FALSE(v.rows.isEmpty());
+        ASSERT_TRUE(v.rows[0].deity.has_value());
+        EXPECT_EQ(v.rows[0].deity->name, QString::fromLatin1(c.deity)) << c.sign << " " << c.degree << " " << c.division;
+        EXPECT_EQ(deityNatureLabel(v.rows[0].deity->nature), QString::fromLatin1(c.nature));
+    }
+    const PlanetaryDeitiesView first = planetaryDeitiesView(chartOf(1, 0.2, {}), "D60");
+    ASSERT_TRUE(first.ascendantCard.has_value());
+    EXPECT_EQ(first.ascendantCard->part, "D60 Part: #1 of 60");
+    EXPECT_EQ(first.ascendantCard->deityLine, "Deity: Ghora");
+    EXPECT_FALSE(first.ascendantCard->benefic);
+    EXPECT_EQ(first.ascendantCard->d1Lagna, "D1 Lagna: Aries (0.20°)");
+    EXPECT_EQ(planetaryDeitiesView(chartOf(1, 29.9, {}), "D60").ascendantCard->part, "D60 Part: #60 of 60");
+}
+
+TEST(PlanetaryDeitiesModel, ColumnsAndPlanetRows)
+{
+    const KundliResult c = normalChart();
+    const PlanetaryDeitiesView d60 = planetaryDeitiesView(c, "D60");
+    EXPECT_EQ(d60.headers, (QStringList{"Body", "D1 Sign", "D60 Sign", "Deity"}));
+    const PlanetaryDeitiesView d10 = planetaryDeitiesView(c, "D10");
+    EXPECT_FALSE(d10.ascendantCard.has_value());
+    EXPECT_EQ(d10.headers.size(), 4);
+    const PlanetaryDeitiesView d1 = planetaryDeitiesView(c, "D1");
+    EXPECT_FALSE(d1.ascendantCard.has_value());
+    EXPECT_EQ(d1.headers, (QStringList{"Body", "D1 Sign", "Deity"}));
+    ASSERT_EQ(d1.rows.size(), 1 + c.planets.size());
+    EXPECT_EQ(d1.rows[2].body, "Sun");
+    EXPECT_EQ(d1.rows[2].deity->name, "Shiva/Agni");
+    EXPECT_FALSE(d1.rows.last().deity.has_value()); // Uranus has no D1 deity
+    EXPECT_TRUE(_sceneTexts(deityTableScene(d1, 700)).contains("-"));
+
+    // Sun at 3.2° Capricorn (even): D60 part k = 6 read from the end, entry 54.
+    EXPECT_EQ(d60.rows[2].deity->number, 54);
+    EXPECT_EQ(d60.rows[2].deity->name, "Saumya");
+    EXPECT_EQ(d60.rows[2].divisionSign, signNameOfNumber(vargaSign(60, 270 + 3.2)));
+
+    // A planet at exactly 0° Aries without a full longitude is left out.
+    const KundliResult zero = chartOf(1, 10, {chartPlanet("Mars", 1, 0.0, 1), chartPlanet("Venus", 2, 1.0, 1)});
+    const PlanetaryDeitiesView z = planetaryDeitiesView(zero, "D60");
+    ASSERT_EQ(z.rows.size(), 2);
+    EXPECT_EQ(z.rows[1].body, "Venus");
+
+    // An unusable ascendant names no signs and no deity.
+    const PlanetaryDeitiesView o = planetaryDeitiesView(outOfRangeChart(), "D60");
+    EXPECT_FALSE(o.rows[0].deity.has_value());
+    EXPECT_FALSE(o.ascendantCard.has_value());
+}
+
+TEST(PlanetaryDeitiesTabWidget, DivisionChoiceStaysWithANewChart)
+{
+    ThemeScope theme;
+    PlanetaryDeitiesTab tab(normalChart());
+    tab.resize(1280, 720);
+    tab.show();
+    EXPECT_EQ(tab.division(), "D60");
+    EXPECT_NE(tab.findChild<QWidget *>("d60AscendantCard"), nullptr);
+    auto *combo = tab.findChild<QComboBox *>("divisionChoice");
+    ASSERT_NE(combo, nullptr);
+    combo->setCurrentIndex(1);
+    emit combo->activated(1);
+    EXPECT_EQ(tab.division(), "D10");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(tab.findChild<QWidget *>("d60AscendantCard"), nullptr);
+    tab.setChart(emptyChart());
+    EXPECT_EQ(tab.division(), "D10");
+    tab.setChart(normalChart());
+    tab.setDivision("D60");
+    EXPECT_TRUE(shotShowsItsTexts(&tab, "planetary_deities"));
+}
