@@ -137,7 +137,8 @@ struct OfflineContext {
     const KundliResult *chart = nullptr;
     const Transits *transits = nullptr;
 };
-QString offlineAnswer(const OfflineContext &c);
+// `usesToday` tells whether the text names the present transits or dates from now.
+QString offlineAnswer(const OfflineContext &c, bool *usesToday = nullptr);
 
 // Everything one question reads of its chart: the charts chosen, their
 // placements (D1, related, D60, D9, active) and the transits of the moment.

@@ -593,7 +593,10 @@ QString planetMantra(const QString &planet) {
     return m.value(planet, QStringLiteral("Ganeshaya Namaha"));
 }
 
-QString offlineAnswer(const OfflineContext &c) {
+QString offlineAnswer(const OfflineContext &c, bool *usesToday) {
+    bool dummy = false;
+    bool &today = usesToday ? *usesToday : dummy;
+    today = true;
     const QString q = c.question.left(kMaxQuestionLength).toLower();
     const QString d10 = QStringLiteral("D10"), d2 = QStringLiteral("D2");
     if (isMarriageQuestion(q)) return marriage(c);
@@ -606,12 +609,15 @@ QString offlineAnswer(const OfflineContext &c) {
     }
     if (has(q, {"wealth", "money", "finance", "rich", "धन", "पैसा", "पैसे"}) || c.activeKey == d2 ||
         c.relatedKey == d2 || c.activeKey == QLatin1String("D11") || c.relatedKey == QLatin1String("D11")) {
+        today = false;
         if (c.activeKey == d2 && c.active) return wealth(c, *c.active);
         if (c.relatedKey == d2 && c.related) return wealth(c, *c.related);
         return wealth(c, computeDivisionalPlacements(d2, *c.chart));
     }
-    if (has(q, {"karma", "past life", "rina", "debt", "पूर्व जन्म", "कर्म", "ऋण"}) || c.activeKey == QLatin1String("D60"))
+    if (has(q, {"karma", "past life", "rina", "debt", "पूर्व जन्म", "कर्म", "ऋण"}) || c.activeKey == QLatin1String("D60")) {
+        today = false;
         return karma(c);
+    }
     return general(c);
 }
 
