@@ -6,7 +6,7 @@
 #include "services/local_kundli_calculator.h"
 #include "utils/ephemeris.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QString>
 #include <cmath>
 #include <cstdio>
@@ -62,7 +62,10 @@ bool readNumber(const char *text, double &out)
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
+    // Some chart layouts measure text; no window is ever shown.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     if (argc < 2)
         return usageError("a report KIND is required");
     if (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0) {

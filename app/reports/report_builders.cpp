@@ -1,5 +1,6 @@
 #include "reports/report_builders.h"
 
+#include "reports/medical_report.h"
 #include "reports/varga_reports.h"
 
 namespace vt::report {
@@ -13,7 +14,7 @@ QString vargaKeyOf(const QString &kind)
 
 bool isReportKind(const QString &kind)
 {
-    return !vargaKeyOf(kind).isEmpty() || kind == QLatin1String("vargas60");
+    return !vargaKeyOf(kind).isEmpty() || kind == QLatin1String("vargas60") || kind == QLatin1String("medical");
 }
 
 QString buildReport(const QString &kind, const KundliResult &chart, const KundliInput &input)
@@ -22,6 +23,8 @@ QString buildReport(const QString &kind, const KundliResult &chart, const Kundli
         return singleVargaHtml(chart, input, key);
     if (kind == QLatin1String("vargas60"))
         return all60VargasHtml(chart, input);
+    if (kind == QLatin1String("medical"))
+        return medicalAstrologyHtml(chart, input);
     return {};
 }
 

@@ -337,3 +337,38 @@ QString birthMoment(const KundliInput &input)
 }
 
 } // namespace vt::report
+
+namespace vt::report {
+
+QString labelled(const QString &label, const QString &value)
+{
+    return QStringLiteral("<p><b>%1</b> %2</p>").arg(esc(label), esc(value));
+}
+
+QString badge(const QString &text, const QString &cssClass)
+{
+    return QStringLiteral("<span class=\"badge%1\">%2</span>")
+        .arg(cssClass.isEmpty() ? QString() : QLatin1Char(' ') + cssClass, esc(text));
+}
+
+QMap<int, QList<Planet>> houseMapOf(const QList<Planet> &planets, int ascSign)
+{
+    const int asc = (ascSign >= 1 && ascSign <= 12) ? ascSign : 1;
+    QMap<int, QList<Planet>> map;
+    for (int h = 1; h <= 12; ++h)
+        map[h];
+    for (const Planet &p : planets) {
+        if (chart::isOuterPlanet(p.name))
+            continue;
+        int house = p.house;
+        if (house < 1 || house > 12) {
+            if (p.signNo < 1 || p.signNo > 12)
+                continue;
+            house = ((p.signNo - asc + 12) % 12) + 1;
+        }
+        map[house] << p;
+    }
+    return map;
+}
+
+} // namespace vt::report

@@ -76,3 +76,13 @@ QString birthMoment(const KundliInput &input);
 // Text or "—" when it is empty.
 QString orDash(const QString &text);
 } // namespace vt::report
+
+namespace vt::report {
+// "<p><b>label</b> value</p>", both escaped.
+QString labelled(const QString &label, const QString &value);
+// A badge of the given class with the escaped text.
+QString badge(const QString &text, const QString &cssClass = {});
+// House map of planets by whole-sign houses: the planet's house when it lies
+// in 1..12, else counted from its sign; outer planets left out.
+QMap<int, QList<Planet>> houseMapOf(const QList<Planet> &planets, int ascSign);
+} // namespace vt::report
