@@ -10,6 +10,7 @@
 #include "services/transit_calculation_service.h"
 #include "services/varshphal_service.h"
 #include "utils/ashtakvarga_calculator.h"
+#include "utils/ashtakoota.h"
 #include "utils/astro_bhava_bala.h"
 #include "utils/astro_kp.h"
 #include "utils/astro_shadbala.h"
@@ -39,6 +40,7 @@ constexpr const char *kHelp =
     "Usage: vt-chart --dob TEXT --tob TEXT --lat L --lon L [--tz H] [--node true|mean]\n"
     "                [--with LIST] [--now \"YYYY-MM-DD HH:MM:SS\"] [--transit-at \"YYYY-MM-DD HH:MM:SS\"]\n"
     "                [--age N]\n"
+    "                [--match DOB TOB LAT LON TZ]\n"
     "\n"
     "Computes the offline birth chart of the given birth data and prints it on\n"
     "standard output as one JSON object followed by a newline.\n"
@@ -60,6 +62,9 @@ constexpr const char *kHelp =
     "  --transit-at TIME  the local moment of the transit positions (default: --now)\n"
     "  --age N        completed years of the annual chart of --with varshphal,\n"
     "                 a whole number from 0 to 100 (required with it)\n"
+    "  --match DOB TOB LAT LON TZ\n"
+    "                 match this chart (the groom) with the bride born at DOB TOB\n"
+    "                 (read like --dob and --tob) at LAT LON in zone TZ (hours)\n"
     "  --help         show this text\n"
     "\n"
     "       vt-chart --import FILE [--format auto|jhora|pl9]\n"
@@ -120,6 +125,16 @@ constexpr const char *kHelp =
     "                  moment, each as a planet object like those of \"planets\");\n"
     "                  when no annual chart can be cast, age and problem instead\n"
     "Moments in these sections are local date-times \"yyyy-MM-ddTHH:mm:ss.zzz\".\n"
+    "\n"
+    "With --match, the last key is \"match\", the Ashtakoota result:\n"
+    "  kootas          Varna, Vashya, Tara, Yoni, Graha Maitri, Gana, Bhakoot, Nadi,\n"
+    "                  each with name, pts, max, boy and girl (the groom's and the\n"
+    "                  bride's values)\n"
+    "  total           the points out of 36\n"
+    "  doshas          manglik_groom, manglik_bride, manglik_cancelled (both\n"
+    "                  Manglik), nadi, bhakoot (booleans) and bhakoot_relation\n"
+    "  verdict         the band of the total (\"Good Match (...)\" and the like)\n"
+    "  recommendation  the final recommendation after the doshas\n"
     "\n"
     "Exit status: 0 on success, 1 when the engine refuses the date (a separator\n"
     "with fewer than three parts) or the import cannot read its file, 2 for a\n"
@@ -304,6 +319,30 @@ int importMain(int argc, char **argv) {
         return 1;
     }
 }
+
+// The Ashtakoota result of the groom's chart with the bride's, for --match.
+QJsonObject matchJson(const vt::KundliResult &groom, const vt::KundliResult &bride) {
+    const auto r = vt::MatchMakingCalculator::calculate(groom.toJson(), bride.toJson(), {}, {});
+    if (!r) return {};
+    QJsonArray kootas;
+    for (const QJsonValue &k : r->value(QLatin1String("kootas")).toArray()) {
+        const QJsonObject o = k.toObject();
+        kootas.append(QJsonObject{{"name", o.value("name")}, {"pts", o.value("pts")}, {"max", o.value("max")},
+                                  {"boy", o.value("boy")}, {"girl", o.value("girl")}});
+    }
+    const double total = r->value(QLatin1String("total")).toDouble();
+    const vt::MatchDoshas d = vt::match::doshasOf(*r);
+    return QJsonObject{
+        {"kootas", kootas},
+        {"total", total},
+        {"doshas", QJsonObject{{"manglik_groom", d.manglikA}, {"manglik_bride", d.manglikB},
+                               {"manglik_cancelled", d.manglikCancelled}, {"nadi", d.nadi},
+                               {"bhakoot", d.bhakoot}, {"bhakoot_relation", d.bhakootRelation}}},
+        {"verdict", vt::match::bandOf(total).label},
+        {"recommendation", vt::match::verdictOf(total, d).title},
+    };
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -319,12 +358,31 @@ int main(int argc, char **argv) {
     bool haveLat = false, haveLon = false;
     int age = 0;
     bool haveAge = false;
+    // The bride's birth data of --match: date, time, latitude, longitude, zone.
+    const char *matchDob = nullptr;
+    const char *matchTob = nullptr;
+    double matchNumbers[3] = {0, 0, 0};
 
     for (int i = 1; i < argc; ++i) {
         const char *arg = argv[i];
         if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
             std::fputs(kHelp, stdout);
             return 0;
+        }
+        if (std::strcmp(arg, "--match") == 0) {
+            if (i + 5 >= argc) return usageError("--match takes DOB TOB LAT LON TZ");
+            matchDob = argv[i + 1];
+            matchTob = argv[i + 2];
+            const char *opts[3] = {"--lat", "--lon", "--tz"};
+            for (int k = 0; k < 3; ++k) {
+                double v = 0;
+                if (!readNumber(argv[i + 3 + k], v) || std::fabs(v) > numberLimit(opts[k]))
+                    return usageError("--match takes DOB TOB LAT LON TZ with LAT, LON and TZ in the ranges of "
+                                      "--lat, --lon and --tz");
+                matchNumbers[k] = v;
+            }
+            i += 5;
+            continue;
         }
         const bool known = std::strcmp(arg, "--dob") == 0 || std::strcmp(arg, "--tob") == 0 ||
                            std::strcmp(arg, "--lat") == 0 || std::strcmp(arg, "--lon") == 0 ||
@@ -395,7 +453,16 @@ int main(int argc, char **argv) {
         const vt::KundliResult chart = vt::LocalKundliCalculator::calculateOfflineKundli(
             QString::fromLocal8Bit(dob), lat, lon, QString::fromLocal8Bit(tob), tz, QString::fromLocal8Bit(node));
         QByteArray json = chart.toJsonText();
-        if (!with.isEmpty()) {
+        std::optional<vt::KundliResult> bride;
+        if (matchDob) {
+            if (!vt::ephem::coversYear(vt::LocalKundliCalculator::parseDateTime(QString::fromLocal8Bit(matchDob),
+                                                                               QString::fromLocal8Bit(matchTob)).year))
+                return usageError("--match" + span);
+            bride = vt::LocalKundliCalculator::calculateOfflineKundli(
+                QString::fromLocal8Bit(matchDob), matchNumbers[0], matchNumbers[1], QString::fromLocal8Bit(matchTob),
+                matchNumbers[2], QString::fromLocal8Bit(node));
+        }
+        if (!with.isEmpty() || bride) {
             const QString dobText = QString::fromLocal8Bit(dob);
             const QString tobText = QString::fromLocal8Bit(tob);
             QList<std::pair<QString, QJsonValue>> extra;
@@ -443,6 +510,7 @@ int main(int argc, char **argv) {
                 input.timezone = tz;
                 extra.append({"varshphal", varshphalJson(age, input, chart)});
             }
+            if (bride) extra.append({"match", matchJson(chart, *bride)});
             // Keys in a fixed order after the chart's own.
             json.chop(1);
             for (const auto &[key, value] : extra) {

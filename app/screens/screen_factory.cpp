@@ -1,3 +1,5 @@
+#include "screens/daily/horoscope_screen.h"
+#include "screens/daily/panchang_screen.h"
 #include "screens/screen_factory.h"
 
 #include "screens/about_veltrana_screen.h"
@@ -8,6 +10,7 @@
 #include "screens/kundli/kundli_form_screen.h"
 #include "screens/kundli/kundli_result_screen.h"
 #include "screens/kundli/result_modules.h"
+#include "screens/match/match_making_screen.h"
 #include "screens/notifications_screen.h"
 #include "screens/placeholder_screen.h"
 #include "screens/saved_charts_screen.h"
@@ -52,10 +55,6 @@ Pending pendingInfo(ScreenId id) {
                 QStringLiteral("Transit alerts for Saturn, Jupiter, Rahu and Ketu with their gochara remedies will "
                                "be shown here."),
                 false};
-    case ScreenId::MatchMaking:
-        return {QStringLiteral("favorite"),
-                QStringLiteral("Ashtakoota Gun Milan of two birth charts, with its printable report, will open here."),
-                true};
     case ScreenId::Mantras:
         return {QStringLiteral("menu_book"),
                 QStringLiteral("Mantras and stotras with audio and a bead counter will open here."), true};
@@ -150,6 +149,10 @@ QWidget *createScreen(const ScreenRequest &r, const AppServices &s) {
         return new ProfileTab(s, r.withDrawer);
     case ScreenId::Horary:
         return new HoraryPrashnaScreen(s);
+    case ScreenId::MatchMaking:
+        return new MatchMakingScreen(s);
+    case ScreenId::Panchang: return new PanchangScreen(s);
+    case ScreenId::Horoscope: return new HoroscopeScreen(s, QStringLiteral("aries"));
     case ScreenId::Login:
         return new LoginScreen(s);
     case ScreenId::LanguageSettings: return new LanguageSettingsScreen(s);

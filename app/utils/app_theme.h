@@ -136,6 +136,11 @@ struct AppTheme {
     static constexpr QRgb manualBody = 0xFF4A403B;
     static constexpr QRgb maroonHover = 0xFF5A0A12;
 
+    // match: the matchmaking bands and the two partners' accents.
+    static constexpr QRgb matchBlue = 0xFF1D4ED8;
+    static constexpr QRgb matchRose = 0xFFDB2777;
+    static constexpr QRgb matchRoseFill = 0xFFFDF2F8;
+
     // Dialogs over the page.
     static constexpr QRgb scrim = 0x96140402;
     static constexpr QRgb goldVeil = 0x23FFD54F;

@@ -945,7 +945,7 @@ Doc vipareeta(const MedicalAstrologyResult &r, double width)
                 b.text(T(S("3-Tier Karmic Remedial Protocol (Rina Vimochana)")), st(12.5, 700, AppTheme::medViolet), 4);
                 richLine(b, S("📿 Rudraksha: ") + c.remedy.rudraksha + S(" — "), c.remedy.bioMagneticAction,
                          AppTheme::textBody);
-                richLine(b, S("🕉️ Mantra: "), c.remedy.mantra, AppTheme::textBody);
+                richLine(b, S("ॐ Mantra: "), c.remedy.mantra, AppTheme::textBody);
                 richLine(b, S("🌾 Targeted Daanam (Charity): "), c.remedy.charity, AppTheme::textBody);
                 box(b, AppTheme::onPrimary, 0, [&] {
                     b.text(T(S("Karmic Expiation: %1").arg(c.remedy.karmicAtonement)),
@@ -1105,7 +1105,7 @@ Doc remedies(const MedicalAstrologyResult &r, double width)
                 b.text(S("📿 ") + T(S("1. Rudraksha Therapy: %1").arg(c.remedy.rudraksha)), st(12.5, 600), 2);
                 richLine(b, S("Medical Reason & Bio-Magnetics: "), c.remedy.bioMagneticAction, AppTheme::textBody, 12);
                 b.space(4);
-                b.text(S("🕉️ ") + T(S("2. Sovereign Healing Mantra Recitation:")), st(12.5, 600), 2);
+                b.text(S("ॐ ") + T(S("2. Sovereign Healing Mantra Recitation:")), st(12.5, 600), 2);
                 b.text(T(c.remedy.mantra), st(12.5, 400, AppTheme::medViolet, true), 2);
                 b.text(T(S("Acoustic Pranic Reason: Sound vibrations realign cellular biophotons and dissolve subtle "
                            "emotional stress in ruled tissues.")),

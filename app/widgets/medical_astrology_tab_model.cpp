@@ -139,14 +139,13 @@ const DashaHealthPrognosis *activePrognosis(const QList<DashaHealthPrognosis> &l
     return list.isEmpty() ? nullptr : &list.first();
 }
 
-QRgb severityChipFill(const QString &level)
+// "Critical" is graver than "Severe" and is drawn red with it.
+static bool severe(const QString &level)
 {
-    return level == QLatin1String("Severe") ? AppTheme::medRedPale : AppTheme::medGreenPale;
+    return level == QLatin1String("Severe") || level == QLatin1String("Critical");
 }
-QRgb severityChipText(const QString &level)
-{
-    return level == QLatin1String("Severe") ? AppTheme::medRedDeep : AppTheme::medGreenDark;
-}
+QRgb severityChipFill(const QString &level) { return severe(level) ? AppTheme::medRedPale : AppTheme::medGreenPale; }
+QRgb severityChipText(const QString &level) { return severe(level) ? AppTheme::medRedDeep : AppTheme::medGreenDark; }
 QRgb doshaChipFill(const QString &dosha)
 {
     return dosha == QLatin1String("Pitta") ? AppTheme::medRedPale

@@ -353,9 +353,15 @@ void MedicalDocView::fitHeight()
                     QWidget *page = area->widget();
                     if (!page || !area->widgetResizable())
                         return;
+                    // Every layout of the page sizes itself afresh, outermost first.
+                    const QList<QLayout *> layouts = page->findChildren<QLayout *>();
+                    for (QLayout *l : layouts)
+                        l->invalidate();
                     const int h = std::max(area->viewport()->height(), page->minimumSizeHint().height());
                     if (page->height() != h)
                         page->resize(area->viewport()->width(), h);
+                    for (QLayout *l : layouts)
+                        l->activate();
                 });
             }
             timer->start();

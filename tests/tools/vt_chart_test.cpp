@@ -2,6 +2,7 @@
 #include "services/panchang_calculator.h"
 #include "services/varshphal_service.h"
 #include "support/source_dir.h"
+#include "utils/ashtakoota.h"
 #include "utils/json_read.h"
 
 #include <QCoreApplication>
@@ -74,7 +75,8 @@ TEST(VtChartTool, HelpDocumentsTheOutput) {
                             "is_atichari", "daily_speed", "dashas", "start_date", "end_date", "balance", "_engine_used",
                             "--with", "--now", "--transit-at", "vimshottari", "dasha_systems", "moola_dasha",
                             "transit", "panchang", "kp", "strengths", "-90 to 90", "-180 to 180", "-14 to 14",
-                            "-1999 to 3000"})
+                            "-1999 to 3000", "--match", "kootas", "manglik_cancelled",
+                            "bhakoot_relation", "verdict", "recommendation"})
         EXPECT_TRUE(r.out.contains(key)) << key;
 }
 
@@ -145,6 +147,41 @@ TEST(VtChartTool, WithAddsEachCalculatorAfterTheChart) {
         const ToolRun r = vtChart(base + bad);
         EXPECT_EQ(r.exitCode, 2) << bad.join(' ').toStdString();
         EXPECT_TRUE(r.out.isEmpty());
+    }
+}
+
+TEST(VtChartTool, MatchAddsTheAshtakootaOfTheBrideInHerOwnZone) {
+    const QStringList groom = {"--dob", "1990-05-12", "--tob", "10:30", "--lat", "28.6139", "--lon", "77.209"};
+    const ToolRun r = vtChart(groom + QStringList{"--match", "1992-11-03", "18:45", "51.5074", "-0.1278", "0"});
+    ASSERT_EQ(r.exitCode, 0) << r.err.constData();
+    const KundliResult a = LocalKundliCalculator::calculateOfflineKundli("1990-05-12", 28.6139, 77.209, "10:30");
+    EXPECT_TRUE(r.out.startsWith(a.toJsonText().chopped(1) + ",\"match\":"));
+    const QJsonObject m = json::parseObject(r.out).value("match").toObject();
+    // The bride's chart is read in her zone (UTC), not the default IST.
+    const KundliResult b = LocalKundliCalculator::calculateOfflineKundli("1992-11-03", 51.5074, -0.1278, "18:45", 0);
+    const auto want = MatchMakingCalculator::calculate(a.toJson(), b.toJson(), {}, {});
+    ASSERT_TRUE(want);
+    EXPECT_EQ(m.value("total").toDouble(), want->value("total").toDouble());
+    const QJsonArray kootas = m.value("kootas").toArray();
+    ASSERT_EQ(kootas.size(), 8);
+    for (int i = 0; i < 8; ++i) {
+        const QJsonObject got = kootas[i].toObject(), exp = want->value("kootas").toArray()[i].toObject();
+        EXPECT_EQ(got.value("name"), exp.value("name"));
+        EXPECT_EQ(got.value("pts"), exp.value("pts"));
+        EXPECT_EQ(got.value("girl"), exp.value("girl"));
+    }
+    const double total = m.value("total").toDouble();
+    EXPECT_EQ(m.value("verdict").toString(), match::bandOf(total).label);
+    EXPECT_EQ(m.value("doshas").toObject().value("nadi").toBool(), want->value("nadi_dosha").toBool());
+    EXPECT_FALSE(m.value("recommendation").toString().isEmpty());
+
+    for (const QStringList &bad : {QStringList{"--match", "1992-11-03", "18:45", "51.5"},
+                                   QStringList{"--match", "1992-11-03", "18:45", "91", "0", "0"},
+                                   QStringList{"--match", "1992-11-03", "18:45", "51.5", "0", "15"},
+                                   QStringList{"--match", "01-01-80608", "18:45", "51.5", "0", "0"}}) {
+        const ToolRun e = vtChart(groom + bad);
+        EXPECT_EQ(e.exitCode, 2) << bad.join(' ').toStdString();
+        EXPECT_TRUE(e.out.isEmpty());
     }
 }
 

@@ -28,6 +28,9 @@
 #include "widgets/sudarshan_chakra_tab.h"
 #include "widgets/varshphal_tab.h"
 
+#include "screens/daily/transit_screen.h"
+#include "services/api_service.h"
+
 #include <QPointer>
 #include <QWidget>
 #include <memory>
@@ -194,6 +197,9 @@ QWidget *buildResultModule(int index, const ResultModuleContext &c)
         return _dashboard(c);
     case 1:
         return new PersonDetailsTab(r, *c.input);
+    case 2:
+        return new TransitScreen(*c.services, c.result, {.embedded = true,
+                                                          .transitBaseUrl = c.services->api->config().transitBaseUrl});
     case 3:
         return new PlanetTable(r.planets, r.ascendantSign, r.ascendantDegree, nullptr, c.services->translation);
     case 4:
