@@ -1,5 +1,6 @@
 #include "reports/report_builders.h"
 
+#include "reports/lal_kitab_report.h"
 #include "reports/medical_report.h"
 #include "reports/varga_reports.h"
 
@@ -14,7 +15,8 @@ QString vargaKeyOf(const QString &kind)
 
 bool isReportKind(const QString &kind)
 {
-    return !vargaKeyOf(kind).isEmpty() || kind == QLatin1String("vargas60") || kind == QLatin1String("medical");
+    return !vargaKeyOf(kind).isEmpty() || kind == QLatin1String("vargas60") || kind == QLatin1String("medical") ||
+           kind == QLatin1String("lalkitab");
 }
 
 QString buildReport(const QString &kind, const KundliResult &chart, const KundliInput &input)
@@ -25,6 +27,8 @@ QString buildReport(const QString &kind, const KundliResult &chart, const Kundli
         return all60VargasHtml(chart, input);
     if (kind == QLatin1String("medical"))
         return medicalAstrologyHtml(chart, input);
+    if (kind == QLatin1String("lalkitab"))
+        return lalKitabDossierHtml(chart, input, AstrologerProfile::defaults());
     return {};
 }
 

@@ -257,9 +257,11 @@ QString document(const DocumentFrame &frame, const QString &body)
     html += frame.extraCss;
     html += QStringLiteral("</style></head><body>");
     html += body;
-    html += QStringLiteral("<script>window.addEventListener('load',function(){setTimeout(function(){"
-                           "try{window.print();}catch(e){}},%1);});</script></body></html>\n")
-                .arg(frame.printDelayMs);
+    if (frame.printDelayMs >= 0)
+        html += QStringLiteral("<script>window.addEventListener('load',function(){setTimeout(function(){"
+                               "try{window.print();}catch(e){}},%1);});</script>")
+                    .arg(frame.printDelayMs);
+    html += QStringLiteral("</body></html>\n");
     return html;
 }
 

@@ -47,7 +47,7 @@ struct DocumentFrame {
     QString title;
     QString extraCss;
     bool a4 = true;
-    int printDelayMs = 500;
+    int printDelayMs = 500; // below 0: no print script
 };
 QString document(const DocumentFrame &frame, const QString &body);
 
