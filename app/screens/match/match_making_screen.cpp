@@ -103,7 +103,8 @@ bool realTime(const QString &text) {
 } // namespace
 
 MatchMakingScreen::MatchMakingScreen(const AppServices &services, PlaceSearch *places, QWidget *parent)
-    : QWidget(parent), m_services(services), m_places(places ? *places : PlaceSearch::standard()) {
+    : QWidget(parent), m_services(services), m_ownPlaces(places ? nullptr : PlaceSearch::atlas(services.cities)),
+      m_places(places ? *places : *m_ownPlaces) {
     setObjectName(QStringLiteral("MatchMakingScreen"));
     setAutoFillBackground(true);
     QPalette pal = palette();

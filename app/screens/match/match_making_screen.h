@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include "utils/birth_form_rules.h"
 
 #include <QJsonObject>
@@ -56,6 +57,7 @@ private:
     void setError(const QString &english);
 
     const AppServices &m_services;
+    std::shared_ptr<PlaceSearch> m_ownPlaces; // the atlas, when no search was given
     PlaceSearch &m_places;
     std::array<Partner, 2> m_partners{};
     QTimer *m_debounce = nullptr;

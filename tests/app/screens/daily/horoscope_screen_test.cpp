@@ -33,7 +33,7 @@ struct HoroscopeHarness {
         screen->resize(1280, 720);
         settle();
     }
-    void settle() { QTest::qWaitFor([&] { return !screen->isLoading(); }, 12000); }
+    void settle() { EXPECT_TRUE(QTest::qWaitFor([&] { return !screen->isLoading(); }, 12000)); }
     QString text(const char *name) const
     {
         const auto *l = screen->findChild<QLabel *>(QString::fromUtf8(name));

@@ -46,7 +46,7 @@ struct PanchangHarness {
         screen->resize(1280, 720);
         settle();
     }
-    void settle() { QTest::qWaitFor([&] { return !screen->isLoading(); }, 6000); }
+    void settle() { EXPECT_TRUE(QTest::qWaitFor([&] { return !screen->isLoading(); }, 6000)); }
     QUrlQuery lastForm() const { return api.server.requestsTo(route::kPanchang).last().form(); }
 };
 

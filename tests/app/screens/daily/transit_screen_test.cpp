@@ -46,7 +46,7 @@ struct TransitHarness {
     }
     void settle()
     {
-        QTest::qWaitFor([&] { return !screen->isLoading(); }, 5000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !screen->isLoading(); }, 5000));
     }
     KundliResultPtr natalChart;
 };
