@@ -13,9 +13,10 @@ namespace {
 const char *kLalKitabCss = R"CSS(
 @page{size:A4;margin:8mm 10mm}
 body{font-size:8.5pt;margin:0;background:#f3ece0}
-.page{width:210mm;min-height:275mm;margin:8px auto;background:#fffdf8;padding:7mm 9mm;break-after:page;break-inside:avoid;box-shadow:0 1px 6px #0003;display:flex;flex-direction:column}
+.page{width:210mm;min-height:268mm;margin:8px auto;background:#fffdf8;padding:7mm 9mm;break-after:page;break-inside:avoid;box-shadow:0 1px 6px #0003;display:flex;flex-direction:column}
 .page:last-child{break-after:auto}
-@media print{.page{box-shadow:none;margin:0;width:auto}}
+@media print{.page{box-shadow:none;margin:0;width:auto;min-height:270mm}}
+.page table{font-size:7.8pt}.debts .card-box{padding:4px 8px;margin:4px 0}.debts p{margin:1px 0}
 @media (max-width:768px){.page{width:100%;min-height:0}}
 .page-header-banner{background:#b91c1c;color:#fff;border-radius:6px;padding:6px 12px;display:flex;justify-content:space-between;align-items:center;margin-bottom:8px}
 .page-header-banner h2{color:#fff;border:0;margin:0;padding:0;font-size:13pt}
@@ -52,7 +53,13 @@ QString abbr(const QString &name)
 
 QString th(int house)
 {
-    return QStringLiteral("%1th").arg(house);
+    const int mod100 = house % 100;
+    const char *suffix = (mod100 >= 11 && mod100 <= 13) ? "th"
+                         : house % 10 == 1                ? "st"
+                         : house % 10 == 2                ? "nd"
+                         : house % 10 == 3                ? "rd"
+                                                          : "th";
+    return QString::number(house) + QLatin1String(suffix);
 }
 
 QString pill(const QString &text, const QString &colour)
@@ -81,7 +88,7 @@ QString card(const QString &title, const QString &innerHtml, const QString &extr
 QString diamond(const LalKitabHouseMap &map, const QString &label)
 {
     // Lal Kitab houses are fixed signs: house 1 is Aries.
-    return chartSvg(ChartDrawing::North, 1, map, label, 250);
+    return chartSvg(ChartDrawing::North, 1, map, label, 215);
 }
 
 QString tile(const QString &value, const QString &caption)
@@ -416,8 +423,10 @@ QString lalKitabDossierHtml(const KundliResult &chart, const KundliInput &input,
     QString d1, d2;
     for (int i = 0; i < lk.debts.size(); ++i)
         (i < 4 ? d1 : d2) += debtBlock(lk.debts[i]);
-    pages << pageOf("Symptom and Reason of Debt (Part 1)", 13, "9 Classical Ancestral Debts (Rinanubandha)", d1);
-    pages << pageOf("Symptom and Reason of Debt (Part 2)", 14, "9 Classical Ancestral Debts (Rinanubandha)", d2);
+    pages << pageOf("Symptom and Reason of Debt (Part 1)", 13, "9 Classical Ancestral Debts (Rinanubandha)",
+                    QStringLiteral("<div class=\"debts\">%1</div>").arg(d1));
+    pages << pageOf("Symptom and Reason of Debt (Part 2)", 14, "9 Classical Ancestral Debts (Rinanubandha)",
+                    QStringLiteral("<div class=\"debts\">%1</div>").arg(d2));
 
     // 16 to 24: one page per graha.
     for (int k = 0; k < lk.planets.size() && k < 9; ++k) {
