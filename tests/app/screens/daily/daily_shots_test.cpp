@@ -2,6 +2,7 @@
 #include "screens/daily/panchang_screen.h"
 #include "screens/daily/transit_remedies_screen.h"
 #include "screens/daily/transit_screen.h"
+#include "screens/daily/varga_charts_screen.h"
 
 #include "app/screens/shell_fixture.h"
 #include "support/chart_fixtures.h"
@@ -119,5 +120,18 @@ TEST_F(DailyShots, TransitRemedies)
         w.show();
         QTest::qWaitFor([&] { return !w.isLoading(); }, 3000);
         EXPECT_TRUE(shotShowsItsTexts(&w, "transit_remedies_" + lang, 80));
+    });
+}
+
+TEST_F(DailyShots, VargaExplorer)
+{
+    ThemeScope theme;
+    AppServices services = testServices();
+    forEachLanguage([&](const QString &lang) {
+        VargaChartsScreen w(services);
+        w.resize(1280, 720);
+        w.show();
+        QTest::qWaitFor([&] { return !w.isLoading(); }, 15000);
+        EXPECT_EQ(renderShot(&w, "varga_explorer_" + lang, 80).width(), 1280);
     });
 }
