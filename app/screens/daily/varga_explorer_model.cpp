@@ -2,6 +2,7 @@
 
 #include "screens/daily/daily_pieces.h"
 #include "utils/astro_varga_analysis_engine.h"
+#include "widgets/divisional_charts_model.h"
 #include "utils/birth_form_rules.h"
 
 #include <QHash>
@@ -27,21 +28,7 @@ QString categoryLabel(const QString &category)
 
 QStringList filteredKeys(const QString &category, const QString &query)
 {
-    static const QHash<QString, QStringList> groups{
-        {"Core", {"D1", "D2", "D3", "D4", "D7", "D9", "D10", "D12", "D16", "D20", "D24", "D27", "D30", "D40", "D45", "D60"}},
-        {"Sapta", {"D1", "D2", "D3", "D7", "D9", "D12", "D30"}},
-        {"Dasha", {"D1", "D2", "D3", "D7", "D9", "D10", "D12", "D16", "D30", "D60"}}};
-    const QString q = query.trimmed().toLower();
-    QStringList out;
-    for (const VargaReferenceEntry &e : vargaReferenceTable()) {
-        if (groups.contains(category) && !groups[category].contains(e.key))
-            continue;
-        if (!q.isEmpty() && !e.key.toLower().contains(q) && !e.name.toLower().contains(q) &&
-            !e.theme.toLower().contains(q))
-            continue;
-        out << e.key;
-    }
-    return out;
+    return filteredVargaKeys(category, query);
 }
 
 QString houseSignificance(const QString &key, int house)
