@@ -12,6 +12,7 @@
 #include "utils/astro_varga_analysis_engine.h"
 #include "widgets/async_guard.h"
 #include "widgets/buttons.h"
+#include "widgets/current_native_location_sheet.h"
 #include "widgets/d60_karmic_chart.h"
 #include "widgets/layout_util.h"
 #include "widgets/scroll_page.h"
@@ -110,6 +111,18 @@ void VargaChartsScreen::setAspectMode(const QString &mode)
     rebuild();
 }
 
+QCoro::Task<void> VargaChartsScreen::relocate()
+{
+    auto alive = guard(this);
+    const std::optional<RelocatedChartBundle> bundle =
+        co_await CurrentNativeLocationDialog::show(this, std::make_shared<KundliInput>(m_input), m_natal);
+    if (!alive || !bundle)
+        co_return;
+    m_input = bundle->input;
+    m_result = std::make_shared<KundliResult>(bundle->result);
+    rebuild();
+}
+
 QCoro::Task<void> VargaChartsScreen::load()
 {
     auto alive = guard(this);
@@ -136,6 +149,7 @@ QCoro::Task<void> VargaChartsScreen::load()
         co_return;
     m_input = in;
     m_result = std::make_shared<KundliResult>(chart);
+    m_natal = m_result;
     m_loading = false;
     rebuild();
 }
@@ -161,9 +175,13 @@ void VargaChartsScreen::rebuild()
     auto *titles = new QVBoxLayout;
     titles->addWidget(daily::text(QStringLiteral("Varga Charts (D1 - D60)"), 18, 700, AppTheme::gold));
     const KundliResult &r = *m_result;
-    m_subtitle = ui::plainLabel(m_input.name + QStringLiteral(" • ") + ui::tr(r.ascendantSign) + QStringLiteral(" (") +
-                                    _degreeText(r.ascendantDegree) + QStringLiteral("°) • ") + m_input.place +
-                                    QStringLiteral(" • ") + m_input.timezoneName,
+    const bool moved = m_input.isRelocated();
+    m_subtitle = ui::plainLabel(m_input.name + QStringLiteral(" • ") +
+                                    (moved ? QStringLiteral("📍 ") + ui::tr(QStringLiteral("Current: ")) + m_input.place +
+                                                 QStringLiteral(" • ")
+                                           : QString()) +
+                                    ui::tr(r.ascendantSign) + QStringLiteral(" (") + _degreeText(r.ascendantDegree) +
+                                    QStringLiteral("°) • ") + m_input.timezoneName,
                                 {.px = 12, .color = AppTheme::white95});
     m_subtitle->setObjectName(QStringLiteral("vargaSubtitle"));
     titles->addWidget(m_subtitle);
@@ -171,6 +189,12 @@ void VargaChartsScreen::rebuild()
     const auto coming = [this](const QString &title, const QString &text) {
         pushPage(this, new PlaceholderScreen(m_services, title, QStringLiteral("print"), text, false));
     };
+    auto *where = makeButton(moved ? ButtonKind::Primary : ButtonKind::Secondary,
+                             ui::tr(moved ? QStringLiteral("Current Location") : QStringLiteral("Change Location")),
+                             u"location_on");
+    where->setObjectName(QStringLiteral("vargaLocation"));
+    connect(where, &QPushButton::clicked, this, [this] { relocate(); });
+    bh->addWidget(where);
     auto *printOne = makeButton(ButtonKind::Primary, ui::tr(QStringLiteral("Print ")) + m_key, u"print");
     connect(printOne, &QPushButton::clicked, this, [coming, key = m_key] {
         coming(QStringLiteral("Print Varga"), QStringLiteral("The printable dossier of the ") + key +

@@ -38,6 +38,7 @@ public:
 
 private:
     QCoro::Task<void> load();
+    QCoro::Task<void> relocate();
     void rebuild();
     void rebuildList();
     QWidget *buildContent();
@@ -46,6 +47,7 @@ private:
     bool m_loading = true;
     KundliInput m_input;
     KundliResultPtr m_result;
+    KundliResultPtr m_natal; // as first computed; every relocation starts from it
     QString m_key = QStringLiteral("D9");
     QString m_style = QStringLiteral("North");
     int m_house = 1;
