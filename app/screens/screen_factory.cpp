@@ -1,6 +1,7 @@
 #include "screens/daily/horoscope_screen.h"
 #include "screens/daily/panchang_screen.h"
 #include "screens/daily/transit_remedies_screen.h"
+#include "screens/daily/varga_charts_screen.h"
 #include "screens/screen_factory.h"
 
 #include "screens/about_veltrana_screen.h"
@@ -136,6 +137,7 @@ QWidget *createScreen(const ScreenRequest &r, const AppServices &s) {
     case ScreenId::MatchMaking:
         return new MatchMakingScreen(s);
     case ScreenId::Panchang: return new PanchangScreen(s);
+    case ScreenId::VargaCharts: return new VargaChartsScreen(s);
     case ScreenId::Horoscope: return new HoroscopeScreen(s, QStringLiteral("aries"));
     case ScreenId::Login:
         return new LoginScreen(s);

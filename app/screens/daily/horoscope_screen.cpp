@@ -1,6 +1,7 @@
 #include "screens/daily/horoscope_screen.h"
 
 #include "screens/daily/horoscope_model.h"
+#include "screens/screen_factory.h"
 #include "services/app_services.h"
 #include "services/http_client.h"
 #include "utils/app_theme.h"
@@ -8,6 +9,7 @@
 #include "widgets/buttons.h"
 #include "widgets/card.h"
 #include "widgets/layout_util.h"
+#include "widgets/scaffold.h"
 #include "widgets/scroll_page.h"
 #include "widgets/ui_text.h"
 
@@ -16,6 +18,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace vt {
@@ -54,15 +57,27 @@ HoroscopeScreen::HoroscopeScreen(const AppServices &services, const QString &sig
     : QWidget(parent), m_services(services), m_sign(sign.toLower())
 {
     setObjectName(QStringLiteral("horoscopeScreen"));
-    auto *outer = new QVBoxLayout(this);
+    Scaffold *frame = fillWithScaffold(this, &services); // the side drawer behind the menu button
+    auto *holder = new QWidget;
+    auto *outer = new QVBoxLayout(holder);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
+    frame->setBody(holder);
     auto *bar = new Card;
     bar->fill(AppTheme::color(AppTheme::maroon)).radius(0);
-    auto *bv = new QVBoxLayout(bar);
-    bv->setContentsMargins(20, 12, 20, 12);
+    auto *bh = new QHBoxLayout(bar);
+    bh->setContentsMargins(12, 10, 20, 10);
+    QToolButton *menu = iconButton(QStringLiteral("menu"), AppTheme::color(AppTheme::gold), 24, ui::tr(QStringLiteral("Menu")));
+    menu->setObjectName(QStringLiteral("horoscopeMenu"));
+    connect(menu, &QToolButton::clicked, this, [this] {
+        if (Scaffold *s = Scaffold::of(this))
+            s->openDrawer();
+    });
+    bh->addWidget(menu);
+    auto *bv = new QVBoxLayout;
     bv->addWidget(ui::tlabel(QStringLiteral("Daily Horoscope"), {.px = 20, .weight = 700, .color = AppTheme::gold}));
     bv->addWidget(ui::tlabel(QStringLiteral("Vedic Planetary Guidance for "), {.px = 13, .color = AppTheme::white95}));
+    bh->addLayout(bv, 1);
     outer->addWidget(bar);
     auto *page = new ScrollPage({.margins = {18, 14, 18, 24}, .maxContentWidth = 1000, .spacing = 14,
                                  .background = AppTheme::hubBg});
@@ -155,8 +170,13 @@ void HoroscopeScreen::rebuild()
     QLabel *dates = ui::tlabel(sign.dates, {.px = 13, .color = AppTheme::textMuted});
     dates->setObjectName(QStringLiteral("signDates"));
     sv->addWidget(dates);
-    QLabel *line = ui::plainLabel(ui::tr(QStringLiteral("Element: ")) + ui::tr(sign.element) + QStringLiteral("  •  ") +
-                                      ui::tr(QStringLiteral("Lord: ")) + ui::tr(sign.planet),
+    // A phrase file may drop the trailing blank of a label.
+    const auto label = [](const QString &english) {
+        const QString t = ui::tr(english);
+        return t.endsWith(QLatin1Char(' ')) ? t : t + QLatin1Char(' ');
+    };
+    QLabel *line = ui::plainLabel(label(QStringLiteral("Element: ")) + ui::tr(sign.element) + QStringLiteral("  •  ") +
+                                      label(QStringLiteral("Lord: ")) + ui::tr(sign.planet),
                                   {.px = 13, .color = AppTheme::textDark});
     line->setObjectName(QStringLiteral("signLine"));
     sv->addWidget(line);

@@ -3,6 +3,7 @@
 #include "screens/daily/daily_pieces.h"
 #include "screens/daily/date_picker.h"
 
+#include "screens/screen_factory.h"
 #include "services/api_service.h"
 #include "services/app_services.h"
 #include "utils/app_theme.h"
@@ -13,6 +14,8 @@
 #include "widgets/card.h"
 #include "widgets/layout_util.h"
 #include "widgets/notice_box.h"
+#include "widgets/navigation_stack.h"
+#include "widgets/scaffold.h"
 #include "widgets/scroll_page.h"
 #include "widgets/ui_text.h"
 
@@ -23,6 +26,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimeZone>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace vt {
@@ -67,8 +71,11 @@ PanchangScreen::PanchangScreen(const AppServices &services, QWidget *parent)
     : QWidget(parent), m_services(services), m_date(services.clock->now().date())
 {
     setObjectName(QStringLiteral("panchangScreen"));
-    auto *outer = new QVBoxLayout(this);
+    Scaffold *frame = fillWithScaffold(this, &services); // the side drawer of the back button on the home tab
+    auto *holder = new QWidget;
+    auto *outer = new QVBoxLayout(holder);
     outer->setContentsMargins(0, 0, 0, 0);
+    frame->setBody(holder);
     auto *page = new ScrollPage({.margins = {18, 0, 18, 24}, .maxContentWidth = 1100, .spacing = 14,
                                  .background = AppTheme::hubBg});
     outer->addWidget(page);
@@ -155,6 +162,18 @@ QWidget *PanchangScreen::buildHeader()
     auto *v = new QVBoxLayout(band);
     v->setContentsMargins(20, 16, 20, 16);
     v->setSpacing(2);
+    // Pushed, it closes the page; as the home tab, it opens the side drawer.
+    QToolButton *back = iconButton(QStringLiteral("arrow_back"), AppTheme::color(AppTheme::gold), 24,
+                                   ui::tr(QStringLiteral("Back")));
+    back->setObjectName(QStringLiteral("panchangBack"));
+    connect(back, &QToolButton::clicked, this, [this] {
+        NavigationStack *nav = NavigationStack::of(this);
+        if (nav && nav->canPop() && nav->isTop(this))
+            nav->pop();
+        else if (Scaffold *s = Scaffold::of(this))
+            s->openDrawer();
+    });
+    v->addWidget(back, 0, Qt::AlignLeft);
     v->addWidget(ui::plainLabel(QStringLiteral("Veltrana"), {.px = 20, .weight = 700, .color = AppTheme::gold,
                                                              .align = Qt::AlignCenter}));
     v->addWidget(ui::tlabel(QStringLiteral("By Quelmar"), {.px = 12, .color = AppTheme::white70, .align = Qt::AlignCenter}));

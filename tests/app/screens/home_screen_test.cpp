@@ -1,4 +1,5 @@
 #include "screens/match/chart_comparison_screen.h"
+#include "screens/daily/varga_charts_screen.h"
 #include "build_config.h"
 #include "screens/kundli/kundli_form_screen.h"
 #include "screens/kundli/kundli_result_screen.h"
@@ -82,9 +83,7 @@ TEST_F(HomeFixture, ResultModuleKeyRenewsTheKundliTabAndStays) {
 TEST_F(HomeFixture, PushedScreensGoOnTheRootNavigator) {
     home->navigateTo(QStringLiteral("divisional_charts"));
     ASSERT_EQ(win.nav.depth(), 2);
-    auto *page = qobject_cast<PlaceholderScreen *>(win.nav.top());
-    ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->title(), QStringLiteral("Varga Charts (D1-D60)"));
+    EXPECT_NE(qobject_cast<VargaChartsScreen *>(win.nav.top()), nullptr);
     EXPECT_EQ(home->index(), 0); // no tab change
     win.nav.pop();
     home->navigateTo(QStringLiteral("import_pl9"));

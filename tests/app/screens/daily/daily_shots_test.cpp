@@ -2,6 +2,7 @@
 #include "screens/daily/panchang_screen.h"
 #include "screens/daily/transit_remedies_screen.h"
 #include "screens/daily/transit_screen.h"
+#include "screens/daily/varga_charts_screen.h"
 
 #include "app/screens/shell_fixture.h"
 #include "support/chart_fixtures.h"
@@ -55,13 +56,13 @@ TEST_F(DailyShots, TransitTimeMachineEachView)
             w.show();
             QTest::qWaitFor([&] { return !w.isLoading(); }, 3000);
             w.setChartStyle(QString::fromLatin1(style));
-            EXPECT_TRUE(shotShowsItsTexts(&w, "transit_charts_" + QString::fromLatin1(style) + "_" + lang, 80)) << style;
+            EXPECT_TRUE(shotShowsItsTexts(&w, "transit_charts_" + QString::fromLatin1(style) + "_" + lang, 300)) << style;
             if (QString::fromLatin1(style) == QLatin1String("North")) {
                 // Scrolled down rows are cut at the edge, so these two are only kept as pictures.
                 scrollTo(&w, 640);
-                EXPECT_EQ(renderShot(&w, "transit_wheel_" + lang, 80).width(), 1280);
+                EXPECT_EQ(renderShot(&w, "transit_wheel_" + lang, 300).width(), 1280);
                 scrollTo(&w, 1400);
-                EXPECT_EQ(renderShot(&w, "transit_table_" + lang, 80).width(), 1280);
+                EXPECT_EQ(renderShot(&w, "transit_table_" + lang, 300).width(), 1280);
             }
         }
     });
@@ -76,7 +77,7 @@ TEST_F(DailyShots, PanchangPageAndWeekSheet)
         auto *page = new PanchangScreen(services);
         win.nav.push(page);
         QTest::qWaitFor([&] { return !page->isLoading(); }, 3000);
-        EXPECT_TRUE(shotShowsItsTexts(&win.nav, "panchang_" + lang, 80));
+        EXPECT_TRUE(shotShowsItsTexts(&win.nav, "panchang_" + lang, 300));
         page->showWeekSheet();
         // The scrim covers the page's own texts: the sheet's seven rows are what must show.
         renderShot(&win.nav, "panchang_week_" + lang, 400);
@@ -104,7 +105,7 @@ TEST_F(DailyShots, HoroscopeForTwoSigns)
             w.resize(1280, 720);
             w.show();
             QTest::qWaitFor([&] { return !w.isLoading(); }, 5000);
-            EXPECT_TRUE(shotShowsItsTexts(&w, "horoscope_" + QString::fromLatin1(sign) + "_" + lang, 80)) << sign;
+            EXPECT_TRUE(shotShowsItsTexts(&w, "horoscope_" + QString::fromLatin1(sign) + "_" + lang, 300)) << sign;
         }
     });
 }
@@ -118,6 +119,19 @@ TEST_F(DailyShots, TransitRemedies)
         w.resize(1280, 720);
         w.show();
         QTest::qWaitFor([&] { return !w.isLoading(); }, 3000);
-        EXPECT_TRUE(shotShowsItsTexts(&w, "transit_remedies_" + lang, 80));
+        EXPECT_TRUE(shotShowsItsTexts(&w, "transit_remedies_" + lang, 300));
+    });
+}
+
+TEST_F(DailyShots, VargaExplorer)
+{
+    ThemeScope theme;
+    AppServices services = testServices();
+    forEachLanguage([&](const QString &lang) {
+        VargaChartsScreen w(services);
+        w.resize(1280, 720);
+        w.show();
+        QTest::qWaitFor([&] { return !w.isLoading(); }, 15000);
+        EXPECT_EQ(renderShot(&w, "varga_explorer_" + lang, 300).width(), 1280);
     });
 }

@@ -1,0 +1,405 @@
+#include "screens/daily/varga_charts_screen.h"
+
+#include "screens/daily/daily_pieces.h"
+#include "screens/daily/varga_explorer_model.h"
+#include "screens/placeholder_screen.h"
+#include "screens/screen_factory.h"
+#include "services/api_service.h"
+#include "services/app_services.h"
+#include "services/local_kundli_calculator.h"
+#include "services/preferences.h"
+#include "services/translation_service.h"
+#include "utils/astro_varga_analysis_engine.h"
+#include "widgets/async_guard.h"
+#include "widgets/buttons.h"
+#include "widgets/current_native_location_sheet.h"
+#include "widgets/d60_karmic_chart.h"
+#include "widgets/layout_util.h"
+#include "widgets/scroll_page.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace vt {
+
+namespace {
+
+QPushButton *_chip(const QString &text, bool on, const QString &name)
+{
+    auto *b = makeButton(on ? ButtonKind::Primary : ButtonKind::Secondary, text);
+    b->setObjectName(name);
+    return b;
+}
+
+QString _degreeText(double d)
+{
+    QString t = QString::number(d, 'g', 17);
+    // The shortest text that reads back to the same number.
+    for (int p = 1; p <= 17; ++p) {
+        const QString s = QString::number(d, 'g', p);
+        if (s.toDouble() == d) {
+            t = s;
+            break;
+        }
+    }
+    return t.contains(QLatin1Char('.')) || t.contains(QLatin1Char('e')) ? t : t + QStringLiteral(".0");
+}
+
+} // namespace
+
+VargaChartsScreen::VargaChartsScreen(const AppServices &services, QWidget *parent)
+    : QWidget(parent), m_services(services)
+{
+    setObjectName(QStringLiteral("vargaChartsScreen"));
+    m_root = new QVBoxLayout(this);
+    m_root->setContentsMargins(0, 0, 0, 0);
+    m_root->setSpacing(0);
+    ui::onLanguageChanged(this, [this] { rebuild(); });
+    rebuild();
+    load();
+}
+
+QStringList VargaChartsScreen::listedKeys() const { return varga::filteredKeys(m_category, m_query); }
+
+void VargaChartsScreen::selectDivision(const QString &key)
+{
+    if (!vargaReferenceEntry(key))
+        return;
+    m_key = key;
+    m_house = 1;
+    rebuild();
+}
+
+void VargaChartsScreen::selectHouse(int house)
+{
+    m_house = std::clamp(house, 1, 12);
+    rebuild();
+}
+
+void VargaChartsScreen::setCategory(const QString &category)
+{
+    m_category = category;
+    rebuild();
+}
+
+void VargaChartsScreen::setQuery(const QString &query)
+{
+    m_query = query;
+    rebuildList(); // the field keeps its focus while typing
+}
+
+void VargaChartsScreen::setStyle(const QString &style)
+{
+    m_style = style;
+    rebuild();
+}
+
+void VargaChartsScreen::setAspects(bool on)
+{
+    m_aspects = on;
+    rebuild();
+}
+
+void VargaChartsScreen::setAspectMode(const QString &mode)
+{
+    m_mode = mode;
+    rebuild();
+}
+
+QCoro::Task<void> VargaChartsScreen::relocate()
+{
+    auto alive = guard(this);
+    const std::optional<RelocatedChartBundle> bundle =
+        co_await CurrentNativeLocationDialog::show(this, std::make_shared<KundliInput>(m_input), m_natal);
+    if (!alive || !bundle)
+        co_return;
+    m_input = bundle->input;
+    m_result = std::make_shared<KundliResult>(bundle->result);
+    rebuild();
+}
+
+QCoro::Task<void> VargaChartsScreen::load()
+{
+    auto alive = guard(this);
+    QString scope = QStringLiteral("guest");
+    if (ApiService *api = m_services.api.existing())
+        scope = api->accountStorageKey();
+    const std::optional<QJsonValue> vault =
+        m_services.preferences ? m_services.preferences->value(QStringLiteral("local_saved_charts_") + scope)
+                               : std::nullopt;
+    KundliInput in = varga::explorerInput(vault);
+    ChartServerOptions options;
+    options.place = in.place;
+    options.timezone = in.timezone;
+    options.clock = m_services.clock;
+    KundliResult chart;
+    try {
+        chart = co_await LocalKundliCalculator::calculateKundliWithFallback(*m_services.http, in.dob, in.name, in.tob,
+                                                                           in.latitude, in.longitude, options);
+    } catch (...) {
+        in = varga::explorerInput(std::nullopt);
+        chart = LocalKundliCalculator::calculateForInput(in);
+    }
+    if (!alive)
+        co_return;
+    m_input = in;
+    m_result = std::make_shared<KundliResult>(chart);
+    m_natal = m_result;
+    m_loading = false;
+    rebuild();
+}
+
+void VargaChartsScreen::rebuild()
+{
+    clearLayout(m_root);
+    m_list = nullptr;
+    if (m_loading) {
+        auto *bar = new QProgressBar;
+        bar->setObjectName(QStringLiteral("vargaProgress"));
+        bar->setRange(0, 0);
+        bar->setTextVisible(false);
+        bar->setMaximumWidth(240);
+        m_root->addWidget(bar, 1, Qt::AlignCenter);
+        return;
+    }
+    // App bar.
+    auto *bar = new Card;
+    bar->fill(AppTheme::color(AppTheme::maroon)).radius(0);
+    auto *bh = new QHBoxLayout(bar);
+    bh->setContentsMargins(16, 10, 16, 10);
+    auto *titles = new QVBoxLayout;
+    titles->addWidget(daily::text(QStringLiteral("Varga Charts (D1 - D60)"), 18, 700, AppTheme::gold));
+    const KundliResult &r = *m_result;
+    const bool moved = m_input.isRelocated();
+    m_subtitle = ui::plainLabel(m_input.name + QStringLiteral(" • ") +
+                                    (moved ? QStringLiteral("📍 ") + ui::tr(QStringLiteral("Current: ")) + m_input.place +
+                                                 QStringLiteral(" • ")
+                                           : QString()) +
+                                    ui::tr(r.ascendantSign) + QStringLiteral(" (") + _degreeText(r.ascendantDegree) +
+                                    QStringLiteral("°) • ") + m_input.timezoneName,
+                                {.px = 12, .color = AppTheme::white95});
+    m_subtitle->setObjectName(QStringLiteral("vargaSubtitle"));
+    titles->addWidget(m_subtitle);
+    bh->addLayout(titles, 1);
+    const auto coming = [this](const QString &title, const QString &text) {
+        pushPage(this, new PlaceholderScreen(m_services, title, QStringLiteral("print"), text, false));
+    };
+    auto *where = makeButton(moved ? ButtonKind::Primary : ButtonKind::Secondary,
+                             ui::tr(moved ? QStringLiteral("Current Location") : QStringLiteral("Change Location")),
+                             u"location_on");
+    where->setObjectName(QStringLiteral("vargaLocation"));
+    connect(where, &QPushButton::clicked, this, [this] { relocate(); });
+    bh->addWidget(where);
+    auto *printOne = makeButton(ButtonKind::Primary, ui::tr(QStringLiteral("Print ")) + m_key, u"print");
+    connect(printOne, &QPushButton::clicked, this, [coming, key = m_key] {
+        coming(QStringLiteral("Print Varga"), QStringLiteral("The printable dossier of the ") + key +
+                                                  QStringLiteral(" chart opens here in a later version of Veltrana."));
+    });
+    bh->addWidget(printOne);
+    auto *printAll = makeButton(ButtonKind::Secondary, ui::tr(QStringLiteral("Print All 60 Vargas Dossier")));
+    connect(printAll, &QPushButton::clicked, this, [coming] {
+        coming(QStringLiteral("Print 60 Vargas"),
+               QStringLiteral("The complete D1 to D60 publication dossier opens here in a later version of Veltrana."));
+    });
+    bh->addWidget(printAll);
+    m_root->addWidget(bar);
+
+    auto *row = new QHBoxLayout;
+    row->setSpacing(0);
+    // Sidebar.
+    auto *side = new QWidget;
+    side->setFixedWidth(260);
+    auto *sv = new QVBoxLayout(side);
+    sv->setContentsMargins(12, 12, 12, 12);
+    auto *sh = new QHBoxLayout;
+    auto *st = new QVBoxLayout;
+    st->addWidget(daily::text(QStringLiteral("Varga Charts"), 16, 700, AppTheme::maroonText));
+    st->addWidget(daily::text(QStringLiteral("D1 to D60 Subdivisions"), 11, 400, AppTheme::textMuted));
+    sh->addLayout(st, 1);
+    m_count = ui::plainLabel(QString(), {.px = 13, .weight = 700, .color = AppTheme::amberText});
+    m_count->setObjectName(QStringLiteral("vargaCount"));
+    sh->addWidget(m_count);
+    sv->addLayout(sh);
+    auto *search = new QLineEdit(m_query);
+    search->setObjectName(QStringLiteral("vargaSearch"));
+    search->setPlaceholderText(ui::tr(QStringLiteral("Search D1..D60, name...")));
+    search->setClearButtonEnabled(true);
+    connect(search, &QLineEdit::textChanged, this, [this](const QString &t) { setQuery(t); });
+    sv->addWidget(search);
+    auto *cats = new QGridLayout;
+    for (int i = 0; i < varga::categories().size(); ++i) {
+        const QString c = varga::categories()[i];
+        auto *b = _chip(ui::tr(varga::categoryLabel(c)), c == m_category, QStringLiteral("category_") + c);
+        connect(b, &QPushButton::clicked, this, [this, c] { setCategory(c); });
+        cats->addWidget(b, i / 2, i % 2);
+    }
+    sv->addLayout(cats);
+    auto *listScroll = new ScrollPage({.spacing = 4});
+    m_list = listScroll->contentLayout();
+    sv->addWidget(listScroll, 1);
+    row->addWidget(side);
+    auto *page = new ScrollPage({.margins = {16, 14, 16, 24}, .spacing = 12, .background = AppTheme::hubBg});
+    page->contentLayout()->addWidget(buildContent());
+    page->contentLayout()->addStretch(1);
+    row->addWidget(page, 1);
+    m_root->addLayout(row, 1);
+    rebuildList();
+}
+
+void VargaChartsScreen::rebuildList()
+{
+    if (!m_list)
+        return;
+    clearLayout(m_list);
+    const QStringList keys = listedKeys();
+    m_count->setText(QString::number(keys.size()));
+    for (const QString &k : keys) {
+        const VargaReferenceEntry *e = vargaReferenceEntry(k);
+        auto *b = makeButton(k == m_key ? ButtonKind::Primary : ButtonKind::Text,
+                             k + QStringLiteral("  ") + ui::tr(e->name) + QStringLiteral("\n") + ui::tr(e->theme));
+        b->setObjectName(QStringLiteral("varga_") + k);
+        b->setStyleSheet(QStringLiteral("text-align: left;"));
+        connect(b, &QPushButton::clicked, this, [this, k] { selectDivision(k); });
+        m_list->addWidget(b);
+    }
+    m_list->addStretch(1);
+}
+
+QWidget *VargaChartsScreen::buildContent()
+{
+    const VargaReferenceEntry *entry = vargaReferenceEntry(m_key);
+    const VargaAnalysisResult a = AstroVargaAnalysisEngine::analyzeVarga(*m_result, m_key);
+    static const QStringList signs{"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo",
+                                   "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
+    auto *w = new QWidget;
+    auto *cols = new QHBoxLayout(w);
+    cols->setContentsMargins(0, 0, 0, 0);
+    cols->setSpacing(14);
+    auto *left = new QVBoxLayout;
+    auto *right = new QVBoxLayout;
+
+    Card *info = daily::card();
+    auto *iv = new QVBoxLayout(info);
+    iv->addWidget(daily::text(m_key + QStringLiteral("  ") + entry->name + QStringLiteral(" Chart (Harmonic 1/") +
+                                  QString::number(entry->div) + QStringLiteral(")"),
+                              16, 700, AppTheme::maroonText, true));
+    iv->addWidget(daily::text(entry->theme, 13, 400, AppTheme::textMuted, true));
+    iv->addWidget(ui::plainLabel(ui::tr(QStringLiteral("Varga Lagna")) + QStringLiteral(": ") +
+                                     ui::tr(signs.value(a.ascendantSign - 1)) + QStringLiteral(" (") +
+                                     ui::tr(QStringLiteral("House 1")) + QStringLiteral(")"),
+                                 {.px = 13, .weight = 600}));
+    iv->addWidget(ui::plainLabel(ui::tr(QStringLiteral("Selected House")) + QStringLiteral(": ") +
+                                     ui::tr(QStringLiteral("House %1").arg(m_house)),
+                                 {.px = 13}));
+    left->addWidget(info);
+
+    Card *chartCard = daily::card();
+    auto *cv = new QVBoxLayout(chartCard);
+    cv->addWidget(daily::text(m_style + QStringLiteral(" Indian View (") + m_key + QStringLiteral(")"), 15, 700,
+                              AppTheme::maroonText));
+    auto *controls = new QHBoxLayout;
+    auto *aspects = _chip(ui::tr(m_aspects ? QStringLiteral("Aspects: ON") : QStringLiteral("Aspects: OFF")), m_aspects,
+                          QStringLiteral("aspectSwitch"));
+    connect(aspects, &QPushButton::clicked, this, [this] { setAspects(!m_aspects); });
+    controls->addWidget(aspects);
+    if (m_aspects) {
+        const QList<std::pair<QString, QString>> modes{{"Selected", "selected"}, {"All Drishtis", "all"}, {"Special", "special"}};
+        for (const auto &[label, mode] : modes) {
+            auto *b = _chip(ui::tr(label), mode == m_mode, QStringLiteral("mode_") + mode);
+            connect(b, &QPushButton::clicked, this, [this, mode] { setAspectMode(mode); });
+            controls->addWidget(b);
+        }
+    }
+    cv->addLayout(controls);
+    auto *styles = new QHBoxLayout;
+    for (const QString s : {QStringLiteral("North"), QStringLiteral("South"), QStringLiteral("Bengali")}) {
+        auto *b = _chip(ui::tr(s), s == m_style, QStringLiteral("style_") + s);
+        connect(b, &QPushButton::clicked, this, [this, s] { setStyle(s); });
+        styles->addWidget(b);
+    }
+    cv->addLayout(styles);
+    D60KarmicChartConfig cfg;
+    cfg.ascSign = a.ascendantSign;
+    cfg.houseMap = a.houseMap;
+    cfg.selectedHouse = m_house;
+    cfg.onHouseTap = [this](int h) { selectHouse(h); };
+    cfg.style = m_style;
+    cfg.showAspects = m_aspects;
+    cfg.aspectMode = m_mode;
+    cfg.size = 380;
+    cfg.label = m_key + QStringLiteral(" (") + entry->name + QStringLiteral(")");
+    auto *chart = new D60KarmicChart(cfg, nullptr, m_services.translation);
+    chart->setObjectName(QStringLiteral("vargaChart"));
+    chart->setFixedSize(380, 380);
+    cv->addWidget(chart, 0, Qt::AlignHCenter);
+    left->addWidget(chartCard);
+
+    Card *houseCard = daily::card();
+    auto *hv = new QVBoxLayout(houseCard);
+    hv->addWidget(daily::text(QStringLiteral("House %1 in %2 (%3)").arg(m_house).arg(m_key, entry->name), 15, 700,
+                              AppTheme::maroonText));
+    QStringList names;
+    for (const Planet &p : a.houseMap.value(m_house))
+        names << p.name;
+    QLabel *res = daily::text(names.isEmpty()
+                                  ? QStringLiteral("House %1 is unoccupied in this Varga.").arg(m_house)
+                                  : QStringLiteral("Resident Grahas: %1 posited in House %2.").arg(names.join(", ")).arg(m_house),
+                              13, 600, AppTheme::textDark, true);
+    res->setObjectName(QStringLiteral("residents"));
+    hv->addWidget(res);
+    QLabel *meaning = daily::text(varga::houseSignificance(m_key, m_house), 13, 400, AppTheme::textMuted, true);
+    meaning->setObjectName(QStringLiteral("houseMeaning"));
+    hv->addWidget(meaning);
+    left->addWidget(houseCard);
+    left->addStretch(1);
+
+    Card *table = daily::card();
+    auto *tv = new QVBoxLayout(table);
+    tv->addWidget(daily::text(m_key + QStringLiteral(" Planetary Placements & Dignities"), 15, 700, AppTheme::maroonText));
+    tv->addWidget(daily::text(QString::number(a.planets.size()) + QStringLiteral(" Grahas Analyzed"), 12, 400,
+                              AppTheme::textMuted));
+    auto *grid = new QGridLayout;
+    const QStringList heads{"Planet", "Varga Sign", "Bhava", "Janma Nakshatra", "Motion"};
+    for (int c = 0; c < heads.size(); ++c)
+        grid->addWidget(daily::text(heads[c], 12, 700, AppTheme::textMuted), 0, c);
+    const QString lang = m_services.translation ? m_services.translation->currentLang() : QStringLiteral("en");
+    for (int i = 0; i < a.planets.size(); ++i) {
+        const Planet &p = a.planets[i];
+        const QString pada = varga::padaText(p, lang);
+        const QString nak = ui::tr(p.nakshatra) + (pada.isEmpty() ? QString()
+                                                                  : QStringLiteral(" (") + ui::tr(QStringLiteral("Pada")) +
+                                                                        QLatin1Char(' ') + pada + QLatin1Char(')'));
+        grid->addWidget(ui::plainLabel(ui::tr(p.name) + (p.isRetrograde ? QStringLiteral(" [R]") : QString()),
+                                       {.px = 13, .weight = 700, .color = p.isRetrograde ? AppTheme::danger : AppTheme::textDark}),
+                        i + 1, 0);
+        grid->addWidget(ui::plainLabel(ui::tr(p.sign) + QStringLiteral(" (%1)").arg(p.signNo), {.px = 13}), i + 1, 1);
+        grid->addWidget(ui::plainLabel(ui::tr(QStringLiteral("House %1").arg(p.house)), {.px = 13}), i + 1, 2);
+        grid->addWidget(ui::plainLabel(nak, {.px = 13}), i + 1, 3);
+        grid->addWidget(daily::text(p.isRetrograde ? QStringLiteral("Retrograde") : QStringLiteral("Direct"), 13, 600,
+                                    p.isRetrograde ? AppTheme::danger : AppTheme::success),
+                        i + 1, 4);
+    }
+    tv->addLayout(grid);
+    right->addWidget(table);
+
+    Card *pred = daily::card();
+    auto *pv = new QVBoxLayout(pred);
+    pv->addWidget(ui::plainLabel(ui::tr(QStringLiteral("Parashari Classical Predictions")) + QStringLiteral(" (") + m_key +
+                                     QLatin1Char(' ') + ui::tr(entry->name) + QLatin1Char(')'),
+                                 {.px = 15, .weight = 700, .color = AppTheme::maroonText, .wrap = true}));
+    for (const QString &t : a.predictions)
+        pv->addWidget(ui::plainLabel(QStringLiteral("• ") + ui::tr(t), {.px = 13, .wrap = true}));
+    right->addWidget(pred);
+    right->addStretch(1);
+
+    cols->addLayout(left, 0);
+    cols->addLayout(right, 1);
+    return w;
+}
+
+} // namespace vt

@@ -1,0 +1,90 @@
+#include "screens/daily/varga_charts_screen.h"
+#include "screens/daily/varga_explorer_model.h"
+
+#include "app/screens/shell_fixture.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace vt;
+using namespace vt::test;
+
+TEST(VargaExplorer, CategoriesAndSearchCombine)
+{
+    EXPECT_EQ(varga::filteredKeys("All", "").size(), 60);
+    EXPECT_EQ(varga::filteredKeys("Core", "").size(), 16);
+    EXPECT_EQ(varga::filteredKeys("Sapta", "").size(), 7);
+    EXPECT_EQ(varga::filteredKeys("Dasha", "").size(), 10);
+    const QStringList d6 = varga::filteredKeys("All", "  D6 ");
+    EXPECT_TRUE(d6.contains("D6"));
+    EXPECT_TRUE(d6.contains("D60"));
+    EXPECT_EQ(varga::filteredKeys("Sapta", "d3"), QStringList({"D3", "D30"}));
+    EXPECT_EQ(varga::filteredKeys("Core", "").first(), "D1");
+}
+
+TEST(VargaExplorer, HouseMeaningsAndPada)
+{
+    EXPECT_TRUE(varga::houseSignificance("D9", 7).startsWith("Primary house of spouse"));
+    EXPECT_TRUE(varga::houseSignificance("D10", 10).startsWith("Peak career achievement"));
+    EXPECT_EQ(varga::houseSignificance("D7", 3),
+              "Governs Bhava 3 life manifestations under harmonic division D7 according to classical Parashari principles.");
+    Planet p;
+    p.fullDegree = 5.0;
+    EXPECT_EQ(varga::padaText(p, "en"), "2");
+    EXPECT_EQ(varga::padaText(p, "hi"), "२");
+    EXPECT_EQ(varga::padaText(p, "bn"), "২");
+    Planet none;
+    none.signNo = 1;
+    EXPECT_EQ(varga::padaText(none, "en"), QString());
+}
+
+TEST(VargaExplorer, VaultRecordNamesTheZoneItUsesAndNoGenderItWasNotGiven)
+{
+    const QJsonArray list{QJsonObject{
+        {"title", "Uncle"},
+        {"form_data", QJsonObject{{"dob", "1975-04-02"}, {"tob", "06:10"}, {"lat", "n/a"}, {"timezone", -5}}}}};
+    const KundliInput in = varga::explorerInput(QJsonValue(QString::fromUtf8(QJsonDocument(list).toJson())));
+    EXPECT_EQ(in.name, "Uncle");
+    EXPECT_DOUBLE_EQ(in.latitude, 22.57);
+    EXPECT_DOUBLE_EQ(in.timezone, -5);
+    EXPECT_EQ(in.timezoneName, "UTC-05:00");
+    EXPECT_EQ(in.gender, QString());
+    EXPECT_EQ(in.ayanamsa, "1");
+
+    const KundliInput fallback = varga::explorerInput(QJsonValue(QStringLiteral("not json")));
+    EXPECT_EQ(fallback.name, "Morvik Native");
+    EXPECT_EQ(fallback.place, "New Delhi, India");
+    EXPECT_EQ(fallback.timezoneName, "UTC+05:30");
+    EXPECT_EQ(varga::explorerInput(QJsonValue(QJsonArray{QJsonObject{}})).name, "Native");
+}
+
+TEST(VargaChartsScreen, DefaultChartDivisionsAndHouses)
+{
+    AppServices services = testServices(); // offline: the chart is computed here
+    VargaChartsScreen screen(services);
+    screen.resize(1280, 720);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !screen.isLoading(); }, 15000));
+    EXPECT_EQ(screen.input().name, "Morvik Native");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(screen.findChild<QLabel *>("vargaSubtitle")->text().contains("UTC+05:30"));
+    EXPECT_EQ(screen.findChild<QLabel *>("vargaCount")->text(), "60");
+    screen.selectHouse(5);
+    screen.selectDivision("D5");
+    EXPECT_EQ(screen.selectedHouse(), 1); // a new division starts at house 1
+    screen.setCategory("Core");
+    EXPECT_EQ(screen.selected(), "D5"); // kept although the list no longer shows it
+    EXPECT_FALSE(screen.listedKeys().contains("D5"));
+    screen.selectDivision("D7");
+    screen.selectHouse(3);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(screen.findChild<QLabel *>("houseMeaning")->text().contains("harmonic division D7"));
+    screen.setAspects(false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(screen.findChild<QPushButton *>("mode_all"), nullptr);
+}
