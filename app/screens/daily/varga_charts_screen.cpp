@@ -1,5 +1,7 @@
 #include "screens/daily/varga_charts_screen.h"
 
+#include "services/place_search.h"
+
 #include "screens/daily/daily_pieces.h"
 #include "screens/daily/varga_explorer_model.h"
 #include "screens/placeholder_screen.h"
@@ -115,7 +117,8 @@ QCoro::Task<void> VargaChartsScreen::relocate()
 {
     auto alive = guard(this);
     const std::optional<RelocatedChartBundle> bundle =
-        co_await CurrentNativeLocationDialog::show(this, std::make_shared<KundliInput>(m_input), m_natal);
+        co_await CurrentNativeLocationDialog::show(this, std::make_shared<KundliInput>(m_input), m_natal,
+                                                  PlaceSearch::atlas(m_services.cities));
     if (!alive || !bundle)
         co_return;
     m_input = bundle->input;

@@ -79,18 +79,19 @@ TEST(GocharaRules, AllPlanetsReadsSaturnAndNoPositionClaimsNoHouse)
 
 TEST(GocharaRules, ProfileMoonIsComputedAtTheProfilesOwnZone)
 {
-    // 00:30 on 1 Jan 2000 in India is 19:00 UTC the day before; read at
-    // another zone the Moon (about 13° a day) can sit in another sign.
-    const QJsonObject india{{"dob", "2000-01-01"}, {"tob", "00:30"}, {"timezone", 5.5}, {"place", "Delhi"},
+    // At 00:30 on 5 Jan 2000 the Moon is in Scorpio read in India (19:00 UTC
+    // the day before) and already in Sagittarius read as universal time.
+    const QJsonObject india{{"dob", "2000-01-05"}, {"tob", "00:30"}, {"timezone", 5.5}, {"place", "Delhi"},
                             {"lat", 28.6}, {"lon", 77.2}};
-    const QString moon = gochara::profileMoonSign(india);
-    ASSERT_FALSE(moon.isEmpty());
-    const QDateTime birth(QDate(2000, 1, 1), QTime(0, 30), Qt::OffsetFromUTC, 19800);
-    QString want;
-    for (const Planet &p : TransitCalculationService::calculateLocalPlanets(birth))
-        if (p.name == "Moon")
-            want = p.sign;
-    EXPECT_EQ(moon, want);
+    const auto moonAt = [](int offsetSeconds) {
+        const QDateTime birth(QDate(2000, 1, 5), QTime(0, 30), Qt::OffsetFromUTC, offsetSeconds);
+        for (const Planet &p : TransitCalculationService::calculateLocalPlanets(birth))
+            if (p.name == "Moon")
+                return p.sign;
+        return QString();
+    };
+    ASSERT_NE(moonAt(19800), moonAt(0)); // the case tells the zones apart
+    EXPECT_EQ(gochara::profileMoonSign(india), moonAt(19800));
     EXPECT_EQ(gochara::profileMoonSign(QJsonObject{{"dob", "17/05/1990"}}), QString());
 }
 
