@@ -36,6 +36,9 @@ public:
     explicit MatchMakingScreen(const AppServices &services, PlaceSearch *places = nullptr, QWidget *parent = nullptr);
 
     void calculate();
+    // Fills the form from the preference "match_making_input" (read once and
+    // removed) and calculates; false when there is none or it does not read.
+    bool loadInitialInput();
     void loadDemoData();
     void resetForm();
     void newMatch();
