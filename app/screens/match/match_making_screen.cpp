@@ -330,22 +330,22 @@ QWidget *MatchMakingScreen::buildPartnerCard(int i) {
 
 void MatchMakingScreen::searchPlace(int i) {
     if (i < 0 || i > 1) return;
-    const int serial = ++m_searchSerial;
+    runSearch(i, ++m_searchSerial, m_partners[size_t(i)].place->text());
+}
+
+QCoro::Task<void> MatchMakingScreen::runSearch(int i, int serial, QString text) {
     QPointer<MatchMakingScreen> self(this);
-    auto task = [](QPointer<MatchMakingScreen> self, PlaceSearch *places, QString text, int i,
-                   int serial) -> QCoro::Task<void> {
-        const QList<QJsonObject> found = co_await places->suggest(text, 12);
-        if (!self || serial != self->m_searchSerial) co_return;
-        QListWidget *list = self->m_partners[size_t(i)].suggestions;
-        list->clear();
-        for (const QJsonObject &place : found) {
-            auto *item = new QListWidgetItem(QStringLiteral("📍 ") + place.value(QLatin1String("display_name")).toString());
-            item->setData(Qt::UserRole, place);
-            list->addItem(item);
-        }
-        list->setVisible(!found.isEmpty());
-    };
-    task(self, &m_places, m_partners[size_t(i)].place->text(), i, serial);
+    const QList<QJsonObject> found = co_await m_places.suggest(text, 12);
+    // A closed page, or a later search, takes no answer.
+    if (!self || serial != m_searchSerial) co_return;
+    QListWidget *list = m_partners[size_t(i)].suggestions;
+    list->clear();
+    for (const QJsonObject &place : found) {
+        auto *item = new QListWidgetItem(QStringLiteral("📍 ") + place.value(QLatin1String("display_name")).toString());
+        item->setData(Qt::UserRole, place);
+        list->addItem(item);
+    }
+    list->setVisible(!found.isEmpty());
 }
 
 void MatchMakingScreen::choosePlace(int i, const QJsonObject &place) {
