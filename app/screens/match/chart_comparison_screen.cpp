@@ -1,6 +1,7 @@
 #include "screens/match/chart_comparison_screen.h"
 
 #include "services/app_services.h"
+#include "services/assets.h"
 #include "services/chart_comparison.h"
 #include "services/chart_workspace_service.h"
 #include "services/local_kundli_calculator.h"
@@ -141,6 +142,18 @@ ChartComparisonScreen::ChartComparisonScreen(const AppServices &services, Compar
     }
     ui::onLanguageChanged(this, [this] { rebuild(); });
     rebuild();
+    if (services.assets) loadFamous();
+}
+
+QCoro::Task<void> ChartComparisonScreen::loadFamous() {
+    QPointer<ChartComparisonScreen> self(this);
+    QList<FamousPerson> people = co_await FamousPeopleService::getOrLoadFamousPeople(m_services.assets);
+    if (self) m_famous = std::move(people);
+}
+
+void ChartComparisonScreen::pickFamous(int side, const FamousPerson &person) {
+    const KundliInput in = FamousPeopleService::inputFor(person);
+    setSide(side, in, computed(in));
 }
 
 void ChartComparisonScreen::resizeEvent(QResizeEvent *e) {
@@ -191,6 +204,12 @@ void ChartComparisonScreen::pickFor(int side) {
             if (!t->input || !t->result) continue;
             menu.addAction(t->title, this, [this, side, t] { setSide(side, *t->input, t->result); });
         }
+    const QList<FamousPerson> famous = famousChoices();
+    if (!famous.isEmpty()) {
+        QMenu *sub = menu.addMenu(ui::tr(QStringLiteral("Famous Personalities")));
+        for (const FamousPerson &p : famous)
+            sub->addAction(p.name + QStringLiteral(" · ") + p.displayDate, this, [this, side, p] { pickFamous(side, p); });
+    }
     menu.addAction(ui::tr(QStringLiteral("From Client Vault…")), this, [this, side] {
         QPointer<ChartComparisonScreen> self(this);
         if (auto *nav = Navigator::of(this))

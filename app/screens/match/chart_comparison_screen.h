@@ -1,7 +1,9 @@
 #pragma once
 #include "models/kundli_model.h"
+#include "services/famous_people_service.h"
 #include "widgets/navigator.h"
 
+#include <QCoroTask>
 #include <QWidget>
 #include <optional>
 
@@ -36,6 +38,11 @@ public:
     // A saved-chart record ("title", "form_data"): its chart is computed offline in its own zone.
     void pickSavedRecord(int side, const QJsonObject &record);
 
+    // A person of the famous-people archive, computed offline in that person's zone.
+    void pickFamous(int side, const FamousPerson &person);
+    // The first 25 people of the archive, once it has loaded (the picker's list).
+    QList<FamousPerson> famousChoices() const { return m_famous.mid(0, 25); }
+
     ComparisonMode mode() const { return m_mode; }
     int tab() const { return m_tab; }
     const Side &side(int i) const { return i == 0 ? m_a : m_b; }
@@ -47,6 +54,7 @@ protected:
 
 private:
     void rebuild();
+    QCoro::Task<void> loadFamous();
     void pickFor(int side);
     QWidget *profileTile(int side);
     void buildDualCharts(QVBoxLayout *col);
@@ -65,6 +73,7 @@ private:
     ScrollPage *m_page = nullptr;
     QWidget *m_body = nullptr;
     bool m_narrow = false;
+    QList<FamousPerson> m_famous;
 };
 
 } // namespace vt

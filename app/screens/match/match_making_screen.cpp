@@ -3,6 +3,8 @@
 #include "services/app_services.h"
 #include "services/local_kundli_calculator.h"
 #include "services/place_search.h"
+#include "services/preferences.h"
+#include "utils/astro_calc.h"
 #include "utils/app_theme.h"
 #include "utils/ashtakoota.h"
 #include "widgets/buttons.h"
@@ -15,6 +17,7 @@
 #include "widgets/ui_text.h"
 
 #include <QDate>
+#include <QJsonDocument>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QJsonArray>
@@ -212,6 +215,62 @@ MatchMakingScreen::MatchMakingScreen(const AppServices &services, PlaceSearch *p
 
     resetForm();
     ui::onLanguageChanged(this, [this] { rebuild(); });
+    // The hand-over of another page, once the page has been shown.
+    QTimer::singleShot(0, this, &MatchMakingScreen::loadInitialInput);
+}
+
+bool MatchMakingScreen::loadInitialInput() {
+    if (!m_services.preferences) return false;
+    const std::optional<QJsonValue> stored = m_services.preferences->value(QStringLiteral("match_making_input"));
+    if (!stored) return false;
+    // A map, a JSON text of one, or that text encoded once more.
+    QJsonObject o;
+    if (stored->isObject()) {
+        o = stored->toObject();
+    } else if (stored->isString()) {
+        QJsonParseError err{};
+        QJsonDocument d = QJsonDocument::fromJson(stored->toString().toUtf8(), &err);
+        if (err.error != QJsonParseError::NoError) {
+            // A JSON text whose value is a text: QJsonDocument reads only objects and lists.
+            const QJsonDocument wrapped = QJsonDocument::fromJson("[" + stored->toString().toUtf8() + "]", &err);
+            if (err.error != QJsonParseError::NoError || !wrapped.array().at(0).isString()) return false;
+            d = QJsonDocument::fromJson(wrapped.array().at(0).toString().toUtf8(), &err);
+            if (err.error != QJsonParseError::NoError) return false;
+        }
+        if (!d.isObject()) return false;
+        o = d.object();
+    } else {
+        return false;
+    }
+    for (int i = 0; i < 2; ++i) {
+        Partner &p = m_partners[size_t(i)];
+        const QString k = i == 0 ? QStringLiteral("p1_") : QStringLiteral("p2_");
+        const auto text = [&](const char *key) -> std::optional<QString> {
+            const QJsonValue v = o.value(k + QLatin1String(key));
+            if (v.isUndefined() || v.isNull()) return std::nullopt;
+            return birthform::textOf(v);
+        };
+        if (const auto v = text("name")) p.name->setText(*v);
+        if (const auto v = text("dob")) p.dob->setText(*v);
+        if (const auto v = text("tob")) p.tob->setText(*v);
+        if (const auto v = text("place")) p.place->setText(*v);
+        const std::optional<double> lat = birthform::numberOf(o.value(k + QLatin1String("lat")));
+        const std::optional<double> lon = birthform::numberOf(o.value(k + QLatin1String("lon")));
+        if (lat || lon || text("place")) {
+            birthform::ResolvedPlace r = p.resolved.value_or(birthform::ResolvedPlace{});
+            r.text = p.place->text();
+            if (lat) r.latitude = *lat;
+            if (lon) r.longitude = *lon;
+            // The hand-over carries no zone: that of the place, never the computer's.
+            const PlaceTimezoneInfo zone = guessPlaceTimezone(r.text, r.longitude);
+            r.zone = zone.offset;
+            r.zoneName = zone.label;
+            p.resolved = r;
+        }
+    }
+    m_services.preferences->remove(QStringLiteral("match_making_input"));
+    calculate();
+    return true;
 }
 
 QWidget *MatchMakingScreen::buildPartnerCard(int i) {
@@ -271,22 +330,22 @@ QWidget *MatchMakingScreen::buildPartnerCard(int i) {
 
 void MatchMakingScreen::searchPlace(int i) {
     if (i < 0 || i > 1) return;
-    const int serial = ++m_searchSerial;
+    runSearch(i, ++m_searchSerial, m_partners[size_t(i)].place->text());
+}
+
+QCoro::Task<void> MatchMakingScreen::runSearch(int i, int serial, QString text) {
     QPointer<MatchMakingScreen> self(this);
-    auto task = [](QPointer<MatchMakingScreen> self, PlaceSearch *places, QString text, int i,
-                   int serial) -> QCoro::Task<void> {
-        const QList<QJsonObject> found = co_await places->suggest(text, 12);
-        if (!self || serial != self->m_searchSerial) co_return;
-        QListWidget *list = self->m_partners[size_t(i)].suggestions;
-        list->clear();
-        for (const QJsonObject &place : found) {
-            auto *item = new QListWidgetItem(QStringLiteral("📍 ") + place.value(QLatin1String("display_name")).toString());
-            item->setData(Qt::UserRole, place);
-            list->addItem(item);
-        }
-        list->setVisible(!found.isEmpty());
-    };
-    task(self, &m_places, m_partners[size_t(i)].place->text(), i, serial);
+    const QList<QJsonObject> found = co_await m_places.suggest(text, 12);
+    // A closed page, or a later search, takes no answer.
+    if (!self || serial != m_searchSerial) co_return;
+    QListWidget *list = m_partners[size_t(i)].suggestions;
+    list->clear();
+    for (const QJsonObject &place : found) {
+        auto *item = new QListWidgetItem(QStringLiteral("📍 ") + place.value(QLatin1String("display_name")).toString());
+        item->setData(Qt::UserRole, place);
+        list->addItem(item);
+    }
+    list->setVisible(!found.isEmpty());
 }
 
 void MatchMakingScreen::choosePlace(int i, const QJsonObject &place) {

@@ -2,6 +2,7 @@
 #include <memory>
 #include "utils/birth_form_rules.h"
 
+#include <QCoroTask>
 #include <QJsonObject>
 #include <QWidget>
 #include <array>
@@ -36,6 +37,9 @@ public:
     explicit MatchMakingScreen(const AppServices &services, PlaceSearch *places = nullptr, QWidget *parent = nullptr);
 
     void calculate();
+    // Fills the form from the preference "match_making_input" (read once and
+    // removed) and calculates; false when there is none or it does not read.
+    bool loadInitialInput();
     void loadDemoData();
     void resetForm();
     void newMatch();
@@ -55,6 +59,7 @@ private:
     void setPartner(int i, const QString &dob, const QString &tob, const QString &place, double lat, double lon,
                     double zone, const QString &zoneName);
     void searchPlace(int i);
+    QCoro::Task<void> runSearch(int i, int serial, QString text);
     void setError(const QString &english);
 
     const AppServices &m_services;

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace vt;
@@ -93,6 +94,25 @@ TEST_F(ComparisonFixture, ASavedRecordIsComputedInItsOwnZone) {
     EXPECT_EQ(page->side(1).input.timezone, 0.0);
     EXPECT_EQ(*page->side(1).result,
               LocalKundliCalculator::calculateOfflineKundli("1991-02-14", 51.5074, -0.1278, "23:40", 0.0));
+}
+
+TEST_F(ComparisonFixture, FamousPeopleAreOfferedAndComputedInTheirOwnZone) {
+    // The shipped archive has no rows yet; the library's fixture archive has.
+    // Loads of earlier pages (process-wide) end first.
+    QTest::qWait(150);
+    FamousPeopleService::forget();
+    services.assets = std::make_shared<FileAssets>(vt::test::sourceDir() + QStringLiteral("/tests/fixtures/famous"));
+    open(ComparisonMode::Vedic);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !page->famousChoices().isEmpty(); }, 3000));
+    EXPECT_LE(page->famousChoices().size(), 25);
+    const FamousPerson p = page->famousChoices().first();
+    page->pickFamous(0, p);
+    EXPECT_EQ(page->side(0).input.name, p.name);
+    EXPECT_EQ(page->side(0).input.timezone, p.timezone);
+    const KundliInput in = FamousPeopleService::inputFor(p);
+    EXPECT_EQ(*page->side(0).result,
+              LocalKundliCalculator::calculateOfflineKundli(in.dob, in.latitude, in.longitude, in.tob, in.timezone));
+    FamousPeopleService::forget();
 }
 
 TEST(ComparisonRoute, TheShellOpensTheComparisonInTheAskedMode) {

@@ -8,6 +8,9 @@
 #include "shell_fixture.h"
 #include "support/view_shot.h"
 #include "utils/ashtakoota.h"
+#include "utils/astro_calc.h"
+
+#include <QJsonDocument>
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -153,6 +156,38 @@ TEST_F(MatchFixture, DemoShowsTheResultAndNewMatchBringsBackTheForm) {
     EXPECT_FALSE(page->result());
     EXPECT_FALSE(page->findChild<QWidget *>("matchResult"));
     EXPECT_EQ(f(1, &MatchMakingScreen::Partner::dob)->text(), "1988-06-22");
+}
+
+TEST(MatchHandOver, FillsTheFormOnceAndCalculates) {
+    const QJsonObject o{{"p2_dob", "1996-03-10"}, {"p2_tob", "06:30"}, {"p2_place", "Honolulu, United States"},
+                        {"p2_lat", "21.3069"}, {"p2_lon", -157.8583}, {"p1_lat", "abc"}, {"p1_name", QJsonValue()}};
+    const QString once = QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
+    const QByteArray twice = QJsonDocument(QJsonArray{once}).toJson(QJsonDocument::Compact);
+    struct Case { const char *what; QJsonValue stored; bool applies; };
+    const Case cases[] = {
+        {"object", o, true},
+        {"JSON text", once, true},
+        {"JSON text of a JSON text", QString::fromUtf8(twice.mid(1, twice.size() - 2)), true},
+        {"not JSON", QStringLiteral("{oops"), false},
+        {"a number", QStringLiteral("42"), false},
+        {"a list", QStringLiteral("[1,2]"), false},
+    };
+    FakePlaces places;
+    for (const Case &c : cases) {
+        auto prefs = std::make_shared<MemoryPreferences>();
+        prefs->setValue("match_making_input", c.stored);
+        AppServices services = test::testServices(prefs);
+        MatchMakingScreen page(services, &places);
+        QTest::qWait(20);
+        EXPECT_EQ(page.result().has_value(), c.applies) << c.what;
+        EXPECT_EQ(prefs->contains("match_making_input"), !c.applies) << c.what;
+        if (!c.applies) continue;
+        EXPECT_EQ(page.partner(1).dob->text(), "1996-03-10");
+        EXPECT_EQ(page.partner(1).resolved->latitude, 21.3069);
+        EXPECT_EQ(page.partner(1).resolved->zone, guessPlaceTimezone("Honolulu, United States", -157.8583).offset);
+        EXPECT_EQ(page.partner(0).resolved->latitude, 28.6139); // "abc" keeps the latitude
+        EXPECT_EQ(page.result()->value("p2").toObject().value("dob").toString(), "1996-03-10");
+    }
 }
 
 TEST(MatchRoute, TheShellOpensTheMatchmakingPage) {
