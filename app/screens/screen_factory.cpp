@@ -1,6 +1,8 @@
 #include "screens/screen_factory.h"
 
+
 #include "screens/about_veltrana_screen.h"
+#include "screens/devotional/mantras_screen.h"
 #include "screens/famous_people_screen.h"
 #include "screens/auth/login_screen.h"
 #include "screens/home_navigation.h"
@@ -149,6 +151,7 @@ QWidget *createScreen(const ScreenRequest &r, const AppServices &s) {
         return new ProfileTab(s, r.withDrawer);
     case ScreenId::Horary:
         return new HoraryPrashnaScreen(s);
+    case ScreenId::Mantras: return new MantrasScreen(s);
     case ScreenId::Login:
         return new LoginScreen(s);
     case ScreenId::LanguageSettings: return new LanguageSettingsScreen(s);
