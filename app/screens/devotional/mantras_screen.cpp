@@ -1,6 +1,7 @@
 #include "screens/devotional/mantras_screen.h"
 
 #include "build_config.h"
+#include "screens/devotional/media_audio_player.h"
 #include "screens/screen_factory.h"
 #include "services/api_service.h"
 #include "services/app_services.h"
@@ -27,23 +28,12 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace vt {
 
 namespace {
-
-// The build carries no audio back end: a load always fails, which leaves
-// the mantra current with its bead counter and nothing playing.
-class SilentPlayer final : public AudioPlayer {
-public:
-    QCoro::Task<bool> load(QString) override { co_return false; }
-    QCoro::Task<bool> play() override { co_return false; }
-    QCoro::Task<bool> pause() override { co_return true; }
-    QCoro::Task<bool> stop() override { co_return true; }
-    bool isPlaying() const override { return false; }
-    std::optional<std::chrono::milliseconds> duration() const override { return std::nullopt; }
-};
 
 struct PlanetFilter {
     const char *name, *vedic;
@@ -93,7 +83,7 @@ QString _productBase(const AppServices &s)
 } // namespace
 
 MantrasScreen::MantrasScreen(const AppServices &services, std::unique_ptr<AudioPlayer> player, QWidget *parent)
-    : QWidget(parent), m_services(services), m_player(player ? std::move(player) : std::make_unique<SilentPlayer>())
+    : QWidget(parent), m_services(services), m_player(player ? std::move(player) : std::make_unique<MediaAudioPlayer>())
 {
     setObjectName(QStringLiteral("mantrasScreen"));
     setAttribute(Qt::WA_StyledBackground);
@@ -504,16 +494,27 @@ QWidget *MantrasScreen::buildPlayer()
     h->addWidget(close);
     v->addLayout(h);
     auto *pos = new QHBoxLayout;
-    pos->addWidget(ui::plainLabel(formatDuration(std::chrono::milliseconds(0)), {.px = 11, .color = AppTheme::white70}));
+    auto *at = ui::plainLabel(QString(), {.px = 11, .color = AppTheme::white70});
     auto *progress = new QProgressBar;
     progress->setTextVisible(false);
     progress->setFixedHeight(4);
     progress->setRange(0, 1000);
-    progress->setValue(int(positionFraction(std::chrono::milliseconds(0), m_player->duration()) * 1000));
+    auto *length = ui::plainLabel(QString(), {.px = 11, .color = AppTheme::white70});
+    pos->addWidget(at);
     pos->addWidget(progress, 1);
-    pos->addWidget(ui::plainLabel(formatDuration(m_player->duration().value_or(std::chrono::seconds(180))),
-                                  {.px = 11, .color = AppTheme::white70}));
+    pos->addWidget(length);
     v->addLayout(pos);
+    // The line follows the player; the rest of the bar shows the state of its last build.
+    const auto follow = [player = m_player.get(), at, progress, length] {
+        const auto duration = player->duration();
+        at->setText(formatDuration(player->position()));
+        length->setText(formatDuration(duration.value_or(std::chrono::seconds(180))));
+        progress->setValue(int(positionFraction(player->position(), duration) * 1000));
+    };
+    follow();
+    auto *ticker = new QTimer(bar);
+    connect(ticker, &QTimer::timeout, bar, follow);
+    ticker->start(250);
     return bar;
 }
 

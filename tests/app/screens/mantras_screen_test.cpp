@@ -1,4 +1,5 @@
 #include "screens/devotional/mantras_screen.h"
+#include "screens/devotional/media_audio_player.h"
 
 #include "services/mantra_service.h"
 #include "shell_fixture.h"
@@ -38,6 +39,17 @@ public:
     }
     bool isPlaying() const override { return playing; }
     std::optional<std::chrono::milliseconds> duration() const override { return std::chrono::minutes(4); }
+};
+
+// Nothing loads: no network, or no audio on the machine.
+class FailingPlayer : public AudioPlayer {
+public:
+    QCoro::Task<bool> load(QString) override { co_return false; }
+    QCoro::Task<bool> play() override { co_return false; }
+    QCoro::Task<bool> pause() override { co_return true; }
+    QCoro::Task<bool> stop() override { co_return true; }
+    bool isPlaying() const override { return false; }
+    std::optional<std::chrono::milliseconds> duration() const override { return std::nullopt; }
 };
 
 int _cards(const QWidget &w)
@@ -118,7 +130,7 @@ TEST(MantrasScreen, WithoutAudioTheMantraStaysCurrentAndBeadsCount)
 {
     ThemeScope theme;
     AppServices services = testServices();
-    MantrasScreen screen(services); // the build's player: no audio back end
+    MantrasScreen screen(services, std::make_unique<FailingPlayer>());
     screen.resize(1280, 720);
     screen.show();
     ASSERT_TRUE(_waitLoaded(screen));
@@ -177,4 +189,15 @@ TEST(MantrasScreen, PicturesIdlePlayingAndDetails)
         EXPECT_EQ(screen.playback().playingId(), QStringLiteral("planet_chandra"));
     }
     QCoro::waitFor(tr.setLanguage(QStringLiteral("en")));
+}
+
+TEST(MediaAudioPlayer, OnlyWebAddressesAndFailuresReported)
+{
+    MediaAudioPlayer player(1500);
+    EXPECT_FALSE(QCoro::waitFor(player.load(QStringLiteral("file:///etc/hostname"))));
+    EXPECT_FALSE(QCoro::waitFor(player.load(QStringLiteral("not an address"))));
+    // Nothing answers on port 9: the load fails within its limit.
+    EXPECT_FALSE(QCoro::waitFor(player.load(QStringLiteral("http://127.0.0.1:9/a%20b.mp3"))));
+    EXPECT_FALSE(player.isPlaying());
+    EXPECT_FALSE(player.duration().has_value());
 }
