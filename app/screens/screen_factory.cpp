@@ -1,10 +1,11 @@
+#include "screens/screen_factory.h"
+
+#include "screens/about_veltrana_screen.h"
 #include "screens/daily/horoscope_screen.h"
 #include "screens/daily/panchang_screen.h"
 #include "screens/daily/transit_remedies_screen.h"
 #include "screens/daily/varga_charts_screen.h"
-#include "screens/screen_factory.h"
-
-#include "screens/about_veltrana_screen.h"
+#include "screens/devotional/mantras_screen.h"
 #include "screens/famous_people_screen.h"
 #include "screens/auth/login_screen.h"
 #include "screens/home_navigation.h"
@@ -139,6 +140,7 @@ QWidget *createScreen(const ScreenRequest &r, const AppServices &s) {
     case ScreenId::Panchang: return new PanchangScreen(s);
     case ScreenId::VargaCharts: return new VargaChartsScreen(s);
     case ScreenId::Horoscope: return new HoroscopeScreen(s, QStringLiteral("aries"));
+    case ScreenId::Mantras: return new MantrasScreen(s);
     case ScreenId::Login:
         return new LoginScreen(s);
     case ScreenId::LanguageSettings: return new LanguageSettingsScreen(s);

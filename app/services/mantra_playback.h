@@ -46,6 +46,8 @@ public:
     virtual QCoro::Task<bool> stop() = 0;
     virtual bool isPlaying() const = 0;
     virtual std::optional<std::chrono::milliseconds> duration() const = 0;
+    // Where playback stands; zero before anything played.
+    virtual std::chrono::milliseconds position() const { return std::chrono::milliseconds(0); }
 };
 
 class MantraPlayback {

@@ -1,0 +1,679 @@
+#include "screens/devotional/mantras_screen.h"
+
+#include "build_config.h"
+#include "screens/devotional/media_audio_player.h"
+#include "screens/screen_factory.h"
+#include "services/api_service.h"
+#include "services/app_services.h"
+#include "services/mantra_service.h"
+#include "utils/app_theme.h"
+#include "widgets/bottom_sheet.h"
+#include "widgets/buttons.h"
+#include "widgets/card.h"
+#include "widgets/chip.h"
+#include "widgets/divider.h"
+#include "widgets/layout_util.h"
+#include "widgets/material_icons.h"
+#include "widgets/navigation_stack.h"
+#include "widgets/scroll_page.h"
+#include "widgets/snackbar.h"
+#include "widgets/ui_text.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace vt {
+
+namespace {
+
+struct PlanetFilter {
+    const char *name, *vedic;
+};
+constexpr PlanetFilter kPlanets[] = {{"Sun", "Surya"},   {"Moon", "Chandra"}, {"Mars", "Mangal"},
+                                     {"Mercury", "Budh"}, {"Jupiter", "Guru"}, {"Venus", "Shukra"},
+                                     {"Saturn", "Shani"}, {"Rahu", "Rahu"},    {"Ketu", "Ketu"}};
+
+QLabel *_text(const QString &t, int px, QRgb color, int weight = 400, int maxLines = 0)
+{
+    return ui::tlabel(t, {.px = px, .weight = weight, .color = color, .wrap = maxLines != 1, .maxLines = maxLines});
+}
+
+QWidget *_sectionHeading(const QString &title, const QString &action, QObject *ctx, std::function<void()> onAction)
+{
+    auto *w = new QWidget;
+    auto *h = new QHBoxLayout(w);
+    h->setContentsMargins(0, 6, 0, 0);
+    h->addWidget(_text(title, 17, AppTheme::maroonText, 700), 1);
+    if (!action.isEmpty()) {
+        auto *b = makeButton(ButtonKind::Link, ui::tr(action));
+        b->setObjectName(QStringLiteral("action:") + title);
+        QObject::connect(b, &QPushButton::clicked, ctx, std::move(onAction));
+        h->addWidget(b);
+    }
+    return w;
+}
+
+QWidget *_sideways(QWidget *row)
+{
+    auto *s = new QScrollArea;
+    s->setFrameShape(QFrame::NoFrame);
+    s->setWidgetResizable(true);
+    s->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    s->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    s->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    s->setWidget(row);
+    s->setFixedHeight(row->sizeHint().height() + 4);
+    return s;
+}
+
+QString _productBase(const AppServices &s)
+{
+    return s.productBaseUrl.isEmpty() ? QString::fromUtf8(build::kProductBaseUrl) : s.productBaseUrl;
+}
+
+} // namespace
+
+MantrasScreen::MantrasScreen(const AppServices &services, std::unique_ptr<AudioPlayer> player, QWidget *parent)
+    : QWidget(parent), m_services(services), m_player(player ? std::move(player) : std::make_unique<MediaAudioPlayer>())
+{
+    setObjectName(QStringLiteral("mantrasScreen"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("#mantrasScreen { background: %1; }").arg(AppTheme::css(AppTheme::hubBg)));
+    m_source = std::make_unique<MantraService>(*services.api, *services.preferences, _productBase(services));
+    m_playback = std::make_unique<MantraPlayback>(*m_player, _productBase(services));
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *page = new ScrollPage(ScrollPage::Look{.margins = {0, 0, 0, 0}, .spacing = 0});
+    outer->addWidget(page);
+    page->contentLayout()->addWidget(buildHeader());
+    auto *column = new QWidget;
+    auto *cv = new QVBoxLayout(column);
+    cv->setContentsMargins(20, 14, 20, 0);
+    cv->setSpacing(14);
+    m_pills = new QVBoxLayout;
+    cv->addLayout(m_pills);
+    cv->addWidget(buildSearch());
+    m_body = new QVBoxLayout;
+    m_body->setSpacing(14);
+    cv->addLayout(m_body);
+    cv->addSpacing(80);
+    page->contentLayout()->addWidget(centred(column, 1100));
+    page->contentLayout()->addStretch(1);
+
+    m_favorites = m_source->favorites();
+    rebuild();
+    refresh();
+}
+
+MantrasScreen::~MantrasScreen() = default;
+
+QCoro::Task<void> MantrasScreen::refresh()
+{
+    QPointer<MantrasScreen> self(this);
+    MantraService *source = m_source.get();
+    const QList<MantraPtr> list = co_await source->fetchMantras();
+    if (!self)
+        co_return;
+    m_mantras = list;
+    m_loading = false;
+    rebuild();
+}
+
+void MantrasScreen::setSearch(const QString &text)
+{
+    m_filter.search = text.trimmed();
+    rebuild();
+}
+
+void MantrasScreen::selectCategory(const QString &category)
+{
+    m_filter.category = category;
+    m_filter.planet.reset();
+    rebuild();
+}
+
+void MantrasScreen::selectPlanet(const QString &planet)
+{
+    if (m_filter.planet == planet)
+        m_filter.planet.reset();
+    else
+        m_filter.planet = planet;
+    rebuild();
+}
+
+void MantrasScreen::setSortBy(const QString &sortBy)
+{
+    m_filter.sortBy = sortBy;
+    rebuild();
+}
+
+void MantrasScreen::toggleFavorite(const QString &id)
+{
+    m_favorites = m_source->toggleFavorite(m_favorites, id);
+    rebuild();
+}
+
+void MantrasScreen::resetFilters()
+{
+    m_search->clear();
+    m_filter.search.clear();
+    m_filter.category = QStringLiteral("All Mantras");
+    m_filter.planet.reset();
+    rebuild();
+}
+
+void MantrasScreen::togglePlay(const MantraPtr &m)
+{
+    [](QPointer<MantrasScreen> self, MantraPtr mantra) -> QCoro::Task<void> {
+        MantraPlayback *pb = &self->playback();
+        // The mantra is current at once; its audio follows when it loads.
+        auto task = pb->togglePlay(mantra);
+        self->rebuild();
+        co_await task;
+        if (self)
+            self->rebuild();
+    }(this, m);
+}
+
+void MantrasScreen::incrementChant()
+{
+    if (!m_playback->playingId())
+        return;
+    const bool done = m_playback->incrementChant();
+    rebuild();
+    if (done)
+        Snackbar::show(this,
+                       QStringLiteral("🕉️ %1 ").arg(m_playback->targetChants()) +
+                           ui::tr(QStringLiteral("Sacred Chants Completed! May Lord Morvik bless you.")),
+                       AppTheme::color(AppTheme::maroon), 2000);
+}
+
+QWidget *MantrasScreen::buildHeader()
+{
+    auto *c = new Card;
+    c->gradient(AppTheme::color(AppTheme::maroonBanner), AppTheme::color(AppTheme::maroonNight), false).radius(0);
+    auto *v = new QVBoxLayout(c);
+    v->setContentsMargins(20, 14, 20, 18);
+    v->setSpacing(6);
+    auto *top = new QHBoxLayout;
+    auto *back = makeButton(ButtonKind::Text, QString(), QStringLiteral("arrow_back"));
+    back->setObjectName(QStringLiteral("mantrasBack"));
+    connect(back, &QPushButton::clicked, this, [this] {
+        if (auto *nav = NavigationStack::root(this); nav && nav->depth() > 1)
+            nav->pop();
+    });
+    top->addWidget(back);
+    top->addWidget(icons::label(QStringLiteral("temple_hindu"), 22, AppTheme::color(AppTheme::gold)));
+    auto *brand = new QVBoxLayout;
+    brand->setSpacing(0);
+    brand->addWidget(ui::plainLabel(QStringLiteral("Veltrana"), {.px = 15, .weight = 700, .color = AppTheme::gold}));
+    brand->addWidget(ui::plainLabel(QStringLiteral("By Quelmar"), {.px = 11, .color = AppTheme::white70}));
+    top->addLayout(brand);
+    top->addStretch(1);
+    v->addLayout(top);
+    v->addWidget(_text(QStringLiteral("Mantras"), 28, AppTheme::gold, 700));
+    v->addWidget(_text(QStringLiteral("Divine Vibrations for Peace, Protection\nand Prosperity"), 14, AppTheme::white85));
+    v->addWidget(new Divider(AppTheme::goldEdge, 1));
+    return c;
+}
+
+QWidget *MantrasScreen::buildPills()
+{
+    auto *row = new QWidget;
+    auto *h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(8);
+    const std::pair<const char *, const char *> pills[] = {{"All Mantras", "grid_view"}, {"Daily", "wb_sunny"},
+                                                          {"Planetary", "public"},     {"Deity", ""},
+                                                          {"Purpose", "adjust"},       {"Favorites", "favorite_border"}};
+    for (const auto &[name, icon] : pills) {
+        const QString n = QString::fromLatin1(name);
+        const QString label = n == QLatin1String("Deity") ? QStringLiteral("ॐ  ") + ui::tr(n) : ui::tr(n);
+        auto *chip = new Chip(label, QString::fromLatin1(icon));
+        chip->setObjectName(QStringLiteral("pill:") + n);
+        chip->setCheckable(true);
+        chip->setChecked(m_filter.category == n && !m_filter.planet);
+        chip->padding(8, 14).textSize(13);
+        connect(chip, &QPushButton::clicked, this, [this, n] { selectCategory(n); });
+        h->addWidget(chip);
+    }
+    h->addStretch(1);
+    return _sideways(row);
+}
+
+QWidget *MantrasScreen::buildSearch()
+{
+    auto *c = new Card;
+    c->fill(Qt::white).border(AppTheme::color(AppTheme::tileBorder), 1).radius(14);
+    auto *h = new QHBoxLayout(c);
+    h->setContentsMargins(12, 6, 6, 6);
+    h->addWidget(icons::label(QStringLiteral("search"), 20, AppTheme::color(AppTheme::textMuted)));
+    m_search = new QLineEdit;
+    m_search->setObjectName(QStringLiteral("mantraSearch"));
+    m_search->setPlaceholderText(QStringLiteral("Search mantras, deities or purpose..."));
+    m_search->setFrame(false);
+    connect(m_search, &QLineEdit::textChanged, this, &MantrasScreen::setSearch);
+    h->addWidget(m_search, 1);
+    auto *clear = makeButton(ButtonKind::Text, QString(), QStringLiteral("close"));
+    clear->setObjectName(QStringLiteral("searchClear"));
+    clear->hide();
+    connect(m_search, &QLineEdit::textChanged, clear, [clear](const QString &t) { clear->setVisible(!t.trimmed().isEmpty()); });
+    connect(clear, &QPushButton::clicked, this, [this] { m_search->clear(); });
+    h->addWidget(clear);
+    auto *filter = makeButton(ButtonKind::Secondary, QString(), QStringLiteral("tune"));
+    filter->setObjectName(QStringLiteral("filterButton"));
+    connect(filter, &QPushButton::clicked, this, &MantrasScreen::showFilterSheet);
+    h->addWidget(filter);
+    return c;
+}
+
+QWidget *MantrasScreen::buildPopular()
+{
+    const QList<MantraPtr> popular = popularMantras(m_mantras);
+    if (popular.isEmpty())
+        return nullptr;
+    auto *w = new QWidget;
+    auto *v = new QVBoxLayout(w);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(8);
+    v->addWidget(_sectionHeading(QStringLiteral("Popular Mantras"), QStringLiteral("View All"), this, [this] {
+        m_filter.category = QStringLiteral("Popular");
+        rebuild();
+    }));
+    auto *row = new QWidget;
+    auto *h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(12);
+    for (const MantraPtr &m : popular) {
+        auto *card = new Card;
+        card->gradient(AppTheme::color(AppTheme::maroonBanner), AppTheme::color(AppTheme::maroonDeep)).radius(16).clickable();
+        card->setObjectName(QStringLiteral("popular:") + m->id);
+        card->setFixedSize(260, 140);
+        connect(card, &Card::clicked, this, [this, m] { showDetails(m); });
+        auto *cv = new QVBoxLayout(card);
+        cv->setContentsMargins(14, 12, 14, 12);
+        cv->addWidget(icons::label(QStringLiteral("auto_awesome"), 18, AppTheme::color(AppTheme::gold)));
+        cv->addWidget(_text(m->title, 15, AppTheme::onPrimary, 700, 2));
+        cv->addWidget(_text(m->purpose.isEmpty() ? QStringLiteral("For Divine Grace") : m->purpose, 12, AppTheme::goldPale, 400, 1));
+        cv->addStretch(1);
+        const bool playing = m_playback->playingId() == m->id && m_player->isPlaying();
+        auto *play = makeButton(ButtonKind::Primary, QString(), playing ? QStringLiteral("pause") : QStringLiteral("play_arrow"));
+        play->setObjectName(QStringLiteral("popularPlay:") + m->id);
+        connect(play, &QPushButton::clicked, this, [this, m] { togglePlay(m); });
+        cv->addWidget(play, 0, Qt::AlignRight);
+        h->addWidget(card);
+    }
+    h->addStretch(1);
+    v->addWidget(_sideways(row));
+    return w;
+}
+
+QWidget *MantrasScreen::buildPlanets()
+{
+    auto *w = new QWidget;
+    auto *v = new QVBoxLayout(w);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(8);
+    const bool chosen = m_filter.planet.has_value();
+    v->addWidget(_sectionHeading(QStringLiteral("Planetary Mantras"), chosen ? QStringLiteral("Show All") : QStringLiteral("View All"),
+                                 this, [this, chosen] {
+                                     if (chosen)
+                                         m_filter.planet.reset();
+                                     else
+                                         m_filter.category = QStringLiteral("Planetary");
+                                     rebuild();
+                                 }));
+    auto *row = new QWidget;
+    auto *h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(14);
+    for (const PlanetFilter &p : kPlanets) {
+        const QString name = QString::fromLatin1(p.name);
+        const bool selected = m_filter.planet == name;
+        auto *tile = new Card;
+        tile->fill(Qt::transparent).radius(12).clickable();
+        tile->setObjectName(QStringLiteral("planet:") + name);
+        connect(tile, &Card::clicked, this, [this, name] { selectPlanet(name); });
+        auto *tv = new QVBoxLayout(tile);
+        tv->setContentsMargins(4, 4, 4, 4);
+        tv->setSpacing(2);
+        // No picture of the planet ships: a plain circle with its initial.
+        auto *disc = ui::plainLabel(name.left(1), {.px = 20, .weight = 700, .color = AppTheme::gold, .align = Qt::AlignCenter});
+        disc->setFixedSize(58, 58);
+        disc->setStyleSheet(QStringLiteral("background: %1; border-radius: 29px; border: %2px solid %3;")
+                                .arg(AppTheme::css(AppTheme::maroon))
+                                .arg(selected ? 3 : 0)
+                                .arg(AppTheme::css(AppTheme::amber)));
+        tv->addWidget(disc, 0, Qt::AlignHCenter);
+        tv->addWidget(ui::tlabel(name, {.px = 12, .weight = selected ? 700 : 500, .color = AppTheme::textDark,
+                                        .align = Qt::AlignCenter}));
+        if (name != QLatin1String("Rahu") && name != QLatin1String("Ketu"))
+            tv->addWidget(ui::tlabel(QStringLiteral("(%1)").arg(QLatin1String(p.vedic)),
+                                     {.px = 11, .color = AppTheme::textMuted, .align = Qt::AlignCenter}));
+        h->addWidget(tile);
+    }
+    h->addStretch(1);
+    v->addWidget(_sideways(row));
+    return w;
+}
+
+QWidget *MantrasScreen::buildCard(const MantraPtr &m)
+{
+    auto *card = new Card;
+    card->fill(Qt::white).border(AppTheme::color(AppTheme::tileBorder), 1).radius(14).clickable();
+    card->setObjectName(QStringLiteral("mantra:") + m->id);
+    connect(card, &Card::clicked, this, [this, m] { showDetails(m); });
+    auto *v = new QVBoxLayout(card);
+    v->setContentsMargins(14, 12, 14, 10);
+    v->setSpacing(8);
+    auto *h = new QHBoxLayout;
+    h->setSpacing(12);
+    auto *avatar = icons::label(QStringLiteral("temple_hindu"), 28, AppTheme::color(AppTheme::amberText));
+    avatar->setFixedSize(52, 52);
+    avatar->setAlignment(Qt::AlignCenter);
+    avatar->setStyleSheet(QStringLiteral("background: %1; border-radius: 12px;").arg(AppTheme::css(AppTheme::amberPale)));
+    h->addWidget(avatar, 0, Qt::AlignTop);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(3);
+    texts->addWidget(_text(m->title, 15, AppTheme::maroonText, 700, 1));
+    texts->addWidget(_text(m->sanskrit, 14, AppTheme::amberDeep, 600, 1));
+    texts->addWidget(_text(m->description, 12, AppTheme::textMuted, 400, 2));
+    h->addLayout(texts, 1);
+    auto *side = new QVBoxLayout;
+    side->setSpacing(6);
+    auto *badge = ui::tlabel(m->repetitions.isEmpty() ? QStringLiteral("108 times") : m->repetitions,
+                             {.px = 11, .weight = 700, .color = AppTheme::amberText});
+    badge->setStyleSheet(QStringLiteral("background: %1; border-radius: 8px; padding: 2px 8px;").arg(AppTheme::css(AppTheme::amberPale)));
+    side->addWidget(badge, 0, Qt::AlignRight);
+    auto *buttons = new QHBoxLayout;
+    const bool playing = m_playback->playingId() == m->id && m_player->isPlaying();
+    auto *play = makeButton(ButtonKind::Primary, QString(), playing ? QStringLiteral("pause") : QStringLiteral("play_arrow"));
+    play->setObjectName(QStringLiteral("play:") + m->id);
+    connect(play, &QPushButton::clicked, this, [this, m] { togglePlay(m); });
+    const bool fav = m_favorites.contains(m->id);
+    auto *heart = makeButton(ButtonKind::Text, QString(), fav ? QStringLiteral("favorite") : QStringLiteral("favorite_border"));
+    heart->setObjectName(QStringLiteral("fav:") + m->id);
+    heart->setProperty("favorite", fav);
+    connect(heart, &QPushButton::clicked, this, [this, id = m->id] { toggleFavorite(id); });
+    buttons->addWidget(play);
+    buttons->addWidget(heart);
+    side->addLayout(buttons);
+    h->addLayout(side);
+    v->addLayout(h);
+    v->addWidget(new Divider);
+    auto *link = makeButton(ButtonKind::Link, ui::tr(QStringLiteral("Meaning | Benefits | When to Chant")), QStringLiteral("description"));
+    connect(link, &QPushButton::clicked, this, [this, m] { showDetails(m); });
+    v->addWidget(link, 0, Qt::AlignLeft);
+    return card;
+}
+
+QWidget *MantrasScreen::buildAll()
+{
+    auto *w = new QWidget;
+    auto *v = new QVBoxLayout(w);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(10);
+    auto *head = new QHBoxLayout;
+    head->addWidget(_text(QStringLiteral("All Mantras"), 17, AppTheme::maroonText, 700), 1);
+    auto *sort = new QComboBox;
+    sort->setObjectName(QStringLiteral("sortBy"));
+    for (const char *s : {"Popular", "Alphabetical", "Deity"})
+        sort->addItem(ui::tr(QStringLiteral("Sort By: %1").arg(QLatin1String(s))), QString::fromLatin1(s));
+    sort->setCurrentIndex(std::max(0, sort->findData(m_filter.sortBy)));
+    connect(sort, &QComboBox::activated, this, [this, sort](int i) { setSortBy(sort->itemData(i).toString()); });
+    head->addWidget(sort);
+    v->addLayout(head);
+    const QList<MantraPtr> shown = displayMantras(m_mantras, m_filter, m_favorites);
+    if (shown.isEmpty()) {
+        auto *empty = new QWidget;
+        auto *ev = new QVBoxLayout(empty);
+        ev->addWidget(icons::label(QStringLiteral("search_off"), 40, AppTheme::color(AppTheme::textFaint)), 0, Qt::AlignHCenter);
+        auto *note = _text(QStringLiteral("No mantras found for this selection."), 14, AppTheme::textMuted, 600);
+        note->setAlignment(Qt::AlignCenter);
+        note->setObjectName(QStringLiteral("emptyNote"));
+        ev->addWidget(note);
+        auto *reset = makeButton(ButtonKind::Secondary, ui::tr(QStringLiteral("Reset Filters")));
+        reset->setObjectName(QStringLiteral("resetFilters"));
+        connect(reset, &QPushButton::clicked, this, &MantrasScreen::resetFilters);
+        ev->addWidget(reset, 0, Qt::AlignHCenter);
+        v->addWidget(empty);
+    }
+    for (const MantraPtr &m : shown)
+        v->addWidget(buildCard(m));
+    return w;
+}
+
+QWidget *MantrasScreen::buildPlayer()
+{
+    const MantraPtr m = m_playback->currentMantra(m_mantras);
+    if (!m)
+        return nullptr;
+    auto *bar = new Card;
+    bar->setObjectName(QStringLiteral("floatingPlayer"));
+    bar->gradient(AppTheme::color(AppTheme::maroonBanner), AppTheme::color(AppTheme::maroonNight)).radius(16)
+        .shadow(AppTheme::color(AppTheme::maroonShadow));
+    auto *v = new QVBoxLayout(bar);
+    v->setContentsMargins(14, 10, 14, 10);
+    v->setSpacing(6);
+    auto *h = new QHBoxLayout;
+    h->addWidget(icons::label(QStringLiteral("auto_awesome"), 24, AppTheme::color(AppTheme::gold)));
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(0);
+    texts->addWidget(_text(m->title, 14, AppTheme::onPrimary, 700, 1));
+    auto *line = ui::plainLabel(ui::tr(QStringLiteral("Chants: ")) + m_playback->chantsLine(),
+                                {.px = 12, .color = AppTheme::goldPale});
+    line->setObjectName(QStringLiteral("chantsLine"));
+    texts->addWidget(line);
+    h->addLayout(texts, 1);
+    auto *bead = makeButton(ButtonKind::Secondary, ui::tr(QStringLiteral("+1 Bead")), QStringLiteral("touch_app"));
+    bead->setObjectName(QStringLiteral("bead"));
+    connect(bead, &QPushButton::clicked, this, &MantrasScreen::incrementChant);
+    auto *play = makeButton(ButtonKind::Primary, QString(), m_player->isPlaying() ? QStringLiteral("pause") : QStringLiteral("play_arrow"));
+    play->setObjectName(QStringLiteral("playerPlay"));
+    connect(play, &QPushButton::clicked, this, [this, m] { togglePlay(m); });
+    auto *close = makeButton(ButtonKind::Text, QString(), QStringLiteral("close"));
+    close->setObjectName(QStringLiteral("playerClose"));
+    connect(close, &QPushButton::clicked, this, [this] {
+        [](QPointer<MantrasScreen> self) -> QCoro::Task<void> {
+            co_await self->playback().close();
+            if (self)
+                self->rebuild();
+        }(this);
+    });
+    h->addWidget(bead);
+    h->addWidget(play);
+    h->addWidget(close);
+    v->addLayout(h);
+    auto *pos = new QHBoxLayout;
+    auto *at = ui::plainLabel(QString(), {.px = 11, .color = AppTheme::white70});
+    auto *progress = new QProgressBar;
+    progress->setTextVisible(false);
+    progress->setFixedHeight(4);
+    progress->setRange(0, 1000);
+    auto *length = ui::plainLabel(QString(), {.px = 11, .color = AppTheme::white70});
+    pos->addWidget(at);
+    pos->addWidget(progress, 1);
+    pos->addWidget(length);
+    v->addLayout(pos);
+    // The line follows the player; the rest of the bar shows the state of its last build.
+    const auto follow = [player = m_player.get(), at, progress, length] {
+        const auto duration = player->duration();
+        at->setText(formatDuration(player->position()));
+        length->setText(formatDuration(duration.value_or(std::chrono::seconds(180))));
+        progress->setValue(int(positionFraction(player->position(), duration) * 1000));
+    };
+    follow();
+    auto *ticker = new QTimer(bar);
+    connect(ticker, &QTimer::timeout, bar, follow);
+    ticker->start(250);
+    return bar;
+}
+
+void MantrasScreen::showDetails(const MantraPtr &m)
+{
+    auto *sheet = new QWidget;
+    sheet->setObjectName(QStringLiteral("mantraDetails"));
+    sheet->setAttribute(Qt::WA_StyledBackground);
+    sheet->setStyleSheet(QStringLiteral("#mantraDetails { background: %1; }").arg(AppTheme::css(AppTheme::hubBg)));
+    auto *v = new QVBoxLayout(sheet);
+    v->setContentsMargins(20, 16, 20, 20);
+    v->setSpacing(12);
+    auto *head = new QHBoxLayout;
+    head->addWidget(icons::label(QStringLiteral("temple_hindu"), 40, AppTheme::color(AppTheme::amberText)));
+    auto *hv = new QVBoxLayout;
+    hv->addWidget(_text(m->title, 18, AppTheme::maroonText, 700));
+    hv->addWidget(_text(m->deity.isEmpty() ? QStringLiteral("Vedic Deity") : m->deity, 13, AppTheme::textMuted));
+    head->addLayout(hv, 1);
+    head->addWidget(_text(m->repetitions, 12, AppTheme::amberText, 700));
+    v->addLayout(head);
+    auto *panel = new Card;
+    panel->gradient(AppTheme::color(AppTheme::maroonBanner), AppTheme::color(AppTheme::maroonNight)).radius(14);
+    auto *pv = new QVBoxLayout(panel);
+    pv->setContentsMargins(16, 14, 16, 14);
+    pv->addWidget(icons::label(QStringLiteral("wb_sunny"), 22, AppTheme::color(AppTheme::gold)), 0, Qt::AlignHCenter);
+    auto *sk = _text(m->sanskrit, 18, AppTheme::gold, 700);
+    sk->setAlignment(Qt::AlignCenter);
+    pv->addWidget(sk);
+    auto *tr = ui::tlabel(m->transliteration, {.px = 13, .color = AppTheme::white85, .italic = true, .wrap = true, .align = Qt::AlignCenter});
+    pv->addWidget(tr);
+    v->addWidget(panel);
+    const auto section = [&](const QString &icon, const QString &heading, const QStringList &lines, bool checks) {
+        auto *c = new Card;
+        c->fill(Qt::white).border(AppTheme::color(AppTheme::tileBorder), 1).radius(12);
+        auto *cv = new QVBoxLayout(c);
+        cv->setContentsMargins(14, 12, 14, 12);
+        auto *ch = new QHBoxLayout;
+        ch->addWidget(icons::label(icon, 18, AppTheme::color(AppTheme::amberText)));
+        ch->addWidget(_text(heading, 14, AppTheme::maroonText, 700), 1);
+        cv->addLayout(ch);
+        for (const QString &l : lines) {
+            auto *row = new QHBoxLayout;
+            if (checks)
+                row->addWidget(icons::label(QStringLiteral("check_circle"), 15, AppTheme::color(AppTheme::success)), 0, Qt::AlignTop);
+            row->addWidget(_text(l, 13, AppTheme::textBody), 1);
+            cv->addLayout(row);
+        }
+        v->addWidget(c);
+    };
+    section(QStringLiteral("menu_book"), QStringLiteral("Meaning & Significance"), {m->meaning}, false);
+    section(QStringLiteral("auto_awesome"), QStringLiteral("Spiritual & Material Benefits"), m->benefits, true);
+    section(QStringLiteral("schedule"), QStringLiteral("When to Chant & Auspicious Timing"),
+            {m->whenToChant.isEmpty() ? QStringLiteral("Chant in the morning during Brahma Muhurta with clean mind and heart.")
+                                      : m->whenToChant},
+            false);
+    auto *play = makeButton(ButtonKind::Primary, ui::tr(QStringLiteral("Play Audio Chant")), QStringLiteral("play_arrow"));
+    play->setObjectName(QStringLiteral("detailsPlay"));
+    v->addWidget(play);
+    auto *scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(sheet);
+    scroll->setObjectName(QStringLiteral("mantraDetailsSheet"));
+    scroll->setStyleSheet(QStringLiteral("#mantraDetailsSheet { background: %1; }").arg(AppTheme::css(AppTheme::hubBg)));
+    showBottomSheet(this, scroll, 0.85);
+    connect(play, &QPushButton::clicked, this, [this, scroll, m] {
+        ModalOverlay::closeFor(scroll);
+        togglePlay(m);
+    });
+}
+
+void MantrasScreen::showFilterSheet()
+{
+    auto *sheet = new QWidget;
+    sheet->setObjectName(QStringLiteral("mantraFilterSheet"));
+    sheet->setAttribute(Qt::WA_StyledBackground);
+    sheet->setStyleSheet(QStringLiteral("#mantraFilterSheet { background: white; }"));
+    auto *v = new QVBoxLayout(sheet);
+    v->setContentsMargins(20, 16, 20, 20);
+    v->setSpacing(10);
+    v->addWidget(_text(QStringLiteral("Filter Mantras"), 18, AppTheme::maroonText, 700));
+    v->addWidget(_text(QStringLiteral("By Category:"), 13, AppTheme::textMuted, 600));
+    auto *cats = new QHBoxLayout;
+    for (const char *c : {"All Mantras", "Daily", "Planetary", "Deity", "Purpose", "Favorites"}) {
+        const QString n = QString::fromLatin1(c);
+        auto *chip = new Chip(ui::tr(n));
+        chip->setObjectName(QStringLiteral("sheetCategory:") + n);
+        chip->setCheckable(true);
+        chip->setChecked(m_filter.category == n);
+        connect(chip, &QPushButton::clicked, this, [this, sheet, n] {
+            m_filter.category = n; // the planet filter stays
+            ModalOverlay::closeFor(sheet);
+            rebuild();
+        });
+        cats->addWidget(chip);
+    }
+    cats->addStretch(1);
+    v->addLayout(cats);
+    v->addWidget(_text(QStringLiteral("By Target Repetitions:"), 13, AppTheme::textMuted, 600));
+    auto *targets = new QHBoxLayout;
+    for (int n : {21, 54, 108, 1008}) {
+        auto *chip = new Chip(QStringLiteral("%1 Chants").arg(n));
+        chip->setObjectName(QStringLiteral("sheetTarget:%1").arg(n));
+        chip->setCheckable(true);
+        chip->setChecked(m_playback->targetChants() == n);
+        connect(chip, &QPushButton::clicked, this, [this, sheet, n] {
+            m_playback->setTargetChants(n);
+            ModalOverlay::closeFor(sheet);
+            rebuild();
+        });
+        targets->addWidget(chip);
+    }
+    targets->addStretch(1);
+    v->addLayout(targets);
+    showBottomSheet(this, sheet, 0.6);
+}
+
+void MantrasScreen::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    placePlayer();
+}
+
+// The floating player lies over the page, 12 pixels from its edges.
+void MantrasScreen::placePlayer()
+{
+    if (!m_playerBar)
+        return;
+    const int h = m_playerBar->sizeHint().height();
+    m_playerBar->setGeometry(12, height() - h - 12, width() - 24, h);
+}
+
+void MantrasScreen::rebuild()
+{
+    clearLayout(m_pills);
+    clearLayout(m_body);
+    delete m_playerBar;
+    m_playerBar = nullptr;
+    if (m_loading) {
+        auto *busy = _text(QStringLiteral("Loading mantras…"), 14, AppTheme::textMuted, 600);
+        busy->setObjectName(QStringLiteral("mantrasLoading"));
+        busy->setAlignment(Qt::AlignCenter);
+        m_body->addWidget(busy);
+        return;
+    }
+    m_pills->addWidget(buildPills());
+    if (showsPopularStrip(m_filter))
+        if (QWidget *p = buildPopular())
+            m_body->addWidget(p);
+    if (showsPlanetaryStrip(m_filter))
+        m_body->addWidget(buildPlanets());
+    m_body->addWidget(buildAll());
+    if (QWidget *bar = buildPlayer()) {
+        m_playerBar = bar;
+        bar->setParent(this);
+        placePlayer();
+        bar->show();
+        bar->raise();
+    }
+}
+
+} // namespace vt

@@ -1,0 +1,203 @@
+#include "screens/devotional/mantras_screen.h"
+#include "screens/devotional/media_audio_player.h"
+
+#include "services/mantra_service.h"
+#include "shell_fixture.h"
+#include "support/view_shot.h"
+#include "widgets/bottom_sheet.h"
+#include "widgets/snackbar.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+using namespace vt;
+using namespace vt::test;
+
+namespace {
+
+// Plays whatever it is given, at once.
+class PlayingPlayer : public AudioPlayer {
+public:
+    bool playing = false;
+    QCoro::Task<bool> load(QString) override { co_return true; }
+    QCoro::Task<bool> play() override
+    {
+        playing = true;
+        co_return true;
+    }
+    QCoro::Task<bool> pause() override
+    {
+        playing = false;
+        co_return true;
+    }
+    QCoro::Task<bool> stop() override
+    {
+        playing = false;
+        co_return true;
+    }
+    bool isPlaying() const override { return playing; }
+    std::optional<std::chrono::milliseconds> duration() const override { return std::chrono::minutes(4); }
+};
+
+// Nothing loads: no network, or no audio on the machine.
+class FailingPlayer : public AudioPlayer {
+public:
+    QCoro::Task<bool> load(QString) override { co_return false; }
+    QCoro::Task<bool> play() override { co_return false; }
+    QCoro::Task<bool> pause() override { co_return true; }
+    QCoro::Task<bool> stop() override { co_return true; }
+    bool isPlaying() const override { return false; }
+    std::optional<std::chrono::milliseconds> duration() const override { return std::nullopt; }
+};
+
+int _cards(const QWidget &w)
+{
+    int n = 0;
+    for (const QWidget *c : w.findChildren<QWidget *>(QRegularExpression("^mantra:")))
+        n += !c->isHidden(); // a replaced list's cards are hidden until deleted
+    return n;
+}
+
+QString _labelText(const QWidget &w, const QString &name)
+{
+    const auto *l = w.findChild<QLabel *>(name);
+    return l ? l->text() : QString();
+}
+
+bool _waitLoaded(const MantrasScreen &s)
+{
+    for (int i = 0; i < 200 && s.isLoading(); ++i)
+        QTest::qWait(10);
+    return !s.isLoading();
+}
+
+} // namespace
+
+TEST(MantrasScreen, OfflineListFiltersAndFavourites)
+{
+    ThemeScope theme;
+    auto prefs = std::make_shared<MemoryPreferences>();
+    AppServices services = testServices(prefs);
+    MantrasScreen screen(services);
+    screen.resize(1280, 720);
+    screen.show();
+    ASSERT_TRUE(_waitLoaded(screen));
+    EXPECT_EQ(screen.mantras().size(), 14); // no network: the built-in list
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(_cards(screen), 14);
+    EXPECT_NE(screen.findChild<QWidget *>("popular:venkateswara_1"), nullptr);
+
+    screen.findChild<QLineEdit *>("mantraSearch")->setText("  SADE SATI ");
+    EXPECT_EQ(screen.filter().search, "SADE SATI");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(_cards(screen), 1);
+    EXPECT_EQ(screen.findChild<QWidget *>("popular:venkateswara_1"), nullptr);
+    EXPECT_EQ(screen.findChild<QWidget *>("planet:Sun"), nullptr);
+    screen.findChild<QPushButton *>("searchClear")->click();
+    EXPECT_TRUE(screen.filter().search.isEmpty());
+
+    screen.findChild<QPushButton *>("pill:Favorites")->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(_cards(screen), 0);
+    EXPECT_EQ(_labelText(screen, "emptyNote"), "No mantras found for this selection.");
+    screen.findChild<QPushButton *>("resetFilters")->click();
+    EXPECT_EQ(screen.filter().category, "All Mantras");
+
+    screen.findChild<QPushButton *>("fav:planet_shani")->click();
+    screen.findChild<QPushButton *>("fav:venkateswara_1")->click();
+    EXPECT_EQ(prefs->getStringList(MantraService::kFavoritesKey), (QStringList{"planet_shani", "venkateswara_1"}));
+    screen.findChild<QPushButton *>("pill:Favorites")->click();
+    screen.findChild<QPushButton *>("fav:planet_shani")->click(); // removed from the list at once
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(_cards(screen), 1);
+
+    // A planet filter outlives a category chosen in the sheet; a pill clears it.
+    screen.selectPlanet("Saturn");
+    screen.findChild<QPushButton *>("filterButton")->click();
+    ModalOverlay *sheet = ModalOverlay::openIn(&screen).value(0);
+    ASSERT_NE(sheet, nullptr);
+    sheet->findChild<QPushButton *>("sheetCategory:Daily")->click();
+    EXPECT_EQ(screen.filter().planet, QStringLiteral("Saturn"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(_cards(screen), 2);
+    screen.findChild<QPushButton *>("pill:Daily")->click();
+    EXPECT_FALSE(screen.filter().planet.has_value());
+}
+
+TEST(MantrasScreen, WithoutAudioTheMantraStaysCurrentAndBeadsCount)
+{
+    ThemeScope theme;
+    AppServices services = testServices();
+    MantrasScreen screen(services, std::make_unique<FailingPlayer>());
+    screen.resize(1280, 720);
+    screen.show();
+    ASSERT_TRUE(_waitLoaded(screen));
+    screen.findChild<QPushButton *>("play:venkateswara_1")->click();
+    QTest::qWait(20);
+    ASSERT_NE(screen.findChild<QWidget *>("floatingPlayer"), nullptr);
+    EXPECT_EQ(_labelText(screen, "chantsLine"), "Chants: 0 / 108");
+    QStringList texts;
+    for (const QLabel *l : screen.findChild<QWidget *>("floatingPlayer")->findChildren<QLabel *>())
+        texts << l->text();
+    EXPECT_TRUE(texts.contains("Om Namo Venkatesaya"));
+    EXPECT_TRUE(texts.contains("00:00"));
+    EXPECT_TRUE(texts.contains("03:00"));
+    // The bar lies over the page; what it covers is not asked to show.
+    renderShot(&screen, "mantras_player_silent");
+    EXPECT_TRUE(shotShowsItsTexts(screen.findChild<QWidget *>("floatingPlayer"), "mantras_player_bar"));
+
+    for (int i = 0; i < 107; ++i)
+        screen.incrementChant();
+    EXPECT_EQ(Snackbar::current(&screen), nullptr);
+    screen.findChild<QPushButton *>("bead")->click();
+    ASSERT_NE(Snackbar::current(&screen), nullptr);
+    EXPECT_TRUE(Snackbar::current(&screen)->text().contains("108"));
+    screen.findChild<QPushButton *>("playerClose")->click();
+    QTest::qWait(20);
+    EXPECT_EQ(screen.findChild<QWidget *>("floatingPlayer"), nullptr);
+    EXPECT_EQ(screen.playback().chantCount(), 108);
+}
+
+TEST(MantrasScreen, PicturesIdlePlayingAndDetails)
+{
+    ThemeScope theme;
+    AppServices services = testServices();
+    TranslationService &tr = TranslationService::instance();
+    for (const char *lang : {"en", "hi"}) {
+        QCoro::waitFor(tr.setLanguage(QString::fromLatin1(lang)));
+        MantrasScreen screen(services, std::make_unique<PlayingPlayer>());
+        screen.resize(1280, 720);
+        screen.show();
+        ASSERT_TRUE(_waitLoaded(screen));
+        EXPECT_TRUE(shotShowsItsTexts(&screen, QStringLiteral("mantras_idle_%1").arg(QLatin1String(lang))));
+        screen.findChild<QPushButton *>("popularPlay:shiva_mrityunjaya")->click();
+        QTest::qWait(20);
+        EXPECT_EQ(screen.findChild<QPushButton *>("play:shiva_mrityunjaya")->icon().isNull(), false);
+        renderShot(&screen, QStringLiteral("mantras_playing_%1").arg(QLatin1String(lang)));
+        EXPECT_TRUE(shotShowsItsTexts(screen.findChild<QWidget *>("floatingPlayer"), QStringLiteral("mantras_bar_%1").arg(QLatin1String(lang))));
+        EXPECT_TRUE(static_cast<PlayingPlayer &>(screen.playback().player()).playing);
+        screen.showDetails(MantraLibrary::curatedMantras()[4]);
+        QTest::qWait(400); // the sheet has risen
+        renderShot(&screen, QStringLiteral("mantras_details_%1").arg(QLatin1String(lang)));
+        EXPECT_TRUE(shotShowsItsTexts(ModalOverlay::openIn(&screen).first()->content(),
+                                      QStringLiteral("mantras_sheet_%1").arg(QLatin1String(lang))));
+        // "Play Audio Chant" closes the sheet and makes the mantra current.
+        ModalOverlay::openIn(&screen).first()->findChild<QPushButton *>("detailsPlay")->click();
+        QTest::qWait(20);
+        EXPECT_EQ(screen.playback().playingId(), QStringLiteral("planet_chandra"));
+    }
+    QCoro::waitFor(tr.setLanguage(QStringLiteral("en")));
+}
+
+TEST(MediaAudioPlayer, OnlyWebAddressesAndFailuresReported)
+{
+    MediaAudioPlayer player(1500);
+    EXPECT_FALSE(QCoro::waitFor(player.load(QStringLiteral("file:///etc/hostname"))));
+    EXPECT_FALSE(QCoro::waitFor(player.load(QStringLiteral("not an address"))));
+    // Nothing answers on port 9: the load fails within its limit.
+    EXPECT_FALSE(QCoro::waitFor(player.load(QStringLiteral("http://127.0.0.1:9/a%20b.mp3"))));
+    EXPECT_FALSE(player.isPlaying());
+    EXPECT_FALSE(player.duration().has_value());
+}
