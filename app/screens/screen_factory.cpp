@@ -1,3 +1,4 @@
+#include "screens/ai/ai_astrologer_sheet.h"
 #include "screens/screen_factory.h"
 
 #include "screens/about_veltrana_screen.h"
@@ -184,11 +185,10 @@ void openImportChartDialog(QWidget *anchor, const AppServices &services, std::fu
     ImportChartDialog::show(anchor, services, std::move(env));
 }
 
-void openAiAstrologer(QWidget *anchor, const AppServices &, const QString &question) {
-    placeholderDialog(anchor, QStringLiteral("Ask Vedic AI Astrologer"), QStringLiteral("auto_awesome"),
-                      QStringLiteral("The Vedic AI Astrologer will answer here from your D1, D9 and D60 charts and "
-                                     "the current transits."),
-                      question.trimmed().isEmpty() ? QString() : QStringLiteral("“") + question + QStringLiteral("”"));
+void openAiAstrologer(QWidget *anchor, const AppServices &services, const QString &question) {
+    AiAstrologerSheet::Options options;
+    options.initialQuestion = question.trimmed();
+    AiAstrologerSheet::open(anchor, services, std::move(options));
 }
 
 void startUpdateCheck(QWidget *anchor, const AppServices &services) { checkForUpdates(anchor, services); }

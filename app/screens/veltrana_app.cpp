@@ -57,6 +57,7 @@ AppServices VeltranaApp::defaultServices() {
     s.cities = std::make_shared<OfflineCityService>(s.http, s.preferences);
     // The account client is made when a view first asks for it (the splash screen).
     auto secrets = std::make_shared<KeychainSecretStore>();
+    s.secrets = secrets;
     auto lazy = std::make_shared<AppServices::LazyApi>();
     std::shared_ptr<Http> http = s.http;
     std::shared_ptr<Preferences> prefs = s.preferences;

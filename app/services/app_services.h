@@ -23,6 +23,7 @@ class Clock;
 class Assets;
 class ChartWorkspaceService;
 class OfflineCityService;
+class SecretStore;
 
 struct AppServices {
     // How the root makes the account client; shared by the copies of this record.
@@ -60,6 +61,8 @@ struct AppServices {
     std::shared_ptr<OfflineCityService> cities;
     // Base address of the product web host (horoscope texts); tests point it at the fake server.
     QString productBaseUrl;
+    // The credential store (the session tokens, the AI astrologer's model key); may be null in tests.
+    std::shared_ptr<SecretStore> secrets;
     // Objects the record keeps alive for its holders (a test's fakes).
     std::vector<std::shared_ptr<void>> owned;
 

@@ -1,0 +1,1063 @@
+#include "screens/ai/ai_astrologer_sheet.h"
+
+#include "services/ai_astrologer.h"
+#include "services/ai_astrologer_service.h"
+#include "services/api_service.h"
+#include "services/app_services.h"
+#include "services/local_kundli_calculator.h"
+#include "services/offline_city_service.h"
+#include "services/saved_charts_service.h"
+#include "services/translation_service.h"
+#include "utils/app_theme.h"
+#include "utils/astro_calc.h"
+#include "utils/astro_deities.h"
+#include "utils/city_atlas.h"
+#include "utils/numeric.h"
+#include "widgets/bottom_sheet.h"
+#include "widgets/busy_ring.h"
+#include "widgets/buttons.h"
+#include "widgets/card.h"
+#include "widgets/chart_contract.h"
+#include "widgets/chip.h"
+#include "widgets/layout_util.h"
+#include "widgets/material_icons.h"
+#include "widgets/snackbar.h"
+#include "widgets/ui_text.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTimeEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace vt {
+
+namespace {
+QColor c(QRgb v) { return AppTheme::color(v); }
+
+struct QuickCity {
+    const char *chip, *place;
+    double lat, lon;
+};
+constexpr QuickCity kQuickCities[] = {
+    {"Howrah / Kolkata", "Howrah, West Bengal, India", 22.5958, 88.2636},
+    {"New Delhi", "New Delhi, India", 28.6139, 77.209},
+    {"Mumbai", "Mumbai, Maharashtra, India", 19.076, 72.8777},
+    {"Bengaluru", "Bengaluru, Karnataka, India", 12.9716, 77.5946},
+    {"Varanasi", "Varanasi, Uttar Pradesh, India", 25.3176, 82.9739},
+    {"Chennai", "Chennai, Tamil Nadu, India", 13.0827, 80.2707},
+};
+
+const QStringList &suggestedPrompts() {
+    static const QStringList p{
+        QStringLiteral("💼 Top 3 Professional area for me"),    QStringLiteral("💍 When will I get married?"),
+        QStringLiteral("💰 Wealth & Financial Gains (D2)"),     QStringLiteral("🕉️ Past Life Karma & Debts (D60)"),
+        QStringLiteral("❤️ What will my spouse be like?"),      QStringLiteral("🎯 Best career timing & opportunities")};
+    return p;
+}
+
+QString welcomeText() {
+    return QStringLiteral("Namaste! 🙏 I am your **Divine Vedic AI Astrologer**.\n\n"
+                          "Ask me any question about your **Marriage Timing, Career, Past Life Karma, Wealth, or Life "
+                          "Direction**.\n\n"
+                          "I provide clear guidance and remedies based on your birth chart!");
+}
+
+QPushButton *pill(const QString &icon, QWidget *parent) {
+    auto *b = new QPushButton(parent);
+    b->setIcon(icons::icon(icon, c(AppTheme::maroon), 18));
+    b->setCursor(Qt::PointingHandCursor);
+    b->setMinimumHeight(36);
+    b->setStyleSheet(QStringLiteral("QPushButton{background:%1;color:%2;border:1px solid %3;border-radius:18px;"
+                                    "padding:4px 12px;text-align:left;font-weight:600;}")
+                         .arg(c(AppTheme::onPrimary).name(), c(AppTheme::maroon).name(), c(AppTheme::chipBorder).name()));
+    return b;
+}
+
+QString zoneLabel(double hours) {
+    const int m = static_cast<int>(std::lround(hours * 60));
+    return QStringLiteral("UTC%1%2:%3")
+        .arg(m < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+        .arg(std::abs(m) / 60, 2, 10, QLatin1Char('0'))
+        .arg(std::abs(m) % 60, 2, 10, QLatin1Char('0'));
+}
+
+double readNumber(const QJsonValue &v, double fallback) {
+    bool ok = false;
+    const double d = v.isDouble() ? v.toDouble() : v.toString().trimmed().toDouble(&ok);
+    return v.isDouble() || ok ? d : fallback;
+}
+} // namespace
+
+const QList<std::pair<QString, QString>> &aiChartLabels() {
+    static const QList<std::pair<QString, QString>> rows{
+        {"D1", "Rashi (Life & Destiny)"},
+        {"D2", "Hora (Wealth & Assets)"},
+        {"D3", "Drekkana (Siblings & Courage)"},
+        {"D4", "Chaturthamsa (Property & Land)"},
+        {"D5", "Panchamsa (Fame & Authority)"},
+        {"D6", "Shashthamsa (Health & Enemies)"},
+        {"D7", "Saptamsa (Children & Lineage)"},
+        {"D8", "Ashtamsa (Longevity & Sudden Events)"},
+        {"D9", "Navamsa (Marriage & Dharma)"},
+        {"D10", "Dasamsa (Career & Profession)"},
+        {"D11", "Rudramsa (Income & Gains)"},
+        {"D12", "Dvadasamsa (Parents & Ancestry)"},
+        {"D16", "Shodasamsa (Vehicles & Pleasures)"},
+        {"D20", "Vimshamsa (Spiritual Progress)"},
+        {"D24", "Chaturvimshamsa (Education & Intellect)"},
+        {"D27", "Saptavimshamsa (Strengths & Stamina)"},
+        {"D30", "Trimshamsa (Misfortunes & Protection)"},
+        {"D40", "Khavedamsa (Maternal Blessings)"},
+        {"D45", "Akshavedamsa (General Auspiciousness)"},
+        {"D60", "Shashtiamsa (Past Life Karma)"},
+    };
+    return rows;
+}
+
+QString aiChartShortName(const QString &key) {
+    for (const auto &[k, label] : aiChartLabels())
+        if (k == key) return label.section(QLatin1Char('('), 0, 0).trimmed();
+    return key;
+}
+
+LmtInfo lmtInfo(double longitude, QTime t, double zoneHours) {
+    LmtInfo i;
+    i.meridian = zoneHours * 15.0;
+    i.lonDiffDeg = longitude - i.meridian;
+    i.corrSec = 240.0 * i.lonDiffDeg;
+    const double a = std::fabs(i.corrSec);
+    i.corrFormatted = QStringLiteral("%1%2m %3s")
+                          .arg(i.corrSec >= 0 ? QLatin1Char('+') : QLatin1Char('-'))
+                          .arg(static_cast<int>(a / 60), 2, 10, QLatin1Char('0'))
+                          .arg(static_cast<int>(std::fmod(a, 60)), 2, 10, QLatin1Char('0'));
+    const long long total = t.hour() * 3600LL + t.minute() * 60LL + std::llround(i.corrSec);
+    const int s = static_cast<int>(((total % 86400) + 86400) % 86400);
+    const int h = s / 3600;
+    const int clock = h == 0 ? 12 : (h > 12 ? h - 12 : h);
+    i.lmtFormatted = QStringLiteral("%1:%2:%3 %4")
+                         .arg(clock, 2, 10, QLatin1Char('0'))
+                         .arg((s % 3600) / 60, 2, 10, QLatin1Char('0'))
+                         .arg(s % 60, 2, 10, QLatin1Char('0'))
+                         .arg(h < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
+    return i;
+}
+
+// ---------------------------------------------------------------- the sheet
+
+AiAstrologerSheet::AiAstrologerSheet(const AppServices &services, Options options, QWidget *parent)
+    : QWidget(parent), m_services(services), m_options(std::move(options)) {
+    AiAstrologerService::Seams s;
+    s.http = services.http;
+    s.preferences = services.preferences;
+    s.secrets = services.secrets;
+    s.clock = services.clock;
+    s.translation = services.translation;
+    s.productBaseUrl = services.productBaseUrl;
+    m_ai = std::make_unique<AiAstrologerService>(s);
+    m_chartKey = m_options.activeChartKey;
+    m_chart = m_options.result;
+    m_input = m_options.input;
+    if (m_input) {
+        if (!m_input->name.trimmed().isEmpty()) m_form.name = m_profileLabel = m_input->name.trimmed();
+        if (!m_input->place.trimmed().isEmpty()) m_form.place = m_input->place.trimmed();
+        if (m_input->latitude != 0 && m_input->longitude != 0) {
+            m_form.latitude = m_input->latitude;
+            m_form.longitude = m_input->longitude;
+            m_form.timezone = m_input->timezone;
+            m_form.timezoneName = m_input->timezoneName;
+        }
+        m_form.gender = m_input->gender;
+    }
+    setObjectName(QStringLiteral("aiAstrologerSheet"));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, c(AppTheme::surface));
+    setPalette(p);
+    auto *v = new QVBoxLayout(this);
+    v->setContentsMargins(0, 8, 0, 0);
+    v->setSpacing(0);
+    auto *handle = new QFrame(this);
+    handle->setFixedSize(44, 5);
+    handle->setStyleSheet(QStringLiteral("background:%1;border-radius:2px;").arg(c(AppTheme::chipBorder).name()));
+    v->addWidget(handle, 0, Qt::AlignHCenter);
+    v->addWidget(buildHeader());
+    m_body = new QStackedWidget(this);
+    m_body->addWidget(buildSpinner());
+    m_body->addWidget(buildForm());
+    m_body->addWidget(buildChat());
+    v->addWidget(m_body, 1);
+    refreshPills();
+    refreshLmt();
+    setFace(m_chart ? Face::Chat : Face::Resolving);
+
+    QPointer<AiAstrologerSheet> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (!self) return;
+        if (!self->m_chart) {
+            self->resolveUserChart();
+            return;
+        }
+        self->welcome();
+        const QString q = self->m_options.initialQuestion.trimmed();
+        if (!q.isEmpty()) self->send(q);
+    });
+}
+
+AiAstrologerSheet::~AiAstrologerSheet() = default;
+
+AiAstrologerSheet *AiAstrologerSheet::open(QWidget *anchor, const AppServices &services, Options options) {
+    auto *sheet = new AiAstrologerSheet(services, std::move(options));
+    showBottomSheet(anchor, sheet, 0.9, 900);
+    return sheet;
+}
+
+QWidget *AiAstrologerSheet::buildHeader() {
+    auto *w = new QWidget(this);
+    auto *h = new QHBoxLayout(w);
+    h->setContentsMargins(16, 8, 8, 8);
+    auto *badge = new Card(w);
+    badge->fill(c(AppTheme::maroon)).radius(20);
+    badge->setFixedSize(40, 40);
+    auto *bl = new QVBoxLayout(badge);
+    bl->setContentsMargins(0, 0, 0, 0);
+    bl->addWidget(icons::label(u"auto_awesome", 22, c(AppTheme::gold)), 0, Qt::AlignCenter);
+    h->addWidget(badge);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(0);
+    texts->addWidget(ui::tlabel(QStringLiteral("Divine Vedic AI Astrologer"), {.px = 17, .weight = 700, .color = AppTheme::maroon}));
+    texts->addWidget(ui::tlabel(QStringLiteral("Vedic Kundli & Planetary Transits Guidance"), {.px = 12, .color = AppTheme::textMuted}));
+    h->addLayout(texts, 1);
+    auto *close = new QToolButton(w);
+    close->setIcon(icons::icon(u"close", c(AppTheme::textDark), 22));
+    close->setAutoRaise(true);
+    close->setToolTip(ui::tr(QStringLiteral("Close")));
+    connect(close, &QToolButton::clicked, this, [this] { ModalOverlay::closeFor(this); });
+    h->addWidget(close);
+    return w;
+}
+
+QWidget *AiAstrologerSheet::buildSpinner() {
+    auto *w = new QWidget(this);
+    auto *v = new QVBoxLayout(w);
+    v->addStretch();
+    v->addWidget(new BusyRing(40), 0, Qt::AlignCenter);
+    v->addWidget(ui::tlabel(QStringLiteral("Calculating your birth chart & planetary positions..."),
+                            {.px = 13, .color = AppTheme::textMuted, .align = Qt::AlignCenter}));
+    v->addStretch();
+    return w;
+}
+
+QWidget *AiAstrologerSheet::buildChat() {
+    auto *w = new QWidget(this);
+    auto *v = new QVBoxLayout(w);
+    v->setContentsMargins(12, 4, 12, 12);
+    v->setSpacing(8);
+    auto *bar = new QHBoxLayout;
+    m_profilePill = pill(QStringLiteral("person_pin"), w);
+    m_chartPill = pill(QStringLiteral("grid_view"), w);
+    connect(m_profilePill, &QPushButton::clicked, this, [this] { openProfileChoice(); });
+    connect(m_chartPill, &QPushButton::clicked, this, [this] { openChartChoice(); });
+    bar->addWidget(m_profilePill, 1);
+    bar->addWidget(m_chartPill, 1);
+    v->addLayout(bar);
+
+    auto *promptScroll = new QScrollArea(w);
+    promptScroll->setFrameShape(QFrame::NoFrame);
+    promptScroll->setWidgetResizable(true);
+    promptScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    promptScroll->setFixedHeight(44);
+    auto *row = new QWidget;
+    auto *rh = new QHBoxLayout(row);
+    rh->setContentsMargins(0, 0, 0, 0);
+    for (const QString &p : suggestedPrompts()) {
+        auto *chip = new Chip(ui::tr(p), {}, row);
+        connect(chip, &QPushButton::clicked, this, [this, p] { send(p); });
+        m_prompts << chip;
+        rh->addWidget(chip);
+    }
+    rh->addStretch();
+    promptScroll->setWidget(row);
+    v->addWidget(promptScroll);
+
+    m_scroll = new QScrollArea(w);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    // Rows are placed by hand (fitList): each takes the height its wrapped
+    // text needs at the viewport's width.
+    m_scroll->setWidgetResizable(false);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->viewport()->installEventFilter(this);
+    m_listHost = new QWidget;
+    m_scroll->setWidget(m_listHost);
+    v->addWidget(m_scroll, 1);
+
+    m_thinkingLine = new QWidget(w);
+    auto *th = new QHBoxLayout(m_thinkingLine);
+    th->setContentsMargins(4, 0, 0, 0);
+    th->addWidget(new BusyRing(16));
+    th->addWidget(ui::tlabel(QStringLiteral("Consulting your birth chart & preparing your answer..."),
+                             {.px = 12, .color = AppTheme::textMuted, .italic = true}),
+                  1);
+    m_thinkingLine->hide();
+    v->addWidget(m_thinkingLine);
+
+    auto *input = new QHBoxLayout;
+    m_question = new QLineEdit(w);
+    m_question->setPlaceholderText(QStringLiteral("Ask anything (e.g. When will I get married?)..."));
+    m_question->setMinimumHeight(42);
+    m_question->setMaxLength(ai::kMaxQuestionLength);
+    m_question->setStyleSheet(QStringLiteral("QLineEdit{border:1px solid %1;border-radius:21px;padding:0 16px;background:%2;}")
+                                  .arg(c(AppTheme::chipBorder).name(), c(AppTheme::onPrimary).name()));
+    connect(m_question, &QLineEdit::returnPressed, this, [this] { send(); });
+    input->addWidget(m_question, 1);
+    m_send = new QPushButton(w);
+    m_send->setFixedSize(42, 42);
+    m_send->setIcon(icons::icon(u"send", c(AppTheme::gold), 20));
+    m_send->setToolTip(ui::tr(QStringLiteral("Send")));
+    m_send->setStyleSheet(QStringLiteral("QPushButton{background:%1;border-radius:21px;}QPushButton:disabled{background:%2;}")
+                              .arg(c(AppTheme::maroon).name(), c(AppTheme::textMuted).name()));
+    connect(m_send, &QPushButton::clicked, this, [this] { send(); });
+    input->addWidget(m_send);
+    v->addLayout(input);
+    return w;
+}
+
+QWidget *AiAstrologerSheet::buildForm() {
+    auto *scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto *w = new QWidget;
+    auto *v = new QVBoxLayout(w);
+    v->setContentsMargins(16, 8, 16, 16);
+    v->setSpacing(8);
+    auto *intro = new Card(w);
+    intro->fill(c(AppTheme::goldTint)).radius(12);
+    auto *ih = new QHBoxLayout(intro);
+    ih->addWidget(icons::label(u"auto_awesome", 20, c(AppTheme::maroon)), 0, Qt::AlignTop);
+    ih->addWidget(ui::tlabel(QStringLiteral("Welcome to Veltrana Divine AI Astrologer. Enter your birth details or pick a "
+                                            "saved profile to receive personalized Vedic guidance, timing, and karmic analysis."),
+                             {.px = 13, .color = AppTheme::maroonText, .wrap = true}),
+                  1);
+    v->addWidget(intro);
+
+    v->addWidget(ui::tlabel(QStringLiteral("Full Name"), {.px = 13, .weight = 600}));
+    m_nameEdit = new QLineEdit(m_form.name, w);
+    m_nameEdit->setPlaceholderText(QStringLiteral("Enter your name"));
+    m_nameEdit->addAction(icons::icon(u"person", c(AppTheme::textMuted), 18), QLineEdit::LeadingPosition);
+    connect(m_nameEdit, &QLineEdit::textChanged, this, [this](const QString &t) { m_form.name = t; });
+    v->addWidget(m_nameEdit);
+
+    auto *dt = new QHBoxLayout;
+    auto *dateCol = new QVBoxLayout;
+    dateCol->addWidget(ui::tlabel(QStringLiteral("Birth Date"), {.px = 13, .weight = 600}));
+    m_dateEdit = new QDateEdit(m_form.date, w);
+    m_dateEdit->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
+    m_dateEdit->setCalendarPopup(true);
+    m_dateEdit->setDateRange(QDate(1930, 1, 1), QDate::currentDate());
+    connect(m_dateEdit, &QDateEdit::dateChanged, this, [this](QDate d) { m_form.date = d; });
+    dateCol->addWidget(m_dateEdit);
+    auto *timeCol = new QVBoxLayout;
+    timeCol->addWidget(ui::tlabel(QStringLiteral("Birth Time"), {.px = 13, .weight = 600}));
+    m_timeEdit = new QTimeEdit(m_form.time, w);
+    m_timeEdit->setDisplayFormat(QStringLiteral("hh:mm AP"));
+    connect(m_timeEdit, &QTimeEdit::timeChanged, this, [this](QTime t) {
+        m_form.time = t;
+        refreshLmt();
+    });
+    timeCol->addWidget(m_timeEdit);
+    dt->addLayout(dateCol, 1);
+    dt->addLayout(timeCol, 1);
+    v->addLayout(dt);
+
+    auto *placeHead = new QHBoxLayout;
+    placeHead->addWidget(ui::tlabel(QStringLiteral("Birth Place"), {.px = 13, .weight = 600}), 1);
+    m_searching = ui::tlabel(QStringLiteral("Searching..."), {.px = 11, .color = AppTheme::textMuted});
+    m_searching->hide();
+    placeHead->addWidget(m_searching);
+    v->addLayout(placeHead);
+    m_placeEdit = new QLineEdit(m_form.place, w);
+    m_placeEdit->setPlaceholderText(QStringLiteral("Type city name (e.g. Howrah, Kolkata)"));
+    m_placeEdit->setClearButtonEnabled(true);
+    m_placeEdit->addAction(icons::icon(u"location_on", c(AppTheme::textMuted), 18), QLineEdit::LeadingPosition);
+    connect(m_placeEdit, &QLineEdit::textEdited, this, [this](const QString &t) { onPlaceEdited(t); });
+    v->addWidget(m_placeEdit);
+    auto *sugg = new QWidget(w);
+    m_suggestionBox = new QVBoxLayout(sugg);
+    m_suggestionBox->setContentsMargins(0, 0, 0, 0);
+    m_suggestionBox->setSpacing(0);
+    v->addWidget(sugg);
+    m_searchTimer = new QTimer(this);
+    m_searchTimer->setSingleShot(true);
+    m_searchTimer->setInterval(350);
+    connect(m_searchTimer, &QTimer::timeout, this, [this] { searchPlace(m_placeEdit->text().trimmed()); });
+
+    auto *cityScroll = new QScrollArea(w);
+    cityScroll->setFrameShape(QFrame::NoFrame);
+    cityScroll->setWidgetResizable(true);
+    cityScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    cityScroll->setFixedHeight(44);
+    auto *cities = new QWidget;
+    auto *ch = new QHBoxLayout(cities);
+    ch->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < int(std::size(kQuickCities)); ++i) {
+        auto *chip = new Chip(ui::tr(QString::fromUtf8(kQuickCities[i].chip)), {}, cities);
+        chip->setCheckable(true);
+        connect(chip, &QPushButton::clicked, this, [this, i] { selectQuickCity(i); });
+        m_cityChips << chip;
+        ch->addWidget(chip);
+    }
+    ch->addStretch();
+    cityScroll->setWidget(cities);
+    v->addWidget(cityScroll);
+
+    auto *lmt = new Card(w);
+    lmt->fill(c(AppTheme::onPrimary)).border(c(AppTheme::chipBorder)).radius(12);
+    auto *lv = new QVBoxLayout(lmt);
+    auto *lh = new QHBoxLayout;
+    lh->addWidget(icons::label(u"timer", 18, c(AppTheme::maroon)));
+    lh->addWidget(ui::tlabel(QStringLiteral("Vedic Local Time Correction (LMT)"), {.px = 13, .weight = 700, .color = AppTheme::maroon}), 1);
+    m_lmtChip = ui::plainLabel(QString(), {.px = 12, .weight = 700, .color = AppTheme::maroon});
+    lh->addWidget(m_lmtChip);
+    lv->addLayout(lh);
+    m_lmtLine = ui::plainLabel(QString(), {.px = 12});
+    lv->addWidget(m_lmtLine);
+    m_lmtNote = ui::plainLabel(QString(), {.px = 11, .color = AppTheme::textMuted, .italic = true, .wrap = true});
+    lv->addWidget(m_lmtNote);
+    v->addWidget(lmt);
+
+    m_formError = ui::plainLabel(QString(), {.px = 13, .weight = 600, .color = AppTheme::danger, .wrap = true});
+    m_formError->hide();
+    v->addWidget(m_formError);
+    auto *submitButton = makeButton(ButtonKind::Primary, ui::tr(QStringLiteral("Calculate & Consult AI Astrologer")),
+                                    u"auto_awesome", w);
+    connect(submitButton, &QPushButton::clicked, this, [this] { submitForm(); });
+    v->addWidget(submitButton);
+    auto *saved = makeButton(ButtonKind::Text, ui::tr(QStringLiteral("Or Select From Saved Profiles")), u"folder_open", w);
+    connect(saved, &QPushButton::clicked, this, [this] { openProfileChoice(); });
+    v->addWidget(saved, 0, Qt::AlignHCenter);
+    v->addStretch();
+    scroll->setWidget(w);
+    return scroll;
+}
+
+void AiAstrologerSheet::setFace(Face f) {
+    m_face = f;
+    m_body->setCurrentIndex(f == Face::Resolving ? 0 : f == Face::Form ? 1 : 2);
+}
+
+void AiAstrologerSheet::showForm() { setFace(Face::Form); }
+
+QString AiAstrologerSheet::formError() const { return m_formError->isHidden() ? QString() : m_formError->text(); }
+
+void AiAstrologerSheet::refreshPills() {
+    m_profilePill->setText(m_profileLabel == QLatin1String("My Profile") ? ui::tr(m_profileLabel) : m_profileLabel);
+    m_chartPill->setText(m_chartKey + QStringLiteral(" · ") + ui::tr(aiChartShortName(m_chartKey)));
+}
+
+void AiAstrologerSheet::refreshLmt() {
+    if (!m_lmtChip) return;
+    const LmtInfo i = lmtInfo(m_form.longitude, m_form.time, m_form.timezone);
+    m_lmtChip->setText(i.corrFormatted);
+    m_lmtLine->setText(QStringLiteral("%1° N, %2° E   LMT: %3")
+                           .arg(QString::number(m_form.latitude, 'f', 2), QString::number(m_form.longitude, 'f', 2),
+                                i.lmtFormatted));
+    const QString meridian = QString::number(i.meridian, 'f', i.meridian == std::floor(i.meridian) ? 0 : 1);
+    m_lmtNote->setText(ui::tr(QStringLiteral("Exact birth meridian correction")) + QStringLiteral(" (") +
+                       QString::number(std::fabs(i.lonDiffDeg), 'f', 2) + QStringLiteral("° ") +
+                       ui::tr(i.lonDiffDeg >= 0 ? QStringLiteral("East") : QStringLiteral("West")) + QStringLiteral(" of ") +
+                       meridian + QStringLiteral("°E, ") + zoneLabel(m_form.timezone) + QStringLiteral(") ") +
+                       ui::tr(QStringLiteral("for precise Lagna & D60 calculation.")));
+    const QString place = m_form.place.toLower();
+    for (int i2 = 0; i2 < m_cityChips.size(); ++i2)
+        m_cityChips[i2]->setChecked(place.contains(QString::fromUtf8(kQuickCities[i2].chip).section(QLatin1Char(' '), 0, 0).toLower()));
+}
+
+void AiAstrologerSheet::welcome() {
+    appendMessage({false, welcomeText(), {}, nullptr});
+}
+
+void AiAstrologerSheet::appendMessage(AiChatMessage m) {
+    m_messages << m;
+    auto *row = new QWidget;
+    auto *h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    if (m.isUser) {
+        h->addSpacing(60);
+        h->addStretch();
+        auto *bubble = new Card(row);
+        bubble->gradient(c(AppTheme::maroonTab), c(AppTheme::maroon)).radius(14);
+        auto *bl = new QVBoxLayout(bubble);
+        bl->setContentsMargins(14, 10, 14, 10);
+        bl->addWidget(ui::tlabel(m.text, {.px = 14, .color = AppTheme::onPrimary, .wrap = true}));
+        h->addWidget(bubble);
+    } else {
+        auto *bubble = new Card(row);
+        bubble->fill(c(AppTheme::onPrimary)).border(c(AppTheme::chipBorder)).radius(14);
+        auto *bl = new QVBoxLayout(bubble);
+        bl->setContentsMargins(14, 10, 14, 10);
+        if (!m.evaluatedCharts.isEmpty() && m.chart) bl->addWidget(new AiEvaluatedChartsViewer(m.evaluatedCharts, m.chart, bubble));
+        auto *text = ui::plainLabel(m.text, {.px = 14, .wrap = true});
+        text->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        bl->addWidget(text);
+        auto *copy = new QToolButton(bubble);
+        copy->setIcon(icons::icon(u"content_copy", c(AppTheme::textMuted), 16));
+        copy->setAutoRaise(true);
+        copy->setToolTip(ui::tr(QStringLiteral("Copy prediction")));
+        const QString body = m.text;
+        connect(copy, &QToolButton::clicked, this, [this, body] {
+            QApplication::clipboard()->setText(body);
+            Snackbar::show(this, ui::tr(QStringLiteral("Astrological prediction copied to clipboard!")));
+        });
+        bl->addWidget(copy, 0, Qt::AlignRight);
+        h->addWidget(bubble, 1);
+    }
+    row->setParent(m_listHost);
+    row->show();
+    m_rows << row;
+    scrollToBottom();
+}
+
+void AiAstrologerSheet::fitList() {
+    const int w = std::max(120, m_scroll->viewport()->width() - 6);
+    int y = 0;
+    for (QWidget *row : m_rows) {
+        const int hfw = row->hasHeightForWidth() ? row->heightForWidth(w) : -1;
+        const int h = std::max(hfw, row->sizeHint().height());
+        row->setGeometry(0, y, w, h);
+        y += h + 10;
+    }
+    m_listHost->resize(w, std::max(y, 1));
+}
+
+bool AiAstrologerSheet::eventFilter(QObject *o, QEvent *e) {
+    if (o == m_scroll->viewport() && e->type() == QEvent::Resize) fitList();
+    return QWidget::eventFilter(o, e);
+}
+
+void AiAstrologerSheet::scrollToBottom() {
+    fitList();
+    m_scroll->verticalScrollBar()->setValue(m_scroll->verticalScrollBar()->maximum());
+    QPointer<AiAstrologerSheet> self(this);
+    QTimer::singleShot(30, this, [self] {
+        if (!self) return;
+        self->fitList();
+        self->m_scroll->verticalScrollBar()->setValue(self->m_scroll->verticalScrollBar()->maximum());
+    });
+}
+
+void AiAstrologerSheet::setThinking(bool on) {
+    m_thinking = on;
+    m_thinkingLine->setVisible(on);
+    m_send->setEnabled(!on);
+    for (QPushButton *p : m_prompts) p->setEnabled(!on);
+}
+
+void AiAstrologerSheet::send(const QString &text) {
+    const QString q = text.isNull() ? m_question->text().trimmed() : text;
+    if (q.trimmed().isEmpty() || m_thinking) return;
+    if (!m_chart) {
+        setFace(Face::Form);
+        return;
+    }
+    m_question->clear();
+    appendMessage({true, q, {}, nullptr});
+    setThinking(true);
+    ask(q);
+}
+
+QCoro::Task<void> AiAstrologerSheet::ask(QString question) {
+    QPointer<AiAstrologerSheet> self(this);
+    const auto chart = m_chart;
+    std::optional<AiChartAnswer> answer;
+    try {
+        answer = co_await m_ai->askAstrologer(m_chartKey, m_input, question, *chart);
+    } catch (const std::exception &) {
+    }
+    if (!self) co_return;
+    if (answer) appendMessage({false, answer->answer, answer->evaluatedCharts, m_chart});
+    else appendMessage({false, QStringLiteral("Could not complete chart calculation. Please try asking again."), {}, nullptr});
+    setThinking(false);
+    emit answered();
+}
+
+void AiAstrologerSheet::setChartKey(const QString &key) {
+    if (key == m_chartKey) return;
+    m_chartKey = key;
+    refreshPills();
+    for (const auto &[k, label] : aiChartLabels())
+        if (k == key)
+            Snackbar::show(this, ui::tr(QStringLiteral("Switched chart context to")) + QLatin1Char(' ') + key +
+                                     QStringLiteral(": ") + ui::tr(label));
+}
+
+void AiAstrologerSheet::openChartChoice() {
+    auto *box = new QWidget;
+    auto *v = new QVBoxLayout(box);
+    v->setContentsMargins(16, 12, 16, 16);
+    v->addWidget(ui::tlabel(QStringLiteral("Select Divisional Chart"), {.px = 16, .weight = 700, .color = AppTheme::maroon}));
+    v->addWidget(ui::tlabel(QStringLiteral("Switch the primary Vedic chart perspective for the astrologer:"),
+                            {.px = 12, .color = AppTheme::textMuted, .wrap = true}));
+    auto *scroll = new QScrollArea(box);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto *list = new QWidget;
+    auto *lv = new QVBoxLayout(list);
+    QPointer<AiAstrologerSheet> self(this);
+    for (const auto &[key, label] : aiChartLabels()) {
+        auto *b = new QPushButton(key + QStringLiteral("   ") + ui::tr(label), list);
+        const bool on = key == m_chartKey;
+        if (on) b->setIcon(icons::icon(u"check", c(AppTheme::maroon), 18));
+        b->setStyleSheet(QStringLiteral("QPushButton{text-align:left;padding:8px 12px;border-radius:10px;border:%1px solid %2;"
+                                        "background:%3;font-weight:%4;}")
+                             .arg(on ? 2 : 1)
+                             .arg(c(on ? AppTheme::maroon : AppTheme::chipBorder).name(),
+                                  c(on ? AppTheme::goldTint : AppTheme::onPrimary).name(QColor::HexArgb),
+                                  on ? QStringLiteral("700") : QStringLiteral("500")));
+        const QString k = key;
+        connect(b, &QPushButton::clicked, box, [self, box, k] {
+            ModalOverlay::closeFor(box);
+            if (self) self->setChartKey(k);
+        });
+        lv->addWidget(b);
+    }
+    scroll->setWidget(list);
+    v->addWidget(scroll, 1);
+    showBottomSheet(this, box, 0.7, 720);
+}
+
+void AiAstrologerSheet::openProfileChoice() {
+    auto *box = new QWidget;
+    auto *v = new QVBoxLayout(box);
+    v->setContentsMargins(16, 12, 16, 16);
+    v->addWidget(ui::tlabel(QStringLiteral("Profile & Birth Details"), {.px = 16, .weight = 700, .color = AppTheme::maroon}));
+    if (m_input)
+        v->addWidget(ui::plainLabel(ui::tr(QStringLiteral("Current Active:")) + QLatin1Char(' ') + m_input->name + QLatin1Char('\n') +
+                                        m_input->dob + QStringLiteral(" at ") + m_input->tob + QStringLiteral(" • ") + m_input->place,
+                                    {.px = 12, .wrap = true}));
+    QPointer<AiAstrologerSheet> self(this);
+    auto *fresh = makeButton(ButtonKind::Secondary, ui::tr(QStringLiteral("Enter New Birth Details")), u"edit", box);
+    connect(fresh, &QPushButton::clicked, box, [self, box] {
+        ModalOverlay::closeFor(box);
+        if (self) self->showForm();
+    });
+    v->addWidget(ui::tlabel(QStringLiteral("Select from Saved Profiles"), {.px = 14, .weight = 600}));
+    auto *listHost = new QWidget(box);
+    auto *lv = new QVBoxLayout(listHost);
+    lv->setContentsMargins(0, 0, 0, 0);
+    v->addWidget(listHost);
+    v->addWidget(fresh);
+    showBottomSheet(this, box, 0.7, 720);
+
+    SavedChartsContext ctx{m_services.api, m_services.preferences.get(), m_services.http.get(), m_services.clock, {}};
+    QPointer<QWidget> host = listHost;
+    [](QPointer<AiAstrologerSheet> self, QPointer<QWidget> host, QPointer<QWidget> box, SavedChartsContext ctx,
+       QVBoxLayout *lv) -> QCoro::Task<void> {
+        const QList<QJsonObject> charts = co_await SavedChartsService::load(ctx);
+        if (!self || !host) co_return;
+        int shown = 0;
+        for (const QJsonObject &entry : charts) {
+            const std::optional<KundliInput> in = SavedChartsService::inputFor(entry);
+            if (!in || shown >= 8) continue;
+            ++shown;
+            auto *b = new QPushButton(in->name + QStringLiteral("  ·  ") + in->dob + QStringLiteral(" ") + in->tob +
+                                          QStringLiteral("  ·  ") + in->place,
+                                      host);
+            b->setStyleSheet(QStringLiteral("text-align:left;padding:8px;"));
+            const KundliInput chosen = *in;
+            QObject::connect(b, &QPushButton::clicked, host, [self, box, chosen] {
+                ModalOverlay::closeFor(box);
+                if (self) self->applyProfile(chosen);
+            });
+            lv->addWidget(b);
+        }
+        if (shown == 0) lv->addWidget(ui::tlabel(QStringLiteral("No saved profiles yet."), {.px = 12, .color = AppTheme::textMuted}));
+    }(self, host, box, ctx, lv);
+}
+
+void AiAstrologerSheet::applyProfile(const KundliInput &in) {
+    m_form.name = in.name;
+    m_form.place = in.place;
+    const QDate d = QDate::fromString(in.dob, Qt::ISODate);
+    if (d.isValid()) m_form.date = d;
+    const QTime t = QTime::fromString(in.tob.left(5), QStringLiteral("HH:mm"));
+    if (t.isValid()) m_form.time = t;
+    m_form.latitude = in.latitude;
+    m_form.longitude = in.longitude;
+    m_form.timezone = in.timezone;
+    m_form.timezoneName = in.timezoneName.isEmpty() ? zoneLabel(in.timezone) : in.timezoneName;
+    m_form.gender = in.gender;
+    m_form.placeConfirmed = true;
+    m_nameEdit->setText(m_form.name);
+    m_placeEdit->setText(m_form.place);
+    m_dateEdit->setDate(m_form.date);
+    m_timeEdit->setTime(m_form.time);
+    refreshLmt();
+    submitForm();
+}
+
+void AiAstrologerSheet::selectQuickCity(int i) {
+    if (i < 0 || i >= int(std::size(kQuickCities))) return;
+    m_form.place = QString::fromUtf8(kQuickCities[i].place);
+    m_form.latitude = kQuickCities[i].lat;
+    m_form.longitude = kQuickCities[i].lon;
+    m_form.timezone = 5.5;
+    m_form.timezoneName = QStringLiteral("UTC+05:30 (IST)");
+    m_form.placeConfirmed = true;
+    m_placeEdit->setText(m_form.place);
+    showSuggestions({});
+    m_formError->hide();
+    refreshLmt();
+}
+
+void AiAstrologerSheet::onPlaceEdited(const QString &text) {
+    m_form.place = text;
+    m_form.placeConfirmed = false; // the coordinates no longer belong to the text
+    m_searchTimer->stop();
+    if (text.trimmed().size() >= 2) m_searchTimer->start();
+    else showSuggestions({});
+    refreshLmt();
+}
+
+QCoro::Task<void> AiAstrologerSheet::searchPlace(QString query) {
+    QPointer<AiAstrologerSheet> self(this);
+    const int generation = ++m_searchGeneration;
+    m_searching->show();
+    const QList<CityData> found = co_await m_services.cities->searchWithFallback(query);
+    if (!self || generation != m_searchGeneration) co_return;
+    m_searching->hide();
+    QList<QJsonObject> maps;
+    for (const CityData &city : found) maps << city.toMap();
+    showSuggestions(maps);
+}
+
+void AiAstrologerSheet::showSuggestions(const QList<QJsonObject> &places) {
+    m_suggestions = places;
+    clearLayout(m_suggestionBox);
+    for (int i = 0; i < std::min<qsizetype>(places.size(), 5); ++i) {
+        const CityData city = CityData::fromMap(places[i]);
+        auto *b = new QPushButton(icons::icon(u"location_city", c(AppTheme::textMuted), 16),
+                                  city.displayName() + QStringLiteral("   Lat: %1°, Lon: %2°")
+                                                           .arg(QString::number(city.latitude, 'f', 2),
+                                                                QString::number(city.longitude, 'f', 2)));
+        b->setStyleSheet(QStringLiteral("QPushButton{text-align:left;padding:6px 10px;border:none;border-bottom:1px solid %1;background:%2;}")
+                             .arg(c(AppTheme::chipBorder).name(), c(AppTheme::onPrimary).name()));
+        connect(b, &QPushButton::clicked, this, [this, city] {
+            m_form.place = city.displayName();
+            m_form.latitude = city.latitude;
+            m_form.longitude = city.longitude;
+            m_form.timezone = city.timezone;
+            m_form.timezoneName = city.timezoneName;
+            m_form.placeConfirmed = true;
+            m_placeEdit->setText(m_form.place);
+            showSuggestions({});
+            m_formError->hide();
+            refreshLmt();
+        });
+        m_suggestionBox->addWidget(b);
+    }
+}
+
+void AiAstrologerSheet::submitForm() { submit(); }
+
+QCoro::Task<void> AiAstrologerSheet::submit() {
+    QPointer<AiAstrologerSheet> self(this);
+    m_formError->hide();
+    const QString place = m_form.place.trimmed();
+    if (place.isEmpty()) {
+        m_formError->setText(ui::tr(QStringLiteral("Please enter the birth place.")));
+        m_formError->show();
+        co_return;
+    }
+    setFace(Face::Resolving);
+    if (!m_form.placeConfirmed) {
+        // A typed place is looked up; when nothing is found the user is told,
+        // rather than the chart being cast for some other city.
+        const QList<CityData> found = co_await m_services.cities->searchWithFallback(place, 1);
+        if (!self) co_return;
+        if (found.isEmpty()) {
+            setFace(Face::Form);
+            m_formError->setText(ui::tr(QStringLiteral("We could not find this place:")) + QStringLiteral(" “") + place +
+                                 QStringLiteral("”. ") +
+                                 ui::tr(QStringLiteral("Pick a place from the suggestions or a quick city, or check the spelling.")));
+            m_formError->show();
+            co_return;
+        }
+        m_form.latitude = found.first().latitude;
+        m_form.longitude = found.first().longitude;
+        m_form.timezone = found.first().timezone;
+        m_form.timezoneName = found.first().timezoneName;
+        m_form.placeConfirmed = true;
+        refreshLmt();
+    }
+    KundliInput in;
+    in.name = m_form.name.trimmed().isEmpty() ? QStringLiteral("Native") : m_form.name.trimmed();
+    in.dob = m_form.date.toString(Qt::ISODate);
+    in.tob = m_form.time.toString(QStringLiteral("HH:mm"));
+    in.place = place;
+    in.latitude = m_form.latitude;
+    in.longitude = m_form.longitude;
+    in.timezone = m_form.timezone;
+    in.timezoneName = m_form.timezoneName;
+    in.gender = m_form.gender;
+    ChartServerOptions opts;
+    opts.place = in.place;
+    opts.timezone = in.timezone;
+    opts.baseUrl = QUrl(m_services.productBaseUrl);
+    opts.clock = m_services.clock;
+    std::optional<KundliResult> result;
+    try {
+        result = co_await LocalKundliCalculator::calculateKundliWithFallback(*m_services.http, in.dob, in.name, in.tob,
+                                                                             in.latitude, in.longitude, opts);
+    } catch (const std::exception &) {
+    }
+    if (!self) co_return;
+    if (!result) {
+        setFace(Face::Form);
+        m_formError->setText(ui::tr(QStringLiteral("The chart could not be calculated for this date. Please check the birth date.")));
+        m_formError->show();
+        co_return;
+    }
+    useChart(in, *result, true);
+}
+
+void AiAstrologerSheet::useChart(KundliInput in, KundliResult result, bool storeAsActive) {
+    if (storeAsActive) {
+        BirthDataOptions o;
+        o.gender = in.gender; // none is stored when none was given
+        o.timezone = in.timezone;
+        o.timezoneName = in.timezoneName;
+        m_services.api->saveBirthData(in.dob, in.name, in.place, in.tob, in.latitude, in.longitude, o);
+    }
+    m_input = in;
+    m_chart = std::make_shared<const KundliResult>(std::move(result));
+    m_profileLabel = in.name;
+    refreshPills();
+    setFace(Face::Chat);
+    if (m_messages.isEmpty()) welcome();
+    emit chartReady();
+    const QString q = m_options.initialQuestion.trimmed();
+    if (!q.isEmpty()) send(q);
+}
+
+QCoro::Task<void> AiAstrologerSheet::resolveUserChart() {
+    QPointer<AiAstrologerSheet> self(this);
+    setFace(Face::Resolving);
+    const std::optional<QJsonObject> data = m_services.api->getBirthData();
+    if (!data || !data->contains(QStringLiteral("dob")) || !data->contains(QStringLiteral("lat"))) {
+        setFace(Face::Form);
+        co_return;
+    }
+    const QJsonObject &d = *data;
+    KundliInput in;
+    in.dob = d.value(QStringLiteral("dob")).toVariant().toString();
+    in.tob = d.value(QStringLiteral("tob")).toVariant().toString();
+    if (in.tob.isEmpty()) in.tob = QStringLiteral("12:00");
+    in.place = d.value(QStringLiteral("place")).toVariant().toString();
+    if (in.place.isEmpty()) in.place = QStringLiteral("Birth Place");
+    in.latitude = readNumber(d.value(QStringLiteral("lat")), 22.5958);
+    in.longitude = readNumber(d.value(QStringLiteral("lon")), 88.2636);
+    in.name = d.value(QStringLiteral("name")).toVariant().toString();
+    if (in.name.isEmpty()) in.name = QStringLiteral("Native");
+    // The profile's own zone and gender; no gender is made up.
+    in.timezone = readNumber(d.value(QStringLiteral("timezone")), 5.5);
+    in.timezoneName = d.value(QStringLiteral("timezone_name")).toString();
+    if (in.timezoneName.isEmpty()) in.timezoneName = zoneLabel(in.timezone);
+    in.gender = d.value(QStringLiteral("gender")).toString();
+    if (in.name != QLatin1String("Native")) m_form.name = in.name;
+    m_form.place = in.place;
+    m_form.latitude = in.latitude;
+    m_form.longitude = in.longitude;
+    m_form.timezone = in.timezone;
+    m_form.timezoneName = in.timezoneName;
+    m_form.gender = in.gender;
+    const QDate date = QDate::fromString(in.dob, Qt::ISODate);
+    if (date.isValid()) m_form.date = date;
+    m_nameEdit->setText(m_form.name);
+    m_placeEdit->setText(m_form.place);
+    m_dateEdit->setDate(m_form.date);
+    refreshLmt();
+    ChartServerOptions opts;
+    opts.place = in.place;
+    opts.timezone = in.timezone;
+    opts.baseUrl = QUrl(m_services.productBaseUrl);
+    opts.clock = m_services.clock;
+    std::optional<KundliResult> result;
+    try {
+        result = co_await LocalKundliCalculator::calculateKundliWithFallback(*m_services.http, in.dob, in.name, in.tob,
+                                                                             in.latitude, in.longitude, opts);
+    } catch (const std::exception &) {
+    }
+    if (!self) co_return;
+    if (!result) {
+        setFace(Face::Form);
+        co_return;
+    }
+    useChart(in, *result, false);
+}
+
+// ---------------------------------------------------------------- the viewer
+
+namespace {
+struct ViewerRow {
+    const char *key;
+    int division;
+    const char *name, *label, *icon;
+};
+constexpr ViewerRow kViewerRows[] = {
+    {"D1", 1, "Rashi", "Birth Chart", "public"},
+    {"D2", 2, "Hora", "Wealth Chart", "account_balance_wallet"},
+    {"D3", 3, "Drekkana", "Siblings & Courage", "bolt"},
+    {"D4", 4, "Chaturthamsa", "Property & Land", "home"},
+    {"D5", 5, "Panchamsa", "Fame & Authority", "military_tech"},
+    {"D6", 6, "Shashthamsa", "Health & Debts", "healing"},
+    {"D7", 7, "Saptamsa", "Children & Lineage", "child_care"},
+    {"D8", 8, "Ashtamsa", "Longevity & Secrets", "change_circle"},
+    {"D9", 9, "Navamsa", "Marriage & Dharma", "favorite"},
+    {"D10", 10, "Dasamsa", "Career & Profession", "work"},
+    {"D11", 11, "Rudramsa", "Incoming Gains", "payments"},
+    {"D12", 12, "Dvadasamsa", "Parents & Ancestry", "family_restroom"},
+    {"D16", 16, "Shodasamsa", "Vehicles & Comforts", "directions_car"},
+    {"D20", 20, "Vimshamsa", "Spiritual Progress", "self_improvement"},
+    {"D24", 24, "Chaturvimshamsa", "Higher Education", "school"},
+    {"D27", 27, "Saptavimshamsa", "Strengths & Stamina", "fitness_center"},
+    {"D30", 30, "Trimshamsa", "Misfortunes & Evils", "shield"},
+    {"D40", 40, "Khavedamsa", "Auspicious Merit", "auto_awesome"},
+    {"D45", 45, "Akshavedamsa", "Paternal Heritage", "psychology"},
+    {"D60", 60, "Shashtiamsa", "Past-Life Karma", "history_edu"},
+};
+const ViewerRow &viewerRow(const QString &key) {
+    for (const ViewerRow &r : kViewerRows)
+        if (key == QLatin1String(r.key)) return r;
+    return kViewerRows[0];
+}
+} // namespace
+
+int AiEvaluatedChartsViewer::division(const QString &key) { return viewerRow(key).division; }
+
+QMap<int, QList<Planet>> AiEvaluatedChartsViewer::houseMap(const KundliResult &chart, int n, int a) {
+    QMap<int, QList<Planet>> map;
+    for (int h = 1; h <= 12; ++h) map.insert(h, {});
+    for (const Planet &p : chart.planets) {
+        const double lon = p.fullDegree > 0 ? p.fullDegree : (p.signNo - 1) * 30.0 + p.degree;
+        if (!(lon > 0) || !std::isfinite(lon)) continue;
+        const int s = vargaSign(n, lon);
+        map[posMod(s - a, 12) + 1] << p;
+    }
+    return map;
+}
+
+std::pair<QString, bool> AiEvaluatedChartsViewer::d60AscendantDeity(const KundliResult &chart) {
+    const VargaDeity d = AstroDeities::getD60Deity(chart.ascendantSignNo, chart.ascendantDegree);
+    return {d.name, d.nature == DeityNature::benefic};
+}
+
+AiEvaluatedChartsViewer::AiEvaluatedChartsViewer(QStringList keys, std::shared_ptr<const KundliResult> chart, QWidget *parent)
+    : QWidget(parent), m_keys(std::move(keys)), m_chart(std::move(chart)) {
+    m_selected = m_keys.isEmpty() ? QStringLiteral("D1") : m_keys.first();
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 6);
+    auto *card = new Card(this);
+    card->fill(c(AppTheme::surface)).border(c(AppTheme::chipBorder)).radius(12);
+    outer->addWidget(card);
+    m_box = new QVBoxLayout(card);
+    m_box->setContentsMargins(10, 8, 10, 10);
+    auto *head = new QHBoxLayout;
+    head->addWidget(icons::label(u"auto_awesome", 16, c(AppTheme::maroon)));
+    head->addWidget(ui::tlabel(QStringLiteral("AI Evaluated Charts (Rule-Based Synthesis)"),
+                               {.px = 12, .weight = 700, .color = AppTheme::maroon, .maxLines = 1}),
+                    1);
+    auto *styleBox = new QComboBox(card);
+    styleBox->setObjectName(QStringLiteral("chartStyle"));
+    for (const auto &[shown, style] : {std::pair{"North", "North"}, {"South", "South"}, {"East", "Bengali"}})
+        styleBox->addItem(ui::tr(QString::fromLatin1(shown)), QString::fromLatin1(style));
+    connect(styleBox, &QComboBox::activated, this, [this, styleBox](int i) { setStyle(styleBox->itemData(i).toString()); });
+    m_styleBox = styleBox;
+    head->addWidget(styleBox);
+    m_box->addLayout(head);
+    auto *chipScroll = new QScrollArea(card);
+    chipScroll->setFrameShape(QFrame::NoFrame);
+    chipScroll->setWidgetResizable(true);
+    chipScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    chipScroll->setFixedHeight(46);
+    auto *chipRow = new QWidget;
+    auto *chips = new QHBoxLayout(chipRow);
+    chips->setContentsMargins(0, 0, 0, 0);
+    for (const QString &k : m_keys) {
+        auto *chip = new Chip(k + QStringLiteral(" · ") + ui::tr(QString::fromLatin1(viewerRow(k).name)),
+                              QString::fromLatin1(viewerRow(k).icon), chipRow);
+        chip->setCheckable(true);
+        connect(chip, &QPushButton::clicked, this, [this, k] { select(k); });
+        m_chips << chip;
+        chips->addWidget(chip);
+    }
+    chips->addStretch();
+    chipScroll->setWidget(chipRow);
+    m_box->addWidget(chipScroll);
+    auto *titleRow = new QHBoxLayout;
+    m_title = ui::plainLabel(QString(), {.px = 12, .weight = 600, .maxLines = 1});
+    m_lagna = ui::plainLabel(QString(), {.px = 11, .weight = 700, .color = AppTheme::maroon});
+    titleRow->addWidget(m_title, 1);
+    titleRow->addWidget(m_lagna);
+    m_box->addLayout(titleRow);
+    m_chartHolder = new QWidget(card);
+    new QVBoxLayout(m_chartHolder);
+    m_chartHolder->layout()->setContentsMargins(0, 0, 0, 0);
+    m_box->addWidget(m_chartHolder, 0, Qt::AlignHCenter);
+    m_deity = ui::plainLabel(QString(), {.px = 12, .weight = 600});
+    m_box->addWidget(m_deity);
+    rebuild();
+}
+
+void AiEvaluatedChartsViewer::select(const QString &key) {
+    m_selected = key;
+    rebuild();
+}
+
+void AiEvaluatedChartsViewer::setStyle(const QString &style) {
+    m_style = style;
+    m_styleBox->setCurrentIndex(std::max(0, m_styleBox->findData(style)));
+    rebuild();
+}
+
+QString AiEvaluatedChartsViewer::lagnaText() const { return m_lagna->text(); }
+QString AiEvaluatedChartsViewer::deityText() const { return m_deity->isHidden() ? QString() : m_deity->text(); }
+
+void AiEvaluatedChartsViewer::rebuild() {
+    for (int i = 0; i < m_chips.size(); ++i) m_chips[i]->setChecked(m_keys.value(i) == m_selected);
+    const ViewerRow &row = viewerRow(m_selected);
+    const int n = row.division;
+    const double ascLon = norm360((m_chart->ascendantSignNo - 1) * 30.0 + m_chart->ascendantDegree);
+    const int a = vargaSign(n, ascLon);
+    m_title->setText(m_selected + QStringLiteral(": ") + ui::tr(QString::fromLatin1(row.name)) + QStringLiteral(" (") +
+                     ui::tr(QString::fromLatin1(row.label)) + QStringLiteral(")"));
+    m_lagna->setText(ui::tr(QStringLiteral("Lagna:")) + QLatin1Char(' ') + ui::tr(signNameOfNumber(a)));
+    clearLayout(m_chartHolder->layout());
+    ChartInput input;
+    input.ascSign = a;
+    input.houseMap = houseMap(*m_chart, n, a);
+    input.label = QStringLiteral("Kundli Chart");
+    QWidget *view = makeChartView(m_style, input, m_chartHolder);
+    view->setFixedSize(240, 240);
+    m_chartHolder->layout()->addWidget(view);
+    if (m_selected == QLatin1String("D60")) {
+        const auto [name, benefic] = d60AscendantDeity(*m_chart);
+        m_deity->setText(ui::tr(QStringLiteral("D60 Lagna Deity:")) + QLatin1Char(' ') + name + QStringLiteral(" (") +
+                         (benefic ? QStringLiteral("Saumya") : QStringLiteral("Krura")) + QStringLiteral(")"));
+        m_deity->setStyleSheet(QStringLiteral("color:%1;").arg(c(benefic ? AppTheme::success : AppTheme::danger).name()));
+        m_deity->show();
+    } else {
+        m_deity->hide();
+    }
+}
+
+} // namespace vt
