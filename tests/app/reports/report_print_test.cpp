@@ -95,7 +95,7 @@ TEST(ReportPrint, EveryKindPrintsInARealBrowser)
         bool a4;
         int minPages;
     };
-    const Kind kinds[] = {{"varga:D9", false, 1}, {"vargas60", false, 20}, {"medical", true, 5}, {"lalkitab", true, 30}};
+    const Kind kinds[] = {{"varga:D9", false, 1}, {"vargas60", false, 20}, {"medical", true, 5}, {"lalkitab", true, 30}, {"dossier", true, 15}};
     for (const Kind &k : kinds) {
         SCOPED_TRACE(k.name.toStdString());
         QTemporaryDir dir;
