@@ -246,7 +246,7 @@ QStringList yogaPages(const Ctx &c)
 {
     const QList<YogaResult> yogas = AstroYogas::calculateYogas(c.chart);
     QStringList pages;
-    constexpr int kPerPage = 10;
+    constexpr int kPerPage = 7;
     for (int i = 0; i < std::max<qsizetype>(yogas.size(), 1); i += kPerPage) {
         QString body;
         for (const YogaResult &y : yogas.mid(i, kPerPage))
