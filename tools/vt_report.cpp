@@ -2,8 +2,10 @@
 // file without opening it, for scripting and for the print checks.
 
 #include "reports/report_builders.h"
+#include "reports/match_report.h"
 #include "reports/report_file.h"
 #include "services/local_kundli_calculator.h"
+#include "utils/ashtakoota.h"
 #include "utils/ephemeris.h"
 
 #include <QGuiApplication>
@@ -17,6 +19,8 @@ namespace {
 constexpr const char *kHelp =
     "Usage: vt-report KIND --dob TEXT --tob TEXT --lat L --lon L --tz H\n"
     "                 [--name TEXT] [--place TEXT] [--gender TEXT] --out FILE\n"
+    "       vt-report match (the groom's data as above) --dob2 TEXT --tob2 TEXT\n"
+    "                 --lat2 L --lon2 L --tz2 H [--name2 TEXT] --out FILE\n"
     "\n"
     "Computes the offline birth chart of the given birth data, builds one report\n"
     "of it as a self-contained HTML document (UTF-8) and writes it to FILE. The\n"
@@ -28,6 +32,9 @@ constexpr const char *kHelp =
     "  medical        the medical astrology report (A4)\n"
     "  lalkitab       the Lal Kitab dossier (A4)\n"
     "  dossier        the master dossier, every chapter of the master edition (A4)\n"
+    "  match          the Ashtakoota matchmaking report of two people (A4): the\n"
+    "                 groom's birth data in the options above, the bride's in\n"
+    "                 --dob2, --tob2, --lat2, --lon2, --tz2 and --name2\n"
     "\n"
     "Options:\n"
     "  --dob TEXT     date of birth: yyyy-MM-dd, dd-MM-yyyy or dd/MM/yyyy\n"
@@ -39,6 +46,7 @@ constexpr const char *kHelp =
     "  --place TEXT   the birth place printed on the report (default empty)\n"
     "  --gender TEXT  the native's gender as printed (default empty: \"—\")\n"
     "  --out FILE     where the document is written (replaced when it exists)\n"
+    "  --dob2 … --name2  the second person of match, read like --dob … --name\n"
     "  --help         show this text\n"
     "\n"
     "The moments that decide running periods (dashas, transits) are the\n"
@@ -73,16 +81,17 @@ int main(int argc, char **argv)
         return 0;
     }
     const QString kind = QString::fromLocal8Bit(argv[1]);
-    vt::KundliInput input;
+    vt::KundliInput input, input2;
     QString out;
-    bool haveLat = false, haveLon = false, haveTz = false;
+    int seen1 = 0, seen2 = 0; // bits: latitude, longitude, zone
     for (int i = 2; i < argc; ++i) {
         const char *arg = argv[i];
         if (std::strcmp(arg, "--help") == 0) {
             std::fputs(kHelp, stdout);
             return 0;
         }
-        static const char *known[] = {"--dob", "--tob", "--lat", "--lon", "--tz", "--name", "--place", "--gender", "--out"};
+        static const char *known[] = {"--dob",  "--tob",  "--lat",  "--lon",  "--tz",   "--name", "--place", "--gender",
+                                      "--out",  "--dob2", "--tob2", "--lat2", "--lon2", "--tz2",  "--name2"};
         bool isKnown = false;
         for (const char *k : known)
             isKnown = isKnown || std::strcmp(arg, k) == 0;
@@ -92,9 +101,13 @@ int main(int argc, char **argv)
             return usageError((QByteArray("missing value after ") + arg).constData());
         const char *value = argv[++i];
         const QString text = QString::fromLocal8Bit(value);
-        if (std::strcmp(arg, "--dob") == 0) input.dob = text;
-        else if (std::strcmp(arg, "--tob") == 0) input.tob = text;
-        else if (std::strcmp(arg, "--name") == 0) input.name = text;
+        const bool second = arg[std::strlen(arg) - 1] == '2';
+        vt::KundliInput &who = second ? input2 : input;
+        const QByteArray name = second ? QByteArray(arg).chopped(1) : QByteArray(arg);
+        arg = name.constData();
+        if (std::strcmp(arg, "--dob") == 0) who.dob = text;
+        else if (std::strcmp(arg, "--tob") == 0) who.tob = text;
+        else if (std::strcmp(arg, "--name") == 0) who.name = text;
         else if (std::strcmp(arg, "--place") == 0) input.place = text;
         else if (std::strcmp(arg, "--gender") == 0) input.gender = text;
         else if (std::strcmp(arg, "--out") == 0) out = text;
@@ -105,21 +118,49 @@ int main(int argc, char **argv)
             const double limit = std::strcmp(arg, "--lat") == 0 ? 90 : std::strcmp(arg, "--lon") == 0 ? 180 : 14;
             if (std::fabs(v) > limit)
                 return usageError((QByteArray(arg) + " is out of range").constData());
-            if (std::strcmp(arg, "--lat") == 0) { input.latitude = v; haveLat = true; }
-            else if (std::strcmp(arg, "--lon") == 0) { input.longitude = v; haveLon = true; }
-            else { input.timezone = v; haveTz = true; }
+            int &seen = second ? seen2 : seen1;
+            if (std::strcmp(arg, "--lat") == 0) { who.latitude = v; seen |= 1; }
+            else if (std::strcmp(arg, "--lon") == 0) { who.longitude = v; seen |= 2; }
+            else { who.timezone = v; seen |= 4; }
         }
     }
-    if (input.dob.isEmpty() || input.tob.isEmpty() || !haveLat || !haveLon || !haveTz || out.isEmpty())
+    if (input.dob.isEmpty() || input.tob.isEmpty() || seen1 != 7 || out.isEmpty())
         return usageError("--dob, --tob, --lat, --lon, --tz and --out are required");
-    if (!vt::report::isReportKind(kind))
+    const bool match = kind == QLatin1String("match");
+    if (match && (input2.dob.isEmpty() || input2.tob.isEmpty() || seen2 != 7))
+        return usageError("match needs --dob2, --tob2, --lat2, --lon2 and --tz2");
+    if (!match && (seen2 != 0 || !input2.dob.isEmpty() || !input2.tob.isEmpty() || !input2.name.isEmpty()))
+        return usageError("the options ending in 2 belong to match");
+    if (!match && !vt::report::isReportKind(kind))
         return usageError((QByteArray("unknown report kind ") + argv[1]).constData());
     if (!vt::ephem::coversYear(vt::LocalKundliCalculator::parseDateTime(input.dob, input.tob).year))
         return usageError("--dob lies outside the years the ephemeris covers");
 
-    const vt::KundliResult chart = vt::LocalKundliCalculator::calculateOfflineKundli(
-        input.dob, input.latitude, input.longitude, input.tob, input.timezone, QStringLiteral("true"));
-    const vt::report::ReportOutcome written = vt::report::saveReportTo(out, vt::report::buildReport(kind, chart, input));
+    if (match && !vt::ephem::coversYear(vt::LocalKundliCalculator::parseDateTime(input2.dob, input2.tob).year))
+        return usageError("--dob2 lies outside the years the ephemeris covers");
+
+    const auto chartOf = [](const vt::KundliInput &in) {
+        return vt::LocalKundliCalculator::calculateOfflineKundli(in.dob, in.latitude, in.longitude, in.tob, in.timezone,
+                                                                 QStringLiteral("true"));
+    };
+    const vt::KundliResult chart = chartOf(input);
+    QString html;
+    if (match) {
+        const auto person = [](const vt::KundliInput &in, const char *fallback) {
+            return QJsonObject{{"name", in.name.isEmpty() ? QString::fromLatin1(fallback) : in.name},
+                               {"dob", in.dob}, {"tob", in.tob}, {"place", in.place}};
+        };
+        const auto result = vt::MatchMakingCalculator::calculate(chart.toJson(), chartOf(input2).toJson(),
+                                                                 person(input, "Boy"), person(input2, "Girl"));
+        if (!result) {
+            std::fprintf(stderr, "vt-report: a chart has no Moon; no match can be made\n");
+            return 1;
+        }
+        html = vt::report::matchMakingHtml(input.name, input2.name, *result);
+    } else {
+        html = vt::report::buildReport(kind, chart, input);
+    }
+    const vt::report::ReportOutcome written = vt::report::saveReportTo(out, html);
     if (!written.ok()) {
         std::fprintf(stderr, "vt-report: %s\n", written.error.toLocal8Bit().constData());
         return 1;

@@ -124,7 +124,7 @@ BirthParticulars birthParticulars(const KundliResult &chart, const KundliInput &
         const VimshottariCalculationResult v =
             VimshottariDashaService::calculate(input.dob, chart.planets, input.tob, chart.dashas, clock);
         if (!v.mahadashas.isEmpty()) {
-            b.dashaBalance = or_(QStringLiteral("%1 — %2").arg(v.firstLord, v.balanceText));
+            b.dashaBalance = or_(v.balanceText);
             if (v.runningMahadasha)
                 b.currentDasha = v.runningMahadasha->planet +
                                  (v.runningAntardasha ? QStringLiteral(" – ") + v.runningAntardasha->lord : QString());

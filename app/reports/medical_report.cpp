@@ -259,8 +259,8 @@ QString medicalAstrologyHtml(const KundliResult &chart, const KundliInput &input
                            l.active ? QStringLiteral(" ") + badge(QStringLiteral("ACTIVE NOW"), QStringLiteral("badge-active"))
                                     : QString(),
                            esc(l.lifeStageLabel), esc(QStringLiteral("%1 to %2").arg(l.startText, l.endText)),
-                           esc(QStringLiteral("(%1)").arg(l.lengthText)), levelBadge(l.level), esc(l.relationship))
-                      .arg(esc(l.viralFeverRisk), esc(l.accidentSurgeryRisk), chronic.join(QStringLiteral("<br>• ")),
+                           esc(QStringLiteral("(%1)").arg(l.lengthText)), levelBadge(l.level), esc(l.relationship),
+                           esc(l.viralFeverRisk), esc(l.accidentSurgeryRisk), chronic.join(QStringLiteral("<br>• ")),
                            joined(l.targetOrgans), joined(l.herbs));
     }
     body += QStringLiteral("<h2>100-Year Extensive Dasha-Antardasha Disease Prognosis Matrix (%1 Periods)</h2><p>Chronological "

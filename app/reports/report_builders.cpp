@@ -1,6 +1,7 @@
 #include "reports/report_builders.h"
 
 #include "reports/lal_kitab_report.h"
+#include "reports/master_dossier.h"
 #include "reports/medical_report.h"
 #include "reports/varga_reports.h"
 
@@ -16,7 +17,7 @@ QString vargaKeyOf(const QString &kind)
 bool isReportKind(const QString &kind)
 {
     return !vargaKeyOf(kind).isEmpty() || kind == QLatin1String("vargas60") || kind == QLatin1String("medical") ||
-           kind == QLatin1String("lalkitab");
+           kind == QLatin1String("lalkitab") || kind == QLatin1String("dossier");
 }
 
 QString buildReport(const QString &kind, const KundliResult &chart, const KundliInput &input)
@@ -29,6 +30,8 @@ QString buildReport(const QString &kind, const KundliResult &chart, const Kundli
         return medicalAstrologyHtml(chart, input);
     if (kind == QLatin1String("lalkitab"))
         return lalKitabDossierHtml(chart, input, AstrologerProfile::defaults());
+    if (kind == QLatin1String("dossier"))
+        return masterDossierHtml(chart, input, ReportPrintConfig());
     return {};
 }
 

@@ -1,4 +1,5 @@
 #include "screens/kundli/kundli_result_screen.h"
+#include "widgets/print_studio_dialog.h"
 
 #include "screens/kundli/result_modules.h"
 #include "screens/screen_factory.h"
@@ -179,10 +180,10 @@ void KundliResultScreen::buildHeader(QVBoxLayout *column)
     m_details->setMinimumWidth(120);
     rowB->addWidget(m_details, 1);
     auto *print = _headerButton(QStringLiteral("Print Report"), QStringLiteral("print"), band);
+    print->setObjectName(QStringLiteral("printReport"));
     connect(print, &QPushButton::clicked, this, [this] {
-        openPlaceholderDialog(this, QStringLiteral("Print Report"), QStringLiteral("print"),
-                              QStringLiteral("The print studio will lay out this chart's full report here, ready to "
-                                             "print or save as a document."));
+        if (m_result && m_input)
+            PrintStudio::show(this, *m_result, *m_input, m_services.preferences, QStringLiteral("master"));
     });
     rowB->addWidget(print);
     auto *classical = _headerButton(QStringLiteral("Classical Predictions"), QStringLiteral("history_edu"), band);

@@ -1,4 +1,5 @@
 #include "screens/kundli/result_modules.h"
+#include "widgets/print_studio_dialog.h"
 
 #include "screens/placeholder_screen.h"
 #include "services/app_services.h"
@@ -169,17 +170,16 @@ QWidget *_dashboard(const ResultModuleContext &c)
     return w;
 }
 
-// The Lal Kitab tab; its print action opens the print studio once that is in
-// the program, a page naming the dossier until then.
+// The Lal Kitab tab; its print action opens the print studio on the Lal Kitab dossier.
 QWidget *_lalKitab(const ResultModuleContext &c)
 {
     const AppServices &services = *c.services;
     auto self = std::make_shared<QPointer<QWidget>>();
     auto *w = new LalKitabTab(*c.result, *c.input, *services.clock,
-                              [self, &services] {
-                                  _openComing(*self, services, QStringLiteral("Print Lal Kitab Report"), QStringLiteral("print"),
-                                              QStringLiteral("The 32-page Lal Kitab dossier of this chart opens in the print "
-                                                             "studio here in a later version of Veltrana."));
+                              [self, &services, result = *c.result, input = *c.input] {
+                                  if (*self)
+                                      PrintStudio::show(*self, result, input, services.preferences,
+                                                        QStringLiteral("lalkitab"));
                               },
                               services.translation);
     *self = w;

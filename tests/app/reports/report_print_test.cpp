@@ -1,8 +1,10 @@
 // Prints every report kind in a real browser (headless Chromium) and reads the
 // PDF it makes: pages, paper, and that nothing is loaded from outside.
+#include "reports/match_report.h"
 #include "reports/report_builders.h"
 #include "reports/report_file.h"
 #include "services/local_kundli_calculator.h"
+#include "utils/ashtakoota.h"
 
 #include <QFile>
 #include <QProcess>
@@ -95,11 +97,20 @@ TEST(ReportPrint, EveryKindPrintsInARealBrowser)
         bool a4;
         int minPages;
     };
-    const Kind kinds[] = {{"varga:D9", false, 1}, {"vargas60", false, 20}, {"medical", true, 5}, {"lalkitab", true, 30}};
+    const Kind kinds[] = {{"varga:D9", false, 1}, {"vargas60", false, 20}, {"medical", true, 5}, {"lalkitab", true, 30}, {"dossier", true, 15}, {"match", true, 1}};
     for (const Kind &k : kinds) {
         SCOPED_TRACE(k.name.toStdString());
         QTemporaryDir dir;
-        const QString html = buildReport(k.name, chart, input);
+        QString html;
+        if (k.name == "match") {
+            const KundliResult bride = LocalKundliCalculator::calculateOfflineKundli("1992-11-03", 19.07, 72.88, "18:45", 5.5, "true");
+            const auto result = MatchMakingCalculator::calculate(chart.toJson(), bride.toJson(), {{"name", input.name}},
+                                                                 {{"name", "Girl"}});
+            ASSERT_TRUE(result.has_value());
+            html = matchMakingHtml(input.name, "", *result);
+        } else {
+            html = buildReport(k.name, chart, input);
+        }
         ASSERT_FALSE(html.isEmpty());
         EXPECT_FALSE(html.contains("<script>alert"));
         EXPECT_TRUE(html.contains("&lt;script&gt;alert(&quot;x&quot;)&lt;/script&gt; O&#39;Neil &amp; Rao"));

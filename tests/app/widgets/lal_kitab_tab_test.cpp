@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
+#include <QComboBox>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <memory>
@@ -514,7 +515,10 @@ TEST(LalKitabTabView, ResultModuleThirteenAndItsPrintPage)
     settle();
     const QList<ModalOverlay *> open = ModalOverlay::openIn(w.get());
     ASSERT_EQ(open.size(), 1);
-    auto *page = qobject_cast<PlaceholderScreen *>(open.first()->content());
-    ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->title(), QStringLiteral("Print Lal Kitab Report"));
+    // The print studio opens on the Lal Kitab edition.
+    QWidget *studio = open.first()->content();
+    ASSERT_EQ(studio->objectName(), QStringLiteral("printStudio"));
+    auto *edition = studio->findChild<QComboBox *>(QStringLiteral("edition"));
+    ASSERT_NE(edition, nullptr);
+    EXPECT_EQ(edition->currentData().toString(), QStringLiteral("lalkitab"));
 }

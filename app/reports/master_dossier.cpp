@@ -1,0 +1,410 @@
+#include "reports/master_dossier.h"
+
+#include "reports/birth_particulars.h"
+#include "reports/lal_kitab_report.h"
+#include "reports/report_html.h"
+#include "services/medical_astrology_service.h"
+#include "services/vimshottari_dasha_service.h"
+#include "utils/ashtakvarga_calculator.h"
+#include "utils/astro_doshas.h"
+#include "utils/astro_remedies.h"
+#include "utils/astro_shadbala.h"
+#include "utils/astro_varga_analysis_engine.h"
+#include "utils/astro_yogas.h"
+#include "widgets/chart_contract.h"
+
+namespace vt::report {
+
+namespace {
+
+const char *kDossierCss = R"CSS(
+@page{size:A4;margin:8mm 10mm 14mm 10mm}
+body{font-size:8.5pt;line-height:1.42;margin:0;background:#e7e2da;font-family:'Noto Sans','Noto Sans Devanagari','Noto Sans Gurmukhi',sans-serif}
+.page{position:relative;width:210mm;min-height:250mm;margin:10px auto;padding:7mm 9mm;background:#fffdf8;box-shadow:0 2px 8px #0003;break-after:page;display:flex;flex-direction:column;overflow:hidden}
+.page:last-of-type{break-after:auto}
+@media print{body{background:#fff}.page{margin:0;box-shadow:none;width:auto;padding:6mm 8mm;min-height:0}.no-print{display:none}}
+.watermark{position:absolute;left:50%;top:50%;width:440px;height:440px;transform:translate(-50%,-50%);opacity:.032;pointer-events:none}
+.page-header{display:flex;justify-content:space-between;border-bottom:1.5px solid #aa8043;padding-bottom:3px;margin-bottom:6px;color:#5b3a29;font-size:7.5pt}
+.ph-brand{font-weight:700;color:#7a1212}
+.page-footer{margin-top:auto;display:flex;justify-content:space-between;border-top:1px solid #aa8043;padding-top:3px;color:#6b5a4a;font-size:7pt}
+.content-body{flex:1}
+.chapter-badge{display:inline-block;background:#7a1212;color:#fff;border-radius:10px;padding:1px 9px;font-size:7.5pt}
+.chapter-title{font-size:16pt;margin:4px 0 0}
+.chapter-subtitle{color:#6b5a4a;margin:0 0 6px}
+.section-title{font-weight:700;color:#7a1212;margin:8px 0 3px;font-size:10pt}
+.data-table th{background:#7a1212}
+.data-table tr:nth-child(even) td{background:#fbf3e4}
+.grid-2{display:grid;grid-template-columns:1fr 1fr;gap:8px}
+.grid-4{display:grid;grid-template-columns:repeat(4,1fr);gap:6px}
+.metric-card{border:1px solid #e0cfa8;border-radius:6px;padding:5px 8px;background:#fff}
+.metric-label{font-size:6.8pt;text-transform:uppercase;color:#8a6d3b;letter-spacing:.4px}
+.metric-val{font-weight:700;font-size:10pt}
+.callout-box{border-left:4px solid #d4a017;background:#fffaf0;padding:6px 10px;margin:6px 0;border-radius:4px}
+.callout-title{font-weight:700;color:#7a1212}
+.varga-pair-card{display:flex;gap:10px;align-items:flex-start;border:1px solid #e0cfa8;border-radius:6px;padding:6px;margin:6px 0;break-inside:avoid}
+.cover{justify-content:center;text-align:center;background:linear-gradient(#fff8e8,#fdf0d5)}
+.cover h1{font-size:26pt;color:#7a1212}
+.print-actions{position:fixed;top:10px;right:10px;z-index:5}
+.print-actions button{background:#7a1212;color:#fff;border:0;border-radius:6px;padding:8px 14px;font-weight:700;cursor:pointer}
+.present{color:#b91c1c;font-weight:700}.absent{color:#047857;font-weight:700}
+)CSS";
+
+const char *kWatermark =
+    "<svg class=\"watermark\" viewBox=\"0 0 500 500\" fill=\"none\" stroke=\"#aa8043\"><circle cx=\"250\" cy=\"250\" "
+    "r=\"230\" stroke-width=\"2\"/><circle cx=\"250\" cy=\"250\" r=\"215\" stroke-dasharray=\"4,4\"/><circle cx=\"250\" "
+    "cy=\"250\" r=\"160\" stroke-width=\"1.5\"/><circle cx=\"250\" cy=\"250\" r=\"90\" stroke-width=\"1.5\"/><circle "
+    "cx=\"250\" cy=\"250\" r=\"30\" stroke-width=\"1.5\"/><line x1=\"20\" y1=\"250\" x2=\"480\" y2=\"250\"/><line x1=\"250\" "
+    "y1=\"20\" x2=\"250\" y2=\"480\"/><line x1=\"87\" y1=\"87\" x2=\"413\" y2=\"413\"/><line x1=\"413\" y1=\"87\" x2=\"87\" "
+    "y2=\"413\"/><polygon points=\"250,50 423,350 77,350\"/><polygon points=\"250,450 423,150 77,150\"/></svg>";
+
+struct Ctx {
+    const KundliResult &chart;
+    const KundliInput &input;
+    const ReportPrintConfig &config;
+};
+
+QString framed(const Ctx &c, int chapter, const QString &section, const QString &title, const QString &subtitle,
+               const QString &content)
+{
+    const AstrologerProfile &p = c.config.profile;
+    return QStringLiteral("<section class=\"page\">%1<div class=\"page-header\"><span class=\"ph-brand\">%2</span><span>%3"
+                          "</span><span>%4</span></div><div class=\"content-body\"><span class=\"chapter-badge\">Chapter %5 • "
+                          "%6</span><h1 class=\"chapter-title\">%7</h1><p class=\"chapter-subtitle\">%8</p>%9</div><div "
+                          "class=\"page-footer\"><span>%10</span><span>%11</span><span>Ref: %12</span></div></section>")
+        .arg(QLatin1String(kWatermark), esc(p.center), esc(orDash(c.input.name) + QStringLiteral(" • ") + section),
+             esc(orDash(c.input.dob)), QString::number(chapter), esc(section), esc(title), esc(subtitle), content,
+             esc(QStringLiteral("📞 ") + p.phone + QStringLiteral(" | ✉️ ") + p.email), esc(programLine()), esc(p.regNo));
+}
+
+QString metric(const QString &label, const QString &value)
+{
+    return QStringLiteral("<div class=\"metric-card\"><div class=\"metric-label\">%1</div><div class=\"metric-val\">%2</div></div>")
+        .arg(esc(label), esc(orDash(value)));
+}
+
+QString coverPage(const Ctx &c)
+{
+    const AstrologerProfile &p = c.config.profile;
+    return QStringLiteral("<section class=\"page cover\">%1<div class=\"muted\">॥ श्री गणेशाय नमः ॥</div><h1>Janma Kundali "
+                          "Dossier</h1><h2 style=\"border:0\">%2</h2><p>%3 • %4</p><p>%5</p><p>%6 • %7</p><div "
+                          "style=\"margin-top:40px\"><b>%8</b><br>%9<br>%10<br>%11</div></section>")
+        .arg(QLatin1String(kWatermark), esc(orDash(c.input.name)), esc(birthMoment(c.input)), esc(orDash(c.input.place)),
+             esc(latitudeText(c.input.latitude) + QStringLiteral(", ") + longitudeText(c.input.longitude)),
+             esc(zoneText(c.input.timezone)), esc(ayanamsaName(c.input.ayanamsa)), esc(p.name), esc(p.center),
+             esc(p.phone + QStringLiteral(" • ") + p.email), esc(p.address));
+}
+
+QString letterPage(const Ctx &c)
+{
+    const QString name = esc(orDash(c.input.name));
+    const AstrologerProfile &p = c.config.profile;
+    return framed(c, 1, QStringLiteral("Welcome Letter"), QStringLiteral("A Letter Before the Reading"),
+                  QStringLiteral("From the astrologer who prepared this dossier"),
+                  QStringLiteral("<p>Dear %1,</p><p>This dossier sets out the sky as it stood at the moment of your birth, "
+                                 "computed afresh for your date, time and place. Every position, period and finding in these "
+                                 "pages was calculated for your chart; where a value could not be calculated, the page shows "
+                                 "a dash rather than a guess.</p><p>Read it as a map, not a verdict. The planets describe "
+                                 "tendencies and seasons of life; effort, conduct and timing remain yours. Where remedies are "
+                                 "suggested, take them up with faith and moderation, and never in place of medical, legal or "
+                                 "financial advice.</p><p>Bring your questions to our next consultation; the chapters that "
+                                 "follow are the ground on which we will speak.</p><p>With blessings,<br><b>%2</b><br>%3</p>")
+                      .arg(name, esc(p.name), esc(p.center)));
+}
+
+QString particularsPage(const Ctx &c, const BirthParticulars &b)
+{
+    return framed(c, 2, QStringLiteral("Panchang & Avakhada"), QStringLiteral("Birth Particulars, Panchang & Avakhada Chakra"),
+                  QStringLiteral("The almanac of the birth moment at the birth place"),
+                  QStringLiteral("<div class=\"section-title\">Birth Details</div><div class=\"grid-4\">") +
+                      metric("Date of Birth", c.input.dob) + metric("Time of Birth", c.input.tob) +
+                      metric("Day of Birth", b.weekday) + metric("Gender", b.gender) + metric("Place", c.input.place) +
+                      metric("Latitude", latitudeText(c.input.latitude)) + metric("Longitude", longitudeText(c.input.longitude)) +
+                      metric("Time Zone", zoneText(c.input.timezone)) +
+                      QStringLiteral("</div><div class=\"section-title\">Panchang at Birth</div><div class=\"grid-4\">") +
+                      metric("Tithi", b.tithi) + metric("Paksha", b.paksha) + metric("Nakshatra", b.panchangNakshatra) +
+                      metric("Yoga", b.yoga) + metric("Karana", b.karana) + metric("Sunrise", b.sunrise) +
+                      metric("Sunset", b.sunset) + metric("Ayanamsa", b.ayanamsa) +
+                      QStringLiteral("</div><div class=\"section-title\">Avakhada Chakra</div><div class=\"grid-4\">") +
+                      metric("Lagna / Lord", QStringLiteral("%1 (%2)").arg(b.lagna, b.lagnaLord)) +
+                      metric("Rashi / Lord", QStringLiteral("%1 (%2)").arg(b.moonSign, b.rashiLord)) +
+                      metric("Nakshatra / Pada", QStringLiteral("%1 - %2").arg(b.nakshatra, b.nakshatraPada)) +
+                      metric("Nakshatra Lord", b.nakshatraLord) + metric("Varna", b.varna) + metric("Vashya", b.vashya) +
+                      metric("Yoni", b.yoni) + metric("Gana", b.gana) + metric("Nadi", b.nadi) + metric("Tatwa", b.tatwa) +
+                      metric("Paya", b.paya) + metric("Sun Sign", b.sunSign) + metric("Balance of Dasha", b.dashaBalance) +
+                      metric("Current Dasha", b.currentDasha) + QStringLiteral("</div>"));
+}
+
+QString planetPage(const Ctx &c)
+{
+    QList<QStringList> rows;
+    for (const Planet &p : c.chart.planets) {
+        if (chart::isAscendantEntry(p.name))
+            continue;
+        const double lon = p.effectiveFullDegree();
+        rows << QStringList{QStringLiteral("<b>%1</b>").arg(esc(p.name)), esc(orDash(p.sign)), esc(dmsText(p.degree)),
+                            lon > 0 ? esc(dmsText(lon)) : QStringLiteral("—"),
+                            p.house >= 1 && p.house <= 12 ? QString::number(p.house) : QStringLiteral("—"),
+                            esc(QStringLiteral("%1 (%2)").arg(orDash(p.nakshatra), orDash(p.nakshatraPada))),
+                            p.isRetrograde ? badge(QStringLiteral("R"), QStringLiteral("retro")) : QStringLiteral("Direct"),
+                            p.isCombust ? QStringLiteral("Combust") : QStringLiteral("—")};
+    }
+    return framed(c, 3, QStringLiteral("Planetary Table"), QStringLiteral("Planetary Longitudes"),
+                  QStringLiteral("Sidereal positions of this chart (%1)").arg(ayanamsaName(c.input.ayanamsa)),
+                  table({"Graha", "Sign", "Degree in Sign", "Longitude", "House", "Nakshatra (Pada)", "Motion", "Combustion"},
+                        rows, QStringLiteral("data-table")) +
+                      QStringLiteral("<div class=\"callout-box\"><div class=\"callout-title\">Ascendant</div>%1 at %2</div>")
+                          .arg(esc(orDash(c.chart.ascendantSign)), esc(dmsText(c.chart.ascendantDegree))));
+}
+
+QList<ChartDrawing> chartStyles(const QString &key)
+{
+    if (key == QLatin1String("all"))
+        return {ChartDrawing::North, ChartDrawing::South, ChartDrawing::Bengali};
+    if (key == QLatin1String("south"))
+        return {ChartDrawing::South};
+    if (key == QLatin1String("east"))
+        return {ChartDrawing::Bengali};
+    return {ChartDrawing::North};
+}
+
+QString chartsPage(const Ctx &c)
+{
+    const auto map = c.chart.planetHouseMap();
+    QString body = QStringLiteral("<div class=\"grid-2\">");
+    const char *names[] = {"North Indian", "South Indian", "East Indian (Bengali)"};
+    for (ChartDrawing s : chartStyles(c.config.chartStyle))
+        body += QStringLiteral("<div class=\"centre\"><div class=\"section-title\">%1</div>%2</div>")
+                    .arg(QLatin1String(names[int(s)]), chartSvg(s, c.chart.ascendantSignNo, map, QStringLiteral("D1"), 300));
+    return framed(c, 4, QStringLiteral("Birth Chart"), QStringLiteral("Rashi Chart (D1)"),
+                  QStringLiteral("Whole-sign houses from the ascendant"), body + QStringLiteral("</div>"));
+}
+
+QStringList vargaPages(const Ctx &c)
+{
+    QStringList pages;
+    const QStringList &keys = shodashvargaKeys();
+    for (int i = 0; i < keys.size(); i += 2) {
+        QString body;
+        for (int j = i; j < i + 2 && j < keys.size(); ++j) {
+            const VargaAnalysisResult a = AstroVargaAnalysisEngine::analyzeVarga(c.chart, keys[j]);
+            QString lines;
+            for (const QString &l : a.predictions.mid(0, 4))
+                lines += QStringLiteral("<p>• %1</p>").arg(esc(l));
+            body += QStringLiteral("<div class=\"varga-pair-card\">%1<div><div class=\"section-title\">%2 %3</div><p "
+                                   "class=\"muted\">%4 • Varga Lagna: %5</p>%6</div></div>")
+                        .arg(chartSvg(ChartDrawing::North, a.ascendantSign, a.houseMap, keys[j], 230), esc(keys[j]),
+                             esc(a.vargaName), esc(a.theme), esc(signEnglish(a.ascendantSign)), lines);
+        }
+        pages << framed(c, 7, QStringLiteral("Shodashvarga"), QStringLiteral("The Sixteen Divisional Charts"),
+                        QStringLiteral("Each division read from its own ascendant"), body);
+    }
+    return pages;
+}
+
+QString strengthPage(const Ctx &c)
+{
+    QList<QStringList> rows;
+    for (const PlanetShadbala &s : AstroShadbala::calculate(c.chart))
+        rows << QStringList{QStringLiteral("<b>%1</b>").arg(esc(s.planet)), QString::number(s.sthana, 'f', 1),
+                            QString::number(s.dig, 'f', 1), QString::number(s.kala, 'f', 1),
+                            QString::number(s.cheshta, 'f', 1), QString::number(s.naisargika, 'f', 1),
+                            QString::number(s.drik, 'f', 1), QString::number(s.totalRupas(), 'f', 2),
+                            QString::number(s.requiredRupas, 'f', 2), esc(s.ratingLabel())};
+    const AshtakvargaCalculator av = AshtakvargaCalculator::fromChart(c.chart);
+    const auto bavs = av.calculateBAVs();
+    QList<QStringList> bavRows;
+    QStringList header{QStringLiteral("Planet")};
+    for (int s = 1; s <= 12; ++s)
+        header << signEnglish(s).left(3);
+    header << QStringLiteral("Total");
+    for (const auto &b : bavs) {
+        QStringList row{QStringLiteral("<b>%1</b>").arg(esc(b.planet))};
+        int total = 0;
+        for (int v : b.bindus) {
+            row << QString::number(v);
+            total += v;
+        }
+        bavRows << (row << QString::number(total));
+    }
+    const SignBindus sav = AshtakvargaCalculator::calculateSAV(bavs);
+    QStringList savRow{QStringLiteral("<b>SAV</b>")};
+    int savTotal = 0;
+    for (int v : sav) {
+        savRow << QStringLiteral("<b>%1</b>").arg(v);
+        savTotal += v;
+    }
+    bavRows << (savRow << QStringLiteral("<b>%1</b>").arg(savTotal));
+    return framed(c, 8, QStringLiteral("Strengths"), QStringLiteral("Shadbala & Ashtakavarga"),
+                  QStringLiteral("Six-fold strength in virupas and rupas; benefic points by sign"),
+                  table({"Graha", "Sthana", "Dig", "Kala", "Cheshta", "Naisargika", "Drik", "Total (Rupas)", "Required", "Rating"},
+                        rows, QStringLiteral("data-table")) +
+                      QStringLiteral("<div class=\"section-title\">Bhinnashtakavarga & Sarvashtakavarga</div>") +
+                      table(header, bavRows, QStringLiteral("data-table")));
+}
+
+QStringList yogaPages(const Ctx &c)
+{
+    const QList<YogaResult> yogas = AstroYogas::calculateYogas(c.chart);
+    QStringList pages;
+    constexpr int kPerPage = 7;
+    for (int i = 0; i < std::max<qsizetype>(yogas.size(), 1); i += kPerPage) {
+        QString body;
+        for (const YogaResult &y : yogas.mid(i, kPerPage))
+            body += QStringLiteral("<div class=\"callout-box\"><div class=\"callout-title\">%1 <span class=\"muted\">(%2 • "
+                                   "Strength %3%)</span></div><p>%4</p><p class=\"muted\">Formula: %5</p></div>")
+                        .arg(esc(y.name), esc(y.category))
+                        .arg(y.strength)
+                        .arg(esc(y.description), esc(y.formula));
+        if (yogas.isEmpty())
+            body = QStringLiteral("<p>No classical yoga of the engine's list is formed in this chart.</p>");
+        pages << framed(c, 12, QStringLiteral("Yogas"), QStringLiteral("Classical Yogas of This Chart"),
+                        QStringLiteral("%1 yogas found by the yoga engine").arg(yogas.size()), body);
+    }
+    return pages;
+}
+
+QString doshaPage(const Ctx &c, const Clock &clock)
+{
+    QString body;
+    for (const DoshaResult &d : AstroDoshas::calculateDoshas(c.chart, clock)) {
+        const bool present = d.status == QLatin1String("Present") || d.status == QLatin1String("Possible");
+        body += QStringLiteral("<div class=\"callout-box\"><div class=\"callout-title\">%1 — <span class=\"%2\">%3</span> "
+                               "<span class=\"muted\">%4</span></div><p>%5</p></div>")
+                    .arg(esc(d.name), present ? QStringLiteral("present") : QStringLiteral("absent"), esc(d.status),
+                         esc(d.severity), esc(d.description));
+    }
+    return framed(c, 13, QStringLiteral("Doshas"), QStringLiteral("Manglik, Kaal Sarp, Pitra & Sade Sati"),
+                  QStringLiteral("As the dosha engine finds them for this chart; Sade Sati at the date of printing"), body);
+}
+
+QStringList dashaPages(const Ctx &c, const VimshottariCalculationResult &v)
+{
+    QStringList pages;
+    if (v.mahadashas.isEmpty()) {
+        pages << framed(c, 14, QStringLiteral("Vimshottari Dasha"), QStringLiteral("Vimshottari Dasha Timeline"),
+                        QStringLiteral("—"), QStringLiteral("<p>The dasha timeline needs the Moon's position and a readable "
+                                                           "birth date; neither could be read for this chart.</p>"));
+        return pages;
+    }
+    auto day = [](const QDateTime &t) { return t.toString(QStringLiteral("dd/MM/yyyy")); };
+    QString body;
+    int onPage = 0;
+    for (const VimshottariMahadasha &m : v.mahadashas) {
+        QList<QStringList> rows;
+        for (const VimshottariAntardasha &a : m.antardashas)
+            rows << QStringList{esc(QStringLiteral("%1 – %2").arg(m.planet, a.lord)), esc(day(a.start())), esc(day(a.end())),
+                                a.isRunning ? badge(QStringLiteral("RUNNING")) : QString()};
+        body += QStringLiteral("<div class=\"section-title\">%1 Mahadasha: %2 to %3%4</div>")
+                    .arg(esc(m.planet), esc(day(m.start())), esc(day(m.end())),
+                         m.isRunning ? QStringLiteral(" ") + badge(QStringLiteral("RUNNING")) : QString()) +
+                table({"Antardasha", "From", "To", ""}, rows, QStringLiteral("data-table"));
+        if (++onPage == 2) {
+            pages << framed(c, 14, QStringLiteral("Vimshottari Dasha"), QStringLiteral("Vimshottari Dasha Timeline"),
+                            QStringLiteral("Birth balance: %1").arg(orDash(v.balanceText)), body);
+            body.clear();
+            onPage = 0;
+        }
+    }
+    if (!body.isEmpty())
+        pages << framed(c, 14, QStringLiteral("Vimshottari Dasha"), QStringLiteral("Vimshottari Dasha Timeline"),
+                        QStringLiteral("Birth balance: %1").arg(orDash(v.balanceText)), body);
+    return pages;
+}
+
+QString medicalPage(const Ctx &c, const Clock &clock)
+{
+    if (!MedicalAstrologyService::isReadable(c.chart))
+        return framed(c, 15, QStringLiteral("Medical Astrology"), QStringLiteral("Ayur-Jyotish Overview"), QStringLiteral("—"),
+                      QStringLiteral("<p>The medical reading needs an ascendant and planet positions.</p>"));
+    const MedicalAstrologyResult m = MedicalAstrologyService::analyzeMedicalAstrology(c.chart, c.input, clock);
+    QList<QStringList> rows;
+    for (const BodyZoneInfo &z : m.bodyZones)
+        rows << QStringList{QString::number(z.house), esc(z.sign), esc(z.zoneName), esc(z.organs.join(QStringLiteral(", "))),
+                            z.stressed ? QStringLiteral("<span class=\"present\">Stressed</span>")
+                                       : QStringLiteral("<span class=\"absent\">Clear</span>")};
+    return framed(c, 15, QStringLiteral("Medical Astrology"), QStringLiteral("Ayur-Jyotish Overview"),
+                  QStringLiteral("Constitution and the Kalapurusha body zones of this chart"),
+                  QStringLiteral("<div class=\"grid-4\">") + metric("Vitality", QStringLiteral("%1 / 100 (%2)").arg(m.vitalityScore).arg(m.vitalityLabel)) +
+                      metric("Roga Karaka", m.rogaKaraka) + metric("Prakriti", m.tridosha.constitution) +
+                      metric("Tridosha", QStringLiteral("V %1% • P %2% • K %3%")
+                                             .arg(m.tridosha.vataPercent, 0, 'f', 1)
+                                             .arg(m.tridosha.pittaPercent, 0, 'f', 1)
+                                             .arg(m.tridosha.kaphaPercent, 0, 'f', 1)) +
+                      QStringLiteral("</div>") +
+                      table({"House", "Sign", "Zone", "Organs", "Status"}, rows, QStringLiteral("data-table")) +
+                      QStringLiteral("<div class=\"callout-box\">%1</div>").arg(esc(m.medicalDisclaimer)));
+}
+
+QString remediesPage(const Ctx &c)
+{
+    QList<QStringList> rows;
+    for (const PlanetRemedyAnalysis &r : AstroRemedies::getComprehensiveAnalysis(c.chart)) {
+        const RemedyResult *x = r.remedyResult;
+        if (!x)
+            continue;
+        rows << QStringList{QStringLiteral("<b>%1</b>").arg(esc(x->planetName)), esc(r.diagnosis), esc(r.remedyCategory),
+                            esc(x->beejMantra) + QStringLiteral("<br>") + esc(x->devanagariMantra),
+                            esc(QStringLiteral("%1 • %2-mukhi rudraksha").arg(x->gemstone, x->rudrakshaMukhi)),
+                            esc(QStringLiteral("%1 (%2)").arg(x->donation, x->donationDay))};
+    }
+    return framed(c, 16, QStringLiteral("Remedies"), QStringLiteral("Prescribed Remedial Protocol"),
+                  QStringLiteral("From the remedy engine's reading of this chart"),
+                  table({"Graha", "Diagnosis", "Approach", "Mantra", "Gem & Rudraksha", "Daan"}, rows, QStringLiteral("data-table")) +
+                      QStringLiteral("<div class=\"callout-box\"><div class=\"callout-title\">General advice</div>Take up one "
+                                     "remedy at a time, on its weekday, and keep it for at least forty days before judging "
+                                     "it. Gemstones are worn only after a trial period; mantra and charity suit everyone."
+                                     "</div>"));
+}
+
+} // namespace
+
+const QStringList &shodashvargaKeys()
+{
+    static const QStringList keys{"D1", "D2", "D3", "D4", "D7", "D9", "D10", "D12",
+                                  "D16", "D20", "D24", "D27", "D30", "D40", "D45", "D60"};
+    return keys;
+}
+
+QString masterDossierHtml(const KundliResult &chart, const KundliInput &input, const ReportPrintConfig &config,
+                          const Clock &clock)
+{
+    if (config.preset == QLatin1String("lalkitab"))
+        return lalKitabDossierHtml(chart, input, config.profile, clock);
+    const Ctx c{chart, input, config};
+    QStringList pages;
+    if (config.includeCover)
+        pages << coverPage(c);
+    if (config.includeWelcomeLetter)
+        pages << letterPage(c);
+    if (config.includePanchangAvakhada)
+        pages << particularsPage(c, birthParticulars(chart, input, clock));
+    if (config.includePlanetTable)
+        pages << planetPage(c);
+    if (config.includeCoreCharts)
+        pages << chartsPage(c);
+    if (config.includeShodashvarga)
+        pages << vargaPages(c);
+    if (config.includeShadbalaAshtakavarga)
+        pages << strengthPage(c);
+    if (config.includeYogas)
+        pages << yogaPages(c);
+    if (config.includeDoshas)
+        pages << doshaPage(c, clock);
+    if (config.includeDasha)
+        pages << dashaPages(c, VimshottariDashaService::calculate(input.dob, chart.planets, input.tob, chart.dashas, clock));
+    if (config.includeMedical)
+        pages << medicalPage(c, clock);
+    if (config.includeRemedies)
+        pages << remediesPage(c);
+
+    DocumentFrame frame;
+    frame.title = QStringLiteral("Veltrana Horoscope Dossier — %1").arg(config.profile.center);
+    frame.extraCss = QString::fromLatin1(kDossierCss);
+    frame.printDelayMs = 700;
+    frame.a4 = true;
+    return document(frame, QStringLiteral("<div class=\"print-actions no-print\"><button onclick=\"window.print()\">Print / "
+                                          "Save as PDF</button></div>") +
+                               pages.join(QLatin1Char('\n')));
+}
+
+} // namespace vt::report

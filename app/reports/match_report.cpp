@@ -1,0 +1,97 @@
+#include "reports/match_report.h"
+
+#include "reports/report_html.h"
+
+#include <QJsonArray>
+#include <cmath>
+
+namespace vt::report {
+
+namespace {
+
+QString textOf(const QJsonValue &v, const QString &missing)
+{
+    if (v.isString())
+        return v.toString();
+    if (v.isDouble()) {
+        const double d = v.toDouble();
+        // Reals print with a decimal point, as the calculator stores them.
+        return d == std::floor(d) && std::fabs(d) < 1e15 ? QString::number(d, 'f', 1) : QString::number(d);
+    }
+    if (v.isBool())
+        return v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    return missing;
+}
+
+QString nameOf(const QString &field, const QJsonObject &person, const QString &fallback)
+{
+    const QString t = field.trimmed();
+    if (!t.isEmpty())
+        return t;
+    const QString stored = textOf(person.value(QStringLiteral("name")), QString()).trimmed();
+    return stored.isEmpty() ? fallback : stored;
+}
+
+} // namespace
+
+QString matchNamePart(const QString &groomName, const QString &brideName, const QJsonObject &result)
+{
+    return nameOf(groomName, result.value(QStringLiteral("p1")).toObject(), QStringLiteral("Groom")) + QStringLiteral("_and_") +
+           nameOf(brideName, result.value(QStringLiteral("p2")).toObject(), QStringLiteral("Bride"));
+}
+
+QString matchMakingHtml(const QString &groomName, const QString &brideName, const QJsonObject &result)
+{
+    const QJsonObject p1 = result.value(QStringLiteral("p1")).toObject();
+    const QJsonObject p2 = result.value(QStringLiteral("p2")).toObject();
+    const QString groom = nameOf(groomName, p1, QStringLiteral("Groom"));
+    const QString bride = nameOf(brideName, p2, QStringLiteral("Bride"));
+    bool ok = false;
+    double total = textOf(result.value(QStringLiteral("total")), QStringLiteral("0")).toDouble(&ok);
+    if (!ok || !std::isfinite(total))
+        total = 0;
+
+    QList<QStringList> rows;
+    for (const QJsonValue &v : result.value(QStringLiteral("kootas")).toArray()) {
+        if (!v.isObject())
+            continue;
+        const QJsonObject k = v.toObject();
+        rows << QStringList{QStringLiteral("<b>%1</b>").arg(esc(textOf(k.value(QStringLiteral("name")), QString()))),
+                            esc(textOf(k.value(QStringLiteral("pts")), QStringLiteral("0")) + QStringLiteral(" / ") +
+                                textOf(k.value(QStringLiteral("max")), QStringLiteral("0"))),
+                            esc(textOf(k.value(QStringLiteral("desc")), QString()))};
+    }
+    const QString verdict = total >= 28   ? QStringLiteral("Very Auspicious Match (उत्तम मिलान)")
+                            : total >= 18 ? QStringLiteral("Auspicious Match (मध्यम मिलान)")
+                                          : QStringLiteral("Below Average Match (विचारणीय)");
+    const auto isTrue = [](const QJsonValue &v) { return v.isBool() && v.toBool(); };
+    const QString manglik = isTrue(result.value(QStringLiteral("both_md")))
+                                ? QStringLiteral("Both partners have matching Manglik alignment (Dosha cancelled).")
+                            : isTrue(p1.value(QStringLiteral("manglik"))) || isTrue(p2.value(QStringLiteral("manglik")))
+                                ? QStringLiteral("Single chart Manglik detected. Astrological remedies advised.")
+                                : QStringLiteral("Neither chart has Manglik affliction.");
+    const QString nadi = isTrue(result.value(QStringLiteral("nadi_dosha")))
+                             ? QStringLiteral("Nadi Dosha detected. Classical Mahamrityunjaya or gold donation remedy recommended.")
+                             : QStringLiteral("No Nadi Dosha detected. Progeny and physiological harmony are sound.");
+
+    QString body = QStringLiteral("<header class=\"banner\"><div class=\"inv\">॥ श्री गणेशाय नमः • ॐ श्रीं ह्रीं क्लीं वरप्रदाय नमः ॥</div>"
+                                  "<h1>VELTRANA KUNDLI MATCHMAKING</h1><div class=\"sub\">Ashtakoota 36-Point Compatibility &amp; "
+                                  "Vivah Samskara Report</div></header>");
+    body += QStringLiteral("<div class=\"box centre\"><div>%1</div><div class=\"score\">%2 <span>/ 36</span></div><h3>%3</h3></div>")
+                .arg(esc(groom + QStringLiteral(" (Groom) ❤️ ") + bride + QStringLiteral(" (Bride)")),
+                     esc(textOf(QJsonValue(total), QStringLiteral("0"))), esc(verdict));
+    body += QStringLiteral("<h2>Ashtakoota Guna Milan (36 Points Breakdown)</h2>") +
+            table({"Koota", "Obtained / Max", "Classical Astrological Significance"}, rows);
+    body += QStringLiteral("<h2>Vedic Observations &amp; Dosha Analysis</h2><div class=\"box\">") +
+            labelled(QStringLiteral("Manglik Compatibility:"), manglik) + labelled(QStringLiteral("Nadi Dosha:"), nadi) +
+            QStringLiteral("</div><footer class=\"footer\">%1</footer>")
+                .arg(esc(QStringLiteral("Generated by %1 • Vedic Vivah Ashtakoota Analysis.").arg(programLine())));
+
+    DocumentFrame frame;
+    frame.title = QStringLiteral("Veltrana Vivah Kundli Milan — %1 & %2").arg(groom, bride);
+    frame.extraCss = QStringLiteral("@page{margin:15mm}.score{font-size:34pt;font-weight:700;color:#7a1212}"
+                                    ".score span{font-size:16pt;color:#6b5a4a}");
+    return document(frame, body);
+}
+
+} // namespace vt::report

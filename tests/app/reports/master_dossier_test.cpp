@@ -1,0 +1,103 @@
+#include "reports/master_dossier.h"
+#include "reports/report_html.h"
+#include "services/local_kundli_calculator.h"
+#include "support/chart_fixtures.h"
+#include "utils/astro_doshas.h"
+#include "utils/astro_shadbala.h"
+#include "utils/astro_yogas.h"
+
+#include <gtest/gtest.h>
+
+namespace vt::report {
+namespace {
+
+const FixedClock &clock2026()
+{
+    static const FixedClock c(QDateTime(QDate(2026, 6, 1), QTime(10, 0)));
+    return c;
+}
+
+KundliInput birth()
+{
+    KundliInput in;
+    in.name = "Ravi & <Sons>";
+    in.dob = "1985-11-03";
+    in.tob = "21:40";
+    in.place = "New York";
+    in.latitude = 40.71;
+    in.longitude = -74.01;
+    in.timezone = -5;
+    return in;
+}
+
+TEST(ReportConfig, PresetsSetTheirChapters)
+{
+    ReportPrintConfig c;
+    c.applyPreset("lalkitab");
+    EXPECT_TRUE(c.includeCover && c.includePanchangAvakhada && c.includePlanetTable);
+    EXPECT_FALSE(c.includeWelcomeLetter || c.includeCoreCharts || c.includeYogas || c.includeCertificate);
+    c.applyPreset("quick");
+    c.applyPreset("custom");
+    EXPECT_EQ(c.preset, "custom");
+    EXPECT_FALSE(c.includeWelcomeLetter); // quick's switches stay
+    c.applyPreset("Quick");
+    EXPECT_EQ(c.preset, "Quick");
+    EXPECT_FALSE(c.includeWelcomeLetter);
+    c.applyPreset("standard");
+    EXPECT_FALSE(c.includeKp);
+    EXPECT_TRUE(c.includeWelcomeLetter);
+}
+
+TEST(MasterDossier, PagesComeFromThisChartsEngines)
+{
+    const KundliResult chart = test::normalChart();
+    const QString html = masterDossierHtml(chart, birth(), ReportPrintConfig(), clock2026());
+    EXPECT_TRUE(html.contains("Ravi &amp; &lt;Sons&gt;"));
+    EXPECT_FALSE(html.contains("<Sons>"));
+    // Real sides and zone, the chart's own ayanamsa; no claims the program cannot back.
+    EXPECT_TRUE(html.contains(QString::fromUtf8("74.01° W")));
+    EXPECT_TRUE(html.contains(QString::fromUtf8("UTC−05:00")));
+    for (const char *claim : {"Swiss Ephemeris", "Certified Astronomical", "true Lahiri", "validated"})
+        EXPECT_FALSE(html.contains(claim, Qt::CaseInsensitive)) << claim;
+    for (const PlanetShadbala &s : AstroShadbala::calculate(chart))
+        EXPECT_TRUE(html.contains(QStringLiteral("<b>%1</b></td><td>%2</td>").arg(s.planet, QString::number(s.sthana, 'f', 1))))
+            << s.planet.toStdString();
+    for (const DoshaResult &d : AstroDoshas::calculateDoshas(chart, clock2026()))
+        EXPECT_TRUE(html.contains(esc(d.name) + " — ")) << d.name.toStdString();
+    for (const YogaResult &y : AstroYogas::calculateYogas(chart))
+        EXPECT_TRUE(html.contains(esc(y.name))) << y.name.toStdString();
+    EXPECT_EQ(html.count("class=\"varga-pair-card\""), shodashvargaKeys().size());
+    // Page numbers are the browser's count of printed pages, not a fixed total.
+    EXPECT_TRUE(html.contains("counter(page)") && html.contains("counter(pages)"));
+    EXPECT_FALSE(html.contains(" of 80"));
+}
+
+TEST(MasterDossier, SwitchesAndPresets)
+{
+    const KundliResult chart = test::normalChart();
+    ReportPrintConfig off;
+    for (bool *b : {&off.includeCover, &off.includeWelcomeLetter, &off.includePanchangAvakhada, &off.includePlanetTable,
+                    &off.includeCoreCharts, &off.includeShodashvarga, &off.includeShadbalaAshtakavarga, &off.includeYogas,
+                    &off.includeDoshas, &off.includeDasha, &off.includeMedical, &off.includeRemedies})
+        *b = false;
+    const QString empty = masterDossierHtml(chart, birth(), off, clock2026());
+    EXPECT_EQ(empty.count("<section class=\"page"), 0);
+    EXPECT_TRUE(empty.contains("Print / Save as PDF"));
+
+    ReportPrintConfig lk;
+    lk.applyPreset("lalkitab");
+    EXPECT_TRUE(masterDossierHtml(chart, birth(), lk, clock2026()).contains("Lal-Kitab Tewa"));
+}
+
+TEST(MasterDossier, AnUnreadableDateAndAnEmptyChartPrintDashes)
+{
+    KundliInput in = birth();
+    in.dob = "someday";
+    const QString html = masterDossierHtml(test::emptyChart(), in, ReportPrintConfig(), clock2026());
+    EXPECT_TRUE(html.contains(QString::fromUtf8("Day of Birth</div><div class=\"metric-val\">—")));
+    EXPECT_TRUE(html.contains(QString::fromUtf8("Sunrise</div><div class=\"metric-val\">—")));
+    EXPECT_TRUE(html.contains("The dasha timeline needs the Moon"));
+}
+
+} // namespace
+} // namespace vt::report
