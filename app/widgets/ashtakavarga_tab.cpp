@@ -86,8 +86,8 @@ AshtakavargaTab::AshtakavargaTab(KundliResult chart, QWidget *parent, Translatio
     auto *page = new ScrollPage({.margins = {16, 16, 16, 24}, .spacing = 14, .background = AppTheme::hubBg});
     outer->addWidget(page);
     m_column = page->contentLayout();
-    m_desktop = width() >= kDesktopWidth;
-    rebuild();
+    // Built at the first size it is given (always before it is first shown): a
+    // build at the default width would be thrown away by that resize.
 }
 
 void AshtakavargaTab::setChart(KundliResult chart)
@@ -120,7 +120,7 @@ void AshtakavargaTab::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);
     const bool desktop = e->size().width() >= kDesktopWidth;
-    if (desktop != m_desktop) {
+    if (desktop != m_desktop || !m_built) {
         m_desktop = desktop;
         rebuild();
     }
@@ -158,6 +158,7 @@ QDialog *AshtakavargaTab::openSarvachancha()
 
 void AshtakavargaTab::rebuild()
 {
+    m_built = true;
     clearLayout(m_column);
     const AshtakavargaView v = ashtakavargaView(m_chart);
 

@@ -44,6 +44,7 @@ private:
     int m_house = 1;
     QString m_planet = QStringLiteral("Jupiter");
     bool m_desktop = true;
+    bool m_built = false;
     QVBoxLayout *m_column = nullptr;
     TranslationService *m_service = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "widgets/chart_style_choice.h"
 #include "widgets/dashboard_cards_model.h"
 #include "widgets/material_icons.h"
+#include "widgets/scene_panel.h"
 #include "widgets/scroll_page.h"
 #include "widgets/ui_text.h"
 
@@ -49,37 +50,54 @@ QLabel *_stylePill(const QString &style)
     return l;
 }
 
-// A table of label and value rows on alternating fills; values that hold a
-// person's data are plain text, never sent for translation.
-QWidget *_table(const QList<QStringList> &rows, const QStringList &head, const QList<int> &stretch,
-                const std::function<QLabel *(int row, int col, const QString &)> &cell = {})
+// A table of label and value rows on alternating fills, painted as one
+// scene. `cell` may give its own cell (a person's data, shown as typed and
+// never sent for translation); else the text is translated.
+using CellOverride = std::function<std::optional<panel::GridCell>(int row, int col, const QString &)>;
+QWidget *_table(const QList<QStringList> &rows, const QStringList &head, const QList<double> &weights,
+                const CellOverride &cell = {})
 {
-    auto *box = new QWidget;
-    auto *g = new QGridLayout(box);
-    g->setContentsMargins(0, 0, 0, 0);
-    g->setSpacing(0);
-    const auto place = [g](QLabel *l, QRgb fill, int r, int c) {
-        l->setContentsMargins(8, 6, 8, 6);
-        l->setStyleSheet(l->styleSheet() + QStringLiteral("QLabel { background: %1; }").arg(AppTheme::css(fill)));
-        g->addWidget(l, r, c);
-    };
-    int r0 = 0;
-    if (!head.isEmpty()) {
-        for (int c = 0; c < head.size(); ++c)
-            place(ui::tlabel(head[c], {.px = 11, .weight = 700, .color = AppTheme::brownDeep}), AppTheme::amberPale, 0, c);
-        r0 = 1;
-    }
-    for (int r = 0; r < rows.size(); ++r)
+    panel::Grid g;
+    g.weights = weights;
+    for (const QString &h : head)
+        g.head.append({.text = ui::tr(h), .px = 11, .weight = 700, .color = AppTheme::brownDeep});
+    for (int r = 0; r < rows.size(); ++r) {
+        QList<panel::GridCell> row;
         for (int c = 0; c < rows[r].size(); ++c) {
-            QLabel *l = cell ? cell(r, c, rows[r][c]) : nullptr;
-            if (!l)
-                l = ui::tlabel(rows[r][c], {.px = 12, .weight = c == 0 ? 400 : 600,
-                                            .color = c == 0 ? AppTheme::textMuted : AppTheme::textDark, .wrap = true});
-            place(l, r % 2 == 0 ? AppTheme::onPrimary : AppTheme::cream, r + r0, c);
+            std::optional<panel::GridCell> own = cell ? cell(r, c, rows[r][c]) : std::nullopt;
+            row.append(own ? *own
+                           : panel::GridCell{.text = ui::tr(rows[r][c]), .px = 12, .weight = c == 0 ? 400 : 600,
+                                             .color = c == 0 ? AppTheme::textMuted : AppTheme::textDark, .wrap = true});
         }
-    for (int c = 0; c < stretch.size(); ++c)
-        g->setColumnStretch(c, stretch[c]);
-    return box;
+        g.rows.append(row);
+    }
+    return makePaintedGrid(g);
+}
+
+// Each planet's name, its bar on a track and its score, one row per planet.
+scene::Scene strengthBarsScene(const QList<StrengthLine> &lines, double width)
+{
+    constexpr double kPad = 2, kName = 55, kScore = 36, kGap = 6, kBar = 15, kRowGap = 7;
+    scene::Scene sc;
+    const double rowH = std::max(kBar, panel::lineHeight(12, 600));
+    const double barLeft = kPad + kName + kGap, barRight = width - kPad - kScore - kGap;
+    double y = kPad;
+    for (const StrengthLine &l : lines) {
+        const double mid = y + rowH / 2;
+        sc.add(scene::Text{.text = l.planet, .pos = {kPad, mid}, .anchor = scene::Anchor::CenterLeft, .pixelSize = 12,
+                           .weight = 600, .color = AppTheme::textDark});
+        const QRectF track(barLeft, mid - kBar / 2, std::max(0.0, barRight - barLeft), kBar);
+        sc.add(scene::Rect{track, AppTheme::barTrack, 0, 0, kBar / 2});
+        // A value that is not finite draws no bar.
+        if (std::isfinite(l.fraction) && l.fraction > 0)
+            sc.add(scene::Rect{QRectF(track.topLeft(), QSizeF(std::max(kBar, track.width() * std::min(1.0, l.fraction)), kBar)),
+                               l.color, 0, 0, kBar / 2});
+        sc.add(scene::Text{.text = l.score, .pos = {width - kPad, mid}, .anchor = scene::Anchor::CenterRight,
+                           .pixelSize = 12, .weight = 700, .color = AppTheme::textDark});
+        y += rowH + kRowGap;
+    }
+    sc.size = QSizeF(width, lines.isEmpty() ? 2 * kPad : y - kRowGap + kPad);
+    return sc;
 }
 
 QList<QStringList> _pairs(const QList<LabelValue> &rows)
@@ -399,68 +417,34 @@ QWidget *LagnaOneWorkstation::buildVargaCard()
 QWidget *LagnaOneWorkstation::buildPlanetsCard()
 {
     const QList<DashboardPlanetRow> rows = dashboardPlanetRows(m_chart);
-    auto *body = new QWidget;
-    auto *g = new QGridLayout(body);
-    g->setContentsMargins(0, 0, 0, 0);
-    g->setSpacing(0);
-    const QStringList head = {QStringLiteral("Graha"), QStringLiteral("Rashi"), QStringLiteral("Degree"),
-                              QStringLiteral("Nakshatra (P)"), QStringLiteral("House"), QStringLiteral("Dignity")};
-    const auto place = [g](QWidget *w, QRgb fill, int r, int c) {
-        w->setObjectName(QStringLiteral("planetCell"));
-        w->setAttribute(Qt::WA_StyledBackground);
-        w->setStyleSheet(w->styleSheet() + QStringLiteral("#planetCell { background: %1; }").arg(AppTheme::css(fill)));
-        g->addWidget(w, r, c);
-    };
-    for (int c = 0; c < head.size(); ++c) {
-        auto *l = ui::tlabel(head[c], {.px = 11, .weight = 700, .color = AppTheme::brownDeep});
-        l->setContentsMargins(6, 6, 6, 6);
-        place(l, AppTheme::amberPale, 0, c);
-    }
-    for (int i = 0; i < rows.size(); ++i) {
-        const DashboardPlanetRow &r = rows[i];
-        const QRgb fill = i % 2 == 0 ? AppTheme::onPrimary : AppTheme::cream;
-        auto *graha = new QWidget;
-        auto *gh = new QHBoxLayout(graha);
-        gh->setContentsMargins(6, 5, 6, 5);
-        gh->setSpacing(3);
-        if (r.ascendant) {
-            gh->addWidget(ui::tlabel(r.graha, {.px = 12, .weight = 700, .color = AppTheme::textDark}));
-        } else {
-            auto *b = new QPushButton(ui::tr(r.graha));
-            b->setObjectName(QStringLiteral("graha:") + r.graha);
-            b->setCursor(Qt::PointingHandCursor);
-            b->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; border-bottom: 1px dotted %1; "
-                                            "color: %1; font-weight: 700; font-size: 12px; padding: 0; }")
-                                 .arg(AppTheme::css(AppTheme::brownDeep)));
-            const QString name = r.graha;
-            connect(b, &QPushButton::clicked, this, [this, name] { report(QString(), name); });
-            gh->addWidget(b);
-        }
-        const auto mark = [&](const QString &t, QRgb color) {
-            auto *m = ui::plainLabel(t, {.px = 9, .weight = 700, .color = AppTheme::onPrimary});
-            m->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 4px; padding: 0 3px; }").arg(AppTheme::css(color)));
-            gh->addWidget(m);
-        };
+    panel::Grid g;
+    g.padX = 6;
+    g.padY = 5;
+    g.weights = {20, 25, 20, 28, 14, 20};
+    for (const char *h : {"Graha", "Rashi", "Degree", "Nakshatra (P)", "House", "Dignity"})
+        g.head.append({.text = ui::tr(QString::fromLatin1(h)), .px = 11, .weight = 700, .color = AppTheme::brownDeep});
+    for (const DashboardPlanetRow &r : rows) {
+        panel::GridCell graha{.text = ui::tr(r.graha), .px = 12, .weight = 700,
+                              .color = r.ascendant ? AppTheme::textDark : AppTheme::brownDeep, .link = !r.ascendant};
         if (r.retrograde)
-            mark(QStringLiteral("R"), AppTheme::danger);
+            graha.marks.append({QStringLiteral("R"), AppTheme::danger});
         if (r.combust)
-            mark(QStringLiteral("C"), AppTheme::choice);
-        gh->addStretch(1);
-        place(graha, fill, i + 1, 0);
+            graha.marks.append({QStringLiteral("C"), AppTheme::choice});
+        QList<panel::GridCell> row{graha};
         const QStringList cells = {r.rashi, r.degree, r.nakshatra, r.house};
-        for (int c = 0; c < cells.size(); ++c) {
-            auto *l = ui::tlabel(cells[c], {.px = 12, .color = AppTheme::textDark, .wrap = c == 2});
-            l->setContentsMargins(6, 5, 6, 5);
-            place(l, fill, i + 1, c + 1);
-        }
-        auto *dignity = ui::tlabel(r.dignity, {.px = r.dignity == QLatin1String("-") ? 14 : 12, .weight = 700,
-                                               .color = dashboardDignityColor(r.dignity)});
-        dignity->setContentsMargins(6, 5, 6, 5);
-        place(dignity, fill, i + 1, 5);
+        for (int c = 0; c < cells.size(); ++c)
+            row.append({.text = ui::tr(cells[c]), .px = 12, .wrap = c == 2});
+        row.append({.text = ui::tr(r.dignity), .px = r.dignity == QLatin1String("-") ? 14.0 : 12.0, .weight = 700,
+                    .color = dashboardDignityColor(r.dignity)});
+        g.rows.append(row);
     }
-    const int stretch[] = {20, 25, 20, 28, 14, 20};
-    for (int c = 0; c < 6; ++c)
-        g->setColumnStretch(c, stretch[c]);
+    // A graha's name opens its classical report.
+    ScenePanel *body = makePaintedGrid(g, [this, rows](int row) {
+        if (!rows.value(row).ascendant)
+            report(QString(), rows.value(row).graha);
+    });
+    body->setObjectName(QStringLiteral("planetTable"));
+    body->setCursor(Qt::PointingHandCursor);
     auto *ayan = ui::tlabel(QStringLiteral("Ayanamsa: Lahiri"), {.px = 10, .color = AppTheme::white70});
     QWidget *card = buildChartCard(body, {ayan}, QStringLiteral("Planetary Degrees & Placements"), {});
     return guided(DashboardCard::Planets, card, [this] { open(3); },
@@ -483,11 +467,12 @@ QWidget *LagnaOneWorkstation::buildBirthDetailsCard()
     static const QStringList personal = {QStringLiteral("Birth Place"), QStringLiteral("Current City"), QStringLiteral("City"),
                                          QStringLiteral("Date"), QStringLiteral("Time"), QStringLiteral("Country")};
     const QList<LabelValue> rows = v.rows;
-    QWidget *body = _table(_pairs(rows), {}, {12, 20}, [rows](int r, int c, const QString &text) -> QLabel * {
-        if (c == 1 && personal.contains(rows[r].label))
-            return ui::plainLabel(text, {.px = 12, .weight = 600, .color = AppTheme::textDark, .wrap = true});
-        return nullptr;
-    });
+    QWidget *body = _table(_pairs(rows), {}, {12, 20},
+                           [rows](int r, int c, const QString &text) -> std::optional<panel::GridCell> {
+                               if (c == 1 && personal.contains(rows[r].label))
+                                   return panel::GridCell{.text = text, .px = 12, .weight = 600, .wrap = true};
+                               return std::nullopt;
+                           });
     auto *change = _smallButton(QStringLiteral("Change Location"), this, [this] {
         if (m_actions.openRelocation)
             m_actions.openRelocation();
@@ -519,8 +504,10 @@ QWidget *LagnaOneWorkstation::buildDashaCard()
     }
     bv->addWidget(_table(v.rows, {QStringLiteral("Level"), QStringLiteral("Planet"), QStringLiteral("Start Date"),
                                   QStringLiteral("End Date")},
-                         {20, 18, 22, 22}, [](int, int c, const QString &text) -> QLabel * {
-                             return c >= 2 ? ui::plainLabel(text, {.px = 11, .color = AppTheme::textDark}) : nullptr;
+                         {20, 18, 22, 22}, [](int, int c, const QString &text) -> std::optional<panel::GridCell> {
+                             if (c >= 2)
+                                 return panel::GridCell{.text = text, .px = 11};
+                             return std::nullopt;
                          }));
     if (!v.emptyNote.isEmpty())
         bv->addWidget(ui::tlabel(v.emptyNote, {.px = 12, .color = AppTheme::textMuted, .wrap = true}));
@@ -549,30 +536,11 @@ QWidget *LagnaOneWorkstation::buildDashaCard()
 
 QWidget *LagnaOneWorkstation::buildStrengthCard()
 {
-    auto *body = new QWidget;
-    auto *bv = new QVBoxLayout(body);
-    bv->setContentsMargins(2, 2, 2, 2);
-    bv->setSpacing(7);
-    for (const StrengthLine &l : strengthLines(m_chart)) {
-        auto *row = new QHBoxLayout;
-        auto *name = ui::tlabel(l.planet, {.px = 12, .weight = 600, .color = AppTheme::textDark});
-        name->setFixedWidth(55);
-        row->addWidget(name);
-        auto *bar = new QProgressBar;
-        bar->setRange(0, 1000);
-        bar->setValue(int(l.fraction * 1000));
-        bar->setTextVisible(false);
-        bar->setFixedHeight(15);
-        bar->setStyleSheet(QStringLiteral("QProgressBar { background: %1; border: none; border-radius: 7px; }"
-                                          "QProgressBar::chunk { background: %2; border-radius: 7px; }")
-                               .arg(AppTheme::css(AppTheme::barTrack), AppTheme::css(l.color)));
-        row->addWidget(bar, 1);
-        auto *score = ui::plainLabel(l.score, {.px = 12, .weight = 700, .color = AppTheme::textDark,
-                                               .align = Qt::AlignRight | Qt::AlignVCenter});
-        score->setFixedWidth(36);
-        row->addWidget(score);
-        bv->addLayout(row);
-    }
+    QList<StrengthLine> lines = strengthLines(m_chart);
+    for (StrengthLine &l : lines)
+        l.planet = ui::tr(l.planet);
+    auto *body = new ScenePanel([lines](double w) { return strengthBarsScene(lines, w); });
+    body->setObjectName(QStringLiteral("strengthBars"));
     auto *all = _smallButton(QStringLiteral("Show All"), this, [this] { open(20); });
     QWidget *card = buildChartCard(body, {all}, QStringLiteral("Planetary strength (Vimsopaka)"), {});
     return guided(DashboardCard::Strength, card, [this] { open(20); }, [this] { report(QString()); },

@@ -4,6 +4,7 @@
 
 #include "widgets/ui_text.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -49,6 +50,13 @@ void ScenePanel::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     scene::paint(p, sceneFor(width()));
+}
+
+void ScenePanel::mousePressEvent(QMouseEvent *e)
+{
+    if (m_press)
+        m_press(e->position(), std::max(double(width()), double(std::max(m_minWidth, 1))));
+    QWidget::mousePressEvent(e);
 }
 
 namespace {
@@ -111,6 +119,19 @@ QWidget *makePaintedTable(const panel::Table &t, int minWidth)
     return new SidewaysScroll(p, minWidth);
 }
 
+ScenePanel *makePaintedGrid(const panel::Grid &grid, std::function<void(int row)> onLink)
+{
+    auto *p = new ScenePanel([grid](double w) { return panel::gridScene(grid, w).scene; });
+    p->setObjectName(QStringLiteral("paintedGrid"));
+    if (onLink) {
+        p->setPress([grid, onLink](QPointF pos, double w) {
+            for (const auto &[box, at] : panel::gridScene(grid, w).links)
+                if (box.contains(pos))
+                    return onLink(at.y());
+        });
+    }
+    return p;
+}
 
 namespace panel {
 
@@ -122,8 +143,12 @@ const scene::TextMeasure &measure()
     return m;
 }
 
+} // namespace
+
 double textWidth(const QString &t, double px, int weight) { return measure()(t, px, weight).width(); }
 double lineHeight(double px, int weight) { return measure()(QStringLiteral("Ag"), px, weight).height(); }
+
+namespace {
 
 // Greedy word wrap by measured widths; a word wider than the line stands alone.
 QStringList wrapLines(const QString &text, double width, double px, int weight)
@@ -235,6 +260,87 @@ scene::Scene tableScene(const Table &t, double width)
         }
     }
     return sc;
+}
+
+GridScene gridScene(const Grid &g, double width)
+{
+    GridScene out;
+    scene::Scene &sc = out.scene;
+    const qsizetype cols = std::max<qsizetype>(g.head.size(), g.weights.size());
+    double total = 0;
+    for (qsizetype c = 0; c < cols; ++c)
+        total += g.weights.value(c, 1.0);
+    // Columns share the width by weight, but a column never gets less than
+    // its widest unwrapped cell; the others give up the difference.
+    const auto markWidth = [](const QString &m) { return textWidth(m, 9, 700) + 6; };
+    QList<double> want(cols), least(cols, 0);
+    for (qsizetype c = 0; c < cols; ++c)
+        want[c] = total > 0 ? width * g.weights.value(c, 1.0) / total : 0;
+    const auto needs = [&](const QList<GridCell> &row) {
+        for (qsizetype c = 0; c < std::min(cols, row.size()); ++c) {
+            if (row[c].wrap)
+                continue;
+            double w = textWidth(row[c].text, row[c].px, row[c].weight) + 2 * g.padX;
+            for (const auto &mark : row[c].marks)
+                w += 3 + markWidth(mark.first);
+            least[c] = std::max(least[c], w);
+        }
+    };
+    needs(g.head);
+    for (const auto &row : g.rows)
+        needs(row);
+    double deficit = 0, slack = 0;
+    for (qsizetype c = 0; c < cols; ++c)
+        deficit += std::max(0.0, least[c] - want[c]), slack += std::max(0.0, want[c] - least[c]);
+    // What the short columns gain is what the others give, as far as their slack goes.
+    const double give = slack > 0 ? std::min(1.0, deficit / slack) : 0;
+    const double gain = deficit > 0 ? std::min(1.0, slack / deficit) : 0;
+    QList<double> x{0};
+    for (qsizetype c = 0; c < cols; ++c)
+        x.append(x.last() + (want[c] < least[c] ? want[c] + (least[c] - want[c]) * gain
+                                                : want[c] - (want[c] - least[c]) * give));
+    const auto room = [&](qsizetype c) { return std::max(1.0, x[c + 1] - x[c] - 2 * g.padX); };
+    const auto cellHeight = [&](const GridCell &cell, qsizetype c) {
+        return cell.wrap ? wrappedHeight(cell.text, room(c), cell.px, cell.weight, 0) : lineHeight(cell.px, cell.weight);
+    };
+    double y = 0;
+    const auto addRow = [&](const QList<GridCell> &row, QRgb fill, int r) {
+        double h = 0;
+        for (qsizetype c = 0; c < std::min(cols, row.size()); ++c)
+            h = std::max(h, cellHeight(row[c], c));
+        h += 2 * g.padY;
+        sc.add(scene::Rect{QRectF(0, y, width, h), fill, 0, 0, 0});
+        for (qsizetype c = 0; c < std::min(cols, row.size()); ++c) {
+            const GridCell &cell = row[c];
+            const QRgb color = cell.color ? cell.color : QRgb(AppTheme::textDark);
+            const double left = x[c] + g.padX, mid = y + h / 2;
+            if (cell.wrap) {
+                addWrapped(sc, cell.text, QPointF(left, mid - cellHeight(cell, c) / 2), room(c), cell.px, cell.weight, color, 0);
+                continue;
+            }
+            sc.add(text(cell.text, QPointF(left, mid), scene::Anchor::CenterLeft, cell.px, cell.weight, color));
+            double after = left + textWidth(cell.text, cell.px, cell.weight);
+            if (cell.link) {
+                const double base = mid + lineHeight(cell.px, cell.weight) / 2;
+                sc.add(scene::Line{QPointF(left, base), QPointF(after, base), color, 1, true, scene::Line::Cap::Flat});
+                out.links.append({QRectF(x[c], y, x[c + 1] - x[c], h), QPoint(int(c), r)});
+            }
+            for (const auto &[mark, markColor] : cell.marks) {
+                after += 3;
+                const double w = markWidth(mark), mh = lineHeight(9, 700) + 2;
+                sc.add(scene::Rect{QRectF(after, mid - mh / 2, w, mh), markColor, 0, 0, 4});
+                sc.add(text(mark, QPointF(after + w / 2, mid), scene::Anchor::Center, 9, 700, AppTheme::onPrimary));
+                after += w;
+            }
+        }
+        y += h;
+    };
+    if (!g.head.isEmpty())
+        addRow(g.head, AppTheme::amberPale, -1);
+    for (qsizetype r = 0; r < g.rows.size(); ++r)
+        addRow(g.rows[r], r % 2 == 0 ? AppTheme::onPrimary : AppTheme::cream, int(r));
+    sc.size = QSizeF(width, y);
+    return out;
 }
 
 } // namespace panel

@@ -19,6 +19,8 @@ public:
     explicit ScenePanel(Layout layout, int minWidth = 0, QWidget *parent = nullptr);
     // The scene at the current width (what tests read).
     const scene::Scene &sceneNow() const;
+    // Presses in the scene's coordinates, with the width it was laid out for.
+    void setPress(std::function<void(QPointF pos, double width)> press) { m_press = std::move(press); }
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int w) const override;
     QSize sizeHint() const override;
@@ -26,10 +28,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override;
+    void mousePressEvent(QMouseEvent *e) override;
 
 private:
     const scene::Scene &sceneFor(double width) const;
     Layout m_layout;
+    std::function<void(QPointF, double)> m_press;
     int m_minWidth;
     mutable double m_width = -1;
     mutable scene::Scene m_scene;
@@ -52,6 +56,9 @@ struct Table {
     QList<double> weights;    // per column; missing weights count 1
 };
 
+// Measured with the theme's font, as the scene paints them.
+double textWidth(const QString &text, double px, int weight);
+double lineHeight(double px, int weight);
 // Left-aligned word-wrapped lines from `topLeft`; the height they take.
 double addWrapped(scene::Scene &sc, const QString &text, QPointF topLeft, double width, double px, int weight,
                   QRgb color, double lineGap = 3);
@@ -63,7 +70,35 @@ double tagWidth(const QString &text, double px);
 // The table as a scene of the given width: a dark header band and banded rows.
 scene::Scene tableScene(const Table &table, double width);
 
+// A light grid inside a card: an optional pale header row and banded rows as
+// tall as their wrapped texts, columns in proportion to `weights`. Texts are
+// shown as given (the caller translates the fixed ones).
+struct GridCell {
+    QString text;
+    double px = 12;
+    int weight = 400;
+    QRgb color = 0;      // 0: the theme's dark text
+    bool wrap = false;
+    bool link = false;   // underlined with dots; its box is a hit region
+    QList<std::pair<QString, QRgb>> marks; // small filled tags after the text
+};
+struct Grid {
+    QList<GridCell> head;
+    QList<QList<GridCell>> rows;
+    QList<double> weights;
+    double padX = 8, padY = 6;
+};
+struct GridScene {
+    scene::Scene scene;
+    QList<std::pair<QRectF, QPoint>> links; // box -> (column, row) of a link cell
+};
+GridScene gridScene(const Grid &grid, double width);
+
 } // namespace panel
+
+// The grid painted at its column's width; a press on a link cell calls
+// `onLink(row)`.
+ScenePanel *makePaintedGrid(const panel::Grid &grid, std::function<void(int row)> onLink = {});
 
 // Shows at once the children a rebuild just added to a visible `parent`
 // (the layout would show them on the next turn of the event loop, leaving a

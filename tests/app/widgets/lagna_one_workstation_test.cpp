@@ -8,8 +8,10 @@
 #include "widgets/chart_reading_guide.h"
 #include "widgets/dashboard_cards_model.h"
 #include "widgets/lagna_one_workstation.h"
+#include "widgets/scene_panel.h"
 
 #include <QComboBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -49,6 +51,34 @@ struct Opened {
     int relocations = 0;
 };
 
+// Every text on the page: the labels and what the painted tables draw.
+QStringList _texts(const QWidget &w)
+{
+    QStringList out;
+    for (QLabel *l : w.findChildren<QLabel *>())
+        out << l->text();
+    for (ScenePanel *p : w.findChildren<ScenePanel *>())
+        for (const scene::Text *t : p->sceneNow().texts())
+            out << t->text;
+    return out;
+}
+
+// Presses the painted text `text` of the panel named `name`.
+bool _pressText(QWidget &w, const QString &name, const QString &text)
+{
+    auto *p = w.findChild<ScenePanel *>(name);
+    if (!p)
+        return false;
+    for (const scene::Text *t : p->sceneNow().texts())
+        if (t->text == text) {
+            const QPointF at = t->pos + QPointF(4, 0); // the texts stand left-aligned on their mid line
+            QMouseEvent press(QEvent::MouseButtonPress, at, p->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(p, &press);
+            return true;
+        }
+    return false;
+}
+
 LagnaOneWorkstation::Actions _actions(Opened &o)
 {
     return {.setChartStyle = [&o](const QString &s) { o.styles << s; },
@@ -70,10 +100,18 @@ TEST(ChartDashboard, CardsGuideAndActions)
     EXPECT_TRUE(shotShowsItsTexts(&w, QStringLiteral("dashboard_whole")));
 
     // The dasha card names the period running now, read from dd/MM/yyyy dates.
-    bool running = false;
-    for (QLabel *l : w.findChildren<QLabel *>())
-        running |= l->text() == QStringLiteral("Active Mahadasha: Jupiter");
-    EXPECT_TRUE(running);
+    const QStringList texts = _texts(w);
+    EXPECT_TRUE(texts.contains(QStringLiteral("Active Mahadasha: Jupiter")));
+    // The painted tables carry the engine's rows: the grahas, the dasha dates, the strengths.
+    EXPECT_TRUE(texts.contains(QStringLiteral("Nakshatra (P)")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("05/03/2021")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Saturn")));
+
+    // A graha's name in the painted table opens its report; the ascendant's row is no link.
+    EXPECT_TRUE(_pressText(w, QStringLiteral("planetTable"), QStringLiteral("Mars")));
+    EXPECT_TRUE(_pressText(w, QStringLiteral("planetTable"), QStringLiteral("Asc")));
+    EXPECT_EQ(o.reports, QStringList{QStringLiteral("|Mars")});
+    o.reports.clear();
 
     // Step 3 of the guide emphasises the varga card; the panchanga card never.
     w.guide()->setStep(3);
@@ -120,9 +158,8 @@ TEST(ChartDashboard, BadChartsShowEmptyStatesNotMadeUpValues)
     Opened o;
     for (const KundliResult &chart : {emptyChart(), outOfRangeChart()}) {
         LagnaOneWorkstation w(services, chart, _input(), QStringLiteral("East"), _actions(o));
-        QStringList texts;
-        for (QLabel *l : w.findChildren<QLabel *>())
-            texts << l->text();
+        w.resize(1280, 1700);
+        const QStringList texts = _texts(w);
         EXPECT_TRUE(texts.contains(QStringLiteral("Moon Rashi: —")));
         EXPECT_TRUE(texts.contains(QStringLiteral("This chart carries no Vimshottari periods, so no running Mahadasha can be named.")));
         EXPECT_FALSE(texts.join(QLatin1Char('\n')).contains(QStringLiteral("Ashwini")));
