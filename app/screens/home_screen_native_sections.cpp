@@ -3,9 +3,12 @@
 #include "screens/home_screen_native.h"
 
 #include "screens/home_screen_native_parts.h"
+#include "services/app_services.h"
+#include "services/festival_service.h"
 #include "utils/app_theme.h"
 #include "widgets/card.h"
 #include "widgets/divider.h"
+#include "widgets/festival_strip.h"
 #include "widgets/material_icons.h"
 #include "widgets/section_header.h"
 #include "widgets/ui_text.h"
@@ -77,20 +80,8 @@ QWidget *NativeHomeTab::buildLower() {
     col->setSpacing(14);
     col->addWidget(buildExplore());
 
-    // Festival strip: arrives with the devotional pages.
-    auto *fest = whiteCard(14, false);
-    fest->setObjectName(QStringLiteral("festivalStrip"));
-    auto *fl = new QHBoxLayout(fest);
-    fl->setContentsMargins(16, 14, 16, 14);
-    fl->setSpacing(12);
-    fl->addWidget(emoji(QStringLiteral("🪔"), 24));
-    auto *ftl = new QVBoxLayout;
-    ftl->setSpacing(2);
-    ftl->addWidget(ui::tlabel(QStringLiteral("Hindu Festivals & Vrats"), {.px = 14, .weight = 700, .color = AppTheme::maroon}));
-    ftl->addWidget(ui::tlabel(QStringLiteral("The festival calendar of the year with vrat vidhi and muhurta will appear here."),
-                              {.px = 12, .color = AppTheme::textMuted, .wrap = true}));
-    fl->addLayout(ftl, 1);
-    col->addWidget(fest);
+    col->addWidget(new HinduFestivalsSection(HinduFestivalService::instance(m_services.http, m_services.clock),
+                                             *m_services.clock));
 
     auto *pHead = new SectionHeader(QStringLiteral("Today's Panchang"), QStringLiteral("calendar_month"));
     pHead->setLink(m_view.dateText);

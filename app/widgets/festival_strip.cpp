@@ -1,0 +1,339 @@
+#include "widgets/festival_strip.h"
+
+#include "services/festival_service.h"
+#include "utils/app_theme.h"
+#include "utils/clock.h"
+#include "widgets/bottom_sheet.h"
+#include "widgets/card.h"
+#include "widgets/chip.h"
+#include "widgets/layout_util.h"
+#include "widgets/material_icons.h"
+#include "widgets/ui_text.h"
+
+#include <QCoroTask>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace vt {
+
+namespace {
+
+QString englishDate(const QDateTime &d, const char *format) {
+    return QLocale(QLocale::English).toString(d.date(), QString::fromLatin1(format));
+}
+
+// The card's date line: the day, or the note for a year without dates.
+QString dateLine(const HinduFestival &f, QDate today, const char *format) {
+    return f.date.isValid() ? englishDate(f.date, format) : festivalDatesUnavailableText(today.year());
+}
+
+QLabel *badge(const QString &text, QRgb fill, QRgb ink) {
+    auto *l = ui::tlabel(text, {.px = 11, .weight = 700, .color = ink});
+    l->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 9px; padding: 2px 8px; }")
+                         .arg(AppTheme::css(fill)));
+    return l;
+}
+
+QLabel *symbol(const QString &e, int px) {
+    auto *l = new QLabel(e);
+    QFont f = l->font();
+    f.setPixelSize(px);
+    l->setFont(f);
+    return l;
+}
+
+QProgressBar *busyIndicator() {
+    auto *p = new QProgressBar;
+    p->setRange(0, 0);
+    p->setTextVisible(false);
+    p->setFixedSize(160, 4);
+    return p;
+}
+
+} // namespace
+
+HinduFestivalsSection::HinduFestivalsSection(HinduFestivalService &service, const Clock &clock, QWidget *parent)
+    : QFrame(parent), m_service(service), m_clock(clock) {
+    setObjectName(QStringLiteral("festivalStrip"));
+    setStyleSheet(QStringLiteral("#festivalStrip { background: %1; border-radius: 14px; }")
+                      .arg(AppTheme::css(AppTheme::onPrimary)));
+    m_root = new QVBoxLayout(this);
+    m_root->setContentsMargins(0, 0, 0, 0);
+    m_root->setSpacing(0);
+    if (auto c = service.cached()) {
+        setList(std::move(c));
+        return;
+    }
+    rebuild();
+    QPointer<HinduFestivalsSection> self(this);
+    QCoro::connect(service.getFestivals(), this, [self](std::shared_ptr<const QList<HinduFestival>> list) {
+        if (self) self->setList(std::move(list));
+    });
+}
+
+void HinduFestivalsSection::setList(std::shared_ptr<const QList<HinduFestival>> list) {
+    m_list = std::move(list);
+    m_loading = false;
+    rebuild();
+    emit loaded();
+}
+
+void HinduFestivalsSection::setFilter(const QString &filter) {
+    m_filter = filter;
+    rebuild();
+}
+
+QList<HinduFestival> HinduFestivalsSection::shown() const {
+    if (!m_list) return {};
+    return festivals::filtered(*m_list, m_filter, m_clock.now().toLocalTime().date());
+}
+
+void HinduFestivalsSection::rebuild() {
+    clearLayout(m_root);
+    const QDate today = m_clock.now().toLocalTime().date();
+
+    auto *head = new QFrame;
+    head->setObjectName(QStringLiteral("festivalHead"));
+    head->setStyleSheet(QStringLiteral("#festivalHead { background: %1; border-top-left-radius: 14px; "
+                                       "border-top-right-radius: 14px; }")
+                            .arg(AppTheme::css(AppTheme::maroonDeep)));
+    auto *hl = new QHBoxLayout(head);
+    hl->setContentsMargins(16, 12, 16, 12);
+    hl->setSpacing(10);
+    auto *om = symbol(QStringLiteral("🕉️"), 22);
+    om->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::gold)));
+    hl->addWidget(om);
+    auto *titles = new QVBoxLayout;
+    titles->setSpacing(1);
+    titles->addWidget(ui::tlabel(QStringLiteral("Hindu Festivals & Vedic Vrats"),
+                                 {.px = 15, .weight = 700, .color = AppTheme::gold, .maxLines = 1}));
+    titles->addWidget(ui::tlabel(QStringLiteral("• Sacred Tithis & Spiritual Significance"),
+                                 {.px = 11, .color = AppTheme::white85, .maxLines = 1}));
+    hl->addLayout(titles, 1);
+    const ChipColors onDark{.fill = AppTheme::color(AppTheme::whiteWash), .text = AppTheme::color(AppTheme::onPrimary),
+                            .border = AppTheme::color(AppTheme::goldEdge), .selectedFill = AppTheme::color(AppTheme::amber),
+                            .selectedText = AppTheme::color(AppTheme::maroonDeep),
+                            .selectedBorder = AppTheme::color(AppTheme::amber)};
+    for (const char *key : festivals::kFilters) {
+        const QString k = QString::fromLatin1(key);
+        auto *chip = new Chip(ui::tr(k));
+        chip->colors(onDark).textSize(12, k == m_filter ? 700 : 500).padding(4, 12);
+        chip->setCheckable(true);
+        chip->setChecked(k == m_filter);
+        chip->setObjectName(QStringLiteral("filter:") + k);
+        connect(chip, &QPushButton::clicked, this, [this, k] { setFilter(k); });
+        hl->addWidget(chip);
+    }
+    m_root->addWidget(head);
+
+    auto *body = new QWidget;
+    auto *bl = new QVBoxLayout(body);
+    bl->setContentsMargins(14, 12, 14, 14);
+    if (m_loading) {
+        body->setFixedHeight(180);
+        bl->addWidget(busyIndicator(), 0, Qt::AlignCenter);
+    } else if (const QList<HinduFestival> list = shown(); list.isEmpty()) {
+        body->setFixedHeight(120);
+        bl->addWidget(ui::plainLabel(QStringLiteral("No festivals found for the selected filter."),
+                                     {.px = 13, .color = AppTheme::textMuted, .align = Qt::AlignCenter}),
+                      0, Qt::AlignCenter);
+    } else {
+        auto *row = new QWidget;
+        row->setObjectName(QStringLiteral("festivalRow"));
+        auto *rl = new QHBoxLayout(row);
+        rl->setContentsMargins(0, 0, 0, 0);
+        rl->setSpacing(14);
+        for (const HinduFestival &f : list) rl->addWidget(festivalCard(f, today));
+        rl->addStretch(1);
+        auto *scroll = new QScrollArea;
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidget(row);
+        scroll->setWidgetResizable(true);
+        scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll->setFixedHeight(236);
+        scroll->setStyleSheet(QStringLiteral("QScrollArea, #festivalRow { background: transparent; }"));
+        bl->addWidget(scroll);
+    }
+    m_root->addWidget(body);
+}
+
+QWidget *HinduFestivalsSection::festivalCard(const HinduFestival &f, QDate today) {
+    const bool near = festivals::isNear(f, today);
+    auto *card = new Card;
+    card->setObjectName(QStringLiteral("festival:") + f.id);
+    card->fill(AppTheme::color(AppTheme::onPrimary))
+        .border(AppTheme::color(near ? AppTheme::amber : AppTheme::tileBorder), near ? 1.5 : 1.0)
+        .radius(12);
+    card->setFixedSize(320, 220);
+    auto *cl = new QVBoxLayout(card);
+    cl->setContentsMargins(0, 0, 0, 10);
+    cl->setSpacing(6);
+
+    auto *band = new QFrame;
+    band->setObjectName(QStringLiteral("band"));
+    band->setStyleSheet(QStringLiteral("#band { background: %1; border-top-left-radius: 12px; border-top-right-radius: 12px; }")
+                            .arg(AppTheme::css(near ? AppTheme::amberPale : AppTheme::tileFill)));
+    auto *bl = new QHBoxLayout(band);
+    bl->setContentsMargins(12, 8, 12, 8);
+    bl->addWidget(symbol(f.iconSymbol, 20));
+    bl->addWidget(ui::tlabel(dateLine(f, today, "d MMM yyyy"), {.px = 12, .weight = 600, .color = AppTheme::textBrown}), 1);
+    auto *count = badge(f.countdownText(today), near ? AppTheme::iconRust : AppTheme::divider,
+                        near ? AppTheme::onPrimary : AppTheme::textMuted);
+    count->setObjectName(QStringLiteral("countdown"));
+    bl->addWidget(count);
+    cl->addWidget(band);
+
+    auto *inner = new QVBoxLayout;
+    inner->setContentsMargins(12, 0, 12, 0);
+    inner->setSpacing(4);
+    inner->addWidget(ui::tlabel(f.name, {.px = 15, .weight = 700, .color = AppTheme::maroon, .maxLines = 1}));
+    inner->addWidget(ui::tlabel(f.sanskritName, {.px = 12, .color = AppTheme::textBrown, .maxLines = 1}));
+    auto *chip = badge(f.hinduMonth + QStringLiteral(" • ") + f.tithi, AppTheme::goldTint, AppTheme::amberText);
+    inner->addWidget(chip, 0, Qt::AlignLeft);
+    inner->addWidget(ui::tlabel(f.significance, {.px = 12, .color = AppTheme::textBody, .wrap = true, .maxLines = 2}));
+    inner->addStretch(1);
+    // "&&": a single ampersand would mark a shortcut letter.
+    auto *link = new QPushButton(ui::tr(QStringLiteral("View Significance & Vidhi")).replace(u'&', QStringLiteral("&&")) +
+                                 QStringLiteral("  →"));
+    link->setObjectName(QStringLiteral("detailLink"));
+    link->setFlat(true);
+    link->setCursor(Qt::PointingHandCursor);
+    link->setStyleSheet(QStringLiteral("QPushButton { color: %1; font-weight: 700; border: none; text-align: left; padding: 0; }")
+                            .arg(AppTheme::css(AppTheme::primary)));
+    const HinduFestival copy = f;
+    connect(link, &QPushButton::clicked, this, [this, copy, today] { showFestivalDetailSheet(this, copy, today); });
+    inner->addWidget(link, 0, Qt::AlignLeft);
+    cl->addLayout(inner, 1);
+    return card;
+}
+
+int festivalSheetSideMargin(int windowWidth) { return windowWidth > 760 ? (windowWidth - 720) / 2 : 0; }
+
+namespace {
+
+QWidget *infoItem(const QString &icon, const QString &label, const QString &value) {
+    auto *w = new QWidget;
+    auto *l = new QVBoxLayout(w);
+    l->setContentsMargins(4, 4, 4, 4);
+    l->setSpacing(3);
+    l->addWidget(icons::label(icon, 20, AppTheme::color(AppTheme::amber)), 0, Qt::AlignHCenter);
+    l->addWidget(ui::tlabel(label, {.px = 11, .color = AppTheme::textMuted, .align = Qt::AlignCenter}));
+    l->addWidget(ui::tlabel(value, {.px = 12, .weight = 700, .color = AppTheme::textDark, .wrap = true,
+                                    .align = Qt::AlignCenter, .maxLines = 2}));
+    return w;
+}
+
+Card *sectionCard(const QString &icon, const QString &heading, const QString &text) {
+    auto *c = new Card;
+    c->fill(AppTheme::color(AppTheme::onPrimary)).border(AppTheme::color(AppTheme::tileBorder)).radius(12);
+    auto *l = new QVBoxLayout(c);
+    l->setContentsMargins(14, 12, 14, 12);
+    l->setSpacing(6);
+    auto *h = new QHBoxLayout;
+    h->addWidget(icons::label(icon, 18, AppTheme::color(AppTheme::maroon)));
+    h->addWidget(ui::tlabel(heading, {.px = 14, .weight = 700, .color = AppTheme::maroon, .wrap = true}), 1);
+    l->addLayout(h);
+    l->addWidget(ui::tlabel(text, {.px = 13, .color = AppTheme::textBody, .wrap = true}));
+    return c;
+}
+
+} // namespace
+
+ModalOverlay *showFestivalDetailSheet(QWidget *anchor, const HinduFestival &f, QDate today) {
+    auto *panel = new QFrame;
+    panel->setObjectName(QStringLiteral("festivalSheet"));
+    panel->setStyleSheet(QStringLiteral("#festivalSheet { background: %1; border-top-left-radius: 18px; "
+                                        "border-top-right-radius: 18px; }")
+                             .arg(AppTheme::css(AppTheme::cream)));
+    auto *pl = new QVBoxLayout(panel);
+    pl->setContentsMargins(0, 8, 0, 0);
+    pl->setSpacing(8);
+    auto *handle = new QFrame;
+    handle->setFixedSize(44, 4);
+    handle->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px;").arg(AppTheme::css(AppTheme::textFaint)));
+    pl->addWidget(handle, 0, Qt::AlignHCenter);
+
+    auto *head = new QFrame;
+    head->setObjectName(QStringLiteral("sheetHead"));
+    head->setStyleSheet(QStringLiteral("#sheetHead { background: %1; }").arg(AppTheme::css(AppTheme::maroonDeep)));
+    auto *hl = new QHBoxLayout(head);
+    hl->setContentsMargins(16, 12, 12, 12);
+    hl->setSpacing(12);
+    auto *circle = symbol(f.iconSymbol, 24);
+    circle->setFixedSize(48, 48);
+    circle->setAlignment(Qt::AlignCenter);
+    circle->setStyleSheet(QStringLiteral("background: %1; border-radius: 24px;").arg(AppTheme::css(AppTheme::whiteWash)));
+    hl->addWidget(circle);
+    auto *names = new QVBoxLayout;
+    names->setSpacing(2);
+    names->addWidget(ui::tlabel(f.name, {.px = 18, .weight = 700, .color = AppTheme::gold, .wrap = true}));
+    names->addWidget(ui::tlabel(f.sanskritName, {.px = 13, .color = AppTheme::white85, .wrap = true}));
+    auto *when = new QHBoxLayout;
+    when->setSpacing(8);
+    when->addWidget(badge(f.countdownText(today), AppTheme::amber, AppTheme::maroonDeep));
+    when->addWidget(ui::tlabel(dateLine(f, today, "dddd, d MMMM yyyy"), {.px = 12, .color = AppTheme::white85}), 1);
+    names->addLayout(when);
+    hl->addLayout(names, 1);
+    auto *close = new QPushButton;
+    close->setObjectName(QStringLiteral("closeSheet"));
+    close->setIcon(icons::icon(u"close", AppTheme::color(AppTheme::onPrimary), 22));
+    close->setFlat(true);
+    close->setCursor(Qt::PointingHandCursor);
+    hl->addWidget(close, 0, Qt::AlignTop);
+    pl->addWidget(head);
+
+    auto *content = new QWidget;
+    auto *col = new QVBoxLayout(content);
+    col->setContentsMargins(16, 8, 16, 16);
+    col->setSpacing(12);
+    auto *facts = new Card;
+    facts->fill(AppTheme::color(AppTheme::onPrimary)).border(AppTheme::color(AppTheme::tileBorder)).radius(12);
+    auto *fl = new QHBoxLayout(facts);
+    fl->setContentsMargins(8, 8, 8, 8);
+    fl->addWidget(infoItem(QStringLiteral("calendar_month"), QStringLiteral("Tithi & Month"),
+                           f.hinduMonth + QStringLiteral(" • ") + f.tithi), 1);
+    fl->addWidget(infoItem(QStringLiteral("brightness_3"), QStringLiteral("Paksha"), f.paksha), 1);
+    fl->addWidget(infoItem(QStringLiteral("self_improvement"), QStringLiteral("Primary Deity"), f.deity), 1);
+    col->addWidget(facts);
+    col->addWidget(sectionCard(QStringLiteral("auto_awesome"), QStringLiteral("Vedic Spiritual Significance & Divine Origin"),
+                               f.significance));
+    col->addWidget(sectionCard(QStringLiteral("public"), QStringLiteral("Astrological Significance & Planetary Alignment"),
+                               f.astrologicalSignificance));
+    col->addWidget(sectionCard(QStringLiteral("spa"), QStringLiteral("Puja Vidhi, Fasting Discipline & Upay"),
+                               f.ritualsAndUpay));
+    auto *mantraBox = new Card;
+    mantraBox->fill(AppTheme::color(AppTheme::amberPale)).border(AppTheme::color(AppTheme::amber)).radius(12);
+    auto *ml = new QVBoxLayout(mantraBox);
+    ml->setContentsMargins(14, 12, 14, 12);
+    ml->addWidget(ui::tlabel(QStringLiteral("Sacred Chanting Mantra"), {.px = 14, .weight = 700, .color = AppTheme::amberText}));
+    auto *mantra = ui::plainLabel(f.mantra, {.px = 16, .color = AppTheme::maroon, .wrap = true, .align = Qt::AlignCenter});
+    mantra->setObjectName(QStringLiteral("mantra"));
+    QFont serif = mantra->font();
+    serif.setFamilies({QStringLiteral("Noto Serif Devanagari"), QStringLiteral("Noto Serif")});
+    mantra->setFont(serif);
+    mantra->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    ml->addWidget(mantra);
+    col->addWidget(mantraBox);
+    auto *scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    pl->addWidget(scroll, 1);
+
+    auto *overlay = ModalOverlay::open(anchor, panel, ModalOverlay::Placement::Bottom, [](QSize win, QSize hint) {
+        const int side = festivalSheetSideMargin(win.width());
+        const int h = std::min({hint.height() + 400, int(win.height() * 0.88), win.height() - 40});
+        return QRect(side, win.height() - h, win.width() - 2 * side, h);
+    });
+    QObject::connect(close, &QPushButton::clicked, overlay, &ModalOverlay::dismiss);
+    return overlay;
+}
+
+} // namespace vt

@@ -1,0 +1,146 @@
+// The festival strip and its detail sheet: filters, countdowns, the year the
+// calendar does not cover, and the sheet's placement; drawn in English and Hindi.
+#include "widgets/festival_strip.h"
+
+#include "services/assets.h"
+#include "services/festival_service.h"
+#include "services/http_client.h"
+#include "services/preferences.h"
+#include "services/translation_service.h"
+#include "support/fake_server.h"
+#include "support/view_shot.h"
+#include "utils/clock.h"
+#include "widgets/bottom_sheet.h"
+
+#include <QCoroTask>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using namespace vt;
+using namespace vt::test;
+
+namespace {
+
+struct Strip {
+    FakeServer server;
+    FixedClock clock;
+    HinduFestivalService service;
+    QWidget window;
+    HinduFestivalsSection *strip = nullptr;
+
+    explicit Strip(QDate today, FakeReply reply = FakeReply::raw("", 500))
+        : clock(QDateTime(today, QTime(10, 0))), service(std::make_shared<NetworkHttp>(), &clock, server.base()) {
+        server.on("GET", "/customer/festivals", reply);
+        window.resize(1280, 720);
+        strip = new HinduFestivalsSection(service, clock, &window);
+        strip->setGeometry(0, 0, 1280, 330);
+        QSignalSpy loaded(strip, &HinduFestivalsSection::loaded);
+        loaded.wait(5000);
+        window.show();
+    }
+    QStringList shownIds() const {
+        QStringList out;
+        for (const HinduFestival &f : strip->shown()) out << f.id;
+        return out;
+    }
+    QStringList countdowns() const {
+        QStringList out;
+        for (QLabel *l : strip->findChildren<QLabel *>(QStringLiteral("countdown"))) out << l->text();
+        return out;
+    }
+    void click(const QString &filter) { strip->findChild<QPushButton *>(QStringLiteral("filter:") + filter)->click(); }
+};
+
+bool hasText(const QWidget *root, const QString &text) {
+    for (const QLabel *l : root->findChildren<QLabel *>())
+        if (l->text() == text) return true;
+    return false;
+}
+
+} // namespace
+
+TEST(FestivalStrip, UpcomingAndFilterChips) {
+    Strip s(QDate(2025, 10, 21));
+    EXPECT_FALSE(s.strip->isLoading());
+    EXPECT_EQ(s.shownIds(), (QStringList{"chhath_puja", "dev_uthani_ekadashi"}));
+    EXPECT_EQ(s.countdowns(), (QStringList{"In 6 days", "In 11 days"}));
+    s.click("Major Parva");
+    EXPECT_EQ(s.strip->filter(), "Major Parva");
+    EXPECT_EQ(s.shownIds().size(), 10);
+    EXPECT_EQ(s.shownIds().first(), "maha_shivratri");
+    // A strip made later takes the service's list at once.
+    HinduFestivalsSection again(s.service, s.clock);
+    EXPECT_FALSE(again.isLoading());
+    EXPECT_EQ(again.filter(), "Upcoming");
+}
+
+TEST(FestivalStrip, EmptyFilterShowsItsNote) {
+    Strip s(QDate(2025, 6, 1),
+            FakeReply::json(QJsonObject{{"festivals", QJsonArray{QJsonObject{{"id", "karwa_chauth"}}}}}));
+    EXPECT_EQ(s.shownIds(), QStringList{"karwa_chauth"});
+    s.click("Major Parva");
+    EXPECT_TRUE(s.shownIds().isEmpty());
+    EXPECT_TRUE(hasText(s.strip, "No festivals found for the selected filter."));
+}
+
+// A year outside the calendar shows the note, never 2026's dates.
+TEST(FestivalStrip, UncoveredYearSaysDatesAreNotAvailable) {
+    Strip s(QDate(2028, 3, 1));
+    EXPECT_EQ(s.shownIds().size(), 20);
+    EXPECT_TRUE(hasText(s.strip, "Dates for 2028 not available"));
+    for (const QString &c : s.countdowns()) EXPECT_EQ(c, "—");
+    for (const QLabel *l : s.strip->findChildren<QLabel *>()) EXPECT_FALSE(l->text().contains("2026"));
+}
+
+TEST(FestivalSheet, OpensFromTheLinkAndSitsCentred) {
+    EXPECT_EQ(festivalSheetSideMargin(1000), 140);
+    EXPECT_EQ(festivalSheetSideMargin(760), 0);
+    EXPECT_EQ(festivalSheetSideMargin(1280), 280);
+
+    Strip s(QDate(2025, 10, 21));
+    auto links = s.strip->findChildren<QPushButton *>(QStringLiteral("detailLink"));
+    ASSERT_EQ(links.size(), 2);
+    links[0]->click();
+    const auto open = ModalOverlay::openIn(&s.window);
+    ASSERT_EQ(open.size(), 1);
+    QWidget *sheet = open.first()->content();
+    EXPECT_TRUE(hasText(sheet, "Monday, 27 October 2025"));
+    auto *mantra = sheet->findChild<QLabel *>(QStringLiteral("mantra"));
+    ASSERT_NE(mantra, nullptr);
+    EXPECT_TRUE(mantra->text().startsWith(QStringLiteral("ॐ एहि सूर्य")));
+    EXPECT_TRUE(mantra->textInteractionFlags() & Qt::TextSelectableByMouse);
+    EXPECT_EQ(sheet->geometry().left(), 280);
+    sheet->findChild<QPushButton *>(QStringLiteral("closeSheet"))->click();
+    QCoreApplication::processEvents();
+    QTest::qWait(400);
+    EXPECT_TRUE(ModalOverlay::openIn(&s.window).isEmpty());
+}
+
+namespace {
+
+void shoot(const QString &lang) {
+    ThemeScope theme;
+    Strip s(QDate(2025, 10, 16));
+    EXPECT_TRUE(shotShowsItsTexts(s.strip, QStringLiteral("festival_strip_") + lang));
+    s.strip->findChildren<QPushButton *>(QStringLiteral("detailLink")).first()->click();
+    renderShot(&s.window, QStringLiteral("festival_sheet_") + lang, 300);
+}
+
+} // namespace
+
+TEST(FestivalShots, English) { shoot(QStringLiteral("en")); }
+
+TEST(FestivalShots, Hindi) {
+    TranslationService::Seams seams;
+    seams.preferences = std::make_shared<MemoryPreferences>();
+    seams.assets = std::make_shared<FileAssets>(FileAssets::defaultRoot());
+    seams.translateBaseUrl = QStringLiteral("http://127.0.0.1:9");
+    TranslationService::configure(seams);
+    QCoro::waitFor(TranslationService::instance().setLanguage(QStringLiteral("hi")));
+    shoot(QStringLiteral("hi"));
+    TranslationService::configure(TranslationService::Seams{});
+}
