@@ -147,7 +147,7 @@ const QSet<QString> &ownWords(const QString &code) {
         {"de", {"Deutsch", "Transit", "Transit & Gochara", "Neutral", "Optional", "Planet", "Shop"}},
         {"es", {"Español", "Neutral", "General"}},
         {"fr", {"Français", "Transit", "Date", "Latitude", "Longitude", "Horoscope", "Direct", "Stress", "Aspects"}},
-        {"it", {"Italiano", "Stress"}},
+        {"it", {"Italiano", "Stress", "Home"}},
         {"vi", {"Tiếng Việt"}},
     };
     static const QSet<QString> none;
