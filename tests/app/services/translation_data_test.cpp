@@ -132,13 +132,17 @@ QStringList faults(const QString &english, const QString &translated) {
     return out;
 }
 
-// Texts that may stand unchanged in the Latin-script languages: Sanskrit terms
-// as practitioners write them, abbreviations and each language's own words.
+// Texts that may stand unchanged in the Latin-script languages: the Sanskrit
+// names and abbreviations of i18n/shared.txt, and each language's own words.
 const QSet<QString> &sharedTerms() {
-    static const QSet<QString> terms = {
-        "Hindi", "Shukla Paksha", "Krishna Paksha", "Mahadasha", "Antardasha", "Dasha", "Yoga", "Yogas",
-        "Doshas", "Panchang", "Graha", "Tithi", "Nakshatra", "Karana", "Rahu Kalam", "Abhijit Muhurta",
-        "Pada", "Varga Lagna", "Mantras", "Kundli", "Puja", "Asc", "Asc:"};
+    static const QSet<QString> terms = [] {
+        QSet<QString> out;
+        QFile file(vt::test::sourceDir() + QStringLiteral("/i18n/shared.txt"));
+        if (file.open(QIODevice::ReadOnly))
+            for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n')))
+                if (!line.trimmed().isEmpty() && !line.startsWith(QLatin1Char('#'))) out.insert(line.trimmed());
+        return out;
+    }();
     return terms;
 }
 
@@ -187,6 +191,7 @@ TEST(TranslationData, FaultsOfATranslationAreFound) {
         else EXPECT_TRUE(got.isEmpty()) << c.english << " | " << c.translated << " | " << got.join(',').toStdString();
     }
     EXPECT_TRUE(mayStayEnglish("de", "Nakshatra"));
+    EXPECT_TRUE(mayStayEnglish("vi", "Revati"));
     EXPECT_FALSE(mayStayEnglish("bn", "Nakshatra"));
     EXPECT_FALSE(mayStayEnglish("de", "Lord"));
     EXPECT_TRUE(mayStayEnglish("ta", "D1, D6, D60"));
