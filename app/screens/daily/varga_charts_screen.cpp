@@ -320,7 +320,7 @@ QWidget *VargaChartsScreen::buildContent()
     }
     cv->addLayout(controls);
     auto *styles = new QHBoxLayout;
-    for (const QString s : {QStringLiteral("North"), QStringLiteral("South"), QStringLiteral("Bengali")}) {
+    for (const QString &s : {QStringLiteral("North"), QStringLiteral("South"), QStringLiteral("Bengali")}) {
         auto *b = _chip(ui::tr(s), s == m_style, QStringLiteral("style_") + s);
         connect(b, &QPushButton::clicked, this, [this, s] { setStyle(s); });
         styles->addWidget(b);

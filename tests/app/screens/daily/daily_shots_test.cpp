@@ -54,7 +54,7 @@ TEST_F(DailyShots, TransitTimeMachineEachView)
             TransitScreen w(services, std::make_shared<KundliResult>(normalChart()), {});
             w.resize(1280, 720);
             w.show();
-            QTest::qWaitFor([&] { return !w.isLoading(); }, 3000);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !w.isLoading(); }, 3000));
             w.setChartStyle(QString::fromLatin1(style));
             EXPECT_TRUE(shotShowsItsTexts(&w, "transit_charts_" + QString::fromLatin1(style) + "_" + lang, 300)) << style;
             if (QString::fromLatin1(style) == QLatin1String("North")) {
@@ -76,7 +76,7 @@ TEST_F(DailyShots, PanchangPageAndWeekSheet)
         Window win;
         auto *page = new PanchangScreen(services);
         win.nav.push(page);
-        QTest::qWaitFor([&] { return !page->isLoading(); }, 3000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !page->isLoading(); }, 3000));
         EXPECT_TRUE(shotShowsItsTexts(&win.nav, "panchang_" + lang, 300));
         page->showWeekSheet();
         // The scrim covers the page's own texts: the sheet's seven rows are what must show.
@@ -104,7 +104,7 @@ TEST_F(DailyShots, HoroscopeForTwoSigns)
             HoroscopeScreen w(services, QString::fromLatin1(sign));
             w.resize(1280, 720);
             w.show();
-            QTest::qWaitFor([&] { return !w.isLoading(); }, 5000);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !w.isLoading(); }, 5000));
             EXPECT_TRUE(shotShowsItsTexts(&w, "horoscope_" + QString::fromLatin1(sign) + "_" + lang, 300)) << sign;
         }
     });
@@ -118,7 +118,7 @@ TEST_F(DailyShots, TransitRemedies)
         TransitRemediesScreen w(services, QStringLiteral("Jupiter"), std::make_shared<KundliResult>(normalChart()));
         w.resize(1280, 720);
         w.show();
-        QTest::qWaitFor([&] { return !w.isLoading(); }, 3000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !w.isLoading(); }, 3000));
         EXPECT_TRUE(shotShowsItsTexts(&w, "transit_remedies_" + lang, 300));
     });
 }
@@ -131,7 +131,7 @@ TEST_F(DailyShots, VargaExplorer)
         VargaChartsScreen w(services);
         w.resize(1280, 720);
         w.show();
-        QTest::qWaitFor([&] { return !w.isLoading(); }, 15000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !w.isLoading(); }, 15000));
         EXPECT_EQ(renderShot(&w, "varga_explorer_" + lang, 300).width(), 1280);
     });
 }

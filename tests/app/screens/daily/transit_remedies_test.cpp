@@ -133,7 +133,7 @@ TEST(TransitRemediesScreen, ChartSignsLocalPositionsAndAllPlanets)
 {
     AppServices services = testServices();
     TransitRemediesScreen screen(services, QString(), std::make_shared<KundliResult>(normalChart()));
-    QTest::qWaitFor([&] { return !screen.isLoading(); }, 3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !screen.isLoading(); }, 3000));
     QStringList names;
     for (const Planet &p : screen.transits())
         names << p.name;
