@@ -72,3 +72,4 @@ BENCHMARK(BM_VarshphalTabFirstFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VarshphalTabAgeStep)->Unit(benchmark::kMillisecond);
 
 } // namespace
+

@@ -12,6 +12,7 @@ packages=(
   zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-core fonts-noto-color-emoji fonts-material-design-icons-iconfont
   xvfb xauth g++-mingw-w64-x86-64 wine64
+  chromium
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -8,12 +8,15 @@
 #include "services/ordered_json.h"
 #include "services/panchang_calculator.h"
 #include "services/transit_calculation_service.h"
+#include "services/varshphal_service.h"
 #include "utils/ashtakvarga_calculator.h"
+#include "utils/ashtakoota.h"
 #include "utils/astro_bhava_bala.h"
 #include "utils/astro_kp.h"
 #include "utils/astro_shadbala.h"
 #include "utils/astro_strengths.h"
 #include "utils/astro_vimsopaka.h"
+#include "utils/city_atlas.h"
 #include "utils/ephemeris.h"
 #include "utils/numeric.h"
 
@@ -36,6 +39,8 @@ namespace {
 constexpr const char *kHelp =
     "Usage: vt-chart --dob TEXT --tob TEXT --lat L --lon L [--tz H] [--node true|mean]\n"
     "                [--with LIST] [--now \"YYYY-MM-DD HH:MM:SS\"] [--transit-at \"YYYY-MM-DD HH:MM:SS\"]\n"
+    "                [--age N]\n"
+    "                [--match DOB TOB LAT LON TZ]\n"
     "\n"
     "Computes the offline birth chart of the given birth data and prints it on\n"
     "standard output as one JSON object followed by a newline.\n"
@@ -50,10 +55,16 @@ constexpr const char *kHelp =
     "  --node NODE    \"true\" for the true node (default), any other text for the\n"
     "                 mean node\n"
     "  --with LIST    add calculators' results for the chart, a comma list of\n"
-    "                 vimshottari, dashas, transit, panchang, kp, strengths, or all\n"
+    "                 vimshottari, dashas, transit, panchang, kp, strengths, or all;\n"
+    "                 and varshphal, which takes --age and is not part of all\n"
     "  --now TIME     the local moment that decides which periods are running\n"
     "                 (default: the computer's clock)\n"
     "  --transit-at TIME  the local moment of the transit positions (default: --now)\n"
+    "  --age N        completed years of the annual chart of --with varshphal,\n"
+    "                 a whole number from 0 to 100 (required with it)\n"
+    "  --match DOB TOB LAT LON TZ\n"
+    "                 match this chart (the groom) with the bride born at DOB TOB\n"
+    "                 (read like --dob and --tob) at LAT LON in zone TZ (hours)\n"
     "  --help         show this text\n"
     "\n"
     "       vt-chart --import FILE [--format auto|jhora|pl9]\n"
@@ -66,6 +77,8 @@ constexpr const char *kHelp =
     "(east positive), timezone (hours east of UTC), ayanamsa (\"1\" Lahiri, \"2\"\n"
     "Raman, \"3\" KP), gender and warnings (the defaults the import filled in).\n"
     "  --format F     how to read the text: auto (default), jhora or pl9\n"
+    "A report that names its place but no coordinates takes those of the place\n"
+    "in the built-in city atlas (places found online earlier are not used).\n"
     "A file the import cannot read prints its message on standard error and\n"
     "exits with status 1; files over 32 MB are refused unread.\n"
     "\n"
@@ -103,7 +116,25 @@ constexpr const char *kHelp =
     "  kp              sign, star and sub lords of the ascendant and each planet\n"
     "  strengths       shadbala, bhava_bala, ashtakavarga (bav, sav, shodhya_pinda),\n"
     "                  vimsopaka and simple (dignity score) of the chart\n"
+    "  varshphal       the Tajika annual chart of --age: age, year (birth year +\n"
+    "                  age), solar_return_utc (\"yyyy-MM-ddTHH:mm:ss.zzzZ\", the\n"
+    "                  moment the Sun is back on its birth degree), annual_ascendant\n"
+    "                  (sidereal longitude), annual_lagna_sign, annual_lagna_sign_no,\n"
+    "                  muntha_sign, muntha_house, muntha_lord, year_lord,\n"
+    "                  year_lord_reason and planets (the annual planets at that\n"
+    "                  moment, each as a planet object like those of \"planets\");\n"
+    "                  when no annual chart can be cast, age and problem instead\n"
     "Moments in these sections are local date-times \"yyyy-MM-ddTHH:mm:ss.zzz\".\n"
+    "\n"
+    "With --match, the last key is \"match\", the Ashtakoota result:\n"
+    "  kootas          Varna, Vashya, Tara, Yoni, Graha Maitri, Gana, Bhakoot, Nadi,\n"
+    "                  each with name, pts, max, boy and girl (the groom's and the\n"
+    "                  bride's values)\n"
+    "  total           the points out of 36\n"
+    "  doshas          manglik_groom, manglik_bride, manglik_cancelled (both\n"
+    "                  Manglik), nadi, bhakoot (booleans) and bhakoot_relation\n"
+    "  verdict         the band of the total (\"Good Match (...)\" and the like)\n"
+    "  recommendation  the final recommendation after the doshas\n"
     "\n"
     "Exit status: 0 on success, 1 when the engine refuses the date (a separator\n"
     "with fewer than three parts) or the import cannot read its file, 2 for a\n"
@@ -200,6 +231,28 @@ double numberLimit(const char *option) {
     return 14; // --tz
 }
 
+QJsonObject varshphalJson(int age, const vt::KundliInput &input, const vt::KundliResult &chart) {
+    const QString problem = vt::VarshphalService::inputProblem(age, input, chart);
+    if (!problem.isEmpty()) return QJsonObject{{"age", age}, {"problem", problem}};
+    const vt::VarshphalResult r = vt::VarshphalService::calculateVarshphal(age, input, chart);
+    QJsonArray planets;
+    for (const vt::Planet &p : r.varshaPlanets) planets.append(p.toJson());
+    QJsonObject o;
+    o.insert("age", r.age);
+    o.insert("year", r.year);
+    o.insert("solar_return_utc", r.solarReturn.toUTC().toString(Qt::ISODateWithMs));
+    o.insert("annual_ascendant", r.varshaAscendant);
+    o.insert("annual_lagna_sign", r.varshaLagnaSign);
+    o.insert("annual_lagna_sign_no", r.varshaLagnaSignNo);
+    o.insert("muntha_sign", r.munthaSign);
+    o.insert("muntha_house", r.munthaHouse);
+    o.insert("muntha_lord", r.munthaLord);
+    o.insert("year_lord", r.yearLord);
+    o.insert("year_lord_reason", r.yearLordReason);
+    o.insert("planets", planets);
+    return o;
+}
+
 QByteArray importedJson(const vt::ImportedChartData &d) {
     QJsonArray warnings;
     for (const QString &w : d.warnings) warnings.append(w);
@@ -250,7 +303,13 @@ int importMain(int argc, char **argv) {
             return 1;
         }
         const QString text = vt::ChartImportParser::decodeBytesToText(f.readAll(), QFileInfo(file).fileName());
-        QByteArray json = importedJson(vt::ChartImportParser::parse(text, QFileInfo(file).fileName(), format));
+        // A report that names its place without coordinates is placed by the built-in atlas.
+        const vt::ImportPlaceLookup atlas = [](const QString &place) -> std::optional<vt::ImportPlaceCoordinates> {
+            if (const auto c = vt::cityatlas::findBestMatch(place, {})) return vt::ImportPlaceCoordinates{c->latitude, c->longitude};
+            return std::nullopt;
+        };
+        QByteArray json =
+            importedJson(vt::ChartImportParser::parse(text, QFileInfo(file).fileName(), format, atlas));
         json += '\n';
         std::fwrite(json.constData(), 1, static_cast<size_t>(json.size()), stdout);
         return 0;
@@ -260,6 +319,30 @@ int importMain(int argc, char **argv) {
         return 1;
     }
 }
+
+// The Ashtakoota result of the groom's chart with the bride's, for --match.
+QJsonObject matchJson(const vt::KundliResult &groom, const vt::KundliResult &bride) {
+    const auto r = vt::MatchMakingCalculator::calculate(groom.toJson(), bride.toJson(), {}, {});
+    if (!r) return {};
+    QJsonArray kootas;
+    for (const QJsonValue &k : r->value(QLatin1String("kootas")).toArray()) {
+        const QJsonObject o = k.toObject();
+        kootas.append(QJsonObject{{"name", o.value("name")}, {"pts", o.value("pts")}, {"max", o.value("max")},
+                                  {"boy", o.value("boy")}, {"girl", o.value("girl")}});
+    }
+    const double total = r->value(QLatin1String("total")).toDouble();
+    const vt::MatchDoshas d = vt::match::doshasOf(*r);
+    return QJsonObject{
+        {"kootas", kootas},
+        {"total", total},
+        {"doshas", QJsonObject{{"manglik_groom", d.manglikA}, {"manglik_bride", d.manglikB},
+                               {"manglik_cancelled", d.manglikCancelled}, {"nadi", d.nadi},
+                               {"bhakoot", d.bhakoot}, {"bhakoot_relation", d.bhakootRelation}}},
+        {"verdict", vt::match::bandOf(total).label},
+        {"recommendation", vt::match::verdictOf(total, d).title},
+    };
+}
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -273,6 +356,12 @@ int main(int argc, char **argv) {
     QSet<QString> with;
     double lat = 0, lon = 0, tz = 5.5;
     bool haveLat = false, haveLon = false;
+    int age = 0;
+    bool haveAge = false;
+    // The bride's birth data of --match: date, time, latitude, longitude, zone.
+    const char *matchDob = nullptr;
+    const char *matchTob = nullptr;
+    double matchNumbers[3] = {0, 0, 0};
 
     for (int i = 1; i < argc; ++i) {
         const char *arg = argv[i];
@@ -280,11 +369,26 @@ int main(int argc, char **argv) {
             std::fputs(kHelp, stdout);
             return 0;
         }
+        if (std::strcmp(arg, "--match") == 0) {
+            if (i + 5 >= argc) return usageError("--match takes DOB TOB LAT LON TZ");
+            matchDob = argv[i + 1];
+            matchTob = argv[i + 2];
+            const char *opts[3] = {"--lat", "--lon", "--tz"};
+            for (int k = 0; k < 3; ++k) {
+                double v = 0;
+                if (!readNumber(argv[i + 3 + k], v) || std::fabs(v) > numberLimit(opts[k]))
+                    return usageError("--match takes DOB TOB LAT LON TZ with LAT, LON and TZ in the ranges of "
+                                      "--lat, --lon and --tz");
+                matchNumbers[k] = v;
+            }
+            i += 5;
+            continue;
+        }
         const bool known = std::strcmp(arg, "--dob") == 0 || std::strcmp(arg, "--tob") == 0 ||
                            std::strcmp(arg, "--lat") == 0 || std::strcmp(arg, "--lon") == 0 ||
                            std::strcmp(arg, "--tz") == 0 || std::strcmp(arg, "--node") == 0 ||
                            std::strcmp(arg, "--with") == 0 || std::strcmp(arg, "--now") == 0 ||
-                           std::strcmp(arg, "--transit-at") == 0;
+                           std::strcmp(arg, "--transit-at") == 0 || std::strcmp(arg, "--age") == 0;
         if (!known) return usageError((QByteArray("unknown option ") + arg).constData());
         if (i + 1 >= argc) return usageError((QByteArray("missing value after ") + arg).constData());
         const char *value = argv[++i];
@@ -293,12 +397,19 @@ int main(int argc, char **argv) {
         else if (std::strcmp(arg, "--node") == 0) node = value;
         else if (std::strcmp(arg, "--now") == 0) nowText = value;
         else if (std::strcmp(arg, "--transit-at") == 0) transitText = value;
+        else if (std::strcmp(arg, "--age") == 0) {
+            bool ok = false;
+            age = QByteArray(value).trimmed().toInt(&ok);
+            if (!ok || age < 0 || age > vt::VarshphalService::kMaxAge)
+                return usageError("--age takes a whole number from 0 to 100");
+            haveAge = true;
+        }
         else if (std::strcmp(arg, "--with") == 0) {
             for (const QString &part : QString::fromLocal8Bit(value).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
                 const QString name = part.trimmed();
                 if (name == QLatin1String("all")) {
                     for (const QString &k : kSections) with.insert(k);
-                } else if (kSections.contains(name)) {
+                } else if (kSections.contains(name) || name == QLatin1String("varshphal")) {
                     with.insert(name);
                 } else {
                     return usageError((QByteArray("unknown calculator ") + name.toLocal8Bit()).constData());
@@ -317,6 +428,7 @@ int main(int argc, char **argv) {
         }
     }
     if (!dob || !tob || !haveLat || !haveLon) return usageError("--dob, --tob, --lat and --lon are required");
+    if (with.contains("varshphal") != haveAge) return usageError("--with varshphal and --age N go together");
     QDateTime now = QDateTime::currentDateTime();
     if (nowText) {
         const auto t = readMoment(nowText);
@@ -341,7 +453,16 @@ int main(int argc, char **argv) {
         const vt::KundliResult chart = vt::LocalKundliCalculator::calculateOfflineKundli(
             QString::fromLocal8Bit(dob), lat, lon, QString::fromLocal8Bit(tob), tz, QString::fromLocal8Bit(node));
         QByteArray json = chart.toJsonText();
-        if (!with.isEmpty()) {
+        std::optional<vt::KundliResult> bride;
+        if (matchDob) {
+            if (!vt::ephem::coversYear(vt::LocalKundliCalculator::parseDateTime(QString::fromLocal8Bit(matchDob),
+                                                                               QString::fromLocal8Bit(matchTob)).year))
+                return usageError("--match" + span);
+            bride = vt::LocalKundliCalculator::calculateOfflineKundli(
+                QString::fromLocal8Bit(matchDob), matchNumbers[0], matchNumbers[1], QString::fromLocal8Bit(matchTob),
+                matchNumbers[2], QString::fromLocal8Bit(node));
+        }
+        if (!with.isEmpty() || bride) {
             const QString dobText = QString::fromLocal8Bit(dob);
             const QString tobText = QString::fromLocal8Bit(tob);
             QList<std::pair<QString, QJsonValue>> extra;
@@ -380,6 +501,16 @@ int main(int argc, char **argv) {
                 extra.append({"kp", rows});
             }
             if (with.contains("strengths")) extra.append({"strengths", strengthsJson(chart)});
+            if (with.contains("varshphal")) {
+                vt::KundliInput input;
+                input.dob = dobText;
+                input.tob = tobText;
+                input.latitude = lat;
+                input.longitude = lon;
+                input.timezone = tz;
+                extra.append({"varshphal", varshphalJson(age, input, chart)});
+            }
+            if (bride) extra.append({"match", matchJson(chart, *bride)});
             // Keys in a fixed order after the chart's own.
             json.chop(1);
             for (const auto &[key, value] : extra) {

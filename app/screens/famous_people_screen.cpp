@@ -209,7 +209,7 @@ QCoro::Task<void> FamousPeopleScreen::load() {
     auto alive = guard(this);
     m_loading = true;
     render();
-    QList<FamousPerson> people = co_await FamousPeopleService::getOrLoadFamousPeople(*m_services.assets);
+    QList<FamousPerson> people = co_await FamousPeopleService::getOrLoadFamousPeople(m_services.assets);
     if (!alive) co_return;
     m_all = std::move(people);
     m_loading = false;

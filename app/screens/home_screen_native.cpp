@@ -1,5 +1,7 @@
 #include "screens/home_screen_native.h"
 
+#include "screens/daily/horoscope_model.h"
+
 #include "screens/account_bridge.h"
 #include "screens/home_screen_native_parts.h"
 #include "screens/screen_factory.h"
@@ -248,6 +250,13 @@ QWidget *NativeHomeTab::buildHoroscopeCard() {
     body->addWidget(go, 0, Qt::AlignVCenter);
     col->addLayout(body);
 
+    // The built-in texts are the same for every sign: never let them pass for this sign's day.
+    if (m_horoscope == DashboardModel::fallbackPrediction()) {
+        auto *notice = ui::tlabel(horoscope::fallbackNotice(),
+                                  {.px = 12, .weight = 600, .color = AppTheme::amberText, .wrap = true});
+        notice->setObjectName(QStringLiteral("predictionFallbackNotice"));
+        col->addWidget(notice);
+    }
     auto *text = ui::tlabel(m_view.prediction,
                             {.px = 13, .color = AppTheme::textDark, .wrap = true, .maxLines = 4});
     text->setObjectName(QStringLiteral("prediction"));

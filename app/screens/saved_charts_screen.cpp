@@ -31,6 +31,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -103,7 +104,7 @@ SavedChartsScreen::SavedChartsScreen(const AppServices &services, bool selectMod
     auto *bar = new AppBar(AppTheme::color(AppTheme::maroon));
     bar->setTitleText(m_selectMode ? QStringLiteral("Select Profile") : QStringLiteral("Saved Kundlis"));
     bar->addAction(QStringLiteral("upload_file"), QStringLiteral("Import JHora (.jhd) / Parashara Light 9"),
-                   [this] { openImportChartDialog(this, m_services); });
+                   [this] { openImport(); });
     bar->addAction(QStringLiteral("add"), QStringLiteral("New Kundli"), [this] { openNewChartForm(); });
     bar->addAction(QStringLiteral("refresh"), QStringLiteral("Refresh"), [this] { fetchCharts(); });
     bar->addAction(QStringLiteral("menu"), QStringLiteral("Menu"), [frame] { frame->openDrawer(); });
@@ -167,7 +168,7 @@ SavedChartsScreen::SavedChartsScreen(const AppServices &services, bool selectMod
     connect(generate, &QPushButton::clicked, this, [this] { openNewChartForm(); });
     QPushButton *import = makeButton(ButtonKind::Secondary, ui::tr(QStringLiteral("Import .jhd / PL9")), u"upload_file");
     import->setObjectName(QStringLiteral("importChart"));
-    connect(import, &QPushButton::clicked, this, [this] { openImportChartDialog(this, m_services); });
+    connect(import, &QPushButton::clicked, this, [this] { openImport(); });
     buttons->addWidget(generate, 0, Qt::AlignHCenter);
     buttons->addWidget(import, 0, Qt::AlignHCenter);
     ec->addLayout(buttons);
@@ -273,8 +274,32 @@ QCoro::Task<void> SavedChartsScreen::deleteChart(QJsonObject entry) {
     Snackbar::show(this, ui::tr(QStringLiteral("Chart deleted")), AppTheme::color(AppTheme::toastNeutral), 4000);
 }
 
+SavedChartsScreen::~SavedChartsScreen() {
+    if (m_onPicked) m_onPicked(QJsonObject()); // left without a choice
+}
+
+QCoro::Task<std::optional<QJsonObject>> SavedChartsScreen::pick(QWidget *anchor) {
+    Navigator *nav = Navigator::of(anchor);
+    if (!nav) co_return std::nullopt;
+    auto answer = std::make_shared<std::optional<QJsonObject>>();
+    // The answer may come while the picker is being destroyed: the wait ends on the next turn.
+    auto *done = new QTimer;
+    done->setSingleShot(true);
+    QPointer<QTimer> pending(done);
+    ScreenRequest request{.screen = ScreenId::SavedCharts};
+    request.selectMode = true;
+    request.onChartPicked = [answer, pending](const QJsonObject &o) {
+        if (!o.isEmpty()) *answer = o;
+        if (pending) pending->start(0);
+    };
+    nav->open(anchor, request);
+    co_await qCoro(done, &QTimer::timeout);
+    done->deleteLater();
+    co_return *answer;
+}
+
 void SavedChartsScreen::finishPick(const QJsonObject &answer) {
-    const auto picked = m_onPicked;
+    const auto picked = std::exchange(m_onPicked, {}); // answered once
     // The page goes first; the caller then works on the page below.
     if (NavigationStack *nav = NavigationStack::of(this); nav && nav->top() == nav->pageOf(this)) nav->pop();
     if (picked) picked(answer);
@@ -340,6 +365,13 @@ QCoro::Task<void> SavedChartsScreen::openEntry(int shownIndex) {
         co_return;
     }
     pushPage(this, new KundliResultScreen(m_services, input, result, 0, false));
+}
+
+void SavedChartsScreen::openImport() {
+    const QPointer<SavedChartsScreen> self(this);
+    openImportChartDialog(this, m_services, [self] {
+        if (self) self->fetchCharts();
+    });
 }
 
 void SavedChartsScreen::openNewChartForm() {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -17,7 +18,8 @@ class QVBoxLayout;
 
 // The chart library: the saved charts of the account (vault, active profile,
 // server), opened, deleted, filtered. In select mode it is a picker that
-// closes with the chosen record or {"action": "new_form"} and computes nothing.
+// closes with the chosen record or {"action": "new_form"} and computes nothing;
+// its callback gets an empty object when the page goes without a choice.
 namespace vt {
 
 struct AppServices;
@@ -54,6 +56,7 @@ public:
     SavedChartsScreen(const AppServices &services, bool selectMode,
                       std::function<void(const QJsonObject &)> onPicked = {}, SavedChartsConfig config = {},
                       Dialogs dialogs = {}, QWidget *parent = nullptr);
+    ~SavedChartsScreen() override;
 
     QCoro::Task<void> fetchCharts();
     // The entry's delete button: asks, then deletes.
@@ -63,6 +66,8 @@ public:
     QCoro::Task<void> openEntry(int shownIndex);
     // Clears the active birth data first; the Kundli tab then starts an empty profile.
     void openNewChartForm();
+    // The import dialog; the list reloads after it filed a chart.
+    void openImport();
     void setSearchText(const QString &text);
 
     const QList<QJsonObject> &charts() const { return m_charts; }
@@ -71,6 +76,9 @@ public:
     bool selectMode() const { return m_selectMode; }
 
     static QCoro::Task<bool> deleteDialog(QWidget *anchor);
+    // Opens the picker above `anchor`'s page and waits: the chosen record,
+    // {"action": "new_form"}, or nothing when the page was left without a choice.
+    static QCoro::Task<std::optional<QJsonObject>> pick(QWidget *anchor);
 
 private:
     void render();

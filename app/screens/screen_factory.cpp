@@ -1,3 +1,6 @@
+#include "screens/daily/horoscope_screen.h"
+#include "screens/daily/panchang_screen.h"
+#include "screens/daily/transit_remedies_screen.h"
 #include "screens/screen_factory.h"
 
 
@@ -10,6 +13,8 @@
 #include "screens/kundli/kundli_form_screen.h"
 #include "screens/kundli/kundli_result_screen.h"
 #include "screens/kundli/result_modules.h"
+#include "screens/match/chart_comparison_screen.h"
+#include "screens/match/match_making_screen.h"
 #include "screens/notifications_screen.h"
 #include "screens/placeholder_screen.h"
 #include "screens/saved_charts_screen.h"
@@ -20,6 +25,7 @@
 #include "utils/app_theme.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/card.h"
+#include "widgets/import_chart_dialog.h"
 #include "widgets/material_icons.h"
 #include "widgets/mentors_dedication_dialog.h"
 #include "widgets/morvik_drawer.h"
@@ -53,10 +59,6 @@ Pending pendingInfo(ScreenId id) {
                 QStringLiteral("Transit alerts for Saturn, Jupiter, Rahu and Ketu with their gochara remedies will "
                                "be shown here."),
                 false};
-    case ScreenId::MatchMaking:
-        return {QStringLiteral("favorite"),
-                QStringLiteral("Ashtakoota Gun Milan of two birth charts, with its printable report, will open here."),
-                true};
     case ScreenId::Mantras:
         return {QStringLiteral("menu_book"),
                 QStringLiteral("Mantras and stotras with audio and a bead counter will open here."), true};
@@ -66,9 +68,6 @@ Pending pendingInfo(ScreenId id) {
     case ScreenId::VargaCharts:
         return {QStringLiteral("grid_view"),
                 QStringLiteral("All sixty divisional charts from D1 to D60 will be explored here."), false};
-    case ScreenId::ChartComparison:
-        return {QStringLiteral("compare_arrows"),
-                QStringLiteral("Two birth charts will be compared here side by side."), false};
     case ScreenId::KundliForm:
         return {QStringLiteral("donut_large"),
                 QStringLiteral("Enter the date, time and place of birth here to cast the birth chart and open its "
@@ -88,15 +87,6 @@ Pending pendingInfo(ScreenId id) {
     default:
         return {QStringLiteral("auto_awesome"), QStringLiteral("This page will open here."), true};
     }
-}
-
-QString comparisonTitle(ComparisonMode m) {
-    switch (m) {
-    case ComparisonMode::Vedic: return QStringLiteral("Compare Charts (D1-D60)");
-    case ComparisonMode::Medical: return QStringLiteral("Medical Comparison");
-    case ComparisonMode::LalKitab: return QStringLiteral("Lal Kitab Comparison");
-    }
-    return {};
 }
 
 // A small centred dialog for a module that is not part of the program yet.
@@ -135,16 +125,10 @@ QWidget *createScreen(const ScreenRequest &r, const AppServices &s) {
     const Pending p = pendingInfo(r.screen);
     switch (r.screen) {
     case ScreenId::ChartComparison:
-        return new PlaceholderScreen(s, comparisonTitle(r.mode), p.icon, p.description, false);
+        return new ChartComparisonScreen(s, r.mode);
     case ScreenId::KundliForm:
         return new KundliFormScreen(s, r.initialResultTab, r.newProfile);
-    case ScreenId::TransitRemedies: {
-        const QString planet = r.planet.isEmpty() ? QStringLiteral("Saturn") : r.planet;
-        auto *w = new PlaceholderScreen(s, screenTitle(r.screen), p.icon, p.description, false, true,
-                                        ui::tr(QStringLiteral("Selected planet:")) + QLatin1Char(' ') + ui::tr(planet));
-        w->setProperty("planet", planet);
-        return w;
-    }
+    case ScreenId::TransitRemedies: return new TransitRemediesScreen(s, r.planet);
     case ScreenId::SavedCharts: return new SavedChartsScreen(s, r.selectMode, r.onChartPicked);
     case ScreenId::FamousPeople: return new FamousPeopleScreen(s);
     case ScreenId::Profile:
@@ -152,6 +136,10 @@ QWidget *createScreen(const ScreenRequest &r, const AppServices &s) {
     case ScreenId::Horary:
         return new HoraryPrashnaScreen(s);
     case ScreenId::Mantras: return new MantrasScreen(s);
+    case ScreenId::MatchMaking:
+        return new MatchMakingScreen(s);
+    case ScreenId::Panchang: return new PanchangScreen(s);
+    case ScreenId::Horoscope: return new HoroscopeScreen(s, QStringLiteral("aries"));
     case ScreenId::Login:
         return new LoginScreen(s);
     case ScreenId::LanguageSettings: return new LanguageSettingsScreen(s);
@@ -185,10 +173,14 @@ Scaffold *fillWithScaffold(QWidget *screen, const AppServices *drawerServices) {
     return frame;
 }
 
-void openImportChartDialog(QWidget *anchor, const AppServices &) {
-    placeholderDialog(anchor, QStringLiteral("Import Chart (.jhd / Parashara Light 9.0)"), QStringLiteral("upload_file"),
-                      QStringLiteral("Charts exported from Jagannatha Hora (.jhd) and Parashara's Light 9.0 (.xml, "
-                                     ".pdf, .txt) will be imported here into your Client Vault."));
+void openImportChartDialog(QWidget *anchor, const AppServices &services, std::function<void()> onChartSaved) {
+    ImportChartDialog::Environment env;
+    env.onChartSaved = std::move(onChartSaved);
+    const AppServices *s = &services;
+    env.showResult = [s](QWidget *where, KundliInputPtr input, KundliResultPtr result) {
+        pushPage(where, new KundliResultScreen(*s, std::move(input), std::move(result), 0, false));
+    };
+    ImportChartDialog::show(anchor, services, std::move(env));
 }
 
 void openAiAstrologer(QWidget *anchor, const AppServices &, const QString &question) {

@@ -2,6 +2,7 @@
 #include "screens/route_dispatcher.h"
 
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -21,7 +22,9 @@ void pushPage(QWidget *from, QWidget *page);
 QWidget *createDrawer(const AppServices &services);
 // A scaffold filling `screen`; given services, its menu opens the app's drawer.
 Scaffold *fillWithScaffold(QWidget *screen, const AppServices *drawerServices);
-void openImportChartDialog(QWidget *anchor, const AppServices &services);
+// The import dialog; an opened chart is pushed as a result page. `onChartSaved`
+// runs after the dialog filed a chart in the vault.
+void openImportChartDialog(QWidget *anchor, const AppServices &services, std::function<void()> onChartSaved = {});
 void openAiAstrologer(QWidget *anchor, const AppServices &services, const QString &initialQuestion);
 void startUpdateCheck(QWidget *anchor, const AppServices &services);
 void openUserManual(QWidget *anchor, const AppServices &services);

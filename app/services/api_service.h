@@ -154,8 +154,11 @@ public:
 
     // --- Feature calls --------------------------------------------------
 
+    // `tzOffsetMinutes`: the place's offset on that date; without it the
+    // computer's present offset is sent.
     QCoro::Task<ServerResult> getAdvancedPanchang(double latitude, double longitude,
-                                                  std::optional<QDateTime> date = std::nullopt);
+                                                  std::optional<QDateTime> date = std::nullopt,
+                                                  std::optional<int> tzOffsetMinutes = std::nullopt);
     // The server's chart object as it came, or, when the server fails, is slow
     // or answers with anything but a JSON object, the offline chart map
     // ("_engine_used" = "local_ephemeris"). Only the offline engine's
@@ -168,7 +171,7 @@ public:
     QCoro::Task<ServerResult> getMantras();
     QCoro::Task<ServerResult> getCharts();
 
-    // The text of a transit moment: its own calendar fields with a literal "Z".
+    // The text of a transit moment: the moment in universal time with a "Z".
     static QString transitDateTimeText(const QDateTime &moment);
     // What a user is told when a request never reached the server.
     static QString unreachableMessage();

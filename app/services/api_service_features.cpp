@@ -12,11 +12,12 @@ namespace vt {
 using namespace api_detail;
 
 QCoro::Task<ServerResult> ApiService::getAdvancedPanchang(double latitude, double longitude,
-                                                          std::optional<QDateTime> date) {
+                                                          std::optional<QDateTime> date,
+                                                          std::optional<int> tzOffsetMinutes) {
     const QDateTime now = m_clock.now();
     const QDateTime moment = date.value_or(now);
     // The zone's offset now, also for a date in another season.
-    const int tzMinutes = now.offsetFromUtc() / 60;
+    const int tzMinutes = tzOffsetMinutes.value_or(now.offsetFromUtc() / 60);
     const QList<std::pair<QString, QString>> fields{
         {QStringLiteral("lat"), numText(latitude)},
         {QStringLiteral("lon"), numText(longitude)},
@@ -64,8 +65,10 @@ QCoro::Task<bool> ApiService::_translatePanchang(ServerResult &result) {
 }
 
 QString ApiService::transitDateTimeText(const QDateTime &moment) {
-    const QDate d = moment.date();
-    const QTime t = moment.time();
+    // The "Z" promises universal time, so the fields are the moment's in UTC.
+    const QDateTime utc = moment.toUTC();
+    const QDate d = utc.date();
+    const QTime t = utc.time();
     return QStringLiteral("%1-%2-%3T%4:%5:%6Z")
         .arg(d.year())
         .arg(d.month(), 2, 10, QLatin1Char('0'))

@@ -6,6 +6,8 @@
 #include <QHash>
 #include <QList>
 #include <algorithm>
+#include <charconv>
+#include <cstring>
 #include <cmath>
 #include <vector>
 
@@ -174,6 +176,24 @@ void appendCodePoint(QString &out, qint64 cp) {
 }
 
 using CodeMap = QHash<qint64, QString>;
+
+// A positioning operand ("-14", ".5"); 0 when it does not read as a number.
+double tokenNumber(const char *p, qsizetype n) {
+    qsizetype i = 0;
+    if (i < n && p[i] == '-') ++i;
+    const qsizetype start = i;
+    qsizetype digits = 0;
+    while (i < n && isDigit(p[i])) ++i, ++digits;
+    if (i < n && p[i] == '.') {
+        ++i;
+        while (i < n && isDigit(p[i])) ++i, ++digits;
+    }
+    if (digits == 0 || i != n) return 0.0;
+    double v = 0;
+    const auto r = std::from_chars(p + start, p + n, v);
+    if (r.ec != std::errc() || !std::isfinite(v)) return 0.0;
+    return start > 0 ? -v : v;
+}
 
 // "<hex>" at i: the digits' span and the end.
 struct HexString {
@@ -483,6 +503,11 @@ private:
     }
 
     void appendLiteral(QString &out, const char *p, qsizetype n) {
+        if (n == 0) return;
+        if (!std::memchr(p, '\\', size_t(n))) {
+            append(out, QString::fromLatin1(p, n));
+            return;
+        }
         QByteArray s(p, n);
         s.replace("\\(", "(");
         s.replace("\\)", ")");
@@ -576,7 +601,7 @@ private:
                     const qsizetype w = e2 > j ? skipWs1(s, e2) : -1;
                     if (w >= 0 && (s.startsWithAt(w, LIT("Td")) || s.startsWithAt(w, LIT("TD")) ||
                                    s.startsWithAt(w, LIT("Tm")))) {
-                        const double y = readDecimal(QString::fromLatin1(s.p + j, e2 - j)).value_or(0.0);
+                        const double y = tokenNumber(s.p + j, e2 - j);
                         if (std::fabs(y) > 0.001) append(out, QStringLiteral("\n"));
                         i = w + 2;
                         continue;

@@ -117,7 +117,7 @@ const json::KeyOrder kRecordOrder{
 
 } // namespace
 
-QCoro::Task<QList<FamousPerson>> FamousPeopleService::getOrLoadFamousPeople(const Assets &assets) {
+QCoro::Task<QList<FamousPerson>> FamousPeopleService::getOrLoadFamousPeople(std::shared_ptr<const Assets> assets) {
     // Always a copy: the task's result may be moved out of what it was given.
     if (!g_people.isEmpty()) co_return QList<FamousPerson>(g_people);
     if (g_loading) {
@@ -126,7 +126,7 @@ QCoro::Task<QList<FamousPerson>> FamousPeopleService::getOrLoadFamousPeople(cons
     }
     g_loading = true;
     co_await pause(0); // lets the caller show its loading state first
-    const QString text = readArchiveText(assets);
+    const QString text = readArchiveText(*assets);
     g_people = text.isEmpty() ? QList<FamousPerson>() : parseCsv(text);
     g_loading = false;
     co_return QList<FamousPerson>(g_people);

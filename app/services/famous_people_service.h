@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <memory>
 #include <optional>
 
 // The famous-people birth-data archive: one CSV file among the assets,
@@ -43,7 +44,8 @@ public:
 
     // The held list; the first call (and every call while the list is empty)
     // reads the file. Callers that come while a read runs share its list.
-    static QCoro::Task<QList<FamousPerson>> getOrLoadFamousPeople(const Assets &assets);
+    // The assets are held by the read, which may end after its caller has gone.
+    static QCoro::Task<QList<FamousPerson>> getOrLoadFamousPeople(std::shared_ptr<const Assets> assets);
     // Drops the held list, so the next call reads the file again.
     static void forget();
 

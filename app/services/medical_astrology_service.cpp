@@ -392,8 +392,10 @@ QList<TransitHealthTrigger> MedicalAstrologyService::_computeTransitHealthTrigge
         t.signText = named(signs.mars);
         t.house = houseOfSignFrom(ascSign, signs.mars);
         t.active = dusthana(t.house);
-        t.message = t.active ? QStringLiteral("Debilitated Mars in House %1 warns against blood pressure spikes, "
+        // "Debilitated" only where Mars is: in Cancer; the sky is real, not the fixed one.
+        t.message = t.active ? QStringLiteral("%1 in House %2 warns against blood pressure spikes, "
                                               "inflammatory flare-ups, and risk of accidental cuts/burns.")
+                                   .arg(signs.mars == 4 ? QStringLiteral("Debilitated Mars") : QStringLiteral("Mars"))
                                    .arg(t.house)
                              : QStringLiteral("Mars transit provides vigorous physical vitality.");
         out << t;

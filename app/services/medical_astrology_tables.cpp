@@ -418,7 +418,7 @@ const QList<PredictionCardTexts> &predictionCards()
           S("Haemorrhage risk and slow clotting after cuts or operations"),
           S("Post-operative complications and delayed wound healing")},
          {S("Mamsa Dhatu (Muscle Tissue)"), S("Rakta Dhatu (Blood & Clotting)"), S("Connective Tissue & Fascia")},
-         S("Turmeric milk and Arnica-free herbal wound care; Triphala Guggulu and Guduchi for post-operative "
+         S("Warm turmeric milk for wound healing; Triphala Guggulu and Guduchi for post-operative "
            "recovery under guidance."),
          S("Consecrated 3 Mukhi and 11 Mukhi Rudraksha (Agni and Hanuman protection) against sudden trauma."),
          S("Hanuman Chalisa daily and Om Kram Kreem Kraum Sah Bhaumaya Namah 108 times on Tuesdays."),

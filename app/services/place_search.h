@@ -3,13 +3,16 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <memory>
 #include <optional>
 
 // The place fields' way into the city atlas: its searches with the places as
 // their maps ("city", "state", "country", "display_name", "lat", "lon",
-// "timezone", "timezone_name", "aliases"). One adapter binds it to the atlas
+// "timezone", "timezone_name", "aliases"). atlas() binds it to the atlas
 // service; tests give their own places.
 namespace vt {
+
+class OfflineCityService;
 
 class PlaceSearch {
 public:
@@ -24,8 +27,8 @@ public:
     // fallback, or the offline search alone when that fails; nothing below 2 characters.
     QCoro::Task<QList<QJsonObject>> suggest(QString text, int limit);
 
-    // The atlas of the program.
-    static PlaceSearch &standard();
+    // The program's atlas service behind this interface.
+    static std::shared_ptr<PlaceSearch> atlas(std::shared_ptr<OfflineCityService> cities);
 };
 
 } // namespace vt

@@ -3,6 +3,7 @@
 #include "vt_engine/engine.h"
 #include "vt_engine/method_channel.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QObject>
 #include <QPointer>
@@ -75,6 +76,23 @@ template <class T, class F> PlatformResult<T> mapped(const PlatformResult<QJsonV
 }
 
 QString urlChannel() { return QString::fromLatin1(channels::kUrlLauncher); }
+QString fileChannel() { return QString::fromLatin1(channels::kFileSelector); }
+
+QJsonObject openFileArgs(const QList<FileTypeGroup> &groups, const QString &initialDirectory) {
+    QJsonArray typeGroups;
+    for (const auto &g : groups)
+        typeGroups.append(QJsonObject{{QStringLiteral("label"), g.label},
+                                      {QStringLiteral("extensions"), QJsonArray::fromStringList(g.extensions)}});
+    QJsonObject o{{QStringLiteral("acceptedTypeGroups"), typeGroups}};
+    if (!initialDirectory.isEmpty()) o.insert(QStringLiteral("initialDirectory"), initialDirectory);
+    return o;
+}
+
+PlatformResult<std::optional<QString>> pathOf(const QJsonValue &v) {
+    PlatformResult<std::optional<QString>> out;
+    if (v.isString() && !v.toString().isEmpty()) out.value = v.toString();
+    return out;
+}
 QString geoChannel() { return QString::fromLatin1(channels::kGeolocation); }
 
 QJsonObject urlArgs(const QUrl &url) { return QJsonObject{{QStringLiteral("url"), url.toString(QUrl::FullyEncoded)}}; }
@@ -134,6 +152,24 @@ UrlLauncher &urlLauncher() {
 }
 
 void setUrlLauncher(UrlLauncher *replacement) { g_urlLauncher = replacement; }
+
+namespace {
+FileSelector *g_fileSelector = nullptr;
+}
+
+FileSelector &fileSelector() {
+    static ChannelFileSelector channel;
+    return g_fileSelector ? *g_fileSelector : channel;
+}
+
+void setFileSelector(FileSelector *replacement) { g_fileSelector = replacement; }
+
+QCoro::Task<PlatformResult<std::optional<QString>>> ChannelFileSelector::openFile(QList<FileTypeGroup> groups,
+                                                                                  QString initialDirectory) {
+    const auto r = co_await invokePlatformMethod(m_messenger, fileChannel(), QString::fromLatin1("openFile"),
+                                                 openFileArgs(groups, initialDirectory));
+    co_return mapped<std::optional<QString>>(r, pathOf);
+}
 
 QCoro::Task<bool> ChannelUrlLauncher::canLaunch(QUrl url) {
     const auto r = co_await invokePlatformMethod(m_messenger, urlChannel(), QString::fromLatin1("canLaunch"), urlArgs(url));

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QJsonValue>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <QCoroTask>
 #include <optional>
@@ -47,6 +48,7 @@ QCoro::Task<PlatformResult<QJsonValue>> invokePlatformMethod(PlatformMessenger &
 namespace channels {
 inline constexpr const char *kUrlLauncher = "vt.plugins/url_launcher";
 inline constexpr const char *kGeolocation = "vt.plugins/geolocation";
+inline constexpr const char *kFileSelector = "vt.plugins/file_selector";
 } // namespace channels
 
 enum class LaunchMode { PlatformDefault, ExternalApplication };
@@ -76,6 +78,35 @@ private:
 UrlLauncher &urlLauncher();
 void setUrlLauncher(UrlLauncher *replacement);
 
+// Choice of files through the file-selection plug-in.
+struct FileTypeGroup {
+    QString label;
+    QStringList extensions; // without the dot; none matches every file
+};
+
+class FileSelector {
+public:
+    virtual ~FileSelector() = default;
+    // The chosen file's path, nothing when the user cancelled; an error when
+    // the plug-in failed.
+    virtual QCoro::Task<PlatformResult<std::optional<QString>>> openFile(QList<FileTypeGroup> groups,
+                                                                         QString initialDirectory = {}) = 0;
+};
+
+class ChannelFileSelector final : public FileSelector {
+public:
+    explicit ChannelFileSelector(PlatformMessenger &messenger = engineMessenger()) : m_messenger(messenger) {}
+    QCoro::Task<PlatformResult<std::optional<QString>>> openFile(QList<FileTypeGroup> groups,
+                                                                 QString initialDirectory = {}) override;
+
+private:
+    PlatformMessenger &m_messenger;
+};
+
+// The process-wide file selector (the engine's channel); tests may put another
+// in its place, nullptr restores the channel one.
+FileSelector &fileSelector();
+void setFileSelector(FileSelector *replacement);
 
 enum class LocationPermission { Denied, DeniedForever, WhileInUse, Always, UnableToDetermine };
 enum class LocationAccuracy { Lowest, Low, Medium, High, Best };

@@ -45,8 +45,10 @@ TransitCalculationService::TransitCalculationService(Http &http, QString baseUrl
     : m_http(http), m_baseUrl(baseUrl.isEmpty() ? QString::fromUtf8(build::kTransitBaseUrl) : std::move(baseUrl)) {}
 
 QString TransitCalculationService::serverDateTimeText(const QDateTime &moment) {
-    const QDate d = moment.date();
-    const QTime t = moment.time();
+    // The "Z" promises universal time, so the fields are the moment's in UTC.
+    const QDateTime utc = moment.toUTC();
+    const QDate d = utc.date();
+    const QTime t = utc.time();
     return QString::number(d.year()) + QLatin1Char('-') + twoDigits(d.month()) + QLatin1Char('-') +
            twoDigits(d.day()) + QLatin1Char('T') + twoDigits(t.hour()) + QLatin1Char(':') + twoDigits(t.minute()) +
            QLatin1Char(':') + twoDigits(t.second()) + QLatin1Char('Z');

@@ -51,7 +51,7 @@ public:
     // year of the moment before any conversion to UTC.
     static QList<Planet> planetsFromPositions(const TransitPositions &positions, int yearAsPassed);
 
-    // The request's datetime text: the calendar fields as passed, with a "Z".
+    // The request's datetime text: the moment in universal time, with a "Z".
     static QString serverDateTimeText(const QDateTime &moment);
 
 private:

@@ -136,6 +136,11 @@ struct AppTheme {
     static constexpr QRgb manualBody = 0xFF4A403B;
     static constexpr QRgb maroonHover = 0xFF5A0A12;
 
+    // match: the matchmaking bands and the two partners' accents.
+    static constexpr QRgb matchBlue = 0xFF1D4ED8;
+    static constexpr QRgb matchRose = 0xFFDB2777;
+    static constexpr QRgb matchRoseFill = 0xFFFDF2F8;
+
     // Dialogs over the page.
     static constexpr QRgb scrim = 0x96140402;
     static constexpr QRgb goldVeil = 0x23FFD54F;
@@ -154,6 +159,41 @@ struct AppTheme {
     // Transient messages.
     static constexpr QRgb toastNeutral = 0xFF32231E;
     static constexpr QRgb toastWarning = 0xFFF57C00;
+
+    // medical: the medical astrology tab, its charts, body map and workstations.
+    static constexpr QRgb medTeal = 0xFF0F4C5C;
+    static constexpr QRgb medRed = 0xFFDC2626;
+    static constexpr QRgb medRedLine = 0xFFB71C1C;
+    static constexpr QRgb medRedDark = 0xFFC62828;
+    static constexpr QRgb medRedDeep = 0xFF991B1B;
+    static constexpr QRgb medRedPale = 0xFFFEE2E2;
+    static constexpr QRgb medRoseSoft = 0xFFF87171;
+    static constexpr QRgb medBeige = 0xFFE5D5B8;
+    static constexpr QRgb medBlue = 0xFF2563EB;
+    static constexpr QRgb medBluePale = 0xFFDBEAFE;
+    static constexpr QRgb medSky = 0xFF0369A1;
+    static constexpr QRgb medSkyPale = 0xFFE0F2FE;
+    static constexpr QRgb medGreen = 0xFF059669;
+    static constexpr QRgb medGreenDark = 0xFF047857;
+    static constexpr QRgb medGreenPale = 0xFFD1FAE5;
+    static constexpr QRgb medGreenMist = 0xFFECFDF5;
+    static constexpr QRgb medAmberLight = 0xFFFBBF24;
+    static constexpr QRgb medAmberMist = 0xFFFFFBEB;
+    static constexpr QRgb medOrange = 0xFFEA580C;
+    static constexpr QRgb medOrangePale = 0xFFFFEDD5;
+    static constexpr QRgb medViolet = 0xFF7C3AED;
+    static constexpr QRgb medVioletPale = 0xFFEDE9FE;
+    static constexpr QRgb medPurple = 0xFF6B21A8;
+    static constexpr QRgb medPurplePale = 0xFFF3E8FF;
+    static constexpr QRgb medSlate = 0xFF64748B;
+    static constexpr QRgb medSlatePale = 0xFFF1F5F9;
+    static constexpr QRgb medBrown = 0xFF92400E;
+    static constexpr QRgb medBrownRed = 0xFF7F1D1D;
+    static constexpr QRgb medKarmaRed = 0xFF8B1A1A;
+    static constexpr QRgb medNight = 0xFF1C1917;
+    static constexpr QRgb medNightLine = 0xFF44403C;
+    static constexpr QRgb medSkin = 0xFFFDF6EC;
+    static constexpr QRgb medSkinLine = 0xFFC8B08A;
 
     // screens: the dashboard, More hub, notifications, profile, drawer and sidebar.
     static constexpr QRgb white90 = 0xE6FFFFFF;
@@ -212,6 +252,9 @@ struct AppTheme {
     // form: the birth-data form's unselected choices and the relocation preview.
     static constexpr QRgb formChoiceFill = 0xFFFAF8F5;
     static constexpr QRgb formChoiceBorder = 0xFFE5D6B8;
+
+    // daily: the transit remedies page's badge of positions synced from the server.
+    static constexpr QRgb cloudBlue = 0xFF1D4ED8;
 
     // lalkitab: the Lal Kitab tab's blue (Graha Phala, sleeping houses) and greys.
     static constexpr QRgb lkBlue = 0xFF2563EB;

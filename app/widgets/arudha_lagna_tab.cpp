@@ -10,6 +10,7 @@
 #include "widgets/house_detail_bottom_sheet.h"
 #include "widgets/layout_util.h"
 #include "widgets/material_icons.h"
+#include "widgets/scene_panel.h"
 #include "widgets/scroll_page.h"
 #include "widgets/snackbar.h"
 #include "widgets/ui_text.h"
@@ -59,6 +60,8 @@ ArudhaLagnaTab::ArudhaLagnaTab(const KundliResult &chart, TranslationService *tr
     page->contentLayout()->addLayout(m_root);
     page->contentLayout()->addStretch(1);
     render();
+    // Chips and buttons hold translated texts: the page is built again in a new language.
+    ui::onLanguageChanged(this, [this] { render(); });
 }
 
 void ArudhaLagnaTab::selectVarga(const QString &key)
@@ -251,6 +254,7 @@ void ArudhaLagnaTab::render()
     row->addWidget(left, 0, Qt::AlignTop);
     row->addLayout(right, 1);
     m_root->addLayout(row);
+    showRebuiltChildren(m_root->parentWidget());
 }
 
 } // namespace vt

@@ -125,6 +125,12 @@ ChartView::ChartView(ChartInput input, QWidget *parent, TranslationService *serv
     connect(m_service.data(), &TranslationService::changed, this, qOverload<>(&QWidget::update));
 }
 
+void ChartView::setHouseMap(HouseMap map)
+{
+    m_input.houseMap = std::move(map);
+    update();
+}
+
 QString ChartView::languageCode() const { return chart::languageCode(m_service); }
 
 void ChartView::tap(int house) { chart::routeHouseTap(m_input, this, house, m_service); }

@@ -100,6 +100,8 @@ class ChartView : public SceneWidget {
     Q_OBJECT
 public:
     const ChartInput &input() const { return m_input; }
+    // New planets in the same houses frame, repainted without a new view.
+    void setHouseMap(HouseMap map);
     // What the view paints for a square of side `side`, in the current language.
     virtual scene::Scene sceneFor(double side) const = 0;
 

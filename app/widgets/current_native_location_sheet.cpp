@@ -49,12 +49,12 @@ QWidget *captioned(const QString &caption, QWidget *w)
 
 } // namespace
 
-CurrentNativeLocationDialog::CurrentNativeLocationDialog(KundliInputPtr in, KundliResultPtr natal, PlaceSearch &places,
-                                                         QWidget *parent)
-    : QWidget(parent), m_input(std::move(in)), m_natal(std::move(natal)), m_places(places)
+CurrentNativeLocationDialog::CurrentNativeLocationDialog(KundliInputPtr in, KundliResultPtr natal,
+                                                         std::shared_ptr<PlaceSearch> places, QWidget *parent)
+    : QWidget(parent), m_input(std::move(in)), m_natal(std::move(natal)), m_places(std::move(places))
 {
     setObjectName(QStringLiteral("CurrentNativeLocationDialog"));
-    m_places.init();
+    m_places->init();
     m_sel = selectionOfInput(*m_input);
     m_preview = previewOf(*m_natal, *m_input, m_sel);
     build();
@@ -310,7 +310,8 @@ QCoro::Task<void> CurrentNativeLocationDialog::search(QString text)
     auto alive = guard(this);
     m_searching = true;
     render();
-    const QList<QJsonObject> found = co_await m_places.suggest(text, 10);
+    const std::shared_ptr<PlaceSearch> places = m_places; // the dialog may close while it searches
+    const QList<QJsonObject> found = co_await places->suggest(text, 10);
     // The latest keystroke's search sets the list.
     if (!alive || m_done || serial != m_searchSerial)
         co_return;
@@ -362,11 +363,11 @@ void CurrentNativeLocationDialog::cancel()
 
 QCoro::Task<std::optional<RelocatedChartBundle>> CurrentNativeLocationDialog::show(QWidget *anchor, KundliInputPtr input,
                                                                                    KundliResultPtr natal,
-                                                                                   PlaceSearch *places)
+                                                                                   std::shared_ptr<PlaceSearch> places)
 {
-    if (!anchor || !input || !natal)
+    if (!anchor || !input || !natal || !places)
         co_return std::nullopt;
-    auto *dialog = new CurrentNativeLocationDialog(input, natal, places ? *places : PlaceSearch::standard());
+    auto *dialog = new CurrentNativeLocationDialog(input, natal, places);
     ModalOverlay *overlay = showDialog(anchor, dialog, [](QSize win, QSize) {
         const int margin = win.width() < 600 ? 8 : 24;
         const int w = std::min(620, win.width() - 2 * margin);

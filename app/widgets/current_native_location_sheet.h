@@ -6,6 +6,7 @@
 #include <QCoroTask>
 #include <QList>
 #include <QWidget>
+#include <memory>
 #include <optional>
 
 class QLabel;
@@ -25,12 +26,13 @@ class PlaceSearch;
 class CurrentNativeLocationDialog : public QWidget {
     Q_OBJECT
 public:
-    CurrentNativeLocationDialog(KundliInputPtr input, KundliResultPtr natal, PlaceSearch &places,
+    CurrentNativeLocationDialog(KundliInputPtr input, KundliResultPtr natal, std::shared_ptr<PlaceSearch> places,
                                 QWidget *parent = nullptr);
 
     // Opens the dialog over `anchor` and waits for its answer.
     static QCoro::Task<std::optional<RelocatedChartBundle>> show(QWidget *anchor, KundliInputPtr input,
-                                                                 KundliResultPtr natal, PlaceSearch *places = nullptr);
+                                                                 KundliResultPtr natal,
+                                                                 std::shared_ptr<PlaceSearch> places);
 
     const relocation::Selection &selection() const { return m_sel; }
     const RelocatedChartBundle &preview() const { return m_preview; }
@@ -62,7 +64,7 @@ private:
 
     KundliInputPtr m_input;
     KundliResultPtr m_natal;
-    PlaceSearch &m_places;
+    std::shared_ptr<PlaceSearch> m_places;
     relocation::Selection m_sel;
     RelocatedChartBundle m_preview;
     QList<QJsonObject> m_results;

@@ -14,6 +14,7 @@ namespace {
 // Generated from the Material Icons font code points (fonts-material-design-icons-iconfont).
 struct IconCode { const char *name; char16_t code; };
 constexpr IconCode kIconCodes[] = {
+    {"access_time", 0xe192},
     {"account_balance", 0xe84f},
     {"account_balance_wallet", 0xe850},
     {"account_circle", 0xe853},
@@ -68,7 +69,7 @@ constexpr IconCode kIconCodes[] = {
     {"download", 0xf090},
     {"eco", 0xea35},
     {"edit", 0xe3c9},
-    {"emoji_events", 0xea65},
+    {"emoji_events", 0xea23},
     {"error_outline", 0xe001},
     {"event_repeat", 0xeb7b},
     {"expand_less", 0xe5ce},
@@ -148,6 +149,7 @@ constexpr IconCode kIconCodes[] = {
     {"refresh", 0xe5d5},
     {"remove", 0xe15b},
     {"report", 0xe160},
+    {"restart_alt", 0xf053},
     {"save", 0xe161},
     {"schedule", 0xe8b5},
     {"school", 0xe80c},
@@ -162,7 +164,9 @@ constexpr IconCode kIconCodes[] = {
     {"star", 0xe838},
     {"star_half", 0xe839},
     {"stars", 0xe8d0},
+    {"stop", 0xe047},
     {"swap_horiz", 0xe8d4},
+    {"sync", 0xe627},
     {"system_update", 0xe62a},
     {"table_chart", 0xe265},
     {"temple_hindu", 0xeaaf},

@@ -56,22 +56,36 @@ MoonSignTab::MoonSignTab(const KundliResult &chart, TranslationService *translat
     page.left->addLayout(m_chartHost);
     page.left->addStretch(1);
 
-    auto *right = new QVBoxLayout;
-    right->setSpacing(10);
-    right->addWidget(heading(QStringLiteral("Moon Lagna Houses & Lords")));
-    right->addWidget(makePaintedTable(v.houseTable, 420));
-    right->addSpacing(6);
-    right->addWidget(heading(QStringLiteral("Planet Drishti / Aspects from Moon")));
-    right->addWidget(makePaintedTable(v.aspectTable, 520));
-    if (!v.yogas.isEmpty()) {
-        right->addSpacing(6);
-        right->addWidget(heading(QStringLiteral("Moon Based Yogas (Chandra Yogas)")));
-        for (const MoonYogaCard &y : v.yogas)
-            right->addWidget(yogaCard(y));
-    }
-    right->addStretch(1);
-    page.row->addLayout(right, 1);
+    auto *rightBox = new QWidget;
+    m_right = new QVBoxLayout(rightBox);
+    m_right->setContentsMargins(0, 0, 0, 0);
+    m_right->setSpacing(10);
+    page.row->addWidget(rightBox, 1, Qt::AlignTop);
     renderChart();
+    renderTables();
+    // The painted tables and the style chips hold translated texts: built again in a new language.
+    ui::onLanguageChanged(this, [this] {
+        renderChart();
+        renderTables();
+    });
+}
+
+void MoonSignTab::renderTables()
+{
+    clearLayout(m_right);
+    const MoonSignView v = moonSignView(m_chart);
+    m_right->addWidget(heading(QStringLiteral("Moon Lagna Houses & Lords")));
+    m_right->addWidget(makePaintedTable(v.houseTable, 420));
+    m_right->addSpacing(6);
+    m_right->addWidget(heading(QStringLiteral("Planet Drishti / Aspects from Moon")));
+    m_right->addWidget(makePaintedTable(v.aspectTable, 520));
+    if (!v.yogas.isEmpty()) {
+        m_right->addSpacing(6);
+        m_right->addWidget(heading(QStringLiteral("Moon Based Yogas (Chandra Yogas)")));
+        for (const MoonYogaCard &y : v.yogas)
+            m_right->addWidget(yogaCard(y));
+    }
+    showRebuiltChildren(m_right->parentWidget());
 }
 
 void MoonSignTab::setChartStyle(const QString &style)
@@ -101,6 +115,7 @@ void MoonSignTab::renderChart()
     QWidget *diagram = makeChartView(m_style, in, nullptr, m_translation);
     diagram->setObjectName(QStringLiteral("moonChart"));
     m_chartHost->addWidget(diagram);
+    showRebuiltChildren(diagram->parentWidget());
 }
 
 } // namespace vt

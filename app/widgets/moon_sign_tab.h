@@ -22,10 +22,12 @@ public:
 
 private:
     void renderChart();
+    void renderTables();
     KundliResult m_chart;
     TranslationService *m_translation;
     QString m_style = QStringLiteral("North");
     QVBoxLayout *m_chartHost = nullptr;
+    QVBoxLayout *m_right = nullptr;
 };
 
 } // namespace vt

@@ -89,6 +89,15 @@ private:
 
 } // namespace
 
+void showRebuiltChildren(QWidget *parent)
+{
+    if (!parent || !parent->isVisible())
+        return;
+    for (QWidget *w : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (!w->isWindow() && !w->testAttribute(Qt::WA_WState_ExplicitShowHide))
+            w->show();
+}
+
 QWidget *makePaintedTable(const panel::Table &t, int minWidth)
 {
     panel::Table translated = t;

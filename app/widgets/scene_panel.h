@@ -65,6 +65,11 @@ scene::Scene tableScene(const Table &table, double width);
 
 } // namespace panel
 
+// Shows at once the children a rebuild just added to a visible `parent`
+// (the layout would show them on the next turn of the event loop, leaving a
+// frame without them); children hidden on purpose stay hidden.
+void showRebuiltChildren(QWidget *parent);
+
 // The table painted at the column's width, its texts in the UI language; it
 // scrolls sideways when the column is narrower than `minWidth`.
 QWidget *makePaintedTable(const panel::Table &table, int minWidth);

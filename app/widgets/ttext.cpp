@@ -39,9 +39,12 @@ void TText::retranslate() {
 }
 
 void TText::relayout() {
-    QString shown = m_translated;
-    if (m_options.overflow == TextOverflow::Ellipsis && width() > 0)
-        shown = elideToLines(m_translated, font(), contentsRect().width(), m_options.maxLines == 0 ? 0 : m_options.maxLines);
+    const bool elides = m_options.overflow == TextOverflow::Ellipsis && m_options.maxLines > 0 && width() > 0;
+    const int w = elides ? contentsRect().width() : 0;
+    if (w == m_cutWidth && m_translated == m_cutFrom) return;
+    m_cutWidth = w;
+    m_cutFrom = m_translated;
+    const QString shown = elides ? elideToLines(m_translated, font(), w, m_options.maxLines) : m_translated;
     if (text() != shown) QLabel::setText(shown);
     // A cut text shows itself whole on hover.
     const bool cut = shown != m_translated;
@@ -78,7 +81,10 @@ void TText::resizeEvent(QResizeEvent *e) {
 
 void TText::changeEvent(QEvent *e) {
     QLabel::changeEvent(e);
-    if (e->type() == QEvent::FontChange) relayout();
+    if (e->type() == QEvent::FontChange) {
+        m_cutWidth = -1;
+        relayout();
+    }
 }
 
 QString trText(const QString &text) { return TranslationService::instance().s(text); }

@@ -67,6 +67,9 @@ private:
 
     QString m_source;
     QString m_translated;
+    // What the shown text was last cut for; layouts resize often without changing the width.
+    int m_cutWidth = -1;
+    QString m_cutFrom;
     TTextOptions m_options;
     QPointer<TranslationService> m_service;
 };

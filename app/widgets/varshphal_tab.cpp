@@ -415,6 +415,7 @@ void VarshphalTab::render()
         m_pills[i]->setChecked(v.pills[i].selected);
     }
     m_sectionHost->addWidget(buildSection(v));
+    showRebuiltChildren(m_sectionHost->parentWidget());
 }
 
 QWidget *VarshphalTab::buildBanner()
@@ -499,11 +500,8 @@ QWidget *VarshphalTab::buildPills()
     const ChipColors colors{.fill = AppTheme::color(AppTheme::onPrimary), .text = AppTheme::color(AppTheme::maroonText),
                             .border = AppTheme::color(AppTheme::chipBorderWarm), .selectedFill = AppTheme::color(AppTheme::maroon),
                             .selectedText = AppTheme::color(AppTheme::onPrimary), .selectedBorder = AppTheme::color(AppTheme::gold)};
-    // The keys and icons are fixed; render() sets the labels and the selection.
-    const VarshphalTabView keys = varshphalTabView(VarshphalTabState{.cachedResult = std::make_shared<const VarshphalResult>(),
-                                                                     .problem = {}},
-                                                   true, {});
-    for (const VarshphalPill &p : keys.pills) {
+    // render() sets the labels (the yoga count) and the selection.
+    for (const VarshphalPill &p : varshphalPills()) {
         auto *chip = new Chip(ui::tr(p.label), p.icon);
         chip->colors(colors).textSize(13, 600).padding(7, 14);
         chip->setObjectName(QStringLiteral("pill:") + p.key);

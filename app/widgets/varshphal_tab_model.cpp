@@ -142,6 +142,17 @@ void dashas(VarshphalTabView &v, const VarshphalResult &r, const QDateTime &now)
 
 } // namespace
 
+const QList<VarshphalPill> &varshphalPills()
+{
+    static const QList<VarshphalPill> pills = {
+        {QStringLiteral("overview"), QStringLiteral("Varshphal Chart"), QStringLiteral("grid_view")},
+        {QStringLiteral("panchadhikari"), QStringLiteral("5 Office Bearers & Bala"), QStringLiteral("handshake")},
+        {QStringLiteral("yogas"), QStringLiteral("16 Tajika Yogas"), QStringLiteral("auto_awesome")},
+        {QStringLiteral("sahams"), QStringLiteral("16 Tajika Sahams"), QStringLiteral("adjust")},
+        {QStringLiteral("dashas"), QStringLiteral("Mudda Dasha (मुद्दा)"), QStringLiteral("timeline")}};
+    return pills;
+}
+
 VarshphalTabView varshphalTabView(const VarshphalTabState &s, bool wide, const QDateTime &now)
 {
     VarshphalTabView v;
@@ -172,16 +183,12 @@ VarshphalTabView varshphalTabView(const VarshphalTabState &s, bool wide, const Q
     };
 
     const int active = int(std::count_if(r.yogas.begin(), r.yogas.end(), [](const TajikaYoga &y) { return y.isActive; }));
-    const std::pair<const char *, QString> pills[] = {
-        {"overview", QStringLiteral("Varshphal Chart")},
-        {"panchadhikari", QStringLiteral("5 Office Bearers & Bala")},
-        {"yogas", QStringLiteral("16 Tajika Yogas (%1)").arg(active)},
-        {"sahams", QStringLiteral("16 Tajika Sahams")},
-        {"dashas", QStringLiteral("Mudda Dasha (मुद्दा)")}};
-    const char *icons[] = {"grid_view", "handshake", "auto_awesome", "adjust", "timeline"};
-    for (int i = 0; i < 5; ++i)
-        v.pills.append({QString::fromLatin1(pills[i].first), pills[i].second, QString::fromLatin1(icons[i]),
-                        s.activeSubmodule == QLatin1String(pills[i].first)});
+    for (VarshphalPill p : varshphalPills()) {
+        if (p.key == QLatin1String("yogas"))
+            p.label = QStringLiteral("16 Tajika Yogas (%1)").arg(active);
+        p.selected = s.activeSubmodule == p.key;
+        v.pills.append(p);
+    }
 
     const QString &key = s.activeSubmodule;
     if (key == QLatin1String("overview")) {

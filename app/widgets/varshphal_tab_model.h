@@ -98,6 +98,9 @@ struct VarshphalTabView {
     QList<VarshphalDashaRow> dashas;
 };
 
+// The five section pills in order, with their keys and icons (labels without counts).
+const QList<VarshphalPill> &varshphalPills();
+
 // `wide`: the tab is 950 logical pixels wide or more; `now` decides the
 // running mudda period.
 VarshphalTabView varshphalTabView(const VarshphalTabState &state, bool wide, const QDateTime &now);

@@ -1,13 +1,21 @@
 #include "widgets/workspace_tab_bar.h"
 
 #include "services/app_services.h"
+#include "services/famous_people_service.h"
+#include "services/local_kundli_calculator.h"
+#include "services/saved_charts_service.h"
 #include "utils/app_theme.h"
+#include "widgets/async_guard.h"
+#include "widgets/bottom_sheet.h"
+#include "widgets/card.h"
 #include "widgets/material_icons.h"
 #include "widgets/navigator.h"
 #include "widgets/ttext.h"
 #include "widgets/ui_text.h"
 
 #include <QHBoxLayout>
+#include <QJsonObject>
+#include <QListWidget>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
@@ -213,9 +221,90 @@ void WorkspaceTabBar::openChartEntry(const QString &value)
             m_onNewProfile();
         return;
     }
-    // The saved-charts picker and the famous-people archive open as their own pages.
-    if (Navigator *nav = Navigator::of(this))
-        nav->open(this, {.screen = value == QLatin1String("vault") ? ScreenId::SavedCharts : ScreenId::FamousPeople});
+    if (value == QLatin1String("famous")) {
+        pickFamousPerson();
+        return;
+    }
+    // The saved-charts picker opens as a page of its own and answers with a record.
+    Navigator *nav = Navigator::of(this);
+    if (!nav)
+        return;
+    QPointer<WorkspaceTabBar> self(this);
+    ScreenRequest request{.screen = ScreenId::SavedCharts};
+    request.selectMode = true;
+    request.onChartPicked = [self](const QJsonObject &record) {
+        if (self)
+            self->openPickedChart(record);
+    };
+    nav->open(this, request);
+}
+
+void WorkspaceTabBar::openPickedChart(const QJsonObject &record)
+{
+    if (record.value(QStringLiteral("action")).toString() == QLatin1String("new_form")) {
+        if (m_onNewProfile)
+            m_onNewProfile();
+        return;
+    }
+    QJsonObject entry = record;
+    const QJsonValue form = record.value(QStringLiteral("form_data"));
+    entry.insert(QStringLiteral("form_data"),
+                 form.isObject() || form.isString() ? QJsonValue(SavedChartsService::parseFormData(form)) : QJsonValue(record));
+    // A record without its birth date, time or place opens nothing rather than a sample chart.
+    const std::optional<KundliInput> input = SavedChartsService::inputFor(entry);
+    if (!input)
+        return;
+    openComputed(*input);
+}
+
+void WorkspaceTabBar::openComputed(const KundliInput &input)
+{
+    try {
+        auto result = std::make_shared<const KundliResult>(LocalKundliCalculator::calculateForInput(input));
+        m_services.workspace->openChart(std::make_shared<const KundliInput>(input), result);
+    } catch (const std::exception &) {
+        // A birth year the ephemeris does not cover: nothing to open.
+    }
+}
+
+KundliInput WorkspaceTabBar::famousInput(const FamousPerson &person)
+{
+    KundliInput in = FamousPeopleService::inputFor(person);
+    in.gender = person.gender;
+    return in;
+}
+
+QCoro::Task<void> WorkspaceTabBar::pickFamousPerson()
+{
+    auto alive = guard(this);
+    const QList<FamousPerson> people = co_await FamousPeopleService::getOrLoadFamousPeople(m_services.assets);
+    if (!alive || people.isEmpty())
+        co_return;
+    auto *card = new Card;
+    card->setObjectName(QStringLiteral("famousPicker"));
+    card->fill(AppTheme::color(AppTheme::tileFill)).border(AppTheme::color(AppTheme::goldDeep), 1.2).radius(18);
+    auto *col = new QVBoxLayout(card);
+    col->setContentsMargins(18, 16, 18, 16);
+    col->setSpacing(10);
+    col->addWidget(ui::tlabel(QStringLiteral("Select Famous Personality"),
+                              {.px = 16, .weight = 700, .color = AppTheme::maroonText}));
+    auto *list = new QListWidget;
+    list->setObjectName(QStringLiteral("famousList"));
+    list->setFrameShape(QFrame::NoFrame);
+    const QList<FamousPerson> shown = people.mid(0, 30);
+    for (const FamousPerson &p : shown)
+        list->addItem(p.name + QLatin1Char('\n') + p.displayDate + QStringLiteral(" · ") + p.place);
+    col->addWidget(list, 1);
+    ModalOverlay *overlay = showDialog(this, card, [](QSize win, QSize) {
+        const int w = std::min(380, win.width() - 32), h = std::min(400, win.height() - 32);
+        return QRect((win.width() - w) / 2, (win.height() - h) / 2, w, h);
+    });
+    connect(list, &QListWidget::itemClicked, overlay, [this, alive, list, shown, overlay](QListWidgetItem *item) {
+        const int row = list->row(item);
+        overlay->dismiss();
+        if (alive && row >= 0 && row < shown.size())
+            openComputed(famousInput(shown.at(row)));
+    });
 }
 
 void WorkspaceTabBar::compare()

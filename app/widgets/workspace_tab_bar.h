@@ -1,12 +1,15 @@
 #pragma once
 #include "services/chart_workspace_service.h"
 
+#include <QCoroTask>
+
 #include <QList>
 #include <QString>
 #include <QWidget>
 #include <functional>
 
 class QHBoxLayout;
+class QJsonObject;
 class QMenu;
 class QToolButton;
 
@@ -17,6 +20,7 @@ class QToolButton;
 namespace vt {
 
 struct AppServices;
+struct FamousPerson;
 
 struct WorkspacePill {
     QString title;            // shown untranslated (a person's name); "Unknown" for anonymous charts
@@ -48,11 +52,17 @@ public:
     void closeNewProfile();
     // The "Open Chart" menu's entries: "vault", "famous" or "new".
     void openChartEntry(const QString &value);
+    // The saved-charts picker's answer: a record opens as a chart, {"action": "new_form"} starts a new profile.
+    void openPickedChart(const QJsonObject &record);
+    // The archive's first 30 persons in a dialog; a choice opens that person's chart.
+    QCoro::Task<void> pickFamousPerson();
+    static KundliInput famousInput(const FamousPerson &person);
     void compare();
     QMenu *openChartMenu() const { return m_menu; }
 
 private:
     void render();
+    void openComputed(const KundliInput &input);
 
     const AppServices &m_services;
     std::function<void()> m_onNewProfile;

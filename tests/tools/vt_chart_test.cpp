@@ -1,6 +1,8 @@
 #include "services/local_kundli_calculator.h"
 #include "services/panchang_calculator.h"
+#include "services/varshphal_service.h"
 #include "support/source_dir.h"
+#include "utils/ashtakoota.h"
 #include "utils/json_read.h"
 
 #include <QCoreApplication>
@@ -73,7 +75,8 @@ TEST(VtChartTool, HelpDocumentsTheOutput) {
                             "is_atichari", "daily_speed", "dashas", "start_date", "end_date", "balance", "_engine_used",
                             "--with", "--now", "--transit-at", "vimshottari", "dasha_systems", "moola_dasha",
                             "transit", "panchang", "kp", "strengths", "-90 to 90", "-180 to 180", "-14 to 14",
-                            "-1999 to 3000"})
+                            "-1999 to 3000", "--match", "kootas", "manglik_cancelled",
+                            "bhakoot_relation", "verdict", "recommendation"})
         EXPECT_TRUE(r.out.contains(key)) << key;
 }
 
@@ -147,6 +150,41 @@ TEST(VtChartTool, WithAddsEachCalculatorAfterTheChart) {
     }
 }
 
+TEST(VtChartTool, MatchAddsTheAshtakootaOfTheBrideInHerOwnZone) {
+    const QStringList groom = {"--dob", "1990-05-12", "--tob", "10:30", "--lat", "28.6139", "--lon", "77.209"};
+    const ToolRun r = vtChart(groom + QStringList{"--match", "1992-11-03", "18:45", "51.5074", "-0.1278", "0"});
+    ASSERT_EQ(r.exitCode, 0) << r.err.constData();
+    const KundliResult a = LocalKundliCalculator::calculateOfflineKundli("1990-05-12", 28.6139, 77.209, "10:30");
+    EXPECT_TRUE(r.out.startsWith(a.toJsonText().chopped(1) + ",\"match\":"));
+    const QJsonObject m = json::parseObject(r.out).value("match").toObject();
+    // The bride's chart is read in her zone (UTC), not the default IST.
+    const KundliResult b = LocalKundliCalculator::calculateOfflineKundli("1992-11-03", 51.5074, -0.1278, "18:45", 0);
+    const auto want = MatchMakingCalculator::calculate(a.toJson(), b.toJson(), {}, {});
+    ASSERT_TRUE(want);
+    EXPECT_EQ(m.value("total").toDouble(), want->value("total").toDouble());
+    const QJsonArray kootas = m.value("kootas").toArray();
+    ASSERT_EQ(kootas.size(), 8);
+    for (int i = 0; i < 8; ++i) {
+        const QJsonObject got = kootas[i].toObject(), exp = want->value("kootas").toArray()[i].toObject();
+        EXPECT_EQ(got.value("name"), exp.value("name"));
+        EXPECT_EQ(got.value("pts"), exp.value("pts"));
+        EXPECT_EQ(got.value("girl"), exp.value("girl"));
+    }
+    const double total = m.value("total").toDouble();
+    EXPECT_EQ(m.value("verdict").toString(), match::bandOf(total).label);
+    EXPECT_EQ(m.value("doshas").toObject().value("nadi").toBool(), want->value("nadi_dosha").toBool());
+    EXPECT_FALSE(m.value("recommendation").toString().isEmpty());
+
+    for (const QStringList &bad : {QStringList{"--match", "1992-11-03", "18:45", "51.5"},
+                                   QStringList{"--match", "1992-11-03", "18:45", "91", "0", "0"},
+                                   QStringList{"--match", "1992-11-03", "18:45", "51.5", "0", "15"},
+                                   QStringList{"--match", "01-01-80608", "18:45", "51.5", "0", "0"}}) {
+        const ToolRun e = vtChart(groom + bad);
+        EXPECT_EQ(e.exitCode, 2) << bad.join(' ').toStdString();
+        EXPECT_TRUE(e.out.isEmpty());
+    }
+}
+
 TEST(VtChartTool, PanchangReadsTheBirthClockInTheGivenZone) {
     // 04:30 on 2 January 2025 in Delhi is 23:00 UTC the day before; the
     // machine's own zone must not move it.
@@ -167,6 +205,50 @@ TEST(VtChartTool, PanchangReadsTheBirthClockInTheGivenZone) {
     EXPECT_TRUE(want.sunset.endsWith(QStringLiteral("PM")));
 }
 
+TEST(VtChartTool, VarshphalAddsTheAnnualChartAfterTheChart) {
+    const QStringList base = {"--dob", "1985-07-04", "--tob", "14:30", "--lat", "28.61", "--lon", "77.21"};
+    const ToolRun r = vtChart(base + QStringList{"--with", "varshphal,kp", "--age", "35"}, "America/New_York");
+    ASSERT_EQ(r.exitCode, 0) << r.err.constData();
+    const KundliResult natal = LocalKundliCalculator::calculateOfflineKundli("1985-07-04", 28.61, 77.21, "14:30");
+    EXPECT_TRUE(r.out.startsWith(natal.toJsonText().chopped(1) + ",\"kp\":"));
+    EXPECT_GT(r.out.indexOf("\"varshphal\":"), r.out.indexOf("\"kp\":"));
+    const QJsonObject v = json::parseObject(r.out).value("varshphal").toObject();
+
+    KundliInput in;
+    in.dob = "1985-07-04";
+    in.tob = "14:30";
+    in.latitude = 28.61;
+    in.longitude = 77.21;
+    in.timezone = 5.5;
+    const VarshphalResult expected = VarshphalService::calculateVarshphal(35, in, natal);
+    EXPECT_EQ(v.value("age").toInt(), 35);
+    EXPECT_EQ(v.value("year").toInt(), 2020);
+    // Universal time, whatever the computer's zone.
+    EXPECT_EQ(v.value("solar_return_utc").toString(), expected.solarReturn.toUTC().toString(Qt::ISODateWithMs));
+    EXPECT_TRUE(v.value("solar_return_utc").toString().endsWith("Z"));
+    EXPECT_EQ(v.value("annual_lagna_sign").toString(), expected.varshaLagnaSign);
+    EXPECT_EQ(v.value("muntha_house").toInt(), expected.munthaHouse);
+    EXPECT_EQ(v.value("year_lord").toString(), expected.yearLord);
+    ASSERT_EQ(v.value("planets").toArray().size(), 9);
+    EXPECT_EQ(Planet::fromJson(v.value("planets").toArray()[0]), expected.varshaPlanets[0]);
+
+    const ToolRun far = vtChart({"--dob", "2999-01-01", "--tob", "10:00", "--lat", "1", "--lon", "2", "--with", "varshphal",
+                                 "--age", "5"});
+    ASSERT_EQ(far.exitCode, 0);
+    EXPECT_FALSE(json::parseObject(far.out).value("varshphal").toObject().value("problem").toString().isEmpty());
+
+    for (const QStringList &bad : {QStringList{"--with", "varshphal"}, QStringList{"--age", "3"},
+                                   QStringList{"--with", "varshphal", "--age", "101"},
+                                   QStringList{"--with", "varshphal", "--age", "three"}}) {
+        const ToolRun e = vtChart(base + bad);
+        EXPECT_EQ(e.exitCode, 2) << bad.join(' ').toStdString();
+        EXPECT_TRUE(e.out.isEmpty());
+    }
+    const ToolRun help = vtChart({"--help"});
+    for (const char *key : {"--age", "varshphal", "solar_return_utc", "annual_lagna_sign", "muntha_house", "year_lord"})
+        EXPECT_TRUE(help.out.contains(key)) << key;
+}
+
 TEST(VtChartTool, ImportPrintsTheRecordOrTheMessage) {
     const QString dir = vt::test::sourceDir() + "/tests/fixtures/import/";
     const ToolRun jhd = vtChart({"--import", dir + "Sample_JHora.jhd"});
@@ -181,7 +263,9 @@ TEST(VtChartTool, ImportPrintsTheRecordOrTheMessage) {
     EXPECT_TRUE(asPl9.err.startsWith("Could not locate Birth Date in this Imported Chart Data data.\n"));
     const ToolRun warned = vtChart({"--import", dir + "place_only_report.txt", "--format", "auto"});
     ASSERT_EQ(warned.exitCode, 0) << warned.err.constData();
-    EXPECT_TRUE(warned.out.contains("\"warnings\":[\"Birth time was not explicitly found; defaulted to 12:00:00.\""));
+    EXPECT_TRUE(warned.out.contains("\"warnings\":[\"Birth time was not explicitly found; defaulted to 12:00:00.\","
+                                    "\"Resolved coordinates for Kolkata from offline city atlas.\"]"))
+        << warned.out.constData();
     const ToolRun pdf = vtChart({"--import", dir + "image_only.pdf"});
     EXPECT_EQ(pdf.exitCode, 1);
     EXPECT_TRUE(pdf.err.startsWith("Could not extract readable text from this PDF"));

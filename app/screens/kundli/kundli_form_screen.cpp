@@ -1,5 +1,6 @@
 #include "screens/kundli/kundli_form_screen.h"
 
+#include "screens/saved_charts_screen.h"
 #include "services/api_service.h"
 #include "services/app_services.h"
 #include "services/http_client.h"
@@ -85,9 +86,7 @@ QToolButton *barButton(const QString &icon, const QString &tooltip)
 
 QCoro::Task<std::optional<QJsonObject>> openVaultPage(QWidget *anchor)
 {
-    if (Navigator *nav = Navigator::of(anchor))
-        nav->open(anchor, {.screen = ScreenId::SavedCharts});
-    co_return std::nullopt;
+    co_return co_await SavedChartsScreen::pick(anchor);
 }
 
 } // namespace
@@ -247,9 +246,13 @@ QWidget *KundliFormScreen::buildFormPage()
     m_badgeGrid = badgeGrid;
     scroll->contentLayout()->addWidget(badges);
 
-    PlaceSearch &places = m_hooks.places ? *m_hooks.places : PlaceSearch::standard();
-    m_form = new KundliFormWidget(m_services, m_blankForm, [this](Submission s) { return submit(std::move(s)); }, places);
+    m_places = m_hooks.places ? std::shared_ptr<PlaceSearch>(m_hooks.places, [](PlaceSearch *) {})
+                              : PlaceSearch::atlas(m_services.cities);
+    m_form = new KundliFormWidget(m_services, m_blankForm, [this](Submission s) { return submit(std::move(s)); },
+                                  *m_places);
     scroll->contentLayout()->addWidget(m_form);
+    // A click on the page outside a field takes the focus away from the fields.
+    scroll->contentWidget()->setFocusPolicy(Qt::ClickFocus);
     scroll->contentLayout()->addStretch(1);
     m_body->addWidget(scroll);
 

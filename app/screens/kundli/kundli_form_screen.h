@@ -30,7 +30,7 @@ class PlaceSearch;
 // What the Kundli tab asks of others; tests give their own.
 struct KundliFormHooks {
     // The saved-chart picker: the chosen record, {"action": "new_form"},
-    // or nothing. Unset: "Client Vault" opens the saved charts as a page.
+    // or nothing. Unset: the saved-charts screen in select mode, as a page.
     std::function<QCoro::Task<std::optional<QJsonObject>>(QWidget *anchor)> pickSavedChart;
     PlaceSearch *places = nullptr; // null: the program's atlas
     KundliResultScreen::Dialogs resultDialogs;
@@ -105,6 +105,7 @@ private:
     QToolButton *m_retry = nullptr;
     QWidget *m_importLabelled = nullptr;
     QWidget *m_importIcon = nullptr;
+    std::shared_ptr<PlaceSearch> m_places; // outlives the form that searches it
     QList<QWidget *> m_badges;
     QGridLayout *m_badgeGrid = nullptr;
     int m_badgeColumns = 0;

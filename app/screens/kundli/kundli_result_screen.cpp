@@ -4,6 +4,7 @@
 #include "screens/screen_factory.h"
 #include "services/api_service.h"
 #include "services/app_services.h"
+#include "services/place_search.h"
 #include "services/preferences.h"
 #include "utils/app_theme.h"
 #include "widgets/async_guard.h"
@@ -79,8 +80,9 @@ KundliResultScreen::KundliResultScreen(const AppServices &services, KundliInputP
 {
     setObjectName(QStringLiteral("KundliResultScreen"));
     if (!m_dialogs.relocate)
-        m_dialogs.relocate = [](QWidget *anchor, KundliInputPtr input, KundliResultPtr natal) {
-            return CurrentNativeLocationDialog::show(anchor, std::move(input), std::move(natal));
+        m_dialogs.relocate = [this](QWidget *anchor, KundliInputPtr input, KundliResultPtr natal) {
+            return CurrentNativeLocationDialog::show(anchor, std::move(input), std::move(natal),
+                                                     PlaceSearch::atlas(m_services.cities));
         };
     if (!m_dialogs.askTitle)
         m_dialogs.askTitle = &KundliResultScreen::saveKundliDialog;

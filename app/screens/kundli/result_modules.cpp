@@ -11,6 +11,7 @@
 #include "widgets/bottom_sheet.h"
 #include "widgets/findings_tabs.h"
 #include "widgets/lagna_one_workstation.h"
+#include "widgets/medical_astrology_tab.h"
 #include "widgets/moola_dasha_tab.h"
 #include "widgets/moon_sign_tab.h"
 #include "widgets/kp_chart.h"
@@ -26,8 +27,12 @@
 #include "widgets/strengths_tab.h"
 #include "widgets/sarvachancha_chakra_tab.h"
 #include "widgets/sarvatobhadra_chakra_tab.h"
+#include "widgets/special_lagnas_tab.h"
 #include "widgets/sudarshan_chakra_tab.h"
 #include "widgets/varshphal_tab.h"
+
+#include "screens/daily/transit_screen.h"
+#include "services/api_service.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -195,6 +200,9 @@ QWidget *buildResultModule(int index, const ResultModuleContext &c)
         return _dashboard(c);
     case 1:
         return new PersonDetailsTab(r, *c.input);
+    case 2:
+        return new TransitScreen(*c.services, c.result, {.embedded = true,
+                                                          .transitBaseUrl = c.services->api->config().transitBaseUrl});
     case 3:
         return new PlanetTable(r.planets, r.ascendantSign, r.ascendantDegree, nullptr, c.services->translation);
     case 4:
@@ -203,6 +211,8 @@ QWidget *buildResultModule(int index, const ResultModuleContext &c)
         return new SunChartTab(r, c.chartStyle, c.setChartStyle, c.services->translation);
     case 6:
         return new SudarshanChakraTab(r);
+    case 7:
+        return new SpecialLagnasTab(r, *c.input, c.services->translation);
     case 8:
         return new DashaScreen(r.dashas, c.input->dob, c.input->tob, r.planets, r.ascendantSignNo, *c.services->clock);
     case 9:
@@ -211,6 +221,8 @@ QWidget *buildResultModule(int index, const ResultModuleContext &c)
         return _lalKitab(c);
     case 14:
         return new VarshphalTab(c.result, c.input, *c.services->clock);
+    case 15:
+        return new MedicalAstrologyTab(c.result, c.input, *c.services->clock, c.services->translation);
     case 16:
         return new YogasTab(r);
     case 10:

@@ -236,6 +236,7 @@ TEST(NativeHomeTab, FetchesTheSignsHoroscopeAndSendsItsKeys) {
     auto *tab = new NativeHomeTab(services, [&](const QString &k) { keys << k; });
     win.nav.push(tab);
     ASSERT_TRUE(QTest::qWaitFor([&] { return tab->shownPrediction() == QStringLiteral("Aries day"); }, 3000));
+    EXPECT_EQ(tab->findChild<QWidget *>(QStringLiteral("predictionFallbackNotice")), nullptr);
     tab->tapCategory(1);
     EXPECT_EQ(tab->shownPrediction(), QStringLiteral("Aries love"));
     tab->tapCategory(1); // the selected pill goes back to overall
@@ -243,6 +244,8 @@ TEST(NativeHomeTab, FetchesTheSignsHoroscopeAndSendsItsKeys) {
     tab->selectSign(QStringLiteral("leo"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return tab->shownPrediction() == M::fallbackPrediction().value("overall").toString(); }, 3000));
     EXPECT_EQ(server.requestsTo(QStringLiteral("/api/horoscope.php")).size(), 2);
+    // The built-in texts are introduced as general guidance, not as Leo's day.
+    EXPECT_NE(tab->findChild<QWidget *>(QStringLiteral("predictionFallbackNotice")), nullptr);
 
     QTest::mouseClick(tab->findChild<QWidget *>(QStringLiteral("bell")), Qt::LeftButton);
     QTest::mouseClick(tab->findChild<QWidget *>(QStringLiteral("explore:nakshatras")), Qt::LeftButton);

@@ -1,3 +1,4 @@
+#include "screens/match/chart_comparison_screen.h"
 #include "build_config.h"
 #include "screens/kundli/kundli_form_screen.h"
 #include "screens/kundli/kundli_result_screen.h"
@@ -108,7 +109,9 @@ TEST_F(HomeFixture, SidebarHighlightFollowsTheTab) {
 TEST_F(HomeFixture, SidebarActsItselfForComparisonsAndProfile) {
     home->sidebar()->handleItemTap(QStringLiteral("compare_vedic"));
     ASSERT_EQ(win.nav.depth(), 2);
-    EXPECT_EQ(qobject_cast<PlaceholderScreen *>(win.nav.top())->title(), QStringLiteral("Compare Charts (D1-D60)"));
+    auto *comparison = qobject_cast<ChartComparisonScreen *>(win.nav.top());
+    ASSERT_NE(comparison, nullptr);
+    EXPECT_EQ(comparison->mode(), ComparisonMode::Vedic);
     EXPECT_EQ(home->index(), 0);
     win.nav.pop();
     home->sidebar()->handleItemTap(QStringLiteral("lal_kitab"));

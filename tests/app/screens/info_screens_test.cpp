@@ -1,3 +1,4 @@
+#include "screens/daily/transit_remedies_screen.h"
 #include "screens/notifications_screen.h"
 #include "screens/placeholder_screen.h"
 #include "screens/settings/info_pages.h"
@@ -137,7 +138,9 @@ TEST(Notifications, FiltersAndActions) {
     EXPECT_EQ(screen->shownIds(), (QStringList{"1", "3", "5"}));
     screen->activate(items[2]); // Rahu preselected
     ASSERT_EQ(win.nav.depth(), 3);
-    EXPECT_EQ(win.nav.top()->property("planet").toString(), QStringLiteral("Rahu"));
+    auto *remedies = qobject_cast<TransitRemediesScreen *>(win.nav.top());
+    ASSERT_NE(remedies, nullptr);
+    EXPECT_EQ(remedies->chosenPlanet(), QStringLiteral("Rahu"));
     win.nav.pop();
     screen->activate(items[3]); // "Read Now →" closes the screen
     EXPECT_EQ(win.nav.depth(), 1);

@@ -19,7 +19,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScrollArea>
+#include "widgets/scroll_page.h"
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -414,13 +414,15 @@ TEST_F(KundliTabTest, Screenshots)
         form->yearField()->setText(QStringLiteral("1988"));
         QTest::keyClicks(form->placeField(), QStringLiteral("Pu"));
         wait([&] { return !form->suggestions().isEmpty(); });
-        auto *scroll = tab->findChild<QScrollArea *>();
+        auto *scroll = tab->findChild<ScrollPage *>();
+        QTest::qWait(20);
         scroll->ensureWidgetVisible(form->suggestionList());
         EXPECT_TRUE(look(QStringLiteral("form_suggestions")));
 
         form->selectCity(places.places[0]);
         form->setHalf(false);
         EXPECT_FALSE(form->coordinatesText().isEmpty());
+        QTest::qWait(20);
         scroll->ensureWidgetVisible(form->findChild<QWidget *>(QStringLiteral("coordinates")));
         EXPECT_TRUE(look(QStringLiteral("form_filled")));
 
@@ -453,4 +455,24 @@ TEST_F(KundliTabTest, Screenshots)
         }
     }
     EXPECT_FALSE(prefs->contains(QStringLiteral("birth_data")));
+}
+
+TEST_F(KundliTabTest, ThePlacesComeFromTheProgramsAtlas)
+{
+    // No places of the test's own: the atlas service of the services record answers.
+    auto *tab = new KundliFormScreen(services, 0);
+    win.nav.push(tab);
+    KundliFormWidget *form = tab->form();
+    QTest::keyClicks(form->placeField(), QStringLiteral("calcutta"));
+    wait([&] { return !form->suggestions().isEmpty(); });
+    ASSERT_FALSE(form->suggestions().isEmpty());
+    EXPECT_EQ(form->suggestions().first().value(QStringLiteral("city")).toString(), QStringLiteral("Kolkata"));
+    form->nameField()->setText(QStringLiteral("Ravi"));
+    form->dayField()->setText(QStringLiteral("02"));
+    form->yearField()->setText(QStringLiteral("1975"));
+    form->placeField()->setText(QStringLiteral("Howrah"));
+    QCoro::waitFor(form->generate());
+    wait([&] { return tab->showsResult(); });
+    ASSERT_TRUE(services.workspace->activeTab());
+    EXPECT_NEAR(services.workspace->activeTab()->input->latitude, 22.5958, 0.01);
 }

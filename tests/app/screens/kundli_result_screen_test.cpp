@@ -421,9 +421,9 @@ TEST(WorkspaceTabBarTest, MenuEntriesAndCompareOpenTheirScreens)
     auto *bar = new WorkspaceTabBar(services, {}, {}, page);
     win.nav.push(page);
     bar->openChartEntry(QStringLiteral("vault"));
-    bar->openChartEntry(QStringLiteral("famous"));
+    bar->openChartEntry(QStringLiteral("famous")); // a dialog of the archive, not a page
     bar->compare();
-    EXPECT_EQ(shell->opened, (QList<ScreenId>{ScreenId::SavedCharts, ScreenId::FamousPeople, ScreenId::ChartComparison}));
+    EXPECT_EQ(shell->opened, (QList<ScreenId>{ScreenId::SavedCharts, ScreenId::ChartComparison}));
 }
 
 // The module strip.

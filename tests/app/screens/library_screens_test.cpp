@@ -3,14 +3,17 @@
 #include "screens/famous_people_screen.h"
 #include "screens/kundli/kundli_result_screen.h"
 #include "screens/saved_charts_screen.h"
+#include "screens/screen_factory.h"
 #include "support/api_fixtures.h"
 #include "support/view_shot.h"
 #include "widgets/card.h"
 #include "widgets/snackbar.h"
+#include "widgets/workspace_tab_bar.h"
 #include "shell_fixture.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QToolButton>
@@ -219,6 +222,38 @@ TEST_F(LibraryScreens, DeleteAndNewChartInLibraryMode) {
     EXPECT_EQ(win.nav.depth(), 1);
 }
 
+// A shell that opens the screens it is asked for, as the home screen does.
+struct OpeningNavigator : RecordingNavigator {
+    const AppServices *services = nullptr;
+    void open(QWidget *from, const ScreenRequest &r) override {
+        RecordingNavigator::open(from, r);
+        pushScreen(from, r, *services);
+    }
+};
+
+TEST_F(LibraryScreens, PickWaitsForTheChoiceOrForTheWayBack) {
+    auto *opener = new OpeningNavigator;
+    opener->services = &services;
+    win.nav.push(opener); // above the recording shell
+
+    storeVault({chart("local_1", "Kiran", "2001-03-04", "Pune")});
+
+    auto chosen = SavedChartsScreen::pick(opener);
+    auto *picker = qobject_cast<SavedChartsScreen *>(win.nav.top());
+    ASSERT_NE(picker, nullptr);
+    EXPECT_TRUE(picker->selectMode());
+    waitLoaded(picker);
+    picker->openEntry(0);
+    const std::optional<QJsonObject> answer = QCoro::waitFor(std::move(chosen));
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(answer->value("title"), "Kiran");
+
+    auto left = SavedChartsScreen::pick(opener);
+    ASSERT_EQ(win.nav.depth(), 3);
+    win.nav.pop();
+    EXPECT_FALSE(QCoro::waitFor(std::move(left)));
+}
+
 struct FamousScreen : LibraryScreens {
     void SetUp() override {
         LibraryScreens::SetUp();
@@ -294,6 +329,56 @@ TEST_F(FamousScreen, SaveTwiceKeepsOneEntryAndCalculateOpensTheChart) {
     ASSERT_NE(result, nullptr);
     EXPECT_EQ(result->activeInput()->dob, "1947-11-12");
     EXPECT_DOUBLE_EQ(result->activeInput()->timezone, -5.5);
+}
+
+} // namespace
+
+namespace {
+
+// The result workspace's "Open Chart" menu: from the vault picker and from the archive.
+TEST_F(FamousScreen, WorkspaceBarOpensPickedAndArchiveCharts) {
+    useFixtureArchive();
+    int newProfiles = 0;
+    auto *bar = new WorkspaceTabBar(services, [&newProfiles] { ++newProfiles; });
+    win.nav.push(bar);
+
+    bar->openChartEntry("vault");
+    EXPECT_EQ(shell->opened, (QList<ScreenId>{ScreenId::SavedCharts}));
+
+    QJsonObject picked = chart("local_1", "Kiran", "2001-03-04", "Pune, India");
+    picked.insert("is_local", true);
+    bar->openPickedChart(picked);
+    ASSERT_EQ(services.workspace->tabs().size(), 1);
+    EXPECT_EQ(services.workspace->activeTab()->input->name, "Kiran");
+
+    // Without coordinates nothing opens (no sample place stands in for the missing one).
+    QJsonObject broken = picked;
+    QJsonObject form = broken["form_data"].toObject();
+    form.remove("lon");
+    broken["form_data"] = form;
+    bar->openPickedChart(broken);
+    EXPECT_EQ(services.workspace->tabs().size(), 1);
+
+    bar->openPickedChart(QJsonObject{{"action", "new_form"}});
+    EXPECT_EQ(newProfiles, 1);
+
+    bar->pickFamousPerson();
+    QTest::qWait(30);
+    auto *list = win.nav.window()->findChild<QListWidget *>("famousList");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->count(), 5);
+    EXPECT_EQ(list->item(1)->text(), "Example Person Two\n12/11/1947 · Paris, Texas, United States");
+    emit list->itemClicked(list->item(0));
+    ASSERT_EQ(services.workspace->tabs().size(), 2);
+    EXPECT_EQ(services.workspace->activeTab()->input->gender, "Female"); // the person's own
+    EXPECT_DOUBLE_EQ(services.workspace->activeTab()->input->timezone, 5.5);
+}
+
+TEST_F(FamousScreen, WorkspaceBarShowsNoArchiveDialogWithoutAnArchive) {
+    auto *bar = new WorkspaceTabBar(services);
+    win.nav.push(bar);
+    QCoro::waitFor(bar->pickFamousPerson());
+    EXPECT_EQ(win.nav.window()->findChild<QListWidget *>("famousList"), nullptr);
 }
 
 } // namespace

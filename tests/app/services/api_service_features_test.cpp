@@ -99,9 +99,9 @@ TEST(AdvancedPanchang, NotTranslatedWhenTheReplyFailed) {
     EXPECT_EQ(calls, 0);
 }
 
-TEST(Transit, RequestsTheMomentsOwnFields) {
+TEST(Transit, RequestsTheMomentInUniversalTime) {
     EXPECT_EQ(ApiService::transitDateTimeText(QDateTime(QDate(2025, 3, 7), QTime(9, 5, 3), QTimeZone(19800))),
-              "2025-03-07T09:05:03Z");
+              "2025-03-07T03:35:03Z");
     EXPECT_EQ(ApiService::transitDateTimeText(QDateTime(QDate(987, 12, 1), QTime(0, 0), QTimeZone::utc())),
               "987-12-01T00:00:00Z");
 
@@ -113,7 +113,7 @@ TEST(Transit, RequestsTheMomentsOwnFields) {
     ASSERT_TRUE(got);
     EXPECT_EQ(*got, planets);
     const auto req = h.sent("/transit/transit_positions.php").value(0);
-    EXPECT_EQ(req.query.query(), "datetime=2025-03-07T09:05:03Z");
+    EXPECT_EQ(req.query.query(), "datetime=2025-03-07T03:35:03Z");
     EXPECT_FALSE(req.headers.contains("authorization"));
 }
 

@@ -147,20 +147,20 @@ TEST(FamousPeopleSearch, GenderTextAndLimit) {
 
 TEST(FamousPeopleLoad, ReadsOnceAndSharesTheList) {
     FamousPeopleService::forget();
-    FileAssets assets(fixtureRoot());
+    auto assets = std::make_shared<FileAssets>(fixtureRoot());
     auto a = FamousPeopleService::getOrLoadFamousPeople(assets);
     auto b = FamousPeopleService::getOrLoadFamousPeople(assets); // arrives while the first reads
     EXPECT_EQ(QCoro::waitFor(std::move(a)).size(), 5);
     EXPECT_EQ(QCoro::waitFor(std::move(b)).size(), 5);
     // Held for the run: another source is not read again.
-    FileAssets empty(vt::test::sourceDir() + QStringLiteral("/assets"));
+    auto empty = std::make_shared<FileAssets>(vt::test::sourceDir() + QStringLiteral("/assets"));
     EXPECT_EQ(QCoro::waitFor(FamousPeopleService::getOrLoadFamousPeople(empty)).size(), 5);
     FamousPeopleService::forget();
 }
 
 TEST(FamousPeopleLoad, EmptyListIsReadAgainAndFallsBackToTheWorkingDirectory) {
     FamousPeopleService::forget();
-    FileAssets missing(QStringLiteral("/nonexistent-assets"));
+    auto missing = std::make_shared<FileAssets>(QStringLiteral("/nonexistent-assets"));
     QTemporaryDir dir;
     const QString before = QDir::currentPath();
     QDir::setCurrent(dir.path());

@@ -224,6 +224,12 @@ TEST(MedicalAnalysis, TransitTriggersJudgeTheGivenSigns)
                                   "gastrointestinal or allergic sensitivity."));
     EXPECT_EQ(libra[2].message, s("Mars transit provides vigorous physical vitality."));
     EXPECT_EQ(libra[0].signText, s("Pisces (मीन)"));
+    // Mars is called debilitated only in Cancer.
+    const auto inCancer = MedicalAstrologyService::_computeTransitHealthTriggers(9, fixed);
+    EXPECT_TRUE(inCancer[2].message.startsWith(s("Debilitated Mars in House 8"))) << inCancer[2].message.toStdString();
+    const auto inTaurus =
+        MedicalAstrologyService::_computeTransitHealthTriggers(9, MedicalAstrologyService::TransitSigns{12, 12, 6, 2});
+    EXPECT_TRUE(inTaurus[2].message.startsWith(s("Mars in House 6"))) << inTaurus[2].message.toStdString();
 }
 
 TEST(MedicalAnalysis, TransitSignsComeFromTheSkyOfTheClock)

@@ -80,7 +80,7 @@ TEST(TransitService, ServerPlanetsWithJupiterAtichariInItsBand) {
     EXPECT_EQ(req.method, "GET");
     EXPECT_EQ(req.body, "");
     // The calendar fields as passed, not converted to UTC.
-    EXPECT_EQ(req.query.queryItemValue("datetime"), "2025-03-05T14:05:09Z");
+    EXPECT_EQ(req.query.queryItemValue("datetime"), "2025-03-05T08:35:09Z");
     EXPECT_EQ(req.query.queryItems().size(), 1);
 
     EXPECT_EQ(r.source, TransitEngineSource::serverFailover);
@@ -205,7 +205,8 @@ TEST(TransitService, InvalidMomentGivesNoPlanetsAndNoRequest) {
 TEST(TransitService, DateTimeTextPadsEveryField) {
     EXPECT_EQ(TransitCalculationService::serverDateTimeText(QDateTime(QDate(987, 1, 2), QTime(3, 4, 5), Qt::UTC)),
               "987-01-02T03:04:05Z");
-    EXPECT_EQ(TransitCalculationService::serverDateTimeText(kMoment), "2025-03-05T14:05:09Z");
+    // 14:05:09 at +05:30 is 08:35:09 universal time.
+    EXPECT_EQ(TransitCalculationService::serverDateTimeText(kMoment), "2025-03-05T08:35:09Z");
 }
 
 // ---------------------------------------------------------------- local engine

@@ -57,6 +57,7 @@ struct RelocationTest : ::testing::Test {
     KundliInput natalInput = birth();
     KundliResultPtr natal = std::make_shared<const KundliResult>(LocalKundliCalculator::calculateForInput(natalInput));
     CountingPlaces places;
+    std::shared_ptr<PlaceSearch> shared{&places, [](PlaceSearch *) {}};
 };
 
 } // namespace
@@ -133,7 +134,7 @@ TEST_F(RelocationTest, ApplyingAtTheBirthPlaceGivesTheBirthDataAndTheNatalChart)
 TEST_F(RelocationTest, TheDialogPreviewsChipsSearchesAndAnswers)
 {
     const KundliInput moved = applied(*natal, natalInput, quickPlaces().at(6).selection()).input; // New York
-    CurrentNativeLocationDialog d(std::make_shared<const KundliInput>(moved), natal, places);
+    CurrentNativeLocationDialog d(std::make_shared<const KundliInput>(moved), natal, shared);
     // A moved chart opens at its current place, with the ways back.
     EXPECT_EQ(d.selection().place, QStringLiteral("New York, New York, United States"));
     EXPECT_FALSE(d.resetButton()->isHidden());
@@ -193,7 +194,7 @@ TEST_F(RelocationTest, ShownOverTheWindowItAnswersWithTheMovedChartOrNothing)
         auto *page = new QWidget;
         nav.push(page);
         nav.show();
-        auto task = CurrentNativeLocationDialog::show(page, std::make_shared<const KundliInput>(natalInput), natal, &places);
+        auto task = CurrentNativeLocationDialog::show(page, std::make_shared<const KundliInput>(natalInput), natal, shared);
         QTest::qWait(30);
         auto *d = nav.findChild<CurrentNativeLocationDialog *>();
         ASSERT_NE(d, nullptr);
@@ -210,7 +211,7 @@ TEST_F(RelocationTest, ShownOverTheWindowItAnswersWithTheMovedChartOrNothing)
     auto *page = new QWidget;
     nav.push(page);
     nav.show();
-    auto task = CurrentNativeLocationDialog::show(page, std::make_shared<const KundliInput>(natalInput), natal, &places);
+    auto task = CurrentNativeLocationDialog::show(page, std::make_shared<const KundliInput>(natalInput), natal, shared);
     QTest::qWait(10);
     QTest::mouseClick(nav.findChild<QPushButton *>(QStringLiteral("cancelRelocation")), Qt::LeftButton);
     EXPECT_FALSE(QCoro::waitFor(std::move(task)));

@@ -404,7 +404,10 @@ TEST(LalKitabTabView, TapsMoveTheState)
     EXPECT_EQ(tab.findChild<QLabel *>(QStringLiteral("lkYearPill"))->text(), QStringLiteral("Year 100"));
     EXPECT_EQ(tab.findChildren<Card *>(QStringLiteral("lkAnnualPlanet")).size(), 9);
 
-    // A tap on the annual chart moves the house the Teva inspector shows.
+    // A tap on the annual chart moves the house the Teva inspector shows; the
+    // age change built the chart anew.
+    annual = tab.findChild<LalKitabChart *>(QStringLiteral("lkAnnualChart"));
+    ASSERT_NE(annual, nullptr);
     annual->config().onHouseTap(4, {});
     settle();
     EXPECT_EQ(tab.state().selectedHouse, 4);

@@ -5,6 +5,7 @@
 #include "support/chart_fixtures.h"
 #include "support/view_shot.h"
 #include "utils/clock.h"
+#include "widgets/material_icons.h"
 #include "widgets/scene_panel.h"
 #include "widgets/varshphal_chart.h"
 
@@ -263,5 +264,35 @@ TEST(VarshphalTabWidget, Pictures)
     for (const char *key : {"panchadhikari", "yogas", "sahams", "dashas"}) {
         tab.selectSection(QString::fromLatin1(key));
         EXPECT_TRUE(test::shotShowsItsTexts(&tab, QStringLiteral("varshphal_%1").arg(QLatin1String(key))));
+    }
+    // Narrower than 950: two tiles a row, one saham a row, the overview stacked.
+    tab.resize(900, 720);
+    EXPECT_FALSE(tab.isWide());
+    tab.selectSection(QStringLiteral("sahams"));
+    EXPECT_TRUE(test::shotShowsItsTexts(&tab, QStringLiteral("varshphal_narrow_sahams")));
+    tab.selectSection(QStringLiteral("overview"));
+    EXPECT_TRUE(test::shotShowsItsTexts(&tab, QStringLiteral("varshphal_narrow_overview")));
+}
+
+TEST(VarshphalTabWidget, EveryIconItNamesDraws)
+{
+    QStringList names = {"wb_sunny", "calendar_month", "remove", "add", "emoji_events", "menu_book", "warning",
+                         "check_circle", "info_outline", "star", "wb_twilight", "schedule"};
+    for (const VarshphalPill &p : varshphalPills())
+        names << p.icon;
+    for (const VarshphalTile &t : varshphalTabView(stateFor(35), true, {}).tiles)
+        names << t.icon;
+    for (const QString &name : names) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(icons::has(name));
+        const QImage img = icons::pixmap(name, Qt::black, 48).toImage();
+        const QString dir = qEnvironmentVariable("VT_SHOT_DIR");
+        if (!dir.isEmpty())
+            img.save(dir + QStringLiteral("/icon_") + name + QStringLiteral(".png"));
+        int inked = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                inked += qAlpha(img.pixel(x, y)) > 0;
+        EXPECT_GT(inked, 40);
     }
 }

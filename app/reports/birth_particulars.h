@@ -1,0 +1,28 @@
+#pragma once
+#include "models/kundli_model.h"
+#include "utils/clock.h"
+
+#include <QString>
+
+// The birth particulars the dossiers print (weekday, panchang limbs, sunrise,
+// avakhada), each computed for this chart and its birth data; "—" wherever it
+// cannot be computed.
+namespace vt::report {
+
+struct BirthParticulars {
+    QString gender, weekday, ayanamsa;
+    QString sunSign, moonSign, lagna, lagnaLord, rashiLord, nakshatra, nakshatraPada, nakshatraLord;
+    QString tithi, paksha, panchangNakshatra, yoga, karana, sunrise, sunset;
+    QString paya, varna, vashya, yoni, gana, nadi, tatwa, tatwaLord;
+    QString dashaBalance, currentDasha;
+};
+
+BirthParticulars birthParticulars(const KundliResult &chart, const KundliInput &input,
+                                  const Clock &clock = SystemClock::instance());
+
+// The first planet of that name (any case), else nothing.
+const Planet *findPlanet(const KundliResult &chart, const QString &name);
+// The lord of a sign 1..12 ("—" outside).
+QString signLord(int sign);
+
+} // namespace vt::report

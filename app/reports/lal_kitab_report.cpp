@@ -1,0 +1,509 @@
+#include "reports/lal_kitab_report.h"
+
+#include "reports/birth_particulars.h"
+#include "reports/report_html.h"
+#include "services/lal_kitab_service.h"
+#include "utils/astro_varga_analysis_engine.h"
+#include "widgets/chart_contract.h"
+
+namespace vt::report {
+
+namespace {
+
+const char *kLalKitabCss = R"CSS(
+@page{size:A4;margin:8mm 10mm}
+body{font-size:8.5pt;margin:0;background:#f3ece0}
+.page{width:210mm;min-height:268mm;margin:8px auto;background:#fffdf8;padding:7mm 9mm;break-after:page;break-inside:avoid;box-shadow:0 1px 6px #0003;display:flex;flex-direction:column}
+.page:last-child{break-after:auto}
+@media print{.page{box-shadow:none;margin:0;width:auto;min-height:270mm}}
+.page table{font-size:7.8pt}.debts .card-box{padding:4px 8px;margin:4px 0}.debts p{margin:1px 0}
+@media (max-width:768px){.page{width:100%;min-height:0}}
+.page-header-banner{background:#b91c1c;color:#fff;border-radius:6px;padding:6px 12px;display:flex;justify-content:space-between;align-items:center;margin-bottom:8px}
+.page-header-banner h2{color:#fff;border:0;margin:0;padding:0;font-size:13pt}
+.annual .page-header-banner{background:#7e22ce}
+.page-badge{background:#fff;color:#7a1212;border-radius:12px;padding:1px 9px;font-weight:700}
+.table-luxury th{background:#b8860b}
+.table-luxury tr:nth-child(even) td{background:#fbf3e4}
+.card-box{border:1px solid #d4a017;border-radius:6px;padding:6px 10px;margin:6px 0;background:#fff;break-inside:avoid}
+.card-title{font-weight:700;color:#7a1212;margin-bottom:3px}
+.red-card{border-color:#dc2626;background:#fef2f2}
+.green-card{border-color:#16a34a;background:#f0fdf4}
+.grey-card{border-color:#9ca3af;background:#f3f4f6}
+.blue-card{border-color:#2563eb;background:#eff6ff}
+.badge-pill{display:inline-block;border-radius:10px;padding:0 7px;font-size:7.5pt;font-weight:700;margin-left:3px}
+.badge-green{background:#dcfce7;color:#166534}.badge-red{background:#fee2e2;color:#991b1b}
+.badge-blue{background:#dbeafe;color:#1e40af}.badge-gold{background:#fef3c7;color:#92400e}
+.two{display:grid;grid-template-columns:1fr 1fr;gap:6px 10px}
+.three{display:grid;grid-template-columns:repeat(3,1fr);gap:6px}
+.tile{border:1px solid #e8d8c0;border-radius:5px;padding:4px;text-align:center;background:#fff}
+.tile b{display:block;font-size:10pt;color:#7a1212}
+.abbr{display:inline-block;width:22px;height:22px;border-radius:11px;background:#7a1212;color:#fff;text-align:center;line-height:22px;font-weight:700;margin-right:5px}
+.footer-note{margin-top:auto;border-top:1px solid #d4a017;padding-top:3px;text-align:center;color:#6b5a4a;font-size:7.5pt}
+.cover{justify-content:center;align-items:center;text-align:center}
+.cover h1{font-size:30pt;color:#b91c1c}
+.annual.cover h1{color:#7e22ce}
+.cover .who{border:2px solid #b91c1c;border-radius:8px;padding:12px 20px;text-align:left;font-size:12pt;line-height:1.8}
+.charts{display:flex;gap:12px;justify-content:center;text-align:center}
+)CSS";
+
+QString abbr(const QString &name)
+{
+    return name.size() > 2 ? name.left(2) : name;
+}
+
+QString th(int house)
+{
+    const int mod100 = house % 100;
+    const char *suffix = (mod100 >= 11 && mod100 <= 13) ? "th"
+                         : house % 10 == 1                ? "st"
+                         : house % 10 == 2                ? "nd"
+                         : house % 10 == 3                ? "rd"
+                                                          : "th";
+    return QString::number(house) + QLatin1String(suffix);
+}
+
+QString pill(const QString &text, const QString &colour)
+{
+    return QStringLiteral("<span class=\"badge-pill badge-%1\">%2</span>").arg(colour, esc(text));
+}
+
+QString classPill(const QString &phalaType)
+{
+    return pill(phalaType, phalaType == QLatin1String("GrahaPhala") ? QStringLiteral("blue") : QStringLiteral("gold"));
+}
+
+QString pageOf(const QString &title, int badgeNo, const QString &topic, const QString &inner, bool annual = false)
+{
+    return QStringLiteral("<section class=\"page%1\"><div class=\"page-header-banner\"><h2>%2</h2><span class=\"page-badge\">%3"
+                          "</span></div>%4<div class=\"footer-note\">Veltrana Lal Kitab Shastra • %5</div></section>")
+        .arg(annual ? QStringLiteral(" annual") : QString(), esc(title), QString::number(badgeNo), inner, esc(topic));
+}
+
+QString card(const QString &title, const QString &innerHtml, const QString &extra = {})
+{
+    return QStringLiteral("<div class=\"card-box %1\"><div class=\"card-title\">%2</div>%3</div>")
+        .arg(extra, esc(title), innerHtml);
+}
+
+QString diamond(const LalKitabHouseMap &map, const QString &label)
+{
+    // Lal Kitab houses are fixed signs: house 1 is Aries.
+    return chartSvg(ChartDrawing::North, 1, map, label, 215);
+}
+
+QString tile(const QString &value, const QString &caption)
+{
+    return QStringLiteral("<div class=\"tile\"><b>%1</b>%2</div>").arg(esc(orDash(value)), esc(caption));
+}
+
+QString bullets(const QStringList &items)
+{
+    QStringList out;
+    for (const QString &s : items)
+        out << QStringLiteral("• ") + esc(s);
+    return out.isEmpty() ? QStringLiteral("—") : out.join(QStringLiteral("<br>"));
+}
+
+QString numbers(const QList<int> &list)
+{
+    QStringList s;
+    for (int n : list)
+        s << QString::number(n);
+    return s.join(QStringLiteral(", "));
+}
+
+QString aspectTable(const QList<LalKitabAspectGridRow> &rows)
+{
+    QList<QStringList> cells;
+    for (const LalKitabAspectGridRow &r : rows)
+        cells << QStringList{QStringLiteral("<b>%1</b>").arg(esc(r.planet)), esc(r.fullSight), esc(r.assistance),
+                             esc(r.takkar), esc(r.buniyad), esc(r.dhoka), esc(r.jointWall), esc(r.suddenStrike)};
+    return table({"Planet", "Main 100%", "Assistance", "Confrontation", "Foundation", "Deception", "Joint-Wall",
+                  "Sudden Strike"},
+                 cells, QStringLiteral("table-luxury"));
+}
+
+QString conjoinedTable(const QList<LalKitabConjoinedPlanet> &list, const QStringList &headers, const QString &none)
+{
+    QList<QStringList> cells;
+    for (const LalKitabConjoinedPlanet &c : list)
+        cells << QStringList{QStringLiteral("<b>%1</b>").arg(esc(c.pair)), esc(c.createdPlanet), esc(c.effect)};
+    QString t = table(headers, cells, QStringLiteral("table-luxury"));
+    if (list.isEmpty())
+        t.replace(QStringLiteral("<tbody></tbody>"), QStringLiteral("<tbody><tr><td colspan=\"3\">%1</td></tr></tbody>").arg(esc(none)));
+    return t;
+}
+
+QString verdict(bool adverse, bool neutral, const QString &headline, const QString &text)
+{
+    const QString cls = adverse ? QStringLiteral("red-card") : neutral ? QStringLiteral("grey-card") : QStringLiteral("green-card");
+    return QStringLiteral("<div class=\"card-box %1\"><b>%2 %3</b><p>%4</p></div>")
+        .arg(cls, adverse ? QStringLiteral("⚠️") : QStringLiteral("✅"), esc(headline), esc(orDash(text)));
+}
+
+QString palmSvg(const QString &planet)
+{
+    return QStringLiteral("<svg width=\"120\" height=\"150\" viewBox=\"0 0 100 130\"><path d=\"M30 125 L25 70 Q20 40 28 20 "
+                          "Q33 12 38 22 L40 55 L44 8 Q50 2 54 10 L56 52 L60 12 Q66 6 70 14 L70 56 L76 26 Q82 20 86 28 "
+                          "L82 80 Q78 110 70 125 Z\" fill=\"#fdf1e3\" stroke=\"#7a1212\" stroke-width=\"1.5\"/>"
+                          "<path d=\"M30 80 Q50 70 78 78\" fill=\"none\" stroke=\"#d4a017\" stroke-width=\"1.5\"/>"
+                          "<path d=\"M32 92 Q52 86 74 96\" fill=\"none\" stroke=\"#d4a017\" stroke-width=\"1.5\" "
+                          "stroke-dasharray=\"3 2\"/><line x1=\"55\" y1=\"120\" x2=\"55\" y2=\"70\" stroke=\"#16a34a\" "
+                          "stroke-width=\"1.5\"/><circle cx=\"45\" cy=\"50\" r=\"6\" fill=\"#dc262644\" stroke=\"#dc2626\"/>"
+                          "<text x=\"50\" y=\"128\" font-size=\"7\" text-anchor=\"middle\" fill=\"#7a1212\">%1 Mount</text></svg>")
+        .arg(esc(planet));
+}
+
+QString emblem(const QString &colour)
+{
+    return QStringLiteral("<svg width=\"140\" height=\"140\" viewBox=\"0 0 100 100\"><circle cx=\"50\" cy=\"50\" r=\"46\" "
+                          "fill=\"none\" stroke=\"%1\" stroke-width=\"3\"/><circle cx=\"50\" cy=\"50\" r=\"34\" fill=\"none\" "
+                          "stroke=\"%1\" stroke-width=\"1.5\"/><circle cx=\"50\" cy=\"50\" r=\"20\" fill=\"none\" stroke=\"%1\"/>"
+                          "<g stroke=\"#dc2626\" stroke-width=\"2\"><line x1=\"50\" y1=\"8\" x2=\"50\" y2=\"92\"/><line x1=\"8\" "
+                          "y1=\"50\" x2=\"92\" y2=\"50\"/><line x1=\"20\" y1=\"20\" x2=\"80\" y2=\"80\"/><line x1=\"80\" y1=\"20\" "
+                          "x2=\"20\" y2=\"80\"/></g></svg>")
+        .arg(colour);
+}
+
+QString brandBlock(const AstrologerProfile &profile, bool withEmail)
+{
+    QString contact = QStringLiteral("Contact - ") + profile.phone;
+    if (withEmail)
+        contact += QStringLiteral(" • ") + profile.email;
+    return QStringLiteral("<div style=\"margin-top:30px\"><b>%1</b><br>%2<br>%3<br><span class=\"muted\">VELTRANA • %4</span></div>")
+        .arg(esc(profile.name), esc(profile.center), esc(contact), esc(programLine()));
+}
+
+QString whoLine(const QString &label, const QString &value)
+{
+    return QStringLiteral("<div><b>%1</b> %2</div>").arg(esc(label), esc(orDash(value)));
+}
+
+QString annualCard(const LalKitabVarshphalPlanet &p)
+{
+    return card(QStringLiteral("Analysis of %1 in %2 House").arg(p.name, th(p.house)),
+                pill(p.isFavorable ? QStringLiteral("Benefic in Varshaphala") : QStringLiteral("Malefic in Varshaphala"),
+                     p.isFavorable ? QStringLiteral("green") : QStringLiteral("red")) +
+                    QStringLiteral("<p>In your annual horoscope, %1 is situated in the %2 house. %3</p>")
+                        .arg(esc(p.name), th(p.house), esc(p.description)) +
+                    QStringLiteral("<div class=\"card-box green-card\"><b>Yearly Specific Remedies:</b><br>• %1</div>")
+                        .arg(esc(p.yearlyRemedy)));
+}
+
+} // namespace
+
+int varshaphalaAge(const QString &dob, int currentYear, int *birthYearOut)
+{
+    bool ok = false;
+    int birthYear = dob.section(QLatin1Char('-'), 0, 0).trimmed().toInt(&ok);
+    if (!ok)
+        birthYear = currentYear - 30;
+    if (birthYearOut)
+        *birthYearOut = birthYear;
+    return std::clamp(currentYear - birthYear, 1, 100);
+}
+
+QString lalKitabDossierHtml(const KundliResult &chart, const KundliInput &input, const AstrologerProfile &profile,
+                            const Clock &clock)
+{
+    const LalKitabAnalysis lk = LalKitabService::analyzeKundli(chart, input);
+    const BirthParticulars bp = birthParticulars(chart, input, clock);
+    QStringList pages;
+
+    // 1: cover.
+    pages << QStringLiteral("<section class=\"page cover\"><h1>Lal-Kitab Tewa</h1><div style=\"display:flex;gap:20px;"
+                            "align-items:center\"><div class=\"who\">%1%2%3%4%5</div>%6</div>%7</section>")
+                 .arg(whoLine("Name -", input.name), whoLine("Date -", input.dob) + whoLine("Time -", input.tob),
+                      whoLine("POB -", input.place), whoLine("Longitude -", longitudeText(input.longitude)),
+                      whoLine("Latitude -", latitudeText(input.latitude)), emblem(QStringLiteral("#b91c1c")),
+                      brandBlock(profile, true));
+
+    // 2: particulars, every value computed for this chart or "—".
+    auto rows = [](const QList<std::pair<QString, QString>> &kv) {
+        QList<QStringList> cells;
+        for (const auto &[k, v] : kv)
+            cells << QStringList{QStringLiteral("<b>%1</b>").arg(esc(k)), esc(orDash(v))};
+        return cells;
+    };
+    QString p2 = QStringLiteral("<div class=\"two\"><div>") +
+                 table({"Main Particulars", ""},
+                       rows({{"Gender", bp.gender}, {"Date of Birth", input.dob}, {"Time of Birth", input.tob},
+                             {"Day of Birth", bp.weekday}, {"Place of Birth", input.place},
+                             {"Latitude", latitudeText(input.latitude)}, {"Longitude", longitudeText(input.longitude)},
+                             {"Time Zone", zoneText(input.timezone)}, {"Ayanamsha", bp.ayanamsa},
+                             {"Sun Sign (Vedic)", bp.sunSign}, {"Moon Sign", bp.moonSign}}),
+                       QStringLiteral("table-luxury")) +
+                 table({"Panchang Details", ""},
+                       rows({{"Tithi", bp.tithi == QStringLiteral("—") ? bp.tithi : bp.tithi + QStringLiteral(" (") + bp.paksha + QLatin1Char(')')},
+                             {"Nakshatra", bp.panchangNakshatra}, {"Yoga", bp.yoga}, {"Karana", bp.karana},
+                             {"Sunrise", bp.sunrise}, {"Sunset", bp.sunset}}),
+                       QStringLiteral("table-luxury")) +
+                 QStringLiteral("</div><div>") +
+                 table({"Avakahada Chakra", ""},
+                       rows({{"Paya (Posture)", bp.paya}, {"Varna (Temperament)", bp.varna},
+                             {"Vashya (Social Drive)", bp.vashya}, {"Yoni (Animal Nature)", bp.yoni},
+                             {"Gana (Inclination)", bp.gana}, {"Nadi (Health Triad)", bp.nadi},
+                             {"Tatwa (Element)", bp.tatwa}, {"Tatwa Lord", bp.tatwaLord},
+                             {"Balance of Dasha", bp.dashaBalance}, {"Current Dasha", bp.currentDasha}}),
+                       QStringLiteral("table-luxury")) +
+                 card(QStringLiteral("Lagna / Lord"), esc(QStringLiteral("%1 (%2)").arg(bp.lagna, bp.lagnaLord))) +
+                 card(QStringLiteral("Rashi / Lord"), esc(QStringLiteral("%1 (%2)").arg(bp.moonSign, bp.rashiLord))) +
+                 card(QStringLiteral("Nakshatra / Pada"),
+                      esc(QStringLiteral("%1 - %2 (%3)").arg(bp.nakshatra, bp.nakshatraPada, bp.nakshatraLord))) +
+                 QStringLiteral("</div></div>");
+    pages << pageOf("Astrological Particulars", 1, "Astrological Particulars & Avakahada Chakra", p2);
+
+    // 3: ghat chakra and favourable points, from the engine.
+    const LalKitabGhatChakra &g = lk.ghatChakra;
+    const LalKitabFavorablePoints &f = lk.favorablePoints;
+    QString p3 = card(QStringLiteral("⚠️ Classical Ghat Chakra (Inauspicious Factors to Avoid)"),
+                      QStringLiteral("<div class=\"three\">") + tile(g.ghatMonth, "Malefic Month (घात मास)") +
+                          tile(g.ghatDay, "Malefic Day (घात वार)") +
+                          tile(QStringLiteral("Prahar %1").arg(g.ghatPrahar), "Malefic Prahar (घात प्रहर)") +
+                          tile(g.ghatRashi, "Malefic Rashi (घात राशि)") + tile(g.ghatLagna, "Malefic Lagna (घात लग्न)") +
+                          tile(g.ghatTithi, "Malefic Tithi (घात तिथि)") +
+                          tile(g.ghatNakshatra, "Malefic Nakshatra (घात नक्षत्र)") +
+                          tile(g.ghatYoga, "Malefic Yoga (घात योग)") + tile(g.ghatKaran, "Malefic Karan (घात करण)") +
+                          QStringLiteral("</div>"),
+                      QStringLiteral("red-card")) +
+                 card(QStringLiteral("✨ Auspicious Favorable Points (Lal Kitab & Numerology Anchors)"),
+                      QStringLiteral("<div class=\"three\">") + tile(QString::number(f.rootNumber), "Root Number (मूलांक)") +
+                          tile(QString::number(f.destinyNumber), "Destiny Number (भाग्यांक)") +
+                          tile(numbers(f.friendlyNumbers), "Friendly Numbers") +
+                          tile(numbers(f.adversaryNumbers), "Adversary Numbers") +
+                          tile(numbers(f.beneficYears), "Benefic Years") +
+                          tile(f.favorableDays.join(QStringLiteral(", ")), "Favourable Days") +
+                          tile(f.gemstone, "Gemstone (रत्न)") + tile(f.substituteGems, "Substitute Gems") +
+                          tile(f.secondGem, "Second Gem") + tile(f.deity, "Deity (इष्ट देव)") + tile(f.metal, "Metal (धातु)") +
+                          tile(f.color, "Colour (रंग)") + QStringLiteral("</div>"),
+                      QStringLiteral("green-card"));
+    pages << pageOf("Ghat Chakra & Favorable Points", 2, "Classical Ghat Chakra & Numerological Resonance", p3);
+
+    // 4 and 5: the Parashari positions.
+    QString p4 = QStringLiteral("<div class=\"two\">");
+    QList<QStringList> posRows;
+    QHash<QString, const LalKitabPlanet *> lkByName;
+    for (const LalKitabPlanet &p : lk.planets)
+        lkByName.insert(p.name, &p);
+    for (const Planet &p : chart.planets) {
+        p4 += QStringLiteral("<div class=\"card-box\"><span class=\"abbr\">%1</span><b>%2</b><br>%3<br>House %4</div>")
+                  .arg(esc(abbr(p.name)), esc(p.name),
+                       esc(QStringLiteral("%1 • %2°").arg(orDash(p.sign)).arg(p.degree, 0, 'f', 2)),
+                       p.house >= 1 && p.house <= 12 ? QString::number(p.house) : QStringLiteral("—"));
+        const LalKitabPlanet *l = lkByName.value(p.name);
+        posRows << QStringList{esc(p.name), esc(orDash(p.sign)), QStringLiteral("%1°").arg(p.degree, 0, 'f', 2),
+                               p.house >= 1 && p.house <= 12 ? QStringLiteral("H%1").arg(p.house) : QStringLiteral("—"),
+                               p.isRetrograde ? QStringLiteral("Retrograde") : QStringLiteral("Direct"),
+                               l ? (l->isGoodHouse ? pill("Good House", "green") : pill("Bad House", "red"))
+                                 : QStringLiteral("—")};
+    }
+    pages << pageOf("Planets Info (Parashari)", 3, "Parashari Celestial Degrees & Nakshatra Anchors", p4 + QStringLiteral("</div>"));
+    const VargaAnalysisResult d9 = AstroVargaAnalysisEngine::analyzeVarga(chart, QStringLiteral("D9"));
+    pages << pageOf("Planets Position (Parashari)", 4, "Parashari Vedic Charts",
+                    table({"Planet", "Sign", "Degree", "House", "State", "Lal Kitab House"}, posRows,
+                          QStringLiteral("table-luxury")) +
+                        QStringLiteral("<div class=\"charts\"><div><b>Lagna Chart (D1)</b>%1</div><div><b>Navamsha Chart "
+                                       "(D9)</b>%2</div></div>")
+                            .arg(chartSvg(ChartDrawing::North, chart.ascendantSignNo, chart.planetHouseMap(), "D1", 250),
+                                 chartSvg(ChartDrawing::North, d9.ascendantSign, d9.houseMap, "D9", 250)));
+
+    // 6: status of the Lal Kitab planets.
+    QString p6 = QStringLiteral("<div class=\"two\">");
+    for (const LalKitabPlanet &p : lk.planets)
+        p6 += QStringLiteral("<div class=\"card-box\"><span class=\"abbr\">%1</span><b>%2</b><br>%3<br>%4%5%6</div>")
+                  .arg(esc(abbr(p.name)), esc(QStringLiteral("%1 (House %2)").arg(p.name).arg(p.house)),
+                       esc(QStringLiteral("Pakka: H%1 • Apana: %2 • Swabhav: %3")
+                               .arg(p.pakkaGhar)
+                               .arg(p.isOwnHouse ? QStringLiteral("Own") : QStringLiteral("Other"), p.nature)),
+                       classPill(p.phalaType), p.isKayam ? pill("Kayam", "green") : QString(),
+                       p.isGoodHouse ? pill("Good House", "green") : pill("Bad House", "red"));
+    pages << pageOf("Lal-Kitab Planets Position", 5, "Classical Planetary Status & Dignity", p6 + QStringLiteral("</div>"));
+
+    // 7: tewa, Moon chart, conjunctions and aspects.
+    LalKitabHouseMap moonMap;
+    for (int h = 1; h <= 12; ++h)
+        moonMap[h];
+    const Planet *moon = findPlanet(chart, QStringLiteral("Moon"));
+    const int moonHouse = moon ? LalKitabService::lalKitabHouse(*moon, chart.ascendantSignNo) : 0;
+    if (moonHouse >= 1)
+        for (const Planet &p : chart.planets) {
+            const int h = LalKitabService::lalKitabHouse(p, chart.ascendantSignNo);
+            if (h >= 1 && h <= 12 && !vt::chart::isOuterPlanet(p.name) && !vt::chart::isAscendantEntry(p.name))
+                moonMap[((h - moonHouse + 12) % 12) + 1] << p;
+        }
+    pages << pageOf("Lal-Kitab Tewa and Aspects", 6, "8-Column Aspect Table & Synthetic Conjoined Combinations",
+                    QStringLiteral("<div class=\"charts\"><div><b>Lal-Kitab Tewa</b>%1</div><div><b>Lal-Kitab Chandra Chart</b>%2"
+                                   "</div></div><h3>Conjoined Planets (Synthetic Combinations)</h3>")
+                            .arg(diamond(lk.houseToPlanets, "Tewa"),
+                                 moonHouse >= 1 ? diamond(moonMap, "Chandra") : QStringLiteral("<p>—</p>")) +
+                        conjoinedTable(lk.conjoinedPlanets, {"Planets", "Synthetic Planet / Type", "Significance & Impact"},
+                                       QStringLiteral("No direct conjoined afflictions present.")) +
+                        QStringLiteral("<h3>Planets Aspect in Lal-Kitab (8-Column Shastra Matrix)</h3>") + aspectTable(lk.aspectGrid));
+
+    // 8 to 13: chart types, each verdict from the engine's teva record.
+    const LalKitabTevaType &t = lk.tevaType;
+    QString cycle = QStringLiteral("<div class=\"three\">");
+    for (const auto &row : t.nabaligCycle)
+        cycle += tile(QStringLiteral("Year %1 → House %2").arg(row.value("year"), row.value("house")), row.value("focus"));
+    cycle += QStringLiteral("</div>");
+    pages << pageOf("Nabalig Chart (Tewa)", 7, "Nabalig Tewa & 12-Year Progression",
+                    card("📜 Classical Principle of Minor Horoscope (Nabalig Tewa)",
+                         QStringLiteral("<p>When the angular houses 1, 4, 7 and 10 hold no planet, or hold only Mercury, or "
+                                        "only Saturn, Rahu and Ketu, the chart is called Nabalig — a minor chart. Its "
+                                        "promises stay uncertain until the twelfth year of life, while the houses awaken "
+                                        "one by one in the cycle below.</p>")) +
+                        verdict(t.isNabalig, false,
+                                t.isNabalig ? QStringLiteral("This Kundali is a Nabalig Kundali.")
+                                            : QStringLiteral("This Kundali is not a Nabalig Kundali."),
+                                t.nabaligText) +
+                        QStringLiteral("<h3>12-Year Planetary Activation Progression Cycle:</h3>") + cycle);
+    pages << pageOf("Religious (Dharmi) Chart", 8, "Dharmi Tewa Shastra Audit",
+                    card("🕉️ Classical Definition of Dharmi Tewa (Divine Protection)",
+                         QStringLiteral("<p>Rahu or Ketu in the fourth house or joined with the Moon, or Saturn in the "
+                                        "eleventh house or joined with Jupiter, makes the chart Dharmi: the native receives "
+                                        "unseen help in hard times, and even malefic planets soften their blows.</p>")) +
+                        verdict(false, !t.isDharmi,
+                                t.isDharmi ? QStringLiteral("This Chart is a Religious (Dharmi) Chart.")
+                                           : QStringLiteral("This Chart is a Normal (Non-Dharmi) Chart."),
+                                t.dharmiText));
+    pages << pageOf("Chart (Tewa) of Blind Planets", 9, "Andha Tewa Diagnostics",
+                    card("👁️ Classical Principle of Andha Tewa (Blind Horoscope)",
+                         QStringLiteral("<p>Two mutual enemies in the tenth house, a debilitated planet there, or a planet "
+                                        "of the tenth house under the full sight of its enemy, make the chart blind: work "
+                                        "and standing rise and fall without warning.</p>")) +
+                        verdict(t.isAndha, false,
+                                t.isAndha ? QStringLiteral("Your Chart is the Chart of Blind Planets.")
+                                          : QStringLiteral("This Kundali is not the Chart of Blind Planets."),
+                                t.andhaText) +
+                        (t.isAndha ? card("🌟 Classical Remedial Injunction (महा-उपाय)", esc(orDash(t.andhaRemedy))) : QString()));
+    pages << pageOf("Chart (Tewa) of Half Blind Planets", 10, "Ratandhi Tewa Diagnostics",
+                    card("🌙 Classical Principle of Ratandhi Tewa (Night-Blind Horoscope)",
+                         QStringLiteral("<p>The Sun in the fourth house with Saturn in the seventh makes the chart "
+                                        "night-blind: peace of mind and the happiness of the family suffer, though the "
+                                        "native sees clearly in daylight matters.</p>")) +
+                        verdict(t.isRatandhi, false,
+                                t.isRatandhi ? QStringLiteral("This Kundali is the Chart of Half Blind Planets.")
+                                             : QStringLiteral("This Kundali is not the Chart of Half Blind Planets."),
+                                t.ratandhiText));
+    const QString marsPlace = findPlanet(chart, QStringLiteral("Mars"))
+                                  ? QStringLiteral("House %1").arg(LalKitabService::findHouse(lk.houseToPlanets, QStringLiteral("Mars")))
+                                  : QStringLiteral("—");
+    pages << pageOf("Manglik Blemish (Dosha)", 11, "Manglik Blemish & Classical Precautions",
+                    card("🔴 Classical Manglik Principle of Lal Kitab",
+                         QStringLiteral("<p>Mars in house 1, 4, 7, 8 or 12 imposes the Manglik blemish. In your Kundali, "
+                                        "Mars is placed in: <b>%1</b>.</p>")
+                             .arg(esc(marsPlace))) +
+                        verdict(t.isManglik, false,
+                                t.isManglik ? QStringLiteral("This Kundali carries the Manglik blemish.")
+                                            : QStringLiteral("This Kundali does not carry the Manglik blemish."),
+                                t.manglikText) +
+                        (t.manglikRemedies.isEmpty() ? QString()
+                                                     : card("Classical Remedial Protocol:", bullets(t.manglikRemedies))));
+    pages << pageOf("KaalSarpa Blemish (Dosha)", 12, "KaalSarpa Blemish Shastra Audit",
+                    card("🐍 KaalSarpa Definition in Vedic Astrological Shastra",
+                         QStringLiteral("<p>When every planet stands hemmed between Rahu and Ketu the chart carries the "
+                                        "KaalSarpa blemish; a single planet outside the nodal axis cancels it.</p>")) +
+                        verdict(t.isKaalSarpa, false,
+                                t.isKaalSarpa ? QStringLiteral("Your Kundali has KaalSarpa Yoga.")
+                                              : QStringLiteral("You don't have KaalSarpa Yoga in your kundali."),
+                                t.kaalSarpaText) +
+                        (t.isKaalSarpa && !t.kaalSarpaImpacts.isEmpty()
+                             ? card("General Impacts of KaalSarpa Dosha:", bullets(t.kaalSarpaImpacts))
+                             : QString()));
+
+    // 14 and 15: the nine debts.
+    auto debtBlock = [](const LalKitabDebt &d) {
+        return card(QStringLiteral("%1 (%2)").arg(d.name, d.nameHindi),
+                    (d.isActive ? pill("ACTIVE DEBT", "red") : pill("CLEAR", "green")) +
+                        labelled(QStringLiteral("Cause:"), d.trigger) + labelled(QStringLiteral("Symptom:"), d.symptoms) +
+                        labelled(QStringLiteral("Malefic Effect:"), d.pastLifeCause) +
+                        labelled(QStringLiteral("Collective Family Remedy:"), d.familyRemedy),
+                    d.isActive ? QStringLiteral("red-card") : QString());
+    };
+    QString d1, d2;
+    for (int i = 0; i < lk.debts.size(); ++i)
+        (i < 4 ? d1 : d2) += debtBlock(lk.debts[i]);
+    pages << pageOf("Symptom and Reason of Debt (Part 1)", 13, "9 Classical Ancestral Debts (Rinanubandha)",
+                    QStringLiteral("<div class=\"debts\">%1</div>").arg(d1));
+    pages << pageOf("Symptom and Reason of Debt (Part 2)", 14, "9 Classical Ancestral Debts (Rinanubandha)",
+                    QStringLiteral("<div class=\"debts\">%1</div>").arg(d2));
+
+    // 16 to 24: one page per graha.
+    for (int k = 0; k < lk.planets.size() && k < 9; ++k) {
+        const LalKitabPlanet &p = lk.planets[k];
+        pages << pageOf(QStringLiteral("Analysis of %1 in %2 House").arg(p.name, th(p.house)), 15 + k,
+                        "Detailed Graha Analysis & Samudrik Shastra",
+                        card("✨ Auspicious Effects & Classical Significance",
+                             esc(QStringLiteral("In your horoscope, %1 is situated in %2 house. %3").arg(p.name, th(p.house), p.phalit))) +
+                            card("⚠️ Inauspicious Triggers & Weakening Habits", esc(orDash(p.inauspiciousTriggers)),
+                                 QStringLiteral("red-card")) +
+                            QStringLiteral("<div style=\"display:flex;gap:10px\"><div style=\"flex:1\">") +
+                            card("Precautions (सावधानियां)", bullets(p.precautions)) + card("Remedies (टोटके)", bullets(p.remedies)) +
+                            QStringLiteral("</div><div class=\"card-box centre\"><div class=\"card-title\">Samudrik Palmistry</div>%1"
+                                           "<div>Mount of %2</div></div></div>")
+                                .arg(palmSvg(p.name), esc(p.name)));
+    }
+
+    // 25 to 32: the annual chart of the current age.
+    int birthYear = 0;
+    const int age = varshaphalaAge(input.dob, clock.now().date().year(), &birthYear);
+    const int year = birthYear + age;
+    const QList<LalKitabVarshphalPlanet> annual = LalKitabService::calculateVarshphal(chart, age);
+    const QList<LalKitabVarshaYoga> yogas = LalKitabService::getVarshaphalaYogas(annual);
+    LalKitabHouseMap annualMap;
+    for (int h = 1; h <= 12; ++h)
+        annualMap[h];
+    for (const LalKitabVarshphalPlanet &a : annual) {
+        Planet p;
+        p.name = a.name;
+        p.sign = QStringLiteral("Aries");
+        p.signNo = p.house = a.house;
+        annualMap[std::clamp(a.house, 1, 12)] << p;
+    }
+    pages << QStringLiteral("<section class=\"page cover annual\"><h1>Lal-Kitab Varshaphala (%1)</h1><h3>(%2 To %3)</h3>"
+                            "<div style=\"display:flex;gap:20px;align-items:center\"><div class=\"who\" style=\"border-color:"
+                            "#7e22ce\">%4%5%6%7</div>%8</div>%9</section>")
+                 .arg(QString::number(age), QString::number(year), QString::number(year + 1),
+                      whoLine("Name -", input.name), whoLine("Date -", input.dob) + whoLine("Time -", input.tob),
+                      whoLine("POB -", input.place),
+                      whoLine("Target Age -", QStringLiteral("%1 Years").arg(age)) +
+                          whoLine("Annual Solar Cycle -", QStringLiteral("%1 - %2").arg(year).arg(year + 1)),
+                      emblem(QStringLiteral("#7e22ce")), brandBlock(profile, false));
+    QString p26 = QStringLiteral("<p><b>Annual Cycle: %1 to %2 (Age %3 Years)</b></p><div class=\"two\">").arg(year).arg(year + 1).arg(age);
+    for (const LalKitabVarshphalPlanet &a : annual)
+        p26 += QStringLiteral("<div class=\"card-box\"><span class=\"abbr\">%1</span><b>%2</b><br>%3<br>%4%5</div>")
+                   .arg(esc(abbr(a.name)), esc(QStringLiteral("%1 (House %2)").arg(a.name).arg(a.house)), esc(a.verdict),
+                        classPill(a.phalaType), a.isFavorable ? pill("Benefic", "green") : pill("Malefic", "red"));
+    pages << pageOf(QStringLiteral("Lal-Kitab Planets Position (Varshaphala - %1)").arg(age), 24,
+                    "Annual Varshaphala Planetary Positions", p26 + QStringLiteral("</div>"), true);
+    pages << pageOf(QStringLiteral("Lal-Kitab Varshaphala (%1) Charts & Aspects").arg(age), 25, "Annual Varshaphala Matrix & Aspects",
+                    QStringLiteral("<div class=\"charts\"><div><b>Birth Tewa</b>%1</div><div><b>Varshaphala (%2)</b>%3</div></div>"
+                                   "<h3>Annual Conjoined Planets</h3>")
+                            .arg(diamond(lk.houseToPlanets, "Tewa"), QString::number(age), diamond(annualMap, "Varsha")) +
+                        conjoinedTable(LalKitabService::getConjoinedPlanets(annualMap), {"Planets", "Synthetic Type", "Significance"},
+                                       QStringLiteral("No conflicting conjoined combinations this year.")) +
+                        QStringLiteral("<h3>Annual Planets Aspect Matrix</h3>") +
+                        aspectTable(LalKitabService::getAspectGrid(annualMap)),
+                    true);
+    auto nameAt = [&](int i) { return i < annual.size() ? annual[i].name : QString(); };
+    auto cardAt = [&](int i) { return i < annual.size() ? annualCard(annual[i]) : QString(); };
+    for (int pair = 0; pair < 4; ++pair)
+        pages << pageOf(QStringLiteral("Annual Analysis (%1 & %2)").arg(nameAt(2 * pair), nameAt(2 * pair + 1)), 26 + pair,
+                        "Annual Solar Return Predictions & Remedies", cardAt(2 * pair) + cardAt(2 * pair + 1), true);
+    QString yogaBlocks;
+    for (const LalKitabVarshaYoga &y : yogas)
+        yogaBlocks += QStringLiteral("<div><b>%1</b><p>%2</p>").arg(esc(y.name), esc(y.effect)) +
+                      labelled(QStringLiteral("Remedy:"), y.remedy) + QStringLiteral("</div>");
+    pages << pageOf(QStringLiteral("Analysis of %1 & Important Varsha Yogas").arg(annual.size() >= 9 ? annual[8].name : QStringLiteral("Ketu")),
+                    30, "Annual Yogas & Final Remedial Injunctions",
+                    cardAt(8) + card("⚡ Important Yogas Applicable in Varshaphala", yogaBlocks, QStringLiteral("blue-card")), true);
+
+    DocumentFrame frame;
+    frame.title = QStringLiteral("Lal Kitab Professional Dossier — %1").arg(input.name);
+    frame.a4 = false;
+    frame.printDelayMs = -1; // printed from the browser's own menu
+    frame.extraCss = QString::fromLatin1(kLalKitabCss);
+    return document(frame, pages.join(QLatin1Char('\n')));
+}
+
+} // namespace vt::report

@@ -1,0 +1,35 @@
+#include "reports/report_builders.h"
+
+#include "reports/lal_kitab_report.h"
+#include "reports/medical_report.h"
+#include "reports/varga_reports.h"
+
+namespace vt::report {
+
+namespace {
+QString vargaKeyOf(const QString &kind)
+{
+    return kind.startsWith(QLatin1String("varga:")) ? kind.mid(6) : QString();
+}
+} // namespace
+
+bool isReportKind(const QString &kind)
+{
+    return !vargaKeyOf(kind).isEmpty() || kind == QLatin1String("vargas60") || kind == QLatin1String("medical") ||
+           kind == QLatin1String("lalkitab");
+}
+
+QString buildReport(const QString &kind, const KundliResult &chart, const KundliInput &input)
+{
+    if (const QString key = vargaKeyOf(kind); !key.isEmpty())
+        return singleVargaHtml(chart, input, key);
+    if (kind == QLatin1String("vargas60"))
+        return all60VargasHtml(chart, input);
+    if (kind == QLatin1String("medical"))
+        return medicalAstrologyHtml(chart, input);
+    if (kind == QLatin1String("lalkitab"))
+        return lalKitabDossierHtml(chart, input, AstrologerProfile::defaults());
+    return {};
+}
+
+} // namespace vt::report

@@ -1,0 +1,49 @@
+#pragma once
+#include <QString>
+
+// What the print studio hands to the dossier builders: the edition, the
+// chapters, the language and chart style, and the astrologer's identity.
+namespace vt::report {
+
+struct AstrologerProfile {
+    QString name;
+    QString center;
+    QString phone;
+    QString whatsapp;
+    QString email;
+    QString address;
+    QString regNo;
+    // The sample identity shown until the astrologer enters their own.
+    static AstrologerProfile defaults();
+};
+
+struct ReportPrintConfig {
+    QString preset = QStringLiteral("master");
+    QString language = QStringLiteral("en");
+    QString chartStyle = QStringLiteral("north");
+    AstrologerProfile profile = AstrologerProfile::defaults();
+    bool includeCover = true;
+    bool includeWelcomeLetter = true;
+    bool includePanchangAvakhada = true;
+    bool includePlanetTable = true;
+    bool includeCoreCharts = true;
+    bool includeLifeDomains = true;
+    bool includeAll60Vargas = false;
+    bool includeShodashvarga = true;
+    bool includeShadbalaAshtakavarga = true;
+    bool includeKp = true;
+    bool includeBhavas = true;
+    bool includeYogas = true;
+    bool includeDoshas = true;
+    bool includeDasha = true;
+    bool includeMedical = true;
+    bool includeRemedies = true;
+    bool includeKarmaAlignment = true;
+    bool includeCertificate = true;
+
+    // Sets the preset and, for "quick", "standard", "master" and "lalkitab"
+    // (exactly), the chapter switches of that edition.
+    void applyPreset(const QString &key);
+};
+
+} // namespace vt::report

@@ -1,0 +1,64 @@
+#pragma once
+#include "services/platform_channels.h"
+
+#include <QCoroTask>
+#include <QString>
+#include <QUrl>
+
+// Writing a finished report document to the program's private temporary
+// folder and handing it to the default application for .html files.
+namespace vt::report {
+
+// The folder the reports go to: "veltrana-reports" inside the system's
+// temporary folder, created readable by this user only. Refused (an error
+// text, no path) when it cannot be made private or is a link elsewhere.
+struct FolderResult {
+    QString path;
+    QString error;
+};
+FolderResult reportFolder(const QString &tempBase = {});
+
+// "<prefix>_<safe name>.html", an empty safe name read as "Report".
+QString quickReportFileName(const QString &prefix, const QString &name);
+// "Veltrana_Dossier_<safe name>_<preset>.html"; the preset reduced like a name.
+QString dossierFileName(const QString &name, const QString &preset);
+
+// Writes the text as UTF-8, replacing any file of that name, flushed; the
+// error text, empty on success.
+QString writeReportFile(const QString &path, const QString &html);
+
+// How a written file is opened: the URL launcher, and the fallback program
+// (fixed per platform, the path its only argument).
+class ReportOpener {
+public:
+    virtual ~ReportOpener() = default;
+    virtual QCoro::Task<PlatformResult<bool>> launch(QUrl url) = 0;
+    // Runs the fallback program to its end; the error text when it cannot be
+    // started, empty otherwise (its exit code is not read).
+    virtual QCoro::Task<QString> runFallback(QString path) = 0;
+};
+// The launcher plug-in and the platform's fixed opener program.
+ReportOpener &systemOpener();
+// The fallback program of this platform.
+QString fallbackProgram();
+
+struct ReportOutcome {
+    QString path;  // the written file, empty when nothing was written
+    QString error; // empty on success
+    bool ok() const { return error.isEmpty(); }
+};
+
+// The quick reports' path: write, launch, and on a refused launch run the
+// fallback; a launcher error or a fallback that cannot start gets one more
+// fallback run whose error is the outcome's.
+QCoro::Task<ReportOutcome> saveAndOpenReport(QString html, QString prefix, QString name, ReportOpener &opener,
+                                             QString tempBase = {});
+// The print studio's path: the dossier's file name, one fallback run on a
+// refused launch, no retry; any error ends it.
+QCoro::Task<ReportOutcome> saveAndOpenDossier(QString html, QString name, QString preset, ReportOpener &opener,
+                                              QString tempBase = {});
+
+// Writes without opening (the command-line tool and the tests).
+ReportOutcome saveReportTo(const QString &path, const QString &html);
+
+} // namespace vt::report

@@ -1,0 +1,171 @@
+#include "screens/daily/panchang_model.h"
+
+#include "utils/sun_times.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QRegularExpression>
+#include <QTime>
+#include <QTimeZone>
+
+namespace vt::panchang {
+
+namespace {
+
+const QString kDash = QStringLiteral("—");
+
+QTime _clock12(const QString &text)
+{
+    return QLocale::c().toTime(text.trimmed().toUpper(), QStringLiteral("hh:mm AP"));
+}
+
+// The limbs at the place's sunrise (06:00 there when the Sun does not rise).
+Panchang _localAt(const PresetPlace &place, const QDate &date)
+{
+    const double zoneHours = offsetMinutesOn(place, date) / 60.0;
+    const SunTimes sun = sunTimes(date, place.lat, place.lon, zoneHours);
+    const QDateTime moment =
+        sun.sunrise ? *sun.sunrise : QDateTime(date, QTime(6, 0), Qt::OffsetFromUTC, int(zoneHours * 3600));
+    return PanchangCalculator::calculatePanchang(moment, PanchangPlace{place.lat, place.lon, zoneHours});
+}
+
+QString _orDash(const QString &s) { return s.isEmpty() ? kDash : s; }
+
+} // namespace
+
+const QList<PresetPlace> &presetPlaces()
+{
+    static const QList<PresetPlace> p{
+        {"India (Delhi)", "India", 28.6139, 77.209, "Asia/Kolkata"},
+        {"India (Mumbai)", "Mumbai", 19.076, 72.8777, "Asia/Kolkata"},
+        {"India (Bangalore)", "Bangalore", 12.9716, 77.5946, "Asia/Kolkata"},
+        {"India (Chennai)", "Chennai", 13.0827, 80.2707, "Asia/Kolkata"},
+        {"India (Kolkata)", "Kolkata", 22.5726, 88.3639, "Asia/Kolkata"},
+        {"USA (New York)", "USA", 40.7128, -74.006, "America/New_York"},
+        {"UK (London)", "UK", 51.5074, -0.1278, "Europe/London"},
+        {"Canada (Toronto)", "Canada", 43.6532, -79.3832, "America/Toronto"},
+        {"Australia (Sydney)", "Australia", -33.8688, 151.2093, "Australia/Sydney"},
+        {"UAE (Dubai)", "UAE", 25.2048, 55.2708, "Asia/Dubai"},
+    };
+    return p;
+}
+
+int offsetMinutesOn(const PresetPlace &place, const QDate &date)
+{
+    const QTimeZone zone(place.zoneId.toUtf8());
+    if (!zone.isValid())
+        return 0;
+    // Noon there: the offset of the day, clear of the small-hours switch.
+    return zone.offsetFromUtc(QDateTime(date, QTime(12, 0), zone)) / 60;
+}
+
+QString dayLength(const QString &sunrise, const QString &sunset)
+{
+    const QTime a = _clock12(sunrise), b = _clock12(sunset);
+    if (!a.isValid() || !b.isValid())
+        return QStringLiteral("11h 49m");
+    const int minutes = a.secsTo(b) / 60;
+    const int h = minutes / 60;
+    if (h < 1)
+        return QStringLiteral("11h 49m");
+    return QStringLiteral("%1h %2m").arg(h).arg(minutes - 60 * h);
+}
+
+QString sanskritZodiac(const QString &sign)
+{
+    static const QHash<QString, QString> names{
+        {"aries", "Mesha"},  {"taurus", "Vrishabha"},   {"gemini", "Mithuna"}, {"cancer", "Karka"},
+        {"leo", "Simha"},    {"virgo", "Kanya"},        {"libra", "Tula"},     {"scorpio", "Vrishchika"},
+        {"sagittarius", "Dhanu"}, {"capricorn", "Makara"}, {"aquarius", "Kumbha"}, {"pisces", "Meena"}};
+    return names.value(sign.trimmed().toLower(), sign);
+}
+
+QString pakshaOf(const QString &tithi)
+{
+    return tithi.toLower().contains(QLatin1String("shukla")) ? QStringLiteral("Shukla Paksha")
+                                                              : QStringLiteral("Krishna Paksha");
+}
+
+QString pakshaSubtitle(const QString &tithi)
+{
+    static const QRegularExpression parts(QStringLiteral("\\([^)]*\\)"));
+    const QString left = QString(tithi).remove(parts).trimmed();
+    return left.isEmpty() ? QStringLiteral("Dwitiya") : left;
+}
+
+bool isFailure(const QJsonObject &reply)
+{
+    const QJsonValue s = reply.value(QLatin1String("success"));
+    return s.isBool() && !s.toBool();
+}
+
+QString valueOf(const QJsonObject &reply, const QString &section, const QString &key, const QString &sample,
+                bool emptyIsMissing)
+{
+    QJsonValue v;
+    if (section.isEmpty()) {
+        v = reply.value(key);
+    } else {
+        const QJsonValue s = reply.value(section);
+        if (!s.isObject())
+            return sample;
+        v = s.toObject().value(key);
+    }
+    if (v.isUndefined() || v.isNull())
+        return sample;
+    QString text;
+    if (v.isString())
+        text = v.toString();
+    else if (v.isDouble())
+        text = QString::number(v.toDouble(), 'g', 15);
+    else if (v.isBool())
+        text = v.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    else
+        return sample; // a list or map is no value of this page
+    return emptyIsMissing && text.isEmpty() ? sample : text;
+}
+
+QJsonObject localReply(const PresetPlace &place, const QDate &date)
+{
+    const Panchang p = _localAt(place, date);
+    const QJsonObject panchangPart{{"tithi", _orDash(p.tithi)},
+                                   {"nakshatra", _orDash(p.nakshatra)},
+                                   {"yoga", _orDash(p.yoga)},
+                                   {"karana", _orDash(p.karana)}};
+    const QJsonObject calendar{{"shaka_samvat", kDash},   {"vikram_samvat", kDash},
+                               {"gujarati_samvat", kDash}, {"amanta_month", kDash},
+                               {"purnimanta_month", kDash}, {"sun_sign", _orDash(p.sunSign)},
+                               {"moon_sign", _orDash(p.moonSign)}};
+    const QJsonObject timings{{"sunrise", _orDash(p.sunrise)}, {"sunset", _orDash(p.sunset)},
+                              {"moonrise", kDash},            {"moonset", kDash}};
+    const QJsonObject dashes4{{"rahu", kDash}, {"yamaganda", kDash}, {"gulikai", kDash}, {"dur_muhurtam", kDash}};
+    return QJsonObject{{"panchang", panchangPart},
+                       {"calendar", calendar},
+                       {"timings", timings},
+                       {"inauspicious", dashes4},
+                       {"auspicious", QJsonObject{{"abhijit", kDash}, {"brahma", kDash}}},
+                       {"paksha", _orDash(p.paksha)},
+                       {"_local", true}};
+}
+
+QString unreachableLine()
+{
+    return QStringLiteral("The server's panchang could not be reached; the values below are computed on this "
+                          "computer, and those it cannot compute show \"—\".");
+}
+
+QList<WeekRow> weekRows(const QDate &selected, const QDate &today, const PresetPlace &place)
+{
+    QList<WeekRow> rows;
+    for (int i = 0; i < 7; ++i) {
+        const QDate d = selected.addDays(i);
+        const Panchang p = _localAt(place, d);
+        rows.append({d, QLocale::c().toString(d, QStringLiteral("dd MMM, dddd")),
+                     QStringLiteral("Tithi: ") + _orDash(p.tithi) + QStringLiteral(" • Nakshatra: ") +
+                         _orDash(p.nakshatra),
+                     d == today});
+    }
+    return rows;
+}
+
+} // namespace vt::panchang

@@ -1,0 +1,67 @@
+#pragma once
+#include "services/panchang_calculator.h"
+
+#include <QDate>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// What the panchang page shows of the server's reply, and what it computes
+// itself when the server cannot be reached.
+namespace vt::panchang {
+
+struct PresetPlace {
+    QString name;
+    QString city;
+    double lat = 0;
+    double lon = 0;
+    QString zoneId; // the place's own zone
+};
+
+// The ten places of the place sheet.
+const QList<PresetPlace> &presetPlaces();
+// The place's offset from UTC in minutes on that date (daylight saving included).
+int offsetMinutesOn(const PresetPlace &place, const QDate &date);
+
+// "11h 49m" style length between two "hh:mm AM" texts; "11h 49m" when they do
+// not read or the sunset comes less than an hour after the sunrise.
+QString dayLength(const QString &sunrise, const QString &sunset);
+QString sanskritZodiac(const QString &sign);
+// "Shukla Paksha" or "Krishna Paksha", and the tithi without its parenthesised parts.
+QString pakshaOf(const QString &tithi);
+QString pakshaSubtitle(const QString &tithi);
+
+// A reply is a failure when it says so (ApiService's failure record).
+bool isFailure(const QJsonObject &reply);
+
+// One value of the page: a section key ("" for the top level) and a key.
+struct Field {
+    QString section;
+    QString key;
+    QString sample;
+};
+
+// The text shown for a field: the reply's value, else the sample. `emptyIsMissing`
+// for the limbs, the nakshatra and the date.
+QString valueOf(const QJsonObject &reply, const QString &section, const QString &key, const QString &sample,
+                bool emptyIsMissing = false);
+
+// The page's reply when the server failed: the local calculator's values
+// under the server's keys, "—" for every time it does not give.
+QJsonObject localReply(const PresetPlace &place, const QDate &date);
+
+// The line shown above the locally computed values.
+QString unreachableLine();
+
+// The seven rows of the week sheet: date text and the "Today" mark for the real today.
+struct WeekRow {
+    QDate date;
+    QString dateText;
+    QString detail;
+    bool today = false;
+};
+QList<WeekRow> weekRows(const QDate &selected, const QDate &today, const PresetPlace &place);
+
+} // namespace vt::panchang

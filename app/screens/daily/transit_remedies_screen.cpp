@@ -1,0 +1,524 @@
+#include "screens/daily/transit_remedies_screen.h"
+
+#include "screens/daily/daily_pieces.h"
+#include "screens/daily/gochara_rules.h"
+#include "screens/screen_factory.h"
+#include "services/api_service.h"
+#include "services/app_services.h"
+#include "services/http_client.h"
+#include "utils/app_theme.h"
+#include "utils/clock.h"
+#include "utils/json_read.h"
+#include "widgets/async_guard.h"
+#include "widgets/bottom_sheet.h"
+#include "widgets/buttons.h"
+#include "widgets/card.h"
+#include "widgets/layout_util.h"
+#include "widgets/navigation_stack.h"
+#include "widgets/navigator.h"
+#include "widgets/planet_glyph.h"
+#include "widgets/scroll_page.h"
+#include "widgets/ui_text.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vt {
+
+namespace {
+
+const QString kDash = QStringLiteral("—");
+
+QJsonObject _formData(const QJsonValue &v)
+{
+    if (v.isObject())
+        return v.toObject();
+    if (v.isString()) {
+        const QJsonDocument d = QJsonDocument::fromJson(v.toString().toUtf8());
+        if (d.isObject())
+            return d.object();
+    }
+    return {};
+}
+
+QString _moonOf(const KundliResult &r)
+{
+    for (const Planet &p : r.planets)
+        if (p.name == QLatin1String("Moon"))
+            return p.sign;
+    return {};
+}
+
+// One reading card: heading over the text.
+QWidget *_reading(const QString &heading, const QString &text, const QString &name)
+{
+    Card *c = daily::card();
+    c->setObjectName(name);
+    auto *v = new QVBoxLayout(c);
+    v->setContentsMargins(14, 10, 14, 12);
+    v->addWidget(daily::text(heading, 14, 700, AppTheme::maroonText));
+    QLabel *body = daily::text(text, 13, 400, AppTheme::textDark, true);
+    body->setObjectName(name + QStringLiteral("Text"));
+    v->addWidget(body);
+    return c;
+}
+
+QWidget *_section(const QString &heading)
+{
+    auto *w = new QWidget;
+    auto *h = new QHBoxLayout(w);
+    h->setContentsMargins(0, 6, 0, 0);
+    h->addWidget(daily::text(heading, 16, 700, AppTheme::maroonText));
+    auto *rule = new QFrame;
+    rule->setFrameShape(QFrame::HLine);
+    h->addWidget(rule, 1);
+    h->addWidget(ui::plainLabel(QStringLiteral("🪷"), {.px = 14}));
+    auto *rule2 = new QFrame;
+    rule2->setFrameShape(QFrame::HLine);
+    h->addWidget(rule2, 1);
+    return w;
+}
+
+} // namespace
+
+TransitRemediesScreen::TransitRemediesScreen(const AppServices &services, const QString &planet, KundliResultPtr result,
+                                             QWidget *parent)
+    : QWidget(parent), m_services(services)
+{
+    setObjectName(QStringLiteral("transitRemediesScreen"));
+    QString base;
+    if (ApiService *api = services.api.existing())
+        base = api->config().transitBaseUrl;
+    m_engine = std::make_unique<TransitCalculationService>(*services.http, base);
+    if (!planet.isEmpty())
+        m_planet = planet;
+    if (result) {
+        m_moonSign = _moonOf(*result);
+        m_ascSign = result->ascendantSign;
+        m_sign = m_moonBasis ? m_moonSign : m_ascSign;
+    }
+    if (ApiService *api = services.api.existing()) {
+        if (const auto bd = api->heldBirthData()) {
+            if (bd->value(QLatin1String("moon_sign")).isString())
+                m_moonSign = bd->value(QLatin1String("moon_sign")).toString();
+            if (bd->value(QLatin1String("ascendant_sign")).isString())
+                m_ascSign = bd->value(QLatin1String("ascendant_sign")).toString();
+            if (!m_moonSign.isEmpty())
+                m_sign = m_moonSign;
+        }
+        if (api->isLoggedIn() && !api->username().isEmpty())
+            m_profileName = api->username();
+    }
+
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    auto *bar = new Card;
+    bar->fill(AppTheme::color(AppTheme::maroon)).radius(0);
+    m_topBar = new QVBoxLayout(bar);
+    m_topBar->setContentsMargins(16, 10, 16, 10);
+    outer->addWidget(bar);
+    auto *page = new ScrollPage({.margins = {18, 14, 18, 24}, .maxContentWidth = 1600, .background = AppTheme::hubBg});
+    outer->addWidget(page, 1);
+    auto *row = new QWidget;
+    m_columns = new QHBoxLayout(row);
+    m_columns->setContentsMargins(0, 0, 0, 0);
+    m_columns->setSpacing(18);
+    page->contentLayout()->addWidget(row);
+    page->contentLayout()->addStretch(1);
+    ui::onLanguageChanged(this, [this] { rebuild(); });
+    rebuild();
+    loadTransits(false);
+    loadSavedProfiles();
+}
+
+TransitRemediesScreen::~TransitRemediesScreen() = default;
+
+void TransitRemediesScreen::choosePlanet(const QString &planet)
+{
+    m_planet = planet;
+    rebuild();
+}
+
+void TransitRemediesScreen::chooseSign(const QString &sign)
+{
+    m_sign = sign;
+    rebuild();
+}
+
+void TransitRemediesScreen::setMoonBasis(bool moon)
+{
+    m_moonBasis = moon;
+    const QString &known = moon ? m_moonSign : m_ascSign;
+    if (!known.isEmpty())
+        m_sign = known;
+    rebuild();
+}
+
+void TransitRemediesScreen::switchToProfile(const SavedProfileItem &item)
+{
+    m_profileName = item.name;
+    QString moon = item.moonSign;
+    if (moon.isEmpty())
+        moon = gochara::profileMoonSign(item.birthData); // at the profile's own zone
+    m_moonSign = moon; // empty: the sign is shown as "—", never a guessed one
+    m_ascSign = item.ascendantSign.isEmpty() ? m_ascSign : item.ascendantSign;
+    if (m_moonBasis || m_ascSign.isEmpty())
+        m_sign = m_moonSign.isEmpty() ? m_sign : m_moonSign;
+    else
+        m_sign = m_ascSign;
+    rebuild();
+}
+
+QCoro::Task<void> TransitRemediesScreen::loadTransits(bool useServer)
+{
+    auto alive = guard(this);
+    m_loading = true;
+    rebuild();
+    TransitCalculationService *engine = m_engine.get();
+    const TransitCalculationResult r = co_await engine->getTransitPositions(useServer, m_services.clock->now());
+    if (!alive)
+        co_return;
+    m_transits = r.planets;
+    m_source = r.source;
+    m_sourceText = r.sourceText;
+    m_loading = false;
+    rebuild();
+}
+
+QCoro::Task<void> TransitRemediesScreen::loadSavedProfiles()
+{
+    auto alive = guard(this);
+    ApiService *api = m_services.api.existing();
+    if (!api || !api->isLoggedIn() || api->savedChartsIdentityParams().isEmpty())
+        co_return;
+    Http *http = m_services.http.get();
+    const HttpResponse r = co_await http->get(api->buildSavedChartsUri(), kSavedChartsTimeoutMs);
+    if (!alive || r.error != HttpResponse::Error::None || r.status != 200)
+        co_return;
+    bool ok = false;
+    const QJsonObject o = json::parseObject(r.body, &ok);
+    if (!ok || o.value(QLatin1String("success")) != QJsonValue(true) || !o.value(QLatin1String("data")).isArray())
+        co_return;
+    QList<SavedProfileItem> list;
+    for (const QJsonValue &v : o.value(QLatin1String("data")).toArray()) {
+        if (!v.isObject())
+            co_return; // a record of another shape: keep the previous list
+        const QJsonObject rec = v.toObject();
+        SavedProfileItem it;
+        it.birthData = _formData(rec.value(QLatin1String("form_data")));
+        it.moonSign = daily::jsonText(rec.value(QLatin1String("moon_sign")));
+        if (it.moonSign.isEmpty())
+            it.moonSign = daily::jsonText(it.birthData.value(QLatin1String("moon_sign")));
+        it.ascendantSign = daily::jsonText(rec.value(QLatin1String("ascendant_sign")));
+        if (it.ascendantSign.isEmpty())
+            it.ascendantSign = daily::jsonText(it.birthData.value(QLatin1String("ascendant_sign")));
+        it.name = daily::jsonText(rec.value(QLatin1String("name")));
+        if (it.name.isEmpty())
+            it.name = QStringLiteral("Profile");
+        it.relation = daily::jsonText(rec.value(QLatin1String("relation")));
+        list.append(it);
+    }
+    m_profiles = list;
+    rebuild();
+}
+
+void TransitRemediesScreen::rebuild()
+{
+    clearLayout(m_topBar);
+    auto *h = new QHBoxLayout;
+    auto *back = makeButton(ButtonKind::Secondary, ui::tr(QStringLiteral("Dashboard")), u"arrow_back");
+    back->setObjectName(QStringLiteral("remediesBack"));
+    connect(back, &QPushButton::clicked, this, [this] {
+        NavigationStack *nav = NavigationStack::of(this);
+        if (nav && nav->canPop())
+            nav->pop();
+        else if (Navigator *n = Navigator::of(this))
+            n->showHomeTab(0);
+    });
+    h->addWidget(back);
+    auto *titles = new QVBoxLayout;
+    titles->addWidget(ui::plainLabel(QStringLiteral("ॐ ") + ui::tr(QStringLiteral("Transit Alerts & Gochara Remedies")),
+                                     {.px = 18, .weight = 700, .color = AppTheme::gold}));
+    QLabel *sub = ui::tlabel(QStringLiteral("Real-time Planetary Gochara · Active Profile: ") + m_profileName +
+                                 QStringLiteral(" (") + (m_sign.isEmpty() ? kDash : m_sign) + QStringLiteral(")"),
+                             {.px = 12, .color = AppTheme::white95});
+    sub->setObjectName(QStringLiteral("remediesSubtitle"));
+    titles->addWidget(sub);
+    h->addLayout(titles, 1);
+    const bool local = m_source == TransitEngineSource::localPrimary;
+    QLabel *badge = ui::plainLabel(QStringLiteral("● ") + ui::tr(local ? QStringLiteral("Local Ephemeris (Primary)")
+                                                                      : QStringLiteral("Cloud Server (Synced)")),
+                                   {.px = 12, .weight = 700, .color = local ? AppTheme::success : AppTheme::cloudBlue});
+    badge->setObjectName(QStringLiteral("sourceBadge"));
+    badge->setToolTip(ui::tr(m_sourceText));
+    h->addWidget(badge);
+    auto *sync = makeButton(ButtonKind::Primary, ui::tr(m_loading ? QStringLiteral("Syncing…") : QStringLiteral("Server Sync")),
+                            m_loading ? QStringView() : u"sync");
+    sync->setObjectName(QStringLiteral("serverSync"));
+    sync->setToolTip(ui::tr(QStringLiteral("Sync with Cloud Server (with Local Fallover)")));
+    connect(sync, &QPushButton::clicked, this, [this] { loadTransits(true); });
+    h->addWidget(sync);
+    m_topBar->addLayout(h);
+
+    clearLayout(m_columns);
+    QWidget *left = buildLeft();
+    left->setFixedWidth(440);
+    m_columns->addWidget(left, 0, Qt::AlignTop);
+    m_columns->addWidget(buildRight(), 1, Qt::AlignTop);
+}
+
+QWidget *TransitRemediesScreen::buildLeft()
+{
+    auto *col = new QWidget;
+    auto *v = new QVBoxLayout(col);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(12);
+
+    // Profile bar.
+    Card *profile = daily::card();
+    profile->clickable();
+    profile->setObjectName(QStringLiteral("profileBar"));
+    auto *ph = new QHBoxLayout(profile);
+    ph->setContentsMargins(12, 8, 12, 8);
+    ph->addWidget(ui::plainLabel(m_profileName.isEmpty() ? QStringLiteral("P") : m_profileName.left(1).toUpper(),
+                                 {.px = 18, .weight = 700, .color = AppTheme::maroonText}));
+    auto *pv = new QVBoxLayout;
+    pv->addWidget(daily::text(QStringLiteral("Active Profile"), 11, 400, AppTheme::textMuted));
+    pv->addWidget(ui::plainLabel(m_profileName + QStringLiteral(" ▾"), {.px = 14, .weight = 700, .maxLines = 1}));
+    ph->addLayout(pv, 1);
+    auto *count = makeButton(ButtonKind::Text, m_profiles.isEmpty()
+                                                   ? ui::tr(QStringLiteral("15 Profiles"))
+                                                   : QString::number(m_profiles.size()) + ui::tr(QStringLiteral(" Profiles")));
+    count->setObjectName(QStringLiteral("profileCount"));
+    connect(count, &QPushButton::clicked, this, [this] { openProfilePicker(); });
+    connect(profile, &Card::clicked, this, [this] { openProfilePicker(); });
+    ph->addWidget(count);
+    v->addWidget(profile);
+
+    // Sign card.
+    Card *signCard = daily::card();
+    auto *sv = new QVBoxLayout(signCard);
+    sv->setContentsMargins(12, 10, 12, 10);
+    auto *sh = new QHBoxLayout;
+    sh->addWidget(daily::text(QStringLiteral("Select Rashi for Gochara"), 14, 700, AppTheme::maroonText), 1);
+    for (const bool moon : {true, false}) {
+        auto *b = makeButton(moon == m_moonBasis ? ButtonKind::Primary : ButtonKind::Secondary,
+                             ui::tr(moon ? QStringLiteral("Moon Sign") : QStringLiteral("Ascendant")));
+        b->setObjectName(moon ? QStringLiteral("moonBasis") : QStringLiteral("ascBasis"));
+        connect(b, &QPushButton::clicked, this, [this, moon] { setMoonBasis(moon); });
+        sh->addWidget(b);
+    }
+    sv->addLayout(sh);
+    auto *pick = new QHBoxLayout;
+    pick->addWidget(ui::plainLabel(gochara::signGlyph(m_sign), {.px = 28, .color = AppTheme::maroonText}));
+    auto *box = new QComboBox;
+    box->setObjectName(QStringLiteral("signList"));
+    for (const QString &s : gochara::signNames())
+        box->addItem(gochara::signGlyph(s) + QLatin1Char(' ') + ui::tr(gochara::signEntryName(s)), s);
+    box->setCurrentIndex(std::max<qsizetype>(0, gochara::signNames().indexOf(m_sign)));
+    connect(box, &QComboBox::activated, this, [this, box](int i) { chooseSign(box->itemData(i).toString()); });
+    pick->addWidget(box, 1);
+    pick->addWidget(daily::text(QStringLiteral("Selected"), 11, 700, AppTheme::success));
+    sv->addLayout(pick);
+    v->addWidget(signCard);
+
+    // Planet selector.
+    auto *chips = new QHBoxLayout;
+    static const QStringList marks{"🪐", "♃", "∞", "⚡", "▦"};
+    for (int i = 0; i < gochara::planetOptions().size(); ++i) {
+        const QString opt = gochara::planetOptions()[i];
+        auto *b = makeButton(opt == m_planet ? ButtonKind::Primary : ButtonKind::Secondary,
+                             marks[i] + QLatin1Char(' ') + ui::tr(opt));
+        b->setObjectName(QStringLiteral("planet_") + opt);
+        connect(b, &QPushButton::clicked, this, [this, opt] { choosePlanet(opt); });
+        chips->addWidget(b);
+    }
+    v->addLayout(chips);
+
+    // Transit highlight.
+    const QString eff = gochara::effectivePlanet(m_planet);
+    const int house = gochara::transitHouse(m_transits, eff, m_sign);
+    const QString psign = gochara::planetSign(m_transits, eff);
+    Card *hl = daily::card(AppTheme::cream);
+    hl->setObjectName(QStringLiteral("highlight"));
+    auto *hv = new QVBoxLayout(hl);
+    hv->setContentsMargins(14, 10, 14, 12);
+    auto *hh = new QHBoxLayout;
+    hh->addWidget(daily::text(QStringLiteral("CURRENT GOCHAR (TRANSIT)"), 11, 700, AppTheme::textMuted), 1);
+    if (house > 0) {
+        const bool good = gochara::transitInfo(eff, house, m_sign).favourable;
+        QLabel *fav = daily::text(good ? QStringLiteral("Favorable (Shubha)") : QStringLiteral("Challenging (Requires Upay)"), 12,
+                         700, good ? AppTheme::success : AppTheme::danger);
+        fav->setObjectName(QStringLiteral("favourBadge"));
+        hh->addWidget(fav);
+    }
+    hv->addLayout(hh);
+    auto *gl = new QHBoxLayout;
+    gl->addWidget(new PlanetGlyph(m_planet, 74));
+    auto *lines = new QVBoxLayout;
+    QLabel *head = ui::tlabel(m_planet + QStringLiteral(" in ") + (psign.isEmpty() ? kDash : psign) +
+                                  QStringLiteral(" • House ") + (house > 0 ? QString::number(house) : kDash),
+                              {.px = 16, .weight = 700, .color = AppTheme::maroonText, .wrap = true});
+    head->setObjectName(QStringLiteral("headline"));
+    lines->addWidget(head);
+    if (house > 0) {
+        const auto [first, rest] = gochara::titleLines(gochara::transitInfo(eff, house, m_sign).title);
+        lines->addWidget(daily::text(first, 13, 700, AppTheme::textDark, true));
+        if (!rest.isEmpty())
+            lines->addWidget(daily::text(rest, 12, 400, AppTheme::textMuted, true));
+    }
+    gl->addLayout(lines, 1);
+    hv->addLayout(gl);
+    for (const Planet &p : m_transits)
+        if (p.name.compare(m_planet, Qt::CaseInsensitive) == 0 && p.isAtichari) {
+            QLabel *a = daily::text(QStringLiteral("Atichari (अतिचारी - Accelerated Motion)"), 12, 700, AppTheme::amberText);
+            a->setObjectName(QStringLiteral("atichari"));
+            hv->addWidget(a);
+        }
+    v->addWidget(hl);
+
+    // Gochar summary table.
+    Card *table = daily::card();
+    table->setObjectName(QStringLiteral("gocharTable"));
+    auto *g = new QGridLayout(table);
+    g->setContentsMargins(10, 8, 10, 8);
+    g->addWidget(daily::text(QStringLiteral("Real-time 9-Graha Gochara Positions"), 13, 700, AppTheme::maroonText), 0, 0, 1, 3);
+    g->addWidget(daily::text(QStringLiteral("Lahiri Ayanamsa"), 11, 400, AppTheme::textMuted), 0, 3);
+    const QStringList heads{"Graha", "Current Sign", "House", "Nature / Influence"};
+    for (int c = 0; c < 4; ++c)
+        g->addWidget(daily::text(heads[c], 12, 700, AppTheme::textMuted), 1, c);
+    for (int i = 0; i < m_transits.size(); ++i) {
+        const Planet &p = m_transits[i];
+        const int hse = gochara::transitHouse(m_transits, p.name, m_sign);
+        const bool benefic = gochara::isBenefic(p.name, hse);
+        auto *nameBtn = makeButton(ButtonKind::Text, ui::tr(p.name) + (p.isRetrograde ? QStringLiteral(" R") : QString()) +
+                                                         (p.isAtichari ? QStringLiteral(" A") : QString()));
+        nameBtn->setObjectName(QStringLiteral("row_") + p.name);
+        if (p.name == m_planet) {
+            QFont f = nameBtn->font();
+            f.setBold(true);
+            nameBtn->setFont(f);
+        }
+        connect(nameBtn, &QPushButton::clicked, this, [this, n = p.name] {
+            if (gochara::planetOptions().contains(n))
+                choosePlanet(n);
+        });
+        g->addWidget(nameBtn, i + 2, 0);
+        g->addWidget(ui::plainLabel(ui::tr(p.sign) + QStringLiteral(" (") + QString::number(p.degree, 'f', 1) +
+                                        QStringLiteral("°)"), {.px = 12}),
+                     i + 2, 1);
+        g->addWidget(ui::plainLabel(QStringLiteral("H") + QString::number(hse), {.px = 12, .weight = 700}), i + 2, 2);
+        g->addWidget(daily::text(benefic ? QStringLiteral("Benefic (Shubh)") : QStringLiteral("Challenging"), 12, 700,
+                        benefic ? AppTheme::success : AppTheme::danger),
+                     i + 2, 3);
+    }
+    v->addWidget(table);
+    return col;
+}
+
+QWidget *TransitRemediesScreen::buildRight()
+{
+    auto *col = new QWidget;
+    auto *v = new QVBoxLayout(col);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(10);
+    const QString eff = gochara::effectivePlanet(m_planet);
+    const int house = gochara::transitHouse(m_transits, eff, m_sign);
+    gochara::TransitInfo info;
+    if (house > 0)
+        info = gochara::transitInfo(eff, house, m_sign);
+    const auto text = [&](const QString &s) { return house > 0 ? s : kDash; };
+
+    v->addWidget(_section(QStringLiteral("Transit Impact & Vedic Predictions")));
+    auto *three = new QHBoxLayout;
+    three->addWidget(_reading(QStringLiteral("Career & Finance"), text(info.career), QStringLiteral("career")));
+    three->addWidget(_reading(QStringLiteral("Family & Relationships"), text(info.family), QStringLiteral("family")));
+    three->addWidget(_reading(QStringLiteral("Health & Vitality"), text(info.health), QStringLiteral("health")));
+    v->addLayout(three);
+
+    v->addWidget(_section(QStringLiteral("Prescribed Vedic Remedies (Upay)")));
+    const gochara::RemedyLines rem = gochara::remedyLines(m_planet);
+    Card *mantra = daily::card(AppTheme::cream);
+    auto *mh = new QHBoxLayout(mantra);
+    mh->setContentsMargins(14, 10, 14, 10);
+    mh->addWidget(ui::plainLabel(QStringLiteral("🙏"), {.px = 22}));
+    auto *mv = new QVBoxLayout;
+    mv->addWidget(daily::text(QStringLiteral("Sacred Mantra (Chant 108 Times)"), 12, 400, AppTheme::textMuted));
+    QLabel *m = daily::text(rem.mantra, 15, 700, AppTheme::maroonText, true);
+    m->setObjectName(QStringLiteral("mantra"));
+    mv->addWidget(m);
+    mh->addLayout(mv, 1);
+    auto *play = makeButton(ButtonKind::Primary, QString(), u"play_arrow");
+    play->setObjectName(QStringLiteral("mantraPlay"));
+    connect(play, &QPushButton::clicked, this, [this] {
+        if (Navigator *n = Navigator::of(this))
+            n->open(this, {.screen = ScreenId::Mantras});
+    });
+    mh->addWidget(play);
+    v->addWidget(mantra);
+    auto *two = new QHBoxLayout;
+    two->addWidget(_reading(QStringLiteral("Recommended Rudraksha"),
+                            rem.rudraksha + ui::tr(QStringLiteral(" (Wear for spiritual shielding & peace)")),
+                            QStringLiteral("rudraksha")));
+    two->addWidget(_reading(QStringLiteral("Recommended Yantra & Puja"), rem.yantraLine, QStringLiteral("yantra")));
+    v->addLayout(two);
+
+    v->addWidget(_section(QStringLiteral("Charity & Daily Guidance")));
+    auto *charity = new QHBoxLayout;
+    charity->addWidget(_reading(QStringLiteral("Daan (Charity)"), text(info.donation), QStringLiteral("daan")));
+    charity->addWidget(_reading(QStringLiteral("Recommended Action"), text(info.action), QStringLiteral("action")));
+    charity->addWidget(_reading(QStringLiteral("What to Avoid"), text(info.avoid), QStringLiteral("avoid")));
+    v->addLayout(charity);
+    return col;
+}
+
+void TransitRemediesScreen::openProfilePicker()
+{
+    auto *content = new Card; // the sheet paints its own white ground
+    content->fill(Qt::white).radius(16);
+    content->setObjectName(QStringLiteral("profilePicker"));
+    auto *v = new QVBoxLayout(content);
+    v->setContentsMargins(20, 14, 20, 16);
+    auto *h = new QHBoxLayout;
+    h->addWidget(daily::text(QStringLiteral("Select Profile for Transit Upay"), 16, 700, AppTheme::maroonText), 1);
+    auto *manage = makeButton(ButtonKind::Text, ui::tr(QStringLiteral("Manage")));
+    h->addWidget(manage);
+    v->addLayout(h);
+    ModalOverlay *o = showBottomSheet(this, content, 0.8);
+    connect(manage, &QPushButton::clicked, this, [this, o] {
+        o->dismiss();
+        if (Navigator *n = Navigator::of(this))
+            n->open(this, {.screen = ScreenId::SavedCharts});
+    });
+    if (m_profiles.isEmpty()) {
+        v->addWidget(daily::text(QStringLiteral("No additional saved profiles found."), 14, 700, AppTheme::textDark));
+        v->addWidget(daily::text(QStringLiteral("Save charts in Kundli to check transits for family members."), 13, 400,
+                        AppTheme::textMuted, true));
+        return;
+    }
+    for (const SavedProfileItem &it : m_profiles) {
+        const bool active = it.name == m_profileName;
+        QString line = it.name;
+        if (!it.relation.isEmpty())
+            line += QStringLiteral("  [") + it.relation + QStringLiteral("]");
+        line += QStringLiteral("\n") + (it.moonSign.isEmpty() ? ui::tr(QStringLiteral("Tap to analyze transits"))
+                                                             : ui::tr(QStringLiteral("Moon Sign: ")) + ui::tr(it.moonSign));
+        if (active)
+            line += QStringLiteral("  ✓");
+        auto *b = makeButton(ButtonKind::Text, line);
+        connect(b, &QPushButton::clicked, this, [this, o, it] {
+            o->dismiss();
+            switchToProfile(it);
+        });
+        v->addWidget(b);
+    }
+}
+
+} // namespace vt

@@ -1,0 +1,75 @@
+#pragma once
+#include "models/kundli_model.h"
+#include "services/transit_calculation_service.h"
+
+#include <QCoroTask>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QWidget>
+#include <memory>
+#include <optional>
+
+class QHBoxLayout;
+class QVBoxLayout;
+
+// How the present transit of one planet acts on a person, counted from their
+// Moon or ascendant sign, with the readings and remedies of that transit.
+namespace vt {
+
+struct AppServices;
+
+struct SavedProfileItem {
+    QString name;
+    QString relation;
+    QString moonSign;
+    QString ascendantSign;
+    QJsonObject birthData;
+};
+
+class TransitRemediesScreen : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kSavedChartsTimeoutMs = 12000;
+
+    TransitRemediesScreen(const AppServices &services, const QString &planet = {}, KundliResultPtr result = {},
+                          QWidget *parent = nullptr);
+    ~TransitRemediesScreen() override;
+
+    const QString &chosenPlanet() const { return m_planet; }
+    const QString &chosenSign() const { return m_sign; }
+    const QList<Planet> &transits() const { return m_transits; }
+    const QList<SavedProfileItem> &savedProfiles() const { return m_profiles; }
+    const QString &profileName() const { return m_profileName; }
+    bool isLoading() const { return m_loading; }
+
+    void choosePlanet(const QString &planet);
+    void chooseSign(const QString &sign);
+    void setMoonBasis(bool moon);
+    void switchToProfile(const SavedProfileItem &item);
+    QCoro::Task<void> loadTransits(bool useServer);
+    QCoro::Task<void> loadSavedProfiles();
+
+private:
+    void rebuild();
+    QWidget *buildLeft();
+    QWidget *buildRight();
+    void openProfilePicker();
+
+    const AppServices &m_services;
+    std::unique_ptr<TransitCalculationService> m_engine;
+    QList<Planet> m_transits;
+    QString m_planet = QStringLiteral("Saturn");
+    QString m_sign = QStringLiteral("Aries");
+    bool m_moonBasis = true;
+    QString m_moonSign, m_ascSign;
+    QString m_profileName = QStringLiteral("Devotee");
+    QList<SavedProfileItem> m_profiles;
+    TransitEngineSource m_source = TransitEngineSource::localPrimary;
+    QString m_sourceText = QStringLiteral("Local Ephemeris (Primary)");
+    bool m_loading = false;
+    QHBoxLayout *m_columns = nullptr;
+    QVBoxLayout *m_topBar = nullptr;
+};
+
+} // namespace vt

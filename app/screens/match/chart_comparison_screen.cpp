@@ -1,0 +1,487 @@
+#include "screens/match/chart_comparison_screen.h"
+
+#include "services/app_services.h"
+#include "services/chart_comparison.h"
+#include "services/chart_workspace_service.h"
+#include "services/local_kundli_calculator.h"
+#include "utils/app_theme.h"
+#include "utils/astro_varga_analysis_engine.h"
+#include "utils/birth_form_rules.h"
+#include "widgets/buttons.h"
+#include "widgets/card.h"
+#include "widgets/chart_contract.h"
+#include "widgets/header_band.h"
+#include "widgets/layout_util.h"
+#include "widgets/navigation_stack.h"
+#include "widgets/scroll_page.h"
+#include "widgets/ui_text.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QJsonDocument>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+
+namespace vt {
+
+namespace {
+
+const char *modeSubtitle(ComparisonMode m) {
+    switch (m) {
+    case ComparisonMode::Vedic: return "Vedic (D1–D60 & Arudha Lagna)";
+    case ComparisonMode::Medical: return "Medical Astrology (Tri-Dosha & Kalpurush)";
+    case ComparisonMode::LalKitab: return "Lal Kitab System (Teva, Soya Ghar & Takkar)";
+    }
+    return "";
+}
+
+Card *box(QRgb fill, QRgb border) {
+    auto *c = new Card;
+    c->fill(AppTheme::color(fill)).border(AppTheme::color(border), 1.1).radius(12);
+    return c;
+}
+
+QPushButton *choice(const QString &text, bool on, bool translate = true) {
+    auto *b = makeButton(on ? ButtonKind::Primary : ButtonKind::Secondary, translate ? ui::tr(text) : text);
+    b->setProperty("selected", on);
+    return b;
+}
+
+// A sample pair for a workspace with fewer than two open charts; not real people.
+KundliInput sampleB() {
+    KundliInput in;
+    in.name = QStringLiteral("Sample Chart B");
+    in.dob = QStringLiteral("1988-06-22");
+    in.tob = QStringLiteral("09:15");
+    in.place = QStringLiteral("Kolkata, West Bengal, India");
+    in.latitude = 22.5726;
+    in.longitude = 88.3639;
+    in.gender = QStringLiteral("Male");
+    in.timezone = 5.5;
+    in.timezoneName = QStringLiteral("UTC+05:30 (IST)");
+    return in;
+}
+
+KundliResultPtr computed(const KundliInput &in) {
+    return std::make_shared<const KundliResult>(
+        LocalKundliCalculator::calculateOfflineKundli(in.dob, in.latitude, in.longitude, in.tob, in.timezone));
+}
+
+} // namespace
+
+QStringList ChartComparisonScreen::tabTitles() {
+    return {QStringLiteral("Dual Charts & Metrics"), QStringLiteral("Similarities & Harmonies"),
+            QStringLiteral("Dissimilarities & Contrasts"), QStringLiteral("Comparative Matrix"),
+            QStringLiteral("Research Dossier")};
+}
+
+ChartComparisonScreen::ChartComparisonScreen(const AppServices &services, ComparisonMode mode, QWidget *parent)
+    : QWidget(parent), m_services(services), m_mode(mode) {
+    setObjectName(QStringLiteral("ChartComparisonScreen"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, AppTheme::color(AppTheme::hubBg));
+    setPalette(pal);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    auto *band = new HeaderBand(HeaderBand::Look{});
+    auto *bl = new QVBoxLayout(band);
+    bl->setContentsMargins(12, 10, 16, 10);
+    bl->setSpacing(8);
+    auto *top = new QHBoxLayout;
+    auto *back = makeButton(ButtonKind::Text, QString(), u"arrow_back");
+    back->setToolTip(ui::tr(QStringLiteral("Go Back")));
+    connect(back, &QPushButton::clicked, this, [this] {
+        if (NavigationStack *nav = NavigationStack::of(this); nav && nav->indexOf(nav->pageOf(this)) > 0) nav->pop();
+    });
+    top->addWidget(back);
+    auto *titles = new QVBoxLayout;
+    titles->addWidget(ui::tlabel(QStringLiteral("Chart Comparison & Research Hub"),
+                                 {.px = 19, .weight = 700, .color = AppTheme::onPrimary, .maxLines = 1}));
+    auto *sub = ui::plainLabel(QString(), {.px = 12, .color = AppTheme::goldPale, .maxLines = 1});
+    sub->setObjectName(QStringLiteral("comparisonMode"));
+    titles->addWidget(sub);
+    top->addLayout(titles, 1);
+    auto *swap = makeButton(ButtonKind::Secondary, QString(), u"swap_horiz");
+    swap->setObjectName(QStringLiteral("comparisonSwap"));
+    swap->setToolTip(ui::tr(QStringLiteral("Swap Charts / चार्ट बदलें")));
+    connect(swap, &QPushButton::clicked, this, &ChartComparisonScreen::swapCharts);
+    top->addWidget(swap);
+    bl->addLayout(top);
+    m_modeBar = new QWidget;
+    new QGridLayout(m_modeBar);
+    m_modeBar->layout()->setContentsMargins(0, 0, 0, 0);
+    bl->addWidget(m_modeBar);
+    m_tabBar = new QWidget;
+    new QGridLayout(m_tabBar);
+    m_tabBar->layout()->setContentsMargins(0, 0, 0, 0);
+    bl->addWidget(m_tabBar);
+    outer->addWidget(band);
+    m_page = new ScrollPage({.margins = {16, 14, 16, 24}, .maxContentWidth = 1200, .spacing = 12});
+    m_page->contentLayout()->addStretch(1);
+    outer->addWidget(m_page, 1);
+
+    // Chart A and B: the first two open charts, else samples.
+    const QList<OpenChartTabPtr> tabs = services.workspace ? services.workspace->tabs() : QList<OpenChartTabPtr>{};
+    if (!tabs.isEmpty() && tabs[0]->input && tabs[0]->result) {
+        m_a = {*tabs[0]->input, tabs[0]->result};
+    } else {
+        m_a.input = ChartWorkspaceService::sampleInput();
+        m_a.result = computed(m_a.input);
+    }
+    if (tabs.size() > 1 && tabs[1]->input && tabs[1]->result) {
+        m_b = {*tabs[1]->input, tabs[1]->result};
+    } else {
+        m_b.input = sampleB();
+        m_b.result = computed(m_b.input);
+    }
+    ui::onLanguageChanged(this, [this] { rebuild(); });
+    rebuild();
+}
+
+void ChartComparisonScreen::resizeEvent(QResizeEvent *e) {
+    QWidget::resizeEvent(e);
+    // Above the least width of the one-row tab bar, so that a window can always shrink into the narrow build.
+    const bool narrow = e->size().width() < 1100;
+    if (narrow == m_narrow) return;
+    m_narrow = narrow;
+    rebuild();
+}
+
+void ChartComparisonScreen::setMode(ComparisonMode mode) { m_mode = mode; rebuild(); }
+void ChartComparisonScreen::setTab(int tab) { if (tab >= 0 && tab < 5) { m_tab = tab; rebuild(); } }
+void ChartComparisonScreen::setDivision(const QString &key) { m_division = key; rebuild(); }
+void ChartComparisonScreen::setChartStyle(const QString &style) { m_style = style; rebuild(); }
+void ChartComparisonScreen::swapCharts() { std::swap(m_a, m_b); rebuild(); }
+
+void ChartComparisonScreen::setSide(int side, const KundliInput &input, KundliResultPtr result) {
+    (side == 0 ? m_a : m_b) = {input, std::move(result)};
+    rebuild();
+}
+
+void ChartComparisonScreen::pickSavedRecord(int side, const QJsonObject &record) {
+    QJsonObject form = record.value(QLatin1String("form_data")).toObject();
+    if (record.value(QLatin1String("form_data")).isString())
+        form = QJsonDocument::fromJson(record.value(QLatin1String("form_data")).toString().toUtf8()).object();
+    const birthform::StoredFill f = birthform::fillFromStored(form);
+    KundliInput in;
+    in.name = !f.name.isEmpty() ? f.name : birthform::textOf(record.value(QLatin1String("title")), QStringLiteral("Profile"));
+    if (f.date) in.dob = QStringLiteral("%1-%2-%3").arg(f.date->year, 4, 10, QLatin1Char('0')).arg(f.date->month, 2, 10, QLatin1Char('0')).arg(f.date->day, 2, 10, QLatin1Char('0'));
+    const int h24 = f.dial ? birthform::hour24Of(*f.dial) : 12;
+    in.tob = QStringLiteral("%1:%2").arg(h24, 2, 10, QLatin1Char('0')).arg(f.dial ? f.dial->minute : 0, 2, 10, QLatin1Char('0'));
+    in.place = f.place;
+    in.latitude = f.latitude.value_or(0);
+    in.longitude = f.longitude.value_or(0);
+    in.gender = f.gender;
+    // The record's own zone (or the zone of its place), never the computer's.
+    in.timezone = f.zone.value_or(5.5);
+    in.timezoneName = f.zoneName;
+    if (in.dob.isEmpty()) return; // nothing to compute from
+    setSide(side, in, computed(in));
+}
+
+void ChartComparisonScreen::pickFor(int side) {
+    QMenu menu(this);
+    if (m_services.workspace)
+        for (const OpenChartTabPtr &t : m_services.workspace->tabs()) {
+            if (!t->input || !t->result) continue;
+            menu.addAction(t->title, this, [this, side, t] { setSide(side, *t->input, t->result); });
+        }
+    menu.addAction(ui::tr(QStringLiteral("From Client Vault…")), this, [this, side] {
+        QPointer<ChartComparisonScreen> self(this);
+        if (auto *nav = Navigator::of(this))
+            nav->open(this, {.screen = ScreenId::SavedCharts, .selectMode = true,
+                             .onChartPicked = [self, side](const QJsonObject &record) {
+                                 if (self) self->pickSavedRecord(side, record);
+                             }});
+    });
+    menu.exec(QCursor::pos());
+}
+
+QWidget *ChartComparisonScreen::profileTile(int i) {
+    const Side &s = side(i);
+    auto *c = box(AppTheme::tileFill, i == 0 ? AppTheme::goldDeep : AppTheme::matchRose);
+    c->setObjectName(QStringLiteral("comparisonTile%1").arg(i));
+    c->clickable();
+    connect(c, &Card::clicked, this, [this, i] { pickFor(i); });
+    auto *l = new QVBoxLayout(c);
+    l->setContentsMargins(12, 8, 12, 8);
+    const bool female = s.input.gender.compare(QLatin1String("female"), Qt::CaseInsensitive) == 0;
+    l->addWidget(ui::plainLabel((female ? QStringLiteral("♀ ") : QStringLiteral("♂ ")) +
+                                    ui::tr(i == 0 ? QStringLiteral("Chart A (Ref)") : QStringLiteral("Chart B (Target)")) +
+                                    QStringLiteral("  ▾"),
+                                {.px = 12, .weight = 700, .color = AppTheme::textMuted}));
+    l->addWidget(ui::plainLabel(s.input.name, {.px = 15, .weight = 700, .color = AppTheme::maroonText, .maxLines = 1}));
+    l->addWidget(ui::plainLabel(s.input.dob + QStringLiteral(" · ") + ui::tr(QStringLiteral("Lagna")) +
+                                    QStringLiteral(": ") + ui::tr(s.result->ascendantSign),
+                                {.px = 12, .color = AppTheme::textMuted, .maxLines = 1}));
+    return c;
+}
+
+void ChartComparisonScreen::rebuild() {
+    findChild<QLabel *>(QStringLiteral("comparisonMode"))->setText(ui::tr(QString::fromUtf8(modeSubtitle(m_mode))));
+    clearLayout(m_modeBar->layout());
+    const std::pair<ComparisonMode, const char *> modes[3] = {{ComparisonMode::Vedic, "Vedic (D1–D60 & AL)"},
+                                                              {ComparisonMode::Medical, "Medical Astrology"},
+                                                              {ComparisonMode::LalKitab, "Lal Kitab Teva"}};
+    for (int k = 0; k < 3; ++k) {
+        auto *b = choice(QString::fromUtf8(modes[k].second), modes[k].first == m_mode);
+        b->setObjectName(QStringLiteral("comparisonModeButton%1").arg(k));
+        const ComparisonMode m = modes[k].first;
+        connect(b, &QPushButton::clicked, this, [this, m] { setMode(m); });
+        static_cast<QGridLayout *>(m_modeBar->layout())->addWidget(b, m_narrow ? k : 0, m_narrow ? 0 : k);
+    }
+    clearLayout(m_tabBar->layout());
+    const QStringList t = tabTitles();
+    for (int k = 0; k < t.size(); ++k) {
+        auto *b = choice(t[k], k == m_tab);
+        b->setObjectName(QStringLiteral("comparisonTab%1").arg(k));
+        connect(b, &QPushButton::clicked, this, [this, k] { setTab(k); });
+        const int columns = m_narrow ? 2 : 5;
+        static_cast<QGridLayout *>(m_tabBar->layout())->addWidget(b, k / columns, k % columns);
+    }
+    // A fresh body each time, so nothing of the last build lingers until a deferred delete.
+    delete m_body;
+    m_body = new QWidget;
+    m_page->contentLayout()->insertWidget(0, m_body);
+    auto *col = new QVBoxLayout(m_body);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(12);
+    auto *head = new QHBoxLayout;
+    head->addWidget(profileTile(0), 1);
+    head->addWidget(ui::plainLabel(QStringLiteral("⇄"), {.px = 22, .weight = 700, .color = AppTheme::maroonText}));
+    head->addWidget(profileTile(1), 1);
+    col->addLayout(head);
+    switch (m_tab) {
+    case 0: buildDualCharts(col); break;
+    case 1: buildPoints(col, true); break;
+    case 2: buildPoints(col, false); break;
+    case 3: buildMatrix(col); break;
+    default: buildDossier(col); break;
+    }
+}
+
+void ChartComparisonScreen::buildDualCharts(QVBoxLayout *col) {
+    auto *tools = new QHBoxLayout;
+    auto *styleRow = m_narrow ? new QHBoxLayout : tools;
+    tools->addWidget(ui::tlabel(QStringLiteral("Divisional View:"), {.px = 13, .weight = 700, .color = AppTheme::maroonText}));
+    for (const char *key : {"D1", "D9", "D60", "D10"}) {
+        auto *b = choice(QString::fromLatin1(key), m_division == QLatin1String(key), false);
+        b->setObjectName(QStringLiteral("division") + QString::fromLatin1(key));
+        connect(b, &QPushButton::clicked, this, [this, key] { setDivision(QString::fromLatin1(key)); });
+        tools->addWidget(b);
+    }
+    if (m_narrow) {
+        tools->addStretch(1);
+        col->addLayout(tools);
+    } else {
+        tools->addSpacing(16);
+    }
+    styleRow->addWidget(ui::tlabel(QStringLiteral("Chart Style:"), {.px = 13, .weight = 700, .color = AppTheme::maroonText}));
+    const std::pair<const char *, const char *> styles[3] = {
+        {"North", "North Indian"}, {"South", "South Indian"}, {"Bengali", "East Indian"}};
+    for (const auto &[key, label] : styles) {
+        auto *b = choice(QString::fromLatin1(label), m_style == QLatin1String(key));
+        connect(b, &QPushButton::clicked, this, [this, key] { setChartStyle(QString::fromLatin1(key)); });
+        styleRow->addWidget(b);
+    }
+    styleRow->addStretch(1);
+    col->addLayout(styleRow);
+    auto *charts = new QBoxLayout(m_narrow ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    charts->setSpacing(12);
+    for (int i = 0; i < 2; ++i) {
+        const Side &s = side(i);
+        ChartInput in;
+        in.ascSign = s.result->ascendantSignNo;
+        in.houseMap = s.result->planetHouseMap();
+        if (m_division != QLatin1String("D1") && !s.result->planets.isEmpty()) {
+            const VargaAnalysisResult v = AstroVargaAnalysisEngine::analyzeVarga(*s.result, m_division);
+            in.ascSign = v.ascendantSign;
+            in.houseMap = v.houseMap;
+        }
+        in.label = s.input.name;
+        auto *c = box(AppTheme::tileFill, AppTheme::tileBorder);
+        c->setObjectName(QStringLiteral("comparisonChart%1").arg(i));
+        c->setProperty("ascSign", in.ascSign);
+        auto *l = new QVBoxLayout(c);
+        l->setContentsMargins(10, 8, 10, 10);
+        l->addWidget(ui::plainLabel(ui::tr(i == 0 ? QStringLiteral("Chart A") : QStringLiteral("Chart B")) +
+                                        QStringLiteral(": ") + s.input.name + QStringLiteral("   ·   ") +
+                                        ui::tr(QStringLiteral("Asc")) + QStringLiteral(": ") +
+                                        ui::tr(signNameOfNumber(std::clamp(in.ascSign, 1, 12))) +
+                                        QStringLiteral(" (%1)").arg(in.ascSign),
+                                    {.px = 13, .weight = 700, .color = AppTheme::maroonText, .maxLines = 1}));
+        QWidget *view = makeChartView(m_style, in);
+        view->setMinimumSize(260, 226);
+        l->addWidget(view, 1);
+        charts->addWidget(c, 1);
+    }
+    col->addLayout(charts);
+}
+
+namespace {
+
+struct ModePoints {
+    QList<ComparisonPoint> similarities, contrasts;
+    QString summary;
+    QStringList missing;
+    std::optional<int> score;
+};
+
+ModePoints pointsOf(ComparisonMode mode, const ChartComparisonScreen::Side &a, const ChartComparisonScreen::Side &b) {
+    switch (mode) {
+    case ComparisonMode::Medical: {
+        const auto r = ChartComparisonEngine::compareMedical(*a.result, a.input, *b.result, b.input);
+        return {r.similarities, r.contrasts, r.summary, {}, std::nullopt};
+    }
+    case ComparisonMode::LalKitab: {
+        const auto r = ChartComparisonEngine::compareLalKitab(*a.result, a.input, *b.result, b.input);
+        return {r.similarities, r.contrasts, r.summary, {}, std::nullopt};
+    }
+    case ComparisonMode::Vedic: break;
+    }
+    const auto r = ChartComparisonEngine::compareVedic(*a.result, a.input, *b.result, b.input);
+    return {r.similarities, r.contrasts, r.summary, r.missing, r.resonanceScore};
+}
+
+void addMissing(QVBoxLayout *col, const QStringList &missing) {
+    if (missing.isEmpty()) return;
+    auto *c = box(AppTheme::amberPale, AppTheme::amber);
+    c->setObjectName(QStringLiteral("comparisonMissing"));
+    auto *l = new QVBoxLayout(c);
+    l->setContentsMargins(12, 8, 12, 8);
+    QStringList shown;
+    for (const QString &m : missing) shown << ui::tr(m);
+    l->addWidget(ui::plainLabel(shown.join(QStringLiteral(" · ")), {.px = 12, .weight = 600, .color = AppTheme::amberText,
+                                                                    .wrap = true}));
+    col->addWidget(c);
+}
+
+} // namespace
+
+void ChartComparisonScreen::buildPoints(QVBoxLayout *col, bool similarities) {
+    const ModePoints p = pointsOf(m_mode, m_a, m_b);
+    addMissing(col, p.missing);
+    const QRgb tone = similarities ? AppTheme::success : AppTheme::danger;
+    for (const ComparisonPoint &pt : similarities ? p.similarities : p.contrasts) {
+        auto *c = box(similarities ? AppTheme::successFill : AppTheme::errorFill, tone);
+        c->setObjectName(QStringLiteral("comparisonPoint"));
+        auto *l = new QVBoxLayout(c);
+        l->setContentsMargins(14, 10, 14, 12);
+        l->setSpacing(4);
+        auto *h = new QHBoxLayout;
+        h->addWidget(ui::plainLabel(similarities ? QStringLiteral("✓") : QStringLiteral("⚠"),
+                                    {.px = 16, .weight = 700, .color = tone}));
+        h->addWidget(ui::tlabel(pt.title, {.px = 14, .weight = 700, .color = AppTheme::maroonText, .wrap = true}), 1);
+        h->addWidget(ui::tlabel(pt.tone, {.px = 11, .weight = 700, .color = tone}));
+        l->addLayout(h);
+        l->addWidget(ui::plainLabel(pt.category, {.px = 11, .color = AppTheme::textMuted}));
+        l->addWidget(ui::tlabel(pt.description, {.px = 12, .color = AppTheme::textBody, .wrap = true}));
+        l->addWidget(ui::plainLabel(ui::tr(QStringLiteral("Basis: ")) + pt.evidence,
+                                    {.px = 11, .color = AppTheme::textMuted, .italic = true, .wrap = true}));
+        col->addWidget(c);
+    }
+}
+
+void ChartComparisonScreen::buildMatrix(QVBoxLayout *col) {
+    auto *c = box(AppTheme::tileFill, AppTheme::tileBorder);
+    c->setObjectName(QStringLiteral("comparisonMatrix"));
+    auto *g = new QGridLayout(c);
+    g->setContentsMargins(12, 10, 12, 10);
+    g->setHorizontalSpacing(14);
+    g->setVerticalSpacing(8);
+    QList<QStringList> rows;
+    QStringList head;
+    QList<int> stretch;
+    const QString na = m_a.input.name, nb = m_b.input.name;
+    switch (m_mode) {
+    case ComparisonMode::Vedic: {
+        const auto r = ChartComparisonEngine::compareVedic(*m_a.result, m_a.input, *m_b.result, m_b.input);
+        addMissing(col, r.missing);
+        head = {ui::tr("Planet"), ui::tr("Chart A") + " (" + na + ")", ui::tr("Chart B") + " (" + nb + ")", ui::tr("Relationship")};
+        stretch = {12, 20, 20, 18};
+        for (const GrahaComparisonRow &w : r.grahaRows)
+            rows << QStringList{ui::tr(w.graha),
+                                ui::tr(w.signA) + " (H" + QString::number(w.houseA) + ")\n" + w.nakshatraA + " · " + ui::tr(w.dignityA),
+                                ui::tr(w.signB) + " (H" + QString::number(w.houseB) + ")\n" + w.nakshatraB + " · " + ui::tr(w.dignityB),
+                                ui::tr(w.relation) + "\n[" + ui::tr(w.harmony) + "]"};
+        break;
+    }
+    case ComparisonMode::Medical: {
+        const auto r = ChartComparisonEngine::compareMedical(*m_a.result, m_a.input, *m_b.result, m_b.input);
+        head = {ui::tr("Anatomical Zone"), ui::tr("Vulnerability A"), ui::tr("Vulnerability B"), ui::tr("Comparative Status")};
+        stretch = {14, 16, 16, 16};
+        for (const MedicalZoneRow &w : r.zoneRows)
+            rows << QStringList{ui::tr("Zone") + " " + QString::number(w.zone) + ": " + ui::tr(w.zoneName), ui::tr(w.levelA),
+                                ui::tr(w.levelB), ui::tr(w.status)};
+        break;
+    }
+    case ComparisonMode::LalKitab: {
+        const auto r = ChartComparisonEngine::compareLalKitab(*m_a.result, m_a.input, *m_b.result, m_b.input);
+        head = {ui::tr("House (Pakka)"), ui::tr("Planets A"), ui::tr("Planets B"), ui::tr("Destiny Awakening")};
+        stretch = {12, 18, 18, 20};
+        const auto planets = [](bool sleeping, const QStringList &ps) {
+            if (sleeping) return ui::tr(QStringLiteral("Sleeping (सोया)"));
+            QStringList t;
+            for (const QString &p : ps) t << ui::tr(p);
+            return t.join(QStringLiteral(", "));
+        };
+        for (const LalKitabHouseRow &w : r.houseRows)
+            rows << QStringList{ui::tr("House") + " " + QString::number(w.house) + "\n" + ui::tr(w.theme),
+                                planets(w.sleepingA, w.planetsA), planets(w.sleepingB, w.planetsB), ui::tr(w.status)};
+        break;
+    }
+    }
+    for (int k = 0; k < head.size(); ++k) {
+        g->addWidget(ui::plainLabel(head[k], {.px = 12, .weight = 700, .color = AppTheme::maroonText, .wrap = true}), 0, k);
+        g->setColumnStretch(k, stretch[k]);
+    }
+    for (int r = 0; r < rows.size(); ++r)
+        for (int k = 0; k < rows[r].size(); ++k)
+            g->addWidget(ui::plainLabel(rows[r][k], {.px = 12, .weight = k == 0 ? 700 : 400, .color = AppTheme::textBody,
+                                                     .wrap = true}),
+                         r + 1, k);
+    col->addWidget(c);
+}
+
+void ChartComparisonScreen::buildDossier(QVBoxLayout *col) {
+    const ModePoints p = pointsOf(m_mode, m_a, m_b);
+    auto *banner = box(AppTheme::maroonBanner, AppTheme::goldDeep);
+    auto *bl = new QHBoxLayout(banner);
+    bl->setContentsMargins(16, 12, 16, 12);
+    // Only the Vedic mode computes a resonance rating; the others show none.
+    auto *score = ui::plainLabel(p.score ? QString::number(*p.score) + QLatin1Char('%') : QStringLiteral("—"),
+                                 {.px = 30, .weight = 800, .color = AppTheme::gold});
+    score->setObjectName(QStringLiteral("dossierScore"));
+    bl->addWidget(score);
+    auto *t = new QVBoxLayout;
+    t->addWidget(ui::tlabel(QStringLiteral("Comparative Synthesis & Research Dossier"),
+                            {.px = 16, .weight = 700, .color = AppTheme::gold, .wrap = true}));
+    t->addWidget(ui::plainLabel(m_a.input.name + QStringLiteral(" & ") + m_b.input.name + QStringLiteral(" · ") +
+                                    ui::tr(QStringLiteral("Parashari & Lal Kitab Model")),
+                                {.px = 12, .color = AppTheme::white85, .wrap = true}));
+    bl->addLayout(t, 1);
+    col->addWidget(banner);
+    auto *c = box(AppTheme::tileFill, AppTheme::tileBorder);
+    auto *l = new QVBoxLayout(c);
+    l->setContentsMargins(16, 12, 16, 14);
+    l->setSpacing(8);
+    l->addWidget(ui::tlabel(QStringLiteral("Core Research Takeaways"), {.px = 14, .weight = 700, .color = AppTheme::maroonText}));
+    auto *summary = ui::tlabel(p.summary, {.px = 13, .color = AppTheme::textBody, .wrap = true});
+    summary->setObjectName(QStringLiteral("dossierSummary"));
+    l->addWidget(summary);
+    l->addWidget(ui::tlabel(QStringLiteral("Methodology & Algorithmic Notes"),
+                            {.px = 14, .weight = 700, .color = AppTheme::maroonText}));
+    l->addWidget(ui::tlabel(QStringLiteral("Calculated using high-precision Chitrapaksha Lahiri Ayanamsha, Parashara True "
+                                           "Node planetary algorithm, 12 Kalpurush anatomical zones, and classical Lal "
+                                           "Kitab 1952 Pakka Ghar rules."),
+                            {.px = 12, .color = AppTheme::textMuted, .wrap = true}));
+    col->addWidget(c);
+    addMissing(col, p.missing);
+}
+
+} // namespace vt

@@ -1,0 +1,70 @@
+#pragma once
+#include "models/kundli_model.h"
+#include "widgets/navigator.h"
+
+#include <QWidget>
+#include <optional>
+
+class QVBoxLayout;
+
+// Two charts side by side in the Vedic, medical or Lal Kitab school: the dual
+// charts, the harmonies, the contrasts, the comparative matrix and the
+// research dossier. The charts come from the workspace's open charts (or
+// samples), and either side can be picked again from the open charts or the
+// saved charts.
+namespace vt {
+
+struct AppServices;
+class ScrollPage;
+
+class ChartComparisonScreen : public QWidget {
+    Q_OBJECT
+public:
+    struct Side {
+        KundliInput input;
+        KundliResultPtr result;
+    };
+
+    ChartComparisonScreen(const AppServices &services, ComparisonMode mode, QWidget *parent = nullptr);
+
+    void setMode(ComparisonMode mode);
+    void setTab(int tab);
+    void setDivision(const QString &key);
+    void setChartStyle(const QString &style);
+    void swapCharts();
+    void setSide(int side, const KundliInput &input, KundliResultPtr result);
+    // A saved-chart record ("title", "form_data"): its chart is computed offline in its own zone.
+    void pickSavedRecord(int side, const QJsonObject &record);
+
+    ComparisonMode mode() const { return m_mode; }
+    int tab() const { return m_tab; }
+    const Side &side(int i) const { return i == 0 ? m_a : m_b; }
+
+    static QStringList tabTitles();
+
+protected:
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    void rebuild();
+    void pickFor(int side);
+    QWidget *profileTile(int side);
+    void buildDualCharts(QVBoxLayout *col);
+    void buildPoints(QVBoxLayout *col, bool similarities);
+    void buildMatrix(QVBoxLayout *col);
+    void buildDossier(QVBoxLayout *col);
+
+    const AppServices &m_services;
+    ComparisonMode m_mode;
+    int m_tab = 0;
+    QString m_division = QStringLiteral("D1");
+    QString m_style = QStringLiteral("North");
+    Side m_a, m_b;
+    QWidget *m_modeBar = nullptr;
+    QWidget *m_tabBar = nullptr;
+    ScrollPage *m_page = nullptr;
+    QWidget *m_body = nullptr;
+    bool m_narrow = false;
+};
+
+} // namespace vt

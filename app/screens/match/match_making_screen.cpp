@@ -1,0 +1,625 @@
+#include "screens/match/match_making_screen.h"
+
+#include "services/app_services.h"
+#include "services/local_kundli_calculator.h"
+#include "services/place_search.h"
+#include "utils/app_theme.h"
+#include "utils/ashtakoota.h"
+#include "widgets/buttons.h"
+#include "widgets/card.h"
+#include "widgets/header_band.h"
+#include "widgets/layout_util.h"
+#include "widgets/material_icons.h"
+#include "widgets/navigation_stack.h"
+#include "widgets/scroll_page.h"
+#include "widgets/ui_text.h"
+
+#include <QDate>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QTime>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+#include <exception>
+
+namespace vt {
+
+namespace {
+
+constexpr int kWideFrom = 850;
+
+QRgb toneColor(MatchTone t) {
+    switch (t) {
+    case MatchTone::DeepGreen: return AppTheme::successText;
+    case MatchTone::Green: return AppTheme::success;
+    case MatchTone::Blue: return AppTheme::matchBlue;
+    case MatchTone::Amber: return AppTheme::amber;
+    case MatchTone::Red: return AppTheme::danger;
+    }
+    return AppTheme::textDark;
+}
+
+QRgb accentOf(int partner) { return partner == 0 ? AppTheme::goldDeep : AppTheme::matchRose; }
+
+Card *card(QRgb fill, QRgb border) {
+    auto *c = new Card;
+    c->fill(AppTheme::color(fill)).border(AppTheme::color(border), 1.2).radius(14);
+    return c;
+}
+
+QWidget *badge(const QString &text, QRgb color, bool translate = true) {
+    auto *c = new Card;
+    QColor tint = AppTheme::color(color);
+    tint.setAlpha(28);
+    c->fill(tint).border(AppTheme::color(color), 1).radius(10);
+    auto *l = new QHBoxLayout(c);
+    l->setContentsMargins(10, 4, 10, 4);
+    // One line: a wrapped label inside a card is cut to its first line's height.
+    const ui::TextStyle st{.px = 12, .weight = 700, .color = color};
+    l->addWidget(translate ? ui::tlabel(text, st) : ui::plainLabel(text, st));
+    return c;
+}
+
+QLineEdit *field(const QString &hint) {
+    auto *e = new QLineEdit;
+    e->setPlaceholderText(ui::tr(hint));
+    e->setMinimumHeight(38);
+    return e;
+}
+
+QVBoxLayout *labelled(QBoxLayout *into, const QString &label, QWidget *w, bool required) {
+    auto *col = new QVBoxLayout;
+    col->setSpacing(4);
+    auto *head = new QHBoxLayout;
+    head->setSpacing(2);
+    head->addWidget(ui::tlabel(label, {.px = 12, .weight = 600, .color = AppTheme::inputLabel}));
+    if (required) head->addWidget(ui::plainLabel(QStringLiteral(" *"), {.px = 12, .weight = 700, .color = AppTheme::danger}));
+    head->addStretch(1);
+    col->addLayout(head);
+    col->addWidget(w);
+    into->addLayout(col, 1);
+    return col;
+}
+
+// A real calendar date in "yyyy-MM-dd" that the ephemeris and the forms accept.
+bool realDate(const QString &text) {
+    const QDate d = QDate::fromString(text.trimmed(), QStringLiteral("yyyy-MM-dd"));
+    return d.isValid() && d.year() >= 1900 && d.year() <= 2100;
+}
+
+bool realTime(const QString &text) {
+    const QString t = text.trimmed();
+    return QTime::fromString(t, QStringLiteral("HH:mm")).isValid() || QTime::fromString(t, QStringLiteral("H:mm")).isValid();
+}
+
+} // namespace
+
+MatchMakingScreen::MatchMakingScreen(const AppServices &services, PlaceSearch *places, QWidget *parent)
+    : QWidget(parent), m_services(services), m_ownPlaces(places ? nullptr : PlaceSearch::atlas(services.cities)),
+      m_places(places ? *places : *m_ownPlaces) {
+    setObjectName(QStringLiteral("MatchMakingScreen"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, AppTheme::color(AppTheme::hubBg));
+    setPalette(pal);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+
+    auto *band = new HeaderBand(HeaderBand::Look{});
+    auto *bl = new QHBoxLayout(band);
+    bl->setContentsMargins(12, 10, 16, 10);
+    bl->setSpacing(10);
+    auto *back = makeButton(ButtonKind::Text, QString(), u"arrow_back");
+    back->setToolTip(ui::tr(QStringLiteral("Go Back")));
+    connect(back, &QPushButton::clicked, this, [this] {
+        if (NavigationStack *nav = NavigationStack::of(this); nav && nav->indexOf(nav->pageOf(this)) > 0) nav->pop();
+    });
+    bl->addWidget(back);
+    auto *titles = new QVBoxLayout;
+    titles->setSpacing(2);
+    titles->addWidget(ui::tlabel(QStringLiteral("Veltrana — Vedic Kundli Matchmaking"),
+                                 {.px = 19, .weight = 700, .color = AppTheme::onPrimary, .maxLines = 1}));
+    titles->addWidget(ui::tlabel(QStringLiteral("36-Guna Ashtakoota Milan • Manglik & Nadi Dosha Analysis • Classical "
+                                                "Parashari Vivah Sanskar"),
+                                 {.px = 12, .color = AppTheme::goldPale, .maxLines = 1}));
+    bl->addLayout(titles, 1);
+    m_demo = makeButton(ButtonKind::Secondary, ui::tr(QStringLiteral("Quick Demo")), u"bolt");
+    m_reset = makeButton(ButtonKind::Secondary, ui::tr(QStringLiteral("Reset")));
+    m_again = makeButton(ButtonKind::Secondary, ui::tr(QStringLiteral("Match Another Kundli")));
+    m_demo->setObjectName(QStringLiteral("matchDemo"));
+    m_again->setObjectName(QStringLiteral("matchAgain"));
+    connect(m_demo, &QPushButton::clicked, this, &MatchMakingScreen::loadDemoData);
+    connect(m_reset, &QPushButton::clicked, this, &MatchMakingScreen::resetForm);
+    connect(m_again, &QPushButton::clicked, this, &MatchMakingScreen::newMatch);
+    for (QPushButton *b : {m_demo, m_reset, m_again}) bl->addWidget(b);
+    outer->addWidget(band);
+
+    m_page = new ScrollPage({.margins = {16, 16, 16, 28}, .maxContentWidth = 1200, .spacing = 14});
+    outer->addWidget(m_page, 1);
+    QVBoxLayout *col = m_page->contentLayout();
+
+    m_errorBanner = card(AppTheme::errorFill, AppTheme::errorBorder);
+    auto *el = new QHBoxLayout(m_errorBanner);
+    el->setContentsMargins(14, 10, 14, 10);
+    el->addWidget(icons::label(u"error_outline", 20, AppTheme::color(AppTheme::error)));
+    m_errorLabel = ui::plainLabel(QString(), {.px = 13, .weight = 600, .color = AppTheme::error, .wrap = true});
+    m_errorLabel->setObjectName(QStringLiteral("matchError"));
+    el->addWidget(m_errorLabel, 1);
+    col->addWidget(m_errorBanner);
+
+    m_form = new QWidget;
+    auto *fl = new QVBoxLayout(m_form);
+    fl->setContentsMargins(0, 0, 0, 0);
+    fl->setSpacing(14);
+    auto *intro = card(AppTheme::maroonBanner, AppTheme::goldDeep);
+    auto *il = new QVBoxLayout(intro);
+    il->setContentsMargins(18, 14, 18, 14);
+    il->addWidget(ui::tlabel(QStringLiteral("Vedic Vivah Sanskar • Ashtakoota Milan"),
+                             {.px = 16, .weight = 700, .color = AppTheme::gold, .wrap = true}));
+    il->addWidget(ui::tlabel(QStringLiteral("Accurately calculates all 36 Gunas, Manglik Dosha, and Nadi compatibility "
+                                            "based on Chandra Nakshatra and Rashi according to Maharishi Parashara "
+                                            "Hora Shastra."),
+                             {.px = 13, .color = AppTheme::white85, .wrap = true}));
+    fl->addWidget(intro);
+    auto *cards = new QWidget;
+    cards->setObjectName(QStringLiteral("matchCards"));
+    auto *cl = new QBoxLayout(QBoxLayout::LeftToRight, cards);
+    cl->setContentsMargins(0, 0, 0, 0);
+    cl->setSpacing(14);
+    cl->addWidget(buildPartnerCard(0), 1, Qt::AlignTop);
+    cl->addWidget(buildPartnerCard(1), 1, Qt::AlignTop);
+    fl->addWidget(cards);
+
+    auto *strip = card(AppTheme::tileFill, AppTheme::tileBorder);
+    auto *sl = new QVBoxLayout(strip);
+    sl->setContentsMargins(14, 10, 14, 12);
+    sl->addWidget(ui::tlabel(QStringLiteral("Ashtakoota 8 Cosmic Pillars"),
+                             {.px = 14, .weight = 700, .color = AppTheme::maroonText}));
+    auto *chips = new QGridLayout;
+    chips->setSpacing(6);
+    m_chips = chips;
+    const char *pillars[8] = {"1. Varna", "2. Vashya", "3. Tara", "4. Yoni", "5. Graha Maitri", "6. Gana", "7. Bhakoot", "8. Nadi"};
+    for (int k = 0; k < 8; ++k)
+        chips->addWidget(badge(ui::tr(QString::fromLatin1(pillars[k])) + QStringLiteral(" · ") +
+                                   ui::tr(k == 0 ? QStringLiteral("1 Pt") : QStringLiteral("%1 Pts").arg(k + 1)),
+                               AppTheme::amberText, false),
+                         k / 4, k % 4);
+    for (int k = 0; k < 8; ++k) m_chipWidgets[size_t(k)] = chips->itemAtPosition(k / 4, k % 4)->widget();
+    sl->addLayout(chips);
+    fl->addWidget(strip);
+
+    auto *submit = makeButton(ButtonKind::Primary, ui::tr(QStringLiteral("Check 36-Point Compatibility")), u"favorite");
+    submit->setObjectName(QStringLiteral("matchSubmit"));
+    submit->setMinimumHeight(54);
+    connect(submit, &QPushButton::clicked, this, &MatchMakingScreen::calculate);
+    fl->addWidget(submit, 0, Qt::AlignHCenter);
+    col->addWidget(m_form);
+    col->addStretch(1);
+
+    m_debounce = new QTimer(this);
+    m_debounce->setSingleShot(true);
+    m_debounce->setInterval(300);
+    connect(m_debounce, &QTimer::timeout, this, [this] { searchPlace(m_pendingSearch); });
+
+    resetForm();
+    ui::onLanguageChanged(this, [this] { rebuild(); });
+}
+
+QWidget *MatchMakingScreen::buildPartnerCard(int i) {
+    Partner &p = m_partners[size_t(i)];
+    const QRgb accent = accentOf(i);
+    auto *c = card(AppTheme::tileFill, accent);
+    c->setObjectName(QStringLiteral("matchPartner%1").arg(i + 1));
+    auto *l = new QVBoxLayout(c);
+    l->setContentsMargins(16, 14, 16, 16);
+    l->setSpacing(10);
+    auto *head = new QHBoxLayout;
+    head->addWidget(icons::label(i == 0 ? u"male" : u"female", 30, AppTheme::color(accent)));
+    auto *titles = new QVBoxLayout;
+    titles->addWidget(ui::tlabel(i == 0 ? QStringLiteral("Boy / Groom") : QStringLiteral("Girl / Bride"),
+                                 {.px = 16, .weight = 700, .color = AppTheme::maroonText}));
+    titles->addWidget(ui::tlabel(QStringLiteral("Chandra & Lagna Details"), {.px = 12, .color = AppTheme::textMuted}));
+    head->addLayout(titles, 1);
+    head->addWidget(badge(i == 0 ? QStringLiteral("♂ Male") : QStringLiteral("♀ Female"), accent));
+    l->addLayout(head);
+
+    p.name = field(i == 0 ? QStringLiteral("e.g. Rohan") : QStringLiteral("e.g. Ananya"));
+    auto *nameRow = new QHBoxLayout;
+    labelled(nameRow, QStringLiteral("Full Name (Optional)"), p.name, false);
+    l->addLayout(nameRow);
+    p.dob = field(QStringLiteral("YYYY-MM-DD"));
+    p.tob = field(QStringLiteral("12:00"));
+    auto *when = new QHBoxLayout;
+    when->setSpacing(10);
+    labelled(when, QStringLiteral("Date of Birth"), p.dob, true);
+    labelled(when, QStringLiteral("Time of Birth"), p.tob, true);
+    l->addLayout(when);
+    p.place = field(QStringLiteral("Type city, e.g. New Delhi, India"));
+    p.place->setObjectName(QStringLiteral("matchPlace%1").arg(i + 1));
+    auto *where = new QHBoxLayout;
+    labelled(where, QStringLiteral("Birth Place (City, Country)"), p.place, true);
+    l->addLayout(where);
+    p.suggestions = new QListWidget;
+    p.suggestions->setMaximumHeight(200);
+    p.suggestions->hide();
+    l->addWidget(p.suggestions);
+    connect(p.place, &QLineEdit::textEdited, this, [this, i](const QString &text) {
+        // A typed place is no longer the chosen one: its zone and coordinates must be found again.
+        m_partners[size_t(i)].resolved.reset();
+        m_debounce->stop();
+        if (text.trimmed().size() < 2) {
+            m_partners[size_t(i)].suggestions->hide();
+            return;
+        }
+        m_pendingSearch = i;
+        m_debounce->start();
+    });
+    connect(p.suggestions, &QListWidget::itemClicked, this, [this, i](QListWidgetItem *item) {
+        choosePlace(i, item->data(Qt::UserRole).toJsonObject());
+    });
+    return c;
+}
+
+void MatchMakingScreen::searchPlace(int i) {
+    if (i < 0 || i > 1) return;
+    const int serial = ++m_searchSerial;
+    QPointer<MatchMakingScreen> self(this);
+    auto task = [](QPointer<MatchMakingScreen> self, PlaceSearch *places, QString text, int i,
+                   int serial) -> QCoro::Task<void> {
+        const QList<QJsonObject> found = co_await places->suggest(text, 12);
+        if (!self || serial != self->m_searchSerial) co_return;
+        QListWidget *list = self->m_partners[size_t(i)].suggestions;
+        list->clear();
+        for (const QJsonObject &place : found) {
+            auto *item = new QListWidgetItem(QStringLiteral("📍 ") + place.value(QLatin1String("display_name")).toString());
+            item->setData(Qt::UserRole, place);
+            list->addItem(item);
+        }
+        list->setVisible(!found.isEmpty());
+    };
+    task(self, &m_places, m_partners[size_t(i)].place->text(), i, serial);
+}
+
+void MatchMakingScreen::choosePlace(int i, const QJsonObject &place) {
+    Partner &p = m_partners[size_t(i)];
+    const birthform::ResolvedPlace r = birthform::placeOfSuggestion(place);
+    p.resolved = r;
+    p.place->setText(r.text);
+    p.suggestions->hide();
+}
+
+void MatchMakingScreen::setPartner(int i, const QString &dob, const QString &tob, const QString &place, double lat,
+                                   double lon, double zone, const QString &zoneName) {
+    Partner &p = m_partners[size_t(i)];
+    p.dob->setText(dob);
+    p.tob->setText(tob);
+    p.place->setText(place);
+    p.resolved = birthform::ResolvedPlace{place, lat, lon, zone, zoneName};
+    p.suggestions->hide();
+}
+
+void MatchMakingScreen::resetForm() {
+    const QString ist = QStringLiteral("UTC+05:30 (IST)");
+    for (Partner &p : m_partners) p.name->clear();
+    setPartner(0, QStringLiteral("1995-05-15"), QStringLiteral("12:00"), QStringLiteral("New Delhi, India"), 28.6139,
+               77.209, 5.5, ist);
+    setPartner(1, QStringLiteral("1997-08-20"), QStringLiteral("12:00"), QStringLiteral("Mumbai, India"), 19.076,
+               72.8777, 5.5, ist);
+    m_error.clear();
+    m_result.reset();
+    rebuild();
+}
+
+void MatchMakingScreen::loadDemoData() {
+    const QString ist = QStringLiteral("UTC+05:30 (IST)");
+    m_partners[0].name->setText(QStringLiteral("Rohan"));
+    m_partners[1].name->setText(QStringLiteral("Ananya"));
+    setPartner(0, QStringLiteral("1995-05-15"), QStringLiteral("12:00"), QStringLiteral("New Delhi, India"), 28.6139,
+               77.209, 5.5, ist);
+    setPartner(1, QStringLiteral("1988-06-22"), QStringLiteral("09:15"), QStringLiteral("Kolkata, West Bengal, India"),
+               22.5726, 88.3639, 5.5, ist);
+    m_error.clear();
+    m_result.reset();
+    calculate();
+}
+
+void MatchMakingScreen::newMatch() {
+    m_result.reset();
+    rebuild();
+}
+
+void MatchMakingScreen::setError(const QString &english) {
+    m_error = english;
+    m_result.reset();
+    rebuild();
+}
+
+void MatchMakingScreen::calculate() {
+    for (Partner &p : m_partners) p.suggestions->hide();
+    for (const Partner &p : m_partners)
+        if (p.dob->text().trimmed().isEmpty())
+            return setError(QStringLiteral("Please enter Date of Birth for both partners."));
+    for (const Partner &p : m_partners)
+        if (!realDate(p.dob->text()))
+            return setError(QStringLiteral("Please enter a real Date of Birth (YYYY-MM-DD) for both partners."));
+    for (const Partner &p : m_partners)
+        if (!realTime(p.tob->text()))
+            return setError(QStringLiteral("Please enter the Time of Birth (HH:MM, 24-hour) for both partners."));
+    for (Partner &p : m_partners) {
+        if (!p.resolved) {
+            if (const auto found = m_places.findBestMatch(p.place->text().trimmed()))
+                p.resolved = birthform::placeOfSuggestion(*found);
+        }
+        if (!p.resolved || p.resolved->latitude == 0)
+            return setError(QStringLiteral("Please enter or select a valid birth place for both partners."));
+    }
+    try {
+        QJsonObject charts[2], persons[2];
+        for (int i = 0; i < 2; ++i) {
+            const Partner &p = m_partners[size_t(i)];
+            // Each chart in its own birth zone, from the chosen place.
+            charts[i] = LocalKundliCalculator::calculateOfflineKundli(p.dob->text().trimmed(), p.resolved->latitude,
+                                                                      p.resolved->longitude, p.tob->text().trimmed(),
+                                                                      p.resolved->zone)
+                            .toJson();
+            const QString name = p.name->text().trimmed();
+            persons[i] = {{"name", name.isEmpty() ? (i == 0 ? QStringLiteral("Boy") : QStringLiteral("Girl")) : name},
+                          {"dob", p.dob->text()},
+                          {"tob", p.tob->text()},
+                          {"place", p.place->text()}};
+        }
+        const auto r = MatchMakingCalculator::calculate(charts[0], charts[1], persons[0], persons[1]);
+        if (!r) return setError(QStringLiteral("Moon nakshatra could not be determined from the charts."));
+        m_error.clear();
+        m_result = r;
+        rebuild();
+    } catch (const std::exception &e) {
+        m_error = ui::tr(QStringLiteral("Error calculating compatibility: ")) + QString::fromUtf8(e.what());
+        m_result.reset();
+        rebuild();
+    }
+}
+
+void MatchMakingScreen::resizeEvent(QResizeEvent *e) {
+    QWidget::resizeEvent(e);
+    const bool wide = e->size().width() >= kWideFrom;
+    if (wide == m_wide) return;
+    m_wide = wide;
+    rebuild();
+}
+
+void MatchMakingScreen::rebuild() {
+    m_errorBanner->setVisible(!m_error.isEmpty());
+    m_errorLabel->setText(m_error.startsWith(ui::tr(QStringLiteral("Error calculating compatibility: ")))
+                              ? m_error
+                              : ui::tr(m_error));
+    if (auto *cards = m_form->findChild<QWidget *>(QStringLiteral("matchCards")))
+        static_cast<QBoxLayout *>(cards->layout())->setDirection(m_wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    // Four chips a row on a wide page, two on a narrow one.
+    const int chipColumns = m_wide ? 4 : 2;
+    for (int k = 0; k < 8; ++k) m_chips->removeWidget(m_chipWidgets[size_t(k)]);
+    for (int k = 0; k < 8; ++k) m_chips->addWidget(m_chipWidgets[size_t(k)], k / chipColumns, k % chipColumns);
+    m_form->setVisible(!m_result);
+    m_demo->setVisible(!m_result);
+    m_reset->setVisible(!m_result && m_wide);
+    m_again->setVisible(m_result.has_value());
+    delete m_resultView;
+    m_resultView = nullptr;
+    if (m_result) {
+        m_resultView = buildResultView(*m_result);
+        m_page->contentLayout()->insertWidget(2, m_resultView);
+    }
+    m_page->contentLayout()->activate();
+}
+
+QWidget *MatchMakingScreen::buildResultView(const QJsonObject &r) {
+    auto *view = new QWidget;
+    view->setObjectName(QStringLiteral("matchResult"));
+    auto *col = new QVBoxLayout(view);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(14);
+    const double total = r.value(QLatin1String("total")).toDouble();
+    const MatchBand band = match::bandOf(total);
+    const MatchDoshas d = match::doshasOf(r);
+    const QJsonObject p[2] = {r.value(QLatin1String("p1")).toObject(), r.value(QLatin1String("p2")).toObject()};
+    const auto nameOf = [&](int i) {
+        const QString n = p[i].value(QLatin1String("name")).toString().trimmed();
+        return n.isEmpty() ? ui::tr(i == 0 ? QStringLiteral("Boy / Groom") : QStringLiteral("Girl / Bride")) : n;
+    };
+
+    auto *head = new QHBoxLayout;
+    auto *again = makeButton(ButtonKind::Text, ui::tr(QStringLiteral("← Match Another Kundli (नया मिलान)")));
+    connect(again, &QPushButton::clicked, this, &MatchMakingScreen::newMatch);
+    head->addWidget(again);
+    head->addStretch(1);
+    head->addWidget(badge(nameOf(0) + QStringLiteral(" & ") + nameOf(1), AppTheme::maroonText, false));
+    col->addLayout(head);
+
+    // Showcase: both summaries and the score medallion.
+    auto *show = card(AppTheme::tileFill, AppTheme::goldDeep);
+    auto *sl = new QVBoxLayout(show);
+    sl->setContentsMargins(16, 14, 16, 16);
+    sl->setSpacing(12);
+    auto *sh = new QHBoxLayout;
+    sh->addWidget(ui::tlabel(QStringLiteral("Ashtakoota Milan Cosmic Synthesis (अष्टकूट मिलान स्कोर)"),
+                             {.px = 16, .weight = 700, .color = AppTheme::maroonText, .wrap = true}), 1);
+    const int pct = static_cast<int>(std::lround(std::clamp(total / 36.0 * 100.0, 0.0, 100.0)));
+    sh->addWidget(badge(QString::number(pct) + ui::tr(QStringLiteral("% Cosmic Match")), AppTheme::amberText, false));
+    sl->addLayout(sh);
+    const auto summary = [&](int i) {
+        auto *w = card(i == 0 ? AppTheme::highlightFill : AppTheme::matchRoseFill, accentOf(i));
+        auto *l = new QVBoxLayout(w);
+        l->setContentsMargins(12, 10, 12, 12);
+        l->setSpacing(6);
+        l->addWidget(icons::label(i == 0 ? u"male" : u"female", 30, AppTheme::color(accentOf(i))), 0, Qt::AlignHCenter);
+        l->addWidget(ui::plainLabel(nameOf(i), {.px = 15, .weight = 700, .color = AppTheme::maroonText,
+                                                .align = Qt::AlignCenter, .maxLines = 1}));
+        l->addWidget(ui::tlabel(i == 0 ? QStringLiteral("वर (Groom)") : QStringLiteral("कन्या (Bride)"),
+                                {.px = 12, .color = AppTheme::textMuted, .align = Qt::AlignCenter}));
+        const auto row = [&](const QString &label, const QString &value) {
+            auto *h = new QHBoxLayout;
+            h->addWidget(ui::tlabel(label, {.px = 12, .color = AppTheme::textMuted}));
+            h->addStretch(1);
+            h->addWidget(ui::plainLabel(value, {.px = 12, .weight = 700, .color = AppTheme::textDark}));
+            l->addLayout(h);
+        };
+        row(QStringLiteral("Moon Sign"), ui::tr(p[i].value(QLatin1String("moon_sign")).toString()));
+        row(QStringLiteral("Nakshatra"), ui::tr(p[i].value(QLatin1String("nak")).toString()) + QStringLiteral(" (P-") +
+                                             QString::number(p[i].value(QLatin1String("pada")).toInt()) + QLatin1Char(')'));
+        row(QStringLiteral("Gana & Nadi"), ui::tr(p[i].value(QLatin1String("gana")).toString()) + QStringLiteral(" · ") +
+                                               ui::tr(p[i].value(QLatin1String("nadi")).toString()));
+        const bool manglik = p[i].value(QLatin1String("manglik")).toBool();
+        l->addWidget(badge(manglik ? QStringLiteral("⚠ Manglik (मांगलिक)") : QStringLiteral("✓ Non-Manglik"),
+                           manglik ? AppTheme::danger : AppTheme::success));
+        return w;
+    };
+    auto *medal = new QWidget;
+    medal->setObjectName(QStringLiteral("matchMedallion"));
+    auto *ml = new QVBoxLayout(medal);
+    ml->setSpacing(6);
+    const QRgb bandColor = toneColor(band.tone);
+    auto *score = ui::plainLabel(match::pointsText(total) + QStringLiteral(" / 36"),
+                                 {.px = 40, .weight = 800, .color = bandColor, .align = Qt::AlignCenter});
+    score->setObjectName(QStringLiteral("matchScore"));
+    ml->addWidget(score);
+    ml->addWidget(ui::tlabel(QStringLiteral("Gunas (गुण)"), {.px = 13, .color = AppTheme::textMuted, .align = Qt::AlignCenter}));
+    auto *bandBadge = badge(band.label, bandColor);
+    bandBadge->setObjectName(QStringLiteral("matchBand"));
+    ml->addWidget(bandBadge, 0, Qt::AlignHCenter);
+    ml->addWidget(ui::tlabel(QStringLiteral("Minimum Sanction Threshold: 18 / 36 Gunas"),
+                             {.px = 12, .color = AppTheme::textMuted, .wrap = true, .align = Qt::AlignCenter}));
+    auto *grid = new QGridLayout;
+    grid->setSpacing(12);
+    if (m_wide) {
+        grid->addWidget(summary(0), 0, 0);
+        grid->addWidget(medal, 0, 1);
+        grid->addWidget(summary(1), 0, 2);
+        grid->setColumnStretch(0, 3);
+        grid->setColumnStretch(1, 4);
+        grid->setColumnStretch(2, 3);
+    } else {
+        grid->addWidget(summary(0), 0, 0);
+        grid->addWidget(summary(1), 0, 1);
+        grid->addWidget(medal, 1, 0, 1, 2);
+    }
+    sl->addLayout(grid);
+    col->addWidget(show);
+
+    // The three dosha cards.
+    struct Dosha { QString title, status, text; bool good; };
+    Dosha doshas[3];
+    if (d.manglikCancelled)
+        doshas[0] = {"Manglik Dosha (मांगलिक विचार)", "✓ Manglik Bhanga (दोष निरस्त)",
+                     "Both partners have Mars in house 1, 2, 4, 7, 8 or 12 from the Lagna, so the Manglik Dosha of "
+                     "one cancels the other's.",
+                     true};
+    else if (d.manglikA || d.manglikB)
+        doshas[0] = {"Manglik Dosha (मांगलिक विचार)", "⚠ Manglik Dosha Present",
+                     "One partner has Manglik Dosha. Classical Shastra recommends consultation & remedial puja.", false};
+    else
+        doshas[0] = {"Manglik Dosha (मांगलिक विचार)", "✓ Manglik Free (दोष मुक्त)",
+                     "Neither groom nor bride has Mars in house 1, 2, 4, 7, 8 or 12 from the Lagna.", true};
+    doshas[1] = d.nadi ? Dosha{"Nadi Mahadosha (नाड़ी विचार • 8 Gunas)", "⚠ Nadi Dosha Present (नाड़ी दोष)",
+                               "Both partners share the same Nadi. Classical texts recommend Maha-Mrityunjaya Japa & "
+                               "Nadi Shanti.",
+                               false}
+                       : Dosha{"Nadi Mahadosha (नाड़ी विचार • 8 Gunas)", "✓ Nadi Compatible (नाड़ी अनुकूल)",
+                               "Partners possess different Nadis (Aadi/Madhya/Antya), promoting sound genetic vitality "
+                               "and progeny.",
+                               true};
+    doshas[2] = d.bhakoot ? Dosha{"Bhakoot Dosha (भकूट विचार • 7 Gunas)", "⚠ Bhakoot Dosha (भकूट दोष)",
+                                  "The Moon signs stand in an inauspicious relation. Vishnu-Lakshmi Puja recommended.",
+                                  false}
+                          : Dosha{"Bhakoot Dosha (भकूट विचार • 7 Gunas)", "✓ Bhakoot Auspicious (शुभ भकूट)",
+                                  "Mutual Moon placement is harmonious, securing family prosperity & emotional love.",
+                                  true};
+    auto *dw = new QWidget;
+    auto *dl = new QBoxLayout(m_wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, dw);
+    dl->setContentsMargins(0, 0, 0, 0);
+    dl->setSpacing(12);
+    for (int k = 0; k < 3; ++k) {
+        const Dosha &ds = doshas[k];
+        const QRgb c = ds.good ? AppTheme::success : AppTheme::danger;
+        auto *w = card(ds.good ? AppTheme::successFill : AppTheme::errorFill, c);
+        w->setObjectName(QStringLiteral("matchDosha%1").arg(k));
+        w->setProperty("favourable", ds.good);
+        auto *l = new QVBoxLayout(w);
+        l->setContentsMargins(14, 12, 14, 12);
+        l->setSpacing(6);
+        l->addWidget(ui::tlabel(ds.title, {.px = 14, .weight = 700, .color = AppTheme::maroonText, .wrap = true}));
+        l->addWidget(badge(ds.status, c), 0, Qt::AlignLeft);
+        if (k == 2 && !d.bhakootRelation.isEmpty())
+            l->addWidget(ui::plainLabel(ui::tr(QStringLiteral("Moon signs: ")) + d.bhakootRelation,
+                                        {.px = 12, .weight = 600, .color = c}));
+        l->addWidget(ui::tlabel(ds.text, {.px = 12, .color = AppTheme::textBody, .wrap = true}));
+        l->addStretch(1);
+        dl->addWidget(w, 1);
+    }
+    col->addWidget(dw);
+
+    // The eight koota cards.
+    col->addWidget(ui::tlabel(QStringLiteral("8 Koota Comprehensive Shastra Breakdown (अष्टकूट विवरण)"),
+                              {.px = 16, .weight = 700, .color = AppTheme::maroonText, .wrap = true}));
+    auto *kg = new QGridLayout;
+    kg->setSpacing(12);
+    const int columns = m_wide ? 2 : 1;
+    int n = 0;
+    for (const QJsonValue &v : r.value(QLatin1String("kootas")).toArray()) {
+        if (!v.isObject()) continue;
+        const QJsonObject k = v.toObject();
+        const double pts = k.value(QLatin1String("pts")).toDouble(), max = k.value(QLatin1String("max")).toDouble();
+        const QRgb c = (pts == max && max > 0) ? AppTheme::success : pts == 0 ? AppTheme::danger : AppTheme::amber;
+        auto *w = card(AppTheme::tileFill, AppTheme::tileBorder);
+        w->setObjectName(QStringLiteral("matchKoota:") + k.value(QLatin1String("name")).toString());
+        auto *l = new QVBoxLayout(w);
+        l->setContentsMargins(14, 12, 14, 12);
+        l->setSpacing(6);
+        auto *h = new QHBoxLayout;
+        h->addWidget(ui::plainLabel(ui::tr(k.value(QLatin1String("name")).toString()) + QStringLiteral("  (") +
+                                        ui::tr(k.value(QLatin1String("area")).toString()) + QLatin1Char(')'),
+                                    {.px = 14, .weight = 700, .color = AppTheme::maroonText, .maxLines = 1}),
+                     1);
+        h->addWidget(badge(match::pointsText(pts) + QStringLiteral(" / ") + match::pointsText(max), c, false));
+        l->addLayout(h);
+        const QString boy = k.value(QLatin1String("boy")).toString(), girl = k.value(QLatin1String("girl")).toString();
+        if (!boy.isEmpty() && !girl.isEmpty())
+            l->addWidget(ui::plainLabel(ui::tr(QStringLiteral("Groom: ")) + ui::tr(boy) + QStringLiteral("  vs  ") +
+                                            ui::tr(QStringLiteral("Bride: ")) + ui::tr(girl),
+                                        {.px = 12, .weight = 600, .color = AppTheme::textBrown, .wrap = true}));
+        l->addWidget(ui::tlabel(k.value(QLatin1String("desc")).toString(),
+                                {.px = 12, .color = AppTheme::textBody, .wrap = true}));
+        kg->addWidget(w, n / columns, n % columns);
+        ++n;
+    }
+    col->addLayout(kg);
+
+    // The final recommendation.
+    const MatchVerdict verdict = match::verdictOf(total, d);
+    auto *fin = card(AppTheme::tileFill, toneColor(verdict.tone));
+    fin->setObjectName(QStringLiteral("matchVerdict"));
+    fin->setProperty("title", verdict.title);
+    auto *fl = new QVBoxLayout(fin);
+    fl->setContentsMargins(16, 14, 16, 14);
+    fl->setSpacing(8);
+    fl->addWidget(ui::tlabel(verdict.title, {.px = 16, .weight = 700, .color = toneColor(verdict.tone), .wrap = true}));
+    fl->addWidget(ui::tlabel(verdict.explanation, {.px = 13, .color = AppTheme::textBody, .wrap = true}));
+    fl->addWidget(ui::plainLabel(QStringLiteral("✦ ") +
+                                     ui::tr(QStringLiteral("ॐ समञ्जन्तु विश्वेदेवाः समापो हृदयानि नौ • May Lord Morvik "
+                                                           "Bless This Sacred Union")) +
+                                     QStringLiteral(" ✦"),
+                                 {.px = 12, .color = AppTheme::maroonText, .italic = true, .wrap = true,
+                                  .align = Qt::AlignCenter}));
+    col->addWidget(fin);
+    return view;
+}
+
+} // namespace vt

@@ -1,0 +1,81 @@
+#pragma once
+#include <memory>
+#include "utils/birth_form_rules.h"
+
+#include <QJsonObject>
+#include <QWidget>
+#include <array>
+#include <optional>
+
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTimer;
+
+// Kundli matchmaking (Ashtakoota Milan): the groom's and the bride's birth
+// data with place search, both charts computed offline in their own zones,
+// and the result view of the match.
+namespace vt {
+
+struct AppServices;
+class PlaceSearch;
+class ScrollPage;
+
+class MatchMakingScreen : public QWidget {
+    Q_OBJECT
+public:
+    // The groom is partner 0 ("p1"), the bride partner 1 ("p2").
+    struct Partner {
+        QLineEdit *name = nullptr, *dob = nullptr, *tob = nullptr, *place = nullptr;
+        QListWidget *suggestions = nullptr;
+        std::optional<birthform::ResolvedPlace> resolved;
+    };
+
+    explicit MatchMakingScreen(const AppServices &services, PlaceSearch *places = nullptr, QWidget *parent = nullptr);
+
+    void calculate();
+    void loadDemoData();
+    void resetForm();
+    void newMatch();
+    void choosePlace(int partner, const QJsonObject &place);
+
+    const Partner &partner(int i) const { return m_partners[size_t(i)]; }
+    QString errorText() const { return m_error; }
+    const std::optional<QJsonObject> &result() const { return m_result; }
+
+protected:
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    void rebuild();
+    QWidget *buildPartnerCard(int i);
+    QWidget *buildResultView(const QJsonObject &result);
+    void setPartner(int i, const QString &dob, const QString &tob, const QString &place, double lat, double lon,
+                    double zone, const QString &zoneName);
+    void searchPlace(int i);
+    void setError(const QString &english);
+
+    const AppServices &m_services;
+    std::shared_ptr<PlaceSearch> m_ownPlaces; // the atlas, when no search was given
+    PlaceSearch &m_places;
+    std::array<Partner, 2> m_partners{};
+    QTimer *m_debounce = nullptr;
+    int m_pendingSearch = -1;
+    int m_searchSerial = 0;
+    QString m_error;
+    std::optional<QJsonObject> m_result;
+    bool m_wide = true;
+
+    QWidget *m_form = nullptr;
+    QLabel *m_errorLabel = nullptr;
+    QWidget *m_errorBanner = nullptr;
+    QPushButton *m_demo = nullptr, *m_reset = nullptr, *m_again = nullptr;
+    ScrollPage *m_page = nullptr;
+    QWidget *m_resultView = nullptr;
+    QGridLayout *m_chips = nullptr;
+    std::array<QWidget *, 8> m_chipWidgets{};
+};
+
+} // namespace vt

@@ -1,0 +1,31 @@
+#pragma once
+#include "widgets/chart_scene.h"
+#include "widgets/scene_widget.h"
+
+#include <QSizeF>
+#include <QString>
+
+// The small shaded picture of a graha that heads the transit highlight card.
+namespace vt {
+
+// "saturn", "jupiter", "rahu", "ketu", "mars", "sun", "moon", "mercury" or
+// "venus" by the name without regard to case; Jupiter's for any other name.
+QString planetGlyphKind(const QString &planet);
+
+// The glyph for a paint area of `size`: radii follow the width, only Saturn's
+// ring heights follow the height.
+scene::Scene planetGlyphScene(const QString &planet, QSizeF size);
+
+class PlanetGlyph : public SceneWidget {
+    Q_OBJECT
+public:
+    explicit PlanetGlyph(const QString &planet, double side = 74, QWidget *parent = nullptr);
+    // Repaints only when the glyph changes.
+    void setPlanet(const QString &planet);
+    const QString &planet() const { return m_planet; }
+
+private:
+    QString m_planet;
+};
+
+} // namespace vt

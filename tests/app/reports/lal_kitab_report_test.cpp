@@ -1,0 +1,93 @@
+#include "reports/lal_kitab_report.h"
+#include "reports/report_html.h"
+#include "services/lal_kitab_service.h"
+#include "support/chart_fixtures.h"
+
+#include <gtest/gtest.h>
+
+namespace vt::report {
+namespace {
+
+const FixedClock &clock2026()
+{
+    static const FixedClock c(QDateTime(QDate(2026, 6, 1), QTime(10, 0)));
+    return c;
+}
+
+KundliInput birth(const QString &dob = "1990-04-12")
+{
+    KundliInput in;
+    in.name = "Meera <b>";
+    in.dob = dob;
+    in.tob = "08:30";
+    in.place = "Pune";
+    in.latitude = 18.52;
+    in.longitude = 73.86;
+    in.timezone = 5.5;
+    return in;
+}
+
+TEST(LalKitabDossier, PagesFollowTheEnginesPlanetsInChartOrder)
+{
+    const KundliResult chart = test::normalChart();
+    const QString html = lalKitabDossierHtml(chart, birth(), AstrologerProfile::defaults(), clock2026());
+    EXPECT_EQ(html.count("<section class=\"page"), 32);
+    const LalKitabAnalysis lk = LalKitabService::analyzeKundli(chart, birth());
+    int last = 0;
+    for (int k = 0; k < lk.planets.size(); ++k) {
+        const int at = html.indexOf(QStringLiteral("<h2>Analysis of %1 in ").arg(lk.planets[k].name));
+        ASSERT_GT(at, last) << lk.planets[k].name.toStdString();
+        EXPECT_TRUE(html.mid(at, 200).contains(QStringLiteral("page-badge\">%1<").arg(15 + k)));
+        EXPECT_TRUE(html.contains(QStringLiteral("Apana: %1").arg(lk.planets[k].isOwnHouse ? "Own" : "Other")));
+        last = at;
+    }
+    EXPECT_EQ(html.count("ACTIVE DEBT") + html.count(">CLEAR<"), lk.debts.size());
+    EXPECT_TRUE(html.contains("Meera &lt;b&gt;"));
+    EXPECT_FALSE(html.contains("<script")); // printed from the browser's menu
+}
+
+TEST(LalKitabDossier, ParticularsAreComputedNeverFixed)
+{
+    const KundliResult chart = test::normalChart();
+    const QString html = lalKitabDossierHtml(chart, birth(), AstrologerProfile::defaults(), clock2026());
+    // 12 April 1990 was a Thursday; no gender was given; the fixture's lagna is Libra (Venus).
+    EXPECT_TRUE(html.contains("<b>Day of Birth</b></td><td>Thursday"));
+    EXPECT_TRUE(html.contains(QString::fromUtf8("<b>Gender</b></td><td>—")));
+    EXPECT_TRUE(html.contains("Libra (Venus)"));
+    EXPECT_TRUE(html.contains("<b>Sunrise</b></td><td>06:"));
+    EXPECT_FALSE(html.contains("Tuesday"));
+    EXPECT_FALSE(html.contains("Virgo (Mercury)"));
+
+    const QString unreadable = lalKitabDossierHtml(chart, birth("not a date"), AstrologerProfile::defaults(), clock2026());
+    EXPECT_TRUE(unreadable.contains(QString::fromUtf8("<b>Day of Birth</b></td><td>—")));
+    EXPECT_TRUE(unreadable.contains(QString::fromUtf8("<b>Sunrise</b></td><td>—")));
+}
+
+TEST(LalKitabDossier, AnnualAge)
+{
+    struct Case {
+        const char *dob;
+        int age, birthYear;
+    };
+    const Case cases[] = {{"1990-05-14", 36, 1990}, {"x-05-14", 30, 1996}, {"2030-01-01", 1, 2030}, {"1900-01-01", 100, 1900}};
+    for (const Case &c : cases) {
+        int by = 0;
+        EXPECT_EQ(varshaphalaAge(c.dob, 2026, &by), c.age) << c.dob;
+        EXPECT_EQ(by, c.birthYear) << c.dob;
+    }
+    const QString html = lalKitabDossierHtml(test::normalChart(), birth("1990-05-14"), AstrologerProfile::defaults(), clock2026());
+    EXPECT_TRUE(html.contains("(2026 To 2027)"));
+}
+
+TEST(LalKitabDossier, AMissingMarsIsADashAndFewerGrahasKeepTheBadges)
+{
+    KundliResult chart = test::normalChart();
+    chart.planets.removeIf([](const Planet &p) { return p.name == "Mars" || p.name == "Ketu"; });
+    const QString html = lalKitabDossierHtml(chart, birth(), AstrologerProfile::defaults(), clock2026());
+    EXPECT_TRUE(html.contains(QString::fromUtf8("Mars is placed in: <b>—</b>")));
+    EXPECT_TRUE(html.contains("<h2>Analysis of Ketu &amp; Important Varsha Yogas</h2><span class=\"page-badge\">30<"));
+    EXPECT_EQ(html.count("<section class=\"page"), 30);
+}
+
+} // namespace
+} // namespace vt::report

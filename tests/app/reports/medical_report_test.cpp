@@ -1,0 +1,84 @@
+#include "reports/medical_report.h"
+#include "reports/report_html.h"
+#include "services/medical_astrology_service.h"
+#include "support/chart_fixtures.h"
+
+#include <gtest/gtest.h>
+
+namespace vt::report {
+namespace {
+
+const FixedClock &clock2026()
+{
+    static const FixedClock c(QDateTime(QDate(2026, 12, 27), QTime(9, 15, 30)));
+    return c;
+}
+
+KundliInput input()
+{
+    KundliInput in;
+    in.name = "Asha \"A&B\"";
+    in.dob = "1990-04-12";
+    in.tob = "08:30";
+    in.place = "Pune";
+    return in;
+}
+
+TEST(MedicalReport, PrintsThisChartsReading)
+{
+    const KundliResult chart = test::normalChart();
+    const MedicalAstrologyResult m = MedicalAstrologyService::analyzeMedicalAstrology(chart, input(), clock2026());
+    const QString html = medicalAstrologyHtml(chart, input(), clock2026());
+    EXPECT_TRUE(html.contains("Generated: 2026-12-27 09:15:30"));
+    EXPECT_TRUE(html.contains("Asha &quot;A&amp;B&quot;"));
+    EXPECT_TRUE(html.contains(esc(QStringLiteral("%1 / 100 (%2)").arg(m.vitalityScore).arg(m.vitalityLabel))));
+    EXPECT_TRUE(html.contains(esc(QStringLiteral("%1 (%2)").arg(m.rogaKaraka, m.rogaKarakaReason))));
+    EXPECT_TRUE(html.contains(QStringLiteral("(%1 Periods)").arg(m.lifetimeDashaMatrix.size())));
+    EXPECT_EQ(html.count("class=\"pred\""), m.vargaPredictions.size());
+    EXPECT_EQ(html.count("<svg"), 5);
+    // Moon in Taurus in the fixture; the Sun in Capricorn.
+    EXPECT_TRUE(html.contains("Moon Sign (Rashi)</div><div>Taurus"));
+    EXPECT_TRUE(html.contains("Sun Sign</div><div>Capricorn"));
+    EXPECT_EQ(html.contains("Moola Dasha &amp; D60 Root"), m.currentMoolaPrognosis.has_value());
+    EXPECT_EQ(html.contains("No complete Vipareeta Raja Yoga active in D1"), m.healthYogas.isEmpty());
+}
+
+TEST(MedicalReport, D60AspectsCountFromThePlanetsOwnHouse)
+{
+    const KundliResult chart = test::normalChart();
+    const MedicalAstrologyResult m = MedicalAstrologyService::analyzeMedicalAstrology(chart, input(), clock2026());
+    const QString html = medicalAstrologyHtml(chart, input(), clock2026());
+    for (const D60KarmicStatus &k : m.d60KarmicRegistry) {
+        const int h = k.d60House;
+        const QString row = QStringLiteral("<b>%1</b></td><td>House %2 (%3)</td><td>House %4 (100% Drishti)")
+                                .arg(k.planet)
+                                .arg(h)
+                                .arg(k.d60SignName)
+                                .arg((h + 5) % 12 + 1);
+        EXPECT_TRUE(html.contains(row)) << row.toStdString();
+        if (k.planet == "Mars")
+            EXPECT_TRUE(html.contains(QStringLiteral("4th Aspect -&gt; H%1, 8th Aspect -&gt; H%2")
+                                          .arg((h + 2) % 12 + 1)
+                                          .arg((h + 6) % 12 + 1)));
+    }
+}
+
+TEST(MedicalReport, ChartsWithoutPositionsGiveANoticeNotACrash)
+{
+    for (const KundliResult &chart : {test::emptyChart(), test::outOfRangeChart()}) {
+        const QString html = medicalAstrologyHtml(chart, input(), clock2026());
+        EXPECT_TRUE(html.contains("no medical reading could be made")) << chart.ascendantSignNo;
+        EXPECT_FALSE(html.contains("<svg"));
+    }
+}
+
+TEST(MedicalReport, AChartWithoutAMoonTakesTheFirstPlanetsSign)
+{
+    KundliResult chart = test::normalChart();
+    chart.planets.removeIf([](const Planet &p) { return p.name == "Moon"; });
+    const QString html = medicalAstrologyHtml(chart, input(), clock2026());
+    EXPECT_TRUE(html.contains("Moon Sign (Rashi)</div><div>Libra")); // the Ascendant row comes first
+}
+
+} // namespace
+} // namespace vt::report

@@ -1,0 +1,199 @@
+#include "screens/daily/panchang_screen.h"
+#include "screens/daily/panchang_model.h"
+
+#include "app/screens/shell_fixture.h"
+#include "support/api_fixtures.h"
+#include "support/fake_server.h"
+
+#include <QCoroTask>
+#include <QJsonObject>
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace vt;
+using namespace vt::test;
+
+namespace {
+
+bool hasText(const QWidget *w, const QString &text)
+{
+    for (const QLabel *l : w->findChildren<QLabel *>())
+        if (l->text() == text)
+            return true;
+    return false;
+}
+
+QString textOf(const QWidget *w, const char *name)
+{
+    const auto *l = w->findChild<QLabel *>(QString::fromUtf8(name));
+    return l ? l->text() : QStringLiteral("<none>");
+}
+
+struct PanchangHarness {
+    ApiHarness api;
+    AppServices services = testServices();
+    std::unique_ptr<PanchangScreen> screen;
+
+    PanchangHarness()
+    {
+        services.api = api.api.get();
+        services.clock = &api.clock; // 7 March 2025, 09:05 in India
+    }
+    void open()
+    {
+        screen = std::make_unique<PanchangScreen>(services);
+        screen->resize(1280, 720);
+        settle();
+    }
+    void settle() { EXPECT_TRUE(QTest::qWaitFor([&] { return !screen->isLoading(); }, 6000)); }
+    QUrlQuery lastForm() const { return api.server.requestsTo(route::kPanchang).last().form(); }
+};
+
+const QJsonObject kReply{
+    {"date", "07 Mar 2025, Friday"},
+    {"timings", QJsonObject{{"sunrise", "05:30 AM"}, {"sunset", "07:05 PM"}, {"moonrise", "10:01 AM"}}},
+    {"calendar", QJsonObject{{"sun_sign", " Capricorn"}, {"moon_sign", "Taurus"}}},
+    {"panchang", QJsonObject{{"tithi", "Shukla Ekadashi (till 03:10 PM)"}, {"nakshatra", ""}, {"yoga", "Vyaghata"}}},
+    {"inauspicious", QJsonObject{{"rahu", "10:30 AM – 12:00 PM"}, {"gulikai", "07:30 AM – 09:00 AM"}}},
+};
+
+} // namespace
+
+TEST(PanchangRules, DayLengthPakshaAndSanskritNames)
+{
+    struct Case {
+        const char *rise, *set, *want;
+    };
+    const Case cases[] = {{"05:30 AM", "07:05 PM", "13h 35m"}, {" 06:15 am", "06:04 PM", "11h 49m"},
+                          {"06:00 PM", "06:30 PM", "11h 49m"}, {"07:00 PM", "06:00 AM", "11h 49m"},
+                          {"dawn", "06:00 PM", "11h 49m"},     {"06:00 AM", "07:01 AM", "1h 1m"}};
+    for (const Case &c : cases)
+        EXPECT_EQ(panchang::dayLength(c.rise, c.set), c.want) << c.rise << " " << c.set;
+
+    EXPECT_EQ(panchang::pakshaOf("Shukla Ekadashi (till 03:10 PM)"), "Shukla Paksha");
+    EXPECT_EQ(panchang::pakshaSubtitle("Shukla Ekadashi (till 03:10 PM)"), "Shukla Ekadashi");
+    EXPECT_EQ(panchang::pakshaSubtitle("(x)"), "Dwitiya");
+    EXPECT_EQ(panchang::pakshaOf(""), "Krishna Paksha");
+    EXPECT_EQ(panchang::sanskritZodiac(" Capricorn"), "Makara");
+    EXPECT_EQ(panchang::sanskritZodiac("Makar"), "Makar");
+}
+
+TEST(PanchangRules, EachPresetPlaceHasItsOwnOffsetOnTheDate)
+{
+    struct Case {
+        const char *name;
+        QDate date;
+        int minutes;
+    };
+    const Case cases[] = {{"India (Delhi)", {2025, 7, 1}, 330},      {"USA (New York)", {2025, 1, 15}, -300},
+                          {"USA (New York)", {2025, 7, 1}, -240},    {"UK (London)", {2025, 7, 1}, 60},
+                          {"Australia (Sydney)", {2025, 1, 15}, 660}, {"UAE (Dubai)", {2025, 1, 15}, 240}};
+    for (const Case &c : cases) {
+        const auto &places = panchang::presetPlaces();
+        const auto it = std::find_if(places.begin(), places.end(),
+                                     [&](const panchang::PresetPlace &p) { return p.name == c.name; });
+        ASSERT_NE(it, places.end()) << c.name;
+        EXPECT_EQ(panchang::offsetMinutesOn(*it, c.date), c.minutes) << c.name;
+    }
+}
+
+TEST(PanchangRules, WeekMarksTheRealTodayNotTheSelectedDate)
+{
+    const auto &delhi = panchang::presetPlaces().first();
+    const QList<panchang::WeekRow> rows = panchang::weekRows(QDate(2025, 12, 30), QDate(2026, 1, 1), delhi);
+    ASSERT_EQ(rows.size(), 7);
+    EXPECT_EQ(rows[0].dateText, "30 Dec, Tuesday");
+    EXPECT_EQ(rows[6].date, QDate(2026, 1, 5));
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(rows[i].today, i == 2) << i;
+    EXPECT_NE(rows[0].detail, rows[6].detail); // computed per day, not one fixed line
+    for (const auto &r : panchang::weekRows(QDate(2030, 1, 1), QDate(2026, 1, 1), delhi))
+        EXPECT_FALSE(r.today);
+}
+
+TEST(PanchangScreen, GoodReplyIsShownWithSamplesOnlyForMissingKeys)
+{
+    PanchangHarness h;
+    h.api.server.on("POST", route::kPanchang, FakeReply::json(kReply));
+    h.open();
+    EXPECT_EQ(h.lastForm().queryItemValue("date"), "2025-03-07");
+    EXPECT_EQ(h.lastForm().queryItemValue("tz_offset"), "330");
+    EXPECT_FALSE(h.screen->showsLocalValues());
+    QWidget *w = h.screen.get();
+    EXPECT_TRUE(hasText(w, "Shukla Ekadashi (till 03:10 PM)"));
+    EXPECT_TRUE(hasText(w, "Shukla Paksha"));
+    EXPECT_TRUE(hasText(w, "(Makara)"));
+    EXPECT_TRUE(hasText(w, "Bharani")); // an empty nakshatra counts as missing
+    EXPECT_TRUE(hasText(w, "10:30 AM – 12:00 PM"));
+    EXPECT_TRUE(textOf(w, "panchangDayLength").endsWith("13h 35m"));
+    EXPECT_EQ(textOf(w, "panchangDateValue"), "07 Mar 2025, Friday ▾");
+    EXPECT_EQ(w->findChild<QLabel *>("panchangUnreachable"), nullptr);
+}
+
+TEST(PanchangScreen, AnotherPlaceSendsItsOffsetOnTheSelectedDate)
+{
+    PanchangHarness h;
+    h.api.server.on("POST", route::kPanchang, FakeReply::json(kReply));
+    h.open();
+    h.screen->selectDate(QDate(2025, 7, 4));
+    h.settle();
+    h.screen->selectPlace(5); // New York, in summer time
+    h.settle();
+    EXPECT_EQ(h.lastForm().queryItemValue("date"), "2025-07-04");
+    EXPECT_EQ(h.lastForm().queryItemValue("tz_offset"), "-240");
+    EXPECT_EQ(h.lastForm().queryItemValue("lat"), "40.7128");
+    const int sent = h.api.server.requestsTo(route::kPanchang).size();
+    h.screen->selectDate(QDate(2025, 7, 4)); // the same day again: no request
+    h.screen->selectPlace(5);                // the same place: a new request
+    h.settle();
+    EXPECT_EQ(h.api.server.requestsTo(route::kPanchang).size(), sent + 1);
+}
+
+TEST(PanchangScreen, EveryFailureShowsLocalValuesDashesAndOneLine)
+{
+    FakeReply drop;
+    drop.dropConnection = true;
+    FakeReply slow = FakeReply::json(kReply);
+    slow.delayMs = 2500;
+    const std::pair<const char *, FakeReply> cases[] = {
+        {"HTTP 500", FakeReply::raw("oops", 500, "text/plain")},
+        {"not JSON", FakeReply::raw("<html>", 200, "text/html")},
+        {"a list", FakeReply::json(QJsonArray{1})},
+        {"dropped", drop},
+        {"time-out", slow},
+    };
+    for (const auto &[name, reply] : cases) {
+        PanchangHarness h;
+        h.api.server.on("POST", route::kPanchang, reply);
+        h.open();
+        QWidget *w = h.screen.get();
+        ASSERT_TRUE(h.screen->showsLocalValues()) << name;
+        EXPECT_NE(w->findChild<QLabel *>("panchangUnreachable"), nullptr) << name;
+        const QJsonObject local = panchang::localReply(h.screen->place(), QDate(2025, 3, 7));
+        const QString tithi = local["panchang"].toObject()["tithi"].toString();
+        EXPECT_NE(tithi, "—") << name;
+        EXPECT_TRUE(hasText(w, tithi)) << name;
+        EXPECT_FALSE(hasText(w, "Krishna Dwitiya") && tithi != "Krishna Dwitiya") << name;
+        EXPECT_FALSE(hasText(w, "04:30 PM – 06:00 PM")) << name; // no sample Rahu Kalam
+        EXPECT_FALSE(hasText(w, "2083")) << name;                // no sample samvat
+        EXPECT_TRUE(hasText(w, "—")) << name;
+    }
+}
+
+TEST(PanchangScreen, TimingsSheetReadsTheReplyAndNoFixedAmritKaal)
+{
+    PanchangHarness h;
+    h.api.server.on("POST", route::kPanchang, FakeReply::json(kReply));
+    h.open();
+    h.screen->show();
+    h.screen->showTimingsSheet();
+    QStringList times;
+    for (const QLabel *l : h.screen->window()->findChildren<QLabel *>("timingTime"))
+        times << l->text();
+    ASSERT_EQ(times.size(), 7);
+    EXPECT_EQ(times[0], "11:46 AM – 12:33 PM"); // no auspicious section: the sample
+    EXPECT_EQ(times[2], "—");
+    EXPECT_EQ(times[3], "10:30 AM – 12:00 PM");
+    EXPECT_EQ(times[5], "07:30 AM – 09:00 AM");
+}

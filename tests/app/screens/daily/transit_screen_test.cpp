@@ -1,0 +1,253 @@
+#include "screens/daily/transit_screen.h"
+#include "screens/daily/transit_time_model.h"
+
+#include "app/screens/shell_fixture.h"
+#include "support/chart_fixtures.h"
+#include "support/fake_server.h"
+
+#include <QCoroTask>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <QTimeZone>
+#include <gtest/gtest.h>
+
+using namespace vt;
+using namespace vt::test;
+
+namespace {
+
+QDateTime at(int y, int mo, int d, int h, int mi, int s) { return QDateTime(QDate(y, mo, d), QTime(h, mi, s), Qt::UTC); }
+
+QJsonObject row(const char *name, double lon, const char *sign)
+{
+    return QJsonObject{{"name", name}, {"longitude", lon}, {"sign", sign}, {"degree", std::fmod(lon, 30.0)}};
+}
+
+// A screen on the fake server, its clock fixed at 09:30 in India.
+struct TransitHarness {
+    FakeServer server;
+    FixedClock clock{QDateTime(QDate(2026, 3, 14), QTime(9, 30), QTimeZone(19800))};
+    AppServices services = testServices();
+    std::unique_ptr<TransitScreen> screen;
+
+    explicit TransitHarness(KundliResultPtr natal = std::make_shared<KundliResult>(normalChart()))
+    {
+        services.http = std::make_shared<NetworkHttp>();
+        services.clock = &clock;
+        natalChart = std::move(natal);
+    }
+    void open()
+    {
+        screen = std::make_unique<TransitScreen>(services, natalChart, TransitScreen::Options{.transitBaseUrl = server.base()});
+        screen->resize(1000, 900);
+    }
+    void settle()
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !screen->isLoading(); }, 5000));
+    }
+    KundliResultPtr natalChart;
+};
+
+bool hasText(const QWidget *w, const QString &text)
+{
+    for (const QLabel *l : w->findChildren<QLabel *>())
+        if (l->text() == text)
+            return true;
+    return false;
+}
+
+} // namespace
+
+TEST(TransitSteps, MinuteHourDayAddSecondsMonthAndYearFollowTheCalendar)
+{
+    struct Case {
+        QDateTime from;
+        const char *step;
+        QDateTime want;
+    };
+    const Case cases[] = {
+        {at(2025, 1, 31, 10, 15, 42), "+1 Minute", at(2025, 1, 31, 10, 16, 42)},
+        {at(2025, 12, 31, 23, 30, 5), "+1 Hour", at(2026, 1, 1, 0, 30, 5)},
+        {at(2025, 1, 31, 10, 15, 42), "+1 Day", at(2025, 2, 1, 10, 15, 42)},
+        {at(2025, 1, 31, 10, 15, 42), "+1 Month", at(2025, 3, 3, 10, 15, 0)},
+        {at(2024, 1, 31, 10, 15, 42), "+1 Month", at(2024, 3, 2, 10, 15, 0)},
+        {at(2025, 12, 15, 8, 0, 9), "+1 Month", at(2026, 1, 15, 8, 0, 0)},
+        {at(2024, 2, 29, 6, 45, 30), "+1 Year", at(2025, 3, 1, 6, 45, 0)},
+        {at(2025, 6, 10, 6, 45, 30), "no such step", at(2025, 6, 10, 6, 45, 30)},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(transit::stepMoment(c.from, QString::fromUtf8(c.step)), c.want)
+            << c.step << " from " << c.from.toString(Qt::ISODate).toStdString();
+
+    // A calendar step keeps the moment's own zone.
+    const QDateTime india(QDate(2025, 1, 31), QTime(23, 50, 1), QTimeZone(19800));
+    const QDateTime next = transit::stepMoment(india, QStringLiteral("+1 Month"));
+    EXPECT_EQ(next.offsetFromUtc(), 19800);
+    EXPECT_EQ(next.date(), QDate(2025, 3, 3));
+    EXPECT_EQ(next.time(), QTime(23, 50));
+}
+
+TEST(TransitSteps, PickedDateOrTimeKeepsTheOtherHalfWithoutSeconds)
+{
+    const QDateTime m = at(2025, 5, 6, 7, 8, 9);
+    EXPECT_EQ(transit::withDate(m, QDate(2030, 1, 2)), at(2030, 1, 2, 7, 8, 0));
+    EXPECT_EQ(transit::withTime(m, QTime(22, 1, 59)), at(2025, 5, 6, 22, 1, 0));
+}
+
+TEST(TransitNatal, SignsFromTheChartAndFromTheUsersLastChart)
+{
+    const transit::NatalSigns fromChart = transit::natalSignsOf(normalChart());
+    EXPECT_EQ(fromChart.ascName, normalChart().ascendantSign);
+    EXPECT_FALSE(fromChart.moonName.isEmpty());
+
+    KundliResult noMoon = normalChart();
+    noMoon.planets.removeIf([](const Planet &p) { return p.name == QLatin1String("Moon"); });
+    EXPECT_TRUE(transit::natalSignsOf(noMoon).moonName.isEmpty());
+
+    const QJsonObject user{{"last_chart_data",
+                            QJsonObject{{"ascendant_sign", "Nowhere"},
+                                        {"d1_planets", QJsonArray{QJsonObject{{"name", "Moon"}, {"sign", "Libra"}}}}}}};
+    const transit::NatalSigns fromUser = transit::natalSignsOfUser(user);
+    EXPECT_EQ(fromUser.ascNo, 1); // an unknown name counts from Aries
+    EXPECT_EQ(fromUser.moonName, "Libra");
+    EXPECT_EQ(fromUser.moonNo, 7);
+    EXPECT_TRUE(transit::natalSignsOfUser(QJsonObject{{"last_chart_data", QJsonValue()}}).ascName.isEmpty());
+}
+
+TEST(TransitScreen, ServerPositionsAreAskedForInUniversalTime)
+{
+    TransitHarness h;
+    h.server.on("GET", "/transit_positions.php",
+                FakeReply::json(QJsonObject{{"planets", QJsonArray{row("Sun", 330.1234, "Pisces"),
+                                                                    row("Moon", 12.5, "Aries")}}}));
+    h.open();
+    h.settle();
+    ASSERT_EQ(h.server.requests().size(), 1);
+    EXPECT_EQ(h.server.requests()[0].query.queryItemValue("datetime"), "2026-03-14T04:00:00Z");
+    ASSERT_EQ(h.screen->planets().size(), 2);
+    EXPECT_DOUBLE_EQ(h.screen->planets()[0].fullDegree, 330.1234);
+    EXPECT_TRUE(hasText(h.screen.get(), "330.1234"));
+}
+
+TEST(TransitScreen, FailingServerFallsBackToTheLocalEngine)
+{
+    TransitHarness h;
+    h.server.on("GET", "/transit_positions.php", FakeReply::raw("busy", 500, "text/plain"));
+    h.open();
+    h.settle();
+    ASSERT_EQ(h.screen->planets().size(), 9);
+    EXPECT_EQ(h.screen->planets()[0].name, "Sun");
+    EXPECT_NE(h.screen->findChild<QWidget *>("transitTable"), nullptr);
+}
+
+TEST(TransitScreen, NewestRequestWinsWhenRepliesOvertakeEachOther)
+{
+    TransitHarness h;
+    FakeReply slow = FakeReply::json(QJsonObject{{"planets", QJsonArray{row("Sun", 1.5, "Aries")}}});
+    slow.delayMs = 600;
+    h.server.enqueue("GET", "/transit_positions.php", slow);
+    h.server.on("GET", "/transit_positions.php",
+                FakeReply::json(QJsonObject{{"planets", QJsonArray{row("Sun", 2.5, "Aries")}}}));
+    h.open();
+    h.screen->advance();
+    QTest::qWait(900);
+    ASSERT_EQ(h.screen->planets().size(), 1);
+    EXPECT_DOUBLE_EQ(h.screen->planets()[0].fullDegree, 2.5);
+}
+
+TEST(TransitScreen, TimerStepsEveryTwoSecondsAndStopsWhenLeft)
+{
+    TransitHarness h;
+    h.server.on("GET", "/transit_positions.php", FakeReply::json(QJsonObject{{"planets", QJsonArray{}}}));
+    h.open();
+    h.screen->show();
+    h.settle();
+    const QDateTime start = h.screen->moment();
+    auto *startButton = h.screen->findChild<QPushButton *>("transitStart");
+    auto *stopButton = h.screen->findChild<QPushButton *>("transitStop");
+    EXPECT_FALSE(stopButton->isEnabled());
+
+    h.screen->stopPlay(); // idle: nothing happens
+    EXPECT_FALSE(h.screen->isPlaying());
+    startButton->click();
+    EXPECT_TRUE(h.screen->isPlaying());
+    EXPECT_FALSE(startButton->isEnabled());
+    h.screen->startPlay(); // already playing: no second timer, no step
+    QTest::qWait(1700);
+    EXPECT_EQ(h.screen->moment(), start); // the first step comes after 2 s, not at once
+    QTest::qWait(600);
+    EXPECT_EQ(h.screen->moment(), start.addSecs(60));
+    EXPECT_FALSE(h.screen->isLive());
+
+    h.screen->hide(); // leaving the tab
+    EXPECT_FALSE(h.screen->isPlaying());
+    QTest::qWait(2200);
+    EXPECT_EQ(h.screen->moment(), start.addSecs(60));
+}
+
+TEST(TransitScreen, ResetWhilePlayingStopsAndReturnsToNow)
+{
+    TransitHarness h;
+    h.server.on("GET", "/transit_positions.php", FakeReply::json(QJsonObject{{"planets", QJsonArray{}}}));
+    h.open();
+    h.settle();
+    h.screen->setStep(QStringLiteral("+1 Year"));
+    h.screen->advance();
+    h.settle();
+    h.screen->startPlay();
+    const int before = h.server.requests().size();
+    h.screen->reset();
+    EXPECT_FALSE(h.screen->isPlaying());
+    EXPECT_EQ(h.screen->moment(), h.clock.now());
+    EXPECT_TRUE(h.screen->isLive());
+    h.settle();
+    EXPECT_EQ(h.server.requests().size(), before + 1);
+}
+
+TEST(TransitScreen, TagsNameTheMomentOnceSteppedAway)
+{
+    TransitHarness h;
+    h.server.on("GET", "/transit_positions.php", FakeReply::json(QJsonObject{{"planets", QJsonArray{}}}));
+    h.open();
+    h.settle();
+    const auto tags = [&] {
+        QStringList out;
+        for (const QLabel *l : h.screen->findChildren<QLabel *>("transitTag"))
+            out << l->text();
+        return out;
+    };
+    EXPECT_EQ(tags(), QStringList({"Real-time", "Real-time"}));
+    h.screen->setStep(QStringLiteral("+1 Day"));
+    h.screen->advance();
+    EXPECT_EQ(tags(), QStringList({"15-03-2026 09:30", "15-03-2026 09:30"}));
+}
+
+TEST(TransitScreen, ChartWithoutMoonShowsOnlyTheLagnaCard)
+{
+    KundliResult noMoon = normalChart();
+    noMoon.planets.removeIf([](const Planet &p) { return p.name == QLatin1String("Moon"); });
+    TransitHarness h(std::make_shared<KundliResult>(noMoon));
+    h.server.on("GET", "/transit_positions.php",
+                FakeReply::json(QJsonObject{{"planets", QJsonArray{row("Sun", 100, "Cancer")}}}));
+    h.open();
+    h.settle();
+    EXPECT_NE(h.screen->findChild<QWidget *>("lagnaTransitCard"), nullptr);
+    EXPECT_EQ(h.screen->findChild<QWidget *>("moonTransitCard"), nullptr);
+    EXPECT_EQ(h.screen->planets().size(), 1);
+}
+
+TEST(TransitScreen, ClosingWhileAFetchRunsTouchesNothing)
+{
+    TransitHarness h;
+    FakeReply slow = FakeReply::json(QJsonObject{{"planets", QJsonArray{row("Sun", 1, "Aries")}}});
+    slow.delayMs = 300;
+    h.server.on("GET", "/transit_positions.php", slow);
+    h.open();
+    ASSERT_TRUE(h.server.waitForRequests(1));
+    h.screen.reset();
+    QTest::qWait(500); // the reply lands after the view is gone
+    SUCCEED();
+}

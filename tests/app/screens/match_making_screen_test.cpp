@@ -1,0 +1,204 @@
+// The matchmaking page: refused entries, place search, both charts in their
+// own zones, the result view and its way back to the form.
+#include "screens/match/match_making_screen.h"
+#include "screens/screen_factory.h"
+#include "services/local_kundli_calculator.h"
+#include "services/place_search.h"
+#include "services/translation_service.h"
+#include "shell_fixture.h"
+#include "support/view_shot.h"
+#include "utils/ashtakoota.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace vt;
+
+namespace {
+
+QJsonObject place(const QString &city, const QString &country, double lat, double lon, double zone,
+                  const QString &zoneName) {
+    return {{"city", city},   {"state", ""},      {"country", country}, {"display_name", city + ", " + country},
+            {"lat", lat},     {"lon", lon},       {"timezone", zone},   {"timezone_name", zoneName}};
+}
+
+struct FakePlaces final : PlaceSearch {
+    QList<QJsonObject> places = {
+        place("Kolkata", "India", 22.5726, 88.3639, 5.5, "UTC+05:30 (IST)"),
+        place("Honolulu", "United States", 21.3069, -157.8583, -10, "UTC-10:00 (HST)"),
+        place("London", "United Kingdom", 51.5074, -0.1278, 0, "UTC+00:00 (GMT)"),
+    };
+    QList<QJsonObject> search(const QString &q, int limit) override {
+        QList<QJsonObject> out;
+        for (const QJsonObject &p : places)
+            if (p.value("city").toString().startsWith(q.trimmed(), Qt::CaseInsensitive) && out.size() < limit) out << p;
+        return out;
+    }
+    QCoro::Task<QList<QJsonObject>> searchWithFallback(QString q, int limit) override { co_return search(q, limit); }
+    std::optional<QJsonObject> findBestMatch(const QString &text) override {
+        const QList<QJsonObject> hits = search(text, 1);
+        return hits.isEmpty() ? std::nullopt : std::optional<QJsonObject>(hits.first());
+    }
+};
+
+struct MatchFixture : ::testing::Test {
+    AppServices services = test::testServices();
+    FakePlaces places;
+    test::Window win;
+    MatchMakingScreen *page = nullptr;
+
+    void SetUp() override {
+        win.nav.push(new QWidget);
+        page = new MatchMakingScreen(services, &places);
+        win.nav.push(page);
+        win.nav.resize(1280, 720);
+        win.nav.show();
+    }
+    QLineEdit *f(int i, QLineEdit *MatchMakingScreen::Partner::*which) { return page->partner(i).*which; }
+    void type(QLineEdit *e, const QString &text) {
+        e->setText(text);
+        emit e->textEdited(text);
+    }
+};
+
+} // namespace
+
+TEST_F(MatchFixture, RefusesEntriesWithAClearMessage) {
+    using P = MatchMakingScreen::Partner;
+    struct Case { int partner; QLineEdit *P::*field; QString text; const char *message; };
+    const Case cases[] = {
+        {1, &P::dob, "", "Please enter Date of Birth for both partners."},
+        {0, &P::dob, "2001-02-30", "Please enter a real Date of Birth (YYYY-MM-DD) for both partners."},
+        {1, &P::dob, "15/05/1995", "Please enter a real Date of Birth (YYYY-MM-DD) for both partners."},
+        {0, &P::tob, "", "Please enter the Time of Birth (HH:MM, 24-hour) for both partners."},
+        {1, &P::tob, "25:10", "Please enter the Time of Birth (HH:MM, 24-hour) for both partners."},
+        {1, &P::place, "Atlantis", "Please enter or select a valid birth place for both partners."},
+    };
+    for (const Case &c : cases) {
+        page->resetForm();
+        type(f(c.partner, c.field), c.text);
+        page->calculate();
+        EXPECT_EQ(page->errorText(), c.message) << c.text.toStdString();
+        EXPECT_FALSE(page->result());
+        EXPECT_TRUE(page->findChild<QWidget *>("matchError")->isVisibleTo(page));
+    }
+    // After a refusal the sample pair still calculates.
+    page->resetForm();
+    page->calculate();
+    EXPECT_TRUE(page->errorText().isEmpty());
+    EXPECT_TRUE(page->result());
+}
+
+TEST_F(MatchFixture, EachChartIsComputedInItsOwnZone) {
+    // The bride was born in Honolulu: her 06:30 is 16:30 UTC, not 01:00 UTC.
+    type(f(1, &MatchMakingScreen::Partner::place), "Hono");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->partner(1).suggestions->count() > 0; }, 2000));
+    QListWidget *list = page->partner(1).suggestions;
+    emit list->itemClicked(list->item(0));
+    EXPECT_EQ(f(1, &MatchMakingScreen::Partner::place)->text(), "Honolulu, United States");
+    type(f(1, &MatchMakingScreen::Partner::dob), "1996-03-10");
+    type(f(1, &MatchMakingScreen::Partner::tob), "06:30");
+    page->calculate();
+    ASSERT_TRUE(page->result()) << page->errorText().toStdString();
+
+    const auto chart = [](double zone) {
+        return LocalKundliCalculator::calculateOfflineKundli("1996-03-10", 21.3069, -157.8583, "06:30", zone).toJson();
+    };
+    const QJsonObject groom =
+        LocalKundliCalculator::calculateOfflineKundli("1995-05-15", 28.6139, 77.209, "12:00", 5.5).toJson();
+    const QJsonObject persons[2] = {{{"name", "Boy"}, {"dob", "1995-05-15"}, {"tob", "12:00"}, {"place", "New Delhi, India"}},
+                                    {{"name", "Girl"}, {"dob", "1996-03-10"}, {"tob", "06:30"},
+                                     {"place", "Honolulu, United States"}}};
+    const auto own = MatchMakingCalculator::calculate(groom, chart(-10), persons[0], persons[1]);
+    const auto ist = MatchMakingCalculator::calculate(groom, chart(5.5), persons[0], persons[1]);
+    ASSERT_TRUE(own && ist);
+    ASSERT_NE(own->value("p2"), ist->value("p2")); // the zone moves her Moon
+    EXPECT_EQ(*page->result(), *own);
+}
+
+TEST_F(MatchFixture, ShortQueriesShowNoSuggestionsAndTypingForgetsTheChosenPlace) {
+    QLineEdit *placeField = f(0, &MatchMakingScreen::Partner::place);
+    type(placeField, "K");
+    QTest::qWait(400);
+    EXPECT_FALSE(page->partner(0).suggestions->isVisibleTo(page));
+    type(placeField, "Ko");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->partner(0).suggestions->isVisibleTo(page); }, 2000));
+    EXPECT_EQ(page->partner(0).suggestions->count(), 1);
+    // A typed place that the atlas knows is found on submit; one it does not know is refused.
+    type(placeField, "London");
+    page->calculate();
+    ASSERT_TRUE(page->result());
+    EXPECT_EQ(page->partner(0).resolved->zone, 0);
+}
+
+TEST_F(MatchFixture, DemoShowsTheResultAndNewMatchBringsBackTheForm) {
+    page->loadDemoData();
+    ASSERT_TRUE(page->result());
+    const QJsonObject &r = *page->result();
+    EXPECT_EQ(r.value("p1").toObject().value("name").toString(), "Rohan");
+    const double total = r.value("total").toDouble();
+    auto *verdict = page->findChild<QWidget *>("matchVerdict");
+    ASSERT_TRUE(verdict);
+    EXPECT_EQ(verdict->property("title").toString(), match::verdictOf(total, match::doshasOf(r)).title);
+    EXPECT_EQ(page->findChild<QLabel *>("matchScore")->text(), match::pointsText(total) + " / 36");
+    EXPECT_EQ(page->findChildren<QWidget *>(QRegularExpression("^matchKoota:")).size(), 8);
+    EXPECT_EQ(page->findChild<QWidget *>("matchDosha1")->property("favourable").toBool(),
+              !r.value("nadi_dosha").toBool());
+    page->findChild<QPushButton *>("matchAgain")->click();
+    EXPECT_FALSE(page->result());
+    EXPECT_FALSE(page->findChild<QWidget *>("matchResult"));
+    EXPECT_EQ(f(1, &MatchMakingScreen::Partner::dob)->text(), "1988-06-22");
+}
+
+TEST(MatchRoute, TheShellOpensTheMatchmakingPage) {
+    AppServices services = test::testServices();
+    std::unique_ptr<QWidget> w(createScreen({.screen = ScreenId::MatchMaking}, services));
+    EXPECT_TRUE(qobject_cast<MatchMakingScreen *>(w.get()));
+}
+
+// The form and a high and a low result, wide and narrow, English and Hindi.
+TEST_F(MatchFixture, Screenshots) {
+    test::ThemeScope theme;
+    const auto shots = [&](const QString &lang) {
+        for (const QSize size : {QSize(1280, 720), QSize(480, 860)}) {
+            win.nav.resize(size);
+            const QString tag = QStringLiteral("_%1_%2x%3").arg(lang).arg(size.width()).arg(size.height());
+            page->resetForm();
+            EXPECT_FALSE(test::renderShot(&win.nav, "match_form" + tag).isNull());
+            // A high score: two Moons a sign apart in friendly nakshatras.
+            type(f(0, &MatchMakingScreen::Partner::dob), "1990-01-01");
+            type(f(1, &MatchMakingScreen::Partner::dob), "1990-01-01");
+            type(f(1, &MatchMakingScreen::Partner::tob), "23:30");
+            page->calculate();
+            ASSERT_TRUE(page->result());
+            EXPECT_FALSE(test::renderShot(&win.nav, "match_result_a" + tag, 200).isNull());
+            // A low score: the sample groom with a bride born on 1997-08-09.
+            page->resetForm();
+            type(f(1, &MatchMakingScreen::Partner::dob), "1997-08-09");
+            page->calculate();
+            ASSERT_TRUE(page->result());
+            EXPECT_LT(page->result()->value("total").toDouble(), 18);
+            EXPECT_FALSE(test::renderShot(&win.nav, "match_result_low" + tag, 200).isNull());
+            page->loadDemoData();
+            ASSERT_TRUE(page->result());
+            EXPECT_FALSE(test::renderShot(&win.nav, "match_result_b" + tag, 200).isNull());
+            auto *scroll = page->findChild<QScrollArea *>();
+            scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+            EXPECT_FALSE(test::renderShot(&win.nav, "match_result_b_end" + tag).isNull());
+        }
+    };
+    shots("en");
+    TranslationService::Seams seams;
+    seams.preferences = std::make_shared<MemoryPreferences>();
+    seams.assets = std::make_shared<FileAssets>(FileAssets::defaultRoot());
+    seams.translateBaseUrl = QStringLiteral("http://127.0.0.1:9");
+    TranslationService::configure(seams);
+    QCoro::waitFor(TranslationService::instance().setLanguage(QStringLiteral("hi")));
+    shots("hi");
+    TranslationService::configure(TranslationService::Seams{});
+}

@@ -1,0 +1,339 @@
+#include "widgets/import_chart_dialog.h"
+
+#include "app/screens/shell_fixture.h"
+#include "screens/saved_charts_screen.h"
+#include "services/local_kundli_calculator.h"
+#include "services/platform_channels.h"
+#include "support/view_shot.h"
+#include "widgets/bottom_sheet.h"
+#include "widgets/notice_box.h"
+
+#include <QCheckBox>
+#include <QCoroTask>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <gtest/gtest.h>
+
+using namespace vt;
+
+namespace {
+
+const ImportPlaceLookup kNoAtlas;
+
+ImportDialogState parsedSample() {
+    ImportDialogState s;
+    loadJhoraSample(s, kNoAtlas);
+    return s;
+}
+
+struct FakeFiles final : FileSelector {
+    PlatformResult<std::optional<QString>> answer;
+    int calls = 0;
+    QCoro::Task<PlatformResult<std::optional<QString>>> openFile(QList<FileTypeGroup> groups, QString) override {
+        ++calls;
+        extensions = groups.value(0).extensions;
+        co_return answer;
+    }
+    QStringList extensions;
+};
+
+QString fixturePath(const char *name) {
+    return vt::test::sourceDir() + QStringLiteral("/tests/fixtures/import/") + QLatin1String(name);
+}
+
+QJsonArray vault(const AppServices &s) {
+    return QJsonDocument::fromJson(s.preferences->getString(s.api->savedChartsPrefsKey()).value_or(QString()).toUtf8()).array();
+}
+
+} // namespace
+
+TEST(ImportDialogModel, ParsingFillsThePreview) {
+    ImportDialogState s = parsedSample();
+    ASSERT_TRUE(s.parsed);
+    EXPECT_EQ(s.format, ChartImportFormat::Jhora);
+    EXPECT_EQ(s.fileName, QStringLiteral("Sample_JHora.jhd"));
+    EXPECT_EQ(s.name, "Sample JHora");
+    EXPECT_EQ(s.date, "1984-12-18");
+    EXPECT_EQ(s.time, "05:15:00");
+    EXPECT_EQ(s.place, "Howrah, India");
+    EXPECT_EQ(s.latitude, "22.5833");
+    EXPECT_EQ(s.longitude, "88.3333");
+    EXPECT_EQ(s.zone, "5.5");
+
+    // The PL 9.0 sample clears the file name; a whole zone keeps one decimal.
+    ImportDialogState pl;
+    loadParasharaSample(pl, kNoAtlas);
+    ASSERT_TRUE(pl.parsed) << pl.error.value_or(QString()).toStdString();
+    EXPECT_EQ(pl.parsed->sourceLabel, "Parashara's Light 9.0");
+    EXPECT_FALSE(pl.fileName);
+    EXPECT_EQ(pl.time, "15:35:00");
+    pl.pasteText = QStringLiteral("Date: 2000-01-01 10:00\nTZ: GMT-3\nLatitude: 10\nLongitude: 20");
+    parseImportText(pl, std::nullopt, kNoAtlas);
+    EXPECT_EQ(pl.zone, "-3.0");
+    EXPECT_EQ(pl.latitude, "10.0000");
+
+    // A chip parses again at once: the JHora lines read as a report have no date.
+    chooseImportFormat(s, ChartImportFormat::ParasharaLight9, kNoAtlas);
+    EXPECT_FALSE(s.parsed);
+    EXPECT_TRUE(s.error->startsWith("Could not locate Birth Date in this Imported Chart Data data."));
+    // With an empty paste field a chip only selects.
+    ImportDialogState empty;
+    chooseImportFormat(empty, ChartImportFormat::Jhora, kNoAtlas);
+    EXPECT_EQ(empty.format, ChartImportFormat::Jhora);
+    EXPECT_FALSE(empty.error);
+    parseImportText(empty, std::nullopt, kNoAtlas);
+    EXPECT_EQ(empty.error, QStringLiteral("Please pick a .jhd / chart file or paste chart text first."));
+
+    // Editing the paste text leaves the preview; a failing file clears it.
+    ImportDialogState kept = parsedSample();
+    kept.pasteText = QStringLiteral("something else");
+    EXPECT_TRUE(kept.parsed);
+    loadImportFile(kept, QStringLiteral("scan.pdf"), "%PDF-1.4 nothing", kNoAtlas);
+    EXPECT_FALSE(kept.parsed);
+    EXPECT_EQ(kept.error, chart_import::pdfMessage());
+}
+
+TEST(ImportDialogModel, Validation) {
+    const struct {
+        const char *date, *time, *lat, *lon, *zone;
+        QString error;
+    } cases[] = {
+        {"2021-01-29", "09:05", "28.6", "77.2", "5.5", {}},
+        {"2021-01-29", "09:05:59", "95", "77.2", "-5.5", {}}, // no range applies
+        {"2021-1-29", "09:05", "28.6", "77.2", "5.5", "Birth date must be in YYYY-MM-DD format."},
+        {"2021-01-29", "9:05", "28.6", "77.2", "5.5", "Birth time must be HH:MM or HH:MM:SS."},
+        {"2021-01-29", "09:05:5", "28.6", "77.2", "5.5", "Birth time must be HH:MM or HH:MM:SS."},
+        {"2021-01-29", "09:05", "north", "77.2", "5.5", "Latitude, Longitude, and Timezone must be valid numbers."},
+        {"2021-01-29", "09:05", "28.6", "77.2", "inf", "Latitude, Longitude, and Timezone must be valid numbers."},
+        {"bad", "bad", "bad", "77.2", "5.5", "Birth date must be in YYYY-MM-DD format."}, // the first check speaks
+        {"2001-02-31", "09:05", "28.6", "77.2", "5.5", "Birth date 2001-02-31 is not a day of the calendar."},
+    };
+    for (const auto &c : cases) {
+        ImportDialogState s;
+        s.date = QLatin1String(c.date);
+        s.time = QLatin1String(c.time);
+        s.latitude = QLatin1String(c.lat);
+        s.longitude = QLatin1String(c.lon);
+        s.zone = QLatin1String(c.zone);
+        const ValidatedImport v = validateImport(s);
+        EXPECT_EQ(v.error, c.error) << c.date << " " << c.time << " " << c.lat << " " << c.zone;
+        EXPECT_EQ(v.input.has_value(), c.error.isEmpty());
+        if (v.input) {
+            EXPECT_EQ(v.input->name, "Imported Chart");
+            EXPECT_EQ(v.input->place, "New Delhi, India");
+        }
+    }
+    const struct {
+        double zone;
+        const char *label;
+    } zones[] = {{5.5, "UTC+05:30"}, {-3.5, "UTC-03:30"}, {5.75, "UTC+05:45"}, {0, "UTC+00:00"},
+                 {-5.5, "UTC-05:30"}, {5.9999, "UTC+06:00"}, {-0.5, "UTC-00:30"}};
+    for (const auto &z : zones) EXPECT_EQ(importZoneLabel(z.zone), QLatin1String(z.label)) << z.zone;
+}
+
+TEST(ImportDialogModel, FormDataTagAndView) {
+    ImportDialogState s = parsedSample();
+    s.name = QStringLiteral("  Edited Name ");
+    s.gender = QStringLiteral("Female");
+    const auto in = validateImport(s).input;
+    ASSERT_TRUE(in);
+    const QJsonObject form = importFormData(*in, s.parsed);
+    EXPECT_EQ(form.value("name").toString(), "Edited Name");
+    EXPECT_EQ(form.value("lat").toDouble(), 22.5833);
+    EXPECT_EQ(form.value("timezone_name").toString(), "UTC+05:30");
+    EXPECT_EQ(form.value("gender").toString(), "Female");
+    EXPECT_EQ(form.value("imported_from").toString(), "Jagannatha Hora (.jhd)");
+    EXPECT_EQ(importFormData(*in, std::nullopt).value("imported_from").toString(), "External Chart Import");
+    EXPECT_EQ(importVaultTag(s.parsed), "JHora");
+    ImportDialogState pl;
+    loadParasharaSample(pl, kNoAtlas);
+    EXPECT_EQ(importVaultTag(pl.parsed), "PL9");
+
+    ImportDialogState w;
+    w.pasteText = QStringLiteral("Date: 2000-01-01");
+    parseImportText(w, std::nullopt, kNoAtlas);
+    w.busy = true;
+    const ImportDialogView v = importDialogView(w);
+    EXPECT_TRUE(v.showsPreview);
+    EXPECT_EQ(v.detected, "Detected: Imported Chart Data");
+    EXPECT_EQ(v.warnings, (QStringList{"• Birth time was not explicitly found; defaulted to 12:00:00.",
+                                       "• Latitude/Longitude missing; defaulted to New Delhi (28.6139, 77.2090)."}));
+    EXPECT_EQ(v.openLabel, "Calculating...");
+    EXPECT_FALSE(v.controlsEnabled);
+    EXPECT_EQ(importDialogView(ImportDialogState{}).openLabel, "Open & Calculate Chart");
+}
+
+namespace {
+
+struct DialogFixture {
+    test::Window window;
+    AppServices services = test::testServices();
+    FakeFiles files;
+    int saved = 0;
+    QList<KundliInputPtr> shown;
+    QCoro::Task<std::optional<bool>> answer;
+    ImportChartDialog *dialog = nullptr;
+
+    explicit DialogFixture(bool withCalculator = true) : answer(open(withCalculator)) {
+        dialog = window.nav.window()->findChild<ImportChartDialog *>();
+    }
+    QCoro::Task<std::optional<bool>> open(bool withCalculator) {
+        ImportChartDialog::Environment env;
+        env.files = &files;
+        env.onChartSaved = [this] { ++saved; };
+        env.showResult = [this](QWidget *, KundliInputPtr in, KundliResultPtr) { shown << in; };
+        if (withCalculator)
+            env.calculate = [](KundliInputPtr in) -> QCoro::Task<KundliResultPtr> {
+                co_return std::make_shared<const KundliResult>(LocalKundliCalculator::calculateForInput(*in));
+            };
+        return ImportChartDialog::show(&window.nav, services, std::move(env));
+    }
+};
+
+} // namespace
+
+TEST(ImportDialog, SaveOnlyFilesTheChartWhateverTheBox) {
+    DialogFixture f;
+    ASSERT_TRUE(f.dialog);
+    f.dialog->loadSample(true);
+    f.dialog->findChild<QCheckBox *>("saveToVault")->setChecked(false);
+    QCoro::waitFor(f.dialog->submit(false));
+    EXPECT_EQ(QCoro::waitFor(std::move(f.answer)), std::optional<bool>(true));
+    const QJsonArray list = vault(f.services);
+    ASSERT_EQ(list.size(), 1);
+    const QJsonObject rec = list.at(0).toObject();
+    EXPECT_TRUE(rec.value("id").toString().startsWith("import_"));
+    EXPECT_EQ(rec.value("tag").toString(), "JHora");
+    EXPECT_EQ(rec.value("title").toString(), "Sample JHora");
+    EXPECT_EQ(rec.value("form_data").toObject().value("imported_from").toString(), "Jagannatha Hora (.jhd)");
+    EXPECT_EQ(f.saved, 1);
+    EXPECT_TRUE(f.shown.isEmpty());
+}
+
+TEST(ImportDialog, OpenWithTheBoxClearedSavesOnlyTheActiveBirthData) {
+    DialogFixture f(false); // the real calculation: the network is away, the offline chart is used
+    f.dialog->loadSample(false);
+    f.dialog->findChild<QCheckBox *>("saveToVault")->setChecked(false);
+    f.dialog->field("placeField")->setText(QString());
+    emit f.dialog->field("placeField")->textEdited(QString());
+    QCoro::waitFor(f.dialog->submit(true));
+    EXPECT_EQ(QCoro::waitFor(std::move(f.answer)), std::optional<bool>(true));
+    EXPECT_EQ(f.saved, 0);
+    ASSERT_EQ(f.shown.size(), 1);
+    EXPECT_EQ(f.shown[0]->place, "New Delhi, India");
+    EXPECT_EQ(f.shown[0]->tob, "15:35:00");
+    ASSERT_TRUE(f.services.workspace->activeTab());
+    EXPECT_EQ(f.services.workspace->activeTab()->input->name, "Anaya");
+    const QJsonArray list = vault(f.services);
+    ASSERT_EQ(list.size(), 1); // filed by the active birth data, without the import's tag
+    EXPECT_FALSE(list.at(0).toObject().contains("tag"));
+    EXPECT_EQ(f.services.api->heldBirthData()->value("timezone_name").toString(), "UTC+05:30");
+}
+
+TEST(ImportDialog, RefusedInputAndClose) {
+    DialogFixture f;
+    f.dialog->loadSample(true);
+    f.dialog->field("timeField")->setText("9:05");
+    emit f.dialog->field("timeField")->textEdited("9:05");
+    QCoro::waitFor(f.dialog->submit(true));
+    EXPECT_EQ(f.dialog->state().error, QStringLiteral("Birth time must be HH:MM or HH:MM:SS."));
+    EXPECT_FALSE(f.dialog->state().busy);
+    EXPECT_TRUE(vault(f.services).isEmpty());
+    f.dialog->findChild<QToolButton *>("closeButton")->click();
+    EXPECT_EQ(QCoro::waitFor(std::move(f.answer)), std::optional<bool>(false));
+}
+
+TEST(ImportDialog, DismissedGivesNothing) {
+    DialogFixture f;
+    ModalOverlay::of(f.dialog)->dismiss();
+    EXPECT_EQ(QCoro::waitFor(std::move(f.answer)), std::nullopt);
+}
+
+TEST(ImportDialog, PickedFiles) {
+    DialogFixture f;
+    f.files.answer.value = fixturePath("report.pdf");
+    QCoro::waitFor(f.dialog->pickFile());
+    EXPECT_EQ(f.files.extensions,
+              (QStringList{"jhd", "xml", "pdf", "txt", "csv", "pl", "pl9", "dat", "asc"}));
+    ASSERT_TRUE(f.dialog->state().parsed);
+    EXPECT_EQ(f.dialog->state().fileName, QStringLiteral("report.pdf"));
+    EXPECT_TRUE(f.dialog->pasteField()->toPlainText().startsWith("Parashara's Light 9.0\nName: Meera Demo\n"));
+    EXPECT_EQ(f.dialog->field("nameField")->text(), "Meera Demo");
+
+    // Cancelled: nothing changes.
+    f.files.answer.value.reset();
+    QCoro::waitFor(f.dialog->pickFile());
+    EXPECT_TRUE(f.dialog->state().parsed);
+    // Unreadable: the message, and the preview stays.
+    f.files.answer.value = fixturePath("no_such_file.pdf");
+    QCoro::waitFor(f.dialog->pickFile());
+    EXPECT_TRUE(f.dialog->state().error->startsWith("Could not read selected file: "));
+    EXPECT_TRUE(f.dialog->state().parsed);
+    // The plug-in failing is reported the same way.
+    f.files.answer.value.reset();
+    f.files.answer.error = PlatformError{"missing_plugin", "No file dialog"};
+    QCoro::waitFor(f.dialog->pickFile());
+    EXPECT_EQ(f.dialog->state().error, QStringLiteral("Could not read selected file: No file dialog"));
+    // A refused file clears it.
+    f.files.answer.error.reset();
+    f.files.answer.value = fixturePath("image_only.pdf");
+    QCoro::waitFor(f.dialog->pickFile());
+    EXPECT_EQ(f.dialog->state().error, chart_import::pdfMessage());
+    EXPECT_FALSE(f.dialog->state().parsed);
+}
+
+TEST(ImportDialog, Pictures) {
+    test::ThemeScope theme;
+    DialogFixture f;
+    QWidget *win = f.window.nav.window();
+    EXPECT_TRUE(test::shotShowsItsTexts(win, "import_dialog_empty"));
+    EXPECT_FALSE(f.dialog->findChild<QWidget *>("importPreview")->isVisible());
+
+    f.dialog->loadSample(false);
+    EXPECT_TRUE(f.dialog->findChild<QWidget *>("importPreview")->isVisible());
+    EXPECT_EQ(f.dialog->findChild<QLabel *>("detectedLine")->text(), "Detected: Parashara's Light 9.0");
+    EXPECT_TRUE(test::shotShowsItsTexts(win, "import_dialog_detected"));
+
+    f.dialog->pasteField()->setPlainText("Name: Tara Example\nBirth Date: 03/04/1979\nPlace of Birth: Kolkata");
+    f.dialog->parse();
+    EXPECT_TRUE(test::shotShowsItsTexts(win, "import_dialog_warnings"));
+
+    f.dialog->pasteField()->setPlainText("Name: Someone Undated\nPlace: Delhi");
+    f.dialog->parse();
+    EXPECT_FALSE(f.dialog->findChild<QWidget *>("importPreview")->isVisible());
+    EXPECT_TRUE(f.dialog->findChild<NoticeBox *>("importError")->isVisible());
+    EXPECT_TRUE(test::shotShowsItsTexts(win, "import_dialog_error"));
+}
+
+TEST(ImportDialog, PlacesWithoutCoordinatesComeFromTheCityAtlas) {
+    DialogFixture f;
+    f.dialog->pasteField()->setPlainText("Name: Tara Example\nBirth Date: 03/04/1979 06:10\nPlace of Birth: Kolkata");
+    f.dialog->parse();
+    ASSERT_TRUE(f.dialog->state().parsed);
+    EXPECT_EQ(f.dialog->state().parsed->warnings,
+              QStringList{"Resolved coordinates for Kolkata from offline city atlas."});
+    EXPECT_TRUE(f.dialog->field("latitudeField")->text().startsWith("22.5"));
+    EXPECT_TRUE(f.dialog->field("longitudeField")->text().startsWith("88.3"));
+}
+
+TEST(ImportDialog, SavedChartsListReloadsAfterAnImport) {
+    test::Window window;
+    AppServices services = test::testServices();
+    auto *screen = new SavedChartsScreen(services, false);
+    window.nav.push(screen);
+    QCoro::waitFor(screen->fetchCharts());
+    EXPECT_TRUE(screen->charts().isEmpty());
+    screen->openImport();
+    auto *dialog = window.nav.window()->findChild<ImportChartDialog *>();
+    ASSERT_TRUE(dialog);
+    dialog->loadSample(true);
+    QCoro::waitFor(dialog->submit(false));
+    QTest::qWait(50); // the reload runs on after the save
+    ASSERT_EQ(screen->charts().size(), 1);
+    EXPECT_EQ(screen->charts().at(0).value("title").toString(), "Sample JHora");
+}

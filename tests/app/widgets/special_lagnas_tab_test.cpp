@@ -1,0 +1,133 @@
+#include "widgets/special_lagnas_tab.h"
+
+#include "support/chart_fixtures.h"
+#include "support/view_shot.h"
+#include "widgets/special_lagnas_tab_model.h"
+
+#include <gtest/gtest.h>
+
+using namespace vt;
+using namespace vt::test;
+
+namespace {
+
+KundliInput inputAt(const QString &dob, const QString &tob, double lat = 0, double lon = 82.5, double tz = 5.5)
+{
+    KundliInput in;
+    in.dob = dob;
+    in.tob = tob;
+    in.latitude = lat;
+    in.longitude = lon;
+    in.timezone = tz;
+    return in;
+}
+
+bool hasPrefix(const QStringList &texts, const char *prefix)
+{
+    return std::any_of(texts.begin(), texts.end(), [prefix](const QString &t) { return t.startsWith(QString::fromUtf8(prefix)); });
+}
+
+} // namespace
+
+TEST(SpecialLagnasModel, Sunrise)
+{
+    // On the equator at the zone's own meridian, on day 81, the sunrise is 6 h plus 7.53 min.
+    const CivilDateTime r = specialLagnaSunrise({2023, 3, 22, 15, 0}, 0, 82.5, 5.5);
+    EXPECT_EQ(r.day, 22);
+    EXPECT_EQ(r.hour, 6);
+    EXPECT_EQ(r.minute, 8);
+    // Beyond the polar circle a time is still produced: about midnight in the
+    // midnight sun, about noon in the polar night.
+    const CivilDateTime summer = specialLagnaSunrise({2023, 6, 21}, 80, 82.5, 5.5);
+    const CivilDateTime winter = specialLagnaSunrise({2023, 12, 21}, 80, 82.5, 5.5);
+    EXPECT_TRUE(summer.hour == 0 || summer.hour == 23);
+    EXPECT_TRUE(winter.hour == 11 || winter.hour == 12);
+}
+
+TEST(SpecialLagnasModel, IshtaKalaAndLagnas)
+{
+    const KundliResult chart = normalChart(); // Sun at 273.2°
+    // Three hours after the 06:08 sunrise: 172 minutes, 7 ghatis 10 vighatis.
+    SpecialLagnasView v = specialLagnasView(chart, inputAt("2023-03-22", "09:00"), QStringLiteral("Bhava"));
+    EXPECT_EQ(v.ishtaMinutes, 172);
+    EXPECT_EQ(v.wholeGhatis, 7);
+    EXPECT_NEAR(v.vighatis, 10.0, 1e-9);
+    EXPECT_NEAR(v.sunAtSunrise, 273.2 - 172 / 1440.0 * 0.9856, 1e-9);
+    EXPECT_EQ(v.bhavaSign, int(std::fmod(v.ghatis / 5 * 30 + v.sunAtSunrise, 360.0) / 30) + 1);
+    EXPECT_EQ(v.ghatikaSign, int(std::fmod(v.sunAtSunrise + 30 * 7 + 5.0, 360.0) / 30) + 1);
+    EXPECT_EQ(v.sign, v.bhavaSign);
+    EXPECT_EQ(specialLagnasView(chart, inputAt("2023-03-22", "09:00"), QStringLiteral("Ghatika")).sign, v.ghatikaSign);
+    EXPECT_EQ(v.astronomy[0], "Local Sunrise: 06:08");
+    EXPECT_EQ(v.astronomy[1], "Ishta Kala: 7 Ghatis, 10.0 Vighatis");
+    // Seconds are ignored.
+    EXPECT_EQ(specialLagnasView(chart, inputAt("2023-03-22", "09:00:59"), QStringLiteral("Bhava")).ishtaMinutes, 172);
+    // At sunrise both lagnas stand in the Sun's sign.
+    v = specialLagnasView(chart, inputAt("2023-03-22", "06:08"), QStringLiteral("Bhava"));
+    EXPECT_EQ(v.ishtaMinutes, 0);
+    EXPECT_EQ(v.bhavaSign, 10);
+    EXPECT_EQ(v.ghatikaSign, 10);
+    // Before sunrise: counted from the previous day's.
+    v = specialLagnasView(chart, inputAt("2023-03-22", "04:00"), QStringLiteral("Bhava"));
+    EXPECT_EQ(v.sunrise.day, 21);
+    EXPECT_GT(v.ishtaMinutes, 1300);
+    // The house map is counted from the chosen sign; the ascendant row is not drawn.
+    for (const auto &list : v.houses)
+        for (const Planet &p : list)
+            EXPECT_NE(p.name, "Ascendant");
+    EXPECT_EQ(v.house, ((v.sign - 7 + 12) % 12) + 1);
+}
+
+TEST(SpecialLagnasModel, Readings)
+{
+    // Aries rising; Mars, the lord of Aries and Scorpio, in the lagna.
+    KundliResult c = chartOf(1, 10, {chartPlanet("Mars", 1), chartPlanet("Sun", 1), chartPlanet("Jupiter", 8),
+                                     chartPlanet("Ascendant", 8)});
+    QStringList g = specialLagnaReadings("Ghatika", 4, 4, c);
+    EXPECT_TRUE(g[0].startsWith("✦ PLACEMENT: Residing in House 4"));
+    EXPECT_TRUE(specialLagnaReadings("Ghatika", 7, 7, c)[0].startsWith("✦ PLACEMENT: Residing in House 7"));
+    EXPECT_TRUE(specialLagnaReadings("Bhava", 4, 4, c)[0].startsWith("✦ KENDRA PLACEMENT"));
+    EXPECT_TRUE(specialLagnaReadings("Ghatika", 11, 11, c)[0].startsWith("✦ GAINS PLACEMENT"));
+
+    // Ghatika in Scorpio: its lord Mars rules the natal lagna too, so the conjunction holds;
+    // Jupiter there is a benefic occupant; the Ascendant row is no occupant.
+    g = specialLagnaReadings("Ghatika", 8, 8, c);
+    EXPECT_TRUE(hasPrefix(g, "✦ STRONG KARTA: The Lord of your Ghatika Lagna (Mars)"));
+    EXPECT_TRUE(hasPrefix(g, "✦ LAGNA LORD CONJUNCTION"));
+    EXPECT_TRUE(hasPrefix(g, "✦ BENEFIC INFLUENCE: With natural benefics (Jupiter)"));
+    EXPECT_FALSE(hasPrefix(g, "✦ MALEFIC INFLUENCE"));
+    const QStringList b = specialLagnaReadings("Bhava", 8, 8, c);
+    EXPECT_FALSE(hasPrefix(b, "✦ LAGNA LORD CONJUNCTION"));
+    EXPECT_FALSE(hasPrefix(b, "✦ BENEFIC INFLUENCE"));
+
+    // A lord exalted but combust is still strong; debilitated in a neutral house, afflicted.
+    Planet sun = chartPlanet("Sun", 1, 10, 1, false, true);
+    EXPECT_TRUE(hasPrefix(specialLagnaReadings("Bhava", 5, 5, chartOf(3, 0, {sun})), "✦ STRONG KARTA"));
+    EXPECT_TRUE(hasPrefix(specialLagnaReadings("Bhava", 5, 5, chartOf(5, 0, {chartPlanet("Sun", 7)})), "✦ AFFLICTED KARTA"));
+    EXPECT_FALSE(hasPrefix(specialLagnaReadings("Bhava", 5, 5, chartOf(5, 0, {chartPlanet("Sun", 3)})), "✦ STRONG") ||
+                 hasPrefix(specialLagnaReadings("Bhava", 5, 5, chartOf(5, 0, {chartPlanet("Sun", 3)})), "✦ AFFLICTED"));
+    // The dignified occupant: the text for both lagnas; malefics for the Ghatika only.
+    const KundliResult occupied = chartOf(2, 0, {chartPlanet("Sun", 1), chartPlanet("Saturn", 1)});
+    EXPECT_TRUE(hasPrefix(specialLagnaReadings("Bhava", 1, 12, occupied), "✦ RAJA YOGA OCCUPANT: The dignified Sun"));
+    EXPECT_TRUE(hasPrefix(specialLagnaReadings("Ghatika", 1, 12, occupied), "✦ MALEFIC INFLUENCE: With malefics (Sun, Saturn)"));
+    EXPECT_TRUE(specialLagnaReadings("Bhava", 5, 5, chartOf(5, 0, {})).size() == 1); // no lord: no lord texts
+}
+
+TEST(SpecialLagnasTabWidget, ChoicesAndFixtures)
+{
+    ThemeScope theme;
+    const KundliInput in = inputAt("1990-06-15", "06:45", 19.07, 72.88, 5.5);
+    SpecialLagnasTab tab(normalChart(), in);
+    tab.resize(1280, 720);
+    tab.show();
+    tab.setChartStyle(QStringLiteral("South"));
+    tab.selectLagna(QStringLiteral("Ghatika"));
+    EXPECT_EQ(tab.chartStyle(), "South");
+    EXPECT_EQ(tab.selectedLagna(), "Ghatika");
+    EXPECT_TRUE(shotShowsItsTexts(&tab, QStringLiteral("special_lagnas_ghatika")));
+    for (const KundliResult &c : allFixtureCharts()) {
+        SpecialLagnasTab t(c, in);
+        t.resize(1280, 720);
+        t.show();
+        EXPECT_TRUE(shotShowsItsTexts(&t, QStringLiteral("special_lagnas_fixture_%1").arg(c.planets.size())));
+    }
+}
