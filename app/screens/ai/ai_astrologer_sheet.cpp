@@ -164,7 +164,7 @@ AiAstrologerSheet::AiAstrologerSheet(const AppServices &services, Options option
     s.clock = services.clock;
     s.translation = services.translation;
     s.productBaseUrl = services.productBaseUrl;
-    m_ai = std::make_unique<AiAstrologerService>(s);
+    m_ai = std::make_shared<AiAstrologerService>(s);
     m_chartKey = m_options.activeChartKey;
     m_chart = m_options.result;
     m_input = m_options.input;
@@ -578,9 +578,10 @@ void AiAstrologerSheet::send(const QString &text) {
 QCoro::Task<void> AiAstrologerSheet::ask(QString question) {
     QPointer<AiAstrologerSheet> self(this);
     const auto chart = m_chart;
+    const std::shared_ptr<AiAstrologerService> ai = m_ai;
     std::optional<AiChartAnswer> answer;
     try {
-        answer = co_await m_ai->askAstrologer(m_chartKey, m_input, question, *chart);
+        answer = co_await ai->askAstrologer(m_chartKey, m_input, question, *chart);
     } catch (const std::exception &) {
     }
     if (!self) co_return;

@@ -135,7 +135,8 @@ private:
 
     const AppServices &m_services;
     Options m_options;
-    std::unique_ptr<AiAstrologerService> m_ai;
+    // Shared with pending questions, which outlive a closed sheet.
+    std::shared_ptr<AiAstrologerService> m_ai;
     QList<AiChatMessage> m_messages;
     bool m_thinking = false;
     Face m_face = Face::Chat;

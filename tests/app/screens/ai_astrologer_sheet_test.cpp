@@ -2,6 +2,7 @@
 // birth form with its place check and local time card, chart resolution from
 // the stored profile, the evaluated-charts viewer, and pictures of each.
 #include "screens/ai/ai_astrologer_sheet.h"
+#include "services/ai_astrologer_service.h"
 #include "services/api_service.h"
 #include "services/translation_service.h"
 #include "shell_fixture.h"
@@ -61,6 +62,20 @@ TEST(AiAstrologerSheet, ConversationWithAChart) {
     sheet.send(QStringLiteral("Anything at all"));
     ASSERT_TRUE(waitFor([&] { return !sheet.thinking(); }));
     EXPECT_TRUE(sheet.messages().last().text.contains("### 💼 Top 3 Professional Areas"));
+}
+
+TEST(AiAstrologerSheet, ClosingWhileAnAnswerIsPendingDropsIt) {
+    AiAstrologerService::clearMemoryCache(); // a cached answer would arrive at once
+    AppServices services = testServices();
+    AiAstrologerSheet::Options o;
+    o.result = sampleChart();
+    auto *sheet = new AiAstrologerSheet(services, o);
+    ASSERT_TRUE(waitFor([&] { return sheet->messages().size() == 1; }));
+    sheet->send(QStringLiteral("Will I get a job?"));
+    ASSERT_TRUE(sheet->thinking());
+    delete sheet;
+    QTest::qWait(300); // the pending answer completes against a closed sheet without effect
+    SUCCEED();
 }
 
 TEST(AiAstrologerSheet, WithoutAChartTheFormTakesOverAndKeepsTheQuestion) {
