@@ -1,5 +1,8 @@
 #include "screens/match/match_making_screen.h"
 
+#include "reports/match_report.h"
+#include "reports/report_file.h"
+
 #include "services/app_services.h"
 #include "services/local_kundli_calculator.h"
 #include "services/place_search.h"
@@ -14,6 +17,7 @@
 #include "widgets/material_icons.h"
 #include "widgets/navigation_stack.h"
 #include "widgets/scroll_page.h"
+#include "widgets/snackbar.h"
 #include "widgets/ui_text.h"
 
 #include <QDate>
@@ -143,7 +147,10 @@ MatchMakingScreen::MatchMakingScreen(const AppServices &services, PlaceSearch *p
     connect(m_demo, &QPushButton::clicked, this, &MatchMakingScreen::loadDemoData);
     connect(m_reset, &QPushButton::clicked, this, &MatchMakingScreen::resetForm);
     connect(m_again, &QPushButton::clicked, this, &MatchMakingScreen::newMatch);
-    for (QPushButton *b : {m_demo, m_reset, m_again}) bl->addWidget(b);
+    m_print = makeButton(ButtonKind::Primary, ui::tr(QStringLiteral("Print Report")), u"print");
+    m_print->setObjectName(QStringLiteral("matchPrint"));
+    connect(m_print, &QPushButton::clicked, this, [this] { printReport(); });
+    for (QPushButton *b : {m_demo, m_reset, m_again, m_print}) bl->addWidget(b);
     outer->addWidget(band);
 
     m_page = new ScrollPage({.margins = {16, 16, 16, 28}, .maxContentWidth = 1200, .spacing = 14});
@@ -396,6 +403,19 @@ void MatchMakingScreen::newMatch() {
     rebuild();
 }
 
+QCoro::Task<void> MatchMakingScreen::printReport() {
+    if (!m_result) co_return;
+    QPointer<MatchMakingScreen> self(this);
+    const QString groom = m_partners[0].name->text(), bride = m_partners[1].name->text();
+    Snackbar::show(this, ui::tr(QStringLiteral("Preparing Kundli Matchmaking Dossier and opening Print dialog...")));
+    const QString html = report::matchMakingHtml(groom, bride, *m_result);
+    const report::ReportOutcome out =
+        co_await report::saveAndOpenReport(html, QStringLiteral("Veltrana_Matchmaking"),
+                                           report::matchNamePart(groom, bride, *m_result),
+                                           m_opener ? *m_opener : report::systemOpener());
+    if (self && !out.ok()) Snackbar::show(self, ui::tr(QStringLiteral("Print error: ")) + out.error);
+}
+
 void MatchMakingScreen::setError(const QString &english) {
     m_error = english;
     m_result.reset();
@@ -471,6 +491,7 @@ void MatchMakingScreen::rebuild() {
     m_demo->setVisible(!m_result);
     m_reset->setVisible(!m_result && m_wide);
     m_again->setVisible(m_result.has_value());
+    m_print->setVisible(m_result.has_value() && m_wide);
     delete m_resultView;
     m_resultView = nullptr;
     if (m_result) {

@@ -19,6 +19,9 @@ class QTimer;
 // data with place search, both charts computed offline in their own zones,
 // and the result view of the match.
 namespace vt {
+namespace report {
+class ReportOpener;
+}
 
 struct AppServices;
 class PlaceSearch;
@@ -43,6 +46,10 @@ public:
     void loadDemoData();
     void resetForm();
     void newMatch();
+    // Writes the matchmaking report of the result and opens it; nothing without a result.
+    QCoro::Task<void> printReport();
+    // Tests open reports through their own opener; null: the system's.
+    void setReportOpener(report::ReportOpener *opener) { m_opener = opener; }
     void choosePlace(int partner, const QJsonObject &place);
 
     const Partner &partner(int i) const { return m_partners[size_t(i)]; }
@@ -76,7 +83,8 @@ private:
     QWidget *m_form = nullptr;
     QLabel *m_errorLabel = nullptr;
     QWidget *m_errorBanner = nullptr;
-    QPushButton *m_demo = nullptr, *m_reset = nullptr, *m_again = nullptr;
+    QPushButton *m_demo = nullptr, *m_reset = nullptr, *m_again = nullptr, *m_print = nullptr;
+    report::ReportOpener *m_opener = nullptr;
     ScrollPage *m_page = nullptr;
     QWidget *m_resultView = nullptr;
     QGridLayout *m_chips = nullptr;

@@ -1,6 +1,7 @@
 // The matchmaking page: refused entries, place search, both charts in their
 // own zones, the result view and its way back to the form.
 #include "screens/match/match_making_screen.h"
+#include "reports/report_file.h"
 #include "screens/screen_factory.h"
 #include "services/local_kundli_calculator.h"
 #include "services/place_search.h"
@@ -10,6 +11,8 @@
 #include "utils/ashtakoota.h"
 #include "utils/astro_calc.h"
 
+#include <QCoroTask>
+#include <QFile>
 #include <QJsonDocument>
 
 #include <QLineEdit>
@@ -188,6 +191,35 @@ TEST(MatchHandOver, FillsTheFormOnceAndCalculates) {
         EXPECT_EQ(page.partner(0).resolved->latitude, 28.6139); // "abc" keeps the latitude
         EXPECT_EQ(page.result()->value("p2").toObject().value("dob").toString(), "1996-03-10");
     }
+}
+
+class RecordingOpener final : public report::ReportOpener {
+public:
+    QList<QUrl> launched;
+    QCoro::Task<PlatformResult<bool>> launch(QUrl url) override {
+        launched << url;
+        co_return PlatformResult<bool>{true, std::nullopt};
+    }
+    QCoro::Task<QString> runFallback(QString) override { co_return QString(); }
+};
+
+TEST_F(MatchFixture, PrintWritesTheReportOfTheResultAndOpensIt) {
+    RecordingOpener opener;
+    page->setReportOpener(&opener);
+    QCoro::waitFor(page->printReport()); // no result: nothing
+    EXPECT_TRUE(opener.launched.isEmpty());
+    page->loadDemoData();
+    ASSERT_TRUE(page->result());
+    EXPECT_TRUE(page->findChild<QPushButton *>("matchPrint")->isVisibleTo(page));
+    QCoro::waitFor(page->printReport());
+    ASSERT_EQ(opener.launched.size(), 1);
+    const QString path = opener.launched[0].toLocalFile();
+    EXPECT_TRUE(path.endsWith("Veltrana_Matchmaking_Rohan_and_Ananya.html")) << path.toStdString();
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(html.contains("Rohan"));
+    EXPECT_TRUE(html.contains(match::pointsText(page->result()->value("total").toDouble())));
 }
 
 TEST(MatchRoute, TheShellOpensTheMatchmakingPage) {
