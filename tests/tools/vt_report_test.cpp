@@ -4,27 +4,15 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "support/tool_run.h"
+
 namespace {
 
-struct ReportRun {
-    int exitCode = -1;
-    QByteArray out, err;
-};
+using ReportRun = vt::test::ToolRun;
 
 ReportRun vtReport(const QStringList &args)
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    p.setProcessEnvironment(env);
-    p.start(QCoreApplication::applicationDirPath() + "/vt-report", args);
-    ReportRun r;
-    if (!p.waitForFinished(60000))
-        return r;
-    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = p.readAllStandardOutput();
-    r.err = p.readAllStandardError();
-    return r;
+    return vt::test::runTool("vt-report", args);
 }
 
 const QStringList kBirth{"--dob", "1990-04-12", "--tob", "08:30", "--lat", "12.97", "--lon", "77.59", "--tz", "5.5"};
