@@ -120,6 +120,20 @@ ReportOpener &systemOpener()
     return opener;
 }
 
+namespace {
+ReportOpener *g_opener = nullptr;
+}
+
+ReportOpener &reportOpener()
+{
+    return g_opener ? *g_opener : systemOpener();
+}
+
+void setReportOpener(ReportOpener *replacement)
+{
+    g_opener = replacement;
+}
+
 ReportOutcome saveReportTo(const QString &path, const QString &html)
 {
     const QString error = writeReportFile(path, html);

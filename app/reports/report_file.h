@@ -41,6 +41,10 @@ public:
 ReportOpener &systemOpener();
 // The fallback program of this platform.
 QString fallbackProgram();
+// The opener the print actions use: the system one unless a test has put
+// another in its place (nullptr restores the system one).
+ReportOpener &reportOpener();
+void setReportOpener(ReportOpener *replacement);
 
 struct ReportOutcome {
     QString path;  // the written file, empty when nothing was written

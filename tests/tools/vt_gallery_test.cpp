@@ -5,27 +5,15 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "support/tool_run.h"
+
 namespace {
 
-struct GalleryRun {
-    int exitCode = -1;
-    QByteArray out, err;
-};
+using GalleryRun = vt::test::ToolRun;
 
 GalleryRun vtGallery(const QStringList &args)
 {
-    QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    p.setProcessEnvironment(env);
-    p.start(QCoreApplication::applicationDirPath() + "/vt-gallery", args);
-    GalleryRun r;
-    if (!p.waitForFinished(60000))
-        return r;
-    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-    r.out = p.readAllStandardOutput();
-    r.err = p.readAllStandardError();
-    return r;
+    return vt::test::runTool("vt-gallery", args);
 }
 
 } // namespace

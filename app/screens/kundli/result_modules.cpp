@@ -1,4 +1,5 @@
 #include "screens/kundli/result_modules.h"
+#include "reports/quick_print.h"
 #include "widgets/print_studio_dialog.h"
 
 #include "screens/placeholder_screen.h"
@@ -106,28 +107,29 @@ QWidget *_placeholder(int index, const ResultModuleContext &c)
                                  _comingDescription(index), false, false);
 }
 
-// The browser's AI and report actions open pages of later subsystems; until
-// they exist each shows the shell's page naming it.
+// The browser's AI action opens a page of a later subsystem; its print actions
+// print the chosen varga or all sixty.
 DivisionalActions _divisionalActions(const ResultModuleContext &c)
 {
     const AppServices *s = c.services;
     const auto open = [s](QWidget *from, const QString &title, const QString &icon, const QString &text) {
         pushPage(from, new PlaceholderScreen(*s, title, icon, text, false));
     };
+    const KundliResultPtr result = c.result;
+    const KundliInputPtr input = c.input;
     return {
         .askAi = [open](QWidget *from, const QString &key) {
             open(from, QStringLiteral("AI Astrologer"), QStringLiteral("auto_awesome"),
                  QStringLiteral("Ask free questions about the ") + key +
                      QStringLiteral(" chart and its yogas; the AI astrologer answers here in a later version."));
         },
-        .printVarga = [open](QWidget *from, const QString &key) {
-            open(from, QStringLiteral("Print Varga"), QStringLiteral("print"),
-                 QStringLiteral("The printable dossier of the ") + key +
-                     QStringLiteral(" chart opens here in a later version of Veltrana."));
+        .printVarga = [result, input](QWidget *from, const QString &key) {
+            if (result && input)
+                report::printVargaReport(from, *input, *result, key);
         },
-        .printAll = [open](QWidget *from) {
-            open(from, QStringLiteral("Print 60 Vargas"), QStringLiteral("auto_stories"),
-                 QStringLiteral("The complete D1 to D60 publication dossier opens here in a later version of Veltrana."));
+        .printAll = [result, input](QWidget *from) {
+            if (result && input)
+                report::printAll60VargaReport(from, *input, *result);
         }};
 }
 

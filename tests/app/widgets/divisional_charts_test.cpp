@@ -11,6 +11,8 @@
 #include <QPushButton>
 
 #include <QLineEdit>
+#include "reports/report_file.h"
+
 #include <gtest/gtest.h>
 
 namespace vt {
@@ -191,7 +193,7 @@ TEST(DivisionalChartsWidget, Shot)
 namespace vt {
 namespace {
 
-TEST(DivisionalChartsModule, ReportAndAiActionsOpenTheShellPlaceholder)
+TEST(DivisionalChartsModule, ThePrintActionWritesAndOpensTheVargaReport)
 {
     test::ThemeScope theme;
     const AppServices services = test::testServices();
@@ -207,11 +209,21 @@ TEST(DivisionalChartsModule, ReportAndAiActionsOpenTheShellPlaceholder)
     QTest::qWait(20);
     view->selectKey(QStringLiteral("D10"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The print action writes the chosen varga's report and hands it to the opener.
+    struct Opener final : report::ReportOpener {
+        QList<QUrl> launched;
+        QCoro::Task<PlatformResult<bool>> launch(QUrl url) override
+        {
+            launched << url;
+            co_return PlatformResult<bool>{true, std::nullopt};
+        }
+        QCoro::Task<QString> runFallback(QString) override { co_return QString(); }
+    } opener;
+    report::setReportOpener(&opener);
     QTest::mouseClick(view->findChild<QPushButton *>(QStringLiteral("vargaPrint")), Qt::LeftButton);
-    QTest::qWait(20);
-    auto *page = qobject_cast<PlaceholderScreen *>(win.nav.top());
-    ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->title(), "Print Varga");
+    QTRY_COMPARE(opener.launched.size(), 1);
+    report::setReportOpener(nullptr);
+    EXPECT_TRUE(opener.launched.first().toLocalFile().endsWith("/Veltrana_D10_Report.html"));
 }
 
 } // namespace
