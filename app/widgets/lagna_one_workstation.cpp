@@ -196,7 +196,9 @@ void LagnaOneWorkstation::renderCards()
 {
     const int at = m_cards ? m_column->indexOf(m_cards) : m_column->count();
     retireWidget(m_cards);
-    m_cards = new QWidget;
+    // Parented before it is filled: moving finished cards under the page
+    // repolished every styled child and measured every label again.
+    m_cards = new QWidget(m_column->parentWidget());
     m_cards->setObjectName(QStringLiteral("dashboardCards"));
     auto *row = new QHBoxLayout(m_cards);
     row->setContentsMargins(0, 0, 0, 0);
