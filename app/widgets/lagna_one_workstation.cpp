@@ -204,20 +204,21 @@ void LagnaOneWorkstation::renderCards()
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(14);
     // The columns keep the 11 : 13 : 11 ratio at every width, whatever their contents ask for.
-    const auto column = [&](int stretch, const QList<QWidget *> &cards) {
-        auto *holder = new QWidget;
+    const auto column = [&](int stretch, const QList<QWidget *(LagnaOneWorkstation::*)()> &cards) {
+        auto *holder = new QWidget(m_cards);
         holder->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         auto *col = new QVBoxLayout(holder);
         col->setContentsMargins(0, 0, 0, 0);
         col->setSpacing(14);
-        for (QWidget *c : cards)
-            col->addWidget(c);
+        for (auto build : cards)
+            col->addWidget((this->*build)());
         col->addStretch(1);
         row->addWidget(holder, stretch);
     };
-    column(11, {buildD1Card(), buildVargaCard()});
-    column(13, {buildPlanetsCard(), buildPanchangaCard(), buildBirthDetailsCard()});
-    column(11, {buildDashaCard(), buildStrengthCard()});
+    column(11, {&LagnaOneWorkstation::buildD1Card, &LagnaOneWorkstation::buildVargaCard});
+    column(13, {&LagnaOneWorkstation::buildPlanetsCard, &LagnaOneWorkstation::buildPanchangaCard,
+                &LagnaOneWorkstation::buildBirthDetailsCard});
+    column(11, {&LagnaOneWorkstation::buildDashaCard, &LagnaOneWorkstation::buildStrengthCard});
     m_column->insertWidget(at, m_cards);
 }
 
