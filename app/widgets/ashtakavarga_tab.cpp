@@ -161,9 +161,13 @@ void AshtakavargaTab::rebuild()
     m_built = true;
     clearLayout(m_column);
     const AshtakavargaView v = ashtakavargaView(m_chart);
+    // Each card is placed under the page before it is filled: moving finished
+    // cards in repolished every styled label in them once per level.
+    QWidget *content = m_column->parentWidget();
 
     // Header band.
     auto *head = chakra::card(0xFF2A0206, AppTheme::maroonBanner);
+    head->setParent(content);
     head->setObjectName(QStringLiteral("avHeader"));
     auto *hl = new QHBoxLayout(head);
     hl->setContentsMargins(18, 14, 18, 14);
@@ -191,6 +195,7 @@ void AshtakavargaTab::rebuild()
 
     if (!v.valid) {
         auto *empty = chakra::card();
+        empty->setParent(content);
         empty->setObjectName(QStringLiteral("avEmpty"));
         auto *el = _vbox(empty, 24);
         el->addWidget(_title(QStringLiteral("No Ashtakavarga for this chart")));
@@ -216,7 +221,7 @@ void AshtakavargaTab::rebuild()
          fav ? QStringLiteral("✓ Favorable Wealth Accumulation") : QStringLiteral("⚠ Expenditure Exceeds Gains"),
          fav ? 0xFF059669u : 0xFFDC2626u, fav ? 0xFFF0FDF4u : 0xFFFEF2F2u},
     };
-    auto *deck = new QWidget;
+    auto *deck = new QWidget(content);
     auto *dg = new QGridLayout(deck);
     dg->setContentsMargins(0, 0, 0, 0);
     dg->setSpacing(12);
@@ -233,8 +238,13 @@ void AshtakavargaTab::rebuild()
     for (int i = 0; i < 4; ++i) dg->setColumnStretch(i, 1);
     m_column->addWidget(deck);
 
+    QWidget *ws = m_desktop ? new QWidget(content) : nullptr;
+    QWidget *left = ws ? new QWidget(ws) : content;
+    QWidget *right = ws ? new QWidget(ws) : content;
+
     // Chart card with the style switch.
     auto *chartCard = chakra::card();
+    chartCard->setParent(left);
     auto *cc = _vbox(chartCard);
     auto *seg = new QWidget;
     auto *sl = new QHBoxLayout(seg);
@@ -290,6 +300,7 @@ void AshtakavargaTab::rebuild()
 
     // Inspector of the selected house.
     auto *insp = chakra::card(g.fill, g.accent, 1.5);
+    insp->setParent(left);
     insp->setObjectName(QStringLiteral("avInspector"));
     auto *il = _vbox(insp, 14, 8);
     il->addWidget(_row({_pill(ui::tr(QStringLiteral("House")) + QLatin1Char(' ') + QString::number(h), g.accent, chakra::withAlpha(g.accent, 30), g.accent),
@@ -310,6 +321,7 @@ void AshtakavargaTab::rebuild()
 
     // Potency grid.
     auto *grid = chakra::card();
+    grid->setParent(right);
     auto *gl = _vbox(grid);
     gl->addWidget(_row({_title(QStringLiteral("12 Bhavas (Houses) Ashtakavarga Potency Breakdown")), nullptr,
                         ui::tlabel(QStringLiteral("Tap to inspect"), {.px = 11, .color = AppTheme::textMuted})}));
@@ -349,6 +361,7 @@ void AshtakavargaTab::rebuild()
 
     // Shodhya Pinda.
     auto *pinda = chakra::card();
+    pinda->setParent(right);
     pinda->setObjectName(QStringLiteral("avPinda"));
     auto *pl = _vbox(pinda);
     pl->addWidget(_row({_title(QStringLiteral("Shodhya Pinda (Post-Reduction Strength Index)")), nullptr,
@@ -368,12 +381,10 @@ void AshtakavargaTab::rebuild()
     pl->addWidget(ui::tlabel(QStringLiteral("Calculated after Trikona Shodhana (Trine Reduction) and Ekadhipatya Shodhana (Dual Lordship Reduction), multiplying residual points by classical Rashi & Graha multipliers."),
                              {.px = 11, .color = AppTheme::textMuted, .wrap = true}));
 
-    if (m_desktop) {
-        auto *ws = new QWidget;
+    if (ws) {
         auto *wl = new QHBoxLayout(ws);
         wl->setContentsMargins(0, 0, 0, 0);
         wl->setSpacing(14);
-        auto *left = new QWidget;
         left->setFixedWidth(440);
         auto *lv = new QVBoxLayout(left);
         lv->setContentsMargins(0, 0, 0, 0);
@@ -381,7 +392,6 @@ void AshtakavargaTab::rebuild()
         lv->addWidget(chartCard);
         lv->addWidget(insp);
         lv->addStretch(1);
-        auto *right = new QWidget;
         auto *rv = new QVBoxLayout(right);
         rv->setContentsMargins(0, 0, 0, 0);
         rv->setSpacing(14);
@@ -400,6 +410,7 @@ void AshtakavargaTab::rebuild()
     const PlanetBav *bav = v.bavOf(m_planet);
     const SignBindus bb = bav ? bav->bindus : SignBindus{};
     auto *ex = chakra::card();
+    ex->setParent(content);
     ex->setObjectName(QStringLiteral("avExplorer"));
     auto *xl = _vbox(ex);
     xl->addWidget(_row({_title(QStringLiteral("Bhinna Ashtakavarga (BAV) — 7 Planets Explorer")), nullptr,
@@ -473,11 +484,18 @@ void AshtakavargaTab::rebuild()
 
     // Matrix of all BAVs and the SAV.
     auto *mx = chakra::card();
+    mx->setParent(content);
     mx->setObjectName(QStringLiteral("avMatrix"));
     auto *ml = _vbox(mx);
     ml->addWidget(_row({_title(QStringLiteral("Master Ashtakavarga Potency Matrix (सर्व-भिन्न अष्टकवर्ग सारणी)")), nullptr,
                         ui::tlabel(QStringLiteral("Horizontal Scroll ➔"), {.px = 11, .color = AppTheme::textMuted})}));
+    auto *scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ml->addWidget(scroll);
     auto *table = new QWidget;
+    scroll->setWidget(table);
+    scroll->setWidgetResizable(true);
     auto *tg = new QGridLayout(table);
     tg->setContentsMargins(8, 4, 8, 4);
     tg->setHorizontalSpacing(14);
@@ -539,17 +557,12 @@ void AshtakavargaTab::rebuild()
         cell(QString::number(p), r, s, "sav", QStringLiteral("sav%1").arg(p >= 32 ? 32 : p >= 28 ? 28 : p >= 25 ? 25 : 0));
     }
     cell(QString::number(v.total), r, 13, "sav");
-    auto *scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(table);
-    scroll->setWidgetResizable(true);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setMinimumHeight(table->sizeHint().height() + 16);
-    ml->addWidget(scroll);
     m_column->addWidget(mx);
 
     // Classical rules.
     auto *rules = chakra::card(0xFFFFFBEB, 0xFFFDE68A);
+    rules->setParent(content);
     auto *rl = _vbox(rules);
     rl->addWidget(_title(QStringLiteral("Classical Parashari Ashtakavarga Rules & Transit Principles")));
     for (const char *line : {"• Planetary Transits (Gochara): When major slow-moving planets (Jupiter, Saturn, Rahu) transit through a house with ≥ 30 SAV bindus, highly auspicious results materialize with minimal effort.",

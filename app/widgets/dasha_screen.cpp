@@ -99,7 +99,9 @@ void DashaScreen::rebuild()
 
 QWidget *DashaScreen::buildBand()
 {
-    auto *band = new QWidget;
+    // Band and body are parented before they are filled: moving them in
+    // finished repolished every styled label inside them.
+    auto *band = new QWidget(this);
     band->setObjectName(QStringLiteral("dashaBand"));
     band->setAttribute(Qt::WA_StyledBackground);
     band->setStyleSheet(QStringLiteral("#dashaBand { background: %1; }").arg(AppTheme::css(AppTheme::maroon)));
@@ -155,6 +157,7 @@ QWidget *DashaScreen::buildBody()
 {
     auto *page = new ScrollPage({.margins = {16, 16, 16, 24}, .maxContentWidth = 1280, .spacing = 14,
                                  .background = AppTheme::hubBg});
+    page->setParent(this);
     QVBoxLayout *col = page->contentLayout();
     const DashaScreenView &v = m_view;
 

@@ -242,6 +242,9 @@ void DivisionalCharts::fillSidebar()
 QWidget *DivisionalCharts::buildMain()
 {
     auto *page = new ScrollPage({.margins = {14, 14, 14, 24}, .spacing = 12, .background = AppTheme::hubBg});
+    // Parented before it is filled: moving a finished page under this widget
+    // repolished every styled child and measured every wrapped label again.
+    page->setParent(this);
     QVBoxLayout *col = page->contentLayout();
     if (!m_view.emptyText.isEmpty()) {
         col->addWidget(_heading(m_view.key + QStringLiteral(" (") + m_view.name + QLatin1Char(')')));

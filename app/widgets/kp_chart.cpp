@@ -152,14 +152,20 @@ void KpChart::openHouseDetails()
 void KpChart::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);
-    if ((e->size().width() >= responsive::kWide) != m_wide)
+    if (!m_sized || (e->size().width() >= responsive::kWide) != m_wide) {
+        m_sized = true;
         rebuild();
+    }
 }
 
 void KpChart::rebuild()
 {
     const bool usable = m_chart && m_chart->ascendantSignNo >= 1 && m_chart->ascendantSignNo <= 12;
     m_view = kpChartView(m_data, m_state, usable);
+    // The page is built at the first size the panel is given (always before
+    // it is first shown): a build at the default width would be thrown away.
+    if (!m_sized)
+        return;
     m_wide = width() >= responsive::kWide;
     if (m_page) {
         m_page->hide();

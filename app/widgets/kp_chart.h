@@ -55,6 +55,7 @@ private:
     QVBoxLayout *m_root = nullptr;
     QWidget *m_page = nullptr;
     bool m_wide = false;
+    bool m_sized = false;
 };
 
 } // namespace vt

@@ -196,26 +196,29 @@ void LagnaOneWorkstation::renderCards()
 {
     const int at = m_cards ? m_column->indexOf(m_cards) : m_column->count();
     retireWidget(m_cards);
-    m_cards = new QWidget;
+    // Parented before it is filled: moving finished cards under the page
+    // repolished every styled child and measured every label again.
+    m_cards = new QWidget(m_column->parentWidget());
     m_cards->setObjectName(QStringLiteral("dashboardCards"));
     auto *row = new QHBoxLayout(m_cards);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(14);
     // The columns keep the 11 : 13 : 11 ratio at every width, whatever their contents ask for.
-    const auto column = [&](int stretch, const QList<QWidget *> &cards) {
-        auto *holder = new QWidget;
+    const auto column = [&](int stretch, const QList<QWidget *(LagnaOneWorkstation::*)()> &cards) {
+        auto *holder = new QWidget(m_cards);
         holder->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         auto *col = new QVBoxLayout(holder);
         col->setContentsMargins(0, 0, 0, 0);
         col->setSpacing(14);
-        for (QWidget *c : cards)
-            col->addWidget(c);
+        for (auto build : cards)
+            col->addWidget((this->*build)());
         col->addStretch(1);
         row->addWidget(holder, stretch);
     };
-    column(11, {buildD1Card(), buildVargaCard()});
-    column(13, {buildPlanetsCard(), buildPanchangaCard(), buildBirthDetailsCard()});
-    column(11, {buildDashaCard(), buildStrengthCard()});
+    column(11, {&LagnaOneWorkstation::buildD1Card, &LagnaOneWorkstation::buildVargaCard});
+    column(13, {&LagnaOneWorkstation::buildPlanetsCard, &LagnaOneWorkstation::buildPanchangaCard,
+                &LagnaOneWorkstation::buildBirthDetailsCard});
+    column(11, {&LagnaOneWorkstation::buildDashaCard, &LagnaOneWorkstation::buildStrengthCard});
     m_column->insertWidget(at, m_cards);
 }
 

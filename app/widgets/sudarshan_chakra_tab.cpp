@@ -61,8 +61,11 @@ SudarshanChakraTab::SudarshanChakraTab(const KundliResult &chart, QWidget *paren
     auto *page = new ScrollPage({.margins = {16, 14, 16, 14}, .spacing = 14, .background = AppTheme::hubBg});
     outer->addWidget(page);
     QVBoxLayout *col = page->contentLayout();
+    // Cards are placed under the page before they are filled: moving them in
+    // finished repolished every styled label inside them once per level.
+    QWidget *content = col->parentWidget();
 
-    auto *head = new Card;
+    auto *head = new Card(content);
     head->fill(QColor::fromRgba(0xFF280105)).border(AppTheme::color(AppTheme::maroonBanner), 1).radius(12);
     auto *hl = new QHBoxLayout(head);
     hl->setContentsMargins(16, 12, 16, 12);
@@ -81,7 +84,7 @@ SudarshanChakraTab::SudarshanChakraTab(const KundliResult &chart, QWidget *paren
     col->addWidget(head);
 
     if (!v.valid) {
-        auto *empty = new Card;
+        auto *empty = new Card(content);
         empty->setObjectName(QStringLiteral("sudarshanEmpty"));
         empty->fill(Qt::white).border(AppTheme::color(AppTheme::tileBorder), 1).radius(14);
         auto *el = new QVBoxLayout(empty);
@@ -93,7 +96,7 @@ SudarshanChakraTab::SudarshanChakraTab(const KundliResult &chart, QWidget *paren
         return;
     }
 
-    auto *wheelCard = new Card;
+    auto *wheelCard = new Card(content);
     wheelCard->fill(Qt::white).border(AppTheme::color(AppTheme::tileBorder), 1).radius(14);
     auto *wl = new QVBoxLayout(wheelCard);
     wl->setContentsMargins(14, 14, 14, 14);
@@ -119,7 +122,7 @@ SudarshanChakraTab::SudarshanChakraTab(const KundliResult &chart, QWidget *paren
     wl->addLayout(legend);
     wl->addStretch(1);
 
-    auto *table = new Card;
+    auto *table = new Card(content);
     table->setObjectName(QStringLiteral("sudarshanTable"));
     table->fill(Qt::white).border(AppTheme::color(AppTheme::tileBorder), 1).radius(14);
     auto *tl = new QVBoxLayout(table);
