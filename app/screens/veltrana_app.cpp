@@ -49,6 +49,7 @@ AppServices VeltranaApp::defaultServices() {
     s.assets = std::make_shared<FileAssets>(FileAssets::defaultRoot());
     s.clock = &SystemClock::instance();
     s.temples = &TempleService::instance();
+    s.temples->setHttp(s.http);
     s.workspace = &ChartWorkspaceService::instance();
     // The process-wide translation service works with the same seams.
     TranslationService::configure({.preferences = s.preferences, .assets = s.assets, .http = s.http});
