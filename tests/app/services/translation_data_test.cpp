@@ -150,7 +150,7 @@ const QSet<QString> &ownWords(const QString &code) {
     static const std::map<QString, QSet<QString>> words = {
         {"de", {"Deutsch", "Transit", "Transit & Gochara", "Neutral", "Optional", "Planet", "Shop", "in H", "Telugu", "Tamil",
                 "Marathi", "Gujarati", "Kannada", "Malayalam", "Saturn & Mars", "Jupiter & Saturn", "Jupiter & Rahu"}},
-        {"es", {"Español", "Neutral", "General"}},
+        {"es", {"Español", "Neutral", "General", "Telugu", "Tamil", "Malayalam", "Favorable (Shubha)"}},
         {"fr", {"Français", "Transit", "Date", "Latitude", "Longitude", "Horoscope", "Direct", "Stress", "Aspects"}},
         {"it", {"Italiano", "Stress", "Home"}},
         {"vi", {"Tiếng Việt"}},
