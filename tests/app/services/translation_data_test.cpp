@@ -151,7 +151,9 @@ const QSet<QString> &ownWords(const QString &code) {
         {"de", {"Deutsch", "Transit", "Transit & Gochara", "Neutral", "Optional", "Planet", "Shop", "in H", "Telugu", "Tamil",
                 "Marathi", "Gujarati", "Kannada", "Malayalam", "Saturn & Mars", "Jupiter & Saturn", "Jupiter & Rahu"}},
         {"es", {"Español", "Neutral", "General", "Telugu", "Tamil", "Malayalam", "Favorable (Shubha)"}},
-        {"fr", {"Français", "Transit", "Date", "Latitude", "Longitude", "Horoscope", "Direct", "Stress", "Aspects"}},
+        {"fr", {"Français", "Transit", "Date", "Latitude", "Longitude", "Horoscope", "Direct", "Stress", "Aspects",
+                "Active (ऋण)", "Marathi", "Kannada", "Malayalam", "Favorable (Shubha)", "Bengali", "Assistance",
+                "Classification", "Friction"}},
         {"it", {"Italiano", "Stress", "Home"}},
         {"vi", {"Tiếng Việt"}},
     };
