@@ -148,9 +148,12 @@ const QSet<QString> &sharedTerms() {
 
 const QSet<QString> &ownWords(const QString &code) {
     static const std::map<QString, QSet<QString>> words = {
-        {"de", {"Deutsch", "Transit", "Transit & Gochara", "Neutral", "Optional", "Planet", "Shop"}},
-        {"es", {"Español", "Neutral", "General"}},
-        {"fr", {"Français", "Transit", "Date", "Latitude", "Longitude", "Horoscope", "Direct", "Stress", "Aspects"}},
+        {"de", {"Deutsch", "Transit", "Transit & Gochara", "Neutral", "Optional", "Planet", "Shop", "in H", "Telugu", "Tamil",
+                "Marathi", "Gujarati", "Kannada", "Malayalam", "Saturn & Mars", "Jupiter & Saturn", "Jupiter & Rahu"}},
+        {"es", {"Español", "Neutral", "General", "Telugu", "Tamil", "Malayalam", "Favorable (Shubha)"}},
+        {"fr", {"Français", "Transit", "Date", "Latitude", "Longitude", "Horoscope", "Direct", "Stress", "Aspects",
+                "Active (ऋण)", "Marathi", "Kannada", "Malayalam", "Favorable (Shubha)", "Bengali", "Assistance",
+                "Classification", "Friction"}},
         {"it", {"Italiano", "Stress", "Home"}},
         {"vi", {"Tiếng Việt"}},
     };
@@ -164,7 +167,19 @@ bool mayStayEnglish(const QString &code, const QString &english) {
     static const QRegularExpression codesOnly(QStringLiteral("^(D\\d+)(, D\\d+)*$"));
     if (!english.contains(latin) || codesOnly.match(english).hasMatch()) return true;
     static const QSet<QString> latinScript = {"de", "es", "fr", "it", "vi"};
-    return latinScript.contains(code) && (sharedTerms().contains(english) || ownWords(code).contains(english));
+    if (!latinScript.contains(code)) return false;
+    if (sharedTerms().contains(english) || ownWords(code).contains(english)) return true;
+    // Compounds of shared terms, numbers and marks ("3. D60 & Moola Dasha").
+    static const QSet<QString> words = [] {
+        QSet<QString> out;
+        for (const QString &t : sharedTerms())
+            for (const QString &w : t.split(QLatin1Char(' '))) out.insert(w);
+        return out;
+    }();
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]+"));
+    for (const QString &w : matches(word, english))
+        if (!words.contains(w) && !QRegularExpression(QStringLiteral("^D$")).match(w).hasMatch()) return false;
+    return true;
 }
 
 // --- Tests -----------------------------------------------------------------
@@ -192,6 +207,8 @@ TEST(TranslationData, FaultsOfATranslationAreFound) {
     }
     EXPECT_TRUE(mayStayEnglish("de", "Nakshatra"));
     EXPECT_TRUE(mayStayEnglish("vi", "Revati"));
+    EXPECT_TRUE(mayStayEnglish("de", "3. D60 & Moola Dasha"));
+    EXPECT_FALSE(mayStayEnglish("de", "Moola Dasha Periods"));
     EXPECT_FALSE(mayStayEnglish("bn", "Nakshatra"));
     EXPECT_FALSE(mayStayEnglish("de", "Lord"));
     EXPECT_TRUE(mayStayEnglish("ta", "D1, D6, D60"));
