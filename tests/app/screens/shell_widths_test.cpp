@@ -22,7 +22,8 @@ using namespace vt;
 namespace {
 
 // Visible widgets that stick out of `page` at the right or left: the ones a
-// user could not reach, since the pages only scroll vertically.
+// user could not reach, since the pages only scroll vertically (strips that
+// scroll sideways excepted).
 QStringList outside(QWidget *page) {
     QStringList out;
     const QRect bounds = page->rect();
@@ -36,7 +37,10 @@ QStringList outside(QWidget *page) {
             // Compare with the viewport of the nearest scroll area.
             QWidget *area = w->parentWidget();
             while (area && !qobject_cast<QAbstractScrollArea *>(area)) area = area->parentWidget();
-            const QWidget *vp = static_cast<QAbstractScrollArea *>(area)->viewport();
+            const auto *scrollArea = static_cast<QAbstractScrollArea *>(area);
+            // A strip that scrolls sideways reaches all of its content.
+            if (scrollArea->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) continue;
+            const QWidget *vp = scrollArea->viewport();
             if (!vp->isAncestorOf(w)) continue; // the area's own scroll bars
             const QRect r(w->mapTo(vp, QPoint(0, 0)), w->size());
             if (r.left() < 0 || r.right() > vp->width()) {

@@ -194,10 +194,12 @@ TEST(JapaMala, CountsBeadsIntoMalas)
         EXPECT_EQ(n.beads, c.beads) << c.taps;
         EXPECT_EQ(n.malas, c.malas) << c.taps;
         EXPECT_EQ(n.total(), c.total) << c.taps;
-        if (c.taps == 108)
+        if (c.taps == 108) {
             EXPECT_EQ(last, JapaMalaCount::Tap::Heavy);
-        if (c.taps == 107)
+        }
+        if (c.taps == 107) {
             EXPECT_EQ(last, JapaMalaCount::Tap::Light);
+        }
     }
 }
 
