@@ -61,11 +61,8 @@ SudarshanChakraTab::SudarshanChakraTab(const KundliResult &chart, QWidget *paren
     auto *page = new ScrollPage({.margins = {16, 14, 16, 14}, .spacing = 14, .background = AppTheme::hubBg});
     outer->addWidget(page);
     QVBoxLayout *col = page->contentLayout();
-    // Cards are placed under the page before they are filled: moving them in
-    // finished repolished every styled label inside them once per level.
-    QWidget *content = col->parentWidget();
 
-    auto *head = new Card(content);
+    auto *head = new Card;
     head->fill(QColor::fromRgba(0xFF280105)).border(AppTheme::color(AppTheme::maroonBanner), 1).radius(12);
     auto *hl = new QHBoxLayout(head);
     hl->setContentsMargins(16, 12, 16, 12);
@@ -84,7 +81,7 @@ SudarshanChakraTab::SudarshanChakraTab(const KundliResult &chart, QWidget *paren
     col->addWidget(head);
 
     if (!v.valid) {
-        auto *empty = new Card(content);
+        auto *empty = new Card;
         empty->setObjectName(QStringLiteral("sudarshanEmpty"));
         empty->fill(Qt::white).border(AppTheme::color(AppTheme::tileBorder), 1).radius(14);
         auto *el = new QVBoxLayout(empty);
@@ -96,7 +93,7 @@ SudarshanChakraTab::SudarshanChakraTab(const KundliResult &chart, QWidget *paren
         return;
     }
 
-    auto *wheelCard = new Card(content);
+    auto *wheelCard = new Card;
     wheelCard->fill(Qt::white).border(AppTheme::color(AppTheme::tileBorder), 1).radius(14);
     auto *wl = new QVBoxLayout(wheelCard);
     wl->setContentsMargins(14, 14, 14, 14);
@@ -122,7 +119,7 @@ SudarshanChakraTab::SudarshanChakraTab(const KundliResult &chart, QWidget *paren
     wl->addLayout(legend);
     wl->addStretch(1);
 
-    auto *table = new Card(content);
+    auto *table = new Card;
     table->setObjectName(QStringLiteral("sudarshanTable"));
     table->fill(Qt::white).border(AppTheme::color(AppTheme::tileBorder), 1).radius(14);
     auto *tl = new QVBoxLayout(table);

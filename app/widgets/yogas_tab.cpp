@@ -80,10 +80,10 @@ QWidget *_remedyBox(const YogaRemedy &r)
     return box;
 }
 
-QWidget *_yogaCard(const YogaResult &y)
+QWidget *_yogaCard(const YogaResult &y, QWidget *parent)
 {
     const YogaCardColors c = yogaCardColors(y.isAuspicious);
-    auto *card = new Card;
+    auto *card = new Card(parent);
     card->setObjectName(QStringLiteral("yogaCard"));
     card->fill(Qt::white).border(QColor::fromRgba(c.border), 1.2).radius(12).clickable();
     auto *v = new QVBoxLayout(card);
@@ -312,7 +312,7 @@ void YogasTab::render()
 
 QWidget *YogasTab::buildModeBar()
 {
-    auto *bar = new QWidget;
+    auto *bar = new QWidget(this);
     auto *h = new QHBoxLayout(bar);
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(8);
@@ -341,6 +341,9 @@ QWidget *YogasTab::buildModeBar()
 QWidget *YogasTab::buildYogaList()
 {
     auto *page = new ScrollPage({.margins = {0, 0, 0, 16}, .maxContentWidth = 0, .spacing = 10});
+    // Parented before it is filled: moving a finished page in repolished
+    // every styled label of every card once more.
+    page->setParent(this);
     QVBoxLayout *col = page->contentLayout();
     if (m_view.yogas.isEmpty()) {
         auto *empty = new QWidget;
@@ -351,7 +354,7 @@ QWidget *YogasTab::buildYogaList()
         col->addWidget(empty);
     }
     for (const YogaResult &y : m_view.yogas)
-        col->addWidget(_yogaCard(y));
+        col->addWidget(_yogaCard(y, col->parentWidget()));
     col->addStretch(1);
     return page;
 }
@@ -359,6 +362,7 @@ QWidget *YogasTab::buildYogaList()
 QWidget *YogasTab::buildComparison()
 {
     auto *page = new ScrollPage({.margins = {0, 0, 0, 16}, .maxContentWidth = 0, .spacing = 12});
+    page->setParent(this);
     QVBoxLayout *col = page->contentLayout();
     auto *head = new Card;
     head->gradient(QColor::fromRgba(kBrown), AppTheme::color(AppTheme::maroonDeep)).radius(14);
