@@ -91,6 +91,10 @@ Doc banner(const MedicalAstrologyResult &r, double width)
         b.text(T(S("Kalpurush Body Map • D6 & D60 Triangulation • Active Vimshottari Dasha • Nakshatra Health • "
                    "Rudraksha Bio-Magnetics • Bhava Karma")),
                st(12, 400, AppTheme::white80), 10, 2);
+        b.chips({ChipSpec{.text = T(S("Print Medical Report (PDF)")), .fill = AppTheme::medGreen,
+                          .stroke = AppTheme::medGreen, .color = AppTheme::onPrimary, .weight = 700,
+                          .hitId = S("print")}},
+                6, 10);
         struct Badge {
             QString title, value, sub;
             QRgb color;
@@ -215,6 +219,7 @@ Doc interactiveHeading(double width)
 {
     Builder b(width);
     b.heading(T(S("1. Interactive Multi-Style Medical Charts (D1 Roga & D6 Shashtamsha)")));
+    b.chips({ChipSpec{.text = T(S("Print Health Report")), .hitId = S("print")}}, 6, 6);
     b.text(T(S("Switch between D1 Kalpurush Anatomy and D6 Acute Disease charts. Click any house to inspect governed "
                "organs and afflictions.")),
            st(12.5, 400, AppTheme::textMuted), 4);

@@ -1,5 +1,7 @@
 #include "widgets/medical_astrology_tab.h"
 
+#include "reports/quick_print.h"
+
 #include "utils/astro_calc.h"
 #include "utils/clock.h"
 #include "widgets/card.h"
@@ -162,6 +164,8 @@ void MedicalAstrologyTab::onTap(const QString &id)
         setVargaFilter(id.mid(6));
     else if (id.startsWith(QLatin1String("d60:")))
         chooseD60(id.mid(4));
+    else if (id == QLatin1String("print") && m_chart && m_input)
+        report::printMedicalAstrologyReport(this, *m_input, *m_chart);
 }
 
 void MedicalAstrologyTab::setActiveSubmodule(const QString &id)

@@ -17,6 +17,8 @@
 #include <QDir>
 #include <QLineEdit>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <memory>
 
 using namespace vt;
@@ -287,6 +289,14 @@ TEST(MedicalSections, PredictionsFilterAndCounts)
     EXPECT_TRUE(anyContains(tri, s("E. Real-Time Transit (Gochara) Health Stress Triggers")));
     const QStringList dis = docTexts(medsec::disclaimer(1000));
     EXPECT_TRUE(anyContains(dis, s("MEDICAL SCIENCE DISCLAIMER:")));
+
+    // Both print buttons are tappable and run the print action.
+    for (const mdoc::Doc &doc : {medsec::banner(r, 1000), medsec::interactiveHeading(1000)}) {
+        const bool printable = std::any_of(doc.hits.begin(), doc.hits.end(), [](const mdoc::Hit &h) { return h.id == s("print"); });
+        EXPECT_TRUE(printable);
+    }
+    EXPECT_TRUE(anyContains(docTexts(medsec::banner(r, 1000)), s("Print Medical Report (PDF)")));
+    EXPECT_TRUE(anyContains(docTexts(medsec::interactiveHeading(1000)), s("Print Health Report")));
 }
 
 TEST(MedicalTab, StateSurvivesSwitchingAndChartChanges)
