@@ -3,6 +3,7 @@
 #include "reports/birth_particulars.h"
 #include "reports/lal_kitab_report.h"
 #include "reports/report_html.h"
+#include "services/karma_alignment_engine.h"
 #include "services/medical_astrology_service.h"
 #include "services/vimshottari_dasha_service.h"
 #include "utils/ashtakvarga_calculator.h"
@@ -356,6 +357,43 @@ QString remediesPage(const Ctx &c)
                                      "</div>"));
 }
 
+QStringList karmaPages(const Ctx &c)
+{
+    const QList<KarmaChannelizationItem> items = KarmaAlignmentEngine::analyze(c.chart);
+    QStringList pages;
+    QString body;
+    int onPage = 0;
+    auto flush = [&] {
+        pages << framed(c, 17, QStringLiteral("Karma Alignment"), QStringLiteral("Karma Alignment & Practical Seva Protocol"),
+                        QStringLiteral("The pressured houses of this chart and how to channel them"), body);
+        body.clear();
+        onPage = 0;
+    };
+    for (const KarmaChannelizationItem &k : items) {
+        QStringList occupants;
+        for (const Planet &p : k.occupants)
+            occupants << p.name;
+        QString audits;
+        for (const D60PlanetKarmicAudit &a : k.d60Audits)
+            audits += QStringLiteral("<p><b>%1</b> — D60 %2 (H%3), %4: %5 <i>%6</i></p>")
+                          .arg(esc(a.planetName), esc(a.d60SignName), QString::number(a.d60House), esc(a.deityName),
+                               esc(a.karmicDebtTheme), esc(a.prayaschitta));
+        body += QStringLiteral("<div class=\"callout-box\"><div class=\"callout-title\">House %1 — %2 (%3) • %4%5</div><p>%6</p>"
+                               "<p><b>Vocations:</b> %7</p><p><b>Seva:</b> %8</p><p><b>Habits:</b> %9</p>%10</div>")
+                    .arg(QString::number(k.houseNumber), esc(k.houseName), esc(k.houseNameDevanagari), esc(k.signName),
+                         k.isCritical ? QStringLiteral(" ") + badge(QStringLiteral("HIGH PRESSURE")) : QString(),
+                         esc(k.shadowText) + (occupants.isEmpty() ? QString()
+                                                                  : QStringLiteral(" <b>Occupants:</b> ") + esc(occupants.join(QStringLiteral(", ")))),
+                         esc(k.professions.join(QStringLiteral(", "))), esc(k.seva.join(QStringLiteral("; "))),
+                         esc(k.habits.join(QStringLiteral("; "))), audits);
+        if (++onPage == 2)
+            flush();
+    }
+    if (onPage > 0 || pages.isEmpty())
+        flush();
+    return pages;
+}
+
 } // namespace
 
 const QStringList &shodashvargaKeys()
@@ -396,6 +434,8 @@ QString masterDossierHtml(const KundliResult &chart, const KundliInput &input, c
         pages << medicalPage(c, clock);
     if (config.includeRemedies)
         pages << remediesPage(c);
+    if (config.includeKarmaAlignment)
+        pages << karmaPages(c);
 
     DocumentFrame frame;
     frame.title = QStringLiteral("Veltrana Horoscope Dossier — %1").arg(config.profile.center);

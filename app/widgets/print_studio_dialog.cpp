@@ -56,6 +56,7 @@ const Chapter kChapters[] = {
     {&report::ReportPrintConfig::includeDasha, "Vimshottari 120-Year Dasha Timeline"},
     {&report::ReportPrintConfig::includeMedical, "Ayur-Jyotish Medical Overview & Kalpurush Anatomy"},
     {&report::ReportPrintConfig::includeRemedies, "Prescribed Remedial Protocol (Rudraksha, Mantras, Daan)"},
+    {&report::ReportPrintConfig::includeKarmaAlignment, "Karma Alignment & Practical Seva Protocol"},
 };
 
 struct StudioState {

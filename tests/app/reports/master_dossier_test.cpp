@@ -1,5 +1,6 @@
 #include "reports/master_dossier.h"
 #include "reports/report_html.h"
+#include "services/karma_alignment_engine.h"
 #include "services/local_kundli_calculator.h"
 #include "support/chart_fixtures.h"
 #include "utils/astro_doshas.h"
@@ -67,6 +68,8 @@ TEST(MasterDossier, PagesComeFromThisChartsEngines)
     for (const YogaResult &y : AstroYogas::calculateYogas(chart))
         EXPECT_TRUE(html.contains(esc(y.name))) << y.name.toStdString();
     EXPECT_EQ(html.count("class=\"varga-pair-card\""), shodashvargaKeys().size());
+    for (const KarmaChannelizationItem &k : KarmaAlignmentEngine::analyze(chart))
+        EXPECT_TRUE(html.contains(QStringLiteral("House %1 — %2").arg(k.houseNumber).arg(esc(k.houseName))));
     // Page numbers are the browser's count of printed pages, not a fixed total.
     EXPECT_TRUE(html.contains("counter(page)") && html.contains("counter(pages)"));
     EXPECT_FALSE(html.contains(" of 80"));
@@ -78,7 +81,7 @@ TEST(MasterDossier, SwitchesAndPresets)
     ReportPrintConfig off;
     for (bool *b : {&off.includeCover, &off.includeWelcomeLetter, &off.includePanchangAvakhada, &off.includePlanetTable,
                     &off.includeCoreCharts, &off.includeShodashvarga, &off.includeShadbalaAshtakavarga, &off.includeYogas,
-                    &off.includeDoshas, &off.includeDasha, &off.includeMedical, &off.includeRemedies})
+                    &off.includeDoshas, &off.includeDasha, &off.includeMedical, &off.includeRemedies, &off.includeKarmaAlignment})
         *b = false;
     const QString empty = masterDossierHtml(chart, birth(), off, clock2026());
     EXPECT_EQ(empty.count("<section class=\"page"), 0);
