@@ -56,10 +56,11 @@ TEST(MedicalReport, D60AspectsCountFromThePlanetsOwnHouse)
                                 .arg(k.d60SignName)
                                 .arg((h + 5) % 12 + 1);
         EXPECT_TRUE(html.contains(row)) << row.toStdString();
-        if (k.planet == "Mars")
+        if (k.planet == "Mars") {
             EXPECT_TRUE(html.contains(QStringLiteral("4th Aspect -&gt; H%1, 8th Aspect -&gt; H%2")
                                           .arg((h + 2) % 12 + 1)
                                           .arg((h + 6) % 12 + 1)));
+        }
     }
 }
 

@@ -122,8 +122,9 @@ TEST(ReportPrint, EveryKindPrintsInARealBrowser)
         const Printed printed = runBrowser(chromium, path, dir.path(), "--print-to-pdf=" + dir.path() + "/out.pdf");
         ASSERT_FALSE(printed.pdf.isEmpty()) << printed.log.right(2000).toStdString();
         EXPECT_GE(pageCount(printed.pdf), k.minPages);
-        if (k.a4)
+        if (k.a4) {
             EXPECT_TRUE(allPagesA4(printed.pdf));
+        }
         const Printed scripted = runBrowser(chromium, path, dir.path(), "--dump-dom");
         EXPECT_FALSE(scripted.log.contains("Uncaught")) << scripted.log.right(2000).toStdString();
         EXPECT_FALSE(printed.log.contains("Uncaught"));
