@@ -1,6 +1,7 @@
 #include "screens/daily/horoscope_screen.h"
 #include "screens/daily/panchang_screen.h"
 #include "screens/screen_factory.h"
+#include "screens/devotional/temple_darshan_screen.h"
 
 #include "screens/about_veltrana_screen.h"
 #include "screens/famous_people_screen.h"
@@ -152,6 +153,7 @@ QWidget *createScreen(const ScreenRequest &r, const AppServices &s) {
     case ScreenId::MatchMaking:
         return new MatchMakingScreen(s);
     case ScreenId::Panchang: return new PanchangScreen(s);
+    case ScreenId::Temples: return new TempleDarshanScreen(s);
     case ScreenId::Horoscope: return new HoroscopeScreen(s, QStringLiteral("aries"));
     case ScreenId::Login:
         return new LoginScreen(s);
