@@ -258,6 +258,7 @@ void TempleDarshanScreen::rebuild() {
     chipScroll->setWidget(chips);
     chipScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     chipScroll->setFixedHeight(44);
+    chipScroll->setProperty("scrollsSideways", true);
     m_list->addWidget(chipScroll);
     if (shown.isEmpty()) {
         m_list->addSpacing(20);

@@ -56,7 +56,7 @@ protected:
 } // namespace
 
 QWidget *make(QWidget *parent) {
-    if (qEnvironmentVariableIsSet("VT_NO_WEB_VIEW")) return nullptr;
+    if (qEnvironmentVariable("VT_NO_WEB_VIEW", QStringLiteral("0")) != QLatin1String("0")) return nullptr;
 #if defined(VT_HAVE_WEBENGINE)
     try {
         auto *view = new QWebEngineView(parent);

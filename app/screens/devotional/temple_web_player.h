@@ -5,7 +5,7 @@
 class QWidget;
 
 // The embedded player page of the temple page. Where no web view can be made
-// (built without one, a machine without GPU, or VT_NO_WEB_VIEW set), make()
+// (built without one, a machine without GPU, or VT_NO_WEB_VIEW set to other than 0), make()
 // gives null and the page keeps its black panel.
 namespace vt::temple_player {
 
