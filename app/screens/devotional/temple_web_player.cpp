@@ -7,6 +7,10 @@
 #include <QDebug>
 #include <QWidget>
 
+#if defined(Q_OS_UNIX)
+#include <unistd.h>
+#endif
+
 #if defined(VT_HAVE_WEBENGINE)
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
@@ -58,6 +62,11 @@ protected:
 QWidget *make(QWidget *parent) {
     if (qEnvironmentVariable("VT_NO_WEB_VIEW", QStringLiteral("0")) != QLatin1String("0")) return nullptr;
 #if defined(VT_HAVE_WEBENGINE)
+#if defined(Q_OS_UNIX)
+    // The browser engine aborts the whole program when started as root with its sandbox on.
+    if (::geteuid() == 0 && !qEnvironmentVariable("QTWEBENGINE_CHROMIUM_FLAGS").contains(QLatin1String("--no-sandbox")))
+        return nullptr;
+#endif
     try {
         auto *view = new QWebEngineView(parent);
         auto *page = new PlayerPage(view);
