@@ -7,7 +7,7 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 packages=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev qcoro-qt6-dev qtkeychain-qt6-dev
-  qt6-multimedia-dev qt6-positioning-dev qt6-svg-dev qt6-httpserver-dev
+  qt6-multimedia-dev qt6-positioning-dev qt6-svg-dev qt6-httpserver-dev qt6-webengine-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-core fonts-noto-color-emoji fonts-material-design-icons-iconfont

@@ -1,7 +1,8 @@
-#include "screens/ai/ai_astrologer_sheet.h"
 #include "screens/screen_factory.h"
 
 #include "screens/about_veltrana_screen.h"
+#include "screens/ai/ai_astrologer_sheet.h"
+#include "screens/devotional/temple_darshan_screen.h"
 #include "screens/daily/horoscope_screen.h"
 #include "screens/daily/panchang_screen.h"
 #include "screens/daily/transit_remedies_screen.h"
@@ -140,6 +141,7 @@ QWidget *createScreen(const ScreenRequest &r, const AppServices &s) {
         return new MatchMakingScreen(s);
     case ScreenId::Panchang: return new PanchangScreen(s);
     case ScreenId::VargaCharts: return new VargaChartsScreen(s);
+    case ScreenId::Temples: return new TempleDarshanScreen(s);
     case ScreenId::Horoscope: return new HoroscopeScreen(s, QStringLiteral("aries"));
     case ScreenId::Mantras: return new MantrasScreen(s);
     case ScreenId::Login:

@@ -271,6 +271,9 @@ struct AppTheme {
     static constexpr int radiusInput = 12;
     static constexpr int radiusCard = 16;
 
+    // devotional: the temple page's player area.
+    static constexpr QRgb playerBlack = 0xFF000000;
+
     // Spacings.
     static constexpr int spaceXs = 4;
     static constexpr int spaceS = 8;

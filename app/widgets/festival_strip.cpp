@@ -157,6 +157,7 @@ void HinduFestivalsSection::rebuild() {
         scroll->setWidgetResizable(true);
         scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         scroll->setFixedHeight(236);
+        scroll->setProperty("scrollsSideways", true);
         scroll->setStyleSheet(QStringLiteral("QScrollArea, #festivalRow { background: transparent; }"));
         bl->addWidget(scroll);
     }

@@ -18,6 +18,8 @@ using TestApplication = QCoreApplication;
 int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     if (qEnvironmentVariableIsEmpty("TZ")) qputenv("TZ", "UTC");
+    // Test machines have no GPU: pages keep the panel they show without a web view.
+    if (!qEnvironmentVariableIsSet("VT_NO_WEB_VIEW")) qputenv("VT_NO_WEB_VIEW", "1");
     ::testing::InitGoogleMock(&argc, argv);
     TestApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("VeltranaTests"));

@@ -2,6 +2,7 @@
 #include "screens/home_screen.h"
 #include "screens/more_hub_screen.h"
 #include "screens/placeholder_screen.h"
+#include "screens/devotional/temple_darshan_screen.h"
 #include "shell_fixture.h"
 #include "widgets/astro_bottom_nav.h"
 #include "widgets/bottom_sheet.h"
@@ -112,7 +113,7 @@ TEST(MoreHub, ShortcutsAndWhatTheyDo) {
     hub->activate(MoreHubModel::spiritual()[1]);  // mantras through the dispatcher
     EXPECT_EQ(keys, (QStringList{"dashas", "mantras"}));
     hub->activate(MoreHubModel::spiritual()[0]);  // the temple page, pushed by the hub itself
-    EXPECT_EQ(qobject_cast<PlaceholderScreen *>(win.nav.top())->title(), QStringLiteral("Temple Live Darshan"));
+    EXPECT_NE(qobject_cast<TempleDarshanScreen *>(win.nav.top()), nullptr);
     // Its menu button opens the side drawer although the home screen has none.
     auto *bar = hub->findChild<AppBar *>();
     ASSERT_NE(bar, nullptr);

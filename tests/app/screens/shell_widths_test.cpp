@@ -42,6 +42,7 @@ QStringList outside(QWidget *page) {
             if (scrollArea->horizontalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) continue;
             const QWidget *vp = scrollArea->viewport();
             if (!vp->isAncestorOf(w)) continue; // the area's own scroll bars
+            if (area->property("scrollsSideways").toBool()) continue; // a row the user scrolls sideways
             const QRect r(w->mapTo(vp, QPoint(0, 0)), w->size());
             if (r.left() < 0 || r.right() > vp->width()) {
                 out << w->objectName() + QLatin1Char('/') + w->metaObject()->className();

@@ -1,0 +1,156 @@
+// The temple page without a web view (as on a machine without GPU): the black
+// panel stays, and the list, search, filters, switching, sharing and watching
+// all work; the server's list replaces the built-in one.
+#include "screens/devotional/temple_darshan_screen.h"
+
+#include "shell_fixture.h"
+#include "services/assets.h"
+#include "services/platform_channels.h"
+#include "services/preferences.h"
+#include "services/temple_service.h"
+#include "services/translation_service.h"
+#include "support/fake_server.h"
+#include "support/view_shot.h"
+#include "widgets/card.h"
+
+#include <QCoroTask>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace vt;
+using namespace vt::test;
+
+namespace {
+
+struct RecordingLauncher : UrlLauncher {
+    QList<QUrl> launched;
+    QCoro::Task<bool> canLaunch(QUrl) override { co_return true; }
+    QCoro::Task<PlatformResult<bool>> launchUrl(QUrl url, LaunchMode) override {
+        launched << url;
+        co_return PlatformResult<bool>{true, std::nullopt};
+    }
+};
+
+struct Page {
+    FakeServer server;
+    TempleService temples{std::make_shared<NetworkHttp>(), server.base()};
+    AppServices services = testServices();
+    RecordingLauncher launcher;
+    Window win;
+    TempleDarshanScreen *screen = nullptr;
+
+    explicit Page(const char *reply = R"({"status":"error"})") {
+        server.on("GET", "/api/temples.php", FakeReply::raw(reply));
+        services.temples = &temples;
+        setUrlLauncher(&launcher);
+        screen = new TempleDarshanScreen(services);
+        win.nav.push(screen);
+        server.waitForRequests(1);
+        QTest::qWait(50);
+    }
+    ~Page() { setUrlLauncher(nullptr); }
+    QStringList names() const {
+        QStringList out;
+        for (const TempleModel &t : screen->shownTemples()) out << t.name;
+        return out;
+    }
+    QString head() const { return screen->findChild<QLabel *>(QStringLiteral("listHead"))->text(); }
+    QUrl lastLaunch() {
+        QTest::qWaitFor([&] { return !launcher.launched.isEmpty(); }, 2000);
+        return launcher.launched.isEmpty() ? QUrl() : launcher.launched.takeLast();
+    }
+};
+
+} // namespace
+
+TEST(TempleDarshan, BlackPanelAndTheRestWorks) {
+    Page p;
+    EXPECT_FALSE(p.screen->hasWebPlayer());
+    EXPECT_NE(p.screen->findChild<QProgressBar *>(QStringLiteral("playerBusy")), nullptr);
+    EXPECT_EQ(p.screen->activeTemple().name, "Kashi Vishwanath Temple");
+    EXPECT_TRUE(p.screen->playerHtml().contains("/embed/D9TIEq3WTsU?autoplay=1"));
+    EXPECT_EQ(p.server.requestsTo("/api/temples.php").size(), 1);
+
+    p.screen->findChild<QLineEdit *>(QStringLiteral("templeSearch"))->setText("  maharashtra ");
+    EXPECT_EQ(p.names(), (QStringList{"Siddhivinayak Temple", "Sai Baba Sansthan", "Trimbakeshwar Temple"}));
+    EXPECT_EQ(p.head(), "All Sacred Temples (3)");
+    p.screen->findChild<QPushButton *>(QStringLiteral("deity:Lord Shiva"))->click();
+    EXPECT_EQ(p.names(), QStringList{"Trimbakeshwar Temple"});
+
+    p.screen->setQuery("shiva");
+    p.screen->setFilter("Lord Vishnu");
+    EXPECT_TRUE(p.names().isEmpty());
+    bool note = false;
+    for (QLabel *l : p.screen->findChildren<QLabel *>()) note |= l->text() == "No temples found matching your search.";
+    EXPECT_TRUE(note);
+
+    p.screen->setQuery("");
+    p.screen->setFilter("All");
+    auto *card = p.screen->findChild<Card *>(QStringLiteral("temple:10"));
+    ASSERT_NE(card, nullptr);
+    emit card->clicked();
+    EXPECT_EQ(p.screen->activeTemple().name, "Mahakaleshwar Temple");
+    EXPECT_TRUE(p.screen->playerHtml().contains("/embed/7KgvL6d171c"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(p.screen->findChild<QLabel *>(QStringLiteral("activeName"))->text(), "Mahakaleshwar Temple");
+
+    p.screen->findChild<QPushButton *>(QStringLiteral("watch"))->click();
+    EXPECT_EQ(p.lastLaunch(), QUrl("https://www.youtube.com/watch?v=7KgvL6d171c"));
+    p.screen->findChild<QPushButton *>(QStringLiteral("share"))->click();
+    const QUrl share = p.lastLaunch();
+    EXPECT_EQ(share.host(), "wa.me");
+    EXPECT_TRUE(QUrlQuery(share).queryItemValue("text", QUrl::FullyDecoded).contains("Mahakaleshwar Temple (Ujjain, Madhya Pradesh):"));
+}
+
+TEST(TempleDarshan, ServerListAndUnsafeAddresses) {
+    Page p(R"x({"status":"success","temples":[
+        {"id":1,"name":"Kashi Vishwanath Temple","video_id":"newid","live_darshan_url":"javascript:alert(1)"},
+        {"id":40,"name":"Quiet Shrine","deity":"Mata","city":"C","state":"S"}]})x");
+    QTest::qWaitFor([&] { return !p.temples.isBuiltIn(); }, 3000);
+    EXPECT_EQ(p.names(), (QStringList{"Kashi Vishwanath Temple", "Quiet Shrine"}));
+    EXPECT_EQ(p.head(), "All Sacred Temples (2)");
+    // The "PLAYING" mark follows the id into the new list.
+    bool playing = false;
+    for (QLabel *l : p.screen->findChild<Card *>(QStringLiteral("temple:1"))->findChildren<QLabel *>())
+        playing |= l->text() == "PLAYING";
+    EXPECT_TRUE(playing);
+
+    // A live address that is not http or https is never opened.
+    p.screen->switchTemple(p.temples.temples().first());
+    p.screen->watchOnVideoSite();
+    QTest::qWait(100);
+    EXPECT_TRUE(p.launcher.launched.isEmpty());
+
+    // No video id: the panel changes, the player keeps its page.
+    const QString before = p.screen->playerHtml();
+    p.screen->switchTemple(p.temples.temples().last());
+    EXPECT_EQ(p.screen->activeTemple().name, "Quiet Shrine");
+    EXPECT_EQ(p.screen->playerHtml(), before);
+}
+
+namespace {
+
+void shoot(const QString &lang) {
+    ThemeScope theme;
+    Page p;
+    EXPECT_TRUE(shotShowsItsTexts(p.screen, QStringLiteral("temple_darshan_") + lang, 100));
+}
+
+} // namespace
+
+TEST(TempleDarshanShots, English) { shoot(QStringLiteral("en")); }
+
+TEST(TempleDarshanShots, Hindi) {
+    TranslationService::Seams seams;
+    seams.preferences = std::make_shared<MemoryPreferences>();
+    seams.assets = std::make_shared<FileAssets>(FileAssets::defaultRoot());
+    seams.translateBaseUrl = QStringLiteral("http://127.0.0.1:9");
+    TranslationService::configure(seams);
+    QCoro::waitFor(TranslationService::instance().setLanguage(QStringLiteral("hi")));
+    shoot(QStringLiteral("hi"));
+    TranslationService::configure(TranslationService::Seams{});
+}
