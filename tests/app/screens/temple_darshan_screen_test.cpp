@@ -60,7 +60,7 @@ struct Page {
     }
     QString head() const { return screen->findChild<QLabel *>(QStringLiteral("listHead"))->text(); }
     QUrl lastLaunch() {
-        QTest::qWaitFor([&] { return !launcher.launched.isEmpty(); }, 2000);
+        (void)QTest::qWaitFor([&] { return !launcher.launched.isEmpty(); }, 2000); // none is an answer too
         return launcher.launched.isEmpty() ? QUrl() : launcher.launched.takeLast();
     }
 };
@@ -110,7 +110,7 @@ TEST(TempleDarshan, ServerListAndUnsafeAddresses) {
     Page p(R"x({"status":"success","temples":[
         {"id":1,"name":"Kashi Vishwanath Temple","video_id":"newid","live_darshan_url":"javascript:alert(1)"},
         {"id":40,"name":"Quiet Shrine","deity":"Mata","city":"C","state":"S"}]})x");
-    QTest::qWaitFor([&] { return !p.temples.isBuiltIn(); }, 3000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !p.temples.isBuiltIn(); }, 3000));
     EXPECT_EQ(p.names(), (QStringList{"Kashi Vishwanath Temple", "Quiet Shrine"}));
     EXPECT_EQ(p.head(), "All Sacred Temples (2)");
     // The "PLAYING" mark follows the id into the new list.

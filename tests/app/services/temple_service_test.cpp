@@ -143,7 +143,9 @@ TEST(TempleFilters, SearchAndDeity) {
     for (const Case &c : cases) {
         const auto got = temples::filtered(list, QString::fromUtf8(c.query), QString::fromUtf8(c.filter));
         EXPECT_EQ(got.size(), c.count) << c.query << " / " << c.filter;
-        if (c.first && !got.isEmpty()) EXPECT_EQ(got.first().name.toLower(), QString::fromUtf8(c.first).toLower());
+        if (c.first && !got.isEmpty()) {
+            EXPECT_EQ(got.first().name.toLower(), QString::fromUtf8(c.first).toLower());
+        }
     }
 }
 
