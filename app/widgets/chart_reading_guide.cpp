@@ -282,11 +282,11 @@ void ChartReadingGuideCard::showModal(QWidget *anchor, const AppServices &servic
     });
 }
 
-QWidget *makeGuidedChartCardShell(const GuidedCardFrame &f, QWidget *card)
+GuidedCardShell makeGuidedChartCardShell(const GuidedCardFrame &f, QWidget *parent)
 {
     if (!f.highlight)
-        return card;
-    auto *frame = new Card;
+        return {.frame = nullptr, .host = parent};
+    auto *frame = new Card(parent);
     frame->setObjectName(f.current ? QStringLiteral("guidedFrameCurrent") : QStringLiteral("guidedFrame"));
     frame->fill(Qt::white).border(QColor::fromRgba(f.current ? kAmberBright : kAmberDark), f.current ? 2.6 : 1.8).radius(16);
     auto *glow = new QGraphicsDropShadowEffect(frame);
@@ -299,7 +299,7 @@ QWidget *makeGuidedChartCardShell(const GuidedCardFrame &f, QWidget *card)
     auto *v = new QVBoxLayout(frame);
     v->setContentsMargins(3, 3, 3, 3);
     v->setSpacing(0);
-    auto *band = new QWidget;
+    auto *band = new QWidget(frame);
     band->setObjectName(QStringLiteral("guideFrameBand"));
     band->setAttribute(Qt::WA_StyledBackground);
     band->setStyleSheet(QStringLiteral("#guideFrameBand { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 %1, stop:1 %2); "
@@ -328,8 +328,15 @@ QWidget *makeGuidedChartCardShell(const GuidedCardFrame &f, QWidget *card)
     bv->addLayout(line);
     bv->addWidget(ui::plainLabel(f.copy.description, {.px = 11, .color = AppTheme::amberDeep, .wrap = true}));
     v->addWidget(band);
-    v->addWidget(card);
-    return frame;
+    return {.frame = frame, .host = frame};
+}
+
+QWidget *placeInGuidedShell(const GuidedCardShell &shell, QWidget *card)
+{
+    if (!shell.frame)
+        return card;
+    shell.frame->layout()->addWidget(card);
+    return shell.frame;
 }
 
 } // namespace vt

@@ -61,8 +61,15 @@ struct GuidedCardFrame {
     std::function<void()> primary, secondary;
     QString primaryIcon, secondaryIcon;
 };
-// The card alone while highlighting is off; else framed, with the band of
-// its step badge, hint and two shortcut buttons above it.
-QWidget *makeGuidedChartCardShell(const GuidedCardFrame &frame, QWidget *card);
+// Where a guided card goes: while highlighting is on, a frame with the band
+// of its step badge, hint and two shortcut buttons, built under `parent`
+// before the card so the card is made under its final parent once.
+struct GuidedCardShell {
+    QWidget *frame = nullptr; // null while highlighting is off
+    QWidget *host = nullptr;  // the parent to build the card under
+};
+GuidedCardShell makeGuidedChartCardShell(const GuidedCardFrame &frame, QWidget *parent);
+// The frame holding `card`, or the card alone when there is no frame.
+QWidget *placeInGuidedShell(const GuidedCardShell &shell, QWidget *card);
 
 } // namespace vt

@@ -204,14 +204,14 @@ void LagnaOneWorkstation::renderCards()
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(14);
     // The columns keep the 11 : 13 : 11 ratio at every width, whatever their contents ask for.
-    const auto column = [&](int stretch, const QList<QWidget *(LagnaOneWorkstation::*)()> &cards) {
+    const auto column = [&](int stretch, const QList<QWidget *(LagnaOneWorkstation::*)(QWidget *)> &cards) {
         auto *holder = new QWidget(m_cards);
         holder->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         auto *col = new QVBoxLayout(holder);
         col->setContentsMargins(0, 0, 0, 0);
         col->setSpacing(14);
         for (auto build : cards)
-            col->addWidget((this->*build)());
+            col->addWidget((this->*build)(holder));
         col->addStretch(1);
         row->addWidget(holder, stretch);
     };
@@ -222,7 +222,8 @@ void LagnaOneWorkstation::renderCards()
     m_column->insertWidget(at, m_cards);
 }
 
-QWidget *LagnaOneWorkstation::guided(DashboardCard card, QWidget *body, std::function<void()> primary,
+QWidget *LagnaOneWorkstation::guided(DashboardCard card, QWidget *parent,
+                                     const std::function<QWidget *(QWidget *host)> &build, std::function<void()> primary,
                                      std::function<void()> secondary, const QString &primaryIcon,
                                      const QString &secondaryIcon)
 {
@@ -231,7 +232,8 @@ QWidget *LagnaOneWorkstation::guided(DashboardCard card, QWidget *body, std::fun
     GuidedCardFrame f{.highlight = m_state.highlight, .current = step >= 0 && step == m_state.guideStep,
                       .copy = copy.cards.value(cardCopyIndex(card)), .primary = std::move(primary),
                       .secondary = std::move(secondary), .primaryIcon = primaryIcon, .secondaryIcon = secondaryIcon};
-    QWidget *w = makeGuidedChartCardShell(f, body);
+    const GuidedCardShell shell = makeGuidedChartCardShell(f, parent);
+    QWidget *w = placeInGuidedShell(shell, build(shell.host));
     if (step >= 0)
         m_stepCards[step] = w;
     return w;
@@ -323,15 +325,15 @@ QWidget *LagnaOneWorkstation::buildSummaryStrip()
     return strip;
 }
 
-QWidget *LagnaOneWorkstation::buildChartCard(QWidget *body, const QList<QWidget *> &right, const QString &title,
+QWidget *LagnaOneWorkstation::buildChartCard(QWidget *parent, QWidget *body, const QList<QWidget *> &right, const QString &title,
                                              const QString &subtitle, QWidget *titleView)
 {
-    auto *card = new Card;
+    auto *card = new Card(parent);
     card->fill(Qt::white).border(AppTheme::color(AppTheme::tileBorder), 1).radius(14);
     auto *v = new QVBoxLayout(card);
     v->setContentsMargins(0, 0, 0, 10);
     v->setSpacing(0);
-    auto *head = new QWidget;
+    auto *head = new QWidget(card);
     head->setObjectName(QStringLiteral("cardHead"));
     head->setAttribute(Qt::WA_StyledBackground);
     head->setStyleSheet(QStringLiteral("#cardHead { background: %1; border-top-left-radius: 14px; border-top-right-radius: 14px; }")
@@ -375,15 +377,17 @@ QWidget *LagnaOneWorkstation::buildDiagram(int ascSign, const HouseMap &houses, 
     return makeChartView(style, in, nullptr, m_services.translation);
 }
 
-QWidget *LagnaOneWorkstation::buildD1Card()
+QWidget *LagnaOneWorkstation::buildD1Card(QWidget *parent)
 {
-    const double ascLon = (m_chart.ascendantSignNo - 1) * 30.0 + m_chart.ascendantDegree;
-    QWidget *diagram = buildDiagram(m_chart.ascendantSignNo, m_chart.planetHouseMap(), QStringLiteral("D1 Lagna Chart"), ascLon);
-    diagram->setObjectName(QStringLiteral("d1Chart"));
-    QWidget *card = buildChartCard(diagram, {_stylePill(dashboardDiagramStyle(m_style)),
-                                             _smallButton(QStringLiteral("Report"), this, [this] { report(QStringLiteral("D1")); })},
-                                   QStringLiteral("Lagna Chart (D1 - Birth)"), d1Subtitle(m_chart));
-    return guided(DashboardCard::D1, card, [this] { report(QStringLiteral("D1")); },
+    const auto build = [&](QWidget *host) {
+        const double ascLon = (m_chart.ascendantSignNo - 1) * 30.0 + m_chart.ascendantDegree;
+        QWidget *diagram = buildDiagram(m_chart.ascendantSignNo, m_chart.planetHouseMap(), QStringLiteral("D1 Lagna Chart"), ascLon);
+        diagram->setObjectName(QStringLiteral("d1Chart"));
+        return buildChartCard(host, diagram, {_stylePill(dashboardDiagramStyle(m_style)),
+                                                 _smallButton(QStringLiteral("Report"), this, [this] { report(QStringLiteral("D1")); })},
+                                       QStringLiteral("Lagna Chart (D1 - Birth)"), d1Subtitle(m_chart));
+    };
+    return guided(DashboardCard::D1, parent, build, [this] { report(QStringLiteral("D1")); },
                   [this] {
                       if (m_actions.askAstrologer)
                           m_actions.askAstrologer(QStringLiteral("D1"), QString());
@@ -391,79 +395,85 @@ QWidget *LagnaOneWorkstation::buildD1Card()
                   QStringLiteral("menu_book"), QStringLiteral("smart_toy"));
 }
 
-QWidget *LagnaOneWorkstation::buildVargaCard()
+QWidget *LagnaOneWorkstation::buildVargaCard(QWidget *parent)
 {
-    const VargaChart d = vargaChart(m_chart, m_state.division);
-    auto *menu = new QComboBox;
-    menu->setObjectName(QStringLiteral("vargaSelector"));
-    for (const VargaOption &o : vargaOptions())
-        menu->addItem(ui::tr(o.label), o.division);
-    menu->setCurrentIndex(std::max(0, menu->findData(m_state.division)));
-    menu->setStyleSheet(QStringLiteral("QComboBox { background: transparent; color: %1; border: 1px solid %2; border-radius: 8px; "
-                                       "padding: 3px 8px; font-weight: 700; font-size: 12px; }")
-                            .arg(AppTheme::css(AppTheme::gold), AppTheme::css(AppTheme::goldEdge)));
-    connect(menu, &QComboBox::activated, this, [this, menu](int i) {
-        const int division = menu->itemData(i).toInt();
-        // Rebuilding deletes the selector that is still delivering this signal.
-        QTimer::singleShot(0, this, [this, division] { selectDivision(division); });
-    });
-    QWidget *diagram = buildDiagram(d.ascSignNo, d.houseMap, m_state.vargaLabel, std::nullopt);
-    diagram->setObjectName(QStringLiteral("vargaChart"));
-    const QString key = QStringLiteral("D%1").arg(m_state.division);
-    QWidget *card = buildChartCard(diagram, {_stylePill(dashboardDiagramStyle(m_style)),
-                                             _smallButton(QStringLiteral("Report"), this, [this, key] { report(key); })},
-                                   {}, {}, menu);
-    return guided(DashboardCard::Varga, card, [this] { switchCareerDivision(); }, [this] { open(11); },
+    const auto build = [&](QWidget *host) {
+        const VargaChart d = vargaChart(m_chart, m_state.division);
+        auto *menu = new QComboBox;
+        menu->setObjectName(QStringLiteral("vargaSelector"));
+        for (const VargaOption &o : vargaOptions())
+            menu->addItem(ui::tr(o.label), o.division);
+        menu->setCurrentIndex(std::max(0, menu->findData(m_state.division)));
+        menu->setStyleSheet(QStringLiteral("QComboBox { background: transparent; color: %1; border: 1px solid %2; border-radius: 8px; "
+                                           "padding: 3px 8px; font-weight: 700; font-size: 12px; }")
+                                .arg(AppTheme::css(AppTheme::gold), AppTheme::css(AppTheme::goldEdge)));
+        connect(menu, &QComboBox::activated, this, [this, menu](int i) {
+            const int division = menu->itemData(i).toInt();
+            // Rebuilding deletes the selector that is still delivering this signal.
+            QTimer::singleShot(0, this, [this, division] { selectDivision(division); });
+        });
+        QWidget *diagram = buildDiagram(d.ascSignNo, d.houseMap, m_state.vargaLabel, std::nullopt);
+        diagram->setObjectName(QStringLiteral("vargaChart"));
+        const QString key = QStringLiteral("D%1").arg(m_state.division);
+        return buildChartCard(host, diagram, {_stylePill(dashboardDiagramStyle(m_style)),
+                                                 _smallButton(QStringLiteral("Report"), this, [this, key] { report(key); })},
+                                       {}, {}, menu);
+    };
+    return guided(DashboardCard::Varga, parent, build, [this] { switchCareerDivision(); }, [this] { open(11); },
                   QStringLiteral("work"), QStringLiteral("view_module"));
 }
 
-QWidget *LagnaOneWorkstation::buildPlanetsCard()
+QWidget *LagnaOneWorkstation::buildPlanetsCard(QWidget *parent)
 {
-    const QList<DashboardPlanetRow> rows = dashboardPlanetRows(m_chart);
-    panel::Grid g;
-    g.padX = 6;
-    g.padY = 5;
-    g.weights = {20, 25, 20, 28, 14, 20};
-    for (const char *h : {"Graha", "Rashi", "Degree", "Nakshatra (P)", "House", "Dignity"})
-        g.head.append({.text = ui::tr(QString::fromLatin1(h)), .px = 11, .weight = 700, .color = AppTheme::brownDeep});
-    for (const DashboardPlanetRow &r : rows) {
-        panel::GridCell graha{.text = ui::tr(r.graha), .px = 12, .weight = 700,
-                              .color = r.ascendant ? AppTheme::textDark : AppTheme::brownDeep, .link = !r.ascendant};
-        if (r.retrograde)
-            graha.marks.append({QStringLiteral("R"), AppTheme::danger});
-        if (r.combust)
-            graha.marks.append({QStringLiteral("C"), AppTheme::choice});
-        QList<panel::GridCell> row{graha};
-        const QStringList cells = {r.rashi, r.degree, r.nakshatra, r.house};
-        for (int c = 0; c < cells.size(); ++c)
-            row.append({.text = ui::tr(cells[c]), .px = 12, .wrap = c == 2});
-        row.append({.text = ui::tr(r.dignity), .px = r.dignity == QLatin1String("-") ? 14.0 : 12.0, .weight = 700,
-                    .color = dashboardDignityColor(r.dignity)});
-        g.rows.append(row);
-    }
-    // A graha's name opens its classical report.
-    ScenePanel *body = makePaintedGrid(g, [this, rows](int row) {
-        if (!rows.value(row).ascendant)
-            report(QString(), rows.value(row).graha);
-    });
-    body->setObjectName(QStringLiteral("planetTable"));
-    body->setCursor(Qt::PointingHandCursor);
-    auto *ayan = ui::tlabel(QStringLiteral("Ayanamsa: Lahiri"), {.px = 10, .color = AppTheme::white70});
-    QWidget *card = buildChartCard(body, {ayan}, QStringLiteral("Planetary Degrees & Placements"), {});
-    return guided(DashboardCard::Planets, card, [this] { open(3); },
+    const auto build = [&](QWidget *host) {
+        const QList<DashboardPlanetRow> rows = dashboardPlanetRows(m_chart);
+        panel::Grid g;
+        g.padX = 6;
+        g.padY = 5;
+        g.weights = {20, 25, 20, 28, 14, 20};
+        for (const char *h : {"Graha", "Rashi", "Degree", "Nakshatra (P)", "House", "Dignity"})
+            g.head.append({.text = ui::tr(QString::fromLatin1(h)), .px = 11, .weight = 700, .color = AppTheme::brownDeep});
+        for (const DashboardPlanetRow &r : rows) {
+            panel::GridCell graha{.text = ui::tr(r.graha), .px = 12, .weight = 700,
+                                  .color = r.ascendant ? AppTheme::textDark : AppTheme::brownDeep, .link = !r.ascendant};
+            if (r.retrograde)
+                graha.marks.append({QStringLiteral("R"), AppTheme::danger});
+            if (r.combust)
+                graha.marks.append({QStringLiteral("C"), AppTheme::choice});
+            QList<panel::GridCell> row{graha};
+            const QStringList cells = {r.rashi, r.degree, r.nakshatra, r.house};
+            for (int c = 0; c < cells.size(); ++c)
+                row.append({.text = ui::tr(cells[c]), .px = 12, .wrap = c == 2});
+            row.append({.text = ui::tr(r.dignity), .px = r.dignity == QLatin1String("-") ? 14.0 : 12.0, .weight = 700,
+                        .color = dashboardDignityColor(r.dignity)});
+            g.rows.append(row);
+        }
+        // A graha's name opens its classical report.
+        ScenePanel *body = makePaintedGrid(g, [this, rows](int row) {
+            if (!rows.value(row).ascendant)
+                report(QString(), rows.value(row).graha);
+        });
+        body->setObjectName(QStringLiteral("planetTable"));
+        body->setCursor(Qt::PointingHandCursor);
+        auto *ayan = ui::tlabel(QStringLiteral("Ayanamsa: Lahiri"), {.px = 10, .color = AppTheme::white70});
+        return buildChartCard(host, body, {ayan}, QStringLiteral("Planetary Degrees & Placements"), {});
+    };
+    return guided(DashboardCard::Planets, parent, build, [this] { open(3); },
                   [this] { report(QString(), lagnaLord(m_chart.ascendantSignNo)); }, QStringLiteral("analytics"),
                   QStringLiteral("person"));
 }
 
-QWidget *LagnaOneWorkstation::buildPanchangaCard()
+QWidget *LagnaOneWorkstation::buildPanchangaCard(QWidget *parent)
 {
-    QWidget *body = _table(_pairs(panchangaRows(m_chart, m_input)), {}, {12, 20});
-    QWidget *card = buildChartCard(body, {}, QStringLiteral("Panchanga At Birth"), {});
-    return guided(DashboardCard::Panchanga, card, [this] { open(4); }, [this] { open(1); }, QStringLiteral("calendar_month"),
+    const auto build = [&](QWidget *host) {
+        QWidget *body = _table(_pairs(panchangaRows(m_chart, m_input)), {}, {12, 20});
+        return buildChartCard(host, body, {}, QStringLiteral("Panchanga At Birth"), {});
+    };
+    return guided(DashboardCard::Panchanga, parent, build, [this] { open(4); }, [this] { open(1); }, QStringLiteral("calendar_month"),
                   QStringLiteral("badge"));
 }
 
-QWidget *LagnaOneWorkstation::buildBirthDetailsCard()
+QWidget *LagnaOneWorkstation::buildBirthDetailsCard(QWidget *parent)
 {
     const BirthDetailsView v = birthDetailsView(m_input);
     // Place, date and time are the person's own: shown as they stand.
@@ -481,54 +491,56 @@ QWidget *LagnaOneWorkstation::buildBirthDetailsCard()
             m_actions.openRelocation();
     });
     change->setObjectName(QStringLiteral("changeLocation"));
-    return buildChartCard(body, {change}, v.header, {});
+    return buildChartCard(parent, body, {change}, v.header, {});
 }
 
-QWidget *LagnaOneWorkstation::buildDashaCard()
+QWidget *LagnaOneWorkstation::buildDashaCard(QWidget *parent)
 {
-    const DashaCardView v = dashaCardView(m_chart, m_services.clock->now());
-    auto *body = new QWidget;
-    auto *bv = new QVBoxLayout(body);
-    bv->setContentsMargins(0, 0, 0, 0);
-    bv->setSpacing(8);
-    if (!v.activeLine.isEmpty()) {
-        auto *line = new QWidget;
-        line->setObjectName(QStringLiteral("activeDasha"));
-        line->setAttribute(Qt::WA_StyledBackground);
-        line->setStyleSheet(QStringLiteral("#activeDasha { background: %1; border: 1px solid %2; border-radius: 8px; }")
-                                .arg(AppTheme::css(AppTheme::amberPale), AppTheme::css(AppTheme::goldDeep)));
-        auto *lh = new QHBoxLayout(line);
-        lh->setContentsMargins(8, 6, 8, 6);
-        lh->addWidget(ui::plainLabel(QStringLiteral("⏳"), {.px = 13}));
-        lh->addWidget(ui::tlabel(v.activeLine, {.px = 12, .weight = 700, .color = AppTheme::maroonText}), 1);
-        if (!v.balance.isEmpty())
-            lh->addWidget(ui::tlabel(v.balance, {.px = 11, .color = AppTheme::textMuted}));
-        bv->addWidget(line);
-    }
-    bv->addWidget(_table(v.rows, {QStringLiteral("Level"), QStringLiteral("Planet"), QStringLiteral("Start Date"),
-                                  QStringLiteral("End Date")},
-                         {20, 18, 22, 22}, [](int, int c, const QString &text) -> std::optional<panel::GridCell> {
-                             if (c >= 2)
-                                 return panel::GridCell{.text = text, .px = 11};
-                             return std::nullopt;
-                         }));
-    if (!v.emptyNote.isEmpty())
-        bv->addWidget(ui::tlabel(v.emptyNote, {.px = 12, .color = AppTheme::textMuted, .wrap = true}));
-    auto *title = new QWidget;
-    auto *th = new QHBoxLayout(title);
-    th->setContentsMargins(0, 0, 0, 0);
-    th->setSpacing(4);
-    th->addWidget(ui::tlabel(QStringLiteral("Dasha: "), {.px = 12, .color = AppTheme::white70}));
-    th->addWidget(ui::tlabel(QStringLiteral("Vimshottari Dasha"), {.px = 13, .weight = 700, .color = AppTheme::gold}));
-    th->addStretch(1);
-    auto *tree = new QPushButton(ui::tr(QStringLiteral("View Full Tree ?")));
-    tree->setObjectName(QStringLiteral("viewFullTree"));
-    tree->setCursor(Qt::PointingHandCursor);
-    tree->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; color: %1; text-decoration: underline; "
-                                       "font-size: 11px; font-weight: 600; }").arg(AppTheme::css(AppTheme::goldCream)));
-    connect(tree, &QPushButton::clicked, this, [this] { open(8); });
-    QWidget *card = buildChartCard(body, {tree}, {}, {}, title);
-    return guided(DashboardCard::Dasha, card, [this] { open(8); },
+    const auto build = [&](QWidget *host) {
+        const DashaCardView v = dashaCardView(m_chart, m_services.clock->now());
+        auto *body = new QWidget;
+        auto *bv = new QVBoxLayout(body);
+        bv->setContentsMargins(0, 0, 0, 0);
+        bv->setSpacing(8);
+        if (!v.activeLine.isEmpty()) {
+            auto *line = new QWidget;
+            line->setObjectName(QStringLiteral("activeDasha"));
+            line->setAttribute(Qt::WA_StyledBackground);
+            line->setStyleSheet(QStringLiteral("#activeDasha { background: %1; border: 1px solid %2; border-radius: 8px; }")
+                                    .arg(AppTheme::css(AppTheme::amberPale), AppTheme::css(AppTheme::goldDeep)));
+            auto *lh = new QHBoxLayout(line);
+            lh->setContentsMargins(8, 6, 8, 6);
+            lh->addWidget(ui::plainLabel(QStringLiteral("⏳"), {.px = 13}));
+            lh->addWidget(ui::tlabel(v.activeLine, {.px = 12, .weight = 700, .color = AppTheme::maroonText}), 1);
+            if (!v.balance.isEmpty())
+                lh->addWidget(ui::tlabel(v.balance, {.px = 11, .color = AppTheme::textMuted}));
+            bv->addWidget(line);
+        }
+        bv->addWidget(_table(v.rows, {QStringLiteral("Level"), QStringLiteral("Planet"), QStringLiteral("Start Date"),
+                                      QStringLiteral("End Date")},
+                             {20, 18, 22, 22}, [](int, int c, const QString &text) -> std::optional<panel::GridCell> {
+                                 if (c >= 2)
+                                     return panel::GridCell{.text = text, .px = 11};
+                                 return std::nullopt;
+                             }));
+        if (!v.emptyNote.isEmpty())
+            bv->addWidget(ui::tlabel(v.emptyNote, {.px = 12, .color = AppTheme::textMuted, .wrap = true}));
+        auto *title = new QWidget;
+        auto *th = new QHBoxLayout(title);
+        th->setContentsMargins(0, 0, 0, 0);
+        th->setSpacing(4);
+        th->addWidget(ui::tlabel(QStringLiteral("Dasha: "), {.px = 12, .color = AppTheme::white70}));
+        th->addWidget(ui::tlabel(QStringLiteral("Vimshottari Dasha"), {.px = 13, .weight = 700, .color = AppTheme::gold}));
+        th->addStretch(1);
+        auto *tree = new QPushButton(ui::tr(QStringLiteral("View Full Tree ?")));
+        tree->setObjectName(QStringLiteral("viewFullTree"));
+        tree->setCursor(Qt::PointingHandCursor);
+        tree->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; color: %1; text-decoration: underline; "
+                                           "font-size: 11px; font-weight: 600; }").arg(AppTheme::css(AppTheme::goldCream)));
+        connect(tree, &QPushButton::clicked, this, [this] { open(8); });
+        return buildChartCard(host, body, {tree}, {}, {}, title);
+    };
+    return guided(DashboardCard::Dasha, parent, build, [this] { open(8); },
                   [this] {
                       if (m_actions.askAstrologer)
                           m_actions.askAstrologer(QStringLiteral("D1"),
@@ -537,16 +549,18 @@ QWidget *LagnaOneWorkstation::buildDashaCard()
                   QStringLiteral("account_tree"), QStringLiteral("schedule"));
 }
 
-QWidget *LagnaOneWorkstation::buildStrengthCard()
+QWidget *LagnaOneWorkstation::buildStrengthCard(QWidget *parent)
 {
-    QList<StrengthLine> lines = strengthLines(m_chart);
-    for (StrengthLine &l : lines)
-        l.planet = ui::tr(l.planet);
-    auto *body = new ScenePanel([lines](double w) { return strengthBarsScene(lines, w); });
-    body->setObjectName(QStringLiteral("strengthBars"));
-    auto *all = _smallButton(QStringLiteral("Show All"), this, [this] { open(20); });
-    QWidget *card = buildChartCard(body, {all}, QStringLiteral("Planetary strength (Vimsopaka)"), {});
-    return guided(DashboardCard::Strength, card, [this] { open(20); }, [this] { report(QString()); },
+    const auto build = [&](QWidget *host) {
+        QList<StrengthLine> lines = strengthLines(m_chart);
+        for (StrengthLine &l : lines)
+            l.planet = ui::tr(l.planet);
+        auto *body = new ScenePanel([lines](double w) { return strengthBarsScene(lines, w); });
+        body->setObjectName(QStringLiteral("strengthBars"));
+        auto *all = _smallButton(QStringLiteral("Show All"), this, [this] { open(20); });
+        return buildChartCard(host, body, {all}, QStringLiteral("Planetary strength (Vimsopaka)"), {});
+    };
+    return guided(DashboardCard::Strength, parent, build, [this] { open(20); }, [this] { report(QString()); },
                   QStringLiteral("fitness_center"), QStringLiteral("auto_stories"));
 }
 

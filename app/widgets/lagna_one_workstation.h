@@ -50,18 +50,20 @@ public:
 private:
     void renderCards();
     QWidget *buildSummaryStrip();
-    QWidget *buildChartCard(QWidget *body, const QList<QWidget *> &right, const QString &title,
+    QWidget *buildChartCard(QWidget *parent, QWidget *body, const QList<QWidget *> &right, const QString &title,
                             const QString &subtitle, QWidget *titleView = nullptr);
     QWidget *buildDiagram(int ascSign, const HouseMap &houses, const QString &label, std::optional<double> ascLongitude);
-    QWidget *buildD1Card();
-    QWidget *buildVargaCard();
-    QWidget *buildPlanetsCard();
-    QWidget *buildPanchangaCard();
-    QWidget *buildBirthDetailsCard();
-    QWidget *buildDashaCard();
-    QWidget *buildStrengthCard();
-    QWidget *guided(DashboardCard card, QWidget *body, std::function<void()> primary, std::function<void()> secondary,
-                    const QString &primaryIcon, const QString &secondaryIcon);
+    QWidget *buildD1Card(QWidget *parent);
+    QWidget *buildVargaCard(QWidget *parent);
+    QWidget *buildPlanetsCard(QWidget *parent);
+    QWidget *buildPanchangaCard(QWidget *parent);
+    QWidget *buildBirthDetailsCard(QWidget *parent);
+    QWidget *buildDashaCard(QWidget *parent);
+    QWidget *buildStrengthCard(QWidget *parent);
+    // Builds the card's frame under `parent`, then the card under it.
+    QWidget *guided(DashboardCard card, QWidget *parent, const std::function<QWidget *(QWidget *host)> &build,
+                    std::function<void()> primary, std::function<void()> secondary, const QString &primaryIcon,
+                    const QString &secondaryIcon);
     void open(int module) const;
     void report(const QString &key, const QString &planet = {}) const;
 
