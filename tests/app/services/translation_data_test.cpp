@@ -166,11 +166,12 @@ bool mayStayEnglish(const QString &code, const QString &english) {
     static const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
     static const QRegularExpression codesOnly(QStringLiteral("^(D\\d+)(, D\\d+)*$"));
     if (!english.contains(latin) || codesOnly.match(english).hasMatch()) return true;
-    static const QSet<QString> latinScript = {"de", "es", "fr", "it", "vi"};
-    if (!latinScript.contains(code)) return false;
     // A language picker names every language in its own tongue, in every language.
     static const QSet<QString> endonyms = {"Deutsch", "Español", "Français", "Italiano", "Tiếng Việt"};
-    if (sharedTerms().contains(english) || ownWords(code).contains(english) || endonyms.contains(english)) return true;
+    if (endonyms.contains(english)) return true;
+    static const QSet<QString> latinScript = {"de", "es", "fr", "it", "vi"};
+    if (!latinScript.contains(code)) return false;
+    if (sharedTerms().contains(english) || ownWords(code).contains(english)) return true;
     // Compounds of shared terms, numbers and marks ("3. D60 & Moola Dasha").
     static const QSet<QString> words = [] {
         QSet<QString> out;
