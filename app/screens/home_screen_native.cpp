@@ -1,5 +1,7 @@
 #include "screens/home_screen_native.h"
 
+#include "widgets/festival_strip.h"
+
 #include "screens/daily/horoscope_model.h"
 
 #include "screens/account_bridge.h"
@@ -100,6 +102,10 @@ void NativeHomeTab::rebuild() {
     m_shownUser = account::username(m_services);
     m_view = view();
     m_view.layout = m_layout;
+    if (m_festivals) {
+        m_festivals->hide();
+        m_festivals->setParent(this); // out of the page that is cleared
+    }
     clearLayout(m_column);
     m_input = nullptr;
     m_column->addWidget(buildHeader());

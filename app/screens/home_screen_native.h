@@ -1,4 +1,5 @@
 #pragma once
+#include <QPointer>
 #include "screens/home_screen_native_model.h"
 
 #include <QCoroTask>
@@ -13,6 +14,8 @@ class QVBoxLayout;
 // The dashboard: the first tab of the home screen. What it shows comes from
 // DashboardModel; this widget lays it out for its width and runs the taps.
 namespace vt {
+
+class HinduFestivalsSection;
 
 struct AppServices;
 
@@ -68,6 +71,8 @@ private:
     QString m_question;
     DashboardLayout m_layout;
     bool m_shown = false; // built first when shown, at the width it then has
+    // Kept across rebuilds: it depends on nothing the page's view holds.
+    QPointer<HinduFestivalsSection> m_festivals;
     DashboardView m_view; // of the last build
     QWidget *m_content = nullptr;
     QVBoxLayout *m_column = nullptr;

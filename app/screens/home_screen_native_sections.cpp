@@ -80,8 +80,11 @@ QWidget *NativeHomeTab::buildLower() {
     col->setSpacing(14);
     col->addWidget(buildExplore());
 
-    col->addWidget(new HinduFestivalsSection(HinduFestivalService::instance(m_services.http, m_services.clock),
-                                             *m_services.clock));
+    if (!m_festivals)
+        m_festivals = new HinduFestivalsSection(HinduFestivalService::instance(m_services.http, m_services.clock),
+                                                *m_services.clock);
+    col->addWidget(m_festivals);
+    m_festivals->show();
 
     auto *pHead = new SectionHeader(QStringLiteral("Today's Panchang"), QStringLiteral("calendar_month"));
     pHead->setLink(m_view.dateText);

@@ -6,6 +6,7 @@
 #include "support/api_fixtures.h"
 #include "support/view_shot.h"
 #include "widgets/card.h"
+#include "widgets/festival_strip.h"
 #include "widgets/ttext.h"
 #include "utils/sun_times.h"
 #include "shell_fixture.h"
@@ -299,6 +300,19 @@ struct DashboardPage : ::testing::Test {
         win.nav.push(tab);
     }
 };
+
+TEST_F(DashboardPage, TheFestivalStripKeepsItsFilterWhenThePageIsRebuilt) {
+    auto *strip = tab->findChild<HinduFestivalsSection *>();
+    ASSERT_NE(strip, nullptr);
+    strip->setFilter(QStringLiteral("Major Parva"));
+    tab->tapCategory(2); // the page is built anew
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    auto *after = tab->findChild<HinduFestivalsSection *>();
+    ASSERT_EQ(after, strip);
+    EXPECT_EQ(after->filter(), QStringLiteral("Major Parva"));
+    EXPECT_TRUE(after->isVisibleTo(tab));
+}
 
 TEST_F(DashboardPage, PanchangIsTodaysAtTheBirthPlaceHeldInMemory) {
     auto shown = [&](const char *cell) {
