@@ -78,50 +78,23 @@ const QStringList &resultModuleIcons()
 
 namespace {
 
-// What each module not yet in the program will show, in a sentence.
-QString _comingDescription(int index)
-{
-    switch (index) {
-    case 2: return QStringLiteral("The transit time machine: today's sky over this chart, stepped day by day.");
-    case 4: return QStringLiteral("The Moon sign reading of this chart: rashi, nakshatra and their lords.");
-    case 6: return QStringLiteral("The Sudarshan Chakra: the chart read from the ascendant, the Moon and the Sun at once.");
-    case 7: return QStringLiteral("Special lagnas of this chart: Hora, Ghati, Bhava and Sree lagna.");
-    case 10: return QStringLiteral("Arudha lagna and the padas of the twelve houses.");
-    case 13: return QStringLiteral("The Lal Kitab reading: placements, debts, teva and remedies.");
-    case 14: return QStringLiteral("The Varshphal annual chart with its muntha and year lord.");
-    case 15: return QStringLiteral("Medical astrology: vitality, constitution and the body zones of this chart.");
-    case 19: return QStringLiteral("Remedies for the planets of this chart: mantras, gems and charity.");
-    case 20: return QStringLiteral("Shadbala, bhava bala and vimsopaka strengths of this chart.");
-    case 21: return QStringLiteral("The Ashtakavarga points of every sign and planet.");
-    case 22: return QStringLiteral("Saturn's Sade Sati phases over the Moon of this chart.");
-    case 23: return QStringLiteral("The deities of the planets of this chart and their worship.");
-    case 24: return QStringLiteral("The Sarvatobhadra Chakra with its vedha rays.");
-    case 25: return QStringLiteral("The Sarvachancha Chakra of this chart.");
-    default: return QStringLiteral("This module opens here in a later version of Veltrana.");
-    }
-}
-
+// What shows when a module cannot be built (no chart, or an index out of range).
 QWidget *_placeholder(int index, const ResultModuleContext &c)
 {
     return new PlaceholderScreen(*c.services, resultModuleTitles().value(index), resultModuleIcons().value(index),
-                                 _comingDescription(index), false, false);
+                                 QStringLiteral("This module opens here in a later version of Veltrana."), false, false);
 }
 
-// The browser's AI action opens a page of a later subsystem; its print actions
-// print the chosen varga or all sixty.
+// The browser's AI action asks the AI astrologer about the chosen varga; its
+// print actions print the chosen varga or all sixty.
 DivisionalActions _divisionalActions(const ResultModuleContext &c)
 {
     const AppServices *s = c.services;
-    const auto open = [s](QWidget *from, const QString &title, const QString &icon, const QString &text) {
-        pushPage(from, new PlaceholderScreen(*s, title, icon, text, false));
-    };
     const KundliResultPtr result = c.result;
     const KundliInputPtr input = c.input;
     return {
-        .askAi = [open](QWidget *from, const QString &key) {
-            open(from, QStringLiteral("AI Astrologer"), QStringLiteral("auto_awesome"),
-                 QStringLiteral("Ask free questions about the ") + key +
-                     QStringLiteral(" chart and its yogas; the AI astrologer answers here in a later version."));
+        .askAi = [s](QWidget *from, const QString &key) {
+            openAiAstrologer(from, *s, QStringLiteral("What does my %1 chart show?").arg(key));
         },
         .printVarga = [result, input](QWidget *from, const QString &key) {
             if (result && input)
@@ -133,18 +106,6 @@ DivisionalActions _divisionalActions(const ResultModuleContext &c)
         }};
 }
 
-// A view of a subsystem not yet in the program, opened from a module's button.
-void _openComing(QWidget *anchor, const AppServices &services, const QString &title, const QString &icon,
-                 const QString &description)
-{
-    if (!anchor)
-        return;
-    auto *page = new PlaceholderScreen(services, title, icon, description, false, false);
-    ModalOverlay::open(anchor, page, ModalOverlay::Placement::Center, [](QSize win, QSize) {
-        const int w = std::min(640, win.width() - 28), h = std::min(420, win.height() - 40);
-        return QRect((win.width() - w) / 2, (win.height() - h) / 2, w, h);
-    });
-}
 
 QWidget *_dashboard(const ResultModuleContext &c)
 {
@@ -162,10 +123,9 @@ QWidget *_dashboard(const ResultModuleContext &c)
                                                                                  planet);
                                        },
                                    .askAstrologer =
-                                       [self, &services](const QString &, const QString &) {
-                                           _openComing(*self, services, QStringLiteral("Ask Vedic AI"),
-                                                       QStringLiteral("smart_toy"),
-                                                       QStringLiteral("The Vedic AI astrologer answers questions about this chart here."));
+                                       [self, &services](const QString &, const QString &question) {
+                                           if (*self)
+                                               openAiAstrologer(*self, services, question);
                                        }};
     auto *w = new LagnaOneWorkstation(services, *c.result, *c.input, c.chartStyle, std::move(a));
     *self = w;
