@@ -51,7 +51,8 @@ body{font-size:8.5pt;line-height:1.42;margin:0;background:#e7e2da;font-family:'N
 .cover-badge{display:inline-block;margin:14px auto 4px;background:#561b1d;color:#ffd54f;border-radius:12px;padding:3px 14px;font-weight:700;letter-spacing:1px}
 .cover-sub{color:#475569;margin:0 0 16px}
 .cover-box{border:1.5px solid #aa8043;border-radius:8px;padding:10px 14px;text-align:left;background:#fffdf8;max-width:160mm;margin:0 auto}
-.page.cover{border:3.5px double #aa8043}
+.page.cover{border:3.5px double #aa8043;justify-content:space-evenly}
+@media print{.page.cover,.page.certificate{min-height:255mm}}
 .print-actions{position:fixed;top:10px;right:10px;z-index:5}
 .print-actions button{background:#7a1212;color:#fff;border:0;border-radius:6px;padding:8px 14px;font-weight:700;cursor:pointer}
 .present{color:#b91c1c;font-weight:700}.absent{color:#047857;font-weight:700}
