@@ -84,7 +84,7 @@ TEST(LalKitabDossier, AMissingMarsIsADashAndFewerGrahasKeepTheBadges)
     KundliResult chart = test::normalChart();
     chart.planets.removeIf([](const Planet &p) { return p.name == "Mars" || p.name == "Ketu"; });
     const QString html = lalKitabDossierHtml(chart, birth(), AstrologerProfile::defaults(), clock2026());
-    EXPECT_TRUE(html.contains(QString::fromUtf8("Mars is placed in: <b>—</b>")));
+    EXPECT_TRUE(html.contains(QString::fromUtf8("the house of Mars could not be read (—)")));
     EXPECT_TRUE(html.contains("<h2>Analysis of Ketu &amp; Important Varsha Yogas</h2><span class=\"page-badge\">30<"));
     EXPECT_EQ(html.count("<section class=\"page"), 30);
 }
