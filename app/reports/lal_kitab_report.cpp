@@ -15,7 +15,7 @@ const char *kLalKitabCss = R"CSS(
 body{font-size:8.5pt;margin:0;background:#f3ece0}
 .page{width:210mm;min-height:268mm;margin:8px auto;background:#fffdf8;padding:7mm 9mm;break-after:page;break-inside:avoid;box-shadow:0 1px 6px #0003;display:flex;flex-direction:column}
 .page:last-child{break-after:auto}
-@media print{.page{box-shadow:none;margin:0;width:auto;min-height:270mm}}
+@media print{body{background:#fff}.page{box-shadow:none;margin:0;width:auto;min-height:270mm}}
 .page table{font-size:7.8pt}.debts .card-box{padding:4px 8px;margin:4px 0}.debts p{margin:1px 0}
 @media (max-width:768px){.page{width:100%;min-height:0}}
 .page-header-banner{background:#b91c1c;color:#fff;border-radius:6px;padding:6px 12px;display:flex;justify-content:space-between;align-items:center;margin-bottom:8px}

@@ -35,6 +35,7 @@ body{font-size:8.5pt;line-height:1.42;margin:0;background:#e7e2da;font-family:'N
 .chapter-subtitle{color:#6b5a4a;margin:0 0 6px}
 .section-title{font-weight:700;color:#7a1212;margin:8px 0 3px;font-size:10pt}
 .data-table th{background:#7a1212}
+.remedies td:nth-child(3){width:28%}
 .data-table tr:nth-child(even) td{background:#fbf3e4}
 .grid-2{display:grid;grid-template-columns:1fr 1fr;gap:8px}
 .grid-4{display:grid;grid-template-columns:repeat(4,1fr);gap:6px}
@@ -72,7 +73,7 @@ body{font-size:8.5pt;line-height:1.42;margin:0;background:#e7e2da;font-family:'N
 .cert-name{font-size:24pt;font-weight:700;color:#380005;margin:8px 0}
 .cert-text{max-width:150mm;margin:8px auto;text-align:justify}
 .cert-verify{display:flex;justify-content:space-between;align-items:center;border-top:1.5px dashed #aa8043;border-bottom:1.5px dashed #aa8043;padding:8px 4px;margin:14px 0;text-align:left}
-.cert-seal{width:120px;height:120px;border:2px dashed #aa8043;border-radius:60px;display:flex;flex-direction:column;justify-content:center;text-align:center;font-size:7.5pt;color:#561b1d}
+.cert-seal{width:150px;height:150px;padding:12px;box-sizing:border-box;border:2px dashed #aa8043;border-radius:75px;display:flex;flex-direction:column;justify-content:center;text-align:center;font-size:7.5pt;color:#561b1d}
 .cert-seal span{font-size:18pt}
 .cert-close{display:flex;justify-content:space-between;align-items:flex-end;text-align:left;font-size:7.5pt;gap:20px}
 .cert-sign{text-align:center;min-width:45mm}.cert-line{border-top:1px solid #1e293b;margin-bottom:3px}
@@ -391,25 +392,38 @@ QStringList dashaPages(const Ctx &c, const VimshottariCalculationResult &v)
     return pages;
 }
 
-QString remediesPage(const Ctx &c)
+QStringList remediesPages(const Ctx &c)
 {
     QList<QStringList> rows;
     for (const PlanetRemedyAnalysis &r : AstroRemedies::getComprehensiveAnalysis(c.chart)) {
         const RemedyResult *x = r.remedyResult;
         if (!x)
             continue;
-        rows << QStringList{QStringLiteral("<b>%1</b>").arg(esc(x->planetName)), esc(r.diagnosis), esc(r.remedyCategory),
+        const QString daan = x->donationDay.trimmed().isEmpty() ? x->donation
+                                                                 : QStringLiteral("%1 (%2)").arg(x->donation, x->donationDay);
+        rows << QStringList{QStringLiteral("<b>%1</b>").arg(esc(x->planetName)),
+                            esc(r.diagnosis) + QStringLiteral("<br><i>") + esc(r.remedyCategory) + QStringLiteral("</i>"),
                             esc(x->beejMantra) + QStringLiteral("<br>") + esc(x->devanagariMantra),
-                            esc(QStringLiteral("%1 • %2-mukhi rudraksha").arg(x->gemstone, x->rudrakshaMukhi)),
-                            esc(QStringLiteral("%1 (%2)").arg(x->donation, x->donationDay))};
+                            esc(QStringLiteral("%1 • %2-mukhi rudraksha").arg(x->gemstone, x->rudrakshaMukhi)), esc(daan)};
     }
-    return framed(c, QStringLiteral("Chapter 15 • Section A"), QStringLiteral("Remedies"), QStringLiteral("Prescribed Remedial Protocol"),
-                  QStringLiteral("From the remedy engine's reading of this chart"),
-                  table({"Graha", "Diagnosis", "Approach", "Mantra", "Gem & Rudraksha", "Daan"}, rows, QStringLiteral("data-table")) +
-                      QStringLiteral("<div class=\"callout-box\"><div class=\"callout-title\">General advice</div>Take up one "
-                                     "remedy at a time, on its weekday, and keep it for at least forty days before judging "
-                                     "it. Gemstones are worn only after a trial period; mantra and charity suit everyone."
-                                     "</div>"));
+    // Four grahas to a sheet keep the table inside one printed page.
+    constexpr int kPerPage = 4;
+    QStringList pages;
+    const int count = std::max<int>(1, (rows.size() + kPerPage - 1) / kPerPage);
+    for (int i = 0; i < count; ++i) {
+        QString body = rows.isEmpty() ? QStringLiteral("<p>The remedy engine prescribes no graha remedy for this chart.</p>")
+                                      : table({"Graha", "Diagnosis & Approach", "Mantra", "Gem & Rudraksha", "Daan"},
+                                              rows.mid(i * kPerPage, kPerPage), QStringLiteral("data-table remedies"));
+        if (i == count - 1)
+            body += dossier::callout(QStringLiteral("General advice"),
+                                     esc(QStringLiteral("Take up one remedy at a time, on its weekday, and keep it for at "
+                                                        "least forty days before judging it. Gemstones are worn only after "
+                                                        "a trial period; mantra and charity suit everyone.")));
+        pages << framed(c, QStringLiteral("Chapter 15 • Section %1").arg(QChar(u'A' + i)), QStringLiteral("Remedies"),
+                        QStringLiteral("Prescribed Remedial Protocol"),
+                        QStringLiteral("From the remedy engine's reading of this chart"), body);
+    }
+    return pages;
 }
 
 QStringList karmaPages(const Ctx &c)
@@ -496,7 +510,7 @@ QString masterDossierHtml(const KundliResult &chart, const KundliInput &input, c
     if (config.includeMedical)
         pages << dossier::medicalPages(c);
     if (config.includeRemedies)
-        pages << remediesPage(c);
+        pages << remediesPages(c);
     if (config.includeKarmaAlignment)
         pages << karmaPages(c);
     if (config.includeCertificate)
