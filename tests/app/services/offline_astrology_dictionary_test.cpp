@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(Dictionary, EntryAndTables, ::testing::ValuesIn(std::ve
     {"de", "  Retrograde ", "Rückläufig"},
     {"vi", "Retrograde", "Nghịch hành"},
     {"de", "Deutsch", "Deutsch"},
-    {"hi", "Deutsch", nullptr},               // native names hold only their own code
+    {"hi", "Deutsch", "Deutsch"},             // a language's own name stays as it is in every language
     {"hi", "Lord:", "स्वामी:"},
     {"fr", "Lord:", "Maître :"},
     {"hi", "House 5", "पंचम भाव"},
