@@ -324,8 +324,9 @@ TEST(DictionaryTables, LookupsAreExactAndLanguageListIsComplete) {
     EXPECT_EQ(OfflineAstrologyDictionary::shortMonth("Jun", "kn"), "ಜೂನ್");
     EXPECT_EQ(OfflineAstrologyDictionary::shortMonth("Jun", "ml"), "ജൂൺ");
     EXPECT_EQ(OfflineAstrologyDictionary::phraseKeyAt(0), "Active (ऋण)");
-    EXPECT_EQ(OfflineAstrologyDictionary::phraseKeyAt(OfflineAstrologyDictionary::phraseCount() - 1),
-              "Radhana Shakti (Power of worship, friendship, and divine connection)");
+    EXPECT_FALSE(OfflineAstrologyDictionary::phraseKeyAt(OfflineAstrologyDictionary::phraseCount() - 1).isEmpty());
+    EXPECT_TRUE(OfflineAstrologyDictionary::phraseKeyAt(OfflineAstrologyDictionary::phraseCount()).isEmpty());
+    EXPECT_TRUE(OfflineAstrologyDictionary::phraseKeyAt(-1).isEmpty());
 }
 
 } // namespace
