@@ -13,6 +13,7 @@
 #include "widgets/bottom_sheet.h"
 #include "widgets/buttons.h"
 #include "widgets/card.h"
+#include "widgets/chip.h"
 #include "widgets/desktop_app_sidebar.h"
 #include "widgets/layout_util.h"
 #include "widgets/navigation_stack.h"
@@ -29,6 +30,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -65,7 +67,7 @@ QWidget *_reading(const QString &heading, const QString &text, const QString &na
     c->setObjectName(name);
     auto *v = new QVBoxLayout(c);
     v->setContentsMargins(14, 10, 14, 12);
-    v->addWidget(daily::text(heading, 14, 700, AppTheme::maroonText));
+    v->addWidget(daily::text(heading, 14, 700, AppTheme::maroonText, true));
     QLabel *body = daily::text(text, 13, 400, AppTheme::textDark, true);
     body->setObjectName(name + QStringLiteral("Text"));
     v->addWidget(body);
@@ -390,18 +392,31 @@ QWidget *TransitRemediesScreen::buildLeft()
     sv->addLayout(pick);
     v->addWidget(signCard);
 
-    // Planet selector.
-    auto *chips = new QHBoxLayout;
+    // Planet selector: compact pills in a strip that scrolls sideways when the names are long.
+    auto *strip = new QWidget;
+    auto *chips = new QHBoxLayout(strip);
+    chips->setContentsMargins(0, 0, 0, 0);
+    chips->setSpacing(6);
     static const QStringList marks{"🪐", "♃", "∞", "⚡", "▦"};
     for (int i = 0; i < gochara::planetOptions().size(); ++i) {
         const QString opt = gochara::planetOptions()[i];
-        auto *b = makeButton(opt == m_planet ? ButtonKind::Primary : ButtonKind::Secondary,
-                             marks[i] + QLatin1Char(' ') + ui::tr(opt));
+        auto *b = new Chip(marks[i] + QLatin1Char(' ') + ui::tr(opt));
+        b->padding(7, 11).textSize(13);
+        b->setCheckable(true);
+        b->setChecked(opt == m_planet);
         b->setObjectName(QStringLiteral("planet_") + opt);
         connect(b, &QPushButton::clicked, this, [this, opt] { choosePlanet(opt); });
         chips->addWidget(b);
     }
-    v->addLayout(chips);
+    chips->addStretch(1);
+    auto *strips = new QScrollArea;
+    strips->setFrameShape(QFrame::NoFrame);
+    strips->setWidgetResizable(true);
+    strips->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    strips->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    strips->setWidget(strip);
+    strips->setFixedHeight(strip->sizeHint().height() + 14);
+    v->addWidget(strips);
 
     // Transit highlight.
     const QString eff = gochara::effectivePlanet(m_planet);
