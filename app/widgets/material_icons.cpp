@@ -127,6 +127,7 @@ constexpr IconCode kIconCodes[] = {
     {"military_tech", 0xea3f},
     {"more_vert", 0xe5d4},
     {"music_note", 0xe405},
+    {"my_location", 0xe55c},
     {"navigation", 0xe55d},
     {"nightlight", 0xf03d},
     {"nightlight_round", 0xef5e},
