@@ -139,7 +139,7 @@ ChartComparisonScreen::ChartComparisonScreen(const AppServices &services, Compar
     top->addLayout(titles, 1);
     auto *styleMenuButton = new QToolButton;
     styleMenuButton->setObjectName(QStringLiteral("comparisonStyleMenu"));
-    styleMenuButton->setIcon(icons::icon(u"grid_view", AppTheme::color(AppTheme::gold), 22));
+    styleMenuButton->setIcon(icons::icon(u"grid_view", AppTheme::color(AppTheme::goldPale), 24));
     styleMenuButton->setToolTip(QStringLiteral("Chart Style / चक्र प्रारूप"));
     styleMenuButton->setPopupMode(QToolButton::InstantPopup);
     styleMenuButton->setAutoRaise(true);
@@ -255,7 +255,8 @@ QCoro::Task<void> ChartComparisonScreen::pickChartFor(int side) {
         if (!self) co_return;
         m_famous = std::move(people);
     }
-    auto *box = new QWidget;
+    auto *box = new Card; // the sheet paints its own ground
+    box->fill(AppTheme::color(AppTheme::tileFill)).radius(16);
     box->setObjectName(QStringLiteral("comparisonPicker"));
     auto *v = new QVBoxLayout(box);
     v->setContentsMargins(18, 14, 18, 18);

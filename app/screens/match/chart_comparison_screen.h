@@ -52,6 +52,7 @@ public:
 
     ComparisonMode mode() const { return m_mode; }
     int tab() const { return m_tab; }
+    QString chartStyle() const { return m_style; }
     const Side &side(int i) const { return i == 0 ? m_a : m_b; }
 
     static QStringList tabTitles();

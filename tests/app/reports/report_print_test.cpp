@@ -151,8 +151,9 @@ TEST(ReportPrint, EveryKindPrintsInARealBrowser)
             EXPECT_TRUE(allPagesA4(printed.pdf));
         }
         // A dossier page that does not fit its sheet spills onto one more.
-        if (const int sheets = html.count("<section class=\"page"); sheets > 0)
+        if (const int sheets = html.count("<section class=\"page"); sheets > 0) {
             EXPECT_EQ(pageCount(printed.pdf), sheets);
+        }
         if (!shots.isEmpty()) {
             QFile::remove(shots + "/" + k.name + ".pdf");
             QFile::copy(dir.path() + "/out.pdf", shots + "/" + QString(k.name).replace(':', '_') + ".pdf");
