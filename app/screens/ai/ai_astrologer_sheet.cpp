@@ -8,6 +8,7 @@
 #include "services/offline_city_service.h"
 #include "services/saved_charts_service.h"
 #include "services/translation_service.h"
+#include "screens/ai/ai_message_list.h"
 #include "utils/app_theme.h"
 #include "utils/astro_calc.h"
 #include "utils/astro_deities.h"
@@ -290,16 +291,10 @@ QWidget *AiAstrologerSheet::buildChat() {
     promptScroll->setWidget(row);
     v->addWidget(promptScroll);
 
-    m_scroll = new QScrollArea(w);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    // Rows are placed by hand (fitList): each takes the height its wrapped
-    // text needs at the viewport's width.
-    m_scroll->setWidgetResizable(false);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->viewport()->installEventFilter(this);
-    m_listHost = new QWidget;
-    m_scroll->setWidget(m_listHost);
-    v->addWidget(m_scroll, 1);
+    m_list = new AiMessageList([this](int i) { return buildRow(m_messages[i]); },
+                               [this](int i, int width) { return estimateHeight(m_messages[i], width); }, w);
+    m_list->setObjectName(QStringLiteral("aiMessages"));
+    v->addWidget(m_list, 1);
 
     m_thinkingLine = new QWidget(w);
     auto *th = new QHBoxLayout(m_thinkingLine);
@@ -488,6 +483,24 @@ void AiAstrologerSheet::welcome() {
 
 void AiAstrologerSheet::appendMessage(AiChatMessage m) {
     m_messages << m;
+    m_list->append();
+    scrollToBottom();
+}
+
+// Until a row has been built once its height is guessed from its text, so
+// that the scroll bar is about right for a long conversation.
+int AiAstrologerSheet::estimateHeight(const AiChatMessage &m, int width) {
+    const int textWidth = std::max(80, width - (m.isUser ? 110 : 60));
+    const int perLine = std::max(10, textWidth / 8);
+    int lines = 0;
+    for (const QString &para : m.text.split(QLatin1Char('\n'))) lines += 1 + int(para.size()) / perLine;
+    int h = lines * 20 + 24;
+    if (!m.isUser) h += 30; // the copy button
+    if (!m.isUser && !m.evaluatedCharts.isEmpty() && m.chart) h += 400; // the viewer
+    return h;
+}
+
+QWidget *AiAstrologerSheet::buildRow(const AiChatMessage &m) {
     auto *row = new QWidget;
     auto *h = new QHBoxLayout(row);
     h->setContentsMargins(0, 0, 0, 0);
@@ -510,6 +523,7 @@ void AiAstrologerSheet::appendMessage(AiChatMessage m) {
         text->setTextInteractionFlags(Qt::TextSelectableByMouse);
         bl->addWidget(text);
         auto *copy = new QToolButton(bubble);
+        copy->setObjectName(QStringLiteral("aiCopy"));
         copy->setIcon(icons::icon(u"content_copy", c(AppTheme::textMuted), 16));
         copy->setAutoRaise(true);
         copy->setToolTip(ui::tr(QStringLiteral("Copy prediction")));
@@ -521,39 +535,10 @@ void AiAstrologerSheet::appendMessage(AiChatMessage m) {
         bl->addWidget(copy, 0, Qt::AlignRight);
         h->addWidget(bubble, 1);
     }
-    row->setParent(m_listHost);
-    row->show();
-    m_rows << row;
-    scrollToBottom();
+    return row;
 }
 
-void AiAstrologerSheet::fitList() {
-    const int w = std::max(120, m_scroll->viewport()->width() - 6);
-    int y = 0;
-    for (QWidget *row : m_rows) {
-        const int hfw = row->hasHeightForWidth() ? row->heightForWidth(w) : -1;
-        const int h = std::max(hfw, row->sizeHint().height());
-        row->setGeometry(0, y, w, h);
-        y += h + 10;
-    }
-    m_listHost->resize(w, std::max(y, 1));
-}
-
-bool AiAstrologerSheet::eventFilter(QObject *o, QEvent *e) {
-    if (o == m_scroll->viewport() && e->type() == QEvent::Resize) fitList();
-    return QWidget::eventFilter(o, e);
-}
-
-void AiAstrologerSheet::scrollToBottom() {
-    fitList();
-    m_scroll->verticalScrollBar()->setValue(m_scroll->verticalScrollBar()->maximum());
-    QPointer<AiAstrologerSheet> self(this);
-    QTimer::singleShot(30, this, [self] {
-        if (!self) return;
-        self->fitList();
-        self->m_scroll->verticalScrollBar()->setValue(self->m_scroll->verticalScrollBar()->maximum());
-    });
-}
+void AiAstrologerSheet::scrollToBottom() { m_list->scrollToEnd(); }
 
 void AiAstrologerSheet::setThinking(bool on) {
     m_thinking = on;

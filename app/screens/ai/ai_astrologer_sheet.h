@@ -32,6 +32,7 @@ namespace vt {
 
 struct AppServices;
 class AiAstrologerService;
+class AiMessageList;
 
 // The divisional charts the sheet offers, with their labels, in order.
 const QList<std::pair<QString, QString>> &aiChartLabels();
@@ -102,6 +103,7 @@ public:
     std::optional<KundliInput> birthInput() const { return m_input; }
     QLineEdit *questionField() const { return m_question; }
     QLineEdit *placeField() const { return m_placeEdit; }
+    AiMessageList *messageList() const { return m_list; }
     QString formError() const;
 
 signals:
@@ -126,8 +128,8 @@ private:
     void applyProfile(const KundliInput &input);
     void useChart(KundliInput input, KundliResult result, bool storeAsActive);
     void scrollToBottom();
-    void fitList();
-    bool eventFilter(QObject *o, QEvent *e) override;
+    QWidget *buildRow(const AiChatMessage &m);
+    static int estimateHeight(const AiChatMessage &m, int width);
     QCoro::Task<void> ask(QString question);
     QCoro::Task<void> resolveUserChart();
     QCoro::Task<void> submit();
@@ -154,9 +156,7 @@ private:
     QList<QPushButton *> m_prompts;
     QPushButton *m_profilePill = nullptr;
     QPushButton *m_chartPill = nullptr;
-    QScrollArea *m_scroll = nullptr;
-    QWidget *m_listHost = nullptr;
-    QList<QWidget *> m_rows;
+    AiMessageList *m_list = nullptr;
     QWidget *m_thinkingLine = nullptr;
     QLineEdit *m_nameEdit = nullptr;
     QLineEdit *m_placeEdit = nullptr;

@@ -3,6 +3,7 @@
 // the stored profile, the evaluated-charts viewer, and pictures of each.
 #include "screens/ai/ai_astrologer_sheet.h"
 #include "services/ai_astrologer_service.h"
+#include "screens/ai/ai_message_list.h"
 #include "services/api_service.h"
 #include "services/translation_service.h"
 #include "shell_fixture.h"
@@ -12,6 +13,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -62,6 +64,56 @@ TEST(AiAstrologerSheet, ConversationWithAChart) {
     sheet.send(QStringLiteral("Anything at all"));
     ASSERT_TRUE(waitFor([&] { return !sheet.thinking(); }));
     EXPECT_TRUE(sheet.messages().last().text.contains("### 💼 Top 3 Professional Areas"));
+}
+
+// Built rows lie one under another without overlapping, in order.
+void expectStacked(const AiMessageList &list) {
+    int bottom = -1;
+    for (int i = 0; i < list.count(); ++i)
+        if (QWidget *row = list.builtRow(i)) {
+            EXPECT_GT(row->geometry().top(), bottom) << "row " << i;
+            bottom = row->geometry().bottom();
+        }
+}
+
+TEST(AiAstrologerSheet, ALongConversationBuildsOnlyTheRowsNearTheView) {
+    AppServices services = testServices();
+    AiAstrologerSheet::Options o;
+    o.result = sampleChart();
+    AiAstrologerSheet sheet(services, o);
+    sheet.resize(900, 700);
+    sheet.show();
+    ASSERT_TRUE(waitFor([&] { return sheet.messages().size() == 1; }));
+    for (int i = 0; i < 20; ++i) {
+        sheet.send(QStringLiteral("When will I get married? %1").arg(i));
+        ASSERT_TRUE(waitFor([&] { return !sheet.thinking(); }));
+    }
+    AiMessageList &list = *sheet.messageList();
+    ASSERT_EQ(list.count(), 41);
+    QTest::qWait(AiMessageList::kScrollMs + 100);
+    auto *bar = list.verticalScrollBar();
+    EXPECT_EQ(bar->value(), bar->maximum()) << "the newest answer is in view";
+    ASSERT_TRUE(list.builtRow(40));
+    EXPECT_FALSE(list.builtRow(0));
+    EXPECT_LT(list.builtCount(), 15);
+    expectStacked(list);
+
+    // Back at the top the first rows are built and the last ones released.
+    bar->setValue(0);
+    QTest::qWait(50);
+    EXPECT_TRUE(list.builtRow(0));
+    EXPECT_FALSE(list.builtRow(40));
+    expectStacked(list);
+
+    // A viewer that grows (the D60 deity line) pushes the rows under it down.
+    QWidget *answer = list.builtRow(2);
+    ASSERT_TRUE(answer);
+    auto *viewer = answer->findChild<AiEvaluatedChartsViewer *>();
+    ASSERT_TRUE(viewer);
+    const int before = answer->height();
+    viewer->select(QStringLiteral("D60"));
+    ASSERT_TRUE(waitFor([&] { return answer->height() > before; }, 1000));
+    expectStacked(list);
 }
 
 TEST(AiAstrologerSheet, ClosingWhileAnAnswerIsPendingDropsIt) {
