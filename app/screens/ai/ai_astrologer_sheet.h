@@ -20,8 +20,6 @@ class QScrollArea;
 class QStackedWidget;
 class QVBoxLayout;
 class QPushButton;
-class QDateEdit;
-class QTimeEdit;
 class QTimer;
 class QComboBox;
 
@@ -49,6 +47,12 @@ struct LmtInfo {
 };
 LmtInfo lmtInfo(double longitude, QTime birthTime, double zoneHours);
 
+// A saved profile's date: ISO, "15/08/1990" or "1990/08/15" (either separator);
+// nothing for any other shape or a day that does not exist.
+std::optional<QDate> aiProfileDate(const QString &text);
+// A saved profile's time: "19:05", "7:05 PM", "12:30 am", "7"; nothing without an hour.
+std::optional<QTime> aiProfileTime(const QString &text);
+
 struct AiChatMessage {
     bool isUser = false;
     QString text;
@@ -64,6 +68,7 @@ public:
         QString initialQuestion;
         std::optional<KundliInput> input;
         std::shared_ptr<const KundliResult> result;
+        int savedListTimeoutMs = 8000; // the server's saved-chart list
     };
     enum class Face { Resolving, Form, Chat };
 
@@ -93,6 +98,17 @@ public:
     FormValues formValues() const { return m_form; }
     void submitForm();
     void selectQuickCity(int index);
+    // The form's date and time boxes.
+    void pickBirthDate();
+    void pickBirthTime();
+    // Saved profiles: the account's server list (with its own time-out) and
+    // the active birth data in a sheet, or the saved-charts picker at once
+    // when there is neither.
+    QCoro::Task<void> selectFromSavedProfiles();
+    void pickFromAllCharts();
+    // Fills the form from a saved-chart record (or the active birth data) and submits it.
+    void applySelectedProfile(const QJsonObject &record);
+    void openProfileChoice();
 
     Face face() const { return m_face; }
     bool thinking() const { return m_thinking; }
@@ -122,10 +138,9 @@ private:
     void refreshLmt();
     void setThinking(bool on);
     void openChartChoice();
-    void openProfileChoice();
+    void showSavedProfiles(const std::optional<QJsonObject> &active, const QList<QJsonObject> &server);
     void onPlaceEdited(const QString &text);
     void showSuggestions(const QList<QJsonObject> &places);
-    void applyProfile(const KundliInput &input);
     void useChart(KundliInput input, KundliResult result, bool storeAsActive);
     void scrollToBottom();
     QWidget *buildRow(const AiChatMessage &m);
@@ -160,8 +175,8 @@ private:
     QWidget *m_thinkingLine = nullptr;
     QLineEdit *m_nameEdit = nullptr;
     QLineEdit *m_placeEdit = nullptr;
-    QDateEdit *m_dateEdit = nullptr;
-    QTimeEdit *m_timeEdit = nullptr;
+    QPushButton *m_dateBox = nullptr;
+    QPushButton *m_timeBox = nullptr;
     QVBoxLayout *m_suggestionBox = nullptr;
     QLabel *m_lmtChip = nullptr;
     QLabel *m_lmtLine = nullptr;
