@@ -133,6 +133,14 @@ TEST(DossierKp, CuspsAndRulingPlanetsAreTheKpEnginesAndNeverCalledPlacidus)
     // 3 November 1985 was a Sunday.
     EXPECT_TRUE(html.contains(metricOf("Day Lord", "Sun")));
     EXPECT_FALSE(html.contains("Placidus"));
+    EXPECT_TRUE(html.contains(QStringLiteral("(KP ayanamsa %1°)").arg(kp.kpAyanamsa, 0, 'f', 4)));
+    // No birth moment, no KP ayanamsa: never a stand-in value printed as this chart's.
+    KundliInput undated = in;
+    undated.dob = "unknown";
+    const QString noDate = build(chart, only({&ReportPrintConfig::includeKp}), undated);
+    EXPECT_FALSE(noDate.contains("KP ayanamsa 23.8"));
+    EXPECT_TRUE(noDate.contains("in the chart&#39;s own ayanamsa"));
+    EXPECT_TRUE(noDate.contains(metricOf("Day Lord", QString::fromUtf8("—"))));
     // Level B of a house is its KP occupants, Level D the cusp's sign lord.
     for (const KpCuspRow &c : kp.cusps) {
         QStringList grahas;
