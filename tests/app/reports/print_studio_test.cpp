@@ -155,8 +155,8 @@ TEST(PrintStudio, TheReportLanguageAndChartStyleReachTheDocument)
     const QString html = launchedText(opener);
     EXPECT_TRUE(html.contains("<html lang=\"bn\">"));
     // Bengali's own tradition draws the East Indian chart alone.
-    EXPECT_TRUE(html.contains("<div class=\"section-title\">East Indian"));
-    EXPECT_FALSE(html.contains("<div class=\"section-title\">North Indian"));
+    EXPECT_TRUE(html.contains("Natal D1 Chart • EAST"));
+    EXPECT_FALSE(html.contains("Natal D1 Chart • NORTH"));
 }
 
 TEST(PrintStudio, BrandingIsSavedTrimmedOnGenerateAndNotOnCancel)
