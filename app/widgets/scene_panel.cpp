@@ -173,8 +173,10 @@ QWidget *makePaintedTable(const panel::Table &t, int minWidth)
             c.text = ui::tr(c.text);
     auto *p = new ScenePanel([translated](double w) { return panel::tableScene(translated, w); }, minWidth);
     p->setObjectName(QStringLiteral("paintedTable"));
-    return new SidewaysScroll(p, minWidth);
+    return makeSidewaysPanel(p, minWidth);
 }
+
+QWidget *makeSidewaysPanel(ScenePanel *panel, int minWidth) { return new SidewaysScroll(panel, minWidth); }
 
 ScenePanel *makePaintedGrid(const panel::Grid &grid, std::function<void(int row)> onLink)
 {

@@ -126,6 +126,10 @@ ScenePanel *makePaintedGrid(const panel::Grid &grid, std::function<void(int row)
 // frame without them); children hidden on purpose stay hidden.
 void showRebuiltChildren(QWidget *parent);
 
+// The panel in a strip that scrolls sideways when the column is narrower
+// than `minWidth`, as tall as the panel.
+QWidget *makeSidewaysPanel(ScenePanel *panel, int minWidth);
+
 // The table painted at the column's width, its texts in the UI language; it
 // scrolls sideways when the column is narrower than `minWidth`.
 QWidget *makePaintedTable(const panel::Table &table, int minWidth);
