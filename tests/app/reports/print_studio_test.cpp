@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -155,8 +157,8 @@ TEST(PrintStudio, TheReportLanguageAndChartStyleReachTheDocument)
     const QString html = launchedText(opener);
     EXPECT_TRUE(html.contains("<html lang=\"bn\">"));
     // Bengali's own tradition draws the East Indian chart alone.
-    EXPECT_TRUE(html.contains("<div class=\"section-title\">East Indian"));
-    EXPECT_FALSE(html.contains("<div class=\"section-title\">North Indian"));
+    EXPECT_TRUE(html.contains("Natal D1 Chart • EAST"));
+    EXPECT_FALSE(html.contains("Natal D1 Chart • NORTH"));
 }
 
 TEST(PrintStudio, BrandingIsSavedTrimmedOnGenerateAndNotOnCancel)
@@ -215,6 +217,11 @@ TEST(PrintStudioShots, WideCardsSideBySideNarrowStackedEveryTextDrawn)
         auto *card = studio->findChild<QWidget *>("printStudio");
         EXPECT_EQ(card->width(), PrintStudio::dialogSize(size).boundedTo(size - QSize(32, 32)).width());
         EXPECT_TRUE(test::shotShowsItsTexts(card, QStringLiteral("print_studio_%1").arg(size.width())));
+        // The chapter list at the foot of the body, long labels wrapped inside the dialog.
+        auto *scroll = card->findChild<QScrollArea *>();
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);
+        EXPECT_TRUE(test::shotShowsItsTexts(card, QStringLiteral("print_studio_%1_chapters").arg(size.width())));
     }
 }
 
