@@ -255,6 +255,16 @@ scene::Text text(const QString &s, QPointF pos, scene::Anchor anchor, double px,
 
 } // namespace
 
+QString elided(const QString &text, double room, double px, int weight)
+{
+    if (textWidth(text, px, weight) <= room)
+        return text;
+    QString s = text;
+    while (s.size() > 1 && textWidth(s + QStringLiteral("…"), px, weight) > room)
+        s.chop(1);
+    return s + QStringLiteral("…");
+}
+
 scene::Text textItem(const QString &s, QPointF pos, scene::Anchor anchor, double px, int weight, QRgb color)
 {
     return text(s, pos, anchor, px, weight, color);

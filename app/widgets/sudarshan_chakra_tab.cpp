@@ -84,9 +84,7 @@ scene::Scene _synthesisScene(const SudarshanView &v, double width)
         sc.add(scene::Rect{QRectF(0, y, width, h), r.house % 2 ? 0xFFFBF8F2u : 0xFFFFFFFFu, 0, 0, 0});
         sc.add(panel::textItem(QStringLiteral("H%1").arg(r.house), QPointF(x[0] + kPad, y + 4), scene::Anchor::TopLeft, 12, 700,
                                AppTheme::textDark));
-        QString name = ui::tr(sudarshanHouseNames().value(r.house - 1));
-        while (name.size() > 1 && panel::textWidth(name, 10, 400) > room(0))
-            name.chop(2), name += QStringLiteral("…");
+        const QString name = panel::elided(ui::tr(sudarshanHouseNames().value(r.house - 1)), room(0), 10, 400);
         sc.add(panel::textItem(name, QPointF(x[0] + kPad, y + 4 + panel::lineHeight(12, 700) + 1), scene::Anchor::TopLeft, 10, 400,
                                AppTheme::textMuted));
         for (int i = 0; i < 3; ++i) {
