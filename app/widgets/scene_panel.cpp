@@ -259,10 +259,16 @@ QString elided(const QString &text, double room, double px, int weight)
 {
     if (textWidth(text, px, weight) <= room)
         return text;
-    QString s = text;
-    while (s.size() > 1 && textWidth(s + QStringLiteral("…"), px, weight) > room)
-        s.chop(1);
-    return s + QStringLiteral("…");
+    // The longest head that fits with the ellipsis, found by halving.
+    qsizetype lo = 0, hi = text.size() - 1;
+    while (lo < hi) {
+        const qsizetype mid = (lo + hi + 1) / 2;
+        if (textWidth(text.left(mid) + QStringLiteral("…"), px, weight) <= room)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return text.left(std::max<qsizetype>(lo, 1)) + QStringLiteral("…");
 }
 
 scene::Text textItem(const QString &s, QPointF pos, scene::Anchor anchor, double px, int weight, QRgb color)
