@@ -72,6 +72,8 @@ struct Table {
     QList<double> weights;    // per column; missing weights count 1
 };
 
+// The text cut with "…" to fit `room` pixels.
+QString elided(const QString &text, double room, double px, int weight);
 // One line of text anchored at `pos`.
 scene::Text textItem(const QString &text, QPointF pos, scene::Anchor anchor, double px, int weight, QRgb color);
 // A Material icon, `px` square, its top left at `topLeft`.
