@@ -472,7 +472,10 @@ void AiAstrologerSheet::refreshPills() {
 void AiAstrologerSheet::refreshLmt() {
     if (!m_lmtChip) return;
     m_dateBox->setText(QLocale::c().toString(m_form.date, QStringLiteral("dd-MMM-yyyy")));
-    m_timeBox->setText(QLocale().toString(m_form.time, QLocale::ShortFormat));
+    // The locale's own short clock, to the minute (a birth time has no seconds here).
+    QString clock = QLocale().timeFormat(QLocale::ShortFormat);
+    clock.remove(QRegularExpression(QStringLiteral("[:.]ss")));
+    m_timeBox->setText(QLocale().toString(m_form.time, clock));
     const LmtInfo i = lmtInfo(m_form.longitude, m_form.time, m_form.timezone);
     m_lmtChip->setText(i.corrFormatted);
     m_lmtLine->setText(QStringLiteral("%1° N, %2° E   LMT: %3")
@@ -664,7 +667,9 @@ Card *optionRow(QStringView icon, const QString &title, const QString &lines, bo
     auto *t = new QVBoxLayout;
     t->setSpacing(1);
     t->addWidget(ui::plainLabel(title, {.px = 14, .weight = 700, .color = AppTheme::maroonText, .maxLines = 1}));
-    if (!lines.isEmpty()) t->addWidget(ui::plainLabel(lines, {.px = 12, .color = AppTheme::textMuted, .maxLines = 2}));
+    // One line a label: wrapped labels would ask the sheet for the height of their narrowest wrap.
+    for (const QString &line : lines.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        t->addWidget(ui::plainLabel(line, {.px = 12, .color = AppTheme::textMuted, .maxLines = 1}));
     h->addLayout(t, 1);
     return row;
 }
@@ -735,7 +740,7 @@ void AiAstrologerSheet::openProfileChoice() {
                                      {.px = 13, .weight = 700, .color = AppTheme::maroonText, .maxLines = 1}));
         cl->addWidget(ui::plainLabel(m_input->dob + QLatin1Char(' ') + ui::tr(QStringLiteral("at")) + QLatin1Char(' ') +
                                          m_input->tob + QStringLiteral(" • ") + m_input->place,
-                                     {.px = 12, .color = AppTheme::textMuted, .maxLines = 2}));
+                                     {.px = 12, .color = AppTheme::textMuted, .maxLines = 1}));
         v->addWidget(current);
     }
     QPointer<AiAstrologerSheet> self(this);

@@ -294,9 +294,11 @@ TEST_F(SavedProfilesFixture, TheServerListAndTheActiveProfileInOneSheet) {
                 FakeReply::json(QJsonObject{{"success", true},
                                             {"data", QJsonArray{record("Vault London", london), QJsonObject{{"title", "Bare"}}}}}));
     open();
+    ThemeScope theme;
     sheet->openProfileChoice();
     QWidget *options = overlay("aiProfileOptions");
     ASSERT_TRUE(options);
+    EXPECT_FALSE(renderShot(&win.nav, QStringLiteral("ai_profile_options_1280"), 500).isNull());
     emit options->findChild<Card *>("aiOptionSaved")->clicked();
     ASSERT_TRUE(waitFor([&] { return overlay("aiSavedProfiles") != nullptr; }));
     // One GET of the account's list, with its identity and its token.
@@ -306,6 +308,9 @@ TEST_F(SavedProfilesFixture, TheServerListAndTheActiveProfileInOneSheet) {
     EXPECT_EQ(sent[0].query.queryItemValue("user_id"), "42");
     EXPECT_EQ(sent[0].header("Authorization"), "Bearer acc-1");
     QWidget *list = overlay("aiSavedProfiles");
+    EXPECT_FALSE(renderShot(&win.nav, QStringLiteral("ai_saved_profiles_1280"), 500).isNull());
+    win.nav.resize(420, 860);
+    EXPECT_FALSE(renderShot(&win.nav, QStringLiteral("ai_saved_profiles_420"), 500).isNull());
     ASSERT_TRUE(list->findChild<Card *>("aiActiveProfile"));
     const QList<Card *> rows = list->findChildren<Card *>("aiSavedRecord");
     ASSERT_EQ(rows.size(), 2);
