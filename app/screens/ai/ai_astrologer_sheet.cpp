@@ -601,11 +601,22 @@ void AiAstrologerSheet::setChartKey(const QString &key) {
                                      QStringLiteral(": ") + ui::tr(label));
 }
 
+namespace {
+Card *sheetCard(const QString &name, QVBoxLayout **body);
+} // namespace
+
 void AiAstrologerSheet::openChartChoice() {
-    auto *box = new QWidget;
-    auto *v = new QVBoxLayout(box);
-    v->setContentsMargins(16, 12, 16, 16);
-    v->addWidget(ui::tlabel(QStringLiteral("Select Divisional Chart"), {.px = 16, .weight = 700, .color = AppTheme::maroon}));
+    QVBoxLayout *v = nullptr;
+    Card *box = sheetCard(QStringLiteral("aiChartChoice"), &v);
+    auto *title = new QHBoxLayout;
+    title->addWidget(ui::tlabel(QStringLiteral("Select Divisional Chart"), {.px = 16, .weight = 700, .color = AppTheme::maroon}), 1);
+    auto *close = new QToolButton(box);
+    close->setIcon(icons::icon(u"close", c(AppTheme::textDark), 20));
+    close->setAutoRaise(true);
+    close->setToolTip(ui::tr(QStringLiteral("Close")));
+    connect(close, &QToolButton::clicked, box, [box] { ModalOverlay::closeFor(box); });
+    title->addWidget(close);
+    v->addLayout(title);
     v->addWidget(ui::tlabel(QStringLiteral("Switch the primary Vedic chart perspective for the astrologer:"),
                             {.px = 12, .color = AppTheme::textMuted, .wrap = true}));
     auto *scroll = new QScrollArea(box);
@@ -615,7 +626,9 @@ void AiAstrologerSheet::openChartChoice() {
     auto *lv = new QVBoxLayout(list);
     QPointer<AiAstrologerSheet> self(this);
     for (const auto &[key, label] : aiChartLabels()) {
-        auto *b = new QPushButton(key + QStringLiteral("   ") + ui::tr(label), list);
+        // "&" would mark a shortcut letter in a button: it is doubled to show as itself.
+        auto *b = new QPushButton(QString(key + QStringLiteral("   ") + ui::tr(label)).replace(QLatin1Char('&'), QStringLiteral("&&")), list);
+        b->setObjectName(QStringLiteral("aiChartRow"));
         const bool on = key == m_chartKey;
         if (on) b->setIcon(icons::icon(u"check", c(AppTheme::maroon), 18));
         b->setStyleSheet(QStringLiteral("QPushButton{text-align:left;padding:8px 12px;border-radius:10px;border:%1px solid %2;"
@@ -833,7 +846,9 @@ void AiAstrologerSheet::showSavedProfiles(const std::optional<QJsonObject> &acti
             if (title.isEmpty()) title = textOf(form, "name");
             if (title.isEmpty()) title = QStringLiteral("Profile");
             const QString place = textOf(form, "place");
-            QString lines = textOf(form, "dob") + QLatin1Char(' ') + ui::tr(QStringLiteral("at")) + QLatin1Char(' ') + textOf(form, "tob");
+            const QString dob = textOf(form, "dob"), tob = textOf(form, "tob");
+            QString lines = dob.isEmpty() && tob.isEmpty() ? QString()
+                                                           : dob + QLatin1Char(' ') + ui::tr(QStringLiteral("at")) + QLatin1Char(' ') + tob;
             if (!place.isEmpty()) lines += QLatin1Char('\n') + place;
             Card *row = optionRow(u"account_circle", title, lines, false);
             row->setObjectName(QStringLiteral("aiSavedRecord"));

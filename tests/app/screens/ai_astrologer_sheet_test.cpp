@@ -11,6 +11,7 @@
 #include "widgets/birth_pickers.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/card.h"
+#include "widgets/snackbar.h"
 #include "support/chart_fixtures.h"
 #include "support/view_shot.h"
 #include "utils/astro_deities.h"
@@ -295,6 +296,9 @@ TEST_F(SavedProfilesFixture, TheServerListAndTheActiveProfileInOneSheet) {
                                             {"data", QJsonArray{record("Vault London", london), QJsonObject{{"title", "Bare"}}}}}));
     open();
     ThemeScope theme;
+    sheet->openChartChoice();
+    EXPECT_FALSE(renderShot(&win.nav, QStringLiteral("ai_chart_choice_1280"), 500).isNull());
+    for (ModalOverlay *o : ModalOverlay::openIn(win.nav.window())) o->dismiss();
     sheet->openProfileChoice();
     QWidget *options = overlay("aiProfileOptions");
     ASSERT_TRUE(options);
@@ -329,6 +333,21 @@ TEST_F(SavedProfilesFixture, TheServerListAndTheActiveProfileInOneSheet) {
     EXPECT_EQ(cast.last().form().queryItemValue("tob"), "23:40");
     EXPECT_EQ(cast.last().form().queryItemValue("tz").toDouble(), 0.0);
     EXPECT_EQ(sheet->messages().size(), 1) << "the conversation stays";
+}
+
+TEST_F(SavedProfilesFixture, TheChartChoiceListsTheTwentyChartsAndSwitchesTheKey) {
+    open();
+    sheet->openChartChoice();
+    QWidget *choice = overlay("aiChartChoice");
+    ASSERT_TRUE(choice);
+    const QList<QPushButton *> rows = choice->findChildren<QPushButton *>("aiChartRow");
+    ASSERT_EQ(rows.size(), 20);
+    // Shown with a plain "&", not taken for a shortcut mark.
+    EXPECT_EQ(rows[8]->text().remove("&&"), "D9   Navamsa (Marriage  Dharma)");
+    rows[8]->click();
+    EXPECT_EQ(sheet->chartKey(), "D9");
+    ASSERT_TRUE(Snackbar::current(sheet));
+    EXPECT_EQ(Snackbar::current(sheet)->text(), "Switched chart context to D9: Navamsa (Marriage & Dharma)");
 }
 
 TEST_F(SavedProfilesFixture, ASlowListTimesOutAndThePickerOpensAtOnce) {
