@@ -156,9 +156,26 @@ QString TranslationService::s(const QString &text) {
             if (it != c->constEnd() && !it->isEmpty()) return it.value();
         }
     }
+    noteFallThrough(text);
     if (emptyBefore(m_currentLang, text)) return text;
     scheduleFetch(text);
     return text;
+}
+
+void TranslationService::recordFallThroughs(bool on) {
+    m_recording = on;
+    if (!on) return;
+    m_fallThroughs.clear();
+    m_fallThroughSet.clear();
+}
+
+void TranslationService::noteFallThrough(const QString &text) {
+    if (!m_recording || m_fallThroughSet.contains(text)) return;
+    // A dictionary answer equal to the text is a word the language shares
+    // ("Nakshatra" in French), not a gap.
+    if (OfflineAstrologyDictionary::translate(text, m_currentLang)) return;
+    m_fallThroughSet.insert(text);
+    m_fallThroughs.append(text);
 }
 
 void TranslationService::scheduleFetch(const QString &text) {
@@ -211,6 +228,7 @@ QCoro::Task<QStringList> TranslationService::batch(QStringList texts) {
             result[i] = it.value();
             continue;
         }
+        noteFallThrough(text);
         if (emptyBefore(lang, text)) continue; // asked once this run; English stays
         missTexts.append(text);
         missPos.append(i);

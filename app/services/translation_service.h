@@ -85,6 +85,14 @@ public:
     // none). Lets tests see what is sent without waiting on the clock.
     QCoro::Task<void> flushPending();
 
+    // While on, every text s() or batch() finds in no local source (phrase
+    // table, rules, phrase file, cache) is kept, in first-asked order: what
+    // the screens show in English when the online endpoint does not answer.
+    // Switching it on empties the list. For the tools that find untranslated
+    // texts; off by default.
+    void recordFallThroughs(bool on);
+    QStringList fallThroughs() const { return m_fallThroughs; }
+
 signals:
     void changed();
 
@@ -112,6 +120,10 @@ private:
     QTimer m_debounce; // single shot; running while misses wait to be sent
     quint64 m_generation = 0; // bumped by configure(); stale batches see it
     void reset(Seams seams);
+    void noteFallThrough(const QString &text);
+    bool m_recording = false;
+    QStringList m_fallThroughs;
+    QSet<QString> m_fallThroughSet;
 };
 
 } // namespace vt

@@ -14,7 +14,6 @@
 #include "widgets/ui_text.h"
 
 #include <QComboBox>
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -289,13 +288,9 @@ GuidedCardShell makeGuidedChartCardShell(const GuidedCardFrame &f, QWidget *pare
     auto *frame = new Card(parent);
     frame->setObjectName(f.current ? QStringLiteral("guidedFrameCurrent") : QStringLiteral("guidedFrame"));
     frame->fill(Qt::white).border(QColor::fromRgba(f.current ? kAmberBright : kAmberDark), f.current ? 2.6 : 1.8).radius(16);
-    auto *glow = new QGraphicsDropShadowEffect(frame);
     QColor amber = QColor::fromRgba(kAmberDark);
     amber.setAlphaF(f.current ? 0.27 : 0.13);
-    glow->setColor(amber);
-    glow->setBlurRadius(f.current ? 14 : 6);
-    glow->setOffset(0, 2);
-    frame->setGraphicsEffect(glow);
+    frame->shadow(amber, f.current ? 14 : 6, 2);
     auto *v = new QVBoxLayout(frame);
     v->setContentsMargins(3, 3, 3, 3);
     v->setSpacing(0);

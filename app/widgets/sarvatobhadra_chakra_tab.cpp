@@ -20,6 +20,7 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace vt {
@@ -66,8 +67,13 @@ SarvatobhadraChakraTab::SarvatobhadraChakraTab(KundliResult chart, KundliInput i
     auto *page = new ScrollPage({.margins = {16, 16, 16, 24}, .spacing = 14, .background = AppTheme::hubBg});
     outer->addWidget(page);
     m_column = page->contentLayout();
-    fetchTransits();
+    // The sky is asked for after the first frame: the network stack's first
+    // use costs more than the whole tab.
+    m_loading = m_services && m_services->api && m_services->clock;
     rebuild();
+    QTimer::singleShot(0, this, [this] {
+        if (m_loading && m_transits.isEmpty()) fetchTransits();
+    });
 }
 
 void SarvatobhadraChakraTab::setLiveMode(bool on)

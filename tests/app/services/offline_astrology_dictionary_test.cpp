@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(Dictionary, EntryAndTables, ::testing::ValuesIn(std::ve
     {"de", "  Retrograde ", "Rückläufig"},
     {"vi", "Retrograde", "Nghịch hành"},
     {"de", "Deutsch", "Deutsch"},
-    {"hi", "Deutsch", nullptr},               // native names hold only their own code
+    {"hi", "Deutsch", "Deutsch"},             // a language's own name stays as it is in every language
     {"hi", "Lord:", "स्वामी:"},
     {"fr", "Lord:", "Maître :"},
     {"hi", "House 5", "पंचम भाव"},
@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(Dictionary, LabelsAspectsCounts, ::testing::ValuesIn(st
     {"hi", "Retrograde →", "वक्री →"},
     {"hi", "Foo >", nullptr},
     {"hi", "1. Varna 1 Pt", "1. वर्ण 1 अंक"},
-    {"mk", "1. Varna 1 Pt", "1. Varna 1 Pt"},
+    {"mk", "1. Varna 1 Pt", "1. Варна 1 п."},
     {"vi", "2. Vashya (Control) 2 Pts", "2. Vashya 2 Pts"},
     {"de", "3. Tara 3 Pts", "3. Tara 3 Pkt"},
     {"hi", "Sun - Moon", "सूर्य - चंद्र"},
@@ -324,8 +324,9 @@ TEST(DictionaryTables, LookupsAreExactAndLanguageListIsComplete) {
     EXPECT_EQ(OfflineAstrologyDictionary::shortMonth("Jun", "kn"), "ಜೂನ್");
     EXPECT_EQ(OfflineAstrologyDictionary::shortMonth("Jun", "ml"), "ജൂൺ");
     EXPECT_EQ(OfflineAstrologyDictionary::phraseKeyAt(0), "Active (ऋण)");
-    EXPECT_EQ(OfflineAstrologyDictionary::phraseKeyAt(OfflineAstrologyDictionary::phraseCount() - 1),
-              "Radhana Shakti (Power of worship, friendship, and divine connection)");
+    EXPECT_FALSE(OfflineAstrologyDictionary::phraseKeyAt(OfflineAstrologyDictionary::phraseCount() - 1).isEmpty());
+    EXPECT_TRUE(OfflineAstrologyDictionary::phraseKeyAt(OfflineAstrologyDictionary::phraseCount()).isEmpty());
+    EXPECT_TRUE(OfflineAstrologyDictionary::phraseKeyAt(-1).isEmpty());
 }
 
 } // namespace

@@ -154,7 +154,8 @@ const QSet<QString> &ownWords(const QString &code) {
         {"fr", {"Français", "Transit", "Date", "Latitude", "Longitude", "Horoscope", "Direct", "Stress", "Aspects",
                 "Active (ऋण)", "Marathi", "Kannada", "Malayalam", "Favorable (Shubha)", "Bengali", "Assistance",
                 "Classification", "Friction"}},
-        {"it", {"Italiano", "Stress", "Home"}},
+        {"it", {"Italiano", "Stress", "Stress: ", "Home", "Telugu", "Tamil", "Marathi", "Gujarati", "Kannada", "Malayalam",
+                "Punjabi"}},
         {"vi", {"Tiếng Việt"}},
     };
     static const QSet<QString> none;

@@ -1,0 +1,116 @@
+// Switching the UI language with the home screen and a result screen (on the
+// Chart dashboard) open at 1280 × 720, after every language's phrase file has
+// been loaded once: from the switch to both screens redrawn. Budget: under
+// 150 ms per switch; the seventeen languages' tables and caches under 20 MB.
+// Reports the figures; asserts nothing. No network: the online endpoint is an
+// address nothing listens on.
+#include "screens/home_screen.h"
+#include "screens/kundli/kundli_result_screen.h"
+#include "screens/veltrana_app.h"
+#include "services/chart_workspace_service.h"
+#include "services/http_client.h"
+#include "services/local_kundli_calculator.h"
+#include "services/offline_astrology_dictionary.h"
+#include "services/preferences.h"
+#include "services/translation_service.h"
+#include "view_bench_app.h"
+#include "widgets/navigation_stack.h"
+
+#include <QCoroTask>
+#include <QElapsedTimer>
+#include <QFile>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+using namespace vt;
+
+namespace {
+
+// Resident memory of the process in MB (Linux; 0 elsewhere).
+double residentMb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : f.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    return 0;
+}
+
+struct Fixture {
+    AppServices services;
+    NavigationStack home;
+    std::unique_ptr<KundliResultScreen> result;
+    double tablesMb = 0;
+
+    Fixture()
+    {
+        bench::viewApp(false);
+        services = VeltranaApp::defaultServices();
+        services.preferences = std::make_shared<MemoryPreferences>();
+        VeltranaApp::applyTheme(services);
+        TranslationService::configure({.preferences = services.preferences,
+                                       .assets = services.assets,
+                                       .http = std::make_shared<NetworkHttp>(),
+                                       .translateBaseUrl = QStringLiteral("http://127.0.0.1:9"),
+                                       .requestTimeoutMs = 500});
+        TranslationService &tr = TranslationService::instance();
+        // Every language's phrase file and phrase-table column in memory.
+        const double before = residentMb();
+        for (const QString &code : OfflineAstrologyDictionary::languageCodes()) {
+            QCoro::waitFor(tr.setLanguage(code));
+            for (int i = 0; i < OfflineAstrologyDictionary::phraseCount(); ++i)
+                tr.s(OfflineAstrologyDictionary::phraseKeyAt(i));
+        }
+        tablesMb = residentMb() - before;
+        QCoro::waitFor(tr.setLanguage(QStringLiteral("en")));
+
+        const KundliInput in = ChartWorkspaceService::sampleInput();
+        auto input = std::make_shared<const KundliInput>(in);
+        auto chart = std::make_shared<const KundliResult>(LocalKundliCalculator::calculateForInput(in));
+        services.workspace->openChart(input, chart);
+        home.push(new HomeScreen(services, 0));
+        home.resize(1280, 720);
+        home.show();
+        result = std::make_unique<KundliResultScreen>(services, input, chart, 0);
+        result->resize(1280, 720);
+        result->show();
+        redraw();
+    }
+
+    void redraw()
+    {
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(home.grab());
+        benchmark::DoNotOptimize(result->grab());
+    }
+};
+
+Fixture &fixture()
+{
+    static Fixture f;
+    return f;
+}
+
+void BM_SwitchLanguage(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    TranslationService &tr = TranslationService::instance();
+    const QStringList codes = {"hi", "de", "ta", "bn", "fr", "vi", "ml", "en"};
+    int i = 0;
+    for (auto _ : state) {
+        const QString code = codes[i++ % codes.size()];
+        QElapsedTimer t;
+        t.start();
+        QCoro::waitFor(tr.setLanguage(code));
+        f.redraw();
+        state.SetIterationTime(t.nsecsElapsed() / 1e9);
+    }
+    QCoro::waitFor(tr.setLanguage(QStringLiteral("en")));
+    state.counters["tables_MB"] = f.tablesMb;
+    state.SetLabel("budget: < 150 ms per switch, tables < 20 MB");
+}
+BENCHMARK(BM_SwitchLanguage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(16);
+
+} // namespace

@@ -1,0 +1,235 @@
+// Finds what the screens show in English in a language: every screen, the
+// home tabs, the drawer, the dialogs and all result modules are rendered
+// offscreen over a computed chart, with no network, while the translation
+// service records the texts no local source translates.
+//
+//   VT_UNTRANSLATED=ta,de|all VT_UNTRANSLATED_OUT=/tmp/u
+//     build/bin/app_screens_tests --gtest_filter='UntranslatedTexts.*'
+//   (one command line)
+//
+// writes untranslated_<code>.txt (one text a line, tabs and line breaks as
+// \t and \n as in i18n/*.tsv) and prints the count per language.
+#include "screens/home_screen.h"
+#include "screens/kundli/kundli_result_screen.h"
+#include "screens/kundli/result_modules.h"
+#include "screens/screen_factory.h"
+#include "services/local_kundli_calculator.h"
+#include "services/offline_astrology_dictionary.h"
+#include "shell_fixture.h"
+#include "support/view_shot.h"
+#include "widgets/bottom_sheet.h"
+#include "widgets/ttext.h"
+
+#include <QAbstractButton>
+#include <QCoroTask>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QTabBar>
+#include <QVBoxLayout>
+#include <functional>
+#include <gtest/gtest.h>
+#include <iostream>
+
+using namespace vt;
+
+namespace {
+
+constexpr QSize kWindow(1280, 4000); // tall, so long pages are painted whole
+
+struct Finder {
+    std::shared_ptr<MemoryPreferences> prefs = std::make_shared<MemoryPreferences>();
+    AppServices services = test::testServices(prefs);
+    test::ThemeScope theme;
+    KundliInputPtr input = std::make_shared<const KundliInput>(ChartWorkspaceService::sampleInput());
+    KundliResultPtr result = std::make_shared<const KundliResult>(LocalKundliCalculator::calculateForInput(*input));
+    QString style = QStringLiteral("North");
+
+    Finder() { configure(); }
+    ~Finder() {
+        TranslationService::instance().recordFallThroughs(false);
+        configure();
+    }
+    void configure() {
+        TranslationService::configure({.preferences = prefs,
+                                       .assets = services.assets,
+                                       .http = std::make_shared<test::OfflineHttp>(),
+                                       .requestTimeoutMs = 200,
+                                       .debounceMs = 1});
+    }
+
+    // Paints the window, then each state its checkable buttons and tab bars
+    // select (sections, filters, segments), found again after every click
+    // because a click may rebuild the page.
+    void visit(test::Window &win) {
+        win.nav.resize(kWindow);
+        test::renderShot(&win.nav, {}, 20);
+        QWidget *page = win.nav.currentWidget();
+        if (!page) return;
+        int n = 0;
+        for (const QPointer<QAbstractButton> &b : [&] {
+                 QList<QPointer<QAbstractButton>> out;
+                 for (QAbstractButton *b : page->findChildren<QAbstractButton *>())
+                     if (b->isCheckable() && !b->isChecked() && b->isVisible()) out << b;
+                 return out;
+             }()) {
+            if (!b || !b->isVisible() || ++n > 60) continue;
+            b->click();
+            test::renderShot(&win.nav, {}, 5);
+        }
+        for (QTabBar *bar : page->findChildren<QTabBar *>())
+            for (int i = 0; i < bar->count(); ++i) {
+                bar->setCurrentIndex(i);
+                test::renderShot(&win.nav, {}, 5);
+            }
+    }
+
+    // One page on a window whose shell records what the page asks of it.
+    void visitPage(QWidget *page) {
+        test::Window win;
+        win.nav.push(new test::RecordingNavigator);
+        win.nav.push(page);
+        visit(win);
+        for (ModalOverlay *o : ModalOverlay::openIn(&win.nav)) delete o;
+    }
+
+    ResultModuleContext context() {
+        ResultModuleContext c;
+        c.services = &services;
+        c.result = result;
+        c.input = input;
+        c.chartStyle = style;
+        c.setChartStyle = [this](const QString &s) { style = s; };
+        c.openModule = [](int) {};
+        c.openRelocation = [] {};
+        c.resetToBirthPlace = [] {};
+        return c;
+    }
+
+    // Everything a user can reach, with `extra` pages of a caller.
+    void tour(const std::function<void()> &extra = {}) {
+        services.workspace->openChart(input, result);
+        for (int tab = 0; tab < HomeScreen::kTabCount; ++tab) {
+            test::Window win;
+            auto *home = new HomeScreen(services, tab);
+            win.nav.push(home);
+            visit(win);
+        }
+        visitPage(createDrawer(services));
+        for (int id = 0; id <= int(ScreenId::Panchang); ++id) {
+            ScreenRequest r;
+            r.screen = ScreenId(id);
+            visitPage(createScreen(r, services));
+        }
+        visitPage(new KundliResultScreen(services, input, result));
+        for (int i = 0; i < kResultModuleCount; ++i) visitPage(buildResultModule(i, context()));
+        const std::function<void(QWidget *)> dialogs[] = {
+            [this](QWidget *a) { openImportChartDialog(a, services); },
+            [this](QWidget *a) { openAiAstrologer(a, services, QString()); },
+            [this](QWidget *a) { openUserManual(a, services); },
+            [this](QWidget *a) { openDedication(a, services); },
+        };
+        for (const auto &open : dialogs) {
+            test::Window win;
+            auto *page = new QWidget;
+            win.nav.push(new test::RecordingNavigator);
+            win.nav.push(page);
+            open(page);
+            visit(win);
+            for (ModalOverlay *o : ModalOverlay::openIn(&win.nav)) delete o;
+        }
+        if (extra) extra();
+        QCoro::waitFor(TranslationService::instance().flushPending());
+    }
+
+    // The texts left in English in `lang` over the whole tour.
+    QStringList untranslated(const QString &lang, const std::function<void()> &extra = {}) {
+        TranslationService &tr = TranslationService::instance();
+        QCoro::waitFor(tr.setLanguage(lang));
+        tr.recordFallThroughs(true);
+        tour(extra);
+        tr.recordFallThroughs(false);
+        QStringList out = tr.fallThroughs();
+        QCoro::waitFor(tr.setLanguage(QStringLiteral("en")));
+        return out;
+    }
+};
+
+QString escaped(QString s) {
+    return s.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
+        .replace(QLatin1Char('\t'), QLatin1String("\\t"))
+        .replace(QLatin1Char('\n'), QLatin1String("\\n"));
+}
+
+} // namespace
+
+// The recorder keeps what no source translates, once, and nothing that is
+// translated, shared with English, skipped (times, numbers) or asked in English.
+TEST(UntranslatedTexts, RecorderKeepsOnlyFallThroughs) {
+    Finder f;
+    TranslationService &tr = TranslationService::instance();
+    const QString unknown = QStringLiteral("Chart of the twelve silent houses");
+    QCoro::waitFor(tr.setLanguage(QStringLiteral("en")));
+    tr.recordFallThroughs(true);
+    tr.s(unknown);
+    EXPECT_TRUE(tr.fallThroughs().isEmpty());
+
+    QCoro::waitFor(tr.setLanguage(QStringLiteral("hi")));
+    tr.recordFallThroughs(true);
+    for (const char *t : {"Retrograde", "10:45", "12.5°", "Chart of the twelve silent houses"}) tr.s(QString::fromUtf8(t));
+    tr.s(unknown);
+    QCoro::waitFor(tr.flushPending()); // the offline network answers nothing
+    tr.s(unknown);                     // asked before: still English, still one entry
+    EXPECT_EQ(tr.fallThroughs().join(u'|').toStdString(), unknown.toStdString());
+    EXPECT_EQ(QCoro::waitFor(tr.batch({QStringLiteral("Retrograde"), QStringLiteral("A second unknown text")})).value(1),
+              QStringLiteral("A second unknown text"));
+    EXPECT_EQ(tr.fallThroughs().join(u'|').toStdString(), (unknown + QStringLiteral("|A second unknown text")).toStdString());
+
+    tr.recordFallThroughs(false);
+    tr.s(QStringLiteral("Not kept while off"));
+    EXPECT_EQ(tr.fallThroughs().size(), 2);
+    tr.recordFallThroughs(true); // a new recording starts empty
+    EXPECT_TRUE(tr.fallThroughs().isEmpty());
+
+    // French writes "Nakshatra" as English does: a shared word, not a gap.
+    QCoro::waitFor(tr.setLanguage(QStringLiteral("fr")));
+    tr.recordFallThroughs(true);
+    tr.s(QStringLiteral("Nakshatra"));
+    tr.s(unknown);
+    EXPECT_EQ(tr.fallThroughs().join(u'|').toStdString(), unknown.toStdString());
+    QCoro::waitFor(tr.setLanguage(QStringLiteral("en")));
+}
+
+// The whole tour in one language: a label of a page of our own that no table
+// holds is found among the screens' texts, and everything listed really is
+// untranslated offline. With VT_UNTRANSLATED set, the lists are written.
+TEST(UntranslatedTexts, TourFindsWhatScreensShowInEnglish) {
+    const QString sentinel = QStringLiteral("Sentinel label no table holds");
+    QStringList langs = qEnvironmentVariable("VT_UNTRANSLATED").split(QLatin1Char(','), Qt::SkipEmptyParts);
+    if (langs == QStringList{QStringLiteral("all")}) langs = OfflineAstrologyDictionary::languageCodes().mid(1);
+    const bool writing = !langs.isEmpty();
+    if (!writing) langs = {QStringLiteral("hi")};
+    const QString outDir = qEnvironmentVariable("VT_UNTRANSLATED_OUT", QDir::currentPath());
+    for (const QString &lang : langs) {
+        Finder f;
+        const QStringList list = f.untranslated(lang, [&] {
+            auto *page = new QWidget;
+            (new QVBoxLayout(page))->addWidget(new TText(sentinel));
+            f.visitPage(page);
+        });
+        EXPECT_TRUE(list.contains(sentinel)) << lang.toStdString();
+        for (const QString &t : list) {
+            EXPECT_FALSE(OfflineAstrologyDictionary::translate(t, lang)) << lang.toStdString() << " | " << t.toStdString();
+        }
+        if (!writing) continue;
+        QFile file(outDir + QStringLiteral("/untranslated_") + lang + QStringLiteral(".txt"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << file.fileName().toStdString();
+        int count = 0;
+        for (const QString &t : list)
+            if (t != sentinel) {
+                file.write(escaped(t).toUtf8() + '\n');
+                ++count;
+            }
+        std::cout << lang.toStdString() << ": " << count << " untranslated -> " << file.fileName().toStdString() << '\n';
+    }
+}
