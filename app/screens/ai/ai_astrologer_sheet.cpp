@@ -472,7 +472,10 @@ void AiAstrologerSheet::refreshPills() {
 void AiAstrologerSheet::refreshLmt() {
     if (!m_lmtChip) return;
     m_dateBox->setText(QLocale::c().toString(m_form.date, QStringLiteral("dd-MMM-yyyy")));
-    m_timeBox->setText(QLocale().toString(m_form.time, QLocale::ShortFormat));
+    // The locale's own short clock, to the minute (a birth time has no seconds here).
+    QString clock = QLocale().timeFormat(QLocale::ShortFormat);
+    clock.remove(QRegularExpression(QStringLiteral("[:.]ss")));
+    m_timeBox->setText(QLocale().toString(m_form.time, clock));
     const LmtInfo i = lmtInfo(m_form.longitude, m_form.time, m_form.timezone);
     m_lmtChip->setText(i.corrFormatted);
     m_lmtLine->setText(QStringLiteral("%1° N, %2° E   LMT: %3")
@@ -598,11 +601,22 @@ void AiAstrologerSheet::setChartKey(const QString &key) {
                                      QStringLiteral(": ") + ui::tr(label));
 }
 
+namespace {
+Card *sheetCard(const QString &name, QVBoxLayout **body);
+} // namespace
+
 void AiAstrologerSheet::openChartChoice() {
-    auto *box = new QWidget;
-    auto *v = new QVBoxLayout(box);
-    v->setContentsMargins(16, 12, 16, 16);
-    v->addWidget(ui::tlabel(QStringLiteral("Select Divisional Chart"), {.px = 16, .weight = 700, .color = AppTheme::maroon}));
+    QVBoxLayout *v = nullptr;
+    Card *box = sheetCard(QStringLiteral("aiChartChoice"), &v);
+    auto *title = new QHBoxLayout;
+    title->addWidget(ui::tlabel(QStringLiteral("Select Divisional Chart"), {.px = 16, .weight = 700, .color = AppTheme::maroon}), 1);
+    auto *close = new QToolButton(box);
+    close->setIcon(icons::icon(u"close", c(AppTheme::textDark), 20));
+    close->setAutoRaise(true);
+    close->setToolTip(ui::tr(QStringLiteral("Close")));
+    connect(close, &QToolButton::clicked, box, [box] { ModalOverlay::closeFor(box); });
+    title->addWidget(close);
+    v->addLayout(title);
     v->addWidget(ui::tlabel(QStringLiteral("Switch the primary Vedic chart perspective for the astrologer:"),
                             {.px = 12, .color = AppTheme::textMuted, .wrap = true}));
     auto *scroll = new QScrollArea(box);
@@ -612,7 +626,9 @@ void AiAstrologerSheet::openChartChoice() {
     auto *lv = new QVBoxLayout(list);
     QPointer<AiAstrologerSheet> self(this);
     for (const auto &[key, label] : aiChartLabels()) {
-        auto *b = new QPushButton(key + QStringLiteral("   ") + ui::tr(label), list);
+        // "&" would mark a shortcut letter in a button: it is doubled to show as itself.
+        auto *b = new QPushButton(QString(key + QStringLiteral("   ") + ui::tr(label)).replace(QLatin1Char('&'), QStringLiteral("&&")), list);
+        b->setObjectName(QStringLiteral("aiChartRow"));
         const bool on = key == m_chartKey;
         if (on) b->setIcon(icons::icon(u"check", c(AppTheme::maroon), 18));
         b->setStyleSheet(QStringLiteral("QPushButton{text-align:left;padding:8px 12px;border-radius:10px;border:%1px solid %2;"
@@ -664,7 +680,9 @@ Card *optionRow(QStringView icon, const QString &title, const QString &lines, bo
     auto *t = new QVBoxLayout;
     t->setSpacing(1);
     t->addWidget(ui::plainLabel(title, {.px = 14, .weight = 700, .color = AppTheme::maroonText, .maxLines = 1}));
-    if (!lines.isEmpty()) t->addWidget(ui::plainLabel(lines, {.px = 12, .color = AppTheme::textMuted, .maxLines = 2}));
+    // One line a label: wrapped labels would ask the sheet for the height of their narrowest wrap.
+    for (const QString &line : lines.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        t->addWidget(ui::plainLabel(line, {.px = 12, .color = AppTheme::textMuted, .maxLines = 1}));
     h->addLayout(t, 1);
     return row;
 }
@@ -735,7 +753,7 @@ void AiAstrologerSheet::openProfileChoice() {
                                      {.px = 13, .weight = 700, .color = AppTheme::maroonText, .maxLines = 1}));
         cl->addWidget(ui::plainLabel(m_input->dob + QLatin1Char(' ') + ui::tr(QStringLiteral("at")) + QLatin1Char(' ') +
                                          m_input->tob + QStringLiteral(" • ") + m_input->place,
-                                     {.px = 12, .color = AppTheme::textMuted, .maxLines = 2}));
+                                     {.px = 12, .color = AppTheme::textMuted, .maxLines = 1}));
         v->addWidget(current);
     }
     QPointer<AiAstrologerSheet> self(this);
@@ -828,7 +846,9 @@ void AiAstrologerSheet::showSavedProfiles(const std::optional<QJsonObject> &acti
             if (title.isEmpty()) title = textOf(form, "name");
             if (title.isEmpty()) title = QStringLiteral("Profile");
             const QString place = textOf(form, "place");
-            QString lines = textOf(form, "dob") + QLatin1Char(' ') + ui::tr(QStringLiteral("at")) + QLatin1Char(' ') + textOf(form, "tob");
+            const QString dob = textOf(form, "dob"), tob = textOf(form, "tob");
+            QString lines = dob.isEmpty() && tob.isEmpty() ? QString()
+                                                           : dob + QLatin1Char(' ') + ui::tr(QStringLiteral("at")) + QLatin1Char(' ') + tob;
             if (!place.isEmpty()) lines += QLatin1Char('\n') + place;
             Card *row = optionRow(u"account_circle", title, lines, false);
             row->setObjectName(QStringLiteral("aiSavedRecord"));

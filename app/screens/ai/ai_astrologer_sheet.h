@@ -109,6 +109,7 @@ public:
     // Fills the form from a saved-chart record (or the active birth data) and submits it.
     void applySelectedProfile(const QJsonObject &record);
     void openProfileChoice();
+    void openChartChoice();
 
     Face face() const { return m_face; }
     bool thinking() const { return m_thinking; }
@@ -137,7 +138,6 @@ private:
     void refreshPills();
     void refreshLmt();
     void setThinking(bool on);
-    void openChartChoice();
     void showSavedProfiles(const std::optional<QJsonObject> &active, const QList<QJsonObject> &server);
     void onPlaceEdited(const QString &text);
     void showSuggestions(const QList<QJsonObject> &places);

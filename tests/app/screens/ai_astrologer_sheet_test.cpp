@@ -11,6 +11,7 @@
 #include "widgets/birth_pickers.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/card.h"
+#include "widgets/snackbar.h"
 #include "support/chart_fixtures.h"
 #include "support/view_shot.h"
 #include "utils/astro_deities.h"
@@ -294,9 +295,14 @@ TEST_F(SavedProfilesFixture, TheServerListAndTheActiveProfileInOneSheet) {
                 FakeReply::json(QJsonObject{{"success", true},
                                             {"data", QJsonArray{record("Vault London", london), QJsonObject{{"title", "Bare"}}}}}));
     open();
+    ThemeScope theme;
+    sheet->openChartChoice();
+    EXPECT_FALSE(renderShot(&win.nav, QStringLiteral("ai_chart_choice_1280"), 500).isNull());
+    for (ModalOverlay *o : ModalOverlay::openIn(win.nav.window())) o->dismiss();
     sheet->openProfileChoice();
     QWidget *options = overlay("aiProfileOptions");
     ASSERT_TRUE(options);
+    EXPECT_FALSE(renderShot(&win.nav, QStringLiteral("ai_profile_options_1280"), 500).isNull());
     emit options->findChild<Card *>("aiOptionSaved")->clicked();
     ASSERT_TRUE(waitFor([&] { return overlay("aiSavedProfiles") != nullptr; }));
     // One GET of the account's list, with its identity and its token.
@@ -306,6 +312,9 @@ TEST_F(SavedProfilesFixture, TheServerListAndTheActiveProfileInOneSheet) {
     EXPECT_EQ(sent[0].query.queryItemValue("user_id"), "42");
     EXPECT_EQ(sent[0].header("Authorization"), "Bearer acc-1");
     QWidget *list = overlay("aiSavedProfiles");
+    EXPECT_FALSE(renderShot(&win.nav, QStringLiteral("ai_saved_profiles_1280"), 500).isNull());
+    win.nav.resize(420, 860);
+    EXPECT_FALSE(renderShot(&win.nav, QStringLiteral("ai_saved_profiles_420"), 500).isNull());
     ASSERT_TRUE(list->findChild<Card *>("aiActiveProfile"));
     const QList<Card *> rows = list->findChildren<Card *>("aiSavedRecord");
     ASSERT_EQ(rows.size(), 2);
@@ -324,6 +333,21 @@ TEST_F(SavedProfilesFixture, TheServerListAndTheActiveProfileInOneSheet) {
     EXPECT_EQ(cast.last().form().queryItemValue("tob"), "23:40");
     EXPECT_EQ(cast.last().form().queryItemValue("tz").toDouble(), 0.0);
     EXPECT_EQ(sheet->messages().size(), 1) << "the conversation stays";
+}
+
+TEST_F(SavedProfilesFixture, TheChartChoiceListsTheTwentyChartsAndSwitchesTheKey) {
+    open();
+    sheet->openChartChoice();
+    QWidget *choice = overlay("aiChartChoice");
+    ASSERT_TRUE(choice);
+    const QList<QPushButton *> rows = choice->findChildren<QPushButton *>("aiChartRow");
+    ASSERT_EQ(rows.size(), 20);
+    // Shown with a plain "&", not taken for a shortcut mark.
+    EXPECT_EQ(rows[8]->text().remove("&&"), "D9   Navamsa (Marriage  Dharma)");
+    rows[8]->click();
+    EXPECT_EQ(sheet->chartKey(), "D9");
+    ASSERT_TRUE(Snackbar::current(sheet));
+    EXPECT_EQ(Snackbar::current(sheet)->text(), "Switched chart context to D9: Navamsa (Marriage & Dharma)");
 }
 
 TEST_F(SavedProfilesFixture, ASlowListTimesOutAndThePickerOpensAtOnce) {
