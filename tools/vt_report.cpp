@@ -18,7 +18,8 @@ namespace {
 
 constexpr const char *kHelp =
     "Usage: vt-report KIND --dob TEXT --tob TEXT --lat L --lon L --tz H\n"
-    "                 [--name TEXT] [--place TEXT] [--gender TEXT] --out FILE\n"
+    "                 [--name TEXT] [--place TEXT] [--gender TEXT]\n"
+    "                 [--preset KEY] [--language CODE] [--chart-style KEY] --out FILE\n"
     "       vt-report match (the groom's data as above) --dob2 TEXT --tob2 TEXT\n"
     "                 --lat2 L --lon2 L --tz2 H [--name2 TEXT] --out FILE\n"
     "\n"
@@ -45,6 +46,11 @@ constexpr const char *kHelp =
     "  --name TEXT    the native's name printed on the report (default empty)\n"
     "  --place TEXT   the birth place printed on the report (default empty)\n"
     "  --gender TEXT  the native's gender as printed (default empty: \"—\")\n"
+    "  --preset KEY   dossier only: the edition, quick, standard, master (default)\n"
+    "                 or lalkitab, with that edition's chapters\n"
+    "  --language CODE  dossier only: the report language, one of en (default),\n"
+    "                 hi, pa, bn, ta, te, kn, ml, de, es, it, vi, mk\n"
+    "  --chart-style KEY  dossier only: auto, all, north (default), south, east\n"
     "  --out FILE     where the document is written (replaced when it exists)\n"
     "  --dob2 … --name2  the second person of match, read like --dob … --name\n"
     "  --help         show this text\n"
@@ -82,6 +88,8 @@ int main(int argc, char **argv)
     }
     const QString kind = QString::fromLocal8Bit(argv[1]);
     vt::KundliInput input, input2;
+    vt::report::ReportPrintConfig config;
+    bool dossierOption = false;
     QString out;
     int seen1 = 0, seen2 = 0; // bits: latitude, longitude, zone
     for (int i = 2; i < argc; ++i) {
@@ -91,7 +99,8 @@ int main(int argc, char **argv)
             return 0;
         }
         static const char *known[] = {"--dob",  "--tob",  "--lat",  "--lon",  "--tz",   "--name", "--place", "--gender",
-                                      "--out",  "--dob2", "--tob2", "--lat2", "--lon2", "--tz2",  "--name2"};
+                                      "--out",  "--dob2", "--tob2", "--lat2", "--lon2", "--tz2",  "--name2",
+                                      "--preset", "--language", "--chart-style"};
         bool isKnown = false;
         for (const char *k : known)
             isKnown = isKnown || std::strcmp(arg, k) == 0;
@@ -111,6 +120,21 @@ int main(int argc, char **argv)
         else if (std::strcmp(arg, "--place") == 0) input.place = text;
         else if (std::strcmp(arg, "--gender") == 0) input.gender = text;
         else if (std::strcmp(arg, "--out") == 0) out = text;
+        else if (std::strcmp(arg, "--preset") == 0 || std::strcmp(arg, "--language") == 0 ||
+                 std::strcmp(arg, "--chart-style") == 0) {
+            const QStringList allowed = std::strcmp(arg, "--preset") == 0     ? vt::report::presetKeys()
+                                        : std::strcmp(arg, "--language") == 0 ? vt::report::reportLanguages()
+                                                                              : vt::report::chartStyleKeys();
+            if (!allowed.contains(text))
+                return usageError((QByteArray("unknown value after ") + arg).constData());
+            if (std::strcmp(arg, "--preset") == 0)
+                config.applyPreset(text);
+            else if (std::strcmp(arg, "--language") == 0)
+                config.language = text;
+            else
+                config.chartStyle = text;
+            dossierOption = true;
+        }
         else {
             double v = 0;
             if (!readNumber(value, v))
@@ -131,6 +155,8 @@ int main(int argc, char **argv)
         return usageError("match needs --dob2, --tob2, --lat2, --lon2 and --tz2");
     if (!match && (seen2 != 0 || !input2.dob.isEmpty() || !input2.tob.isEmpty() || !input2.name.isEmpty()))
         return usageError("the options ending in 2 belong to match");
+    if (dossierOption && kind != QLatin1String("dossier"))
+        return usageError("--preset, --language and --chart-style belong to dossier");
     if (!match && !vt::report::isReportKind(kind))
         return usageError((QByteArray("unknown report kind ") + argv[1]).constData());
     if (!vt::ephem::coversYear(vt::LocalKundliCalculator::parseDateTime(input.dob, input.tob).year))
@@ -158,7 +184,7 @@ int main(int argc, char **argv)
         }
         html = vt::report::matchMakingHtml(input.name, input2.name, *result);
     } else {
-        html = vt::report::buildReport(kind, chart, input);
+        html = vt::report::buildReport(kind, chart, input, config);
     }
     const vt::report::ReportOutcome written = vt::report::saveReportTo(out, html);
     if (!written.ok()) {

@@ -15,7 +15,7 @@ const char *kLalKitabCss = R"CSS(
 body{font-size:8.5pt;margin:0;background:#f3ece0}
 .page{width:210mm;min-height:268mm;margin:8px auto;background:#fffdf8;padding:7mm 9mm;break-after:page;break-inside:avoid;box-shadow:0 1px 6px #0003;display:flex;flex-direction:column}
 .page:last-child{break-after:auto}
-@media print{.page{box-shadow:none;margin:0;width:auto;min-height:270mm}}
+@media print{body{background:#fff}.page{box-shadow:none;margin:0;width:auto;min-height:270mm}}
 .page table{font-size:7.8pt}.debts .card-box{padding:4px 8px;margin:4px 0}.debts p{margin:1px 0}
 @media (max-width:768px){.page{width:100%;min-height:0}}
 .page-header-banner{background:#b91c1c;color:#fff;border-radius:6px;padding:6px 12px;display:flex;justify-content:space-between;align-items:center;margin-bottom:8px}
@@ -37,6 +37,8 @@ body{font-size:8.5pt;margin:0;background:#f3ece0}
 .three{display:grid;grid-template-columns:repeat(3,1fr);gap:6px}
 .tile{border:1px solid #e8d8c0;border-radius:5px;padding:4px;text-align:center;background:#fff}
 .tile b{display:block;font-size:10pt;color:#7a1212}
+.tile.left{text-align:left;padding:3px 6px}
+.rules{gap:4px 8px}
 .abbr{display:inline-block;width:22px;height:22px;border-radius:11px;background:#7a1212;color:#fff;text-align:center;line-height:22px;font-weight:700;margin-right:5px}
 .footer-note{margin-top:auto;border-top:1px solid #d4a017;padding-top:3px;text-align:center;color:#6b5a4a;font-size:7.5pt}
 .cover{justify-content:center;align-items:center;text-align:center}
@@ -45,6 +47,47 @@ body{font-size:8.5pt;margin:0;background:#f3ece0}
 .cover .who{border:2px solid #b91c1c;border-radius:8px;padding:12px 20px;text-align:left;font-size:12pt;line-height:1.8}
 .charts{display:flex;gap:12px;justify-content:center;text-align:center}
 )CSS";
+
+// The eighteen precautions Lal Kitab gives a Manglik native.
+const QStringList &manglikPrecautions()
+{
+    static const QStringList list{
+        QStringLiteral("Always tread the path of virtues."),
+        QStringLiteral("Do not accept anything free of cost from anyone."),
+        QStringLiteral("Keep your character pure and stay away from illicit relations."),
+        QStringLiteral("Respect your brothers and never quarrel with them."),
+        QStringLiteral("Do not eat stale food or food left over by others."),
+        QStringLiteral("Offer sweets at a Hanuman temple on Tuesdays."),
+        QStringLiteral("Do not sell ancestral property."),
+        QStringLiteral("Keep anger in check and never raise your hand in rage."),
+        QStringLiteral("Do not keep articles of ivory in your house."),
+        QStringLiteral("Serve your mother and take her blessings every day."),
+        QStringLiteral("Do not stand surety for anyone."),
+        QStringLiteral("Stay away from alcohol, meat and eggs."),
+        QStringLiteral("Do not cut a neem tree; plant one where you can."),
+        QStringLiteral("Share sweets with others whenever good news comes."),
+        QStringLiteral("Keep the kitchen clean and do not let food burn on the fire."),
+        QStringLiteral("Never speak harshly to your spouse or to your in-laws."),
+        QStringLiteral("Do not take sides in the quarrels of others."),
+        QStringLiteral("Do not keep rusted iron weapon or arms in your house.")};
+    return list;
+}
+
+// The ten general impacts of KaalSarpa as Lal Kitab lists them.
+const QStringList &kaalSarpaEffects()
+{
+    static const QStringList list{QStringLiteral("Hurdles in every important and auspicious work."),
+                                  QStringLiteral("Lack of mental peace and sudden anxiety."),
+                                  QStringLiteral("Delay in marriage or friction in married life."),
+                                  QStringLiteral("Obstacles in the progress of career and business."),
+                                  QStringLiteral("Unsteady finances; savings do not stay."),
+                                  QStringLiteral("Ailments that are slow to be diagnosed."),
+                                  QStringLiteral("Fearful dreams, often of snakes or of falling."),
+                                  QStringLiteral("Hard work without matching reward."),
+                                  QStringLiteral("Hidden enemies and false accusations."),
+                                  QStringLiteral("Very less help from relatives and friends.")};
+    return list;
+}
 
 QString abbr(const QString &name)
 {
@@ -385,31 +428,48 @@ QString lalKitabDossierHtml(const KundliResult &chart, const KundliInput &input,
                                 t.isRatandhi ? QStringLiteral("This Kundali is the Chart of Half Blind Planets.")
                                              : QStringLiteral("This Kundali is not the Chart of Half Blind Planets."),
                                 t.ratandhiText));
-    const QString marsPlace = findPlanet(chart, QStringLiteral("Mars"))
-                                  ? QStringLiteral("House %1").arg(LalKitabService::findHouse(lk.houseToPlanets, QStringLiteral("Mars")))
-                                  : QStringLiteral("—");
-    pages << pageOf("Manglik Blemish (Dosha)", 11, "Manglik Blemish & Classical Precautions",
+    const Planet *mars = findPlanet(chart, QStringLiteral("Mars"));
+    const int marsHouse = mars ? LalKitabService::findHouse(lk.houseToPlanets, QStringLiteral("Mars")) : 0;
+    const QString marsSentence = marsHouse >= 1 ? QStringLiteral("In your Kundali, Mars is placed in the %1 house.").arg(th(marsHouse))
+                                                : QStringLiteral("In your Kundali, the house of Mars could not be read (—).");
+    QString manglikBody = verdict(t.isManglik, false,
+                                  t.isManglik ? QStringLiteral("This Kundali carries the Manglik blemish.")
+                                              : QStringLiteral("This Kundali does not carry the Manglik blemish."),
+                                  t.manglikText);
+    // The precautions and the remedy belong to a Manglik chart only.
+    if (t.isManglik) {
+        QString rules = QStringLiteral("<div class=\"two rules\">");
+        for (int i = 0; i < manglikPrecautions().size(); ++i)
+            rules += QStringLiteral("<div class=\"tile left\">%1-%2</div>").arg(i + 1).arg(esc(manglikPrecautions()[i]));
+        manglikBody += QStringLiteral("<h3>18 Classical Lal Kitab Precautions & Life Injunctions:</h3>") + rules +
+                       QStringLiteral("</div>") +
+                       card("Classical Remedial Protocol:",
+                            bullets({QStringLiteral("Wear a wristlet made of silver and studded with a nail of copper."),
+                                     QStringLiteral("Colour a silver bangle red and let your wife wear it.")}));
+    }
+    pages << pageOf("Manglik Blemish (Dosha)", 11, "Manglik Blemish & 18 Golden Rules",
                     card("🔴 Classical Manglik Principle of Lal Kitab",
-                         QStringLiteral("<p>Mars in house 1, 4, 7, 8 or 12 imposes the Manglik blemish. In your Kundali, "
-                                        "Mars is placed in: <b>%1</b>.</p>")
-                             .arg(esc(marsPlace))) +
-                        verdict(t.isManglik, false,
-                                t.isManglik ? QStringLiteral("This Kundali carries the Manglik blemish.")
-                                            : QStringLiteral("This Kundali does not carry the Manglik blemish."),
-                                t.manglikText) +
-                        (t.manglikRemedies.isEmpty() ? QString()
-                                                     : card("Classical Remedial Protocol:", bullets(t.manglikRemedies))));
+                         QStringLiteral("<p>Mars in house 1, 4, 7, 8 or 12 imposes the Manglik blemish. Lal Kitab reads it as "
+                                        "fire that must be given a worthy outlet: unchecked, it troubles the home and married "
+                                        "life; channelled into discipline and service, it becomes courage. %1</p>")
+                             .arg(esc(marsSentence))) +
+                        manglikBody);
+    QString kaalSarpaBody = verdict(t.isKaalSarpa, false,
+                                    t.isKaalSarpa ? QStringLiteral("Your Kundali has KaalSarpa Yoga.")
+                                                  : QStringLiteral("You don't have KaalSarpa Yoga in your kundali."),
+                                    t.kaalSarpaText);
+    if (t.isKaalSarpa) {
+        QString impacts = QStringLiteral("<div class=\"two rules\">");
+        for (int i = 0; i < kaalSarpaEffects().size(); ++i)
+            impacts += QStringLiteral("<div class=\"tile left\">(%1) %2</div>").arg(i + 1).arg(esc(kaalSarpaEffects()[i]));
+        kaalSarpaBody += QStringLiteral("<h3>10 General Impacts of KaalSarpa Dosha:</h3>") + impacts + QStringLiteral("</div>");
+    }
     pages << pageOf("KaalSarpa Blemish (Dosha)", 12, "KaalSarpa Blemish Shastra Audit",
                     card("🐍 KaalSarpa Definition in Vedic Astrological Shastra",
                          QStringLiteral("<p>When every planet stands hemmed between Rahu and Ketu the chart carries the "
-                                        "KaalSarpa blemish; a single planet outside the nodal axis cancels it.</p>")) +
-                        verdict(t.isKaalSarpa, false,
-                                t.isKaalSarpa ? QStringLiteral("Your Kundali has KaalSarpa Yoga.")
-                                              : QStringLiteral("You don't have KaalSarpa Yoga in your kundali."),
-                                t.kaalSarpaText) +
-                        (t.isKaalSarpa && !t.kaalSarpaImpacts.isEmpty()
-                             ? card("General Impacts of KaalSarpa Dosha:", bullets(t.kaalSarpaImpacts))
-                             : QString()));
+                                        "KaalSarpa blemish; a single planet outside the nodal axis cancels it. Its force is "
+                                        "felt most in the periods of Rahu and Ketu and eases as the native matures.</p>")) +
+                        kaalSarpaBody);
 
     // 14 and 15: the nine debts.
     auto debtBlock = [](const LalKitabDebt &d) {

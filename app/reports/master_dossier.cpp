@@ -1,6 +1,7 @@
 #include "reports/master_dossier.h"
 
 #include "reports/birth_particulars.h"
+#include "reports/dossier_pages.h"
 #include "reports/lal_kitab_report.h"
 #include "reports/report_html.h"
 #include "services/karma_alignment_engine.h"
@@ -34,6 +35,7 @@ body{font-size:8.5pt;line-height:1.42;margin:0;background:#e7e2da;font-family:'N
 .chapter-subtitle{color:#6b5a4a;margin:0 0 6px}
 .section-title{font-weight:700;color:#7a1212;margin:8px 0 3px;font-size:10pt}
 .data-table th{background:#7a1212}
+.remedies td:nth-child(3){width:28%}
 .data-table tr:nth-child(even) td{background:#fbf3e4}
 .grid-2{display:grid;grid-template-columns:1fr 1fr;gap:8px}
 .grid-4{display:grid;grid-template-columns:repeat(4,1fr);gap:6px}
@@ -44,10 +46,38 @@ body{font-size:8.5pt;line-height:1.42;margin:0;background:#e7e2da;font-family:'N
 .callout-title{font-weight:700;color:#7a1212}
 .varga-pair-card{display:flex;gap:10px;align-items:flex-start;border:1px solid #e0cfa8;border-radius:6px;padding:6px;margin:6px 0;break-inside:avoid}
 .cover{justify-content:center;text-align:center;background:linear-gradient(#fff8e8,#fdf0d5)}
-.cover h1{font-size:26pt;color:#7a1212}
+.cover h1{font-size:22pt;color:#7a1212;margin:6px 0}
+.cover-centre{font-size:18pt;font-weight:700;color:#561b1d;margin-top:8px}
+.cover-badge{display:inline-block;margin:14px auto 4px;background:#561b1d;color:#ffd54f;border-radius:12px;padding:3px 14px;font-weight:700;letter-spacing:1px}
+.cover-sub{color:#475569;margin:0 0 16px}
+.cover-box{border:1.5px solid #aa8043;border-radius:8px;padding:10px 14px;text-align:left;background:#fffdf8;max-width:160mm;margin:0 auto}
+.page.cover{border:3.5px double #aa8043;justify-content:space-evenly}
+@media print{.page.cover,.page.certificate{min-height:255mm}}
 .print-actions{position:fixed;top:10px;right:10px;z-index:5}
 .print-actions button{background:#7a1212;color:#fff;border:0;border-radius:6px;padding:8px 14px;font-weight:700;cursor:pointer}
 .present{color:#b91c1c;font-weight:700}.absent{color:#047857;font-weight:700}
+.grid-3{display:grid;grid-template-columns:repeat(3,1fr);gap:6px}
+.metric-cap{font-size:7pt;color:#6b5a4a}
+.callout-box.highlight{border-left-color:#561b1d;background:#fdf3e7}
+.callout-box.green{border-left-color:#27ae60;background:#f0fdf4}
+.callout-box ul{margin:3px 0;padding-left:16px}
+.varga-cell{border:1px solid #e0cfa8;border-radius:6px;padding:5px;background:#fff;break-inside:avoid;text-align:center}
+.vc-head{display:flex;justify-content:space-between;align-items:center;font-size:8pt}
+.lagna-badge{background:#561b1d;color:#fff;border-radius:8px;padding:0 6px;font-size:7pt}
+.vc-theme{font-size:6.8pt;color:#6b5a4a;height:11px;overflow:hidden;white-space:nowrap;text-overflow:ellipsis;text-align:left}
+.vc-foot{font-size:7pt;text-align:left}
+.no-chart{height:155px;display:flex;align-items:center;justify-content:center;color:#6b5a4a;font-size:18pt}
+.certificate{border:3.5px double #aa8043;background:#fffcf3;text-align:center;justify-content:center}
+.cert-om{font-size:30pt;color:#aa8043}.cert-centre{font-size:20pt;font-weight:700;color:#561b1d}
+.cert-dept{letter-spacing:1px;color:#475569;font-size:8pt}.cert-rule{width:120px;height:2px;background:#aa8043;margin:8px auto}
+.cert-badge{display:inline-block;background:#561b1d;color:#ffd54f;border-radius:12px;padding:3px 14px;font-weight:700;margin:10px auto}
+.cert-name{font-size:24pt;font-weight:700;color:#380005;margin:8px 0}
+.cert-text{max-width:150mm;margin:8px auto;text-align:justify}
+.cert-verify{display:flex;justify-content:space-between;align-items:center;border-top:1.5px dashed #aa8043;border-bottom:1.5px dashed #aa8043;padding:8px 4px;margin:14px 0;text-align:left}
+.cert-seal{width:150px;height:150px;padding:12px;box-sizing:border-box;border:2px dashed #aa8043;border-radius:75px;display:flex;flex-direction:column;justify-content:center;text-align:center;font-size:7.5pt;color:#561b1d}
+.cert-seal span{font-size:18pt}
+.cert-close{display:flex;justify-content:space-between;align-items:flex-end;text-align:left;font-size:7.5pt;gap:20px}
+.cert-sign{text-align:center;min-width:45mm}.cert-line{border-top:1px solid #1e293b;margin-bottom:3px}
 )CSS";
 
 const char *kWatermark =
@@ -58,48 +88,91 @@ const char *kWatermark =
     "y1=\"20\" x2=\"250\" y2=\"480\"/><line x1=\"87\" y1=\"87\" x2=\"413\" y2=\"413\"/><line x1=\"413\" y1=\"87\" x2=\"87\" "
     "y2=\"413\"/><polygon points=\"250,50 423,350 77,350\"/><polygon points=\"250,450 423,150 77,150\"/></svg>";
 
-struct Ctx {
-    const KundliResult &chart;
-    const KundliInput &input;
-    const ReportPrintConfig &config;
-};
+} // namespace
 
-QString framed(const Ctx &c, int chapter, const QString &section, const QString &title, const QString &subtitle,
-               const QString &content)
+namespace dossier {
+
+QString watermark()
+{
+    return QLatin1String(kWatermark);
+}
+
+QString framed(const Ctx &c, const QString &chapterBadge, const QString &section, const QString &title,
+               const QString &subtitle, const QString &content, bool nameInHeader)
 {
     const AstrologerProfile &p = c.config.profile;
     return QStringLiteral("<section class=\"page\">%1<div class=\"page-header\"><span class=\"ph-brand\">%2</span><span>%3"
-                          "</span><span>%4</span></div><div class=\"content-body\"><span class=\"chapter-badge\">Chapter %5 • "
-                          "%6</span><h1 class=\"chapter-title\">%7</h1><p class=\"chapter-subtitle\">%8</p>%9</div><div "
-                          "class=\"page-footer\"><span>%10</span><span>%11</span><span>Ref: %12</span></div></section>")
-        .arg(QLatin1String(kWatermark), esc(p.center), esc(orDash(c.input.name) + QStringLiteral(" • ") + section),
-             esc(orDash(c.input.dob)), QString::number(chapter), esc(section), esc(title), esc(subtitle), content,
+                          "</span><span>%4</span></div><div class=\"content-body\"><span class=\"chapter-badge\">%5</span>"
+                          "<h1 class=\"chapter-title\">%6</h1><p class=\"chapter-subtitle\">%7</p>%8</div><div "
+                          "class=\"page-footer\"><span>%9</span><span>%10</span><span>Ref: %11</span></div></section>")
+        .arg(watermark(), esc(p.center),
+             esc(nameInHeader ? orDash(c.input.name) + QStringLiteral(" • ") + section : section), esc(orDash(c.input.dob)),
+             esc(chapterBadge), esc(title), esc(subtitle), content,
              esc(QStringLiteral("📞 ") + p.phone + QStringLiteral(" | ✉️ ") + p.email), esc(programLine()), esc(p.regNo));
 }
 
-QString metric(const QString &label, const QString &value)
+QString metric(const QString &label, const QString &value, const QString &caption)
 {
-    return QStringLiteral("<div class=\"metric-card\"><div class=\"metric-label\">%1</div><div class=\"metric-val\">%2</div></div>")
-        .arg(esc(label), esc(orDash(value)));
+    return QStringLiteral("<div class=\"metric-card\"><div class=\"metric-label\">%1</div><div class=\"metric-val\">%2</div>%3"
+                          "</div>")
+        .arg(esc(label), esc(orDash(value)),
+             caption.isEmpty() ? QString() : QStringLiteral("<div class=\"metric-cap\">%1</div>").arg(esc(caption)));
+}
+
+QString callout(const QString &title, const QString &html, const QString &extraClass)
+{
+    return QStringLiteral("<div class=\"callout-box%1\"><div class=\"callout-title\">%2</div>%3</div>")
+        .arg(extraClass.isEmpty() ? QString() : QLatin1Char(' ') + extraClass, esc(title), html);
+}
+
+} // namespace dossier
+
+namespace {
+
+using dossier::Ctx;
+using dossier::framed;
+using dossier::metric;
+
+// The cover's title and subtitle in the report language where the dossier
+// has them (Hindi, Punjabi), else in English.
+std::pair<QString, QString> coverTitles(const QString &language)
+{
+    if (language == QLatin1String("hi"))
+        return {QStringLiteral("सम्पूर्ण जीवन जन्मपत्रिका महादस्तावेज"),
+                QStringLiteral("प्रामाणिक पराशरी षोडशवर्ग (D1-D60), कृष्णमूर्ति पद्धति, अष्टकवर्ग एवं वैदिक उपचार संहिता")};
+    if (language == QLatin1String("pa"))
+        return {QStringLiteral("ਸੰਪੂਰਣ ਜੀਵਨ ਜਨਮ ਕੁੰਡਲੀ ਮਹਾਂ ਦਸਤਾਵੇਜ਼"),
+                QStringLiteral("ਪ੍ਰਮਾਣਿਕ ਪਰਾਸ਼ਰੀ ਸ਼ੋਡਸ਼ਵਰਗ (D1-D60), ਕ੍ਰਿਸ਼ਨਮੂਰਤੀ ਪੱਧਤੀ ਅਤੇ ਵੈਦਿਕ ਉਪਾਅ")};
+    return {QStringLiteral("Master Life Horoscope & Comprehensive Vedic Dossier"),
+            QStringLiteral("Classical Parashari Shodashvarga (D1-D60), Krishnamurti Paddhati, Ashtakavarga & Ayur-Jyotish")};
 }
 
 QString coverPage(const Ctx &c)
 {
     const AstrologerProfile &p = c.config.profile;
-    return QStringLiteral("<section class=\"page cover\">%1<div class=\"muted\">॥ श्री गणेशाय नमः ॥</div><h1>Janma Kundali "
-                          "Dossier</h1><h2 style=\"border:0\">%2</h2><p>%3 • %4</p><p>%5</p><p>%6 • %7</p><div "
-                          "style=\"margin-top:40px\"><b>%8</b><br>%9<br>%10<br>%11</div></section>")
-        .arg(QLatin1String(kWatermark), esc(orDash(c.input.name)), esc(birthMoment(c.input)), esc(orDash(c.input.place)),
+    const auto [title, subtitle] = coverTitles(c.config.language);
+    const QString boxTitle = c.config.language == QLatin1String("hi") ? QStringLiteral("जातक विवरण (Native Credentials)")
+                                                                      : QStringLiteral("Client Astrological Profile");
+    return QStringLiteral("<section class=\"page cover\">%1<div class=\"muted\">&#2384; || श्री गणेशाय नमः ||</div><div "
+                          "class=\"cover-centre\">%2</div><div class=\"cover-badge\">%3 EDITION • VEDIC DOSSIER</div><h1>%4"
+                          "</h1><p class=\"cover-sub\">%5</p><div class=\"cover-box\"><div class=\"callout-title\">%6</div>"
+                          "<div class=\"grid-2\"><div><b>Name / नाम:</b> %7</div><div><b>Gender / लिंग:</b> %8</div><div><b>Date "
+                          "of Birth:</b> %9</div><div><b>Time of Birth:</b> %10</div><div><b>Place of Birth:</b> %11</div><div>"
+                          "<b>Coordinates:</b> %12</div><div><b>Timezone:</b> %13</div><div><b>Ayanamsa:</b> %14</div></div>"
+                          "</div><div style=\"margin-top:30px\"><b>%15</b><br>%16<br>%17</div></section>")
+        .arg(dossier::watermark(), esc(p.center), esc(c.config.preset.toUpper()), esc(title), esc(subtitle), esc(boxTitle),
+             esc(orDash(c.input.name)), esc(orDash(c.input.gender)), esc(orDash(c.input.dob)))
+        .arg(esc(orDash(c.input.tob)), esc(orDash(c.input.place)),
              esc(latitudeText(c.input.latitude) + QStringLiteral(", ") + longitudeText(c.input.longitude)),
-             esc(zoneText(c.input.timezone)), esc(ayanamsaName(c.input.ayanamsa)), esc(p.name), esc(p.center),
-             esc(p.phone + QStringLiteral(" • ") + p.email), esc(p.address));
+             esc(zoneText(c.input.timezone)), esc(ayanamsaName(c.input.ayanamsa)), esc(p.name), esc(p.regNo),
+             esc(QStringLiteral("📞 ") + p.phone + QStringLiteral(" | ✉️ ") + p.email + QStringLiteral(" | 📍 ") + p.address));
 }
 
 QString letterPage(const Ctx &c)
 {
     const QString name = esc(orDash(c.input.name));
     const AstrologerProfile &p = c.config.profile;
-    return framed(c, 1, QStringLiteral("Welcome Letter"), QStringLiteral("A Letter Before the Reading"),
+    return framed(c, QStringLiteral("Chapter 1"), QStringLiteral("Welcome Letter"), QStringLiteral("A Letter Before the Reading"),
                   QStringLiteral("From the astrologer who prepared this dossier"),
                   QStringLiteral("<p>Dear %1,</p><p>This dossier sets out the sky as it stood at the moment of your birth, "
                                  "computed afresh for your date, time and place. Every position, period and finding in these "
@@ -114,7 +187,7 @@ QString letterPage(const Ctx &c)
 
 QString particularsPage(const Ctx &c, const BirthParticulars &b)
 {
-    return framed(c, 2, QStringLiteral("Panchang & Avakhada"), QStringLiteral("Birth Particulars, Panchang & Avakhada Chakra"),
+    return framed(c, QStringLiteral("Chapter 2 • Section A"), QStringLiteral("Panchang & Avakhada"), QStringLiteral("Birth Particulars, Panchang & Avakhada Chakra"),
                   QStringLiteral("The almanac of the birth moment at the birth place"),
                   QStringLiteral("<div class=\"section-title\">Birth Details</div><div class=\"grid-4\">") +
                       metric("Date of Birth", c.input.dob) + metric("Time of Birth", c.input.tob) +
@@ -149,7 +222,7 @@ QString planetPage(const Ctx &c)
                             p.isRetrograde ? badge(QStringLiteral("R"), QStringLiteral("retro")) : QStringLiteral("Direct"),
                             p.isCombust ? QStringLiteral("Combust") : QStringLiteral("—")};
     }
-    return framed(c, 3, QStringLiteral("Planetary Table"), QStringLiteral("Planetary Longitudes"),
+    return framed(c, QStringLiteral("Chapter 3 • Section A"), QStringLiteral("Planetary Table"), QStringLiteral("Planetary Longitudes"),
                   QStringLiteral("Sidereal positions of this chart (%1)").arg(ayanamsaName(c.input.ayanamsa)),
                   table({"Graha", "Sign", "Degree in Sign", "Longitude", "House", "Nakshatra (Pada)", "Motion", "Combustion"},
                         rows, QStringLiteral("data-table")) +
@@ -157,27 +230,62 @@ QString planetPage(const Ctx &c)
                           .arg(esc(orDash(c.chart.ascendantSign)), esc(dmsText(c.chart.ascendantDegree))));
 }
 
-QList<ChartDrawing> chartStyles(const QString &key)
+// The birth-chart styles of the configuration; "auto" follows the report
+// language's tradition.
+QList<ChartDrawing> chartStyles(const QString &key, const QString &language)
 {
-    if (key == QLatin1String("all"))
-        return {ChartDrawing::North, ChartDrawing::South, ChartDrawing::Bengali};
+    if (key == QLatin1String("north"))
+        return {ChartDrawing::North};
     if (key == QLatin1String("south"))
         return {ChartDrawing::South};
     if (key == QLatin1String("east"))
         return {ChartDrawing::Bengali};
-    return {ChartDrawing::North};
+    if (key != QLatin1String("all")) {
+        if (language == QLatin1String("bn"))
+            return {ChartDrawing::Bengali};
+        if (QStringList{"ta", "te", "kn", "ml"}.contains(language))
+            return {ChartDrawing::South};
+    }
+    return {ChartDrawing::North, ChartDrawing::South, ChartDrawing::Bengali};
 }
 
-QString chartsPage(const Ctx &c)
+QStringList chartsPages(const Ctx &c)
 {
+    struct Style {
+        const char *key, *title, *subtitle;
+    };
+    static const Style styles[] = {
+        {"NORTH", "North Indian Diamond Chart (उत्तर भारतीय कुण्डली)",
+         "Classic houses-fixed diamond geometry favored in North India, displaying bhavas 1 to 12 in counter-clockwise order "
+         "with shifting zodiac signs."},
+        {"SOUTH", "South Indian Fixed Zodiac Chart (दक्षिण भारतीय कुण्डली)",
+         "Traditional signs-fixed square geometry favored in South India (Tamil Nadu, Andhra, Karnataka, Kerala) with "
+         "clockwise house progression."},
+        {"EAST", "East Indian / Bengali Cross Chart (পূর্ব ভারতীয় / বাংলা কুণ্ডলী)",
+         "Traditional 3x3 diagonal cross geometry favored in Bengal, Assam, and Odisha with fixed signs and prominent central "
+         "Lagna."}};
+    const int asc = c.chart.ascendantSignNo;
+    const bool ascOk = asc >= 1 && asc <= 12;
+    const bool degOk = std::isfinite(c.chart.ascendantDegree) && c.chart.ascendantDegree >= 0;
+    const QString insight =
+        ascOk ? QStringLiteral("The native's Ascendant (Lagna) is <b>%1</b> at degree <b>%2°</b>. The Lagna Lord is <b>%3</b>, "
+                               "whose placement and strength colour the whole chart: every house is read from the Lagna, "
+                               "and its lord carries the native's vitality through each period of life.")
+                    .arg(esc(signNameOfNumber(asc)),
+                         degOk ? QString::number(c.chart.ascendantDegree, 'f', 2) : QStringLiteral("—"), esc(signLord(asc)))
+              : esc(QStringLiteral("The ascendant of this chart could not be read, so no Lagna or Lagna Lord is stated."));
     const auto map = c.chart.planetHouseMap();
-    QString body = QStringLiteral("<div class=\"grid-2\">");
-    const char *names[] = {"North Indian", "South Indian", "East Indian (Bengali)"};
-    for (ChartDrawing s : chartStyles(c.config.chartStyle))
-        body += QStringLiteral("<div class=\"centre\"><div class=\"section-title\">%1</div>%2</div>")
-                    .arg(QLatin1String(names[int(s)]), chartSvg(s, c.chart.ascendantSignNo, map, QStringLiteral("D1"), 300));
-    return framed(c, 4, QStringLiteral("Birth Chart"), QStringLiteral("Rashi Chart (D1)"),
-                  QStringLiteral("Whole-sign houses from the ascendant"), body + QStringLiteral("</div>"));
+    QStringList pages;
+    for (ChartDrawing d : chartStyles(c.config.chartStyle, c.config.language)) {
+        const Style &st = styles[int(d)];
+        pages << framed(c, QStringLiteral("Chapter 4 • Chart Presentation"),
+                        QStringLiteral("Natal D1 Chart • ") + QLatin1String(st.key), QString::fromUtf8(st.title),
+                        QString::fromUtf8(st.subtitle),
+                        QStringLiteral("<div class=\"centre\">%1</div>").arg(ascOk ? chartSvg(d, asc, map, QStringLiteral("D1"), 300)
+                                                                                  : QStringLiteral("<div class=\"no-chart\">—</div>")) +
+                            dossier::callout(QStringLiteral("Lagna & Planetary Distribution Insights"), insight));
+    }
+    return pages;
 }
 
 QStringList vargaPages(const Ctx &c)
@@ -196,7 +304,7 @@ QStringList vargaPages(const Ctx &c)
                         .arg(chartSvg(ChartDrawing::North, a.ascendantSign, a.houseMap, keys[j], 230), esc(keys[j]),
                              esc(a.vargaName), esc(a.theme), esc(signEnglish(a.ascendantSign)), lines);
         }
-        pages << framed(c, 7, QStringLiteral("Shodashvarga"), QStringLiteral("The Sixteen Divisional Charts"),
+        pages << framed(c, QStringLiteral("Chapter 7 • Divisional Harmonics"), QStringLiteral("Shodashvarga"), QStringLiteral("The Sixteen Divisional Charts"),
                         QStringLiteral("Each division read from its own ascendant"), body);
     }
     return pages;
@@ -235,7 +343,7 @@ QString strengthPage(const Ctx &c)
         savTotal += v;
     }
     bavRows << (savRow << QStringLiteral("<b>%1</b>").arg(savTotal));
-    return framed(c, 8, QStringLiteral("Strengths"), QStringLiteral("Shadbala & Ashtakavarga"),
+    return framed(c, QStringLiteral("Chapter 8 • Section A"), QStringLiteral("Strengths"), QStringLiteral("Shadbala & Ashtakavarga"),
                   QStringLiteral("Six-fold strength in virupas and rupas; benefic points by sign"),
                   table({"Graha", "Sthana", "Dig", "Kala", "Cheshta", "Naisargika", "Drik", "Total (Rupas)", "Required", "Rating"},
                         rows, QStringLiteral("data-table")) +
@@ -258,7 +366,7 @@ QStringList yogaPages(const Ctx &c)
                         .arg(esc(y.description), esc(y.formula));
         if (yogas.isEmpty())
             body = QStringLiteral("<p>No classical yoga of the engine's list is formed in this chart.</p>");
-        pages << framed(c, 12, QStringLiteral("Yogas"), QStringLiteral("Classical Yogas of This Chart"),
+        pages << framed(c, QStringLiteral("Chapter 11"), QStringLiteral("Yogas"), QStringLiteral("Classical Yogas of This Chart"),
                         QStringLiteral("%1 yogas found by the yoga engine").arg(yogas.size()), body);
     }
     return pages;
@@ -274,7 +382,7 @@ QString doshaPage(const Ctx &c, const Clock &clock)
                     .arg(esc(d.name), present ? QStringLiteral("present") : QStringLiteral("absent"), esc(d.status),
                          esc(d.severity), esc(d.description));
     }
-    return framed(c, 13, QStringLiteral("Doshas"), QStringLiteral("Manglik, Kaal Sarp, Pitra & Sade Sati"),
+    return framed(c, QStringLiteral("Chapter 12 • Section A"), QStringLiteral("Doshas"), QStringLiteral("Manglik, Kaal Sarp, Pitra & Sade Sati"),
                   QStringLiteral("As the dosha engine finds them for this chart; Sade Sati at the date of printing"), body);
 }
 
@@ -282,7 +390,7 @@ QStringList dashaPages(const Ctx &c, const VimshottariCalculationResult &v)
 {
     QStringList pages;
     if (v.mahadashas.isEmpty()) {
-        pages << framed(c, 14, QStringLiteral("Vimshottari Dasha"), QStringLiteral("Vimshottari Dasha Timeline"),
+        pages << framed(c, QStringLiteral("Chapter 13 • 100-Year Life Horizon"), QStringLiteral("Vimshottari Dasha"), QStringLiteral("Vimshottari Dasha Timeline"),
                         QStringLiteral("—"), QStringLiteral("<p>The dasha timeline needs the Moon's position and a readable "
                                                            "birth date; neither could be read for this chart.</p>"));
         return pages;
@@ -300,61 +408,50 @@ QStringList dashaPages(const Ctx &c, const VimshottariCalculationResult &v)
                          m.isRunning ? QStringLiteral(" ") + badge(QStringLiteral("RUNNING")) : QString()) +
                 table({"Antardasha", "From", "To", ""}, rows, QStringLiteral("data-table"));
         if (++onPage == 2) {
-            pages << framed(c, 14, QStringLiteral("Vimshottari Dasha"), QStringLiteral("Vimshottari Dasha Timeline"),
+            pages << framed(c, QStringLiteral("Chapter 13 • 100-Year Life Horizon"), QStringLiteral("Vimshottari Dasha"), QStringLiteral("Vimshottari Dasha Timeline"),
                             QStringLiteral("Birth balance: %1").arg(orDash(v.balanceText)), body);
             body.clear();
             onPage = 0;
         }
     }
     if (!body.isEmpty())
-        pages << framed(c, 14, QStringLiteral("Vimshottari Dasha"), QStringLiteral("Vimshottari Dasha Timeline"),
+        pages << framed(c, QStringLiteral("Chapter 13 • 100-Year Life Horizon"), QStringLiteral("Vimshottari Dasha"), QStringLiteral("Vimshottari Dasha Timeline"),
                         QStringLiteral("Birth balance: %1").arg(orDash(v.balanceText)), body);
     return pages;
 }
 
-QString medicalPage(const Ctx &c, const Clock &clock)
-{
-    if (!MedicalAstrologyService::isReadable(c.chart))
-        return framed(c, 15, QStringLiteral("Medical Astrology"), QStringLiteral("Ayur-Jyotish Overview"), QStringLiteral("—"),
-                      QStringLiteral("<p>The medical reading needs an ascendant and planet positions.</p>"));
-    const MedicalAstrologyResult m = MedicalAstrologyService::analyzeMedicalAstrology(c.chart, c.input, clock);
-    QList<QStringList> rows;
-    for (const BodyZoneInfo &z : m.bodyZones)
-        rows << QStringList{QString::number(z.house), esc(z.sign), esc(z.zoneName), esc(z.organs.join(QStringLiteral(", "))),
-                            z.stressed ? QStringLiteral("<span class=\"present\">Stressed</span>")
-                                       : QStringLiteral("<span class=\"absent\">Clear</span>")};
-    return framed(c, 15, QStringLiteral("Medical Astrology"), QStringLiteral("Ayur-Jyotish Overview"),
-                  QStringLiteral("Constitution and the Kalapurusha body zones of this chart"),
-                  QStringLiteral("<div class=\"grid-4\">") + metric("Vitality", QStringLiteral("%1 / 100 (%2)").arg(m.vitalityScore).arg(m.vitalityLabel)) +
-                      metric("Roga Karaka", m.rogaKaraka) + metric("Prakriti", m.tridosha.constitution) +
-                      metric("Tridosha", QStringLiteral("V %1% • P %2% • K %3%")
-                                             .arg(m.tridosha.vataPercent, 0, 'f', 1)
-                                             .arg(m.tridosha.pittaPercent, 0, 'f', 1)
-                                             .arg(m.tridosha.kaphaPercent, 0, 'f', 1)) +
-                      QStringLiteral("</div>") +
-                      table({"House", "Sign", "Zone", "Organs", "Status"}, rows, QStringLiteral("data-table")) +
-                      QStringLiteral("<div class=\"callout-box\">%1</div>").arg(esc(m.medicalDisclaimer)));
-}
-
-QString remediesPage(const Ctx &c)
+QStringList remediesPages(const Ctx &c)
 {
     QList<QStringList> rows;
     for (const PlanetRemedyAnalysis &r : AstroRemedies::getComprehensiveAnalysis(c.chart)) {
         const RemedyResult *x = r.remedyResult;
         if (!x)
             continue;
-        rows << QStringList{QStringLiteral("<b>%1</b>").arg(esc(x->planetName)), esc(r.diagnosis), esc(r.remedyCategory),
+        const QString daan = x->donationDay.trimmed().isEmpty() ? x->donation
+                                                                 : QStringLiteral("%1 (%2)").arg(x->donation, x->donationDay);
+        rows << QStringList{QStringLiteral("<b>%1</b>").arg(esc(x->planetName)),
+                            esc(r.diagnosis) + QStringLiteral("<br><i>") + esc(r.remedyCategory) + QStringLiteral("</i>"),
                             esc(x->beejMantra) + QStringLiteral("<br>") + esc(x->devanagariMantra),
-                            esc(QStringLiteral("%1 • %2-mukhi rudraksha").arg(x->gemstone, x->rudrakshaMukhi)),
-                            esc(QStringLiteral("%1 (%2)").arg(x->donation, x->donationDay))};
+                            esc(QStringLiteral("%1 • %2-mukhi rudraksha").arg(x->gemstone, x->rudrakshaMukhi)), esc(daan)};
     }
-    return framed(c, 16, QStringLiteral("Remedies"), QStringLiteral("Prescribed Remedial Protocol"),
-                  QStringLiteral("From the remedy engine's reading of this chart"),
-                  table({"Graha", "Diagnosis", "Approach", "Mantra", "Gem & Rudraksha", "Daan"}, rows, QStringLiteral("data-table")) +
-                      QStringLiteral("<div class=\"callout-box\"><div class=\"callout-title\">General advice</div>Take up one "
-                                     "remedy at a time, on its weekday, and keep it for at least forty days before judging "
-                                     "it. Gemstones are worn only after a trial period; mantra and charity suit everyone."
-                                     "</div>"));
+    // Four grahas to a sheet keep the table inside one printed page.
+    constexpr int kPerPage = 4;
+    QStringList pages;
+    const int count = std::max<int>(1, (rows.size() + kPerPage - 1) / kPerPage);
+    for (int i = 0; i < count; ++i) {
+        QString body = rows.isEmpty() ? QStringLiteral("<p>The remedy engine prescribes no graha remedy for this chart.</p>")
+                                      : table({"Graha", "Diagnosis & Approach", "Mantra", "Gem & Rudraksha", "Daan"},
+                                              rows.mid(i * kPerPage, kPerPage), QStringLiteral("data-table remedies"));
+        if (i == count - 1)
+            body += dossier::callout(QStringLiteral("General advice"),
+                                     esc(QStringLiteral("Take up one remedy at a time, on its weekday, and keep it for at "
+                                                        "least forty days before judging it. Gemstones are worn only after "
+                                                        "a trial period; mantra and charity suit everyone.")));
+        pages << framed(c, QStringLiteral("Chapter 15 • Section %1").arg(QChar(u'A' + i)), QStringLiteral("Remedies"),
+                        QStringLiteral("Prescribed Remedial Protocol"),
+                        QStringLiteral("From the remedy engine's reading of this chart"), body);
+    }
+    return pages;
 }
 
 QStringList karmaPages(const Ctx &c)
@@ -364,7 +461,7 @@ QStringList karmaPages(const Ctx &c)
     QString body;
     int onPage = 0;
     auto flush = [&] {
-        pages << framed(c, 17, QStringLiteral("Karma Alignment"), QStringLiteral("Karma Alignment & Practical Seva Protocol"),
+        pages << framed(c, QStringLiteral("Chapter 17 • Karma Channelization"), QStringLiteral("Karma Alignment"), QStringLiteral("Karma Alignment & Practical Seva Protocol"),
                         QStringLiteral("The pressured houses of this chart and how to channel them"), body);
         body.clear();
         onPage = 0;
@@ -408,7 +505,7 @@ QString masterDossierHtml(const KundliResult &chart, const KundliInput &input, c
 {
     if (config.preset == QLatin1String("lalkitab"))
         return lalKitabDossierHtml(chart, input, config.profile, clock);
-    const Ctx c{chart, input, config};
+    const Ctx c{chart, input, config, clock};
     QStringList pages;
     if (config.includeCover)
         pages << coverPage(c);
@@ -419,11 +516,19 @@ QString masterDossierHtml(const KundliResult &chart, const KundliInput &input, c
     if (config.includePlanetTable)
         pages << planetPage(c);
     if (config.includeCoreCharts)
-        pages << chartsPage(c);
+        pages << chartsPages(c);
+    if (config.includeLifeDomains)
+        pages << dossier::lifeDomainPages(c);
     if (config.includeShodashvarga)
-        pages << vargaPages(c);
+        pages << (config.preset == QLatin1String("quick") ? QStringList{dossier::vargasQuickPage(c)} : vargaPages(c));
+    else if (config.includeAll60Vargas)
+        pages << dossier::all60VargaGridPages(c);
     if (config.includeShadbalaAshtakavarga)
         pages << strengthPage(c);
+    if (config.includeKp)
+        pages << dossier::kpPages(c);
+    if (config.includeBhavas)
+        pages << dossier::bhavaPages(c);
     if (config.includeYogas)
         pages << yogaPages(c);
     if (config.includeDoshas)
@@ -431,17 +536,20 @@ QString masterDossierHtml(const KundliResult &chart, const KundliInput &input, c
     if (config.includeDasha)
         pages << dashaPages(c, VimshottariDashaService::calculate(input.dob, chart.planets, input.tob, chart.dashas, clock));
     if (config.includeMedical)
-        pages << medicalPage(c, clock);
+        pages << dossier::medicalPages(c);
     if (config.includeRemedies)
-        pages << remediesPage(c);
+        pages << remediesPages(c);
     if (config.includeKarmaAlignment)
         pages << karmaPages(c);
+    if (config.includeCertificate)
+        pages << dossier::certificatePage(c);
 
     DocumentFrame frame;
     frame.title = QStringLiteral("Veltrana Horoscope Dossier — %1").arg(config.profile.center);
     frame.extraCss = QString::fromLatin1(kDossierCss);
     frame.printDelayMs = 700;
     frame.a4 = true;
+    frame.lang = config.language;
     return document(frame, QStringLiteral("<div class=\"print-actions no-print\"><button onclick=\"window.print()\">Print / "
                                           "Save as PDF</button></div>") +
                                pages.join(QLatin1Char('\n')));

@@ -20,7 +20,8 @@ bool isReportKind(const QString &kind)
            kind == QLatin1String("lalkitab") || kind == QLatin1String("dossier");
 }
 
-QString buildReport(const QString &kind, const KundliResult &chart, const KundliInput &input)
+QString buildReport(const QString &kind, const KundliResult &chart, const KundliInput &input,
+                    const ReportPrintConfig &config)
 {
     if (const QString key = vargaKeyOf(kind); !key.isEmpty())
         return singleVargaHtml(chart, input, key);
@@ -29,9 +30,9 @@ QString buildReport(const QString &kind, const KundliResult &chart, const Kundli
     if (kind == QLatin1String("medical"))
         return medicalAstrologyHtml(chart, input);
     if (kind == QLatin1String("lalkitab"))
-        return lalKitabDossierHtml(chart, input, AstrologerProfile::defaults());
+        return lalKitabDossierHtml(chart, input, config.profile);
     if (kind == QLatin1String("dossier"))
-        return masterDossierHtml(chart, input, ReportPrintConfig());
+        return masterDossierHtml(chart, input, config);
     return {};
 }
 

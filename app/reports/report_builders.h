@@ -1,5 +1,6 @@
 #pragma once
 #include "models/kundli_model.h"
+#include "reports/report_config.h"
 
 #include <QString>
 
@@ -8,7 +9,9 @@ namespace vt::report {
 
 // "varga:<key>", "vargas60", "medical", "lalkitab", "dossier".
 bool isReportKind(const QString &kind);
-// The document of that kind; an unknown kind gives an empty text.
-QString buildReport(const QString &kind, const KundliResult &chart, const KundliInput &input);
+// The document of that kind; an unknown kind gives an empty text. The
+// dossier follows the whole configuration, the Lal Kitab dossier its profile.
+QString buildReport(const QString &kind, const KundliResult &chart, const KundliInput &input,
+                    const ReportPrintConfig &config = ReportPrintConfig());
 
 } // namespace vt::report

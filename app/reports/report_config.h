@@ -1,5 +1,7 @@
 #pragma once
 #include <QString>
+#include <QList>
+#include <QStringList>
 
 // What the print studio hands to the dossier builders: the edition, the
 // chapters, the language and chart style, and the astrologer's identity.
@@ -45,5 +47,26 @@ struct ReportPrintConfig {
     // (exactly), the chapter switches of that edition.
     void applyPreset(const QString &key);
 };
+
+// A value the studio offers with the text it shows for it.
+struct ReportChoice {
+    QString key;
+    QString label;
+};
+// The report languages and the chart styles, in the studio's order.
+const QList<ReportChoice> &reportLanguageChoices();
+const QList<ReportChoice> &chartStyleChoices();
+// The eighteen chapter switches with their studio labels, in field order.
+struct ChapterSwitch {
+    bool ReportPrintConfig::*field;
+    QString label;
+};
+const QList<ChapterSwitch> &chapterSwitches();
+
+// The edition keys a preset can name, the report language codes and the
+// chart style keys, each in the studio's order.
+QStringList presetKeys();
+QStringList reportLanguages();
+QStringList chartStyleKeys();
 
 } // namespace vt::report

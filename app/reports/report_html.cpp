@@ -247,10 +247,10 @@ QString document(const DocumentFrame &frame, const QString &body)
 {
     QString html;
     html.reserve(body.size() + 4096);
-    html += QStringLiteral("<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
+    html += QStringLiteral("<!DOCTYPE html>\n<html lang=\"%3\"><head><meta charset=\"utf-8\">"
                            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
                            "<meta name=\"generator\" content=\"%1\"><title>%2</title><style>")
-                .arg(esc(programLine()), esc(frame.title));
+                .arg(esc(programLine()), esc(frame.title), esc(frame.lang));
     html += QLatin1String(kBaseCss);
     if (frame.a4)
         html += QLatin1String(kA4Css);

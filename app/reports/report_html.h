@@ -48,6 +48,7 @@ struct DocumentFrame {
     QString extraCss;
     bool a4 = true;
     int printDelayMs = 500; // below 0: no print script
+    QString lang = QStringLiteral("en");
 };
 QString document(const DocumentFrame &frame, const QString &body);
 

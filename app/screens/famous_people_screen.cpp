@@ -144,13 +144,6 @@ FamousPeopleScreen::FamousPeopleScreen(const AppServices &services, QWidget *par
     filterRow->addWidget(m_showing);
     cc->addLayout(filterRow);
 
-    auto *strip = new QScrollArea;
-    strip->setObjectName(QStringLiteral("suggestions"));
-    strip->setFrameShape(QFrame::NoFrame);
-    strip->setWidgetResizable(true);
-    strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    strip->setFixedHeight(46);
-    strip->setStyleSheet(QStringLiteral("QScrollArea#suggestions, QScrollArea#suggestions > QWidget > QWidget { background: transparent; }"));
     auto *chips = new QWidget;
     auto *cr = new QHBoxLayout(chips);
     cr->setContentsMargins(0, 2, 0, 2);
@@ -160,7 +153,8 @@ FamousPeopleScreen::FamousPeopleScreen(const AppServices &services, QWidget *par
         connect(chip, &QPushButton::clicked, this, [this, name] { setSearchText(name); });
         cr->addWidget(chip);
     }
-    strip->setWidget(chips);
+    QScrollArea *strip = sideStrip(chips, 46);
+    strip->setObjectName(QStringLiteral("suggestions"));
     cc->addWidget(strip);
     auto *controlBand = new QHBoxLayout;
     controlBand->setContentsMargins(16, 0, 16, 0);

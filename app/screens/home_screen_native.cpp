@@ -1,5 +1,7 @@
 #include "screens/home_screen_native.h"
 
+#include "services/festival_service.h"
+
 #include "widgets/festival_strip.h"
 
 #include "screens/daily/horoscope_model.h"
@@ -48,6 +50,7 @@ NativeHomeTab::NativeHomeTab(const AppServices &services, std::function<void(con
     m_content = scroll->contentWidget();
     m_column = scroll->contentLayout();
     outer->addWidget(scroll);
+    m_content->installEventFilter(this);
     // Account events that change neither the name nor the birth data (the
     // start-up's restored session, a wallet refresh) leave the page as it is.
     account::onChanged(services, this, [this] {
@@ -69,6 +72,43 @@ void NativeHomeTab::resizeEvent(QResizeEvent *e) {
     if (l == m_layout) return;
     m_layout = l;
     rebuild();
+}
+
+bool NativeHomeTab::eventFilter(QObject *o, QEvent *e) {
+    if (o == m_content && e->type() == QEvent::Paint && !m_painted) {
+        m_painted = true;
+        QTimer::singleShot(0, this, [this] { placeFestivals(); });
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void NativeHomeTab::placeFestivals() {
+    if (m_festivals || !m_festivalSlot) return;
+    QWidget *slot = m_festivalSlot;
+    QLayout *l = slot->parentWidget() ? slot->parentWidget()->layout() : nullptr;
+    if (!l) return;
+    m_festivals = new HinduFestivalsSection(HinduFestivalService::instance(m_services.http, m_services.clock),
+                                            *m_services.clock);
+    delete l->replaceWidget(slot, m_festivals);
+    slot->hide();
+    slot->deleteLater();
+    m_festivals->show();
+}
+
+// Only the horoscope card shows the reply (and the notice that it is the
+// general text): the rest of the page stays as it is.
+void NativeHomeTab::refreshHoroscopeCard() {
+    QWidget *old = m_content->findChild<QWidget *>(QStringLiteral("horoscopeCard"));
+    QLayout *l = old && old->parentWidget() ? old->parentWidget()->layout() : nullptr;
+    if (!l) return rebuild();
+    m_view = view();
+    m_view.layout = m_layout;
+    QWidget *fresh = buildHoroscopeCard();
+    delete l->replaceWidget(old, fresh);
+    old->setObjectName(QString()); // gone once the loop turns; never found again
+    old->hide();
+    old->deleteLater();
+    fresh->show();
 }
 
 void NativeHomeTab::showEvent(QShowEvent *e) {
@@ -384,7 +424,7 @@ QCoro::Task<void> NativeHomeTab::fetchHoroscope() {
     std::optional<QJsonObject> horoscope = DashboardModel::horoscopeFromReply(r);
     if (horoscope == m_horoscope) co_return;
     m_horoscope = std::move(horoscope);
-    rebuild();
+    refreshHoroscopeCard();
 }
 
 QCoro::Task<void> NativeHomeTab::fetchLivePanchang() {

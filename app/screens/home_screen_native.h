@@ -43,9 +43,12 @@ public:
 protected:
     void resizeEvent(QResizeEvent *e) override;
     void showEvent(QShowEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     void rebuild();
+    void refreshHoroscopeCard();
+    void placeFestivals();
     QCoro::Task<void> fetchHoroscope();
     QCoro::Task<void> fetchLivePanchang();
     QWidget *buildHeader();
@@ -73,6 +76,9 @@ private:
     bool m_shown = false; // built first when shown, at the width it then has
     // Kept across rebuilds: it depends on nothing the page's view holds.
     QPointer<HinduFestivalsSection> m_festivals;
+    // Holds the strip's place until the page's first frame is drawn.
+    QPointer<QWidget> m_festivalSlot;
+    bool m_painted = false;
     DashboardView m_view; // of the last build
     QWidget *m_content = nullptr;
     QVBoxLayout *m_column = nullptr;

@@ -17,6 +17,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <tuple>
 
@@ -80,11 +81,19 @@ QWidget *NativeHomeTab::buildLower() {
     col->setSpacing(14);
     col->addWidget(buildExplore());
 
-    if (!m_festivals)
-        m_festivals = new HinduFestivalsSection(HinduFestivalService::instance(m_services.http, m_services.clock),
-                                                *m_services.clock);
-    col->addWidget(m_festivals);
-    m_festivals->show();
+    if (m_festivals) {
+        col->addWidget(m_festivals);
+        m_festivals->show();
+    } else {
+        // The strip's twenty cards of wrapped text are built after the
+        // page's first frame; a slot about as tall keeps the page still.
+        auto *slot = new QWidget;
+        slot->setObjectName(QStringLiteral("festivalSlot"));
+        slot->setFixedHeight(330);
+        m_festivalSlot = slot;
+        col->addWidget(slot);
+        if (m_painted) QTimer::singleShot(0, this, [this] { placeFestivals(); });
+    }
 
     auto *pHead = new SectionHeader(QStringLiteral("Today's Panchang"), QStringLiteral("calendar_month"));
     pHead->setLink(m_view.dateText);

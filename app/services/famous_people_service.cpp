@@ -3,6 +3,7 @@
 #include "services/assets.h"
 #include "services/ordered_json.h"
 #include "services/preferences.h"
+#include "utils/city_atlas.h"
 
 #include <QCoroTimer>
 #include <QDate>
@@ -81,7 +82,36 @@ struct PlaceRow {
     std::optional<double> longitude;
 };
 
+// The atlas place a record's first part names, by name or alias, when the
+// rest of the text does not contradict it (another country or state named).
+const CityData *atlasPlace(const QString &place) {
+    static const QHash<QString, QList<const CityData *>> byName = [] {
+        QHash<QString, QList<const CityData *>> h;
+        for (const IndexedCity &c : cityatlas::rows()) {
+            h[c.name].append(&c.city);
+            for (const QString &a : c.aliases) h[a].append(&c.city);
+        }
+        return h;
+    }();
+    const QStringList parts = place.toLower().split(QLatin1Char(','));
+    const auto it = byName.constFind(parts.first().trimmed());
+    if (it == byName.constEnd()) return nullptr;
+    const QString rest = parts.mid(1).join(QLatin1Char(','));
+    for (const CityData *c : *it)
+        if (parts.size() == 1 || rest.contains(c->country.toLower()) ||
+            (!c->state.isEmpty() && rest.contains(c->state.toLower())))
+            return c;
+    return nullptr;
+}
+
 void placeCoordinates(const QString &place, double zone, double &lat, double &lon) {
+    // The keyword table puts everyone born in India at Kolkata: a chart cast
+    // at the wrong place. A place the atlas knows gets its own coordinates.
+    if (const CityData *c = atlasPlace(place)) {
+        lat = c->latitude;
+        lon = c->longitude;
+        return;
+    }
     static const QList<PlaceRow> rows = {
         {{"united states", "usa"}, 38.0, std::nullopt},
         {{"united kingdom", "england", "scotland"}, 53.0, std::nullopt},

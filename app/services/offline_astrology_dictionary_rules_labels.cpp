@@ -485,7 +485,8 @@ Answer a27(const RuleInput &in) {
     static const Forms pts{{"hi", "{0} अंक"},     {"mr", "{0} अंक"},     {"bn", "{0} পয়েন্ট"}, {"te", "{0} పాయింట్లు"},
                            {"ta", "{0} புள்ளிகள்"}, {"gu", "{0} ગુણ"},      {"kn", "{0} ಅಂಕಗಳು"},  {"ml", "{0} പോയിന്റ്"},
                            {"pa", "{0} ਅੰਕ"},     {"or", "{0} ପଏଣ୍ଟ"},    {"de", "{0} Pkt"},    {"es", "{0} Ptos"},
-                           {"fr", "{0} Pts"},     {"it", "{0} Punti"}};
+                           {"fr", "{0} Pts"},     {"it", "{0} Punti"},
+                           {"mk", "{0} п."}};
     const auto m = re.match(in.t);
     if (!m.hasMatch()) return std::nullopt;
     const QString mm = g(m, 3);

@@ -265,6 +265,11 @@ struct AppTheme {
     static constexpr QRgb lkGreyBorder = 0xFFE5E7EB;
     static constexpr QRgb lkInk = 0xFF374151;
 
+    // reports: the print studio's chosen edition and its messages.
+    static constexpr QRgb studioAccent = 0xFF8B1A1A;
+    static constexpr QRgb studioTint = 0xFFFDF1E3;
+    static constexpr QRgb studioDone = 0xFF380005;
+
     // Radii.
     static constexpr int radiusSmall = 8;
     static constexpr int radiusButton = 12;
@@ -273,6 +278,16 @@ struct AppTheme {
 
     // devotional: the temple page's player area.
     static constexpr QRgb playerBlack = 0xFF000000;
+
+    // left-a: the panchang header's drawn dawn (sky, sun, moon, stars, temple skyline).
+    static constexpr QRgb dawnSkyTop = 0xFF1C0F33;
+    static constexpr QRgb dawnSkyMid = 0xFF5C1A2E;
+    static constexpr QRgb dawnHorizon = 0xFFD9772B;
+    static constexpr QRgb dawnSun = 0xFFFFC857;
+    static constexpr QRgb dawnGlow = 0x66FFB347;
+    static constexpr QRgb dawnStar = 0xCCFFF6E0;
+    static constexpr QRgb dawnMoon = 0xFFF3E6C4;
+    static constexpr QRgb dawnSkyline = 0xFF2A0E14;
 
     // Spacings.
     static constexpr int spaceXs = 4;

@@ -1,13 +1,135 @@
 #include "widgets/card.h"
 
-#include <QGraphicsDropShadowEffect>
+#include <QCache>
+#include <QGraphicsBlurEffect>
+#include <QGraphicsPathItem>
+#include <QGraphicsScene>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <cmath>
+#include <qdrawutil.h>
 
 namespace vt {
 
+int cardShadowMargin(int blur) { return int(std::ceil(1.5 * blur)) + 1; }
+
+QPixmap cardShadowPixmap(QSize size, int radius, QColor color, int blur, qreal dpr)
+{
+    const QString key = QStringLiteral("%1x%2 r%3 %4 b%5 @%6")
+                            .arg(size.width()).arg(size.height()).arg(radius).arg(color.rgba(), 0, 16).arg(blur).arg(dpr);
+    static QCache<QString, QPixmap> cache(64);
+    if (const QPixmap *hit = cache.object(key))
+        return *hit;
+    const int m = cardShadowMargin(blur);
+    const QSize full = size + QSize(2 * m, 2 * m);
+    QImage img(full * dpr, QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(dpr);
+    img.fill(Qt::transparent);
+    {
+        // The same blur a drop-shadow effect applies to the card's silhouette.
+        QGraphicsScene scene(QRectF(QPointF(0, 0), full));
+        QPainterPath path;
+        path.addRoundedRect(QRectF(m, m, size.width(), size.height()), radius, radius);
+        auto *item = scene.addPath(path, Qt::NoPen, color);
+        auto *blurFx = new QGraphicsBlurEffect;
+        blurFx->setBlurRadius(blur);
+        item->setGraphicsEffect(blurFx);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        scene.render(&p, QRectF(QPointF(0, 0), full), scene.sceneRect());
+    }
+    auto *pm = new QPixmap(QPixmap::fromImage(img));
+    const QPixmap out = *pm;
+    cache.insert(key, pm);
+    return out;
+}
+
+namespace {
+
+class CardShadow : public QWidget {
+public:
+    CardShadow(Card *card, QColor color, int blur, int dy) : QWidget(card->parentWidget()), m_card(card), m_color(color), m_blur(blur), m_dy(dy)
+    {
+        setObjectName(QStringLiteral("cardShadow"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+        if (parentWidget())
+            parentWidget()->installEventFilter(this);
+    }
+
+    void follow()
+    {
+        if (!m_card)
+            return;
+        if (parentWidget() != m_card->parentWidget()) {
+            if (parentWidget())
+                parentWidget()->removeEventFilter(this);
+            setParent(m_card->parentWidget());
+            if (parentWidget())
+                parentWidget()->installEventFilter(this);
+        }
+        if (!parentWidget() || m_card->isWindow()) {
+            hide();
+            return;
+        }
+        const int m = cardShadowMargin(m_blur);
+        // Kept inside the parent, which clips it there anyway: a shadow
+        // never counts as content sticking out of a page.
+        const QRect full = m_card->geometry().adjusted(-m, -m + m_dy, m, m + m_dy);
+        const QRect shown = full & parentWidget()->rect();
+        m_full = QRect(full.topLeft() - shown.topLeft(), full.size());
+        setGeometry(shown.isEmpty() ? QRect(full.topLeft(), QSize(0, 0)) : shown);
+        stackUnder(m_card);
+        if (m_card->testAttribute(Qt::WA_WState_ExplicitShowHide) && m_card->isHidden())
+            hide();
+        else if (m_card->isVisible() || !parentWidget()->isVisible())
+            show(); // under a hidden parent: shown with it, as the card is
+        // else the card is shown on the next turn; its Show event brings this along
+    }
+
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        if (o == parentWidget() && e->type() == QEvent::Resize)
+            follow();
+        return false;
+    }
+
+    void paintEvent(QPaintEvent *) override
+    {
+        if (!m_card)
+            return;
+        QPainter p(this);
+        p.translate(m_full.topLeft());
+        const int r = m_card->cornerRadius();
+        const QSize card = m_card->size();
+        const qreal dpr = devicePixelRatioF();
+        // Corners and edges are the same for any larger card: blur one small
+        // tile and stretch its middle.
+        const int corner = r + 2 * m_blur + 1;
+        const QSize tile(2 * corner + 2, 2 * corner + 2);
+        if (card.width() < tile.width() || card.height() < tile.height()) {
+            p.drawPixmap(0, 0, cardShadowPixmap(card, r, m_color, m_blur, dpr));
+            return;
+        }
+        const int edge = cardShadowMargin(m_blur) + corner;
+        qDrawBorderPixmap(&p, QRect(QPoint(0, 0), m_full.size()), QMargins(edge, edge, edge, edge), cardShadowPixmap(tile, r, m_color, m_blur, dpr));
+    }
+
+private:
+    QPointer<Card> m_card;
+    QColor m_color;
+    int m_blur, m_dy;
+    QRect m_full; // the whole shadow, in this widget's coordinates
+};
+
+} // namespace
+
 Card::Card(QWidget *parent) : QFrame(parent) { setAttribute(Qt::WA_StyledBackground, false); }
+
+Card::~Card() { delete m_shadow; }
 
 Card &Card::fill(QColor c) {
     m_fill = c;
@@ -35,16 +157,37 @@ Card &Card::border(QColor c, qreal width) {
 Card &Card::radius(int r) {
     m_radius = r;
     update();
+    if (m_shadow) m_shadow->update();
     return *this;
 }
 
 Card &Card::shadow(QColor c, int blur, int dy) {
-    auto *fx = new QGraphicsDropShadowEffect(this);
-    fx->setColor(c);
-    fx->setBlurRadius(blur);
-    fx->setOffset(0, dy);
-    setGraphicsEffect(fx);
+    delete m_shadow;
+    auto *s = new CardShadow(this, c, blur, dy);
+    m_shadow = s;
+    s->follow();
     return *this;
+}
+
+void Card::followShadow() {
+    if (m_shadow) static_cast<CardShadow *>(m_shadow.data())->follow();
+}
+
+bool Card::event(QEvent *e) {
+    const bool done = QFrame::event(e);
+    switch (e->type()) {
+    case QEvent::ParentChange:
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::ZOrderChange:
+        followShadow();
+        break;
+    default:
+        break;
+    }
+    return done;
 }
 
 Card &Card::clickable(bool on) {

@@ -2,6 +2,7 @@
 #include <QColor>
 #include <QFrame>
 #include <QGradientStops>
+#include <QPointer>
 
 // A rounded panel: solid or gradient fill, optional border and soft shadow,
 // optionally clickable (hover tint, pointing hand, clicked()).
@@ -11,6 +12,7 @@ class Card : public QFrame {
     Q_OBJECT
 public:
     explicit Card(QWidget *parent = nullptr);
+    ~Card() override;
 
     Card &fill(QColor c);
     // Diagonal (top left to bottom right) or vertical gradient.
@@ -31,8 +33,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent *e) override;
     void enterEvent(QEnterEvent *e) override;
     void leaveEvent(QEvent *e) override;
+    bool event(QEvent *e) override;
 
 private:
+    void followShadow();
+
     QColor m_fill = Qt::white;
     QColor m_from, m_to;
     bool m_gradient = false, m_diagonal = true;
@@ -40,6 +45,15 @@ private:
     qreal m_borderWidth = 0;
     int m_radius = 16;
     bool m_clickable = false, m_hover = false, m_pressed = false;
+    // Painted behind the card by a sibling, not by a graphics effect that
+    // would render the whole card again offscreen on every paint.
+    QPointer<QWidget> m_shadow;
 };
+
+// The blurred silhouette of a rounded rectangle `size` large, `margin` wide
+// all round (what a drop shadow of that blur radius covers); cached by look
+// and drawn as a stretched nine-patch for larger sizes.
+QPixmap cardShadowPixmap(QSize size, int radius, QColor color, int blur, qreal dpr);
+int cardShadowMargin(int blur);
 
 } // namespace vt

@@ -1,6 +1,7 @@
 #include "widgets/chart_scene.h"
 
 #include "utils/app_theme.h"
+#include "widgets/material_icons.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -129,7 +130,7 @@ TextMeasure defaultTextMeasure()
 
 QRectF textBox(const Text &t, const TextMeasure &measure)
 {
-    QSizeF s = t.maxWidth > 0 ? _measure(t.text, t.pixelSize, t.weight, t.maxWidth)
+    QSizeF s = t.icon ? QSizeF(t.pixelSize, t.pixelSize) : t.maxWidth > 0 ? _measure(t.text, t.pixelSize, t.weight, t.maxWidth)
                               : measure(t.text, t.pixelSize, t.weight);
     if (t.letterSpacing != 0 && t.maxWidth <= 0)
         s.rwidth() += t.letterSpacing * t.text.size();
@@ -185,6 +186,12 @@ void paint(QPainter &p, const Scene &scene)
             p.setBrush(Qt::NoBrush);
             p.setPen(_pen(path->color, path->width, path->dashed));
             p.drawPolyline(path->points);
+        } else if (const auto *t = std::get_if<Text>(&item); t && t->icon) {
+            const int px = qMax(1, qRound(t->pixelSize));
+            p.setFont(icons::font(px));
+            p.setPen(QColor::fromRgba(t->color));
+            const QRectF box = textBox(*t, measure);
+            p.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, icons::glyph(t->text));
         } else if (const auto *t = std::get_if<Text>(&item)) {
             QFont font = _font(t->pixelSize, t->weight, t->italic);
             if (t->letterSpacing != 0)

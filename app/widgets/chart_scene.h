@@ -74,6 +74,7 @@ struct Text {
     double maxWidth = 0; // wrap width in pixels; 0 = one line
     bool italic = false;
     double letterSpacing = 0; // extra pixels after each character
+    bool icon = false; // `text` names a Material icon, drawn `pixelSize` square
 };
 
 using Item = std::variant<Line, Polygon, Rect, Circle, Path, Text>;

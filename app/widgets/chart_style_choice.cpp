@@ -1,3 +1,4 @@
+#include "widgets/scroll_page.h"
 #include "widgets/chart_style_choice.h"
 
 #include "utils/app_theme.h"
@@ -53,18 +54,10 @@ QWidget *makeChartStyleChoice(const QString &selected, std::function<void(const 
 
 ChartModulePage makeChartModulePage()
 {
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto *page = new QWidget;
-    page->setObjectName(QStringLiteral("chartModulePage"));
-    page->setAttribute(Qt::WA_StyledBackground);
-    page->setStyleSheet(QStringLiteral("#chartModulePage { background: %1; }").arg(AppTheme::css(AppTheme::hubBg)));
-    scroll->setWidget(page);
-    auto *row = new QHBoxLayout(page);
-    row->setContentsMargins(16, 16, 16, 16);
+    auto *scroll = new ScrollPage({.margins = {16, 16, 16, 16}, .background = AppTheme::hubBg});
+    auto *row = new QHBoxLayout;
     row->setSpacing(16);
+    scroll->contentLayout()->addLayout(row);
     auto *left = new QWidget;
     left->setFixedWidth(440);
     auto *lv = new QVBoxLayout(left);

@@ -1,3 +1,4 @@
+#include "widgets/scroll_page.h"
 #include "widgets/current_native_location_sheet.h"
 
 #include "services/place_search.h"
@@ -71,16 +72,8 @@ void CurrentNativeLocationDialog::build()
     outer->addWidget(card);
     auto *cardCol = new QVBoxLayout(card);
     cardCol->setContentsMargins(0, 0, 0, 0);
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-    auto *content = new QWidget;
-    content->setObjectName(QStringLiteral("relocationContent"));
-    auto *col = new QVBoxLayout(content);
-    col->setContentsMargins(20, 16, 20, 16);
-    col->setSpacing(10);
-    scroll->setWidget(content);
+    auto *scroll = new ScrollPage({.margins = {20, 16, 20, 16}, .spacing = 10});
+    QVBoxLayout *col = scroll->contentLayout();
     cardCol->addWidget(scroll);
 
     // 1. Header.

@@ -1,3 +1,4 @@
+#include "widgets/scroll_page.h"
 #include "widgets/house_detail_bottom_sheet.h"
 
 #include "services/translation_service.h"
@@ -263,12 +264,9 @@ QVBoxLayout *_pageLayout(QWidget *w)
 
 QScrollArea *_page(QWidget *content)
 {
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(content);
-    return scroll;
+    auto *page = new ScrollPage;
+    page->contentLayout()->addWidget(content);
+    return page;
 }
 
 } // namespace

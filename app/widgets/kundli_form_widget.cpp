@@ -6,6 +6,7 @@
 #include "services/place_search.h"
 #include "utils/app_theme.h"
 #include "widgets/async_guard.h"
+#include "widgets/birth_pickers.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/buttons.h"
 #include "widgets/card.h"
@@ -15,7 +16,6 @@
 #include "widgets/snackbar.h"
 #include "widgets/ui_text.h"
 
-#include <QCalendarWidget>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -235,46 +235,11 @@ void KundliFormWidget::build()
     timeHead->addWidget(m_timeBadge);
     timeHead->addStretch(1);
     timeCol->addLayout(timeHead);
-    auto *timeInputs = new QHBoxLayout;
-    timeInputs->setSpacing(6);
-    m_hour = new QComboBox;
-    m_hour->setObjectName(QStringLiteral("hourBox"));
-    for (int h = 1; h <= 12; ++h)
-        m_hour->addItem(two(h), h);
-    m_minute = new QComboBox;
-    m_minute->setObjectName(QStringLiteral("minuteBox"));
-    for (int m = 0; m < 60; ++m)
-        m_minute->addItem(two(m), m);
-    for (QComboBox *b : {m_hour, m_minute})
-        b->setMinimumHeight(40);
-    timeInputs->addWidget(labelled(QStringLiteral("Hour"), m_hour, false), 1);
-    timeInputs->addWidget(ui::plainLabel(QStringLiteral(":"), {.px = 18, .weight = 700, .color = AppTheme::maroon}), 0,
-                          Qt::AlignBottom);
-    timeInputs->addWidget(labelled(QStringLiteral("Min"), m_minute, false), 1);
-    auto *half = new QHBoxLayout;
-    half->setSpacing(0);
-    m_am = makeButton(ButtonKind::Secondary, QStringLiteral("AM"));
-    m_pm = makeButton(ButtonKind::Secondary, QStringLiteral("PM"));
-    m_am->setObjectName(QStringLiteral("amButton"));
-    m_pm->setObjectName(QStringLiteral("pmButton"));
-    for (QPushButton *b : {m_am, m_pm}) {
-        b->setMinimumHeight(40);
-        b->setFixedWidth(58);
-        half->addWidget(b);
-    }
-    connect(m_am, &QPushButton::clicked, this, [this] { setHalf(false); });
-    connect(m_pm, &QPushButton::clicked, this, [this] { setHalf(true); });
-    timeInputs->addLayout(half);
-    timeCol->addLayout(timeInputs);
-    // The dial is the state; the boxes only show it while render() sets them.
-    connect(m_hour, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (m_filling || i < 0) return;
-        m_dial.hour12 = i + 1;
-        render();
-    });
-    connect(m_minute, &QComboBox::currentIndexChanged, this, [this](int i) {
-        if (m_filling || i < 0) return;
-        m_dial.minute = i;
+    m_dialView = new HourDial;
+    timeCol->addWidget(m_dialView);
+    // The dial is the state; the view only shows it while render() sets it.
+    connect(m_dialView, &HourDial::changed, this, [this](Dial d) {
+        m_dial = d;
         render();
     });
     m_timingRow->addWidget(timeCard, 1);
@@ -367,20 +332,7 @@ void KundliFormWidget::render()
     m_dateBadge->setText(date ? dateBadge(*date) : QString());
     m_timeBadge->setText(timeBadge(m_dial));
 
-    m_filling = true;
-    m_hour->setCurrentIndex(m_dial.hour12 - 1);
-    m_minute->setCurrentIndex(m_dial.minute);
-    m_filling = false;
-    const auto halfStyle = [](bool on) {
-        return on ? QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %1; font-weight: 700; padding: 0px; }")
-                        .arg(AppTheme::css(AppTheme::maroon), AppTheme::css(AppTheme::gold))
-                  : QStringLiteral("QPushButton { background: transparent; color: %1; border: 1px solid %2; padding: 0px; }")
-                        .arg(AppTheme::css(AppTheme::textDark), AppTheme::css(AppTheme::formChoiceBorder));
-    };
-    m_am->setStyleSheet(halfStyle(!m_dial.pm));
-    m_pm->setStyleSheet(halfStyle(m_dial.pm));
-    m_am->setProperty("selected", !m_dial.pm);
-    m_pm->setProperty("selected", m_dial.pm);
+    m_dialView->setDial(m_dial);
 
     for (const auto &[value, chip] : m_genderCards) {
         chip->setChecked(value == m_gender);
@@ -421,6 +373,9 @@ QString KundliFormWidget::coordinatesText() const
     return m_lat && m_lon ? coordinatesLine(*m_lat, *m_lon, m_zoneName, ui::tr(QStringLiteral("Offline Ephemeris Verified")))
                           : QString();
 }
+
+QComboBox *KundliFormWidget::hourBox() const { return m_dialView->hourBox(); }
+QComboBox *KundliFormWidget::minuteBox() const { return m_dialView->minuteBox(); }
 
 void KundliFormWidget::setHalf(bool pm)
 {
@@ -601,35 +556,16 @@ void KundliFormWidget::clearFormToBlank()
 
 void KundliFormWidget::pickFromCalendar()
 {
-    auto *card = new Card;
-    card->fill(Qt::white).border(AppTheme::color(AppTheme::gold), 1.2).radius(16);
-    card->setObjectName(QStringLiteral("calendarDialog"));
-    auto *col = new QVBoxLayout(card);
-    col->setContentsMargins(16, 14, 16, 14);
-    auto *cal = new QCalendarWidget;
-    cal->setObjectName(QStringLiteral("calendar"));
-    cal->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
-    cal->setMinimumDate(QDate(1900, 1, 1));
-    cal->setMaximumDate(m_services.clock->now().date());
     const std::optional<DateParts> d = dateOfInputs(m_day->text(), m_month->currentIndex() + 1, m_year->text());
-    cal->setSelectedDate(d ? QDate(d->year, d->month, d->day) : QDate(1990, 1, 1));
-    cal->setStyleSheet(QStringLiteral("QCalendarWidget QWidget#qt_calendar_navigationbar { background: %1; }")
-                           .arg(AppTheme::css(AppTheme::maroon)));
-    col->addWidget(cal);
-    ModalOverlay *overlay = showDialog(this, card, [](QSize win, QSize hint) {
-        const int w = std::min(360, win.width() - 24);
-        const int h = std::min(std::max(hint.height(), 280), win.height() - 24);
-        return QRect((win.width() - w) / 2, (win.height() - h) / 2, w, h);
-    });
     QPointer<KundliFormWidget> self(this);
-    connect(cal, &QCalendarWidget::clicked, overlay, [self, overlay](QDate picked) {
-        if (self) {
-            self->m_day->setText(two(picked.day()));
-            self->m_month->setCurrentIndex(picked.month() - 1);
-            self->m_year->setText(QString::number(picked.year()));
-        }
-        overlay->dismiss();
-    });
+    pickDateFromCalendar(this, d ? QDate(d->year, d->month, d->day) : QDate(1990, 1, 1), QDate(1900, 1, 1),
+                         m_services.clock->now().date(), [self](QDate picked) {
+                             if (!self)
+                                 return;
+                             self->m_day->setText(two(picked.day()));
+                             self->m_month->setCurrentIndex(picked.month() - 1);
+                             self->m_year->setText(QString::number(picked.year()));
+                         });
 }
 
 } // namespace vt

@@ -25,6 +25,7 @@ namespace vt {
 struct AppServices;
 class BusyButton;
 class Chip;
+class HourDial;
 class PlaceSearch;
 
 class KundliFormWidget : public QWidget {
@@ -62,8 +63,8 @@ public:
     QLineEdit *dayField() const { return m_day; }
     QLineEdit *yearField() const { return m_year; }
     QComboBox *monthBox() const { return m_month; }
-    QComboBox *hourBox() const { return m_hour; }
-    QComboBox *minuteBox() const { return m_minute; }
+    QComboBox *hourBox() const;
+    QComboBox *minuteBox() const;
     void setHalf(bool pm);
     void setGender(const QString &value);
     void setAyanamsa(const QString &code);
@@ -95,11 +96,10 @@ private:
     double m_zone = 5.5;
     QString m_zoneName = QStringLiteral("UTC+05:30 (IST)");
     QString m_lastError;
-    bool m_filling = false;
 
     QLineEdit *m_name = nullptr, *m_place = nullptr, *m_day = nullptr, *m_year = nullptr;
-    QComboBox *m_month = nullptr, *m_hour = nullptr, *m_minute = nullptr;
-    QPushButton *m_am = nullptr, *m_pm = nullptr;
+    QComboBox *m_month = nullptr;
+    HourDial *m_dialView = nullptr;
     QList<QPair<QString, Chip *>> m_genderCards, m_ayanamsaChips;
     QLabel *m_dateBadge = nullptr, *m_timeBadge = nullptr, *m_coords = nullptr, *m_placeState = nullptr;
     QListWidget *m_list = nullptr;

@@ -1,3 +1,4 @@
+#include "widgets/scroll_page.h"
 #include "widgets/moon_sign_tab.h"
 
 #include "utils/app_theme.h"
@@ -100,14 +101,7 @@ void MoonSignTab::renderChart()
 {
     clearLayout(m_chartHost);
     const MoonSignView v = moonSignView(m_chart);
-    auto *styles = new QScrollArea;
-    styles->setFrameShape(QFrame::NoFrame);
-    styles->setWidgetResizable(true);
-    styles->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    styles->setFixedHeight(40);
-    styles->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-    styles->setWidget(makeChartStyleChoice(m_style, [this](const QString &s) { setChartStyle(s); }));
-    m_chartHost->addWidget(styles);
+    m_chartHost->addWidget(sideStrip(makeChartStyleChoice(m_style, [this](const QString &s) { setChartStyle(s); }), 40));
     ChartInput in;
     in.ascSign = v.moonSign;
     in.houseMap = v.houses;

@@ -244,14 +244,7 @@ QWidget *ParasharaReportView::buildRightPanel()
         chips->addWidget(b);
     }
     chips->addStretch(1);
-    auto *chipScroll = new QScrollArea;
-    chipScroll->setWidget(chipsHolder);
-    chipScroll->setWidgetResizable(true);
-    chipScroll->setFrameShape(QFrame::NoFrame);
-    chipScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    chipScroll->setFixedHeight(chipsHolder->sizeHint().height() + 14);
-    chipScroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
-    v->addWidget(chipScroll);
+    v->addWidget(sideStrip(chipsHolder, 0, 14));
 
     auto *page = new ScrollPage({.margins = {0, 0, 6, 12}, .spacing = 10});
     page->setObjectName(QStringLiteral("reportContent"));

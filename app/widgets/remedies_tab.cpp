@@ -10,6 +10,7 @@
 #include "widgets/layout_util.h"
 #include "widgets/material_icons.h"
 #include "widgets/remedies_tab_model.h"
+#include "widgets/scene_panel.h"
 #include "widgets/scroll_page.h"
 #include "widgets/snackbar.h"
 #include "widgets/ui_text.h"
@@ -26,7 +27,10 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <cmath>
 #include <functional>
+#include <memory>
+#include <tuple>
 
 namespace vt {
 
@@ -37,12 +41,6 @@ QColor _tint(QRgb c, int alpha)
     QColor q = QColor::fromRgba(c);
     q.setAlpha(alpha);
     return q;
-}
-
-QString _cssTint(QRgb c, int alpha)
-{
-    const QColor q = _tint(c, alpha);
-    return QStringLiteral("rgba(%1,%2,%3,%4)").arg(q.red()).arg(q.green()).arg(q.blue()).arg(alpha);
 }
 
 QLabel *_text(const QString &t, int px, QRgb color, int weight = 400, bool italic = false)
@@ -68,38 +66,6 @@ QWidget *_note(const QString &icon, const QString &text, QRgb accent, QRgb fill)
     return c;
 }
 
-// A small pill: icon and one elided line in the planet colour.
-QWidget *_quickPill(const QString &icon, const QString &text, QRgb color)
-{
-    auto *w = new QWidget;
-    w->setObjectName(QStringLiteral("quickPill"));
-    w->setAttribute(Qt::WA_StyledBackground);
-    w->setStyleSheet(QStringLiteral("#quickPill { background: %1; border: 1px solid %2; border-radius: 12px; }")
-                         .arg(_cssTint(color, 18), _cssTint(color, 90)));
-    auto *h = new QHBoxLayout(w);
-    h->setContentsMargins(8, 5, 10, 5);
-    h->setSpacing(5);
-    h->addWidget(icons::label(icon, 14, QColor::fromRgba(color)));
-    h->addWidget(ui::tlabel(text, {.px = 12, .weight = 600, .color = color, .maxLines = 1}), 1);
-    return w;
-}
-
-QWidget *_tag(const QString &text, QRgb fg, QRgb bg, const QString &icon = {})
-{
-    auto *w = new QWidget;
-    w->setObjectName(QStringLiteral("tag"));
-    w->setAttribute(Qt::WA_StyledBackground);
-    w->setStyleSheet(QStringLiteral("#tag { background: %1; border-radius: 9px; }").arg(AppTheme::css(bg)));
-    auto *h = new QHBoxLayout(w);
-    h->setContentsMargins(8, 3, 8, 3);
-    h->setSpacing(4);
-    if (!icon.isEmpty())
-        h->addWidget(icons::label(icon, 13, AppTheme::color(fg)));
-    h->addWidget(ui::tlabel(text, {.px = 11, .weight = 700, .color = fg}));
-    w->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
-    return w;
-}
-
 // Widgets flowing in rows of `columns`, `gap` apart.
 QWidget *_grid(const QList<QWidget *> &items, int columns, int gapX, int gapY)
 {
@@ -115,323 +81,498 @@ QWidget *_grid(const QList<QWidget *> &items, int columns, int gapX, int gapY)
     return w;
 }
 
+// Cards are painted as scenes: a card of wrapped labels in nested layouts
+// measured its texts again for every width the layouts tried.
+using panel::addIcon;
+using panel::addTag;
+using panel::addWrapped;
+using panel::lineHeight;
+using panel::tagWidth;
+using panel::textItem;
+using panel::textWidth;
+using panel::wrappedHeight;
+
+struct Painted {
+    scene::Scene sc;
+    QList<ScenePanel::Hit> hits;
+};
+
+// A panel laid out by `paint` for its width, each layout done once per
+// width and `state` (what else the picture shows).
+ScenePanel *_paintedPanel(std::function<Painted(double)> paint, std::function<void(const QString &)> onHit,
+                          std::function<QString()> state = {})
+{
+    struct Cache {
+        double width = -1;
+        QString state;
+        Painted painted;
+    };
+    auto cache = std::make_shared<Cache>();
+    auto at = [paint = std::move(paint), state = std::move(state), cache](double w) -> const Painted & {
+        const QString now = state ? state() : QString();
+        if (cache->width != w || cache->state != now) {
+            cache->painted = paint(w);
+            cache->width = w;
+            cache->state = now;
+        }
+        return cache->painted;
+    };
+    auto *p = new ScenePanel([at](double w) { return at(w).sc; });
+    p->setHits([at](double w) { return at(w).hits; }, std::move(onHit));
+    return p;
+}
+
+// Draws into `sc` when given, else only measures; both give the height.
+using Block = std::function<double(scene::Scene *sc, double x, double y, double w)>;
+
+double _wrapped(scene::Scene *sc, const QString &text, double x, double y, double w, double px, int weight, QRgb color,
+                bool italic = false)
+{
+    if (text.isEmpty())
+        return 0;
+    if (!sc)
+        return wrappedHeight(text, w, px, weight);
+    scene::Scene part;
+    const double h = addWrapped(part, text, QPointF(x, y), w, px, weight, color);
+    for (scene::Item &item : part.items) {
+        if (auto *t = std::get_if<scene::Text>(&item))
+            t->italic = italic;
+        sc->add(std::move(item));
+    }
+    return h;
+}
+
+// An icon in front of wrapped text, as tall as the taller of the two.
+double _iconLine(scene::Scene *sc, const QString &icon, double iconPx, QRgb iconColor, const QString &text, double x,
+                 double y, double w, double px, int weight, QRgb color, double gap = 8)
+{
+    if (sc)
+        addIcon(*sc, icon, QPointF(x, y), iconPx, iconColor);
+    const double tx = x + iconPx + gap;
+    return std::max(iconPx, _wrapped(sc, text, tx, y + 1, w - (tx - x), px, weight, color) + 1);
+}
+
+// An emoji in front of wrapped text.
+double _symbolLine(scene::Scene *sc, const QString &symbol, double symbolPx, const QString &text, double x, double y,
+                   double w, double px, int weight, QRgb color)
+{
+    const double sw = textWidth(symbol, symbolPx, 400) + 6;
+    if (sc) {
+        scene::Text t;
+        t.text = symbol;
+        t.pos = QPointF(x, y);
+        t.anchor = scene::Anchor::TopLeft;
+        t.pixelSize = symbolPx;
+        sc->add(std::move(t));
+    }
+    return std::max(lineHeight(symbolPx, 400), _wrapped(sc, text, x + sw, y, w - sw, px, weight, color));
+}
+
+// Blocks one under another, `gap` apart.
+double _stack(scene::Scene *sc, const QList<Block> &blocks, double x, double y, double w, double gap)
+{
+    double h = 0;
+    for (const Block &b : blocks) {
+        const double bh = b(sc, x, y + h, w);
+        if (bh <= 0)
+            continue;
+        h += bh + gap;
+    }
+    return h > 0 ? h - gap : 0;
+}
+
+// A rounded box with padding around a stack of blocks; `minHeight` lets
+// boxes side by side share the tallest one's height.
+double _box(scene::Scene *sc, double x, double y, double w, QRgb fill, QRgb border, double radius, QMarginsF pad,
+            const QList<Block> &blocks, double gap, double minHeight = 0)
+{
+    const double inner = w - pad.left() - pad.right();
+    const double h = std::max(minHeight, pad.top() + _stack(nullptr, blocks, 0, 0, inner, gap) + pad.bottom());
+    if (sc) {
+        sc->add(scene::Rect{QRectF(x + 0.5, y + 0.5, w - 1, h - 1), fill, border, 1, radius});
+        _stack(sc, blocks, x + pad.left(), y + pad.top(), inner, gap);
+    }
+    return h;
+}
+
+QRgb _tintRgb(QRgb c, int alpha) { return _tint(c, alpha).rgba(); }
+
+// A painted button: filled or outlined, icon and label centred.
+void _button(scene::Scene &sc, QList<ScenePanel::Hit> &hits, const QString &key, QRectF r, const QString &icon,
+             const QString &label, QRgb ink, QRgb fill, QRgb border, QRgb iconColor)
+{
+    sc.add(scene::Rect{r.adjusted(0.5, 0.5, -0.5, -0.5), fill, border, border ? 1.0 : 0.0, 10});
+    const double lw = textWidth(label, 13, 600), total = 16 + 6 + lw;
+    const double left = r.center().x() - total / 2;
+    addIcon(sc, icon, QPointF(left, r.center().y() - 8), 16, iconColor);
+    sc.add(textItem(label, QPointF(left + 22, r.center().y()), scene::Anchor::CenterLeft, 13, 600, ink));
+    hits.append({r, key});
+}
+
+// The header band of a card at (x, y), its top corners rounded as the card's.
+double _headBand(scene::Scene *sc, double x, double y, double w, QRgb tint, const Block &content)
+{
+    // Made opaque over the card's white, so the two rects that round only
+    // the top corners do not show where they overlap.
+    const double a = qAlpha(tint) / 255.0;
+    const auto mix = [a](int c) { return int(std::lround(c * a + 255 * (1 - a))); };
+    const QRgb fill = qRgb(mix(qRed(tint)), mix(qGreen(tint)), mix(qBlue(tint)));
+    const double h = 12 + content(nullptr, x + 14, y + 12, w - 28) + 12;
+    if (sc) {
+        sc->add(scene::Rect{QRectF(x, y, w, h), fill, 0, 0, 15});
+        sc->add(scene::Rect{QRectF(x, y + h - 16, w, 16), fill, 0, 0, 0});
+        content(sc, x + 14, y + 12, w - 28);
+    }
+    return h;
+}
+
+// Tags in a row from `x`, centred on a line `h` high at `y`; their width.
+double _tags(scene::Scene *sc, const QList<std::tuple<QString, QRgb, QRgb>> &tags, double x, double y, double h)
+{
+    double at = x;
+    for (const auto &[text, fg, bg] : tags) {
+        if (sc)
+            addTag(*sc, text, at, y + h / 2, 11, fg, bg);
+        at += tagWidth(text, 11) + 6;
+    }
+    return at - x;
+}
+
+double _tagHeight() { return lineHeight(11, 700) + 4; }
+
+Painted _remedyCardsScene(const QList<RemedyCardView> &cards, bool twoUp, const QString &copied, double width)
+{
+    Painted out;
+    constexpr double kGap = 16;
+    const int cols = twoUp ? 2 : 1;
+    const double cw = (width - (cols - 1) * kGap) / cols;
+    const QString copyLabel = ui::tr(QStringLiteral("Copy Mantra")), copiedLabel = ui::tr(QStringLiteral("Copied!"));
+    const QString japaLabel = ui::tr(QStringLiteral("Chant 108 Japa"));
+    const QString beej = ui::tr(QStringLiteral("Vedic Beej Mantra (वैदिक मन्त्र)"));
+    static const char *pillIcons[] = {"diamond", "circle", "temple_hindu", "volunteer_activism"};
+
+    // One card's content at (x, y), `w` wide; measures only without a scene.
+    const auto card = [&](scene::Scene *sc, const RemedyCardView &v, double x, double y, double w, double height) {
+        const QString title = ui::tr(v.title);
+        const auto head = [&](scene::Scene *s, double hx, double hy, double hw) {
+            if (s) {
+                s->add(scene::Circle{QPointF(hx + 20, hy + 20), 20, v.color, 0, 0});
+                s->add(textItem(v.badge, QPointF(hx + 20, hy + 20), scene::Anchor::Center, 14, 700, AppTheme::onPrimary));
+            }
+            const double tx = hx + 52;
+            Q_UNUSED(hw);
+            const double titleW = textWidth(title, 16, 700);
+            double th = lineHeight(16, 700);
+            if (s) {
+                s->add(textItem(title, QPointF(tx, hy), scene::Anchor::TopLeft, 16, 700, v.color));
+                s->add(textItem(v.devanagariName, QPointF(tx + titleW + 8, hy + th / 2), scene::Anchor::CenterLeft, 13, 400,
+                             AppTheme::textFaint));
+            }
+            if (!v.placement.isEmpty()) {
+                const QString place = ui::tr(v.placement);
+                const double ly = hy + th + 4, lh = std::max(lineHeight(12, 600), _tagHeight());
+                if (s)
+                    s->add(textItem(place, QPointF(tx, ly + lh / 2), scene::Anchor::CenterLeft, 12, 600, AppTheme::textMuted));
+                QList<std::tuple<QString, QRgb, QRgb>> tags;
+                if (v.combust)
+                    tags.append({ui::tr(QStringLiteral("Combust")), AppTheme::onPrimary, AppTheme::danger});
+                if (v.retrograde)
+                    tags.append({ui::tr(QStringLiteral("Retrograde")), AppTheme::onPrimary, AppTheme::violet});
+                _tags(s, tags, tx + textWidth(place, 12, 600) + 6, ly, lh);
+                th += 4 + lh;
+            }
+            return std::max(40.0, th);
+        };
+        double at = y + _headBand(sc, x, y, w, _tintRgb(v.color, 22), head);
+        const double bx = x + 14, bw = w - 28;
+        at += 10;
+        at += _iconLine(sc, QStringLiteral("insights"), 17, v.color, ui::tr(v.diagnosis), bx, at, bw, 12, 600,
+                        AppTheme::textBody) + 10;
+        if (sc)
+            sc->add(scene::Line{QPointF(bx, at), QPointF(bx + bw, at), AppTheme::divider, 1, false, scene::Line::Cap::Flat});
+        at += 1 + 10;
+        // Quick pills, two to a row.
+        const double pw = (bw - 8) / 2, ph = std::max(14.0, lineHeight(12, 600)) + 10;
+        for (int i = 0; i < v.quickPills.size(); ++i) {
+            const double px = bx + (i % 2) * (pw + 8), py = at + (i / 2) * (ph + 8);
+            if (sc) {
+                sc->add(scene::Rect{QRectF(px + 0.5, py + 0.5, pw - 1, ph - 1), _tintRgb(v.color, 18), _tintRgb(v.color, 90),
+                                    1, 12});
+                addIcon(*sc, QString::fromLatin1(pillIcons[i % 4]), QPointF(px + 8, py + (ph - 14) / 2), 14, v.color);
+                sc->add(textItem(panel::elided(ui::tr(v.quickPills[i]), pw - 37, 12, 600), QPointF(px + 27, py + ph / 2),
+                              scene::Anchor::CenterLeft, 12, 600, v.color));
+            }
+        }
+        if (!v.quickPills.isEmpty())
+            at += ((v.quickPills.size() + 1) / 2) * (ph + 8) - 8 + 10;
+        // The mantra box with its two buttons.
+        const QString badge = ui::tr(v.japaBadge);
+        const QList<Block> mantra{
+            [&](scene::Scene *s, double mx, double my, double mw) {
+                const double tw = tagWidth(badge, 11);
+                const double h = _iconLine(s, QStringLiteral("music_note"), 18, AppTheme::amberText, beej, mx, my,
+                                           mw - tw - 8, 13, 700, AppTheme::amberDeep, 6);
+                if (s)
+                    addTag(*s, badge, mx + mw - tw, my + 9, 11, AppTheme::onPrimary, AppTheme::amberText);
+                return h;
+            },
+            [&](scene::Scene *s, double mx, double my, double mw) {
+                return _wrapped(s, v.devanagariMantra, mx, my, mw, 18, 700, AppTheme::maroonText);
+            },
+            [&](scene::Scene *s, double mx, double my, double mw) {
+                return _wrapped(s, v.mantra, mx, my, mw, 13, 400, AppTheme::textMuted, true);
+            },
+            [&](scene::Scene *s, double mx, double my, double mw) {
+                return _wrapped(s, v.secondMantra, mx, my, mw, 12, 400, AppTheme::textSoft);
+            },
+            [&](scene::Scene *s, double mx, double my, double mw) {
+                constexpr double kButton = 34;
+                if (s) {
+                    const double half = (mw - 10) / 2;
+                    const bool done = copied == v.planet;
+                    const QRgb c = done ? AppTheme::success : AppTheme::amberText;
+                    _button(*s, out.hits, QStringLiteral("copy:") + v.planet, QRectF(mx, my, half, kButton),
+                            done ? QStringLiteral("check") : QStringLiteral("content_copy"), done ? copiedLabel : copyLabel, c,
+                            AppTheme::onPrimary, c, c);
+                    _button(*s, out.hits, QStringLiteral("japa:") + v.planet, QRectF(mx + half + 10, my, half, kButton),
+                            QStringLiteral("touch_app"), japaLabel, AppTheme::onPrimary, AppTheme::maroon, 0, AppTheme::gold);
+                }
+                return kButton;
+            }};
+        at += _box(sc, bx, at, bw, AppTheme::amberWash, AppTheme::amberEdge, 12, QMarginsF(14, 12, 14, 12), mantra, 6) + 10;
+        for (const RemedyTile &t : v.tiles) {
+            if (sc) {
+                sc->add(scene::Rect{QRectF(bx, at, 30, 30), _tintRgb(v.color, 28), 0, 0, 8});
+                addIcon(*sc, t.icon, QPointF(bx + 6.5, at + 6.5), 17, v.color);
+            }
+            const double tx = bx + 40, tw = bw - 40;
+            const double th = _wrapped(sc, ui::tr(t.title), tx, at, tw, 13, 700, AppTheme::textDark);
+            const double body = _wrapped(sc, ui::tr(t.body), tx, at + th + 2, tw, 12, 400, AppTheme::textBody);
+            at += std::max(30.0, th + 2 + body) + 10;
+        }
+        at += 4; // 14 below the last block
+        const double h = std::max(height, at - y);
+        if (sc)
+            sc->add(scene::Rect{QRectF(x + 0.75, y + 0.75, w - 1.5, h - 1.5), 0, v.color, 1.5, 16});
+        return h;
+    };
+
+    double y = 0;
+    for (int i = 0; i < cards.size(); i += cols) {
+        double rowH = 0;
+        for (int c = 0; c < cols && i + c < cards.size(); ++c)
+            rowH = std::max(rowH, card(nullptr, cards[i + c], 0, 0, cw, 0));
+        for (int c = 0; c < cols && i + c < cards.size(); ++c) {
+            const double x = c * (cw + kGap);
+            // White ground, the head band clipped to the rounded corners.
+            out.sc.add(scene::Rect{QRectF(x, y, cw, rowH), AppTheme::onPrimary, 0, 0, 16});
+            card(&out.sc, cards[i + c], x, y, cw, rowH);
+        }
+        y += rowH + kGap;
+    }
+    out.sc.size = QSizeF(width, cards.isEmpty() ? 0 : y - kGap);
+    return out;
+}
+
+Painted _karmaCardScene(const KarmaCardView &k, double width)
+{
+    Painted out;
+    scene::Scene &sc = out.sc;
+    const double w = width;
+    const QRgb edge = k.critical ? AppTheme::danger : AppTheme::tileBorder;
+    const QString tag = ui::tr(k.tag), pressure = ui::tr(QStringLiteral("High Karmic Pressure"));
+    const auto head = [&](scene::Scene *s, double x, double y, double hw) {
+        const double tw = tagWidth(tag, 11) + 10;
+        const double pw = k.critical ? tagWidth(pressure, 11) + 17 + 10 : 0;
+        if (s) {
+            addTag(*s, tag, x, y + _tagHeight() / 2, 11, AppTheme::onPrimary, k.critical ? AppTheme::danger : AppTheme::maroonText);
+            if (k.critical) {
+                const double px = x + hw - pw + 10, th = _tagHeight();
+                const double full = tagWidth(pressure, 11) + 17;
+                s->add(scene::Rect{QRectF(px, y, full, th), AppTheme::danger, 0, 0, th / 2});
+                addIcon(*s, QStringLiteral("warning"), QPointF(px + 7, y + (th - 13) / 2), 13, AppTheme::onPrimary);
+                s->add(textItem(pressure, QPointF(px + 24, y + th / 2), scene::Anchor::CenterLeft, 11, 700, AppTheme::onPrimary));
+            }
+        }
+        const double cx = x + tw, cw = hw - tw - pw;
+        const double t = _wrapped(s, ui::tr(k.title), cx, y, cw, 15, 700, AppTheme::maroonText);
+        const double o = _wrapped(s, ui::tr(k.occupants), cx, y + t + 3, cw, 12, 600,
+                                  k.critical ? AppTheme::danger : AppTheme::textMuted);
+        return std::max(_tagHeight(), t + 3 + o);
+    };
+    const auto shadowBox = [&](scene::Scene *s, double x, double y, double bw) {
+        const QList<Block> blocks{
+            [&](scene::Scene *s2, double bx, double by, double w2) {
+                return _iconLine(s2, QStringLiteral("bolt"), 17, AppTheme::amberText,
+                                 ui::tr(QStringLiteral("UNCONSCIOUS MANIFESTATION IF ENERGY IS NOT CHANNELIZED:")), bx, by, w2,
+                                 12, 700, AppTheme::amberDeep);
+            },
+            [&](scene::Scene *s2, double bx, double by, double w2) {
+                return _wrapped(s2, ui::tr(k.shadow), bx, by, w2, 12, 400, AppTheme::textBody);
+            }};
+        return _box(s, x, y, bw, AppTheme::amberWash, AppTheme::amberEdge, 10, QMarginsF(12, 10, 12, 10), blocks, 6);
+    };
+    struct Channel {
+        QString title;
+        QStringList texts;
+        QRgb accent, fill;
+    };
+    const QList<Channel> channels{
+        {QStringLiteral("💼 Recommended Vocations"), k.professions, AppTheme::lkBlue, AppTheme::lkBlueFill},
+        {QStringLiteral("🤝 Selfless Seva (Nishkama)"), k.seva, AppTheme::success, AppTheme::successMist},
+        {QStringLiteral("🧘 Daily Micro-Habits"), k.habits, AppTheme::amberText, AppTheme::amberWash}};
+    const auto channelBox = [&](scene::Scene *s, const Channel &c, double x, double y, double bw, double minH) {
+        QList<Block> blocks{[&](scene::Scene *s2, double bx, double by, double w2) {
+            return _wrapped(s2, ui::tr(c.title), bx, by, w2, 13, 700, c.accent);
+        }};
+        for (const QString &t : c.texts)
+            blocks.append([&, t](scene::Scene *s2, double bx, double by, double w2) {
+                if (s2)
+                    s2->add(textItem(QStringLiteral("•"), QPointF(bx, by), scene::Anchor::TopLeft, 13, 700, c.accent));
+                const double bullet = textWidth(QStringLiteral("•"), 13, 700) + 4;
+                return std::max(lineHeight(13, 700), _wrapped(s2, ui::tr(t), bx + bullet, by, w2 - bullet, 12, 400,
+                                                              AppTheme::textBody));
+            });
+        return _box(s, x, y, bw, c.fill, _tintRgb(c.accent, 70), 10, QMarginsF(12, 10, 12, 10), blocks, 5, minH);
+    };
+    const bool sideBySide = karmaColumnsSideBySide(w - 28);
+    const auto channelsBlock = [&](scene::Scene *s, double x, double y, double bw) {
+        if (!sideBySide) {
+            double h = 0;
+            for (const Channel &c : channels)
+                h += channelBox(s, c, x, y + h, bw, 0) + 10;
+            return h - 10;
+        }
+        const double cw = (bw - 24) / 3;
+        double tallest = 0;
+        for (const Channel &c : channels)
+            tallest = std::max(tallest, channelBox(nullptr, c, 0, 0, cw, 0));
+        for (int i = 0; i < channels.size(); ++i)
+            channelBox(s, channels[i], x + i * (cw + 12), y, cw, tallest);
+        return tallest;
+    };
+    const auto anchors = [&](scene::Scene *s, double x, double y, double bw) {
+        QList<Block> blocks{[&](scene::Scene *s2, double bx, double by, double w2) {
+            return _iconLine(s2, QStringLiteral("shield"), 17, AppTheme::violet,
+                             ui::tr(QStringLiteral("SUPPLEMENTARY VEDIC ANCHORS (To steady the nervous system during action):")),
+                             bx, by, w2, 12, 700, AppTheme::violet);
+        }};
+        for (int i = 0; i < k.rudrakshaHeads.size(); ++i)
+            // Shown as written: the rows name beads and deities in their own words.
+            blocks.append([&, i](scene::Scene *s2, double bx, double by, double w2) {
+                const QString &headText = k.rudrakshaHeads[i];
+                const double hw = std::min(textWidth(headText, 12, 700), w2 * 0.6);
+                if (s2)
+                    s2->add(textItem(headText, QPointF(bx, by), scene::Anchor::TopLeft, 12, 700, AppTheme::textDark));
+                return std::max(lineHeight(12, 700),
+                                _wrapped(s2, k.rudrakshaBenefits.value(i), bx + hw, by, w2 - hw, 12, 400, AppTheme::textBody));
+            });
+        for (int i = 0; i < k.mantras.size(); ++i)
+            blocks.append([&, i](scene::Scene *s2, double bx, double by, double w2) {
+                const KarmaMantraView &m = k.mantras[i];
+                const QList<Block> lines{
+                    [&](scene::Scene *s3, double lx, double ly, double lw) {
+                        return _symbolLine(s3, QStringLiteral("🕉️"), 18, ui::tr(m.line), lx, ly, lw - 30, 12, 600,
+                                           AppTheme::textDark);
+                    },
+                    [&](scene::Scene *s3, double lx, double ly, double lw) {
+                        const double sw = textWidth(QStringLiteral("🕉️"), 18, 400) + 6;
+                        return _wrapped(s3, m.devanagari, lx + sw, ly, lw - sw - 30, 14, 700, AppTheme::maroonText);
+                    },
+                    [&](scene::Scene *s3, double lx, double ly, double lw) {
+                        const double sw = textWidth(QStringLiteral("🕉️"), 18, 400) + 6;
+                        return _wrapped(s3, ui::tr(m.rosary), lx + sw, ly, lw - sw - 30, 11, 400, AppTheme::textMuted);
+                    }};
+                const double h = _box(s2, bx, by, w2, AppTheme::onPrimary, AppTheme::lilacBorder, 8, QMarginsF(10, 8, 6, 8),
+                                      lines, 2);
+                if (s2) {
+                    const QRectF r(bx + w2 - 6 - 28, by + 6, 28, 28);
+                    addIcon(*s2, QStringLiteral("content_copy"), r.topLeft() + QPointF(5, 5), 18, AppTheme::violet);
+                    out.hits.append({r, QStringLiteral("mantra:%1").arg(i)});
+                }
+                return h;
+            });
+        return _box(s, x, y, bw, AppTheme::lilacFill, AppTheme::lilacBorder, 10, QMarginsF(12, 10, 12, 10), blocks, 6);
+    };
+    const auto audits = [&](scene::Scene *s, double x, double y, double bw) {
+        if (k.audits.isEmpty())
+            return 0.0;
+        QList<Block> blocks{[&](scene::Scene *s2, double bx, double by, double w2) {
+            return _iconLine(s2, QStringLiteral("history"), 17, AppTheme::maroonText,
+                             ui::tr(QStringLiteral("D60 SHASHTIAMSA DEEP PAST-LIFE ROOT AUDIT & PRAYASCHITTA:")), bx, by, w2, 12,
+                             700, AppTheme::maroonText);
+        }};
+        for (const KarmaAuditView &a : k.audits)
+            blocks.append([&a](scene::Scene *s2, double bx, double by, double w2) {
+                const QRgb tone = a.malefic ? AppTheme::danger : AppTheme::success;
+                const QList<Block> lines{
+                    [&](scene::Scene *s3, double lx, double ly, double) {
+                        _tags(s3, {{ui::tr(a.placeTag), AppTheme::onPrimary, tone}, {ui::tr(a.deityTag), tone, AppTheme::onPrimary}},
+                              lx, ly, _tagHeight());
+                        return _tagHeight();
+                    },
+                    [&](scene::Scene *s3, double lx, double ly, double lw) {
+                        return _wrapped(s3, ui::tr(a.rootCause), lx, ly, lw, 12, 600,
+                                        a.malefic ? AppTheme::noticeText : AppTheme::textBody);
+                    },
+                    [&](scene::Scene *s3, double lx, double ly, double lw) {
+                        return _symbolLine(s3, QStringLiteral("🌱"), 13, ui::tr(a.atonement), lx, ly, lw, 12, 600,
+                                           AppTheme::successDeep);
+                    }};
+                return _box(s2, bx, by, w2, _tintRgb(tone, 12), tone, 8, QMarginsF(10, 8, 10, 8), lines, 5);
+            });
+        return _box(s, x, y, bw, AppTheme::onPrimary, AppTheme::tileBorder, 10, QMarginsF(12, 10, 12, 10), blocks, 8);
+    };
+    const auto content = [&](scene::Scene *s) {
+        double at = _headBand(s, 0, 0, w, k.critical ? AppTheme::noticeFill : AppTheme::cream, head) + 10;
+        at += _stack(s, {shadowBox, channelsBlock, anchors, audits}, 14, at, w - 28, 10);
+        return at + 14;
+    };
+    const double h = content(nullptr);
+    sc.add(scene::Rect{QRectF(0, 0, w, h), AppTheme::onPrimary, 0, 0, 16});
+    content(&sc);
+    const double bw = k.critical ? 2.0 : 1.0;
+    sc.add(scene::Rect{QRectF(bw / 2, bw / 2, w - bw, h - bw), 0, edge, bw, 16});
+    sc.size = QSizeF(w, h);
+    return out;
+}
+
 struct CardActions {
     std::function<void(const QString &planet, const QString &text)> copy;
     std::function<void(const RemedyResult &)> japa;
 };
 
-void _styleCopyButton(QPushButton *b, bool copied)
+QWidget *_cardGrid(const QList<RemedyCardView> &cards, bool twoUp, const QString *copied, const CardActions &a)
 {
-    const QRgb c = copied ? AppTheme::success : AppTheme::amberText;
-    b->setText(ui::tr(copied ? QStringLiteral("Copied!") : QStringLiteral("Copy Mantra")));
-    b->setIcon(icons::icon(copied ? QStringLiteral("check") : QStringLiteral("content_copy"), AppTheme::color(c), 16));
-    b->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: 1px solid %1; border-radius: 10px; padding: 7px 12px;"
-                                    " background: white; font-weight: 600; }")
-                         .arg(AppTheme::css(c)));
+    auto *p = _paintedPanel([cards, twoUp, copied](double w) { return _remedyCardsScene(cards, twoUp, *copied, w); },
+                            [cards, a](const QString &key) {
+                                const QString planet = key.section(QLatin1Char(':'), 1);
+                                for (const RemedyCardView &c : cards) {
+                                    if (c.planet != planet)
+                                        continue;
+                                    if (key.startsWith(QLatin1String("copy:")))
+                                        a.copy(c.planet, c.copyText);
+                                    else if (c.row)
+                                        a.japa(*c.row);
+                                }
+                            },
+                            [copied] { return *copied; });
+    p->setObjectName(QStringLiteral("remedyCards"));
+    return p;
 }
 
-QWidget *_mantraBox(const RemedyCardView &v, const QString &copied, const CardActions &a)
+QWidget *_karmaCard(const KarmaCardView &k, QWidget *page)
 {
-    auto *box = _card(AppTheme::color(AppTheme::amberWash), AppTheme::color(AppTheme::amberEdge), 1, 12);
-    auto *col = new QVBoxLayout(box);
-    col->setContentsMargins(14, 12, 14, 12);
-    col->setSpacing(6);
-    auto *head = new QHBoxLayout;
-    head->addWidget(icons::label(QStringLiteral("music_note"), 18, AppTheme::color(AppTheme::amberText)));
-    head->addWidget(ui::tlabel(QStringLiteral("Vedic Beej Mantra (वैदिक मन्त्र)"),
-                               {.px = 13, .weight = 700, .color = AppTheme::amberDeep}),
-                    1);
-    head->addWidget(_tag(v.japaBadge, AppTheme::onPrimary, AppTheme::amberText));
-    col->addLayout(head);
-    if (!v.devanagariMantra.isEmpty())
-        col->addWidget(ui::plainLabel(v.devanagariMantra, {.px = 18, .weight = 700, .color = AppTheme::maroonText, .wrap = true}));
-    col->addWidget(ui::plainLabel(v.mantra, {.px = 13, .color = AppTheme::textMuted, .italic = true, .wrap = true}));
-    if (!v.secondMantra.isEmpty())
-        col->addWidget(ui::plainLabel(v.secondMantra, {.px = 12, .color = AppTheme::textSoft, .wrap = true}));
-    auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(10);
-    auto *copy = new QPushButton;
-    copy->setObjectName(QStringLiteral("copy:") + v.planet);
-    copy->setCursor(Qt::PointingHandCursor);
-    _styleCopyButton(copy, copied == v.planet);
-    QObject::connect(copy, &QPushButton::clicked, copy, [a, p = v.planet, t = v.copyText] { a.copy(p, t); });
-    auto *japa = new QPushButton(ui::tr(QStringLiteral("Chant 108 Japa")));
-    japa->setObjectName(QStringLiteral("japa:") + v.planet);
-    japa->setCursor(Qt::PointingHandCursor);
-    japa->setIcon(icons::icon(QStringLiteral("touch_app"), AppTheme::color(AppTheme::gold), 16));
-    japa->setStyleSheet(QStringLiteral("QPushButton { color: white; background: %1; border-radius: 10px; padding: 8px 12px;"
-                                       " font-weight: 600; }")
-                            .arg(AppTheme::css(AppTheme::maroon)));
-    const RemedyResult *row = v.row;
-    QObject::connect(japa, &QPushButton::clicked, japa, [a, row] { a.japa(*row); });
-    buttons->addWidget(copy, 1);
-    buttons->addWidget(japa, 1);
-    col->addLayout(buttons);
-    return box;
-}
-
-QWidget *_sectionTile(QRgb color, const RemedyTile &t)
-{
-    auto *w = new QWidget;
-    auto *h = new QHBoxLayout(w);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(10);
-    auto *iconBox = new QLabel;
-    iconBox->setFixedSize(30, 30);
-    iconBox->setAlignment(Qt::AlignCenter);
-    iconBox->setPixmap(icons::pixmap(t.icon, QColor::fromRgba(color), 17, iconBox->devicePixelRatioF()));
-    iconBox->setStyleSheet(QStringLiteral("background: %1; border-radius: 8px;").arg(_cssTint(color, 28)));
-    h->addWidget(iconBox, 0, Qt::AlignTop);
-    auto *v = new QVBoxLayout;
-    v->setSpacing(2);
-    v->addWidget(_text(t.title, 13, AppTheme::textDark, 700));
-    v->addWidget(_text(t.body, 12, AppTheme::textBody));
-    h->addLayout(v, 1);
-    return w;
-}
-
-QWidget *_remedyCard(const RemedyCardView &v, const QString &copied, const CardActions &a)
-{
-    auto *card = _card(Qt::white, QColor::fromRgba(v.color), 1.5, 16);
-    card->setObjectName(QStringLiteral("remedyCard:") + v.planet);
-    auto *col = new QVBoxLayout(card);
-    col->setContentsMargins(0, 0, 0, 14);
-    col->setSpacing(10);
-
-    auto *header = new QWidget;
-    header->setObjectName(QStringLiteral("remedyHead"));
-    header->setAttribute(Qt::WA_StyledBackground);
-    header->setStyleSheet(QStringLiteral("#remedyHead { background: %1; border-top-left-radius: 15px;"
-                                         " border-top-right-radius: 15px; }")
-                              .arg(_cssTint(v.color, 22)));
-    auto *hh = new QHBoxLayout(header);
-    hh->setContentsMargins(14, 12, 14, 12);
-    hh->setSpacing(12);
-    auto *badge = new QLabel(v.badge);
-    badge->setFixedSize(40, 40);
-    badge->setAlignment(Qt::AlignCenter);
-    badge->setFont(AppTheme::font(14, QFont::Bold));
-    badge->setStyleSheet(QStringLiteral("background: %1; color: white; border-radius: 20px;").arg(AppTheme::css(v.color)));
-    hh->addWidget(badge, 0, Qt::AlignTop);
-    auto *hv = new QVBoxLayout;
-    hv->setSpacing(4);
-    auto *titleRow = new QHBoxLayout;
-    titleRow->setSpacing(8);
-    titleRow->addWidget(ui::tlabel(v.title, {.px = 16, .weight = 700, .color = v.color}));
-    titleRow->addWidget(ui::plainLabel(v.devanagariName, {.px = 13, .color = AppTheme::textFaint}));
-    titleRow->addStretch(1);
-    hv->addLayout(titleRow);
-    if (!v.placement.isEmpty()) {
-        auto *place = new QHBoxLayout;
-        place->setSpacing(6);
-        place->addWidget(ui::tlabel(v.placement, {.px = 12, .weight = 600, .color = AppTheme::textMuted}));
-        if (v.combust)
-            place->addWidget(_tag(QStringLiteral("Combust"), AppTheme::onPrimary, AppTheme::danger));
-        if (v.retrograde)
-            place->addWidget(_tag(QStringLiteral("Retrograde"), AppTheme::onPrimary, AppTheme::violet));
-        place->addStretch(1);
-        hv->addLayout(place);
-    }
-    hh->addLayout(hv, 1);
-    col->addWidget(header);
-
-    auto *body = new QVBoxLayout;
-    body->setContentsMargins(14, 0, 14, 0);
-    body->setSpacing(10);
-    auto *diag = new QHBoxLayout;
-    diag->addWidget(icons::label(QStringLiteral("insights"), 17, QColor::fromRgba(v.color)), 0, Qt::AlignTop);
-    diag->addWidget(_text(v.diagnosis, 12, AppTheme::textBody, 600), 1);
-    body->addLayout(diag);
-    body->addWidget(new Divider);
-    static const char *pillIcons[] = {"diamond", "circle", "temple_hindu", "volunteer_activism"};
-    QList<QWidget *> pills;
-    for (int i = 0; i < v.quickPills.size(); ++i)
-        pills << _quickPill(QString::fromLatin1(pillIcons[i % 4]), v.quickPills[i], v.color);
-    body->addWidget(_grid(pills, 2, 8, 8));
-    body->addWidget(_mantraBox(v, copied, a));
-    for (const RemedyTile &t : v.tiles)
-        body->addWidget(_sectionTile(v.color, t));
-    col->addLayout(body);
-    col->addStretch(1);
-    return card;
-}
-
-QWidget *_cardGrid(const QList<RemedyCardView> &cards, bool twoUp, const QString &copied, const CardActions &a)
-{
-    QList<QWidget *> items;
-    for (const RemedyCardView &c : cards)
-        items << _remedyCard(c, copied, a);
-    return _grid(items, twoUp ? 2 : 1, 16, 16);
-}
-
-QWidget *_channelColumn(const QString &title, const QStringList &texts, QRgb accent, QRgb fill)
-{
-    auto *c = _card(AppTheme::color(fill), _tint(accent, 70), 1, 10);
-    auto *v = new QVBoxLayout(c);
-    v->setContentsMargins(12, 10, 12, 10);
-    v->setSpacing(5);
-    v->addWidget(_text(title, 13, accent, 700));
-    for (const QString &t : texts) {
-        auto *row = new QHBoxLayout;
-        row->setSpacing(4);
-        row->addWidget(ui::plainLabel(QStringLiteral("•"), {.px = 13, .weight = 700, .color = accent}), 0, Qt::AlignTop);
-        row->addWidget(_text(t, 12, AppTheme::textBody), 1);
-        v->addLayout(row);
-    }
-    v->addStretch(1);
-    return c;
-}
-
-QWidget *_anchorsCard(const KarmaCardView &k, QWidget *page)
-{
-    auto *c = _card(AppTheme::color(AppTheme::lilacFill), AppTheme::color(AppTheme::lilacBorder), 1, 10);
-    auto *v = new QVBoxLayout(c);
-    v->setContentsMargins(12, 10, 12, 10);
-    v->setSpacing(6);
-    auto *head = new QHBoxLayout;
-    head->addWidget(icons::label(QStringLiteral("shield"), 17, AppTheme::color(AppTheme::violet)), 0, Qt::AlignTop);
-    head->addWidget(_text(QStringLiteral("SUPPLEMENTARY VEDIC ANCHORS (To steady the nervous system during action):"), 12,
-                          AppTheme::violet, 700),
-                    1);
-    v->addLayout(head);
-    for (int i = 0; i < k.rudrakshaHeads.size(); ++i) {
-        // Shown as written: the rows name beads and deities in their own words.
-        auto *row = new QHBoxLayout;
-        row->setSpacing(0);
-        row->addWidget(ui::plainLabel(k.rudrakshaHeads[i], {.px = 12, .weight = 700, .color = AppTheme::textDark}), 0,
-                       Qt::AlignTop);
-        row->addWidget(ui::plainLabel(k.rudrakshaBenefits[i], {.px = 12, .color = AppTheme::textBody, .wrap = true}), 1);
-        v->addLayout(row);
-    }
-    for (const KarmaMantraView &m : k.mantras) {
-        auto *box = _card(Qt::white, AppTheme::color(AppTheme::lilacBorder), 1, 8);
-        auto *h = new QHBoxLayout(box);
-        h->setContentsMargins(10, 8, 6, 8);
-        h->addWidget(ui::plainLabel(QStringLiteral("🕉️"), {.px = 18}), 0, Qt::AlignTop);
-        auto *lines = new QVBoxLayout;
-        lines->setSpacing(2);
-        lines->addWidget(_text(m.line, 12, AppTheme::textDark, 600));
-        lines->addWidget(ui::plainLabel(m.devanagari, {.px = 14, .weight = 700, .color = AppTheme::maroonText, .wrap = true}));
-        lines->addWidget(_text(m.rosary, 11, AppTheme::textMuted));
-        h->addLayout(lines, 1);
-        auto *copy = new QPushButton;
-        copy->setObjectName(QStringLiteral("copyMantra"));
-        copy->setFlat(true);
-        copy->setCursor(Qt::PointingHandCursor);
-        copy->setIcon(icons::icon(QStringLiteral("content_copy"), AppTheme::color(AppTheme::violet), 18));
-        copy->setToolTip(QStringLiteral("Copy Mantra"));
-        QPointer<QWidget> anchor = page;
-        QObject::connect(copy, &QPushButton::clicked, copy, [anchor, m] {
-            QGuiApplication::clipboard()->setText(m.copyText);
-            if (anchor)
-                Snackbar::show(anchor, ui::tr(QStringLiteral("Copied %1 to clipboard!").arg(m.name)),
-                               AppTheme::color(AppTheme::toastNeutral), 2000);
-        });
-        h->addWidget(copy, 0, Qt::AlignTop);
-        v->addWidget(box);
-    }
-    return c;
-}
-
-QWidget *_auditCard(const KarmaCardView &k)
-{
-    auto *c = _card(Qt::white, AppTheme::color(AppTheme::tileBorder), 1, 10);
-    auto *v = new QVBoxLayout(c);
-    v->setContentsMargins(12, 10, 12, 10);
-    v->setSpacing(8);
-    auto *head = new QHBoxLayout;
-    head->addWidget(icons::label(QStringLiteral("history"), 17, AppTheme::color(AppTheme::maroonText)), 0, Qt::AlignTop);
-    head->addWidget(_text(QStringLiteral("D60 SHASHTIAMSA DEEP PAST-LIFE ROOT AUDIT & PRAYASCHITTA:"), 12,
-                          AppTheme::maroonText, 700),
-                    1);
-    v->addLayout(head);
-    for (const KarmaAuditView &a : k.audits) {
-        const QRgb tone = a.malefic ? AppTheme::danger : AppTheme::success;
-        auto *box = _card(_tint(tone, 12), QColor::fromRgba(tone), 1, 8);
-        auto *bv = new QVBoxLayout(box);
-        bv->setContentsMargins(10, 8, 10, 8);
-        bv->setSpacing(5);
-        auto *tags = new QHBoxLayout;
-        tags->setSpacing(6);
-        tags->addWidget(_tag(a.placeTag, AppTheme::onPrimary, tone));
-        tags->addWidget(_tag(a.deityTag, tone, AppTheme::onPrimary));
-        tags->addStretch(1);
-        bv->addLayout(tags);
-        bv->addWidget(_text(a.rootCause, 12, a.malefic ? AppTheme::noticeText : AppTheme::textBody, 600));
-        auto *atone = new QHBoxLayout;
-        atone->addWidget(ui::plainLabel(QStringLiteral("🌱"), {.px = 13}), 0, Qt::AlignTop);
-        atone->addWidget(_text(a.atonement, 12, AppTheme::successDeep, 600), 1);
-        bv->addLayout(atone);
-        v->addWidget(box);
-    }
-    return c;
-}
-
-QWidget *_karmaCard(const KarmaCardView &k, bool sideBySide, QWidget *page)
-{
-    const QRgb edge = k.critical ? AppTheme::danger : AppTheme::tileBorder;
-    auto *card = _card(Qt::white, AppTheme::color(edge), k.critical ? 2.0 : 1.0, 16);
-    card->setObjectName(QStringLiteral("karmaHouse:%1").arg(k.house));
-    auto *col = new QVBoxLayout(card);
-    col->setContentsMargins(0, 0, 0, 14);
-    col->setSpacing(10);
-    auto *header = new QWidget;
-    header->setObjectName(QStringLiteral("karmaHead"));
-    header->setAttribute(Qt::WA_StyledBackground);
-    header->setStyleSheet(QStringLiteral("#karmaHead { background: %1; border-top-left-radius: 15px;"
-                                         " border-top-right-radius: 15px; }")
-                              .arg(k.critical ? AppTheme::css(AppTheme::noticeFill) : AppTheme::css(AppTheme::cream)));
-    auto *hh = new QHBoxLayout(header);
-    hh->setContentsMargins(14, 12, 14, 12);
-    hh->setSpacing(10);
-    hh->addWidget(_tag(k.tag, AppTheme::onPrimary, k.critical ? AppTheme::danger : AppTheme::maroonText), 0, Qt::AlignTop);
-    auto *hv = new QVBoxLayout;
-    hv->setSpacing(3);
-    hv->addWidget(_text(k.title, 15, AppTheme::maroonText, 700));
-    hv->addWidget(_text(k.occupants, 12, k.critical ? AppTheme::danger : AppTheme::textMuted, 600));
-    hh->addLayout(hv, 1);
-    if (k.critical)
-        hh->addWidget(_tag(QStringLiteral("High Karmic Pressure"), AppTheme::onPrimary, AppTheme::danger,
-                           QStringLiteral("warning")),
-                      0, Qt::AlignTop);
-    col->addWidget(header);
-
-    auto *body = new QVBoxLayout;
-    body->setContentsMargins(14, 0, 14, 0);
-    body->setSpacing(10);
-    auto *shadow = _card(AppTheme::color(AppTheme::amberWash), AppTheme::color(AppTheme::amberEdge), 1, 10);
-    auto *sv = new QVBoxLayout(shadow);
-    sv->setContentsMargins(12, 10, 12, 10);
-    auto *sh = new QHBoxLayout;
-    sh->addWidget(icons::label(QStringLiteral("bolt"), 17, AppTheme::color(AppTheme::amberText)), 0, Qt::AlignTop);
-    sh->addWidget(_text(QStringLiteral("UNCONSCIOUS MANIFESTATION IF ENERGY IS NOT CHANNELIZED:"), 12, AppTheme::amberDeep, 700),
-                  1);
-    sv->addLayout(sh);
-    sv->addWidget(_text(k.shadow, 12, AppTheme::textBody));
-    body->addWidget(shadow);
-
-    QList<QWidget *> columns{
-        _channelColumn(QStringLiteral("💼 Recommended Vocations"), k.professions, AppTheme::lkBlue, AppTheme::lkBlueFill),
-        _channelColumn(QStringLiteral("🤝 Selfless Seva (Nishkama)"), k.seva, AppTheme::success, AppTheme::successMist),
-        _channelColumn(QStringLiteral("🧘 Daily Micro-Habits"), k.habits, AppTheme::amberText, AppTheme::amberWash)};
-    if (sideBySide) {
-        auto *row = new QHBoxLayout;
-        row->setSpacing(12);
-        for (QWidget *c : columns)
-            row->addWidget(c, 1);
-        body->addLayout(row);
-    } else {
-        auto *stack = new QVBoxLayout;
-        stack->setSpacing(10);
-        for (QWidget *c : columns)
-            stack->addWidget(c);
-        body->addLayout(stack);
-    }
-    body->addWidget(_anchorsCard(k, page));
-    if (!k.audits.isEmpty())
-        body->addWidget(_auditCard(k));
-    col->addLayout(body);
-    return card;
+    QPointer<QWidget> anchor = page;
+    auto *p = _paintedPanel([k](double w) { return _karmaCardScene(k, w); }, [k, anchor](const QString &key) {
+        const KarmaMantraView m = k.mantras.value(key.section(QLatin1Char(':'), 1).toInt());
+        QGuiApplication::clipboard()->setText(m.copyText);
+        if (anchor)
+            Snackbar::show(anchor, ui::tr(QStringLiteral("Copied %1 to clipboard!").arg(m.name)),
+                           AppTheme::color(AppTheme::toastNeutral), 2000);
+    });
+    p->setObjectName(QStringLiteral("karmaHouse:%1").arg(k.house));
+    return p;
 }
 
 QWidget *_karmaHeader()
@@ -627,7 +768,7 @@ RemediesTab::RemediesTab(const KundliResult &chart, const Clock &clock, QWidget 
     outer->setContentsMargins(0, 0, 0, 0);
     m_page = new ScrollPage(ScrollPage::Look{.spacing = 16, .background = AppTheme::hubBg});
     outer->addWidget(m_page);
-    rebuild();
+    // Built at the first resize, when the width it lays out for is known.
 }
 
 void RemediesTab::setChart(const KundliResult &chart)
@@ -664,9 +805,8 @@ void RemediesTab::copyMantra(const QString &planet, const QString &text)
 
 void RemediesTab::refreshCopyButtons()
 {
-    for (QPushButton *b : findChildren<QPushButton *>())
-        if (b->objectName().startsWith(QLatin1String("copy:")))
-            _styleCopyButton(b, b->objectName().mid(5) == m_copied);
+    for (ScenePanel *p : findChildren<ScenePanel *>(QStringLiteral("remedyCards")))
+        p->relayout();
 }
 
 // The window width decides the layout; the section width the card columns.
@@ -677,8 +817,7 @@ int RemediesTab::layoutKey() const
     const int section = width() - 2 * (wide ? 24 : 12);
     const int metricCols = remedyMetricColumns(section - 40);
     const bool twoUp = remedyCardWidth(wide, section) < section;
-    const bool sideBySide = karmaColumnsSideBySide(section - 28);
-    return (wide ? 1 : 0) | (twoUp ? 2 : 0) | (sideBySide ? 4 : 0) | (metricCols << 3);
+    return (wide ? 1 : 0) | (twoUp ? 2 : 0) | (metricCols << 3);
 }
 
 void RemediesTab::resizeEvent(QResizeEvent *e)
@@ -692,7 +831,7 @@ void RemediesTab::rebuild()
 {
     const int scroll = m_page->verticalScrollBar()->value();
     m_builtKey = layoutKey();
-    const bool wide = m_builtKey & 1, twoUp = m_builtKey & 2, sideBySide = m_builtKey & 4;
+    const bool wide = m_builtKey & 1, twoUp = m_builtKey & 2;
     const int metricCols = m_builtKey >> 3;
     QVBoxLayout *col = m_page->contentLayout();
     clearLayout(col);
@@ -708,7 +847,7 @@ void RemediesTab::rebuild()
     if (m_section == QLatin1String("karma")) {
         col->addWidget(_karmaHeader());
         for (const KarmaCardView &k : v.karma)
-            col->addWidget(_karmaCard(k, sideBySide, this));
+            col->addWidget(_karmaCard(k, this));
     } else if (m_section == QLatin1String("priority")) {
         if (v.priority.isEmpty()) {
             col->addWidget(_noAfflictions());
@@ -717,14 +856,14 @@ void RemediesTab::rebuild()
                                  QStringLiteral("The following planets have challenging placements (Dusthanas 6/8/12, Neecha, "
                                                 "Combust or Nodes). Perform Daivavyapashraya Mantras, Japa & Dana for peace."),
                                  AppTheme::danger, AppTheme::noticeFill));
-            col->addWidget(_cardGrid(v.priority, twoUp, m_copied, actions));
+            col->addWidget(_cardGrid(v.priority, twoUp, &m_copied, actions));
         }
     } else if (m_section == QLatin1String("benefics")) {
         col->addWidget(_note(QStringLiteral("verified"),
                              QStringLiteral("Strengthening these auspicious functional benefics empowers vitality, success, "
                                             "luck, and Rajayoga manifest in your life."),
                              AppTheme::success, AppTheme::successMist));
-        col->addWidget(_cardGrid(v.benefics, twoUp, m_copied, actions));
+        col->addWidget(_cardGrid(v.benefics, twoUp, &m_copied, actions));
     } else if (m_section == QLatin1String("all_planets")) {
         auto *chips = new QWidget;
         auto *h = new QHBoxLayout(chips);
@@ -747,7 +886,7 @@ void RemediesTab::rebuild()
         }
         h->addStretch(1);
         col->addWidget(chips);
-        col->addWidget(_cardGrid(explorerCards(m_chart, m_filter), twoUp, m_copied, actions));
+        col->addWidget(_cardGrid(explorerCards(m_chart, m_filter), twoUp, &m_copied, actions));
     } else {
         col->addWidget(_gemGuide());
     }

@@ -52,8 +52,65 @@ void ScenePanel::paintEvent(QPaintEvent *)
     scene::paint(p, sceneFor(width()));
 }
 
+void ScenePanel::setHits(std::function<QList<Hit>(double)> hits, std::function<void(const QString &)> onHit)
+{
+    m_hits = std::move(hits);
+    m_onHit = std::move(onHit);
+    m_hitsWidth = -1;
+    setMouseTracking(bool(m_hits));
+}
+
+const QList<ScenePanel::Hit> &ScenePanel::hitsNow() const
+{
+    const double w = std::max(double(width()), double(std::max(m_minWidth, 1)));
+    if (w != m_hitsWidth) {
+        m_hitList = m_hits ? m_hits(w) : QList<Hit>{};
+        m_hitsWidth = w;
+    }
+    return m_hitList;
+}
+
+QString ScenePanel::hitAt(QPointF pos) const
+{
+    for (const Hit &h : hitsNow())
+        if (h.first.contains(pos))
+            return h.second;
+    return {};
+}
+
+QRectF ScenePanel::hitRect(const QString &key) const
+{
+    for (const Hit &h : hitsNow())
+        if (h.second == key)
+            return h.first;
+    return {};
+}
+
+void ScenePanel::relayout()
+{
+    m_width = -1;
+    m_hitsWidth = -1;
+    updateGeometry();
+    update();
+}
+
+void ScenePanel::mouseMoveEvent(QMouseEvent *e)
+{
+    if (m_hits)
+        setCursor(hitAt(e->position()).isEmpty() ? Qt::ArrowCursor : Qt::PointingHandCursor);
+    QWidget::mouseMoveEvent(e);
+}
+
 void ScenePanel::mousePressEvent(QMouseEvent *e)
 {
+    if (m_onHit && e->button() == Qt::LeftButton) {
+        const QString key = hitAt(e->position());
+        if (!key.isEmpty()) {
+            m_onHit(key);
+            e->accept();
+            return;
+        }
+    }
     if (m_press)
         m_press(e->position(), std::max(double(width()), double(std::max(m_minWidth, 1))));
     QWidget::mousePressEvent(e);
@@ -116,8 +173,10 @@ QWidget *makePaintedTable(const panel::Table &t, int minWidth)
             c.text = ui::tr(c.text);
     auto *p = new ScenePanel([translated](double w) { return panel::tableScene(translated, w); }, minWidth);
     p->setObjectName(QStringLiteral("paintedTable"));
-    return new SidewaysScroll(p, minWidth);
+    return makeSidewaysPanel(p, minWidth);
 }
+
+QWidget *makeSidewaysPanel(ScenePanel *panel, int minWidth) { return new SidewaysScroll(panel, minWidth); }
 
 ScenePanel *makePaintedGrid(const panel::Grid &grid, std::function<void(int row)> onLink)
 {
@@ -146,6 +205,18 @@ const scene::TextMeasure &measure()
 } // namespace
 
 double textWidth(const QString &t, double px, int weight) { return measure()(t, px, weight).width(); }
+
+void addIcon(scene::Scene &sc, const QString &name, QPointF topLeft, double px, QRgb color)
+{
+    scene::Text t;
+    t.text = name;
+    t.icon = true;
+    t.pos = topLeft + QPointF(px / 2, px / 2);
+    t.anchor = scene::Anchor::Center;
+    t.pixelSize = px;
+    t.color = color;
+    sc.add(std::move(t));
+}
 double lineHeight(double px, int weight) { return measure()(QStringLiteral("Ag"), px, weight).height(); }
 
 namespace {
@@ -183,6 +254,27 @@ scene::Text text(const QString &s, QPointF pos, scene::Anchor anchor, double px,
 }
 
 } // namespace
+
+QString elided(const QString &text, double room, double px, int weight)
+{
+    if (textWidth(text, px, weight) <= room)
+        return text;
+    // The longest head that fits with the ellipsis, found by halving.
+    qsizetype lo = 0, hi = text.size() - 1;
+    while (lo < hi) {
+        const qsizetype mid = (lo + hi + 1) / 2;
+        if (textWidth(text.left(mid) + QStringLiteral("…"), px, weight) <= room)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return text.left(std::max<qsizetype>(lo, 1)) + QStringLiteral("…");
+}
+
+scene::Text textItem(const QString &s, QPointF pos, scene::Anchor anchor, double px, int weight, QRgb color)
+{
+    return text(s, pos, anchor, px, weight, color);
+}
 
 double addWrapped(scene::Scene &sc, const QString &s, QPointF topLeft, double width, double px, int weight, QRgb color,
                   double lineGap)

@@ -21,6 +21,15 @@ public:
     const scene::Scene &sceneNow() const;
     // Presses in the scene's coordinates, with the width it was laid out for.
     void setPress(std::function<void(QPointF pos, double width)> press) { m_press = std::move(press); }
+    // Named click targets of the scene (buttons painted into it): `hits`
+    // gives them for a width, a press inside one calls `onHit` with its key;
+    // the cursor is a pointing hand over them.
+    using Hit = std::pair<QRectF, QString>;
+    void setHits(std::function<QList<Hit>(double width)> hits, std::function<void(const QString &key)> onHit);
+    // Where a named target is at the current width (empty when there is none).
+    QRectF hitRect(const QString &key) const;
+    // Lays the scene out again (its inputs changed).
+    void relayout();
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int w) const override;
     QSize sizeHint() const override;
@@ -29,14 +38,21 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override;
     void mousePressEvent(QMouseEvent *e) override;
+    void mouseMoveEvent(QMouseEvent *e) override;
 
 private:
+    const QList<Hit> &hitsNow() const;
+    QString hitAt(QPointF pos) const;
     const scene::Scene &sceneFor(double width) const;
     Layout m_layout;
     std::function<void(QPointF, double)> m_press;
     int m_minWidth;
     mutable double m_width = -1;
     mutable scene::Scene m_scene;
+    std::function<QList<Hit>(double)> m_hits;
+    std::function<void(const QString &)> m_onHit;
+    mutable double m_hitsWidth = -1;
+    mutable QList<Hit> m_hitList;
 };
 
 namespace panel {
@@ -55,6 +71,13 @@ struct Table {
     QList<bool> highlighted;  // per row; a missing entry is false
     QList<double> weights;    // per column; missing weights count 1
 };
+
+// The text cut with "…" to fit `room` pixels.
+QString elided(const QString &text, double room, double px, int weight);
+// One line of text anchored at `pos`.
+scene::Text textItem(const QString &text, QPointF pos, scene::Anchor anchor, double px, int weight, QRgb color);
+// A Material icon, `px` square, its top left at `topLeft`.
+void addIcon(scene::Scene &sc, const QString &name, QPointF topLeft, double px, QRgb color);
 
 // Measured with the theme's font, as the scene paints them.
 double textWidth(const QString &text, double px, int weight);
@@ -104,6 +127,10 @@ ScenePanel *makePaintedGrid(const panel::Grid &grid, std::function<void(int row)
 // (the layout would show them on the next turn of the event loop, leaving a
 // frame without them); children hidden on purpose stay hidden.
 void showRebuiltChildren(QWidget *parent);
+
+// The panel in a strip that scrolls sideways when the column is narrower
+// than `minWidth`, as tall as the panel.
+QWidget *makeSidewaysPanel(ScenePanel *panel, int minWidth);
 
 // The table painted at the column's width, its texts in the UI language; it
 // scrolls sideways when the column is narrower than `minWidth`.

@@ -22,6 +22,17 @@ QWidget *centred(QWidget *column, int maxWidth) {
     return w;
 }
 
+QScrollArea *sideStrip(QWidget *content, int height, int extra, QWidget *parent) {
+    auto *strip = new QScrollArea(parent);
+    strip->setFrameShape(QFrame::NoFrame);
+    strip->setWidgetResizable(true);
+    strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    strip->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    strip->setWidget(content);
+    strip->setFixedHeight(height > 0 ? height : content->sizeHint().height() + extra);
+    return strip;
+}
+
 ScrollPage::ScrollPage(const Look &look, QWidget *parent) : QScrollArea(parent) {
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);

@@ -17,6 +17,11 @@ void addCentred(QHBoxLayout *row, QWidget *column, int maxWidth);
 // A widget holding `column` so (a card in a wider pane).
 QWidget *centred(QWidget *column, int maxWidth);
 
+// A strip that scrolls sideways (chips, pills, cards): frameless and
+// see-through, `height` tall, or the content's own height plus `extra` when
+// `height` is 0. The strip takes `content`.
+QScrollArea *sideStrip(QWidget *content, int height = 0, int extra = 0, QWidget *parent = nullptr);
+
 class ScrollPage : public QScrollArea {
     Q_OBJECT
 public:

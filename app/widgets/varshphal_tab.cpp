@@ -486,12 +486,6 @@ void VarshphalTab::renderBanner(const VarshphalTabView &v)
 
 QWidget *VarshphalTab::buildPills()
 {
-    auto *scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidgetResizable(true);
-    scroll->setFixedHeight(48);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     auto *row = new QWidget;
     row->setObjectName(QStringLiteral("varshphalPills"));
     auto *h = new QHBoxLayout(row);
@@ -512,9 +506,8 @@ QWidget *VarshphalTab::buildPills()
         m_pills << chip;
     }
     h->addStretch(1);
-    scroll->setWidget(row);
-    m_pillBox = scroll;
-    return scroll;
+    m_pillBox = sideStrip(row, 48);
+    return m_pillBox;
 }
 
 QWidget *VarshphalTab::buildSection(const VarshphalTabView &v)

@@ -22,7 +22,7 @@ TEST(VtReportTool, HelpNamesEveryKindAndSwitch)
     const ReportRun r = vtReport({"--help"});
     ASSERT_EQ(r.exitCode, 0);
     for (const char *word : {"varga:KEY", "vargas60", "medical", "lalkitab", "dossier", "match", "--dob2", "--name",
-                             "--place", "--gender", "--out"})
+                             "--place", "--gender", "--out", "--preset", "--language", "--chart-style", "lalkitab", "hi", "auto"})
         EXPECT_TRUE(r.out.contains(word)) << word;
 }
 
@@ -38,6 +38,19 @@ TEST(VtReportTool, WritesTheKindAskedForAndRefusesBadCalls)
     EXPECT_TRUE(html.contains("D9 (Harmonic 1/9)"));
     EXPECT_TRUE(html.contains("A &lt;b&gt;"));
 
+    // The dossier switches reach the document.
+    const QString quick = dir.path() + "/quick.html";
+    const ReportRun q = vtReport(QStringList{"dossier"} + kBirth +
+                                 QStringList{"--preset", "quick", "--language", "hi", "--chart-style", "east", "--out", quick});
+    ASSERT_EQ(q.exitCode, 0) << q.err.toStdString();
+    QFile qf(quick);
+    ASSERT_TRUE(qf.open(QIODevice::ReadOnly));
+    const QByteArray qhtml = qf.readAll();
+    EXPECT_TRUE(qhtml.contains("<html lang=\"hi\">"));
+    EXPECT_TRUE(qhtml.contains("QUICK EDITION"));
+    EXPECT_FALSE(qhtml.contains("Astrologer&#39;s Welcome") || qhtml.contains("A Letter Before the Reading"));
+    EXPECT_EQ(qhtml.count("<svg class=\"chart\""), 1);
+
     struct Bad {
         QStringList args;
     };
@@ -46,7 +59,10 @@ TEST(VtReportTool, WritesTheKindAskedForAndRefusesBadCalls)
                        {QStringList{"match"} + kBirth + QStringList{"--out", out}},
                        {QStringList{"medical"} + kBirth + QStringList{"--name2", "x", "--out", out}},
                        {QStringList{"medical", "--dob", "1990-04-12", "--tob", "08:30", "--lat", "95", "--lon", "0",
-                                    "--tz", "0", "--out", out}}};
+                                    "--tz", "0", "--out", out}},
+                       {QStringList{"dossier"} + kBirth + QStringList{"--preset", "Quick", "--out", out}},
+                       {QStringList{"dossier"} + kBirth + QStringList{"--language", "xx", "--out", out}},
+                       {QStringList{"medical"} + kBirth + QStringList{"--chart-style", "south", "--out", out}}};
     for (const Bad &b : bad)
         EXPECT_EQ(vtReport(b.args).exitCode, 2) << b.args.join(' ').toStdString();
     EXPECT_EQ(vtReport(QStringList{"medical"} + kBirth + QStringList{"--out", "/nonexistent-dir/x.html"}).exitCode, 1);

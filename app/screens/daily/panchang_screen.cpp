@@ -2,16 +2,21 @@
 
 #include "screens/daily/daily_pieces.h"
 #include "screens/daily/date_picker.h"
+#include "screens/daily/panchang_art.h"
 
 #include "screens/screen_factory.h"
 #include "services/api_service.h"
 #include "services/app_services.h"
 #include "utils/app_theme.h"
 #include "utils/clock.h"
+#include "widgets/asset_image.h"
 #include "widgets/async_guard.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/buttons.h"
+#include "widgets/brand_logo.h"
 #include "widgets/card.h"
+#include "widgets/header_band.h"
+#include "widgets/material_icons.h"
 #include "widgets/layout_util.h"
 #include "widgets/notice_box.h"
 #include "widgets/navigation_stack.h"
@@ -71,6 +76,13 @@ PanchangScreen::PanchangScreen(const AppServices &services, QWidget *parent)
     : QWidget(parent), m_services(services), m_date(services.clock->now().date())
 {
     setObjectName(QStringLiteral("panchangScreen"));
+    const Assets *assets = services.assets.get();
+    if (auto pic = assetPixmap(assets, QStringLiteral("images/panchang_header_bg.jpg")))
+        m_headerPicture = *pic;
+    else if (auto other = assetPixmap(assets, QStringLiteral("images/mantras_header_bg.jpg")))
+        m_headerPicture = *other;
+    else
+        m_headerPicture = panchang::drawnHeaderPicture();
     Scaffold *frame = fillWithScaffold(this, &services); // the side drawer of the back button on the home tab
     auto *holder = new QWidget;
     auto *outer = new QVBoxLayout(holder);
@@ -157,26 +169,41 @@ void PanchangScreen::rebuild()
 
 QWidget *PanchangScreen::buildHeader()
 {
-    auto *band = new Card;
-    band->gradient(AppTheme::color(AppTheme::maroonBanner), AppTheme::color(AppTheme::maroonDeep), false).radius(0);
+    auto *band = new HeaderBand(HeaderBand::Look{.picture = m_headerPicture, .bottomRadius = 18});
+    band->setObjectName(QStringLiteral("panchangHeader"));
     auto *v = new QVBoxLayout(band);
-    v->setContentsMargins(20, 16, 20, 16);
+    v->setContentsMargins(20, 14, 20, 18);
     v->setSpacing(2);
     // Pushed, it closes the page; as the home tab, it opens the side drawer.
     QToolButton *back = iconButton(QStringLiteral("arrow_back"), AppTheme::color(AppTheme::gold), 24,
                                    ui::tr(QStringLiteral("Back")));
     back->setObjectName(QStringLiteral("panchangBack"));
-    connect(back, &QToolButton::clicked, this, [this] {
+    connect(back, &QToolButton::clicked, this, [this, back] {
         NavigationStack *nav = NavigationStack::of(this);
         if (nav && nav->canPop() && nav->isTop(this))
             nav->pop();
-        else if (Scaffold *s = Scaffold::of(this))
+        else if (Scaffold *s = Scaffold::of(back)) // the page's own frame, inside it
             s->openDrawer();
     });
     v->addWidget(back, 0, Qt::AlignLeft);
-    v->addWidget(ui::plainLabel(QStringLiteral("Veltrana"), {.px = 20, .weight = 700, .color = AppTheme::gold,
-                                                             .align = Qt::AlignCenter}));
-    v->addWidget(ui::tlabel(QStringLiteral("By Quelmar"), {.px = 12, .color = AppTheme::white70, .align = Qt::AlignCenter}));
+    // The logo carries the product name; without its picture, a temple and the name.
+    auto *brand = new QHBoxLayout;
+    brand->setSpacing(10);
+    brand->addStretch(1);
+    QWidget *logo = brandLogo(m_services.assets.get(), 48, [] {
+        auto *w = new QWidget;
+        auto *h = new QHBoxLayout(w);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(icons::label(QStringLiteral("temple_hindu"), 36, AppTheme::color(AppTheme::gold)));
+        h->addWidget(ui::plainLabel(QStringLiteral("Veltrana"), {.px = 22, .weight = 700, .color = AppTheme::gold}));
+        return w;
+    });
+    logo->setObjectName(QStringLiteral("panchangLogo"));
+    brand->addWidget(logo, 0, Qt::AlignVCenter);
+    brand->addWidget(ui::tlabel(QStringLiteral("By Quelmar"), {.px = 12, .color = AppTheme::white85}), 0, Qt::AlignBottom);
+    brand->addStretch(1);
+    v->addLayout(brand);
+    v->addSpacing(6);
     v->addWidget(ui::tlabel(QStringLiteral("Detailed Panchang"),
                             {.px = 24, .weight = 700, .color = AppTheme::onPrimary, .align = Qt::AlignCenter}));
     v->addWidget(ui::tlabel(QStringLiteral("Complete Vedic Calendar Details"),

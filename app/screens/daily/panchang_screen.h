@@ -4,6 +4,7 @@
 #include <QCoroTask>
 #include <QDate>
 #include <QJsonObject>
+#include <QPixmap>
 #include <QWidget>
 #include <optional>
 
@@ -56,6 +57,7 @@ private:
     int m_place = 0;
     quint64 m_seq = 0;
     QVBoxLayout *m_body = nullptr;
+    QPixmap m_headerPicture; // chosen once: the assets' picture, else the drawn dawn
 };
 
 } // namespace vt

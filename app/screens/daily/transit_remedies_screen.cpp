@@ -13,6 +13,8 @@
 #include "widgets/bottom_sheet.h"
 #include "widgets/buttons.h"
 #include "widgets/card.h"
+#include "widgets/chip.h"
+#include "widgets/desktop_app_sidebar.h"
 #include "widgets/layout_util.h"
 #include "widgets/navigation_stack.h"
 #include "widgets/navigator.h"
@@ -26,7 +28,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace vt {
@@ -62,7 +67,7 @@ QWidget *_reading(const QString &heading, const QString &text, const QString &na
     c->setObjectName(name);
     auto *v = new QVBoxLayout(c);
     v->setContentsMargins(14, 10, 14, 12);
-    v->addWidget(daily::text(heading, 14, 700, AppTheme::maroonText));
+    v->addWidget(daily::text(heading, 14, 700, AppTheme::maroonText, true));
     QLabel *body = daily::text(text, 13, 400, AppTheme::textDark, true);
     body->setObjectName(name + QStringLiteral("Text"));
     v->addWidget(body);
@@ -83,6 +88,34 @@ QWidget *_section(const QString &heading)
     rule2->setFrameShape(QFrame::HLine);
     h->addWidget(rule2, 1);
     return w;
+}
+
+// A sync button whose icon turns as a small ring while `busy`.
+QPushButton *_syncButton(const QString &text, bool busy)
+{
+    auto *b = makeButton(ButtonKind::Primary, text, busy ? QStringView() : u"sync");
+    b->setProperty("busy", busy);
+    if (!busy)
+        return b;
+    constexpr int kPx = 16;
+    auto *timer = new QTimer(b);
+    auto angle = std::make_shared<int>(0);
+    const auto draw = [b, angle] {
+        const qreal dpr = b->devicePixelRatioF();
+        QPixmap pm(QSize(kPx, kPx) * dpr);
+        pm.setDevicePixelRatio(dpr);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(b->palette().color(QPalette::ButtonText), 2, Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(QRectF(2, 2, kPx - 4, kPx - 4), -*angle * 16, 270 * 16);
+        b->setIcon(QIcon(pm));
+        *angle = (*angle + 30) % 360;
+    };
+    draw();
+    QObject::connect(timer, &QTimer::timeout, b, draw);
+    timer->start(80);
+    return b;
 }
 
 } // namespace
@@ -116,7 +149,20 @@ TransitRemediesScreen::TransitRemediesScreen(const AppServices &services, const 
             m_profileName = api->username();
     }
 
-    auto *outer = new QVBoxLayout(this);
+    auto *frame = new QHBoxLayout(this);
+    frame->setContentsMargins(0, 0, 0, 0);
+    frame->setSpacing(0);
+    auto *sidebar = new DesktopAppSidebar(services, QStringLiteral("transit_remedies"), std::nullopt,
+                                          [this](const QString &key) { sidebarNavigate(key); });
+    sidebar->setObjectName(QStringLiteral("remediesSidebar"));
+    frame->addWidget(sidebar);
+    auto *divider = new QWidget;
+    divider->setFixedWidth(1);
+    divider->setStyleSheet(QStringLiteral("background: %1;").arg(AppTheme::css(AppTheme::sidebarLine)));
+    frame->addWidget(divider);
+    auto *main = new QWidget;
+    frame->addWidget(main, 1);
+    auto *outer = new QVBoxLayout(main);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
     auto *bar = new Card;
@@ -174,6 +220,24 @@ void TransitRemediesScreen::switchToProfile(const SavedProfileItem &item)
     else
         m_sign = m_ascSign;
     rebuild();
+}
+
+void TransitRemediesScreen::sidebarNavigate(const QString &key)
+{
+    if (key == QLatin1String("transit_remedies"))
+        return;
+    Navigator *shell = Navigator::of(this); // found before this page goes
+    if (NavigationStack *nav = NavigationStack::of(this); nav && nav->canPop())
+        nav->pop();
+    if (shell)
+        shell->showHomeTab(gochara::routeToIndex(key));
+}
+
+void TransitRemediesScreen::openSavedCharts()
+{
+    QWidget *page = createScreen({.screen = ScreenId::SavedCharts}, m_services);
+    connect(page, &QObject::destroyed, this, [this] { loadSavedProfiles(); });
+    pushPage(this, page);
 }
 
 QCoro::Task<void> TransitRemediesScreen::loadTransits(bool useServer)
@@ -259,8 +323,7 @@ void TransitRemediesScreen::rebuild()
     badge->setObjectName(QStringLiteral("sourceBadge"));
     badge->setToolTip(ui::tr(m_sourceText));
     h->addWidget(badge);
-    auto *sync = makeButton(ButtonKind::Primary, ui::tr(m_loading ? QStringLiteral("Syncing…") : QStringLiteral("Server Sync")),
-                            m_loading ? QStringView() : u"sync");
+    QPushButton *sync = _syncButton(ui::tr(QStringLiteral("Server Sync")), m_loading);
     sync->setObjectName(QStringLiteral("serverSync"));
     sync->setToolTip(ui::tr(QStringLiteral("Sync with Cloud Server (with Local Fallover)")));
     connect(sync, &QPushButton::clicked, this, [this] { loadTransits(true); });
@@ -329,18 +392,31 @@ QWidget *TransitRemediesScreen::buildLeft()
     sv->addLayout(pick);
     v->addWidget(signCard);
 
-    // Planet selector.
-    auto *chips = new QHBoxLayout;
+    // Planet selector: compact pills in a strip that scrolls sideways when the names are long.
+    auto *strip = new QWidget;
+    auto *chips = new QHBoxLayout(strip);
+    chips->setContentsMargins(0, 0, 0, 0);
+    chips->setSpacing(6);
     static const QStringList marks{"🪐", "♃", "∞", "⚡", "▦"};
     for (int i = 0; i < gochara::planetOptions().size(); ++i) {
         const QString opt = gochara::planetOptions()[i];
-        auto *b = makeButton(opt == m_planet ? ButtonKind::Primary : ButtonKind::Secondary,
-                             marks[i] + QLatin1Char(' ') + ui::tr(opt));
+        auto *b = new Chip(marks[i] + QLatin1Char(' ') + ui::tr(opt));
+        b->padding(7, 11).textSize(13);
+        b->setCheckable(true);
+        b->setChecked(opt == m_planet);
         b->setObjectName(QStringLiteral("planet_") + opt);
         connect(b, &QPushButton::clicked, this, [this, opt] { choosePlanet(opt); });
         chips->addWidget(b);
     }
-    v->addLayout(chips);
+    chips->addStretch(1);
+    auto *strips = new QScrollArea;
+    strips->setFrameShape(QFrame::NoFrame);
+    strips->setWidgetResizable(true);
+    strips->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    strips->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    strips->setWidget(strip);
+    strips->setFixedHeight(strip->sizeHint().height() + 14);
+    v->addWidget(strips);
 
     // Transit highlight.
     const QString eff = gochara::effectivePlanet(m_planet);
@@ -492,10 +568,10 @@ void TransitRemediesScreen::openProfilePicker()
     h->addWidget(manage);
     v->addLayout(h);
     ModalOverlay *o = showBottomSheet(this, content, 0.8);
+    manage->setObjectName(QStringLiteral("manageProfiles"));
     connect(manage, &QPushButton::clicked, this, [this, o] {
         o->dismiss();
-        if (Navigator *n = Navigator::of(this))
-            n->open(this, {.screen = ScreenId::SavedCharts});
+        openSavedCharts();
     });
     if (m_profiles.isEmpty()) {
         v->addWidget(daily::text(QStringLiteral("No additional saved profiles found."), 14, 700, AppTheme::textDark));

@@ -49,6 +49,11 @@ public:
     void switchToProfile(const SavedProfileItem &item);
     QCoro::Task<void> loadTransits(bool useServer);
     QCoro::Task<void> loadSavedProfiles();
+    // A key handed over by the sidebar: this page's own does nothing, any
+    // other closes the page and shows its home tab.
+    void sidebarNavigate(const QString &key);
+    // The saved-charts screen in its list mode; the profiles load again when it closes.
+    void openSavedCharts();
 
 private:
     void rebuild();

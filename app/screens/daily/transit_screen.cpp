@@ -16,6 +16,7 @@
 #include "widgets/chart_contract.h"
 #include "widgets/layout_util.h"
 #include "widgets/navigator.h"
+#include "widgets/scaffold.h"
 #include "widgets/scroll_page.h"
 #include "widgets/transit_wheel.h"
 #include "widgets/ui_text.h"
@@ -191,12 +192,21 @@ void TransitScreen::hideEvent(QHideEvent *e)
 
 void TransitScreen::build()
 {
-    auto *outer = new QVBoxLayout(this);
+    QWidget *host = this;
+    if (!m_options.embedded) {
+        // A page of its own: the app bar with its back arrow over the body.
+        Scaffold *frame = fillWithScaffold(this, nullptr);
+        auto *bar = new AppBar;
+        bar->setObjectName(QStringLiteral("transitAppBar"));
+        bar->setLeading(AppBar::Leading::Back);
+        bar->setTitleText(QStringLiteral("Visual Transit"));
+        frame->setAppBar(bar);
+        host = new QWidget;
+        frame->setBody(host);
+    }
+    auto *outer = new QVBoxLayout(host);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
-    if (!m_options.embedded)
-        outer->addWidget(ui::tlabel(QStringLiteral("Visual Transit"),
-                                    {.px = 20, .weight = 700, .color = AppTheme::maroonText}));
     auto *page = new ScrollPage({.margins = {18, 16, 18, 24}, .spacing = 14, .background = AppTheme::hubBg});
     outer->addWidget(page);
     QVBoxLayout *col = page->contentLayout();

@@ -4,11 +4,12 @@
 
 #include "screens/daily/daily_pieces.h"
 #include "screens/daily/varga_explorer_model.h"
-#include "screens/placeholder_screen.h"
+#include "reports/quick_print.h"
 #include "screens/screen_factory.h"
 #include "services/api_service.h"
 #include "services/app_services.h"
 #include "services/local_kundli_calculator.h"
+#include "services/offline_astrology_dictionary.h"
 #include "services/preferences.h"
 #include "services/translation_service.h"
 #include "utils/astro_varga_analysis_engine.h"
@@ -50,6 +51,13 @@ QString _degreeText(double d)
         }
     }
     return t.contains(QLatin1Char('.')) || t.contains(QLatin1Char('e')) ? t : t + QStringLiteral(".0");
+}
+
+// The astrology dictionary's form of a text in the page's language, the
+// English text where it has none.
+QString _dict(const QString &text, const QString &lang)
+{
+    return OfflineAstrologyDictionary::translate(text, lang).value_or(text);
 }
 
 } // namespace
@@ -189,9 +197,6 @@ void VargaChartsScreen::rebuild()
     m_subtitle->setObjectName(QStringLiteral("vargaSubtitle"));
     titles->addWidget(m_subtitle);
     bh->addLayout(titles, 1);
-    const auto coming = [this](const QString &title, const QString &text) {
-        pushPage(this, new PlaceholderScreen(m_services, title, QStringLiteral("print"), text, false));
-    };
     auto *where = makeButton(moved ? ButtonKind::Primary : ButtonKind::Secondary,
                              ui::tr(moved ? QStringLiteral("Current Location") : QStringLiteral("Change Location")),
                              u"location_on");
@@ -199,16 +204,12 @@ void VargaChartsScreen::rebuild()
     connect(where, &QPushButton::clicked, this, [this] { relocate(); });
     bh->addWidget(where);
     auto *printOne = makeButton(ButtonKind::Primary, ui::tr(QStringLiteral("Print ")) + m_key, u"print");
-    connect(printOne, &QPushButton::clicked, this, [coming, key = m_key] {
-        coming(QStringLiteral("Print Varga"), QStringLiteral("The printable dossier of the ") + key +
-                                                  QStringLiteral(" chart opens here in a later version of Veltrana."));
-    });
+    printOne->setObjectName(QStringLiteral("vargaPrintOne"));
+    connect(printOne, &QPushButton::clicked, this, [this] { report::printVargaReport(this, m_input, *m_result, m_key); });
     bh->addWidget(printOne);
     auto *printAll = makeButton(ButtonKind::Secondary, ui::tr(QStringLiteral("Print All 60 Vargas Dossier")));
-    connect(printAll, &QPushButton::clicked, this, [coming] {
-        coming(QStringLiteral("Print 60 Vargas"),
-               QStringLiteral("The complete D1 to D60 publication dossier opens here in a later version of Veltrana."));
-    });
+    printAll->setObjectName(QStringLiteral("vargaPrintAll"));
+    connect(printAll, &QPushButton::clicked, this, [this] { report::printAll60VargaReport(this, m_input, *m_result); });
     bh->addWidget(printAll);
     m_root->addWidget(bar);
 
@@ -292,13 +293,18 @@ QWidget *VargaChartsScreen::buildContent()
                                   QString::number(entry->div) + QStringLiteral(")"),
                               16, 700, AppTheme::maroonText, true));
     iv->addWidget(daily::text(entry->theme, 13, 400, AppTheme::textMuted, true));
-    iv->addWidget(ui::plainLabel(ui::tr(QStringLiteral("Varga Lagna")) + QStringLiteral(": ") +
-                                     ui::tr(signs.value(a.ascendantSign - 1)) + QStringLiteral(" (") +
-                                     ui::tr(QStringLiteral("House 1")) + QStringLiteral(")"),
-                                 {.px = 13, .weight = 600}));
-    iv->addWidget(ui::plainLabel(ui::tr(QStringLiteral("Selected House")) + QStringLiteral(": ") +
-                                     ui::tr(QStringLiteral("House %1").arg(m_house)),
-                                 {.px = 13}));
+    const QString lang = m_services.translation ? m_services.translation->currentLang() : QStringLiteral("en");
+    QLabel *lagna = ui::plainLabel(_dict(QStringLiteral("Varga Lagna"), lang) + QStringLiteral(": ") +
+                                       _dict(signs.value(a.ascendantSign - 1), lang) + QStringLiteral(" (") +
+                                       _dict(QStringLiteral("House 1"), lang) + QStringLiteral(")"),
+                                   {.px = 13, .weight = 600});
+    lagna->setObjectName(QStringLiteral("vargaLagna"));
+    iv->addWidget(lagna);
+    QLabel *selected = ui::plainLabel(_dict(QStringLiteral("Selected House"), lang) + QStringLiteral(": ") +
+                                          _dict(QStringLiteral("House %1").arg(m_house), lang),
+                                      {.px = 13});
+    selected->setObjectName(QStringLiteral("vargaSelectedHouse"));
+    iv->addWidget(selected);
     left->addWidget(info);
 
     Card *chartCard = daily::card();
@@ -370,19 +376,21 @@ QWidget *VargaChartsScreen::buildContent()
     const QStringList heads{"Planet", "Varga Sign", "Bhava", "Janma Nakshatra", "Motion"};
     for (int c = 0; c < heads.size(); ++c)
         grid->addWidget(daily::text(heads[c], 12, 700, AppTheme::textMuted), 0, c);
-    const QString lang = m_services.translation ? m_services.translation->currentLang() : QStringLiteral("en");
     for (int i = 0; i < a.planets.size(); ++i) {
         const Planet &p = a.planets[i];
         const QString pada = varga::padaText(p, lang);
-        const QString nak = ui::tr(p.nakshatra) + (pada.isEmpty() ? QString()
-                                                                  : QStringLiteral(" (") + ui::tr(QStringLiteral("Pada")) +
-                                                                        QLatin1Char(' ') + pada + QLatin1Char(')'));
+        const QString nak = _dict(p.nakshatra, lang) +
+                            (pada.isEmpty() ? QString()
+                                            : QStringLiteral(" (") + _dict(QStringLiteral("Pada"), lang) + QLatin1Char(' ') +
+                                                  pada + QLatin1Char(')'));
         grid->addWidget(ui::plainLabel(ui::tr(p.name) + (p.isRetrograde ? QStringLiteral(" [R]") : QString()),
                                        {.px = 13, .weight = 700, .color = p.isRetrograde ? AppTheme::danger : AppTheme::textDark}),
                         i + 1, 0);
         grid->addWidget(ui::plainLabel(ui::tr(p.sign) + QStringLiteral(" (%1)").arg(p.signNo), {.px = 13}), i + 1, 1);
         grid->addWidget(ui::plainLabel(ui::tr(QStringLiteral("House %1").arg(p.house)), {.px = 13}), i + 1, 2);
-        grid->addWidget(ui::plainLabel(nak, {.px = 13}), i + 1, 3);
+        QLabel *nakCell = ui::plainLabel(nak, {.px = 13});
+        nakCell->setObjectName(QStringLiteral("nakshatra_") + p.name);
+        grid->addWidget(nakCell, i + 1, 3);
         grid->addWidget(daily::text(p.isRetrograde ? QStringLiteral("Retrograde") : QStringLiteral("Direct"), 13, 600,
                                     p.isRetrograde ? AppTheme::danger : AppTheme::success),
                         i + 1, 4);
@@ -392,11 +400,24 @@ QWidget *VargaChartsScreen::buildContent()
 
     Card *pred = daily::card();
     auto *pv = new QVBoxLayout(pred);
-    pv->addWidget(ui::plainLabel(ui::tr(QStringLiteral("Parashari Classical Predictions")) + QStringLiteral(" (") + m_key +
-                                     QLatin1Char(' ') + ui::tr(entry->name) + QLatin1Char(')'),
-                                 {.px = 15, .weight = 700, .color = AppTheme::maroonText, .wrap = true}));
+    QLabel *predHead = ui::plainLabel(_dict(QStringLiteral("Parashari Classical Predictions"), lang) + QStringLiteral(" (") +
+                                          m_key + QLatin1Char(' ') + _dict(entry->name, lang) + QLatin1Char(')'),
+                                      {.px = 15, .weight = 700, .color = AppTheme::maroonText, .wrap = true});
+    predHead->setObjectName(QStringLiteral("predictionsHead"));
+    pv->addWidget(predHead);
     for (const QString &t : a.predictions)
         pv->addWidget(ui::plainLabel(QStringLiteral("• ") + ui::tr(t), {.px = 13, .wrap = true}));
+    Card *dossier = daily::card(AppTheme::cream);
+    auto *dv = new QVBoxLayout(dossier);
+    dv->addWidget(daily::text(QStringLiteral("Print Remaining 60 Divisional Charts Dossier"), 14, 700, AppTheme::maroonText, true));
+    dv->addWidget(daily::text(QStringLiteral("Generates comprehensive publication dossiers with vector SVG North/South charts, "
+                                             "varga lagna, deities, and Parashari interpretations for D1 through D60."),
+                              12, 400, AppTheme::textMuted, true));
+    auto *print60 = makeButton(ButtonKind::Primary, ui::tr(QStringLiteral("Print 60 Vargas")), u"print");
+    print60->setObjectName(QStringLiteral("vargaPrint60"));
+    connect(print60, &QPushButton::clicked, this, [this] { report::printAll60VargaReport(this, m_input, *m_result); });
+    dv->addWidget(print60, 0, Qt::AlignLeft);
+    pv->addWidget(dossier);
     right->addWidget(pred);
     right->addStretch(1);
 

@@ -24,6 +24,8 @@ public:
 
     bool isLoading() const { return m_loading; }
     const KundliInput &input() const { return m_input; }
+    const KundliResultPtr &result() const { return m_result; }
+    const KundliResultPtr &natal() const { return m_natal; }
     const QString &selected() const { return m_key; }
     int selectedHouse() const { return m_house; }
     QStringList listedKeys() const;

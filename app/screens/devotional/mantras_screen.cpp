@@ -1,13 +1,17 @@
 #include "screens/devotional/mantras_screen.h"
 
 #include "build_config.h"
+#include "screens/devotional/category_pill.h"
 #include "screens/devotional/media_audio_player.h"
+#include "screens/devotional/pull_to_refresh.h"
 #include "screens/screen_factory.h"
 #include "services/api_service.h"
 #include "services/app_services.h"
 #include "services/mantra_service.h"
 #include "utils/app_theme.h"
+#include "widgets/astro_bottom_nav.h"
 #include "widgets/bottom_sheet.h"
+#include "widgets/busy_ring.h"
 #include "widgets/buttons.h"
 #include "widgets/card.h"
 #include "widgets/chip.h"
@@ -15,6 +19,7 @@
 #include "widgets/layout_util.h"
 #include "widgets/material_icons.h"
 #include "widgets/navigation_stack.h"
+#include "widgets/scaffold.h"
 #include "widgets/scroll_page.h"
 #include "widgets/snackbar.h"
 #include "widgets/ui_text.h"
@@ -28,7 +33,11 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QStackedWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace vt {
@@ -90,15 +99,48 @@ MantrasScreen::MantrasScreen(const AppServices &services, std::unique_ptr<AudioP
     setStyleSheet(QStringLiteral("#mantrasScreen { background: %1; }").arg(AppTheme::css(AppTheme::hubBg)));
     m_source = std::make_unique<MantraService>(*services.api, *services.preferences, _productBase(services));
     m_playback = std::make_unique<MantraPlayback>(*m_player, _productBase(services));
-    auto *outer = new QVBoxLayout(this);
+    Scaffold *frame = fillWithScaffold(this, &services); // the drawer of the header's control on a first page
+    auto *holder = new QWidget;
+    auto *outer = new QVBoxLayout(holder);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto *page = new ScrollPage(ScrollPage::Look{.margins = {0, 0, 0, 0}, .spacing = 0});
-    outer->addWidget(page);
-    page->contentLayout()->addWidget(buildHeader());
+    outer->setSpacing(0);
+    m_stack = new QStackedWidget;
+    m_stack->installEventFilter(this); // the floating player follows its size
+    outer->addWidget(m_stack, 1);
+    auto *busy = new QWidget;
+    busy->setObjectName(QStringLiteral("mantrasLoading"));
+    auto *bv = new QVBoxLayout(busy);
+    bv->addWidget(new BusyRing(44, AppTheme::maroon), 0, Qt::AlignCenter);
+    m_stack->addWidget(busy);
+    m_page = new ScrollPage(ScrollPage::Look{.margins = {0, 0, 0, 0}, .spacing = 0});
+    m_page->setObjectName(QStringLiteral("mantrasPage"));
+    m_stack->addWidget(m_page);
+    new PullToRefresh(m_page, [this] { refresh(); });
+    auto *nav = new AstroBottomNav(4, [this](int i) { bottomNav(i); }, [] {});
+    nav->setObjectName(QStringLiteral("mantrasBottomNav"));
+    outer->addWidget(nav);
+    frame->setBody(holder);
+    auto *f5 = new QShortcut(QKeySequence::Refresh, this);
+    f5->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(f5, &QShortcut::activated, this, [this] {
+        if (!m_loading)
+            refresh();
+    });
+
+    m_page->contentLayout()->addWidget(buildHeader());
     auto *column = new QWidget;
     auto *cv = new QVBoxLayout(column);
     cv->setContentsMargins(20, 14, 20, 0);
     cv->setSpacing(14);
+    m_refreshRow = new QWidget;
+    m_refreshRow->setObjectName(QStringLiteral("mantrasRefreshing"));
+    auto *rh = new QHBoxLayout(m_refreshRow);
+    rh->setContentsMargins(0, 0, 0, 0);
+    rh->addStretch(1);
+    rh->addWidget(new BusyRing(26, AppTheme::maroon));
+    rh->addStretch(1);
+    m_refreshRow->hide();
+    cv->addWidget(m_refreshRow);
     m_pills = new QVBoxLayout;
     cv->addLayout(m_pills);
     cv->addWidget(buildSearch());
@@ -106,17 +148,17 @@ MantrasScreen::MantrasScreen(const AppServices &services, std::unique_ptr<AudioP
     m_body->setSpacing(14);
     cv->addLayout(m_body);
     cv->addSpacing(80);
-    page->contentLayout()->addWidget(centred(column, 1100));
-    page->contentLayout()->addStretch(1);
+    m_page->contentLayout()->addWidget(centred(column, 1100));
+    m_page->contentLayout()->addStretch(1);
 
     m_favorites = m_source->favorites();
     rebuild();
-    refresh();
+    fetch();
 }
 
 MantrasScreen::~MantrasScreen() = default;
 
-QCoro::Task<void> MantrasScreen::refresh()
+QCoro::Task<void> MantrasScreen::fetch()
 {
     QPointer<MantrasScreen> self(this);
     MantraService *source = m_source.get();
@@ -126,6 +168,34 @@ QCoro::Task<void> MantrasScreen::refresh()
     m_mantras = list;
     m_loading = false;
     rebuild();
+}
+
+void MantrasScreen::refresh()
+{
+    if (m_refreshing)
+        return;
+    m_refreshing = true;
+    m_refreshRow->show();
+    m_page->verticalScrollBar()->setValue(0); // the indicator is where the pull was
+    [](QPointer<MantrasScreen> self) -> QCoro::Task<void> {
+        co_await self->fetch();
+        if (!self)
+            co_return;
+        self->m_refreshing = false;
+        self->m_refreshRow->hide();
+    }(this);
+}
+
+void MantrasScreen::bottomNav(int index)
+{
+    if (index == 3) {
+        pushScreen(this, {.screen = ScreenId::Panchang}, m_services);
+        return;
+    }
+    if (index > 3)
+        return; // "More" is this page's own place
+    if (NavigationStack *nav = NavigationStack::of(this); nav && nav->canPop() && nav->isTop(this))
+        nav->pop();
 }
 
 void MantrasScreen::setSearch(const QString &text)
@@ -207,9 +277,11 @@ QWidget *MantrasScreen::buildHeader()
     auto *top = new QHBoxLayout;
     auto *back = makeButton(ButtonKind::Text, QString(), QStringLiteral("arrow_back"));
     back->setObjectName(QStringLiteral("mantrasBack"));
-    connect(back, &QPushButton::clicked, this, [this] {
-        if (auto *nav = NavigationStack::root(this); nav && nav->depth() > 1)
+    connect(back, &QPushButton::clicked, this, [this, back] {
+        if (NavigationStack *nav = NavigationStack::of(this); nav && nav->canPop() && nav->isTop(this))
             nav->pop();
+        else if (Scaffold *s = Scaffold::of(back); s && s->hasDrawer()) // the page's own frame
+            s->openDrawer();
     });
     top->addWidget(back);
     top->addWidget(icons::label(QStringLiteral("temple_hindu"), 22, AppTheme::color(AppTheme::gold)));
@@ -219,6 +291,10 @@ QWidget *MantrasScreen::buildHeader()
     brand->addWidget(ui::plainLabel(QStringLiteral("By Quelmar"), {.px = 11, .color = AppTheme::white70}));
     top->addLayout(brand);
     top->addStretch(1);
+    QToolButton *reload = iconButton(QStringLiteral("refresh"), AppTheme::color(AppTheme::gold), 22, ui::tr(QStringLiteral("Refresh")));
+    reload->setObjectName(QStringLiteral("mantrasRefresh"));
+    connect(reload, &QToolButton::clicked, this, &MantrasScreen::refresh);
+    top->addWidget(reload);
     v->addLayout(top);
     v->addWidget(_text(QStringLiteral("Mantras"), 28, AppTheme::gold, 700));
     v->addWidget(_text(QStringLiteral("Divine Vibrations for Peace, Protection\nand Prosperity"), 14, AppTheme::white85));
@@ -237,17 +313,26 @@ QWidget *MantrasScreen::buildPills()
                                                           {"Purpose", "adjust"},       {"Favorites", "favorite_border"}};
     for (const auto &[name, icon] : pills) {
         const QString n = QString::fromLatin1(name);
-        const QString label = n == QLatin1String("Deity") ? QStringLiteral("ॐ  ") + ui::tr(n) : ui::tr(n);
-        auto *chip = new Chip(label, QString::fromLatin1(icon));
-        chip->setObjectName(QStringLiteral("pill:") + n);
-        chip->setCheckable(true);
-        chip->setChecked(m_filter.category == n && !m_filter.planet);
-        chip->padding(8, 14).textSize(13);
-        connect(chip, &QPushButton::clicked, this, [this, n] { selectCategory(n); });
-        h->addWidget(chip);
+        auto *pill = new CategoryPill(ui::tr(n), QString::fromLatin1(icon),
+                                      n == QLatin1String("Deity") ? QStringLiteral("ॐ") : QString());
+        pill->setObjectName(QStringLiteral("pill:") + n);
+        ui::onLanguageChanged(pill, [pill, n] { // the pills outlive rebuilds: they follow the language themselves
+            pill->setText(ui::tr(n));
+            pill->updateGeometry();
+        });
+        connect(pill, &QAbstractButton::clicked, this, [this, n] { selectCategory(n); });
+        h->addWidget(pill);
+        m_pillButtons << pill;
     }
     h->addStretch(1);
     return _sideways(row);
+}
+
+// The pills stay; only their look follows the filter, blending over 200 ms.
+void MantrasScreen::updatePills()
+{
+    for (CategoryPill *pill : m_pillButtons)
+        pill->setSelected(!m_filter.planet && pill->objectName() == QStringLiteral("pill:") + m_filter.category);
 }
 
 QWidget *MantrasScreen::buildSearch()
@@ -632,35 +717,34 @@ void MantrasScreen::showFilterSheet()
     showBottomSheet(this, sheet, 0.6);
 }
 
-void MantrasScreen::resizeEvent(QResizeEvent *e)
+bool MantrasScreen::eventFilter(QObject *watched, QEvent *e)
 {
-    QWidget::resizeEvent(e);
-    placePlayer();
+    if (watched == m_stack && e->type() == QEvent::Resize)
+        placePlayer();
+    return QWidget::eventFilter(watched, e);
 }
 
-// The floating player lies over the page, 12 pixels from its edges.
+// The floating player lies over the page body, 12 pixels from its edges.
 void MantrasScreen::placePlayer()
 {
     if (!m_playerBar)
         return;
     const int h = m_playerBar->sizeHint().height();
-    m_playerBar->setGeometry(12, height() - h - 12, width() - 24, h);
+    m_playerBar->setGeometry(12, m_stack->height() - h - 12, m_stack->width() - 24, h);
 }
 
 void MantrasScreen::rebuild()
 {
-    clearLayout(m_pills);
     clearLayout(m_body);
     delete m_playerBar;
     m_playerBar = nullptr;
-    if (m_loading) {
-        auto *busy = _text(QStringLiteral("Loading mantras…"), 14, AppTheme::textMuted, 600);
-        busy->setObjectName(QStringLiteral("mantrasLoading"));
-        busy->setAlignment(Qt::AlignCenter);
-        m_body->addWidget(busy);
+    // Until the first list arrives the body is the indicator alone.
+    m_stack->setCurrentIndex(m_loading ? 0 : 1);
+    if (m_loading)
         return;
-    }
-    m_pills->addWidget(buildPills());
+    if (m_pillButtons.isEmpty())
+        m_pills->addWidget(buildPills());
+    updatePills();
     if (showsPopularStrip(m_filter))
         if (QWidget *p = buildPopular())
             m_body->addWidget(p);
@@ -669,7 +753,7 @@ void MantrasScreen::rebuild()
     m_body->addWidget(buildAll());
     if (QWidget *bar = buildPlayer()) {
         m_playerBar = bar;
-        bar->setParent(this);
+        bar->setParent(m_stack);
         placePlayer();
         bar->show();
         bar->raise();

@@ -5,6 +5,7 @@
 #include <memory>
 
 class QLineEdit;
+class QStackedWidget;
 class QVBoxLayout;
 
 // The mantra library page: category pills, search, the popular and
@@ -13,7 +14,9 @@ class QVBoxLayout;
 namespace vt {
 
 struct AppServices;
+class CategoryPill;
 class MantraService;
+class ScrollPage;
 
 class MantrasScreen : public QWidget {
     Q_OBJECT
@@ -24,6 +27,8 @@ public:
     ~MantrasScreen() override;
 
     bool isLoading() const { return m_loading; }
+    // A pull or the refresh action is running; its indicator is shown.
+    bool isRefreshing() const { return m_refreshing; }
     const MantraFilter &filter() const { return m_filter; }
     const QList<MantraPtr> &mantras() const { return m_mantras; }
     QStringList favorites() const { return m_favorites; }
@@ -38,13 +43,20 @@ public:
     void togglePlay(const MantraPtr &m);
     void incrementChant();
     void resetFilters();
-    QCoro::Task<void> refresh();
+    // The pull-to-refresh: the list fetched again behind its indicator (the
+    // page stays); a pull while one runs is not started twice.
+    void refresh();
+    // The page's bottom navigation: Panchang opens above, Home, Horoscope and
+    // Kundli close the page, More stays.
+    void bottomNav(int index);
 
 protected:
-    void resizeEvent(QResizeEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *e) override;
 
 private:
+    QCoro::Task<void> fetch();
     void rebuild();
+    void updatePills();
     void placePlayer();
     QWidget *buildHeader();
     QWidget *buildPills();
@@ -61,10 +73,15 @@ private:
     std::unique_ptr<MantraService> m_source;
     std::unique_ptr<MantraPlayback> m_playback;
     bool m_loading = true;
+    bool m_refreshing = false;
     MantraFilter m_filter;
     QStringList m_favorites;
     QList<MantraPtr> m_mantras;
+    QStackedWidget *m_stack = nullptr;
+    ScrollPage *m_page = nullptr;
     QVBoxLayout *m_pills = nullptr;
+    QList<CategoryPill *> m_pillButtons;
+    QWidget *m_refreshRow = nullptr;
     QVBoxLayout *m_body = nullptr;
     QLineEdit *m_search = nullptr;
     QWidget *m_playerBar = nullptr;

@@ -1,5 +1,8 @@
 #include "screens/match/chart_comparison_screen.h"
 
+#include "screens/match/mode_segments.h"
+#include "screens/saved_charts_screen.h"
+
 #include "services/app_services.h"
 #include "services/assets.h"
 #include "services/chart_comparison.h"
@@ -8,7 +11,10 @@
 #include "utils/app_theme.h"
 #include "utils/astro_varga_analysis_engine.h"
 #include "utils/birth_form_rules.h"
+#include "widgets/bottom_sheet.h"
 #include "widgets/buttons.h"
+#include "widgets/chip.h"
+#include "widgets/material_icons.h"
 #include "widgets/card.h"
 #include "widgets/chart_contract.h"
 #include "widgets/header_band.h"
@@ -24,11 +30,35 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QScrollArea>
+#include <QToolButton>
 #include <QVBoxLayout>
+#include <array>
 
 namespace vt {
 
 namespace {
+
+struct ModeButton {
+    ComparisonMode mode;
+    const char *label;
+};
+constexpr ModeButton kModes[3] = {{ComparisonMode::Vedic, "Vedic (D1–D60 & AL)"},
+                                  {ComparisonMode::Medical, "Medical Astrology"},
+                                  {ComparisonMode::LalKitab, "Lal Kitab Teva"}};
+
+// The chart styles of the app bar's menu and of the dual-chart tool strip.
+const std::array<std::pair<const char *, const char *>, 3> &chartStyles() {
+    static const std::array<std::pair<const char *, const char *>, 3> s{
+        {{"North", "North Indian"}, {"South", "South Indian"}, {"Bengali", "Bengali / East Indian"}}};
+    return s;
+}
+
+QStringList modeLabels() {
+    QStringList l;
+    for (const ModeButton &m : kModes) l << ui::tr(QString::fromUtf8(m.label));
+    return l;
+}
 
 const char *modeSubtitle(ComparisonMode m) {
     switch (m) {
@@ -107,16 +137,32 @@ ChartComparisonScreen::ChartComparisonScreen(const AppServices &services, Compar
     sub->setObjectName(QStringLiteral("comparisonMode"));
     titles->addWidget(sub);
     top->addLayout(titles, 1);
+    auto *styleMenuButton = new QToolButton;
+    styleMenuButton->setObjectName(QStringLiteral("comparisonStyleMenu"));
+    styleMenuButton->setIcon(icons::icon(u"grid_view", AppTheme::color(AppTheme::goldPale), 24));
+    styleMenuButton->setToolTip(QStringLiteral("Chart Style / चक्र प्रारूप"));
+    styleMenuButton->setPopupMode(QToolButton::InstantPopup);
+    styleMenuButton->setAutoRaise(true);
+    auto *styleMenu = new QMenu(styleMenuButton);
+    for (const auto &[key, label] : chartStyles()) {
+        QAction *a = styleMenu->addAction(ui::tr(QString::fromLatin1(label)));
+        a->setData(QString::fromLatin1(key));
+        const char *k = key;
+        connect(a, &QAction::triggered, this, [this, k] { setChartStyle(QString::fromLatin1(k)); });
+    }
+    styleMenuButton->setMenu(styleMenu);
+    top->addWidget(styleMenuButton);
     auto *swap = makeButton(ButtonKind::Secondary, QString(), u"swap_horiz");
     swap->setObjectName(QStringLiteral("comparisonSwap"));
     swap->setToolTip(ui::tr(QStringLiteral("Swap Charts / चार्ट बदलें")));
     connect(swap, &QPushButton::clicked, this, &ChartComparisonScreen::swapCharts);
     top->addWidget(swap);
     bl->addLayout(top);
-    m_modeBar = new QWidget;
-    new QGridLayout(m_modeBar);
-    m_modeBar->layout()->setContentsMargins(0, 0, 0, 0);
-    bl->addWidget(m_modeBar);
+    m_modes = new ModeSegments;
+    m_modes->setObjectName(QStringLiteral("comparisonModes"));
+    m_modes->setCurrent(0);
+    connect(m_modes, &ModeSegments::chosen, this, [this](int i) { setMode(kModes[i].mode); });
+    bl->addWidget(m_modes);
     m_tabBar = new QWidget;
     new QGridLayout(m_tabBar);
     m_tabBar->layout()->setContentsMargins(0, 0, 0, 0);
@@ -140,7 +186,11 @@ ChartComparisonScreen::ChartComparisonScreen(const AppServices &services, Compar
         m_b.input = sampleB();
         m_b.result = computed(m_b.input);
     }
-    ui::onLanguageChanged(this, [this] { rebuild(); });
+    m_modes->setLabels(modeLabels());
+    ui::onLanguageChanged(this, [this] {
+        m_modes->setLabels(modeLabels());
+        rebuild();
+    });
     rebuild();
     if (services.assets) loadFamous();
 }
@@ -197,28 +247,130 @@ void ChartComparisonScreen::pickSavedRecord(int side, const QJsonObject &record)
     setSide(side, in, computed(in));
 }
 
-void ChartComparisonScreen::pickFor(int side) {
-    QMenu menu(this);
-    if (m_services.workspace)
-        for (const OpenChartTabPtr &t : m_services.workspace->tabs()) {
-            if (!t->input || !t->result) continue;
-            menu.addAction(t->title, this, [this, side, t] { setSide(side, *t->input, t->result); });
-        }
-    const QList<FamousPerson> famous = famousChoices();
-    if (!famous.isEmpty()) {
-        QMenu *sub = menu.addMenu(ui::tr(QStringLiteral("Famous Personalities")));
-        for (const FamousPerson &p : famous)
-            sub->addAction(p.name + QStringLiteral(" · ") + p.displayDate, this, [this, side, p] { pickFamous(side, p); });
+QCoro::Task<void> ChartComparisonScreen::pickChartFor(int side) {
+    QPointer<ChartComparisonScreen> self(this);
+    // The archive is at hand before the choice is shown.
+    if (m_services.assets) {
+        QList<FamousPerson> people = co_await FamousPeopleService::getOrLoadFamousPeople(m_services.assets);
+        if (!self) co_return;
+        m_famous = std::move(people);
     }
-    menu.addAction(ui::tr(QStringLiteral("From Client Vault…")), this, [this, side] {
-        QPointer<ChartComparisonScreen> self(this);
-        if (auto *nav = Navigator::of(this))
-            nav->open(this, {.screen = ScreenId::SavedCharts, .selectMode = true,
-                             .onChartPicked = [self, side](const QJsonObject &record) {
-                                 if (self) self->pickSavedRecord(side, record);
-                             }});
+    auto *box = new Card; // the sheet paints its own ground
+    box->fill(AppTheme::color(AppTheme::tileFill)).radius(16);
+    box->setObjectName(QStringLiteral("comparisonPicker"));
+    auto *v = new QVBoxLayout(box);
+    v->setContentsMargins(18, 14, 18, 18);
+    v->setSpacing(10);
+    v->addWidget(ui::tlabel(side == 0 ? QStringLiteral("Select Chart A (Reference)") : QStringLiteral("Select Chart B (Target)"),
+                            {.px = 17, .weight = 700, .color = AppTheme::maroonText}));
+    const QList<OpenChartTabPtr> tabs = m_services.workspace ? m_services.workspace->tabs() : QList<OpenChartTabPtr>{};
+    if (!tabs.isEmpty()) {
+        v->addWidget(ui::tlabel(QStringLiteral("Currently Open Workspace Tabs:"),
+                                {.px = 13, .weight = 600, .color = AppTheme::textMuted}));
+        auto *chips = new QWidget;
+        auto *grid = new QGridLayout(chips);
+        grid->setContentsMargins(0, 0, 0, 0);
+        grid->setSpacing(8);
+        int n = 0;
+        for (const OpenChartTabPtr &t : tabs) {
+            if (!t->input || !t->result) continue;
+            const bool female = t->input->gender.compare(QLatin1String("female"), Qt::CaseInsensitive) == 0;
+            auto *chip = new Chip((female ? QStringLiteral("♀ ") : QStringLiteral("♂ ")) + t->title);
+            chip->setObjectName(QStringLiteral("comparisonPickTab"));
+            connect(chip, &QPushButton::clicked, this, [self, box, side, t] {
+                ModalOverlay::closeFor(box);
+                if (self) self->setSide(side, *t->input, t->result);
+            });
+            grid->addWidget(chip, n / 3, n % 3);
+            ++n;
+        }
+        v->addWidget(chips);
+    }
+    const auto entry = [&](QStringView icon, const QString &text, const QString &name) {
+        auto *b = makeButton(ButtonKind::Secondary, text, icon);
+        b->setObjectName(name);
+        b->setMinimumHeight(44);
+        b->setStyleSheet(b->styleSheet() + QStringLiteral("QPushButton { text-align: left; padding-left: 14px; }"));
+        v->addWidget(b);
+        return b;
+    };
+    QPushButton *vault = entry(u"folder_open", ui::tr(QStringLiteral("Browse Client Vault / Saved Kundlis")),
+                               QStringLiteral("comparisonPickVault"));
+    connect(vault, &QPushButton::clicked, this, [self, box, side] {
+        ModalOverlay::closeFor(box);
+        if (self) self->pickFromVault(side);
     });
-    menu.exec(QCursor::pos());
+    if (!m_famous.isEmpty()) {
+        // Three surnames of the archive itself, as examples of who is in it.
+        QStringList surnames;
+        for (const FamousPerson &p : m_famous) {
+            const QString last = p.name.section(QLatin1Char(' '), -1).trimmed();
+            if (!last.isEmpty() && !surnames.contains(last)) surnames << last;
+            if (surnames.size() == 3) break;
+        }
+        QPushButton *famous = entry(u"stars", ui::tr(QStringLiteral("Select Famous Personality")) + QStringLiteral(" (") +
+                                                  surnames.join(QStringLiteral(", ")) + QStringLiteral("…)"),
+                                    QStringLiteral("comparisonPickFamous"));
+        connect(famous, &QPushButton::clicked, this, [self, box, side] {
+            ModalOverlay::closeFor(box);
+            if (self) self->openFamousPicker(side);
+        });
+    }
+    v->addStretch(1);
+    showBottomSheet(this, box, 0.7, 720);
+}
+
+void ChartComparisonScreen::pickFromVault(int side) {
+    QPointer<ChartComparisonScreen> self(this);
+    [](QPointer<ChartComparisonScreen> self, int side) -> QCoro::Task<void> {
+        const std::optional<QJsonObject> record = co_await SavedChartsScreen::pick(self);
+        // The picker's new-chart answer names no chart: nothing changes.
+        if (self && record && record->value(QLatin1String("action")).toString() != QLatin1String("new_form"))
+            self->pickSavedRecord(side, *record);
+    }(self, side);
+}
+
+void ChartComparisonScreen::openFamousPicker(int side) {
+    const QList<FamousPerson> people = famousChoices();
+    auto *card = new Card;
+    card->fill(AppTheme::color(AppTheme::tileFill)).border(AppTheme::color(AppTheme::goldDeep), 1.2).radius(16);
+    card->setObjectName(QStringLiteral("famousPicker"));
+    auto *v = new QVBoxLayout(card);
+    v->setContentsMargins(16, 14, 16, 14);
+    v->addWidget(ui::tlabel(QStringLiteral("Select Personality"), {.px = 17, .weight = 700, .color = AppTheme::maroonText}));
+    auto *scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto *list = new QWidget;
+    auto *lv = new QVBoxLayout(list);
+    lv->setContentsMargins(0, 0, 0, 0);
+    lv->setSpacing(4);
+    QPointer<ChartComparisonScreen> self(this);
+    for (const FamousPerson &p : people) {
+        auto *row = new Card;
+        row->fill(AppTheme::color(AppTheme::surface)).border(AppTheme::color(AppTheme::tileBorder), 1).radius(10);
+        row->clickable();
+        row->setObjectName(QStringLiteral("famousRow"));
+        auto *rl = new QVBoxLayout(row);
+        rl->setContentsMargins(12, 8, 12, 8);
+        rl->setSpacing(2);
+        rl->addWidget(ui::plainLabel(p.name, {.px = 14, .weight = 700, .color = AppTheme::maroonText, .maxLines = 1}));
+        rl->addWidget(ui::plainLabel(p.displayDate + QStringLiteral(" · ") + p.place,
+                                     {.px = 12, .color = AppTheme::textMuted, .maxLines = 1}));
+        connect(row, &Card::clicked, this, [self, card, side, p] {
+            ModalOverlay::closeFor(card);
+            if (self) self->pickFamous(side, p);
+        });
+        lv->addWidget(row);
+    }
+    lv->addStretch(1);
+    scroll->setWidget(list);
+    v->addWidget(scroll, 1);
+    showDialog(this, card, [](QSize win, QSize) {
+        const int w = std::min(460, win.width() - 24);
+        const int h = std::min(560, win.height() - 40);
+        return QRect((win.width() - w) / 2, (win.height() - h) / 2, w, h);
+    });
 }
 
 QWidget *ChartComparisonScreen::profileTile(int i) {
@@ -226,7 +378,7 @@ QWidget *ChartComparisonScreen::profileTile(int i) {
     auto *c = box(AppTheme::tileFill, i == 0 ? AppTheme::goldDeep : AppTheme::matchRose);
     c->setObjectName(QStringLiteral("comparisonTile%1").arg(i));
     c->clickable();
-    connect(c, &Card::clicked, this, [this, i] { pickFor(i); });
+    connect(c, &Card::clicked, this, [this, i] { pickChartFor(i); });
     auto *l = new QVBoxLayout(c);
     l->setContentsMargins(12, 8, 12, 8);
     const bool female = s.input.gender.compare(QLatin1String("female"), Qt::CaseInsensitive) == 0;
@@ -243,17 +395,8 @@ QWidget *ChartComparisonScreen::profileTile(int i) {
 
 void ChartComparisonScreen::rebuild() {
     findChild<QLabel *>(QStringLiteral("comparisonMode"))->setText(ui::tr(QString::fromUtf8(modeSubtitle(m_mode))));
-    clearLayout(m_modeBar->layout());
-    const std::pair<ComparisonMode, const char *> modes[3] = {{ComparisonMode::Vedic, "Vedic (D1–D60 & AL)"},
-                                                              {ComparisonMode::Medical, "Medical Astrology"},
-                                                              {ComparisonMode::LalKitab, "Lal Kitab Teva"}};
-    for (int k = 0; k < 3; ++k) {
-        auto *b = choice(QString::fromUtf8(modes[k].second), modes[k].first == m_mode);
-        b->setObjectName(QStringLiteral("comparisonModeButton%1").arg(k));
-        const ComparisonMode m = modes[k].first;
-        connect(b, &QPushButton::clicked, this, [this, m] { setMode(m); });
-        static_cast<QGridLayout *>(m_modeBar->layout())->addWidget(b, m_narrow ? k : 0, m_narrow ? 0 : k);
-    }
+    for (int k = 0; k < 3; ++k)
+        if (kModes[k].mode == m_mode) m_modes->setCurrent(k);
     clearLayout(m_tabBar->layout());
     const QStringList t = tabTitles();
     for (int k = 0; k < t.size(); ++k) {

@@ -17,6 +17,7 @@ class QVBoxLayout;
 namespace vt {
 
 struct AppServices;
+class ModeSegments;
 class ScrollPage;
 
 class ChartComparisonScreen : public QWidget {
@@ -38,6 +39,12 @@ public:
     // A saved-chart record ("title", "form_data"): its chart is computed offline in its own zone.
     void pickSavedRecord(int side, const QJsonObject &record);
 
+    // The chart choice of a side as a bottom sheet: the open charts, the vault
+    // and, when the archive has rows, the famous people.
+    QCoro::Task<void> pickChartFor(int side);
+    void pickFromVault(int side);
+    // The first 25 people of the archive in a dialog.
+    void openFamousPicker(int side);
     // A person of the famous-people archive, computed offline in that person's zone.
     void pickFamous(int side, const FamousPerson &person);
     // The first 25 people of the archive, once it has loaded (the picker's list).
@@ -45,6 +52,7 @@ public:
 
     ComparisonMode mode() const { return m_mode; }
     int tab() const { return m_tab; }
+    QString chartStyle() const { return m_style; }
     const Side &side(int i) const { return i == 0 ? m_a : m_b; }
 
     static QStringList tabTitles();
@@ -55,7 +63,6 @@ protected:
 private:
     void rebuild();
     QCoro::Task<void> loadFamous();
-    void pickFor(int side);
     QWidget *profileTile(int side);
     void buildDualCharts(QVBoxLayout *col);
     void buildPoints(QVBoxLayout *col, bool similarities);
@@ -68,7 +75,7 @@ private:
     QString m_division = QStringLiteral("D1");
     QString m_style = QStringLiteral("North");
     Side m_a, m_b;
-    QWidget *m_modeBar = nullptr;
+    ModeSegments *m_modes = nullptr;
     QWidget *m_tabBar = nullptr;
     ScrollPage *m_page = nullptr;
     QWidget *m_body = nullptr;

@@ -4,12 +4,14 @@
 #include "reports/report_file.h"
 
 #include "services/app_services.h"
+#include "services/clock.h"
 #include "services/local_kundli_calculator.h"
 #include "services/place_search.h"
 #include "services/preferences.h"
 #include "utils/astro_calc.h"
 #include "utils/app_theme.h"
 #include "utils/ashtakoota.h"
+#include "widgets/birth_pickers.h"
 #include "widgets/buttons.h"
 #include "widgets/card.h"
 #include "widgets/header_band.h"
@@ -20,7 +22,11 @@
 #include "widgets/snackbar.h"
 #include "widgets/ui_text.h"
 
+#include <QApplication>
 #include <QDate>
+#include <QGraphicsDropShadowEffect>
+#include <QMouseEvent>
+#include <QTimeZone>
 #include <QJsonDocument>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -221,6 +227,7 @@ MatchMakingScreen::MatchMakingScreen(const AppServices &services, PlaceSearch *p
     connect(m_debounce, &QTimer::timeout, this, [this] { searchPlace(m_pendingSearch); });
 
     resetForm();
+    qApp->installEventFilter(this); // a press outside a list closes it
     ui::onLanguageChanged(this, [this] { rebuild(); });
     // The hand-over of another page, once the page has been shown.
     QTimer::singleShot(0, this, &MatchMakingScreen::loadInitialInput);
@@ -304,6 +311,14 @@ QWidget *MatchMakingScreen::buildPartnerCard(int i) {
     l->addLayout(nameRow);
     p.dob = field(QStringLiteral("YYYY-MM-DD"));
     p.tob = field(QStringLiteral("12:00"));
+    p.dob->setObjectName(QStringLiteral("matchDob%1").arg(i + 1));
+    p.tob->setObjectName(QStringLiteral("matchTob%1").arg(i + 1));
+    QAction *calendar = p.dob->addAction(icons::icon(u"calendar_month", AppTheme::color(accent), 18), QLineEdit::TrailingPosition);
+    calendar->setToolTip(ui::tr(QStringLiteral("Date of Birth")));
+    connect(calendar, &QAction::triggered, this, [this, i] { pickDate(i); });
+    QAction *clock = p.tob->addAction(icons::icon(u"schedule", AppTheme::color(accent), 18), QLineEdit::TrailingPosition);
+    clock->setToolTip(ui::tr(QStringLiteral("Time of Birth")));
+    connect(clock, &QAction::triggered, this, [this, i] { pickTime(i); });
     auto *when = new QHBoxLayout;
     when->setSpacing(10);
     labelled(when, QStringLiteral("Date of Birth"), p.dob, true);
@@ -311,13 +326,26 @@ QWidget *MatchMakingScreen::buildPartnerCard(int i) {
     l->addLayout(when);
     p.place = field(QStringLiteral("Type city, e.g. New Delhi, India"));
     p.place->setObjectName(QStringLiteral("matchPlace%1").arg(i + 1));
+    p.place->addAction(icons::icon(u"location_on", AppTheme::color(accent), 18), QLineEdit::LeadingPosition);
+    QAction *locate = p.place->addAction(icons::icon(u"my_location", AppTheme::color(accent), 18), QLineEdit::TrailingPosition);
+    locate->setObjectName(QStringLiteral("matchLocate%1").arg(i + 1));
+    locate->setToolTip(ui::tr(QStringLiteral("Use current location (the city of this computer's time zone)")));
+    connect(locate, &QAction::triggered, this, [this, i] { detectCurrentLocation(i); });
     auto *where = new QHBoxLayout;
     labelled(where, QStringLiteral("Birth Place (City, Country)"), p.place, true);
     l->addLayout(where);
-    p.suggestions = new QListWidget;
-    p.suggestions->setMaximumHeight(200);
+    // The suggestion list floats over the page under its field (the screen is its layer).
+    p.suggestions = new QListWidget(this);
+    p.suggestions->setObjectName(QStringLiteral("matchSuggestions%1").arg(i + 1));
+    p.suggestions->setStyleSheet(QStringLiteral("QListWidget { background: white; border: 1.5px solid %1; border-radius: 10px; }"
+                                                " QListWidget::item { padding: 7px 8px; border-bottom: 1px solid %2; }")
+                                     .arg(AppTheme::css(AppTheme::gold), AppTheme::css(AppTheme::divider)));
+    auto *shadow = new QGraphicsDropShadowEffect(p.suggestions);
+    shadow->setBlurRadius(18);
+    shadow->setOffset(0, 4);
+    shadow->setColor(AppTheme::color(AppTheme::scrim));
+    p.suggestions->setGraphicsEffect(shadow);
     p.suggestions->hide();
-    l->addWidget(p.suggestions);
     connect(p.place, &QLineEdit::textEdited, this, [this, i](const QString &text) {
         // A typed place is no longer the chosen one: its zone and coordinates must be found again.
         m_partners[size_t(i)].resolved.reset();
@@ -345,14 +373,83 @@ QCoro::Task<void> MatchMakingScreen::runSearch(int i, int serial, QString text) 
     const QList<QJsonObject> found = co_await m_places.suggest(text, 12);
     // A closed page, or a later search, takes no answer.
     if (!self || serial != m_searchSerial) co_return;
-    QListWidget *list = m_partners[size_t(i)].suggestions;
+    showSuggestions(i, found);
+}
+
+void MatchMakingScreen::showSuggestions(int i, const QList<QJsonObject> &found) {
+    Partner &p = m_partners[size_t(i)];
+    QListWidget *list = p.suggestions;
+    list->hide();
     list->clear();
+    // Placed once, under the field as it stands now; a field not laid out shows nothing.
+    if (found.isEmpty() || !p.place->isVisible()) return;
     for (const QJsonObject &place : found) {
-        auto *item = new QListWidgetItem(QStringLiteral("📍 ") + place.value(QLatin1String("display_name")).toString());
+        auto *item = new QListWidgetItem(QStringLiteral("📍 ") + birthform::placeOfSuggestion(place).text);
         item->setData(Qt::UserRole, place);
         list->addItem(item);
     }
-    list->setVisible(!found.isEmpty());
+    const QRect field(p.place->mapTo(this, QPoint(0, 0)), p.place->size());
+    const int rows = list->sizeHintForRow(0) * list->count() + 2 * list->frameWidth() + 4;
+    list->setGeometry(field.left(), field.bottom() + 1 + 4, field.width(), std::min(200, rows));
+    list->raise();
+    list->show();
+}
+
+void MatchMakingScreen::closeSuggestions() {
+    for (Partner &p : m_partners) p.suggestions->hide();
+}
+
+void MatchMakingScreen::mousePressEvent(QMouseEvent *e) {
+    // A tap that no control takes drops the focus and closes the lists.
+    if (QWidget *f = focusWidget()) f->clearFocus();
+    closeSuggestions();
+    QWidget::mousePressEvent(e);
+}
+
+bool MatchMakingScreen::eventFilter(QObject *o, QEvent *e) {
+    if (e->type() == QEvent::MouseButtonPress && o->isWidgetType()) {
+        auto *w = static_cast<QWidget *>(o);
+        for (Partner &p : m_partners)
+            if (p.suggestions->isVisible() && !p.suggestions->isAncestorOf(w) && w != p.suggestions &&
+                w != p.place && isAncestorOf(w))
+                p.suggestions->hide();
+    }
+    return QWidget::eventFilter(o, e);
+}
+
+void MatchMakingScreen::pickDate(int i) {
+    QPointer<MatchMakingScreen> self(this);
+    const QDate today = m_services.clock->now().date();
+    pickDateFromCalendar(this, QDate(1995, 1, 1), QDate(1940, 1, 1), today, [self, i](QDate d) {
+        if (self) self->m_partners[size_t(i)].dob->setText(d.toString(QStringLiteral("yyyy-MM-dd")));
+    });
+}
+
+void MatchMakingScreen::pickTime(int i) {
+    QPointer<MatchMakingScreen> self(this);
+    pickTimeOnDial(this, birthform::dialFor(12, 0), [self, i](birthform::Dial d) {
+        if (!self) return;
+        self->m_partners[size_t(i)].tob->setText(QStringLiteral("%1:%2")
+                                                      .arg(birthform::hour24Of(d), 2, 10, QLatin1Char('0'))
+                                                      .arg(d.minute, 2, 10, QLatin1Char('0')));
+    });
+}
+
+void MatchMakingScreen::detectCurrentLocation(int i) {
+    // "Asia/Kolkata" names Kolkata; "America/Argentina/Buenos_Aires" Buenos Aires.
+    const QString zone = QString::fromUtf8(m_systemZone ? m_systemZone() : QTimeZone::systemTimeZoneId());
+    const QString city = zone.contains(QLatin1Char('/')) ? zone.section(QLatin1Char('/'), -1).replace(QLatin1Char('_'), QLatin1Char(' '))
+                                                         : QString();
+    const std::optional<QJsonObject> found = city.isEmpty() ? std::nullopt : m_places.findBestMatch(city);
+    if (!found) {
+        Snackbar::show(this, ui::tr(QStringLiteral("Could not detect location: ")) +
+                                 ui::tr(QStringLiteral("this computer's time zone names no city of the atlas")) +
+                                 QStringLiteral(" (") + (zone.isEmpty() ? QStringLiteral("—") : zone) + QLatin1Char(')'));
+        return;
+    }
+    choosePlace(i, *found);
+    Snackbar::show(this, ui::tr(QStringLiteral("Place set from this computer's time zone:")) + QLatin1Char(' ') +
+                             m_partners[size_t(i)].place->text());
 }
 
 void MatchMakingScreen::choosePlace(int i, const QJsonObject &place) {
@@ -362,6 +459,7 @@ void MatchMakingScreen::choosePlace(int i, const QJsonObject &place) {
     p.place->setText(r.text);
     p.suggestions->hide();
 }
+
 
 void MatchMakingScreen::setPartner(int i, const QString &dob, const QString &tob, const QString &place, double lat,
                                    double lon, double zone, const QString &zoneName) {
@@ -423,7 +521,8 @@ void MatchMakingScreen::setError(const QString &english) {
 }
 
 void MatchMakingScreen::calculate() {
-    for (Partner &p : m_partners) p.suggestions->hide();
+    if (QWidget *f = focusWidget()) f->clearFocus();
+    closeSuggestions();
     for (const Partner &p : m_partners)
         if (p.dob->text().trimmed().isEmpty())
             return setError(QStringLiteral("Please enter Date of Birth for both partners."));
@@ -470,6 +569,7 @@ void MatchMakingScreen::calculate() {
 
 void MatchMakingScreen::resizeEvent(QResizeEvent *e) {
     QWidget::resizeEvent(e);
+    closeSuggestions(); // placed for the old size
     const bool wide = e->size().width() >= kWideFrom;
     if (wide == m_wide) return;
     m_wide = wide;

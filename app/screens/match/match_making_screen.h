@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <optional>
 
 class QGridLayout;
@@ -51,6 +52,14 @@ public:
     // Tests open reports through their own opener; null: the system's.
     void setReportOpener(report::ReportOpener *opener) { m_opener = opener; }
     void choosePlace(int partner, const QJsonObject &place);
+    // The date and time boxes' pickers and the place field's current-location button.
+    void pickDate(int partner);
+    void pickTime(int partner);
+    void detectCurrentLocation(int partner);
+    // A desktop has no position of its own: the city of the computer's time
+    // zone stands for it. Tests give their own zone.
+    void setSystemZoneSource(std::function<QByteArray()> source) { m_systemZone = std::move(source); }
+    void closeSuggestions();
 
     const Partner &partner(int i) const { return m_partners[size_t(i)]; }
     QString errorText() const { return m_error; }
@@ -58,6 +67,8 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *e) override;
+    void mousePressEvent(QMouseEvent *e) override;
+    bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
     void rebuild();
@@ -66,6 +77,7 @@ private:
     void setPartner(int i, const QString &dob, const QString &tob, const QString &place, double lat, double lon,
                     double zone, const QString &zoneName);
     void searchPlace(int i);
+    void showSuggestions(int i, const QList<QJsonObject> &places);
     QCoro::Task<void> runSearch(int i, int serial, QString text);
     void setError(const QString &english);
 
@@ -79,6 +91,7 @@ private:
     QString m_error;
     std::optional<QJsonObject> m_result;
     bool m_wide = true;
+    std::function<QByteArray()> m_systemZone;
 
     QWidget *m_form = nullptr;
     QLabel *m_errorLabel = nullptr;

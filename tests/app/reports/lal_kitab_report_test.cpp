@@ -1,6 +1,7 @@
 #include "reports/lal_kitab_report.h"
 #include "reports/report_html.h"
 #include "services/lal_kitab_service.h"
+#include "report_fixtures.h"
 #include "support/chart_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -84,9 +85,36 @@ TEST(LalKitabDossier, AMissingMarsIsADashAndFewerGrahasKeepTheBadges)
     KundliResult chart = test::normalChart();
     chart.planets.removeIf([](const Planet &p) { return p.name == "Mars" || p.name == "Ketu"; });
     const QString html = lalKitabDossierHtml(chart, birth(), AstrologerProfile::defaults(), clock2026());
-    EXPECT_TRUE(html.contains(QString::fromUtf8("Mars is placed in: <b>—</b>")));
+    EXPECT_TRUE(html.contains(QString::fromUtf8("the house of Mars could not be read (—)")));
     EXPECT_TRUE(html.contains("<h2>Analysis of Ketu &amp; Important Varsha Yogas</h2><span class=\"page-badge\">30<"));
     EXPECT_EQ(html.count("<section class=\"page"), 30);
+}
+
+TEST(LalKitabDossier, PrecautionsAndImpactsOnlyForAChartThatCarriesTheDosha)
+{
+    struct Case {
+        const char *name;
+        KundliResult chart;
+        bool manglik, kaalSarpa;
+    };
+    const Case cases[] = {{"dosha chart", test::doshaChart(), true, true}, {"normal chart", test::normalChart(), false, false}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        // The engines decide; the fixtures are built so that both ways occur.
+        const LalKitabTevaType teva = LalKitabService::analyzeKundli(c.chart, birth()).tevaType;
+        ASSERT_EQ(teva.isManglik, c.manglik);
+        ASSERT_EQ(teva.isKaalSarpa, c.kaalSarpa);
+        const QString html = lalKitabDossierHtml(c.chart, birth(), AstrologerProfile::defaults(), clock2026());
+        EXPECT_EQ(html.contains("<div class=\"tile left\">1-Always tread the path of virtues.</div>"), c.manglik);
+        EXPECT_EQ(html.contains("18-Do not keep rusted iron weapon or arms in your house."), c.manglik);
+        EXPECT_EQ(html.contains("Colour a silver bangle red and let your wife wear it."), c.manglik);
+        EXPECT_EQ(html.contains("(1) Hurdles in every important and auspicious work."), c.kaalSarpa);
+        EXPECT_EQ(html.contains("(10) Very less help from relatives and friends."), c.kaalSarpa);
+        EXPECT_EQ(html.contains("You don&#39;t have KaalSarpa Yoga in your kundali."), !c.kaalSarpa);
+    }
+    const QString dosha = lalKitabDossierHtml(test::doshaChart(), birth(), AstrologerProfile::defaults(), clock2026());
+    EXPECT_EQ(dosha.count("<div class=\"tile left\">"), 18 + 10);
+    EXPECT_TRUE(dosha.contains("In your Kundali, Mars is placed in the 1st house."));
 }
 
 } // namespace

@@ -31,6 +31,15 @@ KundliInput birth()
     return in;
 }
 
+QList<bool *> allSwitches(ReportPrintConfig &c)
+{
+    return {&c.includeCover,    &c.includeWelcomeLetter, &c.includePanchangAvakhada,    &c.includePlanetTable,
+            &c.includeCoreCharts, &c.includeLifeDomains,  &c.includeAll60Vargas,         &c.includeShodashvarga,
+            &c.includeShadbalaAshtakavarga, &c.includeKp, &c.includeBhavas,             &c.includeYogas,
+            &c.includeDoshas,   &c.includeDasha,         &c.includeMedical,             &c.includeRemedies,
+            &c.includeKarmaAlignment, &c.includeCertificate};
+}
+
 TEST(ReportConfig, PresetsSetTheirChapters)
 {
     ReportPrintConfig c;
@@ -79,9 +88,7 @@ TEST(MasterDossier, SwitchesAndPresets)
 {
     const KundliResult chart = test::normalChart();
     ReportPrintConfig off;
-    for (bool *b : {&off.includeCover, &off.includeWelcomeLetter, &off.includePanchangAvakhada, &off.includePlanetTable,
-                    &off.includeCoreCharts, &off.includeShodashvarga, &off.includeShadbalaAshtakavarga, &off.includeYogas,
-                    &off.includeDoshas, &off.includeDasha, &off.includeMedical, &off.includeRemedies, &off.includeKarmaAlignment})
+    for (bool *b : allSwitches(off))
         *b = false;
     const QString empty = masterDossierHtml(chart, birth(), off, clock2026());
     EXPECT_EQ(empty.count("<section class=\"page"), 0);

@@ -1,7 +1,9 @@
 // Prints every report kind in a real browser (headless Chromium) and reads the
 // PDF it makes: pages, paper, and that nothing is loaded from outside.
+#include "report_fixtures.h"
 #include "reports/match_report.h"
 #include "reports/report_builders.h"
+#include "reports/report_config.h"
 #include "reports/report_file.h"
 #include "services/local_kundli_calculator.h"
 #include "utils/ashtakoota.h"
@@ -92,17 +94,40 @@ TEST(ReportPrint, EveryKindPrintsInARealBrowser)
     input.timezone = 5.5;
     const KundliResult chart = LocalKundliCalculator::calculateOfflineKundli(input.dob, input.latitude, input.longitude,
                                                                              input.tob, input.timezone, "true");
+    // Every chapter, the sixty-varga grid in place of the sixteen vargas.
+    ReportPrintConfig everything;
+    everything.preset = "custom";
+    for (const ChapterSwitch &s : chapterSwitches())
+        everything.*(s.field) = true;
+    everything.includeShodashvarga = false;
+    everything.chartStyle = "all";
+    // Eight grahas in Capricorn on one day: the most crowded tables of the Lal Kitab dossier.
+    KundliInput crowdedInput = input;
+    crowdedInput.dob = "1962-02-04";
+    crowdedInput.tob = "12:00";
+    const KundliResult crowded = LocalKundliCalculator::calculateOfflineKundli(
+        crowdedInput.dob, input.latitude, input.longitude, crowdedInput.tob, input.timezone, "true");
     struct Kind {
         QString name;
         bool a4;
         int minPages;
     };
-    const Kind kinds[] = {{"varga:D9", false, 1}, {"vargas60", false, 20}, {"medical", true, 5}, {"lalkitab", true, 30}, {"dossier", true, 15}, {"match", true, 1}};
+    const Kind kinds[] = {{"varga:D9", false, 1}, {"vargas60", false, 20}, {"medical", true, 5},   {"lalkitab", true, 32},
+                          {"lalkitab-crowded", true, 32},
+                          {"lalkitab-dosha", true, 32}, {"dossier", true, 15}, {"dossier-all", true, 50},
+                          {"match", true, 1}};
+    const QString shots = qEnvironmentVariable("VT_SHOT_DIR");
     for (const Kind &k : kinds) {
         SCOPED_TRACE(k.name.toStdString());
         QTemporaryDir dir;
         QString html;
-        if (k.name == "match") {
+        if (k.name == "lalkitab-dosha") {
+            html = buildReport("lalkitab", test::doshaChart(), input);
+        } else if (k.name == "lalkitab-crowded") {
+            html = buildReport("lalkitab", crowded, crowdedInput);
+        } else if (k.name == "dossier-all") {
+            html = buildReport("dossier", chart, input, everything);
+        } else if (k.name == "match") {
             const KundliResult bride = LocalKundliCalculator::calculateOfflineKundli("1992-11-03", 19.07, 72.88, "18:45", 5.5, "true");
             const auto result = MatchMakingCalculator::calculate(chart.toJson(), bride.toJson(), {{"name", input.name}},
                                                                  {{"name", "Girl"}});
@@ -124,6 +149,14 @@ TEST(ReportPrint, EveryKindPrintsInARealBrowser)
         EXPECT_GE(pageCount(printed.pdf), k.minPages);
         if (k.a4) {
             EXPECT_TRUE(allPagesA4(printed.pdf));
+        }
+        // A dossier page that does not fit its sheet spills onto one more.
+        if (const int sheets = html.count("<section class=\"page"); sheets > 0) {
+            EXPECT_EQ(pageCount(printed.pdf), sheets);
+        }
+        if (!shots.isEmpty()) {
+            QFile::remove(shots + "/" + k.name + ".pdf");
+            QFile::copy(dir.path() + "/out.pdf", shots + "/" + QString(k.name).replace(':', '_') + ".pdf");
         }
         const Printed scripted = runBrowser(chromium, path, dir.path(), "--dump-dom");
         EXPECT_FALSE(scripted.log.contains("Uncaught")) << scripted.log.right(2000).toStdString();

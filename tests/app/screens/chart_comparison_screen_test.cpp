@@ -8,9 +8,15 @@
 #include "services/translation_service.h"
 #include "shell_fixture.h"
 #include "support/view_shot.h"
+#include "screens/match/mode_segments.h"
+#include "widgets/bottom_sheet.h"
+#include "widgets/card.h"
+#include "widgets/chip.h"
 #include "utils/astro_varga_analysis_engine.h"
 
 #include <QLabel>
+#include <QMenu>
+#include <QToolButton>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -115,6 +121,138 @@ TEST_F(ComparisonFixture, FamousPeopleAreOfferedAndComputedInTheirOwnZone) {
     FamousPeopleService::forget();
 }
 
+TEST_F(ComparisonFixture, TheModeHighlightSlidesToTheChosenMode) {
+    open(ComparisonMode::Vedic);
+    auto *modes = page->findChild<ModeSegments *>("comparisonModes");
+    ASSERT_TRUE(modes);
+    win.nav.resize(1280, 720);
+    QTest::qWait(20);
+    EXPECT_EQ(modes->highlightRect(), modes->segmentRect(0));
+    // A press on the third segment switches the mode; the tab stays.
+    page->setTab(3);
+    QTest::mouseClick(modes, Qt::LeftButton, {}, modes->segmentRect(2).center().toPoint());
+    EXPECT_EQ(page->mode(), ComparisonMode::LalKitab);
+    EXPECT_EQ(page->tab(), 3);
+    EXPECT_EQ(modes->current(), 2);
+    EXPECT_TRUE(modes->sliding());
+    EXPECT_LT(modes->highlightRect().left(), modes->segmentRect(2).left());
+    QTest::qWait(ModeSegments::kSlideMs / 2);
+    EXPECT_GT(modes->highlightRect().left(), modes->segmentRect(0).left());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !modes->sliding(); }, ModeSegments::kSlideMs * 3));
+    EXPECT_EQ(modes->highlightRect(), modes->segmentRect(2));
+    // A mode set by the screen itself moves it too.
+    page->setMode(ComparisonMode::Medical);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !modes->sliding(); }, ModeSegments::kSlideMs * 3));
+    EXPECT_EQ(modes->highlightRect(), modes->segmentRect(1));
+}
+
+TEST_F(ComparisonFixture, TheAppBarsStyleMenuSetsTheStyleOfBothCharts) {
+    open(ComparisonMode::Vedic);
+    auto *menuButton = page->findChild<QToolButton *>("comparisonStyleMenu");
+    ASSERT_TRUE(menuButton && menuButton->menu());
+    QStringList items, styles;
+    for (QAction *a : menuButton->menu()->actions()) items << a->text();
+    EXPECT_EQ(items, (QStringList{"North Indian", "South Indian", "Bengali / East Indian"}));
+    for (int i : {1, 2, 0}) {
+        menuButton->menu()->actions()[i]->trigger();
+        styles << page->chartStyle();
+        // The tool strip's chip of the same style is the selected one.
+        int selected = 0;
+        for (QPushButton *b : page->findChildren<QPushButton *>())
+            if (b->property("selected").toBool() && b->text() == QStringList{"North Indian", "South Indian", "East Indian"}[i])
+                ++selected;
+        EXPECT_EQ(selected, 1) << i;
+    }
+    EXPECT_EQ(styles, (QStringList{"South", "Bengali", "North"}));
+}
+
+namespace {
+// The open sheet or dialog whose content carries `name`.
+QWidget *overlayContent(QWidget *window, const QString &name) {
+    for (ModalOverlay *o : ModalOverlay::openIn(window))
+        if (o->content()->objectName() == name) return o->content();
+    return nullptr;
+}
+bool showsText(const QWidget *w, const QString &text) {
+    for (const QLabel *l : w->findChildren<QLabel *>())
+        if (l->text().contains(text)) return true;
+    return false;
+}
+} // namespace
+
+TEST_F(ComparisonFixture, TheChartChoiceOffersTheOpenTabsTheVaultAndTheArchive) {
+    auto *shell = new test::PickingNavigator;
+    win.nav.push(shell);
+    KundliInput asha = ChartWorkspaceService::sampleInput();
+    asha.name = "Asha";
+    asha.gender = "FEMALE";
+    KundliInput ravi = asha;
+    ravi.name = "Ravi";
+    ravi.dob = "1980-02-02";
+    ravi.gender = "";
+    const auto result = [](const KundliInput &in) {
+        return std::make_shared<const KundliResult>(LocalKundliCalculator::calculateForInput(in));
+    };
+    services.workspace->openChart(std::make_shared<KundliInput>(asha), result(asha));
+    services.workspace->openChart(std::make_shared<KundliInput>(ravi), result(ravi));
+    QTest::qWait(150); // loads of earlier pages (process-wide) end first
+    FamousPeopleService::forget();
+    open(ComparisonMode::Vedic);
+
+    // The shipped archive has no rows: no famous entry.
+    QCoro::waitFor(page->pickChartFor(1));
+    QWidget *sheet = overlayContent(win.nav.window(), "comparisonPicker");
+    ASSERT_TRUE(sheet);
+    EXPECT_TRUE(showsText(sheet, "Select Chart B (Target)"));
+    EXPECT_FALSE(sheet->findChild<QPushButton *>("comparisonPickFamous"));
+    QStringList chips;
+    for (Chip *c : sheet->findChildren<Chip *>("comparisonPickTab")) chips << c->emoji() + " " + c->text();
+    ASSERT_EQ(chips.size(), 2);
+    EXPECT_TRUE(chips[0].startsWith("♀")) << "gender compared without case";
+    EXPECT_TRUE(chips[1].startsWith("♂")) << "no gender shows the male symbol";
+    EXPECT_TRUE(chips[0].endsWith(services.workspace->tabs()[0]->title)) << chips[0].toStdString();
+    // An open tab is taken as it is, without a new calculation.
+    sheet->findChildren<QPushButton *>("comparisonPickTab")[1]->click();
+    EXPECT_EQ(page->side(1).result, services.workspace->tabs()[1]->result);
+    EXPECT_EQ(page->side(1).input.name, "Ravi");
+
+    // The vault: a chosen record is computed; the new-chart answer changes nothing.
+    shell->answer = QJsonObject{{"title", "Vault entry"},
+                                {"form_data", QJsonObject{{"dob", "1991-02-14"}, {"tob", "23:40"}, {"place", "London"},
+                                                          {"lat", 51.5074}, {"lon", -0.1278}, {"timezone", 0.0}}}};
+    QCoro::waitFor(page->pickChartFor(0));
+    QTest::qWait(300);
+    overlayContent(win.nav.window(), "comparisonPicker")->findChild<QPushButton *>("comparisonPickVault")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->side(0).input.name == "Vault entry"; }, 2000));
+    EXPECT_EQ(shell->opened.last(), ScreenId::SavedCharts);
+    shell->answer = QJsonObject{{"action", "new_form"}};
+    page->pickFromVault(0);
+    QTest::qWait(50);
+    EXPECT_EQ(page->side(0).input.name, "Vault entry");
+
+    // With the fixture archive: the entry names three of its surnames; the dialog lists its people.
+    FamousPeopleService::forget();
+    services.assets = std::make_shared<FileAssets>(vt::test::sourceDir() + QStringLiteral("/tests/fixtures/famous"));
+    QTest::qWait(300);
+    QCoro::waitFor(page->pickChartFor(0));
+    sheet = overlayContent(win.nav.window(), "comparisonPicker");
+    ASSERT_TRUE(sheet);
+    QPushButton *famous = sheet->findChild<QPushButton *>("comparisonPickFamous");
+    ASSERT_TRUE(famous);
+    const QList<FamousPerson> people = page->famousChoices();
+    ASSERT_GE(people.size(), 2);
+    EXPECT_TRUE(famous->text().contains(people[0].name.section(' ', -1))) << famous->text().toStdString();
+    famous->click();
+    QWidget *dialog = overlayContent(win.nav.window(), "famousPicker");
+    ASSERT_TRUE(dialog);
+    const QList<Card *> rows = dialog->findChildren<Card *>("famousRow");
+    EXPECT_EQ(rows.size(), std::min<qsizetype>(people.size(), 25));
+    EXPECT_TRUE(showsText(rows[1], people[1].displayDate + " · " + people[1].place));
+    emit rows[1]->clicked();
+    EXPECT_EQ(page->side(0).input.name, people[1].name);
+    FamousPeopleService::forget();
+}
+
 TEST(ComparisonRoute, TheShellOpensTheComparisonInTheAskedMode) {
     AppServices services = test::testServices();
     std::unique_ptr<QWidget> w(createScreen({.screen = ScreenId::ChartComparison, .mode = ComparisonMode::LalKitab}, services));
@@ -144,6 +282,9 @@ TEST_F(ComparisonFixture, Screenshots) {
                     EXPECT_FALSE(test::renderShot(&win.nav, QStringLiteral("compare_%1_tab%2").arg(name).arg(t) + tag, 120).isNull());
                 }
             }
+            QCoro::waitFor(page->pickChartFor(1));
+            EXPECT_FALSE(test::renderShot(&win.nav, "compare_picker" + tag, 120).isNull());
+            for (ModalOverlay *o : ModalOverlay::openIn(win.nav.window())) o->dismiss();
         }
     };
     shots("en");

@@ -302,8 +302,11 @@ struct DashboardPage : ::testing::Test {
 };
 
 TEST_F(DashboardPage, TheFestivalStripKeepsItsFilterWhenThePageIsRebuilt) {
+    // Built after the page's first frame, in the place kept for it.
+    EXPECT_EQ(tab->findChild<HinduFestivalsSection *>(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return tab->findChild<HinduFestivalsSection *>() != nullptr; }, 3000));
     auto *strip = tab->findChild<HinduFestivalsSection *>();
-    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(tab->findChild<QWidget *>(QStringLiteral("festivalSlot")), nullptr);
     strip->setFilter(QStringLiteral("Major Parva"));
     tab->tapCategory(2); // the page is built anew
     QCoreApplication::processEvents();

@@ -1,15 +1,25 @@
 #include "screens/devotional/mantras_screen.h"
 #include "screens/devotional/media_audio_player.h"
 
+#include "screens/devotional/category_pill.h"
+#include "screens/devotional/pull_to_refresh.h"
 #include "services/mantra_service.h"
 #include "shell_fixture.h"
+#include "support/api_fixtures.h"
+#include "support/fake_server.h"
 #include "support/view_shot.h"
 #include "widgets/bottom_sheet.h"
+#include "widgets/morvik_drawer.h"
+#include "widgets/scroll_page.h"
 #include "widgets/snackbar.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QWheelEvent>
 #include <gtest/gtest.h>
 
 using namespace vt;
@@ -66,6 +76,29 @@ QString _labelText(const QWidget &w, const QString &name)
     return l ? l->text() : QString();
 }
 
+FakeReply _serverList(QJsonArray items, int delayMs = 0)
+{
+    FakeReply r = reply::ok({{"data", QJsonObject{{"mantras", items}}}});
+    r.delayMs = delayMs;
+    return r;
+}
+
+void _wheelUp(QWidget *viewport)
+{
+    const QPointF at(viewport->width() / 2.0, 40);
+    QWheelEvent e(at, viewport->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(viewport, &e);
+}
+
+// Shown at 1280 × 720 with its first list.
+bool _shown(MantrasScreen &s)
+{
+    s.resize(1280, 720);
+    s.show();
+    return QTest::qWaitFor([&] { return !s.isLoading(); }, 2000);
+}
+
 bool _waitLoaded(const MantrasScreen &s)
 {
     for (int i = 0; i < 200 && s.isLoading(); ++i)
@@ -81,9 +114,7 @@ TEST(MantrasScreen, OfflineListFiltersAndFavourites)
     auto prefs = std::make_shared<MemoryPreferences>();
     AppServices services = testServices(prefs);
     MantrasScreen screen(services);
-    screen.resize(1280, 720);
-    screen.show();
-    ASSERT_TRUE(_waitLoaded(screen));
+    ASSERT_TRUE(_shown(screen));
     EXPECT_EQ(screen.mantras().size(), 14); // no network: the built-in list
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(_cards(screen), 14);
@@ -98,7 +129,7 @@ TEST(MantrasScreen, OfflineListFiltersAndFavourites)
     screen.findChild<QPushButton *>("searchClear")->click();
     EXPECT_TRUE(screen.filter().search.isEmpty());
 
-    screen.findChild<QPushButton *>("pill:Favorites")->click();
+    screen.findChild<QAbstractButton *>("pill:Favorites")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(_cards(screen), 0);
     EXPECT_EQ(_labelText(screen, "emptyNote"), "No mantras found for this selection.");
@@ -108,7 +139,7 @@ TEST(MantrasScreen, OfflineListFiltersAndFavourites)
     screen.findChild<QPushButton *>("fav:planet_shani")->click();
     screen.findChild<QPushButton *>("fav:venkateswara_1")->click();
     EXPECT_EQ(prefs->getStringList(MantraService::kFavoritesKey), (QStringList{"planet_shani", "venkateswara_1"}));
-    screen.findChild<QPushButton *>("pill:Favorites")->click();
+    screen.findChild<QAbstractButton *>("pill:Favorites")->click();
     screen.findChild<QPushButton *>("fav:planet_shani")->click(); // removed from the list at once
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(_cards(screen), 1);
@@ -122,7 +153,7 @@ TEST(MantrasScreen, OfflineListFiltersAndFavourites)
     EXPECT_EQ(screen.filter().planet, QStringLiteral("Saturn"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(_cards(screen), 2);
-    screen.findChild<QPushButton *>("pill:Daily")->click();
+    screen.findChild<QAbstractButton *>("pill:Daily")->click();
     EXPECT_FALSE(screen.filter().planet.has_value());
 }
 
@@ -131,9 +162,7 @@ TEST(MantrasScreen, WithoutAudioTheMantraStaysCurrentAndBeadsCount)
     ThemeScope theme;
     AppServices services = testServices();
     MantrasScreen screen(services, std::make_unique<FailingPlayer>());
-    screen.resize(1280, 720);
-    screen.show();
-    ASSERT_TRUE(_waitLoaded(screen));
+    ASSERT_TRUE(_shown(screen));
     screen.findChild<QPushButton *>("play:venkateswara_1")->click();
     QTest::qWait(20);
     ASSERT_NE(screen.findChild<QWidget *>("floatingPlayer"), nullptr);
@@ -168,9 +197,7 @@ TEST(MantrasScreen, PicturesIdlePlayingAndDetails)
     for (const char *lang : {"en", "hi"}) {
         QCoro::waitFor(tr.setLanguage(QString::fromLatin1(lang)));
         MantrasScreen screen(services, std::make_unique<PlayingPlayer>());
-        screen.resize(1280, 720);
-        screen.show();
-        ASSERT_TRUE(_waitLoaded(screen));
+        ASSERT_TRUE(_shown(screen));
         EXPECT_TRUE(shotShowsItsTexts(&screen, QStringLiteral("mantras_idle_%1").arg(QLatin1String(lang))));
         screen.findChild<QPushButton *>("popularPlay:shiva_mrityunjaya")->click();
         QTest::qWait(20);
@@ -200,4 +227,124 @@ TEST(MediaAudioPlayer, OnlyWebAddressesAndFailuresReported)
     EXPECT_FALSE(QCoro::waitFor(player.load(QStringLiteral("http://127.0.0.1:9/a%20b.mp3"))));
     EXPECT_FALSE(player.isPlaying());
     EXPECT_FALSE(player.duration().has_value());
+}
+
+TEST(MantrasScreen, IndicatorUntilTheListThenPullToRefresh)
+{
+    ThemeScope theme;
+    ApiHarness h;
+    FakeServer &server = h.server;
+    server.enqueue("GET", route::kMantras, _serverList({QJsonObject{{"id", 7}, {"title", "Shanti Path"}}}, 300));
+    server.on("GET", route::kMantras,
+              _serverList({QJsonObject{{"id", 7}, {"title", "Shanti Path"}}, QJsonObject{{"id", 8}, {"title", "Gayatri"}}}, 200));
+    AppServices services = testServices();
+    services.api = h.api.get();
+    MantrasScreen screen(services, std::make_unique<FailingPlayer>());
+    screen.resize(1280, 720);
+    screen.show();
+    // The first list: the indicator alone, no header, no list.
+    auto *stack = screen.findChild<QStackedWidget *>();
+    ASSERT_NE(stack, nullptr);
+    EXPECT_EQ(stack->currentWidget()->objectName(), "mantrasLoading");
+    EXPECT_FALSE(screen.findChild<QWidget *>("mantrasPage")->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !screen.isLoading(); }, 3000));
+    EXPECT_EQ(screen.mantras().size(), 15);
+    EXPECT_EQ(stack->currentWidget()->objectName(), "mantrasPage");
+    EXPECT_FALSE(screen.findChild<QWidget *>("mantrasRefreshing")->isVisible());
+
+    // A wheel pull beyond the top: one notch is not enough, two are.
+    QWidget *viewport = screen.findChild<ScrollPage *>("mantrasPage")->viewport();
+    _wheelUp(viewport);
+    EXPECT_FALSE(screen.isRefreshing());
+    _wheelUp(viewport);
+    ASSERT_TRUE(screen.isRefreshing());
+    EXPECT_FALSE(screen.isLoading()); // the page stays, behind its indicator
+    EXPECT_TRUE(screen.findChild<QWidget *>("mantrasRefreshing")->isVisible());
+    screen.findChild<QToolButton *>("mantrasRefresh")->click(); // already running: not sent twice
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !screen.isRefreshing(); }, 3000));
+    EXPECT_EQ(server.requestsTo("/api/index.php").size(), 2);
+    EXPECT_EQ(screen.mantras().size(), 16);
+    EXPECT_FALSE(screen.findChild<QWidget *>("mantrasRefreshing")->isVisible());
+
+    // Scrolled down, the wheel only scrolls.
+    server.clearRequests();
+    auto *bar = screen.findChild<ScrollPage *>("mantrasPage")->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 200);
+    bar->setValue(200);
+    for (int i = 0; i < 3; ++i)
+        _wheelUp(viewport);
+    EXPECT_FALSE(screen.isRefreshing());
+
+    // A mouse drag down from the top pulls too, once per drag.
+    bar->setValue(0);
+    QTest::qWait(PullToRefresh::kGestureGapMs + 50);
+    QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(8, 20));
+    QMouseEvent move(QEvent::MouseMove, QPointF(8, 20 + PullToRefresh::kDragPull + 5), viewport->mapToGlobal(QPointF(8, 120)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &move);
+    EXPECT_TRUE(screen.isRefreshing());
+    QTest::mouseRelease(viewport, Qt::LeftButton, {}, QPoint(8, 120));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !screen.isRefreshing(); }, 3000));
+    EXPECT_EQ(server.requestsTo("/api/index.php").size(), 1);
+}
+
+TEST(MantrasScreen, BottomNavigationAndTheBackControlsDrawer)
+{
+    ThemeScope theme;
+    AppServices services = testServices();
+    Window win;
+    auto *base = new QWidget;
+    win.nav.push(base);
+    auto *screen = new MantrasScreen(services, std::make_unique<FailingPlayer>());
+    win.nav.push(screen);
+    ASSERT_TRUE(_waitLoaded(*screen));
+    ASSERT_NE(screen->findChild<QWidget *>("mantrasBottomNav"), nullptr);
+    screen->bottomNav(3); // Panchang opens above
+    ASSERT_EQ(win.nav.depth(), 3);
+    EXPECT_EQ(win.nav.top()->objectName(), "panchangScreen");
+    win.nav.pop();
+    screen->bottomNav(4); // More: nothing
+    EXPECT_EQ(win.nav.depth(), 2);
+    screen->bottomNav(1); // Horoscope closes the page, no tab switch
+    EXPECT_EQ(win.nav.depth(), 1);
+
+    // As the first page the back control opens the side drawer.
+    Window alone;
+    auto *first = new MantrasScreen(services, std::make_unique<FailingPlayer>());
+    alone.nav.push(first);
+    ASSERT_TRUE(_waitLoaded(*first));
+    first->findChild<QPushButton *>("mantrasBack")->click();
+    QTest::qWait(50);
+    bool drawer = false;
+    for (ModalOverlay *o : ModalOverlay::openIn(first->window()))
+        drawer |= o->findChild<MorvikSideDrawer *>() != nullptr;
+    EXPECT_TRUE(drawer);
+    EXPECT_EQ(alone.nav.depth(), 1);
+}
+
+TEST(MantrasScreen, PillsBlendTheirSelectionOver200ms)
+{
+    ThemeScope theme;
+    AppServices services = testServices();
+    MantrasScreen screen(services, std::make_unique<FailingPlayer>());
+    ASSERT_TRUE(_shown(screen));
+    auto *all = screen.findChild<CategoryPill *>("pill:All Mantras");
+    auto *daily = screen.findChild<CategoryPill *>("pill:Daily");
+    ASSERT_TRUE(all && daily);
+    EXPECT_DOUBLE_EQ(all->selectedAmount(), 1.0);
+    EXPECT_DOUBLE_EQ(daily->selectedAmount(), 0.0);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return daily->isVisible(); }, 1000));
+    daily->click();
+    EXPECT_EQ(screen.findChild<CategoryPill *>("pill:Daily"), daily); // the same pill, not a new one
+    EXPECT_TRUE(daily->isSelected());
+    EXPECT_FALSE(all->isSelected());
+    EXPECT_EQ(daily->animation().state(), QAbstractAnimation::Running);
+    EXPECT_EQ(daily->animation().duration(), CategoryPill::kAnimationMs);
+    EXPECT_LT(daily->selectedAmount(), 1.0); // not there yet
+    ASSERT_TRUE(QTest::qWaitFor([&] { return daily->selectedAmount() == 1.0 && all->selectedAmount() == 0.0; }, 1000));
+
+    // A planet leaves no pill selected.
+    screen.selectPlanet("Saturn");
+    EXPECT_FALSE(daily->isSelected());
 }

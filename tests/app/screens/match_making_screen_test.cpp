@@ -8,10 +8,15 @@
 #include "services/translation_service.h"
 #include "shell_fixture.h"
 #include "support/view_shot.h"
+#include "widgets/birth_pickers.h"
+#include "widgets/bottom_sheet.h"
+#include "widgets/snackbar.h"
 #include "utils/ashtakoota.h"
 #include "utils/astro_calc.h"
 
 #include <QCoroTask>
+#include <QCalendarWidget>
+#include <QComboBox>
 #include <QFile>
 #include <QJsonDocument>
 
@@ -142,6 +147,96 @@ TEST_F(MatchFixture, ShortQueriesShowNoSuggestionsAndTypingForgetsTheChosenPlace
     EXPECT_EQ(page->partner(0).resolved->zone, 0);
 }
 
+TEST_F(MatchFixture, SuggestionsFloatUnderTheirFieldAndAPressElsewhereClosesThem) {
+    QLineEdit *groomPlace = f(0, &MatchMakingScreen::Partner::place);
+    QListWidget *list = page->partner(0).suggestions;
+    // One timer for both fields: typing in the bride's field cancels the groom's search.
+    type(groomPlace, "Ko");
+    type(f(1, &MatchMakingScreen::Partner::place), "Lo");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return page->partner(1).suggestions->isVisible(); }, 2000));
+    QTest::qWait(350);
+    EXPECT_FALSE(list->isVisible());
+
+    type(groomPlace, "Ko");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }, 2000));
+    // Over the page, not inside the card: a child of the screen, 4 px under the field, as wide.
+    EXPECT_EQ(list->parentWidget(), page);
+    const QRect field(groomPlace->mapTo(page, QPoint(0, 0)), groomPlace->size());
+    EXPECT_EQ(list->geometry().top(), field.bottom() + 5);
+    EXPECT_EQ(list->geometry().left(), field.left());
+    EXPECT_EQ(list->width(), field.width());
+    EXPECT_LE(list->height(), 200);
+    EXPECT_EQ(list->item(0)->text(), "📍 Kolkata, India");
+    // A press inside the list keeps it; one on the intro banner closes it.
+    QTest::mousePress(list->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(list->isVisible());
+    emit list->itemClicked(list->item(0));
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(page->partner(0).resolved->latitude, 22.5726);
+    type(groomPlace, "Ko");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }, 2000));
+    QTest::mouseClick(page->findChild<QWidget *>("matchCards"), Qt::LeftButton, {}, QPoint(2, 2));
+    EXPECT_FALSE(list->isVisible());
+    // So does the start of a calculation.
+    type(groomPlace, "Ko");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }, 2000));
+    page->calculate();
+    EXPECT_FALSE(list->isVisible());
+}
+
+TEST_F(MatchFixture, DateAndTimePickersWriteTheFieldsText) {
+    QLineEdit *dob = f(1, &MatchMakingScreen::Partner::dob), *tob = f(1, &MatchMakingScreen::Partner::tob);
+    page->pickDate(1);
+    auto *cal = win.nav.window()->findChild<QCalendarWidget *>("calendar");
+    ASSERT_TRUE(cal);
+    // It opens at 1995-01-01 whatever the field holds, and offers 1940 to today only.
+    EXPECT_EQ(cal->selectedDate(), QDate(1995, 1, 1));
+    EXPECT_EQ(cal->minimumDate(), QDate(1940, 1, 1));
+    EXPECT_EQ(cal->maximumDate(), services.clock->now().date());
+    emit cal->clicked(QDate(2001, 3, 7));
+    EXPECT_EQ(dob->text(), "2001-03-07");
+
+    struct Case { int hour12, minute; bool pm, ok; const char *want; };
+    const Case cases[] = {{7, 5, false, true, "07:05"}, {12, 30, false, true, "00:30"}, {11, 59, true, true, "23:59"},
+                          {3, 0, true, false, "23:59"}};
+    for (const Case &c : cases) {
+        page->pickTime(1);
+        QWidget *dialog = nullptr;
+        for (ModalOverlay *o : ModalOverlay::openIn(win.nav.window()))
+            if (o->content()->objectName() == "timeDialog") dialog = o->content();
+        ASSERT_TRUE(dialog);
+        auto *dial = dialog->findChild<HourDial *>();
+        EXPECT_EQ(dial->dial(), birthform::dialFor(12, 0)) << "opens at 12:00";
+        dial->hourBox()->setCurrentIndex(c.hour12 - 1);
+        dial->minuteBox()->setCurrentIndex(c.minute);
+        QTest::mouseClick(c.pm ? dial->pmButton() : dial->amButton(), Qt::LeftButton);
+        QTest::mouseClick(dialog->findChild<QPushButton *>(c.ok ? "timeDialogOk" : "timeDialogCancel"), Qt::LeftButton);
+        EXPECT_EQ(tob->text(), c.want) << c.hour12 << ":" << c.minute;
+        QTest::qWait(300); // the dialog's closing
+    }
+}
+
+TEST_F(MatchFixture, CurrentLocationIsTheCityOfTheComputersZone) {
+    page->setSystemZoneSource([] { return QByteArray("Asia/Kolkata"); });
+    page->detectCurrentLocation(1);
+    EXPECT_EQ(f(1, &MatchMakingScreen::Partner::place)->text(), "Kolkata, India");
+    EXPECT_EQ(page->partner(1).resolved->latitude, 22.5726);
+    EXPECT_EQ(page->partner(1).resolved->zone, 5.5);
+    // A zone that names no city changes nothing and says why.
+    for (const char *zone : {"Etc/UTC", "UTC", ""}) {
+        page->setSystemZoneSource([zone] { return QByteArray(zone); });
+        page->detectCurrentLocation(0);
+        EXPECT_EQ(f(0, &MatchMakingScreen::Partner::place)->text(), "New Delhi, India") << zone;
+        ASSERT_TRUE(Snackbar::current(page)) << zone;
+        EXPECT_TRUE(Snackbar::current(page)->text().startsWith("Could not detect location: ")) << zone;
+    }
+    // Underscores name the city's blanks.
+    places.places << place("New York", "United States", 40.7128, -74.006, -5, "UTC-05:00 (EST)");
+    page->setSystemZoneSource([] { return QByteArray("America/New_York"); });
+    page->detectCurrentLocation(0);
+    EXPECT_EQ(page->partner(0).resolved->zone, -5);
+}
+
 TEST_F(MatchFixture, DemoShowsTheResultAndNewMatchBringsBackTheForm) {
     page->loadDemoData();
     ASSERT_TRUE(page->result());
@@ -237,6 +332,16 @@ TEST_F(MatchFixture, Screenshots) {
             const QString tag = QStringLiteral("_%1_%2x%3").arg(lang).arg(size.width()).arg(size.height());
             page->resetForm();
             EXPECT_FALSE(test::renderShot(&win.nav, "match_form" + tag).isNull());
+            type(f(1, &MatchMakingScreen::Partner::place), "Ko");
+            ASSERT_TRUE(QTest::qWaitFor([&] { return page->partner(1).suggestions->isVisible(); }, 2000));
+            EXPECT_FALSE(test::renderShot(&win.nav, "match_suggestions" + tag).isNull());
+            page->resetForm();
+            page->pickDate(0);
+            EXPECT_FALSE(test::renderShot(&win.nav, "match_calendar" + tag, 200).isNull());
+            for (ModalOverlay *o : ModalOverlay::openIn(win.nav.window())) o->dismiss();
+            page->pickTime(1);
+            EXPECT_FALSE(test::renderShot(&win.nav, "match_dial" + tag, 200).isNull());
+            for (ModalOverlay *o : ModalOverlay::openIn(win.nav.window())) o->dismiss();
             // A high score: two Moons a sign apart in friendly nakshatras.
             type(f(0, &MatchMakingScreen::Partner::dob), "1990-01-01");
             type(f(1, &MatchMakingScreen::Partner::dob), "1990-01-01");

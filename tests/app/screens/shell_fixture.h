@@ -102,4 +102,14 @@ struct RecordingNavigator : QWidget, Navigator {
     void askAstrologer(QWidget *, const QString &q) override { questions << q; }
 };
 
+// A shell whose saved-charts picker answers at once with `answer` (an empty
+// answer: the picker was left without a choice).
+struct PickingNavigator : RecordingNavigator {
+    QJsonObject answer;
+    void open(QWidget *from, const ScreenRequest &r) override {
+        RecordingNavigator::open(from, r);
+        if (r.onChartPicked) r.onChartPicked(answer);
+    }
+};
+
 } // namespace vt::test

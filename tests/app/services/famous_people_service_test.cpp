@@ -34,8 +34,8 @@ TEST(FamousPeopleParse, OneLine) {
     EXPECT_EQ(p.time, "10:15");
     EXPECT_EQ(p.zoneText, "+05:30");
     EXPECT_DOUBLE_EQ(p.timezone, 5.5);
-    EXPECT_DOUBLE_EQ(p.latitude, 22.5726); // the "india" row of the keyword table
-    EXPECT_DOUBLE_EQ(p.longitude, 88.3639);
+    EXPECT_NEAR(p.latitude, 18.52, 0.01); // Pune from the atlas, not the keyword table's Kolkata
+    EXPECT_NEAR(p.longitude, 73.86, 0.01);
 
     // A doubled quote inside quotes gives nothing; fields are trimmed.
     p = person(R"(  "Example ""Quoted"" Person" , Male , 06:00 1/1/1950 +01:00 , "Rome" )");
@@ -54,14 +54,22 @@ TEST(FamousPeopleParse, ZonesAndCoordinates) {
         {"10:00 1/1/1950 -05:30", "Somewhere", -5.5, 30, -82.5},
         {"10:00 1/1/1950 +5", "Somewhere", 5.0, 30, 75},
         {"10:00 1/1/1950 +05:30", "No keyword at all", 5.5, 30, 82.5},
-        {"10:00 1/1/1950 5:45", "Kathmandu", 5.75, 30, 86.25},
+        {"10:00 1/1/1950 5:45", "A hill village", 5.75, 30, 86.25},
         // "united states" comes before "paris" in the table.
         {"10:00 1/1/1950 -06:00", "Paris, Texas, United States", -6, 38, -90},
         {"10:00 1/1/1950 +00:00", "Glasgow, Scotland", 0, 53, 0},
         {"10:00 1/1/1950 +01:00", "Paris", 1, 48.8566, 2.3522},
         {"10:00 1/1/1950 +10:00", "SYDNEY", 10, -33.8688, 151.2093},
-        {"10:00 1/1/1950 -05:00", "Toronto, Canada", -5, 45.4215, -75.6972},
+        {"10:00 1/1/1950 -05:00", "A lake town, Canada", -5, 45.4215, -75.6972},
+        {"10:00 1/1/1950 -05:00", "Toronto, Canada", -5, 43.6532, -79.3832},
         {"10:00 1/1/1950 +14:00", "Kiribati", 14, 30, 180}, // zone longitude held to 180
+        // Places the atlas knows take its coordinates; its alias too.
+        {"10:00 1/1/1950 +05:30", "Mumbai, Maharashtra, India", 5.5, 18.922, 72.8347},
+        {"10:00 1/1/1950 +05:30", "Bombay, India", 5.5, 18.922, 72.8347},
+        {"10:00 1/1/1950 +05:30", "Hyderabad", 5.5, 17.38405, 78.45636},
+        // A town of that name elsewhere keeps the keyword table (or the zone).
+        {"10:00 1/1/1950 +05:00", "Hyderabad, Sindh, Pakistan", 5, 30, 75},
+        {"10:00 1/1/1950 +05:30", "New Pune Colony, India", 5.5, 22.5726, 88.3639},
     };
     for (const Case &c : cases) {
         const QString line = QStringLiteral("Example Person,Male,%1,\"%2\"").arg(QLatin1String(c.moment), QLatin1String(c.place));
@@ -191,7 +199,7 @@ TEST(FamousPeopleVault, OneRecordPerTitleAtTheHead) {
                            {"title", "Example Person One"},
                            {"form_data", QJsonObject{{"name", "Example Person One"}, {"dob", "1905-07-05"},
                                                      {"tob", "10:15"}, {"place", "Pune, India"},
-                                                     {"lat", 22.5726}, {"lon", 88.3639},
+                                                     {"lat", 18.51957}, {"lon", 73.85535},
                                                      {"timezone", 5.5}, {"timezone_name", "+05:30"}}},
                            {"created_at", "2026-03-14T09:30:00.000"},
                            {"tag", "Famous Personality"}}));

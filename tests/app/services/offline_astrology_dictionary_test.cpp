@@ -33,6 +33,7 @@ INSTANTIATE_TEST_SUITE_P(Dictionary, EntryAndTables, ::testing::ValuesIn(std::ve
     {"hi", "   ", "   "},
     {"hi", "  Retrograde ", "वक्री"},
     {"de", "  Retrograde ", "Rückläufig"},
+    {"mr", "Element: ", "तत्त्व: "},           // a fragment's key keeps its spacing
     {"vi", "Retrograde", "Nghịch hành"},
     {"de", "Deutsch", "Deutsch"},
     {"hi", "Deutsch", "Deutsch"},             // a language's own name stays as it is in every language
@@ -135,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(Dictionary, LabelsAspectsCounts, ::testing::ValuesIn(st
     {"hi", "Retrograde →", "वक्री →"},
     {"hi", "Foo >", nullptr},
     {"hi", "1. Varna 1 Pt", "1. वर्ण 1 अंक"},
-    {"mk", "1. Varna 1 Pt", "1. Varna 1 Pt"},
+    {"mk", "1. Varna 1 Pt", "1. Варна 1 п."},
     {"vi", "2. Vashya (Control) 2 Pts", "2. Vashya 2 Pts"},
     {"de", "3. Tara 3 Pts", "3. Tara 3 Pkt"},
     {"hi", "Sun - Moon", "सूर्य - चंद्र"},

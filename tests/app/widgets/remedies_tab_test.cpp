@@ -6,6 +6,7 @@
 #include "utils/app_theme.h"
 #include "widgets/japa_mala.h"
 #include "widgets/remedies_tab_model.h"
+#include "widgets/scene_panel.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -27,6 +28,37 @@ QStringList _planets(const QList<RemedyCardView> &cards)
 }
 
 const QDateTime kNow(QDate(2026, 3, 14), QTime(9, 30), Qt::LocalTime);
+
+ScenePanel *_cards(QWidget *tab) { return tab->findChild<ScenePanel *>("remedyCards"); }
+
+// The planets whose cards the painted grid shows (by their copy buttons).
+QStringList _shownCards(QWidget *tab)
+{
+    QStringList out;
+    for (const char *p : {"Sun", "Moon", "Mars", "Mercury", "Jupiter", "Venus", "Saturn", "Rahu", "Ketu"})
+        if (!_cards(tab)->hitRect(QStringLiteral("copy:") + QLatin1String(p)).isEmpty())
+            out << p;
+    return out;
+}
+
+// The label painted on a button of the card grid.
+QString _buttonLabel(QWidget *tab, const QString &key)
+{
+    ScenePanel *p = _cards(tab);
+    const QRectF r = p->hitRect(key);
+    const scene::TextMeasure m = scene::defaultTextMeasure();
+    for (const scene::Text *t : p->sceneNow().texts())
+        if (!t->icon && r.contains(scene::textBox(*t, m).center()))
+            return t->text;
+    return {};
+}
+
+void _press(ScenePanel *p, const QString &key)
+{
+    const QRectF r = p->hitRect(key);
+    ASSERT_FALSE(r.isEmpty()) << key.toStdString();
+    QTest::mouseClick(p, Qt::LeftButton, {}, r.center().toPoint());
+}
 
 } // namespace
 
@@ -239,7 +271,7 @@ TEST(RemediesTabWidget, SectionsFilterAndCopy)
     tab.findChild<QPushButton *>("filter:Mars")->click();
     EXPECT_EQ(tab.planetFilter(), "Mars");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(tab.findChildren<QWidget *>(QRegularExpression("^remedyCard:")).size(), 1);
+    EXPECT_EQ(_shownCards(&tab), QStringList{"Mars"});
     // The filter outlives a visit to another section and a chart given in place.
     tab.selectSection("gemstones");
     tab.setChart(emptyChart());
@@ -247,23 +279,37 @@ TEST(RemediesTabWidget, SectionsFilterAndCopy)
     EXPECT_EQ(tab.planetFilter(), "Mars");
     tab.findChild<QPushButton *>("filter:All")->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(tab.findChildren<QWidget *>(QRegularExpression("^remedyCard:")).size(), 9);
+    EXPECT_EQ(_shownCards(&tab).size(), 9);
 
     // "Copied!" moves to the second card copied; the first copy's timer clears it.
-    tab.findChild<QPushButton *>("copy:Sun")->click();
+    _press(_cards(&tab), "copy:Sun");
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               AstroRemedies::getRemedyForPlanet("Sun")->devanagariMantra + "\n" +
                   AstroRemedies::getRemedyForPlanet("Sun")->beejMantra);
-    EXPECT_EQ(tab.findChild<QPushButton *>("copy:Sun")->text(), "Copied!");
+    EXPECT_EQ(_buttonLabel(&tab, "copy:Sun"), "Copied!");
     QTest::qWait(600);
-    tab.findChild<QPushButton *>("copy:Moon")->click();
-    EXPECT_EQ(tab.findChild<QPushButton *>("copy:Sun")->text(), "Copy Mantra");
-    EXPECT_EQ(tab.findChild<QPushButton *>("copy:Moon")->text(), "Copied!");
+    _press(_cards(&tab), "copy:Moon");
+    EXPECT_EQ(_buttonLabel(&tab, "copy:Sun"), "Copy Mantra");
+    EXPECT_EQ(_buttonLabel(&tab, "copy:Moon"), "Copied!");
     QTest::qWait(1600);
     EXPECT_TRUE(tab.copiedPlanet().isEmpty());
-    EXPECT_EQ(tab.findChild<QPushButton *>("copy:Moon")->text(), "Copy Mantra");
+    EXPECT_EQ(_buttonLabel(&tab, "copy:Moon"), "Copy Mantra");
+
+    // A karma card's copy button puts the mantra's Latin text on the clipboard.
+    tab.setChart(normalChart());
+    tab.selectSection("karma");
+    QCoreApplication::processEvents();
+    auto *house = tab.findChild<ScenePanel *>("karmaHouse:1");
+    ASSERT_NE(house, nullptr);
+    _press(house, "mantra:0");
+    for (const KarmaCardView &k : remediesTabView(normalChart(), kNow).karma)
+        if (k.house == 1) {
+            EXPECT_EQ(QGuiApplication::clipboard()->text(), k.mantras.value(0).copyText);
+        }
 
     // The japa button opens the counter over the window.
-    tab.findChild<QPushButton *>("japa:Sun")->click();
+    tab.selectSection("all_planets");
+    QCoreApplication::processEvents();
+    _press(_cards(&tab), "japa:Sun");
     EXPECT_NE(tab.window()->findChild<JapaMalaDialog *>(), nullptr);
 }

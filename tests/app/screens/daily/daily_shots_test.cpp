@@ -3,6 +3,7 @@
 #include "screens/daily/transit_remedies_screen.h"
 #include "screens/daily/transit_screen.h"
 #include "screens/daily/varga_charts_screen.h"
+#include "screens/devotional/mantras_screen.h"
 
 #include "app/screens/shell_fixture.h"
 #include "support/chart_fixtures.h"
@@ -134,4 +135,38 @@ TEST_F(DailyShots, VargaExplorer)
         EXPECT_TRUE(QTest::qWaitFor([&] { return !w.isLoading(); }, 15000));
         EXPECT_EQ(renderShot(&w, "varga_explorer_" + lang, 300).width(), 1280);
     });
+}
+
+// A narrow window: the pages that lay themselves out for it stay readable.
+TEST_F(DailyShots, NarrowWindow)
+{
+    ThemeScope theme;
+    AppServices services = testServices();
+    const QSize narrow(760, 720);
+    {
+        Window win;
+        win.nav.resize(narrow);
+        auto *mantras = new MantrasScreen(services);
+        win.nav.push(mantras);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !mantras->isLoading(); }, 3000));
+        QTest::qWait(50);
+        EXPECT_TRUE(shotShowsItsTexts(&win.nav, "narrow_mantras", 300));
+    }
+    {
+        Window win;
+        win.nav.resize(narrow);
+        auto *panchang = new PanchangScreen(services);
+        win.nav.push(panchang);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !panchang->isLoading(); }, 3000));
+        EXPECT_TRUE(shotShowsItsTexts(&win.nav, "narrow_panchang", 300));
+    }
+    {
+        Window win;
+        win.nav.resize(narrow);
+        win.nav.push(new QWidget);
+        auto *transit = new TransitScreen(services, std::make_shared<KundliResult>(normalChart()), {.embedded = false});
+        win.nav.push(transit);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !transit->isLoading(); }, 3000));
+        EXPECT_TRUE(shotShowsItsTexts(&win.nav, "narrow_time_machine", 300));
+    }
 }

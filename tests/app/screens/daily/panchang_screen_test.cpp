@@ -4,6 +4,11 @@
 #include "app/screens/shell_fixture.h"
 #include "support/api_fixtures.h"
 #include "support/fake_server.h"
+#include "screens/daily/panchang_art.h"
+#include "widgets/bottom_sheet.h"
+#include "widgets/header_band.h"
+#include "widgets/morvik_drawer.h"
+#include <QToolButton>
 
 #include <QCoroTask>
 #include <QJsonObject>
@@ -196,4 +201,28 @@ TEST(PanchangScreen, TimingsSheetReadsTheReplyAndNoFixedAmritKaal)
     EXPECT_EQ(times[2], "—");
     EXPECT_EQ(times[3], "10:30 AM – 12:00 PM");
     EXPECT_EQ(times[5], "07:30 AM – 09:00 AM");
+}
+
+TEST(PanchangScreen, HeaderPictureLogoAndTheBackControlAsFirstPage)
+{
+    // Without pictures of its own among the assets the header shows the drawn dawn, never a bare band.
+    const QImage dawn = panchang::drawnHeaderPicture({400, 100}).toImage();
+    EXPECT_NE(dawn.pixel(5, 5), dawn.pixel(5, 95)); // a sky from night to horizon
+    EXPECT_NE(dawn.pixel(248, 85), dawn.pixel(5, 60)); // the sun stands out
+
+    AppServices services = testServices();
+    Window win;
+    auto *screen = new PanchangScreen(services);
+    win.nav.push(screen);
+    auto *band = screen->findChild<HeaderBand *>("panchangHeader");
+    ASSERT_NE(band, nullptr);
+    EXPECT_TRUE(band->hasPicture());
+    EXPECT_NE(screen->findChild<QWidget *>("panchangLogo"), nullptr);
+    // As the home tab (nothing to go back to) the control opens the page's side drawer.
+    screen->findChild<QToolButton *>("panchangBack")->click();
+    bool drawer = false;
+    for (ModalOverlay *o : ModalOverlay::openIn(screen->window()))
+        drawer |= o->findChild<MorvikSideDrawer *>() != nullptr;
+    EXPECT_TRUE(drawer);
+    EXPECT_EQ(win.nav.depth(), 1);
 }

@@ -3,11 +3,15 @@
 #include "widgets/planet_glyph.h"
 
 #include "app/screens/shell_fixture.h"
+#include "support/api_fixtures.h"
 #include "support/chart_fixtures.h"
+#include "widgets/desktop_app_sidebar.h"
 
 #include <QCoreApplication>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -172,4 +176,112 @@ TEST(TransitRemediesScreen, ProfileWithoutStoredSignTakesItsComputedMoonOrShowsN
     screen.switchToProfile({"Ravi", "", "", "", QJsonObject{}});
     EXPECT_EQ(screen.profileName(), "Ravi");
     EXPECT_EQ(screen.chosenSign(), "Leo"); // nothing to compute from: the sign stays
+}
+
+namespace {
+
+// A logged-in account on the fake server, its saved charts answered from `charts`.
+struct SyncedPage {
+    ApiHarness h;
+    AppServices services = testServices();
+    Window win;
+    RecordingNavigator *shell = new RecordingNavigator;
+    TransitRemediesScreen *screen = nullptr;
+
+    explicit SyncedPage(int charts)
+    {
+        setCharts(charts);
+        h.startLoggedIn(QJsonObject{{"id", 41}, {"email", "asha@example.com"}, {"name", "Asha"}});
+        services.api = h.api.get();
+        services.http = std::make_shared<NetworkHttp>();
+        win.nav.push(shell);
+        screen = new TransitRemediesScreen(services);
+        win.nav.push(screen);
+    }
+    void setCharts(int n)
+    {
+        QJsonArray data;
+        for (int i = 0; i < n; ++i)
+            data.append(QJsonObject{{"name", QStringLiteral("Chart %1").arg(i)}, {"moon_sign", "Leo"}});
+        h.server.on("GET", route::kSavedCharts, reply::ok({{"data", data}}));
+    }
+};
+
+QJsonObject _row(const char *name, double full, int signNo, double degree)
+{
+    return QJsonObject{{"name", name}, {"full_degree", full}, {"sign_no", signNo}, {"degree", degree}};
+}
+
+} // namespace
+
+TEST(TransitRemediesScreen, SidebarKeysCloseThePageAndShowTheirTab)
+{
+    const struct {
+        const char *key;
+        int tab; // -1: the page stays
+    } cases[] = {{"transit_remedies", -1}, {"varga_charts", 0}, {"panchang", 3}, {"horoscope", 1}};
+    for (const auto &c : cases) {
+        Window win;
+        auto *shell = new RecordingNavigator;
+        win.nav.push(shell);
+        AppServices services = testServices();
+        auto *screen = new TransitRemediesScreen(services);
+        win.nav.push(screen);
+        auto *sidebar = screen->findChild<DesktopAppSidebar *>("remediesSidebar");
+        ASSERT_NE(sidebar, nullptr);
+        sidebar->handleItemTap(QString::fromLatin1(c.key));
+        if (c.tab < 0) {
+            EXPECT_EQ(win.nav.depth(), 2) << c.key;
+            EXPECT_TRUE(shell->homeTabs.isEmpty()) << c.key;
+        } else {
+            EXPECT_EQ(win.nav.depth(), 1) << c.key;
+            EXPECT_EQ(shell->homeTabs, QList<int>{c.tab}) << c.key;
+        }
+    }
+}
+
+TEST(TransitRemediesScreen, ProfilesLoadAgainWhenTheSavedChartsScreenCloses)
+{
+    SyncedPage p(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p.screen->savedProfiles().size() == 1; }, 3000));
+    EXPECT_EQ(p.screen->findChild<QPushButton *>("profileCount")->text(), "1 Profiles");
+    p.setCharts(3);
+    p.screen->openSavedCharts();
+    ASSERT_EQ(p.win.nav.depth(), 3);
+    QTest::qWait(100);
+    EXPECT_EQ(p.screen->savedProfiles().size(), 1); // not while the screen is open
+    p.win.nav.pop();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p.screen->savedProfiles().size() == 3; }, 3000));
+}
+
+TEST(TransitRemediesScreen, ServerSyncTurnsItsSpinnerWhileItLoads)
+{
+    SyncedPage p(0);
+    FakeReply planets = FakeReply::json(QJsonObject{{"planets", QJsonArray{_row("Saturn", 335, 12, 5), _row("Jupiter", 75, 3, 15)}}});
+    planets.delayMs = 500;
+    p.h.server.on("GET", route::kTransit, planets);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !p.screen->isLoading(); }, 3000)); // the local positions first
+    const auto sync = [&] { return p.screen->findChild<QPushButton *>("serverSync"); };
+    EXPECT_FALSE(sync()->property("busy").toBool());
+    sync()->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(p.screen->isLoading());
+    EXPECT_TRUE(sync()->property("busy").toBool());
+    EXPECT_TRUE(sync()->isEnabled());
+    EXPECT_EQ(sync()->text(), "Server Sync");
+    // Its icon turns (a rebuild meanwhile, when the profiles arrive, makes a new one: look again).
+    bool turned = false;
+    for (int i = 0; i < 3 && !turned; ++i) {
+        QPointer<QPushButton> b = sync();
+        const QImage before = b->icon().pixmap(16).toImage();
+        QTest::qWait(120);
+        turned = b && before != b->icon().pixmap(16).toImage();
+    }
+    EXPECT_TRUE(turned);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !p.screen->isLoading(); }, 3000));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(sync()->property("busy").toBool());
+    EXPECT_EQ(p.h.server.requestsTo("/transit/transit_positions.php").size(), 1);
+    EXPECT_EQ(p.screen->transits().size(), 2);
+    EXPECT_TRUE(p.screen->findChild<QLabel *>("sourceBadge")->text().contains("Cloud Server (Synced)"));
 }

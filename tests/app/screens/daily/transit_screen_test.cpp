@@ -4,6 +4,7 @@
 #include "app/screens/shell_fixture.h"
 #include "support/chart_fixtures.h"
 #include "support/fake_server.h"
+#include "widgets/scaffold.h"
 
 #include <QCoroTask>
 #include <QJsonArray>
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <QTimeZone>
 #include <gtest/gtest.h>
 
@@ -250,4 +252,24 @@ TEST(TransitScreen, ClosingWhileAFetchRunsTouchesNothing)
     h.screen.reset();
     QTest::qWait(500); // the reply lands after the view is gone
     SUCCEED();
+}
+
+TEST(TransitScreen, AsAPageOfItsOwnItHasTheAppBarAndGoesBack)
+{
+    TransitHarness h;
+    h.server.on("GET", "/transit_positions.php", FakeReply::raw("down", 503));
+    Window win;
+    win.nav.push(new QWidget);
+    auto *page = new TransitScreen(h.services, h.natalChart, {.embedded = false, .transitBaseUrl = h.server.base()});
+    win.nav.push(page);
+    auto *bar = page->findChild<AppBar *>("transitAppBar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_TRUE(hasText(bar, "Visual Transit"));
+    EXPECT_EQ(bar->effectiveLeading(), AppBar::Leading::Back);
+    bar->leadingButton()->click();
+    EXPECT_EQ(win.nav.depth(), 1);
+
+    // Inside the result screen it has none.
+    TransitScreen embedded(h.services, h.natalChart, {.embedded = true, .transitBaseUrl = h.server.base()});
+    EXPECT_EQ(embedded.findChild<AppBar *>(), nullptr);
 }

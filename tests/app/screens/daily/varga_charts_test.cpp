@@ -2,6 +2,10 @@
 #include "screens/daily/varga_explorer_model.h"
 
 #include "app/screens/shell_fixture.h"
+#include "services/offline_astrology_dictionary.h"
+#include "support/view_shot.h"
+#include "widgets/chip.h"
+#include "widgets/current_native_location_sheet.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>
@@ -87,4 +91,73 @@ TEST(VargaChartsScreen, DefaultChartDivisionsAndHouses)
     screen.setAspects(false);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(screen.findChild<QPushButton *>("mode_all"), nullptr);
+}
+
+TEST(VargaChartsScreen, RelocationMovesTheChartAndKeepsTheView)
+{
+    ThemeScope theme;
+    AppServices services = testServices();
+    Window win;
+    auto *screen = new VargaChartsScreen(services);
+    win.nav.push(screen);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !screen->isLoading(); }, 15000));
+    screen->selectDivision("D10");
+    screen->selectHouse(4);
+    screen->setStyle("South");
+    const KundliResultPtr natal = screen->natal();
+
+    const auto moveTo = [&](int chip) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        screen->findChild<QPushButton *>("vargaLocation")->click();
+        CurrentNativeLocationDialog *d = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return (d = win.nav.findChild<CurrentNativeLocationDialog *>()) != nullptr; }, 2000));
+        if (!d)
+            return;
+        if (chip < 0) {
+            d->resetToBirth(); // answers at once
+        } else {
+            QTest::mouseClick(d->chips().at(chip), Qt::LeftButton);
+            QTest::mouseClick(d->findChild<QPushButton *>("applyRelocation"), Qt::LeftButton);
+        }
+        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    moveTo(7); // Dubai
+    EXPECT_EQ(screen->input().place, "Dubai, Dubai, United Arab Emirates");
+    EXPECT_TRUE(screen->input().isRelocated());
+    EXPECT_NE(screen->result(), natal);
+    EXPECT_EQ(screen->natal(), natal); // every move starts from the chart first computed
+    EXPECT_NE(screen->result()->ascendantSign + QString::number(screen->result()->ascendantDegree),
+              natal->ascendantSign + QString::number(natal->ascendantDegree));
+    EXPECT_EQ(screen->findChild<QPushButton *>("vargaLocation")->text(), "Current Location");
+    EXPECT_TRUE(screen->findChild<QLabel *>("vargaSubtitle")->text().contains(" • 📍 Current: Dubai"));
+    EXPECT_EQ(screen->selected(), "D10");
+    EXPECT_EQ(screen->selectedHouse(), 4);
+
+    moveTo(-1); // back to the birth place
+    EXPECT_FALSE(screen->input().isRelocated());
+    EXPECT_EQ(screen->findChild<QPushButton *>("vargaLocation")->text(), "Change Location");
+    EXPECT_FALSE(screen->findChild<QLabel *>("vargaSubtitle")->text().contains("📍"));
+}
+
+TEST(VargaChartsScreen, AstrologyTermsComeFromTheDictionaryInTheLanguage)
+{
+    ThemeScope theme;
+    AppServices services = testServices();
+    TranslationService &tr = TranslationService::instance();
+    QCoro::waitFor(tr.setLanguage("hi"));
+    VargaChartsScreen screen(services);
+    screen.resize(1280, 720);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !screen.isLoading(); }, 15000));
+    screen.selectHouse(3);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const auto dict = [](const QString &t) { return OfflineAstrologyDictionary::translate(t, "hi").value_or(t); };
+    ASSERT_NE(dict("Selected House"), "Selected House"); // the case needs a term the dictionary knows
+    EXPECT_EQ(screen.findChild<QLabel *>("vargaSelectedHouse")->text(), dict("Selected House") + ": " + dict("House 3"));
+    EXPECT_TRUE(screen.findChild<QLabel *>("predictionsHead")->text().startsWith(dict("Parashari Classical Predictions") + " (D9 "));
+    // A nakshatra cell: the dictionary's name and word, the pada in Devanagari digits.
+    const QString cell = screen.findChild<QLabel *>("nakshatra_Sun")->text();
+    EXPECT_TRUE(cell.contains(" (" + dict("Pada") + " ")) << cell.toStdString();
+    EXPECT_FALSE(cell.contains(QRegularExpression("[1-4]\\)$"))) << cell.toStdString();
+    QCoro::waitFor(tr.setLanguage("en"));
 }
