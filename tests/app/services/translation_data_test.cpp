@@ -153,9 +153,11 @@ const QSet<QString> &ownWords(const QString &code) {
         {"es", {"Español", "Neutral", "General", "Telugu", "Tamil", "Malayalam", "Favorable (Shubha)"}},
         {"fr", {"Français", "Transit", "Date", "Latitude", "Longitude", "Horoscope", "Direct", "Stress", "Aspects",
                 "Active (ऋण)", "Marathi", "Kannada", "Malayalam", "Favorable (Shubha)", "Bengali", "Assistance",
-                "Classification", "Friction"}},
+                "Classification", "Friction", " Guidance", "1. Introduction", "Aspect", "Fortune / Bhagya", "Gains / Labha",
+                "Intellect / Putra", "Menu", "Mode", "Natal", "New Delhi", "Obstacles", "Points", "Possible", "Total", "Transits",
+                "Variable (Jaimini)", "Variable (Vishnu)"}},
         {"it", {"Italiano", "Stress", "Stress: ", "Home", "Telugu", "Tamil", "Marathi", "Gujarati", "Kannada", "Malayalam",
-                "Punjabi"}},
+                "Punjabi", "Account", "Menu"}},
         {"vi", {"Tiếng Việt"}},
     };
     static const QSet<QString> none;
