@@ -51,7 +51,8 @@ body{font-size:8.5pt;line-height:1.42;margin:0;background:#e7e2da;font-family:'N
 .cover-badge{display:inline-block;margin:14px auto 4px;background:#561b1d;color:#ffd54f;border-radius:12px;padding:3px 14px;font-weight:700;letter-spacing:1px}
 .cover-sub{color:#475569;margin:0 0 16px}
 .cover-box{border:1.5px solid #aa8043;border-radius:8px;padding:10px 14px;text-align:left;background:#fffdf8;max-width:160mm;margin:0 auto}
-.page.cover{border:3.5px double #aa8043}
+.page.cover{border:3.5px double #aa8043;justify-content:space-evenly}
+@media print{.page.cover,.page.certificate{min-height:255mm}}
 .print-actions{position:fixed;top:10px;right:10px;z-index:5}
 .print-actions button{background:#7a1212;color:#fff;border:0;border-radius:6px;padding:8px 14px;font-weight:700;cursor:pointer}
 .present{color:#b91c1c;font-weight:700}.absent{color:#047857;font-weight:700}
@@ -248,16 +249,43 @@ QList<ChartDrawing> chartStyles(const QString &key, const QString &language)
     return {ChartDrawing::North, ChartDrawing::South, ChartDrawing::Bengali};
 }
 
-QString chartsPage(const Ctx &c)
+QStringList chartsPages(const Ctx &c)
 {
+    struct Style {
+        const char *key, *title, *subtitle;
+    };
+    static const Style styles[] = {
+        {"NORTH", "North Indian Diamond Chart (उत्तर भारतीय कुण्डली)",
+         "Classic houses-fixed diamond geometry favored in North India, displaying bhavas 1 to 12 in counter-clockwise order "
+         "with shifting zodiac signs."},
+        {"SOUTH", "South Indian Fixed Zodiac Chart (दक्षिण भारतीय कुण्डली)",
+         "Traditional signs-fixed square geometry favored in South India (Tamil Nadu, Andhra, Karnataka, Kerala) with "
+         "clockwise house progression."},
+        {"EAST", "East Indian / Bengali Cross Chart (পূর্ব ভারতীয় / বাংলা কুণ্ডলী)",
+         "Traditional 3x3 diagonal cross geometry favored in Bengal, Assam, and Odisha with fixed signs and prominent central "
+         "Lagna."}};
+    const int asc = c.chart.ascendantSignNo;
+    const bool ascOk = asc >= 1 && asc <= 12;
+    const bool degOk = std::isfinite(c.chart.ascendantDegree) && c.chart.ascendantDegree >= 0;
+    const QString insight =
+        ascOk ? QStringLiteral("The native's Ascendant (Lagna) is <b>%1</b> at degree <b>%2°</b>. The Lagna Lord is <b>%3</b>, "
+                               "whose placement and strength colour the whole chart: every house is read from the Lagna, "
+                               "and its lord carries the native's vitality through each period of life.")
+                    .arg(esc(signNameOfNumber(asc)),
+                         degOk ? QString::number(c.chart.ascendantDegree, 'f', 2) : QStringLiteral("—"), esc(signLord(asc)))
+              : esc(QStringLiteral("The ascendant of this chart could not be read, so no Lagna or Lagna Lord is stated."));
     const auto map = c.chart.planetHouseMap();
-    QString body = QStringLiteral("<div class=\"grid-2\">");
-    const char *names[] = {"North Indian", "South Indian", "East Indian (Bengali)"};
-    for (ChartDrawing s : chartStyles(c.config.chartStyle, c.config.language))
-        body += QStringLiteral("<div class=\"centre\"><div class=\"section-title\">%1</div>%2</div>")
-                    .arg(QLatin1String(names[int(s)]), chartSvg(s, c.chart.ascendantSignNo, map, QStringLiteral("D1"), 300));
-    return framed(c, QStringLiteral("Chapter 4 • Chart Presentation"), QStringLiteral("Birth Chart"), QStringLiteral("Rashi Chart (D1)"),
-                  QStringLiteral("Whole-sign houses from the ascendant"), body + QStringLiteral("</div>"));
+    QStringList pages;
+    for (ChartDrawing d : chartStyles(c.config.chartStyle, c.config.language)) {
+        const Style &st = styles[int(d)];
+        pages << framed(c, QStringLiteral("Chapter 4 • Chart Presentation"),
+                        QStringLiteral("Natal D1 Chart • ") + QLatin1String(st.key), QString::fromUtf8(st.title),
+                        QString::fromUtf8(st.subtitle),
+                        QStringLiteral("<div class=\"centre\">%1</div>").arg(ascOk ? chartSvg(d, asc, map, QStringLiteral("D1"), 300)
+                                                                                  : QStringLiteral("<div class=\"no-chart\">—</div>")) +
+                            dossier::callout(QStringLiteral("Lagna & Planetary Distribution Insights"), insight));
+    }
+    return pages;
 }
 
 QStringList vargaPages(const Ctx &c)
@@ -488,7 +516,7 @@ QString masterDossierHtml(const KundliResult &chart, const KundliInput &input, c
     if (config.includePlanetTable)
         pages << planetPage(c);
     if (config.includeCoreCharts)
-        pages << chartsPage(c);
+        pages << chartsPages(c);
     if (config.includeLifeDomains)
         pages << dossier::lifeDomainPages(c);
     if (config.includeShodashvarga)
