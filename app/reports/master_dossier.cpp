@@ -170,19 +170,46 @@ QString coverPage(const Ctx &c)
 
 QString letterPage(const Ctx &c)
 {
-    const QString name = esc(orDash(c.input.name));
     const AstrologerProfile &p = c.config.profile;
-    return framed(c, QStringLiteral("Chapter 1"), QStringLiteral("Welcome Letter"), QStringLiteral("A Letter Before the Reading"),
-                  QStringLiteral("From the astrologer who prepared this dossier"),
-                  QStringLiteral("<p>Dear %1,</p><p>This dossier sets out the sky as it stood at the moment of your birth, "
-                                 "computed afresh for your date, time and place. Every position, period and finding in these "
-                                 "pages was calculated for your chart; where a value could not be calculated, the page shows "
-                                 "a dash rather than a guess.</p><p>Read it as a map, not a verdict. The planets describe "
-                                 "tendencies and seasons of life; effort, conduct and timing remain yours. Where remedies are "
-                                 "suggested, take them up with faith and moderation, and never in place of medical, legal or "
-                                 "financial advice.</p><p>Bring your questions to our next consultation; the chapters that "
-                                 "follow are the ground on which we will speak.</p><p>With blessings,<br><b>%2</b><br>%3</p>")
-                      .arg(name, esc(p.name), esc(p.center)));
+    auto pillar = [](const char *title, const char *text) {
+        return QStringLiteral("<div class=\"metric-card\"><div class=\"callout-title\">%1</div><div>%2</div></div>")
+            .arg(esc(QString::fromUtf8(title)), esc(QString::fromUtf8(text)));
+    };
+    return framed(
+        c, QStringLiteral("Chapter 1"), QStringLiteral("Welcome & Spiritual Invocation"),
+        QStringLiteral("Astrologer's Welcome & Spiritual Invocation"),
+        QStringLiteral("Blessings, cosmic orientation, and philosophical framework of the natal dossier"),
+        QStringLiteral("<div class=\"callout-box centre\"><b>यत्पिण्डे तद्ब्रह्माण्डे • यद्ब्रह्माण्डे तत्पिण्डे</b><br><i>\"As is the "
+                       "human body, so is the cosmic universe; as is the cosmic universe, so is the human body.\"</i></div>"
+                       "<p>Dear %1,</p><p>Welcome to your natal dossier. The pages that follow set out the sky as it stood at "
+                       "the moment of your birth, computed afresh for your date, time and place, and read in the tradition "
+                       "that Maharshi Parashara and the ancient sages handed down. A horoscope is not a verdict written in "
+                       "stone: it is a map of the karma the soul has gathered over many lives (Sanchita Karma) and of the "
+                       "portion that unfolds in this one (Prarabdha Karma). Knowing its seasons lets you meet each of them "
+                       "with awareness, effort and grace. Where a value could not be calculated for your chart, the page "
+                       "shows a dash rather than a guess.</p>")
+                .arg(esc(orDash(c.input.name))) +
+            QStringLiteral("<div class=\"section-title\">The Four Pillars of Human Existence (Purusharthas)</div><p>Your "
+                           "horoscope is evaluated through the four eternal goals of life:</p><div class=\"grid-2\">") +
+            pillar("1. Dharma (धर्माचरण)", "Houses 1, 5 and 9 govern character, merit and the righteous path that gives "
+                                           "life its purpose.") +
+            pillar("2. Artha (अर्थोपार्जन)", "Houses 2, 6 and 10 govern wealth, work and the means by which a life is "
+                                            "sustained.") +
+            pillar("3. Kama (इच्छापूर्ति)", "Houses 3, 7 and 11 govern desire, partnership and the fulfilment of wishes.") +
+            pillar("4. Moksha (आत्ममुक्ति)", "Houses 4, 8 and 12 govern inner peace, transformation and the liberation of "
+                                            "the soul.") +
+            QStringLiteral("</div><div class=\"section-title\">Guidance for Reading This Dossier</div><ul><li><b>Planetary "
+                           "Periods (Dashas):</b> the timeline shows when each promise of the chart ripens; read a house "
+                           "together with the period of its lord.</li><li><b>Divisional Refinements (Vargas):</b> the "
+                           "divisional charts refine the birth chart for each area of life; a planet strong in both is "
+                           "doubly reliable.</li><li><b>Holistic Remedial Science:</b> remedies support effort and conduct; "
+                           "take them up with faith and moderation, and never in place of medical, legal or financial "
+                           "advice.</li></ul>") +
+            QStringLiteral("<div style=\"display:flex;justify-content:space-between;align-items:center;margin-top:14px\"><div>"
+                           "Blessings in Divine Light,<br><b>%1</b><br>Head Astrologer &amp; Vedic Director, %2</div><div "
+                           "style=\"border:1.5px dashed #aa8043;border-radius:8px;padding:8px 14px;text-align:center;color:"
+                           "#561b1d\">Official Authenticity Seal<br><b>VELTRANA</b></div></div>")
+                .arg(esc(p.name), esc(p.center)));
 }
 
 QString particularsPage(const Ctx &c, const BirthParticulars &b)
