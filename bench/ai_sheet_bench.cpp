@@ -62,3 +62,40 @@ void BM_AiSheetFirstFrame(benchmark::State &state) {
 BENCHMARK(BM_AiSheetFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 } // namespace
+
+namespace {
+
+// A long conversation: 40 questions with their answers (each answer carries its
+// evaluated-charts viewer), then one resize of the sheet and a frame. Reports
+// the time of appending the last answer and of the resized frame.
+void BM_AiSheetLongConversation(benchmark::State &state) {
+    static Fixture f;
+    const QStringList questions{QStringLiteral("When will I get married?"), QStringLiteral("Top 3 professional areas"),
+                                QStringLiteral("Wealth & financial gains"), QStringLiteral("Past life karma")};
+    for (auto _ : state) {
+        AiAstrologerSheet::Options o;
+        o.result = f.chart;
+        auto sheet = std::make_unique<AiAstrologerSheet>(f.services, o);
+        sheet->resize(1280, 720);
+        sheet->show();
+        QElapsedTimer last;
+        for (int i = 0; i < 40; ++i) {
+            last.start();
+            sheet->send(questions[i % questions.size()] + QStringLiteral(" #%1").arg(i));
+            while (sheet->thinking()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        const double appendMs = last.nsecsElapsed() / 1e6;
+        QElapsedTimer t;
+        t.start();
+        sheet->resize(900, 700);
+        QCoreApplication::processEvents();
+        benchmark::DoNotOptimize(sheet->grab());
+        state.SetIterationTime(t.nsecsElapsed() / 1e9);
+        state.counters["last_answer_ms"] = appendMs;
+        state.counters["messages"] = double(sheet->messages().size());
+    }
+    state.counters["budget_ms"] = 80;
+}
+BENCHMARK(BM_AiSheetLongConversation)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace

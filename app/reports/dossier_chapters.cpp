@@ -334,9 +334,14 @@ QStringList kpPages(const Ctx &c)
     pages << framed(
         c, QStringLiteral("Chapter 9 • Section A"), QStringLiteral("KP (Krishnamurti Paddhati) Cuspal Sub-Lords"),
         QStringLiteral("KP Astrology (कृष्णमूर्ति पद्धति) Cusps Table"),
-        QStringLiteral("Twelve equal-house cusps from the KP ascendant (KP ayanamsa %1°), with Sign Lord, Star Lord, "
-                       "Sub-Lord & Sub-Sub Lord")
-            .arg(kp.kpAyanamsa, 0, 'f', 4),
+        // Without a readable birth moment there is no KP ayanamsa: the cusps
+        // then stand in the chart's own, and the page says so.
+        kp.converted ? QStringLiteral("Twelve equal-house cusps from the KP ascendant (KP ayanamsa %1°), with Sign Lord, "
+                                      "Star Lord, Sub-Lord & Sub-Sub Lord")
+                           .arg(kp.kpAyanamsa, 0, 'f', 4)
+                     : QStringLiteral("Twelve equal-house cusps from the ascendant in the chart's own ayanamsa (the birth "
+                                      "moment could not be read for the KP ayanamsa), with Sign Lord, Star Lord, Sub-Lord & "
+                                      "Sub-Sub Lord"),
         table({"Cusp", "Sign", "Longitude", "Sign Lord", "Star Lord", "Sub-Lord (SL)", "Sub-Sub (SSL)"}, cuspRows,
               QStringLiteral("data-table")) +
             callout("The Supreme Rule of the Cuspal Sub Lord (CSL)",

@@ -51,7 +51,8 @@ body{font-size:8.5pt;line-height:1.42;margin:0;background:#e7e2da;font-family:'N
 .cover-badge{display:inline-block;margin:14px auto 4px;background:#561b1d;color:#ffd54f;border-radius:12px;padding:3px 14px;font-weight:700;letter-spacing:1px}
 .cover-sub{color:#475569;margin:0 0 16px}
 .cover-box{border:1.5px solid #aa8043;border-radius:8px;padding:10px 14px;text-align:left;background:#fffdf8;max-width:160mm;margin:0 auto}
-.page.cover{border:3.5px double #aa8043}
+.page.cover{border:3.5px double #aa8043;justify-content:space-evenly}
+@media print{.page.cover,.page.certificate{min-height:255mm}}
 .print-actions{position:fixed;top:10px;right:10px;z-index:5}
 .print-actions button{background:#7a1212;color:#fff;border:0;border-radius:6px;padding:8px 14px;font-weight:700;cursor:pointer}
 .present{color:#b91c1c;font-weight:700}.absent{color:#047857;font-weight:700}
@@ -169,19 +170,46 @@ QString coverPage(const Ctx &c)
 
 QString letterPage(const Ctx &c)
 {
-    const QString name = esc(orDash(c.input.name));
     const AstrologerProfile &p = c.config.profile;
-    return framed(c, QStringLiteral("Chapter 1"), QStringLiteral("Welcome Letter"), QStringLiteral("A Letter Before the Reading"),
-                  QStringLiteral("From the astrologer who prepared this dossier"),
-                  QStringLiteral("<p>Dear %1,</p><p>This dossier sets out the sky as it stood at the moment of your birth, "
-                                 "computed afresh for your date, time and place. Every position, period and finding in these "
-                                 "pages was calculated for your chart; where a value could not be calculated, the page shows "
-                                 "a dash rather than a guess.</p><p>Read it as a map, not a verdict. The planets describe "
-                                 "tendencies and seasons of life; effort, conduct and timing remain yours. Where remedies are "
-                                 "suggested, take them up with faith and moderation, and never in place of medical, legal or "
-                                 "financial advice.</p><p>Bring your questions to our next consultation; the chapters that "
-                                 "follow are the ground on which we will speak.</p><p>With blessings,<br><b>%2</b><br>%3</p>")
-                      .arg(name, esc(p.name), esc(p.center)));
+    auto pillar = [](const char *title, const char *text) {
+        return QStringLiteral("<div class=\"metric-card\"><div class=\"callout-title\">%1</div><div>%2</div></div>")
+            .arg(esc(QString::fromUtf8(title)), esc(QString::fromUtf8(text)));
+    };
+    return framed(
+        c, QStringLiteral("Chapter 1"), QStringLiteral("Welcome & Spiritual Invocation"),
+        QStringLiteral("Astrologer's Welcome & Spiritual Invocation"),
+        QStringLiteral("Blessings, cosmic orientation, and philosophical framework of the natal dossier"),
+        QStringLiteral("<div class=\"callout-box centre\"><b>यत्पिण्डे तद्ब्रह्माण्डे • यद्ब्रह्माण्डे तत्पिण्डे</b><br><i>\"As is the "
+                       "human body, so is the cosmic universe; as is the cosmic universe, so is the human body.\"</i></div>"
+                       "<p>Dear %1,</p><p>Welcome to your natal dossier. The pages that follow set out the sky as it stood at "
+                       "the moment of your birth, computed afresh for your date, time and place, and read in the tradition "
+                       "that Maharshi Parashara and the ancient sages handed down. A horoscope is not a verdict written in "
+                       "stone: it is a map of the karma the soul has gathered over many lives (Sanchita Karma) and of the "
+                       "portion that unfolds in this one (Prarabdha Karma). Knowing its seasons lets you meet each of them "
+                       "with awareness, effort and grace. Where a value could not be calculated for your chart, the page "
+                       "shows a dash rather than a guess.</p>")
+                .arg(esc(orDash(c.input.name))) +
+            QStringLiteral("<div class=\"section-title\">The Four Pillars of Human Existence (Purusharthas)</div><p>Your "
+                           "horoscope is evaluated through the four eternal goals of life:</p><div class=\"grid-2\">") +
+            pillar("1. Dharma (धर्माचरण)", "Houses 1, 5 and 9 govern character, merit and the righteous path that gives "
+                                           "life its purpose.") +
+            pillar("2. Artha (अर्थोपार्जन)", "Houses 2, 6 and 10 govern wealth, work and the means by which a life is "
+                                            "sustained.") +
+            pillar("3. Kama (इच्छापूर्ति)", "Houses 3, 7 and 11 govern desire, partnership and the fulfilment of wishes.") +
+            pillar("4. Moksha (आत्ममुक्ति)", "Houses 4, 8 and 12 govern inner peace, transformation and the liberation of "
+                                            "the soul.") +
+            QStringLiteral("</div><div class=\"section-title\">Guidance for Reading This Dossier</div><ul><li><b>Planetary "
+                           "Periods (Dashas):</b> the timeline shows when each promise of the chart ripens; read a house "
+                           "together with the period of its lord.</li><li><b>Divisional Refinements (Vargas):</b> the "
+                           "divisional charts refine the birth chart for each area of life; a planet strong in both is "
+                           "doubly reliable.</li><li><b>Holistic Remedial Science:</b> remedies support effort and conduct; "
+                           "take them up with faith and moderation, and never in place of medical, legal or financial "
+                           "advice.</li></ul>") +
+            QStringLiteral("<div style=\"display:flex;justify-content:space-between;align-items:center;margin-top:14px\"><div>"
+                           "Blessings in Divine Light,<br><b>%1</b><br>Head Astrologer &amp; Vedic Director, %2</div><div "
+                           "style=\"border:1.5px dashed #aa8043;border-radius:8px;padding:8px 14px;text-align:center;color:"
+                           "#561b1d\">Official Authenticity Seal<br><b>VELTRANA</b></div></div>")
+                .arg(esc(p.name), esc(p.center)));
 }
 
 QString particularsPage(const Ctx &c, const BirthParticulars &b)
@@ -248,16 +276,43 @@ QList<ChartDrawing> chartStyles(const QString &key, const QString &language)
     return {ChartDrawing::North, ChartDrawing::South, ChartDrawing::Bengali};
 }
 
-QString chartsPage(const Ctx &c)
+QStringList chartsPages(const Ctx &c)
 {
+    struct Style {
+        const char *key, *title, *subtitle;
+    };
+    static const Style styles[] = {
+        {"NORTH", "North Indian Diamond Chart (उत्तर भारतीय कुण्डली)",
+         "Classic houses-fixed diamond geometry favored in North India, displaying bhavas 1 to 12 in counter-clockwise order "
+         "with shifting zodiac signs."},
+        {"SOUTH", "South Indian Fixed Zodiac Chart (दक्षिण भारतीय कुण्डली)",
+         "Traditional signs-fixed square geometry favored in South India (Tamil Nadu, Andhra, Karnataka, Kerala) with "
+         "clockwise house progression."},
+        {"EAST", "East Indian / Bengali Cross Chart (পূর্ব ভারতীয় / বাংলা কুণ্ডলী)",
+         "Traditional 3x3 diagonal cross geometry favored in Bengal, Assam, and Odisha with fixed signs and prominent central "
+         "Lagna."}};
+    const int asc = c.chart.ascendantSignNo;
+    const bool ascOk = asc >= 1 && asc <= 12;
+    const bool degOk = std::isfinite(c.chart.ascendantDegree) && c.chart.ascendantDegree >= 0;
+    const QString insight =
+        ascOk ? QStringLiteral("The native's Ascendant (Lagna) is <b>%1</b> at degree <b>%2°</b>. The Lagna Lord is <b>%3</b>, "
+                               "whose placement and strength colour the whole chart: every house is read from the Lagna, "
+                               "and its lord carries the native's vitality through each period of life.")
+                    .arg(esc(signNameOfNumber(asc)),
+                         degOk ? QString::number(c.chart.ascendantDegree, 'f', 2) : QStringLiteral("—"), esc(signLord(asc)))
+              : esc(QStringLiteral("The ascendant of this chart could not be read, so no Lagna or Lagna Lord is stated."));
     const auto map = c.chart.planetHouseMap();
-    QString body = QStringLiteral("<div class=\"grid-2\">");
-    const char *names[] = {"North Indian", "South Indian", "East Indian (Bengali)"};
-    for (ChartDrawing s : chartStyles(c.config.chartStyle, c.config.language))
-        body += QStringLiteral("<div class=\"centre\"><div class=\"section-title\">%1</div>%2</div>")
-                    .arg(QLatin1String(names[int(s)]), chartSvg(s, c.chart.ascendantSignNo, map, QStringLiteral("D1"), 300));
-    return framed(c, QStringLiteral("Chapter 4 • Chart Presentation"), QStringLiteral("Birth Chart"), QStringLiteral("Rashi Chart (D1)"),
-                  QStringLiteral("Whole-sign houses from the ascendant"), body + QStringLiteral("</div>"));
+    QStringList pages;
+    for (ChartDrawing d : chartStyles(c.config.chartStyle, c.config.language)) {
+        const Style &st = styles[int(d)];
+        pages << framed(c, QStringLiteral("Chapter 4 • Chart Presentation"),
+                        QStringLiteral("Natal D1 Chart • ") + QLatin1String(st.key), QString::fromUtf8(st.title),
+                        QString::fromUtf8(st.subtitle),
+                        QStringLiteral("<div class=\"centre\">%1</div>").arg(ascOk ? chartSvg(d, asc, map, QStringLiteral("D1"), 300)
+                                                                                  : QStringLiteral("<div class=\"no-chart\">—</div>")) +
+                            dossier::callout(QStringLiteral("Lagna & Planetary Distribution Insights"), insight));
+    }
+    return pages;
 }
 
 QStringList vargaPages(const Ctx &c)
@@ -488,7 +543,7 @@ QString masterDossierHtml(const KundliResult &chart, const KundliInput &input, c
     if (config.includePlanetTable)
         pages << planetPage(c);
     if (config.includeCoreCharts)
-        pages << chartsPage(c);
+        pages << chartsPages(c);
     if (config.includeLifeDomains)
         pages << dossier::lifeDomainPages(c);
     if (config.includeShodashvarga)

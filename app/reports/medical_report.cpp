@@ -34,6 +34,8 @@ th{background:#065f46}
 .deva{font-family:'Noto Serif Devanagari',serif;background:#fffbeb;border-left:4px solid #d97706;padding:6px 10px;font-size:12pt}
 .disclaimer{border:2px dashed #dc2626;border-radius:8px;padding:10px;margin-top:12px}
 p{margin:3px 0}
+table{font-size:8pt}td{padding:2px 4px}
+.matrix{font-size:7pt;line-height:1.3}.matrix td:nth-child(4),.matrix td:nth-child(5){width:22%}
 )CSS";
 
 QString joined(const QStringList &items)
@@ -268,7 +270,7 @@ QString medicalAstrologyHtml(const KundliResult &chart, const KundliInput &input
                            "&amp; emergency surgery risks, organ vulnerabilities, and Ayurvedic Rasayana therapies across each "
                            "sub-period up to 100+ years.</p>")
                 .arg(m.lifetimeDashaMatrix.size());
-    body += QStringLiteral("<table><thead><tr><th>Sub-Period (Bhukti)</th><th>Age &amp; Time Window</th><th>Severity &amp; "
+    body += QStringLiteral("<table class=\"matrix\"><thead><tr><th>Sub-Period (Bhukti)</th><th>Age &amp; Time Window</th><th>Severity &amp; "
                            "Sambandha</th><th>Viral &amp; Infectious Fever Risk</th><th>Accident, Trauma &amp; Surgery Risk</th>"
                            "<th>Chronic Organ Disorders</th><th>Target Organs &amp; Rasayana</th></tr></thead><tbody>") +
             matrix + QStringLiteral("</tbody></table>");

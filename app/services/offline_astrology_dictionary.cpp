@@ -224,8 +224,11 @@ std::optional<QString> runChain(const QString &text, const QString &language) {
     const QString t = text.trimmed();
     if (t.isEmpty()) return text;
     const int code = codeIndex(language);
-    if (code >= 0)
+    // Keys that carry their own spacing (label fragments) are stored untrimmed.
+    if (code >= 0) {
+        if (auto p = phraseTable().get(text, code)) return p;
         if (auto p = phraseTable().get(t, code)) return p;
+    }
     const RuleInput in{t, text, language, code};
     for (const auto *rules : {&rulesA1to30(), &rulesA31to58(), &rulesB1to28(), &rulesB29to57()})
         for (Rule r : *rules)

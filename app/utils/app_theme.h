@@ -265,6 +265,11 @@ struct AppTheme {
     static constexpr QRgb lkGreyBorder = 0xFFE5E7EB;
     static constexpr QRgb lkInk = 0xFF374151;
 
+    // reports: the print studio's chosen edition and its messages.
+    static constexpr QRgb studioAccent = 0xFF8B1A1A;
+    static constexpr QRgb studioTint = 0xFFFDF1E3;
+    static constexpr QRgb studioDone = 0xFF380005;
+
     // Radii.
     static constexpr int radiusSmall = 8;
     static constexpr int radiusButton = 12;

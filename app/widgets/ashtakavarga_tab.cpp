@@ -9,6 +9,7 @@
 #include "widgets/chakra_pieces.h"
 #include "widgets/layout_util.h"
 #include "widgets/sarvachancha_chakra_tab.h"
+#include "widgets/scene_panel.h"
 #include "widgets/scroll_page.h"
 #include "widgets/ui_text.h"
 
@@ -74,6 +75,69 @@ QString _signLine(int sign)
 }
 
 QString _planet(const QString &name) { return StrengthsI18n::planetName(name, _lang()); }
+
+constexpr int kMatrixMinWidth = 760;
+
+// The master matrix: a pale header row, a row per planet's BAV and the SAV
+// row, bindus in pills coloured by their grade.
+scene::Scene _matrixScene(const AshtakavargaView &v, const QStringList &planets, const QString &head,
+                          const QString &total, const QString &savRow, double width)
+{
+    constexpr double kHead = 44, kRow = 38, kPad = 8, kPx = 12;
+    constexpr QRgb kHeadFill = 0xFFFEF3C7, kSavFill = 0xFFF1F5F9, kInk = 0xFF2B1A14;
+    scene::Scene sc;
+    const int rows = int(v.bavs.size()) + 1;
+    sc.size = QSizeF(width, kHead + rows * kRow + 8);
+    double first = panel::textWidth(head, kPx, 700);
+    for (const QString &p : planets + QStringList{savRow})
+        first = std::max(first, panel::textWidth(p, kPx, 700));
+    first += 2 * 12;
+    const double last = std::max(56.0, panel::textWidth(total, kPx, 700) + 24);
+    const double cell = (width - 2 * kPad - first - last) / 12;
+    const auto colX = [&](int c) { return c == 0 ? kPad : kPad + first + (c - 1) * cell; };
+    const auto colW = [&](int c) { return c == 0 ? first : c == 13 ? last : cell; };
+    const auto put = [&](const QString &t, int c, double mid, int weight, QRgb color) {
+        if (c == 0)
+            sc.add(panel::textItem(t, QPointF(colX(0) + 6, mid), scene::Anchor::CenterLeft, kPx, weight, color));
+        else
+            sc.add(panel::textItem(t, QPointF(colX(c) + colW(c) / 2, mid), scene::Anchor::Center, kPx, weight, color));
+    };
+    const auto pill = [&](const QString &t, int c, double mid, SavGrade g) {
+        const double w = std::max(28.0, panel::textWidth(t, kPx, 700) + 12);
+        const QRectF r(colX(c) + (colW(c) - w) / 2, mid - 10, w, 20);
+        if (g.fill)
+            sc.add(scene::Rect{r, g.fill, 0, 0, 9});
+        sc.add(panel::textItem(t, r.center(), scene::Anchor::Center, kPx, 700, g.accent));
+    };
+    // Header.
+    sc.add(scene::Rect{QRectF(kPad, 4, width - 2 * kPad, kHead), kHeadFill, 0, 0, 0});
+    put(head, 0, 4 + kHead / 2, 700, AppTheme::maroonText);
+    const double lh = panel::lineHeight(kPx, 700);
+    for (int s = 1; s <= 12; ++s) {
+        const double cx = colX(s) + cell / 2, top = 4 + (kHead - 2 * lh) / 2;
+        sc.add(panel::textItem(avSignGlyphs().value(s - 1) + QStringLiteral(" %1").arg(s), QPointF(cx, top + lh / 2),
+                               scene::Anchor::Center, kPx, 700, AppTheme::maroonText));
+        sc.add(panel::textItem(avSignAbbrevs().value(s - 1), QPointF(cx, top + lh * 1.5), scene::Anchor::Center, kPx, 700,
+                               AppTheme::maroonText));
+    }
+    put(total, 13, 4 + kHead / 2, 700, AppTheme::maroonText);
+    double y = 4 + kHead;
+    for (int r = 0; r < v.bavs.size(); ++r, y += kRow) {
+        const PlanetBav &p = v.bavs[r];
+        const double mid = y + kRow / 2;
+        put(planets.value(r), 0, mid, 400, kInk);
+        for (int s = 1; s <= 12; ++s)
+            pill(QString::number(p.bindus[s - 1]), s, mid, bavMatrixGrade(p.bindus[s - 1]));
+        put(QString::number(AshtakavargaView::sum(p.bindus)), 13, mid, 400, kInk);
+    }
+    sc.add(scene::Rect{QRectF(kPad, y, width - 2 * kPad, kRow), kSavFill, 0, 0, 0});
+    const double mid = y + kRow / 2;
+    put(savRow, 0, mid, 400, kInk);
+    for (int s = 1; s <= 12; ++s)
+        pill(QString::number(v.sav[s - 1]), s, mid, savGrade(v.sav[s - 1]));
+    put(QString::number(v.total), 13, mid, 400, kInk);
+    return sc;
+}
 
 } // namespace
 
@@ -489,75 +553,16 @@ void AshtakavargaTab::rebuild()
     auto *ml = _vbox(mx);
     ml->addWidget(_row({_title(QStringLiteral("Master Ashtakavarga Potency Matrix (सर्व-भिन्न अष्टकवर्ग सारणी)")), nullptr,
                         ui::tlabel(QStringLiteral("Horizontal Scroll ➔"), {.px = 11, .color = AppTheme::textMuted})}));
-    auto *scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ml->addWidget(scroll);
-    auto *table = new QWidget;
-    scroll->setWidget(table);
-    scroll->setWidgetResizable(true);
-    auto *tg = new QGridLayout(table);
-    tg->setContentsMargins(8, 4, 8, 4);
-    tg->setHorizontalSpacing(14);
-    tg->setVerticalSpacing(0);
-    // One style sheet for the whole table: per-cell sheets made the first frame slow.
-    QString css = QStringLiteral("QLabel { font-size: 12px; padding: 0 6px; }"
-                                 " QLabel[row=\"head\"] { background: #FEF3C7; font-weight: 700; color: %1; }"
-                                 " QLabel[row=\"sav\"] { background: #F1F5F9; }")
-                      .arg(AppTheme::css(AppTheme::maroonText));
-    const auto pillCss = [](const QString &key, QRgb fg, QRgb bg) {
-        return QStringLiteral(" QLabel[pill=\"%1\"] { color: %2; background: %3; border-radius: 9px; font-weight: 700; }")
-            .arg(key, AppTheme::css(fg), bg ? AppTheme::css(bg) : QStringLiteral("transparent"));
-    };
-    css += pillCss(QStringLiteral("hi"), 0xFF047857, 0xFFDCFCE7) + pillCss(QStringLiteral("mid"), 0xFF2B1A14, 0) +
-           pillCss(QStringLiteral("lo"), 0xFFDC2626, 0xFFFEE2E2);
-    for (const int p : {32, 28, 25, 0}) {
-        const SavGrade sg = savGrade(p);
-        css += pillCss(QStringLiteral("sav%1").arg(p), sg.accent, sg.fill);
-    }
-    table->setStyleSheet(css);
-    const auto cell = [&](const QString &text, int r, int c, const char *row, const QString &pill = {}) {
-        auto *l = new QLabel(text);
-        l->setTextFormat(Qt::PlainText);
-        l->setAlignment(c == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
-        l->setFixedHeight(r == 0 ? 44 : 38);
-        if (row) l->setProperty("row", QString::fromLatin1(row));
-        if (!pill.isEmpty()) {
-            auto *holder = new QWidget;
-            holder->setFixedHeight(38);
-            if (row) holder->setStyleSheet(QStringLiteral("background: #F1F5F9;"));
-            auto *hl2 = new QHBoxLayout(holder);
-            hl2->setContentsMargins(0, 0, 0, 0);
-            l->setProperty("pill", pill);
-            l->setFixedHeight(20);
-            l->setMinimumWidth(28);
-            hl2->addWidget(l, 0, Qt::AlignCenter);
-            tg->addWidget(holder, r, c);
-            return;
-        }
-        tg->addWidget(l, r, c);
-    };
-    cell(ui::tr(QStringLiteral("Planet (ग्रह)")), 0, 0, "head");
-    for (int s = 1; s <= 12; ++s)
-        cell(avSignGlyphs().value(s - 1) + QStringLiteral(" %1\n").arg(s) + avSignAbbrevs().value(s - 1), 0, s, "head");
-    cell(ui::tr(QStringLiteral("Total")), 0, 13, "head");
-    int r = 1;
-    for (const PlanetBav &p : v.bavs) {
-        cell(_planet(p.planet), r, 0, nullptr);
-        for (int s = 1; s <= 12; ++s) {
-            const int b = p.bindus[s - 1];
-            cell(QString::number(b), r, s, nullptr, b >= 6 ? QStringLiteral("hi") : b >= 3 ? QStringLiteral("mid") : QStringLiteral("lo"));
-        }
-        cell(QString::number(AshtakavargaView::sum(p.bindus)), r, 13, nullptr);
-        ++r;
-    }
-    cell(ui::tr(QStringLiteral("SAV TOTAL")), r, 0, "sav");
-    for (int s = 1; s <= 12; ++s) {
-        const int p = v.sav[s - 1];
-        cell(QString::number(p), r, s, "sav", QStringLiteral("sav%1").arg(p >= 32 ? 32 : p >= 28 ? 28 : p >= 25 ? 25 : 0));
-    }
-    cell(QString::number(v.total), r, 13, "sav");
-    scroll->setMinimumHeight(table->sizeHint().height() + 16);
+    // Painted as one scene: 140 styled cells were most of the tab's first frame.
+    QStringList planets;
+    for (const PlanetBav &p : v.bavs)
+        planets << _planet(p.planet);
+    auto *matrix = new ScenePanel(
+        [v, planets, head = ui::tr(QStringLiteral("Planet (ग्रह)")), total = ui::tr(QStringLiteral("Total")),
+         savRow = ui::tr(QStringLiteral("SAV TOTAL"))](double w) { return _matrixScene(v, planets, head, total, savRow, w); },
+        kMatrixMinWidth);
+    matrix->setObjectName(QStringLiteral("avMatrixTable"));
+    ml->addWidget(makeSidewaysPanel(matrix, kMatrixMinWidth));
     m_column->addWidget(mx);
 
     // Classical rules.

@@ -124,14 +124,27 @@ QComboBox *_languageBox(const QString &value, bool dark, ChartReadingGuideCard *
 {
     auto *box = new QComboBox;
     box->setObjectName(QStringLiteral("guideLanguage"));
-    for (const auto &[code, name] : TranslationService::nativeNames())
-        box->addItem(icons::icon(u"translate", AppTheme::color(AppTheme::maroon), 14), name, code);
-    box->setCurrentIndex(std::max(0, box->findData(value)));
     box->setStyleSheet(QStringLiteral("QComboBox { background: %1; color: %2; border: 1px solid %3; border-radius: 8px; "
                                       "padding: 3px 8px; font-size: 12px; }")
                            .arg(AppTheme::css(dark ? AppTheme::whiteWash : AppTheme::onPrimary),
                                 AppTheme::css(dark ? AppTheme::goldCream : AppTheme::maroon),
                                 AppTheme::css(AppTheme::goldDeep)));
+    const QIcon icon = icons::icon(u"translate", AppTheme::color(AppTheme::maroon), 14);
+    const auto names = TranslationService::nativeNames();
+    // Sized to the language shown: measuring all seventeen names loads a font
+    // for each of their scripts, which cost more than the rest of the card.
+    for (const auto &[code, name] : names)
+        if (code == value)
+            box->addItem(icon, name, code);
+    if (box->count() > 0) {
+        box->ensurePolished();
+        box->setMinimumWidth(box->sizeHint().width());
+    }
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->clear();
+    for (const auto &[code, name] : names)
+        box->addItem(icon, name, code);
+    box->setCurrentIndex(std::max(0, box->findData(value)));
     QObject::connect(box, &QComboBox::activated, owner, [owner, box](int i) { owner->chooseLanguage(box->itemData(i).toString()); });
     return box;
 }

@@ -7,6 +7,7 @@
 #include "widgets/d60_karmic_chart.h"
 #include "widgets/layout_util.h"
 #include "widgets/parashara_report_view.h"
+#include "widgets/scene_panel.h"
 #include "widgets/scroll_page.h"
 #include "widgets/ui_text.h"
 
@@ -55,6 +56,41 @@ Chip *_action(const QString &text, const QString &icon)
 QLabel *_heading(const QString &text)
 {
     return ui::tlabel(text, {.px = 15, .weight = 700, .color = AppTheme::maroonText, .wrap = true});
+}
+
+// The sidebar's list: a rounded row per varga, its key in a badge, name and
+// theme cut to one line each; the selected row tinted and marked.
+std::pair<scene::Scene, QList<ScenePanel::Hit>> _vargaListScene(const QList<VargaListEntry> &entries, double width)
+{
+    constexpr double kGap = 4, kBadge = 38;
+    const double nameH = panel::lineHeight(12, 700), themeH = panel::lineHeight(10, 400);
+    const double rowH = std::max(panel::lineHeight(11, 700) + 6, nameH + themeH) + 16;
+    scene::Scene sc;
+    QList<ScenePanel::Hit> hits;
+    double y = 0;
+    for (const VargaListEntry &e : entries) {
+        const QRectF r(0, y, width, rowH);
+        const double bw = e.selected ? 1.5 : 1;
+        sc.add(scene::Rect{r.adjusted(bw / 2, bw / 2, -bw / 2, -bw / 2), e.selected ? AppTheme::amberPale : AppTheme::tileFill,
+                           e.selected ? AppTheme::amber : AppTheme::tileBorder, bw, 10});
+        const double bh = panel::lineHeight(11, 700) + 6;
+        const QRectF badge(8, y + (rowH - bh) / 2, kBadge, bh);
+        sc.add(scene::Rect{badge, AppTheme::maroon, 0, 0, 8});
+        sc.add(panel::textItem(e.key, badge.center(), scene::Anchor::Center, 11, 700, AppTheme::gold));
+        const double tx = 8 + kBadge + 8, room = width - tx - 8 - (e.selected ? 18 : 0);
+        const double top = y + (rowH - nameH - themeH) / 2;
+        sc.add(panel::textItem(panel::elided(ui::tr(e.name), room, 12, 700), QPointF(tx, top), scene::Anchor::TopLeft, 12, 700,
+                               AppTheme::textDark));
+        sc.add(panel::textItem(panel::elided(ui::tr(e.theme), room, 10, 400), QPointF(tx, top + nameH), scene::Anchor::TopLeft, 10,
+                               400, AppTheme::textMuted));
+        if (e.selected)
+            sc.add(panel::textItem(QStringLiteral("›"), QPointF(width - 8, y + rowH / 2), scene::Anchor::CenterRight, 18, 700,
+                                   AppTheme::amberText));
+        hits.append({r, QStringLiteral("varga:") + e.key});
+        y += rowH + kGap;
+    }
+    sc.size = QSizeF(width, entries.isEmpty() ? 0 : y - kGap);
+    return {sc, hits};
 }
 
 } // namespace
@@ -210,32 +246,13 @@ void DivisionalCharts::fillSidebar()
         m_categories->addWidget(chip, i / 2, i % 2);
     }
     clearLayout(m_list);
-    for (const VargaListEntry &e : m_view.list) {
-        auto *row = new Card;
-        row->fill(AppTheme::color(e.selected ? AppTheme::amberPale : AppTheme::tileFill))
-            .border(AppTheme::color(e.selected ? AppTheme::amber : AppTheme::tileBorder), e.selected ? 1.5 : 1)
-            .radius(10)
-            .clickable();
-        row->setObjectName(QStringLiteral("varga:") + e.key);
-        const QString key = e.key;
-        connect(row, &Card::clicked, this, [this, key] { selectKey(key); });
-        auto *h = new QHBoxLayout(row);
-        h->setContentsMargins(8, 6, 8, 6);
-        h->setSpacing(8);
-        auto *badge = ui::plainLabel(e.key, {.px = 11, .weight = 700, .color = AppTheme::gold, .align = Qt::AlignCenter});
-        badge->setFixedWidth(38);
-        badge->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 8px; padding: 3px 0; }")
-                                 .arg(AppTheme::css(AppTheme::maroon)));
-        h->addWidget(badge);
-        auto *texts = new QVBoxLayout;
-        texts->setSpacing(0);
-        texts->addWidget(ui::tlabel(e.name, {.px = 12, .weight = 700, .color = AppTheme::textDark, .maxLines = 1}));
-        texts->addWidget(ui::tlabel(e.theme, {.px = 10, .color = AppTheme::textMuted, .maxLines = 1}));
-        h->addLayout(texts, 1);
-        if (e.selected)
-            h->addWidget(ui::plainLabel(QStringLiteral("›"), {.px = 18, .weight = 700, .color = AppTheme::amberText}));
-        m_list->addWidget(row);
-    }
+    // The sixty entries painted as one list: a card of labels each made the
+    // module's first frame slow.
+    auto *list = new ScenePanel([entries = m_view.list](double w) { return _vargaListScene(entries, w).first; });
+    list->setObjectName(QStringLiteral("vargaList"));
+    list->setHits([entries = m_view.list](double w) { return _vargaListScene(entries, w).second; },
+                  [this](const QString &key) { selectKey(key.mid(6)); });
+    m_list->addWidget(list);
     m_list->addStretch(1);
 }
 

@@ -94,6 +94,7 @@ constexpr IconCode kIconCodes[] = {
     {"handshake", 0xebcb},
     {"headset_mic", 0xe311},
     {"healing", 0xe3f3},
+    {"health_and_safety", 0xe1d5},
     {"help_outline", 0xe8fd},
     {"history", 0xe889},
     {"history_edu", 0xea3e},

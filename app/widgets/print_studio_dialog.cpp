@@ -7,6 +7,7 @@
 #include "widgets/bottom_sheet.h"
 #include "widgets/buttons.h"
 #include "widgets/card.h"
+#include "widgets/material_icons.h"
 #include "widgets/snackbar.h"
 #include "widgets/ui_text.h"
 
@@ -14,6 +15,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -39,24 +41,22 @@ const ProfileKey kProfileKeys[] = {
     {"vt_astrologer_reg", &report::AstrologerProfile::regNo, "Registration No."},
 };
 
-struct Chapter {
-    bool report::ReportPrintConfig::*field;
-    const char *label;
+struct Edition {
+    const char *key, *title, *badge, *description;
 };
-const Chapter kChapters[] = {
-    {&report::ReportPrintConfig::includeCover, "Cover & Title Page"},
-    {&report::ReportPrintConfig::includeWelcomeLetter, "Astrologer's Welcome Letter"},
-    {&report::ReportPrintConfig::includePanchangAvakhada, "Panchang at Birth & Avakhada Chakra Fundamentals"},
-    {&report::ReportPrintConfig::includePlanetTable, "Planetary Longitudes (DMS)"},
-    {&report::ReportPrintConfig::includeCoreCharts, "Birth Charts in the Chosen Style"},
-    {&report::ReportPrintConfig::includeShodashvarga, "16 Primary Divisional Charts (Shodashvarga)"},
-    {&report::ReportPrintConfig::includeShadbalaAshtakavarga, "Shadbala 6-Fold Strengths & Ashtakavarga (BAV/SAV)"},
-    {&report::ReportPrintConfig::includeYogas, "Classical Parashari Yogas"},
-    {&report::ReportPrintConfig::includeDoshas, "Doshas: Manglik, Kaal Sarp, Pitra & Sade Sati"},
-    {&report::ReportPrintConfig::includeDasha, "Vimshottari 120-Year Dasha Timeline"},
-    {&report::ReportPrintConfig::includeMedical, "Ayur-Jyotish Medical Overview & Kalpurush Anatomy"},
-    {&report::ReportPrintConfig::includeRemedies, "Prescribed Remedial Protocol (Rudraksha, Mantras, Daan)"},
-    {&report::ReportPrintConfig::includeKarmaAlignment, "Karma Alignment & Practical Seva Protocol"},
+const Edition kEditions[] = {
+    {"quick", "Quick Summary", "~8-10 Pages", "Executive Astro Brief, Panchang, D1, D9, Yogas, Key Remedies"},
+    {"standard", "Standard Parashari", "~36 Pages", "Comprehensive 16 Vargas, Shadbala, Bhavas, Yogas, Doshas & Timeline"},
+    {"master", "108-Page Master Dossier", "Full Life Dossier",
+     "All 16 Vargas, KP Cusps, 12 Bhavas, 100+ Yogas, 120y Dashas, Ayur-Jyotish & Certificate"},
+    {"lalkitab", "Lal Kitab 32-Page Dossier", "~32 Pages",
+     "Lal Kitab Tewa, Ghat Chakra, 9 Debts, Manglik, KaalSarpa, Graha Phalit & Varshaphala"},
+};
+
+struct EditionCard {
+    Card *card;
+    QLabel *title, *badge;
+    QString key, text;
 };
 
 struct StudioState {
@@ -65,31 +65,103 @@ struct StudioState {
     std::shared_ptr<Preferences> prefs;
     report::ReportPrintConfig config;
     report::ReportOpener *opener = nullptr;
+    QList<EditionCard> editions;
     QList<QCheckBox *> boxes;
+    // The seven profile texts in field order; the studio edits five of them.
     QList<QLineEdit *> fields;
     bool syncing = false;
+
+    // Shows the configuration: the chosen edition's card and the switches.
+    void refresh()
+    {
+        for (EditionCard &e : editions) {
+            const bool on = config.preset == e.key;
+            e.card->fill(AppTheme::color(on ? AppTheme::studioTint : AppTheme::tileFill))
+                .border(AppTheme::color(on ? AppTheme::studioAccent : AppTheme::divider), on ? 2.4 : 1.2);
+            e.title->setText(on ? e.text + QStringLiteral(" ✓") : e.text);
+            const QString colour = QColor(AppTheme::color(on ? AppTheme::studioAccent : AppTheme::textDark)).name();
+            e.title->setStyleSheet(QStringLiteral("color:%1").arg(colour));
+            e.badge->setStyleSheet(QStringLiteral("color:%1").arg(on ? colour : QColor(AppTheme::color(AppTheme::textMuted)).name()));
+            e.card->update();
+        }
+        syncing = true;
+        const QList<report::ChapterSwitch> &switches = report::chapterSwitches();
+        for (int i = 0; i < boxes.size(); ++i)
+            boxes[i]->setChecked(config.*(switches[i].field));
+        syncing = false;
+    }
 };
 
-QCoro::Task<> generate(std::shared_ptr<StudioState> s, QPointer<QWidget> anchor, QPointer<QPushButton> button)
+QCoro::Task<> generate(std::shared_ptr<StudioState> s, QPointer<QWidget> anchor, QPointer<ModalOverlay> overlay,
+                       QPointer<BusyButton> button)
 {
     for (int i = 0; i < s->fields.size(); ++i)
-        s->config.profile.*(kProfileKeys[i].field) = s->fields[i]->text();
+        s->config.profile.*(kProfileKeys[i].field) = s->fields[i]->text().trimmed();
     saveAstrologerProfile(s->prefs.get(), s->config.profile);
-    if (button)
+    if (button) {
+        button->setBusy(true);
         button->setEnabled(false);
+    }
     const QString html = report::masterDossierHtml(s->chart, s->input, s->config);
     const report::ReportOutcome out = co_await report::saveAndOpenDossier(
         html, s->input.name, s->config.preset, s->opener ? *s->opener : report::systemOpener());
-    if (button)
+    if (button) {
+        button->setBusy(false);
         button->setEnabled(true);
-    if (!anchor)
+    }
+    if (!overlay)
         co_return;
-    if (out.ok())
-        Snackbar::show(anchor, ui::tr(QStringLiteral("Dossier opened in your browser, ready to print.")),
-                       AppTheme::color(AppTheme::maroonText));
-    else
+    if (out.ok()) {
+        overlay->dismiss();
+        if (anchor)
+            Snackbar::show(anchor,
+                           ui::tr(QStringLiteral("Report Dossier generated (%1 Edition). Opening Print & PDF dialog..."))
+                               .arg(s->config.preset.toUpper()),
+                           AppTheme::color(AppTheme::studioDone));
+    } else if (anchor) {
         Snackbar::show(anchor, ui::tr(QStringLiteral("Error generating print dossier:")) + QLatin1Char(' ') + out.error,
-                       AppTheme::color(AppTheme::toastWarning), 4000);
+                       AppTheme::color(AppTheme::error), 4000);
+    }
+}
+
+// Side by side from 700 px on, stacked below.
+QBoxLayout *rowOrColumn(bool wide)
+{
+    auto *l = wide ? static_cast<QBoxLayout *>(new QHBoxLayout) : new QVBoxLayout;
+    l->setSpacing(10);
+    return l;
+}
+
+QWidget *editionCard(StudioState &s, const Edition &e, bool wide)
+{
+    auto *card = new Card;
+    card->setObjectName(QStringLiteral("edition_") + QLatin1String(e.key));
+    card->radius(12).clickable();
+    auto *col = new QVBoxLayout(card);
+    col->setContentsMargins(12, 10, 12, 10);
+    col->setSpacing(3);
+    auto *title = ui::plainLabel(ui::tr(QString::fromUtf8(e.title)), {.px = 14, .weight = 700, .wrap = true});
+    auto *badge = ui::plainLabel(ui::tr(QString::fromUtf8(e.badge)), {.px = 11, .weight = 700});
+    col->addWidget(title);
+    col->addWidget(badge);
+    col->addWidget(ui::tlabel(QString::fromUtf8(e.description), {.px = 11, .color = AppTheme::textMuted, .wrap = true}), 1);
+    if (wide)
+        card->setMinimumHeight(118);
+    s.editions << EditionCard{card, title, badge, QLatin1String(e.key), ui::tr(QString::fromUtf8(e.title))};
+    return card;
+}
+
+QComboBox *choiceBox(const char *name, const QList<report::ReportChoice> &choices, const QString &current,
+                     bool translate)
+{
+    auto *box = new QComboBox;
+    box->setObjectName(QLatin1String(name));
+    for (const report::ReportChoice &c : choices)
+        box->addItem(translate ? ui::tr(c.label) : c.label, c.key);
+    box->setCurrentIndex(std::max(0, box->findData(current)));
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(12);
+    return box;
 }
 
 } // namespace
@@ -113,6 +185,13 @@ void saveAstrologerProfile(Preferences *prefs, const report::AstrologerProfile &
         prefs->setString(QLatin1String(k.key), profile.*(k.field));
 }
 
+QSize PrintStudio::dialogSize(QSize screen)
+{
+    if (screen.width() < 700)
+        return {int(screen.width() * 0.96), int(screen.height() * 0.95)};
+    return {std::clamp(int(screen.width() * 0.9), 360, 980), std::clamp(int(screen.height() * 0.88), 500, 780)};
+}
+
 ModalOverlay *PrintStudio::show(QWidget *anchor, KundliResult chart, KundliInput input, std::shared_ptr<Preferences> prefs,
                                 const QString &initialPreset, report::ReportOpener *opener)
 {
@@ -121,101 +200,210 @@ ModalOverlay *PrintStudio::show(QWidget *anchor, KundliResult chart, KundliInput
     s->input = std::move(input);
     s->prefs = std::move(prefs);
     s->opener = opener;
-    s->config.applyPreset(initialPreset);
+    s->config.applyPreset(initialPreset.isEmpty() ? QStringLiteral("master") : initialPreset);
     s->config.profile = loadAstrologerProfile(s->prefs.get());
+    const QWidget *window = anchor ? anchor->window() : nullptr;
+    const bool wide = !window || window->width() >= 700;
 
     auto *card = new Card;
     card->setObjectName(QStringLiteral("printStudio"));
     card->fill(AppTheme::color(AppTheme::tileFill)).border(AppTheme::color(AppTheme::goldDeep), 1.2).radius(18);
     auto *outer = new QVBoxLayout(card);
-    outer->setContentsMargins(24, 20, 24, 18);
-    outer->setSpacing(10);
-    outer->addWidget(ui::tlabel(QStringLiteral("Print Studio"), {.px = 18, .weight = 700, .color = AppTheme::maroonText}));
-    outer->addWidget(ui::plainLabel(s->input.name.isEmpty() ? s->input.dob : s->input.name + QStringLiteral(" • ") + s->input.dob,
-                                    {.px = 13, .color = AppTheme::textMuted}));
+    outer->setContentsMargins(20, 16, 20, 14);
+    outer->setSpacing(8);
+
+    // Header.
+    auto *head = new QHBoxLayout;
+    head->addWidget(icons::label(u"print", 26, AppTheme::color(AppTheme::studioAccent)));
+    auto *titles = new QVBoxLayout;
+    titles->setSpacing(1);
+    titles->addWidget(ui::tlabel(QStringLiteral("Veltrana Print Report Studio • A4 Dossier Builder"),
+                                 {.px = 17, .weight = 700, .color = AppTheme::maroonText, .wrap = true}));
+    titles->addWidget(ui::tlabel(QStringLiteral("High-Resolution Modular Print & PDF • Multi-Language • White-Label "
+                                                "Astrologer Branding"),
+                                 {.px = 11, .color = AppTheme::textMuted, .wrap = true}));
+    head->addLayout(titles, 1);
+    auto *close = makeButton(ButtonKind::Text, QString(), u"close");
+    close->setObjectName(QStringLiteral("closeStudio"));
+    head->addWidget(close, 0, Qt::AlignTop);
+    outer->addLayout(head);
 
     auto *scroll = new QScrollArea;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *inner = new QWidget;
     auto *col = new QVBoxLayout(inner);
     col->setContentsMargins(0, 0, 8, 0);
-    auto *form = new QFormLayout;
-    auto *edition = new QComboBox;
-    edition->setObjectName(QStringLiteral("edition"));
-    const std::pair<const char *, const char *> editions[] = {
-        {"quick", "Quick Edition"}, {"standard", "Standard Edition"}, {"master", "Master Edition"},
-        {"lalkitab", "Lal Kitab Dossier"}, {"custom", "Custom Selection"}};
-    for (const auto &[key, label] : editions)
-        edition->addItem(ui::tr(QLatin1String(label)), QLatin1String(key));
-    edition->setCurrentIndex(std::max(0, edition->findData(s->config.preset)));
-    form->addRow(ui::tlabel(QStringLiteral("Edition")), edition);
-    auto *style = new QComboBox;
-    style->setObjectName(QStringLiteral("chartStyle"));
-    const std::pair<const char *, const char *> styles[] = {
-        {"north", "North Indian"}, {"south", "South Indian"}, {"east", "East Indian"}, {"all", "All Three Styles"}};
-    for (const auto &[key, label] : styles)
-        style->addItem(ui::tr(QLatin1String(label)), QLatin1String(key));
-    form->addRow(ui::tlabel(QStringLiteral("Chart Style")), style);
-    col->addLayout(form);
+    col->setSpacing(10);
 
-    col->addWidget(ui::tlabel(QStringLiteral("Chapters"), {.px = 14, .weight = 700, .color = AppTheme::maroonText}));
-    for (const Chapter &ch : kChapters) {
-        auto *box = new QCheckBox(ui::tr(QLatin1String(ch.label)));
-        box->setChecked(s->config.*(ch.field));
+    // Client banner, from the chart.
+    auto *client = new Card;
+    client->fill(AppTheme::color(AppTheme::studioTint)).radius(10);
+    auto *clientCol = new QVBoxLayout(client);
+    clientCol->setContentsMargins(12, 8, 12, 8);
+    const QString dash = QStringLiteral("—");
+    auto orDash = [&](const QString &t) { return t.trimmed().isEmpty() ? dash : t; };
+    const bool ascOk = s->chart.ascendantSignNo >= 1 && s->chart.ascendantSignNo <= 12;
+    clientCol->addWidget(ui::plainLabel(ui::tr(QStringLiteral("Dossier Prepared For:")) +
+                                            QStringLiteral(" %1 (%2)").arg(orDash(s->input.name), orDash(s->input.gender)),
+                                        {.px = 14, .weight = 700, .color = AppTheme::maroonText, .wrap = true}));
+    clientCol->addWidget(ui::plainLabel(
+        QStringLiteral("%1 %2 %3 • %4 %5 • %6 %7")
+            .arg(ui::tr(QStringLiteral("DOB:")), orDash(s->input.dob), orDash(s->input.tob),
+                 ui::tr(QStringLiteral("Place:")), orDash(s->input.place), ui::tr(QStringLiteral("Ascendant:")),
+                 ascOk ? QStringLiteral("%1 (%2)").arg(signNameOfNumber(s->chart.ascendantSignNo)).arg(s->chart.ascendantSignNo)
+                       : dash),
+        {.px = 12, .color = AppTheme::textMuted, .wrap = true}));
+    col->addWidget(client);
+
+    // 1. Edition.
+    col->addWidget(ui::tlabel(QStringLiteral("1. Choose Report Edition / संस्करण चयन करें"),
+                              {.px = 14, .weight = 700, .color = AppTheme::maroonText}));
+    auto *editions = rowOrColumn(wide);
+    for (const Edition &e : kEditions)
+        editions->addWidget(editionCard(*s, e, wide), 1);
+    col->addLayout(editions);
+
+    // Language and chart style.
+    auto *controls = rowOrColumn(wide);
+    auto *language = choiceBox("language", report::reportLanguageChoices(), s->config.language, false);
+    auto *style = choiceBox("chartStyle", report::chartStyleChoices(), s->config.chartStyle, true);
+    for (const auto &[label, box] : {std::pair{QStringLiteral("Language / भाषा / ਭਾਸ਼ਾ"), language},
+                                     std::pair{QStringLiteral("Chart Style / चक्र प्रारूप"), style}}) {
+        auto *cell = new QVBoxLayout;
+        cell->setSpacing(3);
+        cell->addWidget(ui::tlabel(label, {.px = 12, .weight = 700}));
+        cell->addWidget(box);
+        controls->addLayout(cell, 1);
+    }
+    col->addLayout(controls);
+    QObject::connect(language, &QComboBox::currentIndexChanged, language, [s, language] {
+        if (const QString v = language->currentData().toString(); !v.isEmpty())
+            s->config.language = v;
+    });
+    QObject::connect(style, &QComboBox::currentIndexChanged, style, [s, style] {
+        if (const QString v = style->currentData().toString(); !v.isEmpty())
+            s->config.chartStyle = v;
+    });
+
+    // Branding, folded until asked for.
+    auto *brandHead = new Card;
+    brandHead->setObjectName(QStringLiteral("brandingHeader"));
+    brandHead->fill(AppTheme::color(AppTheme::tileFill)).border(AppTheme::color(AppTheme::divider), 1).radius(10).clickable();
+    auto *brandRow = new QHBoxLayout(brandHead);
+    brandRow->setContentsMargins(12, 8, 12, 8);
+    brandRow->addWidget(icons::label(u"shield", 20, AppTheme::color(AppTheme::studioAccent)));
+    auto *brandText = new QVBoxLayout;
+    brandText->setSpacing(1);
+    brandText->addWidget(ui::tlabel(QStringLiteral("Astrologer White-Label Branding (ज्योतिषी एवं संस्थान पहचान)"),
+                                    {.px = 13, .weight = 700, .wrap = true}));
+    brandText->addWidget(ui::tlabel(QStringLiteral("Customize your name, center title, phone, email, and address printed on "
+                                                   "every page header & footer"),
+                                    {.px = 11, .color = AppTheme::textMuted, .wrap = true}));
+    brandRow->addLayout(brandText, 1);
+    auto *arrow = icons::label(u"expand_more", 22, AppTheme::color(AppTheme::textMuted));
+    brandRow->addWidget(arrow);
+    col->addWidget(brandHead);
+    auto *brandBody = new QWidget;
+    brandBody->setObjectName(QStringLiteral("brandingFields"));
+    auto *grid = new QGridLayout(brandBody);
+    grid->setContentsMargins(0, 0, 0, 0);
+    static const char *labels[] = {"Astrologer Name", "Center / Brand Name", "Phone / WhatsApp", nullptr,
+                                   "Email Address",   "Office / Temple Address", nullptr};
+    int shown = 0;
+    for (int i = 0; i < int(std::size(kProfileKeys)); ++i) {
+        auto *field = new QLineEdit(s->config.profile.*(kProfileKeys[i].field));
+        field->setObjectName(QLatin1String(kProfileKeys[i].key));
+        s->fields << field;
+        if (!labels[i]) { // WhatsApp and registration number keep their stored values
+            field->setParent(brandBody);
+            field->hide();
+            continue;
+        }
+        auto *cell = new QVBoxLayout;
+        cell->setSpacing(2);
+        cell->addWidget(ui::tlabel(QString::fromUtf8(labels[i]), {.px = 11, .weight = 700}));
+        cell->addWidget(field);
+        const bool last = i == int(std::size(kProfileKeys)) - 2;
+        if (wide && !last)
+            grid->addLayout(cell, shown / 2, shown % 2);
+        else
+            grid->addLayout(cell, wide ? shown / 2 + (shown % 2) : shown, 0, 1, wide ? 2 : 1);
+        ++shown;
+    }
+    brandBody->hide();
+    col->addWidget(brandBody);
+    QObject::connect(brandHead, &Card::clicked, brandHead, [brandBody, arrow] {
+        brandBody->setVisible(!brandBody->isVisible());
+        arrow->setText(icons::glyph(brandBody->isVisible() ? u"expand_less" : u"expand_more"));
+    });
+
+    // 2. Chapters.
+    auto *chapterHead = new QHBoxLayout;
+    chapterHead->addWidget(ui::tlabel(QStringLiteral("2. Modular Chapters Included / मुद्रण अध्याय सूची"),
+                                      {.px = 14, .weight = 700, .color = AppTheme::maroonText}),
+                           1);
+    chapterHead->addWidget(ui::tlabel(QStringLiteral("Click to toggle modules"), {.px = 11, .color = AppTheme::textMuted}));
+    col->addLayout(chapterHead);
+    for (const report::ChapterSwitch &ch : report::chapterSwitches()) {
+        // The whole row toggles; long labels wrap.
+        auto *row = new Card;
+        row->fill(Qt::transparent).radius(6).clickable();
+        auto *line = new QHBoxLayout(row);
+        line->setContentsMargins(4, 3, 4, 3);
+        auto *box = new QCheckBox;
+        box->setAccessibleName(ui::tr(ch.label));
         s->boxes << box;
-        col->addWidget(box);
-        QObject::connect(box, &QCheckBox::toggled, box, [s, edition, field = ch.field](bool on) {
-            s->config.*field = on;
+        line->addWidget(box, 0, Qt::AlignTop);
+        line->addWidget(ui::plainLabel(ui::tr(ch.label), {.px = 13, .wrap = true}), 1);
+        col->addWidget(row);
+        QObject::connect(row, &Card::clicked, box, &QCheckBox::toggle);
+        QObject::connect(box, &QCheckBox::toggled, box, [s, field = ch.field](bool on) {
             if (s->syncing)
                 return;
+            s->config.*field = on;
             s->config.preset = QStringLiteral("custom");
-            s->syncing = true;
-            edition->setCurrentIndex(edition->findData(QStringLiteral("custom")));
-            s->syncing = false;
+            s->refresh();
         });
     }
-    QObject::connect(edition, &QComboBox::currentIndexChanged, edition, [s, edition] {
-        if (s->syncing)
-            return;
-        s->config.applyPreset(edition->currentData().toString());
-        s->syncing = true;
-        for (int i = 0; i < s->boxes.size(); ++i)
-            s->boxes[i]->setChecked(s->config.*(kChapters[i].field));
-        s->syncing = false;
-    });
-    QObject::connect(style, &QComboBox::currentIndexChanged, style,
-                     [s, style] { s->config.chartStyle = style->currentData().toString(); });
-
-    col->addWidget(ui::tlabel(QStringLiteral("Astrologer Branding"), {.px = 14, .weight = 700, .color = AppTheme::maroonText}));
-    auto *brand = new QFormLayout;
-    for (const ProfileKey &k : kProfileKeys) {
-        auto *field = new QLineEdit(s->config.profile.*(k.field));
-        field->setObjectName(QLatin1String(k.key));
-        s->fields << field;
-        brand->addRow(ui::tlabel(QLatin1String(k.label)), field);
-    }
-    col->addLayout(brand);
+    for (EditionCard &e : s->editions)
+        QObject::connect(e.card, &Card::clicked, e.card, [s, key = e.key] {
+            s->config.applyPreset(key);
+            s->refresh();
+        });
+    s->refresh();
+    col->addStretch(1);
     scroll->setWidget(inner);
     outer->addWidget(scroll, 1);
 
-    auto *buttons = new QHBoxLayout;
+    // Footer.
+    auto *foot = new QHBoxLayout;
+    foot->addWidget(icons::label(u"info", 18, AppTheme::color(AppTheme::textMuted)));
+    foot->addWidget(ui::tlabel(QStringLiteral("Ready to print directly or save as publication PDF (A4 format)."),
+                               {.px = 11, .color = AppTheme::textMuted, .wrap = true}),
+                    1);
     auto *cancel = makeButton(ButtonKind::Text, QStringLiteral("Cancel"));
-    auto *go = makeButton(ButtonKind::Primary, QStringLiteral("Generate & Print Dossier"), u"print");
+    cancel->setObjectName(QStringLiteral("cancelStudio"));
+    auto *go = new BusyButton(QStringLiteral("Generate & Print Dossier"), u"print");
     go->setObjectName(QStringLiteral("generateDossier"));
-    buttons->addStretch(1);
-    buttons->addWidget(cancel);
-    buttons->addWidget(go);
-    outer->addLayout(buttons);
+    foot->addWidget(cancel);
+    foot->addWidget(go);
+    outer->addLayout(foot);
 
     auto *overlay = showDialog(anchor, card, [](QSize win, QSize) {
-        const int w = std::min(560, win.width() - 32);
-        const int h = std::min(680, win.height() - 32);
-        return QRect((win.width() - w) / 2, (win.height() - h) / 2, w, h);
+        const QSize size = dialogSize(win).boundedTo(win - QSize(32, 32));
+        return QRect((win.width() - size.width()) / 2, (win.height() - size.height()) / 2, size.width(), size.height());
     });
     QObject::connect(cancel, &QPushButton::clicked, overlay, &ModalOverlay::dismiss);
+    QObject::connect(close, &QPushButton::clicked, overlay, &ModalOverlay::dismiss);
     QPointer<QWidget> anchorPtr(anchor);
-    QObject::connect(go, &QPushButton::clicked, go, [s, anchorPtr, go] { generate(s, anchorPtr, go); });
+    QPointer<ModalOverlay> overlayPtr(overlay);
+    QPointer<BusyButton> goPtr(go);
+    QObject::connect(go, &QPushButton::clicked, go, [s, anchorPtr, overlayPtr, goPtr] {
+        if (!goPtr || !goPtr->isBusy())
+            generate(s, anchorPtr, overlayPtr, goPtr);
+    });
     return overlay;
 }
 

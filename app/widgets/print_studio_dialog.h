@@ -2,6 +2,7 @@
 #include "models/kundli_model.h"
 #include "reports/report_config.h"
 
+#include <QSize>
 #include <QString>
 #include <memory>
 
@@ -24,6 +25,8 @@ void saveAstrologerProfile(Preferences *prefs, const report::AstrologerProfile &
 // dossier of one chart; "Generate & Print Dossier" writes it to the private
 // report folder and opens it in the browser.
 struct PrintStudio {
+    // The dialog's size on a screen (window) of that size.
+    static QSize dialogSize(QSize screen);
     static ModalOverlay *show(QWidget *anchor, KundliResult chart, KundliInput input,
                               std::shared_ptr<Preferences> prefs, const QString &initialPreset = QStringLiteral("master"),
                               report::ReportOpener *opener = nullptr);

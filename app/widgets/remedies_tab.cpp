@@ -197,16 +197,6 @@ double _box(scene::Scene *sc, double x, double y, double w, QRgb fill, QRgb bord
 
 QRgb _tintRgb(QRgb c, int alpha) { return _tint(c, alpha).rgba(); }
 
-// A text cut with "…" to fit `room`.
-QString _elided(QString s, double room, double px, int weight)
-{
-    if (textWidth(s, px, weight) <= room)
-        return s;
-    while (s.size() > 1 && textWidth(s + QStringLiteral("…"), px, weight) > room)
-        s.chop(1);
-    return s + QStringLiteral("…");
-}
-
 // A painted button: filled or outlined, icon and label centred.
 void _button(scene::Scene &sc, QList<ScenePanel::Hit> &hits, const QString &key, QRectF r, const QString &icon,
              const QString &label, QRgb ink, QRgb fill, QRgb border, QRgb iconColor)
@@ -309,7 +299,7 @@ Painted _remedyCardsScene(const QList<RemedyCardView> &cards, bool twoUp, const 
                 sc->add(scene::Rect{QRectF(px + 0.5, py + 0.5, pw - 1, ph - 1), _tintRgb(v.color, 18), _tintRgb(v.color, 90),
                                     1, 12});
                 addIcon(*sc, QString::fromLatin1(pillIcons[i % 4]), QPointF(px + 8, py + (ph - 14) / 2), 14, v.color);
-                sc->add(textItem(_elided(ui::tr(v.quickPills[i]), pw - 37, 12, 600), QPointF(px + 27, py + ph / 2),
+                sc->add(textItem(panel::elided(ui::tr(v.quickPills[i]), pw - 37, 12, 600), QPointF(px + 27, py + ph / 2),
                               scene::Anchor::CenterLeft, 12, 600, v.color));
             }
         }

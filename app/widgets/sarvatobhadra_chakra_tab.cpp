@@ -9,6 +9,7 @@
 #include "widgets/chakra_pieces.h"
 #include "widgets/layout_util.h"
 #include "widgets/sarvatobhadra_chakra_tab_model.h"
+#include "widgets/scene_panel.h"
 #include "widgets/scene_widget.h"
 #include "widgets/scroll_page.h"
 #include "widgets/ui_text.h"
@@ -20,6 +21,7 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace vt {
@@ -54,6 +56,34 @@ QWidget *_wrap(const QList<QWidget *> &ws, int perRow)
     return w;
 }
 
+// The native's sensitive points: a white row each with its name and cell,
+// its meaning, and its status tag at the right; a press selects its cell.
+std::pair<scene::Scene, QList<ScenePanel::Hit>> _pointsScene(const QList<SbcSensitivePoint> &points, double width)
+{
+    scene::Scene sc;
+    QList<ScenePanel::Hit> hits;
+    double y = 0;
+    for (int i = 0; i < points.size(); ++i) {
+        const SbcSensitivePoint &p = points[i];
+        const SbcPointStatus st = sbcPointStatus(p);
+        const QString tag = ui::tr(st.tag);
+        const double tw = panel::tagWidth(tag, 10);
+        const double room = width - 12 - tw - 14;
+        const QString title = p.pointName + QStringLiteral(" — ") + p.label;
+        const double th = panel::wrappedHeight(title, room, 12, 700, 0);
+        const double mh = panel::wrappedHeight(p.meaning, room, 10, 400, 0);
+        const double h = std::max(th + 1 + mh, panel::lineHeight(10, 700) + 4) + 10;
+        sc.add(scene::Rect{QRectF(0, y, width, h), AppTheme::onPrimary, 0, 0, 6});
+        panel::addWrapped(sc, title, QPointF(6, y + 5), room, 12, 700, AppTheme::textDark, 0);
+        panel::addWrapped(sc, p.meaning, QPointF(6, y + 5 + th + 1), room, 10, 400, AppTheme::textMuted, 0);
+        panel::addTag(sc, tag, width - 12 - tw, y + h / 2, 10, st.color, chakra::withAlpha(st.color, 20), st.color);
+        hits.append({QRectF(0, y, width, h), QStringLiteral("point%1").arg(i)});
+        y += h + 6;
+    }
+    sc.size = QSizeF(width, points.isEmpty() ? 0 : y - 6);
+    return {sc, hits};
+}
+
 } // namespace
 
 SarvatobhadraChakraTab::SarvatobhadraChakraTab(KundliResult chart, KundliInput input, const AppServices *services,
@@ -66,8 +96,13 @@ SarvatobhadraChakraTab::SarvatobhadraChakraTab(KundliResult chart, KundliInput i
     auto *page = new ScrollPage({.margins = {16, 16, 16, 24}, .spacing = 14, .background = AppTheme::hubBg});
     outer->addWidget(page);
     m_column = page->contentLayout();
-    fetchTransits();
+    // The sky is asked for after the first frame: the network stack's first
+    // use costs more than the whole tab.
+    m_loading = m_services && m_services->api && m_services->clock;
     rebuild();
+    QTimer::singleShot(0, this, [this] {
+        if (m_loading && m_transits.isEmpty()) fetchTransits();
+    });
 }
 
 void SarvatobhadraChakraTab::setLiveMode(bool on)
@@ -318,24 +353,18 @@ void SarvatobhadraChakraTab::rebuild()
     al->setContentsMargins(12, 12, 12, 12);
     al->setSpacing(6);
     al->addWidget(_darkBar(QStringLiteral("Native's 9 Sensitive Points & Vedha Audit")));
-    int i = 0;
-    for (const SbcSensitivePoint &p : v.points) {
-        const SbcPointStatus st = sbcPointStatus(p);
-        auto *row = new Card;
-        row->fill(Qt::white).radius(6).clickable();
-        row->setObjectName(QStringLiteral("sbcPoint%1").arg(i++));
-        const SbcGridPoint at{p.row, p.column};
-        connect(row, &Card::clicked, this, [this, at] { selectCell(at); });
-        auto *rl = new QHBoxLayout(row);
-        rl->setContentsMargins(6, 4, 6, 4);
-        auto *rt = new QVBoxLayout;
-        rt->setSpacing(1);
-        rt->addWidget(ui::plainLabel(p.pointName + QStringLiteral(" — ") + p.label, {.px = 12, .weight = 700, .color = AppTheme::textDark, .wrap = true}));
-        rt->addWidget(ui::plainLabel(p.meaning, {.px = 10, .color = AppTheme::textMuted, .wrap = true}));
-        rl->addLayout(rt, 1);
-        rl->addWidget(chakra::tag(ui::tr(st.tag), st.color, chakra::withAlpha(st.color, 20), st.color, 10));
-        al->addWidget(row);
-    }
+    // The nine points painted as one list, a click target each: nine cards
+    // of wrapped labels were the slowest part of the tab's first frame.
+    auto *points = new ScenePanel([pts = v.points](double w) { return _pointsScene(pts, w).first; });
+    points->setObjectName(QStringLiteral("sbcPoints"));
+    points->setHits([pts = v.points](double w) { return _pointsScene(pts, w).second; },
+                    [this, pts = v.points](const QString &key) {
+                        const SbcSensitivePoint p = pts.value(key.mid(5).toInt());
+                        const SbcGridPoint at{p.row, p.column};
+                        // The list is rebuilt by the selection; let this press finish first.
+                        QMetaObject::invokeMethod(this, [this, at] { selectCell(at); }, Qt::QueuedConnection);
+                    });
+    al->addWidget(points);
 
     auto *rules = chakra::card(0xFFFFFBEB);
     auto *rl = new QVBoxLayout(rules);

@@ -173,8 +173,10 @@ QWidget *makePaintedTable(const panel::Table &t, int minWidth)
             c.text = ui::tr(c.text);
     auto *p = new ScenePanel([translated](double w) { return panel::tableScene(translated, w); }, minWidth);
     p->setObjectName(QStringLiteral("paintedTable"));
-    return new SidewaysScroll(p, minWidth);
+    return makeSidewaysPanel(p, minWidth);
 }
+
+QWidget *makeSidewaysPanel(ScenePanel *panel, int minWidth) { return new SidewaysScroll(panel, minWidth); }
 
 ScenePanel *makePaintedGrid(const panel::Grid &grid, std::function<void(int row)> onLink)
 {
@@ -252,6 +254,22 @@ scene::Text text(const QString &s, QPointF pos, scene::Anchor anchor, double px,
 }
 
 } // namespace
+
+QString elided(const QString &text, double room, double px, int weight)
+{
+    if (textWidth(text, px, weight) <= room)
+        return text;
+    // The longest head that fits with the ellipsis, found by halving.
+    qsizetype lo = 0, hi = text.size() - 1;
+    while (lo < hi) {
+        const qsizetype mid = (lo + hi + 1) / 2;
+        if (textWidth(text.left(mid) + QStringLiteral("…"), px, weight) <= room)
+            lo = mid;
+        else
+            hi = mid - 1;
+    }
+    return text.left(std::max<qsizetype>(lo, 1)) + QStringLiteral("…");
+}
 
 scene::Text textItem(const QString &s, QPointF pos, scene::Anchor anchor, double px, int weight, QRgb color)
 {

@@ -72,6 +72,8 @@ struct Table {
     QList<double> weights;    // per column; missing weights count 1
 };
 
+// The text cut with "…" to fit `room` pixels.
+QString elided(const QString &text, double room, double px, int weight);
 // One line of text anchored at `pos`.
 scene::Text textItem(const QString &text, QPointF pos, scene::Anchor anchor, double px, int weight, QRgb color);
 // A Material icon, `px` square, its top left at `topLeft`.
@@ -125,6 +127,10 @@ ScenePanel *makePaintedGrid(const panel::Grid &grid, std::function<void(int row)
 // (the layout would show them on the next turn of the event loop, leaving a
 // frame without them); children hidden on purpose stay hidden.
 void showRebuiltChildren(QWidget *parent);
+
+// The panel in a strip that scrolls sideways when the column is narrower
+// than `minWidth`, as tall as the panel.
+QWidget *makeSidewaysPanel(ScenePanel *panel, int minWidth);
 
 // The table painted at the column's width, its texts in the UI language; it
 // scrolls sideways when the column is narrower than `minWidth`.

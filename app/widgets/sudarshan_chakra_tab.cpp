@@ -4,12 +4,12 @@
 #include "widgets/card.h"
 #include "widgets/layout_util.h"
 #include "widgets/chakra_pieces.h"
+#include "widgets/scene_panel.h"
 #include "widgets/scene_widget.h"
 #include "widgets/scroll_page.h"
 #include "widgets/sudarshan_chakra_tab_model.h"
 #include "widgets/ui_text.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -29,25 +29,84 @@ QLabel *_boxed(QLabel *l, QRgb fg, QRgb bg, QRgb border, int px, int radius = 8)
     return l;
 }
 
-// A cell of the synthesis table: the sign's name over its planets' chips.
-QWidget *_tdCell(int sign, const QStringList &planets)
+// The synthesis table painted as one scene (65 styled cells made most of the
+// tab's first frame): the house, the sign and its planets from each of the
+// three lagnas, and the combined grade.
+scene::Scene _synthesisScene(const SudarshanView &v, double width)
 {
-    auto *w = new QWidget;
-    auto *l = new QVBoxLayout(w);
-    l->setContentsMargins(4, 2, 4, 2);
-    l->setSpacing(3);
-    l->addWidget(ui::tlabel(signNameOfNumber(sign), {.px = 12, .weight = 600, .color = AppTheme::textDark}));
-    if (planets.isEmpty()) {
-        l->addWidget(ui::plainLabel(QStringLiteral("-"), {.px = 11, .color = 0xFFBDBDBD}));
-        return w;
+    constexpr double kPad = 8, kChipPx = 10;
+    constexpr QRgb kHeadFill = 0xFFFFF9ED, kHeadInk = 0xFF6B4A00, kChipInk = 0xFFB45309, kChipFill = 0xFFFEF3C7,
+                   kNone = 0xFFBDBDBD;
+    const double stretch[] = {14, 22, 22, 22, 20};
+    QList<double> x{0};
+    for (double s : stretch)
+        x << x.last() + width * s / 100;
+    const auto room = [&](int c) { return x[c + 1] - x[c] - 2 * kPad; };
+    scene::Scene sc;
+    double y = 0;
+    // Header.
+    const char *heads[] = {"House", "From Lagna (Body)", "From Moon (Mind)", "From Sun (Soul)", "Combined Potency"};
+    double hh = 0;
+    for (int c = 0; c < 5; ++c)
+        hh = std::max(hh, panel::wrappedHeight(ui::tr(QString::fromLatin1(heads[c])), room(c), 11, 700));
+    hh += 16;
+    sc.add(scene::Rect{QRectF(0, 0, width, hh), kHeadFill, 0, 0, 0});
+    for (int c = 0; c < 5; ++c)
+        panel::addWrapped(sc, ui::tr(QString::fromLatin1(heads[c])), QPointF(x[c] + kPad, 8), room(c), 11, 700, kHeadInk);
+    sc.add(scene::Line{QPointF(0, hh), QPointF(width, hh), AppTheme::divider, 1, false, scene::Line::Cap::Flat});
+    y = hh;
+    const double chipH = panel::lineHeight(kChipPx, 700) + 4;
+    // A sign's chips flow in rows across the cell; the height they take.
+    const auto chips = [&](scene::Scene *out, const QStringList &planets, double left, double top, double w) {
+        double cx = left, cy = top;
+        for (const QString &p : planets) {
+            const QString t = sudarshanToken(p);
+            const double cw = panel::textWidth(t, kChipPx, 700) + 12;
+            if (cx > left && cx + cw > left + w)
+                cx = left, cy += chipH + 3;
+            if (out) {
+                out->add(scene::Rect{QRectF(cx, cy, cw, chipH), kChipFill, 0, 0, 4});
+                out->add(panel::textItem(t, QPointF(cx + cw / 2, cy + chipH / 2), scene::Anchor::Center, kChipPx, 700, kChipInk));
+            }
+            cx += cw + 3;
+        }
+        return cy + chipH - top;
+    };
+    const double signH = panel::lineHeight(12, 600);
+    for (const SudarshanRow &r : v.rows) {
+        const int signs[] = {r.lagnaSign, r.moonSign, r.sunSign};
+        double h = panel::lineHeight(12, 700) + 1 + panel::lineHeight(10, 400);
+        for (int i = 0; i < 3; ++i) {
+            const QStringList &ps = v.occupants[signs[i] - 1];
+            h = std::max(h, signH + 2 + (ps.isEmpty() ? panel::lineHeight(11, 400) : chips(nullptr, ps, 0, 0, room(i + 1))));
+        }
+        h += 8;
+        sc.add(scene::Rect{QRectF(0, y, width, h), r.house % 2 ? 0xFFFBF8F2u : 0xFFFFFFFFu, 0, 0, 0});
+        sc.add(panel::textItem(QStringLiteral("H%1").arg(r.house), QPointF(x[0] + kPad, y + 4), scene::Anchor::TopLeft, 12, 700,
+                               AppTheme::textDark));
+        const QString name = panel::elided(ui::tr(sudarshanHouseNames().value(r.house - 1)), room(0), 10, 400);
+        sc.add(panel::textItem(name, QPointF(x[0] + kPad, y + 4 + panel::lineHeight(12, 700) + 1), scene::Anchor::TopLeft, 10, 400,
+                               AppTheme::textMuted));
+        for (int i = 0; i < 3; ++i) {
+            const double left = x[i + 1] + 4, top = y + 4;
+            sc.add(panel::textItem(ui::tr(signNameOfNumber(signs[i])), QPointF(left, top), scene::Anchor::TopLeft, 12, 600,
+                                   AppTheme::textDark));
+            const QStringList &ps = v.occupants[signs[i] - 1];
+            if (ps.isEmpty())
+                sc.add(panel::textItem(QStringLiteral("-"), QPointF(left, top + signH + 2), scene::Anchor::TopLeft, 11, 400, kNone));
+            else
+                chips(&sc, ps, left, top + signH + 2, x[i + 2] - x[i + 1] - 8);
+        }
+        const QString grade = ui::tr(r.grade) + QStringLiteral(" (%1)").arg(r.count);
+        const double gw = panel::textWidth(grade, 11, 700) + 18, gh = panel::lineHeight(11, 700) + 6;
+        const QRectF badge((x[4] + x[5] - gw) / 2, y + (h - gh) / 2, gw, gh);
+        sc.add(scene::Rect{badge, chakra::withAlpha(r.gradeColor, 25), chakra::withAlpha(r.gradeColor, 80), 1, 8});
+        sc.add(panel::textItem(grade, badge.center(), scene::Anchor::Center, 11, 700, r.gradeColor));
+        y += h;
+        sc.add(scene::Line{QPointF(0, y), QPointF(width, y), AppTheme::divider, 1, false, scene::Line::Cap::Flat});
     }
-    auto *chips = new QHBoxLayout;
-    chips->setSpacing(3);
-    for (const QString &p : planets)
-        chips->addWidget(_boxed(ui::plainLabel(sudarshanToken(p)), 0xFFB45309, 0xFFFEF3C7, 0xFFFEF3C7, 10, 4));
-    chips->addStretch(1);
-    l->addLayout(chips);
-    return w;
+    sc.size = QSizeF(width, y + 1);
+    return sc;
 }
 
 } // namespace
@@ -135,44 +194,10 @@ SudarshanChakraTab::SudarshanChakraTab(const KundliResult &chart, QWidget *paren
                              {.px = 13, .weight = 700, .color = 0xFFFFB300, .wrap = true}), 1);
     bl->addWidget(ui::tlabel(QStringLiteral("Unified Potency Score"), {.px = 11, .color = AppTheme::white70}));
     tl->addWidget(bar);
-    auto *grid = new QGridLayout;
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setSpacing(0);
-    const int stretch[] = {14, 22, 22, 22, 20};
-    const char *heads[] = {"House", "From Lagna (Body)", "From Moon (Mind)", "From Sun (Soul)", "Combined Potency"};
-    const auto place = [&](QWidget *w, int r, int c, QRgb bg) {
-        w->setAttribute(Qt::WA_StyledBackground);
-        w->setObjectName(QStringLiteral("sdCell"));
-        w->setStyleSheet(QStringLiteral("#sdCell { background: %1; border-bottom: 1px solid %2; }").arg(AppTheme::css(bg), AppTheme::css(AppTheme::divider)));
-        grid->addWidget(w, r, c);
-    };
-    for (int c = 0; c < 5; ++c) {
-        auto *h = ui::tlabel(QString::fromLatin1(heads[c]), {.px = 11, .weight = 700, .color = 0xFF6B4A00, .wrap = true});
-        h->setContentsMargins(8, 8, 8, 8);
-        place(h, 0, c, 0xFFFFF9ED);
-        grid->setColumnStretch(c, stretch[c]);
-    }
-    for (const SudarshanRow &r : v.rows) {
-        const QRgb bg = r.house % 2 ? 0xFFFBF8F2 : 0xFFFFFFFF;
-        auto *first = new QWidget;
-        auto *fl = new QVBoxLayout(first);
-        fl->setContentsMargins(8, 6, 8, 6);
-        fl->setSpacing(1);
-        fl->addWidget(ui::plainLabel(QStringLiteral("H%1").arg(r.house), {.px = 12, .weight = 700, .color = AppTheme::textDark}));
-        fl->addWidget(ui::tlabel(sudarshanHouseNames().value(r.house - 1), {.px = 10, .color = AppTheme::textMuted, .maxLines = 1}));
-        place(first, r.house, 0, bg);
-        place(_tdCell(r.lagnaSign, v.occupants[r.lagnaSign - 1]), r.house, 1, bg);
-        place(_tdCell(r.moonSign, v.occupants[r.moonSign - 1]), r.house, 2, bg);
-        place(_tdCell(r.sunSign, v.occupants[r.sunSign - 1]), r.house, 3, bg);
-        auto *gradeCell = new QWidget;
-        auto *gl = new QHBoxLayout(gradeCell);
-        gl->setContentsMargins(4, 4, 4, 4);
-        auto *badge = ui::plainLabel(ui::tr(r.grade) + QStringLiteral(" (%1)").arg(r.count), {.align = Qt::AlignCenter});
-        badge->setObjectName(QStringLiteral("sudarshanGrade%1").arg(r.house));
-        gl->addWidget(_boxed(badge, r.gradeColor, chakra::withAlpha(r.gradeColor, 25), chakra::withAlpha(r.gradeColor, 80), 11), 0, Qt::AlignCenter);
-        place(gradeCell, r.house, 4, bg);
-    }
-    tl->addLayout(grid);
+    auto *matrix = new ScenePanel([v](double w) { return _synthesisScene(v, w); });
+    matrix->setObjectName(QStringLiteral("sudarshanMatrix"));
+    tl->addWidget(matrix);
+
 
     col->addWidget(twoColumns({wheelCard}, 5, {table}, 7));
     col->addStretch(1);

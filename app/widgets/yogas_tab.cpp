@@ -102,25 +102,32 @@ QWidget *_yogaCard(const YogaResult &y, QWidget *parent)
         chips->addWidget(_chip(chip, AppTheme::cream, AppTheme::maroonText));
     chips->addStretch(1);
     v->addLayout(chips);
-    auto *more = new QWidget;
-    more->setObjectName(QStringLiteral("yogaDetails"));
-    auto *mv = new QVBoxLayout(more);
-    mv->setContentsMargins(0, 4, 0, 0);
-    mv->setSpacing(8);
-    mv->addWidget(new Divider);
-    mv->addWidget(ui::tlabel(y.description, {.px = 13, .color = AppTheme::textBody, .wrap = true}));
-    auto *formula = new Card;
-    formula->fill(AppTheme::color(AppTheme::cream)).radius(8);
-    auto *fh = new QHBoxLayout(formula);
-    fh->setContentsMargins(10, 8, 10, 8);
-    fh->addWidget(icons::label(u"menu_book", 16, QColor::fromRgba(kBrown)), 0, Qt::AlignTop);
-    fh->addWidget(ui::tlabel(QStringLiteral("Classical Formula: ") + y.formula,
-                             {.px = 12, .color = AppTheme::textDark, .wrap = true}), 1);
-    mv->addWidget(formula);
-    mv->addWidget(_remedyBox(y.remedy));
-    more->hide(); // a card starts collapsed
-    v->addWidget(more);
-    QObject::connect(card, &Card::clicked, more, [more] { more->setVisible(!more->isVisible()); });
+    // The details are made at the first tap: a card starts collapsed, and
+    // making every card's hidden texts cost more than the visible list.
+    QObject::connect(card, &Card::clicked, card, [card, v, y] {
+        if (auto *more = card->findChild<QWidget *>(QStringLiteral("yogaDetails"), Qt::FindDirectChildrenOnly)) {
+            more->setVisible(!more->isVisible());
+            return;
+        }
+        auto *more = new QWidget(card);
+        more->setObjectName(QStringLiteral("yogaDetails"));
+        auto *mv = new QVBoxLayout(more);
+        mv->setContentsMargins(0, 4, 0, 0);
+        mv->setSpacing(8);
+        mv->addWidget(new Divider);
+        mv->addWidget(ui::tlabel(y.description, {.px = 13, .color = AppTheme::textBody, .wrap = true}));
+        auto *formula = new Card;
+        formula->fill(AppTheme::color(AppTheme::cream)).radius(8);
+        auto *fh = new QHBoxLayout(formula);
+        fh->setContentsMargins(10, 8, 10, 8);
+        fh->addWidget(icons::label(u"menu_book", 16, QColor::fromRgba(kBrown)), 0, Qt::AlignTop);
+        fh->addWidget(ui::tlabel(QStringLiteral("Classical Formula: ") + y.formula,
+                                 {.px = 12, .color = AppTheme::textDark, .wrap = true}), 1);
+        mv->addWidget(formula);
+        mv->addWidget(_remedyBox(y.remedy));
+        v->addWidget(more);
+        more->show();
+    });
     return card;
 }
 

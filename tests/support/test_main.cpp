@@ -1,3 +1,5 @@
+#include <QFile>
+#include <QTemporaryDir>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -20,6 +22,10 @@ int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("TZ")) qputenv("TZ", "UTC");
     // Test machines have no GPU: pages keep the panel they show without a web view.
     if (!qEnvironmentVariableIsSet("VT_NO_WEB_VIEW")) qputenv("VT_NO_WEB_VIEW", "1");
+    // A temporary folder of this process: tests run side by side write
+    // reports of the same fixture chart under the same names.
+    QTemporaryDir ownTemp;
+    if (ownTemp.isValid()) qputenv("TMPDIR", QFile::encodeName(ownTemp.path()));
     ::testing::InitGoogleMock(&argc, argv);
     TestApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("VeltranaTests"));

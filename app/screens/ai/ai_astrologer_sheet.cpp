@@ -4,15 +4,21 @@
 #include "services/ai_astrologer_service.h"
 #include "services/api_service.h"
 #include "services/app_services.h"
+#include "services/clock.h"
 #include "services/local_kundli_calculator.h"
 #include "services/offline_city_service.h"
 #include "services/saved_charts_service.h"
 #include "services/translation_service.h"
+#include "screens/ai/ai_message_list.h"
 #include "utils/app_theme.h"
 #include "utils/astro_calc.h"
 #include "utils/astro_deities.h"
 #include "utils/city_atlas.h"
 #include "utils/numeric.h"
+#include "screens/saved_charts_screen.h"
+#include "utils/birth_form_rules.h"
+#include "utils/json_read.h"
+#include "widgets/birth_pickers.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/busy_ring.h"
 #include "widgets/buttons.h"
@@ -27,14 +33,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QLocale>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStackedWidget>
-#include <QTimeEdit>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -290,16 +296,10 @@ QWidget *AiAstrologerSheet::buildChat() {
     promptScroll->setWidget(row);
     v->addWidget(promptScroll);
 
-    m_scroll = new QScrollArea(w);
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    // Rows are placed by hand (fitList): each takes the height its wrapped
-    // text needs at the viewport's width.
-    m_scroll->setWidgetResizable(false);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->viewport()->installEventFilter(this);
-    m_listHost = new QWidget;
-    m_scroll->setWidget(m_listHost);
-    v->addWidget(m_scroll, 1);
+    m_list = new AiMessageList([this](int i) { return buildRow(m_messages[i]); },
+                               [this](int i, int width) { return estimateHeight(m_messages[i], width); }, w);
+    m_list->setObjectName(QStringLiteral("aiMessages"));
+    v->addWidget(m_list, 1);
 
     m_thinkingLine = new QWidget(w);
     auto *th = new QHBoxLayout(m_thinkingLine);
@@ -358,23 +358,27 @@ QWidget *AiAstrologerSheet::buildForm() {
     v->addWidget(m_nameEdit);
 
     auto *dt = new QHBoxLayout;
+    const auto pickerBox = [w](QStringView icon, const QString &name) {
+        auto *b = new QPushButton(w);
+        b->setObjectName(name);
+        b->setIcon(icons::icon(icon, c(AppTheme::maroon), 18));
+        b->setCursor(Qt::PointingHandCursor);
+        b->setMinimumHeight(40);
+        b->setStyleSheet(QStringLiteral("QPushButton{text-align:left;padding:0 12px;border:1px solid %1;border-radius:10px;"
+                                        "background:%2;color:%3;font-weight:600;}")
+                             .arg(c(AppTheme::chipBorder).name(), c(AppTheme::onPrimary).name(), c(AppTheme::textDark).name()));
+        return b;
+    };
     auto *dateCol = new QVBoxLayout;
     dateCol->addWidget(ui::tlabel(QStringLiteral("Birth Date"), {.px = 13, .weight = 600}));
-    m_dateEdit = new QDateEdit(m_form.date, w);
-    m_dateEdit->setDisplayFormat(QStringLiteral("dd-MMM-yyyy"));
-    m_dateEdit->setCalendarPopup(true);
-    m_dateEdit->setDateRange(QDate(1930, 1, 1), QDate::currentDate());
-    connect(m_dateEdit, &QDateEdit::dateChanged, this, [this](QDate d) { m_form.date = d; });
-    dateCol->addWidget(m_dateEdit);
+    m_dateBox = pickerBox(u"calendar_month", QStringLiteral("aiBirthDate"));
+    connect(m_dateBox, &QPushButton::clicked, this, [this] { pickBirthDate(); });
+    dateCol->addWidget(m_dateBox);
     auto *timeCol = new QVBoxLayout;
     timeCol->addWidget(ui::tlabel(QStringLiteral("Birth Time"), {.px = 13, .weight = 600}));
-    m_timeEdit = new QTimeEdit(m_form.time, w);
-    m_timeEdit->setDisplayFormat(QStringLiteral("hh:mm AP"));
-    connect(m_timeEdit, &QTimeEdit::timeChanged, this, [this](QTime t) {
-        m_form.time = t;
-        refreshLmt();
-    });
-    timeCol->addWidget(m_timeEdit);
+    m_timeBox = pickerBox(u"schedule", QStringLiteral("aiBirthTime"));
+    connect(m_timeBox, &QPushButton::clicked, this, [this] { pickBirthTime(); });
+    timeCol->addWidget(m_timeBox);
     dt->addLayout(dateCol, 1);
     dt->addLayout(timeCol, 1);
     v->addLayout(dt);
@@ -443,7 +447,8 @@ QWidget *AiAstrologerSheet::buildForm() {
     connect(submitButton, &QPushButton::clicked, this, [this] { submitForm(); });
     v->addWidget(submitButton);
     auto *saved = makeButton(ButtonKind::Text, ui::tr(QStringLiteral("Or Select From Saved Profiles")), u"folder_open", w);
-    connect(saved, &QPushButton::clicked, this, [this] { openProfileChoice(); });
+    saved->setObjectName(QStringLiteral("aiFormSaved"));
+    connect(saved, &QPushButton::clicked, this, [this] { selectFromSavedProfiles(); });
     v->addWidget(saved, 0, Qt::AlignHCenter);
     v->addStretch();
     scroll->setWidget(w);
@@ -466,6 +471,11 @@ void AiAstrologerSheet::refreshPills() {
 
 void AiAstrologerSheet::refreshLmt() {
     if (!m_lmtChip) return;
+    m_dateBox->setText(QLocale::c().toString(m_form.date, QStringLiteral("dd-MMM-yyyy")));
+    // The locale's own short clock, to the minute (a birth time has no seconds here).
+    QString clock = QLocale().timeFormat(QLocale::ShortFormat);
+    clock.remove(QRegularExpression(QStringLiteral("[:.]ss")));
+    m_timeBox->setText(QLocale().toString(m_form.time, clock));
     const LmtInfo i = lmtInfo(m_form.longitude, m_form.time, m_form.timezone);
     m_lmtChip->setText(i.corrFormatted);
     m_lmtLine->setText(QStringLiteral("%1° N, %2° E   LMT: %3")
@@ -488,6 +498,24 @@ void AiAstrologerSheet::welcome() {
 
 void AiAstrologerSheet::appendMessage(AiChatMessage m) {
     m_messages << m;
+    m_list->append();
+    scrollToBottom();
+}
+
+// Until a row has been built once its height is guessed from its text, so
+// that the scroll bar is about right for a long conversation.
+int AiAstrologerSheet::estimateHeight(const AiChatMessage &m, int width) {
+    const int textWidth = std::max(80, width - (m.isUser ? 110 : 60));
+    const int perLine = std::max(10, textWidth / 8);
+    int lines = 0;
+    for (const QString &para : m.text.split(QLatin1Char('\n'))) lines += 1 + int(para.size()) / perLine;
+    int h = lines * 20 + 24;
+    if (!m.isUser) h += 30; // the copy button
+    if (!m.isUser && !m.evaluatedCharts.isEmpty() && m.chart) h += 400; // the viewer
+    return h;
+}
+
+QWidget *AiAstrologerSheet::buildRow(const AiChatMessage &m) {
     auto *row = new QWidget;
     auto *h = new QHBoxLayout(row);
     h->setContentsMargins(0, 0, 0, 0);
@@ -510,6 +538,7 @@ void AiAstrologerSheet::appendMessage(AiChatMessage m) {
         text->setTextInteractionFlags(Qt::TextSelectableByMouse);
         bl->addWidget(text);
         auto *copy = new QToolButton(bubble);
+        copy->setObjectName(QStringLiteral("aiCopy"));
         copy->setIcon(icons::icon(u"content_copy", c(AppTheme::textMuted), 16));
         copy->setAutoRaise(true);
         copy->setToolTip(ui::tr(QStringLiteral("Copy prediction")));
@@ -521,39 +550,10 @@ void AiAstrologerSheet::appendMessage(AiChatMessage m) {
         bl->addWidget(copy, 0, Qt::AlignRight);
         h->addWidget(bubble, 1);
     }
-    row->setParent(m_listHost);
-    row->show();
-    m_rows << row;
-    scrollToBottom();
+    return row;
 }
 
-void AiAstrologerSheet::fitList() {
-    const int w = std::max(120, m_scroll->viewport()->width() - 6);
-    int y = 0;
-    for (QWidget *row : m_rows) {
-        const int hfw = row->hasHeightForWidth() ? row->heightForWidth(w) : -1;
-        const int h = std::max(hfw, row->sizeHint().height());
-        row->setGeometry(0, y, w, h);
-        y += h + 10;
-    }
-    m_listHost->resize(w, std::max(y, 1));
-}
-
-bool AiAstrologerSheet::eventFilter(QObject *o, QEvent *e) {
-    if (o == m_scroll->viewport() && e->type() == QEvent::Resize) fitList();
-    return QWidget::eventFilter(o, e);
-}
-
-void AiAstrologerSheet::scrollToBottom() {
-    fitList();
-    m_scroll->verticalScrollBar()->setValue(m_scroll->verticalScrollBar()->maximum());
-    QPointer<AiAstrologerSheet> self(this);
-    QTimer::singleShot(30, this, [self] {
-        if (!self) return;
-        self->fitList();
-        self->m_scroll->verticalScrollBar()->setValue(self->m_scroll->verticalScrollBar()->maximum());
-    });
-}
+void AiAstrologerSheet::scrollToBottom() { m_list->scrollToEnd(); }
 
 void AiAstrologerSheet::setThinking(bool on) {
     m_thinking = on;
@@ -601,11 +601,22 @@ void AiAstrologerSheet::setChartKey(const QString &key) {
                                      QStringLiteral(": ") + ui::tr(label));
 }
 
+namespace {
+Card *sheetCard(const QString &name, QVBoxLayout **body);
+} // namespace
+
 void AiAstrologerSheet::openChartChoice() {
-    auto *box = new QWidget;
-    auto *v = new QVBoxLayout(box);
-    v->setContentsMargins(16, 12, 16, 16);
-    v->addWidget(ui::tlabel(QStringLiteral("Select Divisional Chart"), {.px = 16, .weight = 700, .color = AppTheme::maroon}));
+    QVBoxLayout *v = nullptr;
+    Card *box = sheetCard(QStringLiteral("aiChartChoice"), &v);
+    auto *title = new QHBoxLayout;
+    title->addWidget(ui::tlabel(QStringLiteral("Select Divisional Chart"), {.px = 16, .weight = 700, .color = AppTheme::maroon}), 1);
+    auto *close = new QToolButton(box);
+    close->setIcon(icons::icon(u"close", c(AppTheme::textDark), 20));
+    close->setAutoRaise(true);
+    close->setToolTip(ui::tr(QStringLiteral("Close")));
+    connect(close, &QToolButton::clicked, box, [box] { ModalOverlay::closeFor(box); });
+    title->addWidget(close);
+    v->addLayout(title);
     v->addWidget(ui::tlabel(QStringLiteral("Switch the primary Vedic chart perspective for the astrologer:"),
                             {.px = 12, .color = AppTheme::textMuted, .wrap = true}));
     auto *scroll = new QScrollArea(box);
@@ -615,7 +626,9 @@ void AiAstrologerSheet::openChartChoice() {
     auto *lv = new QVBoxLayout(list);
     QPointer<AiAstrologerSheet> self(this);
     for (const auto &[key, label] : aiChartLabels()) {
-        auto *b = new QPushButton(key + QStringLiteral("   ") + ui::tr(label), list);
+        // "&" would mark a shortcut letter in a button: it is doubled to show as itself.
+        auto *b = new QPushButton(QString(key + QStringLiteral("   ") + ui::tr(label)).replace(QLatin1Char('&'), QStringLiteral("&&")), list);
+        b->setObjectName(QStringLiteral("aiChartRow"));
         const bool on = key == m_chartKey;
         if (on) b->setIcon(icons::icon(u"check", c(AppTheme::maroon), 18));
         b->setStyleSheet(QStringLiteral("QPushButton{text-align:left;padding:8px 12px;border-radius:10px;border:%1px solid %2;"
@@ -636,74 +649,309 @@ void AiAstrologerSheet::openChartChoice() {
     showBottomSheet(this, box, 0.7, 720);
 }
 
-void AiAstrologerSheet::openProfileChoice() {
-    auto *box = new QWidget;
+namespace {
+
+// A sheet's own ground, with the drag handle on top.
+Card *sheetCard(const QString &name, QVBoxLayout **body) {
+    auto *box = new Card;
+    box->fill(c(AppTheme::surface)).radius(16);
+    box->setObjectName(name);
     auto *v = new QVBoxLayout(box);
-    v->setContentsMargins(16, 12, 16, 16);
-    v->addWidget(ui::tlabel(QStringLiteral("Profile & Birth Details"), {.px = 16, .weight = 700, .color = AppTheme::maroon}));
-    if (m_input)
-        v->addWidget(ui::plainLabel(ui::tr(QStringLiteral("Current Active:")) + QLatin1Char(' ') + m_input->name + QLatin1Char('\n') +
-                                        m_input->dob + QStringLiteral(" at ") + m_input->tob + QStringLiteral(" • ") + m_input->place,
-                                    {.px = 12, .wrap = true}));
+    v->setContentsMargins(16, 10, 16, 16);
+    v->setSpacing(8);
+    auto *handle = new QFrame(box);
+    handle->setFixedSize(44, 5);
+    handle->setStyleSheet(QStringLiteral("background:%1;border-radius:2px;").arg(c(AppTheme::chipBorder).name()));
+    v->addWidget(handle, 0, Qt::AlignHCenter);
+    *body = v;
+    return box;
+}
+
+// One row of a choice: an icon, a title and the lines under it.
+Card *optionRow(QStringView icon, const QString &title, const QString &lines, bool highlighted) {
+    auto *row = new Card;
+    row->fill(c(highlighted ? AppTheme::goldTint : AppTheme::onPrimary))
+        .border(c(highlighted ? AppTheme::maroon : AppTheme::chipBorder), highlighted ? 1.5 : 1)
+        .radius(12);
+    row->clickable();
+    auto *h = new QHBoxLayout(row);
+    h->setContentsMargins(12, 8, 12, 8);
+    h->addWidget(icons::label(icon, 22, c(AppTheme::maroon)));
+    auto *t = new QVBoxLayout;
+    t->setSpacing(1);
+    t->addWidget(ui::plainLabel(title, {.px = 14, .weight = 700, .color = AppTheme::maroonText, .maxLines = 1}));
+    // One line a label: wrapped labels would ask the sheet for the height of their narrowest wrap.
+    for (const QString &line : lines.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        t->addWidget(ui::plainLabel(line, {.px = 12, .color = AppTheme::textMuted, .maxLines = 1}));
+    h->addLayout(t, 1);
+    return row;
+}
+
+QString textOf(const QJsonObject &o, const char *key) {
+    const QJsonValue v = o.value(QLatin1String(key));
+    return v.isUndefined() || v.isNull() ? QString() : v.toVariant().toString();
+}
+
+// A value of the record's birth data, else of the record itself.
+QString recordText(const QJsonObject &form, const QJsonObject &record, const char *key) {
+    const QString f = textOf(form, key);
+    return f.isEmpty() ? textOf(record, key) : f;
+}
+
+} // namespace
+
+std::optional<QDate> aiProfileDate(const QString &text) {
+    const QString t = text.trimmed();
+    if (const QDate iso = QDate::fromString(t, Qt::ISODate); iso.isValid()) return iso;
+    const QStringList parts = t.split(QRegularExpression(QStringLiteral("[-/]")));
+    if (parts.size() != 3) return std::nullopt;
+    int n[3];
+    for (int i = 0; i < 3; ++i) {
+        bool ok = false;
+        n[i] = parts[i].trimmed().toInt(&ok);
+        if (!ok) return std::nullopt;
+    }
+    QDate d;
+    if (parts[0].trimmed().size() == 4) d = QDate(n[0], n[1], n[2]);
+    else if (parts[2].trimmed().size() == 4) d = QDate(n[2], n[1], n[0]);
+    // A month or day out of range is no date of this person: nothing, never a rolled-over day.
+    return d.isValid() ? std::optional<QDate>(d) : std::nullopt;
+}
+
+std::optional<QTime> aiProfileTime(const QString &text) {
+    const QString t = text.trimmed();
+    const bool pm = t.contains(QLatin1String("pm"), Qt::CaseInsensitive);
+    const bool am = !pm && t.contains(QLatin1String("am"), Qt::CaseInsensitive);
+    QString kept;
+    for (const QChar ch : t)
+        if (ch.isDigit() || ch == QLatin1Char(':')) kept += ch;
+    const QStringList parts = kept.split(QLatin1Char(':'));
+    if (parts.isEmpty() || parts[0].isEmpty()) return std::nullopt;
+    bool ok = false;
+    int hour = parts[0].toInt(&ok);
+    if (!ok) hour = 12;
+    const int minute = parts.size() > 1 ? parts[1].toInt() : 0;
+    if (pm && hour < 12) hour += 12;
+    if (am && hour == 12) hour = 0;
+    const QTime time(hour, minute);
+    return time.isValid() ? std::optional<QTime>(time) : std::nullopt;
+}
+
+void AiAstrologerSheet::openProfileChoice() {
+    QVBoxLayout *v = nullptr;
+    Card *box = sheetCard(QStringLiteral("aiProfileOptions"), &v);
+    auto *head = new QHBoxLayout;
+    head->addWidget(icons::label(u"account_circle", 22, c(AppTheme::maroon)));
+    head->addWidget(ui::tlabel(QStringLiteral("Profile & Birth Details"), {.px = 16, .weight = 700, .color = AppTheme::maroon}), 1);
+    v->addLayout(head);
+    if (m_input) {
+        auto *current = new Card(box);
+        current->fill(c(AppTheme::goldTint)).radius(12);
+        auto *cl = new QVBoxLayout(current);
+        cl->setContentsMargins(12, 8, 12, 8);
+        cl->addWidget(ui::plainLabel(ui::tr(QStringLiteral("Current Active:")) + QLatin1Char(' ') + m_input->name,
+                                     {.px = 13, .weight = 700, .color = AppTheme::maroonText, .maxLines = 1}));
+        cl->addWidget(ui::plainLabel(m_input->dob + QLatin1Char(' ') + ui::tr(QStringLiteral("at")) + QLatin1Char(' ') +
+                                         m_input->tob + QStringLiteral(" • ") + m_input->place,
+                                     {.px = 12, .color = AppTheme::textMuted, .maxLines = 1}));
+        v->addWidget(current);
+    }
     QPointer<AiAstrologerSheet> self(this);
-    auto *fresh = makeButton(ButtonKind::Secondary, ui::tr(QStringLiteral("Enter New Birth Details")), u"edit", box);
-    connect(fresh, &QPushButton::clicked, box, [self, box] {
+    Card *saved = optionRow(u"folder_shared", ui::tr(QStringLiteral("Select from Saved Profiles")),
+                            ui::tr(QStringLiteral("Pick another horoscope from your saved charts")), false);
+    saved->setObjectName(QStringLiteral("aiOptionSaved"));
+    connect(saved, &Card::clicked, box, [self, box] {
+        ModalOverlay::closeFor(box);
+        if (self) self->selectFromSavedProfiles();
+    });
+    v->addWidget(saved);
+    Card *fresh = optionRow(u"edit", ui::tr(QStringLiteral("Enter New Birth Details")),
+                            ui::tr(QStringLiteral("Edit date, time, and birth place manually")), false);
+    fresh->setObjectName(QStringLiteral("aiOptionNew"));
+    connect(fresh, &Card::clicked, box, [self, box] {
         ModalOverlay::closeFor(box);
         if (self) self->showForm();
     });
-    v->addWidget(ui::tlabel(QStringLiteral("Select from Saved Profiles"), {.px = 14, .weight = 600}));
-    auto *listHost = new QWidget(box);
-    auto *lv = new QVBoxLayout(listHost);
-    lv->setContentsMargins(0, 0, 0, 0);
-    v->addWidget(listHost);
     v->addWidget(fresh);
     showBottomSheet(this, box, 0.7, 720);
-
-    SavedChartsContext ctx{m_services.api, m_services.preferences.get(), m_services.http.get(), m_services.clock, {}};
-    QPointer<QWidget> host = listHost;
-    [](QPointer<AiAstrologerSheet> self, QPointer<QWidget> host, QPointer<QWidget> box, SavedChartsContext ctx,
-       QVBoxLayout *lv) -> QCoro::Task<void> {
-        const QList<QJsonObject> charts = co_await SavedChartsService::load(ctx);
-        if (!self || !host) co_return;
-        int shown = 0;
-        for (const QJsonObject &entry : charts) {
-            const std::optional<KundliInput> in = SavedChartsService::inputFor(entry);
-            if (!in || shown >= 8) continue;
-            ++shown;
-            auto *b = new QPushButton(in->name + QStringLiteral("  ·  ") + in->dob + QStringLiteral(" ") + in->tob +
-                                          QStringLiteral("  ·  ") + in->place,
-                                      host);
-            b->setStyleSheet(QStringLiteral("text-align:left;padding:8px;"));
-            const KundliInput chosen = *in;
-            QObject::connect(b, &QPushButton::clicked, host, [self, box, chosen] {
-                ModalOverlay::closeFor(box);
-                if (self) self->applyProfile(chosen);
-            });
-            lv->addWidget(b);
-        }
-        if (shown == 0) lv->addWidget(ui::tlabel(QStringLiteral("No saved profiles yet."), {.px = 12, .color = AppTheme::textMuted}));
-    }(self, host, box, ctx, lv);
 }
 
-void AiAstrologerSheet::applyProfile(const KundliInput &in) {
-    m_form.name = in.name;
-    m_form.place = in.place;
-    const QDate d = QDate::fromString(in.dob, Qt::ISODate);
-    if (d.isValid()) m_form.date = d;
-    const QTime t = QTime::fromString(in.tob.left(5), QStringLiteral("HH:mm"));
-    if (t.isValid()) m_form.time = t;
-    m_form.latitude = in.latitude;
-    m_form.longitude = in.longitude;
-    m_form.timezone = in.timezone;
-    m_form.timezoneName = in.timezoneName.isEmpty() ? zoneLabel(in.timezone) : in.timezoneName;
-    m_form.gender = in.gender;
-    m_form.placeConfirmed = true;
+QCoro::Task<void> AiAstrologerSheet::selectFromSavedProfiles() {
+    QPointer<AiAstrologerSheet> self(this);
+    ApiService *api = m_services.api;
+    const std::shared_ptr<Http> http = m_services.http;
+    const std::optional<QJsonObject> active = api->getBirthData();
+    QList<QJsonObject> server;
+    if (api->isLoggedIn() && !api->savedChartsIdentityParams().isEmpty()) {
+        // The account's list on the server; any failure leaves it empty, unsaid.
+        const HttpResponse r = co_await http->get(api->buildSavedChartsUri(), m_options.savedListTimeoutMs,
+                                                  api->savedChartsHeaders());
+        if (r.error == HttpResponse::Error::None && r.status == 200) {
+            bool ok = false;
+            const QJsonObject o = json::parseObject(r.body, &ok);
+            if (ok && o.value(QLatin1String("success")) == QJsonValue(true) && o.value(QLatin1String("data")).isArray())
+                for (const QJsonValue &v : o.value(QLatin1String("data")).toArray())
+                    if (v.isObject()) server << v.toObject();
+        }
+    }
+    if (!self) co_return;
+    if (!active && server.isEmpty()) {
+        pickFromAllCharts();
+        co_return;
+    }
+    showSavedProfiles(active, server);
+}
+
+void AiAstrologerSheet::showSavedProfiles(const std::optional<QJsonObject> &active, const QList<QJsonObject> &server) {
+    QVBoxLayout *v = nullptr;
+    Card *box = sheetCard(QStringLiteral("aiSavedProfiles"), &v);
+    QPointer<AiAstrologerSheet> self(this);
+    auto *head = new QHBoxLayout;
+    head->addWidget(ui::tlabel(QStringLiteral("Select Saved Profile"), {.px = 16, .weight = 700, .color = AppTheme::maroon}), 1);
+    auto *all = makeButton(ButtonKind::Text, ui::tr(QStringLiteral("All Charts")), u"folder_shared", box);
+    all->setObjectName(QStringLiteral("aiAllCharts"));
+    connect(all, &QPushButton::clicked, box, [self, box] {
+        ModalOverlay::closeFor(box);
+        if (self) self->pickFromAllCharts();
+    });
+    head->addWidget(all);
+    v->addLayout(head);
+    if (active && (active->contains(QLatin1String("dob")) || active->contains(QLatin1String("name")))) {
+        const QJsonObject a = *active;
+        const QString name = textOf(a, "name");
+        Card *row = optionRow(u"person", name.isEmpty() ? ui::tr(QStringLiteral("Active Profile")) : name,
+                              textOf(a, "dob") + QLatin1Char(' ') + ui::tr(QStringLiteral("at")) + QLatin1Char(' ') +
+                                  textOf(a, "tob") + QStringLiteral(" · ") + textOf(a, "place"),
+                              true);
+        row->setObjectName(QStringLiteral("aiActiveProfile"));
+        row->layout()->addWidget(icons::label(u"check_circle", 20, c(AppTheme::maroon)));
+        connect(row, &Card::clicked, box, [self, box, a] {
+            ModalOverlay::closeFor(box);
+            if (self) self->applySelectedProfile(a);
+        });
+        v->addWidget(row);
+    }
+    if (!server.isEmpty()) {
+        auto *scroll = new QScrollArea(box);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        auto *list = new QWidget;
+        auto *lv = new QVBoxLayout(list);
+        lv->setContentsMargins(0, 0, 0, 0);
+        lv->setSpacing(6);
+        int listHeight = 0;
+        for (const QJsonObject &record : server) {
+            const QJsonObject form = SavedChartsService::parseFormData(record.value(QLatin1String("form_data")));
+            QString title = textOf(record, "title");
+            if (title.isEmpty()) title = textOf(form, "name");
+            if (title.isEmpty()) title = QStringLiteral("Profile");
+            const QString place = textOf(form, "place");
+            const QString dob = textOf(form, "dob"), tob = textOf(form, "tob");
+            QString lines = dob.isEmpty() && tob.isEmpty() ? QString()
+                                                           : dob + QLatin1Char(' ') + ui::tr(QStringLiteral("at")) + QLatin1Char(' ') + tob;
+            if (!place.isEmpty()) lines += QLatin1Char('\n') + place;
+            Card *row = optionRow(u"account_circle", title, lines, false);
+            row->setObjectName(QStringLiteral("aiSavedRecord"));
+            connect(row, &Card::clicked, box, [self, box, record] {
+                ModalOverlay::closeFor(box);
+                if (self) self->applySelectedProfile(record);
+            });
+            lv->addWidget(row);
+            listHeight += row->sizeHint().height() + 6;
+        }
+        lv->addStretch(1);
+        scroll->setWidget(list);
+        // At most 45 % of the window; the rest scrolls.
+        const int cap = int((window() ? window()->height() : 720) * 0.45);
+        scroll->setFixedHeight(std::min(listHeight, cap));
+        v->addWidget(scroll);
+    }
+    showBottomSheet(this, box, 0.8, 720);
+}
+
+void AiAstrologerSheet::pickFromAllCharts() {
+    [](QPointer<AiAstrologerSheet> self) -> QCoro::Task<void> {
+        const std::optional<QJsonObject> record = co_await SavedChartsScreen::pick(self);
+        if (!self || !record) co_return;
+        // The picker's new-chart answer asks for the form, as "Enter New Birth Details" does.
+        if (record->value(QLatin1String("action")).toString() == QLatin1String("new_form")) self->showForm();
+        else self->applySelectedProfile(*record);
+    }(QPointer<AiAstrologerSheet>(this));
+}
+
+void AiAstrologerSheet::applySelectedProfile(const QJsonObject &record) {
+    const QJsonObject form = SavedChartsService::parseFormData(record.value(QLatin1String("form_data")));
+    QString name = textOf(record, "title");
+    if (name.isEmpty()) name = textOf(form, "name");
+    if (name.isEmpty()) name = textOf(record, "name");
+    if (name.isEmpty()) name = QStringLiteral("User");
+    const QString place = recordText(form, record, "place");
+    const auto number = [&](const char *key) {
+        bool ok = false;
+        const double d = recordText(form, record, key).trimmed().toDouble(&ok);
+        return ok && std::isfinite(d) ? d : 0.0;
+    };
+    const double lat = number("lat"), lon = number("lon");
+    const QString date = recordText(form, record, "dob"), time = recordText(form, record, "tob");
+
+    m_form.name = name;
+    if (!place.isEmpty()) m_form.place = place;
+    if (lat != 0 && lon != 0) {
+        m_form.latitude = lat;
+        m_form.longitude = lon;
+        // The profile's own zone; without one, the zone of its place, never the computer's.
+        const QJsonValue zone = form.contains(QLatin1String("timezone")) ? form.value(QLatin1String("timezone"))
+                                                                          : record.value(QLatin1String("timezone"));
+        if (const std::optional<double> z = birthform::parseZoneValue(zone)) {
+            m_form.timezone = *z;
+            m_form.timezoneName = birthform::utcOffsetText(*z);
+        } else {
+            const PlaceTimezoneInfo guess = guessPlaceTimezone(m_form.place, lon);
+            m_form.timezone = guess.offset;
+            m_form.timezoneName = guess.label;
+        }
+        m_form.placeConfirmed = true;
+    } else {
+        m_form.placeConfirmed = place.isEmpty() && m_form.placeConfirmed; // a place without coordinates is looked up
+    }
+    m_form.gender = recordText(form, record, "gender");
+    const std::optional<QDate> d = date.isEmpty() ? std::nullopt : aiProfileDate(date);
+    if (d) m_form.date = *d;
+    if (!time.isEmpty())
+        if (const std::optional<QTime> t = aiProfileTime(time)) m_form.time = *t;
     m_nameEdit->setText(m_form.name);
     m_placeEdit->setText(m_form.place);
-    m_dateEdit->setDate(m_form.date);
-    m_timeEdit->setTime(m_form.time);
     refreshLmt();
+    // A profile whose birth date does not read is not cast for the form's date under its name.
+    if (!d) {
+        showForm();
+        m_formError->setText(ui::tr(QStringLiteral("The birth date of this profile could not be read:")) +
+                             QStringLiteral(" “") + date + QStringLiteral("”. ") +
+                             ui::tr(QStringLiteral("Please enter it and calculate again.")));
+        m_formError->show();
+        return;
+    }
+    Snackbar::show(this, ui::tr(QStringLiteral("Selected profile:")) + QLatin1Char(' ') + name);
     submitForm();
+}
+
+void AiAstrologerSheet::pickBirthDate() {
+    QPointer<AiAstrologerSheet> self(this);
+    const QDate today = m_services.clock->now().date();
+    pickDateFromCalendar(this, m_form.date, QDate(1930, 1, 1), today, [self](QDate d) {
+        if (!self) return;
+        self->m_form.date = d;
+        self->refreshLmt();
+    });
+}
+
+void AiAstrologerSheet::pickBirthTime() {
+    QPointer<AiAstrologerSheet> self(this);
+    pickTimeOnDial(this, birthform::dialFor(m_form.time.hour(), m_form.time.minute()), [self](birthform::Dial d) {
+        if (!self) return;
+        self->m_form.time = QTime(birthform::hour24Of(d), d.minute);
+        self->refreshLmt();
+    });
 }
 
 void AiAstrologerSheet::selectQuickCity(int i) {
@@ -885,7 +1133,6 @@ QCoro::Task<void> AiAstrologerSheet::resolveUserChart() {
     if (date.isValid()) m_form.date = date;
     m_nameEdit->setText(m_form.name);
     m_placeEdit->setText(m_form.place);
-    m_dateEdit->setDate(m_form.date);
     refreshLmt();
     ChartServerOptions opts;
     opts.place = in.place;

@@ -20,8 +20,6 @@ class QScrollArea;
 class QStackedWidget;
 class QVBoxLayout;
 class QPushButton;
-class QDateEdit;
-class QTimeEdit;
 class QTimer;
 class QComboBox;
 
@@ -32,6 +30,7 @@ namespace vt {
 
 struct AppServices;
 class AiAstrologerService;
+class AiMessageList;
 
 // The divisional charts the sheet offers, with their labels, in order.
 const QList<std::pair<QString, QString>> &aiChartLabels();
@@ -48,6 +47,12 @@ struct LmtInfo {
 };
 LmtInfo lmtInfo(double longitude, QTime birthTime, double zoneHours);
 
+// A saved profile's date: ISO, "15/08/1990" or "1990/08/15" (either separator);
+// nothing for any other shape or a day that does not exist.
+std::optional<QDate> aiProfileDate(const QString &text);
+// A saved profile's time: "19:05", "7:05 PM", "12:30 am", "7"; nothing without an hour.
+std::optional<QTime> aiProfileTime(const QString &text);
+
 struct AiChatMessage {
     bool isUser = false;
     QString text;
@@ -63,6 +68,7 @@ public:
         QString initialQuestion;
         std::optional<KundliInput> input;
         std::shared_ptr<const KundliResult> result;
+        int savedListTimeoutMs = 8000; // the server's saved-chart list
     };
     enum class Face { Resolving, Form, Chat };
 
@@ -92,6 +98,18 @@ public:
     FormValues formValues() const { return m_form; }
     void submitForm();
     void selectQuickCity(int index);
+    // The form's date and time boxes.
+    void pickBirthDate();
+    void pickBirthTime();
+    // Saved profiles: the account's server list (with its own time-out) and
+    // the active birth data in a sheet, or the saved-charts picker at once
+    // when there is neither.
+    QCoro::Task<void> selectFromSavedProfiles();
+    void pickFromAllCharts();
+    // Fills the form from a saved-chart record (or the active birth data) and submits it.
+    void applySelectedProfile(const QJsonObject &record);
+    void openProfileChoice();
+    void openChartChoice();
 
     Face face() const { return m_face; }
     bool thinking() const { return m_thinking; }
@@ -102,6 +120,7 @@ public:
     std::optional<KundliInput> birthInput() const { return m_input; }
     QLineEdit *questionField() const { return m_question; }
     QLineEdit *placeField() const { return m_placeEdit; }
+    AiMessageList *messageList() const { return m_list; }
     QString formError() const;
 
 signals:
@@ -119,15 +138,13 @@ private:
     void refreshPills();
     void refreshLmt();
     void setThinking(bool on);
-    void openChartChoice();
-    void openProfileChoice();
+    void showSavedProfiles(const std::optional<QJsonObject> &active, const QList<QJsonObject> &server);
     void onPlaceEdited(const QString &text);
     void showSuggestions(const QList<QJsonObject> &places);
-    void applyProfile(const KundliInput &input);
     void useChart(KundliInput input, KundliResult result, bool storeAsActive);
     void scrollToBottom();
-    void fitList();
-    bool eventFilter(QObject *o, QEvent *e) override;
+    QWidget *buildRow(const AiChatMessage &m);
+    static int estimateHeight(const AiChatMessage &m, int width);
     QCoro::Task<void> ask(QString question);
     QCoro::Task<void> resolveUserChart();
     QCoro::Task<void> submit();
@@ -154,14 +171,12 @@ private:
     QList<QPushButton *> m_prompts;
     QPushButton *m_profilePill = nullptr;
     QPushButton *m_chartPill = nullptr;
-    QScrollArea *m_scroll = nullptr;
-    QWidget *m_listHost = nullptr;
-    QList<QWidget *> m_rows;
+    AiMessageList *m_list = nullptr;
     QWidget *m_thinkingLine = nullptr;
     QLineEdit *m_nameEdit = nullptr;
     QLineEdit *m_placeEdit = nullptr;
-    QDateEdit *m_dateEdit = nullptr;
-    QTimeEdit *m_timeEdit = nullptr;
+    QPushButton *m_dateBox = nullptr;
+    QPushButton *m_timeBox = nullptr;
     QVBoxLayout *m_suggestionBox = nullptr;
     QLabel *m_lmtChip = nullptr;
     QLabel *m_lmtLine = nullptr;

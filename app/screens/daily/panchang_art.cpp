@@ -5,6 +5,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 #include <QRadialGradient>
 #include <QtMath>
 
@@ -32,6 +33,11 @@ QPainterPath _spire(qreal x, qreal ground, qreal w, qreal h)
 
 QPixmap drawnHeaderPicture(QSize size)
 {
+    // Every opening of the page asks again: draw it once per size.
+    const QString key = QStringLiteral("vt:panchangDawn:%1x%2").arg(size.width()).arg(size.height());
+    QPixmap cached;
+    if (QPixmapCache::find(key, &cached))
+        return cached;
     QPixmap pm(size);
     const qreal w = size.width(), h = size.height();
     QPainter p(&pm);
@@ -96,6 +102,8 @@ QPixmap drawnHeaderPicture(QSize size)
                             {0.8, 0.08, 0.42},  {0.88, 0.04, 0.16}, {0.95, 0.05, 0.25}};
     for (const Spire &s : spires)
         p.drawPath(_spire(s.at * w, ground + 1, s.width * w, s.height * h));
+    p.end();
+    QPixmapCache::insert(key, pm);
     return pm;
 }
 

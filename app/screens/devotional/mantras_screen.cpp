@@ -316,6 +316,10 @@ QWidget *MantrasScreen::buildPills()
         auto *pill = new CategoryPill(ui::tr(n), QString::fromLatin1(icon),
                                       n == QLatin1String("Deity") ? QStringLiteral("ॐ") : QString());
         pill->setObjectName(QStringLiteral("pill:") + n);
+        ui::onLanguageChanged(pill, [pill, n] { // the pills outlive rebuilds: they follow the language themselves
+            pill->setText(ui::tr(n));
+            pill->updateGeometry();
+        });
         connect(pill, &QAbstractButton::clicked, this, [this, n] { selectCategory(n); });
         h->addWidget(pill);
         m_pillButtons << pill;

@@ -133,6 +133,14 @@ TEST(DossierKp, CuspsAndRulingPlanetsAreTheKpEnginesAndNeverCalledPlacidus)
     // 3 November 1985 was a Sunday.
     EXPECT_TRUE(html.contains(metricOf("Day Lord", "Sun")));
     EXPECT_FALSE(html.contains("Placidus"));
+    EXPECT_TRUE(html.contains(QStringLiteral("(KP ayanamsa %1°)").arg(kp.kpAyanamsa, 0, 'f', 4)));
+    // No birth moment, no KP ayanamsa: never a stand-in value printed as this chart's.
+    KundliInput undated = in;
+    undated.dob = "unknown";
+    const QString noDate = build(chart, only({&ReportPrintConfig::includeKp}), undated);
+    EXPECT_FALSE(noDate.contains("KP ayanamsa 23.8"));
+    EXPECT_TRUE(noDate.contains("in the chart&#39;s own ayanamsa"));
+    EXPECT_TRUE(noDate.contains(metricOf("Day Lord", QString::fromUtf8("—"))));
     // Level B of a house is its KP occupants, Level D the cusp's sign lord.
     for (const KpCuspRow &c : kp.cusps) {
         QStringList grahas;
@@ -254,12 +262,12 @@ TEST(DossierLanguage, TheReportLanguageSetsTheDocumentLanguageCoverAndAutoChartS
         const char *firstChart;
     };
     const Case cases[] = {
-        {"en", "Master Life Horoscope &amp; Comprehensive Vedic Dossier", 3, "North Indian"},
-        {"hi", "सम्पूर्ण जीवन जन्मपत्रिका महादस्तावेज", 3, "North Indian"},
-        {"pa", "ਸੰਪੂਰਣ ਜੀਵਨ ਜਨਮ ਕੁੰਡਲੀ ਮਹਾਂ ਦਸਤਾਵੇਜ਼", 3, "North Indian"},
-        {"bn", "Master Life Horoscope", 1, "East Indian"},
-        {"ml", "Master Life Horoscope", 1, "South Indian"},
-        {"ta", "Master Life Horoscope", 1, "South Indian"},
+        {"en", "Master Life Horoscope &amp; Comprehensive Vedic Dossier", 3, "NORTH"},
+        {"hi", "सम्पूर्ण जीवन जन्मपत्रिका महादस्तावेज", 3, "NORTH"},
+        {"pa", "ਸੰਪੂਰਣ ਜੀਵਨ ਜਨਮ ਕੁੰਡਲੀ ਮਹਾਂ ਦਸਤਾਵੇਜ਼", 3, "NORTH"},
+        {"bn", "Master Life Horoscope", 1, "EAST"},
+        {"ml", "Master Life Horoscope", 1, "SOUTH"},
+        {"ta", "Master Life Horoscope", 1, "SOUTH"},
     };
     for (const Case &c : cases) {
         ReportPrintConfig config = only({&ReportPrintConfig::includeCover, &ReportPrintConfig::includeCoreCharts});
@@ -269,7 +277,8 @@ TEST(DossierLanguage, TheReportLanguageSetsTheDocumentLanguageCoverAndAutoChartS
         EXPECT_TRUE(html.contains(QStringLiteral("<html lang=\"%1\">").arg(c.language))) << c.language;
         EXPECT_TRUE(html.contains(QString::fromUtf8(c.coverTitle))) << c.language;
         EXPECT_EQ(html.count("<svg class=\"chart\""), c.charts) << c.language;
-        EXPECT_TRUE(html.contains(QStringLiteral("<div class=\"section-title\">%1").arg(c.firstChart))) << c.language;
+        EXPECT_TRUE(html.contains(QStringLiteral("Natal D1 Chart • %1").arg(c.firstChart))) << c.language;
+        EXPECT_EQ(html.count("Chapter 4 • Chart Presentation"), c.charts) << c.language; // a page per style
         // The client box is headed in Hindi for Hindi alone.
         EXPECT_EQ(html.contains("जातक विवरण (Native Credentials)"), QLatin1String(c.language) == "hi") << c.language;
     }
@@ -280,6 +289,8 @@ TEST(DossierLanguage, TheReportLanguageSetsTheDocumentLanguageCoverAndAutoChartS
     const QString html = build(test::normalChart(), config);
     EXPECT_EQ(html.count("<svg class=\"chart\""), 1);
     EXPECT_TRUE(html.contains("<html lang=\"bn&quot;&gt;&lt;script&gt;\">"));
+    EXPECT_TRUE(html.contains("The native's Ascendant (Lagna) is <b>Libra</b> at degree <b>12.50°</b>. The Lagna Lord is "
+                              "<b>Venus</b>"));
 }
 
 } // namespace

@@ -64,6 +64,8 @@ TEST(MasterDossier, PagesComeFromThisChartsEngines)
     const QString html = masterDossierHtml(chart, birth(), ReportPrintConfig(), clock2026());
     EXPECT_TRUE(html.contains("Ravi &amp; &lt;Sons&gt;"));
     EXPECT_FALSE(html.contains("<Sons>"));
+    EXPECT_TRUE(html.contains("<p>Dear Ravi &amp; &lt;Sons&gt;,</p>"));
+    EXPECT_TRUE(html.contains("Welcome &amp; Spiritual Invocation"));
     // Real sides and zone, the chart's own ayanamsa; no claims the program cannot back.
     EXPECT_TRUE(html.contains(QString::fromUtf8("74.01° W")));
     EXPECT_TRUE(html.contains(QString::fromUtf8("UTC−05:00")));

@@ -3,15 +3,27 @@
 // the stored profile, the evaluated-charts viewer, and pictures of each.
 #include "screens/ai/ai_astrologer_sheet.h"
 #include "services/ai_astrologer_service.h"
+#include "screens/ai/ai_message_list.h"
 #include "services/api_service.h"
 #include "services/translation_service.h"
 #include "shell_fixture.h"
+#include "support/api_fixtures.h"
+#include "widgets/birth_pickers.h"
+#include "widgets/bottom_sheet.h"
+#include "widgets/card.h"
+#include "widgets/snackbar.h"
 #include "support/chart_fixtures.h"
 #include "support/view_shot.h"
 #include "utils/astro_deities.h"
 
+#include <QCalendarWidget>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -62,6 +74,56 @@ TEST(AiAstrologerSheet, ConversationWithAChart) {
     sheet.send(QStringLiteral("Anything at all"));
     ASSERT_TRUE(waitFor([&] { return !sheet.thinking(); }));
     EXPECT_TRUE(sheet.messages().last().text.contains("### 💼 Top 3 Professional Areas"));
+}
+
+// Built rows lie one under another without overlapping, in order.
+void expectStacked(const AiMessageList &list) {
+    int bottom = -1;
+    for (int i = 0; i < list.count(); ++i)
+        if (QWidget *row = list.builtRow(i)) {
+            EXPECT_GT(row->geometry().top(), bottom) << "row " << i;
+            bottom = row->geometry().bottom();
+        }
+}
+
+TEST(AiAstrologerSheet, ALongConversationBuildsOnlyTheRowsNearTheView) {
+    AppServices services = testServices();
+    AiAstrologerSheet::Options o;
+    o.result = sampleChart();
+    AiAstrologerSheet sheet(services, o);
+    sheet.resize(900, 700);
+    sheet.show();
+    ASSERT_TRUE(waitFor([&] { return sheet.messages().size() == 1; }));
+    for (int i = 0; i < 20; ++i) {
+        sheet.send(QStringLiteral("When will I get married? %1").arg(i));
+        ASSERT_TRUE(waitFor([&] { return !sheet.thinking(); }));
+    }
+    AiMessageList &list = *sheet.messageList();
+    ASSERT_EQ(list.count(), 41);
+    QTest::qWait(AiMessageList::kScrollMs + 100);
+    auto *bar = list.verticalScrollBar();
+    EXPECT_EQ(bar->value(), bar->maximum()) << "the newest answer is in view";
+    ASSERT_TRUE(list.builtRow(40));
+    EXPECT_FALSE(list.builtRow(0));
+    EXPECT_LT(list.builtCount(), 15);
+    expectStacked(list);
+
+    // Back at the top the first rows are built and the last ones released.
+    bar->setValue(0);
+    QTest::qWait(50);
+    EXPECT_TRUE(list.builtRow(0));
+    EXPECT_FALSE(list.builtRow(40));
+    expectStacked(list);
+
+    // A viewer that grows (the D60 deity line) pushes the rows under it down.
+    QWidget *answer = list.builtRow(2);
+    ASSERT_TRUE(answer);
+    auto *viewer = answer->findChild<AiEvaluatedChartsViewer *>();
+    ASSERT_TRUE(viewer);
+    const int before = answer->height();
+    viewer->select(QStringLiteral("D60"));
+    ASSERT_TRUE(waitFor([&] { return answer->height() > before; }, 1000));
+    expectStacked(list);
 }
 
 TEST(AiAstrologerSheet, ClosingWhileAnAnswerIsPendingDropsIt) {
@@ -160,6 +222,214 @@ TEST(AiAstrologerSheet, LocalMeanTimeAgainstTheZonesMeridian) {
         EXPECT_EQ(i.lmtFormatted, r.lmt) << r.lon;
         EXPECT_NEAR(i.lonDiffDeg, r.diff, 1e-9) << r.lon;
     }
+}
+
+TEST(AiProfileValues, DatesAndTimesAsProfilesWriteThem) {
+    struct DateCase { const char *text; QDate want; };
+    const DateCase dates[] = {
+        {"1990-08-15", QDate(1990, 8, 15)}, {"15/08/1990", QDate(1990, 8, 15)}, {"1990/08/15", QDate(1990, 8, 15)},
+        {"15-8-1990", QDate(1990, 8, 15)},  {"08-1990", QDate()},               {"31/02/1990", QDate()},
+        {"aa/bb/1990", QDate()},            {"", QDate()},
+    };
+    for (const DateCase &c : dates) {
+        const std::optional<QDate> got = aiProfileDate(QString::fromUtf8(c.text));
+        EXPECT_EQ(got.value_or(QDate()), c.want) << c.text;
+    }
+    struct TimeCase { const char *text; QTime want; };
+    const TimeCase times[] = {
+        {"7:05 PM", QTime(19, 5)}, {"12:30 AM", QTime(0, 30)}, {"12:30 pm", QTime(12, 30)}, {"7", QTime(7, 0)},
+        {"19:05:30", QTime(19, 5)}, {"noon", QTime()},         {"25:00", QTime()},
+    };
+    for (const TimeCase &c : times) {
+        const std::optional<QTime> got = aiProfileTime(QString::fromUtf8(c.text));
+        EXPECT_EQ(got.value_or(QTime()), c.want) << c.text;
+    }
+}
+
+namespace {
+
+// The sheet on a page of a window whose shell answers the saved-charts picker,
+// over an account client and a network that talk to the fake server.
+struct SavedProfilesFixture : ::testing::Test {
+    ApiHarness h;
+    AppServices services = testServices();
+    Window win;
+    PickingNavigator *shell = new PickingNavigator;
+    AiAstrologerSheet *sheet = nullptr;
+
+    void SetUp() override {
+        AiAstrologerService::clearMemoryCache();
+        services.api = h.api.get();
+        services.http = std::shared_ptr<Http>(std::shared_ptr<Http>{}, &h.http);
+        services.productBaseUrl = h.server.base();
+        h.server.on("POST", route::kCalculate, FakeReply::raw("oops", 500)); // the offline engine computes
+        win.nav.push(shell);
+    }
+    void open(int savedListTimeoutMs = 8000) {
+        AiAstrologerSheet::Options o;
+        o.result = sampleChart();
+        o.savedListTimeoutMs = savedListTimeoutMs;
+        sheet = new AiAstrologerSheet(services, o);
+        win.nav.push(sheet);
+        ASSERT_TRUE(waitFor([&] { return sheet->messages().size() == 1; }));
+    }
+    QWidget *overlay(const QString &name) {
+        for (ModalOverlay *o : ModalOverlay::openIn(win.nav.window()))
+            if (o->content()->objectName() == name) return o->content();
+        return nullptr;
+    }
+    static QJsonObject record(const QString &title, const QJsonObject &form) {
+        return {{"title", title}, {"form_data", QString::fromUtf8(QJsonDocument(form).toJson(QJsonDocument::Compact))}};
+    }
+};
+
+} // namespace
+
+TEST_F(SavedProfilesFixture, TheServerListAndTheActiveProfileInOneSheet) {
+    h.startLoggedIn(userMap({{"id", 42}, {"username", "asha"}}));
+    QCoro::waitFor(h.api->saveBirthData("1990-08-15", "Asha", "Pune, Maharashtra, India", "06:10", 18.5204, 73.8567));
+    h.server.clearRequests();
+    const QJsonObject london{{"dob", "15/02/1991"}, {"tob", "11:40 PM"}, {"place", "London, United Kingdom"},
+                             {"lat", "51.5074"}, {"lon", -0.1278}, {"timezone", 0}};
+    h.server.on("GET", route::kSavedCharts,
+                FakeReply::json(QJsonObject{{"success", true},
+                                            {"data", QJsonArray{record("Vault London", london), QJsonObject{{"title", "Bare"}}}}}));
+    open();
+    ThemeScope theme;
+    sheet->openChartChoice();
+    EXPECT_FALSE(renderShot(&win.nav, QStringLiteral("ai_chart_choice_1280"), 500).isNull());
+    for (ModalOverlay *o : ModalOverlay::openIn(win.nav.window())) o->dismiss();
+    sheet->openProfileChoice();
+    QWidget *options = overlay("aiProfileOptions");
+    ASSERT_TRUE(options);
+    EXPECT_FALSE(renderShot(&win.nav, QStringLiteral("ai_profile_options_1280"), 500).isNull());
+    emit options->findChild<Card *>("aiOptionSaved")->clicked();
+    ASSERT_TRUE(waitFor([&] { return overlay("aiSavedProfiles") != nullptr; }));
+    // One GET of the account's list, with its identity and its token.
+    const QList<RecordedRequest> sent = h.sent(route::kSavedCharts);
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_EQ(sent[0].method, "GET");
+    EXPECT_EQ(sent[0].query.queryItemValue("user_id"), "42");
+    EXPECT_EQ(sent[0].header("Authorization"), "Bearer acc-1");
+    QWidget *list = overlay("aiSavedProfiles");
+    EXPECT_FALSE(renderShot(&win.nav, QStringLiteral("ai_saved_profiles_1280"), 500).isNull());
+    win.nav.resize(420, 860);
+    EXPECT_FALSE(renderShot(&win.nav, QStringLiteral("ai_saved_profiles_420"), 500).isNull());
+    ASSERT_TRUE(list->findChild<Card *>("aiActiveProfile"));
+    const QList<Card *> rows = list->findChildren<Card *>("aiSavedRecord");
+    ASSERT_EQ(rows.size(), 2);
+
+    // A record is read from its form data (a JSON text) and cast in its own zone.
+    emit rows[0]->clicked();
+    ASSERT_TRUE(waitFor([&] { return sheet->birthInput() && sheet->birthInput()->name == "Vault London"; }, 15000));
+    const KundliInput in = *sheet->birthInput();
+    EXPECT_EQ(in.dob, "1991-02-15");
+    EXPECT_EQ(in.tob, "23:40");
+    EXPECT_EQ(in.timezone, 0.0);
+    EXPECT_DOUBLE_EQ(in.latitude, 51.5074);
+    EXPECT_EQ(sheet->profileLabel(), "Vault London");
+    const QList<RecordedRequest> cast = h.sent(route::kCalculate);
+    ASSERT_FALSE(cast.isEmpty());
+    EXPECT_EQ(cast.last().form().queryItemValue("tob"), "23:40");
+    EXPECT_EQ(cast.last().form().queryItemValue("tz").toDouble(), 0.0);
+    EXPECT_EQ(sheet->messages().size(), 1) << "the conversation stays";
+}
+
+TEST_F(SavedProfilesFixture, TheChartChoiceListsTheTwentyChartsAndSwitchesTheKey) {
+    open();
+    sheet->openChartChoice();
+    QWidget *choice = overlay("aiChartChoice");
+    ASSERT_TRUE(choice);
+    const QList<QPushButton *> rows = choice->findChildren<QPushButton *>("aiChartRow");
+    ASSERT_EQ(rows.size(), 20);
+    // Shown with a plain "&", not taken for a shortcut mark.
+    EXPECT_EQ(rows[8]->text().remove("&&"), "D9   Navamsa (Marriage  Dharma)");
+    rows[8]->click();
+    EXPECT_EQ(sheet->chartKey(), "D9");
+    ASSERT_TRUE(Snackbar::current(sheet));
+    EXPECT_EQ(Snackbar::current(sheet)->text(), "Switched chart context to D9: Navamsa (Marriage & Dharma)");
+}
+
+TEST_F(SavedProfilesFixture, ASlowListTimesOutAndThePickerOpensAtOnce) {
+    h.startLoggedIn(userMap({{"id", 42}, {"username", "asha"}}));
+    h.api->clearBirthData();
+    h.server.on("GET", route::kSavedCharts, reply::delayed(FakeReply::json(QJsonObject{{"success", true}, {"data", QJsonArray{}}}), 2000));
+    shell->answer = QJsonObject{{"title", "Picked"},
+                                {"form_data", QJsonObject{{"dob", "2001-03-07"}, {"tob", "07:05"}, {"place", "Mumbai"},
+                                                          {"lat", 19.076}, {"lon", 72.8777}}}};
+    open(300);
+    QElapsedTimer t;
+    t.start();
+    QCoro::waitFor(sheet->selectFromSavedProfiles());
+    EXPECT_LT(t.elapsed(), 1500) << "the list's own time-out ends the wait";
+    EXPECT_EQ(h.sent(route::kSavedCharts).size(), 1);
+    EXPECT_FALSE(overlay("aiSavedProfiles"));
+    ASSERT_TRUE(waitFor([&] { return sheet->birthInput() && sheet->birthInput()->name == "Picked"; }, 15000));
+    EXPECT_EQ(shell->opened, (QList<ScreenId>{ScreenId::SavedCharts}));
+    EXPECT_EQ(sheet->birthInput()->dob, "2001-03-07");
+    EXPECT_EQ(sheet->birthInput()->timezone, 5.5) << "the zone of the place";
+
+    // The picker's new-chart answer brings the form (the picked profile became the active one).
+    ASSERT_TRUE(waitFor([&] { return h.api->getBirthData().has_value(); }));
+    h.api->clearBirthData();
+    shell->answer = QJsonObject{{"action", "new_form"}};
+    QCoro::waitFor(sheet->selectFromSavedProfiles());
+    ASSERT_TRUE(waitFor([&] { return sheet->face() == AiAstrologerSheet::Face::Form; }));
+}
+
+TEST_F(SavedProfilesFixture, LoggedOutNothingIsAskedOfTheServer) {
+    h.api->clearBirthData();
+    shell->answer = QJsonObject{}; // left without a choice
+    open();
+    const std::optional<KundliInput> before = sheet->birthInput();
+    QCoro::waitFor(sheet->selectFromSavedProfiles());
+    QTest::qWait(50);
+    EXPECT_TRUE(h.sent(route::kSavedCharts).isEmpty());
+    EXPECT_EQ(shell->opened, (QList<ScreenId>{ScreenId::SavedCharts}));
+    EXPECT_EQ(sheet->face(), AiAstrologerSheet::Face::Chat);
+    EXPECT_EQ(sheet->birthInput(), before);
+
+    // A record whose date does not read is not cast for another day.
+    sheet->applySelectedProfile(QJsonObject{{"title", "Odd"}, {"dob", "31/02/1990"}, {"lat", 19.076}, {"lon", 72.8777}});
+    EXPECT_EQ(sheet->face(), AiAstrologerSheet::Face::Form);
+    EXPECT_TRUE(sheet->formError().contains("31/02/1990"));
+}
+
+TEST_F(SavedProfilesFixture, ThePickedDateAndTimeReachTheRequestInThePlacesOwnZone) {
+    h.api->clearBirthData();
+    sheet = new AiAstrologerSheet(services, {});
+    win.nav.push(sheet);
+    ASSERT_TRUE(waitFor([&] { return sheet->face() == AiAstrologerSheet::Face::Form; }));
+    sheet->pickBirthDate();
+    auto *cal = win.nav.window()->findChild<QCalendarWidget *>("calendar");
+    ASSERT_TRUE(cal);
+    EXPECT_EQ(cal->selectedDate(), QDate(1995, 1, 1)) << "starts at the birth date";
+    EXPECT_EQ(cal->minimumDate(), QDate(1930, 1, 1));
+    emit cal->clicked(QDate(2001, 3, 7));
+    sheet->pickBirthTime();
+    QWidget *dialog = overlay("timeDialog");
+    ASSERT_TRUE(dialog);
+    auto *dial = dialog->findChild<HourDial *>();
+    EXPECT_EQ(dial->dial(), birthform::dialFor(12, 0));
+    dial->hourBox()->setCurrentIndex(6); // 7
+    dial->minuteBox()->setCurrentIndex(5);
+    QTest::mouseClick(dial->pmButton(), Qt::LeftButton);
+    QTest::mouseClick(dialog->findChild<QPushButton *>("timeDialogOk"), Qt::LeftButton);
+    EXPECT_EQ(sheet->formValues().time, QTime(19, 5));
+    EXPECT_EQ(sheet->findChild<QPushButton *>("aiBirthDate")->text(), "07-Mar-2001");
+
+    // A typed place of another zone: the atlas finds it at submission.
+    sheet->placeField()->clear();
+    QTest::keyClicks(sheet->placeField(), QStringLiteral("Kathmandu"));
+    sheet->submitForm();
+    ASSERT_TRUE(waitFor([&] { return sheet->face() == AiAstrologerSheet::Face::Chat; }, 15000));
+    const QList<RecordedRequest> cast = h.sent(route::kCalculate);
+    ASSERT_EQ(cast.size(), 1);
+    const QUrlQuery form = cast[0].form();
+    EXPECT_EQ(form.queryItemValue("dob"), "2001-03-07");
+    EXPECT_EQ(form.queryItemValue("tob"), "19:05");
+    EXPECT_EQ(form.queryItemValue("tz").toDouble(), 5.75);
+    EXPECT_EQ(sheet->birthInput()->timezone, 5.75);
 }
 
 TEST(AiEvaluatedChartsViewer, ChipsStylesAndTheD60Deity) {

@@ -91,6 +91,14 @@ void _wheelUp(QWidget *viewport)
     QCoreApplication::sendEvent(viewport, &e);
 }
 
+// Shown at 1280 × 720 with its first list.
+bool _shown(MantrasScreen &s)
+{
+    s.resize(1280, 720);
+    s.show();
+    return QTest::qWaitFor([&] { return !s.isLoading(); }, 2000);
+}
+
 bool _waitLoaded(const MantrasScreen &s)
 {
     for (int i = 0; i < 200 && s.isLoading(); ++i)
@@ -106,9 +114,7 @@ TEST(MantrasScreen, OfflineListFiltersAndFavourites)
     auto prefs = std::make_shared<MemoryPreferences>();
     AppServices services = testServices(prefs);
     MantrasScreen screen(services);
-    screen.resize(1280, 720);
-    screen.show();
-    ASSERT_TRUE(_waitLoaded(screen));
+    ASSERT_TRUE(_shown(screen));
     EXPECT_EQ(screen.mantras().size(), 14); // no network: the built-in list
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(_cards(screen), 14);
@@ -156,9 +162,7 @@ TEST(MantrasScreen, WithoutAudioTheMantraStaysCurrentAndBeadsCount)
     ThemeScope theme;
     AppServices services = testServices();
     MantrasScreen screen(services, std::make_unique<FailingPlayer>());
-    screen.resize(1280, 720);
-    screen.show();
-    ASSERT_TRUE(_waitLoaded(screen));
+    ASSERT_TRUE(_shown(screen));
     screen.findChild<QPushButton *>("play:venkateswara_1")->click();
     QTest::qWait(20);
     ASSERT_NE(screen.findChild<QWidget *>("floatingPlayer"), nullptr);
@@ -193,9 +197,7 @@ TEST(MantrasScreen, PicturesIdlePlayingAndDetails)
     for (const char *lang : {"en", "hi"}) {
         QCoro::waitFor(tr.setLanguage(QString::fromLatin1(lang)));
         MantrasScreen screen(services, std::make_unique<PlayingPlayer>());
-        screen.resize(1280, 720);
-        screen.show();
-        ASSERT_TRUE(_waitLoaded(screen));
+        ASSERT_TRUE(_shown(screen));
         EXPECT_TRUE(shotShowsItsTexts(&screen, QStringLiteral("mantras_idle_%1").arg(QLatin1String(lang))));
         screen.findChild<QPushButton *>("popularPlay:shiva_mrityunjaya")->click();
         QTest::qWait(20);
@@ -325,9 +327,7 @@ TEST(MantrasScreen, PillsBlendTheirSelectionOver200ms)
     ThemeScope theme;
     AppServices services = testServices();
     MantrasScreen screen(services, std::make_unique<FailingPlayer>());
-    screen.resize(1280, 720);
-    screen.show();
-    ASSERT_TRUE(_waitLoaded(screen));
+    ASSERT_TRUE(_shown(screen));
     auto *all = screen.findChild<CategoryPill *>("pill:All Mantras");
     auto *daily = screen.findChild<CategoryPill *>("pill:Daily");
     ASSERT_TRUE(all && daily);

@@ -336,6 +336,12 @@ TEST_F(MatchFixture, Screenshots) {
             ASSERT_TRUE(QTest::qWaitFor([&] { return page->partner(1).suggestions->isVisible(); }, 2000));
             EXPECT_FALSE(test::renderShot(&win.nav, "match_suggestions" + tag).isNull());
             page->resetForm();
+            page->pickDate(0);
+            EXPECT_FALSE(test::renderShot(&win.nav, "match_calendar" + tag, 200).isNull());
+            for (ModalOverlay *o : ModalOverlay::openIn(win.nav.window())) o->dismiss();
+            page->pickTime(1);
+            EXPECT_FALSE(test::renderShot(&win.nav, "match_dial" + tag, 200).isNull());
+            for (ModalOverlay *o : ModalOverlay::openIn(win.nav.window())) o->dismiss();
             // A high score: two Moons a sign apart in friendly nakshatras.
             type(f(0, &MatchMakingScreen::Partner::dob), "1990-01-01");
             type(f(1, &MatchMakingScreen::Partner::dob), "1990-01-01");

@@ -3,8 +3,9 @@
 // offscreen over a computed chart, with no network, while the translation
 // service records the texts no local source translates.
 //
-//   VT_UNTRANSLATED=ta,de|all VT_UNTRANSLATED_OUT=/tmp/u \
+//   VT_UNTRANSLATED=ta,de|all VT_UNTRANSLATED_OUT=/tmp/u
 //     build/bin/app_screens_tests --gtest_filter='UntranslatedTexts.*'
+//   (one command line)
 //
 // writes untranslated_<code>.txt (one text a line, tabs and line breaks as
 // \t and \n as in i18n/*.tsv) and prints the count per language.

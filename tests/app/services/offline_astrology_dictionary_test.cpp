@@ -33,6 +33,7 @@ INSTANTIATE_TEST_SUITE_P(Dictionary, EntryAndTables, ::testing::ValuesIn(std::ve
     {"hi", "   ", "   "},
     {"hi", "  Retrograde ", "वक्री"},
     {"de", "  Retrograde ", "Rückläufig"},
+    {"mr", "Element: ", "तत्त्व: "},           // a fragment's key keeps its spacing
     {"vi", "Retrograde", "Nghịch hành"},
     {"de", "Deutsch", "Deutsch"},
     {"hi", "Deutsch", "Deutsch"},             // a language's own name stays as it is in every language

@@ -3,6 +3,7 @@
 #include "support/chart_fixtures.h"
 #include "support/view_shot.h"
 #include "widgets/ashtakavarga_tab.h"
+#include "widgets/scene_panel.h"
 #include "widgets/ashtakavarga_tab_model.h"
 #include "widgets/ashtakvarga_chart.h"
 #include "widgets/card.h"
@@ -184,3 +185,33 @@ TEST(AshtakavargaTab, NarrowWindowStacksTheSummaryCards)
 }
 
 } // namespace
+
+// The painted master matrix: every planet's total and the SAV total, and a
+// filled pill behind each bindu of the top grade, none behind the others.
+TEST(AshtakavargaTab, MatrixPaintsEveryRowAndGradesItsBindus)
+{
+    ThemeScope theme;
+    AshtakavargaTab w(normalChart());
+    w.resize(1280, 720);
+    w.show();
+    auto *matrix = w.findChild<ScenePanel *>(QStringLiteral("avMatrixTable"));
+    ASSERT_NE(matrix, nullptr);
+    const scene::Scene &sc = matrix->sceneNow();
+    QStringList texts;
+    for (const scene::Text *t : sc.texts())
+        texts << t->text;
+    const AshtakavargaView v = ashtakavargaView(normalChart());
+    ASSERT_EQ(v.bavs.size(), 7);
+    for (const PlanetBav &p : v.bavs)
+        EXPECT_TRUE(texts.contains(QString::number(AshtakavargaView::sum(p.bindus)))) << p.planet.toStdString();
+    EXPECT_TRUE(texts.contains(QString::number(v.total)));
+    int high = 0, filled = 0;
+    for (const PlanetBav &p : v.bavs)
+        for (int b : p.bindus)
+            high += b >= 6;
+    for (const scene::Item &item : sc.items)
+        if (const auto *r = std::get_if<scene::Rect>(&item); r && r->fill == bavMatrixGrade(6).fill)
+            ++filled;
+    EXPECT_GT(high, 0);
+    EXPECT_EQ(filled, high);
+}

@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include "reports/report_file.h"
 
+#include "widgets/scene_panel.h"
+
 #include <gtest/gtest.h>
 
 namespace vt {
@@ -159,7 +161,15 @@ TEST(DivisionalChartsWidget, SelectionsAndActions)
     view.findChild<QLineEdit *>(QStringLiteral("vargaSearch"))->setText(QStringLiteral("navamsa"));
     EXPECT_EQ(view.view().listedCount, 1);
     settle();
-    QTest::mouseClick(view.findChild<Card *>(QStringLiteral("varga:D9")), Qt::LeftButton);
+    {
+        auto *list = view.findChild<ScenePanel *>(QStringLiteral("vargaList"));
+        ASSERT_NE(list, nullptr);
+        QCoreApplication::processEvents(); // the rebuilt list takes its width
+        const QRectF row = list->hitRect(QStringLiteral("varga:D9"));
+        ASSERT_FALSE(row.isEmpty());
+        EXPECT_TRUE(list->hitRect(QStringLiteral("varga:D10")).isEmpty()); // filtered out by the search
+        QTest::mouseClick(list, Qt::LeftButton, {}, row.center().toPoint());
+    }
     EXPECT_EQ(view.state().selectedHouse, 1);
     view.selectKey(QStringLiteral("D30"));
     settle();

@@ -518,7 +518,8 @@ TEST(LalKitabTabView, ResultModuleThirteenAndItsPrintPage)
     // The print studio opens on the Lal Kitab edition.
     QWidget *studio = open.first()->content();
     ASSERT_EQ(studio->objectName(), QStringLiteral("printStudio"));
-    auto *edition = studio->findChild<QComboBox *>(QStringLiteral("edition"));
+    auto *edition = studio->findChild<QWidget *>(QStringLiteral("edition_lalkitab"));
     ASSERT_NE(edition, nullptr);
-    EXPECT_EQ(edition->currentData().toString(), QStringLiteral("lalkitab"));
+    ASSERT_FALSE(edition->findChildren<QLabel *>().isEmpty());
+    EXPECT_TRUE(edition->findChildren<QLabel *>().first()->text().endsWith(QString::fromUtf8(" ✓")));
 }

@@ -11,6 +11,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include "widgets/scene_panel.h"
+
 #include <gtest/gtest.h>
 
 using namespace vt;
@@ -176,7 +178,13 @@ TEST(SarvatobhadraTab, OpensOnKrittikaAndFollowsTaps)
     EXPECT_EQ(w.findChild<QLabel *>(QStringLiteral("sbcTypeBadge"))->text(), QStringLiteral("NAKSHATRA"));
     EXPECT_TRUE(shotShowsItsTexts(&w, QStringLiteral("sarvatobhadra_1280")));
 
-    w.findChild<Card *>(QStringLiteral("sbcPoint1"))->clicked(); // Karma nakshatra
+    {
+        auto *points = w.findChild<ScenePanel *>(QStringLiteral("sbcPoints"));
+        ASSERT_NE(points, nullptr);
+        const QRectF karma = points->hitRect(QStringLiteral("point1")); // Karma nakshatra
+        ASSERT_FALSE(karma.isEmpty());
+        QTest::mouseClick(points, Qt::LeftButton, {}, karma.center().toPoint());
+    }
     settle();
     const SarvatobhadraView v = sarvatobhadraView(normalChart(), QStringLiteral("Kavya"));
     EXPECT_EQ(w.selectedCell(), (SbcGridPoint{v.points[1].row, v.points[1].column}));

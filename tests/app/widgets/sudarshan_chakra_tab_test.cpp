@@ -6,7 +6,10 @@
 #include "widgets/sudarshan_chakra_tab.h"
 #include "widgets/sudarshan_chakra_tab_model.h"
 
+#include "widgets/scene_panel.h"
+
 #include <QLabel>
+#include <QRegularExpression>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -111,6 +114,17 @@ TEST(SudarshanTab, DrawsTheWheelAndTheTable)
     ASSERT_NE(w.findChild<SceneWidget *>(QStringLiteral("sudarshanWheel")), nullptr);
     EXPECT_EQ(w.findChild<QLabel *>(QStringLiteral("sudarshanPill_Lagna"))->text(), QStringLiteral("Lagna: Libra"));
     EXPECT_EQ(w.findChild<QLabel *>(QStringLiteral("sudarshanPill_Moon"))->text(), QStringLiteral("Moon: Taurus"));
+    // The painted table has each house's combined grade, in house order.
+    auto *matrix = w.findChild<ScenePanel *>(QStringLiteral("sudarshanMatrix"));
+    ASSERT_NE(matrix, nullptr);
+    QStringList grades;
+    for (const scene::Text *t : matrix->sceneNow().texts())
+        if (t->text.contains(QRegularExpression(QStringLiteral(" \\(\\d+\\)$"))))
+            grades << t->text;
+    QStringList expected;
+    for (const SudarshanRow &r : sudarshanView(normalChart()).rows)
+        expected << r.grade + QStringLiteral(" (%1)").arg(r.count);
+    EXPECT_EQ(grades, expected);
     EXPECT_TRUE(shotShowsItsTexts(&w, QStringLiteral("sudarshan_1280")));
     w.resize(1920, 1080);
     EXPECT_TRUE(shotShowsItsTexts(&w, QStringLiteral("sudarshan_1920")));

@@ -22,6 +22,20 @@ TEST(YogasTabWidget, ModesChipsAndSearchDriveTheList)
     EXPECT_TRUE(shotShowsItsTexts(&w, QStringLiteral("yogas_d1")));
     EXPECT_EQ(w.findChildren<QWidget *>(QStringLiteral("yogaCard")).size(), w.view().yogas.size());
 
+    // A tap opens a card's details (its description, formula and remedy), a second closes them.
+    auto *card = w.findChild<QWidget *>(QStringLiteral("yogaCard"));
+    QTest::mouseClick(card, Qt::LeftButton);
+    auto *details = card->findChild<QWidget *>(QStringLiteral("yogaDetails"));
+    ASSERT_NE(details, nullptr);
+    EXPECT_TRUE(details->isVisible());
+    bool described = false;
+    for (QLabel *l : details->findChildren<QLabel *>())
+        described |= l->text() == w.view().yogas.first().description;
+    EXPECT_TRUE(described);
+    QTest::mouseClick(card, Qt::LeftButton);
+    EXPECT_FALSE(details->isVisible());
+    EXPECT_EQ(card->findChildren<QWidget *>(QStringLiteral("yogaDetails")).size(), 1);
+
     ASSERT_GE(w.view().chips.size(), 2);
     const QString family = w.view().chips[1].family;
     w.findChild<QPushButton *>(QStringLiteral("family:") + family)->click();
