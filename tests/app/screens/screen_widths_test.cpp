@@ -116,7 +116,6 @@ constexpr Known kKnown[] = {
     {"screen12", 800}, // the same chart module in the Kundli form screen
     {"home2", 800},    // the same chart module in the Kundli tab
     {"module05_sun_chart", 800},           // content 864 wide
-    {"module06_sudarshan_chakra", 800},    // content 1155 wide
     {"module07_special_lagnas", 800},      // content 842 wide
     {"module09_moola_dasha", 800},         // content 793 wide
     {"module10_arudha_lagna", 800},        // content 936 wide
