@@ -9,6 +9,7 @@
 #include "widgets/divider.h"
 #include "widgets/house_detail_bottom_sheet.h"
 #include "widgets/responsive.h"
+#include "widgets/rounded_backdrop.h"
 #include "widgets/scroll_page.h"
 #include "widgets/ui_text.h"
 
@@ -25,19 +26,18 @@ namespace {
 
 constexpr int kLeftColumn = 440;
 
-QString _tintCss(QRgb c, int alpha)
+QColor _tint(QRgb c, int alpha)
 {
-    return AppTheme::css((QRgb(alpha) << 24) | (c & 0xFFFFFF));
+    return QColor::fromRgba((QRgb(alpha) << 24) | (c & 0xFFFFFF));
 }
 
 QWidget *_lordChip(const KpLordChip &c)
 {
-    auto *box = new QFrame;
+    auto *box = new Card;
     box->setObjectName(QStringLiteral("kpLordChip"));
-    box->setStyleSheet(QStringLiteral("#kpLordChip { background: %1; border: 1px solid %2; border-radius: 8px; }")
-                           .arg(_tintCss(c.color, 24), _tintCss(c.color, 90)));
+    box->fill(_tint(c.color, 24)).border(_tint(c.color, 90), 1).radius(8);
     auto *v = new QVBoxLayout(box);
-    v->setContentsMargins(8, 5, 8, 5);
+    v->setContentsMargins(9, 6, 9, 6); // inside its 1 px border
     v->setSpacing(1);
     v->addWidget(ui::tlabel(c.label, {.px = 10, .weight = 600, .color = c.color, .align = Qt::AlignCenter}));
     v->addWidget(ui::tlabel(c.value.isEmpty() ? QStringLiteral("—") : c.value,
@@ -58,16 +58,15 @@ QLabel *_pill(const QString &text, QRgb color, bool translate = true)
 {
     const ui::TextStyle st{.px = 11, .weight = 700, .color = color};
     QLabel *l = translate ? ui::tlabel(text, st) : ui::plainLabel(text, st);
-    l->setStyleSheet(QStringLiteral("QLabel { background: %1; border: 1px solid %2; border-radius: 9px; padding: 2px 8px; }")
-                         .arg(_tintCss(color, 28), _tintCss(color, 120)));
+    setBackdrop(l, {.fill = _tint(color, 28), .border = _tint(color, 120), .radius = 9, .padding = {8, 2, 8, 2}});
     return l;
 }
 
 QLabel *_notice(const QString &text)
 {
     auto *l = ui::tlabel(text, {.px = 12, .color = AppTheme::amberDeep, .wrap = true});
-    l->setStyleSheet(QStringLiteral("QLabel { background: %1; border: 1px solid %2; border-radius: 10px; padding: 10px; }")
-                         .arg(AppTheme::css(AppTheme::amberPale), AppTheme::css(AppTheme::highlightBorder)));
+    setBackdrop(l, {.fill = AppTheme::color(AppTheme::amberPale), .border = AppTheme::color(AppTheme::highlightBorder),
+                    .radius = 10, .padding = {10, 10, 10, 10}});
     return l;
 }
 
@@ -76,7 +75,7 @@ QLabel *_roundBadge(int n, QRgb fill)
     auto *b = ui::plainLabel(QString::number(n), {.px = 13, .weight = 700, .color = AppTheme::onPrimary,
                                                   .align = Qt::AlignCenter});
     b->setFixedSize(30, 30);
-    b->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 15px; }").arg(AppTheme::css(fill)));
+    setBackdrop(b, {.fill = QColor::fromRgba(fill), .radius = 15});
     return b;
 }
 
@@ -322,7 +321,7 @@ QWidget *KpChart::buildTabBar()
 {
     auto *bar = new QFrame;
     bar->setObjectName(QStringLiteral("kpTabBar"));
-    bar->setStyleSheet(QStringLiteral("#kpTabBar { background: %1; border-radius: 12px; }").arg(AppTheme::css(AppTheme::maroon)));
+    setBackdrop(bar, {.fill = AppTheme::color(AppTheme::maroon), .radius = 12});
     auto *h = new QHBoxLayout(bar);
     h->setContentsMargins(4, 4, 4, 4);
     h->setSpacing(4);

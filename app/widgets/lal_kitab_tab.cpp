@@ -319,8 +319,7 @@ QWidget *LalKitabTab::buildStyleButtons()
 {
     auto *w = new QWidget;
     w->setObjectName(QStringLiteral("lkStyles"));
-    w->setAttribute(Qt::WA_StyledBackground);
-    w->setStyleSheet(QStringLiteral("#lkStyles { background: %1; border-radius: 9px; }").arg(AppTheme::css(AppTheme::lkGreyFill)));
+    setBackdrop(w, {.fill = AppTheme::color(AppTheme::lkGreyFill), .radius = 9});
     auto *h = new QHBoxLayout(w);
     h->setContentsMargins(3, 3, 3, 3);
     h->setSpacing(2);
@@ -489,7 +488,7 @@ QWidget *LalKitabTab::buildHouseInspector(const LalKitabHouseMap &map, const QLi
     head->setSpacing(12);
     auto *badge = ui::plainLabel(QString::number(in.house), {.px = 18, .weight = 700, .color = AppTheme::gold, .align = Qt::AlignCenter});
     badge->setFixedSize(42, 42);
-    badge->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 9px; }").arg(AppTheme::css(AppTheme::maroon)));
+    setBackdrop(badge, {.fill = AppTheme::color(AppTheme::maroon), .radius = 9});
     head->addWidget(badge, 0, Qt::AlignTop);
     auto *ht = new QVBoxLayout;
     ht->setSpacing(3);
