@@ -256,13 +256,22 @@ QWidget *LalKitabTab::buildExecutiveBanner(const LalKitabTevaType &teva, int act
 
 QWidget *LalKitabTab::buildSectionPills(int activeDebts)
 {
+    // Built top down under the page: a chip with its own style sheet is
+    // polished again at every move to a new parent.
+    auto *area = new QScrollArea(m_column->parentWidget());
+    area->setObjectName(QStringLiteral("lkPills"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     auto *strip = new QWidget;
+    area->setWidget(strip);
     auto *h = new QHBoxLayout(strip);
     h->setContentsMargins(0, 2, 0, 6);
     h->setSpacing(8);
     for (const LalKitabPill &p : lalKitabSectionPills(activeDebts)) {
         const bool on = p.key == m_state.activeSection;
-        auto *chip = new Chip(ui::tr(p.label), p.icon);
+        auto *chip = new Chip(ui::tr(p.label), p.icon, strip);
         chip->setObjectName(QStringLiteral("lkPill_") + p.key);
         ChipColors c;
         c.fill = on ? AppTheme::color(AppTheme::maroon) : QColor(Qt::white);
@@ -280,13 +289,6 @@ QWidget *LalKitabTab::buildSectionPills(int activeDebts)
         h->addWidget(chip);
     }
     h->addStretch(1);
-    auto *area = new QScrollArea;
-    area->setObjectName(QStringLiteral("lkPills"));
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidgetResizable(true);
-    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
-    area->setWidget(strip);
     area->setFixedHeight(strip->sizeHint().height() + area->horizontalScrollBar()->sizeHint().height());
     return area;
 }
