@@ -36,6 +36,7 @@ body{font-size:8.5pt;line-height:1.42;margin:0;background:#e7e2da;font-family:'N
 .section-title{font-weight:700;color:#7a1212;margin:8px 0 3px;font-size:10pt}
 .data-table th{background:#7a1212}
 .remedies td:nth-child(3){width:28%}
+.dignity td{white-space:nowrap}
 .data-table tr:nth-child(even) td{background:#fbf3e4}
 .grid-2{display:grid;grid-template-columns:1fr 1fr;gap:8px}
 .grid-4{display:grid;grid-template-columns:repeat(4,1fr);gap:6px}
@@ -393,7 +394,7 @@ QStringList planetPages(const Ctx &c)
                                 QStringLiteral("<b style=\"color:%1\">%2</b>").arg(colour, esc(dignity))};
         }
         return table({"Celestial Body", "Zodiac Sign", "Longitude (DMS)", "Bhava", "Nakshatra", "Pada", "Parashari Dignity"},
-                     rows, QStringLiteral("data-table"));
+                     rows, QStringLiteral("data-table dignity"));
     };
     const QString page1 = framed(
         c, QStringLiteral("Chapter 3 • Section A"), QStringLiteral("Planetary Longitudes & Dignity Table • Part 1"),
@@ -546,11 +547,19 @@ QString strengthPage(const Ctx &c)
 QStringList yogaPages(const Ctx &c)
 {
     const QList<YogaResult> yogas = AstroYogas::calculateYogas(c.chart);
+    // Four yogas fill a printed sheet; the engine lists the strongest first
+    // and four sheets hold the sixteen strongest.
+    constexpr int kPerPage = 4, kPages = 4;
+    const qsizetype shown = std::min<qsizetype>(yogas.size(), kPerPage * kPages);
+    const QString subtitle =
+        yogas.size() > shown ? QStringLiteral("%1 yogas found by the yoga engine; the %2 strongest are set out here")
+                                   .arg(yogas.size())
+                                   .arg(shown)
+                             : QStringLiteral("%1 yogas found by the yoga engine").arg(yogas.size());
     QStringList pages;
-    constexpr int kPerPage = 7;
-    for (int i = 0; i < std::max<qsizetype>(yogas.size(), 1); i += kPerPage) {
+    for (qsizetype i = 0; i < std::max<qsizetype>(shown, 1); i += kPerPage) {
         QString body;
-        for (const YogaResult &y : yogas.mid(i, kPerPage))
+        for (const YogaResult &y : yogas.mid(i, std::min<qsizetype>(kPerPage, shown - i)))
             body += QStringLiteral("<div class=\"callout-box\"><div class=\"callout-title\">%1 <span class=\"muted\">(%2 • "
                                    "Strength %3%)</span></div><p>%4</p><p class=\"muted\">Formula: %5</p></div>")
                         .arg(esc(y.name), esc(y.category))
@@ -559,7 +568,7 @@ QStringList yogaPages(const Ctx &c)
         if (yogas.isEmpty())
             body = QStringLiteral("<p>No classical yoga of the engine's list is formed in this chart.</p>");
         pages << framed(c, QStringLiteral("Chapter 11"), QStringLiteral("Yogas"), QStringLiteral("Classical Yogas of This Chart"),
-                        QStringLiteral("%1 yogas found by the yoga engine").arg(yogas.size()), body);
+                        subtitle, body);
     }
     return pages;
 }
