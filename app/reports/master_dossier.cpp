@@ -622,18 +622,41 @@ QStringList yogaPages(const Ctx &c)
     return pages;
 }
 
-QString doshaPage(const Ctx &c, const Clock &clock)
+QStringList doshaPages(const Ctx &c, const Clock &clock)
 {
-    QString body;
+    QString natal, transit;
     for (const DoshaResult &d : AstroDoshas::calculateDoshas(c.chart, clock)) {
         const bool present = d.status == QLatin1String("Present") || d.status == QLatin1String("Possible");
-        body += QStringLiteral("<div class=\"callout-box\"><div class=\"callout-title\">%1 — <span class=\"%2\">%3</span> "
-                               "<span class=\"muted\">%4</span></div><p>%5</p></div>")
-                    .arg(esc(d.name), present ? QStringLiteral("present") : QStringLiteral("absent"), esc(d.status),
-                         esc(d.severity), esc(d.description));
+        const bool second = d.name.startsWith(QLatin1String("Kalsarpa")) || d.name == QLatin1String("Sade Sati");
+        (second ? transit : natal) +=
+            QStringLiteral("<div class=\"callout-box\"><div class=\"callout-title\">%1 — <span class=\"%2\">%3</span> "
+                           "<span class=\"muted\">%4</span></div><p>%5</p></div>")
+                .arg(esc(d.name), present ? QStringLiteral("present") : QStringLiteral("absent"), esc(d.status),
+                     esc(d.severity), esc(d.description));
     }
-    return framed(c, QStringLiteral("Chapter 12 • Section A"), QStringLiteral("Doshas"), QStringLiteral("Manglik, Kaal Sarp, Pitra & Sade Sati"),
-                  QStringLiteral("As the dosha engine finds them for this chart; Sade Sati at the date of printing"), body);
+    const QString page1 = framed(
+        c, QStringLiteral("Chapter 12 • Section A"), QStringLiteral("Dosha Diagnostics & Mitigations"),
+        QStringLiteral("Dosha Diagnostics: Manglik & Pitra Dosha"),
+        QStringLiteral("As the dosha engine finds them for this chart"),
+        natal + dossier::callout(QStringLiteral("Prescribed Mitigation for Ancestral Harmony (general advice)"),
+                                 QStringLiteral("<p>Practise Surya Namaskar daily at dawn and offer water to the rising Sun "
+                                                "from a copper vessel mixed with red sandalwood and kumkum. On Amavasya (the "
+                                                "New Moon) offer meals to cows or to needy elders in the name of the "
+                                                "ancestors.</p>")));
+    const QString page2 = framed(
+        c, QStringLiteral("Chapter 12 • Section B"), QStringLiteral("Kaal Sarp Yoga & Shani Sade Sati Transit"),
+        QStringLiteral("Kaal Sarp Yoga & Shani Sade Sati Status"),
+        QStringLiteral("Nodal axis alignment from the birth chart; Sade Sati at the date of printing"),
+        transit +
+            dossier::callout(QStringLiteral("Myth vs. Reality of Kaal Sarp"),
+                             QStringLiteral("<p>Where it is formed, Kaal Sarp is no curse but a high-energy vortex along the "
+                                            "nodal axis, shared by many leaders and creators. It tends to bring hurdles "
+                                            "early in life and a marked elevation in its second half, once the native "
+                                            "has learnt to work with focus rather than against the current.</p>")) +
+            dossier::callout(QStringLiteral("Remedial Guard for Saturn Transit (general advice)"),
+                             QStringLiteral("<p>Light a mustard oil lamp under a Peepal tree on Saturday evenings, and "
+                                            "recite the Hanuman Chalisa or the Dasharatha Shani Stotram.</p>")));
+    return {page1, page2};
 }
 
 QStringList dashaPages(const Ctx &c, const VimshottariCalculationResult &v)
@@ -775,7 +798,7 @@ QString masterDossierHtml(const KundliResult &chart, const KundliInput &input, c
     if (config.includeYogas)
         pages << yogaPages(c);
     if (config.includeDoshas)
-        pages << doshaPage(c, clock);
+        pages << doshaPages(c, clock);
     if (config.includeDasha)
         pages << dashaPages(c, VimshottariDashaService::calculate(input.dob, chart.planets, input.tob, chart.dashas, clock));
     if (config.includeMedical)

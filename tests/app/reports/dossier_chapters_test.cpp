@@ -3,10 +3,12 @@
 #include "reports/master_dossier.h"
 #include "reports/report_html.h"
 #include "services/medical_astrology_service.h"
+#include "report_fixtures.h"
 #include "support/chart_fixtures.h"
 #include "services/vimshottari_dasha_service.h"
 #include "utils/ashtakvarga_calculator.h"
 #include "utils/astro_calc.h"
+#include "utils/astro_doshas.h"
 #include "utils/astro_nakshatras.h"
 #include "utils/astro_varga_analysis_engine.h"
 #include "utils/kp_chart_data.h"
@@ -440,6 +442,26 @@ TEST(DossierStrengths, AshtakavargaAndDashaSheetsCarryTheEnginesValues)
     ASSERT_EQ(v.mahadashas.size(), 9);
     EXPECT_EQ(html.count("Vimshottari Dasha Timeline</h1>"), v.mahadashas.size());
     EXPECT_EQ(html.count("<section class=\"page"), 3 + 9);
+}
+
+TEST(DossierDoshas, NatalDoshasAndTheNodalAndSaturnFindingsOnTheirOwnSheets)
+{
+    const KundliResult chart = test::doshaChart();
+    const QString html = build(chart, only({&ReportPrintConfig::includeDoshas}));
+    const QString natal = pageWith(html, "Dosha Diagnostics: Manglik &amp; Pitra Dosha");
+    const QString transit = pageWith(html, "Kaal Sarp Yoga &amp; Shani Sade Sati Status");
+    ASSERT_FALSE(natal.isEmpty());
+    ASSERT_FALSE(transit.isEmpty());
+    const QList<DoshaResult> doshas = AstroDoshas::calculateDoshas(chart, clock2026());
+    ASSERT_EQ(doshas.size(), 4);
+    for (const DoshaResult &d : doshas) {
+        const QString card = esc(d.name) + " — <span class=\"" +
+                             (d.status == "Not Present" ? QString("absent") : QString("present")) + "\">" + esc(d.status);
+        const bool nodalOrSaturn = d.name.startsWith("Kalsarpa") || d.name == "Sade Sati";
+        EXPECT_TRUE((nodalOrSaturn ? transit : natal).contains(card)) << d.name.toStdString();
+        EXPECT_FALSE((nodalOrSaturn ? natal : transit).contains(esc(d.name) + " — ")) << d.name.toStdString();
+    }
+    EXPECT_TRUE(transit.contains("Kalsarpa Dosh — <span class=\"present\">Present"));
 }
 
 } // namespace
