@@ -40,7 +40,7 @@ double residentMb()
 
 struct Fixture {
     AppServices services;
-    NavigationStack home;
+    std::unique_ptr<NavigationStack> home;
     std::unique_ptr<KundliResultScreen> result;
     double tablesMb = 0;
 
@@ -70,9 +70,10 @@ struct Fixture {
         auto input = std::make_shared<const KundliInput>(in);
         auto chart = std::make_shared<const KundliResult>(LocalKundliCalculator::calculateForInput(in));
         services.workspace->openChart(input, chart);
-        home.push(new HomeScreen(services, 0));
-        home.resize(1280, 720);
-        home.show();
+        home = std::make_unique<NavigationStack>();
+        home->push(new HomeScreen(services, 0));
+        home->resize(1280, 720);
+        home->show();
         result = std::make_unique<KundliResultScreen>(services, input, chart, 0);
         result->resize(1280, 720);
         result->show();
@@ -82,7 +83,7 @@ struct Fixture {
     void redraw()
     {
         QCoreApplication::processEvents();
-        benchmark::DoNotOptimize(home.grab());
+        benchmark::DoNotOptimize(home->grab());
         benchmark::DoNotOptimize(result->grab());
     }
 };

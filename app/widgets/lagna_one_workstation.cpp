@@ -308,10 +308,9 @@ QWidget *LagnaOneWorkstation::buildSummaryStrip()
         h->addWidget(reset);
     }
     for (const LabelValue &b : v.badges) {
-        auto *badge = new QLabel;
-        badge->setTextFormat(Qt::PlainText);
-        badge->setText(b.label + QStringLiteral(": ") + b.value);
-        ui::applyStyle(badge, {.px = 12, .weight = 700, .color = AppTheme::goldCream});
+        // Through the translation service: its label rule translates "Lagna: Gemini (3)" as a whole.
+        QLabel *badge = ui::tlabel(b.label + QStringLiteral(": ") + b.value,
+                                   {.px = 12, .weight = 700, .color = AppTheme::goldCream});
         badge->setStyleSheet(badge->styleSheet() + QStringLiteral("QLabel { background: %1; border-radius: 8px; padding: 3px 8px; }")
                                                       .arg(AppTheme::css(AppTheme::whiteWash)));
         badges->addWidget(badge);

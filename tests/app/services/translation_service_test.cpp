@@ -95,7 +95,7 @@ TEST_F(TranslationServiceTest, EnglishPassesEverythingThroughWithoutRequests) {
 TEST_F(TranslationServiceTest, InitReadsPreferenceLoadsPhraseFileAndPrefetches) {
     prefs->setString(QStringLiteral("app_language"), QStringLiteral("hi"));
     assets->files.insert(QStringLiteral("langs/hi.json"),
-                         R"({"Home":"मुखपृष्ठ","Shop":"  ","Welcome":" स्वागत ","Dashboard":"पटल"})");
+                         R"({"Home":"मुखपृष्ठ","Shop":"  ","Welcome aboard":" स्वागत ","Dashboard":"पटल"})");
     server.on("POST", kPath, [](const RecordedRequest &r) {
         QStringList parts;
         for (const QString &t : sentTexts(r)) parts << QStringLiteral("[") + t + QStringLiteral("]");
@@ -120,7 +120,7 @@ TEST_F(TranslationServiceTest, InitReadsPreferenceLoadsPhraseFileAndPrefetches) 
     EXPECT_TRUE(sent.contains("Search mantras..."));
     EXPECT_EQ(svc->s(QStringLiteral("Home")), "मुखपृष्ठ");
     EXPECT_EQ(svc->s(QStringLiteral("Dashboard")), "डैशबोर्ड"); // dictionary answers win over the phrase file
-    EXPECT_EQ(svc->s(QStringLiteral("Welcome")), " स्वागत ");   // phrase values stay untrimmed
+    EXPECT_EQ(svc->s(QStringLiteral("Welcome aboard")), " स्वागत ");   // phrase values stay untrimmed
     EXPECT_EQ(svc->s(QStringLiteral("Shop")), "[Shop]");
 }
 
