@@ -123,7 +123,6 @@ constexpr Known kKnown[] = {
     {"module19_remedies", 800},            // content 1004 wide
     {"module20_strengths", 800},           // content 1169 wide
     {"module25_sarvachancha_chakra", 800}, // content 1000 wide
-    {"screen07", 800},                    // the mantra page's content is 804 wide in 750
     {"screen11", 800},                     // chart comparison needs 1016
     {"dialog_ai", 800},                    // the sheet is wider than the window
 };
