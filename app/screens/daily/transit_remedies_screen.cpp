@@ -298,8 +298,11 @@ void TransitRemediesScreen::rebuild()
 {
     clearLayout(m_topBar);
     auto *h = new QHBoxLayout;
-    auto *back = makeButton(ButtonKind::Secondary, ui::tr(QStringLiteral("Dashboard")), u"arrow_back");
+    // Beside the sidebar on a narrow window the way back is its arrow alone.
+    auto *back = makeButton(ButtonKind::Secondary, m_narrowBar ? QString() : ui::tr(QStringLiteral("Dashboard")),
+                            u"arrow_back");
     back->setObjectName(QStringLiteral("remediesBack"));
+    back->setToolTip(ui::tr(QStringLiteral("Dashboard")));
     connect(back, &QPushButton::clicked, this, [this] {
         NavigationStack *nav = NavigationStack::of(this);
         if (nav && nav->canPop())
@@ -346,9 +349,16 @@ void TransitRemediesScreen::rebuild()
 // The fixed-width profile column beside the readings needs about this much;
 // narrower windows stack the readings below it.
 static constexpr int kSideBySideWidth = 1060;
+// Below this the top bar's back button drops its label.
+static constexpr int kNarrowBarWidth = 640;
 
 void TransitRemediesScreen::fitColumns()
 {
+    if (const bool narrow = m_main->width() < kNarrowBarWidth; narrow != m_narrowBar) {
+        m_narrowBar = narrow;
+        rebuild(); // fits the columns again
+        return;
+    }
     const bool side = m_main->width() >= kSideBySideWidth;
     m_columns->setDirection(side ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     if (!m_left)
@@ -400,7 +410,7 @@ QWidget *TransitRemediesScreen::buildLeft()
     auto *sv = new QVBoxLayout(signCard);
     sv->setContentsMargins(12, 10, 12, 10);
     auto *sh = new QHBoxLayout;
-    sh->addWidget(daily::text(QStringLiteral("Select Rashi for Gochara"), 14, 700, AppTheme::maroonText), 1);
+    sh->addWidget(daily::text(QStringLiteral("Select Rashi for Gochara"), 14, 700, AppTheme::maroonText, true), 1);
     for (const bool moon : {true, false}) {
         auto *b = makeButton(moon == m_moonBasis ? ButtonKind::Primary : ButtonKind::Secondary,
                              ui::tr(moon ? QStringLiteral("Moon Sign") : QStringLiteral("Ascendant")));

@@ -80,6 +80,7 @@ private:
     QBoxLayout *m_columns = nullptr;
     QWidget *m_main = nullptr;
     QWidget *m_left = nullptr;
+    bool m_narrowBar = false;
     QVBoxLayout *m_topBar = nullptr;
 };
 

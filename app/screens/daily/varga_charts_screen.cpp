@@ -204,20 +204,25 @@ void VargaChartsScreen::rebuild()
     m_subtitle->setObjectName(QStringLiteral("vargaSubtitle"));
     titles->addWidget(m_subtitle);
     bh->addLayout(titles, 1);
+    // The buttons scroll sideways when long words leave them no room.
+    auto *actionRow = new QWidget;
+    auto *actions = new QHBoxLayout(actionRow);
+    actions->setContentsMargins(0, 0, 0, 0);
     auto *where = makeButton(moved ? ButtonKind::Primary : ButtonKind::Secondary,
                              ui::tr(moved ? QStringLiteral("Current Location") : QStringLiteral("Change Location")),
                              u"location_on");
     where->setObjectName(QStringLiteral("vargaLocation"));
     connect(where, &QPushButton::clicked, this, [this] { relocate(); });
-    bh->addWidget(where);
+    actions->addWidget(where);
     auto *printOne = makeButton(ButtonKind::Primary, ui::tr(QStringLiteral("Print ")) + m_key, u"print");
     printOne->setObjectName(QStringLiteral("vargaPrintOne"));
     connect(printOne, &QPushButton::clicked, this, [this] { report::printVargaReport(this, m_input, *m_result, m_key); });
-    bh->addWidget(printOne);
+    actions->addWidget(printOne);
     auto *printAll = makeButton(ButtonKind::Secondary, ui::tr(QStringLiteral("Print All 60 Vargas Dossier")));
     printAll->setObjectName(QStringLiteral("vargaPrintAll"));
     connect(printAll, &QPushButton::clicked, this, [this] { report::printAll60VargaReport(this, m_input, *m_result); });
-    bh->addWidget(printAll);
+    actions->addWidget(printAll);
+    bh->addWidget(sideStrip(actionRow, 0, 6));
     m_root->addWidget(bar);
 
     auto *row = new QHBoxLayout;

@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <algorithm>
 #include <QIntValidator>
 #include <QLineEdit>
 #include <QPainter>
@@ -224,10 +225,19 @@ void HoraryPrashnaScreen::selectTab(int index) {
 void HoraryPrashnaScreen::resizeEvent(QResizeEvent *e) {
     QWidget::resizeEvent(e);
     const bool compact = e->size().width() < kCompactBelow;
-    if (compact != m_compact) {
+    if (compact != m_compact || (m_widestChip > 0 && chipsPerRow(e->size().width()) != m_chipsPerRow)) {
         m_compact = compact;
         _rebuild();
     }
+}
+
+// As many category chips a row as fit the page's column (long words in some
+// languages make them wide), at most 4 on a compact window and 8 otherwise.
+int HoraryPrashnaScreen::chipsPerRow(int screenWidth) const {
+    const int most = m_compact ? 4 : 8;
+    if (m_widestChip <= 0) return most;
+    const int column = std::min(980, screenWidth - 32) - 2 * 18; // the page's margins, the panel's padding
+    return std::clamp((column + 8) / (m_widestChip + 8), 1, most);
 }
 
 void HoraryPrashnaScreen::_rebuild() {
@@ -258,8 +268,7 @@ void HoraryPrashnaScreen::_buildKpHoraryTab(QVBoxLayout *column) {
     auto *chips = new QGridLayout;
     chips->setHorizontalSpacing(8);
     chips->setVerticalSpacing(8);
-    const int perRow = m_compact ? 4 : 8;
-    int n = 0;
+    QList<Chip *> made;
     for (HoraryCategory c : horaryCategories()) {
         auto *chip = new Chip(ui::tr(horaryCategoryLabel(c)));
         chip->setObjectName(QStringLiteral("category_") + horaryCategoryLabel(c));
@@ -273,9 +282,12 @@ void HoraryPrashnaScreen::_buildKpHoraryTab(QVBoxLayout *column) {
             horary::chooseCategory(m_state, c);
             _rebuild();
         });
-        chips->addWidget(chip, n / perRow, n % perRow);
-        ++n;
+        made.append(chip);
     }
+    m_widestChip = 0;
+    for (Chip *chip : made) m_widestChip = std::max(m_widestChip, chip->sizeHint().width());
+    m_chipsPerRow = chipsPerRow(width());
+    for (int n = 0; n < made.size(); ++n) chips->addWidget(made[n], n / m_chipsPerRow, n % m_chipsPerRow);
     s1->addLayout(chips);
 
     const QList<HoraryQuestion> templates = horary::templatesOf(m_state.category);

@@ -54,6 +54,9 @@ private:
     horary::State m_state;
     int m_tab = 0;
     bool m_compact = false;
+    int chipsPerRow(int screenWidth) const;
+    int m_widestChip = 0; // of the category chips last built; 0 before
+    int m_chipsPerRow = 0;
     std::array<Card *, 3> m_tabButtons{};
     QStackedWidget *m_stack = nullptr;
     std::array<ScrollPage *, 3> m_pages{};
