@@ -20,7 +20,7 @@ namespace vt::report {
 namespace {
 
 const char *kDossierCss = R"CSS(
-@page{size:A4;margin:8mm 10mm 14mm 10mm}
+@page{size:A4;margin:8mm 10mm}
 body{font-size:8.5pt;line-height:1.42;margin:0;background:#e7e2da;font-family:'Noto Sans','Noto Sans Devanagari','Noto Sans Gurmukhi',sans-serif}
 .page{position:relative;width:210mm;min-height:250mm;margin:10px auto;padding:7mm 9mm;background:#fffdf8;box-shadow:0 2px 8px #0003;break-after:page;display:flex;flex-direction:column;overflow:hidden}
 .page:last-of-type{break-after:auto}
@@ -36,6 +36,7 @@ body{font-size:8.5pt;line-height:1.42;margin:0;background:#e7e2da;font-family:'N
 .section-title{font-weight:700;color:#7a1212;margin:8px 0 3px;font-size:10pt}
 .data-table th{background:#7a1212}
 .remedies td:nth-child(3){width:28%}
+.dignity td{white-space:nowrap}
 .data-table tr:nth-child(even) td{background:#fbf3e4}
 .grid-2{display:grid;grid-template-columns:1fr 1fr;gap:8px}
 .grid-4{display:grid;grid-template-columns:repeat(4,1fr);gap:6px}
@@ -97,6 +98,9 @@ QString watermark()
     return QLatin1String(kWatermark);
 }
 
+// Stands for "Page n of total" until the whole document is assembled.
+const QString kPageMark = QStringLiteral("\uE000page\uE000");
+
 QString framed(const Ctx &c, const QString &chapterBadge, const QString &section, const QString &title,
                const QString &subtitle, const QString &content, bool nameInHeader)
 {
@@ -104,11 +108,31 @@ QString framed(const Ctx &c, const QString &chapterBadge, const QString &section
     return QStringLiteral("<section class=\"page\">%1<div class=\"page-header\"><span class=\"ph-brand\">%2</span><span>%3"
                           "</span><span>%4</span></div><div class=\"content-body\"><span class=\"chapter-badge\">%5</span>"
                           "<h1 class=\"chapter-title\">%6</h1><p class=\"chapter-subtitle\">%7</p>%8</div><div "
-                          "class=\"page-footer\"><span>%9</span><span>%10</span><span>Ref: %11</span></div></section>")
+                          "class=\"page-footer\"><span>%9</span><span>%10</span><span>Ref: VT-JYOTISH • %4</span></div>"
+                          "</section>")
         .arg(watermark(), esc(p.center),
-             esc(nameInHeader ? orDash(c.input.name) + QStringLiteral(" • ") + section : section), esc(orDash(c.input.dob)),
+             esc(nameInHeader ? orDash(c.input.name) + QStringLiteral(" • ") + section : section), kPageMark,
              esc(chapterBadge), esc(title), esc(subtitle), content,
-             esc(QStringLiteral("📞 ") + p.phone + QStringLiteral(" | ✉️ ") + p.email), esc(programLine()), esc(p.regNo));
+             esc(QStringLiteral("📞 ") + p.phone + QStringLiteral(" | ✉️ ") + p.email), esc(programLine()));
+}
+
+QString numberPages(const QString &body)
+{
+    static const QString start = QStringLiteral("<section class=\"page");
+    const qsizetype total = body.count(start);
+    QString out;
+    out.reserve(body.size() + 64 * total);
+    qsizetype from = body.indexOf(start);
+    if (from < 0)
+        return body;
+    out += body.left(from);
+    for (qsizetype n = 1; from >= 0; ++n) {
+        const qsizetype next = body.indexOf(start, from + start.size());
+        QString sheet = body.mid(from, next < 0 ? -1 : next - from);
+        out += sheet.replace(kPageMark, QStringLiteral("Page %1 of %2").arg(n).arg(total));
+        from = next;
+    }
+    return out;
 }
 
 QString metric(const QString &label, const QString &value, const QString &caption)
@@ -212,49 +236,191 @@ QString letterPage(const Ctx &c)
                 .arg(esc(p.name), esc(p.center)));
 }
 
-QString particularsPage(const Ctx &c, const BirthParticulars &b)
+QStringList particularsPages(const Ctx &c, const BirthParticulars &b)
 {
-    return framed(c, QStringLiteral("Chapter 2 • Section A"), QStringLiteral("Panchang & Avakhada"), QStringLiteral("Birth Particulars, Panchang & Avakhada Chakra"),
-                  QStringLiteral("The almanac of the birth moment at the birth place"),
-                  QStringLiteral("<div class=\"section-title\">Birth Details</div><div class=\"grid-4\">") +
-                      metric("Date of Birth", c.input.dob) + metric("Time of Birth", c.input.tob) +
-                      metric("Day of Birth", b.weekday) + metric("Gender", b.gender) + metric("Place", c.input.place) +
-                      metric("Latitude", latitudeText(c.input.latitude)) + metric("Longitude", longitudeText(c.input.longitude)) +
-                      metric("Time Zone", zoneText(c.input.timezone)) +
-                      QStringLiteral("</div><div class=\"section-title\">Panchang at Birth</div><div class=\"grid-4\">") +
-                      metric("Tithi", b.tithi) + metric("Paksha", b.paksha) + metric("Nakshatra", b.panchangNakshatra) +
-                      metric("Yoga", b.yoga) + metric("Karana", b.karana) + metric("Sunrise", b.sunrise) +
-                      metric("Sunset", b.sunset) + metric("Ayanamsa", b.ayanamsa) +
-                      QStringLiteral("</div><div class=\"section-title\">Avakhada Chakra</div><div class=\"grid-4\">") +
-                      metric("Lagna / Lord", QStringLiteral("%1 (%2)").arg(b.lagna, b.lagnaLord)) +
-                      metric("Rashi / Lord", QStringLiteral("%1 (%2)").arg(b.moonSign, b.rashiLord)) +
-                      metric("Nakshatra / Pada", QStringLiteral("%1 - %2").arg(b.nakshatra, b.nakshatraPada)) +
-                      metric("Nakshatra Lord", b.nakshatraLord) + metric("Varna", b.varna) + metric("Vashya", b.vashya) +
-                      metric("Yoni", b.yoni) + metric("Gana", b.gana) + metric("Nadi", b.nadi) + metric("Tatwa", b.tatwa) +
-                      metric("Paya", b.paya) + metric("Sun Sign", b.sunSign) + metric("Balance of Dasha", b.dashaBalance) +
-                      metric("Current Dasha", b.currentDasha) + QStringLiteral("</div>"));
+    auto card = [](const char *label, const QString &value, const char *caption) {
+        return metric(QString::fromUtf8(label), value, QString::fromUtf8(caption));
+    };
+    auto pair = [](const QString &v, const QString &tail) { return v == QStringLiteral("—") ? v : v + tail; };
+    auto row = [](const char *l1, const QString &v1, const char *l2, const QString &v2) {
+        return QStringList{QStringLiteral("<b>%1</b>").arg(esc(QString::fromUtf8(l1))), esc(orDash(v1)),
+                           QStringLiteral("<b>%1</b>").arg(esc(QString::fromUtf8(l2))), esc(orDash(v2))};
+    };
+    QString panchang = QStringLiteral("<table class=\"data-table\"><tbody>");
+    for (const QStringList &r :
+         {row("Tithi (तिथि):", pair(b.tithi, QStringLiteral(" (%1)").arg(b.paksha)), "Vaar (वार / Day):",
+              pair(b.weekday, QStringLiteral(" (Day Lord: %1)").arg(b.dayLord))),
+          row("Nakshatra (नक्षत्र):", pair(b.nakshatra, QStringLiteral(" • Pada %1").arg(b.nakshatraPada)), "Yoga (योग):",
+              b.yoga),
+          row("Karana (करण):", b.karana, "Sunrise / Sunset:", QStringLiteral("%1 / %2").arg(b.sunrise, b.sunset))})
+        panchang += QStringLiteral("<tr><td>") + r.join(QStringLiteral("</td><td>")) + QStringLiteral("</td></tr>");
+    panchang += QStringLiteral("</tbody></table>");
+
+    const QString page1 = framed(
+        c, QStringLiteral("Chapter 2 • Section A"), QStringLiteral("Avakhada Chakra & Natal Panchang"),
+        QStringLiteral("Avakhada Chakra & Panchang Fundamentals"),
+        QStringLiteral("Core astronomical and elemental coordinates at the exact moment of birth"),
+        QStringLiteral("<div class=\"section-title\">Avakhada Chakra (अवकहड़ा चक्र)</div><p>The Avakhada Chakra classifies the "
+                       "native's temperament, constitution and instinctive nature from the Moon's sign and birth star, the "
+                       "placements that matchmaking and muhurta also read.</p><div class=\"grid-4\">") +
+            card("Varna (वर्ण)", b.varna, "Social & spiritual orientation") +
+            card("Vashya (वश्य)", b.vashya, "Natural magnetic influence") +
+            card("Yoni (योनि)", b.yoni, "Animal biological archetype") + card("Gana (गण)", b.gana, "Temperament & vibration") +
+            QStringLiteral("</div><div class=\"grid-4\" style=\"margin-top:6px\">") +
+            card("Nadi (नाड़ी)", b.nadi, "Ayurvedic nervous meridian") + card("Tara (तारा)", b.tara, "Birth star karmic category") +
+            card("Sign Lord (राशीश)", b.rashiLord, "Chandra Rashi ruling planet") +
+            card("Nakshatra Lord", b.nakshatraLord, "Subconscious karmic driver") +
+            QStringLiteral("</div><div class=\"section-title\">Natal Panchang at Birth (पञ्चाङ्ग विवरण)</div>") + panchang +
+            dossier::callout(
+                QStringLiteral("Panchang Significance & Elemental Balance"),
+                QStringLiteral("<ul><li><b>Tithi — Water (Jala):</b> the lunar day governs the emotional tide, "
+                               "relationships and the nourishment of the mind.</li><li><b>Vaar — Fire (Agni):</b> the "
+                               "weekday and its lord govern vitality, drive and the energy one brings to action.</li><li><b>"
+                               "Nakshatra — Air (Vayu):</b> the birth star governs thought, longevity and the direction of "
+                               "the life force.</li><li><b>Yoga — Ether (Akasha):</b> the union of Sun and Moon governs the "
+                               "subtle harmony between body and spirit.</li><li><b>Karana — Earth (Prithvi):</b> the "
+                               "half-day governs work, practical effort and the fruit of one's deeds.</li></ul>")));
+
+    const QString nak = esc(b.nakshatra), pada = esc(b.nakshatraPada);
+    const QString page2 = framed(
+        c, QStringLiteral("Chapter 2 • Section B"), QStringLiteral("Nakshatra In-Depth Archetype"),
+        QStringLiteral("Birth Nakshatra Archetype: ") + b.nakshatra,
+        QStringLiteral("Esoteric symbolism, ruling deity, psychological instincts, and soul mission"),
+        QStringLiteral("<div class=\"grid-3\">") + metric(QStringLiteral("Presiding Deity"), b.nakshatraDeity) +
+            metric(QStringLiteral("Sacred Symbol"), b.nakshatraSymbol) +
+            metric(QStringLiteral("Nakshatra Pada"), b.nakshatraPada == QStringLiteral("—")
+                                                         ? b.nakshatraPada
+                                                         : QStringLiteral("Pada ") + b.nakshatraPada) +
+            QStringLiteral("</div><div class=\"section-title\">Cosmic Character & Behavioral Persona</div><p>The Moon "
+                           "stood in <b>%1</b> at birth. The birth star shapes the native's instinctive responses, the "
+                           "way feelings are processed and the habits that return under pressure; its presiding deity "
+                           "shows the power the native can draw on, and its symbol the form in which that power is best "
+                           "expressed. Read together with the Moon's sign and house, it describes the inner life more "
+                           "intimately than any other single factor of the chart.</p>")
+                .arg(nak) +
+            dossier::callout(
+                QStringLiteral("Core Archetypal Traits & Gifts"),
+                QStringLiteral("<ul><li><b>Leadership & Enterprise:</b> the star's deity marks the field in which initiative "
+                               "comes naturally and others willingly follow.</li><li><b>Intellectual Acumen:</b> its lord "
+                               "colours the way the mind gathers, weighs and applies knowledge.</li><li><b>Emotional "
+                               "Resilience:</b> its symbol shows how the native recovers from loss and steadies the heart."
+                               "</li><li><b>Spiritual Affinity:</b> its gana and nadi point to the practices that quieten "
+                               "the mind most readily.</li></ul>")) +
+            QStringLiteral("<div class=\"section-title\">Pada Analysis & Navamsha Sub-Influence</div><p>The Moon occupies "
+                           "<b>Pada %1</b> of %2. Each pada is one navamsha, a quarter of the star that falls in its own "
+                           "navamsha sign, so the pada refines the star's promise: it shows which of the star's qualities "
+                           "ripen in marriage and in the later half of life, and is read with the navamsha chart (D9) of "
+                           "chapter 7.</p>")
+                .arg(pada, nak));
+    return {page1, page2};
 }
 
-QString planetPage(const Ctx &c)
+// The Parashari dignity of a body in a sign; the ascendant row is the Lagna.
+std::pair<QString, QString> dignityOf(const QString &name, int sign, bool isAscendant)
 {
-    QList<QStringList> rows;
-    for (const Planet &p : c.chart.planets) {
-        if (chart::isAscendantEntry(p.name))
-            continue;
-        const double lon = p.effectiveFullDegree();
-        rows << QStringList{QStringLiteral("<b>%1</b>").arg(esc(p.name)), esc(orDash(p.sign)), esc(dmsText(p.degree)),
-                            lon > 0 ? esc(dmsText(lon)) : QStringLiteral("—"),
-                            p.house >= 1 && p.house <= 12 ? QString::number(p.house) : QStringLiteral("—"),
-                            esc(QStringLiteral("%1 (%2)").arg(orDash(p.nakshatra), orDash(p.nakshatraPada))),
-                            p.isRetrograde ? badge(QStringLiteral("R"), QStringLiteral("retro")) : QStringLiteral("Direct"),
-                            p.isCombust ? QStringLiteral("Combust") : QStringLiteral("—")};
-    }
-    return framed(c, QStringLiteral("Chapter 3 • Section A"), QStringLiteral("Planetary Table"), QStringLiteral("Planetary Longitudes"),
-                  QStringLiteral("Sidereal positions of this chart (%1)").arg(ayanamsaName(c.input.ayanamsa)),
-                  table({"Graha", "Sign", "Degree in Sign", "Longitude", "House", "Nakshatra (Pada)", "Motion", "Combustion"},
-                        rows, QStringLiteral("data-table")) +
-                      QStringLiteral("<div class=\"callout-box\"><div class=\"callout-title\">Ascendant</div>%1 at %2</div>")
-                          .arg(esc(orDash(c.chart.ascendantSign)), esc(dmsText(c.chart.ascendantDegree))));
+    struct D {
+        const char *name;
+        int exalt, debil, own1, own2;
+    };
+    static const D table[] = {{"Sun", 1, 7, 5, 0},      {"Moon", 2, 8, 4, 0},    {"Mars", 10, 4, 1, 8},
+                              {"Mercury", 6, 12, 3, 6}, {"Jupiter", 4, 10, 9, 12}, {"Venus", 12, 6, 2, 7},
+                              {"Saturn", 7, 1, 10, 11}, {"Rahu", 2, 8, 11, 0},   {"Ketu", 8, 2, 8, 0}};
+    if (sign >= 1 && sign <= 12)
+        for (const D &d : table) {
+            if (name.compare(QLatin1String(d.name), Qt::CaseInsensitive) != 0)
+                continue;
+            if (sign == d.exalt)
+                return {QStringLiteral("Exalted (उच्च)"), QStringLiteral("#27ae60")};
+            if (sign == d.debil)
+                return {QStringLiteral("Debilitated (नीच)"), QStringLiteral("#c0392b")};
+            if (sign == d.own1 || sign == d.own2)
+                return {QStringLiteral("Own Sign (स्वक्षेत्री)"), QStringLiteral("#2980b9")};
+        }
+    if (isAscendant)
+        return {QStringLiteral("Lagna (लग्न)"), QStringLiteral("#561b1d")};
+    if (sign < 1 || sign > 12)
+        return {QStringLiteral("—"), QStringLiteral("#1e293b")};
+    return {QStringLiteral("Neutral (सम)"), QStringLiteral("#1e293b")};
+}
+
+QStringList planetPages(const Ctx &c)
+{
+    static const QStringList order{"Ascendant", "Sun",    "Moon", "Mars", "Mercury", "Jupiter", "Venus",
+                                   "Saturn",    "Rahu",   "Ketu", "Uranus", "Neptune", "Pluto"};
+    struct Body {
+        Planet p;
+        bool asc;
+    };
+    QList<Body> bodies;
+    Planet a;
+    a.name = QStringLiteral("Ascendant");
+    a.signNo = c.chart.ascendantSignNo;
+    a.degree = c.chart.ascendantDegree;
+    const bool ascOk = a.signNo >= 1 && a.signNo <= 12 && std::isfinite(a.degree);
+    a.fullDegree = ascOk ? (a.signNo - 1) * 30.0 + a.degree : 0.0;
+    a.house = 1;
+    bodies << Body{a, true};
+    for (const Planet &p : c.chart.planets)
+        if (!chart::isAscendantEntry(p.name))
+            bodies << Body{p, false};
+    auto rank = [&](const Body &b) {
+        const qsizetype i = order.indexOf(b.p.name);
+        return i < 0 ? order.size() : i;
+    };
+    std::stable_sort(bodies.begin(), bodies.end(), [&](const Body &x, const Body &y) { return rank(x) < rank(y); });
+
+    auto rowsOf = [&](qsizetype from, qsizetype count, bool withCombust) {
+        QList<QStringList> rows;
+        for (const Body &b : bodies.mid(from, count)) {
+            const Planet &p = b.p;
+            const bool signOk = p.signNo >= 1 && p.signNo <= 12;
+            auto [nak, pada] = signOk ? nakshatraAndPada((p.signNo - 1) * 30.0 + p.degree)
+                                      : std::pair{QStringLiteral("—"), QStringLiteral("—")};
+            // The calculator's own nakshatra where it gave one.
+            if (signOk && !p.nakshatra.trimmed().isEmpty())
+                nak = p.nakshatra;
+            const auto [dignity, colour] = dignityOf(p.name, p.signNo, b.asc);
+            QString name = QStringLiteral("<b>%1</b>").arg(esc(p.name));
+            if (p.isRetrograde)
+                name += QStringLiteral(" <span style=\"color:#c0392b\">[R]</span>");
+            if (withCombust && p.isCombust)
+                name += QStringLiteral(" <span style=\"color:#e67e22\">[C]</span>");
+            rows << QStringList{name,
+                                signOk ? esc(QStringLiteral("%1 (%2)").arg(signNameOfNumber(p.signNo)).arg(p.signNo))
+                                       : QStringLiteral("—"),
+                                signOk ? esc(dmsText(p.degree)) : QStringLiteral("—"),
+                                p.house >= 1 && p.house <= 12 ? QStringLiteral("House %1").arg(p.house) : QStringLiteral("—"),
+                                esc(nak), pada == QStringLiteral("—") ? pada : QStringLiteral("Pada ") + esc(pada),
+                                QStringLiteral("<b style=\"color:%1\">%2</b>").arg(colour, esc(dignity))};
+        }
+        return table({"Celestial Body", "Zodiac Sign", "Longitude (DMS)", "Bhava", "Nakshatra", "Pada", "Parashari Dignity"},
+                     rows, QStringLiteral("data-table dignity"));
+    };
+    const QString page1 = framed(
+        c, QStringLiteral("Chapter 3 • Section A"), QStringLiteral("Planetary Longitudes & Dignity Table • Part 1"),
+        QStringLiteral("Planetary Longitudes & Dignity Table"),
+        QStringLiteral("Sidereal positions of this chart, computed with the %1 ayanamsa").arg(ayanamsaName(c.input.ayanamsa)),
+        rowsOf(0, 7, true) +
+            dossier::callout(
+                QStringLiteral("Key Ephemeris Annotations"),
+                QStringLiteral("<p><b>[R] Retrograde (Vakri):</b> the planet appears to move backwards against the zodiac; "
+                               "its results turn inward and often arrive after a delay or a second attempt.</p><p><b>[C] "
+                               "Combust (Asta):</b> the planet stands too close to the Sun; its significations are "
+                               "overshadowed by the Sun's and need conscious support.</p><p><b>Dignity Spectrum:</b> Exalted "
+                               "100 % • Moolatrikona 85 % • Own Sign 75 % • Friendly 50 % • Neutral 35 % • Enemy 20 % • "
+                               "Debilitated 10 % (the classical scale of a planet's capacity to give its results).</p>")));
+    const QString page2 = framed(
+        c, QStringLiteral("Chapter 3 • Section B"), QStringLiteral("Outer Planets, Nodes & Lagna Details • Part 2"),
+        QStringLiteral("Shadow Planets (Chhaya Grahas) & Outer Orbits"),
+        QStringLiteral("Nodal vortex analysis (Rahu-Ketu), modern outer celestial bodies, and Ascendant degree"),
+        rowsOf(7, bodies.size(), false) +
+            dossier::callout(QStringLiteral("The Rahu-Ketu Karmic Axis"),
+                             QStringLiteral("<p>Rahu and Ketu are the two points where the Moon's path crosses the Sun's. "
+                                            "They always stand opposite each other and move backwards through the zodiac. "
+                                            "Rahu shows the hunger the soul has come to explore in this life, Ketu the "
+                                            "mastery it brings from the past; the houses they occupy mark the axis along "
+                                            "which the native learns to balance worldly ambition with detachment.</p>")));
+    return {page1, page2};
 }
 
 // The birth-chart styles of the configuration; "auto" follows the report
@@ -337,55 +503,112 @@ QStringList vargaPages(const Ctx &c)
     return pages;
 }
 
-QString strengthPage(const Ctx &c)
+QStringList strengthPages(const Ctx &c)
 {
     QList<QStringList> rows;
-    for (const PlanetShadbala &s : AstroShadbala::calculate(c.chart))
+    const QList<PlanetShadbala> shadbala = AstroShadbala::calculate(c.chart);
+    const PlanetShadbala *strongest = nullptr;
+    for (const PlanetShadbala &s : shadbala) {
         rows << QStringList{QStringLiteral("<b>%1</b>").arg(esc(s.planet)), QString::number(s.sthana, 'f', 1),
                             QString::number(s.dig, 'f', 1), QString::number(s.kala, 'f', 1),
                             QString::number(s.cheshta, 'f', 1), QString::number(s.naisargika, 'f', 1),
                             QString::number(s.drik, 'f', 1), QString::number(s.totalRupas(), 'f', 2),
                             QString::number(s.requiredRupas, 'f', 2), esc(s.ratingLabel())};
+        if (!strongest || s.totalRupas() > strongest->totalRupas())
+            strongest = &s;
+    }
+    const QString rankOne =
+        strongest ? QStringLiteral("<p><b>%1</b> holds the most rupas of this chart (%2). As the prime powerhouse of the "
+                                   "horoscope it can bring great worldly and spiritual achievements in its own dasha and "
+                                   "antardasha periods.</p>")
+                        .arg(esc(strongest->planet), QString::number(strongest->totalRupas(), 'f', 2))
+                  : QStringLiteral("<p>—</p>");
+    const QString page1 = framed(
+        c, QStringLiteral("Chapter 8 • Section A"), QStringLiteral("Shadbala Six-Fold Strength"),
+        QStringLiteral("Shadbala (षड्बल) Six-Fold Planetary Strength"),
+        QStringLiteral("Six-fold strength in virupas and rupas against each graha's required minimum"),
+        table({"Graha", "Sthana", "Dig", "Kala", "Cheshta", "Naisargika", "Drik", "Total (Rupas)", "Required", "Rating"}, rows,
+              QStringLiteral("data-table")) +
+            QStringLiteral("<div class=\"grid-2\">") +
+            dossier::callout(QStringLiteral("Understanding the 6 Balas"),
+                             QStringLiteral("<ul><li><b>Sthana Bala:</b> Positional strength (exaltation, own sign, kendra)."
+                                            "</li><li><b>Dig Bala:</b> Directional strength (Jupiter/Mercury in 1st, "
+                                            "Sun/Mars in 10th).</li><li><b>Kaala Bala:</b> Temporal strength (day/night, "
+                                            "lunar phase).</li><li><b>Cheshta Bala:</b> Motional velocity and retrograde "
+                                            "strength.</li><li><b>Naisargika Bala:</b> Natural fixed brightness.</li><li>"
+                                            "<b>Drik Bala:</b> Aspectual strength received from benefics.</li></ul>")) +
+            dossier::callout(QStringLiteral("Rank #1 Planet (Shadbala Adhipati)"), rankOne) + QStringLiteral("</div>"),
+        false);
+
     const AshtakvargaCalculator av = AshtakvargaCalculator::fromChart(c.chart);
-    const auto bavs = av.calculateBAVs();
-    QList<QStringList> bavRows;
-    QStringList header{QStringLiteral("Planet")};
-    for (int s = 1; s <= 12; ++s)
-        header << signEnglish(s).left(3);
-    header << QStringLiteral("Total");
-    for (const auto &b : bavs) {
-        QStringList row{QStringLiteral("<b>%1</b>").arg(esc(b.planet))};
-        int total = 0;
-        for (int v : b.bindus) {
-            row << QString::number(v);
-            total += v;
-        }
-        bavRows << (row << QString::number(total));
-    }
+    const QList<PlanetBav> bavs = av.calculateBAVs();
     const SignBindus sav = AshtakvargaCalculator::calculateSAV(bavs);
-    QStringList savRow{QStringLiteral("<b>SAV</b>")};
-    int savTotal = 0;
-    for (int v : sav) {
-        savRow << QStringLiteral("<b>%1</b>").arg(v);
-        savTotal += v;
+    QStringList header{QStringLiteral("Sign (राशि)")};
+    for (const PlanetBav &b : bavs)
+        header << b.planet;
+    header << QStringLiteral("SAV Total");
+    QList<QStringList> signRows;
+    for (int s = 0; s < 12; ++s) {
+        QStringList row{QStringLiteral("<b>%1. %2</b>").arg(s + 1).arg(esc(signEnglish(s + 1)))};
+        for (const PlanetBav &b : bavs)
+            row << QString::number(b.bindus[s]);
+        row << (sav[s] < 28 ? QStringLiteral("<b style=\"color:#c0392b\">%1 (Weak)</b>").arg(sav[s])
+                            : QStringLiteral("<b style=\"color:#27ae60\">%1 (Strong)</b>").arg(sav[s]));
+        signRows << row;
     }
-    bavRows << (savRow << QStringLiteral("<b>%1</b>").arg(savTotal));
-    return framed(c, QStringLiteral("Chapter 8 • Section A"), QStringLiteral("Strengths"), QStringLiteral("Shadbala & Ashtakavarga"),
-                  QStringLiteral("Six-fold strength in virupas and rupas; benefic points by sign"),
-                  table({"Graha", "Sthana", "Dig", "Kala", "Cheshta", "Naisargika", "Drik", "Total (Rupas)", "Required", "Rating"},
-                        rows, QStringLiteral("data-table")) +
-                      QStringLiteral("<div class=\"section-title\">Bhinnashtakavarga & Sarvashtakavarga</div>") +
-                      table(header, bavRows, QStringLiteral("data-table")));
+    const QString page2 = framed(
+        c, QStringLiteral("Chapter 8 • Section B"), QStringLiteral("Ashtakavarga (BAV & SAV) Bindu Matrix"),
+        QStringLiteral("Ashtakavarga (अष्टकवर्ग) Bindu Matrix"),
+        QStringLiteral("Bhinna Ashtakavarga (BAV) of 7 planets & Sarvashtakavarga (SAV) distribution across 12 signs"),
+        table(header, signRows, QStringLiteral("data-table")) +
+            dossier::callout(QStringLiteral("The 28-Bindu Parashari Benchmark"),
+                             QStringLiteral("<p>Twenty-eight Sarvashtakavarga bindus mark the equilibrium of a sign. Signs "
+                                            "holding 28 to 36 bindus are reservoirs of fortune: the transits of the slow "
+                                            "planets through them bring success and support. Signs with fewer than 28 "
+                                            "bindus call for patience, steady effort and remedial discipline while the "
+                                            "great planets pass through them.</p>")),
+        false);
+
+    auto dir = [&](const char *label, int a, int b, int d, const char *caption) {
+        return metric(QString::fromUtf8(label), QStringLiteral("%1 Bindus").arg(sav[a - 1] + sav[b - 1] + sav[d - 1]),
+                      QString::fromUtf8(caption));
+    };
+    const QString page3 = framed(
+        c, QStringLiteral("Chapter 8 • Section C"), QStringLiteral("Ashtakavarga Directional Transit Guide"),
+        QStringLiteral("Ashtakavarga Directional & Transit Guide"),
+        QStringLiteral("Strategic vastu alignments, career relocation, and planetary transit forecasting"),
+        QStringLiteral("<div class=\"section-title\">Directional Strength Profile (Dig-Bala Matrix)</div><div "
+                       "class=\"grid-4\">") +
+            dir("East (पूर्व - 1, 5, 9)", 1, 5, 9, "Dharma & vitality") +
+            dir("South (दक्षिण - 2, 6, 10)", 2, 6, 10, "Artha & career") +
+            dir("West (पश्चिम - 3, 7, 11)", 3, 7, 11, "Kama & trade") +
+            dir("North (उत्तर - 4, 8, 12)", 4, 8, 12, "Moksha & peace") +
+            QStringLiteral("</div><div class=\"section-title\">How to Leverage Ashtakavarga in Daily Life</div>") +
+            dossier::callout(QStringLiteral("1. Saturn & Jupiter Transit Forecasting"),
+                             QStringLiteral("<p>Transiting Saturn protects and builds in the signs where it holds 4 or "
+                                            "more bindus of its own Bhinnashtakavarga; there its discipline bears fruit. "
+                                            "Transiting Jupiter brings growth and auspicious milestones as it passes "
+                                            "through the houses that hold 30 or more Sarvashtakavarga bindus.</p>")),
+        false);
+    return {page1, page2, page3};
 }
 
 QStringList yogaPages(const Ctx &c)
 {
     const QList<YogaResult> yogas = AstroYogas::calculateYogas(c.chart);
+    // Four yogas fill a printed sheet; the engine lists the strongest first
+    // and four sheets hold the sixteen strongest.
+    constexpr int kPerPage = 4, kPages = 4;
+    const qsizetype shown = std::min<qsizetype>(yogas.size(), kPerPage * kPages);
+    const QString subtitle =
+        yogas.size() > shown ? QStringLiteral("%1 yogas found by the yoga engine; the %2 strongest are set out here")
+                                   .arg(yogas.size())
+                                   .arg(shown)
+                             : QStringLiteral("%1 yogas found by the yoga engine").arg(yogas.size());
     QStringList pages;
-    constexpr int kPerPage = 7;
-    for (int i = 0; i < std::max<qsizetype>(yogas.size(), 1); i += kPerPage) {
+    for (qsizetype i = 0; i < std::max<qsizetype>(shown, 1); i += kPerPage) {
         QString body;
-        for (const YogaResult &y : yogas.mid(i, kPerPage))
+        for (const YogaResult &y : yogas.mid(i, std::min<qsizetype>(kPerPage, shown - i)))
             body += QStringLiteral("<div class=\"callout-box\"><div class=\"callout-title\">%1 <span class=\"muted\">(%2 • "
                                    "Strength %3%)</span></div><p>%4</p><p class=\"muted\">Formula: %5</p></div>")
                         .arg(esc(y.name), esc(y.category))
@@ -394,23 +617,46 @@ QStringList yogaPages(const Ctx &c)
         if (yogas.isEmpty())
             body = QStringLiteral("<p>No classical yoga of the engine's list is formed in this chart.</p>");
         pages << framed(c, QStringLiteral("Chapter 11"), QStringLiteral("Yogas"), QStringLiteral("Classical Yogas of This Chart"),
-                        QStringLiteral("%1 yogas found by the yoga engine").arg(yogas.size()), body);
+                        subtitle, body);
     }
     return pages;
 }
 
-QString doshaPage(const Ctx &c, const Clock &clock)
+QStringList doshaPages(const Ctx &c, const Clock &clock)
 {
-    QString body;
+    QString natal, transit;
     for (const DoshaResult &d : AstroDoshas::calculateDoshas(c.chart, clock)) {
         const bool present = d.status == QLatin1String("Present") || d.status == QLatin1String("Possible");
-        body += QStringLiteral("<div class=\"callout-box\"><div class=\"callout-title\">%1 — <span class=\"%2\">%3</span> "
-                               "<span class=\"muted\">%4</span></div><p>%5</p></div>")
-                    .arg(esc(d.name), present ? QStringLiteral("present") : QStringLiteral("absent"), esc(d.status),
-                         esc(d.severity), esc(d.description));
+        const bool second = d.name.startsWith(QLatin1String("Kalsarpa")) || d.name == QLatin1String("Sade Sati");
+        (second ? transit : natal) +=
+            QStringLiteral("<div class=\"callout-box\"><div class=\"callout-title\">%1 — <span class=\"%2\">%3</span> "
+                           "<span class=\"muted\">%4</span></div><p>%5</p></div>")
+                .arg(esc(d.name), present ? QStringLiteral("present") : QStringLiteral("absent"), esc(d.status),
+                     esc(d.severity), esc(d.description));
     }
-    return framed(c, QStringLiteral("Chapter 12 • Section A"), QStringLiteral("Doshas"), QStringLiteral("Manglik, Kaal Sarp, Pitra & Sade Sati"),
-                  QStringLiteral("As the dosha engine finds them for this chart; Sade Sati at the date of printing"), body);
+    const QString page1 = framed(
+        c, QStringLiteral("Chapter 12 • Section A"), QStringLiteral("Dosha Diagnostics & Mitigations"),
+        QStringLiteral("Dosha Diagnostics: Manglik & Pitra Dosha"),
+        QStringLiteral("As the dosha engine finds them for this chart"),
+        natal + dossier::callout(QStringLiteral("Prescribed Mitigation for Ancestral Harmony (general advice)"),
+                                 QStringLiteral("<p>Practise Surya Namaskar daily at dawn and offer water to the rising Sun "
+                                                "from a copper vessel mixed with red sandalwood and kumkum. On Amavasya (the "
+                                                "New Moon) offer meals to cows or to needy elders in the name of the "
+                                                "ancestors.</p>")));
+    const QString page2 = framed(
+        c, QStringLiteral("Chapter 12 • Section B"), QStringLiteral("Kaal Sarp Yoga & Shani Sade Sati Transit"),
+        QStringLiteral("Kaal Sarp Yoga & Shani Sade Sati Status"),
+        QStringLiteral("Nodal axis alignment from the birth chart; Sade Sati at the date of printing"),
+        transit +
+            dossier::callout(QStringLiteral("Myth vs. Reality of Kaal Sarp"),
+                             QStringLiteral("<p>Where it is formed, Kaal Sarp is no curse but a high-energy vortex along the "
+                                            "nodal axis, shared by many leaders and creators. It tends to bring hurdles "
+                                            "early in life and a marked elevation in its second half, once the native "
+                                            "has learnt to work with focus rather than against the current.</p>")) +
+            dossier::callout(QStringLiteral("Remedial Guard for Saturn Transit (general advice)"),
+                             QStringLiteral("<p>Light a mustard oil lamp under a Peepal tree on Saturday evenings, and "
+                                            "recite the Hanuman Chalisa or the Dasharatha Shani Stotram.</p>")));
+    return {page1, page2};
 }
 
 QStringList dashaPages(const Ctx &c, const VimshottariCalculationResult &v)
@@ -423,27 +669,20 @@ QStringList dashaPages(const Ctx &c, const VimshottariCalculationResult &v)
         return pages;
     }
     auto day = [](const QDateTime &t) { return t.toString(QStringLiteral("dd/MM/yyyy")); };
-    QString body;
-    int onPage = 0;
+    // One mahadasha with its antardashas to a sheet.
     for (const VimshottariMahadasha &m : v.mahadashas) {
         QList<QStringList> rows;
         for (const VimshottariAntardasha &a : m.antardashas)
             rows << QStringList{esc(QStringLiteral("%1 – %2").arg(m.planet, a.lord)), esc(day(a.start())), esc(day(a.end())),
                                 a.isRunning ? badge(QStringLiteral("RUNNING")) : QString()};
-        body += QStringLiteral("<div class=\"section-title\">%1 Mahadasha: %2 to %3%4</div>")
-                    .arg(esc(m.planet), esc(day(m.start())), esc(day(m.end())),
-                         m.isRunning ? QStringLiteral(" ") + badge(QStringLiteral("RUNNING")) : QString()) +
-                table({"Antardasha", "From", "To", ""}, rows, QStringLiteral("data-table"));
-        if (++onPage == 2) {
-            pages << framed(c, QStringLiteral("Chapter 13 • 100-Year Life Horizon"), QStringLiteral("Vimshottari Dasha"), QStringLiteral("Vimshottari Dasha Timeline"),
-                            QStringLiteral("Birth balance: %1").arg(orDash(v.balanceText)), body);
-            body.clear();
-            onPage = 0;
-        }
+        pages << framed(c, QStringLiteral("Chapter 13 • 100-Year Life Horizon"), QStringLiteral("Vimshottari Dasha"),
+                        QStringLiteral("Vimshottari Dasha Timeline"),
+                        QStringLiteral("Birth balance: %1").arg(orDash(v.balanceText)),
+                        QStringLiteral("<div class=\"section-title\">%1 Mahadasha: %2 to %3%4</div>")
+                                .arg(esc(m.planet), esc(day(m.start())), esc(day(m.end())),
+                                     m.isRunning ? QStringLiteral(" ") + badge(QStringLiteral("RUNNING")) : QString()) +
+                            table({"Antardasha", "From", "To", ""}, rows, QStringLiteral("data-table")));
     }
-    if (!body.isEmpty())
-        pages << framed(c, QStringLiteral("Chapter 13 • 100-Year Life Horizon"), QStringLiteral("Vimshottari Dasha"), QStringLiteral("Vimshottari Dasha Timeline"),
-                        QStringLiteral("Birth balance: %1").arg(orDash(v.balanceText)), body);
     return pages;
 }
 
@@ -539,9 +778,9 @@ QString masterDossierHtml(const KundliResult &chart, const KundliInput &input, c
     if (config.includeWelcomeLetter)
         pages << letterPage(c);
     if (config.includePanchangAvakhada)
-        pages << particularsPage(c, birthParticulars(chart, input, clock));
+        pages << particularsPages(c, birthParticulars(chart, input, clock));
     if (config.includePlanetTable)
-        pages << planetPage(c);
+        pages << planetPages(c);
     if (config.includeCoreCharts)
         pages << chartsPages(c);
     if (config.includeLifeDomains)
@@ -551,7 +790,7 @@ QString masterDossierHtml(const KundliResult &chart, const KundliInput &input, c
     else if (config.includeAll60Vargas)
         pages << dossier::all60VargaGridPages(c);
     if (config.includeShadbalaAshtakavarga)
-        pages << strengthPage(c);
+        pages << strengthPages(c);
     if (config.includeKp)
         pages << dossier::kpPages(c);
     if (config.includeBhavas)
@@ -559,7 +798,7 @@ QString masterDossierHtml(const KundliResult &chart, const KundliInput &input, c
     if (config.includeYogas)
         pages << yogaPages(c);
     if (config.includeDoshas)
-        pages << doshaPage(c, clock);
+        pages << doshaPages(c, clock);
     if (config.includeDasha)
         pages << dashaPages(c, VimshottariDashaService::calculate(input.dob, chart.planets, input.tob, chart.dashas, clock));
     if (config.includeMedical)
@@ -575,11 +814,11 @@ QString masterDossierHtml(const KundliResult &chart, const KundliInput &input, c
     frame.title = QStringLiteral("Veltrana Horoscope Dossier — %1").arg(config.profile.center);
     frame.extraCss = QString::fromLatin1(kDossierCss);
     frame.printDelayMs = 700;
-    frame.a4 = true;
+    frame.a4 = false; // the headers carry the page numbers
     frame.lang = config.language;
     return document(frame, QStringLiteral("<div class=\"print-actions no-print\"><button onclick=\"window.print()\">Print / "
                                           "Save as PDF</button></div>") +
-                               pages.join(QLatin1Char('\n')));
+                               dossier::numberPages(pages.join(QLatin1Char('\n'))));
 }
 
 } // namespace vt::report

@@ -76,13 +76,17 @@ TEST(MasterDossier, PagesComeFromThisChartsEngines)
             << s.planet.toStdString();
     for (const DoshaResult &d : AstroDoshas::calculateDoshas(chart, clock2026()))
         EXPECT_TRUE(html.contains(esc(d.name) + " — ")) << d.name.toStdString();
-    for (const YogaResult &y : AstroYogas::calculateYogas(chart))
+    const QList<YogaResult> yogas = AstroYogas::calculateYogas(chart);
+    ASSERT_GT(yogas.size(), 4);
+    for (const YogaResult &y : yogas.mid(0, 16))
         EXPECT_TRUE(html.contains(esc(y.name))) << y.name.toStdString();
+    // Four to a sheet, so a page of long yogas never spills onto a second sheet.
+    EXPECT_EQ(html.count("Classical Yogas of This Chart</h1>"), (std::min<qsizetype>(yogas.size(), 16) + 3) / 4);
     EXPECT_EQ(html.count("class=\"varga-pair-card\""), shodashvargaKeys().size());
     for (const KarmaChannelizationItem &k : KarmaAlignmentEngine::analyze(chart))
         EXPECT_TRUE(html.contains(QStringLiteral("House %1 — %2").arg(k.houseNumber).arg(esc(k.houseName))));
-    // Page numbers are the browser's count of printed pages, not a fixed total.
-    EXPECT_TRUE(html.contains("counter(page)") && html.contains("counter(pages)"));
+    // Page numbers count the sheets this document prints, not a fixed total.
+    EXPECT_TRUE(html.contains(QStringLiteral("Page 2 of %1").arg(html.count("<section class=\"page"))));
     EXPECT_FALSE(html.contains(" of 80"));
 }
 
@@ -106,8 +110,8 @@ TEST(MasterDossier, AnUnreadableDateAndAnEmptyChartPrintDashes)
     KundliInput in = birth();
     in.dob = "someday";
     const QString html = masterDossierHtml(test::emptyChart(), in, ReportPrintConfig(), clock2026());
-    EXPECT_TRUE(html.contains(QString::fromUtf8("Day of Birth</div><div class=\"metric-val\">—")));
-    EXPECT_TRUE(html.contains(QString::fromUtf8("Sunrise</div><div class=\"metric-val\">—")));
+    EXPECT_TRUE(html.contains(QString::fromUtf8("<b>Vaar (वार / Day):</b></td><td>—</td>")));
+    EXPECT_TRUE(html.contains(QString::fromUtf8("<b>Sunrise / Sunset:</b></td><td>— / —</td>")));
     EXPECT_TRUE(html.contains("The dasha timeline needs the Moon"));
 }
 

@@ -149,8 +149,10 @@ const QSet<QString> &sharedTerms() {
 const QSet<QString> &ownWords(const QString &code) {
     static const std::map<QString, QSet<QString>> words = {
         {"de", {"Deutsch", "Transit", "Transit & Gochara", "Neutral", "Optional", "Planet", "Shop", "in H", "Telugu", "Tamil",
-                "Marathi", "Gujarati", "Kannada", "Malayalam", "Saturn & Mars", "Jupiter & Saturn", "Jupiter & Rahu"}},
-        {"es", {"Español", "Neutral", "General", "Telugu", "Tamil", "Malayalam", "Favorable (Shubha)"}},
+                "Marathi", "Gujarati", "Kannada", "Malayalam", "Saturn & Mars", "Jupiter & Saturn", "Jupiter & Rahu", "Element: ",
+                "West"}},
+        {"es", {"Español", "Neutral", "General", "Telugu", "Tamil", "Malayalam", "Favorable (Shubha)", "Natal", "Personal", "Total",
+                "Variable (Jaimini)", "Variable (Vishnu)"}},
         {"fr", {"Français", "Transit", "Date", "Latitude", "Longitude", "Horoscope", "Direct", "Stress", "Aspects",
                 "Active (ऋण)", "Marathi", "Kannada", "Malayalam", "Favorable (Shubha)", "Bengali", "Assistance",
                 "Classification", "Friction", " Guidance", "1. Introduction", "Aspect", "Fortune / Bhagya", "Gains / Labha",
