@@ -58,12 +58,9 @@ NativeHomeTab::NativeHomeTab(const AppServices &services, std::function<void(con
             return;
         rebuild();
     });
-    // Both requests start right after the page is first drawn, so that the
-    // network stack's first use does not delay the first frame.
-    QTimer::singleShot(20, this, [this] {
-        fetchLivePanchang();
-        fetchHoroscope();
-    });
+    // Both requests start once the page is first drawn (see eventFilter), so
+    // that neither the network stack's first use nor an early answer's card
+    // delays the first frame.
 }
 
 void NativeHomeTab::resizeEvent(QResizeEvent *e) {
@@ -77,7 +74,11 @@ void NativeHomeTab::resizeEvent(QResizeEvent *e) {
 bool NativeHomeTab::eventFilter(QObject *o, QEvent *e) {
     if (o == m_content && e->type() == QEvent::Paint && !m_painted) {
         m_painted = true;
-        QTimer::singleShot(0, this, [this] { placeFestivals(); });
+        QTimer::singleShot(0, this, [this] {
+            placeFestivals();
+            fetchLivePanchang();
+            fetchHoroscope();
+        });
     }
     return QWidget::eventFilter(o, e);
 }
