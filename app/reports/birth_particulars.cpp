@@ -54,6 +54,16 @@ const Planet *findPlanet(const KundliResult &chart, const QString &name)
     return nullptr;
 }
 
+std::pair<QString, QString> nakshatraAndPada(double longitude)
+{
+    if (!std::isfinite(longitude))
+        return {kDash, kDash};
+    const double lon = std::fmod(std::fmod(longitude, 360.0) + 360.0, 360.0);
+    const double within = std::fmod(lon, 360.0 / 27);
+    return {AstroNakshatras::fromFullDegree(lon).name,
+            QString::number(std::clamp(int(within / (360.0 / 108)) + 1, 1, 4))};
+}
+
 QString signLord(int sign)
 {
     static const char *lords[] = {"Mars", "Venus", "Mercury", "Moon", "Sun", "Mercury",
@@ -77,7 +87,7 @@ BirthParticulars birthParticulars(const KundliResult &chart, const KundliInput &
     const bool moonOk = moon && moon->signNo >= 1 && moon->signNo <= 12;
     b.moonSign = moonOk ? signNameOfNumber(moon->signNo) : kDash;
     b.rashiLord = moonOk ? signLord(moon->signNo) : kDash;
-    b.nakshatra = b.nakshatraPada = b.nakshatraLord = kDash;
+    b.nakshatra = b.nakshatraPada = b.nakshatraLord = b.nakshatraDeity = b.nakshatraSymbol = b.tara = kDash;
     b.varna = b.vashya = b.yoni = b.gana = b.nadi = b.tatwa = b.tatwaLord = b.paya = kDash;
     if (moonOk) {
         b.varna = or_(MatchMakingCalculator::varnaOfSign(moon->signNo));
@@ -92,19 +102,23 @@ BirthParticulars birthParticulars(const KundliResult &chart, const KundliInput &
         if (lon > 0 && std::isfinite(lon)) {
             const int nak = std::clamp(int(std::floor(std::fmod(lon, 360.0) / (360.0 / 27))), 0, 26);
             const NakshatraData &data = AstroNakshatras::fromFullDegree(lon);
-            b.nakshatra = data.name;
+            std::tie(b.nakshatra, b.nakshatraPada) = nakshatraAndPada(lon);
             b.nakshatraLord = or_(data.ruler);
-            const double within = std::fmod(std::fmod(lon, 360.0), 360.0 / 27);
-            b.nakshatraPada = QString::number(std::clamp(int(within / (360.0 / 108)) + 1, 1, 4));
+            b.nakshatraDeity = or_(data.deity);
+            b.nakshatraSymbol = or_(data.symbol);
+            // Counted from the birth star itself, the tara is always the first.
+            b.tara = QStringLiteral("Janma Tara (जन्म)");
             b.yoni = or_(MatchMakingCalculator::yoniOfNakshatra(nak));
             b.gana = or_(MatchMakingCalculator::ganaOfNakshatra(nak));
             b.nadi = or_(MatchMakingCalculator::nadiOfNakshatra(nak));
         }
     }
 
-    b.weekday = b.tithi = b.paksha = b.panchangNakshatra = b.yoga = b.karana = b.sunrise = b.sunset = kDash;
+    b.weekday = b.dayLord = b.tithi = b.paksha = b.panchangNakshatra = b.yoga = b.karana = b.sunrise = b.sunset = kDash;
     if (const auto birth = birthMoment(input)) {
+        static const char *dayLords[] = {"Moon", "Mars", "Mercury", "Jupiter", "Venus", "Saturn", "Sun"};
         b.weekday = QLocale(QLocale::English).dayName(birth->date().dayOfWeek());
+        b.dayLord = QString::fromLatin1(dayLords[birth->date().dayOfWeek() - 1]);
         const Panchang p = PanchangCalculator::calculatePanchang(*birth, PanchangPlace{input.latitude, input.longitude,
                                                                                        input.timezone});
         if (!p.isEmpty()) {

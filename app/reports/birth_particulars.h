@@ -12,6 +12,7 @@ namespace vt::report {
 struct BirthParticulars {
     QString gender, weekday, ayanamsa;
     QString sunSign, moonSign, lagna, lagnaLord, rashiLord, nakshatra, nakshatraPada, nakshatraLord;
+    QString nakshatraDeity, nakshatraSymbol, tara, dayLord;
     QString tithi, paksha, panchangNakshatra, yoga, karana, sunrise, sunset;
     QString paya, varna, vashya, yoni, gana, nadi, tatwa, tatwaLord;
     QString dashaBalance, currentDasha;
@@ -22,6 +23,9 @@ BirthParticulars birthParticulars(const KundliResult &chart, const KundliInput &
 
 // The first planet of that name (any case), else nothing.
 const Planet *findPlanet(const KundliResult &chart, const QString &name);
+// The Moon's nakshatra for a sidereal longitude: name and pada "1".."4";
+// both "—" for a value that is not finite.
+std::pair<QString, QString> nakshatraAndPada(double longitude);
 // The lord of a sign 1..12 ("—" outside).
 QString signLord(int sign);
 

@@ -19,11 +19,14 @@ struct Ctx {
 };
 
 // One framed page: watermark, header (the centre, "<name> • <section>" or the
-// section alone, the birth date), the chapter badge, title, subtitle and
-// content, and the footer.
+// section alone, the page number), the chapter badge, title, subtitle and
+// content, and the footer with the same page number.
 QString framed(const Ctx &c, const QString &chapterBadge, const QString &section, const QString &title,
                const QString &subtitle, const QString &content, bool nameInHeader = true);
 QString watermark();
+// Writes "Page n of total" into every framed page of the assembled body,
+// counting each page section (the cover and certificate too) as one sheet.
+QString numberPages(const QString &body);
 // A metric card: label, escaped value ("—" when empty) and an optional caption.
 QString metric(const QString &label, const QString &value, const QString &caption = {});
 // A callout box with an escaped title around ready HTML.

@@ -20,7 +20,7 @@ namespace vt::report {
 namespace {
 
 const char *kDossierCss = R"CSS(
-@page{size:A4;margin:8mm 10mm 14mm 10mm}
+@page{size:A4;margin:8mm 10mm}
 body{font-size:8.5pt;line-height:1.42;margin:0;background:#e7e2da;font-family:'Noto Sans','Noto Sans Devanagari','Noto Sans Gurmukhi',sans-serif}
 .page{position:relative;width:210mm;min-height:250mm;margin:10px auto;padding:7mm 9mm;background:#fffdf8;box-shadow:0 2px 8px #0003;break-after:page;display:flex;flex-direction:column;overflow:hidden}
 .page:last-of-type{break-after:auto}
@@ -97,6 +97,9 @@ QString watermark()
     return QLatin1String(kWatermark);
 }
 
+// Stands for "Page n of total" until the whole document is assembled.
+const QString kPageMark = QStringLiteral("\uE000page\uE000");
+
 QString framed(const Ctx &c, const QString &chapterBadge, const QString &section, const QString &title,
                const QString &subtitle, const QString &content, bool nameInHeader)
 {
@@ -104,11 +107,31 @@ QString framed(const Ctx &c, const QString &chapterBadge, const QString &section
     return QStringLiteral("<section class=\"page\">%1<div class=\"page-header\"><span class=\"ph-brand\">%2</span><span>%3"
                           "</span><span>%4</span></div><div class=\"content-body\"><span class=\"chapter-badge\">%5</span>"
                           "<h1 class=\"chapter-title\">%6</h1><p class=\"chapter-subtitle\">%7</p>%8</div><div "
-                          "class=\"page-footer\"><span>%9</span><span>%10</span><span>Ref: %11</span></div></section>")
+                          "class=\"page-footer\"><span>%9</span><span>%10</span><span>Ref: VT-JYOTISH • %4</span></div>"
+                          "</section>")
         .arg(watermark(), esc(p.center),
-             esc(nameInHeader ? orDash(c.input.name) + QStringLiteral(" • ") + section : section), esc(orDash(c.input.dob)),
+             esc(nameInHeader ? orDash(c.input.name) + QStringLiteral(" • ") + section : section), kPageMark,
              esc(chapterBadge), esc(title), esc(subtitle), content,
-             esc(QStringLiteral("📞 ") + p.phone + QStringLiteral(" | ✉️ ") + p.email), esc(programLine()), esc(p.regNo));
+             esc(QStringLiteral("📞 ") + p.phone + QStringLiteral(" | ✉️ ") + p.email), esc(programLine()));
+}
+
+QString numberPages(const QString &body)
+{
+    static const QString start = QStringLiteral("<section class=\"page");
+    const qsizetype total = body.count(start);
+    QString out;
+    out.reserve(body.size() + 64 * total);
+    qsizetype from = body.indexOf(start);
+    if (from < 0)
+        return body;
+    out += body.left(from);
+    for (qsizetype n = 1; from >= 0; ++n) {
+        const qsizetype next = body.indexOf(start, from + start.size());
+        QString sheet = body.mid(from, next < 0 ? -1 : next - from);
+        out += sheet.replace(kPageMark, QStringLiteral("Page %1 of %2").arg(n).arg(total));
+        from = next;
+    }
+    return out;
 }
 
 QString metric(const QString &label, const QString &value, const QString &caption)
@@ -170,64 +193,233 @@ QString coverPage(const Ctx &c)
 
 QString letterPage(const Ctx &c)
 {
-    const QString name = esc(orDash(c.input.name));
     const AstrologerProfile &p = c.config.profile;
-    return framed(c, QStringLiteral("Chapter 1"), QStringLiteral("Welcome Letter"), QStringLiteral("A Letter Before the Reading"),
-                  QStringLiteral("From the astrologer who prepared this dossier"),
-                  QStringLiteral("<p>Dear %1,</p><p>This dossier sets out the sky as it stood at the moment of your birth, "
-                                 "computed afresh for your date, time and place. Every position, period and finding in these "
-                                 "pages was calculated for your chart; where a value could not be calculated, the page shows "
-                                 "a dash rather than a guess.</p><p>Read it as a map, not a verdict. The planets describe "
-                                 "tendencies and seasons of life; effort, conduct and timing remain yours. Where remedies are "
-                                 "suggested, take them up with faith and moderation, and never in place of medical, legal or "
-                                 "financial advice.</p><p>Bring your questions to our next consultation; the chapters that "
-                                 "follow are the ground on which we will speak.</p><p>With blessings,<br><b>%2</b><br>%3</p>")
-                      .arg(name, esc(p.name), esc(p.center)));
+    auto pillar = [](const char *title, const char *text) {
+        return QStringLiteral("<div class=\"metric-card\"><div class=\"callout-title\">%1</div><div>%2</div></div>")
+            .arg(esc(QString::fromUtf8(title)), esc(QString::fromUtf8(text)));
+    };
+    return framed(
+        c, QStringLiteral("Chapter 1"), QStringLiteral("Welcome & Spiritual Invocation"),
+        QStringLiteral("Astrologer's Welcome & Spiritual Invocation"),
+        QStringLiteral("Blessings, cosmic orientation, and philosophical framework of the natal dossier"),
+        QStringLiteral("<div class=\"callout-box centre\"><b>यत्पिण्डे तद्ब्रह्माण्डे • यद्ब्रह्माण्डे तत्पिण्डे</b><br><i>\"As is the "
+                       "human body, so is the cosmic universe; as is the cosmic universe, so is the human body.\"</i></div>"
+                       "<p>Dear %1,</p><p>Welcome to your natal dossier. The pages that follow set out the sky as it stood at "
+                       "the moment of your birth, computed afresh for your date, time and place, and read in the tradition "
+                       "that Maharshi Parashara and the ancient sages handed down. A horoscope is not a verdict written in "
+                       "stone: it is a map of the karma the soul has gathered over many lives (Sanchita Karma) and of the "
+                       "portion that unfolds in this one (Prarabdha Karma). Knowing its seasons lets you meet each of them "
+                       "with awareness, effort and grace. Where a value could not be calculated for your chart, the page "
+                       "shows a dash rather than a guess.</p>")
+                .arg(esc(orDash(c.input.name))) +
+            QStringLiteral("<div class=\"section-title\">The Four Pillars of Human Existence (Purusharthas)</div><p>Your "
+                           "horoscope is evaluated through the four eternal goals of life:</p><div class=\"grid-2\">") +
+            pillar("1. Dharma (धर्माचरण)", "Houses 1, 5 and 9 govern character, merit and the righteous path that gives "
+                                           "life its purpose.") +
+            pillar("2. Artha (अर्थोपार्जन)", "Houses 2, 6 and 10 govern wealth, work and the means by which a life is "
+                                            "sustained.") +
+            pillar("3. Kama (इच्छापूर्ति)", "Houses 3, 7 and 11 govern desire, partnership and the fulfilment of wishes.") +
+            pillar("4. Moksha (आत्ममुक्ति)", "Houses 4, 8 and 12 govern inner peace, transformation and the liberation of "
+                                            "the soul.") +
+            QStringLiteral("</div><div class=\"section-title\">Guidance for Reading This Dossier</div><ul><li><b>Planetary "
+                           "Periods (Dashas):</b> the timeline shows when each promise of the chart ripens; read a house "
+                           "together with the period of its lord.</li><li><b>Divisional Refinements (Vargas):</b> the "
+                           "divisional charts refine the birth chart for each area of life; a planet strong in both is "
+                           "doubly reliable.</li><li><b>Holistic Remedial Science:</b> remedies support effort and conduct; "
+                           "take them up with faith and moderation, and never in place of medical, legal or financial "
+                           "advice.</li></ul>") +
+            QStringLiteral("<div style=\"display:flex;justify-content:space-between;align-items:center;margin-top:14px\"><div>"
+                           "Blessings in Divine Light,<br><b>%1</b><br>Head Astrologer &amp; Vedic Director, %2</div><div "
+                           "style=\"border:1.5px dashed #aa8043;border-radius:8px;padding:8px 14px;text-align:center;color:"
+                           "#561b1d\">Official Authenticity Seal<br><b>VELTRANA</b></div></div>")
+                .arg(esc(p.name), esc(p.center)));
 }
 
-QString particularsPage(const Ctx &c, const BirthParticulars &b)
+QStringList particularsPages(const Ctx &c, const BirthParticulars &b)
 {
-    return framed(c, QStringLiteral("Chapter 2 • Section A"), QStringLiteral("Panchang & Avakhada"), QStringLiteral("Birth Particulars, Panchang & Avakhada Chakra"),
-                  QStringLiteral("The almanac of the birth moment at the birth place"),
-                  QStringLiteral("<div class=\"section-title\">Birth Details</div><div class=\"grid-4\">") +
-                      metric("Date of Birth", c.input.dob) + metric("Time of Birth", c.input.tob) +
-                      metric("Day of Birth", b.weekday) + metric("Gender", b.gender) + metric("Place", c.input.place) +
-                      metric("Latitude", latitudeText(c.input.latitude)) + metric("Longitude", longitudeText(c.input.longitude)) +
-                      metric("Time Zone", zoneText(c.input.timezone)) +
-                      QStringLiteral("</div><div class=\"section-title\">Panchang at Birth</div><div class=\"grid-4\">") +
-                      metric("Tithi", b.tithi) + metric("Paksha", b.paksha) + metric("Nakshatra", b.panchangNakshatra) +
-                      metric("Yoga", b.yoga) + metric("Karana", b.karana) + metric("Sunrise", b.sunrise) +
-                      metric("Sunset", b.sunset) + metric("Ayanamsa", b.ayanamsa) +
-                      QStringLiteral("</div><div class=\"section-title\">Avakhada Chakra</div><div class=\"grid-4\">") +
-                      metric("Lagna / Lord", QStringLiteral("%1 (%2)").arg(b.lagna, b.lagnaLord)) +
-                      metric("Rashi / Lord", QStringLiteral("%1 (%2)").arg(b.moonSign, b.rashiLord)) +
-                      metric("Nakshatra / Pada", QStringLiteral("%1 - %2").arg(b.nakshatra, b.nakshatraPada)) +
-                      metric("Nakshatra Lord", b.nakshatraLord) + metric("Varna", b.varna) + metric("Vashya", b.vashya) +
-                      metric("Yoni", b.yoni) + metric("Gana", b.gana) + metric("Nadi", b.nadi) + metric("Tatwa", b.tatwa) +
-                      metric("Paya", b.paya) + metric("Sun Sign", b.sunSign) + metric("Balance of Dasha", b.dashaBalance) +
-                      metric("Current Dasha", b.currentDasha) + QStringLiteral("</div>"));
+    auto card = [](const char *label, const QString &value, const char *caption) {
+        return metric(QString::fromUtf8(label), value, QString::fromUtf8(caption));
+    };
+    auto pair = [](const QString &v, const QString &tail) { return v == QStringLiteral("—") ? v : v + tail; };
+    auto row = [](const char *l1, const QString &v1, const char *l2, const QString &v2) {
+        return QStringList{QStringLiteral("<b>%1</b>").arg(esc(QString::fromUtf8(l1))), esc(orDash(v1)),
+                           QStringLiteral("<b>%1</b>").arg(esc(QString::fromUtf8(l2))), esc(orDash(v2))};
+    };
+    QString panchang = QStringLiteral("<table class=\"data-table\"><tbody>");
+    for (const QStringList &r :
+         {row("Tithi (तिथि):", pair(b.tithi, QStringLiteral(" (%1)").arg(b.paksha)), "Vaar (वार / Day):",
+              pair(b.weekday, QStringLiteral(" (Day Lord: %1)").arg(b.dayLord))),
+          row("Nakshatra (नक्षत्र):", pair(b.nakshatra, QStringLiteral(" • Pada %1").arg(b.nakshatraPada)), "Yoga (योग):",
+              b.yoga),
+          row("Karana (करण):", b.karana, "Sunrise / Sunset:", QStringLiteral("%1 / %2").arg(b.sunrise, b.sunset))})
+        panchang += QStringLiteral("<tr><td>") + r.join(QStringLiteral("</td><td>")) + QStringLiteral("</td></tr>");
+    panchang += QStringLiteral("</tbody></table>");
+
+    const QString page1 = framed(
+        c, QStringLiteral("Chapter 2 • Section A"), QStringLiteral("Avakhada Chakra & Natal Panchang"),
+        QStringLiteral("Avakhada Chakra & Panchang Fundamentals"),
+        QStringLiteral("Core astronomical and elemental coordinates at the exact moment of birth"),
+        QStringLiteral("<div class=\"section-title\">Avakhada Chakra (अवकहड़ा चक्र)</div><p>The Avakhada Chakra classifies the "
+                       "native's temperament, constitution and instinctive nature from the Moon's sign and birth star, the "
+                       "placements that matchmaking and muhurta also read.</p><div class=\"grid-4\">") +
+            card("Varna (वर्ण)", b.varna, "Social & spiritual orientation") +
+            card("Vashya (वश्य)", b.vashya, "Natural magnetic influence") +
+            card("Yoni (योनि)", b.yoni, "Animal biological archetype") + card("Gana (गण)", b.gana, "Temperament & vibration") +
+            QStringLiteral("</div><div class=\"grid-4\" style=\"margin-top:6px\">") +
+            card("Nadi (नाड़ी)", b.nadi, "Ayurvedic nervous meridian") + card("Tara (तारा)", b.tara, "Birth star karmic category") +
+            card("Sign Lord (राशीश)", b.rashiLord, "Chandra Rashi ruling planet") +
+            card("Nakshatra Lord", b.nakshatraLord, "Subconscious karmic driver") +
+            QStringLiteral("</div><div class=\"section-title\">Natal Panchang at Birth (पञ्चाङ्ग विवरण)</div>") + panchang +
+            dossier::callout(
+                QStringLiteral("Panchang Significance & Elemental Balance"),
+                QStringLiteral("<ul><li><b>Tithi — Water (Jala):</b> the lunar day governs the emotional tide, "
+                               "relationships and the nourishment of the mind.</li><li><b>Vaar — Fire (Agni):</b> the "
+                               "weekday and its lord govern vitality, drive and the energy one brings to action.</li><li><b>"
+                               "Nakshatra — Air (Vayu):</b> the birth star governs thought, longevity and the direction of "
+                               "the life force.</li><li><b>Yoga — Ether (Akasha):</b> the union of Sun and Moon governs the "
+                               "subtle harmony between body and spirit.</li><li><b>Karana — Earth (Prithvi):</b> the "
+                               "half-day governs work, practical effort and the fruit of one's deeds.</li></ul>")));
+
+    const QString nak = esc(b.nakshatra), pada = esc(b.nakshatraPada);
+    const QString page2 = framed(
+        c, QStringLiteral("Chapter 2 • Section B"), QStringLiteral("Nakshatra In-Depth Archetype"),
+        QStringLiteral("Birth Nakshatra Archetype: ") + b.nakshatra,
+        QStringLiteral("Esoteric symbolism, ruling deity, psychological instincts, and soul mission"),
+        QStringLiteral("<div class=\"grid-3\">") + metric(QStringLiteral("Presiding Deity"), b.nakshatraDeity) +
+            metric(QStringLiteral("Sacred Symbol"), b.nakshatraSymbol) +
+            metric(QStringLiteral("Nakshatra Pada"), b.nakshatraPada == QStringLiteral("—")
+                                                         ? b.nakshatraPada
+                                                         : QStringLiteral("Pada ") + b.nakshatraPada) +
+            QStringLiteral("</div><div class=\"section-title\">Cosmic Character & Behavioral Persona</div><p>The Moon "
+                           "stood in <b>%1</b> at birth. The birth star shapes the native's instinctive responses, the "
+                           "way feelings are processed and the habits that return under pressure; its presiding deity "
+                           "shows the power the native can draw on, and its symbol the form in which that power is best "
+                           "expressed. Read together with the Moon's sign and house, it describes the inner life more "
+                           "intimately than any other single factor of the chart.</p>")
+                .arg(nak) +
+            dossier::callout(
+                QStringLiteral("Core Archetypal Traits & Gifts"),
+                QStringLiteral("<ul><li><b>Leadership & Enterprise:</b> the star's deity marks the field in which initiative "
+                               "comes naturally and others willingly follow.</li><li><b>Intellectual Acumen:</b> its lord "
+                               "colours the way the mind gathers, weighs and applies knowledge.</li><li><b>Emotional "
+                               "Resilience:</b> its symbol shows how the native recovers from loss and steadies the heart."
+                               "</li><li><b>Spiritual Affinity:</b> its gana and nadi point to the practices that quieten "
+                               "the mind most readily.</li></ul>")) +
+            QStringLiteral("<div class=\"section-title\">Pada Analysis & Navamsha Sub-Influence</div><p>The Moon occupies "
+                           "<b>Pada %1</b> of %2. Each pada is one navamsha, a quarter of the star that falls in its own "
+                           "navamsha sign, so the pada refines the star's promise: it shows which of the star's qualities "
+                           "ripen in marriage and in the later half of life, and is read with the navamsha chart (D9) of "
+                           "chapter 7.</p>")
+                .arg(pada, nak));
+    return {page1, page2};
 }
 
-QString planetPage(const Ctx &c)
+// The Parashari dignity of a body in a sign; the ascendant row is the Lagna.
+std::pair<QString, QString> dignityOf(const QString &name, int sign, bool isAscendant)
 {
-    QList<QStringList> rows;
-    for (const Planet &p : c.chart.planets) {
-        if (chart::isAscendantEntry(p.name))
-            continue;
-        const double lon = p.effectiveFullDegree();
-        rows << QStringList{QStringLiteral("<b>%1</b>").arg(esc(p.name)), esc(orDash(p.sign)), esc(dmsText(p.degree)),
-                            lon > 0 ? esc(dmsText(lon)) : QStringLiteral("—"),
-                            p.house >= 1 && p.house <= 12 ? QString::number(p.house) : QStringLiteral("—"),
-                            esc(QStringLiteral("%1 (%2)").arg(orDash(p.nakshatra), orDash(p.nakshatraPada))),
-                            p.isRetrograde ? badge(QStringLiteral("R"), QStringLiteral("retro")) : QStringLiteral("Direct"),
-                            p.isCombust ? QStringLiteral("Combust") : QStringLiteral("—")};
-    }
-    return framed(c, QStringLiteral("Chapter 3 • Section A"), QStringLiteral("Planetary Table"), QStringLiteral("Planetary Longitudes"),
-                  QStringLiteral("Sidereal positions of this chart (%1)").arg(ayanamsaName(c.input.ayanamsa)),
-                  table({"Graha", "Sign", "Degree in Sign", "Longitude", "House", "Nakshatra (Pada)", "Motion", "Combustion"},
-                        rows, QStringLiteral("data-table")) +
-                      QStringLiteral("<div class=\"callout-box\"><div class=\"callout-title\">Ascendant</div>%1 at %2</div>")
-                          .arg(esc(orDash(c.chart.ascendantSign)), esc(dmsText(c.chart.ascendantDegree))));
+    struct D {
+        const char *name;
+        int exalt, debil, own1, own2;
+    };
+    static const D table[] = {{"Sun", 1, 7, 5, 0},      {"Moon", 2, 8, 4, 0},    {"Mars", 10, 4, 1, 8},
+                              {"Mercury", 6, 12, 3, 6}, {"Jupiter", 4, 10, 9, 12}, {"Venus", 12, 6, 2, 7},
+                              {"Saturn", 7, 1, 10, 11}, {"Rahu", 2, 8, 11, 0},   {"Ketu", 8, 2, 8, 0}};
+    if (sign >= 1 && sign <= 12)
+        for (const D &d : table) {
+            if (name.compare(QLatin1String(d.name), Qt::CaseInsensitive) != 0)
+                continue;
+            if (sign == d.exalt)
+                return {QStringLiteral("Exalted (उच्च)"), QStringLiteral("#27ae60")};
+            if (sign == d.debil)
+                return {QStringLiteral("Debilitated (नीच)"), QStringLiteral("#c0392b")};
+            if (sign == d.own1 || sign == d.own2)
+                return {QStringLiteral("Own Sign (स्वक्षेत्री)"), QStringLiteral("#2980b9")};
+        }
+    if (isAscendant)
+        return {QStringLiteral("Lagna (लग्न)"), QStringLiteral("#561b1d")};
+    if (sign < 1 || sign > 12)
+        return {QStringLiteral("—"), QStringLiteral("#1e293b")};
+    return {QStringLiteral("Neutral (सम)"), QStringLiteral("#1e293b")};
+}
+
+QStringList planetPages(const Ctx &c)
+{
+    static const QStringList order{"Ascendant", "Sun",    "Moon", "Mars", "Mercury", "Jupiter", "Venus",
+                                   "Saturn",    "Rahu",   "Ketu", "Uranus", "Neptune", "Pluto"};
+    struct Body {
+        Planet p;
+        bool asc;
+    };
+    QList<Body> bodies;
+    Planet a;
+    a.name = QStringLiteral("Ascendant");
+    a.signNo = c.chart.ascendantSignNo;
+    a.degree = c.chart.ascendantDegree;
+    const bool ascOk = a.signNo >= 1 && a.signNo <= 12 && std::isfinite(a.degree);
+    a.fullDegree = ascOk ? (a.signNo - 1) * 30.0 + a.degree : 0.0;
+    a.house = 1;
+    bodies << Body{a, true};
+    for (const Planet &p : c.chart.planets)
+        if (!chart::isAscendantEntry(p.name))
+            bodies << Body{p, false};
+    auto rank = [&](const Body &b) {
+        const qsizetype i = order.indexOf(b.p.name);
+        return i < 0 ? order.size() : i;
+    };
+    std::stable_sort(bodies.begin(), bodies.end(), [&](const Body &x, const Body &y) { return rank(x) < rank(y); });
+
+    auto rowsOf = [&](qsizetype from, qsizetype count, bool withCombust) {
+        QList<QStringList> rows;
+        for (const Body &b : bodies.mid(from, count)) {
+            const Planet &p = b.p;
+            const bool signOk = p.signNo >= 1 && p.signNo <= 12;
+            auto [nak, pada] = signOk ? nakshatraAndPada((p.signNo - 1) * 30.0 + p.degree)
+                                      : std::pair{QStringLiteral("—"), QStringLiteral("—")};
+            // The calculator's own nakshatra where it gave one.
+            if (signOk && !p.nakshatra.trimmed().isEmpty())
+                nak = p.nakshatra;
+            const auto [dignity, colour] = dignityOf(p.name, p.signNo, b.asc);
+            QString name = QStringLiteral("<b>%1</b>").arg(esc(p.name));
+            if (p.isRetrograde)
+                name += QStringLiteral(" <span style=\"color:#c0392b\">[R]</span>");
+            if (withCombust && p.isCombust)
+                name += QStringLiteral(" <span style=\"color:#e67e22\">[C]</span>");
+            rows << QStringList{name,
+                                signOk ? esc(QStringLiteral("%1 (%2)").arg(signNameOfNumber(p.signNo)).arg(p.signNo))
+                                       : QStringLiteral("—"),
+                                signOk ? esc(dmsText(p.degree)) : QStringLiteral("—"),
+                                p.house >= 1 && p.house <= 12 ? QStringLiteral("House %1").arg(p.house) : QStringLiteral("—"),
+                                esc(nak), pada == QStringLiteral("—") ? pada : QStringLiteral("Pada ") + esc(pada),
+                                QStringLiteral("<b style=\"color:%1\">%2</b>").arg(colour, esc(dignity))};
+        }
+        return table({"Celestial Body", "Zodiac Sign", "Longitude (DMS)", "Bhava", "Nakshatra", "Pada", "Parashari Dignity"},
+                     rows, QStringLiteral("data-table"));
+    };
+    const QString page1 = framed(
+        c, QStringLiteral("Chapter 3 • Section A"), QStringLiteral("Planetary Longitudes & Dignity Table • Part 1"),
+        QStringLiteral("Planetary Longitudes & Dignity Table"),
+        QStringLiteral("Sidereal positions of this chart, computed with the %1 ayanamsa").arg(ayanamsaName(c.input.ayanamsa)),
+        rowsOf(0, 7, true) +
+            dossier::callout(
+                QStringLiteral("Key Ephemeris Annotations"),
+                QStringLiteral("<p><b>[R] Retrograde (Vakri):</b> the planet appears to move backwards against the zodiac; "
+                               "its results turn inward and often arrive after a delay or a second attempt.</p><p><b>[C] "
+                               "Combust (Asta):</b> the planet stands too close to the Sun; its significations are "
+                               "overshadowed by the Sun's and need conscious support.</p><p><b>Dignity Spectrum:</b> Exalted "
+                               "100 % • Moolatrikona 85 % • Own Sign 75 % • Friendly 50 % • Neutral 35 % • Enemy 20 % • "
+                               "Debilitated 10 % (the classical scale of a planet's capacity to give its results).</p>")));
+    const QString page2 = framed(
+        c, QStringLiteral("Chapter 3 • Section B"), QStringLiteral("Outer Planets, Nodes & Lagna Details • Part 2"),
+        QStringLiteral("Shadow Planets (Chhaya Grahas) & Outer Orbits"),
+        QStringLiteral("Nodal vortex analysis (Rahu-Ketu), modern outer celestial bodies, and Ascendant degree"),
+        rowsOf(7, bodies.size(), false) +
+            dossier::callout(QStringLiteral("The Rahu-Ketu Karmic Axis"),
+                             QStringLiteral("<p>Rahu and Ketu are the two points where the Moon's path crosses the Sun's. "
+                                            "They always stand opposite each other and move backwards through the zodiac. "
+                                            "Rahu shows the hunger the soul has come to explore in this life, Ketu the "
+                                            "mastery it brings from the past; the houses they occupy mark the axis along "
+                                            "which the native learns to balance worldly ambition with detachment.</p>")));
+    return {page1, page2};
 }
 
 // The birth-chart styles of the configuration; "auto" follows the report
@@ -512,9 +704,9 @@ QString masterDossierHtml(const KundliResult &chart, const KundliInput &input, c
     if (config.includeWelcomeLetter)
         pages << letterPage(c);
     if (config.includePanchangAvakhada)
-        pages << particularsPage(c, birthParticulars(chart, input, clock));
+        pages << particularsPages(c, birthParticulars(chart, input, clock));
     if (config.includePlanetTable)
-        pages << planetPage(c);
+        pages << planetPages(c);
     if (config.includeCoreCharts)
         pages << chartsPages(c);
     if (config.includeLifeDomains)
@@ -548,11 +740,11 @@ QString masterDossierHtml(const KundliResult &chart, const KundliInput &input, c
     frame.title = QStringLiteral("Veltrana Horoscope Dossier — %1").arg(config.profile.center);
     frame.extraCss = QString::fromLatin1(kDossierCss);
     frame.printDelayMs = 700;
-    frame.a4 = true;
+    frame.a4 = false; // the headers carry the page numbers
     frame.lang = config.language;
     return document(frame, QStringLiteral("<div class=\"print-actions no-print\"><button onclick=\"window.print()\">Print / "
                                           "Save as PDF</button></div>") +
-                               pages.join(QLatin1Char('\n')));
+                               dossier::numberPages(pages.join(QLatin1Char('\n'))));
 }
 
 } // namespace vt::report

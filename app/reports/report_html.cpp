@@ -118,7 +118,8 @@ QString dmsText(double degree)
 {
     if (!std::isfinite(degree))
         return QStringLiteral("—");
-    const long total = std::lround(std::fabs(degree) * 3600);
+    // Cut, never rounded: 29.9999° stays in its sign as 29° 59′ 59″.
+    const long total = long(std::floor(std::fabs(degree) * 3600 + 1e-7));
     return QStringLiteral("%1° %2′ %3″")
         .arg(total / 3600)
         .arg((total / 60) % 60, 2, 10, QLatin1Char('0'))

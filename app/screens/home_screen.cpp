@@ -28,10 +28,9 @@ HomeScreen::HomeScreen(const AppServices &services, int initialIndex, QWidget *p
             [this](const QString &key) { navigateTo(key); });
 
     auto *row = new QHBoxLayout(this);
+    m_row = row;
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    m_sidebar = new DesktopAppSidebar(services, std::nullopt, m_index, [this](const QString &k) { navigateTo(k); });
-    row->addWidget(m_sidebar);
     auto *divider = new QWidget;
     divider->setFixedWidth(1);
     divider->setStyleSheet(QStringLiteral("background: %1;").arg(AppTheme::css(AppTheme::sidebarLine)));
@@ -44,6 +43,20 @@ HomeScreen::HomeScreen(const AppServices &services, int initialIndex, QWidget *p
         ensureTab(m_index);
         m_tabs->setCurrentIndex(m_index);
     }
+}
+
+DesktopAppSidebar *HomeScreen::sidebar() {
+    if (!m_sidebar) {
+        m_sidebar = new DesktopAppSidebar(m_services, std::nullopt, m_index, [this](const QString &k) { navigateTo(k); },
+                                          this);
+        m_row->insertWidget(0, m_sidebar);
+    }
+    return m_sidebar;
+}
+
+bool HomeScreen::event(QEvent *e) {
+    if (e->type() == QEvent::Polish) sidebar();
+    return QWidget::event(e);
 }
 
 QWidget *HomeScreen::ensureTab(int i) {
@@ -89,7 +102,7 @@ void HomeScreen::selectTab(int index) {
     m_index = index;
     ensureTab(index);
     m_tabs->setCurrentIndex(index);
-    m_sidebar->setSelectedIndex(index);
+    if (m_sidebar) m_sidebar->setSelectedIndex(index); // else built with m_index
 }
 
 void HomeScreen::pushScreen(const ScreenRequest &request) { open(this, request); }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <utility>
 
+class QHBoxLayout;
 class QStackedWidget;
 
 // The screen at the bottom of the root navigator for the whole run: the
@@ -32,7 +33,9 @@ public:
     int kundliFormGeneration() const { return m_generation; }
     // The view of tab i (built now if it has not been shown yet).
     QWidget *tab(int i);
-    DesktopAppSidebar *sidebar() const { return m_sidebar; }
+    // Built when the screen is first polished (or asked for), under its final
+    // parent: a tree built before being placed is style-polished twice.
+    DesktopAppSidebar *sidebar();
 
     void selectTab(int index) override;
     void pushScreen(const ScreenRequest &request) override;
@@ -59,6 +62,7 @@ public:
 
 protected:
     void showEvent(QShowEvent *e) override;
+    bool event(QEvent *e) override;
 
 private:
     QWidget *makeTab(int i);
@@ -70,7 +74,8 @@ private:
     int m_pendingResultTab = 0;
     bool m_newProfileRequest = false;
     bool m_autoLaunchScheduled = false;
-    DesktopAppSidebar *m_sidebar;
+    DesktopAppSidebar *m_sidebar = nullptr;
+    QHBoxLayout *m_row = nullptr;
     QStackedWidget *m_tabs;
 };
 

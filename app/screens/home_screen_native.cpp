@@ -266,12 +266,15 @@ QWidget *NativeHomeTab::buildHoroscopeCard() {
     medal->setFixedSize(72, 72);
     auto *ml = new QVBoxLayout(medal);
     ml->setContentsMargins(2, 2, 2, 2);
-    std::optional<QPixmap> pic;
-    if (m_view.medallionPicture)
-        pic = assetPixmap(m_services.assets.get(), QStringLiteral("images/zodiac_aries_medallion.png"));
-    if (pic) {
+    // Read and cropped once for the page: decoding the picture again on each
+    // rebuild of the card cost as much as the rest of it.
+    if (m_view.medallionPicture && !m_medallion) {
+        const std::optional<QPixmap> pic = assetPixmap(m_services.assets.get(), QStringLiteral("images/zodiac_aries_medallion.png"));
+        m_medallion = pic ? circleCrop(*pic, 68) : QPixmap();
+    }
+    if (m_view.medallionPicture && !m_medallion->isNull()) {
         auto *img = new QLabel;
-        img->setPixmap(circleCrop(*pic, 68));
+        img->setPixmap(*m_medallion);
         ml->addWidget(img, 0, Qt::AlignCenter);
     } else {
         auto *sym = ui::plainLabel(sg.symbol, {.px = 34, .color = AppTheme::gold, .align = Qt::AlignCenter});

@@ -1,4 +1,5 @@
 #pragma once
+#include <QPixmap>
 #include <QPointer>
 #include "screens/home_screen_native_model.h"
 
@@ -79,6 +80,7 @@ private:
     // Holds the strip's place until the page's first frame is drawn.
     QPointer<QWidget> m_festivalSlot;
     bool m_painted = false;
+    std::optional<QPixmap> m_medallion; // the sign's picture, cropped; null when it cannot be read
     DashboardView m_view; // of the last build
     QWidget *m_content = nullptr;
     QVBoxLayout *m_column = nullptr;

@@ -55,6 +55,9 @@ public:
         setAttribute(Qt::WA_TransparentForMouseEvents);
         setAttribute(Qt::WA_NoSystemBackground);
         setFocusPolicy(Qt::NoFocus);
+        // It paints a pixmap and nothing the style decides: matching the
+        // application's style sheet against it cost more than its painting.
+        setAttribute(Qt::WA_WState_Polished);
         if (parentWidget())
             parentWidget()->installEventFilter(this);
     }

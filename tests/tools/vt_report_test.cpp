@@ -48,7 +48,7 @@ TEST(VtReportTool, WritesTheKindAskedForAndRefusesBadCalls)
     const QByteArray qhtml = qf.readAll();
     EXPECT_TRUE(qhtml.contains("<html lang=\"hi\">"));
     EXPECT_TRUE(qhtml.contains("QUICK EDITION"));
-    EXPECT_FALSE(qhtml.contains("Astrologer&#39;s Welcome") || qhtml.contains("A Letter Before the Reading"));
+    EXPECT_FALSE(qhtml.contains("Welcome &amp; Spiritual Invocation")); // no letter in the quick edition
     EXPECT_EQ(qhtml.count("<svg class=\"chart\""), 1);
 
     struct Bad {

@@ -161,6 +161,7 @@ TransitRemediesScreen::TransitRemediesScreen(const AppServices &services, const 
     divider->setStyleSheet(QStringLiteral("background: %1;").arg(AppTheme::css(AppTheme::sidebarLine)));
     frame->addWidget(divider);
     auto *main = new QWidget;
+    m_main = main;
     frame->addWidget(main, 1);
     auto *outer = new QVBoxLayout(main);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -308,11 +309,12 @@ void TransitRemediesScreen::rebuild()
     });
     h->addWidget(back);
     auto *titles = new QVBoxLayout;
+    // Both lines wrap, so the bar fits a narrow window.
     titles->addWidget(ui::plainLabel(QStringLiteral("ॐ ") + ui::tr(QStringLiteral("Transit Alerts & Gochara Remedies")),
-                                     {.px = 18, .weight = 700, .color = AppTheme::gold}));
+                                     {.px = 18, .weight = 700, .color = AppTheme::gold, .wrap = true}));
     QLabel *sub = ui::tlabel(QStringLiteral("Real-time Planetary Gochara · Active Profile: ") + m_profileName +
                                  QStringLiteral(" (") + (m_sign.isEmpty() ? kDash : m_sign) + QStringLiteral(")"),
-                             {.px = 12, .color = AppTheme::white95});
+                             {.px = 12, .color = AppTheme::white95, .wrap = true});
     sub->setObjectName(QStringLiteral("remediesSubtitle"));
     titles->addWidget(sub);
     h->addLayout(titles, 1);
@@ -322,19 +324,47 @@ void TransitRemediesScreen::rebuild()
                                    {.px = 12, .weight = 700, .color = local ? AppTheme::success : AppTheme::cloudBlue});
     badge->setObjectName(QStringLiteral("sourceBadge"));
     badge->setToolTip(ui::tr(m_sourceText));
-    h->addWidget(badge);
+    // The source stands above the sync button, so the bar fits beside the sidebar on a narrow window.
+    auto *source = new QVBoxLayout;
+    source->setSpacing(4);
+    source->addWidget(badge, 0, Qt::AlignRight);
+    h->addLayout(source);
     QPushButton *sync = _syncButton(ui::tr(QStringLiteral("Server Sync")), m_loading);
     sync->setObjectName(QStringLiteral("serverSync"));
     sync->setToolTip(ui::tr(QStringLiteral("Sync with Cloud Server (with Local Fallover)")));
     connect(sync, &QPushButton::clicked, this, [this] { loadTransits(true); });
-    h->addWidget(sync);
+    source->addWidget(sync, 0, Qt::AlignRight);
     m_topBar->addLayout(h);
 
     clearLayout(m_columns);
-    QWidget *left = buildLeft();
-    left->setFixedWidth(440);
-    m_columns->addWidget(left, 0, Qt::AlignTop);
+    m_left = buildLeft();
+    m_columns->addWidget(m_left, 0, Qt::AlignTop);
     m_columns->addWidget(buildRight(), 1, Qt::AlignTop);
+    fitColumns();
+}
+
+// The fixed-width profile column beside the readings needs about this much;
+// narrower windows stack the readings below it.
+static constexpr int kSideBySideWidth = 1060;
+
+void TransitRemediesScreen::fitColumns()
+{
+    const bool side = m_main->width() >= kSideBySideWidth;
+    m_columns->setDirection(side ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    if (!m_left)
+        return;
+    if (side) {
+        m_left->setFixedWidth(440);
+    } else {
+        m_left->setMinimumWidth(0);
+        m_left->setMaximumWidth(QWIDGETSIZE_MAX);
+    }
+}
+
+void TransitRemediesScreen::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    fitColumns();
 }
 
 QWidget *TransitRemediesScreen::buildLeft()

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+class QBoxLayout;
 class QHBoxLayout;
 class QVBoxLayout;
 
@@ -73,7 +74,12 @@ private:
     TransitEngineSource m_source = TransitEngineSource::localPrimary;
     QString m_sourceText = QStringLiteral("Local Ephemeris (Primary)");
     bool m_loading = false;
-    QHBoxLayout *m_columns = nullptr;
+    void fitColumns();
+    void resizeEvent(QResizeEvent *e) override;
+
+    QBoxLayout *m_columns = nullptr;
+    QWidget *m_main = nullptr;
+    QWidget *m_left = nullptr;
     QVBoxLayout *m_topBar = nullptr;
 };
 

@@ -165,10 +165,16 @@ QCoro::Task<void> VargaChartsScreen::load()
     rebuild();
 }
 
+// The division list's column, less its margins and the buttons' padding.
+static constexpr int kListWidth = 260;
+static constexpr int kListTextWidth = kListWidth - 24 - 12 - 40; // margins, scroll bar, padding
+
 void VargaChartsScreen::rebuild()
 {
     clearLayout(m_root);
     m_list = nullptr;
+    m_columns = nullptr;
+    m_page = nullptr;
     if (m_loading) {
         auto *bar = new QProgressBar;
         bar->setObjectName(QStringLiteral("vargaProgress"));
@@ -184,7 +190,8 @@ void VargaChartsScreen::rebuild()
     auto *bh = new QHBoxLayout(bar);
     bh->setContentsMargins(16, 10, 16, 10);
     auto *titles = new QVBoxLayout;
-    titles->addWidget(daily::text(QStringLiteral("Varga Charts (D1 - D60)"), 18, 700, AppTheme::gold));
+    // The titles wrap, so the bar fits a narrow window beside its three buttons.
+    titles->addWidget(daily::text(QStringLiteral("Varga Charts (D1 - D60)"), 18, 700, AppTheme::gold, true));
     const KundliResult &r = *m_result;
     const bool moved = m_input.isRelocated();
     m_subtitle = ui::plainLabel(m_input.name + QStringLiteral(" • ") +
@@ -193,7 +200,7 @@ void VargaChartsScreen::rebuild()
                                            : QString()) +
                                     ui::tr(r.ascendantSign) + QStringLiteral(" (") + _degreeText(r.ascendantDegree) +
                                     QStringLiteral("°) • ") + m_input.timezoneName,
-                                {.px = 12, .color = AppTheme::white95});
+                                {.px = 12, .color = AppTheme::white95, .wrap = true});
     m_subtitle->setObjectName(QStringLiteral("vargaSubtitle"));
     titles->addWidget(m_subtitle);
     bh->addLayout(titles, 1);
@@ -217,7 +224,7 @@ void VargaChartsScreen::rebuild()
     row->setSpacing(0);
     // Sidebar.
     auto *side = new QWidget;
-    side->setFixedWidth(260);
+    side->setFixedWidth(kListWidth);
     auto *sv = new QVBoxLayout(side);
     sv->setContentsMargins(12, 12, 12, 12);
     auto *sh = new QHBoxLayout;
@@ -248,11 +255,33 @@ void VargaChartsScreen::rebuild()
     sv->addWidget(listScroll, 1);
     row->addWidget(side);
     auto *page = new ScrollPage({.margins = {16, 14, 16, 24}, .spacing = 12, .background = AppTheme::hubBg});
+    // The placements table may still be wider than a narrow window.
+    page->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_page = page;
     page->contentLayout()->addWidget(buildContent());
     page->contentLayout()->addStretch(1);
     row->addWidget(page, 1);
     m_root->addLayout(row, 1);
     rebuildList();
+    fitColumns();
+}
+
+void VargaChartsScreen::fitColumns()
+{
+    if (!m_columns || !m_page)
+        return;
+    int need = m_columns->spacing() + 16 + 16;
+    for (int i = 0; i < m_columns->count(); ++i)
+        if (QLayout *l = m_columns->itemAt(i)->layout())
+            need += l->minimumSize().width();
+    const bool side = m_page->viewport()->width() >= need;
+    m_columns->setDirection(side ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+}
+
+void VargaChartsScreen::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    fitColumns();
 }
 
 void VargaChartsScreen::rebuildList()
@@ -264,8 +293,13 @@ void VargaChartsScreen::rebuildList()
     m_count->setText(QString::number(keys.size()));
     for (const QString &k : keys) {
         const VargaReferenceEntry *e = vargaReferenceEntry(k);
-        auto *b = makeButton(k == m_key ? ButtonKind::Primary : ButtonKind::Text,
-                             k + QStringLiteral("  ") + ui::tr(e->name) + QStringLiteral("\n") + ui::tr(e->theme));
+        auto *b = makeButton(k == m_key ? ButtonKind::Primary : ButtonKind::Text, QString());
+        // A button's text does not wrap: the theme is cut to the list's width and shown whole on hover.
+        const QString theme = ui::tr(e->theme);
+        b->setText(k + QStringLiteral("  ") + ui::tr(e->name) + QStringLiteral("\n") +
+                   b->fontMetrics().elidedText(theme, Qt::ElideRight, kListTextWidth));
+        b->setToolTip(theme);
+        b->setSizePolicy(QSizePolicy::Ignored, b->sizePolicy().verticalPolicy());
         b->setObjectName(QStringLiteral("varga_") + k);
         b->setStyleSheet(QStringLiteral("text-align: left;"));
         connect(b, &QPushButton::clicked, this, [this, k] { selectDivision(k); });
@@ -282,6 +316,7 @@ QWidget *VargaChartsScreen::buildContent()
                                    "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
     auto *w = new QWidget;
     auto *cols = new QHBoxLayout(w);
+    m_columns = cols;
     cols->setContentsMargins(0, 0, 0, 0);
     cols->setSpacing(14);
     auto *left = new QVBoxLayout;

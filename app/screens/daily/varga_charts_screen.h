@@ -5,7 +5,9 @@
 #include <QString>
 #include <QWidget>
 
+class QBoxLayout;
 class QHBoxLayout;
+class QScrollArea;
 class QLabel;
 class QLineEdit;
 class QVBoxLayout;
@@ -44,6 +46,8 @@ private:
     void rebuild();
     void rebuildList();
     QWidget *buildContent();
+    void fitColumns();
+    void resizeEvent(QResizeEvent *e) override;
 
     const AppServices &m_services;
     bool m_loading = true;
@@ -60,6 +64,8 @@ private:
     QVBoxLayout *m_root = nullptr;
     QVBoxLayout *m_list = nullptr;
     QVBoxLayout *m_content = nullptr;
+    QBoxLayout *m_columns = nullptr; // the chart beside the tables, or above them when narrow
+    QScrollArea *m_page = nullptr;
     QLabel *m_subtitle = nullptr;
     QLabel *m_count = nullptr;
 };

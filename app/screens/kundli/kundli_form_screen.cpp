@@ -241,6 +241,8 @@ QWidget *KundliFormScreen::buildFormPage()
         // The icon text and its blank are not translated; the label is.
         r->addWidget(ui::plainLabel(QString::fromUtf8(f.icon) + QLatin1Char(' '), {.px = 12}));
         r->addWidget(ui::tlabel(QString::fromUtf8(f.label), {.px = 12, .weight = 600, .color = AppTheme::maroonText}), 1);
+        // Placed (and so owned by the grid) now; the width decides the columns later.
+        badgeGrid->addWidget(b, 0, int(m_badges.size()));
         m_badges.append(b);
     }
     m_badgeGrid = badgeGrid;

@@ -20,6 +20,7 @@
 #include "widgets/material_icons.h"
 #include "widgets/navigator.h"
 #include "widgets/parashara_report_view.h"
+#include "widgets/scroll_page.h"
 #include "widgets/snackbar.h"
 #include "widgets/ttext.h"
 #include "widgets/ui_text.h"
@@ -134,7 +135,7 @@ void KundliResultScreen::buildHeader(QVBoxLayout *column)
 
     auto *rowA = new QHBoxLayout;
     rowA->setSpacing(2);
-    m_title = ui::plainLabel(QString(), {.px = 18, .weight = 700, .color = AppTheme::onPrimary});
+    m_title = ui::plainLabel(QString(), {.px = 18, .weight = 700, .color = AppTheme::onPrimary, .wrap = true});
     m_title->setObjectName(QStringLiteral("headerTitle"));
     rowA->addWidget(m_title, 1);
 
@@ -173,11 +174,13 @@ void KundliResultScreen::buildHeader(QVBoxLayout *column)
     rowA->addWidget(options);
     col->addLayout(rowA);
 
-    auto *rowB = new QHBoxLayout;
+    // The details and actions scroll sideways together when the window is too narrow for them.
+    auto *actions = new QWidget;
+    auto *rowB = new QHBoxLayout(actions);
+    rowB->setContentsMargins(0, 0, 0, 0);
     rowB->setSpacing(8);
     m_details = ui::plainLabel(QString(), {.px = 13, .color = AppTheme::white85});
     m_details->setObjectName(QStringLiteral("headerDetails"));
-    m_details->setMinimumWidth(120);
     rowB->addWidget(m_details, 1);
     auto *print = _headerButton(QStringLiteral("Print Report"), QStringLiteral("print"), band);
     print->setObjectName(QStringLiteral("printReport"));
@@ -214,7 +217,7 @@ void KundliResultScreen::buildHeader(QVBoxLayout *column)
     });
     connect(m_quick, &QComboBox::activated, this, &KundliResultScreen::quickJump);
     rowB->addWidget(m_quick);
-    col->addLayout(rowB);
+    col->addWidget(sideStrip(actions, 0, 6)); // room for a thin bar when it scrolls
 
     QList<TabItemDef> items;
     for (int i = 0; i < kResultModuleCount; ++i)

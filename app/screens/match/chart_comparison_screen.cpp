@@ -443,7 +443,10 @@ void ChartComparisonScreen::buildDualCharts(QVBoxLayout *col) {
     } else {
         tools->addSpacing(16);
     }
-    styleRow->addWidget(ui::tlabel(QStringLiteral("Chart Style:"), {.px = 13, .weight = 700, .color = AppTheme::maroonText}));
+    QLabel *styleLabel = ui::tlabel(QStringLiteral("Chart Style:"), {.px = 13, .weight = 700, .color = AppTheme::maroonText});
+    // Narrow: the label above its chips, so that the strip wraps instead of widening the page.
+    if (m_narrow) col->addWidget(styleLabel);
+    else styleRow->addWidget(styleLabel);
     const std::pair<const char *, const char *> styles[3] = {
         {"North", "North Indian"}, {"South", "South Indian"}, {"Bengali", "East Indian"}};
     for (const auto &[key, label] : styles) {

@@ -1,11 +1,14 @@
+#include "reports/birth_particulars.h"
 #include "reports/dossier_pages.h"
 #include "reports/master_dossier.h"
 #include "reports/report_html.h"
 #include "services/medical_astrology_service.h"
 #include "support/chart_fixtures.h"
 #include "utils/astro_calc.h"
+#include "utils/astro_nakshatras.h"
 #include "utils/astro_varga_analysis_engine.h"
 #include "utils/kp_chart_data.h"
+#include "utils/sun_times.h"
 
 #include <gtest/gtest.h>
 
@@ -291,6 +294,120 @@ TEST(DossierLanguage, TheReportLanguageSetsTheDocumentLanguageCoverAndAutoChartS
     EXPECT_TRUE(html.contains("<html lang=\"bn&quot;&gt;&lt;script&gt;\">"));
     EXPECT_TRUE(html.contains("The native's Ascendant (Lagna) is <b>Libra</b> at degree <b>12.50°</b>. The Lagna Lord is "
                               "<b>Venus</b>"));
+}
+
+TEST(DossierPageNumbers, HeaderAndFooterCountTheSheetsOfTheWholeDocument)
+{
+    for (const bool cover : {true, false}) {
+        ReportPrintConfig config; // the full master edition
+        config.includeCover = cover;
+        const QString html = build(test::normalChart(), config);
+        const int total = html.count("<section class=\"page");
+        ASSERT_GT(total, 40);
+        EXPECT_FALSE(html.contains(QChar(0xE000)));
+        int n = 0, numbered = 0;
+        for (int at = html.indexOf("<section class=\"page"); at >= 0; at = html.indexOf("<section class=\"page", at + 1)) {
+            ++n;
+            const QString sheet = html.mid(at, html.indexOf("</section>", at) - at);
+            if (!sheet.contains("class=\"page-header\""))
+                continue; // cover and certificate frame themselves
+            ++numbered;
+            const QString mark = QStringLiteral("Page %1 of %2").arg(n).arg(total);
+            EXPECT_TRUE(sheet.contains(QStringLiteral("</span><span>%1</span></div><div class=\"content-body\"").arg(mark)))
+                << "header of sheet " << n;
+            EXPECT_TRUE(sheet.contains(QStringLiteral("Ref: VT-JYOTISH • %1</span>").arg(mark))) << "footer of sheet " << n;
+            EXPECT_EQ(sheet.count("Page "), 2) << n;
+        }
+        EXPECT_EQ(numbered, total - (cover ? 2 : 1));
+        // The letter is the first sheet after the cover.
+        EXPECT_TRUE(pageWith(html, "Welcome &amp; Spiritual Invocation").contains(QStringLiteral("Page %1 of").arg(cover ? 2 : 1)));
+    }
+}
+
+TEST(DossierParticulars, AvakhadaPanchangAndArchetypeComeFromTheEngines)
+{
+    const KundliResult chart = test::normalChart();
+    const KundliInput in = birth();
+    const QString html =
+        build(chart, only({&ReportPrintConfig::includeCover, &ReportPrintConfig::includePanchangAvakhada}), in);
+    const BirthParticulars b = birthParticulars(chart, in, clock2026());
+    const QString page1 = pageWith(html, "Avakhada Chakra &amp; Panchang Fundamentals");
+    const QString page2 = pageWith(html, "Birth Nakshatra Archetype: ");
+    ASSERT_FALSE(page1.isEmpty());
+    ASSERT_FALSE(page2.isEmpty());
+    EXPECT_TRUE(page1.contains("Page 2 of 3") && page2.contains("Page 3 of 3"));
+
+    // The Moon at 21.7° Taurus: Rohini, pada 4, Brahma; 3 November 1985 was a Sunday.
+    const SunTimes st = sunTimes(QDate(1985, 11, 3), in.latitude, in.longitude, in.timezone);
+    ASSERT_TRUE(st.sunrise && st.sunset);
+    EXPECT_TRUE(page1.contains(esc(QStringLiteral("%1 / %2").arg(sunTimeText(st.sunrise), sunTimeText(st.sunset)))));
+    EXPECT_TRUE(page1.contains("Sunday (Day Lord: Sun)"));
+    EXPECT_TRUE(page1.contains(esc(QString::fromUtf8("Rohini • Pada 4"))));
+    ASSERT_NE(b.tithi, QString::fromUtf8("—"));
+    EXPECT_TRUE(page1.contains(esc(QStringLiteral("%1 (%2)").arg(b.tithi, b.paksha))));
+    for (const QString &v : {b.yoga, b.karana})
+        EXPECT_TRUE(page1.contains("<td>" + esc(v) + "</td>")) << v.toStdString();
+    for (const auto &[label, value] : QList<std::pair<QString, QString>>{
+             {"Varna (वर्ण)", b.varna}, {"Vashya (वश्य)", b.vashya}, {"Yoni (योनि)", b.yoni}, {"Gana (गण)", b.gana},
+             {"Nadi (नाड़ी)", b.nadi}, {"Tara (तारा)", "Janma Tara (जन्म)"}, {"Sign Lord (राशीश)", "Venus"},
+             {"Nakshatra Lord", "Moon"}})
+        EXPECT_TRUE(page1.contains(metricOf(label, value))) << label.toStdString() << " " << value.toStdString();
+    EXPECT_TRUE(page2.contains(metricOf("Presiding Deity", AstroNakshatras::fromFullDegree(51.7).deity)));
+    EXPECT_TRUE(page2.contains(metricOf("Sacred Symbol", AstroNakshatras::fromFullDegree(51.7).symbol)));
+    EXPECT_TRUE(page2.contains(metricOf("Nakshatra Pada", "Pada 4")));
+    EXPECT_TRUE(page2.contains("Birth Nakshatra Archetype: Rohini"));
+
+    // Nothing to compute from: every value is a dash, never a fixed time or today's weekday.
+    KundliInput unreadable = in;
+    unreadable.dob = "someday";
+    for (const KundliResult &broken : {test::emptyChart(), test::outOfRangeChart()}) {
+        const QString h = build(broken, only({&ReportPrintConfig::includePanchangAvakhada}), unreadable);
+        const QString p1 = pageWith(h, "Avakhada Chakra &amp; Panchang Fundamentals");
+        for (const char *label : {"Varna (वर्ण)", "Yoni (योनि)", "Nadi (नाड़ी)", "Tara (तारा)", "Sign Lord (राशीश)"})
+            EXPECT_TRUE(p1.contains(metricOf(QString::fromUtf8(label), "—"))) << label;
+        EXPECT_TRUE(p1.contains(QString::fromUtf8("<b>Sunrise / Sunset:</b></td><td>— / —</td>")));
+        EXPECT_TRUE(p1.contains(QString::fromUtf8("<b>Vaar (वार / Day):</b></td><td>—</td>")));
+        EXPECT_TRUE(pageWith(h, "Birth Nakshatra Archetype").contains(metricOf("Presiding Deity", "—")));
+    }
+}
+
+TEST(DossierPlanetTable, RowsDignitiesAndTheSplitOverTwoPages)
+{
+    const QString html = build(test::normalChart(), only({&ReportPrintConfig::includePlanetTable}));
+    const QString part1 = pageWith(html, "Planetary Longitudes &amp; Dignity Table • Part 1");
+    const QString part2 = pageWith(html, "Outer Planets, Nodes &amp; Lagna Details • Part 2");
+    EXPECT_EQ(part1.count("<tr><td>"), 7);
+    EXPECT_EQ(part2.count("<tr><td>"), 4); // Saturn, Rahu, Ketu, Uranus
+    struct Row {
+        const QString *page;
+        const char *body, *sign, *dms, *house, *nak, *dignity;
+    };
+    const Row rows[] = {
+        {&part1, "<b>Ascendant</b>", "Libra (7)", "12° 30′ 00″", "House 1", "Swati", "Lagna (लग्न)"},
+        {&part1, "<b>Moon</b>", "Taurus (2)", "21° 42′ 00″", "House 8", "Rohini", "Exalted (उच्च)"},
+        {&part1, "<b>Mercury</b> <span style=\"color:#c0392b\">[R]</span> <span style=\"color:#e67e22\">[C]</span>",
+         "Capricorn (10)", "18° 06′ 00″", "House 4", "Shravana", "Neutral (सम)"},
+        {&part1, "<b>Jupiter</b>", "Cancer (4)", "27° 54′ 00″", "House 10", "Ashlesha", "Exalted (उच्च)"},
+        {&part2, "<b>Saturn</b> <span style=\"color:#c0392b\">[R]</span>", "Libra (7)", "14° 18′ 00″", "House 1", "Swati",
+         "Exalted (उच्च)"},
+        {&part2, "<b>Uranus</b>", "Gemini (3)", "11° 00′ 00″", "House 9", "Ardra", "Neutral (सम)"},
+    };
+    for (const Row &r : rows) {
+        const QString cells = QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td>%5</td><td>Pada ")
+                                  .arg(QString::fromUtf8(r.body), r.sign, QString::fromUtf8(r.dms), r.house, r.nak);
+        EXPECT_TRUE(r.page->contains(cells)) << r.body;
+        const int at = r.page->indexOf(cells);
+        EXPECT_TRUE(r.page->mid(at, r.page->indexOf("</tr>", at) - at).contains(esc(QString::fromUtf8(r.dignity)))) << r.body;
+    }
+    EXPECT_FALSE(part2.contains("[C]")); // combustion is marked on the first part only
+    EXPECT_FALSE(html.contains("Lagna Nakshatra"));
+
+    // Unusable signs and houses print dashes, not Aries or house 1.
+    const QString broken = pageWith(build(test::outOfRangeChart(), only({&ReportPrintConfig::includePlanetTable})),
+                                    "• Part 1");
+    EXPECT_TRUE(broken.contains(QString::fromUtf8("<tr><td><b>Sun</b></td><td>—</td><td>—</td><td>—</td><td>—</td><td>—</td>"
+                                                  "<td><b style=\"color:#1e293b\">—</b></td></tr>")));
+    EXPECT_FALSE(broken.contains("Aries"));
 }
 
 } // namespace

@@ -64,6 +64,8 @@ TEST(MasterDossier, PagesComeFromThisChartsEngines)
     const QString html = masterDossierHtml(chart, birth(), ReportPrintConfig(), clock2026());
     EXPECT_TRUE(html.contains("Ravi &amp; &lt;Sons&gt;"));
     EXPECT_FALSE(html.contains("<Sons>"));
+    EXPECT_TRUE(html.contains("<p>Dear Ravi &amp; &lt;Sons&gt;,</p>"));
+    EXPECT_TRUE(html.contains("Welcome &amp; Spiritual Invocation"));
     // Real sides and zone, the chart's own ayanamsa; no claims the program cannot back.
     EXPECT_TRUE(html.contains(QString::fromUtf8("74.01° W")));
     EXPECT_TRUE(html.contains(QString::fromUtf8("UTC−05:00")));
@@ -79,8 +81,8 @@ TEST(MasterDossier, PagesComeFromThisChartsEngines)
     EXPECT_EQ(html.count("class=\"varga-pair-card\""), shodashvargaKeys().size());
     for (const KarmaChannelizationItem &k : KarmaAlignmentEngine::analyze(chart))
         EXPECT_TRUE(html.contains(QStringLiteral("House %1 — %2").arg(k.houseNumber).arg(esc(k.houseName))));
-    // Page numbers are the browser's count of printed pages, not a fixed total.
-    EXPECT_TRUE(html.contains("counter(page)") && html.contains("counter(pages)"));
+    // Page numbers count the sheets this document prints, not a fixed total.
+    EXPECT_TRUE(html.contains(QStringLiteral("Page 2 of %1").arg(html.count("<section class=\"page"))));
     EXPECT_FALSE(html.contains(" of 80"));
 }
 
@@ -104,8 +106,8 @@ TEST(MasterDossier, AnUnreadableDateAndAnEmptyChartPrintDashes)
     KundliInput in = birth();
     in.dob = "someday";
     const QString html = masterDossierHtml(test::emptyChart(), in, ReportPrintConfig(), clock2026());
-    EXPECT_TRUE(html.contains(QString::fromUtf8("Day of Birth</div><div class=\"metric-val\">—")));
-    EXPECT_TRUE(html.contains(QString::fromUtf8("Sunrise</div><div class=\"metric-val\">—")));
+    EXPECT_TRUE(html.contains(QString::fromUtf8("<b>Vaar (वार / Day):</b></td><td>—</td>")));
+    EXPECT_TRUE(html.contains(QString::fromUtf8("<b>Sunrise / Sunset:</b></td><td>— / —</td>")));
     EXPECT_TRUE(html.contains("The dasha timeline needs the Moon"));
 }
 

@@ -126,8 +126,8 @@ TEST_F(ComparisonFixture, TheModeHighlightSlidesToTheChosenMode) {
     auto *modes = page->findChild<ModeSegments *>("comparisonModes");
     ASSERT_TRUE(modes);
     win.nav.resize(1280, 720);
-    QTest::qWait(20);
-    EXPECT_EQ(modes->highlightRect(), modes->segmentRect(0));
+    // The layout settles at its own pace on a loaded machine.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return modes->highlightRect() == modes->segmentRect(0); }, 2000));
     // A press on the third segment switches the mode; the tab stays.
     page->setTab(3);
     QTest::mouseClick(modes, Qt::LeftButton, {}, modes->segmentRect(2).center().toPoint());

@@ -9,15 +9,8 @@
 //
 // writes untranslated_<code>.txt (one text a line, tabs and line breaks as
 // \t and \n as in i18n/*.tsv) and prints the count per language.
-#include "screens/home_screen.h"
-#include "screens/kundli/kundli_result_screen.h"
-#include "screens/kundli/result_modules.h"
-#include "screens/screen_factory.h"
-#include "services/local_kundli_calculator.h"
+#include "screen_tour.h"
 #include "services/offline_astrology_dictionary.h"
-#include "shell_fixture.h"
-#include "support/view_shot.h"
-#include "widgets/bottom_sheet.h"
 #include "widgets/ttext.h"
 
 #include <QAbstractButton>
@@ -38,12 +31,8 @@ namespace {
 constexpr QSize kWindow(1280, 4000); // tall, so long pages are painted whole
 
 struct Finder {
-    std::shared_ptr<MemoryPreferences> prefs = std::make_shared<MemoryPreferences>();
-    AppServices services = test::testServices(prefs);
-    test::ThemeScope theme;
-    KundliInputPtr input = std::make_shared<const KundliInput>(ChartWorkspaceService::sampleInput());
-    KundliResultPtr result = std::make_shared<const KundliResult>(LocalKundliCalculator::calculateForInput(*input));
-    QString style = QStringLiteral("North");
+    test::ScreenTour screens;
+    AppServices &services = screens.services;
 
     Finder() { configure(); }
     ~Finder() {
@@ -51,7 +40,7 @@ struct Finder {
         configure();
     }
     void configure() {
-        TranslationService::configure({.preferences = prefs,
+        TranslationService::configure({.preferences = screens.prefs,
                                        .assets = services.assets,
                                        .http = std::make_shared<test::OfflineHttp>(),
                                        .requestTimeoutMs = 200,
@@ -87,54 +76,16 @@ struct Finder {
     // One page on a window whose shell records what the page asks of it.
     void visitPage(QWidget *page) {
         test::Window win;
-        win.nav.push(new test::RecordingNavigator);
-        win.nav.push(page);
+        test::ScreenTour::pushPage(win, page);
         visit(win);
         for (ModalOverlay *o : ModalOverlay::openIn(&win.nav)) delete o;
     }
 
-    ResultModuleContext context() {
-        ResultModuleContext c;
-        c.services = &services;
-        c.result = result;
-        c.input = input;
-        c.chartStyle = style;
-        c.setChartStyle = [this](const QString &s) { style = s; };
-        c.openModule = [](int) {};
-        c.openRelocation = [] {};
-        c.resetToBirthPlace = [] {};
-        return c;
-    }
-
     // Everything a user can reach, with `extra` pages of a caller.
     void tour(const std::function<void()> &extra = {}) {
-        services.workspace->openChart(input, result);
-        for (int tab = 0; tab < HomeScreen::kTabCount; ++tab) {
+        for (const test::TourView &v : screens.views()) {
             test::Window win;
-            auto *home = new HomeScreen(services, tab);
-            win.nav.push(home);
-            visit(win);
-        }
-        visitPage(createDrawer(services));
-        for (int id = 0; id <= int(ScreenId::Panchang); ++id) {
-            ScreenRequest r;
-            r.screen = ScreenId(id);
-            visitPage(createScreen(r, services));
-        }
-        visitPage(new KundliResultScreen(services, input, result));
-        for (int i = 0; i < kResultModuleCount; ++i) visitPage(buildResultModule(i, context()));
-        const std::function<void(QWidget *)> dialogs[] = {
-            [this](QWidget *a) { openImportChartDialog(a, services); },
-            [this](QWidget *a) { openAiAstrologer(a, services, QString()); },
-            [this](QWidget *a) { openUserManual(a, services); },
-            [this](QWidget *a) { openDedication(a, services); },
-        };
-        for (const auto &open : dialogs) {
-            test::Window win;
-            auto *page = new QWidget;
-            win.nav.push(new test::RecordingNavigator);
-            win.nav.push(page);
-            open(page);
+            v.open(win);
             visit(win);
             for (ModalOverlay *o : ModalOverlay::openIn(&win.nav)) delete o;
         }

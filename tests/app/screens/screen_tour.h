@@ -1,0 +1,101 @@
+#pragma once
+// Every view a user can reach, over a computed chart with no network: the
+// home tabs, the drawer, each pushed screen, the result screen, its modules
+// and the dialogs. Tours (the translation finder, the picture tour) open them
+// one by one into a fresh window.
+#include "screens/home_screen.h"
+#include "screens/kundli/kundli_result_screen.h"
+#include "screens/kundli/result_modules.h"
+#include "screens/screen_factory.h"
+#include "services/local_kundli_calculator.h"
+#include "shell_fixture.h"
+#include "support/view_shot.h"
+#include "widgets/bottom_sheet.h"
+
+#include <QMetaEnum>
+#include <functional>
+
+namespace vt::test {
+
+struct TourView {
+  QString name; // a file-name-safe name for pictures and messages
+  std::function<void(Window &)> open;
+};
+
+struct ScreenTour {
+  std::shared_ptr<MemoryPreferences> prefs =
+      std::make_shared<MemoryPreferences>();
+  AppServices services = testServices(prefs);
+  ThemeScope theme;
+  KundliInputPtr input =
+      std::make_shared<const KundliInput>(ChartWorkspaceService::sampleInput());
+  KundliResultPtr result = std::make_shared<const KundliResult>(
+      LocalKundliCalculator::calculateForInput(*input));
+  QString style = QStringLiteral("North");
+
+  ResultModuleContext context() {
+    ResultModuleContext c;
+    c.services = &services;
+    c.result = result;
+    c.input = input;
+    c.chartStyle = style;
+    c.setChartStyle = [this](const QString &s) { style = s; };
+    c.openModule = [](int) {};
+    c.openRelocation = [] {};
+    c.resetToBirthPlace = [] {};
+    return c;
+  }
+
+  // A page pushed over a shell that records what the page asks of it.
+  static void pushPage(Window &win, QWidget *page) {
+    win.nav.push(new RecordingNavigator);
+    win.nav.push(page);
+  }
+
+  // The views in the order a user meets them; the chart is open in the
+  // workspace.
+  QList<TourView> views() {
+    services.workspace->openChart(input, result);
+    QList<TourView> out;
+    for (int tab = 0; tab < HomeScreen::kTabCount; ++tab)
+      out.append({QStringLiteral("home%1").arg(tab), [this, tab](Window &w) {
+                    w.nav.push(new HomeScreen(services, tab));
+                  }});
+    out.append({QStringLiteral("drawer"),
+                [this](Window &w) { pushPage(w, createDrawer(services)); }});
+    for (int id = 0; id <= int(ScreenId::Panchang); ++id)
+      out.append({QStringLiteral("screen%1").arg(id, 2, 10, QLatin1Char('0')),
+                  [this, id](Window &w) {
+                    ScreenRequest r;
+                    r.screen = ScreenId(id);
+                    pushPage(w, createScreen(r, services));
+                  }});
+    out.append({QStringLiteral("result"), [this](Window &w) {
+                  pushPage(w, new KundliResultScreen(services, input, result));
+                }});
+    for (int i = 0; i < kResultModuleCount; ++i)
+      out.append(
+          {QStringLiteral("module%1_").arg(i, 2, 10, QLatin1Char('0')) +
+               resultModuleTitles().value(i).toLower().replace(u' ', u'_'),
+           [this, i](Window &w) {
+             pushPage(w, buildResultModule(i, context()));
+           }});
+    const std::pair<const char *, std::function<void(QWidget *)>> dialogs[] = {
+        {"import", [this](QWidget *a) { openImportChartDialog(a, services); }},
+        {"ai",
+         [this](QWidget *a) { openAiAstrologer(a, services, QString()); }},
+        {"manual", [this](QWidget *a) { openUserManual(a, services); }},
+        {"dedication", [this](QWidget *a) { openDedication(a, services); }},
+    };
+    for (const auto &[name, open] : dialogs)
+      out.append(
+          {QStringLiteral("dialog_") + QLatin1String(name), [open](Window &w) {
+             auto *page = new QWidget;
+             pushPage(w, page);
+             open(page);
+           }});
+    return out;
+  }
+};
+
+} // namespace vt::test
