@@ -36,6 +36,7 @@ body{font-size:8.5pt;line-height:1.42;margin:0;background:#e7e2da;font-family:'N
 .section-title{font-weight:700;color:#7a1212;margin:8px 0 3px;font-size:10pt}
 .data-table th{background:#7a1212}
 .remedies td:nth-child(3){width:28%}
+.dignity td{white-space:nowrap}
 .data-table tr:nth-child(even) td{background:#fbf3e4}
 .grid-2{display:grid;grid-template-columns:1fr 1fr;gap:8px}
 .grid-4{display:grid;grid-template-columns:repeat(4,1fr);gap:6px}
@@ -393,7 +394,7 @@ QStringList planetPages(const Ctx &c)
                                 QStringLiteral("<b style=\"color:%1\">%2</b>").arg(colour, esc(dignity))};
         }
         return table({"Celestial Body", "Zodiac Sign", "Longitude (DMS)", "Bhava", "Nakshatra", "Pada", "Parashari Dignity"},
-                     rows, QStringLiteral("data-table"));
+                     rows, QStringLiteral("data-table dignity"));
     };
     const QString page1 = framed(
         c, QStringLiteral("Chapter 3 • Section A"), QStringLiteral("Planetary Longitudes & Dignity Table • Part 1"),
@@ -502,55 +503,112 @@ QStringList vargaPages(const Ctx &c)
     return pages;
 }
 
-QString strengthPage(const Ctx &c)
+QStringList strengthPages(const Ctx &c)
 {
     QList<QStringList> rows;
-    for (const PlanetShadbala &s : AstroShadbala::calculate(c.chart))
+    const QList<PlanetShadbala> shadbala = AstroShadbala::calculate(c.chart);
+    const PlanetShadbala *strongest = nullptr;
+    for (const PlanetShadbala &s : shadbala) {
         rows << QStringList{QStringLiteral("<b>%1</b>").arg(esc(s.planet)), QString::number(s.sthana, 'f', 1),
                             QString::number(s.dig, 'f', 1), QString::number(s.kala, 'f', 1),
                             QString::number(s.cheshta, 'f', 1), QString::number(s.naisargika, 'f', 1),
                             QString::number(s.drik, 'f', 1), QString::number(s.totalRupas(), 'f', 2),
                             QString::number(s.requiredRupas, 'f', 2), esc(s.ratingLabel())};
+        if (!strongest || s.totalRupas() > strongest->totalRupas())
+            strongest = &s;
+    }
+    const QString rankOne =
+        strongest ? QStringLiteral("<p><b>%1</b> holds the most rupas of this chart (%2). As the prime powerhouse of the "
+                                   "horoscope it can bring great worldly and spiritual achievements in its own dasha and "
+                                   "antardasha periods.</p>")
+                        .arg(esc(strongest->planet), QString::number(strongest->totalRupas(), 'f', 2))
+                  : QStringLiteral("<p>—</p>");
+    const QString page1 = framed(
+        c, QStringLiteral("Chapter 8 • Section A"), QStringLiteral("Shadbala Six-Fold Strength"),
+        QStringLiteral("Shadbala (षड्बल) Six-Fold Planetary Strength"),
+        QStringLiteral("Six-fold strength in virupas and rupas against each graha's required minimum"),
+        table({"Graha", "Sthana", "Dig", "Kala", "Cheshta", "Naisargika", "Drik", "Total (Rupas)", "Required", "Rating"}, rows,
+              QStringLiteral("data-table")) +
+            QStringLiteral("<div class=\"grid-2\">") +
+            dossier::callout(QStringLiteral("Understanding the 6 Balas"),
+                             QStringLiteral("<ul><li><b>Sthana Bala:</b> Positional strength (exaltation, own sign, kendra)."
+                                            "</li><li><b>Dig Bala:</b> Directional strength (Jupiter/Mercury in 1st, "
+                                            "Sun/Mars in 10th).</li><li><b>Kaala Bala:</b> Temporal strength (day/night, "
+                                            "lunar phase).</li><li><b>Cheshta Bala:</b> Motional velocity and retrograde "
+                                            "strength.</li><li><b>Naisargika Bala:</b> Natural fixed brightness.</li><li>"
+                                            "<b>Drik Bala:</b> Aspectual strength received from benefics.</li></ul>")) +
+            dossier::callout(QStringLiteral("Rank #1 Planet (Shadbala Adhipati)"), rankOne) + QStringLiteral("</div>"),
+        false);
+
     const AshtakvargaCalculator av = AshtakvargaCalculator::fromChart(c.chart);
-    const auto bavs = av.calculateBAVs();
-    QList<QStringList> bavRows;
-    QStringList header{QStringLiteral("Planet")};
-    for (int s = 1; s <= 12; ++s)
-        header << signEnglish(s).left(3);
-    header << QStringLiteral("Total");
-    for (const auto &b : bavs) {
-        QStringList row{QStringLiteral("<b>%1</b>").arg(esc(b.planet))};
-        int total = 0;
-        for (int v : b.bindus) {
-            row << QString::number(v);
-            total += v;
-        }
-        bavRows << (row << QString::number(total));
-    }
+    const QList<PlanetBav> bavs = av.calculateBAVs();
     const SignBindus sav = AshtakvargaCalculator::calculateSAV(bavs);
-    QStringList savRow{QStringLiteral("<b>SAV</b>")};
-    int savTotal = 0;
-    for (int v : sav) {
-        savRow << QStringLiteral("<b>%1</b>").arg(v);
-        savTotal += v;
+    QStringList header{QStringLiteral("Sign (राशि)")};
+    for (const PlanetBav &b : bavs)
+        header << b.planet;
+    header << QStringLiteral("SAV Total");
+    QList<QStringList> signRows;
+    for (int s = 0; s < 12; ++s) {
+        QStringList row{QStringLiteral("<b>%1. %2</b>").arg(s + 1).arg(esc(signEnglish(s + 1)))};
+        for (const PlanetBav &b : bavs)
+            row << QString::number(b.bindus[s]);
+        row << (sav[s] < 28 ? QStringLiteral("<b style=\"color:#c0392b\">%1 (Weak)</b>").arg(sav[s])
+                            : QStringLiteral("<b style=\"color:#27ae60\">%1 (Strong)</b>").arg(sav[s]));
+        signRows << row;
     }
-    bavRows << (savRow << QStringLiteral("<b>%1</b>").arg(savTotal));
-    return framed(c, QStringLiteral("Chapter 8 • Section A"), QStringLiteral("Strengths"), QStringLiteral("Shadbala & Ashtakavarga"),
-                  QStringLiteral("Six-fold strength in virupas and rupas; benefic points by sign"),
-                  table({"Graha", "Sthana", "Dig", "Kala", "Cheshta", "Naisargika", "Drik", "Total (Rupas)", "Required", "Rating"},
-                        rows, QStringLiteral("data-table")) +
-                      QStringLiteral("<div class=\"section-title\">Bhinnashtakavarga & Sarvashtakavarga</div>") +
-                      table(header, bavRows, QStringLiteral("data-table")));
+    const QString page2 = framed(
+        c, QStringLiteral("Chapter 8 • Section B"), QStringLiteral("Ashtakavarga (BAV & SAV) Bindu Matrix"),
+        QStringLiteral("Ashtakavarga (अष्टकवर्ग) Bindu Matrix"),
+        QStringLiteral("Bhinna Ashtakavarga (BAV) of 7 planets & Sarvashtakavarga (SAV) distribution across 12 signs"),
+        table(header, signRows, QStringLiteral("data-table")) +
+            dossier::callout(QStringLiteral("The 28-Bindu Parashari Benchmark"),
+                             QStringLiteral("<p>Twenty-eight Sarvashtakavarga bindus mark the equilibrium of a sign. Signs "
+                                            "holding 28 to 36 bindus are reservoirs of fortune: the transits of the slow "
+                                            "planets through them bring success and support. Signs with fewer than 28 "
+                                            "bindus call for patience, steady effort and remedial discipline while the "
+                                            "great planets pass through them.</p>")),
+        false);
+
+    auto dir = [&](const char *label, int a, int b, int d, const char *caption) {
+        return metric(QString::fromUtf8(label), QStringLiteral("%1 Bindus").arg(sav[a - 1] + sav[b - 1] + sav[d - 1]),
+                      QString::fromUtf8(caption));
+    };
+    const QString page3 = framed(
+        c, QStringLiteral("Chapter 8 • Section C"), QStringLiteral("Ashtakavarga Directional Transit Guide"),
+        QStringLiteral("Ashtakavarga Directional & Transit Guide"),
+        QStringLiteral("Strategic vastu alignments, career relocation, and planetary transit forecasting"),
+        QStringLiteral("<div class=\"section-title\">Directional Strength Profile (Dig-Bala Matrix)</div><div "
+                       "class=\"grid-4\">") +
+            dir("East (पूर्व - 1, 5, 9)", 1, 5, 9, "Dharma & vitality") +
+            dir("South (दक्षिण - 2, 6, 10)", 2, 6, 10, "Artha & career") +
+            dir("West (पश्चिम - 3, 7, 11)", 3, 7, 11, "Kama & trade") +
+            dir("North (उत्तर - 4, 8, 12)", 4, 8, 12, "Moksha & peace") +
+            QStringLiteral("</div><div class=\"section-title\">How to Leverage Ashtakavarga in Daily Life</div>") +
+            dossier::callout(QStringLiteral("1. Saturn & Jupiter Transit Forecasting"),
+                             QStringLiteral("<p>Transiting Saturn protects and builds in the signs where it holds 4 or "
+                                            "more bindus of its own Bhinnashtakavarga; there its discipline bears fruit. "
+                                            "Transiting Jupiter brings growth and auspicious milestones as it passes "
+                                            "through the houses that hold 30 or more Sarvashtakavarga bindus.</p>")),
+        false);
+    return {page1, page2, page3};
 }
 
 QStringList yogaPages(const Ctx &c)
 {
     const QList<YogaResult> yogas = AstroYogas::calculateYogas(c.chart);
+    // Four yogas fill a printed sheet; the engine lists the strongest first
+    // and four sheets hold the sixteen strongest.
+    constexpr int kPerPage = 4, kPages = 4;
+    const qsizetype shown = std::min<qsizetype>(yogas.size(), kPerPage * kPages);
+    const QString subtitle =
+        yogas.size() > shown ? QStringLiteral("%1 yogas found by the yoga engine; the %2 strongest are set out here")
+                                   .arg(yogas.size())
+                                   .arg(shown)
+                             : QStringLiteral("%1 yogas found by the yoga engine").arg(yogas.size());
     QStringList pages;
-    constexpr int kPerPage = 7;
-    for (int i = 0; i < std::max<qsizetype>(yogas.size(), 1); i += kPerPage) {
+    for (qsizetype i = 0; i < std::max<qsizetype>(shown, 1); i += kPerPage) {
         QString body;
-        for (const YogaResult &y : yogas.mid(i, kPerPage))
+        for (const YogaResult &y : yogas.mid(i, std::min<qsizetype>(kPerPage, shown - i)))
             body += QStringLiteral("<div class=\"callout-box\"><div class=\"callout-title\">%1 <span class=\"muted\">(%2 • "
                                    "Strength %3%)</span></div><p>%4</p><p class=\"muted\">Formula: %5</p></div>")
                         .arg(esc(y.name), esc(y.category))
@@ -559,23 +617,46 @@ QStringList yogaPages(const Ctx &c)
         if (yogas.isEmpty())
             body = QStringLiteral("<p>No classical yoga of the engine's list is formed in this chart.</p>");
         pages << framed(c, QStringLiteral("Chapter 11"), QStringLiteral("Yogas"), QStringLiteral("Classical Yogas of This Chart"),
-                        QStringLiteral("%1 yogas found by the yoga engine").arg(yogas.size()), body);
+                        subtitle, body);
     }
     return pages;
 }
 
-QString doshaPage(const Ctx &c, const Clock &clock)
+QStringList doshaPages(const Ctx &c, const Clock &clock)
 {
-    QString body;
+    QString natal, transit;
     for (const DoshaResult &d : AstroDoshas::calculateDoshas(c.chart, clock)) {
         const bool present = d.status == QLatin1String("Present") || d.status == QLatin1String("Possible");
-        body += QStringLiteral("<div class=\"callout-box\"><div class=\"callout-title\">%1 — <span class=\"%2\">%3</span> "
-                               "<span class=\"muted\">%4</span></div><p>%5</p></div>")
-                    .arg(esc(d.name), present ? QStringLiteral("present") : QStringLiteral("absent"), esc(d.status),
-                         esc(d.severity), esc(d.description));
+        const bool second = d.name.startsWith(QLatin1String("Kalsarpa")) || d.name == QLatin1String("Sade Sati");
+        (second ? transit : natal) +=
+            QStringLiteral("<div class=\"callout-box\"><div class=\"callout-title\">%1 — <span class=\"%2\">%3</span> "
+                           "<span class=\"muted\">%4</span></div><p>%5</p></div>")
+                .arg(esc(d.name), present ? QStringLiteral("present") : QStringLiteral("absent"), esc(d.status),
+                     esc(d.severity), esc(d.description));
     }
-    return framed(c, QStringLiteral("Chapter 12 • Section A"), QStringLiteral("Doshas"), QStringLiteral("Manglik, Kaal Sarp, Pitra & Sade Sati"),
-                  QStringLiteral("As the dosha engine finds them for this chart; Sade Sati at the date of printing"), body);
+    const QString page1 = framed(
+        c, QStringLiteral("Chapter 12 • Section A"), QStringLiteral("Dosha Diagnostics & Mitigations"),
+        QStringLiteral("Dosha Diagnostics: Manglik & Pitra Dosha"),
+        QStringLiteral("As the dosha engine finds them for this chart"),
+        natal + dossier::callout(QStringLiteral("Prescribed Mitigation for Ancestral Harmony (general advice)"),
+                                 QStringLiteral("<p>Practise Surya Namaskar daily at dawn and offer water to the rising Sun "
+                                                "from a copper vessel mixed with red sandalwood and kumkum. On Amavasya (the "
+                                                "New Moon) offer meals to cows or to needy elders in the name of the "
+                                                "ancestors.</p>")));
+    const QString page2 = framed(
+        c, QStringLiteral("Chapter 12 • Section B"), QStringLiteral("Kaal Sarp Yoga & Shani Sade Sati Transit"),
+        QStringLiteral("Kaal Sarp Yoga & Shani Sade Sati Status"),
+        QStringLiteral("Nodal axis alignment from the birth chart; Sade Sati at the date of printing"),
+        transit +
+            dossier::callout(QStringLiteral("Myth vs. Reality of Kaal Sarp"),
+                             QStringLiteral("<p>Where it is formed, Kaal Sarp is no curse but a high-energy vortex along the "
+                                            "nodal axis, shared by many leaders and creators. It tends to bring hurdles "
+                                            "early in life and a marked elevation in its second half, once the native "
+                                            "has learnt to work with focus rather than against the current.</p>")) +
+            dossier::callout(QStringLiteral("Remedial Guard for Saturn Transit (general advice)"),
+                             QStringLiteral("<p>Light a mustard oil lamp under a Peepal tree on Saturday evenings, and "
+                                            "recite the Hanuman Chalisa or the Dasharatha Shani Stotram.</p>")));
+    return {page1, page2};
 }
 
 QStringList dashaPages(const Ctx &c, const VimshottariCalculationResult &v)
@@ -588,27 +669,20 @@ QStringList dashaPages(const Ctx &c, const VimshottariCalculationResult &v)
         return pages;
     }
     auto day = [](const QDateTime &t) { return t.toString(QStringLiteral("dd/MM/yyyy")); };
-    QString body;
-    int onPage = 0;
+    // One mahadasha with its antardashas to a sheet.
     for (const VimshottariMahadasha &m : v.mahadashas) {
         QList<QStringList> rows;
         for (const VimshottariAntardasha &a : m.antardashas)
             rows << QStringList{esc(QStringLiteral("%1 – %2").arg(m.planet, a.lord)), esc(day(a.start())), esc(day(a.end())),
                                 a.isRunning ? badge(QStringLiteral("RUNNING")) : QString()};
-        body += QStringLiteral("<div class=\"section-title\">%1 Mahadasha: %2 to %3%4</div>")
-                    .arg(esc(m.planet), esc(day(m.start())), esc(day(m.end())),
-                         m.isRunning ? QStringLiteral(" ") + badge(QStringLiteral("RUNNING")) : QString()) +
-                table({"Antardasha", "From", "To", ""}, rows, QStringLiteral("data-table"));
-        if (++onPage == 2) {
-            pages << framed(c, QStringLiteral("Chapter 13 • 100-Year Life Horizon"), QStringLiteral("Vimshottari Dasha"), QStringLiteral("Vimshottari Dasha Timeline"),
-                            QStringLiteral("Birth balance: %1").arg(orDash(v.balanceText)), body);
-            body.clear();
-            onPage = 0;
-        }
+        pages << framed(c, QStringLiteral("Chapter 13 • 100-Year Life Horizon"), QStringLiteral("Vimshottari Dasha"),
+                        QStringLiteral("Vimshottari Dasha Timeline"),
+                        QStringLiteral("Birth balance: %1").arg(orDash(v.balanceText)),
+                        QStringLiteral("<div class=\"section-title\">%1 Mahadasha: %2 to %3%4</div>")
+                                .arg(esc(m.planet), esc(day(m.start())), esc(day(m.end())),
+                                     m.isRunning ? QStringLiteral(" ") + badge(QStringLiteral("RUNNING")) : QString()) +
+                            table({"Antardasha", "From", "To", ""}, rows, QStringLiteral("data-table")));
     }
-    if (!body.isEmpty())
-        pages << framed(c, QStringLiteral("Chapter 13 • 100-Year Life Horizon"), QStringLiteral("Vimshottari Dasha"), QStringLiteral("Vimshottari Dasha Timeline"),
-                        QStringLiteral("Birth balance: %1").arg(orDash(v.balanceText)), body);
     return pages;
 }
 
@@ -716,7 +790,7 @@ QString masterDossierHtml(const KundliResult &chart, const KundliInput &input, c
     else if (config.includeAll60Vargas)
         pages << dossier::all60VargaGridPages(c);
     if (config.includeShadbalaAshtakavarga)
-        pages << strengthPage(c);
+        pages << strengthPages(c);
     if (config.includeKp)
         pages << dossier::kpPages(c);
     if (config.includeBhavas)
@@ -724,7 +798,7 @@ QString masterDossierHtml(const KundliResult &chart, const KundliInput &input, c
     if (config.includeYogas)
         pages << yogaPages(c);
     if (config.includeDoshas)
-        pages << doshaPage(c, clock);
+        pages << doshaPages(c, clock);
     if (config.includeDasha)
         pages << dashaPages(c, VimshottariDashaService::calculate(input.dob, chart.planets, input.tob, chart.dashas, clock));
     if (config.includeMedical)

@@ -90,7 +90,10 @@ QString matchMakingHtml(const QString &groomName, const QString &brideName, cons
     DocumentFrame frame;
     frame.title = QStringLiteral("Veltrana Vivah Kundli Milan — %1 & %2").arg(groom, bride);
     frame.extraCss = QStringLiteral("@page{margin:15mm}.score{font-size:34pt;font-weight:700;color:#7a1212}"
-                                    ".score span{font-size:16pt;color:#6b5a4a}");
+                                    ".score span{font-size:16pt;color:#6b5a4a}"
+                                    // The report is one printed sheet.
+                                    "@media print{.banner{padding:8px;margin-bottom:8px}h2{margin-top:8px}"
+                                    "td{padding:2px 6px}.box{margin:6px 0;padding:6px 10px}.footer{margin-top:8px}}");
     return document(frame, body);
 }
 

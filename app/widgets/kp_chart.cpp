@@ -9,6 +9,7 @@
 #include "widgets/divider.h"
 #include "widgets/house_detail_bottom_sheet.h"
 #include "widgets/responsive.h"
+#include "widgets/rounded_backdrop.h"
 #include "widgets/scroll_page.h"
 #include "widgets/ui_text.h"
 
@@ -25,19 +26,18 @@ namespace {
 
 constexpr int kLeftColumn = 440;
 
-QString _tintCss(QRgb c, int alpha)
+QColor _tint(QRgb c, int alpha)
 {
-    return AppTheme::css((QRgb(alpha) << 24) | (c & 0xFFFFFF));
+    return QColor::fromRgba((QRgb(alpha) << 24) | (c & 0xFFFFFF));
 }
 
 QWidget *_lordChip(const KpLordChip &c)
 {
-    auto *box = new QFrame;
+    auto *box = new Card;
     box->setObjectName(QStringLiteral("kpLordChip"));
-    box->setStyleSheet(QStringLiteral("#kpLordChip { background: %1; border: 1px solid %2; border-radius: 8px; }")
-                           .arg(_tintCss(c.color, 24), _tintCss(c.color, 90)));
+    box->fill(_tint(c.color, 24)).border(_tint(c.color, 90), 1).radius(8);
     auto *v = new QVBoxLayout(box);
-    v->setContentsMargins(8, 5, 8, 5);
+    v->setContentsMargins(9, 6, 9, 6); // inside its 1 px border
     v->setSpacing(1);
     v->addWidget(ui::tlabel(c.label, {.px = 10, .weight = 600, .color = c.color, .align = Qt::AlignCenter}));
     v->addWidget(ui::tlabel(c.value.isEmpty() ? QStringLiteral("—") : c.value,
@@ -58,16 +58,15 @@ QLabel *_pill(const QString &text, QRgb color, bool translate = true)
 {
     const ui::TextStyle st{.px = 11, .weight = 700, .color = color};
     QLabel *l = translate ? ui::tlabel(text, st) : ui::plainLabel(text, st);
-    l->setStyleSheet(QStringLiteral("QLabel { background: %1; border: 1px solid %2; border-radius: 9px; padding: 2px 8px; }")
-                         .arg(_tintCss(color, 28), _tintCss(color, 120)));
+    setBackdrop(l, {.fill = _tint(color, 28), .border = _tint(color, 120), .radius = 9, .padding = {8, 2, 8, 2}});
     return l;
 }
 
 QLabel *_notice(const QString &text)
 {
     auto *l = ui::tlabel(text, {.px = 12, .color = AppTheme::amberDeep, .wrap = true});
-    l->setStyleSheet(QStringLiteral("QLabel { background: %1; border: 1px solid %2; border-radius: 10px; padding: 10px; }")
-                         .arg(AppTheme::css(AppTheme::amberPale), AppTheme::css(AppTheme::highlightBorder)));
+    setBackdrop(l, {.fill = AppTheme::color(AppTheme::amberPale), .border = AppTheme::color(AppTheme::highlightBorder),
+                    .radius = 10, .padding = {10, 10, 10, 10}});
     return l;
 }
 
@@ -76,13 +75,13 @@ QLabel *_roundBadge(int n, QRgb fill)
     auto *b = ui::plainLabel(QString::number(n), {.px = 13, .weight = 700, .color = AppTheme::onPrimary,
                                                   .align = Qt::AlignCenter});
     b->setFixedSize(30, 30);
-    b->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 15px; }").arg(AppTheme::css(fill)));
+    setBackdrop(b, {.fill = QColor::fromRgba(fill), .radius = 15});
     return b;
 }
 
-Card *_card()
+Card *_card(QWidget *parent)
 {
-    auto *c = new Card;
+    auto *c = new Card(parent);
     c->fill(AppTheme::color(AppTheme::tileFill)).border(AppTheme::color(AppTheme::tileBorder), 1).radius(14);
     return c;
 }
@@ -174,6 +173,9 @@ void KpChart::rebuild()
     auto *page = new ScrollPage({.margins = {12, 12, 12, 12}, .spacing = 12, .background = AppTheme::cream});
     m_page = page;
     m_root->addWidget(page);
+    // Cards and chips are made under the page's content, where they stay: a
+    // chip with its own style sheet is polished again at every new parent.
+    m_content = page->contentWidget();
     QVBoxLayout *col = page->contentLayout();
     if (!m_view.emptyText.isEmpty()) {
         col->addWidget(_notice(m_view.emptyText));
@@ -182,7 +184,15 @@ void KpChart::rebuild()
     }
     if (!m_view.inputNotice.isEmpty())
         col->addWidget(_notice(m_view.inputNotice));
-    auto *left = new QVBoxLayout;
+    // In a wide window the left cards live in a fixed-width column of their own.
+    QWidget *leftHolder = nullptr;
+    if (m_wide) {
+        leftHolder = new QWidget(m_content);
+        leftHolder->setObjectName(QStringLiteral("kpLeftColumn"));
+        leftHolder->setFixedWidth(kLeftColumn);
+    }
+    m_cardParent = leftHolder ? leftHolder : m_content;
+    auto *left = leftHolder ? new QVBoxLayout(leftHolder) : new QVBoxLayout;
     left->setSpacing(12);
     left->addWidget(buildChartCard());
     left->addWidget(buildInspectorCard());
@@ -192,14 +202,10 @@ void KpChart::rebuild()
     right->addWidget(buildTabBar());
     right->addWidget(buildTabContent());
     right->addStretch(1);
-    if (m_wide) {
+    if (leftHolder) {
         auto *row = new QHBoxLayout;
         row->setSpacing(16);
-        auto *leftHolder = new QWidget;
-        leftHolder->setObjectName(QStringLiteral("kpLeftColumn"));
-        leftHolder->setFixedWidth(kLeftColumn);
         left->setContentsMargins(0, 0, 0, 0);
-        leftHolder->setLayout(left);
         row->addWidget(leftHolder, 0, Qt::AlignTop);
         row->addLayout(right, 1);
         col->addLayout(row);
@@ -212,11 +218,11 @@ void KpChart::rebuild()
 
 QWidget *KpChart::buildChartCard()
 {
-    auto *card = _card();
+    auto *card = _card(m_cardParent);
     auto *v = new QVBoxLayout(card);
     v->setContentsMargins(0, 0, 0, 10);
     v->setSpacing(8);
-    auto *head = new QFrame;
+    auto *head = new QFrame(card);
     head->setObjectName(QStringLiteral("kpChartHead"));
     head->setStyleSheet(QStringLiteral("#kpChartHead { background: %1; border-top-left-radius: 14px; "
                                        "border-top-right-radius: 14px; }")
@@ -229,7 +235,7 @@ QWidget *KpChart::buildChartCard()
     titles->addWidget(ui::tlabel(m_view.chartSubtitle, {.px = 11, .color = AppTheme::goldCream}));
     hh->addLayout(titles, 1);
     for (const QString &style : {QStringLiteral("North"), QStringLiteral("South"), QStringLiteral("Bengali")}) {
-        auto *c = new Chip(ui::tr(style));
+        auto *c = new Chip(ui::tr(style), {}, head);
         c->colors(_segmentColors()).textSize(11, 700).radius(8).padding(4, 8);
         c->setCheckable(true);
         c->setChecked(m_state.chartStyle == style);
@@ -259,7 +265,7 @@ QWidget *KpChart::buildChartCard()
 QWidget *KpChart::buildInspectorCard()
 {
     const KpInspector &in = m_view.inspector;
-    auto *card = _card();
+    auto *card = _card(m_cardParent);
     card->setObjectName(QStringLiteral("kpInspector"));
     auto *v = new QVBoxLayout(card);
     v->setContentsMargins(14, 12, 14, 12);
@@ -293,7 +299,7 @@ QWidget *KpChart::buildInspectorCard()
 
 QWidget *KpChart::buildSummaryCard()
 {
-    auto *card = _card();
+    auto *card = _card(m_cardParent);
     auto *v = new QVBoxLayout(card);
     v->setContentsMargins(14, 12, 14, 12);
     v->setSpacing(10);
@@ -320,14 +326,14 @@ QWidget *KpChart::buildSummaryCard()
 
 QWidget *KpChart::buildTabBar()
 {
-    auto *bar = new QFrame;
+    auto *bar = new QFrame(m_content);
     bar->setObjectName(QStringLiteral("kpTabBar"));
-    bar->setStyleSheet(QStringLiteral("#kpTabBar { background: %1; border-radius: 12px; }").arg(AppTheme::css(AppTheme::maroon)));
+    setBackdrop(bar, {.fill = AppTheme::color(AppTheme::maroon), .radius = 12});
     auto *h = new QHBoxLayout(bar);
     h->setContentsMargins(4, 4, 4, 4);
     h->setSpacing(4);
     for (int i = 0; i < m_view.tabs.size(); ++i) {
-        auto *c = new Chip(ui::tr(m_view.tabs[i]));
+        auto *c = new Chip(ui::tr(m_view.tabs[i]), {}, bar);
         c->colors(_segmentColors()).textSize(12, 700).radius(9).padding(8, 6);
         c->setCheckable(true);
         c->setChecked(i == m_state.activeTab);
@@ -341,7 +347,7 @@ QWidget *KpChart::buildTabBar()
 
 QWidget *KpChart::buildTabContent()
 {
-    auto *box = new QWidget;
+    auto *box = new QWidget(m_content);
     box->setObjectName(QStringLiteral("kpTabContent"));
     auto *v = new QVBoxLayout(box);
     v->setContentsMargins(0, 0, 0, 32);
@@ -350,7 +356,7 @@ QWidget *KpChart::buildTabContent()
     if (!m_view.planetsEmptyText.isEmpty())
         v->addWidget(ui::tlabel(m_view.planetsEmptyText, {.px = 13, .color = AppTheme::textMuted, .wrap = true}));
     for (const KpPlanetCard &p : m_view.planets) {
-        auto *card = _card();
+        auto *card = _card(box);
         auto *cv = new QVBoxLayout(card);
         cv->setContentsMargins(12, 10, 12, 10);
         cv->setSpacing(6);
@@ -368,7 +374,7 @@ QWidget *KpChart::buildTabContent()
         v->addWidget(card);
     }
     for (const KpHouseCard &hc : m_view.houses) {
-        auto *card = new Card;
+        auto *card = new Card(box);
         card->fill(AppTheme::color(hc.selected ? AppTheme::amberWash : AppTheme::tileFill))
             .border(AppTheme::color(hc.selected ? AppTheme::amber : AppTheme::tileBorder), hc.selected ? 1.5 : 1)
             .radius(14)
@@ -398,7 +404,7 @@ QWidget *KpChart::buildTabContent()
         v->addWidget(card);
     }
     for (const KpSignificatorCard &s : m_view.significators) {
-        auto *card = _card();
+        auto *card = _card(box);
         auto *cv = new QVBoxLayout(card);
         cv->setContentsMargins(12, 10, 12, 10);
         cv->setSpacing(6);
@@ -418,7 +424,7 @@ QWidget *KpChart::buildTabContent()
         v->addWidget(card);
     }
     for (const KpRuleCard &r : m_view.rules) {
-        auto *card = _card();
+        auto *card = _card(box);
         auto *cv = new QVBoxLayout(card);
         cv->setContentsMargins(12, 10, 12, 10);
         cv->setSpacing(8);

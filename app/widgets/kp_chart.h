@@ -54,6 +54,8 @@ private:
     KpChartView m_view;
     QVBoxLayout *m_root = nullptr;
     QWidget *m_page = nullptr;
+    QWidget *m_content = nullptr;
+    QWidget *m_cardParent = nullptr; // the left column's cards
     bool m_wide = false;
     bool m_sized = false;
 };

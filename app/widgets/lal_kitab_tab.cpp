@@ -256,13 +256,22 @@ QWidget *LalKitabTab::buildExecutiveBanner(const LalKitabTevaType &teva, int act
 
 QWidget *LalKitabTab::buildSectionPills(int activeDebts)
 {
+    // Built top down under the page: a chip with its own style sheet is
+    // polished again at every move to a new parent.
+    auto *area = new QScrollArea(m_column->parentWidget());
+    area->setObjectName(QStringLiteral("lkPills"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     auto *strip = new QWidget;
+    area->setWidget(strip);
     auto *h = new QHBoxLayout(strip);
     h->setContentsMargins(0, 2, 0, 6);
     h->setSpacing(8);
     for (const LalKitabPill &p : lalKitabSectionPills(activeDebts)) {
         const bool on = p.key == m_state.activeSection;
-        auto *chip = new Chip(ui::tr(p.label), p.icon);
+        auto *chip = new Chip(ui::tr(p.label), p.icon, strip);
         chip->setObjectName(QStringLiteral("lkPill_") + p.key);
         ChipColors c;
         c.fill = on ? AppTheme::color(AppTheme::maroon) : QColor(Qt::white);
@@ -280,13 +289,6 @@ QWidget *LalKitabTab::buildSectionPills(int activeDebts)
         h->addWidget(chip);
     }
     h->addStretch(1);
-    auto *area = new QScrollArea;
-    area->setObjectName(QStringLiteral("lkPills"));
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidgetResizable(true);
-    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
-    area->setWidget(strip);
     area->setFixedHeight(strip->sizeHint().height() + area->horizontalScrollBar()->sizeHint().height());
     return area;
 }
@@ -319,8 +321,7 @@ QWidget *LalKitabTab::buildStyleButtons()
 {
     auto *w = new QWidget;
     w->setObjectName(QStringLiteral("lkStyles"));
-    w->setAttribute(Qt::WA_StyledBackground);
-    w->setStyleSheet(QStringLiteral("#lkStyles { background: %1; border-radius: 9px; }").arg(AppTheme::css(AppTheme::lkGreyFill)));
+    setBackdrop(w, {.fill = AppTheme::color(AppTheme::lkGreyFill), .radius = 9});
     auto *h = new QHBoxLayout(w);
     h->setContentsMargins(3, 3, 3, 3);
     h->setSpacing(2);
@@ -489,7 +490,7 @@ QWidget *LalKitabTab::buildHouseInspector(const LalKitabHouseMap &map, const QLi
     head->setSpacing(12);
     auto *badge = ui::plainLabel(QString::number(in.house), {.px = 18, .weight = 700, .color = AppTheme::gold, .align = Qt::AlignCenter});
     badge->setFixedSize(42, 42);
-    badge->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 9px; }").arg(AppTheme::css(AppTheme::maroon)));
+    setBackdrop(badge, {.fill = AppTheme::color(AppTheme::maroon), .radius = 9});
     head->addWidget(badge, 0, Qt::AlignTop);
     auto *ht = new QVBoxLayout;
     ht->setSpacing(3);

@@ -2,6 +2,7 @@
 #include "utils/app_theme.h"
 #include "widgets/card.h"
 #include "widgets/material_icons.h"
+#include "widgets/rounded_backdrop.h"
 #include "widgets/ui_text.h"
 
 #include <QHBoxLayout>
@@ -45,9 +46,8 @@ inline QLabel *oneLine(const QString &english, int px, int weight, QRgb color)
 inline QLabel *pill(const QString &english, QRgb fg, QRgb bg, QRgb border = 0, int px = 11)
 {
     auto *l = ui::plainLabel(ui::tr(english), {.px = px, .weight = 700, .color = fg});
-    l->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border: 1px solid %3; border-radius: 10px;"
-                                    " padding: 2px 9px; }")
-                         .arg(AppTheme::css(fg), AppTheme::css(bg), AppTheme::css(border ? border : bg)));
+    setBackdrop(l, {.fill = QColor::fromRgba(bg), .border = QColor::fromRgba(border ? border : bg), .radius = 10,
+                    .padding = {9, 2, 9, 2}});
     l->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     return l;
 }
@@ -58,7 +58,7 @@ inline QLabel *iconBox(const QString &icon, QRgb color, QRgb fill, int side = 34
     auto *l = icons::label(icon, px, QColor::fromRgba(color));
     l->setFixedSize(side, side);
     l->setAlignment(Qt::AlignCenter);
-    l->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 8px; }").arg(AppTheme::css(fill)));
+    setBackdrop(l, {.fill = QColor::fromRgba(fill), .radius = 8});
     return l;
 }
 
@@ -125,7 +125,7 @@ inline QLabel *planetBadge(const QString &name, int side = 30)
 {
     auto *l = ui::plainLabel(name.left(2), {.px = 11, .weight = 700, .color = AppTheme::gold, .align = Qt::AlignCenter});
     l->setFixedSize(side, side);
-    l->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: %2px; }").arg(AppTheme::css(AppTheme::maroon)).arg(side / 2));
+    setBackdrop(l, {.fill = AppTheme::color(AppTheme::maroon), .radius = side / 2.0});
     return l;
 }
 

@@ -71,17 +71,10 @@ QWidget *_sectionHeading(const QString &title, const QString &action, QObject *c
     return w;
 }
 
+// A row of cards that scrolls sideways with a bar a mouse can reach, with room for the bar.
 QWidget *_sideways(QWidget *row)
 {
-    auto *s = new QScrollArea;
-    s->setFrameShape(QFrame::NoFrame);
-    s->setWidgetResizable(true);
-    s->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    s->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    s->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-    s->setWidget(row);
-    s->setFixedHeight(row->sizeHint().height() + 4);
-    return s;
+    return sideStrip(row, 0, 12);
 }
 
 QString _productBase(const AppServices &s)

@@ -3,8 +3,12 @@
 #include "reports/master_dossier.h"
 #include "reports/report_html.h"
 #include "services/medical_astrology_service.h"
+#include "report_fixtures.h"
 #include "support/chart_fixtures.h"
+#include "services/vimshottari_dasha_service.h"
+#include "utils/ashtakvarga_calculator.h"
 #include "utils/astro_calc.h"
+#include "utils/astro_doshas.h"
 #include "utils/astro_nakshatras.h"
 #include "utils/astro_varga_analysis_engine.h"
 #include "utils/kp_chart_data.h"
@@ -408,6 +412,56 @@ TEST(DossierPlanetTable, RowsDignitiesAndTheSplitOverTwoPages)
     EXPECT_TRUE(broken.contains(QString::fromUtf8("<tr><td><b>Sun</b></td><td>—</td><td>—</td><td>—</td><td>—</td><td>—</td>"
                                                   "<td><b style=\"color:#1e293b\">—</b></td></tr>")));
     EXPECT_FALSE(broken.contains("Aries"));
+}
+
+TEST(DossierStrengths, AshtakavargaAndDashaSheetsCarryTheEnginesValues)
+{
+    const KundliResult chart = test::normalChart();
+    const QString html = build(chart, only({&ReportPrintConfig::includeShadbalaAshtakavarga, &ReportPrintConfig::includeDasha}));
+    const QList<PlanetBav> bavs = AshtakvargaCalculator::fromChart(chart).calculateBAVs();
+    const SignBindus sav = AshtakvargaCalculator::calculateSAV(bavs);
+    const QString matrix = pageWith(html, "Bindu Matrix</h1>");
+    for (int s = 0; s < 12; ++s) {
+        QString row = QStringLiteral("<tr><td><b>%1. %2</b></td>").arg(s + 1).arg(signEnglish(s + 1));
+        for (const PlanetBav &b : bavs)
+            row += QStringLiteral("<td>%1</td>").arg(b.bindus[s]);
+        row += sav[s] < 28 ? QStringLiteral("<td><b style=\"color:#c0392b\">%1 (Weak)</b></td>").arg(sav[s])
+                           : QStringLiteral("<td><b style=\"color:#27ae60\">%1 (Strong)</b></td>").arg(sav[s]);
+        EXPECT_TRUE(matrix.contains(row)) << row.toStdString();
+    }
+    const QString guide = pageWith(html, "Ashtakavarga Directional &amp; Transit Guide</h1>");
+    EXPECT_TRUE(guide.contains(metricOf(QString::fromUtf8("East (पूर्व - 1, 5, 9)"),
+                                        QStringLiteral("%1 Bindus").arg(sav[0] + sav[4] + sav[8]))));
+    EXPECT_TRUE(guide.contains(metricOf(QString::fromUtf8("North (उत्तर - 4, 8, 12)"),
+                                        QStringLiteral("%1 Bindus").arg(sav[3] + sav[7] + sav[11]))));
+    // The strength pages name the section alone in their header.
+    EXPECT_FALSE(matrix.contains("Ravi &amp; &lt;Sons&gt; •"));
+
+    const VimshottariCalculationResult v =
+        VimshottariDashaService::calculate(birth().dob, chart.planets, birth().tob, chart.dashas, clock2026());
+    ASSERT_EQ(v.mahadashas.size(), 9);
+    EXPECT_EQ(html.count("Vimshottari Dasha Timeline</h1>"), v.mahadashas.size());
+    EXPECT_EQ(html.count("<section class=\"page"), 3 + 9);
+}
+
+TEST(DossierDoshas, NatalDoshasAndTheNodalAndSaturnFindingsOnTheirOwnSheets)
+{
+    const KundliResult chart = test::doshaChart();
+    const QString html = build(chart, only({&ReportPrintConfig::includeDoshas}));
+    const QString natal = pageWith(html, "Dosha Diagnostics: Manglik &amp; Pitra Dosha");
+    const QString transit = pageWith(html, "Kaal Sarp Yoga &amp; Shani Sade Sati Status");
+    ASSERT_FALSE(natal.isEmpty());
+    ASSERT_FALSE(transit.isEmpty());
+    const QList<DoshaResult> doshas = AstroDoshas::calculateDoshas(chart, clock2026());
+    ASSERT_EQ(doshas.size(), 4);
+    for (const DoshaResult &d : doshas) {
+        const QString card = esc(d.name) + " — <span class=\"" +
+                             (d.status == "Not Present" ? QString("absent") : QString("present")) + "\">" + esc(d.status);
+        const bool nodalOrSaturn = d.name.startsWith("Kalsarpa") || d.name == "Sade Sati";
+        EXPECT_TRUE((nodalOrSaturn ? transit : natal).contains(card)) << d.name.toStdString();
+        EXPECT_FALSE((nodalOrSaturn ? natal : transit).contains(esc(d.name) + " — ")) << d.name.toStdString();
+    }
+    EXPECT_TRUE(transit.contains("Kalsarpa Dosh — <span class=\"present\">Present"));
 }
 
 } // namespace

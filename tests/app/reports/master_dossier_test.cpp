@@ -76,8 +76,12 @@ TEST(MasterDossier, PagesComeFromThisChartsEngines)
             << s.planet.toStdString();
     for (const DoshaResult &d : AstroDoshas::calculateDoshas(chart, clock2026()))
         EXPECT_TRUE(html.contains(esc(d.name) + " — ")) << d.name.toStdString();
-    for (const YogaResult &y : AstroYogas::calculateYogas(chart))
+    const QList<YogaResult> yogas = AstroYogas::calculateYogas(chart);
+    ASSERT_GT(yogas.size(), 4);
+    for (const YogaResult &y : yogas.mid(0, 16))
         EXPECT_TRUE(html.contains(esc(y.name))) << y.name.toStdString();
+    // Four to a sheet, so a page of long yogas never spills onto a second sheet.
+    EXPECT_EQ(html.count("Classical Yogas of This Chart</h1>"), (std::min<qsizetype>(yogas.size(), 16) + 3) / 4);
     EXPECT_EQ(html.count("class=\"varga-pair-card\""), shodashvargaKeys().size());
     for (const KarmaChannelizationItem &k : KarmaAlignmentEngine::analyze(chart))
         EXPECT_TRUE(html.contains(QStringLiteral("House %1 — %2").arg(k.houseNumber).arg(esc(k.houseName))));

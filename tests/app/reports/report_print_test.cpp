@@ -111,11 +111,12 @@ TEST(ReportPrint, EveryKindPrintsInARealBrowser)
         QString name;
         bool a4;
         int minPages;
+        int maxPages = 0; // 0: no upper bound
     };
     const Kind kinds[] = {{"varga:D9", false, 1}, {"vargas60", false, 20}, {"medical", true, 5},   {"lalkitab", true, 32},
                           {"lalkitab-crowded", true, 32},
                           {"lalkitab-dosha", true, 32}, {"dossier", true, 15}, {"dossier-all", true, 50},
-                          {"match", true, 1}};
+                          {"match", true, 1, 1}};
     const QString shots = qEnvironmentVariable("VT_SHOT_DIR");
     for (const Kind &k : kinds) {
         SCOPED_TRACE(k.name.toStdString());
@@ -128,8 +129,10 @@ TEST(ReportPrint, EveryKindPrintsInARealBrowser)
         } else if (k.name == "dossier-all") {
             html = buildReport("dossier", chart, input, everything);
         } else if (k.name == "match") {
-            const KundliResult bride = LocalKundliCalculator::calculateOfflineKundli("1992-11-03", 19.07, 72.88, "18:45", 5.5, "true");
-            const auto result = MatchMakingCalculator::calculate(chart.toJson(), bride.toJson(), {{"name", input.name}},
+            // A pair whose long koota texts once pushed the footer onto a second sheet.
+            const KundliResult groom = LocalKundliCalculator::calculateOfflineKundli("1990-04-14", 18.52, 73.86, "06:25", 5.5, "true");
+            const KundliResult bride = LocalKundliCalculator::calculateOfflineKundli("1992-08-20", 28.61, 77.2, "14:10", 5.5, "true");
+            const auto result = MatchMakingCalculator::calculate(groom.toJson(), bride.toJson(), {{"name", input.name}},
                                                                  {{"name", "Girl"}});
             ASSERT_TRUE(result.has_value());
             html = matchMakingHtml(input.name, "", *result);
@@ -147,6 +150,9 @@ TEST(ReportPrint, EveryKindPrintsInARealBrowser)
         const Printed printed = runBrowser(chromium, path, dir.path(), "--print-to-pdf=" + dir.path() + "/out.pdf");
         ASSERT_FALSE(printed.pdf.isEmpty()) << printed.log.right(2000).toStdString();
         EXPECT_GE(pageCount(printed.pdf), k.minPages);
+        if (k.maxPages > 0) {
+            EXPECT_LE(pageCount(printed.pdf), k.maxPages);
+        }
         if (k.a4) {
             EXPECT_TRUE(allPagesA4(printed.pdf));
         }

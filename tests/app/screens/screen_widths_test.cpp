@@ -116,7 +116,6 @@ constexpr Known kKnown[] = {
     {"screen12", 800}, // the same chart module in the Kundli form screen
     {"home2", 800},    // the same chart module in the Kundli tab
     {"module05_sun_chart", 800},           // content 864 wide
-    {"module06_sudarshan_chakra", 800},    // content 1155 wide
     {"module07_special_lagnas", 800},      // content 842 wide
     {"module09_moola_dasha", 800},         // content 793 wide
     {"module10_arudha_lagna", 800},        // content 936 wide
@@ -124,7 +123,6 @@ constexpr Known kKnown[] = {
     {"module19_remedies", 800},            // content 1004 wide
     {"module20_strengths", 800},           // content 1169 wide
     {"module25_sarvachancha_chakra", 800}, // content 1000 wide
-    {"screen07", 800},                    // the mantra page's content is 804 wide in 750
     {"screen11", 800},                     // chart comparison needs 1016
     {"dialog_ai", 800},                    // the sheet is wider than the window
 };
