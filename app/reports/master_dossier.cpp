@@ -78,6 +78,12 @@ body{font-size:8.5pt;line-height:1.42;margin:0;background:#e7e2da;font-family:'N
 .cert-seal{width:150px;height:150px;padding:12px;box-sizing:border-box;border:2px dashed #aa8043;border-radius:75px;display:flex;flex-direction:column;justify-content:center;text-align:center;font-size:7.5pt;color:#561b1d}
 .cert-seal span{font-size:18pt}
 .cert-close{display:flex;justify-content:space-between;align-items:flex-end;text-align:left;font-size:7.5pt;gap:20px}
+.anchors{columns:2;column-gap:12px;font-size:7.6pt}.anchors p{margin:1px 0;break-inside:avoid}
+.compact{font-size:7.8pt}.compact p{margin:3px 0}.compact ul{margin:2px 0}
+.audit{border:1px solid #86efac;background:#f0fdf4;border-radius:6px;padding:4px 7px;font-size:7.6pt;break-inside:avoid}
+.audit.malefic{border-color:#f87171;background:#fef2f2}
+.audit-deity{display:inline-block;border-radius:8px;padding:0 6px;color:#fff;background:#15803d;font-size:7pt}
+.audit.malefic .audit-deity{background:#b91c1c}
 .cert-sign{text-align:center;min-width:45mm}.cert-line{border-top:1px solid #1e293b;margin-bottom:3px}
 )CSS";
 
@@ -723,38 +729,118 @@ QStringList remediesPages(const Ctx &c)
 QStringList karmaPages(const Ctx &c)
 {
     const QList<KarmaChannelizationItem> items = KarmaAlignmentEngine::analyze(c.chart);
-    QStringList pages;
-    QString body;
-    int onPage = 0;
-    auto flush = [&] {
-        pages << framed(c, QStringLiteral("Chapter 17 • Karma Channelization"), QStringLiteral("Karma Alignment"), QStringLiteral("Karma Alignment & Practical Seva Protocol"),
-                        QStringLiteral("The pressured houses of this chart and how to channel them"), body);
-        body.clear();
-        onPage = 0;
+    QList<KarmaChannelizationItem> critical;
+    for (const KarmaChannelizationItem &k : items)
+        if (k.isCritical)
+            critical << k;
+    auto list = [](const QStringList &entries, int n) {
+        QString out = QStringLiteral("<ul>");
+        for (const QString &e : entries.mid(0, n))
+            out += QStringLiteral("<li>%1</li>").arg(esc(e));
+        return out + QStringLiteral("</ul>");
     };
-    for (const KarmaChannelizationItem &k : items) {
+    auto head = [](const KarmaChannelizationItem &k) {
         QStringList occupants;
         for (const Planet &p : k.occupants)
-            occupants << p.name;
-        QString audits;
-        for (const D60PlanetKarmicAudit &a : k.d60Audits)
-            audits += QStringLiteral("<p><b>%1</b> — D60 %2 (H%3), %4: %5 <i>%6</i></p>")
-                          .arg(esc(a.planetName), esc(a.d60SignName), QString::number(a.d60House), esc(a.deityName),
-                               esc(a.karmicDebtTheme), esc(a.prayaschitta));
-        body += QStringLiteral("<div class=\"callout-box\"><div class=\"callout-title\">House %1 — %2 (%3) • %4%5</div><p>%6</p>"
-                               "<p><b>Vocations:</b> %7</p><p><b>Seva:</b> %8</p><p><b>Habits:</b> %9</p>%10</div>")
-                    .arg(QString::number(k.houseNumber), esc(k.houseName), esc(k.houseNameDevanagari), esc(k.signName),
-                         k.isCritical ? QStringLiteral(" ") + badge(QStringLiteral("HIGH PRESSURE")) : QString(),
-                         esc(k.shadowText) + (occupants.isEmpty() ? QString()
-                                                                  : QStringLiteral(" <b>Occupants:</b> ") + esc(occupants.join(QStringLiteral(", ")))),
-                         esc(k.professions.join(QStringLiteral(", "))), esc(k.seva.join(QStringLiteral("; "))),
-                         esc(k.habits.join(QStringLiteral("; "))), audits);
-        if (++onPage == 2)
-            flush();
+            occupants << QStringLiteral("%1 (%2°)").arg(p.name, QString::number(p.degree, 'f', 1));
+        return QStringLiteral("<div class=\"callout-title\">%1 %2 (%3) • %4 <span class=\"present\">⚠️ High Karmic "
+                              "Pressure</span></div><p><b>Resident Grahas:</b> %5</p>")
+            .arg(badge(QStringLiteral("House %1").arg(k.houseNumber)), esc(k.houseNameDevanagari), esc(k.houseName),
+                 esc(k.signName), esc(orDash(occupants.join(QStringLiteral(", ")))));
+    };
+    auto boxes = [&](const KarmaChannelizationItem &k, const char *t1, const char *t2, const char *t3, int n, int habits) {
+        return QStringLiteral("<div class=\"grid-3\"><div><b>%1</b>%2</div><div><b>%3</b>%4</div><div><b>%5</b>%6</div></div>")
+            .arg(QString::fromUtf8(t1), list(k.professions, n), QString::fromUtf8(t2), list(k.seva, n),
+                 QString::fromUtf8(t3), list(k.habits, habits));
+    };
+    auto fullCard = [&](const KarmaChannelizationItem &k) {
+        QString anchors;
+        for (const RudrakshaRecommendation &r : k.rudrakshas)
+            anchors += QStringLiteral("<p><b>%1 (%2):</b> %3</p>").arg(esc(r.mukhi), esc(r.rudrakshaDeity), esc(r.benefit));
+        for (const MantraRecommendation &m : k.mantras)
+            anchors += QStringLiteral("<p><b>%1 (%2 Japas):</b> <b style=\"color:#aa8043\">%3</b> | Rosary: %4</p>")
+                           .arg(esc(m.mantraName), QString::number(m.repetitions), esc(m.devanagari), esc(m.mala));
+        return QStringLiteral("<div class=\"callout-box highlight\">") + head(k) +
+               QStringLiteral("<p><b>⚡ Unconscious Manifestation If Energy Is Not Channelized:</b><br>%1</p>").arg(esc(k.shadowText)) +
+               boxes(k, "💼 Recommended Vocations", "🤲 Selfless Seva (Nishkama)", "🧘 Daily Micro-Habits", 4, 3) +
+               QStringLiteral("<p><b>📿 Supplementary Vedic Anchors (To Steady the Nervous System During Action):</b></p>") +
+               QStringLiteral("<div class=\"anchors\">") + anchors + QStringLiteral("</div></div>");
+    };
+    auto compactCard = [&](const KarmaChannelizationItem &k) {
+        QStringList anchors;
+        for (const RudrakshaRecommendation &r : k.rudrakshas)
+            anchors << QStringLiteral("%1: %2").arg(esc(r.mukhi), esc(r.benefit));
+        for (const MantraRecommendation &m : k.mantras)
+            anchors << QStringLiteral("%1: %2 (%3 Japas)").arg(esc(m.mantraName), esc(m.devanagari)).arg(m.repetitions);
+        return QStringLiteral("<div class=\"callout-box compact\">") + head(k) +
+               QStringLiteral("<p><b>⚡ Unconscious Manifestation If Not Channelized:</b> %1</p>").arg(esc(k.shadowText)) +
+               boxes(k, "💼 Vocations", "🤲 Nishkama Seva", "🧘 Micro-Habits", 3, 3) +
+               QStringLiteral("<p><b>📿 Supplementary Vedic Anchors:</b> %1</p>").arg(anchors.join(QStringLiteral(" • "))) +
+               QStringLiteral("</div>");
+    };
+
+    const QString page1 = framed(
+        c, QStringLiteral("Chapter 17 • Karma Channelization"), QStringLiteral("Karma Alignment & Practical Seva Protocol"),
+        QStringLiteral("Practical Karma Alignment & Seva Protocol"),
+        QStringLiteral("Conscious vocational channelization and Nishkama Seva neutralizing dridha karmic friction"),
+        dossier::callout(QStringLiteral("The 80/20 Law of Karmic Neutralization • Classical Vedic Directive"),
+                         QStringLiteral("<p>The classical texts on karma, the Karma Vipaka Samhita and the Brihat Parashara "
+                                        "Hora Shastra among them, teach that karmic debts are not dissolved by passive "
+                                        "rituals or gemstones alone; they ask for a synthesis of eighty parts action and "
+                                        "twenty parts support.</p><div class=\"grid-2\"><div class=\"metric-card\"><b>80% "
+                                        "Conscious Earthly Action:</b> the vocation, the weekly unpaid service and the daily "
+                                        "micro-habits that meet the demands of the pressured house.</div><div "
+                                        "class=\"metric-card\"><b>20% Supplementary Vedic Anchors:</b> rudraksha beads and "
+                                        "beej mantras that steady the nervous system while that work is done.</div></div>"),
+                         QStringLiteral("highlight")) +
+            (critical.isEmpty()
+                 ? dossier::callout(QStringLiteral("Balanced Chart Energy"),
+                                    QStringLiteral("<p>No extreme planetary clustering detected. The chart enjoys harmonious "
+                                                   "energy distribution across all houses.</p>"))
+                 : fullCard(critical.first())));
+
+    // Two compact cards fill a sheet; more pressured houses continue on another.
+    constexpr int kCompactPerPage = 2;
+    const QList<KarmaChannelizationItem> rest = critical.mid(1);
+    QStringList directivePages;
+    for (qsizetype i = 0; i < std::max<qsizetype>(rest.size(), 1); i += kCompactPerPage) {
+        QString directives;
+        for (const KarmaChannelizationItem &k : rest.mid(i, kCompactPerPage))
+            directives += compactCard(k);
+        if (rest.isEmpty())
+            directives = dossier::callout(
+                QStringLiteral("Universal Karmic Anchors for Spiritual Fortitude"),
+                QStringLiteral("<ul><li><b>Anna Daan (Grain Charity):</b> Donating food grains to hungry animals and "
+                               "unhoused people on Saturdays dissolves Rahu-Saturn obstacles.</li><li><b>Jala Seva (Water "
+                               "Charity):</b> Offering fresh water to parched travelers and birds pacifies Moon and Venus "
+                               "afflictions.</li><li><b>Vidya Daan (Educational Support):</b> Sponsoring study materials "
+                               "for underprivileged children channels Mercury and Jupiter favorably.</li></ul>"));
+        directivePages << framed(c, QStringLiteral("Chapter 17 • Active Remedial Action"),
+                                 QStringLiteral("Karma Alignment & Practical Seva Protocol • Part II"),
+                                 QStringLiteral("High-Pressure Karmic House Directives"),
+                                 QStringLiteral("Targeted lifestyle adjustments and selfless service protocol"), directives);
     }
-    if (onPage > 0 || pages.isEmpty())
-        flush();
-    return pages;
+
+    QString audits;
+    for (const KarmaChannelizationItem &k : items)
+        for (const D60PlanetKarmicAudit &a : k.d60Audits)
+            audits += QStringLiteral("<div class=\"audit%1\"><b>%2 in D60 %3 (H%4)</b> <span class=\"audit-deity\">Deity: %5 "
+                                     "(%6)</span><br><b>⚡ Karmic Root Cause:</b> %7<br><b>🌱 Prayaschitta Seva:</b> %8</div>")
+                          .arg(a.isMalefic ? QStringLiteral(" malefic") : QString(), esc(a.planetName), esc(a.d60SignName),
+                               QString::number(a.d60House), esc(a.deityName),
+                               a.isMalefic ? QStringLiteral("Krura / Malefic") : QStringLiteral("Deva / Benefic"),
+                               esc(a.karmicDebtTheme), esc(a.prayaschitta));
+    const QString page3 = framed(
+        c, QStringLiteral("Chapter 17 • Section C"), QStringLiteral("D60 Shashtiamsa Deep Past-Life Root Audit"),
+        QStringLiteral("D60 Shashtiamsa Past-Life Root Audit"),
+        QStringLiteral("Classical Parashari deity diagnostics uncovering sanchita karma and restorative prayaschitta seva"),
+        dossier::callout(QStringLiteral("The Supreme Authority of the 60th Harmonic (D60)"),
+                         QStringLiteral("<p>The Brihat Parashara Hora Shastra gives the Shashtiamsa the highest weight of "
+                                        "all the vargas. The deity of each half-degree arc shows the conduct of past lives: "
+                                        "Deva deities mark merits carried forward, Krura deities debts that call for "
+                                        "prayaschitta.</p>")) +
+            QStringLiteral("<div class=\"grid-2\">") + audits + QStringLiteral("</div>"));
+    return QStringList{page1} + directivePages + QStringList{page3};
 }
 
 } // namespace

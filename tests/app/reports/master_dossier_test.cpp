@@ -83,8 +83,24 @@ TEST(MasterDossier, PagesComeFromThisChartsEngines)
     // Four to a sheet, so a page of long yogas never spills onto a second sheet.
     EXPECT_EQ(html.count("Classical Yogas of This Chart</h1>"), (std::min<qsizetype>(yogas.size(), 16) + 3) / 4);
     EXPECT_EQ(html.count("class=\"varga-pair-card\""), shodashvargaKeys().size());
-    for (const KarmaChannelizationItem &k : KarmaAlignmentEngine::analyze(chart))
-        EXPECT_TRUE(html.contains(QStringLiteral("House %1 — %2").arg(k.houseNumber).arg(esc(k.houseName))));
+    // Karma: the first pressured house in full, the other pressured houses compact, every D60 audit listed.
+    const QList<KarmaChannelizationItem> karma = KarmaAlignmentEngine::analyze(chart);
+    int critical = 0, audits = 0;
+    for (const KarmaChannelizationItem &k : karma) {
+        const QString head = QStringLiteral("House %1</span> %2 (%3)").arg(k.houseNumber).arg(esc(k.houseNameDevanagari), esc(k.houseName));
+        EXPECT_EQ(html.contains(head), k.isCritical) << k.houseNumber;
+        critical += k.isCritical;
+        for (const D60PlanetKarmicAudit &a : k.d60Audits) {
+            ++audits;
+            EXPECT_TRUE(html.contains(QStringLiteral("<b>%1 in D60 %2 (H%3)</b>").arg(esc(a.planetName), esc(a.d60SignName)).arg(a.d60House)));
+        }
+    }
+    ASSERT_GE(critical, 1);
+    // Two compact cards to a sheet after the first house's full sheet, then the audit sheet.
+    EXPECT_EQ(html.count("Chapter 17 "), 2 + std::max(1, (critical - 1 + 1) / 2));
+    EXPECT_EQ(html.count("Unconscious Manifestation If Energy Is Not Channelized"), 1);
+    EXPECT_EQ(html.count("Unconscious Manifestation If Not Channelized"), critical - 1);
+    EXPECT_EQ(html.count("<div class=\"audit"), audits);
     // Page numbers count the sheets this document prints, not a fixed total.
     EXPECT_TRUE(html.contains(QStringLiteral("Page 2 of %1").arg(html.count("<section class=\"page"))));
     EXPECT_FALSE(html.contains(" of 80"));

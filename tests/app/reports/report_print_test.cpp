@@ -116,6 +116,7 @@ TEST(ReportPrint, EveryKindPrintsInARealBrowser)
     const Kind kinds[] = {{"varga:D9", false, 1}, {"vargas60", false, 20}, {"medical", true, 5},   {"lalkitab", true, 32},
                           {"lalkitab-crowded", true, 32},
                           {"lalkitab-dosha", true, 32}, {"dossier", true, 15}, {"dossier-all", true, 50},
+                          {"dossier-crowded", true, 15},
                           {"match", true, 1, 1}};
     const QString shots = qEnvironmentVariable("VT_SHOT_DIR");
     for (const Kind &k : kinds) {
@@ -124,6 +125,8 @@ TEST(ReportPrint, EveryKindPrintsInARealBrowser)
         QString html;
         if (k.name == "lalkitab-dosha") {
             html = buildReport("lalkitab", test::doshaChart(), input);
+        } else if (k.name == "dossier-crowded") {
+            html = buildReport("dossier", crowded, crowdedInput); // the longest karma and remedy sheets
         } else if (k.name == "lalkitab-crowded") {
             html = buildReport("lalkitab", crowded, crowdedInput);
         } else if (k.name == "dossier-all") {
