@@ -314,9 +314,10 @@ QWidget *NativeHomeTab::buildHoroscopeCard() {
     text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     col->addWidget(text);
 
-    auto *pills = new QHBoxLayout;
+    auto *pills = new QGridLayout;
     pills->setSpacing(8);
     const QStringList names = {"❤️ Love", "💼 Career", "🍃 Health", "📊 Finance"};
+    QList<Chip *> chips;
     for (int i = 0; i < names.size(); ++i) {
         auto *p = new Chip(ui::tr(names[i]));
         p->setObjectName(QStringLiteral("pill%1").arg(i + 1));
@@ -329,10 +330,32 @@ QWidget *NativeHomeTab::buildHoroscopeCard() {
         p->textSize(12, 600);
         p->setMinimumWidth(0);
         connect(p, &QPushButton::clicked, this, [this, i] { tapCategory(i + 1); });
-        pills->addWidget(p, 1);
+        chips << p;
     }
+    // One row while the four fit the card; long words (Tamil, German) take two.
+    placeInRows(pills, chips, int(chips.size()), 2);
     col->addLayout(pills);
     return card;
+}
+
+int NativeHomeTab::cardContentWidth() const {
+    const int m = m_layout.margin;
+    const int inner = std::min(width(), DashboardModel::kMaxContentWidth + 2 * m) - 2 * m;
+    return (m_layout.cardsSideBySide ? (inner - 16) / 2 : inner) - 36; // the cards' own margins
+}
+
+// `wide` chips a row when a row of the widest fits the card, else `narrow`.
+void NativeHomeTab::placeInRows(QGridLayout *grid, const QList<Chip *> &chips, int wide, int narrow) const {
+    int widest = 0;
+    for (const Chip *c : chips) widest = std::max(widest, c->sizeHint().width());
+    int needed = 0;
+    for (int i = 0; i < wide && i < chips.size(); ++i) needed += chips[i]->sizeHint().width();
+    needed = std::max(needed, widest * wide) + grid->horizontalSpacing() * (wide - 1);
+    const int perRow = needed <= cardContentWidth() ? wide : narrow;
+    for (int i = 0; i < chips.size(); ++i) {
+        grid->addWidget(chips[i], i / perRow, i % perRow);
+        grid->setColumnStretch(i % perRow, 1);
+    }
 }
 
 QWidget *NativeHomeTab::buildAiCard() {
@@ -361,6 +384,7 @@ QWidget *NativeHomeTab::buildAiCard() {
                               {.px = 12, .color = AppTheme::white85, .wrap = true}));
     auto *chips = new QGridLayout;
     chips->setSpacing(8);
+    QList<Chip *> made;
     int n = 0;
     for (const QString &q : {QStringLiteral("💍 When will I get married?"), QStringLiteral("💼 Career Growth (D10)"),
                              QStringLiteral("🕉️ Past Life Karma (D60)"), QStringLiteral("💰 Wealth & Finances (D2)")}) {
@@ -371,9 +395,10 @@ QWidget *NativeHomeTab::buildAiCard() {
         c->textSize(12, 500);
         c->setMinimumWidth(0);
         connect(c, &QPushButton::clicked, this, [this, q] { openAiAstrologer(q); });
-        chips->addWidget(c, n / 2, n % 2);
+        made << c;
         ++n;
     }
+    placeInRows(chips, made, 2, 1);
     col->addLayout(chips);
     col->addStretch(1);
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+class QGridLayout;
 class QLineEdit;
 class QVBoxLayout;
 
@@ -16,6 +17,7 @@ class QVBoxLayout;
 // DashboardModel; this widget lays it out for its width and runs the taps.
 namespace vt {
 
+class Chip;
 class HinduFestivalsSection;
 
 struct AppServices;
@@ -54,6 +56,8 @@ private:
     QCoro::Task<void> fetchLivePanchang();
     QWidget *buildHeader();
     QWidget *buildHoroscopeCard();
+    int cardContentWidth() const;
+    void placeInRows(QGridLayout *grid, const QList<Chip *> &chips, int wide, int narrow) const;
     QWidget *buildAiCard();
     QWidget *buildLower();
     QWidget *buildExplore();
