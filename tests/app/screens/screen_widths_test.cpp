@@ -115,10 +115,6 @@ constexpr Known kKnown[] = {
     {"result", 800},   // the same chart module
     {"screen12", 800}, // the same chart module in the Kundli form screen
     {"home2", 800},    // the same chart module in the Kundli tab
-    {"module05_sun_chart", 800},           // content 864 wide
-    {"module07_special_lagnas", 800},      // content 842 wide
-    {"module09_moola_dasha", 800},         // content 793 wide
-    {"module10_arudha_lagna", 800},        // content 936 wide
     {"module11_divisional", 800},          // content 754 wide in 540
     {"module19_remedies", 800},            // content 1004 wide
     {"module20_strengths", 800},           // content 1169 wide
