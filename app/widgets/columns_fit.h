@@ -1,4 +1,5 @@
 #pragma once
+#include <QAbstractScrollArea>
 #include <QBoxLayout>
 #include <QEvent>
 #include <QWidget>
@@ -39,6 +40,15 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override {
         if (e->type() == QEvent::Resize || e->type() == QEvent::LayoutRequest || e->type() == QEvent::Show) fit();
         return QObject::eventFilter(o, e);
+    }
+
+public:
+    // The viewport of the page scrolling `w`, or `w` itself when none does:
+    // the width a row inside the page may take.
+    static QWidget *pageOf(QWidget *w) {
+        for (QWidget *p = w; p; p = p->parentWidget())
+            if (auto *area = qobject_cast<QAbstractScrollArea *>(p)) return area->viewport();
+        return w;
     }
 
 private:

@@ -117,10 +117,9 @@ constexpr Known kKnown[] = {
     {"home2", 800},    // the same chart module in the Kundli tab
     {"module11_divisional", 800},          // content 754 wide in 540
     {"module19_remedies", 800},            // content 1004 wide
-    {"module20_strengths", 800},           // content 1169 wide
-    {"module25_sarvachancha_chakra", 800}, // content 1000 wide
-    {"screen11", 800},                     // chart comparison needs 1016
-    {"dialog_ai", 800},                    // the sheet is wider than the window
+    {"module20_strengths", 800}, // the house strength cards, content 856 wide
+    {"screen11", 800},           // chart comparison needs 1016
+    {"dialog_ai", 800},          // the sheet is wider than the window
 };
 
 bool known(const QString &view, int width) {
