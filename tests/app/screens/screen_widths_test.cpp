@@ -117,7 +117,7 @@ constexpr Known kKnown[] = {
     {"home2", 800},    // the same chart module in the Kundli tab
     {"module11_divisional", 800},          // content 754 wide in 540
     {"module19_remedies", 800},            // content 1004 wide
-    {"module20_strengths", 800}, // the house strength cards, content 856 wide
+    {"module20_strengths", 800}, // the house tiles squeeze their sign names
     {"screen11", 800},           // chart comparison needs 1016
     {"dialog_ai", 800},          // the sheet is wider than the window
 };
