@@ -6,6 +6,7 @@
 #include "widgets/card.h"
 #include "widgets/chart_style_choice.h"
 #include "widgets/chip.h"
+#include "widgets/columns_fit.h"
 #include "widgets/divider.h"
 #include "widgets/house_detail_bottom_sheet.h"
 #include "widgets/layout_util.h"
@@ -19,6 +20,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace vt {
@@ -54,6 +56,7 @@ ArudhaLagnaTab::ArudhaLagnaTab(const KundliResult &chart, TranslationService *tr
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto *page = new ScrollPage(ScrollPage::Look{.margins = {16, 16, 16, 16}, .spacing = 14, .background = AppTheme::hubBg});
+    m_page = page;
     outer->addWidget(page);
     m_root = new QVBoxLayout;
     m_root->setSpacing(14);
@@ -254,6 +257,8 @@ void ArudhaLagnaTab::render()
     row->addWidget(left, 0, Qt::AlignTop);
     row->addLayout(right, 1);
     m_root->addLayout(row);
+    // The chart column and the cards stack when the window is too narrow for both.
+    new ColumnsFit(row, m_page->viewport(), 16 + 16);
     showRebuiltChildren(m_root->parentWidget());
 }
 

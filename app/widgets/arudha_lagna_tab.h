@@ -4,6 +4,7 @@
 #include <QString>
 #include <QWidget>
 
+class QScrollArea;
 class QVBoxLayout;
 
 // The Arudha Lagna module: the AL of the birth chart and of the D60, each
@@ -32,6 +33,7 @@ private:
     QString m_varga = QStringLiteral("D1");
     QString m_style = QStringLiteral("North");
     QVBoxLayout *m_root = nullptr;
+    QScrollArea *m_page = nullptr;
 };
 
 } // namespace vt

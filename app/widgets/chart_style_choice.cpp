@@ -3,9 +3,11 @@
 
 #include "utils/app_theme.h"
 #include "widgets/card.h"
+#include "widgets/columns_fit.h"
 #include "widgets/chip.h"
 #include "widgets/ui_text.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -64,6 +66,9 @@ ChartModulePage makeChartModulePage()
     lv->setContentsMargins(0, 0, 0, 0);
     lv->setSpacing(12);
     row->addWidget(left, 0, Qt::AlignTop);
+    // Side by side while both parts fit the page's width, else stacked, so a
+    // narrow window never cuts the right-hand part off.
+    new ColumnsFit(row, scroll->viewport(), 16 + 16);
     return {scroll, lv, row};
 }
 

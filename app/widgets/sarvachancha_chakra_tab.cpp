@@ -3,6 +3,7 @@
 #include "utils/app_theme.h"
 #include "widgets/card.h"
 #include "widgets/chakra_pieces.h"
+#include "widgets/columns_fit.h"
 #include "widgets/layout_util.h"
 #include "widgets/sarvachancha_chakra_tab_model.h"
 #include "widgets/scene_widget.h"
@@ -105,7 +106,9 @@ void SarvachanchaChakraTab::rebuild()
         cl->addWidget(b);
     }
     cl->addStretch(1);
-    cl->addWidget(ui::plainLabel(QStringLiteral("👆 Click any slice to inspect Bhava & Kakshya"), {.px = 11, .color = AppTheme::textMuted}));
+    cl->addWidget(ui::plainLabel(QStringLiteral("👆 Click any slice to inspect Bhava & Kakshya"),
+                                 {.px = 11, .color = AppTheme::textMuted, .wrap = true}),
+                  1);
     m_column->addWidget(controls);
 
     // Wheel card.
@@ -238,7 +241,10 @@ void SarvachanchaChakraTab::rebuild()
     }
     pl->addLayout(pr);
 
-    m_column->addWidget(twoColumns({wheelCard}, 6, {bhava, kak, pinda}, 5));
+    QWidget *columns = twoColumns({wheelCard}, 6, {bhava, kak, pinda}, 5);
+    m_column->addWidget(columns);
+    // The wheel and the cards stack when the window is too narrow for both.
+    new ColumnsFit(static_cast<QBoxLayout *>(columns->layout()), ColumnsFit::pageOf(columns), 16 + 16);
     m_column->addStretch(1);
 }
 

@@ -5,6 +5,7 @@
 #include "utils/astro_shadbala.h"
 #include "widgets/bhava_bala_bar_graph.h"
 #include "widgets/bottom_sheet.h"
+#include "widgets/columns_fit.h"
 #include "widgets/scroll_page.h"
 #include "widgets/shadbala_bar_graph.h"
 #include "widgets/ui_text.h"
@@ -275,7 +276,7 @@ void StrengthsTab::rebuildVargaArea()
             m_state.chartStyle = style;
             QMetaObject::invokeMethod(this, [this] { rebuildVargaArea(); }, Qt::QueuedConnection);
         });
-    v->addWidget(bar);
+    v->addWidget(sideStrip(bar, 0, 12)); // a narrow window scrolls the controls, room for the bar
 
     // Banner with the varga's theme.
     QWidget *banner = paintedBox(0xFFFFF8E7, 0xFFF3DFB2, 10);
@@ -329,6 +330,8 @@ void StrengthsTab::rebuildVargaArea()
                                    third.key + QStringLiteral(" Chart"), m_translation), 1);
     }
     v->addLayout(charts);
+    // The charts stack when the window is too narrow for them side by side.
+    new ColumnsFit(charts, ColumnsFit::pageOf(m_vargaArea), 16 + 16);
     v->addSpacing(6);
 
     QWidget *dignity = nullptr, *aspects = nullptr;

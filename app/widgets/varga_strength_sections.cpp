@@ -2,6 +2,7 @@
 
 #include "services/strengths_i18n.h"
 #include "widgets/bala_shared_widgets.h"
+#include "widgets/scroll_page.h"
 #include "widgets/ui_text.h"
 
 #include <QGridLayout>
@@ -242,7 +243,9 @@ QWidget *buildVargaStrengthSections(const KundliResult &chart, const VargaRow &r
         v->addWidget(thinBar(s / 45.0, strong ? 0xFF16A34A : 0xFFF59E0B));
         grid->addWidget(tile(w), (h - 1) / 4, (h - 1) % 4);
     }
-    body->addLayout(grid);
+    auto *gridHolder = new QWidget;
+    gridHolder->setLayout(grid);
+    body->addWidget(sideStrip(gridHolder, 0, 12)); // a narrow window scrolls the tiles, room for the bar
 
     QVBoxLayout *dBody = nullptr;
     QWidget *dignity = section(ui::tr(QStringLiteral("Planetary Dignity & Strengths — ")) + row.key, QString(),
@@ -291,7 +294,9 @@ QWidget *buildVargaStrengthSections(const KundliResult &chart, const VargaRow &r
         ag->addWidget(tile(w), i / 4, i % 4);
         ++i;
     }
-    aBody->addLayout(ag);
+    auto *agHolder = new QWidget;
+    agHolder->setLayout(ag);
+    aBody->addWidget(sideStrip(agHolder, 0, 12)); // a narrow window scrolls the tiles, room for the bar
     *aspectsOut = aspects;
     return matrix;
 }

@@ -95,19 +95,14 @@ struct Known {
     int width;
 };
 constexpr Known kKnown[] = {
-    {"module00_chart", 800},               // the reading guide's step cards clip their texts, content 822 wide
-    {"result", 800},                       // the same chart module
-    {"screen12", 800},                     // the same chart module in the Kundli form screen
-    {"home2", 800},                        // the same chart module in the Kundli tab
-    {"module05_sun_chart", 800},           // content 864 wide
-    {"module07_special_lagnas", 800},      // content 842 wide
-    {"module09_moola_dasha", 800},         // content 793 wide
-    {"module10_arudha_lagna", 800},        // content 936 wide
-    {"module11_divisional", 800},          // content 754 wide in 540
-    {"module19_remedies", 800},            // content 1004 wide
-    {"module20_strengths", 800},           // content 1169 wide
-    {"module25_sarvachancha_chakra", 800}, // content 1000 wide
-    {"dialog_ai", 800},                    // the sheet is wider than the window
+    {"module00_chart", 800},     // the reading guide's step cards clip their texts, content 822 wide
+    {"result", 800},             // the same chart module
+    {"screen12", 800},           // the same chart module in the Kundli form screen
+    {"home2", 800},              // the same chart module in the Kundli tab
+    {"module11_divisional", 800}, // content 754 wide in 540
+    {"module19_remedies", 800},  // content 1004 wide
+    {"module20_strengths", 800}, // the house tiles squeeze their sign names
+    {"dialog_ai", 800},          // the sheet is wider than the window
 };
 
 bool known(const QString &view, int width) {
