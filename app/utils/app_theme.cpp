@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QHash>
 #include <QPalette>
 
 namespace vt {
@@ -11,16 +12,32 @@ namespace {
 
 const QString kPoppins = QStringLiteral("Poppins");
 
-// Noto faces for the scripts of the ten Indian languages, then colour emoji.
+// Fallbacks of the theme's face, in the order a character is looked up.
+// The extended-Latin Poppins faces share the family name with the Latin ones
+// and the database keeps the extended face, so ordinary letters, digits and
+// punctuation already come from the fallbacks: Devanagari (digits and
+// punctuation) and Noto Sans (letters) go first, because every fallback not
+// yet loaded that is passed over costs a coverage check per character shaped.
+// Noto Sans covers no Indic script, so Indic text keeps its faces.
 const QStringList &scriptFallbacks() {
     static const QStringList list = {
-        QStringLiteral("Noto Sans Devanagari"), QStringLiteral("Noto Sans Bengali"),
-        QStringLiteral("Noto Sans Telugu"),     QStringLiteral("Noto Sans Tamil"),
-        QStringLiteral("Noto Sans Gujarati"),   QStringLiteral("Noto Sans Kannada"),
-        QStringLiteral("Noto Sans Malayalam"),  QStringLiteral("Noto Sans Gurmukhi"),
-        QStringLiteral("Noto Sans Oriya"),      QStringLiteral("Noto Sans"),
+        QStringLiteral("Noto Sans Devanagari"), QStringLiteral("Noto Sans"),
+        QStringLiteral("Noto Sans Bengali"),    QStringLiteral("Noto Sans Telugu"),
+        QStringLiteral("Noto Sans Tamil"),      QStringLiteral("Noto Sans Gujarati"),
+        QStringLiteral("Noto Sans Kannada"),    QStringLiteral("Noto Sans Malayalam"),
+        QStringLiteral("Noto Sans Gurmukhi"),   QStringLiteral("Noto Sans Oriya"),
         QStringLiteral("Noto Sans Symbols"),    QStringLiteral("Noto Sans Symbols2"),
         QStringLiteral("Noto Color Emoji"),     QStringLiteral("DejaVu Sans")};
+    return list;
+}
+
+// The same for Noto Sans itself (when Poppins is missing): the scripts only.
+const QStringList &notoSansFallbacks() {
+    static const QStringList list = [] {
+        QStringList l = scriptFallbacks();
+        l.removeAll(QStringLiteral("Noto Sans"));
+        return l;
+    }();
     return list;
 }
 
@@ -53,18 +70,27 @@ QString AppTheme::fontFamily() {
     return poppinsLoaded() ? kPoppins : fallback;
 }
 
+// Every label asks for one of a few fonts: handing out copies of one QFont per
+// (size, weight, slant) lets them share its resolved engines instead of each
+// new QFont looking its faces and fallbacks up again.
 QFont AppTheme::font(int pixelSize, int weight, bool italic) {
-    QFont f(fontFamily());
+    static QHash<quint64, QFont> made;
+    const QString family = fontFamily();
+    const quint64 key = (quint64(quint32(pixelSize)) << 32) | (quint64(quint32(weight)) << 1) | (italic ? 1 : 0);
+    const auto it = made.constFind(key);
+    if (it != made.constEnd() && it->family() == family) return *it;
+    QFont f(family);
     f.setPixelSize(pixelSize);
     f.setWeight(QFont::Weight(weight));
     f.setItalic(italic);
     f.setHintingPreference(QFont::PreferNoHinting);
+    made.insert(key, f);
     return f;
 }
 
 void AppTheme::installScriptFallbacks() {
     QFont::insertSubstitutions(kPoppins, scriptFallbacks());
-    QFont::insertSubstitutions(QStringLiteral("Noto Sans"), scriptFallbacks().mid(0, 9) + scriptFallbacks().mid(10));
+    QFont::insertSubstitutions(QStringLiteral("Noto Sans"), notoSansFallbacks());
 }
 
 QString AppTheme::styleSheet() {
