@@ -95,10 +95,7 @@ struct Known {
     int width;
 };
 constexpr Known kKnown[] = {
-    {"module00_chart", 800},               // the reading guide's step cards clip their texts, content 822 wide
-    {"result", 800},                       // the same chart module
-    {"screen12", 800},                     // the same chart module in the Kundli form screen
-    {"home2", 800},                        // the same chart module in the Kundli tab
+    {"home2", 800},                        // the chart module's three card columns in the tab's 487 wide page
     {"module05_sun_chart", 800},           // content 864 wide
     {"module07_special_lagnas", 800},      // content 842 wide
     {"module09_moola_dasha", 800},         // content 793 wide
