@@ -15,6 +15,7 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QResizeEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -195,9 +196,10 @@ QWidget *ChartReadingGuideCard::buildFull()
     titles->addWidget(badge);
     titles->addWidget(ui::plainLabel(m_view.title, {.px = 16, .weight = 700, .color = AppTheme::onPrimary, .wrap = true}));
     bh->addLayout(titles, 1);
+    auto *controls = new WrapRow(band, 10);
     if (m_options.onHighlightChange)
-        bh->addWidget(_highlightChip(m_view, m_options.highlight, true, this, m_options.onHighlightChange), 0, Qt::AlignVCenter);
-    bh->addWidget(_languageBox(m_view.language, true, this), 0, Qt::AlignVCenter);
+        controls->add(_highlightChip(m_view, m_options.highlight, true, this, m_options.onHighlightChange));
+    controls->add(_languageBox(m_view.language, true, this));
     const bool dialog = m_options.dialogMode;
     auto *minimise = _pill(m_view.minimize, dialog ? QStringLiteral("close") : QStringLiteral("expand_less"), false, this,
                            [this, dialog] {
@@ -207,7 +209,8 @@ QWidget *ChartReadingGuideCard::buildFull()
                                    setExpanded(false);
                            });
     minimise->setObjectName(QStringLiteral("guideMinimise"));
-    bh->addWidget(minimise, 0, Qt::AlignVCenter);
+    controls->add(minimise);
+    bh->addWidget(controls, 0, Qt::AlignVCenter);
     v->addWidget(band);
 
     auto *personal = ui::plainLabel(QStringLiteral("✨ ") + m_view.personalLine,
@@ -318,8 +321,7 @@ GuidedCardShell makeGuidedChartCardShell(const GuidedCardFrame &f, QWidget *pare
     bv->setContentsMargins(10, 8, 10, 8);
     bv->setSpacing(6);
     auto *top = new QHBoxLayout;
-    auto *line = new QHBoxLayout;
-    line->setSpacing(6);
+    auto *line = new WrapRow(band);
     auto *badge = ui::plainLabel((f.current ? QStringLiteral("⚡ ") : QStringLiteral("💡 ")) + f.copy.stepTag,
                                  {.px = 11, .weight = 700, .color = AppTheme::gold});
     badge->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 8px; padding: 2px 8px; }").arg(AppTheme::css(AppTheme::maroon)));
@@ -330,13 +332,84 @@ GuidedCardShell makeGuidedChartCardShell(const GuidedCardFrame &f, QWidget *pare
     primary->setObjectName(QStringLiteral("guidePrimary"));
     auto *secondary = _pill(f.copy.secondAction, f.secondaryIcon, false, frame, f.secondary);
     secondary->setObjectName(QStringLiteral("guideSecondary"));
-    line->addWidget(primary);
-    line->addWidget(secondary);
-    line->addStretch(1);
-    bv->addLayout(line);
+    line->add(primary);
+    line->add(secondary);
+    bv->addWidget(line);
     bv->addWidget(ui::plainLabel(f.copy.description, {.px = 11, .color = AppTheme::amberDeep, .wrap = true}));
     v->addWidget(band);
     return {.frame = frame, .host = frame};
+}
+
+WrapRow::WrapRow(QWidget *parent, int spacing) : QWidget(parent), m_spacing(spacing)
+{
+    // Placed by hand: a box layout would answer for the height in place of heightForWidth.
+    QSizePolicy p(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    p.setHeightForWidth(true);
+    setSizePolicy(p);
+}
+
+void WrapRow::add(QWidget *w)
+{
+    w->setParent(this);
+    m_items.append(w);
+    w->show();
+    updateGeometry();
+    place();
+}
+
+int WrapRow::rowWidth() const
+{
+    int w = 0;
+    for (QWidget *i : m_items)
+        w += i->sizeHint().expandedTo(i->minimumSize()).width();
+    return w + m_spacing * std::max<int>(0, int(m_items.size()) - 1);
+}
+
+QSize WrapRow::minimumSizeHint() const
+{
+    int w = 0, h = 0;
+    for (QWidget *i : m_items) {
+        w = std::max(w, i->sizeHint().expandedTo(i->minimumSize()).width());
+        h = std::max(h, i->sizeHint().expandedTo(i->minimumSize()).height());
+    }
+    return {w, h};
+}
+
+QSize WrapRow::sizeHint() const { return {rowWidth(), heightForWidth(rowWidth())}; }
+
+int WrapRow::heightForWidth(int w) const
+{
+    int row = 0, column = 0;
+    for (QWidget *i : m_items) {
+        row = std::max(row, i->sizeHint().expandedTo(i->minimumSize()).height());
+        column += i->sizeHint().expandedTo(i->minimumSize()).height();
+    }
+    if (w >= rowWidth())
+        return row;
+    return column + m_spacing * std::max<int>(0, int(m_items.size()) - 1);
+}
+
+void WrapRow::place()
+{
+    const bool row = !stacked();
+    const int rowHeight = heightForWidth(rowWidth());
+    int x = 0, y = 0;
+    for (QWidget *i : m_items) {
+        const QSize h = i->sizeHint().expandedTo(i->minimumSize());
+        if (row) {
+            i->setGeometry(x, (rowHeight - h.height()) / 2, h.width(), h.height());
+            x += h.width() + m_spacing;
+        } else {
+            i->setGeometry(0, y, std::min(h.width(), width()), h.height());
+            y += h.height() + m_spacing;
+        }
+    }
+}
+
+void WrapRow::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    place();
 }
 
 QWidget *placeInGuidedShell(const GuidedCardShell &shell, QWidget *card)

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <functional>
 
+
 class QVBoxLayout;
 
 // The chart reading guide: five steps from the ascendant to the predictions,
@@ -71,5 +72,27 @@ struct GuidedCardShell {
 GuidedCardShell makeGuidedChartCardShell(const GuidedCardFrame &frame, QWidget *parent);
 // The frame holding `card`, or the card alone when there is no frame.
 QWidget *placeInGuidedShell(const GuidedCardShell &shell, QWidget *card);
+
+// A row of buttons that goes on in lines under one another when it is too
+// narrow for them side by side, so a narrow column cuts none of them.
+class WrapRow : public QWidget {
+public:
+    explicit WrapRow(QWidget *parent = nullptr, int spacing = 6);
+    void add(QWidget *w);
+    bool stacked() const { return width() < rowWidth(); }
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int w) const override;
+
+protected:
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
+    int rowWidth() const;
+    void place();
+    QList<QWidget *> m_items;
+    int m_spacing;
+};
 
 } // namespace vt

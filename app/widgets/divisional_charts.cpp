@@ -13,6 +13,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QResizeEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -256,8 +257,27 @@ void DivisionalCharts::fillSidebar()
     m_list->addStretch(1);
 }
 
+void DivisionalCharts::placeColumns()
+{
+    // The tables need about this much beside the chart; narrower, they go under it.
+    constexpr int kRightColumn = 260, kPageMargins = 28 + 14;
+    if (!m_pageRow)
+        return;
+    const bool side = width() >= kSidebar + kPageMargins + kLeftColumn + 14 + kRightColumn;
+    const auto dir = side ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
+    if (m_pageRow->direction() != dir)
+        m_pageRow->setDirection(dir);
+}
+
+void DivisionalCharts::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    placeColumns();
+}
+
 QWidget *DivisionalCharts::buildMain()
 {
+    m_pageRow = nullptr;
     auto *page = new ScrollPage({.margins = {14, 14, 14, 24}, .spacing = 12, .background = AppTheme::hubBg});
     // Parented before it is filled: moving a finished page under this widget
     // repolished every styled child and measured every wrapped label again.
@@ -273,8 +293,9 @@ QWidget *DivisionalCharts::buildMain()
         col->addStretch(1);
         return page;
     }
-    auto *row = new QHBoxLayout;
+    auto *row = new QBoxLayout(QBoxLayout::LeftToRight);
     row->setSpacing(14);
+    m_pageRow = row;
     auto *leftHolder = new QWidget;
     leftHolder->setFixedWidth(kLeftColumn);
     auto *left = new QVBoxLayout(leftHolder);
@@ -293,6 +314,7 @@ QWidget *DivisionalCharts::buildMain()
     right->addStretch(1);
     row->addLayout(right, 1);
     col->addLayout(row);
+    placeColumns();
     return page;
 }
 

@@ -10,6 +10,8 @@ class QLabel;
 class QLineEdit;
 class QGridLayout;
 class QHBoxLayout;
+class QBoxLayout;
+class QResizeEvent;
 class QVBoxLayout;
 
 // The Divisional module: a sidebar of the sixty vargas with category chips
@@ -65,6 +67,9 @@ private:
     DivisionalState m_state;
     DivisionalView m_view;
     QHBoxLayout *m_row = nullptr;
+    QBoxLayout *m_pageRow = nullptr; // chart and tables, side by side or one under the other
+    void placeColumns();
+    void resizeEvent(QResizeEvent *e) override;
     QLabel *m_count = nullptr;
     QLineEdit *m_search = nullptr;
     QGridLayout *m_categories = nullptr;

@@ -317,10 +317,12 @@ QWidget *LagnaOneWorkstation::buildSummaryStrip()
     }
     badges->addStretch(1);
     h->addStretch(1);
-    h->addWidget(makeChartStyleChoice(m_style, m_actions.setChartStyle, {.onDark = true, .withCaption = true}));
+    auto *tools = new WrapRow(strip, 12); // under one another in a narrow window
+    tools->add(makeChartStyleChoice(m_style, m_actions.setChartStyle, {.onDark = true, .withCaption = true}));
     auto *classical = _smallButton(QStringLiteral("Classical Predictions"), this, [this] { report(QString()); });
     classical->setObjectName(QStringLiteral("classicalPredictions"));
-    h->addWidget(classical);
+    tools->add(classical);
+    h->addWidget(tools);
     return strip;
 }
 
@@ -510,7 +512,7 @@ QWidget *LagnaOneWorkstation::buildDashaCard(QWidget *parent)
             auto *lh = new QHBoxLayout(line);
             lh->setContentsMargins(8, 6, 8, 6);
             lh->addWidget(ui::plainLabel(QStringLiteral("⏳"), {.px = 13}));
-            lh->addWidget(ui::tlabel(v.activeLine, {.px = 12, .weight = 700, .color = AppTheme::maroonText}), 1);
+            lh->addWidget(ui::tlabel(v.activeLine, {.px = 12, .weight = 700, .color = AppTheme::maroonText, .wrap = true}), 1);
             if (!v.balance.isEmpty())
                 lh->addWidget(ui::tlabel(v.balance, {.px = 11, .color = AppTheme::textMuted}));
             bv->addWidget(line);
@@ -529,7 +531,7 @@ QWidget *LagnaOneWorkstation::buildDashaCard(QWidget *parent)
         th->setContentsMargins(0, 0, 0, 0);
         th->setSpacing(4);
         th->addWidget(ui::tlabel(QStringLiteral("Dasha: "), {.px = 12, .color = AppTheme::white70}));
-        th->addWidget(ui::tlabel(QStringLiteral("Vimshottari Dasha"), {.px = 13, .weight = 700, .color = AppTheme::gold}));
+        th->addWidget(ui::tlabel(QStringLiteral("Vimshottari Dasha"), {.px = 13, .weight = 700, .color = AppTheme::gold, .wrap = true}), 1);
         th->addStretch(1);
         auto *tree = new QPushButton(ui::tr(QStringLiteral("View Full Tree ?")));
         tree->setObjectName(QStringLiteral("viewFullTree"));

@@ -95,11 +95,7 @@ struct Known {
     int width;
 };
 constexpr Known kKnown[] = {
-    {"module00_chart", 800},     // the reading guide's step cards clip their texts, content 822 wide
-    {"result", 800},             // the same chart module
-    {"screen12", 800},           // the same chart module in the Kundli form screen
-    {"home2", 800},              // the same chart module in the Kundli tab
-    {"module11_divisional", 800}, // content 754 wide in 540
+    {"home2", 800},              // the chart module's three card columns in the tab's 487 wide page
     {"module19_remedies", 800},  // content 1004 wide
     {"module20_strengths", 800}, // the house tiles squeeze their sign names
     {"dialog_ai", 800},          // the sheet is wider than the window

@@ -9,6 +9,8 @@
 #include "widgets/chart_reading_guide_model.h"
 
 #include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 using namespace vt;
@@ -138,3 +140,38 @@ TEST(ChartGuideWidget, DialogClosesThenSwitchesAndNeverWritesThePreference)
 }
 
 } // namespace
+
+// The buttons of a guided card go under one another in a narrow column:
+// each keeps its full width, none overlaps another, and clicks still land.
+TEST(ChartGuideWidget, WrapRowStacksButtonsWhenNarrow)
+{
+    QWidget host;
+    auto *v = new QVBoxLayout(&host);
+    auto *row = new WrapRow(&host);
+    int clicks = 0;
+    QList<QPushButton *> buttons;
+    for (const char *t : {"Read D1 Report", "Ask Vedic AI", "Timing Forecast"}) {
+        auto *b = new QPushButton(QString::fromLatin1(t));
+        QObject::connect(b, &QPushButton::clicked, [&clicks] { ++clicks; });
+        row->add(b);
+        buttons.append(b);
+    }
+    v->addWidget(row);
+    v->addStretch(1);
+    const int full = row->sizeHint().width();
+    for (const int width : {full + 40, buttons[0]->sizeHint().width() + 30}) {
+        host.resize(width, 400);
+        host.show();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(row->stacked(), width < full) << width;
+        for (int i = 0; i < buttons.size(); ++i) {
+            const QRect r = buttons[i]->geometry();
+            EXPECT_GE(r.width(), buttons[i]->sizeHint().width()) << width;
+            EXPECT_TRUE(row->rect().contains(r)) << width << " button " << i;
+            for (int j = 0; j < i; ++j)
+                EXPECT_FALSE(r.intersects(buttons[j]->geometry())) << width;
+        }
+        QTest::mouseClick(buttons.last(), Qt::LeftButton);
+    }
+    EXPECT_EQ(clicks, 2);
+}
