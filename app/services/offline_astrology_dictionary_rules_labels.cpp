@@ -16,8 +16,10 @@ Answer a1(const RuleInput &in) {
     const QString &t = in.t;
     const qsizetype at = t.indexOf(QLatin1String(": "));
     if (at < 0) return std::nullopt;
+    // Labels with a rule of their own further down (French spacing, word order).
     static const QStringList skip = {"Lord:",          "Nakshatra:",     "Presiding Deity:", "🌟 Presiding Deity:",
-                                     "Cosmic Shakti:", "⚡ Cosmic Shakti:", "Aspects Cast:",    "👁️ Aspects Cast:"};
+                                     "Cosmic Shakti:", "⚡ Cosmic Shakti:", "Aspects Cast:",    "👁️ Aspects Cast:",
+                                     "Active Mahadasha:"};
     for (const QString &p : skip)
         if (t.startsWith(p)) return std::nullopt;
     const QString l = t.left(at).trimmed();

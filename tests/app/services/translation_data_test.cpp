@@ -1,5 +1,5 @@
 // Checks of the translation sources in i18n/: the compiled phrase table and
-// the phrase files match them, complete languages leave nothing out, and no
+// the phrase files match them, every language translates every key, and no
 // translation loses a number, placeholder, icon or meaningful mark.
 #include "services/offline_astrology_dictionary.h"
 #include "support/source_dir.h"
@@ -270,19 +270,15 @@ TEST(TranslationData, PhraseFilesMatchTheSources) {
     }
 }
 
-// Strict for languages marked complete; for the others the gaps are reported.
-TEST(TranslationData, CompleteLanguagesTranslateEveryKey) {
+// Every language translates every key and says so in its marker.
+TEST(TranslationData, EveryLanguageTranslatesEveryKey) {
     for (const QString &code : targetCodes()) {
         const LanguageFile f = readLanguage(code);
-        int missing = 0, total = 0;
+        EXPECT_TRUE(f.complete) << code.toStdString() << " is not marked complete";
         for (const auto &[name, entries] : f.sections)
-            for (const Entry &e : entries) {
-                ++total;
-                if (!e.value.trimmed().isEmpty()) continue;
-                ++missing;
-                EXPECT_FALSE(f.complete) << code.toStdString() << " is marked complete but lacks: " << e.key.toStdString();
-            }
-        if (!f.complete) std::cout << "[ report ] " << code.toStdString() << ": " << missing << " of " << total << " missing\n";
+            for (const Entry &e : entries)
+                EXPECT_FALSE(e.value.trimmed().isEmpty())
+                    << code.toStdString() << " [" << name.toStdString() << "] lacks: " << e.key.toStdString();
     }
 }
 
