@@ -62,6 +62,7 @@ void TranslationService::reset(Seams seams) {
     m_seams = withDefaults(std::move(seams));
     m_currentLang = kEn;
     m_cache.clear();
+    m_loadedFiles.clear();
     m_emptyAnswers.clear();
     m_pending.clear();
     m_pendingSet.clear();
@@ -122,6 +123,9 @@ QString TranslationService::currentLangName() const {
 TranslationService::Cache &TranslationService::cacheFor(const QString &code) { return m_cache[code]; }
 
 std::optional<QString> TranslationService::cached(const QString &code, const QString &text) const {
+    // Dictionary answers are not copied into the cache; they are read through.
+    if (code != kEn && !text.trimmed().isEmpty())
+        if (auto hit = dictionaryHit(text, code)) return hit;
     const auto c = m_cache.constFind(code);
     if (c == m_cache.constEnd()) return std::nullopt;
     const auto it = c->constFind(text);
@@ -144,12 +148,9 @@ QString TranslationService::s(const QString &text) {
     if (isEnglish()) return text;
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty() || shouldSkip(text)) return text;
-    if (auto hit = dictionaryHit(text, m_currentLang)) {
-        Cache &c = cacheFor(m_currentLang);
-        c.insert(text, *hit);
-        c.insert(trimmed, *hit);
-        return *hit;
-    }
+    // The dictionary memoises its own answers; copying them into the cache
+    // would hold every phrase twice per language.
+    if (auto hit = dictionaryHit(text, m_currentLang)) return *hit;
     if (const auto c = m_cache.constFind(m_currentLang); c != m_cache.constEnd()) {
         for (const QString &k : {text, trimmed}) {
             const auto it = c->constFind(k);
@@ -219,7 +220,6 @@ QCoro::Task<QStringList> TranslationService::batch(QStringList texts) {
         const QString trimmed = text.trimmed();
         if (trimmed.isEmpty() || skipPattern().match(trimmed).hasMatch()) continue;
         if (auto hit = dictionaryHit(text, lang)) {
-            cacheFor(lang).insert(text, *hit);
             result[i] = *hit;
             continue;
         }
@@ -251,12 +251,7 @@ std::optional<QString> TranslationService::localAnswer(const QString &text, cons
     if (code == kEn) return text;
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty() || shouldSkip(text)) return text;
-    if (auto hit = dictionaryHit(text, code)) {
-        Cache &c = cacheFor(code);
-        c.insert(text, *hit);
-        c.insert(trimmed, *hit);
-        return hit;
-    }
+    if (auto hit = dictionaryHit(text, code)) return hit;
     if (const auto found = cached(code, text); found && !found->isEmpty()) return found;
     if (const auto found = cached(code, trimmed); found && !found->isEmpty()) return found;
     return std::nullopt;
@@ -328,8 +323,11 @@ QCoro::Task<QStringList> TranslationService::callApi(QStringList texts, QString 
 void TranslationService::loadPhraseFile(const QString &code) {
     // Only the seventeen known codes ever reach a file path.
     if (!isKnownLanguage(code) || code == kEn) return;
+    // Once per run: a file is read only when its language is first chosen.
+    if (m_loadedFiles.contains(code)) return;
     const auto bytes = m_seams.assets->read(QStringLiteral("langs/") + code + QStringLiteral(".json"));
     if (!bytes) return;
+    m_loadedFiles.insert(code);
     const QHash<QString, QString> phrases = readPhraseFile(*bytes);
     if (phrases.isEmpty()) return;
     Cache &c = cacheFor(code);

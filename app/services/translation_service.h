@@ -111,6 +111,7 @@ private:
     Seams m_seams;
     QString m_currentLang = QStringLiteral("en");
     QHash<QString, Cache> m_cache;
+    QSet<QString> m_loadedFiles; // languages whose phrase file is in m_cache
     // Texts whose online answer was empty: shown in English for the rest of
     // the run and never asked for again, so no request loop can form.
     QHash<QString, QSet<QString>> m_emptyAnswers;

@@ -9,6 +9,8 @@
 #include "widgets/card.h"
 #include "widgets/chart_style_choice.h"
 #include "widgets/chip.h"
+
+#include <QShowEvent>
 #include "widgets/material_icons.h"
 #include "widgets/scroll_page.h"
 #include "widgets/ui_text.h"
@@ -60,7 +62,7 @@ ChartReadingGuideCard::ChartReadingGuideCard(const AppServices &services, const 
     if (!m_options.dialogMode)
         m_state.expanded = !m_services.preferences->getBool(kGuideDismissedKey).value_or(false);
     if (m_services.translation)
-        connect(m_services.translation, &TranslationService::changed, this, [this] { render(); });
+        connect(m_services.translation, &TranslationService::changed, this, [this] { renderWhenShown(); });
     render();
 }
 
@@ -94,11 +96,32 @@ void ChartReadingGuideCard::chooseLanguage(const QString &code)
         m_services.translation->setLanguage(code); // switches the whole application
 }
 
-void ChartReadingGuideCard::render()
+// A card on a page not shown takes the new language's view now and builds
+// its widgets when it is next shown.
+void ChartReadingGuideCard::renderWhenShown()
+{
+    if (isVisible() || !window()->isVisible() || !m_body) return render();
+    refreshView();
+    m_bodyStale = true;
+}
+
+void ChartReadingGuideCard::showEvent(QShowEvent *e)
+{
+    if (m_bodyStale) render();
+    QWidget::showEvent(e);
+}
+
+void ChartReadingGuideCard::refreshView()
 {
     const QString lang = guideLanguage(m_state, resolveGuideLang(m_services.translation));
     m_view = guideView(m_state, lang, guideTerms(m_chart, m_services.clock->now().date()), m_options.dialogMode,
                        m_options.highlight);
+}
+
+void ChartReadingGuideCard::render()
+{
+    refreshView();
+    m_bodyStale = false;
     retireWidget(m_body);
     m_body = m_view.expanded ? buildFull() : buildBar();
     m_root->addWidget(m_body);

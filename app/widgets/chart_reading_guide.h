@@ -40,8 +40,13 @@ public:
     void setExpanded(bool expanded);
     void chooseLanguage(const QString &code);
 
+protected:
+    void showEvent(QShowEvent *e) override;
+
 private:
     void render();
+    void renderWhenShown();
+    void refreshView();
     QWidget *buildBar();
     QWidget *buildFull();
 
@@ -53,6 +58,7 @@ private:
     GuideView m_view;
     QVBoxLayout *m_root = nullptr;
     QWidget *m_body = nullptr;
+    bool m_bodyStale = false;
 };
 
 struct GuidedCardFrame {

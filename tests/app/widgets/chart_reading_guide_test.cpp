@@ -2,12 +2,15 @@
 // jumps of its steps, the dialog form, and the guide language.
 #include "../screens/shell_fixture.h"
 #include "services/preferences.h"
+#include "services/translation_service.h"
 #include "support/chart_fixtures.h"
 #include "support/view_shot.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/chart_reading_guide.h"
 #include "widgets/chart_reading_guide_model.h"
 
+#include <QCoroTask>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QVBoxLayout>
@@ -137,6 +140,34 @@ TEST(ChartGuideWidget, DialogClosesThenSwitchesAndNeverWritesThePreference)
     EXPECT_EQ(opened, QList<int>{3});
     EXPECT_FALSE(openWhenSwitched);
     EXPECT_EQ(prefs->getBool(kGuideDismissedKey), true);
+}
+
+// A guide on a page not shown skips the rebuild on a language switch but
+// shows the new language once its page is shown.
+TEST(ChartGuideWidget, HiddenGuideShowsTheNewLanguageWhenShown)
+{
+    ThemeScope theme;
+    AppServices services = testServices(std::make_shared<MemoryPreferences>());
+    QWidget window;
+    window.resize(1280, 720);
+    auto *page = new QWidget(&window);
+    auto *guide = new ChartReadingGuideCard(services, normalChart(), {}, {}, page);
+    page->resize(1000, 400);
+    window.show();
+    page->hide();
+    const auto personal = [&] {
+        for (QLabel *l : guide->findChildren<QLabel *>())
+            if (l->text().contains(QStringLiteral("✨"))) return l->text();
+        return QString();
+    };
+    ASSERT_TRUE(personal().contains(QStringLiteral("Your Lagna")));
+    QCoro::waitFor(TranslationService::instance().setLanguage(QStringLiteral("hi")));
+    EXPECT_NE(guide->view().personalLine, QStringLiteral("Your Lagna: Libra · Moon: Taurus · Active Mahadasha: —"));
+    page->show();
+    const QString shown = personal();
+    QCoro::waitFor(TranslationService::instance().setLanguage(QStringLiteral("en")));
+    EXPECT_FALSE(shown.isEmpty());
+    EXPECT_FALSE(shown.contains(QStringLiteral("Your Lagna"))) << shown.toStdString();
 }
 
 } // namespace
