@@ -100,7 +100,6 @@ constexpr Known kKnown[] = {
     {"module07_special_lagnas", 800},      // content 842 wide
     {"module09_moola_dasha", 800},         // content 793 wide
     {"module10_arudha_lagna", 800},        // content 936 wide
-    {"module19_remedies", 800},            // content 1004 wide
     {"module20_strengths", 800},           // content 1169 wide
     {"module25_sarvachancha_chakra", 800}, // content 1000 wide
     {"dialog_ai", 800},                    // the sheet is wider than the window
