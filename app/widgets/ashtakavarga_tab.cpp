@@ -184,8 +184,10 @@ void AshtakavargaTab::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);
     const bool desktop = e->size().width() >= kDesktopWidth;
-    if (desktop != m_desktop || !m_built) {
+    const bool split = e->size().width() >= kSplitWidth;
+    if (desktop != m_desktop || split != m_split || !m_built) {
         m_desktop = desktop;
+        m_split = split;
         rebuild();
     }
 }
@@ -302,7 +304,7 @@ void AshtakavargaTab::rebuild()
     for (int i = 0; i < 4; ++i) dg->setColumnStretch(i, 1);
     m_column->addWidget(deck);
 
-    QWidget *ws = m_desktop ? new QWidget(content) : nullptr;
+    QWidget *ws = m_split ? new QWidget(content) : nullptr;
     QWidget *left = ws ? new QWidget(ws) : content;
     QWidget *right = ws ? new QWidget(ws) : content;
 
@@ -389,7 +391,7 @@ void AshtakavargaTab::rebuild()
     auto *gl = _vbox(grid);
     gl->addWidget(_row({_title(QStringLiteral("12 Bhavas (Houses) Ashtakavarga Potency Breakdown")), nullptr,
                         ui::tlabel(QStringLiteral("Tap to inspect"), {.px = 11, .color = AppTheme::textMuted})}));
-    const int avail = m_desktop ? std::max(0, width() - 32 - 440 - 14 - 32) : std::max(0, width() - 64);
+    const int avail = m_split ? std::max(0, width() - 32 - 440 - 14 - 32) : std::max(0, width() - 64);
     const int cols = avail > 500 ? 2 : 1;
     auto *tiles = new QGridLayout;
     tiles->setHorizontalSpacing(12);

@@ -33,6 +33,9 @@ public:
 
     // The window width from which the side-by-side layout applies.
     static constexpr int kDesktopWidth = 900;
+    // The width from which the chart column and the grids go side by side:
+    // together they need about 1050 px.
+    static constexpr int kSplitWidth = 1060;
 
 protected:
     void resizeEvent(QResizeEvent *e) override;
@@ -44,6 +47,7 @@ private:
     int m_house = 1;
     QString m_planet = QStringLiteral("Jupiter");
     bool m_desktop = true;
+    bool m_split = true;
     bool m_built = false;
     QVBoxLayout *m_column = nullptr;
     TranslationService *m_service = nullptr;

@@ -667,16 +667,7 @@ QWidget *_pills(const RemediesTabView &v, const QString &selected, const std::fu
         h->addWidget(chip);
     }
     h->addStretch(1);
-    auto *scroll = new QScrollArea;
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    // Scrolled sideways by the wheel; a bar under five pills would only crowd them.
-    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setFixedHeight(row->sizeHint().height() + 4);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-    scroll->setWidget(row);
-    return scroll;
+    return sideStrip(row, 0, 12); // room for the bar it shows when the pills are wider than the page
 }
 
 QWidget *_noAfflictions()

@@ -96,7 +96,6 @@ struct Known {
 };
 constexpr Known kKnown[] = {
     {"home2", 800},              // the chart module's three card columns in the tab's 487 wide page
-    {"module19_remedies", 800},  // content 1004 wide
     {"module20_strengths", 800}, // the house tiles squeeze their sign names
     {"dialog_ai", 800},          // the sheet is wider than the window
 };

@@ -179,6 +179,30 @@ TEST(DivisionalChartsWidget, SelectionsAndActions)
     EXPECT_EQ(asked, (QStringList{"print:D30", "all", "ai:D30"}));
 }
 
+// A window too narrow for the chart and its tables side by side puts the
+// tables under the chart; widening it puts them back beside it.
+TEST(DivisionalChartsWidget, TablesGoUnderTheChartWhenNarrow)
+{
+    test::ThemeScope theme;
+    const AppServices services = test::testServices();
+    DivisionalCharts view(services, std::make_shared<const KundliResult>(test::normalChart()),
+                          std::make_shared<const KundliInput>(), {});
+    view.show();
+    for (const auto &[width, beside] : {std::pair{790, false}, std::pair{1280, true}, std::pair{800, false}}) {
+        view.resize(width, 720);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        auto *chart = view.findChild<QWidget *>(QStringLiteral("vargaChart"));
+        auto *table = view.findChild<QWidget *>(QStringLiteral("vargaTable"));
+        ASSERT_TRUE(chart && table);
+        const QRect c(chart->mapTo(&view, QPoint()), chart->size());
+        const QRect t(table->mapTo(&view, QPoint()), table->size());
+        EXPECT_EQ(t.left() > c.right(), beside) << width;
+        EXPECT_EQ(t.top() > c.bottom(), !beside) << width;
+        EXPECT_LE(t.right(), view.width()) << width;
+    }
+}
+
 TEST(DivisionalChartsWidget, Shot)
 {
     test::ThemeScope theme;
