@@ -94,6 +94,14 @@ Fixture &fixture()
     return f;
 }
 
+// One switch and the redraw of both screens; out of line so that a profiler
+// can count it apart from the set-up (callgrind --toggle-collect=*switchOnce*).
+[[gnu::noinline]] void switchOnce(Fixture &f, const QString &code)
+{
+    QCoro::waitFor(TranslationService::instance().setLanguage(code));
+    f.redraw();
+}
+
 void BM_SwitchLanguage(benchmark::State &state)
 {
     Fixture &f = fixture();
@@ -104,8 +112,7 @@ void BM_SwitchLanguage(benchmark::State &state)
         const QString code = codes[i++ % codes.size()];
         QElapsedTimer t;
         t.start();
-        QCoro::waitFor(tr.setLanguage(code));
-        f.redraw();
+        switchOnce(f, code);
         state.SetIterationTime(t.nsecsElapsed() / 1e9);
     }
     QCoro::waitFor(tr.setLanguage(QStringLiteral("en")));

@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
+#include <utility>
 
 namespace vt {
 
@@ -133,7 +134,26 @@ DesktopScrollableTabBar::DesktopScrollableTabBar(QList<TabItemDef> items, Module
     m_anim->setEasingCurve(QEasingCurve::InOutCubic);
 
     connect(&m_controller, &ModuleTabController::currentChanged, this, [this] { render(); });
-    onTranslationsChanged(this, [this] { render(); });
+    // The first call builds the row; a later language switch re-texts it.
+    onTranslationsChanged(this, [this, built = false]() mutable {
+        if (!std::exchange(built, true)) return render();
+        retext();
+    });
+}
+
+// A language switch changes only the titles: the styles and icons stay.
+void DesktopScrollableTabBar::retext()
+{
+    const QList<ModuleItemView> views = moduleItems(m_defs, m_controller.currentIndex());
+    const QList<QAction *> actions = m_menu->actions();
+    for (int i = 0; i < views.size() && i < m_items.size(); ++i) {
+        const QString title = ui::tr(views[i].title);
+        m_items[i]->setText(title);
+        if (i < actions.size())
+            actions[i]->setText(title);
+    }
+    if (QWidget *strip = m_scroll->widget())
+        strip->adjustSize();
 }
 
 void DesktopScrollableTabBar::render()

@@ -74,6 +74,7 @@ public:
 
 private:
     void render();
+    void retext();
     void scrollBy(int delta);
 
     QList<TabItemDef> m_defs;

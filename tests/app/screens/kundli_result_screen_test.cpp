@@ -468,6 +468,31 @@ TEST(ModuleStrip, ChevronsClampAndTheMenuMarksTheChoice)
         EXPECT_TRUE(icons::has(resultModuleIcons()[i])) << i;
 }
 
+// A language switch re-texts the row and the menu; the choice stays marked.
+TEST(ModuleStrip, LanguageSwitchReTextsRowAndMenu)
+{
+    ThemeScope theme;
+    ModuleTabController ctrl(kResultModuleCount);
+    QList<TabItemDef> items;
+    for (int i = 0; i < kResultModuleCount; ++i)
+        items.append({resultModuleTitles()[i], resultModuleIcons()[i]});
+    DesktopScrollableTabBar strip(items, ctrl, [] {});
+    ctrl.animateTo(8);
+    QTest::qWait(DesktopScrollableTabBar::kScrollMs + 50);
+    TranslationService &tr = TranslationService::instance();
+    QCoro::waitFor(tr.setLanguage(QStringLiteral("hi")));
+    const QString rowHi = strip.item(8)->text();
+    const QString menuHi = strip.menu()->findChild<QAction *>(QStringLiteral("moduleEntry8"))->text();
+    const QString styleHi = strip.item(8)->styleSheet();
+    QCoro::waitFor(tr.setLanguage(QStringLiteral("en")));
+    EXPECT_EQ(rowHi, QCoro::waitFor(tr.t(resultModuleTitles()[8], QStringLiteral("hi"))));
+    EXPECT_NE(rowHi, resultModuleTitles()[8]);
+    EXPECT_EQ(menuHi, rowHi);
+    EXPECT_TRUE(strip.item(8)->property("selected").toBool());
+    EXPECT_EQ(styleHi, strip.item(8)->styleSheet());
+    EXPECT_EQ(strip.item(8)->text(), resultModuleTitles()[8]);
+}
+
 // Pictures of the screen with two charts open.
 TEST(ResultScreenShots, TwoChartsAtTwoSizesInEnglishAndHindi)
 {
