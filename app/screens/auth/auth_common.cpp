@@ -294,8 +294,6 @@ AuthFrame::AuthFrame(QWidget *mobileHeader, QWidget *heroPane, QWidget *formCard
     auto *right = new ScrollPage({.margins = {32, 8, 32, 32}});
     m_desktopSlot = right->contentLayout();
     rcol->addWidget(right, 1);
-    // The form keeps its full width; the hero, whose lines wrap, gives way.
-    rightPane->setMinimumWidth(kFormMaxWidth + 32 + 32);
     drow->addWidget(rightPane, 4);
     m_stack->addWidget(desk);
     showLayout(false);
