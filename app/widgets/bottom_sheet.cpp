@@ -96,6 +96,10 @@ void ModalOverlay::relayout() {
         r = QRect((win.width() - w) / 2, (win.height() - h) / 2, w, h);
     }
     m_content->setGeometry(r);
+    // A slide-in still running would otherwise carry the content back to
+    // where it was laid out before the window changed size.
+    for (auto *a : findChildren<QPropertyAnimation *>(Qt::FindDirectChildrenOnly))
+        if (a->targetObject() == m_content && a->propertyName() == "geometry") a->setEndValue(r);
 }
 
 bool ModalOverlay::eventFilter(QObject *o, QEvent *e) {

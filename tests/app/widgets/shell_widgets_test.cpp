@@ -62,6 +62,20 @@ TEST(ModalOverlay, ScrimClickClosesAndOverlaysLeadBackToTheirStack) {
     EXPECT_TRUE(ModalOverlay::openIn(&nav).isEmpty());
 }
 
+TEST(ModalOverlay, AWindowResizedWhileTheSheetSlidesInKeepsItInside) {
+    NavigationStack nav;
+    nav.resize(1280, 720);
+    nav.show();
+    auto *page = new QWidget;
+    nav.push(page);
+    auto *content = new QLabel(QStringLiteral("sheet"));
+    content->setMinimumSize(300, 200);
+    showBottomSheet(page, content, 0.9, 900);
+    nav.resize(800, 600); // before the 200 ms slide ends
+    QTest::qWait(300);
+    EXPECT_EQ(content->geometry(), QRect(0, 600 - content->height(), 800, content->height()));
+}
+
 TEST(Snackbar, ANewMessageReplacesTheShownOne) {
     QWidget win;
     win.resize(800, 600);
