@@ -1018,6 +1018,22 @@ void AiAstrologerSheet::showSuggestions(const QList<QJsonObject> &places) {
 
 void AiAstrologerSheet::submitForm() { submit(); }
 
+// The chart of birth data, server first; nothing when it cannot be cast.
+QCoro::Task<std::optional<KundliResult>> AiAstrologerSheet::chartFor(KundliInput in) {
+    ChartServerOptions opts;
+    opts.place = in.place;
+    opts.timezone = in.timezone;
+    opts.baseUrl = QUrl(m_services.productBaseUrl);
+    opts.clock = m_services.clock;
+    Http *http = m_services.http.get();
+    try {
+        co_return co_await LocalKundliCalculator::calculateKundliWithFallback(*http, in.dob, in.name, in.tob,
+                                                                              in.latitude, in.longitude, opts);
+    } catch (const std::exception &) {
+        co_return std::nullopt;
+    }
+}
+
 QCoro::Task<void> AiAstrologerSheet::submit() {
     QPointer<AiAstrologerSheet> self(this);
     m_formError->hide();
@@ -1058,17 +1074,7 @@ QCoro::Task<void> AiAstrologerSheet::submit() {
     in.timezone = m_form.timezone;
     in.timezoneName = m_form.timezoneName;
     in.gender = m_form.gender;
-    ChartServerOptions opts;
-    opts.place = in.place;
-    opts.timezone = in.timezone;
-    opts.baseUrl = QUrl(m_services.productBaseUrl);
-    opts.clock = m_services.clock;
-    std::optional<KundliResult> result;
-    try {
-        result = co_await LocalKundliCalculator::calculateKundliWithFallback(*m_services.http, in.dob, in.name, in.tob,
-                                                                             in.latitude, in.longitude, opts);
-    } catch (const std::exception &) {
-    }
+    const std::optional<KundliResult> result = co_await chartFor(in);
     if (!self) co_return;
     if (!result) {
         setFace(Face::Form);
@@ -1134,17 +1140,7 @@ QCoro::Task<void> AiAstrologerSheet::resolveUserChart() {
     m_nameEdit->setText(m_form.name);
     m_placeEdit->setText(m_form.place);
     refreshLmt();
-    ChartServerOptions opts;
-    opts.place = in.place;
-    opts.timezone = in.timezone;
-    opts.baseUrl = QUrl(m_services.productBaseUrl);
-    opts.clock = m_services.clock;
-    std::optional<KundliResult> result;
-    try {
-        result = co_await LocalKundliCalculator::calculateKundliWithFallback(*m_services.http, in.dob, in.name, in.tob,
-                                                                             in.latitude, in.longitude, opts);
-    } catch (const std::exception &) {
-    }
+    const std::optional<KundliResult> result = co_await chartFor(in);
     if (!self) co_return;
     if (!result) {
         setFace(Face::Form);

@@ -148,6 +148,7 @@ private:
     QCoro::Task<void> ask(QString question);
     QCoro::Task<void> resolveUserChart();
     QCoro::Task<void> submit();
+    QCoro::Task<std::optional<KundliResult>> chartFor(KundliInput in);
     QCoro::Task<void> searchPlace(QString query);
 
     const AppServices &m_services;
