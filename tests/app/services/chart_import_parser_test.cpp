@@ -306,8 +306,12 @@ TEST(ChartImportFields, Coordinates) {
         const auto lon = ChartImportParser::extractLongitude(lines, c.text);
         ASSERT_EQ(lat.has_value(), c.lat.has_value()) << c.text.toStdString();
         ASSERT_EQ(lon.has_value(), c.lon.has_value()) << c.text.toStdString();
-        if (lat) EXPECT_NEAR(*lat, *c.lat, 1e-9) << c.text.toStdString();
-        if (lon) EXPECT_NEAR(*lon, *c.lon, 1e-9) << c.text.toStdString();
+        if (lat) {
+            EXPECT_NEAR(*lat, *c.lat, 1e-9) << c.text.toStdString();
+        }
+        if (lon) {
+            EXPECT_NEAR(*lon, *c.lon, 1e-9) << c.text.toStdString();
+        }
     }
 }
 
