@@ -66,6 +66,11 @@ def cpp_string(s):
 def build():
     langs = {code: read_language(code)[1] for code in CODES}
     ref = langs[CODES[0]]
+    for name, entries in ref.items():
+        keys = [k for k, _ in entries]
+        repeated = sorted({k for k in keys if keys.count(k) > 1})
+        if repeated:
+            sys.exit(f"i18n/{CODES[0]}.tsv: [{name}] holds a key twice: {repeated[0]!r}")
     for code, sections in langs.items():
         for name in ("table", "file"):
             if [k for k, _ in sections.get(name, [])] != [k for k, _ in ref.get(name, [])]:
