@@ -38,7 +38,6 @@ namespace vt {
 
 namespace {
 
-const QString kEn = QStringLiteral(" – ");
 
 QWidget *_sectionTitle(const QString &title, QPushButton *action)
 {
@@ -97,10 +96,12 @@ PanchangScreen::PanchangScreen(const AppServices &services, QWidget *parent)
     fetch();
 }
 
-QString PanchangScreen::value(const QString &section, const QString &key, const QString &sample,
-                              bool emptyIsMissing) const
+QString PanchangScreen::value(const QString &section, const QString &key, bool emptyIsMissing) const
 {
-    return panchang::valueOf(m_reply, section, key, sample, emptyIsMissing);
+    // A key the reply lacks shows this computer's value for the place and day, else "—":
+    // never a fixed sample standing in for the day's.
+    const QString computed = panchang::valueOf(m_computed, section, key, QStringLiteral("—"), true);
+    return panchang::valueOf(m_reply, section, key, computed, emptyIsMissing);
 }
 
 void PanchangScreen::selectPlace(int index)
@@ -135,7 +136,8 @@ QCoro::Task<void> PanchangScreen::fetch()
     if (!alive || seq != m_seq)
         co_return;
     m_local = panchang::isFailure(reply);
-    m_reply = m_local ? panchang::localReply(place, date) : reply;
+    m_computed = panchang::localReply(place, date);
+    m_reply = m_local ? m_computed : reply;
     m_hasReply = true;
     m_loading = false;
     rebuild();
@@ -236,7 +238,7 @@ QWidget *PanchangScreen::buildFilterBar()
     const panchang::PresetPlace &p = place();
     cardOf(QStringLiteral("Location"), p.city.isEmpty() ? p.name : p.city, QStringLiteral("panchangPlace"),
            [this] { openPlaceSheet(); });
-    const QString dateText = m_hasReply ? value(QString(), QStringLiteral("date"), QString(), true) : QString();
+    const QString dateText = m_hasReply ? value(QString(), QStringLiteral("date"), true) : QString();
     cardOf(QStringLiteral("Select Date"),
            dateText.isEmpty() ? QLocale::c().toString(m_date, QStringLiteral("dd MMM yyyy, dddd")) : dateText,
            QStringLiteral("panchangDate"), [this] { openDatePicker(); });
@@ -245,10 +247,8 @@ QWidget *PanchangScreen::buildFilterBar()
 
 QWidget *PanchangScreen::buildSunMoon()
 {
-    const QString rise = value("timings", "sunrise", "06:15 AM"), set = value("timings", "sunset", "06:04 PM");
-    const QString length = m_local && (rise == QStringLiteral("—") || set == QStringLiteral("—"))
-                               ? QStringLiteral("—")
-                               : panchang::dayLength(rise, set);
+    const QString rise = value("timings", "sunrise"), set = value("timings", "sunset");
+    const QString length = panchang::dayLength(rise, set);
     auto *box = new QWidget;
     auto *v = new QVBoxLayout(box);
     v->setContentsMargins(0, 0, 0, 0);
@@ -261,8 +261,8 @@ QWidget *PanchangScreen::buildSunMoon()
     h->setContentsMargins(12, 12, 12, 12);
     const QList<std::pair<QString, QString>> cols{{"Sunrise", rise},
                                                   {"Sunset", set},
-                                                  {"Moonrise", value("timings", "moonrise", "08:04 PM")},
-                                                  {"Moonset", value("timings", "moonset", "08:15 AM")}};
+                                                  {"Moonrise", value("timings", "moonrise")},
+                                                  {"Moonset", value("timings", "moonset")}};
     for (int i = 0; i < cols.size(); ++i) {
         if (i) {
             auto *line = new QFrame;
@@ -288,19 +288,19 @@ QWidget *PanchangScreen::buildCalendarGrid()
     full->setObjectName(QStringLiteral("panchangWeek"));
     connect(full, &QPushButton::clicked, this, [this] { showWeekSheet(); });
     v->addWidget(_sectionTitle(QStringLiteral("Hindu Calendar & Zodiac"), full));
-    const QString sun = value("calendar", "sun_sign", "Libra"), moon = value("calendar", "moon_sign", "Aries");
-    const QString tithi = value("panchang", "tithi", "Krishna Dwitiya");
-    const QString paksha = m_local ? value(QString(), "paksha", "—") : panchang::pakshaOf(tithi);
+    const QString sun = value("calendar", "sun_sign"), moon = value("calendar", "moon_sign");
+    const QString tithi = value("panchang", "tithi");
+    const QString paksha = m_local ? value(QString(), "paksha") : panchang::pakshaOf(tithi);
     // Year names and the nakshatra's end time are not in the reply, so no fixed ones are shown.
     const QList<std::array<QString, 3>> cards{
-        {"Shak Samvat", value("calendar", "shaka_samvat", "1948"), QString()},
-        {"Vikram Samvat", value("calendar", "vikram_samvat", "2083"), QString()},
-        {"Gujarati Samvat", value("calendar", "gujarati_samvat", "2082"), QString()},
-        {"Amanta Month", value("calendar", "amanta_month", "Vaisakha"), "(Amanta)"},
-        {"Purnimanta Month", value("calendar", "purnimanta_month", "Ashwin"), "(Purnimanta)"},
+        {"Shak Samvat", value("calendar", "shaka_samvat"), QString()},
+        {"Vikram Samvat", value("calendar", "vikram_samvat"), QString()},
+        {"Gujarati Samvat", value("calendar", "gujarati_samvat"), QString()},
+        {"Amanta Month", value("calendar", "amanta_month"), "(Amanta)"},
+        {"Purnimanta Month", value("calendar", "purnimanta_month"), "(Purnimanta)"},
         {"Sun Sign", sun, "(" + ui::tr(panchang::sanskritZodiac(sun)) + ")"},
         {"Moon Sign", moon, "(" + ui::tr(panchang::sanskritZodiac(moon)) + ")"},
-        {"Nakshatra", value("panchang", "nakshatra", "Bharani", true), QString()},
+        {"Nakshatra", value("panchang", "nakshatra", true), QString()},
         {"Paksha", paksha, m_local ? tithi : panchang::pakshaSubtitle(tithi)},
     };
     auto *grid = new QWidget;
@@ -335,20 +335,20 @@ QWidget *PanchangScreen::buildDetails()
     connect(timings, &QPushButton::clicked, this, [this] { showTimingsSheet(); });
     v->addWidget(_sectionTitle(QStringLiteral("Panchang Details"), timings));
     struct Row {
-        const char *label, *key, *sample, *description;
+        const char *label, *key, *description;
     };
     static const Row rows[] = {
-        {"Tithi", "tithi", "Krishna Dwitiya", "Governs lunar day phase and psychological state."},
-        {"Nakshatra", "nakshatra", "Bharani", "Governs consciousness, talents, and cosmic energy."},
-        {"Yoga", "yoga", "Siddha", "Governs health, relationships, and auspicious combinations."},
-        {"Karana", "karana", "Bava", "Half-tithi indicating actions and immediate success."},
+        {"Tithi", "tithi", "Governs lunar day phase and psychological state."},
+        {"Nakshatra", "nakshatra", "Governs consciousness, talents, and cosmic energy."},
+        {"Yoga", "yoga", "Governs health, relationships, and auspicious combinations."},
+        {"Karana", "karana", "Half-tithi indicating actions and immediate success."},
     };
     Card *list = daily::card();
     auto *lv = new QVBoxLayout(list);
     lv->setContentsMargins(12, 4, 12, 4);
     for (const Row &r : rows) {
         const QString label = QString::fromUtf8(r.label);
-        const QString val = value("panchang", r.key, r.sample, true);
+        const QString val = value("panchang", r.key, true);
         const QString desc = QString::fromUtf8(r.description);
         Card *row = daily::card();
         row->border(Qt::transparent, 0).clickable();
@@ -378,11 +378,11 @@ QWidget *PanchangScreen::buildDetails()
         connect(c, &Card::clicked, this, [this, title, val, desc] { showElementInfo(title, val, desc); });
         pair->addWidget(c, 1);
     };
-    period(QStringLiteral("Rahu Kalam"), value("inauspicious", "rahu", "04:30 PM" + kEn + "06:00 PM"),
+    period(QStringLiteral("Rahu Kalam"), value("inauspicious", "rahu"),
            AppTheme::danger,
            QStringLiteral("Inauspicious period ruled by Rahu. Avoid starting auspicious new endeavors, signing "
                           "documents, or commencing major travel."));
-    period(QStringLiteral("Yamaganda"), value("inauspicious", "yamaganda", "12:00 PM" + kEn + "01:30 PM"),
+    period(QStringLiteral("Yamaganda"), value("inauspicious", "yamaganda"),
            AppTheme::amber,
            QStringLiteral("Ruled by Ketu/Yama. Avoid high-risk financial ventures, critical health surgery "
                           "commencement, and departing for vital travels."));
@@ -412,19 +412,18 @@ void PanchangScreen::showElementInfo(const QString &title, const QString &val, c
 void PanchangScreen::showTimingsSheet()
 {
     struct Item {
-        const char *title, *section, *key, *sample, *description;
+        const char *title, *section, *key, *description;
         QRgb accent;
     };
-    const QString d = kEn;
     const Item items[] = {
-        {"Abhijit Muhurta", "auspicious", "abhijit", "11:46 AM – 12:33 PM", "Best time for starting any auspicious deed", AppTheme::success},
-        {"Brahma Muhurta", "auspicious", "brahma", "04:39 AM – 05:27 AM", "Ideal for yoga, meditation, prayers, and study", AppTheme::success},
+        {"Abhijit Muhurta", "auspicious", "abhijit", "Best time for starting any auspicious deed", AppTheme::success},
+        {"Brahma Muhurta", "auspicious", "brahma", "Ideal for yoga, meditation, prayers, and study", AppTheme::success},
         // Amrit Kaal is not in the reply; no fixed time stands in for the day's.
-        {"Amrit Kaal", "", "", "—", "Highly favorable for health, remedies, and wealth rituals", AppTheme::success},
-        {"Rahu Kaal", "inauspicious", "rahu", "04:30 PM – 06:00 PM", "Avoid starting important new tasks or contracts", AppTheme::danger},
-        {"Yamaganda", "inauspicious", "yamaganda", "12:00 PM – 01:30 PM", "Avoid long travels, big investments, and surgery", AppTheme::amber},
-        {"Gulikai Kaal", "inauspicious", "gulikai", "03:07 PM – 04:35 PM", "Whatever started recurs; avoid loans, good for charities", AppTheme::amberText},
-        {"Dur Muhurtam", "inauspicious", "dur_muhurtam", "04:29 PM – 05:16 PM", "General inauspicious period for beginnings", AppTheme::maroonText},
+        {"Amrit Kaal", "", "", "Highly favorable for health, remedies, and wealth rituals", AppTheme::success},
+        {"Rahu Kaal", "inauspicious", "rahu", "Avoid starting important new tasks or contracts", AppTheme::danger},
+        {"Yamaganda", "inauspicious", "yamaganda", "Avoid long travels, big investments, and surgery", AppTheme::amber},
+        {"Gulikai Kaal", "inauspicious", "gulikai", "Whatever started recurs; avoid loans, good for charities", AppTheme::amberText},
+        {"Dur Muhurtam", "inauspicious", "dur_muhurtam", "General inauspicious period for beginnings", AppTheme::maroonText},
     };
     auto *content = new QWidget;
     auto *v = new QVBoxLayout(content);
@@ -436,8 +435,7 @@ void PanchangScreen::showTimingsSheet()
         if (i == 3)
             v->addWidget(daily::text(QStringLiteral("Ashubh Timings (Avoid Important Tasks)"), 15, 700, AppTheme::danger));
         const Item &it = items[i];
-        const QString time = *it.key ? value(it.section, it.key, QString::fromUtf8(it.sample))
-                                     : QString::fromUtf8(it.sample);
+        const QString time = *it.key ? value(it.section, it.key) : QStringLiteral("—");
         Card *c = daily::card();
         c->setObjectName(QStringLiteral("timing") + QString::number(i));
         auto *cv = new QVBoxLayout(c);
