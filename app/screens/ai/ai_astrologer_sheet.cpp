@@ -10,6 +10,7 @@
 #include "services/saved_charts_service.h"
 #include "services/translation_service.h"
 #include "screens/ai/ai_message_list.h"
+#include "screens/ai/model_key_dialog.h"
 #include "utils/app_theme.h"
 #include "utils/astro_calc.h"
 #include "utils/astro_deities.h"
@@ -244,6 +245,13 @@ QWidget *AiAstrologerSheet::buildHeader() {
     texts->addWidget(ui::tlabel(QStringLiteral("Divine Vedic AI Astrologer"), {.px = 17, .weight = 700, .color = AppTheme::maroon}));
     texts->addWidget(ui::tlabel(QStringLiteral("Vedic Kundli & Planetary Transits Guidance"), {.px = 12, .color = AppTheme::textMuted}));
     h->addLayout(texts, 1);
+    auto *key = new QToolButton(w);
+    key->setObjectName(QStringLiteral("modelKeyButton"));
+    key->setIcon(icons::icon(u"vpn_key", c(AppTheme::textDark), 20));
+    key->setAutoRaise(true);
+    key->setToolTip(ui::tr(QStringLiteral("Generative model key")));
+    connect(key, &QToolButton::clicked, this, [this] { ai::editModelKey(this, m_services.secrets); });
+    h->addWidget(key);
     auto *close = new QToolButton(w);
     close->setIcon(icons::icon(u"close", c(AppTheme::textDark), 22));
     close->setAutoRaise(true);
