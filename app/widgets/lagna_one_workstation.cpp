@@ -7,6 +7,7 @@
 #include "widgets/card.h"
 #include "widgets/chart_reading_guide.h"
 #include "widgets/chart_style_choice.h"
+#include "widgets/columns_fit.h"
 #include "widgets/dashboard_cards_model.h"
 #include "widgets/material_icons.h"
 #include "widgets/scene_panel.h"
@@ -15,6 +16,7 @@
 
 #include <QComboBox>
 #include <QEasingCurve>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,6 +30,8 @@
 namespace vt {
 
 namespace {
+
+constexpr int kCardGap = 14;
 
 QPushButton *_smallButton(const QString &text, QWidget *owner, std::function<void()> onClick)
 {
@@ -132,6 +136,7 @@ LagnaOneWorkstation::LagnaOneWorkstation(const AppServices &services, const Kund
     m_column->addSpacing(8);
     renderCards();
     m_column->addStretch(1);
+    m_page->viewport()->installEventFilter(this);
 }
 
 void LagnaOneWorkstation::open(int module) const
@@ -192,6 +197,42 @@ void LagnaOneWorkstation::scrollToGuideStep(int step)
     });
 }
 
+// The cards stand in as many columns as the page has room for; they stay
+// children of one widget, so moving them between columns reparents nothing.
+void LagnaOneWorkstation::fitCardColumns()
+{
+    if (!m_cards)
+        return;
+    if (m_cardWidths.isEmpty())
+        for (QWidget *card : m_cardList) {
+            card->ensurePolished();
+            m_cardWidths.append(std::max(card->minimumSizeHint().width(), card->minimumWidth()));
+        }
+    const QMargins m = m_page->widget()->layout()->contentsMargins();
+    const CardColumns fit = dashboardColumns(m_page->viewport()->width() - m.left() - m.right(), m_cardWidths, kCardGap);
+    if (fit.cards == m_cardsInColumns)
+        return;
+    m_cardsInColumns = fit.cards;
+    auto *row = static_cast<QHBoxLayout *>(m_cards->layout());
+    for (int i = 0; i < int(m_cardColumns.size()); ++i) {
+        QVBoxLayout *col = m_cardColumns[i];
+        while (QLayoutItem *item = col->takeAt(0))
+            delete item; // the card's item; the card stays
+        for (int card : fit.cards.value(i))
+            col->addWidget(m_cardList[card]);
+        if (i < fit.cards.size())
+            col->addStretch(1);
+        row->setStretch(i, fit.stretch.value(i));
+    }
+}
+
+bool LagnaOneWorkstation::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::Resize)
+        fitCardColumns();
+    return QWidget::eventFilter(o, e);
+}
+
 void LagnaOneWorkstation::renderCards()
 {
     const int at = m_cards ? m_column->indexOf(m_cards) : m_column->count();
@@ -202,23 +243,27 @@ void LagnaOneWorkstation::renderCards()
     m_cards->setObjectName(QStringLiteral("dashboardCards"));
     auto *row = new QHBoxLayout(m_cards);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(14);
-    // The columns keep the 11 : 13 : 11 ratio at every width, whatever their contents ask for.
-    const auto column = [&](int stretch, const QList<QWidget *(LagnaOneWorkstation::*)(QWidget *)> &cards) {
-        auto *holder = new QWidget(m_cards);
-        holder->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        auto *col = new QVBoxLayout(holder);
-        col->setContentsMargins(0, 0, 0, 0);
-        col->setSpacing(14);
-        for (auto build : cards)
-            col->addWidget((this->*build)(holder));
-        col->addStretch(1);
-        row->addWidget(holder, stretch);
-    };
-    column(11, {&LagnaOneWorkstation::buildD1Card, &LagnaOneWorkstation::buildVargaCard});
-    column(13, {&LagnaOneWorkstation::buildPlanetsCard, &LagnaOneWorkstation::buildPanchangaCard,
-                &LagnaOneWorkstation::buildBirthDetailsCard});
-    column(11, {&LagnaOneWorkstation::buildDashaCard, &LagnaOneWorkstation::buildStrengthCard});
+    row->setSpacing(kCardGap);
+    m_cardList.clear();
+    for (auto build : {&LagnaOneWorkstation::buildD1Card, &LagnaOneWorkstation::buildVargaCard,
+                       &LagnaOneWorkstation::buildPlanetsCard, &LagnaOneWorkstation::buildPanchangaCard,
+                       &LagnaOneWorkstation::buildBirthDetailsCard, &LagnaOneWorkstation::buildDashaCard,
+                       &LagnaOneWorkstation::buildStrengthCard}) {
+        QWidget *card = (this->*build)(m_cards);
+        // The columns keep their ratio whatever their contents ask for.
+        card->setSizePolicy(QSizePolicy::Ignored, card->sizePolicy().verticalPolicy());
+        m_cardList.append(card);
+    }
+    for (QVBoxLayout *&col : m_cardColumns) {
+        col = new QVBoxLayout;
+        col->setSpacing(kCardGap);
+        row->addLayout(col);
+    }
+    m_cardWidths.clear();
+    m_cardsInColumns.clear();
+    // A page not shown yet is fitted once it is, with its fonts known.
+    if (m_page->isVisible())
+        fitCardColumns();
     m_column->insertWidget(at, m_cards);
 }
 
@@ -250,11 +295,15 @@ QWidget *LagnaOneWorkstation::buildSummaryStrip()
     rows->setSpacing(8);
     auto *h = new QHBoxLayout;
     h->setSpacing(12);
-    auto *badges = new QHBoxLayout;
-    badges->setSpacing(8);
+    auto *badges = new WrapRow(strip, 8);
     rows->addLayout(h);
-    rows->addLayout(badges);
-    h->addWidget(icons::label(u"auto_awesome", 24, AppTheme::color(AppTheme::gold)));
+    rows->addWidget(badges);
+    // Who and where, then the tools: side by side, or the tools below in a narrow page.
+    auto *who = new QWidget;
+    auto *wh = new QHBoxLayout(who);
+    wh->setContentsMargins(0, 0, 0, 0);
+    wh->setSpacing(12);
+    wh->addWidget(icons::label(u"auto_awesome", 24, AppTheme::color(AppTheme::gold)));
     auto *nameBox = new QWidget;
     nameBox->setMaximumWidth(280);
     nameBox->setMinimumWidth(160);
@@ -276,7 +325,7 @@ QWidget *LagnaOneWorkstation::buildSummaryStrip()
     nv->addLayout(nameRow);
     nv->addWidget(anonymous ? ui::tlabel(v.line, {.px = 11, .color = AppTheme::white80, .maxLines = 1})
                             : ui::plainLabel(v.line, {.px = 11, .color = AppTheme::white80, .maxLines = 1}));
-    h->addWidget(nameBox);
+    wh->addWidget(nameBox);
 
     auto *pill = new Card;
     pill->setObjectName(QStringLiteral("locationPill"));
@@ -293,7 +342,7 @@ QWidget *LagnaOneWorkstation::buildSummaryStrip()
     pv->setSpacing(0);
     pv->addWidget(ui::tlabel(v.locationCaption, {.px = 9, .weight = 600, .color = AppTheme::goldCream}));
     pv->addWidget(ui::plainLabel(v.locationCity, {.px = 12, .weight = 700, .color = AppTheme::gold, .maxLines = 1}));
-    h->addWidget(pill);
+    wh->addWidget(pill);
     if (v.relocated) {
         auto *reset = new QPushButton(icons::icon(u"restart_alt", AppTheme::color(AppTheme::gold), 18), QString());
         reset->setObjectName(QStringLiteral("resetLocation"));
@@ -305,17 +354,18 @@ QWidget *LagnaOneWorkstation::buildSummaryStrip()
             if (m_actions.resetToBirthPlace)
                 m_actions.resetToBirthPlace();
         });
-        h->addWidget(reset);
+        wh->addWidget(reset);
     }
+    wh->addStretch(1);
+    h->addWidget(who);
     for (const LabelValue &b : v.badges) {
         // Through the translation service: its label rule translates "Lagna: Gemini (3)" as a whole.
         QLabel *badge = ui::tlabel(b.label + QStringLiteral(": ") + b.value,
                                    {.px = 12, .weight = 700, .color = AppTheme::goldCream});
         badge->setStyleSheet(badge->styleSheet() + QStringLiteral("QLabel { background: %1; border-radius: 8px; padding: 3px 8px; }")
                                                       .arg(AppTheme::css(AppTheme::whiteWash)));
-        badges->addWidget(badge);
+        badges->add(badge);
     }
-    badges->addStretch(1);
     h->addStretch(1);
     auto *tools = new WrapRow(strip, 12); // under one another in a narrow window
     tools->add(makeChartStyleChoice(m_style, m_actions.setChartStyle, {.onDark = true, .withCaption = true}));
@@ -323,6 +373,7 @@ QWidget *LagnaOneWorkstation::buildSummaryStrip()
     classical->setObjectName(QStringLiteral("classicalPredictions"));
     tools->add(classical);
     h->addWidget(tools);
+    new ColumnsFit(h, m_page->viewport(), 16 + 16 + 14 + 14);
     return strip;
 }
 
@@ -405,6 +456,9 @@ QWidget *LagnaOneWorkstation::buildVargaCard(QWidget *parent)
         for (const VargaOption &o : vargaOptions())
             menu->addItem(ui::tr(o.label), o.division);
         menu->setCurrentIndex(std::max(0, menu->findData(m_state.division)));
+        // The longest division name is elided in a narrow card, not pushing it wider.
+        menu->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        menu->setMinimumContentsLength(12);
         menu->setStyleSheet(QStringLiteral("QComboBox { background: transparent; color: %1; border: 1px solid %2; border-radius: 8px; "
                                            "padding: 3px 8px; font-weight: 700; font-size: 12px; }")
                                 .arg(AppTheme::css(AppTheme::gold), AppTheme::css(AppTheme::goldEdge)));

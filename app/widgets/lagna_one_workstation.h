@@ -47,8 +47,12 @@ public:
     // The card of a guide step 0..4 as it is built now, or null.
     QWidget *cardOfStep(int step) const;
 
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+
 private:
     void renderCards();
+    void fitCardColumns();
     QWidget *buildSummaryStrip();
     QWidget *buildChartCard(QWidget *parent, QWidget *body, const QList<QWidget *> &right, const QString &title,
                             const QString &subtitle, QWidget *titleView = nullptr);
@@ -77,6 +81,10 @@ private:
     ChartReadingGuideCard *m_guide = nullptr;
     QVBoxLayout *m_column = nullptr;
     QWidget *m_cards = nullptr;
+    QList<QWidget *> m_cardList;           // in reading order
+    QList<int> m_cardWidths;               // the narrowest each card can be
+    std::array<QVBoxLayout *, 3> m_cardColumns{};
+    QList<QList<int>> m_cardsInColumns;    // as they stand now
     std::array<QPointer<QWidget>, 5> m_stepCards;
 };
 

@@ -95,7 +95,6 @@ struct Known {
     int width;
 };
 constexpr Known kKnown[] = {
-    {"home2", 800},              // the chart module's three card columns in the tab's 487 wide page
     {"module20_strengths", 800}, // the house tiles squeeze their sign names
 };
 
