@@ -5,7 +5,7 @@
 #include "services/api_service.h"
 #include "services/app_services.h"
 #include "services/clock.h"
-#include "services/local_kundli_calculator.h"
+#include "services/chart_casting.h"
 #include "services/offline_city_service.h"
 #include "services/saved_charts_service.h"
 #include "services/translation_service.h"
@@ -1020,15 +1020,8 @@ void AiAstrologerSheet::submitForm() { submit(); }
 
 // The chart of birth data, server first; nothing when it cannot be cast.
 QCoro::Task<std::optional<KundliResult>> AiAstrologerSheet::chartFor(KundliInput in) {
-    ChartServerOptions opts;
-    opts.place = in.place;
-    opts.timezone = in.timezone;
-    opts.baseUrl = QUrl(m_services.productBaseUrl);
-    opts.clock = m_services.clock;
-    Http *http = m_services.http.get();
     try {
-        co_return co_await LocalKundliCalculator::calculateKundliWithFallback(*http, in.dob, in.name, in.tob,
-                                                                              in.latitude, in.longitude, opts);
+        co_return co_await castChart(m_services, std::move(in));
     } catch (const std::exception &) {
         co_return std::nullopt;
     }
