@@ -6,7 +6,7 @@
 #include "services/api_service.h"
 #include "services/app_services.h"
 #include "services/http_client.h"
-#include "services/local_kundli_calculator.h"
+#include "services/chart_casting.h"
 #include "utils/app_theme.h"
 #include "utils/json_read.h"
 #include "widgets/async_guard.h"
@@ -344,16 +344,10 @@ QCoro::Task<void> SavedChartsScreen::openEntry(int shownIndex) {
                                                             return QRect(win.width() / 2 - 48, win.height() / 2 - 48, 96, 96);
                                                         },
                                                         false);
-    ChartServerOptions options;
-    options.place = input->place;
-    options.timezone = input->timezone;
-    options.baseUrl = QUrl(m_services.productBaseUrl);
-    options.clock = m_services.clock;
     std::shared_ptr<const KundliResult> result;
     QString error;
     try {
-        KundliResult computed = co_await LocalKundliCalculator::calculateKundliWithFallback(
-            *m_services.http, input->dob, input->name, input->tob, input->latitude, input->longitude, options);
+        KundliResult computed = co_await castChart(m_services, *input);
         result = std::make_shared<const KundliResult>(std::move(computed));
     } catch (const std::exception &e) {
         error = QString::fromUtf8(e.what());

@@ -20,7 +20,6 @@
 #include <QResizeEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace vt {
@@ -262,14 +261,7 @@ QWidget *ChartReadingGuideCard::buildFull()
         chips->addWidget(c);
     }
     chips->addStretch(1);
-    auto *chipScroll = new QScrollArea;
-    chipScroll->setWidget(chipsHolder);
-    chipScroll->setWidgetResizable(true);
-    chipScroll->setFrameShape(QFrame::NoFrame);
-    chipScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    chipScroll->setFixedHeight(chipsHolder->sizeHint().height() + 12);
-    chipScroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
-    pad->addWidget(chipScroll);
+    pad->addWidget(sideStrip(chipsHolder, 0, 12));
 
     auto *panel = new Card;
     panel->fill(Qt::white).border(AppTheme::color(AppTheme::goldDeep), 1).radius(10);

@@ -12,7 +12,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace vt {
@@ -142,14 +141,7 @@ QWidget *DashaScreen::buildBand()
         chips->addWidget(c);
     }
     chips->addStretch(1);
-    auto *scroller = new QScrollArea;
-    scroller->setWidget(chipsHolder);
-    scroller->setWidgetResizable(true);
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroller->setFixedHeight(chipsHolder->sizeHint().height() + 14);
-    scroller->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
-    v->addWidget(scroller);
+    v->addWidget(sideStrip(chipsHolder, 0, 14));
     return band;
 }
 

@@ -1,4 +1,5 @@
 #include "widgets/festival_strip.h"
+#include "widgets/scroll_page.h"
 
 #include "services/festival_service.h"
 #include "utils/app_theme.h"
@@ -151,14 +152,8 @@ void HinduFestivalsSection::rebuild() {
         rl->setSpacing(14);
         for (const HinduFestival &f : list) rl->addWidget(festivalCard(f, today));
         rl->addStretch(1);
-        auto *scroll = new QScrollArea;
-        scroll->setFrameShape(QFrame::NoFrame);
-        scroll->setWidget(row);
-        scroll->setWidgetResizable(true);
-        scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        scroll->setFixedHeight(236);
+        QScrollArea *scroll = sideStrip(row, 236);
         scroll->setProperty("scrollsSideways", true);
-        scroll->setStyleSheet(QStringLiteral("QScrollArea, #festivalRow { background: transparent; }"));
         bl->addWidget(scroll);
     }
     m_root->addWidget(body);

@@ -2,8 +2,7 @@
 
 #include "services/api_service.h"
 #include "services/app_services.h"
-#include "services/http_client.h"
-#include "services/local_kundli_calculator.h"
+#include "services/chart_casting.h"
 #include "services/offline_city_service.h"
 #include "services/platform_channels.h"
 #include "utils/app_theme.h"
@@ -265,12 +264,7 @@ ImportChartDialog::ImportChartDialog(const AppServices &services, Environment en
         m_env.calculate = [s](KundliInputPtr in) -> QCoro::Task<KundliResultPtr> {
             KundliResult r;
             try {
-                ChartServerOptions o;
-                o.ayanamsa = in->ayanamsa;
-                o.place = in->place;
-                o.timezone = in->timezone;
-                r = co_await LocalKundliCalculator::calculateKundliWithFallback(*s->http, in->dob, in->name, in->tob,
-                                                                                in->latitude, in->longitude, o);
+                r = co_await castChart(*s, *in);
             } catch (const ChartInputError &) {
                 r = LocalKundliCalculator::calculateOfflineKundli(in->dob, in->latitude, in->longitude, in->tob,
                                                                   in->timezone);

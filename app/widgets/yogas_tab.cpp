@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace vt {
@@ -241,14 +240,7 @@ YogasTab::YogasTab(const KundliResult &chart, QWidget *parent) : QWidget(parent)
     m_chips = new QHBoxLayout(m_chipsHolder);
     m_chips->setContentsMargins(0, 0, 0, 0);
     m_chips->setSpacing(6);
-    auto *chipScroll = new QScrollArea;
-    chipScroll->setWidget(m_chipsHolder);
-    chipScroll->setWidgetResizable(true);
-    chipScroll->setFrameShape(QFrame::NoFrame);
-    chipScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    chipScroll->setFixedHeight(44);
-    chipScroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
-    sv->addWidget(chipScroll);
+    sv->addWidget(sideStrip(m_chipsHolder, 44));
     m_root->addWidget(m_searchPanel);
     render();
 }

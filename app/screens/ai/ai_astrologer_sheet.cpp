@@ -5,7 +5,7 @@
 #include "services/api_service.h"
 #include "services/app_services.h"
 #include "services/clock.h"
-#include "services/local_kundli_calculator.h"
+#include "services/chart_casting.h"
 #include "services/offline_city_service.h"
 #include "services/saved_charts_service.h"
 #include "services/translation_service.h"
@@ -28,6 +28,7 @@
 #include "widgets/chip.h"
 #include "widgets/layout_util.h"
 #include "widgets/material_icons.h"
+#include "widgets/scroll_page.h"
 #include "widgets/snackbar.h"
 #include "widgets/ui_text.h"
 
@@ -286,11 +287,6 @@ QWidget *AiAstrologerSheet::buildChat() {
     bar->addWidget(m_chartPill, 1);
     v->addLayout(bar);
 
-    auto *promptScroll = new QScrollArea(w);
-    promptScroll->setFrameShape(QFrame::NoFrame);
-    promptScroll->setWidgetResizable(true);
-    promptScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    promptScroll->setFixedHeight(44);
     auto *row = new QWidget;
     auto *rh = new QHBoxLayout(row);
     rh->setContentsMargins(0, 0, 0, 0);
@@ -301,8 +297,7 @@ QWidget *AiAstrologerSheet::buildChat() {
         rh->addWidget(chip);
     }
     rh->addStretch();
-    promptScroll->setWidget(row);
-    v->addWidget(promptScroll);
+    v->addWidget(sideStrip(row, 44, 0, w));
 
     m_list = new AiMessageList([this](int i) { return buildRow(m_messages[i]); },
                                [this](int i, int width) { return estimateHeight(m_messages[i], width); }, w);
@@ -413,11 +408,6 @@ QWidget *AiAstrologerSheet::buildForm() {
     m_searchTimer->setInterval(350);
     connect(m_searchTimer, &QTimer::timeout, this, [this] { searchPlace(m_placeEdit->text().trimmed()); });
 
-    auto *cityScroll = new QScrollArea(w);
-    cityScroll->setFrameShape(QFrame::NoFrame);
-    cityScroll->setWidgetResizable(true);
-    cityScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    cityScroll->setFixedHeight(44);
     auto *cities = new QWidget;
     auto *ch = new QHBoxLayout(cities);
     ch->setContentsMargins(0, 0, 0, 0);
@@ -429,8 +419,7 @@ QWidget *AiAstrologerSheet::buildForm() {
         ch->addWidget(chip);
     }
     ch->addStretch();
-    cityScroll->setWidget(cities);
-    v->addWidget(cityScroll);
+    v->addWidget(sideStrip(cities, 44, 0, w));
 
     auto *lmt = new Card(w);
     lmt->fill(c(AppTheme::onPrimary)).border(c(AppTheme::chipBorder)).radius(12);
@@ -1028,15 +1017,8 @@ void AiAstrologerSheet::submitForm() { submit(); }
 
 // The chart of birth data, server first; nothing when it cannot be cast.
 QCoro::Task<std::optional<KundliResult>> AiAstrologerSheet::chartFor(KundliInput in) {
-    ChartServerOptions opts;
-    opts.place = in.place;
-    opts.timezone = in.timezone;
-    opts.baseUrl = QUrl(m_services.productBaseUrl);
-    opts.clock = m_services.clock;
-    Http *http = m_services.http.get();
     try {
-        co_return co_await LocalKundliCalculator::calculateKundliWithFallback(*http, in.dob, in.name, in.tob,
-                                                                              in.latitude, in.longitude, opts);
+        co_return co_await castChart(m_services, std::move(in));
     } catch (const std::exception &) {
         co_return std::nullopt;
     }
@@ -1236,11 +1218,6 @@ AiEvaluatedChartsViewer::AiEvaluatedChartsViewer(QStringList keys, std::shared_p
     m_styleBox = styleBox;
     head->addWidget(styleBox);
     m_box->addLayout(head);
-    auto *chipScroll = new QScrollArea(card);
-    chipScroll->setFrameShape(QFrame::NoFrame);
-    chipScroll->setWidgetResizable(true);
-    chipScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    chipScroll->setFixedHeight(46);
     auto *chipRow = new QWidget;
     auto *chips = new QHBoxLayout(chipRow);
     chips->setContentsMargins(0, 0, 0, 0);
@@ -1253,8 +1230,7 @@ AiEvaluatedChartsViewer::AiEvaluatedChartsViewer(QStringList keys, std::shared_p
         chips->addWidget(chip);
     }
     chips->addStretch();
-    chipScroll->setWidget(chipRow);
-    m_box->addWidget(chipScroll);
+    m_box->addWidget(sideStrip(chipRow, 46, 0, card));
     auto *titleRow = new QHBoxLayout;
     m_title = ui::plainLabel(QString(), {.px = 12, .weight = 600, .maxLines = 1});
     m_lagna = ui::plainLabel(QString(), {.px = 11, .weight = 700, .color = AppTheme::maroon});

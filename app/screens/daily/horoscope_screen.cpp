@@ -17,25 +17,12 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace vt {
 
 namespace {
-
-// A row that scrolls sideways when it does not fit.
-QScrollArea *_strip(QWidget *row)
-{
-    auto *s = new QScrollArea;
-    s->setWidget(row);
-    s->setWidgetResizable(true);
-    s->setFrameShape(QFrame::NoFrame);
-    s->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    s->setFixedHeight(row->sizeHint().height() + 14);
-    return s;
-}
 
 QPushButton *_chip(const QString &text, bool selected, const QString &name)
 {
@@ -145,7 +132,7 @@ void HoroscopeScreen::rebuild()
         connect(b, &QPushButton::clicked, this, [this, key = s.key] { selectSign(key); });
         sh->addWidget(b);
     }
-    m_body->addWidget(_strip(signRow));
+    m_body->addWidget(sideStrip(signRow, 0, 14));
 
     auto *periodRow = new QWidget;
     auto *ph = new QHBoxLayout(periodRow);
@@ -157,7 +144,7 @@ void HoroscopeScreen::rebuild()
         ph->addWidget(b);
     }
     ph->addStretch(1);
-    m_body->addWidget(_strip(periodRow));
+    m_body->addWidget(sideStrip(periodRow, 0, 14));
 
     Card *signCard = _box();
     auto *sc = new QHBoxLayout(signCard);
@@ -195,7 +182,7 @@ void HoroscopeScreen::rebuild()
         ch->addWidget(b);
     }
     ch->addStretch(1);
-    m_body->addWidget(_strip(catRow));
+    m_body->addWidget(sideStrip(catRow, 0, 14));
 
     Card *guide = _box();
     auto *gv = new QVBoxLayout(guide);

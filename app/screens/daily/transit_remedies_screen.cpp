@@ -30,7 +30,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -449,14 +448,7 @@ QWidget *TransitRemediesScreen::buildLeft()
         chips->addWidget(b);
     }
     chips->addStretch(1);
-    auto *strips = new QScrollArea;
-    strips->setFrameShape(QFrame::NoFrame);
-    strips->setWidgetResizable(true);
-    strips->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    strips->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-    strips->setWidget(strip);
-    strips->setFixedHeight(strip->sizeHint().height() + 14);
-    v->addWidget(strips);
+    v->addWidget(sideStrip(strip, 0, 14));
 
     // Transit highlight.
     const QString eff = gochara::effectivePlanet(m_planet);

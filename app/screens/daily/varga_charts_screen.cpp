@@ -8,7 +8,7 @@
 #include "screens/screen_factory.h"
 #include "services/api_service.h"
 #include "services/app_services.h"
-#include "services/local_kundli_calculator.h"
+#include "services/chart_casting.h"
 #include "services/offline_astrology_dictionary.h"
 #include "services/preferences.h"
 #include "services/translation_service.h"
@@ -144,14 +144,9 @@ QCoro::Task<void> VargaChartsScreen::load()
         m_services.preferences ? m_services.preferences->value(QStringLiteral("local_saved_charts_") + scope)
                                : std::nullopt;
     KundliInput in = varga::explorerInput(vault);
-    ChartServerOptions options;
-    options.place = in.place;
-    options.timezone = in.timezone;
-    options.clock = m_services.clock;
     KundliResult chart;
     try {
-        chart = co_await LocalKundliCalculator::calculateKundliWithFallback(*m_services.http, in.dob, in.name, in.tob,
-                                                                           in.latitude, in.longitude, options);
+        chart = co_await castChart(m_services, in);
     } catch (...) {
         in = varga::explorerInput(std::nullopt);
         chart = LocalKundliCalculator::calculateForInput(in);

@@ -252,12 +252,7 @@ void TempleDarshanScreen::rebuild() {
         cl->addWidget(chip);
     }
     cl->addStretch(1);
-    auto *chipScroll = new QScrollArea;
-    chipScroll->setFrameShape(QFrame::NoFrame);
-    chipScroll->setWidgetResizable(true);
-    chipScroll->setWidget(chips);
-    chipScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    chipScroll->setFixedHeight(44);
+    QScrollArea *chipScroll = sideStrip(chips, 44);
     chipScroll->setProperty("scrollsSideways", true);
     m_list->addWidget(chipScroll);
     if (shown.isEmpty()) {

@@ -3,8 +3,7 @@
 #include "screens/saved_charts_screen.h"
 #include "services/api_service.h"
 #include "services/app_services.h"
-#include "services/http_client.h"
-#include "services/local_kundli_calculator.h"
+#include "services/chart_casting.h"
 #include "services/place_search.h"
 #include "utils/app_theme.h"
 #include "utils/astro_calc.h"
@@ -421,13 +420,9 @@ QCoro::Task<void> KundliFormScreen::calculateForInput(KundliInput in, bool submi
     m_profileTitle = in.name;
     m_input = std::make_shared<const KundliInput>(in);
     render();
-    ChartServerOptions options;
-    options.place = in.place;
-    options.timezone = in.timezone;
     std::optional<KundliResult> result;
     try {
-        result = co_await LocalKundliCalculator::calculateKundliWithFallback(*m_services.http, in.dob, in.name, in.tob,
-                                                                            in.latitude, in.longitude, options);
+        result = co_await castChart(m_services, in);
     } catch (const std::exception &e) {
         qCWarning(lcKundliTab).noquote() << "Chart calculation failed:" << e.what();
     }
