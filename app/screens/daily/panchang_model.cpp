@@ -63,11 +63,11 @@ QString dayLength(const QString &sunrise, const QString &sunset)
 {
     const QTime a = _clock12(sunrise), b = _clock12(sunset);
     if (!a.isValid() || !b.isValid())
-        return QStringLiteral("11h 49m");
+        return QStringLiteral("—"); // no length of some other day
     const int minutes = a.secsTo(b) / 60;
     const int h = minutes / 60;
     if (h < 1)
-        return QStringLiteral("11h 49m");
+        return QStringLiteral("—");
     return QStringLiteral("%1h %2m").arg(h).arg(minutes - 60 * h);
 }
 

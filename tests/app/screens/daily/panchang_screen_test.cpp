@@ -71,8 +71,8 @@ TEST(PanchangRules, DayLengthPakshaAndSanskritNames)
         const char *rise, *set, *want;
     };
     const Case cases[] = {{"05:30 AM", "07:05 PM", "13h 35m"}, {" 06:15 am", "06:04 PM", "11h 49m"},
-                          {"06:00 PM", "06:30 PM", "11h 49m"}, {"07:00 PM", "06:00 AM", "11h 49m"},
-                          {"dawn", "06:00 PM", "11h 49m"},     {"06:00 AM", "07:01 AM", "1h 1m"}};
+                          {"06:00 PM", "06:30 PM", "—"},       {"07:00 PM", "06:00 AM", "—"},
+                          {"dawn", "06:00 PM", "—"},           {"06:00 AM", "07:01 AM", "1h 1m"}};
     for (const Case &c : cases)
         EXPECT_EQ(panchang::dayLength(c.rise, c.set), c.want) << c.rise << " " << c.set;
 
