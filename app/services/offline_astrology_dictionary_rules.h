@@ -110,6 +110,7 @@ using Rule = std::optional<QString> (*)(const RuleInput &);
 std::optional<QString> fillFirstGroup(const QRegularExpression &re, const RuleInput &in, const Forms &f);
 
 // The rules of each file, in chain order.
+const std::vector<Rule> &rulesComposed(); // asked first
 const std::vector<Rule> &rulesA1to30();
 const std::vector<Rule> &rulesA31to58();
 const std::vector<Rule> &rulesB1to28();

@@ -252,7 +252,8 @@ QWidget *PanchangScreen::buildSunMoon()
     auto *box = new QWidget;
     auto *v = new QVBoxLayout(box);
     v->setContentsMargins(0, 0, 0, 0);
-    auto *chip = daily::text(ui::tr(QStringLiteral("Day Length")) + QStringLiteral(": ") + length, 13, 700, AppTheme::amberText);
+    // Label and duration go to the translation whole: the dictionary puts both into the language.
+    auto *chip = daily::text(QStringLiteral("Day Length: ") + length, 13, 700, AppTheme::amberText);
     chip->setObjectName(QStringLiteral("panchangDayLength"));
     v->addWidget(_sectionTitle(QStringLiteral("Sun & Moon Timings"), nullptr));
     v->addWidget(chip);
@@ -296,12 +297,12 @@ QWidget *PanchangScreen::buildCalendarGrid()
         {"Shak Samvat", value("calendar", "shaka_samvat"), QString()},
         {"Vikram Samvat", value("calendar", "vikram_samvat"), QString()},
         {"Gujarati Samvat", value("calendar", "gujarati_samvat"), QString()},
-        {"Amanta Month", value("calendar", "amanta_month"), "(Amanta)"},
-        {"Purnimanta Month", value("calendar", "purnimanta_month"), "(Purnimanta)"},
+        {"Amanta Month", value("calendar", "amanta_month"), ui::tr(QStringLiteral("(Amanta)"))},
+        {"Purnimanta Month", value("calendar", "purnimanta_month"), ui::tr(QStringLiteral("(Purnimanta)"))},
         {"Sun Sign", sun, "(" + ui::tr(panchang::sanskritZodiac(sun)) + ")"},
         {"Moon Sign", moon, "(" + ui::tr(panchang::sanskritZodiac(moon)) + ")"},
         {"Nakshatra", value("panchang", "nakshatra", true), QString()},
-        {"Paksha", paksha, m_local ? tithi : panchang::pakshaSubtitle(tithi)},
+        {"Paksha", paksha, ui::tr(m_local ? tithi : panchang::pakshaSubtitle(tithi))},
     };
     auto *grid = new QWidget;
     auto *g = new QGridLayout(grid);
@@ -317,8 +318,8 @@ QWidget *PanchangScreen::buildCalendarGrid()
         cv->addWidget(ui::plainLabel((i == 0 ? QStringLiteral("ॐ  ") : QString()) + ui::tr(cards[i][0]),
                                      {.px = 12, .color = AppTheme::textMuted}));
         cv->addWidget(daily::text(cards[i][1], 15, 700, AppTheme::maroonText));
-        if (!cards[i][2].isEmpty())
-            cv->addWidget(daily::text(cards[i][2], 11, 400, AppTheme::textMuted));
+        if (!cards[i][2].isEmpty()) // translated above, the sign's name inside its brackets
+            cv->addWidget(ui::plainLabel(cards[i][2], {.px = 11, .color = AppTheme::textMuted}));
         g->addWidget(c, i / 3, i % 3);
     }
     v->addWidget(grid);

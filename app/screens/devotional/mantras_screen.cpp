@@ -463,7 +463,8 @@ QWidget *MantrasScreen::buildCard(const MantraPtr &m)
     auto *texts = new QVBoxLayout;
     texts->setSpacing(3);
     texts->addWidget(_text(m->title, 15, AppTheme::maroonText, 700, 1));
-    texts->addWidget(_text(m->sanskrit, 14, AppTheme::amberDeep, 600, 1));
+    // The mantra itself is shown as written, in every language.
+    texts->addWidget(ui::plainLabel(m->sanskrit, {.px = 14, .weight = 600, .color = AppTheme::amberDeep, .maxLines = 1}));
     texts->addWidget(_text(m->description, 12, AppTheme::textMuted, 400, 2));
     h->addLayout(texts, 1);
     auto *side = new QVBoxLayout;
@@ -618,7 +619,7 @@ void MantrasScreen::showDetails(const MantraPtr &m)
     auto *pv = new QVBoxLayout(panel);
     pv->setContentsMargins(16, 14, 16, 14);
     pv->addWidget(icons::label(QStringLiteral("wb_sunny"), 22, AppTheme::color(AppTheme::gold)), 0, Qt::AlignHCenter);
-    auto *sk = _text(m->sanskrit, 18, AppTheme::gold, 700);
+    auto *sk = ui::plainLabel(m->sanskrit, {.px = 18, .weight = 700, .color = AppTheme::gold, .wrap = true});
     sk->setAlignment(Qt::AlignCenter);
     pv->addWidget(sk);
     auto *tr = ui::tlabel(m->transliteration, {.px = 13, .color = AppTheme::white85, .italic = true, .wrap = true, .align = Qt::AlignCenter});
