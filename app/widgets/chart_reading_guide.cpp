@@ -7,6 +7,7 @@
 #include "utils/app_theme.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/card.h"
+#include "widgets/columns_fit.h"
 #include "widgets/chart_style_choice.h"
 #include "widgets/chip.h"
 
@@ -233,6 +234,10 @@ QWidget *ChartReadingGuideCard::buildFull()
     minimise->setObjectName(QStringLiteral("guideMinimise"));
     controls->add(minimise);
     bh->addWidget(controls, 0, Qt::AlignVCenter);
+    // The band takes the card's width whatever it asks for, and puts the
+    // controls under the title when that width cannot hold both.
+    band->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    new ColumnsFit(bh, band, 16 + 16);
     v->addWidget(band);
 
     auto *personal = ui::plainLabel(QStringLiteral("✨ ") + m_view.personalLine,
@@ -380,11 +385,22 @@ int WrapRow::rowWidth() const
     return w + m_spacing * std::max<int>(0, int(m_items.size()) - 1);
 }
 
+// Stacked, each part is as wide as the row allows up to its own width, and
+// as high as that width needs (a caption may wrap).
+namespace {
+QSize stackedSize(const QWidget *i, int width)
+{
+    const QSize h = i->sizeHint().expandedTo(i->minimumSize());
+    const int w = std::min(h.width(), width);
+    return {w, i->hasHeightForWidth() && w < h.width() ? std::max(h.height(), i->heightForWidth(w)) : h.height()};
+}
+} // namespace
+
 QSize WrapRow::minimumSizeHint() const
 {
     int w = 0, h = 0;
     for (QWidget *i : m_items) {
-        w = std::max(w, i->sizeHint().expandedTo(i->minimumSize()).width());
+        w = std::max(w, i->minimumSizeHint().expandedTo(i->minimumSize()).width());
         h = std::max(h, i->sizeHint().expandedTo(i->minimumSize()).height());
     }
     return {w, h};
@@ -397,7 +413,7 @@ int WrapRow::heightForWidth(int w) const
     int row = 0, column = 0;
     for (QWidget *i : m_items) {
         row = std::max(row, i->sizeHint().expandedTo(i->minimumSize()).height());
-        column += i->sizeHint().expandedTo(i->minimumSize()).height();
+        column += stackedSize(i, w).height();
     }
     if (w >= rowWidth())
         return row;
@@ -410,12 +426,13 @@ void WrapRow::place()
     const int rowHeight = heightForWidth(rowWidth());
     int x = 0, y = 0;
     for (QWidget *i : m_items) {
-        const QSize h = i->sizeHint().expandedTo(i->minimumSize());
         if (row) {
+            const QSize h = i->sizeHint().expandedTo(i->minimumSize());
             i->setGeometry(x, (rowHeight - h.height()) / 2, h.width(), h.height());
             x += h.width() + m_spacing;
         } else {
-            i->setGeometry(0, y, std::min(h.width(), width()), h.height());
+            const QSize h = stackedSize(i, width());
+            i->setGeometry(0, y, h.width(), h.height());
             y += h.height() + m_spacing;
         }
     }

@@ -24,7 +24,8 @@ QWidget *makeChartStyleChoice(const QString &selected, std::function<void(const 
     h->setSpacing(6);
     if (look.withCaption)
         h->addWidget(ui::tlabel(QStringLiteral("Chart Style:"),
-                                {.px = 13, .weight = 600, .color = look.onDark ? AppTheme::goldCream : AppTheme::maroonText}));
+                                {.px = 13, .weight = 600, .color = look.onDark ? AppTheme::goldCream : AppTheme::maroonText,
+                                 .wrap = true})); // a long caption takes two lines in a narrow page
     const QString current = selected.compare(QLatin1String("East"), Qt::CaseInsensitive) == 0 ? QStringLiteral("Bengali")
                                                                                               : selected;
     ChipColors colors;

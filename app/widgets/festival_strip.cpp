@@ -6,6 +6,7 @@
 #include "utils/clock.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/card.h"
+#include "widgets/chart_reading_guide.h"
 #include "widgets/chip.h"
 #include "widgets/layout_util.h"
 #include "widgets/material_icons.h"
@@ -121,6 +122,7 @@ void HinduFestivalsSection::rebuild() {
                             .border = AppTheme::color(AppTheme::goldEdge), .selectedFill = AppTheme::color(AppTheme::amber),
                             .selectedText = AppTheme::color(AppTheme::maroonDeep),
                             .selectedBorder = AppTheme::color(AppTheme::amber)};
+    auto *filters = new WrapRow(head, 6); // under one another beside the title in a narrow page
     for (const char *key : festivals::kFilters) {
         const QString k = QString::fromLatin1(key);
         auto *chip = new Chip(ui::tr(k));
@@ -129,8 +131,9 @@ void HinduFestivalsSection::rebuild() {
         chip->setChecked(k == m_filter);
         chip->setObjectName(QStringLiteral("filter:") + k);
         connect(chip, &QPushButton::clicked, this, [this, k] { setFilter(k); });
-        hl->addWidget(chip);
+        filters->add(chip);
     }
+    hl->addWidget(filters);
     m_root->addWidget(head);
 
     auto *body = new QWidget;
@@ -178,7 +181,10 @@ QWidget *HinduFestivalsSection::festivalCard(const HinduFestival &f, QDate today
     auto *bl = new QHBoxLayout(band);
     bl->setContentsMargins(12, 8, 12, 8);
     bl->addWidget(symbol(f.iconSymbol, 20));
-    bl->addWidget(ui::tlabel(dateLine(f, today, "d MMM yyyy"), {.px = 12, .weight = 600, .color = AppTheme::textBrown}), 1);
+    // The card is fixed in width: a long date gives way to the countdown.
+    bl->addWidget(ui::tlabel(dateLine(f, today, "d MMM yyyy"),
+                             {.px = 12, .weight = 600, .color = AppTheme::textBrown, .maxLines = 1}),
+                  1);
     auto *count = badge(f.countdownText(today), near ? AppTheme::iconRust : AppTheme::divider,
                         near ? AppTheme::onPrimary : AppTheme::textMuted);
     count->setObjectName(QStringLiteral("countdown"));

@@ -44,7 +44,7 @@ QWidget *_sectionTitle(const QString &title, QPushButton *action)
     auto *row = new QWidget;
     auto *h = new QHBoxLayout(row);
     h->setContentsMargins(0, 6, 0, 0);
-    h->addWidget(daily::text(title, 18, 700, AppTheme::maroonText), 1);
+    h->addWidget(daily::text(title, 18, 700, AppTheme::maroonText, true), 1);
     if (action)
         h->addWidget(action);
     return row;
@@ -271,7 +271,8 @@ QWidget *PanchangScreen::buildSunMoon()
             h->addWidget(line);
         }
         auto *col = new QVBoxLayout;
-        col->addWidget(ui::tlabel(cols[i].first, {.px = 12, .color = AppTheme::textMuted, .align = Qt::AlignCenter}));
+        col->addWidget(
+            ui::tlabel(cols[i].first, {.px = 12, .color = AppTheme::textMuted, .wrap = true, .align = Qt::AlignCenter}));
         col->addWidget(ui::tlabel(cols[i].second, {.px = 16, .weight = 700, .color = AppTheme::maroonText,
                                                    .align = Qt::AlignCenter}));
         h->addLayout(col, 1);
@@ -311,15 +312,16 @@ QWidget *PanchangScreen::buildCalendarGrid()
     for (int i = 0; i < cards.size(); ++i) {
         Card *c = daily::card();
         c->setObjectName(QStringLiteral("panchangGrid") + QString::number(i));
-        c->setMaximumSize(240, 76);
+        c->setMaximumWidth(240);
         auto *cv = new QVBoxLayout(c);
         cv->setContentsMargins(12, 6, 12, 6);
         cv->setSpacing(0);
+        // Long words in a narrow page wrap inside their card.
         cv->addWidget(ui::plainLabel((i == 0 ? QStringLiteral("ॐ  ") : QString()) + ui::tr(cards[i][0]),
-                                     {.px = 12, .color = AppTheme::textMuted}));
-        cv->addWidget(daily::text(cards[i][1], 15, 700, AppTheme::maroonText));
+                                     {.px = 12, .color = AppTheme::textMuted, .wrap = true}));
+        cv->addWidget(daily::text(cards[i][1], 15, 700, AppTheme::maroonText, true));
         if (!cards[i][2].isEmpty()) // translated above, the sign's name inside its brackets
-            cv->addWidget(ui::plainLabel(cards[i][2], {.px = 11, .color = AppTheme::textMuted}));
+            cv->addWidget(ui::plainLabel(cards[i][2], {.px = 11, .color = AppTheme::textMuted, .wrap = true}));
         g->addWidget(c, i / 3, i % 3);
     }
     v->addWidget(grid);
@@ -359,7 +361,7 @@ QWidget *PanchangScreen::buildDetails()
         QLabel *l = daily::text(label, 14, 600, AppTheme::textMuted);
         l->setFixedWidth(110);
         h->addWidget(l);
-        h->addWidget(daily::text(val, 15, 700, AppTheme::maroonText), 1);
+        h->addWidget(daily::text(val, 15, 700, AppTheme::maroonText, true), 1);
         h->addWidget(ui::plainLabel(QStringLiteral("›"), {.px = 18, .color = AppTheme::textFaint}));
         connect(row, &Card::clicked, this, [this, label, val, desc] { showElementInfo(label, val, desc); });
         lv->addWidget(row);

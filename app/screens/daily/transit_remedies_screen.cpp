@@ -78,7 +78,7 @@ QWidget *_section(const QString &heading)
     auto *w = new QWidget;
     auto *h = new QHBoxLayout(w);
     h->setContentsMargins(0, 6, 0, 0);
-    h->addWidget(daily::text(heading, 16, 700, AppTheme::maroonText));
+    h->addWidget(daily::text(heading, 16, 700, AppTheme::maroonText, true)); // two lines in a narrow page
     auto *rule = new QFrame;
     rule->setFrameShape(QFrame::HLine);
     h->addWidget(rule, 1);
@@ -323,13 +323,14 @@ void TransitRemediesScreen::rebuild()
     const bool local = m_source == TransitEngineSource::localPrimary;
     QLabel *badge = ui::plainLabel(QStringLiteral("● ") + ui::tr(local ? QStringLiteral("Local Ephemeris (Primary)")
                                                                       : QStringLiteral("Cloud Server (Synced)")),
-                                   {.px = 12, .weight = 700, .color = local ? AppTheme::success : AppTheme::cloudBlue});
+                                   {.px = 12, .weight = 700, .color = local ? AppTheme::success : AppTheme::cloudBlue,
+                                    .wrap = true, .align = Qt::AlignRight});
     badge->setObjectName(QStringLiteral("sourceBadge"));
     badge->setToolTip(ui::tr(m_sourceText));
     // The source stands above the sync button, so the bar fits beside the sidebar on a narrow window.
     auto *source = new QVBoxLayout;
     source->setSpacing(4);
-    source->addWidget(badge, 0, Qt::AlignRight);
+    source->addWidget(badge);
     h->addLayout(source);
     QPushButton *sync = _syncButton(ui::tr(QStringLiteral("Server Sync")), m_loading);
     sync->setObjectName(QStringLiteral("serverSync"));

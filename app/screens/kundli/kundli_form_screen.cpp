@@ -290,6 +290,18 @@ void KundliFormScreen::resizeEvent(QResizeEvent *e)
 
 bool KundliFormScreen::showsResult() const { return m_result && m_input && !m_formRequested; }
 
+// A stack is as wide as its widest page: the page not shown asks for no
+// width, so the form's fields never hold the result narrower than the window.
+void KundliFormScreen::showPage(QWidget *page)
+{
+    for (QWidget *p : {m_formPage, m_resultPage}) {
+        QSizePolicy policy = p->sizePolicy();
+        policy.setHorizontalPolicy(p == page ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+        p->setSizePolicy(policy);
+    }
+    m_pages->setCurrentWidget(page);
+}
+
 void KundliFormScreen::render()
 {
     // A new result screen registers its chart, and the workspace's answer comes back here.
@@ -327,7 +339,7 @@ void KundliFormScreen::renderOnce()
                                               m_hooks.resultDialogs);
             m_resultColumn->addWidget(m_screen);
         }
-        m_pages->setCurrentWidget(m_resultPage);
+        showPage(m_resultPage);
         return;
     }
     if (m_screen) {
@@ -337,7 +349,7 @@ void KundliFormScreen::renderOnce()
         m_screen = nullptr;
         m_screenKey.clear();
     }
-    m_pages->setCurrentWidget(m_formPage);
+    showPage(m_formPage);
     m_form->setBlankStart(m_blankForm);
     m_subtitle->setText(appBarSubtitle());
     m_retry->setVisible(m_formRequested);

@@ -208,8 +208,13 @@ void ChartComparisonScreen::pickFamous(int side, const FamousPerson &person) {
 
 void ChartComparisonScreen::resizeEvent(QResizeEvent *e) {
     QWidget::resizeEvent(e);
-    // Above the least width of the one-row tab bar, so that a window can always shrink into the narrow build.
-    const bool narrow = e->size().width() < 1100;
+    // Above the least width of the one-row tab bar, so that a window can always shrink into the narrow build
+    // (long tab names in some languages need more than 1100).
+    int oneRow = 12 + 16; // the band's margins
+    QLayout *tabs = m_tabBar->layout();
+    for (int i = 0; i < tabs->count(); ++i)
+        oneRow += tabs->itemAt(i)->minimumSize().width() + std::max(0, tabs->spacing());
+    const bool narrow = e->size().width() < std::max(1100, oneRow);
     if (narrow == m_narrow) return;
     m_narrow = narrow;
     rebuild();
