@@ -1,6 +1,7 @@
 #pragma once
 #include <QBoxLayout>
 #include <QLayout>
+#include <QPalette>
 #include <QWidget>
 #include <initializer_list>
 
@@ -22,6 +23,14 @@ inline void clearLayout(QLayout *layout) {
             delete it;
         }
     }
+}
+
+// Paints the widget's background in `color` (its palette's window colour).
+inline void fillBackground(QWidget *w, const QColor &color) {
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, color);
+    w->setPalette(p);
 }
 
 // Two columns side by side in the given proportion, each a column of widgets

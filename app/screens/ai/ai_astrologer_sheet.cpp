@@ -187,10 +187,7 @@ AiAstrologerSheet::AiAstrologerSheet(const AppServices &services, Options option
         m_form.gender = m_input->gender;
     }
     setObjectName(QStringLiteral("aiAstrologerSheet"));
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, c(AppTheme::surface));
-    setPalette(p);
+    fillBackground(this, c(AppTheme::surface));
     auto *v = new QVBoxLayout(this);
     v->setContentsMargins(0, 8, 0, 0);
     v->setSpacing(0);

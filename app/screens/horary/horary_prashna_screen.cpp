@@ -135,10 +135,7 @@ scene::Scene dotsScene(double side, const std::array<int, 4> &dots) {
 HoraryPrashnaScreen::HoraryPrashnaScreen(const AppServices &services, QWidget *parent)
     : QWidget(parent), m_services(services), m_random(QRandomGenerator::global()), m_state(horary::initialState()) {
     setObjectName(QStringLiteral("HoraryPrashnaScreen"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, AppTheme::color(AppTheme::hubBg));
-    setPalette(pal);
+    fillBackground(this, AppTheme::color(AppTheme::hubBg));
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
@@ -151,7 +148,7 @@ HoraryPrashnaScreen::HoraryPrashnaScreen(const AppServices &services, QWidget *p
     auto *back = iconButton(QStringLiteral("arrow_back"), Qt::white, 24, ui::tr(QStringLiteral("Back")));
     back->setObjectName(QStringLiteral("horaryBack"));
     connect(back, &QToolButton::clicked, this, [this] {
-        if (NavigationStack *nav = NavigationStack::of(this); nav && nav->indexOf(nav->pageOf(this)) > 0) nav->pop();
+        NavigationStack::backFrom(this);
     });
     bl->addWidget(back, 0, Qt::AlignVCenter);
     auto *emblem = new Card;
@@ -173,10 +170,7 @@ HoraryPrashnaScreen::HoraryPrashnaScreen(const AppServices &services, QWidget *p
     // Tab bar.
     auto *bar = new QWidget;
     bar->setObjectName(QStringLiteral("horaryTabBar"));
-    bar->setAutoFillBackground(true);
-    QPalette bp = bar->palette();
-    bp.setColor(QPalette::Window, AppTheme::color(AppTheme::maroon));
-    bar->setPalette(bp);
+    fillBackground(bar, AppTheme::color(AppTheme::maroon));
     auto *tl = new QHBoxLayout(bar);
     tl->setContentsMargins(10, 6, 10, 8);
     tl->setSpacing(8);
