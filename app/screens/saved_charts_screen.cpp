@@ -121,10 +121,7 @@ SavedChartsScreen::SavedChartsScreen(const AppServices &services, bool selectMod
     m_body->addWidget(loading);
 
     // 1: the search row above the list.
-    auto *listPage = new QWidget;
-    auto *lp = new QVBoxLayout(listPage);
-    lp->setContentsMargins(0, 0, 0, 0);
-    lp->setSpacing(0);
+    auto [listPage, lp] = bareColumn(0);
     auto *searchHolder = new QWidget;
     auto *searchRow = new QHBoxLayout(searchHolder);
     searchRow->setContentsMargins(0, 14, 0, 6);

@@ -25,6 +25,24 @@ inline void clearLayout(QLayout *layout) {
     }
 }
 
+// A plain widget and the margin-less box layout it holds; a spacing of -1
+// keeps the style's.
+template <class Box>
+struct BareBox {
+    QWidget *widget;
+    Box *layout;
+};
+template <class Box>
+inline BareBox<Box> bareBox(int spacing) {
+    auto *w = new QWidget;
+    auto *box = new Box(w);
+    box->setContentsMargins(0, 0, 0, 0);
+    if (spacing >= 0) box->setSpacing(spacing);
+    return {w, box};
+}
+inline BareBox<QVBoxLayout> bareColumn(int spacing = -1) { return bareBox<QVBoxLayout>(spacing); }
+inline BareBox<QHBoxLayout> bareRow(int spacing = -1) { return bareBox<QHBoxLayout>(spacing); }
+
 // Paints the widget's background in `color` (its palette's window colour).
 inline void fillBackground(QWidget *w, const QColor &color) {
     w->setAutoFillBackground(true);

@@ -90,10 +90,7 @@ QLineEdit *field(const QString &hint, const QString &text, const QString &name) 
 
 // An icon before a wrapping text, both at the top of the line.
 QWidget *iconLine(const QString &icon, QRgb iconColor, QLabel *text) {
-    auto *w = new QWidget;
-    auto *h = new QHBoxLayout(w);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(8);
+    auto [w, h] = bareRow(8);
     h->addWidget(icons::label(icon, 18, AppTheme::color(iconColor)), 0, Qt::AlignTop);
     h->addWidget(text, 1);
     return w;

@@ -338,10 +338,7 @@ void ChartComparisonScreen::openFamousPicker(int side) {
     auto *scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
-    auto *list = new QWidget;
-    auto *lv = new QVBoxLayout(list);
-    lv->setContentsMargins(0, 0, 0, 0);
-    lv->setSpacing(4);
+    auto [list, lv] = bareColumn(4);
     QPointer<ChartComparisonScreen> self(this);
     for (const FamousPerson &p : people) {
         auto *row = new Card;
