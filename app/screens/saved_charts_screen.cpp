@@ -121,10 +121,7 @@ SavedChartsScreen::SavedChartsScreen(const AppServices &services, bool selectMod
     m_body->addWidget(loading);
 
     // 1: the search row above the list.
-    auto *listPage = new QWidget;
-    auto *lp = new QVBoxLayout(listPage);
-    lp->setContentsMargins(0, 0, 0, 0);
-    lp->setSpacing(0);
+    auto [listPage, lp] = bareColumn(0);
     auto *searchHolder = new QWidget;
     auto *searchRow = new QHBoxLayout(searchHolder);
     searchRow->setContentsMargins(0, 14, 0, 6);
@@ -215,22 +212,12 @@ QWidget *SavedChartsScreen::rowCard(const SavedChartRow &row, int index) {
     al->addWidget(icons::label(u"person", 22, AppTheme::color(AppTheme::gold)), 0, Qt::AlignCenter);
     h->addWidget(avatar, 0, Qt::AlignVCenter);
 
-    auto *text = new QVBoxLayout;
-    text->setSpacing(2);
-    auto *head = new QHBoxLayout;
-    head->setSpacing(8);
     QLabel *title = ui::tlabel(row.title, {.px = 15, .weight = 700, .color = AppTheme::maroonText, .maxLines = 1});
     title->setObjectName(QStringLiteral("rowTitle"));
-    // Its full width when there is room, elided when the row is narrow.
-    title->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    title->setMinimumWidth(40);
-    head->addWidget(title, 0);
-    head->addWidget(badgeLabel(row.badge, row.badgeText, row.badgeFill), 0, Qt::AlignVCenter);
-    head->addStretch(1);
-    text->addLayout(head);
-    text->addWidget(ui::tlabel(row.dateLine, {.px = 12, .color = AppTheme::textMuted}));
-    text->addWidget(ui::tlabel(row.placeLine, {.px = 12, .color = AppTheme::textMuted, .maxLines = 1}));
-    h->addLayout(text, 1);
+    h->addLayout(listRowText(title, badgeLabel(row.badge, row.badgeText, row.badgeFill),
+                             ui::tlabel(row.dateLine, {.px = 12, .color = AppTheme::textMuted}),
+                             ui::tlabel(row.placeLine, {.px = 12, .color = AppTheme::textMuted, .maxLines = 1})),
+                 1);
 
     QToolButton *del = iconButton(QStringLiteral("delete_outline"), AppTheme::color(AppTheme::danger), 22,
                                   QStringLiteral("Delete"));

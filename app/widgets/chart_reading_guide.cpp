@@ -12,6 +12,7 @@
 #include "widgets/chip.h"
 
 #include <QShowEvent>
+#include "widgets/layout_util.h"
 #include "widgets/material_icons.h"
 #include "widgets/scroll_page.h"
 #include "widgets/ui_text.h"
@@ -249,10 +250,7 @@ QWidget *ChartReadingGuideCard::buildFull()
     pad->setSpacing(10);
     pad->addWidget(personal);
 
-    auto *chipsHolder = new QWidget;
-    auto *chips = new QHBoxLayout(chipsHolder);
-    chips->setContentsMargins(0, 0, 0, 0);
-    chips->setSpacing(6);
+    auto [chipsHolder, chips] = bareRow(6);
     for (int i = 0; i < m_view.chips.size(); ++i) {
         auto *c = new Chip(m_view.chips[i].label);
         c->colors({.fill = Qt::white, .text = AppTheme::color(AppTheme::maroon), .border = AppTheme::color(AppTheme::goldDeep),

@@ -1,3 +1,4 @@
+#include "widgets/layout_util.h"
 #include "widgets/scroll_page.h"
 #include "widgets/current_native_location_sheet.h"
 
@@ -38,10 +39,7 @@ QLineEdit *input(const QString &placeholder)
 
 QWidget *captioned(const QString &caption, QWidget *w)
 {
-    auto *box = new QWidget;
-    auto *col = new QVBoxLayout(box);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(3);
+    auto [box, col] = bareColumn(3);
     // Field labels are shown as they are.
     col->addWidget(ui::plainLabel(caption, {.px = 12, .weight = 600, .color = AppTheme::inputLabel}));
     col->addWidget(w);

@@ -5,6 +5,7 @@
 #include "widgets/card.h"
 #include "widgets/chip.h"
 #include "widgets/divider.h"
+#include "widgets/layout_util.h"
 #include "widgets/material_icons.h"
 #include "widgets/scroll_page.h"
 #include "widgets/ui_text.h"
@@ -126,10 +127,7 @@ QWidget *DashaScreen::buildBand()
     top->addWidget(_pill(QStringLiteral("Pure Local Astronomical Engine (18 Systems)"), AppTheme::gold));
     v->addLayout(top);
 
-    auto *chipsHolder = new QWidget;
-    auto *chips = new QHBoxLayout(chipsHolder);
-    chips->setContentsMargins(0, 0, 0, 0);
-    chips->setSpacing(8);
+    auto [chipsHolder, chips] = bareRow(8);
     for (const DashaChip &chip : m_view.chips) {
         auto *c = new Chip(ui::tr(chip.title) + QStringLiteral("  ·  ") + ui::tr(chip.cycleLabel), chip.icon);
         c->colors(_bandChipColors()).textSize(12, 600);

@@ -12,6 +12,7 @@
 #include "widgets/buttons.h"
 #include "widgets/card.h"
 #include "widgets/chip.h"
+#include "widgets/layout_util.h"
 #include "widgets/material_icons.h"
 #include "widgets/notice_box.h"
 #include "widgets/snackbar.h"
@@ -277,10 +278,7 @@ ImportChartDialog::ImportChartDialog(const AppServices &services, Environment en
 }
 
 QWidget *ImportChartDialog::fieldRow(QLineEdit *&edit, const QString &label, const QString &name) {
-    auto *box = new QWidget;
-    auto *col = new QVBoxLayout(box);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(2);
+    auto [box, col] = bareColumn(2);
     col->addWidget(ui::plainLabel(label, {.px = 11, .weight = 600, .color = AppTheme::inputLabel}));
     edit = new QLineEdit;
     edit->setObjectName(name);
@@ -441,10 +439,7 @@ void ImportChartDialog::build() {
     }
     auto *sel = new QHBoxLayout;
     const auto selection = [](const QString &label, QComboBox *&box, const QString &name) {
-        auto *w = new QWidget;
-        auto *c = new QVBoxLayout(w);
-        c->setContentsMargins(0, 0, 0, 0);
-        c->setSpacing(2);
+        auto [w, c] = bareColumn(2);
         c->addWidget(ui::plainLabel(label, {.px = 11, .weight = 600, .color = AppTheme::inputLabel}));
         box = new QComboBox;
         box->setObjectName(name);

@@ -11,6 +11,7 @@
 #include "widgets/buttons.h"
 #include "widgets/card.h"
 #include "widgets/chip.h"
+#include "widgets/layout_util.h"
 #include "widgets/material_icons.h"
 #include "widgets/navigator.h"
 #include "widgets/snackbar.h"
@@ -58,10 +59,7 @@ QLineEdit *field(const QString &placeholder, int maxLength = 0, bool centred = f
 // A caption above an input; the date and time captions are shown as they are.
 QWidget *labelled(const QString &caption, QWidget *input, bool translated)
 {
-    auto *box = new QWidget;
-    auto *col = new QVBoxLayout(box);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(4);
+    auto [box, col] = bareColumn(4);
     const ui::TextStyle style{.px = 12, .weight = 600, .color = AppTheme::inputLabel};
     col->addWidget(translated ? ui::tlabel(caption, style) : ui::plainLabel(caption, style));
     col->addWidget(input);

@@ -384,10 +384,7 @@ QWidget *LalKitabTab::buildDoctrineCard()
 
 QWidget *LalKitabTab::buildTevaSection(const LalKitabAnalysis &a)
 {
-    auto *w = new QWidget;
-    auto *v = new QVBoxLayout(w);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(14);
+    auto [w, v] = bareColumn(14);
     v->addWidget(buildTevaAlertBanner(a.tevaType));
     if (a.tevaType.isNabalig || !a.tevaType.nabaligCycle.isEmpty()) v->addWidget(buildNabaligCycleCard(a.tevaType));
     QWidget *chart = buildChartCard(a.houseToPlanets);
@@ -395,10 +392,7 @@ QWidget *LalKitabTab::buildTevaSection(const LalKitabAnalysis &a)
     QWidget *sleeping = buildSleepingSummaryCard(a.tevaType);
     QWidget *matrix = buildHousesMatrix(a.houseToPlanets);
     if (m_wide) {
-        auto *row = new QWidget;
-        auto *h = new QHBoxLayout(row);
-        h->setContentsMargins(0, 0, 0, 0);
-        h->setSpacing(14);
+        auto [row, h] = bareRow(14);
         auto *left = new QWidget;
         left->setFixedWidth(440);
         auto *lv = new QVBoxLayout(left);
@@ -407,10 +401,7 @@ QWidget *LalKitabTab::buildTevaSection(const LalKitabAnalysis &a)
         lv->addWidget(chart);
         lv->addWidget(sleeping);
         lv->addStretch(1);
-        auto *right = new QWidget;
-        auto *rv = new QVBoxLayout(right);
-        rv->setContentsMargins(0, 0, 0, 0);
-        rv->setSpacing(14);
+        auto [right, rv] = bareColumn(14);
         rv->addWidget(inspector);
         rv->addWidget(matrix);
         rv->addStretch(1);

@@ -19,9 +19,7 @@ namespace {
 
 QWidget *columnWidget(int spacing = 14)
 {
-    auto *w = new QWidget;
-    auto *v = new QVBoxLayout(w);
-    v->setContentsMargins(0, 0, 0, 0);
+    auto [w, v] = bareColumn();
     v->setSpacing(spacing);
     return w;
 }

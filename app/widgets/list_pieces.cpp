@@ -50,6 +50,22 @@ QVBoxLayout *emptyStateColumn(QWidget *page, QStringView icon, QLabel *title, co
     return col;
 }
 
+QVBoxLayout *listRowText(QLabel *title, QWidget *badge, QLabel *firstLine, QLabel *secondLine) {
+    auto *text = new QVBoxLayout;
+    text->setSpacing(2);
+    auto *head = new QHBoxLayout;
+    head->setSpacing(8);
+    title->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    title->setMinimumWidth(40);
+    head->addWidget(title);
+    head->addWidget(badge, 0, Qt::AlignVCenter);
+    head->addStretch(1);
+    text->addLayout(head);
+    text->addWidget(firstLine);
+    text->addWidget(secondLine);
+    return text;
+}
+
 Card *listCard(const QString &objectName, bool clickable) {
     auto *card = new Card;
     card->setObjectName(objectName);

@@ -31,4 +31,9 @@ QVBoxLayout *emptyStateColumn(QWidget *page, QStringView icon, QLabel *title, co
 // A card of a list: a rounded tile holding one row.
 Card *listCard(const QString &objectName, bool clickable);
 
+// The text column of a list row: the title with its badge beside it, then
+// the two lines below. The title takes its full width when there is room and
+// is elided when the row is narrow.
+QVBoxLayout *listRowText(QLabel *title, QWidget *badge, QLabel *firstLine, QLabel *secondLine);
+
 } // namespace vt

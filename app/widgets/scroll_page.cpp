@@ -1,3 +1,4 @@
+#include "widgets/layout_util.h"
 #include "widgets/scroll_page.h"
 
 #include "utils/app_theme.h"
@@ -15,9 +16,7 @@ void addCentred(QHBoxLayout *row, QWidget *column, int maxWidth) {
 }
 
 QWidget *centred(QWidget *column, int maxWidth) {
-    auto *w = new QWidget;
-    auto *row = new QHBoxLayout(w);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto [w, row] = bareRow();
     addCentred(row, column, maxWidth);
     return w;
 }

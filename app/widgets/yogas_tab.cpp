@@ -1,3 +1,4 @@
+#include "widgets/layout_util.h"
 #include "widgets/yogas_tab.h"
 
 #include "utils/app_theme.h"
@@ -184,10 +185,7 @@ QWidget *_comparisonCard(const ComparisonCard &c)
     panels->addWidget(_panel(QStringLiteral("D1 (Physical Reality)"), u"wb_sunny",
                              {ui::tlabel(QStringLiteral("Sign: ") + c.row.d1Sign, line), ui::tlabel(c.d1House, line),
                               dignity(c.row.d1Dignity, c.d1Red ? ComparisonCard::Tone::Red : ComparisonCard::Tone::Green)}), 1);
-    auto *deity = new QWidget;
-    auto *dh = new QHBoxLayout(deity);
-    dh->setContentsMargins(0, 0, 0, 0);
-    dh->setSpacing(4);
+    auto [deity, dh] = bareRow(4);
     dh->addWidget(ui::tlabel(QStringLiteral("Deity: ") + c.row.d60Deity + QLatin1Char(' '), line));
     const QRgb natureInk = c.natureBadge == QLatin1String("Saumya") ? 0xFF4CAF50 : AppTheme::redBright;
     auto *nature = ui::tlabel(c.natureBadge, {.px = 11, .weight = 700, .color = natureInk});

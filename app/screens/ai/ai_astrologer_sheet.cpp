@@ -188,10 +188,7 @@ AiAstrologerSheet::AiAstrologerSheet(const AppServices &services, Options option
         m_form.gender = m_input->gender;
     }
     setObjectName(QStringLiteral("aiAstrologerSheet"));
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, c(AppTheme::surface));
-    setPalette(p);
+    fillBackground(this, c(AppTheme::surface));
     auto *v = new QVBoxLayout(this);
     v->setContentsMargins(0, 8, 0, 0);
     v->setSpacing(0);
@@ -287,9 +284,7 @@ QWidget *AiAstrologerSheet::buildChat() {
     bar->addWidget(m_chartPill, 1);
     v->addLayout(bar);
 
-    auto *row = new QWidget;
-    auto *rh = new QHBoxLayout(row);
-    rh->setContentsMargins(0, 0, 0, 0);
+    auto [row, rh] = bareRow();
     for (const QString &p : suggestedPrompts()) {
         auto *chip = new Chip(ui::tr(p), {}, row);
         connect(chip, &QPushButton::clicked, this, [this, p] { send(p); });
@@ -408,9 +403,7 @@ QWidget *AiAstrologerSheet::buildForm() {
     m_searchTimer->setInterval(350);
     connect(m_searchTimer, &QTimer::timeout, this, [this] { searchPlace(m_placeEdit->text().trimmed()); });
 
-    auto *cities = new QWidget;
-    auto *ch = new QHBoxLayout(cities);
-    ch->setContentsMargins(0, 0, 0, 0);
+    auto [cities, ch] = bareRow();
     for (int i = 0; i < int(std::size(kQuickCities)); ++i) {
         auto *chip = new Chip(ui::tr(QString::fromUtf8(kQuickCities[i].chip)), {}, cities);
         chip->setCheckable(true);
@@ -513,9 +506,7 @@ int AiAstrologerSheet::estimateHeight(const AiChatMessage &m, int width) {
 }
 
 QWidget *AiAstrologerSheet::buildRow(const AiChatMessage &m) {
-    auto *row = new QWidget;
-    auto *h = new QHBoxLayout(row);
-    h->setContentsMargins(0, 0, 0, 0);
+    auto [row, h] = bareRow();
     if (m.isUser) {
         h->addSpacing(60);
         h->addStretch();
@@ -832,10 +823,7 @@ void AiAstrologerSheet::showSavedProfiles(const std::optional<QJsonObject> &acti
         auto *scroll = new QScrollArea(box);
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setWidgetResizable(true);
-        auto *list = new QWidget;
-        auto *lv = new QVBoxLayout(list);
-        lv->setContentsMargins(0, 0, 0, 0);
-        lv->setSpacing(6);
+        auto [list, lv] = bareColumn(6);
         int listHeight = 0;
         for (const QJsonObject &record : server) {
             const QJsonObject form = SavedChartsService::parseFormData(record.value(QLatin1String("form_data")));
@@ -1218,9 +1206,7 @@ AiEvaluatedChartsViewer::AiEvaluatedChartsViewer(QStringList keys, std::shared_p
     m_styleBox = styleBox;
     head->addWidget(styleBox);
     m_box->addLayout(head);
-    auto *chipRow = new QWidget;
-    auto *chips = new QHBoxLayout(chipRow);
-    chips->setContentsMargins(0, 0, 0, 0);
+    auto [chipRow, chips] = bareRow();
     for (const QString &k : m_keys) {
         auto *chip = new Chip(k + QStringLiteral(" · ") + ui::tr(QString::fromLatin1(viewerRow(k).name)),
                               QString::fromLatin1(viewerRow(k).icon), chipRow);

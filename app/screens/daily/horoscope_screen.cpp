@@ -45,10 +45,7 @@ HoroscopeScreen::HoroscopeScreen(const AppServices &services, const QString &sig
 {
     setObjectName(QStringLiteral("horoscopeScreen"));
     Scaffold *frame = fillWithScaffold(this, &services); // the side drawer behind the menu button
-    auto *holder = new QWidget;
-    auto *outer = new QVBoxLayout(holder);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
+    auto [holder, outer] = bareColumn(0);
     frame->setBody(holder);
     auto *bar = new Card;
     bar->fill(AppTheme::color(AppTheme::maroon)).radius(0);
@@ -123,9 +120,7 @@ void HoroscopeScreen::rebuild()
     clearLayout(m_body);
     const horoscope::Sign &sign = horoscope::signOf(m_sign);
 
-    auto *signRow = new QWidget;
-    auto *sh = new QHBoxLayout(signRow);
-    sh->setContentsMargins(0, 0, 0, 0);
+    auto [signRow, sh] = bareRow();
     for (const horoscope::Sign &s : horoscope::signs()) {
         auto *b = _chip(s.symbol + QLatin1Char(' ') + ui::tr(s.name), s.key == sign.key,
                         QStringLiteral("sign_") + s.key);
@@ -134,9 +129,7 @@ void HoroscopeScreen::rebuild()
     }
     m_body->addWidget(sideStrip(signRow, 0, 14));
 
-    auto *periodRow = new QWidget;
-    auto *ph = new QHBoxLayout(periodRow);
-    ph->setContentsMargins(0, 0, 0, 0);
+    auto [periodRow, ph] = bareRow();
     for (const QString &p : horoscope::periods()) {
         const bool on = p == m_period;
         auto *b = _chip((on ? QStringLiteral("✓ ") : QString()) + ui::tr(p), on, QStringLiteral("period_") + p);
@@ -171,9 +164,7 @@ void HoroscopeScreen::rebuild()
     m_body->addWidget(signCard);
 
     static const QStringList emojis{QString(), "❤️", "💼", "🍃", "📊"};
-    auto *catRow = new QWidget;
-    auto *ch = new QHBoxLayout(catRow);
-    ch->setContentsMargins(0, 0, 0, 0);
+    auto [catRow, ch] = bareRow();
     for (int i = 0; i < horoscope::categories().size(); ++i) {
         const QString text = (i == 0 ? QStringLiteral("★") : emojis[i]) + QLatin1Char(' ') +
                              ui::tr(horoscope::categories()[i]);

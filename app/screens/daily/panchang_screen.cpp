@@ -83,9 +83,7 @@ PanchangScreen::PanchangScreen(const AppServices &services, QWidget *parent)
     else
         m_headerPicture = panchang::drawnHeaderPicture();
     Scaffold *frame = fillWithScaffold(this, &services); // the side drawer of the back button on the home tab
-    auto *holder = new QWidget;
-    auto *outer = new QVBoxLayout(holder);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto [holder, outer] = bareColumn();
     frame->setBody(holder);
     auto *page = new ScrollPage({.margins = {18, 0, 18, 24}, .maxContentWidth = 1100, .spacing = 14,
                                  .background = AppTheme::hubBg});
@@ -193,9 +191,7 @@ QWidget *PanchangScreen::buildHeader()
     brand->setSpacing(10);
     brand->addStretch(1);
     QWidget *logo = brandLogo(m_services.assets.get(), 48, [] {
-        auto *w = new QWidget;
-        auto *h = new QHBoxLayout(w);
-        h->setContentsMargins(0, 0, 0, 0);
+        auto [w, h] = bareRow();
         h->addWidget(icons::label(QStringLiteral("temple_hindu"), 36, AppTheme::color(AppTheme::gold)));
         h->addWidget(ui::plainLabel(QStringLiteral("Veltrana"), {.px = 22, .weight = 700, .color = AppTheme::gold}));
         return w;
@@ -218,10 +214,7 @@ QWidget *PanchangScreen::buildHeader()
 
 QWidget *PanchangScreen::buildFilterBar()
 {
-    auto *row = new QWidget;
-    auto *h = new QHBoxLayout(row);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(12);
+    auto [row, h] = bareRow(12);
     const auto cardOf = [&](const QString &label, const QString &text, const QString &name, auto onTap) {
         Card *c = daily::card();
         c->setObjectName(name);
@@ -249,9 +242,7 @@ QWidget *PanchangScreen::buildSunMoon()
 {
     const QString rise = value("timings", "sunrise"), set = value("timings", "sunset");
     const QString length = panchang::dayLength(rise, set);
-    auto *box = new QWidget;
-    auto *v = new QVBoxLayout(box);
-    v->setContentsMargins(0, 0, 0, 0);
+    auto [box, v] = bareColumn();
     // Label and duration go to the translation whole: the dictionary puts both into the language.
     auto *chip = daily::text(QStringLiteral("Day Length: ") + length, 13, 700, AppTheme::amberText);
     chip->setObjectName(QStringLiteral("panchangDayLength"));
@@ -283,9 +274,7 @@ QWidget *PanchangScreen::buildSunMoon()
 
 QWidget *PanchangScreen::buildCalendarGrid()
 {
-    auto *box = new QWidget;
-    auto *v = new QVBoxLayout(box);
-    v->setContentsMargins(0, 0, 0, 0);
+    auto [box, v] = bareColumn();
     auto *full = makeButton(ButtonKind::Text, ui::tr(QStringLiteral("View Full Calendar")), u"calendar_month");
     full->setObjectName(QStringLiteral("panchangWeek"));
     connect(full, &QPushButton::clicked, this, [this] { showWeekSheet(); });
@@ -330,9 +319,7 @@ QWidget *PanchangScreen::buildCalendarGrid()
 
 QWidget *PanchangScreen::buildDetails()
 {
-    auto *box = new QWidget;
-    auto *v = new QVBoxLayout(box);
-    v->setContentsMargins(0, 0, 0, 0);
+    auto [box, v] = bareColumn();
     auto *timings = makeButton(ButtonKind::Text, ui::tr(QStringLiteral("Auspicious Timings")), u"schedule");
     timings->setObjectName(QStringLiteral("panchangTimings"));
     connect(timings, &QPushButton::clicked, this, [this] { showTimingsSheet(); });

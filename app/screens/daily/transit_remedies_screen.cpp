@@ -379,10 +379,7 @@ void TransitRemediesScreen::resizeEvent(QResizeEvent *e)
 
 QWidget *TransitRemediesScreen::buildLeft()
 {
-    auto *col = new QWidget;
-    auto *v = new QVBoxLayout(col);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(12);
+    auto [col, v] = bareColumn(12);
 
     // Profile bar.
     Card *profile = daily::card();
@@ -433,10 +430,7 @@ QWidget *TransitRemediesScreen::buildLeft()
     v->addWidget(signCard);
 
     // Planet selector: compact pills in a strip that scrolls sideways when the names are long.
-    auto *strip = new QWidget;
-    auto *chips = new QHBoxLayout(strip);
-    chips->setContentsMargins(0, 0, 0, 0);
-    chips->setSpacing(6);
+    auto [strip, chips] = bareRow(6);
     static const QStringList marks{"🪐", "♃", "∞", "⚡", "▦"};
     for (int i = 0; i < gochara::planetOptions().size(); ++i) {
         const QString opt = gochara::planetOptions()[i];
@@ -534,10 +528,7 @@ QWidget *TransitRemediesScreen::buildLeft()
 
 QWidget *TransitRemediesScreen::buildRight()
 {
-    auto *col = new QWidget;
-    auto *v = new QVBoxLayout(col);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(10);
+    auto [col, v] = bareColumn(10);
     const QString eff = gochara::effectivePlanet(m_planet);
     const int house = gochara::transitHouse(m_transits, eff, m_sign);
     gochara::TransitInfo info;

@@ -200,9 +200,7 @@ void VargaChartsScreen::rebuild()
     titles->addWidget(m_subtitle);
     bh->addLayout(titles, 1);
     // The buttons scroll sideways when long words leave them no room.
-    auto *actionRow = new QWidget;
-    auto *actions = new QHBoxLayout(actionRow);
-    actions->setContentsMargins(0, 0, 0, 0);
+    auto [actionRow, actions] = bareRow();
     auto *where = makeButton(moved ? ButtonKind::Primary : ButtonKind::Secondary,
                              ui::tr(moved ? QStringLiteral("Current Location") : QStringLiteral("Change Location")),
                              u"location_on");

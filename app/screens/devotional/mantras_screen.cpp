@@ -93,10 +93,7 @@ MantrasScreen::MantrasScreen(const AppServices &services, std::unique_ptr<AudioP
     m_source = std::make_unique<MantraService>(*services.api, *services.preferences, _productBase(services));
     m_playback = std::make_unique<MantraPlayback>(*m_player, _productBase(services));
     Scaffold *frame = fillWithScaffold(this, &services); // the drawer of the header's control on a first page
-    auto *holder = new QWidget;
-    auto *outer = new QVBoxLayout(holder);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
+    auto [holder, outer] = bareColumn(0);
     m_stack = new QStackedWidget;
     m_stack->installEventFilter(this); // the floating player follows its size
     outer->addWidget(m_stack, 1);
@@ -297,10 +294,7 @@ QWidget *MantrasScreen::buildHeader()
 
 QWidget *MantrasScreen::buildPills()
 {
-    auto *row = new QWidget;
-    auto *h = new QHBoxLayout(row);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(8);
+    auto [row, h] = bareRow(8);
     const std::pair<const char *, const char *> pills[] = {{"All Mantras", "grid_view"}, {"Daily", "wb_sunny"},
                                                           {"Planetary", "public"},     {"Deity", ""},
                                                           {"Purpose", "adjust"},       {"Favorites", "favorite_border"}};
@@ -359,18 +353,12 @@ QWidget *MantrasScreen::buildPopular()
     const QList<MantraPtr> popular = popularMantras(m_mantras);
     if (popular.isEmpty())
         return nullptr;
-    auto *w = new QWidget;
-    auto *v = new QVBoxLayout(w);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(8);
+    auto [w, v] = bareColumn(8);
     v->addWidget(_sectionHeading(QStringLiteral("Popular Mantras"), QStringLiteral("View All"), this, [this] {
         m_filter.category = QStringLiteral("Popular");
         rebuild();
     }));
-    auto *row = new QWidget;
-    auto *h = new QHBoxLayout(row);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(12);
+    auto [row, h] = bareRow(12);
     for (const MantraPtr &m : popular) {
         auto *card = new Card;
         card->gradient(AppTheme::color(AppTheme::maroonBanner), AppTheme::color(AppTheme::maroonDeep)).radius(16).clickable();
@@ -397,10 +385,7 @@ QWidget *MantrasScreen::buildPopular()
 
 QWidget *MantrasScreen::buildPlanets()
 {
-    auto *w = new QWidget;
-    auto *v = new QVBoxLayout(w);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(8);
+    auto [w, v] = bareColumn(8);
     const bool chosen = m_filter.planet.has_value();
     v->addWidget(_sectionHeading(QStringLiteral("Planetary Mantras"), chosen ? QStringLiteral("Show All") : QStringLiteral("View All"),
                                  this, [this, chosen] {
@@ -410,10 +395,7 @@ QWidget *MantrasScreen::buildPlanets()
                                          m_filter.category = QStringLiteral("Planetary");
                                      rebuild();
                                  }));
-    auto *row = new QWidget;
-    auto *h = new QHBoxLayout(row);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(14);
+    auto [row, h] = bareRow(14);
     for (const PlanetFilter &p : kPlanets) {
         const QString name = QString::fromLatin1(p.name);
         const bool selected = m_filter.planet == name;
@@ -497,10 +479,7 @@ QWidget *MantrasScreen::buildCard(const MantraPtr &m)
 
 QWidget *MantrasScreen::buildAll()
 {
-    auto *w = new QWidget;
-    auto *v = new QVBoxLayout(w);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(10);
+    auto [w, v] = bareColumn(10);
     auto *head = new QHBoxLayout;
     head->addWidget(_text(QStringLiteral("All Mantras"), 17, AppTheme::maroonText, 700), 1);
     auto *sort = new QComboBox;

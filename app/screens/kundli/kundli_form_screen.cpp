@@ -11,6 +11,7 @@
 #include "widgets/buttons.h"
 #include "widgets/card.h"
 #include "widgets/kundli_form_widget.h"
+#include "widgets/layout_util.h"
 #include "widgets/material_icons.h"
 #include "widgets/navigator.h"
 #include "widgets/scroll_page.h"
@@ -131,10 +132,7 @@ KundliFormScreen::~KundliFormScreen() = default;
 
 QWidget *KundliFormScreen::buildFormPage()
 {
-    auto *page = new QWidget;
-    auto *col = new QVBoxLayout(page);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(0);
+    auto [page, col] = bareColumn(0);
 
     auto *bar = new Card;
     bar->setObjectName(QStringLiteral("formAppBar"));

@@ -112,10 +112,7 @@ QStringList ChartComparisonScreen::tabTitles() {
 ChartComparisonScreen::ChartComparisonScreen(const AppServices &services, ComparisonMode mode, QWidget *parent)
     : QWidget(parent), m_services(services), m_mode(mode) {
     setObjectName(QStringLiteral("ChartComparisonScreen"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, AppTheme::color(AppTheme::hubBg));
-    setPalette(pal);
+    fillBackground(this, AppTheme::color(AppTheme::hubBg));
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
@@ -127,7 +124,7 @@ ChartComparisonScreen::ChartComparisonScreen(const AppServices &services, Compar
     auto *back = makeButton(ButtonKind::Text, QString(), u"arrow_back");
     back->setToolTip(ui::tr(QStringLiteral("Go Back")));
     connect(back, &QPushButton::clicked, this, [this] {
-        if (NavigationStack *nav = NavigationStack::of(this); nav && nav->indexOf(nav->pageOf(this)) > 0) nav->pop();
+        NavigationStack::backFrom(this);
     });
     top->addWidget(back);
     auto *titles = new QVBoxLayout;
@@ -346,10 +343,7 @@ void ChartComparisonScreen::openFamousPicker(int side) {
     auto *scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
-    auto *list = new QWidget;
-    auto *lv = new QVBoxLayout(list);
-    lv->setContentsMargins(0, 0, 0, 0);
-    lv->setSpacing(4);
+    auto [list, lv] = bareColumn(4);
     QPointer<ChartComparisonScreen> self(this);
     for (const FamousPerson &p : people) {
         auto *row = new Card;
