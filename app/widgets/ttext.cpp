@@ -4,10 +4,58 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QHash>
+#include <QMargins>
 #include <QPalette>
 #include <QTextLayout>
+#include <functional>
+#include <utility>
 
 namespace vt {
+
+namespace {
+
+// What QLabel measures a plain text with. A language change sets the text of
+// every label at once and the layouts then ask each for its hints, often more
+// than once and at the same widths; shaping the text (and decoding colour
+// emoji glyphs) is most of a switch, so the answers are kept for every label
+// and every later visit of the language.
+struct MeasureKey {
+    QString text;
+    QFont font;
+    int width; // -1: the size hints; else the height for this width
+    QMargins margins;
+    int margin, indent, frame, alignment, interaction;
+    bool wrap;
+    bool operator==(const MeasureKey &) const = default;
+};
+
+size_t qHash(const MeasureKey &k, size_t seed = 0) {
+    return qHashMulti(seed, k.text, k.font, k.width, k.margins.left(), k.margins.top(), k.margins.right(),
+                      k.margins.bottom(), k.margin, k.indent, k.alignment, k.wrap);
+}
+
+// Bounded: composed texts (dates, times) would otherwise make it grow for as long as the program runs.
+constexpr qsizetype kMeasureLimit = 20000;
+
+template <typename V> V &remembered(QHash<MeasureKey, V> &cache, MeasureKey key, const std::function<V()> &measure) {
+    if (auto it = cache.find(key); it != cache.end()) return *it;
+    if (cache.size() >= kMeasureLimit) cache.clear();
+    return *cache.insert(std::move(key), measure());
+}
+
+struct ElideKey {
+    QString text;
+    QFont font;
+    int width, maxLines;
+    bool operator==(const ElideKey &) const = default;
+};
+
+size_t qHash(const ElideKey &k, size_t seed = 0) { return qHashMulti(seed, k.text, k.font, k.width, k.maxLines); }
+
+QString cutToLines(const QString &text, const QFont &font, int width, int maxLines);
+
+} // namespace
 
 TText::TText(QString text, TTextOptions options, QWidget *parent, TranslationService *service)
     : QLabel(parent), m_source(std::move(text)), m_options(std::move(options)),
@@ -53,8 +101,26 @@ void TText::relayout() {
     setProperty("vtElidedTip", cut);
 }
 
+std::pair<QSize, QSize> TText::labelHints() const {
+    ensurePolished(); // a style sheet may still set the font or the margins
+    static QHash<MeasureKey, std::pair<QSize, QSize>> cache;
+    MeasureKey key{text(),   font(),     -1,      contentsMargins(), margin(), indent(), frameWidth(),
+                   int(alignment()), int(textInteractionFlags()), wordWrap()};
+    return remembered<std::pair<QSize, QSize>>(cache, std::move(key), [this] {
+        return std::pair(QLabel::sizeHint(), QLabel::minimumSizeHint());
+    });
+}
+
+int TText::heightForWidth(int width) const {
+    ensurePolished();
+    static QHash<MeasureKey, int> cache;
+    MeasureKey key{text(),   font(),     width,   contentsMargins(), margin(), indent(), frameWidth(),
+                   int(alignment()), int(textInteractionFlags()), wordWrap()};
+    return remembered<int>(cache, std::move(key), [this, width] { return QLabel::heightForWidth(width); });
+}
+
 QSize TText::sizeHint() const {
-    QSize s = QLabel::sizeHint();
+    QSize s = labelHints().first;
     if (m_options.maxLines > 0 && m_options.overflow != TextOverflow::Visible) {
         const int h = QFontMetrics(font()).lineSpacing() * m_options.maxLines + contentsMargins().top() +
                       contentsMargins().bottom();
@@ -64,7 +130,7 @@ QSize TText::sizeHint() const {
 }
 
 QSize TText::minimumSizeHint() const {
-    QSize s = QLabel::minimumSizeHint();
+    QSize s = labelHints().second;
     if (m_options.overflow != TextOverflow::Visible && m_options.maxLines == 1) s.setWidth(0);
     if (m_options.maxLines > 0 && m_options.overflow != TextOverflow::Visible) {
         const int h = QFontMetrics(font()).lineSpacing() * m_options.maxLines + contentsMargins().top() +
@@ -99,6 +165,16 @@ void onTranslationsChanged(QObject *context, std::function<void()> apply, Transl
 
 QString elideToLines(const QString &text, const QFont &font, int width, int maxLines) {
     if (width <= 0) return text;
+    static QHash<ElideKey, QString> cache;
+    ElideKey key{text, font, width, maxLines};
+    if (auto it = cache.constFind(key); it != cache.constEnd()) return *it;
+    if (cache.size() >= kMeasureLimit) cache.clear();
+    return *cache.insert(std::move(key), cutToLines(text, font, width, maxLines));
+}
+
+namespace {
+
+QString cutToLines(const QString &text, const QFont &font, int width, int maxLines) {
     const QFontMetrics fm(font);
     if (maxLines == 1) return fm.elidedText(text, Qt::ElideRight, width);
     QTextLayout layout(text, font);
@@ -124,5 +200,7 @@ QString elideToLines(const QString &text, const QFont &font, int width, int maxL
     lines << (cut ? fm.elidedText(rest, Qt::ElideRight, width) : rest);
     return lines.join(QLatin1Char('\n'));
 }
+
+} // namespace
 
 } // namespace vt

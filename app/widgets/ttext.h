@@ -56,6 +56,7 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    int heightForWidth(int width) const override;
 
 protected:
     void resizeEvent(QResizeEvent *e) override;
@@ -64,6 +65,9 @@ protected:
 private:
     void retranslate();
     void relayout();
+    // QLabel's own hints, measured once for every label that shows the same
+    // text in the same font and frame.
+    std::pair<QSize, QSize> labelHints() const;
 
     QString m_source;
     QString m_translated;
