@@ -240,7 +240,7 @@ QWidget *ChartReadingGuideCard::buildFull()
     bh->addWidget(controls, 0, Qt::AlignVCenter);
     v->addWidget(band);
 
-    auto *personal = ui::plainLabel(QStringLiteral("✨ ") + m_view.personalLine,
+    auto *personal = ui::emojiLabel(QStringLiteral("✨"), m_view.personalLine,
                                     {.px = 13, .weight = 600, .color = AppTheme::amberDeep, .wrap = true}, card);
     personal->setObjectName(QStringLiteral("guidePersonal"));
     personal->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 8px; padding: 8px 12px; }").arg(AppTheme::css(AppTheme::amberPale)));
@@ -349,7 +349,7 @@ GuidedCardShell makeGuidedChartCardShell(const GuidedCardFrame &f, QWidget *pare
     bv->setSpacing(6);
     auto *top = new QHBoxLayout;
     auto *line = new WrapRow(band);
-    auto *badge = ui::plainLabel((f.current ? QStringLiteral("⚡ ") : QStringLiteral("💡 ")) + f.copy.stepTag,
+    auto *badge = ui::emojiLabel(f.current ? QStringLiteral("⚡") : QStringLiteral("💡"), f.copy.stepTag,
                                  {.px = 11, .weight = 700, .color = AppTheme::gold}, band);
     badge->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 8px; padding: 2px 8px; }").arg(AppTheme::css(AppTheme::maroon)));
     top->addWidget(badge);

@@ -552,7 +552,7 @@ QWidget *LagnaOneWorkstation::buildDashaCard(QWidget *parent)
                                         .arg(AppTheme::css(AppTheme::amberPale), AppTheme::css(AppTheme::goldDeep)));
                 auto *lh = new QHBoxLayout(line);
                 lh->setContentsMargins(8, 6, 8, 6);
-                lh->addWidget(ui::plainLabel(QStringLiteral("⏳"), {.px = 13}, line));
+                lh->addWidget(ui::emojiLabel(QStringLiteral("⏳"), QString(), {.px = 13}, line));
                 lh->addWidget(ui::tlabel(v.activeLine, {.px = 12, .weight = 700, .color = AppTheme::maroonText, .wrap = true}, line), 1);
                 if (!v.balance.isEmpty())
                     lh->addWidget(ui::tlabel(v.balance, {.px = 11, .color = AppTheme::textMuted}, line));
