@@ -33,10 +33,22 @@ protected:
     }
 };
 
-class EmojiLabel : public QLabel {
+// A label that keeps the heights it last gave (see LabelHeights).
+class WrapLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    int heightForWidth(int width) const override {
+        return m_heights.heightForWidth(this, width, [this](int w) { return QLabel::heightForWidth(w); });
+    }
+
+private:
+    LabelHeights m_heights;
+};
+
+class EmojiLabel : public WrapLabel {
 public:
     EmojiLabel(QString emoji, bool spaced, QWidget *parent)
-        : QLabel(parent), m_lead(spaced ? emoji + QLatin1Char(' ') : emoji), m_emoji(std::move(emoji)), m_spaced(spaced) {}
+        : WrapLabel(parent), m_lead(spaced ? emoji + QLatin1Char(' ') : emoji), m_emoji(std::move(emoji)), m_spaced(spaced) {}
 
     // The text stands after the emoji: the label's indent makes room for it,
     // plus what a framed label indents its text by.
@@ -153,7 +165,7 @@ void applyStyle(QLabel *l, const TextStyle &st) {
 }
 
 QLabel *plainLabel(const QString &text, const TextStyle &style, QWidget *parent) {
-    QLabel *l = style.maxLines == 1 ? new ElideLabel(parent) : new QLabel(parent);
+    QLabel *l = style.maxLines == 1 ? new ElideLabel(parent) : style.wrap ? new WrapLabel(parent) : new QLabel(parent);
     applyStyle(l, style);
     l->setText(text);
     return l;
