@@ -32,9 +32,11 @@ namespace {
 constexpr QRgb kAmberBright = 0xFFFFD54F;
 constexpr QRgb kAmberDark = 0xFFF59E0B;
 
-QPushButton *_pill(const QString &text, const QString &icon, bool filled, QWidget *owner, std::function<void()> onClick)
+// Made under `parent`: moving a styled button under another parent later polishes it again.
+QPushButton *_pill(const QString &text, const QString &icon, bool filled, QWidget *owner, std::function<void()> onClick,
+                   QWidget *parent)
 {
-    auto *b = new QPushButton(QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    auto *b = new QPushButton(QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")), parent);
     b->setCursor(Qt::PointingHandCursor);
     if (!icon.isEmpty())
         b->setIcon(icons::icon(icon, AppTheme::color(filled ? AppTheme::gold : AppTheme::maroon), 16));
@@ -130,9 +132,10 @@ void ChartReadingGuideCard::render()
 
 namespace {
 
-QWidget *_highlightChip(const GuideView &v, bool on, bool darkHeader, QWidget *owner, std::function<void(bool)> change)
+QWidget *_highlightChip(const GuideView &v, bool on, bool darkHeader, QWidget *owner, std::function<void(bool)> change,
+                        QWidget *parent)
 {
-    auto *b = new QPushButton(QString(v.highlightLabel).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    auto *b = new QPushButton(QString(v.highlightLabel).replace(QLatin1Char('&'), QStringLiteral("&&")), parent);
     b->setObjectName(QStringLiteral("guideHighlight"));
     b->setCursor(Qt::PointingHandCursor);
     const QRgb fill = on ? (darkHeader ? AppTheme::gold : AppTheme::maroon) : QRgb(0xFFFFFFFF);
@@ -145,9 +148,9 @@ QWidget *_highlightChip(const GuideView &v, bool on, bool darkHeader, QWidget *o
     return b;
 }
 
-QComboBox *_languageBox(const QString &value, bool dark, ChartReadingGuideCard *owner)
+QComboBox *_languageBox(const QString &value, bool dark, ChartReadingGuideCard *owner, QWidget *parent)
 {
-    auto *box = new QComboBox;
+    auto *box = new QComboBox(parent);
     box->setObjectName(QStringLiteral("guideLanguage"));
     box->setStyleSheet(QStringLiteral("QComboBox { background: %1; color: %2; border: 1px solid %3; border-radius: 8px; "
                                       "padding: 3px 8px; font-size: 12px; }")
@@ -178,18 +181,18 @@ QComboBox *_languageBox(const QString &value, bool dark, ChartReadingGuideCard *
 
 QWidget *ChartReadingGuideCard::buildBar()
 {
-    auto *bar = new Card;
+    auto *bar = new Card(this);
     bar->setObjectName(QStringLiteral("guideBar"));
     bar->fill(AppTheme::color(AppTheme::amberWash)).border(AppTheme::color(AppTheme::goldDeep), 1).radius(12);
     auto *h = new QHBoxLayout(bar);
     h->setContentsMargins(12, 8, 12, 8);
     h->setSpacing(10);
-    h->addWidget(icons::label(u"menu_book", 18, AppTheme::color(AppTheme::maroon)));
-    h->addWidget(ui::plainLabel(m_view.barTitle, {.px = 14, .weight = 700, .color = AppTheme::maroon}), 1);
+    h->addWidget(icons::label(u"menu_book", 18, AppTheme::color(AppTheme::maroon), bar));
+    h->addWidget(ui::plainLabel(m_view.barTitle, {.px = 14, .weight = 700, .color = AppTheme::maroon}, bar), 1);
     if (m_options.onHighlightChange)
-        h->addWidget(_highlightChip(m_view, m_options.highlight, false, this, m_options.onHighlightChange));
-    h->addWidget(_languageBox(m_view.language, false, this));
-    auto *full = _pill(m_view.fullGuide, QStringLiteral("open_in_full"), true, this, [this] { setExpanded(true); });
+        h->addWidget(_highlightChip(m_view, m_options.highlight, false, this, m_options.onHighlightChange, bar));
+    h->addWidget(_languageBox(m_view.language, false, this, bar));
+    auto *full = _pill(m_view.fullGuide, QStringLiteral("open_in_full"), true, this, [this] { setExpanded(true); }, bar);
     full->setObjectName(QStringLiteral("guideFull"));
     h->addWidget(full);
     return bar;
@@ -197,14 +200,14 @@ QWidget *ChartReadingGuideCard::buildBar()
 
 QWidget *ChartReadingGuideCard::buildFull()
 {
-    auto *card = new Card;
+    auto *card = new Card(this);
     card->setObjectName(QStringLiteral("guideFullCard"));
     card->fill(Qt::white).border(AppTheme::color(AppTheme::goldDeep), 1).radius(14);
     auto *v = new QVBoxLayout(card);
     v->setContentsMargins(0, 0, 0, 12);
     v->setSpacing(10);
 
-    auto *band = new QWidget;
+    auto *band = new QWidget(card);
     band->setObjectName(QStringLiteral("guideBand"));
     band->setAttribute(Qt::WA_StyledBackground);
     band->setStyleSheet(QStringLiteral("#guideBand { background: %1; border-top-left-radius: 14px; border-top-right-radius: 14px; }")
@@ -214,16 +217,16 @@ QWidget *ChartReadingGuideCard::buildFull()
     bh->setSpacing(10);
     auto *titles = new QVBoxLayout;
     titles->setSpacing(4);
-    auto *badge = ui::plainLabel(m_view.badge, {.px = 10, .weight = 700, .color = AppTheme::maroon});
+    auto *badge = ui::plainLabel(m_view.badge, {.px = 10, .weight = 700, .color = AppTheme::maroon}, band);
     badge->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 6px; padding: 1px 6px; }").arg(AppTheme::css(AppTheme::gold)));
     badge->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     titles->addWidget(badge);
-    titles->addWidget(ui::plainLabel(m_view.title, {.px = 16, .weight = 700, .color = AppTheme::onPrimary, .wrap = true}));
+    titles->addWidget(ui::plainLabel(m_view.title, {.px = 16, .weight = 700, .color = AppTheme::onPrimary, .wrap = true}, band));
     bh->addLayout(titles, 1);
     auto *controls = new WrapRow(band, 10);
     if (m_options.onHighlightChange)
-        controls->add(_highlightChip(m_view, m_options.highlight, true, this, m_options.onHighlightChange));
-    controls->add(_languageBox(m_view.language, true, this));
+        controls->add(_highlightChip(m_view, m_options.highlight, true, this, m_options.onHighlightChange, controls));
+    controls->add(_languageBox(m_view.language, true, this, controls));
     const bool dialog = m_options.dialogMode;
     auto *minimise = _pill(m_view.minimize, dialog ? QStringLiteral("close") : QStringLiteral("expand_less"), false, this,
                            [this, dialog] {
@@ -231,7 +234,8 @@ QWidget *ChartReadingGuideCard::buildFull()
                                    ModalOverlay::closeFor(this);
                                else
                                    setExpanded(false);
-                           });
+                           },
+                           controls);
     minimise->setObjectName(QStringLiteral("guideMinimise"));
     controls->add(minimise);
     bh->addWidget(controls, 0, Qt::AlignVCenter);
@@ -241,8 +245,8 @@ QWidget *ChartReadingGuideCard::buildFull()
     new ColumnsFit(bh, band, 16 + 16);
     v->addWidget(band);
 
-    auto *personal = ui::plainLabel(QStringLiteral("✨ ") + m_view.personalLine,
-                                    {.px = 13, .weight = 600, .color = AppTheme::amberDeep, .wrap = true});
+    auto *personal = ui::emojiLabel(QStringLiteral("✨"), m_view.personalLine,
+                                    {.px = 13, .weight = 600, .color = AppTheme::amberDeep, .wrap = true}, card);
     personal->setObjectName(QStringLiteral("guidePersonal"));
     personal->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 8px; padding: 8px 12px; }").arg(AppTheme::css(AppTheme::amberPale)));
     auto *pad = new QVBoxLayout;
@@ -252,7 +256,7 @@ QWidget *ChartReadingGuideCard::buildFull()
 
     auto [chipsHolder, chips] = bareRow(6);
     for (int i = 0; i < m_view.chips.size(); ++i) {
-        auto *c = new Chip(m_view.chips[i].label);
+        auto *c = new Chip(m_view.chips[i].label, {}, chipsHolder);
         c->colors({.fill = Qt::white, .text = AppTheme::color(AppTheme::maroon), .border = AppTheme::color(AppTheme::goldDeep),
                    .selectedFill = AppTheme::color(AppTheme::maroon), .selectedText = AppTheme::color(AppTheme::gold),
                    .selectedBorder = AppTheme::color(AppTheme::maroon)})
@@ -266,13 +270,13 @@ QWidget *ChartReadingGuideCard::buildFull()
     chips->addStretch(1);
     pad->addWidget(sideStrip(chipsHolder, 0, 12));
 
-    auto *panel = new Card;
+    auto *panel = new Card(card);
     panel->fill(Qt::white).border(AppTheme::color(AppTheme::goldDeep), 1).radius(10);
     auto *pv = new QVBoxLayout(panel);
     pv->setContentsMargins(14, 12, 14, 12);
     pv->setSpacing(8);
-    pv->addWidget(ui::plainLabel(m_view.heading, {.px = 15, .weight = 700, .color = AppTheme::maroonText, .wrap = true}));
-    pv->addWidget(ui::plainLabel(m_view.body, {.px = 13, .color = AppTheme::textBody, .wrap = true}));
+    pv->addWidget(ui::plainLabel(m_view.heading, {.px = 15, .weight = 700, .color = AppTheme::maroonText, .wrap = true}, panel));
+    pv->addWidget(ui::plainLabel(m_view.body, {.px = 13, .color = AppTheme::textBody, .wrap = true}, panel));
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(8);
     const int tab = m_view.actionTab;
@@ -281,17 +285,17 @@ QWidget *ChartReadingGuideCard::buildFull()
             ModalOverlay::closeFor(this);
         if (m_openTab)
             m_openTab(tab);
-    });
+    }, panel);
     action->setObjectName(QStringLiteral("guideAction"));
     buttons->addWidget(action);
     buttons->addStretch(1);
     if (m_view.showPrevious) {
-        auto *prev = _pill(m_view.previousLabel, QString(), false, this, [this] { setStep(m_view.step - 1); });
+        auto *prev = _pill(m_view.previousLabel, QString(), false, this, [this] { setStep(m_view.step - 1); }, panel);
         prev->setObjectName(QStringLiteral("guidePrevious"));
         buttons->addWidget(prev);
     }
     if (m_view.showNext) {
-        auto *next = _pill(m_view.nextLabel, QString(), true, this, [this] { setStep(m_view.step + 1); });
+        auto *next = _pill(m_view.nextLabel, QString(), true, this, [this] { setStep(m_view.step + 1); }, panel);
         next->setObjectName(QStringLiteral("guideNext"));
         buttons->addWidget(next);
     }
@@ -340,20 +344,20 @@ GuidedCardShell makeGuidedChartCardShell(const GuidedCardFrame &f, QWidget *pare
     bv->setSpacing(6);
     auto *top = new QHBoxLayout;
     auto *line = new WrapRow(band);
-    auto *badge = ui::plainLabel((f.current ? QStringLiteral("⚡ ") : QStringLiteral("💡 ")) + f.copy.stepTag,
-                                 {.px = 11, .weight = 700, .color = AppTheme::gold});
+    auto *badge = ui::emojiLabel(f.current ? QStringLiteral("⚡") : QStringLiteral("💡"), f.copy.stepTag,
+                                 {.px = 11, .weight = 700, .color = AppTheme::gold}, band);
     badge->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 8px; padding: 2px 8px; }").arg(AppTheme::css(AppTheme::maroon)));
     top->addWidget(badge);
     top->addStretch(1);
     bv->addLayout(top);
-    auto *primary = _pill(f.copy.firstAction, f.primaryIcon, true, frame, f.primary);
+    auto *primary = _pill(f.copy.firstAction, f.primaryIcon, true, frame, f.primary, line);
     primary->setObjectName(QStringLiteral("guidePrimary"));
-    auto *secondary = _pill(f.copy.secondAction, f.secondaryIcon, false, frame, f.secondary);
+    auto *secondary = _pill(f.copy.secondAction, f.secondaryIcon, false, frame, f.secondary, line);
     secondary->setObjectName(QStringLiteral("guideSecondary"));
     line->add(primary);
     line->add(secondary);
     bv->addWidget(line);
-    bv->addWidget(ui::plainLabel(f.copy.description, {.px = 11, .color = AppTheme::amberDeep, .wrap = true}));
+    bv->addWidget(ui::plainLabel(f.copy.description, {.px = 11, .color = AppTheme::amberDeep, .wrap = true}, band));
     v->addWidget(band);
     return {.frame = frame, .host = frame};
 }
@@ -368,7 +372,8 @@ WrapRow::WrapRow(QWidget *parent, int spacing) : QWidget(parent), m_spacing(spac
 
 void WrapRow::add(QWidget *w)
 {
-    w->setParent(this);
+    if (w->parentWidget() != this)
+        w->setParent(this);
     m_items.append(w);
     w->show();
     updateGeometry();

@@ -54,9 +54,13 @@ private:
     void renderCards();
     void fitCardColumns();
     QWidget *buildSummaryStrip();
-    QWidget *buildChartCard(QWidget *parent, QWidget *body, const QList<QWidget *> &right, const QString &title,
-                            const QString &subtitle, QWidget *titleView = nullptr);
-    QWidget *buildDiagram(int ascSign, const HouseMap &houses, const QString &label, std::optional<double> ascLongitude);
+    // A card with its maroon head: the title (or `titleView`), the `right`
+    // widgets, then the body; each part is made under the widget it goes in.
+    QWidget *buildChartCard(QWidget *parent, const std::function<QWidget *(QWidget *card)> &body,
+                            const std::function<QList<QWidget *>(QWidget *head)> &right, const QString &title,
+                            const QString &subtitle, const std::function<QWidget *(QWidget *head)> &titleView = {});
+    QWidget *buildDiagram(QWidget *parent, int ascSign, const HouseMap &houses, const QString &label,
+                          std::optional<double> ascLongitude);
     QWidget *buildD1Card(QWidget *parent);
     QWidget *buildVargaCard(QWidget *parent);
     QWidget *buildPlanetsCard(QWidget *parent);

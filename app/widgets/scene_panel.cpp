@@ -178,9 +178,9 @@ QWidget *makePaintedTable(const panel::Table &t, int minWidth)
 
 QWidget *makeSidewaysPanel(ScenePanel *panel, int minWidth) { return new SidewaysScroll(panel, minWidth); }
 
-ScenePanel *makePaintedGrid(const panel::Grid &grid, std::function<void(int row)> onLink)
+ScenePanel *makePaintedGrid(const panel::Grid &grid, std::function<void(int row)> onLink, QWidget *parent)
 {
-    auto *p = new ScenePanel([grid](double w) { return panel::gridScene(grid, w).scene; });
+    auto *p = new ScenePanel([grid](double w) { return panel::gridScene(grid, w).scene; }, 0, parent);
     p->setObjectName(QStringLiteral("paintedGrid"));
     if (onLink) {
         p->setPress([grid, onLink](QPointF pos, double w) {

@@ -121,7 +121,7 @@ GridScene gridScene(const Grid &grid, double width);
 
 // The grid painted at its column's width; a press on a link cell calls
 // `onLink(row)`.
-ScenePanel *makePaintedGrid(const panel::Grid &grid, std::function<void(int row)> onLink = {});
+ScenePanel *makePaintedGrid(const panel::Grid &grid, std::function<void(int row)> onLink = {}, QWidget *parent = nullptr);
 
 // Shows at once the children a rebuild just added to a visible `parent`
 // (the layout would show them on the next turn of the event loop, leaving a

@@ -140,6 +140,21 @@ QSize TText::minimumSizeHint() const {
     return s;
 }
 
+int LabelHeights::heightForWidth(const QLabel *l, int width, const std::function<int(int)> &compute) const {
+    const QMargins m = l->contentsMargins();
+    const QString look = QStringLiteral("%1|%2,%3,%4,%5|%6|%7|%8|%9|%10")
+                             .arg(l->font().key())
+                             .arg(m.left()).arg(m.top()).arg(m.right()).arg(m.bottom())
+                             .arg(l->indent()).arg(l->margin()).arg(int(l->alignment())).arg(l->wordWrap())
+                             .arg(l->frameWidth());
+    for (const Entry &e : m_entries)
+        if (e.width == width && e.text == l->text() && e.look == look) return e.height;
+    Entry &e = m_entries[m_next];
+    m_next = (m_next + 1) % int(std::size(m_entries));
+    e = {width, compute(width), l->text(), look};
+    return e.height;
+}
+
 void TText::resizeEvent(QResizeEvent *e) {
     QLabel::resizeEvent(e);
     relayout();

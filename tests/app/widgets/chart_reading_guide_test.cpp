@@ -156,9 +156,8 @@ TEST(ChartGuideWidget, HiddenGuideShowsTheNewLanguageWhenShown)
     window.show();
     page->hide();
     const auto personal = [&] {
-        for (QLabel *l : guide->findChildren<QLabel *>())
-            if (l->text().contains(QStringLiteral("✨"))) return l->text();
-        return QString();
+        const auto *l = guide->findChild<QLabel *>(QStringLiteral("guidePersonal"));
+        return l ? l->text() : QString();
     };
     ASSERT_TRUE(personal().contains(QStringLiteral("Your Lagna")));
     QCoro::waitFor(TranslationService::instance().setLanguage(QStringLiteral("hi")));
