@@ -98,24 +98,32 @@ struct Painted {
 };
 
 // A panel laid out by `paint` for its width, each layout done once per
-// width and `state` (what else the picture shows).
+// width and `state` (what else the picture shows). A few widths are kept:
+// the layouts ask the size hint's width and the real one in turn.
 ScenePanel *_paintedPanel(std::function<Painted(double)> paint, std::function<void(const QString &)> onHit,
                           std::function<QString()> state = {})
 {
     struct Cache {
-        double width = -1;
         QString state;
-        Painted painted;
+        QList<std::pair<double, Painted>> byWidth; // the latest first
     };
     auto cache = std::make_shared<Cache>();
     auto at = [paint = std::move(paint), state = std::move(state), cache](double w) -> const Painted & {
         const QString now = state ? state() : QString();
-        if (cache->width != w || cache->state != now) {
-            cache->painted = paint(w);
-            cache->width = w;
+        if (cache->state != now) {
+            cache->byWidth.clear();
             cache->state = now;
         }
-        return cache->painted;
+        for (qsizetype i = 0; i < cache->byWidth.size(); ++i)
+            if (cache->byWidth[i].first == w) {
+                if (i > 0)
+                    cache->byWidth.move(i, 0);
+                return cache->byWidth.first().second;
+            }
+        if (cache->byWidth.size() >= 3)
+            cache->byWidth.removeLast();
+        cache->byWidth.prepend({w, paint(w)});
+        return cache->byWidth.first().second;
     };
     auto *p = new ScenePanel([at](double w) { return at(w).sc; });
     p->setHits([at](double w) { return at(w).hits; }, std::move(onHit));
