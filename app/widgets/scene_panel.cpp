@@ -29,8 +29,14 @@ const scene::Scene &ScenePanel::sceneFor(double width) const
 {
     width = std::max(width, double(std::max(m_minWidth, 1)));
     if (width != m_width) {
-        m_scene = m_layout ? m_layout(width) : scene::Scene{};
-        m_width = width;
+        // The size hint's width and the real one are asked in turn while a
+        // page lays out: the other one is kept rather than laid out again.
+        std::swap(m_scene, m_otherScene);
+        std::swap(m_width, m_otherWidth);
+        if (width != m_width) {
+            m_scene = m_layout ? m_layout(width) : scene::Scene{};
+            m_width = width;
+        }
     }
     return m_scene;
 }
@@ -91,7 +97,7 @@ QRectF ScenePanel::hitRect(const QString &key) const
 
 void ScenePanel::relayout()
 {
-    m_width = -1;
+    m_width = m_otherWidth = -1;
     m_hitsWidth = -1;
     updateGeometry();
     update();

@@ -47,8 +47,8 @@ private:
     Layout m_layout;
     std::function<void(QPointF, double)> m_press;
     int m_minWidth;
-    mutable double m_width = -1;
-    mutable scene::Scene m_scene;
+    mutable double m_width = -1, m_otherWidth = -1;
+    mutable scene::Scene m_scene, m_otherScene;
     std::function<QList<Hit>(double)> m_hits;
     std::function<void(const QString &)> m_onHit;
     mutable double m_hitsWidth = -1;
