@@ -110,7 +110,7 @@ public:
 // first frame.
 constexpr double kTileRadius = 14;
 
-// Lines a whole pixel apart, as a label spaces them.
+// Lines a whole pixel apart, as these labels spaced them.
 double _lineGap(double px, int weight)
 {
     const double h = panel::lineHeight(px, weight);

@@ -4,6 +4,7 @@
 
 #include "widgets/ui_text.h"
 
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -227,6 +228,13 @@ void addIcon(scene::Scene &sc, const QString &name, QPointF topLeft, double px, 
     sc.add(std::move(t));
 }
 double lineHeight(double px, int weight) { return measure()(QStringLiteral("Ag"), px, weight).height(); }
+
+double labelLineHeight(double px, int weight)
+{
+    QFont f = AppTheme::font(qRound(px), weight);
+    f.setPixelSize(qMax(1, qRound(px)));
+    return QFontMetrics(f).height();
+}
 
 namespace {
 
