@@ -114,7 +114,7 @@ QWidget *DashaScreen::buildBand()
         const char *category, *label;
     } pills[] = {{"Nakshatra", "Nakshatra Dashas (11)"}, {"Rashi", "Rashi / Jaimini Dashas (7)"}};
     for (const auto &p : pills) {
-        auto *c = new Chip(ui::tr(QString::fromLatin1(p.label)));
+        auto *c = new Chip(ui::tr(QString::fromLatin1(p.label)), {}, band);
         c->colors(_bandChipColors()).textSize(12, 600);
         c->setCheckable(true);
         c->setChecked(m_state.category == QLatin1String(p.category));
@@ -127,12 +127,16 @@ QWidget *DashaScreen::buildBand()
     top->addWidget(_pill(QStringLiteral("Pure Local Astronomical Engine (18 Systems)"), AppTheme::gold));
     v->addLayout(top);
 
+    // The strip holds its row before the chips go in, and each chip is made
+    // in the row: moving the filled row into the strip restyled every chip.
+    auto *scroller = new QScrollArea(band);
     auto *chipsHolder = new QWidget;
+    scroller->setWidget(chipsHolder);
     auto *chips = new QHBoxLayout(chipsHolder);
     chips->setContentsMargins(0, 0, 0, 0);
     chips->setSpacing(8);
     for (const DashaChip &chip : m_view.chips) {
-        auto *c = new Chip(ui::tr(chip.title) + QStringLiteral("  ·  ") + ui::tr(chip.cycleLabel), chip.icon);
+        auto *c = new Chip(ui::tr(chip.title) + QStringLiteral("  ·  ") + ui::tr(chip.cycleLabel), chip.icon, chipsHolder);
         c->colors(_bandChipColors()).textSize(12, 600);
         c->setCheckable(true);
         c->setChecked(chip.selected);
@@ -142,8 +146,6 @@ QWidget *DashaScreen::buildBand()
         chips->addWidget(c);
     }
     chips->addStretch(1);
-    auto *scroller = new QScrollArea;
-    scroller->setWidget(chipsHolder);
     scroller->setWidgetResizable(true);
     scroller->setFrameShape(QFrame::NoFrame);
     scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -160,9 +162,11 @@ QWidget *DashaScreen::buildBody()
     page->setParent(this);
     QVBoxLayout *col = page->contentLayout();
     const DashaScreenView &v = m_view;
+    // Cards are made in the page and rows in their card, for the same reason.
+    QWidget *inPage = page->contentWidget();
 
     // Hero header.
-    auto *hero = new Card;
+    auto *hero = new Card(inPage);
     hero->gradient(AppTheme::color(AppTheme::maroon), AppTheme::color(AppTheme::maroonDeep)).radius(AppTheme::radiusCard);
     auto *hh = new QHBoxLayout(hero);
     hh->setContentsMargins(18, 14, 18, 14);
@@ -176,7 +180,7 @@ QWidget *DashaScreen::buildBody()
 
     // Condition banner.
     const QRgb bannerTone = v.conditionSatisfied ? AppTheme::success : AppTheme::amber;
-    auto *banner = new Card;
+    auto *banner = new Card(inPage);
     banner->fill(_tint(bannerTone, 24)).border(_tint(bannerTone, 140), 1).radius(12);
     auto *bh = new QHBoxLayout(banner);
     bh->setContentsMargins(14, 10, 14, 10);
@@ -190,7 +194,7 @@ QWidget *DashaScreen::buildBody()
     // Spotlight on the running period.
     if (v.spotlight) {
         const DashaSpotlight &s = *v.spotlight;
-        auto *spot = new Card;
+        auto *spot = new Card(inPage);
         spot->fill(_tint(s.color, 22)).border(QColor::fromRgba(s.color), 1.5).radius(AppTheme::radiusCard);
         spot->setObjectName(QStringLiteral("dashaSpotlight"));
         auto *sv = new QVBoxLayout(spot);
@@ -206,7 +210,7 @@ QWidget *DashaScreen::buildBody()
         boxes->setSpacing(12);
         const auto box = [&](const QString &heading, const QString &glyph, const QString &title, const QString &dates,
                              quint32 color) {
-            auto *b = new Card;
+            auto *b = new Card(spot);
             b->fill(AppTheme::color(AppTheme::tileFill)).border(_tint(color, 110), 1).radius(12);
             auto *bv = new QVBoxLayout(b);
             bv->setContentsMargins(12, 10, 12, 10);
@@ -224,7 +228,7 @@ QWidget *DashaScreen::buildBody()
         prog->addStretch(1);
         prog->addWidget(ui::tlabel(s.progressValue, {.px = 12, .weight = 700, .color = s.color}));
         sv->addLayout(prog);
-        auto *bar = new QProgressBar;
+        auto *bar = new QProgressBar(spot);
         bar->setRange(0, 1000);
         bar->setValue(int(s.fraction * 1000));
         bar->setTextVisible(false);
@@ -243,7 +247,7 @@ QWidget *DashaScreen::buildBody()
     periods->setSpacing(10);
     for (int i = 0; i < v.cards.size(); ++i) {
         const DashaCard &c = v.cards[i];
-        auto *card = new Card;
+        auto *card = new Card(inPage);
         card->setObjectName(QStringLiteral("period:%1").arg(i));
         card->fill(c.active ? _tint(c.color, 20) : QColor(Qt::white))
             .border(c.active ? QColor::fromRgba(c.color) : AppTheme::color(AppTheme::tileBorder), c.active ? 2 : 1)
@@ -285,7 +289,7 @@ QWidget *DashaScreen::buildBody()
             cv->addWidget(new Divider);
             cv->addWidget(ui::tlabel(c.subHeading, {.px = 13, .weight = 700, .color = AppTheme::maroonText}));
             for (const DashaSubRow &s : c.subRows) {
-                auto *r = new QWidget;
+                auto *r = new QWidget(card);
                 r->setObjectName(QStringLiteral("subRow"));
                 r->setAttribute(Qt::WA_StyledBackground);
                 if (s.now)
@@ -310,7 +314,7 @@ QWidget *DashaScreen::buildBody()
     auto *insights = new QVBoxLayout;
     insights->setSpacing(12);
     if (v.influence) {
-        auto *card = new Card;
+        auto *card = new Card(inPage);
         card->fill(Qt::white).border(AppTheme::color(AppTheme::tileBorder), 1).radius(AppTheme::radiusCard);
         auto *iv = new QVBoxLayout(card);
         iv->setContentsMargins(16, 14, 16, 14);
@@ -318,7 +322,7 @@ QWidget *DashaScreen::buildBody()
         iv->addWidget(ui::tlabel(v.influence->second, {.px = 13, .color = AppTheme::textBody, .wrap = true}));
         insights->addWidget(card);
     }
-    auto *principles = new Card;
+    auto *principles = new Card(inPage);
     principles->fill(AppTheme::color(AppTheme::cream)).border(AppTheme::color(AppTheme::tileBorder), 1).radius(AppTheme::radiusCard);
     auto *pv = new QVBoxLayout(principles);
     pv->setContentsMargins(16, 14, 16, 14);
