@@ -28,9 +28,9 @@ namespace {
 constexpr int kSidebar = 250;
 constexpr int kLeftColumn = 440;
 
-Card *_card()
+Card *_card(QWidget *parent)
 {
-    auto *c = new Card;
+    auto *c = new Card(parent);
     c->fill(AppTheme::color(AppTheme::tileFill)).border(AppTheme::color(AppTheme::tileBorder), 1).radius(14);
     return c;
 }
@@ -309,7 +309,9 @@ void DivisionalCharts::rebuild()
 
 QWidget *DivisionalCharts::buildSidebar()
 {
-    auto *side = new QFrame;
+    // Made in place, as the cards below: moving a filled part in restyled
+    // every styled child of it again.
+    auto *side = new QFrame(this);
     side->setObjectName(QStringLiteral("vargaSidebar"));
     side->setFixedWidth(kSidebar);
     side->setStyleSheet(QStringLiteral("#vargaSidebar { background: %1; border-right: 1px solid %2; }")
@@ -423,15 +425,15 @@ QWidget *DivisionalCharts::buildMain()
     auto *row = new QBoxLayout(QBoxLayout::LeftToRight);
     row->setSpacing(14);
     m_pageRow = row;
-    auto *leftHolder = new QWidget;
+    auto *leftHolder = new QWidget(page->contentWidget());
     leftHolder->setFixedWidth(kLeftColumn);
     auto *left = new QVBoxLayout(leftHolder);
     left->setContentsMargins(0, 0, 0, 0);
     left->setSpacing(12);
-    left->addWidget(buildInfoCard());
+    left->addWidget(buildInfoCard(leftHolder));
     if (m_actions.askAi)
-        left->addWidget(buildAiBanner());
-    left->addWidget(buildChartCard());
+        left->addWidget(buildAiBanner(leftHolder));
+    left->addWidget(buildChartCard(leftHolder));
     left->addStretch(1);
     row->addWidget(leftHolder, 0, Qt::AlignTop);
     auto *right = new QVBoxLayout;
@@ -445,13 +447,13 @@ QWidget *DivisionalCharts::buildMain()
     return page;
 }
 
-QWidget *DivisionalCharts::buildInfoCard()
+QWidget *DivisionalCharts::buildInfoCard(QWidget *parent)
 {
-    auto *card = _card();
+    auto *card = _card(parent);
     auto *v = new QVBoxLayout(card);
     v->setContentsMargins(0, 0, 0, 12);
     v->setSpacing(8);
-    auto *strip = new QFrame;
+    auto *strip = new QFrame(card);
     strip->setObjectName(QStringLiteral("vargaInfoStrip"));
     strip->setStyleSheet(QStringLiteral("#vargaInfoStrip { background: %1; border-top-left-radius: 14px; "
                                         "border-top-right-radius: 14px; }")
@@ -475,9 +477,9 @@ QWidget *DivisionalCharts::buildInfoCard()
     return card;
 }
 
-QWidget *DivisionalCharts::buildAiBanner()
+QWidget *DivisionalCharts::buildAiBanner(QWidget *parent)
 {
-    auto *card = new Card;
+    auto *card = new Card(parent);
     card->gradient(AppTheme::color(AppTheme::aiCardTop), AppTheme::color(AppTheme::aiCardBottom)).radius(14).clickable();
     card->setObjectName(QStringLiteral("vargaAi"));
     connect(card, &Card::clicked, this, [this] { m_actions.askAi(this, m_state.key); });
@@ -497,9 +499,9 @@ QWidget *DivisionalCharts::buildAiBanner()
     return card;
 }
 
-QWidget *DivisionalCharts::buildChartCard()
+QWidget *DivisionalCharts::buildChartCard(QWidget *parent)
 {
-    auto *card = _card();
+    auto *card = _card(parent);
     auto *v = new QVBoxLayout(card);
     v->setContentsMargins(10, 10, 10, 10);
     v->setSpacing(8);
