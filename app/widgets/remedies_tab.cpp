@@ -20,6 +20,7 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -75,8 +76,19 @@ struct Painted {
 // A panel laid out by `paint` for its width, each layout done once per
 // width and `state` (what else the picture shows). A few widths are kept:
 // the layouts ask the size hint's width and the real one in turn.
+// Its size hint is taken at `hintWidth`, the width the tab expects it to
+// have, when that is known: at the usual 600 it was laid out for nothing.
+class HintedPanel : public ScenePanel {
+public:
+    HintedPanel(Layout layout, double hintWidth) : ScenePanel(std::move(layout)), m_hint(qRound(hintWidth)) {}
+    QSize sizeHint() const override { return m_hint > 0 ? QSize(m_hint, heightForWidth(m_hint)) : ScenePanel::sizeHint(); }
+
+private:
+    int m_hint;
+};
+
 ScenePanel *_paintedPanel(std::function<Painted(double)> paint, std::function<void(const QString &)> onHit,
-                          std::function<QString()> state = {})
+                          std::function<QString()> state = {}, double hintWidth = 0)
 {
     struct Cache {
         QString state;
@@ -100,7 +112,7 @@ ScenePanel *_paintedPanel(std::function<Painted(double)> paint, std::function<vo
         cache->byWidth.prepend({w, paint(w)});
         return cache->byWidth.first().second;
     };
-    auto *p = new ScenePanel([at](double w) { return at(w).sc; });
+    auto *p = new HintedPanel([at](double w) { return at(w).sc; }, hintWidth);
     p->setHits([at](double w) { return at(w).hits; }, std::move(onHit));
     return p;
 }
@@ -525,7 +537,7 @@ struct CardActions {
     std::function<void(const RemedyResult &)> japa;
 };
 
-QWidget *_cardGrid(const QList<RemedyCardView> &cards, bool twoUp, const QString *copied, const CardActions &a)
+QWidget *_cardGrid(const QList<RemedyCardView> &cards, bool twoUp, const QString *copied, const CardActions &a, double hint)
 {
     auto *p = _paintedPanel([cards, twoUp, copied](double w) { return _remedyCardsScene(cards, twoUp, *copied, w); },
                             [cards, a](const QString &key) {
@@ -539,12 +551,12 @@ QWidget *_cardGrid(const QList<RemedyCardView> &cards, bool twoUp, const QString
                                         a.japa(*c.row);
                                 }
                             },
-                            [copied] { return *copied; });
+                            [copied] { return *copied; }, hint);
     p->setObjectName(QStringLiteral("remedyCards"));
     return p;
 }
 
-QWidget *_karmaCard(const KarmaCardView &k, QWidget *page)
+QWidget *_karmaCard(const KarmaCardView &k, QWidget *page, double hint)
 {
     QPointer<QWidget> anchor = page;
     auto *p = _paintedPanel([k](double w) { return _karmaCardScene(k, w); }, [k, anchor](const QString &key) {
@@ -553,7 +565,7 @@ QWidget *_karmaCard(const KarmaCardView &k, QWidget *page)
         if (anchor)
             Snackbar::show(anchor, ui::tr(QStringLiteral("Copied %1 to clipboard!").arg(m.name)),
                            AppTheme::color(AppTheme::toastNeutral), 2000);
-    });
+    }, {}, hint);
     p->setObjectName(QStringLiteral("karmaHouse:%1").arg(k.house));
     return p;
 }
@@ -567,16 +579,25 @@ double _label(scene::Scene *sc, const QString &english, double x, double y, doub
     const double lh = lineHeight(px, weight);
     if (italic) {
         // Slanted letters are narrower: wrapped by their own widths, as the label did.
+        // Kept per font, text and width: each layout width asks again.
+        static QHash<QString, QStringList> wrapped;
         QFont f = AppTheme::font(int(px), weight, true);
         f.setPixelSize(int(px));
-        const QFontMetricsF fm(f);
-        QStringList lines{QString()};
-        for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            const QString longer = lines.last().isEmpty() ? word : lines.last() + QLatin1Char(' ') + word;
-            if (!lines.last().isEmpty() && fm.horizontalAdvance(longer) > w)
-                lines.append(word);
-            else
-                lines.last() = longer;
+        const QString key = f.key() + QLatin1Char('|') + QString::number(w) + QLatin1Char('|') + text;
+        QStringList lines = wrapped.value(key);
+        if (lines.isEmpty()) {
+            const QFontMetricsF fm(f);
+            lines.append(QString());
+            for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                const QString longer = lines.last().isEmpty() ? word : lines.last() + QLatin1Char(' ') + word;
+                if (!lines.last().isEmpty() && fm.horizontalAdvance(longer) > w)
+                    lines.append(word);
+                else
+                    lines.last() = longer;
+            }
+            if (wrapped.size() > 256)
+                wrapped.clear();
+            wrapped.insert(key, lines);
         }
         for (qsizetype i = 0; sc && i < lines.size(); ++i) {
             scene::Text t = textItem(lines[i], QPointF(x, y + i * lh), scene::Anchor::TopLeft, px, weight, color);
@@ -591,7 +612,7 @@ double _label(scene::Scene *sc, const QString &english, double x, double y, doub
 }
 
 // A gradient card round a painted panel: the card's fill, the panel's texts.
-QWidget *_gradientCard(QRgb from, QRgb to, int radius, QMargins pad, std::function<Painted(double)> paint,
+QWidget *_gradientCard(QRgb from, QRgb to, int radius, QMargins pad, double hint, std::function<Painted(double)> paint,
                        std::function<void(Card *)> look = {})
 {
     auto *c = new Card;
@@ -600,7 +621,7 @@ QWidget *_gradientCard(QRgb from, QRgb to, int radius, QMargins pad, std::functi
         look(c);
     auto *v = new QVBoxLayout(c);
     v->setContentsMargins(pad);
-    v->addWidget(_paintedPanel(std::move(paint), {}));
+    v->addWidget(_paintedPanel(std::move(paint), {}, {}, hint - pad.left() - pad.right()));
     return c;
 }
 
@@ -612,10 +633,10 @@ Painted _stacked(const QList<Block> &blocks, double width, double gap)
     return out;
 }
 
-QWidget *_karmaHeader()
+QWidget *_karmaHeader(double hint)
 {
     return _gradientCard(
-        AppTheme::maroonBanner, AppTheme::maroonDeep, 16, QMargins(18, 16, 18, 16),
+        AppTheme::maroonBanner, AppTheme::maroonDeep, 16, QMargins(18, 16, 18, 16), hint,
         [](double width) {
             const QList<Block> blocks{
                 [](scene::Scene *s, double x, double y, double w) {
@@ -651,9 +672,9 @@ QWidget *_karmaHeader()
         [](Card *c) { c->border(AppTheme::color(AppTheme::goldDeep), 1.5); });
 }
 
-QWidget *_banner(const QList<RemedyMetric> &metrics, int columns)
+QWidget *_banner(const QList<RemedyMetric> &metrics, int columns, double hint)
 {
-    return _gradientCard(AppTheme::maroonDeep, AppTheme::maroonBanner, 18, QMargins(20, 18, 20, 18), [metrics, columns](double width) {
+    return _gradientCard(AppTheme::maroonDeep, AppTheme::maroonBanner, 18, QMargins(20, 18, 20, 18), hint, [metrics, columns](double width) {
         const QList<Block> blocks{
             [](scene::Scene *s, double x, double y, double w) {
                 return _label(s, QStringLiteral("Vedic Remedial Shastra"), x, y, w, 22, 700, AppTheme::gold);
@@ -792,7 +813,7 @@ struct IconCardText {
 };
 
 QWidget *_iconCard(const QString &icon, double iconPx, QRgb accent, double gap, QRgb fill, QRgb border, double radius,
-                   QMarginsF pad, const IconCardText &t)
+                   QMarginsF pad, const IconCardText &t, double hint)
 {
     return _paintedPanel(
         [=](double width) {
@@ -808,17 +829,17 @@ QWidget *_iconCard(const QString &icon, double iconPx, QRgb accent, double gap, 
             out.sc.size = QSizeF(width, h);
             return out;
         },
-        {});
+        {}, {}, hint);
 }
 
 // A tinted note with an icon in front.
-QWidget *_note(const QString &icon, const QString &text, QRgb accent, QRgb fill)
+QWidget *_note(const QString &icon, const QString &text, QRgb accent, QRgb fill, double hint)
 {
     return _iconCard(icon, 20, accent, 6, fill, _tintRgb(accent, 90), 12, QMarginsF(14, 12, 14, 12),
-                     {.text = text, .weight = 600, .color = accent});
+                     {.text = text, .weight = 600, .color = accent}, hint);
 }
 
-QWidget *_philosophy()
+QWidget *_philosophy(double hint)
 {
     return _iconCard(QStringLiteral("menu_book"), 26, AppTheme::amberText, 12, AppTheme::amberWash, AppTheme::amberEdge, 16,
                      QMarginsF(18, 16, 18, 16),
@@ -829,7 +850,8 @@ QWidget *_philosophy()
                                     "change destiny blindly; rather, through conscious prayer (Daiva), disciplined sacrifice "
                                     "(Yajna), charitable service (Dana), and moral conduct (Achara), they soften past adverse "
                                     "karmas and cultivate inner spiritual resilience."),
-                      .color = AppTheme::textBody});
+                      .color = AppTheme::textBody},
+                     hint);
 }
 
 } // namespace
@@ -915,13 +937,15 @@ void RemediesTab::rebuild()
     const RemediesTabView v = remediesTabView(m_chart, m_clock.now());
     const CardActions actions{[this](const QString &p, const QString &t) { copyMantra(p, t); },
                               [this](const RemedyResult &row) { JapaMalaDialog::open(this, row); }};
-    col->addWidget(_banner(v.metrics, metricCols));
+    // The width the panels will have, their size hints taken there.
+    const double hint = m_page->viewport()->width() - 2 * m;
+    col->addWidget(_banner(v.metrics, metricCols, hint));
     col->addWidget(_pills(v, m_section, [this](const QString &k) { selectSection(k); }));
 
     if (m_section == QLatin1String("karma")) {
-        col->addWidget(_karmaHeader());
+        col->addWidget(_karmaHeader(hint));
         for (const KarmaCardView &k : v.karma)
-            col->addWidget(_karmaCard(k, this));
+            col->addWidget(_karmaCard(k, this, hint));
     } else if (m_section == QLatin1String("priority")) {
         if (v.priority.isEmpty()) {
             col->addWidget(_noAfflictions());
@@ -929,15 +953,15 @@ void RemediesTab::rebuild()
             col->addWidget(_note(QStringLiteral("info"),
                                  QStringLiteral("The following planets have challenging placements (Dusthanas 6/8/12, Neecha, "
                                                 "Combust or Nodes). Perform Daivavyapashraya Mantras, Japa & Dana for peace."),
-                                 AppTheme::danger, AppTheme::noticeFill));
-            col->addWidget(_cardGrid(v.priority, twoUp, &m_copied, actions));
+                                 AppTheme::danger, AppTheme::noticeFill, hint));
+            col->addWidget(_cardGrid(v.priority, twoUp, &m_copied, actions, hint));
         }
     } else if (m_section == QLatin1String("benefics")) {
         col->addWidget(_note(QStringLiteral("verified"),
                              QStringLiteral("Strengthening these auspicious functional benefics empowers vitality, success, "
                                             "luck, and Rajayoga manifest in your life."),
-                             AppTheme::success, AppTheme::successMist));
-        col->addWidget(_cardGrid(v.benefics, twoUp, &m_copied, actions));
+                             AppTheme::success, AppTheme::successMist, hint));
+        col->addWidget(_cardGrid(v.benefics, twoUp, &m_copied, actions, hint));
     } else if (m_section == QLatin1String("all_planets")) {
         auto *chips = new QWidget;
         auto *h = new QHBoxLayout(chips);
@@ -960,11 +984,11 @@ void RemediesTab::rebuild()
         }
         h->addStretch(1);
         col->addWidget(chips);
-        col->addWidget(_cardGrid(explorerCards(m_chart, m_filter), twoUp, &m_copied, actions));
+        col->addWidget(_cardGrid(explorerCards(m_chart, m_filter), twoUp, &m_copied, actions, hint));
     } else {
         col->addWidget(_gemGuide());
     }
-    col->addWidget(_philosophy());
+    col->addWidget(_philosophy(hint));
     col->addStretch(1);
     // A rebuild before the page's first layout pass leaves the scroll area
     // with the old content height; measure again once the new layout stands.
