@@ -14,15 +14,24 @@ using namespace vt::test;
 
 namespace {
 
-TEST(DashaScreenWidget, ClicksSelectCategorySystemAndCard)
-{
+// The tab for the fixture chart on a fixed day, shown at 1280 × 900.
+struct Shown {
     ThemeScope theme;
     const KundliResult chart = normalChart();
-    const FixedClock clock(QDateTime(QDate(2030, 6, 1), QTime(12, 0)));
-    DashaScreen w(chart.dashas, QStringLiteral("1990-03-15"), QStringLiteral("08:20"), chart.planets,
-                  chart.ascendantSignNo, clock);
-    w.resize(1280, 900);
-    w.show();
+    const FixedClock clock{QDateTime(QDate(2030, 6, 1), QTime(12, 0))};
+    DashaScreen w{chart.dashas, QStringLiteral("1990-03-15"), QStringLiteral("08:20"), chart.planets, chart.ascendantSignNo,
+                  clock};
+    Shown()
+    {
+        w.resize(1280, 900);
+        w.show();
+    }
+};
+
+TEST(DashaScreenWidget, ClicksSelectCategorySystemAndCard)
+{
+    Shown f;
+    DashaScreen &w = f.w;
     ASSERT_TRUE(w.view().spotlight.has_value());
     EXPECT_NE(w.findChild<QWidget *>(QStringLiteral("dashaSpotlight")), nullptr);
     EXPECT_TRUE(shotShowsItsTexts(&w, QStringLiteral("dasha_vimshottari"), 50, std::nullopt, QPoint(2, 2)));
@@ -55,13 +64,8 @@ TEST(DashaScreenWidget, ClicksSelectCategorySystemAndCard)
 // painted under it) and a second press closes it; each card has its target.
 TEST(DashaScreenWidget, PressingAPeriodCardOpensAndClosesIt)
 {
-    ThemeScope theme;
-    const KundliResult chart = normalChart();
-    const FixedClock clock(QDateTime(QDate(2030, 6, 1), QTime(12, 0)));
-    DashaScreen w(chart.dashas, QStringLiteral("1990-03-15"), QStringLiteral("08:20"), chart.planets,
-                  chart.ascendantSignNo, clock);
-    w.resize(1280, 900);
-    w.show();
+    Shown f;
+    DashaScreen &w = f.w;
     const auto list = [&w] {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
