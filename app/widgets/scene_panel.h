@@ -47,8 +47,8 @@ private:
     Layout m_layout;
     std::function<void(QPointF, double)> m_press;
     int m_minWidth;
-    mutable double m_width = -1;
-    mutable scene::Scene m_scene;
+    mutable double m_width = -1, m_otherWidth = -1;
+    mutable scene::Scene m_scene, m_otherScene;
     std::function<QList<Hit>(double)> m_hits;
     std::function<void(const QString &)> m_onHit;
     mutable double m_hitsWidth = -1;
@@ -82,6 +82,9 @@ void addIcon(scene::Scene &sc, const QString &name, QPointF topLeft, double px, 
 // Measured with the theme's font, as the scene paints them.
 double textWidth(const QString &text, double px, int weight);
 double lineHeight(double px, int weight);
+// The whole pixels a label gives one line (ascent and descent each rounded):
+// painted text that replaces labels keeps their spacing.
+double labelLineHeight(double px, int weight);
 // Left-aligned word-wrapped lines from `topLeft`; the height they take.
 double addWrapped(scene::Scene &sc, const QString &text, QPointF topLeft, double width, double px, int weight,
                   QRgb color, double lineGap = 3);
