@@ -28,21 +28,21 @@ BalaCardSpec bhavaBalaCardSpec(const QList<HouseBhavaBala> &list, const BhavaBal
                                const QString &lang);
 
 // The three-fold house strength card; empty for an empty list.
-class BhavaBalaBarGraphCard : public QWidget {
+class BhavaBalaBarGraphCard : public BalaGraphCard {
     Q_OBJECT
 public:
     BhavaBalaBarGraphCard(QList<HouseBhavaBala> list, const TranslationService *translation,
                           QWidget *parent = nullptr);
     void setList(QList<HouseBhavaBala> list);
     const BhavaBalaGraphState &state() const { return m_state; }
-    BalaGraphView *view() const { return m_view; }
-    void hit(const BalaHit &h);
 
 private:
+    BalaCardSpec spec() const override;
+    void setPercentMode(bool on) override { m_state.percentMode = on; }
+    void select(int index) override { m_state.selectedHouse = m_list[index].house; }
+
     QList<HouseBhavaBala> m_list;
-    const TranslationService *m_translation;
     BhavaBalaGraphState m_state;
-    BalaGraphView *m_view;
 };
 
 } // namespace vt

@@ -26,21 +26,21 @@ BalaCardSpec shadbalaCardSpec(const QList<PlanetShadbala> &list, const ShadbalaG
                               const QString &lang);
 
 // The six-fold planet strength card; empty for an empty list.
-class ShadbalaBarGraphCard : public QWidget {
+class ShadbalaBarGraphCard : public BalaGraphCard {
     Q_OBJECT
 public:
     ShadbalaBarGraphCard(QList<PlanetShadbala> list, const TranslationService *translation,
                          QWidget *parent = nullptr);
     void setList(QList<PlanetShadbala> list);
     const ShadbalaGraphState &state() const { return m_state; }
-    BalaGraphView *view() const { return m_view; }
-    void hit(const BalaHit &h);
 
 private:
+    BalaCardSpec spec() const override;
+    void setPercentMode(bool on) override { m_state.percentMode = on; }
+    void select(int index) override { m_state.selectedPlanet = m_list[index].planet; }
+
     QList<PlanetShadbala> m_list;
-    const TranslationService *m_translation;
     ShadbalaGraphState m_state;
-    BalaGraphView *m_view;
 };
 
 } // namespace vt

@@ -96,7 +96,6 @@ struct Known {
 };
 constexpr Known kKnown[] = {
     {"home2", 800},              // the chart module's three card columns in the tab's 487 wide page
-    {"module20_strengths", 800}, // the house tiles squeeze their sign names
 };
 
 bool known(const QString &view, int width) {
