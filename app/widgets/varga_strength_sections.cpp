@@ -94,8 +94,8 @@ namespace {
 // put every label inside it through the slow style-sheet style).
 class Box : public QWidget {
 public:
-    Box(QRgb fill, QRgb border, double radius, bool topOnly = false)
-        : m_fill(fill), m_border(border), m_radius(radius), m_topOnly(topOnly)
+    Box(QRgb fill, QRgb border, double radius, bool topOnly = false, QWidget *parent = nullptr)
+        : QWidget(parent), m_fill(fill), m_border(border), m_radius(radius), m_topOnly(topOnly)
     {
     }
 
@@ -116,19 +116,21 @@ private:
     bool m_topOnly;
 };
 
-QWidget *section(const QString &head, const QString &right, const QString &name, QVBoxLayout **body)
+// Built top down under its final parent: each widget that joins a parent
+// later restyles its whole subtree under the application style sheet.
+QWidget *section(const QString &head, const QString &right, const QString &name, QVBoxLayout **body, QWidget *parent)
 {
-    auto *card = new Box(0xFFFFFFFF, 0xFFE8DCC8, 12);
+    auto *card = new Box(0xFFFFFFFF, 0xFFE8DCC8, 12, false, parent);
     card->setObjectName(name);
     auto *v = new QVBoxLayout(card);
     v->setContentsMargins(0, 0, 0, 12);
     v->setSpacing(8);
-    auto *band = new Box(0xFF380005, 0, 12, true);
+    auto *band = new Box(0xFF380005, 0, 12, true, card);
     auto *bl = new QHBoxLayout(band);
     bl->setContentsMargins(14, 10, 14, 10);
-    bl->addWidget(ui::plainLabel(head, {.px = 15, .weight = 700, .color = 0xFFFFD54F, .maxLines = 1}), 1);
+    bl->addWidget(ui::plainLabel(head, {.px = 15, .weight = 700, .color = 0xFFFFD54F, .maxLines = 1}, band), 1);
     if (!right.isEmpty())
-        bl->addWidget(ui::tlabel(right, {.px = 12, .color = 0xD9FFFFFF}));
+        bl->addWidget(ui::tlabel(right, {.px = 12, .color = 0xD9FFFFFF}, band));
     v->addWidget(band);
     auto *inner = new QVBoxLayout;
     inner->setContentsMargins(14, 0, 14, 0);
@@ -140,9 +142,9 @@ QWidget *section(const QString &head, const QString &right, const QString &name,
 
 } // namespace
 
-QWidget *paintedBox(QRgb fill, QRgb border, double radius, bool topOnly)
+QWidget *paintedBox(QRgb fill, QRgb border, double radius, bool topOnly, QWidget *parent)
 {
-    return new Box(fill, border, radius, topOnly);
+    return new Box(fill, border, radius, topOnly, parent);
 }
 
 namespace {
@@ -361,9 +363,9 @@ namespace {
 
 // A scene panel laid out again when the language changes (its texts are
 // translated as it is laid out).
-ScenePanel *scenePanel(const QString &name, ScenePanel::Layout layout)
+ScenePanel *scenePanel(const QString &name, ScenePanel::Layout layout, QWidget *parent)
 {
-    auto *p = new ScenePanel(std::move(layout));
+    auto *p = new ScenePanel(std::move(layout), 0, parent);
     p->setObjectName(name);
     ui::onLanguageChanged(p, [p] { p->relayout(); });
     return p;
@@ -372,7 +374,8 @@ ScenePanel *scenePanel(const QString &name, ScenePanel::Layout layout)
 } // namespace
 
 QWidget *buildVargaStrengthSections(const KundliResult &chart, const VargaRow &row, const VargaChart &varga,
-                                    const TranslationService *translation, QWidget **dignityOut, QWidget **aspectsOut)
+                                    const TranslationService *translation, QWidget **dignityOut, QWidget **aspectsOut,
+                                    QWidget *parent, QWidget *lowerParent)
 {
     const QList<PlanetStrength> strengths = vargaStrengths(chart, varga);
     const QMap<int, int> scores = vargaHouseScores(varga, strengths);
@@ -380,26 +383,29 @@ QWidget *buildVargaStrengthSections(const KundliResult &chart, const VargaRow &r
     QVBoxLayout *body = nullptr;
     QWidget *matrix = section(ui::tr(QStringLiteral("House Strength Scores & Bhava Potency Matrix — ")) + row.key +
                                   QLatin1Char(' ') + ui::tr(row.name),
-                              QStringLiteral("Karakatwas, Deities & Aspects"), QStringLiteral("bhavaMatrix"), &body);
-    body->addWidget(scenePanel(QStringLiteral("vargaHouseTiles"), [varga, scores, translation](double w) {
-        return vargaHouseTilesScene(vargaHouseTiles(varga, scores, resolveStrengthLang(translation)), w);
-    }));
+                              QStringLiteral("Karakatwas, Deities & Aspects"), QStringLiteral("bhavaMatrix"), &body, parent);
+    body->addWidget(scenePanel(
+        QStringLiteral("vargaHouseTiles"),
+        [varga, scores, translation](double w) {
+            return vargaHouseTilesScene(vargaHouseTiles(varga, scores, resolveStrengthLang(translation)), w);
+        },
+        matrix));
 
     QVBoxLayout *dBody = nullptr;
     QWidget *dignity = section(ui::tr(QStringLiteral("Planetary Dignity & Strengths — ")) + row.key, QString(),
-                               QStringLiteral("vargaDignity"), &dBody);
-    dBody->addWidget(scenePanel(QStringLiteral("vargaDignityList"),
-                                [strengths](double w) { return vargaDignityScene(strengths, w); }));
+                               QStringLiteral("vargaDignity"), &dBody, lowerParent);
+    dBody->addWidget(scenePanel(
+        QStringLiteral("vargaDignityList"), [strengths](double w) { return vargaDignityScene(strengths, w); }, dignity));
     *dignityOut = dignity;
 
     QVBoxLayout *aBody = nullptr;
     QWidget *aspects = section(ui::tr(QStringLiteral("Planetary Aspects / Graha Drishti — ")) + row.key,
                                QStringLiteral("Calculated based on precise Varga house placement with arrows & %"),
-                               QStringLiteral("vargaAspects"), &aBody);
-    aBody->addWidget(scenePanel(QStringLiteral("vargaAspectCards"),
-                                [list = vargaAspectSummaries(varga, strengths), key = row.key](double w) {
-                                    return vargaAspectsScene(list, key, w);
-                                }));
+                               QStringLiteral("vargaAspects"), &aBody, lowerParent);
+    aBody->addWidget(scenePanel(
+        QStringLiteral("vargaAspectCards"),
+        [list = vargaAspectSummaries(varga, strengths), key = row.key](double w) { return vargaAspectsScene(list, key, w); },
+        aspects));
     *aspectsOut = aspects;
     return matrix;
 }

@@ -54,10 +54,12 @@ scene::Scene vargaDignityScene(const QList<PlanetStrength> &strengths, double wi
 scene::Scene vargaAspectsScene(const QList<PlanetAspectSummary> &list, const QString &vargaKey, double width);
 
 // A rounded box painted directly; topOnly rounds only the top corners (a head band).
-QWidget *paintedBox(QRgb fill, QRgb border, double radius, bool topOnly = false);
+QWidget *paintedBox(QRgb fill, QRgb border, double radius, bool topOnly = false, QWidget *parent = nullptr);
 
-// The house potency matrix, the dignity list and the aspect cards of one varga.
+// The house potency matrix, the dignity list and the aspect cards of one
+// varga; the matrix is built in `parent`, the other two in `lowerParent`.
 QWidget *buildVargaStrengthSections(const KundliResult &chart, const VargaRow &row, const VargaChart &varga,
-                                    const TranslationService *translation, QWidget **dignity, QWidget **aspects);
+                                    const TranslationService *translation, QWidget **dignity, QWidget **aspects,
+                                    QWidget *parent = nullptr, QWidget *lowerParent = nullptr);
 
 } // namespace vt
