@@ -160,4 +160,33 @@ private:
     qsizetype m_count = 0;
 };
 
+// A strength card over a list of engine records and a view state with a
+// percentMode flag, described by `describe`.
+template <typename Record, typename State> class BalaRecordsCard : public BalaGraphCard {
+public:
+    using Describe = BalaCardSpec (*)(const QList<Record> &, const State &, const QString &lang);
+    void setList(QList<Record> list)
+    {
+        m_list = std::move(list);
+        reload(m_list.size());
+    }
+    const State &state() const { return m_state; }
+
+protected:
+    BalaRecordsCard(const QString &name, QList<Record> list, Describe describe, const TranslationService *translation,
+                    QWidget *parent)
+        : BalaGraphCard(name, translation, parent), m_list(std::move(list)), m_describe(describe)
+    {
+        start(m_list.size());
+    }
+    BalaCardSpec spec() const override { return m_describe(m_list, m_state, lang()); }
+    void setPercentMode(bool on) override { m_state.percentMode = on; }
+
+    QList<Record> m_list;
+    State m_state;
+
+private:
+    Describe m_describe;
+};
+
 } // namespace vt

@@ -130,19 +130,4 @@ BalaCardSpec bhavaBalaCardSpec(const QList<HouseBhavaBala> &list, const BhavaBal
     return spec;
 }
 
-BhavaBalaBarGraphCard::BhavaBalaBarGraphCard(QList<HouseBhavaBala> list, const TranslationService *translation,
-                                             QWidget *parent)
-    : BalaGraphCard(QStringLiteral("bhavaBalaCard"), translation, parent), m_list(std::move(list))
-{
-    start(m_list.size());
-}
-
-BalaCardSpec BhavaBalaBarGraphCard::spec() const { return bhavaBalaCardSpec(m_list, m_state, lang()); }
-
-void BhavaBalaBarGraphCard::setList(QList<HouseBhavaBala> list)
-{
-    m_list = std::move(list);
-    reload(m_list.size());
-}
-
 } // namespace vt

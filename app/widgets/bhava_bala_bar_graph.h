@@ -28,21 +28,15 @@ BalaCardSpec bhavaBalaCardSpec(const QList<HouseBhavaBala> &list, const BhavaBal
                                const QString &lang);
 
 // The three-fold house strength card; empty for an empty list.
-class BhavaBalaBarGraphCard : public BalaGraphCard {
-    Q_OBJECT
+class BhavaBalaBarGraphCard : public BalaRecordsCard<HouseBhavaBala, BhavaBalaGraphState> {
 public:
-    BhavaBalaBarGraphCard(QList<HouseBhavaBala> list, const TranslationService *translation,
-                          QWidget *parent = nullptr);
-    void setList(QList<HouseBhavaBala> list);
-    const BhavaBalaGraphState &state() const { return m_state; }
+    BhavaBalaBarGraphCard(QList<HouseBhavaBala> list, const TranslationService *translation, QWidget *parent = nullptr)
+        : BalaRecordsCard(QStringLiteral("bhavaBalaCard"), std::move(list), &bhavaBalaCardSpec, translation, parent)
+    {
+    }
 
 private:
-    BalaCardSpec spec() const override;
-    void setPercentMode(bool on) override { m_state.percentMode = on; }
     void select(int index) override { m_state.selectedHouse = m_list[index].house; }
-
-    QList<HouseBhavaBala> m_list;
-    BhavaBalaGraphState m_state;
 };
 
 } // namespace vt

@@ -98,19 +98,4 @@ BalaCardSpec shadbalaCardSpec(const QList<PlanetShadbala> &list, const ShadbalaG
     return spec;
 }
 
-ShadbalaBarGraphCard::ShadbalaBarGraphCard(QList<PlanetShadbala> list, const TranslationService *translation,
-                                           QWidget *parent)
-    : BalaGraphCard(QStringLiteral("shadbalaCard"), translation, parent), m_list(std::move(list))
-{
-    start(m_list.size());
-}
-
-BalaCardSpec ShadbalaBarGraphCard::spec() const { return shadbalaCardSpec(m_list, m_state, lang()); }
-
-void ShadbalaBarGraphCard::setList(QList<PlanetShadbala> list)
-{
-    m_list = std::move(list);
-    reload(m_list.size());
-}
-
 } // namespace vt

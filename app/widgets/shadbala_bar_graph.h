@@ -26,21 +26,15 @@ BalaCardSpec shadbalaCardSpec(const QList<PlanetShadbala> &list, const ShadbalaG
                               const QString &lang);
 
 // The six-fold planet strength card; empty for an empty list.
-class ShadbalaBarGraphCard : public BalaGraphCard {
-    Q_OBJECT
+class ShadbalaBarGraphCard : public BalaRecordsCard<PlanetShadbala, ShadbalaGraphState> {
 public:
-    ShadbalaBarGraphCard(QList<PlanetShadbala> list, const TranslationService *translation,
-                         QWidget *parent = nullptr);
-    void setList(QList<PlanetShadbala> list);
-    const ShadbalaGraphState &state() const { return m_state; }
+    ShadbalaBarGraphCard(QList<PlanetShadbala> list, const TranslationService *translation, QWidget *parent = nullptr)
+        : BalaRecordsCard(QStringLiteral("shadbalaCard"), std::move(list), &shadbalaCardSpec, translation, parent)
+    {
+    }
 
 private:
-    BalaCardSpec spec() const override;
-    void setPercentMode(bool on) override { m_state.percentMode = on; }
     void select(int index) override { m_state.selectedPlanet = m_list[index].planet; }
-
-    QList<PlanetShadbala> m_list;
-    ShadbalaGraphState m_state;
 };
 
 } // namespace vt
