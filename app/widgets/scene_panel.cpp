@@ -29,17 +29,7 @@ ScenePanel::ScenePanel(Layout layout, int minWidth, QWidget *parent)
 const scene::Scene &ScenePanel::sceneFor(double width) const
 {
     width = std::max(width, double(std::max(m_minWidth, 1)));
-    if (width != m_width) {
-        // The size hint's width and the real one are asked in turn while a
-        // page lays out: the other one is kept rather than laid out again.
-        std::swap(m_scene, m_otherScene);
-        std::swap(m_width, m_otherWidth);
-        if (width != m_width) {
-            m_scene = m_layout ? m_layout(width) : scene::Scene{};
-            m_width = width;
-        }
-    }
-    return m_scene;
+    return m_scenes.get(width, [this](double w) { return m_layout ? m_layout(w) : scene::Scene{}; });
 }
 
 const scene::Scene &ScenePanel::sceneNow() const { return sceneFor(width()); }
@@ -98,7 +88,7 @@ QRectF ScenePanel::hitRect(const QString &key) const
 
 void ScenePanel::relayout()
 {
-    m_width = m_otherWidth = -1;
+    m_scenes.clear();
     m_hitsWidth = -1;
     updateGeometry();
     update();
@@ -321,18 +311,23 @@ scene::Text text(const QString &s, QPointF pos, scene::Anchor anchor, double px,
 
 QString elided(const QString &text, double room, double px, int weight)
 {
-    if (textWidth(text, px, weight) <= room)
+    const auto widthOf = [&](const QString &t) { return textWidth(t, px, weight); };
+    if (widthOf(text) <= room)
         return text;
-    // The longest head that fits with the ellipsis, found by halving.
+    return text.left(std::max<qsizetype>(elidedLength(text, room, widthOf), 1)) + QStringLiteral("…");
+}
+
+qsizetype elidedLength(const QString &text, double room, const std::function<double(const QString &)> &widthOf)
+{
     qsizetype lo = 0, hi = text.size() - 1;
     while (lo < hi) {
         const qsizetype mid = (lo + hi + 1) / 2;
-        if (textWidth(text.left(mid) + QStringLiteral("…"), px, weight) <= room)
+        if (widthOf(text.left(mid) + QStringLiteral("…")) <= room)
             lo = mid;
         else
             hi = mid - 1;
     }
-    return text.left(std::max<qsizetype>(lo, 1)) + QStringLiteral("…");
+    return lo;
 }
 
 scene::Text textItem(const QString &s, QPointF pos, scene::Anchor anchor, double px, int weight, QRgb color)

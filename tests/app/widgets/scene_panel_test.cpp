@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace vt;
@@ -156,4 +157,24 @@ TEST(ScenePanelLayout, TwoWidthsKeptUntilRelayout)
         p.resize(w, 40);
         EXPECT_EQ(p.sceneNow().texts().front()->text, "two") << w;
     }
+}
+
+// A layout pass asks for the size hint's width and the real one in turn:
+// each width is laid out once until the inputs change.
+TEST(ScenePanelCache, WidthsAskedInTurnAreLaidOutOnce)
+{
+    int layouts = 0;
+    ScenePanel p([&layouts](double w) {
+        ++layouts;
+        scene::Scene sc;
+        sc.size = QSizeF(w, 10000 / w);
+        return sc;
+    });
+    for (int round = 0; round < 3; ++round)
+        for (int w : {600, 900, 1200})
+            EXPECT_EQ(p.heightForWidth(w), int(std::ceil(10000.0 / w)));
+    EXPECT_EQ(layouts, 3);
+    p.relayout();
+    p.heightForWidth(900);
+    EXPECT_EQ(layouts, 4);
 }
