@@ -19,7 +19,7 @@ Answer a1(const RuleInput &in) {
     // Labels with a rule of their own further down (French spacing, word order).
     static const QStringList skip = {"Lord:",          "Nakshatra:",     "Presiding Deity:", "🌟 Presiding Deity:",
                                      "Cosmic Shakti:", "⚡ Cosmic Shakti:", "Aspects Cast:",    "👁️ Aspects Cast:",
-                                     "Active Mahadasha:"};
+                                     "Active Mahadasha:", "Bal:"};
     for (const QString &p : skip)
         if (t.startsWith(p)) return std::nullopt;
     const QString l = t.left(at).trimmed();
