@@ -39,6 +39,11 @@ const char *const kTemplateKeys[] = {
     "Neechabhanga Raja Yoga (%1)",
     "Kuja Dosha (Manglik in House %1)",
     "Daridra Yoga (11th Lord in House %1)",
+    "Angaraka Yoga (%1 + %2)",
+    "Chandra Grahan Yoga (%1 + %2)",
+    "Guru Chandal Yoga (%1 + %2)",
+    "Shrapit Yoga (%1 + %2)",
+    "Surya Grahan Yoga (%1 + %2)",
     "Posited directly in 6th House of Diseases (%1)",
     "The elephant (Gaja - wisdom/memory) united with the lion (Kesari - royal majesty). Jupiter is in Kendra from Moon "
     "(relative house %1). Guarantees enduring fame, noble speech, victory over foes, scholarly intellect, and lifelong "
@@ -55,13 +60,22 @@ const char *const kTemplateKeys[] = {
     "💍 Marriage & Spouse Persona: In this D9 Navamsha, House 7 is unoccupied and governed by its lord. Venus rests in "
     "House %1, indicating a partnership blessed with genuine emotional maturity, cultural refinement, and spiritual "
     "compatibility in the second half of life.",
+    "👑 Professional Stature & Leadership: House 10 in Dashamsha is activated by %1. With Sun in House %2, your career "
+    "path commands executive authority, respected reputation, and gradual elevation to high social prestige.",
+    "👑 Professional Stature & Leadership: House 10 in Dashamsha is guided by its dispositor. With Sun in House %1, your "
+    "career path commands executive authority, respected reputation, and gradual elevation to high social prestige.",
+    "🕉️ Root Destiny & Past Karma (D60): As the supreme micro-divisional chart, Shashtiamsha reveals the exact karmic "
+    "seeds you bring into this birth. Fortunate blessings accumulate through House 9 (%1), while spiritual "
+    "transcendence is nurtured in House 12 (%2).",
+    "✨ Divisional Fruition: This %1 chart aligns planetary energies toward %2. The planetary placements and house "
+    "aspects manifest focused results during their respective Mahadasha and Antardasha periods.",
     "🔮 Special Yogas in %1: Auspicious combinations formed include: %2. These yogas amplify the favorable "
     "manifestations of this divisional chart.",
     // Moon and Sun charts
     "Moon is treated as Lagna for Chandra Kundli. The Moon sign becomes the 1st house. Moon sign lord is %1.",
     "The Sun Chart places the Sun in the 1st house (Ascendant). Sun sign lord is %1. It highlights career, authority, "
     "father, executive dharma and soul purpose.",
-    // Special Lagnas
+    // Ghatika, Bhava and Hora Lagnas
     "Local Sunrise: %1",
     "Ishta Kala: %1 Ghatis, %2 Vighatis",
     "Sun at Sunrise: %1°",
