@@ -76,6 +76,8 @@ const char *const kTemplateKeys[] = {
     "The Sun Chart places the Sun in the 1st house (Ascendant). Sun sign lord is %1. It highlights career, authority, "
     "father, executive dharma and soul purpose.",
     // Ghatika, Bhava and Hora Lagnas
+    "Ghatika Lagna: %1 (House %2 from the Natal Lagna)",
+    "Bhava Lagna: %1 (House %2 from the Natal Lagna)",
     "Local Sunrise: %1",
     "Ishta Kala: %1 Ghatis, %2 Vighatis",
     "Sun at Sunrise: %1°",
@@ -109,9 +111,12 @@ const char *const kTemplateKeys[] = {
     // Lal Kitab
     "Sleeping Planets: %1",
     "Jupiter conjunct with Saturn, Rahu, or Ketu in House %1 sanctifies the chart into a Dharmi Tewa.",
+    "In your Kundali, Mars is placed in the House %1. According to Lal Kitab, you may be a very idealistic person. "
+    "Passion and energy should be channelized constructively to prevent domestic friction.",
     // Varshphal
     "%1 (Age %2)",
     "Annual Chart (%1)",
+    "Varsha Lagna: %1",
     "Muntha House (%1)",
     "Year Lord: %1",
     "Year Lord (वर्षपति): %1",
