@@ -22,6 +22,7 @@ Answer a1(const RuleInput &in) {
                                      "Active Mahadasha:", "Bal:"};
     for (const QString &p : skip)
         if (t.startsWith(p)) return std::nullopt;
+    if (t.left(at).endsWith(QLatin1String("Resident Grahas"))) return std::nullopt; // "D9 Resident Grahas: …"
     const QString l = t.left(at).trimmed();
     const QString r = t.mid(at + 2).trimmed();
     const QString l2 = tx(l, in.lang), r2 = tx(r, in.lang);

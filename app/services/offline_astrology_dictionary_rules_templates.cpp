@@ -137,13 +137,14 @@ const char *const kTemplateKeys[] = {
     "H11 (%1) vs H12 (%2)",
     // Planetary deities
     "D60 Part: #%1 of 60",
-    // A name after a mark, a sign with its degree and words joined by a slash
-    // ("Exalted / Retrograde"): the loosest keys last.
+    // A name after a mark, a sign with its degree, words joined by a slash
+    // ("Exalted / Retrograde") and a list of names: the loosest keys last.
     "⭐ %1",
     "★ %1",
     "✦ %1",
     "%1 %2°",
     "%1 / %2",
+    "%1, %2",
 };
 
 struct Template {

@@ -44,6 +44,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"de", "59.8% Completed", "59.8% abgeschlossen"},
         // a list of names, item by item
         Case{"hi", "Sleeping Planets: Jupiter, Saturn", "सुप्त ग्रह: गुरु, शनि"},
+        // a list after a label: every name, not the label alone
+        Case{"ta", "Planets: Saturn, Jupiter", "கிரகங்கள்: சனி, குரு"},
         // a yoga name inside a sentence's list
         Case{"de", "Harsha Yoga (Moon in House 12)", "Harsha-Yoga (Mond in Haus 12)"},
         // the same placeholder twice must hold the same value
