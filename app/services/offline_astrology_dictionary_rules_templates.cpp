@@ -54,6 +54,23 @@ const char *const kTemplateKeys[] = {
     "its house placements.",
     "In the %1 house from divisional Lagna, %2 is placed in %3. This house represents %4.",
     "%1 brings %2 into this house.",
+    "The Varga Lagna Lord (%1) is strongly placed in the supportive %2 house. This is a highly auspicious BPHS "
+    "principle, acting as a massive shield that protects the significations of %3 and ensures the native has the "
+    "inherent capacity to achieve success here.",
+    "The Varga Lagna Lord (%1) is placed in the difficult Dusthana %2 house. This is a challenging Parashari "
+    "indication. It shows that matters regarding %3 will require immense struggle, face hidden delays, or involve "
+    "karmic debts that must be paid before stability is achieved.",
+    "The Varga Lagna Lord (%1) is neutrally placed in the %2 house, meaning success in %3 will heavily depend on your "
+    "efforts and the running Dashas.",
+    "Overall, the structure of this %1 chart is remarkably strong. Because the core foundation (Lagna/Lagna Lord) and "
+    "key supportive houses are fortified, you will experience natural growth, blessings, and positive manifestations "
+    "regarding %2. Obstacles will be easily overcome.",
+    "Overall, this %1 chart is perfectly mixed. It contains distinct blessings that will grant success, but also clear "
+    "afflictions that will cause intermittent friction regarding %2. The outcome will fluctuate heavily based on the "
+    "running Dasha and your conscious free will.",
+    "Overall, this %1 chart is under severe karmic pressure. The affliction to the foundation (Lagna/Lagna Lord) or "
+    "the presence of aggressive malefics in sensitive areas signifies that matters of %2 will require immense "
+    "patience, struggle, and maturity. Success is delayed and demands heavy karmic correction.",
     "💍 Marriage & Spouse Persona: In this D9 Navamsha, House 7 is energized by %1. Venus rests in House %2, indicating a "
     "partnership blessed with genuine emotional maturity, cultural refinement, and spiritual compatibility in the second "
     "half of life.",
@@ -143,6 +160,7 @@ const char *const kTemplateKeys[] = {
     "★ %1",
     "✦ %1",
     "%1 %2°",
+    "%1 in House %2",
     "%1 / %2",
     "%1, %2",
 };
