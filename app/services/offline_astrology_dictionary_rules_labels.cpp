@@ -16,6 +16,8 @@ Answer a1(const RuleInput &in) {
     const QString &t = in.t;
     const qsizetype at = t.indexOf(QLatin1String(": "));
     if (at < 0) return std::nullopt;
+    // A label on the first of several lines would take the others as its value: A32 goes line by line.
+    if (t.indexOf(QLatin1Char('\n')) > at) return std::nullopt;
     // Labels with a rule of their own further down (French spacing, word order).
     static const QStringList skip = {"Lord:",          "Nakshatra:",     "Presiding Deity:", "🌟 Presiding Deity:",
                                      "Cosmic Shakti:", "⚡ Cosmic Shakti:", "Aspects Cast:",    "👁️ Aspects Cast:",

@@ -21,6 +21,10 @@ const char *const kTemplateKeys[] = {
     "Sub-periods of %1",
     "%1 Astrological Influence",
     "%1 Years",
+    "%1 Yrs Balance",
+    "%1 Y, %2 M, %3 D",
+    "Cycle: %1 Years · Starting Balance: %2",
+    "• Classical Category: %1.\n• Full Cycle Duration: %2 Years.\n• Applicability: %3",
     "Jaimini Chara sign progression. Lord %1 is placed in %2.",
     "%1 in D60 House %2",
     "However, placed in the %1th house, this period involves facing internal obstacles, transformation, or hidden "
@@ -165,18 +169,26 @@ const char *const kTemplateKeys[] = {
     "%1, %2",
 };
 
+// Keys that open with a value but are particular enough to be tried before
+// the other rules (which would answer them half: "Gemini (Sign 3)").
+const char *const kEarlyKeys[] = {
+    "%1 (Sign %2) — %3 houses from Lagna",
+    "%1 (Sign %2)",
+};
+
 struct Template {
     QString key;
     QString head; // the text before the first placeholder: a cheap first test
     QRegularExpression re;
     QList<int> groupOf; // placeholder number of each capture group
+    bool early = false; // tried before the other rules
 };
 
 const std::vector<Template> &templates() {
     static const std::vector<Template> list = [] {
         static const QRegularExpression mark(QStringLiteral("%(\\d)"));
         std::vector<Template> out;
-        for (const char *k : kTemplateKeys) {
+        auto add = [&](const char *k, bool early) {
             Template t;
             t.key = QString::fromUtf8(k);
             QString pattern = QStringLiteral("\\A");
@@ -201,8 +213,11 @@ const std::vector<Template> &templates() {
             t.re.optimize();
             Q_ASSERT(t.re.isValid());
             t.groupOf = seen;
+            t.early = early || !t.head.isEmpty();
             out.push_back(std::move(t));
-        }
+        };
+        for (const char *k : kEarlyKeys) add(k, true);
+        for (const char *k : kTemplateKeys) add(k, false);
         return out;
     }();
     return list;
@@ -251,11 +266,11 @@ QString filled(const QString &tpl, const QStringList &values) {
 }
 
 // Keys that open with a value match loosely ("%1 Years" would take
-// "Bal: 4.5 Years"): they are tried only after every other rule.
-Answer byTemplate(const RuleInput &in, bool opensWithValue) {
+// "Bal: 4.5 Years"): unless listed early they are tried after every other rule.
+Answer byTemplate(const RuleInput &in, bool early) {
     if (in.code < 0 || in.code == kEn || !in.t.contains(QLatin1Char(' '))) return std::nullopt;
     for (const Template &t : templates()) {
-        if (t.head.isEmpty() != opensWithValue || !in.t.startsWith(t.head)) continue;
+        if (t.early != early || !in.t.startsWith(t.head)) continue;
         const auto m = t.re.match(in.t);
         if (!m.hasMatch()) continue;
         const auto tpl = phraseTable().get(t.key, in.code);
@@ -314,12 +329,12 @@ Answer bySentences(const RuleInput &in) {
 } // namespace
 
 const std::vector<Rule> &rulesTemplates() {
-    static const std::vector<Rule> rules = {[](const RuleInput &in) { return byTemplate(in, false); }, dateWithTime};
+    static const std::vector<Rule> rules = {[](const RuleInput &in) { return byTemplate(in, true); }, dateWithTime};
     return rules;
 }
 
 const std::vector<Rule> &rulesSentences() {
-    static const std::vector<Rule> rules = {[](const RuleInput &in) { return byTemplate(in, true); }, bySentences};
+    static const std::vector<Rule> rules = {[](const RuleInput &in) { return byTemplate(in, false); }, bySentences};
     return rules;
 }
 

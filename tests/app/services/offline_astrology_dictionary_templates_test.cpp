@@ -84,6 +84,14 @@ INSTANTIATE_TEST_SUITE_P(
              "Kendra (7th house), these events will be highly visible and directly impact your core life pillars.",
              "असाधारण कर्मफल खुल रहे हैं। बड़ी सफलता और पूर्वजन्म के पुण्य सहज रूप से फलित हो रहे हैं। केन्द्र (7वें "
              "भाव) में स्थित होने से ये घटनाएँ स्पष्ट दिखेंगी और आपके जीवन के मूल स्तम्भों को सीधे प्रभावित करेंगी।"},
+        // a label on the first line does not take the next lines as its value
+        Case{"hi",
+             "• Satya vs. Maya: Janma Lagna reflects your intrinsic reality (Satya), soul character, and health. Arudha "
+             "Lagna (Pada Lagna) reflects how the world perceives, values, and rewards you (Maya).\n• Planets in the 11th "
+             "from AL define the primary sources of your financial prosperity and wealth accumulation.",
+             "• सत्य बनाम माया: जन्म लग्न आपकी आन्तरिक वास्तविकता (सत्य), आत्मिक चरित्र और स्वास्थ्य दर्शाता है। आरूढ़ लग्न "
+             "(पाद लग्न) दर्शाता है कि संसार आपको कैसे देखता, आँकता और पुरस्कृत करता है (माया)।\n• AL से एकादश भाव के ग्रह "
+             "आपकी आर्थिक समृद्धि और धन संचय के मुख्य स्रोत बताते हैं।"},
         // one unknown sentence leaves the reading unanswered
         Case{"de",
              "Exceptional karmic rewards unlocking. Major success and past-life merits manifesting easily. The moon "
