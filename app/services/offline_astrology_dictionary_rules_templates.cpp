@@ -155,6 +155,7 @@ const char *const kTemplateKeys[] = {
     "%6, you will see these themes manifesting prominently in this area of your life.",
     // Ashtakavarga
     "%1 Points",
+    "%1 pts",
     "H11 (%1) vs H12 (%2)",
     // Planetary deities
     "D60 Part: #%1 of 60",
