@@ -256,7 +256,8 @@ std::optional<QString> runChain(const QString &text, const QString &language) {
         if (auto p = phraseTable().get(t, code)) return p;
     }
     const RuleInput in{t, text, language, code};
-    for (const auto *rules : {&rulesComposed(), &rulesA1to30(), &rulesA31to58(), &rulesB1to28(), &rulesB29to57()})
+    for (const auto *rules : {&rulesComposed(), &rulesTemplates(), &rulesA1to30(), &rulesA31to58(), &rulesB1to28(),
+                              &rulesB29to57(), &rulesSentences()})
         for (Rule r : *rules)
             if (auto a = r(in)) return a;
     return std::nullopt;

@@ -128,5 +128,10 @@ const std::vector<Rule> &rulesA1to30();
 const std::vector<Rule> &rulesA31to58();
 const std::vector<Rule> &rulesB1to28();
 const std::vector<Rule> &rulesB29to57();
+// Texts filled into a phrase key with placeholders: keys that open with a
+// text first in the chain; keys that open with a value, then readings of
+// known sentences, last.
+const std::vector<Rule> &rulesTemplates();
+const std::vector<Rule> &rulesSentences();
 
 } // namespace vt::dict

@@ -16,12 +16,15 @@ Answer a1(const RuleInput &in) {
     const QString &t = in.t;
     const qsizetype at = t.indexOf(QLatin1String(": "));
     if (at < 0) return std::nullopt;
+    // A label on the first of several lines would take the others as its value: A32 goes line by line.
+    if (t.indexOf(QLatin1Char('\n')) > at) return std::nullopt;
     // Labels with a rule of their own further down (French spacing, word order).
     static const QStringList skip = {"Lord:",          "Nakshatra:",     "Presiding Deity:", "🌟 Presiding Deity:",
                                      "Cosmic Shakti:", "⚡ Cosmic Shakti:", "Aspects Cast:",    "👁️ Aspects Cast:",
-                                     "Active Mahadasha:"};
+                                     "Active Mahadasha:", "Bal:"};
     for (const QString &p : skip)
         if (t.startsWith(p)) return std::nullopt;
+    if (t.left(at).endsWith(QLatin1String("Resident Grahas"))) return std::nullopt; // "D9 Resident Grahas: …"
     const QString l = t.left(at).trimmed();
     const QString r = t.mid(at + 2).trimmed();
     const QString l2 = tx(l, in.lang), r2 = tx(r, in.lang);

@@ -1,160 +1,342 @@
-// Rules C1–C4, asked before the others: the phrase keys with placeholders
-// ("Rosary: %1", "%1 Japa") read as patterns, so that a composed English
-// text that fits one is answered with the key's translation, each part
-// translated on its own (the language files hold the sentence, the code
-// composing it stays English); and three small composed forms.
+// Texts composed from a fixed sentence and chart values ("Sub-periods of
+// Mercury", "Sun is placed in house 8 (Capricorn), …"). The fixed sentence is
+// a phrase key with %1 … %9 where the values stand; a text matching the key
+// is answered with the key's translation, each value translated on its own.
+// A reading made of several such sentences is answered sentence by sentence.
+// Keys that open with a text run first in the chain, the others last.
 #include "services/offline_astrology_dictionary_rules.h"
-
-#include <algorithm>
 
 namespace vt::dict {
 namespace {
 
-struct Template {
-    int row = 0;               // index in the phrase table
-    QRegularExpression re;     // the key with each %N a group: the first greedy, the others lazy
-    QList<int> numbers;          // the N of each group, in order
-    QString anchor;            // its longest fixed piece: a text without it cannot fit
-    qsizetype fixedLength = 0; // all fixed characters
+using Answer = std::optional<QString>;
+
+// The keys, most particular first: a text takes the first key it matches.
+const char *const kTemplateKeys[] = {
+    // Dasha tabs
+    "%1Y Cycle",
+    "%1 days remaining in %2",
+    "Elapsed Progress in %1",
+    "%1% Completed",
+    "Sub-periods of %1",
+    "%1 Astrological Influence",
+    "%1 Years",
+    "%1 Yrs Balance",
+    "%1 Y, %2 M, %3 D",
+    "Cycle: %1 Years · Starting Balance: %2",
+    "• Classical Category: %1.\n• Full Cycle Duration: %2 Years.\n• Applicability: %3",
+    "Jaimini Chara sign progression. Lord %1 is placed in %2.",
+    "%1 in D60 House %2",
+    "However, placed in the %1th house, this period involves facing internal obstacles, transformation, or hidden "
+    "challenges.",
+    "Placed in a Kendra (%1th house), these events will be highly visible and directly impact your core life pillars.",
+    "Placed in a Trikona (%1th house), this is a highly blessed period for wisdom, fortune, and spiritual growth.",
+    // Arudha Lagna
+    "Count %1 houses forward from Lord (%2)",
+    "Classical Shastra Principles: Arudha Lagna in %1",
+    // Yogas
+    "%1% Strength",
+    "Harsha Yoga (%1 in House %2)",
+    "Sarala Yoga (%1 in House %2)",
+    "Vimala Yoga (%1 in House %2)",
+    "Chaturgraha Pravrajya Yoga (House %1)",
+    "Neechabhanga Raja Yoga (%1)",
+    "Kuja Dosha (Manglik in House %1)",
+    "Daridra Yoga (11th Lord in House %1)",
+    "Angaraka Yoga (%1 + %2)",
+    "Chandra Grahan Yoga (%1 + %2)",
+    "Guru Chandal Yoga (%1 + %2)",
+    "Shrapit Yoga (%1 + %2)",
+    "Surya Grahan Yoga (%1 + %2)",
+    "Posited directly in 6th House of Diseases (%1)",
+    "The elephant (Gaja - wisdom/memory) united with the lion (Kesari - royal majesty). Jupiter is in Kendra from Moon "
+    "(relative house %1). Guarantees enduring fame, noble speech, victory over foes, scholarly intellect, and lifelong "
+    "spiritual protection.",
+    // Divisional readings
+    "This %1 chart must be judged for %2. In this chart the divisional Lagna is %3. Therefore the whole result of %1 starts "
+    "from %3's nature: initiative, temperament, direction and strength of this life area are judged from this Lagna and "
+    "its house placements.",
+    "In the %1 house from divisional Lagna, %2 is placed in %3. This house represents %4.",
+    "%1 brings %2 into this house.",
+    "The Varga Lagna Lord (%1) is strongly placed in the supportive %2 house. This is a highly auspicious BPHS "
+    "principle, acting as a massive shield that protects the significations of %3 and ensures the native has the "
+    "inherent capacity to achieve success here.",
+    "The Varga Lagna Lord (%1) is placed in the difficult Dusthana %2 house. This is a challenging Parashari "
+    "indication. It shows that matters regarding %3 will require immense struggle, face hidden delays, or involve "
+    "karmic debts that must be paid before stability is achieved.",
+    "The Varga Lagna Lord (%1) is neutrally placed in the %2 house, meaning success in %3 will heavily depend on your "
+    "efforts and the running Dashas.",
+    "Overall, the structure of this %1 chart is remarkably strong. Because the core foundation (Lagna/Lagna Lord) and "
+    "key supportive houses are fortified, you will experience natural growth, blessings, and positive manifestations "
+    "regarding %2. Obstacles will be easily overcome.",
+    "Overall, this %1 chart is perfectly mixed. It contains distinct blessings that will grant success, but also clear "
+    "afflictions that will cause intermittent friction regarding %2. The outcome will fluctuate heavily based on the "
+    "running Dasha and your conscious free will.",
+    "Overall, this %1 chart is under severe karmic pressure. The affliction to the foundation (Lagna/Lagna Lord) or "
+    "the presence of aggressive malefics in sensitive areas signifies that matters of %2 will require immense "
+    "patience, struggle, and maturity. Success is delayed and demands heavy karmic correction.",
+    "💍 Marriage & Spouse Persona: In this D9 Navamsha, House 7 is energized by %1. Venus rests in House %2, indicating a "
+    "partnership blessed with genuine emotional maturity, cultural refinement, and spiritual compatibility in the second "
+    "half of life.",
+    "💍 Marriage & Spouse Persona: In this D9 Navamsha, House 7 is unoccupied and governed by its lord. Venus rests in "
+    "House %1, indicating a partnership blessed with genuine emotional maturity, cultural refinement, and spiritual "
+    "compatibility in the second half of life.",
+    "👑 Professional Stature & Leadership: House 10 in Dashamsha is activated by %1. With Sun in House %2, your career "
+    "path commands executive authority, respected reputation, and gradual elevation to high social prestige.",
+    "👑 Professional Stature & Leadership: House 10 in Dashamsha is guided by its dispositor. With Sun in House %1, your "
+    "career path commands executive authority, respected reputation, and gradual elevation to high social prestige.",
+    "🕉️ Root Destiny & Past Karma (D60): As the supreme micro-divisional chart, Shashtiamsha reveals the exact karmic "
+    "seeds you bring into this birth. Fortunate blessings accumulate through House 9 (%1), while spiritual "
+    "transcendence is nurtured in House 12 (%2).",
+    "✨ Divisional Fruition: This %1 chart aligns planetary energies toward %2. The planetary placements and house "
+    "aspects manifest focused results during their respective Mahadasha and Antardasha periods.",
+    "🔮 Special Yogas in %1: Auspicious combinations formed include: %2. These yogas amplify the favorable "
+    "manifestations of this divisional chart.",
+    // Moon and Sun charts
+    "Moon is treated as Lagna for Chandra Kundli. The Moon sign becomes the 1st house. Moon sign lord is %1.",
+    "The Sun Chart places the Sun in the 1st house (Ascendant). Sun sign lord is %1. It highlights career, authority, "
+    "father, executive dharma and soul purpose.",
+    // Ghatika, Bhava and Hora Lagnas
+    "Ghatika Lagna: %1 (House %2 from the Natal Lagna)",
+    "Bhava Lagna: %1 (House %2 from the Natal Lagna)",
+    "Local Sunrise: %1",
+    "Ishta Kala: %1 Ghatis, %2 Vighatis",
+    "Sun at Sunrise: %1°",
+    "✦ KENDRA PLACEMENT: Your Bhava Lagna sits firmly in the powerful Kendra (House %1). Your physical existence is "
+    "built to endure, and you possess a naturally robust constitution.",
+    "✦ TRIKONA PLACEMENT: Resting in the sacred Trikona (House %1), your physical energy and health are protected by "
+    "unseen grace. You possess miraculous recuperative powers.",
+    "✦ DUSTHANA PLACEMENT: Resting in the profound depths of the Dusthana (House %1), your physical vitality requires "
+    "fierce guarding. You must prioritize rest over raw, continuous exertion.",
+    "✦ UPACHAYA/PANAPHARA PLACEMENT: Placed in House %1, the story of your physical vitality is one of constant "
+    "evolution. Your strength and immunity are destined to grow over time.",
+    "✦ KENDRA PLACEMENT: Positioned in the towering Kendras (House %1), your chart carries a massive Raja Yoga. Society "
+    "will naturally look to you for leadership and executive authority.",
+    "✦ TRIKONA PLACEMENT: Because your power sits in the Trikona (House %1), your authority is not won through brute "
+    "force, but through wisdom and intellectual counsel.",
+    "✦ UPACHAYA PLACEMENT: Placed in the fierce Upachaya (House %1), your status is achieved by crushing competition "
+    "and fighting persistently for your throne.",
+    "✦ PLACEMENT: Residing in House %1, your truest power is exercised behind closed doors, navigating complex systems "
+    "to wield a quiet, profound authority.",
+    "✦ STRONG KARTA: The Lord of your Ghatika Lagna (%1) is highly dignified. You will achieve great authority and fame "
+    "effortlessly.",
+    "✦ STRONG KARTA: The Lord of your Bhava Lagna (%1) is well-placed, gifting you robust health, physical protection, "
+    "and a smoother life journey.",
+    "✦ AFFLICTED KARTA: The Lord of your Ghatika Lagna (%1) faces afflictions. You may face significant hurdles or "
+    "opposition in attaining your desired authority.",
+    "✦ AFFLICTED KARTA: The Lord of your Bhava Lagna (%1) is afflicted, suggesting recurrent struggles with physical "
+    "vitality and a need for protective health routines.",
+    // KP
+    "KP Ayanamsa: %1°",
+    "CSL: %1",
+    // Lal Kitab
+    "Sleeping Planets: %1",
+    "Jupiter conjunct with Saturn, Rahu, or Ketu in House %1 sanctifies the chart into a Dharmi Tewa.",
+    "In your Kundali, Mars is placed in the House %1. According to Lal Kitab, you may be a very idealistic person. "
+    "Passion and energy should be channelized constructively to prevent domestic friction.",
+    // Varshphal
+    "%1 (Age %2)",
+    "Annual Chart (%1)",
+    "Varsha Lagna: %1",
+    "Muntha House (%1)",
+    "Year Lord: %1",
+    "Year Lord (वर्षपति): %1",
+    "Aspects Varsha Lagna with highest Harsha Bala (%1/20 pts) as %2",
+    "Holds highest planetary strength (%1/20 pts) among 5 Office Bearers",
+    "%1 / 20 pts",
+    "Due to retrograde motion of %1, key initiatives may encounter revisions before final achievement.",
+    "Combustion of %1 suggests seeking second opinions before major signing.",
+    "Posited in favorable House %1 (%2 ruled by %3); confers robust success in its domain.",
+    "Posited in House %1 (%2 ruled by %3); requires conscious spiritual diligence.",
+    "%1 Mudda (%2 days)",
+    // Predictions
+    "%1 Influence",
+    "%1 is placed in house %2 (%3), which is ruled by %4. This placement strongly influences %5. Because %1 represents "
+    "%6, you will see these themes manifesting prominently in this area of your life.",
+    // Ashtakavarga
+    "%1 Points",
+    "%1 pts",
+    "H11 (%1) vs H12 (%2)",
+    // Planetary deities
+    "D60 Part: #%1 of 60",
+    // A name after a mark, a sign with its degree, words joined by a slash
+    // ("Exalted / Retrograde") and a list of names: the loosest keys last.
+    "⭐ %1",
+    "★ %1",
+    "✦ %1",
+    "%1 %2°",
+    "%1 in House %2",
+    "%1 / %2",
+    "%1, %2",
 };
 
-std::vector<Template> compile() {
-    static const QRegularExpression mark(QStringLiteral("%(\\d)"));
-    std::vector<Template> out;
-    const NameTable &table = phraseTable();
-    for (int i = 0; i < table.size(); ++i) {
-        const QString &key = table.keyAt(i);
-        if (!key.contains(mark)) continue;
-        Template t;
-        t.row = i;
-        QString pattern = QStringLiteral("\\A");
-        qsizetype from = 0;
-        const auto piece = [&](const QString &fixed) {
-            pattern += QRegularExpression::escape(fixed);
-            t.fixedLength += fixed.size();
-            if (fixed.size() > t.anchor.size()) t.anchor = fixed;
+// Keys that open with a value but are particular enough to be tried before
+// the other rules (which would answer them half: "Gemini (Sign 3)").
+const char *const kEarlyKeys[] = {
+    "%1 (Sign %2) — %3 houses from Lagna",
+    "%1 (Sign %2)",
+};
+
+struct Template {
+    QString key;
+    QString head; // the text before the first placeholder: a cheap first test
+    QRegularExpression re;
+    QList<int> groupOf; // placeholder number of each capture group
+    bool early = false; // tried before the other rules
+};
+
+const std::vector<Template> &templates() {
+    static const std::vector<Template> list = [] {
+        static const QRegularExpression mark(QStringLiteral("%(\\d)"));
+        std::vector<Template> out;
+        auto add = [&](const char *k, bool early) {
+            Template t;
+            t.key = QString::fromUtf8(k);
+            QString pattern = QStringLiteral("\\A");
+            QList<int> seen;
+            qsizetype at = 0;
+            for (auto it = mark.globalMatch(t.key); it.hasNext();) {
+                const auto m = it.next();
+                const QString literal = t.key.mid(at, m.capturedStart() - at);
+                if (seen.isEmpty()) t.head = literal;
+                pattern += QRegularExpression::escape(literal);
+                const int n = m.captured(1).toInt();
+                if (const int i = int(seen.indexOf(n)); i >= 0) {
+                    pattern += QStringLiteral("\\%1").arg(i + 1);
+                } else {
+                    seen << n;
+                    pattern += QStringLiteral("(.+?)");
+                }
+                at = m.capturedEnd();
+            }
+            pattern += QRegularExpression::escape(t.key.mid(at)) + QStringLiteral("\\z");
+            t.re = QRegularExpression(pattern, QRegularExpression::DotMatchesEverythingOption);
+            t.re.optimize();
+            Q_ASSERT(t.re.isValid());
+            t.groupOf = seen;
+            t.early = early || !t.head.isEmpty();
+            out.push_back(std::move(t));
         };
-        for (auto it = mark.globalMatch(key); it.hasNext();) {
-            const auto m = it.next();
-            piece(key.mid(from, m.capturedStart() - from));
-            // A name in front may hold brackets of its own ("Gayatri Mantra (…) (108 Japas, …)").
-            pattern += t.numbers.isEmpty() ? QStringLiteral("(.+)") : QStringLiteral("(.+?)");
-            t.numbers << m.captured(1).toInt();
-            from = m.capturedEnd();
-        }
-        piece(key.mid(from));
-        pattern += QStringLiteral("\\z");
-        t.re = QRegularExpression(pattern, QRegularExpression::DotMatchesEverythingOption);
-        t.re.optimize();
-        out.push_back(std::move(t));
-    }
-    // The most particular pattern first: "%1 Beej Mantra (%2 Japas, %3)" before "%1 (%2)".
-    std::stable_sort(out.begin(), out.end(), [](const Template &a, const Template &b) { return a.fixedLength > b.fixedLength; });
-    return out;
+        for (const char *k : kEarlyKeys) add(k, true);
+        for (const char *k : kTemplateKeys) add(k, false);
+        return out;
+    }();
+    return list;
 }
 
-using Answer = std::optional<QString>;
-#define RE(name, pattern, icase) static const QRegularExpression name = jsRegex(pattern, icase)
-
-// One filled part: an ordinal ("9th") gives its number, which the
-// translation writes in its own ordinal form; other parts are translated.
-std::optional<QString> part(const QString &x, const QString &lang, bool mustTranslate) {
-    static const QRegularExpression ordinal(QStringLiteral("\\A(\\d+)(?:st|nd|rd|th)\\z"));
-    static const QRegularExpression number(QStringLiteral("\\A[-+]?\\d[\\d.,:/-]*\\z"));
-    if (const auto m = ordinal.match(x); m.hasMatch()) return m.captured(1);
-    if (number.match(x).hasMatch()) return x;
-    static const QString bullet = QStringLiteral(" • ");
-    if (x.contains(bullet)) { // a list of findings: each item on its own
-        QStringList items = x.split(bullet);
-        for (QString &i : items) {
-            const auto a = part(i.trimmed(), lang, mustTranslate);
-            if (!a) return std::nullopt;
-            i = *a;
-        }
-        return items.join(bullet);
-    }
-    const auto a = ask(x, lang);
-    if (a && !a->isEmpty()) return a;
-    if (mustTranslate) return std::nullopt;
-    return x;
+bool hasLetter(const QString &s) {
+    for (QChar c : s)
+        if (c.isLetter()) return true;
+    return false;
 }
 
-// The translation with each %N put in once (a part holding "%2" stays as it is).
-QString filled(const QString &tpl, const QHash<int, QString> &parts) {
+// A value in the language: its own translation, a list item by item, or as it
+// stands when it holds no word (numbers, times, degrees, chart codes). Nothing when a word
+// stays untranslated.
+Answer value(const QString &v, const QString &lang) {
+    // D9, H12, 10:16 PM
+    static const QRegularExpression code(QStringLiteral("\\A(?:[A-Z]\\d+|\\d{1,2}:\\d{2} [AP]M)\\z"));
+    const QString t = v.trimmed();
+    if (!hasLetter(t) || code.match(t).hasMatch()) return v;
+    if (auto a = ask(t, lang)) return a;
+    if (!t.contains(QLatin1String(", "))) return std::nullopt;
+    QStringList items = t.split(QLatin1String(", "));
+    for (QString &i : items) {
+        auto a = value(i, lang);
+        if (!a) return std::nullopt;
+        i = *a;
+    }
+    return items.join(QLatin1String(", "));
+}
+
+QString filled(const QString &tpl, const QStringList &values) {
     QString out;
     out.reserve(tpl.size() + 64);
     for (qsizetype i = 0; i < tpl.size(); ++i) {
-        if (tpl[i] == QLatin1Char('%') && i + 1 < tpl.size() && parts.contains(tpl[i + 1].digitValue())) {
-            out += parts.value(tpl[i + 1].digitValue());
-            ++i;
-            continue;
+        if (tpl[i] == QLatin1Char('%') && i + 1 < tpl.size() && tpl[i + 1].isDigit()) {
+            const int n = tpl[i + 1].digitValue();
+            if (n >= 1 && n <= values.size()) {
+                out += values[n - 1];
+                ++i;
+                continue;
+            }
         }
         out += tpl[i];
     }
     return out;
 }
 
-// C1. A phrase key with placeholders that the whole text fits.
-Answer c1(const RuleInput &in) {
-    if (in.code < 0 || in.code == kEn) return std::nullopt;
-    static const std::vector<Template> templates = compile();
-    // Short patterns ("%1 Japa") fit many texts: they answer only when every part translates.
-    constexpr qsizetype kLooseFixed = 10;
-    for (const Template &t : templates) {
-        if (!in.t.contains(t.anchor)) continue;
+// Keys that open with a value match loosely ("%1 Years" would take
+// "Bal: 4.5 Years"): unless listed early they are tried after every other rule.
+Answer byTemplate(const RuleInput &in, bool early) {
+    if (in.code < 0 || in.code == kEn || !in.t.contains(QLatin1Char(' '))) return std::nullopt;
+    for (const Template &t : templates()) {
+        if (t.early != early || !in.t.startsWith(t.head)) continue;
         const auto m = t.re.match(in.t);
         if (!m.hasMatch()) continue;
-        const auto translated = phraseTable().valueAt(t.row, in.code);
-        if (!translated || translated->isEmpty()) return std::nullopt;
-        QHash<int, QString> parts;
+        const auto tpl = phraseTable().get(t.key, in.code);
+        if (!tpl) continue;
+        QStringList values(t.groupOf.size() ? *std::max_element(t.groupOf.begin(), t.groupOf.end()) : 0);
         bool ok = true;
-        for (int g = 0; g < t.numbers.size() && ok; ++g) {
-            const auto p = part(m.captured(g + 1).trimmed(), in.lang, t.fixedLength < kLooseFixed);
-            if (p) parts.insert(t.numbers[g], *p);
-            else ok = false;
+        for (int g = 0; g < t.groupOf.size() && ok; ++g) {
+            const auto v = value(m.captured(g + 1), in.lang);
+            ok = bool(v);
+            if (ok) values[t.groupOf[g] - 1] = *v;
         }
-        if (ok) return filled(*translated, parts);
+        if (ok) return filled(*tpl, values);
     }
     return std::nullopt;
 }
 
-// C2. "9th House": the house's own name.
-Answer c2(const RuleInput &in) {
-    RE(re, R"(^(\d{1,2})(?:st|nd|rd|th) House$)", true);
+// "29 Jan 2026, 10:16 PM": the date as the date rules give it, the time as it stands.
+Answer dateWithTime(const RuleInput &in) {
+    static const QRegularExpression re(QStringLiteral("\\A(\\d{1,2} [A-Za-z]{3} \\d{4}), (\\d{1,2}:\\d{2}(?: [AP]M)?)\\z"));
     const auto m = re.match(in.t);
     if (!m.hasMatch()) return std::nullopt;
-    return houseLabel(m.captured(1), in.code);
+    const auto date = ask(m.captured(1), in.lang);
+    if (!date) return std::nullopt;
+    return *date + QLatin1String(", ") + m.captured(2);
 }
 
-// C3. "1990-05-14 at 06:30": a birth moment as the form stored it.
-Answer c3(const RuleInput &in) {
-    RE(re, R"(^(\d{4}-\d{2}-\d{2}) at (\d{1,2}:\d{2})$)", false);
-    static const Forms f{{"hi", "{0}, {1} बजे"},   {"bn", "{0}, {1}-এ"},    {"te", "{0}, {1}కి"},
-                         {"ta", "{0}, {1} மணிக்கு"}, {"mr", "{0}, {1} वाजता"}, {"gu", "{0}, {1} વાગ્યે"},
-                         {"kn", "{0}, {1}ಕ್ಕೆ"},     {"ml", "{0}, {1}-ന്"},    {"pa", "{0}, {1} ਵਜੇ"},
-                         {"or", "{0}, {1}ରେ"},      {"de", "{0} um {1}"},     {"es", "{0} a las {1}"},
-                         {"fr", "{0} à {1}"},       {"it", "{0} alle {1}"},   {"mk", "{0} во {1}"},
-                         {"vi", "{0} lúc {1}"},     {"en", "{0} at {1}"}};
-    const auto m = re.match(in.t);
-    if (!m.hasMatch()) return std::nullopt;
-    return f.fill(in.code, {m.captured(1), m.captured(2)});
-}
-
-// C4. A value with the picker's "▾" after it: the value translated, the mark kept.
-Answer c4(const RuleInput &in) {
-    static const QString mark = QStringLiteral(" ▾");
-    if (!in.t.endsWith(mark) || in.t.size() <= mark.size()) return std::nullopt;
-    const QString value = in.t.chopped(mark.size()).trimmed();
-    const auto a = ask(value, in.lang);
-    if (!a || *a == value) return std::nullopt;
-    return *a + mark;
+// A reading of several sentences, each of which the dictionary knows: the
+// longest run of leading sentences that is answered at once, then the rest.
+Answer bySentences(const RuleInput &in) {
+    static const QRegularExpression end(QStringLiteral("(?<=[.!?])\\s+(?=\\S)"));
+    // Runs of sentences are asked whole, never split again.
+    thread_local bool splitting = false;
+    if (splitting || in.code < 0 || in.code == kEn) return std::nullopt;
+    const QStringList parts = in.t.split(end);
+    if (parts.size() < 2) return std::nullopt;
+    splitting = true;
+    const struct Reset {
+        ~Reset() { splitting = false; }
+    } reset;
+    QStringList out;
+    for (qsizetype from = 0; from < parts.size();) {
+        qsizetype to = parts.size();
+        std::optional<QString> a;
+        for (; to > from; --to) {
+            if (from == 0 && to == parts.size()) continue; // the whole text is what is asked
+            a = ask(QStringList(parts.mid(from, to - from)).join(QLatin1Char(' ')), in.lang);
+            if (a) break;
+        }
+        if (!a) return std::nullopt;
+        out << *a;
+        from = to;
+    }
+    return out.join(QLatin1Char(' '));
 }
 
 } // namespace
 
-const std::vector<Rule> &rulesComposed() {
-    static const std::vector<Rule> r{c1, c2, c3, c4};
-    return r;
+const std::vector<Rule> &rulesTemplates() {
+    static const std::vector<Rule> rules = {[](const RuleInput &in) { return byTemplate(in, true); }, dateWithTime};
+    return rules;
+}
+
+const std::vector<Rule> &rulesSentences() {
+    static const std::vector<Rule> rules = {[](const RuleInput &in) { return byTemplate(in, false); }, bySentences};
+    return rules;
 }
 
 } // namespace vt::dict
