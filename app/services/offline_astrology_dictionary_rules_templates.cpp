@@ -113,7 +113,11 @@ Answer c1(const RuleInput &in) {
             if (p) parts.insert(t.numbers[g], *p);
             else ok = false;
         }
-        if (ok) return filled(*translated, parts);
+        if (!ok) continue;
+        // A label fragment keeps the spacing it was joined with ("📿 5 Mukhi (…): " + benefit).
+        qsizetype tail = in.raw.size();
+        while (tail > 0 && in.raw[tail - 1].isSpace()) --tail;
+        return filled(*translated, parts) + in.raw.mid(tail);
     }
     return std::nullopt;
 }

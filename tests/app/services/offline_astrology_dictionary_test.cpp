@@ -330,6 +330,11 @@ INSTANTIATE_TEST_SUITE_P(Dictionary, ComposedFromKeys, ::testing::ValuesIn(std::
      "ज्योतिषीय निदान: अष्टम दुःस्थान में स्थित (आयु/अकस्मात बाधा) • सूर्य से अस्त (अस्त ग्रह)"},
     {"de", "Saturn is transiting the 9th house from your Moon. You are currently entirely free from the effects of Sade Sati and Dhaiya.",
      "Saturn durchläuft das 9. Haus von Ihrem Mond aus. Sie sind derzeit völlig frei von den Wirkungen von Sade Sati und Dhaiya."},
+    {"hi", "📿 5 Mukhi (Kalagni Rudra): ", "📿 5 मुखी (कालाग्नि रुद्र): "}, // the fragment keeps its trailing blank
+    {"de", "Donate wheat, jaggery, ruby, red sandalwood or copper vessels on Sunday mornings.\nBeneficiary: Father figures, temple "
+           "priests, cows, or needy elders.",
+     "Spenden Sie sonntagmorgens Weizen, Jaggery, Rubin, rotes Sandelholz oder Kupfergefäße.\nEmpfänger: Vaterfiguren, "
+     "Tempelpriester, Kühe oder bedürftige Ältere."},
     {"hi", "9th House", "नवम भाव"},
     {"de", "9th House", "9. Haus"},
     {"hi", "2021-01-29 at 15:35", "2021-01-29, 15:35 बजे"},
