@@ -1,8 +1,8 @@
-// Rules C1–C4, asked before the others: the phrase keys with placeholders
+// Rules C1–C5, asked before the others: the phrase keys with placeholders
 // ("Rosary: %1", "%1 Japa") read as patterns, so that a composed English
 // text that fits one is answered with the key's translation, each part
 // translated on its own (the language files hold the sentence, the code
-// composing it stays English); and three small composed forms.
+// composing it stays English); and four small composed forms.
 #include "services/offline_astrology_dictionary_rules.h"
 
 #include <algorithm>
@@ -154,10 +154,38 @@ Answer c4(const RuleInput &in) {
     return *a + mark;
 }
 
+// C5. "Saturday, 14 March 2026" and "14 March 2026": full month names, as B1 and B2 do for short ones.
+Answer c5(const RuleInput &in) {
+    RE(re,
+       R"(^(?:(Monday|Tuesday|Wednesday|Thursday|Friday|Saturday|Sunday),\s+)?(\d{1,2})\s+(January|February|March|April|May|June|July|August|September|October|November|December)\s+(\d{4})$)",
+       false);
+    // The month tables hold short forms for these languages; the Indian ones hold the full names.
+    static const QHash<QString, QStringList> full{
+        {"de", {"Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August", "September", "Oktober", "November", "Dezember"}},
+        {"es", {"enero", "febrero", "marzo", "abril", "mayo", "junio", "julio", "agosto", "septiembre", "octubre", "noviembre", "diciembre"}},
+        {"fr", {"janvier", "février", "mars", "avril", "mai", "juin", "juillet", "août", "septembre", "octobre", "novembre", "décembre"}},
+        {"it", {"gennaio", "febbraio", "marzo", "aprile", "maggio", "giugno", "luglio", "agosto", "settembre", "ottobre", "novembre", "dicembre"}},
+        {"mk", {"јануари", "февруари", "март", "април", "мај", "јуни", "јули", "август", "септември", "октомври", "ноември", "декември"}},
+        {"vi", {"tháng 1", "tháng 2", "tháng 3", "tháng 4", "tháng 5", "tháng 6", "tháng 7", "tháng 8", "tháng 9", "tháng 10", "tháng 11", "tháng 12"}}};
+    static const QStringList months{"January", "February", "March", "April", "May", "June",
+                                    "July", "August", "September", "October", "November", "December"};
+    static const Forms date{{"de", "{0}. {1} {2}"}, {"es", "{0} de {1} de {2}"}, {"vi", "ngày {0} {1} năm {2}"}, {"en", "{0} {1} {2}"}};
+    const auto m = re.match(in.t);
+    if (!m.hasMatch()) return std::nullopt;
+    const int i = int(months.indexOf(m.captured(3)));
+    const auto f = full.constFind(in.lang);
+    const QString month = f != full.constEnd() ? f->at(i)
+                                                : monthNameTable().get(months[i].left(3), in.code).value_or(m.captured(3));
+    const QString day = date.fill(in.code, {m.captured(2), month, m.captured(4)});
+    if (!m.hasCaptured(1)) return day;
+    const bool noComma = in.lang == QLatin1String("fr") || in.lang == QLatin1String("it");
+    return tx(m.captured(1), in.lang) + (noComma ? QStringLiteral(" ") : QStringLiteral(", ")) + day;
+}
+
 } // namespace
 
 const std::vector<Rule> &rulesComposed() {
-    static const std::vector<Rule> r{c1, c2, c3, c4};
+    static const std::vector<Rule> r{c1, c2, c3, c4, c5};
     return r;
 }
 

@@ -341,6 +341,9 @@ INSTANTIATE_TEST_SUITE_P(Dictionary, ComposedFromKeys, ::testing::ValuesIn(std::
     {"de", "2021-01-29 at 15:35", "2021-01-29 um 15:35"},
     {"hi", "14 Mar 2026, Saturday ▾", "14 मार्च 2026, शनिवार ▾"},
     {"de", "Unknown Town ▾", nullptr},
+    {"hi", "Saturday, 14 March 2026", "शनिवार, 14 मार्च 2026"},
+    {"de", "Saturday, 14 March 2026", "Samstag, 14. März 2026"},
+    {"fr", "14 March 2026", "14 mars 2026"},
 }));
 
 TEST(DictionaryTables, LookupsAreExactAndLanguageListIsComplete) {
