@@ -12,8 +12,10 @@ namespace {
 
 struct Template {
     int row = 0;               // index in the phrase table
-    QRegularExpression re;     // the key with each %N a group: the first greedy, the others lazy
-    QList<int> numbers;          // the N of each group, in order
+    // The key with each %N a group: the first greedy and the others lazy,
+    // then (for two or more) all lazy; the first split whose parts read wins.
+    QList<QRegularExpression> splits;
+    QList<int> numbers;        // the N of each group, in order
     QString anchor;            // its longest fixed piece: a text without it cannot fit
     qsizetype fixedLength = 0; // all fixed characters
 };
@@ -27,25 +29,30 @@ std::vector<Template> compile() {
         if (!key.contains(mark)) continue;
         Template t;
         t.row = i;
-        QString pattern = QStringLiteral("\\A");
+        QString pattern = QStringLiteral("\\A"), lazy = pattern;
         qsizetype from = 0;
         const auto piece = [&](const QString &fixed) {
             pattern += QRegularExpression::escape(fixed);
+            lazy += QRegularExpression::escape(fixed);
             t.fixedLength += fixed.size();
             if (fixed.size() > t.anchor.size()) t.anchor = fixed;
         };
         for (auto it = mark.globalMatch(key); it.hasNext();) {
             const auto m = it.next();
             piece(key.mid(from, m.capturedStart() - from));
-            // A name in front may hold brackets of its own ("Gayatri Mantra (…) (108 Japas, …)").
+            // A name in front may hold brackets of its own ("Gayatri Mantra (…) (108 Japas, …)"),
+            // or a later part may ("📿 6 Mukhi (Lord Kartikeya (Skanda)):").
             pattern += t.numbers.isEmpty() ? QStringLiteral("(.+)") : QStringLiteral("(.+?)");
+            lazy += QStringLiteral("(.+?)");
             t.numbers << m.captured(1).toInt();
             from = m.capturedEnd();
         }
         piece(key.mid(from));
-        pattern += QStringLiteral("\\z");
-        t.re = QRegularExpression(pattern, QRegularExpression::DotMatchesEverythingOption);
-        t.re.optimize();
+        for (const QString &p : t.numbers.size() > 1 ? QStringList{pattern, lazy} : QStringList{pattern}) {
+            QRegularExpression re(p + QStringLiteral("\\z"), QRegularExpression::DotMatchesEverythingOption);
+            re.optimize();
+            t.splits << re;
+        }
         out.push_back(std::move(t));
     }
     // The most particular pattern first: "%1 Beej Mantra (%2 Japas, %3)" before "%1 (%2)".
@@ -102,22 +109,24 @@ Answer c1(const RuleInput &in) {
     constexpr qsizetype kLooseFixed = 10;
     for (const Template &t : templates) {
         if (!in.t.contains(t.anchor)) continue;
-        const auto m = t.re.match(in.t);
-        if (!m.hasMatch()) continue;
-        const auto translated = phraseTable().valueAt(t.row, in.code);
-        if (!translated || translated->isEmpty()) return std::nullopt;
-        QHash<int, QString> parts;
-        bool ok = true;
-        for (int g = 0; g < t.numbers.size() && ok; ++g) {
-            const auto p = part(m.captured(g + 1).trimmed(), in.lang, t.fixedLength < kLooseFixed);
-            if (p) parts.insert(t.numbers[g], *p);
-            else ok = false;
+        for (const QRegularExpression &re : t.splits) {
+            const auto m = re.match(in.t);
+            if (!m.hasMatch()) break; // the other split fits no better
+            const auto translated = phraseTable().valueAt(t.row, in.code);
+            if (!translated || translated->isEmpty()) return std::nullopt;
+            QHash<int, QString> parts;
+            bool ok = true;
+            for (int g = 0; g < t.numbers.size() && ok; ++g) {
+                const auto p = part(m.captured(g + 1).trimmed(), in.lang, t.fixedLength < kLooseFixed);
+                if (p) parts.insert(t.numbers[g], *p);
+                else ok = false;
+            }
+            if (!ok) continue;
+            // A label fragment keeps the spacing it was joined with ("📿 5 Mukhi (…): " + benefit).
+            qsizetype tail = in.raw.size();
+            while (tail > 0 && in.raw[tail - 1].isSpace()) --tail;
+            return filled(*translated, parts) + in.raw.mid(tail);
         }
-        if (!ok) continue;
-        // A label fragment keeps the spacing it was joined with ("📿 5 Mukhi (…): " + benefit).
-        qsizetype tail = in.raw.size();
-        while (tail > 0 && in.raw[tail - 1].isSpace()) --tail;
-        return filled(*translated, parts) + in.raw.mid(tail);
     }
     return std::nullopt;
 }

@@ -331,6 +331,7 @@ INSTANTIATE_TEST_SUITE_P(Dictionary, ComposedFromKeys, ::testing::ValuesIn(std::
     {"de", "Saturn is transiting the 9th house from your Moon. You are currently entirely free from the effects of Sade Sati and Dhaiya.",
      "Saturn durchläuft das 9. Haus von Ihrem Mond aus. Sie sind derzeit völlig frei von den Wirkungen von Sade Sati und Dhaiya."},
     {"hi", "📿 5 Mukhi (Kalagni Rudra): ", "📿 5 मुखी (कालाग्नि रुद्र): "}, // the fragment keeps its trailing blank
+    {"hi", "📿 6 Mukhi (Lord Kartikeya (Skanda)): ", "📿 6 मुखी (भगवान कार्तिकेय (स्कंद)): "}, // brackets in a later part
     {"de", "Donate wheat, jaggery, ruby, red sandalwood or copper vessels on Sunday mornings.\nBeneficiary: Father figures, temple "
            "priests, cows, or needy elders.",
      "Spenden Sie sonntagmorgens Weizen, Jaggery, Rubin, rotes Sandelholz oder Kupfergefäße.\nEmpfänger: Vaterfiguren, "
