@@ -1,8 +1,8 @@
-// Rules C1–C4, asked before the others: the phrase keys with placeholders
+// Rules C1–C5, asked before the others: the phrase keys with placeholders
 // ("Rosary: %1", "%1 Japa") read as patterns, so that a composed English
 // text that fits one is answered with the key's translation, each part
 // translated on its own (the language files hold the sentence, the code
-// composing it stays English); and three small composed forms.
+// composing it stays English); and four small composed forms.
 #include "services/offline_astrology_dictionary_rules.h"
 
 #include <algorithm>
@@ -12,8 +12,10 @@ namespace {
 
 struct Template {
     int row = 0;               // index in the phrase table
-    QRegularExpression re;     // the key with each %N a group: the first greedy, the others lazy
-    QList<int> numbers;          // the N of each group, in order
+    // The key with each %N a group: the first greedy and the others lazy,
+    // then (for two or more) all lazy; the first split whose parts read wins.
+    QList<QRegularExpression> splits;
+    QList<int> numbers;        // the N of each group, in order
     QString anchor;            // its longest fixed piece: a text without it cannot fit
     qsizetype fixedLength = 0; // all fixed characters
 };
@@ -27,25 +29,30 @@ std::vector<Template> compile() {
         if (!key.contains(mark)) continue;
         Template t;
         t.row = i;
-        QString pattern = QStringLiteral("\\A");
+        QString pattern = QStringLiteral("\\A"), lazy = pattern;
         qsizetype from = 0;
         const auto piece = [&](const QString &fixed) {
             pattern += QRegularExpression::escape(fixed);
+            lazy += QRegularExpression::escape(fixed);
             t.fixedLength += fixed.size();
             if (fixed.size() > t.anchor.size()) t.anchor = fixed;
         };
         for (auto it = mark.globalMatch(key); it.hasNext();) {
             const auto m = it.next();
             piece(key.mid(from, m.capturedStart() - from));
-            // A name in front may hold brackets of its own ("Gayatri Mantra (…) (108 Japas, …)").
+            // A name in front may hold brackets of its own ("Gayatri Mantra (…) (108 Japas, …)"),
+            // or a later part may ("📿 6 Mukhi (Lord Kartikeya (Skanda)):").
             pattern += t.numbers.isEmpty() ? QStringLiteral("(.+)") : QStringLiteral("(.+?)");
+            lazy += QStringLiteral("(.+?)");
             t.numbers << m.captured(1).toInt();
             from = m.capturedEnd();
         }
         piece(key.mid(from));
-        pattern += QStringLiteral("\\z");
-        t.re = QRegularExpression(pattern, QRegularExpression::DotMatchesEverythingOption);
-        t.re.optimize();
+        for (const QString &p : t.numbers.size() > 1 ? QStringList{pattern, lazy} : QStringList{pattern}) {
+            QRegularExpression re(p + QStringLiteral("\\z"), QRegularExpression::DotMatchesEverythingOption);
+            re.optimize();
+            t.splits << re;
+        }
         out.push_back(std::move(t));
     }
     // The most particular pattern first: "%1 Beej Mantra (%2 Japas, %3)" before "%1 (%2)".
@@ -102,18 +109,24 @@ Answer c1(const RuleInput &in) {
     constexpr qsizetype kLooseFixed = 10;
     for (const Template &t : templates) {
         if (!in.t.contains(t.anchor)) continue;
-        const auto m = t.re.match(in.t);
-        if (!m.hasMatch()) continue;
-        const auto translated = phraseTable().valueAt(t.row, in.code);
-        if (!translated || translated->isEmpty()) return std::nullopt;
-        QHash<int, QString> parts;
-        bool ok = true;
-        for (int g = 0; g < t.numbers.size() && ok; ++g) {
-            const auto p = part(m.captured(g + 1).trimmed(), in.lang, t.fixedLength < kLooseFixed);
-            if (p) parts.insert(t.numbers[g], *p);
-            else ok = false;
+        for (const QRegularExpression &re : t.splits) {
+            const auto m = re.match(in.t);
+            if (!m.hasMatch()) break; // the other split fits no better
+            const auto translated = phraseTable().valueAt(t.row, in.code);
+            if (!translated || translated->isEmpty()) return std::nullopt;
+            QHash<int, QString> parts;
+            bool ok = true;
+            for (int g = 0; g < t.numbers.size() && ok; ++g) {
+                const auto p = part(m.captured(g + 1).trimmed(), in.lang, t.fixedLength < kLooseFixed);
+                if (p) parts.insert(t.numbers[g], *p);
+                else ok = false;
+            }
+            if (!ok) continue;
+            // A label fragment keeps the spacing it was joined with ("📿 5 Mukhi (…): " + benefit).
+            qsizetype tail = in.raw.size();
+            while (tail > 0 && in.raw[tail - 1].isSpace()) --tail;
+            return filled(*translated, parts) + in.raw.mid(tail);
         }
-        if (ok) return filled(*translated, parts);
     }
     return std::nullopt;
 }
@@ -150,10 +163,38 @@ Answer c4(const RuleInput &in) {
     return *a + mark;
 }
 
+// C5. "Saturday, 14 March 2026" and "14 March 2026": full month names, as B1 and B2 do for short ones.
+Answer c5(const RuleInput &in) {
+    RE(re,
+       R"(^(?:(Monday|Tuesday|Wednesday|Thursday|Friday|Saturday|Sunday),\s+)?(\d{1,2})\s+(January|February|March|April|May|June|July|August|September|October|November|December)\s+(\d{4})$)",
+       false);
+    // The month tables hold short forms for these languages; the Indian ones hold the full names.
+    static const QHash<QString, QStringList> full{
+        {"de", {"Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August", "September", "Oktober", "November", "Dezember"}},
+        {"es", {"enero", "febrero", "marzo", "abril", "mayo", "junio", "julio", "agosto", "septiembre", "octubre", "noviembre", "diciembre"}},
+        {"fr", {"janvier", "février", "mars", "avril", "mai", "juin", "juillet", "août", "septembre", "octobre", "novembre", "décembre"}},
+        {"it", {"gennaio", "febbraio", "marzo", "aprile", "maggio", "giugno", "luglio", "agosto", "settembre", "ottobre", "novembre", "dicembre"}},
+        {"mk", {"јануари", "февруари", "март", "април", "мај", "јуни", "јули", "август", "септември", "октомври", "ноември", "декември"}},
+        {"vi", {"tháng 1", "tháng 2", "tháng 3", "tháng 4", "tháng 5", "tháng 6", "tháng 7", "tháng 8", "tháng 9", "tháng 10", "tháng 11", "tháng 12"}}};
+    static const QStringList months{"January", "February", "March", "April", "May", "June",
+                                    "July", "August", "September", "October", "November", "December"};
+    static const Forms date{{"de", "{0}. {1} {2}"}, {"es", "{0} de {1} de {2}"}, {"vi", "ngày {0} {1} năm {2}"}, {"en", "{0} {1} {2}"}};
+    const auto m = re.match(in.t);
+    if (!m.hasMatch()) return std::nullopt;
+    const int i = int(months.indexOf(m.captured(3)));
+    const auto f = full.constFind(in.lang);
+    const QString month = f != full.constEnd() ? f->at(i)
+                                                : monthNameTable().get(months[i].left(3), in.code).value_or(m.captured(3));
+    const QString day = date.fill(in.code, {m.captured(2), month, m.captured(4)});
+    if (!m.hasCaptured(1)) return day;
+    const bool noComma = in.lang == QLatin1String("fr") || in.lang == QLatin1String("it");
+    return tx(m.captured(1), in.lang) + (noComma ? QStringLiteral(" ") : QStringLiteral(", ")) + day;
+}
+
 } // namespace
 
 const std::vector<Rule> &rulesComposed() {
-    static const std::vector<Rule> r{c1, c2, c3, c4};
+    static const std::vector<Rule> r{c1, c2, c3, c4, c5};
     return r;
 }
 

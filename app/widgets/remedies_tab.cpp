@@ -453,14 +453,13 @@ Painted _karmaCardScene(const KarmaCardView &k, double width)
                              bx, by, w2, 12, 700, AppTheme::violet);
         }};
         for (int i = 0; i < k.rudrakshaHeads.size(); ++i)
-            // Shown as written: the rows name beads and deities in their own words.
             blocks.append([&, i](scene::Scene *s2, double bx, double by, double w2) {
-                const QString &headText = k.rudrakshaHeads[i];
+                const QString headText = ui::tr(k.rudrakshaHeads[i]);
                 const double hw = std::min(textWidth(headText, 12, 700), w2 * 0.6);
                 if (s2)
                     s2->add(textItem(headText, QPointF(bx, by), scene::Anchor::TopLeft, 12, 700, AppTheme::textDark));
                 return std::max(lineHeight(12, 700),
-                                _wrapped(s2, k.rudrakshaBenefits.value(i), bx + hw, by, w2 - hw, 12, 400, AppTheme::textBody));
+                                _wrapped(s2, ui::tr(k.rudrakshaBenefits.value(i)), bx + hw, by, w2 - hw, 12, 400, AppTheme::textBody));
             });
         for (int i = 0; i < k.mantras.size(); ++i)
             blocks.append([&, i](scene::Scene *s2, double bx, double by, double w2) {

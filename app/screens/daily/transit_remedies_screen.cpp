@@ -551,7 +551,8 @@ QWidget *TransitRemediesScreen::buildRight()
     mh->addWidget(ui::plainLabel(QStringLiteral("🙏"), {.px = 22}));
     auto *mv = new QVBoxLayout;
     mv->addWidget(daily::text(QStringLiteral("Sacred Mantra (Chant 108 Times)"), 12, 400, AppTheme::textMuted));
-    QLabel *m = daily::text(rem.mantra, 15, 700, AppTheme::maroonText, true);
+    // The mantra's transliteration is shown as written in every language.
+    QLabel *m = ui::plainLabel(rem.mantra, {.px = 15, .weight = 700, .color = AppTheme::maroonText, .wrap = true});
     m->setObjectName(QStringLiteral("mantra"));
     mv->addWidget(m);
     mh->addLayout(mv, 1);

@@ -601,7 +601,7 @@ void MantrasScreen::showDetails(const MantraPtr &m)
     auto *sk = ui::plainLabel(m->sanskrit, {.px = 18, .weight = 700, .color = AppTheme::gold, .wrap = true});
     sk->setAlignment(Qt::AlignCenter);
     pv->addWidget(sk);
-    auto *tr = ui::tlabel(m->transliteration, {.px = 13, .color = AppTheme::white85, .italic = true, .wrap = true, .align = Qt::AlignCenter});
+    auto *tr = ui::plainLabel(m->transliteration, {.px = 13, .color = AppTheme::white85, .italic = true, .wrap = true, .align = Qt::AlignCenter});
     pv->addWidget(tr);
     v->addWidget(panel);
     const auto section = [&](const QString &icon, const QString &heading, const QStringList &lines, bool checks) {

@@ -330,12 +330,21 @@ INSTANTIATE_TEST_SUITE_P(Dictionary, ComposedFromKeys, ::testing::ValuesIn(std::
      "ज्योतिषीय निदान: अष्टम दुःस्थान में स्थित (आयु/अकस्मात बाधा) • सूर्य से अस्त (अस्त ग्रह)"},
     {"de", "Saturn is transiting the 9th house from your Moon. You are currently entirely free from the effects of Sade Sati and Dhaiya.",
      "Saturn durchläuft das 9. Haus von Ihrem Mond aus. Sie sind derzeit völlig frei von den Wirkungen von Sade Sati und Dhaiya."},
+    {"hi", "📿 5 Mukhi (Kalagni Rudra): ", "📿 5 मुखी (कालाग्नि रुद्र): "}, // the fragment keeps its trailing blank
+    {"hi", "📿 6 Mukhi (Lord Kartikeya (Skanda)): ", "📿 6 मुखी (भगवान कार्तिकेय (स्कंद)): "}, // brackets in a later part
+    {"de", "Donate wheat, jaggery, ruby, red sandalwood or copper vessels on Sunday mornings.\nBeneficiary: Father figures, temple "
+           "priests, cows, or needy elders.",
+     "Spenden Sie sonntagmorgens Weizen, Jaggery, Rubin, rotes Sandelholz oder Kupfergefäße.\nEmpfänger: Vaterfiguren, "
+     "Tempelpriester, Kühe oder bedürftige Ältere."},
     {"hi", "9th House", "नवम भाव"},
     {"de", "9th House", "9. Haus"},
     {"hi", "2021-01-29 at 15:35", "2021-01-29, 15:35 बजे"},
     {"de", "2021-01-29 at 15:35", "2021-01-29 um 15:35"},
     {"hi", "14 Mar 2026, Saturday ▾", "14 मार्च 2026, शनिवार ▾"},
     {"de", "Unknown Town ▾", nullptr},
+    {"hi", "Saturday, 14 March 2026", "शनिवार, 14 मार्च 2026"},
+    {"de", "Saturday, 14 March 2026", "Samstag, 14. März 2026"},
+    {"fr", "14 March 2026", "14 mars 2026"},
 }));
 
 TEST(DictionaryTables, LookupsAreExactAndLanguageListIsComplete) {
