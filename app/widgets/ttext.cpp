@@ -88,9 +88,11 @@ void TText::setSourceText(const QString &text) {
 }
 
 void TText::retranslate() {
+    // A text shown as before (a number, a word the languages share) leaves
+    // the layouts as they are: QLabel::setText asks for a new layout itself
+    // when the shown text changes.
     m_translated = m_service ? m_service->s(m_source) : m_source;
     relayout();
-    updateGeometry();
 }
 
 void TText::relayout() {
