@@ -25,10 +25,17 @@ struct MeasureKey {
     QFont font;
     int width; // -1: the size hints; else the height for this width
     QMargins margins;
+    QSize minimum, maximum;
     int margin, indent, frame, alignment, interaction;
     bool wrap;
     bool operator==(const MeasureKey &) const = default;
 };
+
+MeasureKey measureKey(const QLabel &l, int width) {
+    return {l.text(),    l.font(),   width,          l.contentsMargins(),        l.minimumSize(),
+            l.maximumSize(), l.margin(), l.indent(), l.frameWidth(), int(l.alignment()),
+            int(l.textInteractionFlags()), l.wordWrap()};
+}
 
 size_t qHash(const MeasureKey &k, size_t seed = 0) {
     return qHashMulti(seed, k.text, k.font, k.width, k.margins.left(), k.margins.top(), k.margins.right(),
@@ -81,9 +88,11 @@ void TText::setSourceText(const QString &text) {
 }
 
 void TText::retranslate() {
+    // A text shown as before (a number, a word the languages share) leaves
+    // the layouts as they are: QLabel::setText asks for a new layout itself
+    // when the shown text changes.
     m_translated = m_service ? m_service->s(m_source) : m_source;
     relayout();
-    updateGeometry();
 }
 
 void TText::relayout() {
@@ -104,9 +113,7 @@ void TText::relayout() {
 std::pair<QSize, QSize> TText::labelHints() const {
     ensurePolished(); // a style sheet may still set the font or the margins
     static QHash<MeasureKey, std::pair<QSize, QSize>> cache;
-    MeasureKey key{text(),   font(),     -1,      contentsMargins(), margin(), indent(), frameWidth(),
-                   int(alignment()), int(textInteractionFlags()), wordWrap()};
-    return remembered<std::pair<QSize, QSize>>(cache, std::move(key), [this] {
+    return remembered<std::pair<QSize, QSize>>(cache, measureKey(*this, -1), [this] {
         return std::pair(QLabel::sizeHint(), QLabel::minimumSizeHint());
     });
 }
@@ -114,9 +121,7 @@ std::pair<QSize, QSize> TText::labelHints() const {
 int TText::heightForWidth(int width) const {
     ensurePolished();
     static QHash<MeasureKey, int> cache;
-    MeasureKey key{text(),   font(),     width,   contentsMargins(), margin(), indent(), frameWidth(),
-                   int(alignment()), int(textInteractionFlags()), wordWrap()};
-    return remembered<int>(cache, std::move(key), [this, width] { return QLabel::heightForWidth(width); });
+    return remembered<int>(cache, measureKey(*this, width), [this, width] { return QLabel::heightForWidth(width); });
 }
 
 QSize TText::sizeHint() const {

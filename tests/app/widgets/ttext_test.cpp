@@ -135,6 +135,19 @@ TEST_F(TTextTest, HintsFollowTheTextFontAndFrameAsAPlainLabelsDo) {
     label.setIndent(20);
     label.setMargin(3);
     sameAsPlain("indent and margin");
+    // Another label of the same text that must be at least 90 high.
+    TText tall(label.sourceText(), {}, nullptr, svc.get());
+    QLabel plainTall(tall.text());
+    for (QLabel *l : {static_cast<QLabel *>(&tall), &plainTall}) {
+        l->setFont(big);
+        l->setWordWrap(false);
+        l->setContentsMargins(label.contentsMargins());
+        l->setIndent(label.indent());
+        l->setMargin(label.margin());
+        l->setMinimumHeight(90);
+    }
+    EXPECT_EQ(tall.sizeHint(), plainTall.sizeHint());
+    EXPECT_EQ(tall.minimumSizeHint(), plainTall.minimumSizeHint());
     label.setWordWrap(false);
     sameAsPlain("one line");
     EXPECT_EQ(elideToLines(QStringLiteral("one two three four"), big, 90, 1),
