@@ -53,6 +53,7 @@ protected:
 private:
     void renderCards();
     void fitCardColumns();
+    void placeCards(const CardColumns &fit);
     QWidget *buildSummaryStrip();
     QWidget *buildChartCard(QWidget *parent, QWidget *body, const QList<QWidget *> &right, const QString &title,
                             const QString &subtitle, QWidget *titleView = nullptr);
@@ -85,6 +86,7 @@ private:
     QList<int> m_cardWidths;               // the narrowest each card can be
     std::array<QVBoxLayout *, 3> m_cardColumns{};
     QList<QList<int>> m_cardsInColumns;    // as they stand now
+    QList<int> m_cardStretch;
     std::array<QPointer<QWidget>, 5> m_stepCards;
 };
 
