@@ -104,7 +104,8 @@ QWidget *blockView(const AboutBlock &b) {
             cl->setContentsMargins(10, 6, 12, 6);
             cl->setSpacing(6);
             cl->addWidget(icons::label(p.icon, 14, AppTheme::color(AppTheme::textBrown)));
-            cl->addWidget(ui::tlabel(p.name, {.px = 12, .weight = 700, .color = AppTheme::textBrown}));
+            // Long names take two lines rather than widen the page.
+            cl->addWidget(ui::tlabel(p.name, {.px = 12, .weight = 700, .color = AppTheme::textBrown, .wrap = true}));
             r->addWidget(chip);
         }
         r->addStretch(1);

@@ -223,7 +223,9 @@ QWidget *DashaScreen::buildBand()
         top->addWidget(c);
     }
     top->addStretch(1);
-    top->addWidget(_pill(QStringLiteral("Pure Local Astronomical Engine (18 Systems)"), AppTheme::gold));
+    QLabel *engine = _pill(QStringLiteral("Pure Local Astronomical Engine (18 Systems)"), AppTheme::gold);
+    engine->setWordWrap(true); // two lines beside the chips in a narrow window
+    top->addWidget(engine);
     v->addLayout(top);
 
     // Each chip is made in the strip's row: moving a filled row into a strip restyled every chip.

@@ -323,7 +323,7 @@ QWidget *DivisionalCharts::buildSidebar()
     auto *titles = new QVBoxLayout;
     titles->setSpacing(1);
     titles->addWidget(ui::tlabel(QStringLiteral("Varga Charts"), {.px = 16, .weight = 700, .color = AppTheme::maroonText}));
-    titles->addWidget(ui::tlabel(QStringLiteral("D1 to D60 Subdivisions"), {.px = 11, .color = AppTheme::textMuted}));
+    titles->addWidget(ui::tlabel(QStringLiteral("D1 to D60 Subdivisions"), {.px = 11, .color = AppTheme::textMuted, .wrap = true}));
     head->addLayout(titles, 1);
     m_count = ui::plainLabel({}, {.px = 12, .weight = 700, .color = AppTheme::gold, .align = Qt::AlignCenter});
     m_count->setObjectName(QStringLiteral("vargaCount"));
@@ -391,7 +391,11 @@ void DivisionalCharts::placeColumns()
     constexpr int kRightColumn = 260, kPageMargins = 28 + 14;
     if (!m_pageRow)
         return;
-    const bool side = width() >= kSidebar + kPageMargins + kLeftColumn + 14 + kRightColumn;
+    // Long words in some languages make the tables ask for more.
+    int right = kRightColumn;
+    for (int i = 1; i < m_pageRow->count(); ++i)
+        right = std::max(right, m_pageRow->itemAt(i)->minimumSize().width());
+    const bool side = width() >= kSidebar + kPageMargins + kLeftColumn + 14 + right;
     const auto dir = side ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
     if (m_pageRow->direction() != dir)
         m_pageRow->setDirection(dir);

@@ -26,6 +26,7 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <climits>
 
 namespace vt {
 
@@ -208,15 +209,18 @@ void LagnaOneWorkstation::fitCardColumns()
     if (!m_cards)
         return;
     if (m_cardWidths.isEmpty())
-        for (QWidget *card : m_cardList) {
-            card->ensurePolished();
+        for (QWidget *card : m_cardList)
             m_cardWidths.append(std::max(card->minimumSizeHint().width(), card->minimumWidth()));
-        }
     const QMargins m = m_page->widget()->layout()->contentsMargins();
-    const CardColumns fit = dashboardColumns(m_page->viewport()->width() - m.left() - m.right(), m_cardWidths, kCardGap);
+    placeCards(dashboardColumns(m_page->viewport()->width() - m.left() - m.right(), m_cardWidths, kCardGap));
+}
+
+void LagnaOneWorkstation::placeCards(const CardColumns &fit)
+{
     if (fit.cards == m_cardsInColumns)
         return;
     m_cardsInColumns = fit.cards;
+    m_cardStretch = fit.stretch;
     auto *row = static_cast<QHBoxLayout *>(m_cards->layout());
     for (int i = 0; i < int(m_cardColumns.size()); ++i) {
         QVBoxLayout *col = m_cardColumns[i];
@@ -264,8 +268,12 @@ void LagnaOneWorkstation::renderCards()
         row->addLayout(col);
     }
     m_cardWidths.clear();
+    // As they stood (three columns at first), so that the cards are laid out
+    // once when shown; a page not shown yet is fitted then, with its fonts known.
+    const CardColumns before = m_cardsInColumns.isEmpty() ? dashboardColumns(INT_MAX, {}, kCardGap)
+                                                          : CardColumns{m_cardsInColumns, m_cardStretch};
     m_cardsInColumns.clear();
-    // A page not shown yet is fitted once it is, with its fonts known.
+    placeCards(before);
     if (m_page->isVisible())
         fitCardColumns();
     m_column->insertWidget(at, m_cards);

@@ -53,6 +53,7 @@ protected:
 private:
     void renderCards();
     void fitCardColumns();
+    void placeCards(const CardColumns &fit);
     QWidget *buildSummaryStrip();
     // A card with its maroon head: the title (or `titleView`), the `right`
     // widgets, then the body; each part is made under the widget it goes in.
@@ -89,6 +90,7 @@ private:
     QList<int> m_cardWidths;               // the narrowest each card can be
     std::array<QVBoxLayout *, 3> m_cardColumns{};
     QList<QList<int>> m_cardsInColumns;    // as they stand now
+    QList<int> m_cardStretch;
     std::array<QPointer<QWidget>, 5> m_stepCards;
 };
 

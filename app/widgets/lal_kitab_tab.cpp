@@ -336,8 +336,9 @@ QWidget *LalKitabTab::buildChartCard(const LalKitabHouseMap &map)
     hint->setSpacing(6);
     hint->addStretch(1);
     hint->addWidget(icons::label(u"touch_app", 16, AppTheme::color(AppTheme::textMuted)));
+    // Wraps in the card's width where the words are long.
     hint->addWidget(lk::text(QStringLiteral("Tap any house to inspect its occupants, significance & aspects"), 11, 400,
-                             AppTheme::textMuted, false));
+                             AppTheme::textMuted, true));
     hint->addStretch(1);
     v->addLayout(hint);
     return c;

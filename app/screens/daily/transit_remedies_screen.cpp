@@ -361,6 +361,18 @@ void TransitRemediesScreen::fitColumns()
     }
     const bool side = m_main->width() >= kSideBySideWidth;
     m_columns->setDirection(side ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    // The reading cards of a row go under one another when the right column
+    // cannot hold them side by side (long words in some languages); the page
+    // margins and a scroll bar are left aside.
+    const int room = m_main->width() - 18 - 18 - 12 - (side ? 440 + 18 : 0);
+    for (QBoxLayout *row : std::as_const(m_readingRows)) {
+        if (!row)
+            continue;
+        int need = 0;
+        for (int i = 0; i < row->count(); ++i)
+            need += row->itemAt(i)->minimumSize().width() + std::max(0, row->spacing());
+        row->setDirection(room >= need ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    }
     if (!m_left)
         return;
     if (side) {
@@ -492,11 +504,13 @@ QWidget *TransitRemediesScreen::buildLeft()
     table->setObjectName(QStringLiteral("gocharTable"));
     auto *g = new QGridLayout(table);
     g->setContentsMargins(10, 8, 10, 8);
-    g->addWidget(daily::text(QStringLiteral("Real-time 9-Graha Gochara Positions"), 13, 700, AppTheme::maroonText), 0, 0, 1, 3);
-    g->addWidget(daily::text(QStringLiteral("Lahiri Ayanamsa"), 11, 400, AppTheme::textMuted), 0, 3);
+    // Titles and heads wrap: long words in some languages would widen the table past the page.
+    g->addWidget(daily::text(QStringLiteral("Real-time 9-Graha Gochara Positions"), 13, 700, AppTheme::maroonText, true),
+                 0, 0, 1, 3);
+    g->addWidget(daily::text(QStringLiteral("Lahiri Ayanamsa"), 11, 400, AppTheme::textMuted, true), 0, 3);
     const QStringList heads{"Graha", "Current Sign", "House", "Nature / Influence"};
     for (int c = 0; c < 4; ++c)
-        g->addWidget(daily::text(heads[c], 12, 700, AppTheme::textMuted), 1, c);
+        g->addWidget(daily::text(heads[c], 12, 700, AppTheme::textMuted, true), 1, c);
     for (int i = 0; i < m_transits.size(); ++i) {
         const Planet &p = m_transits[i];
         const int hse = gochara::transitHouse(m_transits, p.name, m_sign);
@@ -528,6 +542,7 @@ QWidget *TransitRemediesScreen::buildLeft()
 
 QWidget *TransitRemediesScreen::buildRight()
 {
+    m_readingRows.clear();
     auto [col, v] = bareColumn(10);
     const QString eff = gochara::effectivePlanet(m_planet);
     const int house = gochara::transitHouse(m_transits, eff, m_sign);
@@ -542,6 +557,7 @@ QWidget *TransitRemediesScreen::buildRight()
     three->addWidget(_reading(QStringLiteral("Family & Relationships"), text(info.family), QStringLiteral("family")));
     three->addWidget(_reading(QStringLiteral("Health & Vitality"), text(info.health), QStringLiteral("health")));
     v->addLayout(three);
+    m_readingRows.append(three);
 
     v->addWidget(_section(QStringLiteral("Prescribed Vedic Remedies (Upay)")));
     const gochara::RemedyLines rem = gochara::remedyLines(m_planet);
@@ -570,6 +586,7 @@ QWidget *TransitRemediesScreen::buildRight()
                             QStringLiteral("rudraksha")));
     two->addWidget(_reading(QStringLiteral("Recommended Yantra & Puja"), rem.yantraLine, QStringLiteral("yantra")));
     v->addLayout(two);
+    m_readingRows.append(two);
 
     v->addWidget(_section(QStringLiteral("Charity & Daily Guidance")));
     auto *charity = new QHBoxLayout;
@@ -577,6 +594,7 @@ QWidget *TransitRemediesScreen::buildRight()
     charity->addWidget(_reading(QStringLiteral("Recommended Action"), text(info.action), QStringLiteral("action")));
     charity->addWidget(_reading(QStringLiteral("What to Avoid"), text(info.avoid), QStringLiteral("avoid")));
     v->addLayout(charity);
+    m_readingRows.append(charity);
     return col;
 }
 
