@@ -97,8 +97,7 @@ KundliInput sampleB() {
 }
 
 KundliResultPtr computed(const KundliInput &in) {
-    return std::make_shared<const KundliResult>(
-        LocalKundliCalculator::calculateOfflineKundli(in.dob, in.latitude, in.longitude, in.tob, in.timezone));
+    return std::make_shared<const KundliResult>(LocalKundliCalculator::calculateForInput(in));
 }
 
 } // namespace
