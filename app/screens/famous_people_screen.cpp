@@ -119,13 +119,10 @@ FamousPeopleScreen::FamousPeopleScreen(const AppServices &services, QWidget *par
     auto *searchRow = new QHBoxLayout;
     const SearchField search = makeSearchField(QStringLiteral("famousSearch"),
                                                ui::tr(QStringLiteral("Search by Name, City, Country, or Year"))
-                                                   + QStringLiteral(" (e.g. Tagore, Curie, Mumbai, 1947...)"));
+                                                   + QStringLiteral(" (e.g. Tagore, Curie, Mumbai, 1947...)"),
+                                               searchRow, this, [this](const QString &t) { setSearchText(t); });
     m_field = search.field;
     m_clear = search.clear;
-    connect(m_field, &QLineEdit::textChanged, this, [this](const QString &t) { setSearchText(t); });
-    searchRow->addWidget(m_field, 1);
-    connect(m_clear, &QToolButton::clicked, this, [this] { setSearchText(QString()); });
-    searchRow->addWidget(m_clear);
     cc->addLayout(searchRow);
 
     auto *filterRow = new QHBoxLayout;

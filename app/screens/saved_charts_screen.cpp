@@ -127,13 +127,10 @@ SavedChartsScreen::SavedChartsScreen(const AppServices &services, bool selectMod
     searchRow->setContentsMargins(0, 14, 0, 6);
     searchRow->setSpacing(8);
     const SearchField search = makeSearchField(QStringLiteral("chartSearch"),
-                                               QStringLiteral("Search charts by name, place, or DOB..."));
+                                               QStringLiteral("Search charts by name, place, or DOB..."), searchRow,
+                                               this, [this](const QString &t) { setSearchText(t); });
     m_field = search.field;
     m_clear = search.clear;
-    connect(m_field, &QLineEdit::textChanged, this, [this](const QString &t) { setSearchText(t); });
-    searchRow->addWidget(m_field, 1);
-    connect(m_clear, &QToolButton::clicked, this, [this] { setSearchText(QString()); });
-    searchRow->addWidget(m_clear);
     m_count = ui::plainLabel(QString(), {.px = 13, .weight = 700, .color = AppTheme::onPrimary, .align = Qt::AlignCenter});
     m_count->setObjectName(QStringLiteral("chartCount"));
     m_count->setMinimumWidth(34);

@@ -267,8 +267,7 @@ ImportChartDialog::ImportChartDialog(const AppServices &services, Environment en
             try {
                 r = co_await castChart(*s, *in);
             } catch (const ChartInputError &) {
-                r = LocalKundliCalculator::calculateOfflineKundli(in->dob, in->latitude, in->longitude, in->tob,
-                                                                  in->timezone);
+                r = LocalKundliCalculator::calculateForInput(*in);
             }
             co_return std::make_shared<const KundliResult>(std::move(r));
         };

@@ -51,6 +51,15 @@ inline void fillBackground(QWidget *w, const QColor &color) {
     w->setPalette(p);
 }
 
+// A page's own column, margin-less and without spacing, over `color`.
+inline QVBoxLayout *filledColumn(QWidget *page, const QColor &color) {
+    fillBackground(page, color);
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    return column;
+}
+
 // Two columns side by side in the given proportion, each a column of widgets
 // held at the top: a taller column does not stretch the other's cards.
 inline QWidget *twoColumns(std::initializer_list<QWidget *> left, int leftStretch,

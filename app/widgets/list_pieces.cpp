@@ -14,7 +14,8 @@
 
 namespace vt {
 
-SearchField makeSearchField(const QString &objectName, const QString &placeholder) {
+SearchField makeSearchField(const QString &objectName, const QString &placeholder, QBoxLayout *row,
+                            QObject *context, std::function<void(const QString &)> onText) {
     auto *field = new QLineEdit;
     field->setObjectName(objectName);
     field->setPlaceholderText(placeholder);
@@ -22,6 +23,10 @@ SearchField makeSearchField(const QString &objectName, const QString &placeholde
     field->setMinimumHeight(40);
     QToolButton *clear = iconButton(QStringLiteral("close"), AppTheme::color(AppTheme::textMuted), 20);
     clear->setObjectName(QStringLiteral("clearSearch"));
+    QObject::connect(field, &QLineEdit::textChanged, context, onText);
+    QObject::connect(clear, &QToolButton::clicked, context, [onText] { onText(QString()); });
+    row->addWidget(field, 1);
+    row->addWidget(clear);
     return {field, clear};
 }
 

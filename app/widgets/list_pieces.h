@@ -2,6 +2,10 @@
 #include <QRgb>
 #include <QString>
 #include <QStringView>
+#include <functional>
+
+class QBoxLayout;
+class QObject;
 
 class QLabel;
 class QLineEdit;
@@ -19,8 +23,10 @@ struct SearchField {
     QLineEdit *field;
     QToolButton *clear;
 };
-// `placeholder` is shown as given.
-SearchField makeSearchField(const QString &objectName, const QString &placeholder);
+// `placeholder` is shown as given. The field and its clear button are put in
+// `row`; typing calls `onText` with the text, the clear button with "".
+SearchField makeSearchField(const QString &objectName, const QString &placeholder, QBoxLayout *row,
+                            QObject *context, std::function<void(const QString &)> onText);
 
 QLabel *badgeLabel(const QString &text, QRgb textColor, QRgb fill);
 

@@ -24,13 +24,6 @@ namespace vt {
 
 namespace {
 
-QPushButton *_chip(const QString &text, bool selected, const QString &name)
-{
-    auto *b = makeButton(selected ? ButtonKind::Primary : ButtonKind::Secondary, text);
-    b->setObjectName(name);
-    return b;
-}
-
 Card *_box()
 {
     auto *c = new Card;
@@ -122,7 +115,7 @@ void HoroscopeScreen::rebuild()
 
     auto [signRow, sh] = bareRow();
     for (const horoscope::Sign &s : horoscope::signs()) {
-        auto *b = _chip(s.symbol + QLatin1Char(' ') + ui::tr(s.name), s.key == sign.key,
+        auto *b = choiceButton(s.symbol + QLatin1Char(' ') + ui::tr(s.name), s.key == sign.key,
                         QStringLiteral("sign_") + s.key);
         connect(b, &QPushButton::clicked, this, [this, key = s.key] { selectSign(key); });
         sh->addWidget(b);
@@ -132,7 +125,7 @@ void HoroscopeScreen::rebuild()
     auto [periodRow, ph] = bareRow();
     for (const QString &p : horoscope::periods()) {
         const bool on = p == m_period;
-        auto *b = _chip((on ? QStringLiteral("✓ ") : QString()) + ui::tr(p), on, QStringLiteral("period_") + p);
+        auto *b = choiceButton((on ? QStringLiteral("✓ ") : QString()) + ui::tr(p), on, QStringLiteral("period_") + p);
         connect(b, &QPushButton::clicked, this, [this, p] { selectPeriod(p); });
         ph->addWidget(b);
     }
@@ -168,7 +161,7 @@ void HoroscopeScreen::rebuild()
     for (int i = 0; i < horoscope::categories().size(); ++i) {
         const QString text = (i == 0 ? QStringLiteral("★") : emojis[i]) + QLatin1Char(' ') +
                              ui::tr(horoscope::categories()[i]);
-        auto *b = _chip(text, i == m_category, QStringLiteral("category_") + horoscope::categories()[i]);
+        auto *b = choiceButton(text, i == m_category, QStringLiteral("category_") + horoscope::categories()[i]);
         connect(b, &QPushButton::clicked, this, [this, i] { selectCategory(i); });
         ch->addWidget(b);
     }

@@ -32,13 +32,6 @@ namespace vt {
 
 namespace {
 
-QPushButton *_chip(const QString &text, bool on, const QString &name)
-{
-    auto *b = makeButton(on ? ButtonKind::Primary : ButtonKind::Secondary, text);
-    b->setObjectName(name);
-    return b;
-}
-
 QString _degreeText(double d)
 {
     QString t = QString::number(d, 'g', 17);
@@ -243,7 +236,7 @@ void VargaChartsScreen::rebuild()
     auto *cats = new QGridLayout;
     for (int i = 0; i < varga::categories().size(); ++i) {
         const QString c = varga::categories()[i];
-        auto *b = _chip(ui::tr(varga::categoryLabel(c)), c == m_category, QStringLiteral("category_") + c);
+        auto *b = choiceButton(ui::tr(varga::categoryLabel(c)), c == m_category, QStringLiteral("category_") + c);
         connect(b, &QPushButton::clicked, this, [this, c] { setCategory(c); });
         cats->addWidget(b, i / 2, i % 2);
     }
@@ -345,14 +338,14 @@ QWidget *VargaChartsScreen::buildContent()
     cv->addWidget(daily::text(m_style + QStringLiteral(" Indian View (") + m_key + QStringLiteral(")"), 15, 700,
                               AppTheme::maroonText));
     auto *controls = new QHBoxLayout;
-    auto *aspects = _chip(ui::tr(m_aspects ? QStringLiteral("Aspects: ON") : QStringLiteral("Aspects: OFF")), m_aspects,
+    auto *aspects = choiceButton(ui::tr(m_aspects ? QStringLiteral("Aspects: ON") : QStringLiteral("Aspects: OFF")), m_aspects,
                           QStringLiteral("aspectSwitch"));
     connect(aspects, &QPushButton::clicked, this, [this] { setAspects(!m_aspects); });
     controls->addWidget(aspects);
     if (m_aspects) {
         const QList<std::pair<QString, QString>> modes{{"Selected", "selected"}, {"All Drishtis", "all"}, {"Special", "special"}};
         for (const auto &[label, mode] : modes) {
-            auto *b = _chip(ui::tr(label), mode == m_mode, QStringLiteral("mode_") + mode);
+            auto *b = choiceButton(ui::tr(label), mode == m_mode, QStringLiteral("mode_") + mode);
             connect(b, &QPushButton::clicked, this, [this, mode] { setAspectMode(mode); });
             controls->addWidget(b);
         }
@@ -360,7 +353,7 @@ QWidget *VargaChartsScreen::buildContent()
     cv->addLayout(controls);
     auto *styles = new QHBoxLayout;
     for (const QString &s : {QStringLiteral("North"), QStringLiteral("South"), QStringLiteral("Bengali")}) {
-        auto *b = _chip(ui::tr(s), s == m_style, QStringLiteral("style_") + s);
+        auto *b = choiceButton(ui::tr(s), s == m_style, QStringLiteral("style_") + s);
         connect(b, &QPushButton::clicked, this, [this, s] { setStyle(s); });
         styles->addWidget(b);
     }

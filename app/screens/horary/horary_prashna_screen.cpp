@@ -132,10 +132,7 @@ scene::Scene dotsScene(double side, const std::array<int, 4> &dots) {
 HoraryPrashnaScreen::HoraryPrashnaScreen(const AppServices &services, QWidget *parent)
     : QWidget(parent), m_services(services), m_random(QRandomGenerator::global()), m_state(horary::initialState()) {
     setObjectName(QStringLiteral("HoraryPrashnaScreen"));
-    fillBackground(this, AppTheme::color(AppTheme::hubBg));
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
+    QVBoxLayout *outer = filledColumn(this, AppTheme::color(AppTheme::hubBg));
 
     // Top bar: back, emblem, title and subtitle.
     auto *band = new HeaderBand(HeaderBand::Look{});

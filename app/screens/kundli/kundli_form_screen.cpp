@@ -438,7 +438,7 @@ QCoro::Task<void> KundliFormScreen::calculateForInput(KundliInput in, bool submi
     }
     if (!result) {
         try {
-            result = LocalKundliCalculator::calculateOfflineKundli(in.dob, in.latitude, in.longitude, in.tob, in.timezone);
+            result = LocalKundliCalculator::calculateForInput(in);
         } catch (...) {
             // No chart at all: back to the form, which reports the error.
             if (alive) {

@@ -97,8 +97,7 @@ KundliInput sampleB() {
 }
 
 KundliResultPtr computed(const KundliInput &in) {
-    return std::make_shared<const KundliResult>(
-        LocalKundliCalculator::calculateOfflineKundli(in.dob, in.latitude, in.longitude, in.tob, in.timezone));
+    return std::make_shared<const KundliResult>(LocalKundliCalculator::calculateForInput(in));
 }
 
 } // namespace
@@ -112,10 +111,7 @@ QStringList ChartComparisonScreen::tabTitles() {
 ChartComparisonScreen::ChartComparisonScreen(const AppServices &services, ComparisonMode mode, QWidget *parent)
     : QWidget(parent), m_services(services), m_mode(mode) {
     setObjectName(QStringLiteral("ChartComparisonScreen"));
-    fillBackground(this, AppTheme::color(AppTheme::hubBg));
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
+    QVBoxLayout *outer = filledColumn(this, AppTheme::color(AppTheme::hubBg));
     auto *band = new HeaderBand(HeaderBand::Look{});
     auto *bl = new QVBoxLayout(band);
     bl->setContentsMargins(12, 10, 16, 10);

@@ -119,10 +119,7 @@ MatchMakingScreen::MatchMakingScreen(const AppServices &services, PlaceSearch *p
     : QWidget(parent), m_services(services), m_ownPlaces(places ? nullptr : PlaceSearch::atlas(services.cities)),
       m_places(places ? *places : *m_ownPlaces) {
     setObjectName(QStringLiteral("MatchMakingScreen"));
-    fillBackground(this, AppTheme::color(AppTheme::hubBg));
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
+    QVBoxLayout *outer = filledColumn(this, AppTheme::color(AppTheme::hubBg));
 
     auto *band = new HeaderBand(HeaderBand::Look{});
     auto *bl = new QHBoxLayout(band);
