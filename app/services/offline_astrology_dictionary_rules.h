@@ -133,5 +133,8 @@ const std::vector<Rule> &rulesB29to57();
 // known sentences, last.
 const std::vector<Rule> &rulesTemplates();
 const std::vector<Rule> &rulesSentences();
+// The keys those two read; the general key patterns of rulesComposed leave
+// them to them (a reading answers only when every value in it translates).
+bool isReadingTemplateKey(const QString &key);
 
 } // namespace vt::dict

@@ -26,7 +26,7 @@ std::vector<Template> compile() {
     const NameTable &table = phraseTable();
     for (int i = 0; i < table.size(); ++i) {
         const QString &key = table.keyAt(i);
-        if (!key.contains(mark)) continue;
+        if (!key.contains(mark) || isReadingTemplateKey(key)) continue;
         Template t;
         t.row = i;
         QString pattern = QStringLiteral("\\A"), lazy = pattern;
