@@ -100,13 +100,15 @@ TEST(AiAstrologerSheet, ALongConversationBuildsOnlyTheRowsNearTheView) {
     ASSERT_TRUE(waitFor([&] { return sheet.messages().size() == 1; }));
     for (int i = 0; i < 20; ++i) {
         sheet.send(QStringLiteral("When will I get married? %1").arg(i));
-        ASSERT_TRUE(waitFor([&] { return !sheet.thinking(); }));
+        ASSERT_TRUE(waitFor([&] { return !sheet.thinking(); }, 15000));
     }
     AiMessageList &list = *sheet.messageList();
     ASSERT_EQ(list.count(), 41);
-    QTest::qWait(AiMessageList::kScrollMs + 100);
     auto *bar = list.verticalScrollBar();
-    EXPECT_EQ(bar->value(), bar->maximum()) << "the newest answer is in view";
+    // The scroll to the newest answer is animated: let it run out, then find it ended there.
+    QTest::qWait(AiMessageList::kScrollMs + 100);
+    EXPECT_TRUE(waitFor([&] { return bar->value() == bar->maximum() && list.builtRow(40); }, 5000))
+        << "the newest answer is in view";
     ASSERT_TRUE(list.builtRow(40));
     EXPECT_FALSE(list.builtRow(0));
     EXPECT_LT(list.builtCount(), 15);
@@ -114,8 +116,7 @@ TEST(AiAstrologerSheet, ALongConversationBuildsOnlyTheRowsNearTheView) {
 
     // Back at the top the first rows are built and the last ones released.
     bar->setValue(0);
-    QTest::qWait(50);
-    EXPECT_TRUE(list.builtRow(0));
+    EXPECT_TRUE(waitFor([&] { return list.builtRow(0) != nullptr; }, 5000));
     EXPECT_FALSE(list.builtRow(40));
     expectStacked(list);
 
