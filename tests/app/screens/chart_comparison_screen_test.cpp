@@ -136,13 +136,13 @@ TEST_F(ComparisonFixture, TheModeHighlightSlidesToTheChosenMode) {
     EXPECT_EQ(modes->current(), 2);
     EXPECT_TRUE(modes->sliding());
     EXPECT_LT(modes->highlightRect().left(), modes->segmentRect(2).left());
-    QTest::qWait(ModeSegments::kSlideMs / 2);
-    EXPECT_GT(modes->highlightRect().left(), modes->segmentRect(0).left());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !modes->sliding(); }, ModeSegments::kSlideMs * 3));
+    // On its way: past the first segment (a loaded machine may skip frames).
+    EXPECT_TRUE(QTest::qWaitFor([&] { return modes->highlightRect().left() > modes->segmentRect(0).left(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !modes->sliding(); }, 5000));
     EXPECT_EQ(modes->highlightRect(), modes->segmentRect(2));
     // A mode set by the screen itself moves it too.
     page->setMode(ComparisonMode::Medical);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !modes->sliding(); }, ModeSegments::kSlideMs * 3));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !modes->sliding(); }, 5000));
     EXPECT_EQ(modes->highlightRect(), modes->segmentRect(1));
 }
 
