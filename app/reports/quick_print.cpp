@@ -69,11 +69,7 @@ ModalOverlay *showMedicalDossierReady(QWidget *from, const QString &name)
     row->addStretch(1);
     row->addWidget(ok);
     col->addLayout(row);
-    auto *overlay = showDialog(from, card, [](QSize win, QSize hint) {
-        const int w = std::min(460, win.width() - 32);
-        const int h = std::min(std::max(hint.height(), 220), win.height() - 32);
-        return QRect((win.width() - w) / 2, (win.height() - h) / 2, w, h);
-    });
+    auto *overlay = showDialog(from, card, centredDialog(460, 220));
     QObject::connect(ok, &QPushButton::clicked, overlay, &ModalOverlay::dismiss);
     return overlay;
 }

@@ -367,9 +367,7 @@ void SavedChartsScreen::openNewChartForm() {
 }
 
 QCoro::Task<bool> SavedChartsScreen::deleteDialog(QWidget *anchor) {
-    auto *card = new Card;
-    card->fill(AppTheme::color(AppTheme::tileFill)).border(AppTheme::color(AppTheme::goldDeep), 1.2).radius(18);
-    card->setObjectName(QStringLiteral("deleteChartDialog"));
+    Card *card = dialogCard(QStringLiteral("deleteChartDialog"));
     auto *col = new QVBoxLayout(card);
     col->setContentsMargins(24, 20, 24, 18);
     col->setSpacing(12);
@@ -384,11 +382,7 @@ QCoro::Task<bool> SavedChartsScreen::deleteDialog(QWidget *anchor) {
     buttons->addWidget(cancel);
     buttons->addWidget(remove);
     col->addLayout(buttons);
-    ModalOverlay *overlay = showDialog(anchor, card, [](QSize win, QSize hint) {
-        const int w = std::min(400, win.width() - 32);
-        const int h = std::min(std::max(hint.height(), 150), win.height() - 32);
-        return QRect((win.width() - w) / 2, (win.height() - h) / 2, w, h);
-    });
+    ModalOverlay *overlay = showDialog(anchor, card, centredDialog(400, 150));
     auto answer = std::make_shared<bool>(false);
     QObject::connect(cancel, &QPushButton::clicked, overlay, &ModalOverlay::dismiss);
     QObject::connect(remove, &QPushButton::clicked, overlay, [overlay, answer] {

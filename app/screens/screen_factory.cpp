@@ -94,9 +94,7 @@ Pending pendingInfo(ScreenId id) {
 // A small centred dialog for a module that is not part of the program yet.
 void placeholderDialog(QWidget *anchor, const QString &title, const QString &icon, const QString &text,
                        const QString &plainExtra = {}) {
-    auto *card = new Card;
-    card->fill(AppTheme::color(AppTheme::tileFill)).border(AppTheme::color(AppTheme::goldDeep), 1.2).radius(18);
-    card->setObjectName(QStringLiteral("placeholderDialog:") + title);
+    Card *card = dialogCard(QStringLiteral("placeholderDialog:") + title);
     auto *col = new QVBoxLayout(card);
     col->setContentsMargins(28, 24, 28, 22);
     col->setSpacing(12);
@@ -113,11 +111,7 @@ void placeholderDialog(QWidget *anchor, const QString &title, const QString &ico
     ok->setProperty("role", "primary");
     ok->setCursor(Qt::PointingHandCursor);
     col->addWidget(ok, 0, Qt::AlignRight);
-    auto *overlay = showDialog(anchor, card, [](QSize win, QSize hint) {
-        const int w = std::min(460, win.width() - 32);
-        const int h = std::min(std::max(hint.height(), 200), win.height() - 32);
-        return QRect((win.width() - w) / 2, (win.height() - h) / 2, w, h);
-    });
+    auto *overlay = showDialog(anchor, card, centredDialog(460, 200));
     QObject::connect(ok, &QPushButton::clicked, overlay, &ModalOverlay::dismiss);
 }
 

@@ -32,7 +32,7 @@ QWidget *captioned(const QString &caption, QWidget *input) {
     return box;
 }
 
-Card *dialogCard(const QString &name) {
+Card *pickerCard(const QString &name) {
     auto *card = new Card;
     card->fill(Qt::white).border(AppTheme::color(AppTheme::gold), 1.2).radius(16);
     card->setObjectName(name);
@@ -109,7 +109,7 @@ void HourDial::display() {
 
 ModalOverlay *pickDateFromCalendar(QWidget *anchor, QDate initial, QDate first, QDate last,
                                    std::function<void(QDate)> onPicked) {
-    Card *card = dialogCard(QStringLiteral("calendarDialog"));
+    Card *card = pickerCard(QStringLiteral("calendarDialog"));
     auto *col = new QVBoxLayout(card);
     col->setContentsMargins(16, 14, 16, 14);
     auto *cal = new QCalendarWidget;
@@ -134,7 +134,7 @@ ModalOverlay *pickDateFromCalendar(QWidget *anchor, QDate initial, QDate first, 
 }
 
 ModalOverlay *pickTimeOnDial(QWidget *anchor, const Dial &initial, std::function<void(Dial)> onPicked) {
-    Card *card = dialogCard(QStringLiteral("timeDialog"));
+    Card *card = pickerCard(QStringLiteral("timeDialog"));
     auto *col = new QVBoxLayout(card);
     col->setContentsMargins(16, 14, 16, 14);
     col->setSpacing(12);

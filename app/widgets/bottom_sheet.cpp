@@ -1,5 +1,7 @@
 #include "widgets/bottom_sheet.h"
 
+#include "widgets/card.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -130,6 +132,22 @@ void ModalOverlay::keyPressEvent(QKeyEvent *e) {
 
 ModalOverlay *showDialog(QWidget *anchor, QWidget *content, ModalOverlay::Layout layout) {
     return ModalOverlay::open(anchor, content, ModalOverlay::Placement::Center, std::move(layout));
+}
+
+ModalOverlay::Layout centredDialog(int maxWidth, int minHeight) {
+    return [maxWidth, minHeight](QSize win, QSize hint) {
+        const int w = std::min(maxWidth, win.width() - 32);
+        const int h = std::min(std::max(hint.height(), minHeight), win.height() - 32);
+        return QRect((win.width() - w) / 2, (win.height() - h) / 2, w, h);
+    };
+}
+
+Card *dialogCard(const QString &objectName) {
+    auto *card = new Card;
+    card->fill(AppTheme::color(AppTheme::tileFill)).border(AppTheme::color(AppTheme::goldDeep), 1.2).radius(18);
+    if (!objectName.isEmpty())
+        card->setObjectName(objectName);
+    return card;
 }
 
 ModalOverlay *showBottomSheet(QWidget *anchor, QWidget *content, double maxHeightFraction, int maxWidth) {

@@ -12,6 +12,8 @@
 // dismissible.
 namespace vt {
 
+class Card;
+
 class ModalOverlay : public QWidget {
     Q_OBJECT
 public:
@@ -61,6 +63,11 @@ private:
 
 // A dialog of a given size rule, centred.
 ModalOverlay *showDialog(QWidget *anchor, QWidget *content, ModalOverlay::Layout layout = {});
+// The size rule of most dialogs: centred, at most maxWidth wide, as high as
+// the content asks but at least minHeight (both within the window's margin).
+ModalOverlay::Layout centredDialog(int maxWidth, int minHeight);
+// The card the program's dialogs sit on: a pale ground with a gold rim.
+Card *dialogCard(const QString &objectName = {});
 // A sheet from the bottom, at most maxHeightFraction of the window high, with curved top corners.
 ModalOverlay *showBottomSheet(QWidget *anchor, QWidget *content, double maxHeightFraction = 0.9,
                               int maxWidth = 720);

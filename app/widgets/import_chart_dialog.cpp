@@ -288,8 +288,7 @@ QWidget *ImportChartDialog::fieldRow(QLineEdit *&edit, const QString &label, con
 void ImportChartDialog::build() {
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    auto *card = new Card;
-    card->fill(AppTheme::color(AppTheme::tileFill)).border(AppTheme::color(AppTheme::goldDeep), 1.2).radius(18);
+    Card *card = dialogCard();
     outer->addWidget(card);
     auto *cardCol = new QVBoxLayout(card);
     cardCol->setContentsMargins(20, 16, 20, 16);

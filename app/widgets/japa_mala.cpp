@@ -157,11 +157,7 @@ JapaMalaDialog *JapaMalaDialog::open(QWidget *anchor, const RemedyResult &row)
     if (!anchor)
         return nullptr;
     auto *d = new JapaMalaDialog(row);
-    ModalOverlay::open(anchor, d, ModalOverlay::Placement::Center, [](QSize win, QSize hint) {
-        const int w = std::min(380, win.width() - 32);
-        const int h = std::min(std::max(hint.height(), 460), win.height() - 32);
-        return QRect((win.width() - w) / 2, (win.height() - h) / 2, w, h);
-    });
+    ModalOverlay::open(anchor, d, ModalOverlay::Placement::Center, centredDialog(380, 460));
     return d;
 }
 

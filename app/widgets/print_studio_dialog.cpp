@@ -205,9 +205,7 @@ ModalOverlay *PrintStudio::show(QWidget *anchor, KundliResult chart, KundliInput
     const QWidget *window = anchor ? anchor->window() : nullptr;
     const bool wide = !window || window->width() >= 700;
 
-    auto *card = new Card;
-    card->setObjectName(QStringLiteral("printStudio"));
-    card->fill(AppTheme::color(AppTheme::tileFill)).border(AppTheme::color(AppTheme::goldDeep), 1.2).radius(18);
+    Card *card = dialogCard(QStringLiteral("printStudio"));
     auto *outer = new QVBoxLayout(card);
     outer->setContentsMargins(20, 16, 20, 14);
     outer->setSpacing(8);

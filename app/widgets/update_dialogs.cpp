@@ -111,19 +111,11 @@ private:
     int m_angle = 0;
 };
 
-Card *dialogCard(const QString &name) {
+Card *updateCard(const QString &name) {
     auto *card = new Card;
     card->fill(Qt::white).border(AppTheme::color(AppTheme::tileBorder), 1).radius(20);
     card->setObjectName(name);
     return card;
-}
-
-ModalOverlay::Layout fixedWidth(int width) {
-    return [width](QSize win, QSize hint) {
-        const int w = std::min(width, win.width() - 32);
-        const int h = std::min(std::max(hint.height(), 160), win.height() - 32);
-        return QRect((win.width() - w) / 2, (win.height() - h) / 2, w, h);
-    };
 }
 
 QHBoxLayout *titleRow(const QString &icon, QRgb iconColor, QLabel *title) {
@@ -193,7 +185,7 @@ QCoro::Task<void> checkForUpdates(QWidget *context, UpdateEnvironment env) {
 
 void showLatestVersionDialog(QWidget *context, const QString &releaseNotesUrl, const UpdateEnvironment &env) {
     const UpToDateView v = upToDateView(env.settings);
-    auto *card = dialogCard(QStringLiteral("upToDateDialog"));
+    auto *card = updateCard(QStringLiteral("upToDateDialog"));
     auto *col = new QVBoxLayout(card);
     col->setContentsMargins(26, 22, 26, 16);
     col->setSpacing(12);
@@ -210,7 +202,7 @@ void showLatestVersionDialog(QWidget *context, const QString &releaseNotesUrl, c
     buttons->addWidget(ok);
     col->addSpacing(4);
     col->addLayout(buttons);
-    auto *overlay = showDialog(context, card, fixedWidth(460));
+    auto *overlay = showDialog(context, card, centredDialog(460, 160));
     QObject::connect(ok, &QPushButton::clicked, overlay, &ModalOverlay::dismiss);
     QObject::connect(notes, &QPushButton::clicked, card, [releaseNotesUrl, env] {
         QCoro::connect(openReleaseNotes(releaseNotesUrl, env), qApp, [] {});
@@ -221,7 +213,7 @@ void showLatestVersionDialog(QWidget *context, const QString &releaseNotesUrl, c
 
 void showUpdateAvailableDialog(QWidget *context, const update::UpdateOffer &offer, const UpdateEnvironment &env) {
     const UpdateAvailableView v = updateAvailableView(offer);
-    auto *card = dialogCard(QStringLiteral("updateAvailableDialog"));
+    auto *card = updateCard(QStringLiteral("updateAvailableDialog"));
     auto *col = new QVBoxLayout(card);
     col->setContentsMargins(26, 22, 26, 16);
     col->setSpacing(10);
@@ -253,7 +245,7 @@ void showUpdateAvailableDialog(QWidget *context, const update::UpdateOffer &offe
     buttons->addWidget(go);
     col->addSpacing(6);
     col->addLayout(buttons);
-    auto *overlay = showDialog(context, card, fixedWidth(560));
+    auto *overlay = showDialog(context, card, centredDialog(560, 160));
     QObject::connect(later, &QPushButton::clicked, overlay, &ModalOverlay::dismiss);
     const QString notesUrl = offer.releaseNotesUrl;
     QObject::connect(notes, &QPushButton::clicked, card, [notesUrl, env] {
@@ -377,7 +369,7 @@ UpdateProgressDialog *showUpdateProgressDialog(QWidget *context, const update::U
     QWidget *anchor = NavigationStack::root(context);
     if (!anchor) anchor = context;
     auto *dialog = new UpdateProgressDialog(offer, env);
-    ModalOverlay::open(anchor, dialog, ModalOverlay::Placement::Center, fixedWidth(440), false);
+    ModalOverlay::open(anchor, dialog, ModalOverlay::Placement::Center, centredDialog(440, 160), false);
     return dialog;
 }
 

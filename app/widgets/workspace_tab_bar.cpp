@@ -323,9 +323,7 @@ QCoro::Task<void> WorkspaceTabBar::pickFamousPerson()
     const QList<FamousPerson> people = co_await FamousPeopleService::getOrLoadFamousPeople(m_services.assets);
     if (!alive || people.isEmpty())
         co_return;
-    auto *card = new Card;
-    card->setObjectName(QStringLiteral("famousPicker"));
-    card->fill(AppTheme::color(AppTheme::tileFill)).border(AppTheme::color(AppTheme::goldDeep), 1.2).radius(18);
+    Card *card = dialogCard(QStringLiteral("famousPicker"));
     auto *col = new QVBoxLayout(card);
     col->setContentsMargins(18, 16, 18, 16);
     col->setSpacing(10);

@@ -37,9 +37,7 @@ QCoro::Task<void> editModelKey(QWidget *anchor, std::shared_ptr<SecretStore> sec
     if (!alive)
         co_return;
 
-    auto *card = new Card;
-    card->fill(AppTheme::color(AppTheme::tileFill)).border(AppTheme::color(AppTheme::goldDeep), 1.2).radius(18);
-    card->setObjectName(QStringLiteral("modelKeyDialog"));
+    Card *card = dialogCard(QStringLiteral("modelKeyDialog"));
     auto *col = new QVBoxLayout(card);
     col->setContentsMargins(24, 20, 24, 18);
     col->setSpacing(10);
@@ -73,11 +71,7 @@ QCoro::Task<void> editModelKey(QWidget *anchor, std::shared_ptr<SecretStore> sec
     QObject::connect(field, &QLineEdit::textChanged, save,
                      [save](const QString &t) { save->setEnabled(!t.trimmed().isEmpty()); });
 
-    ModalOverlay *overlay = showDialog(anchor, card, [](QSize win, QSize hint) {
-        const int w = std::min(460, win.width() - 32);
-        const int h = std::min(std::max(hint.height(), 220), win.height() - 32);
-        return QRect((win.width() - w) / 2, (win.height() - h) / 2, w, h);
-    });
+    ModalOverlay *overlay = showDialog(anchor, card, centredDialog(460, 220));
     enum class Choice { None, Save, Remove };
     auto choice = std::make_shared<Choice>(Choice::None);
     auto typed = std::make_shared<QString>();

@@ -403,9 +403,7 @@ void KundliResultScreen::showOptions(QToolButton *anchor)
 
 QCoro::Task<std::optional<QString>> KundliResultScreen::saveKundliDialog(QWidget *anchor, QString name)
 {
-    auto *card = new Card;
-    card->fill(AppTheme::color(AppTheme::tileFill)).border(AppTheme::color(AppTheme::goldDeep), 1.2).radius(18);
-    card->setObjectName(QStringLiteral("saveKundliDialog"));
+    Card *card = dialogCard(QStringLiteral("saveKundliDialog"));
     auto *col = new QVBoxLayout(card);
     col->setContentsMargins(24, 20, 24, 18);
     col->setSpacing(10);
@@ -422,11 +420,7 @@ QCoro::Task<std::optional<QString>> KundliResultScreen::saveKundliDialog(QWidget
     buttons->addWidget(cancel);
     buttons->addWidget(save);
     col->addLayout(buttons);
-    ModalOverlay *overlay = showDialog(anchor, card, [](QSize win, QSize hint) {
-        const int w = std::min(420, win.width() - 32);
-        const int h = std::min(std::max(hint.height(), 180), win.height() - 32);
-        return QRect((win.width() - w) / 2, (win.height() - h) / 2, w, h);
-    });
+    ModalOverlay *overlay = showDialog(anchor, card, centredDialog(420, 180));
     auto answer = std::make_shared<std::optional<QString>>();
     QObject::connect(cancel, &QPushButton::clicked, overlay, &ModalOverlay::dismiss);
     QObject::connect(save, &QPushButton::clicked, overlay, [overlay, field, answer] {

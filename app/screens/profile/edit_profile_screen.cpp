@@ -148,11 +148,7 @@ ModalOverlay *pickerDialog(QWidget *anchor, const QString &title, QWidget *picke
     row->addWidget(cancel);
     row->addWidget(ok);
     col->addLayout(row);
-    auto *overlay = showDialog(anchor, card, [](QSize win, QSize hint) {
-        const int w = std::min(380, win.width() - 32);
-        const int h = std::min(std::max(hint.height(), 160), win.height() - 32);
-        return QRect((win.width() - w) / 2, (win.height() - h) / 2, w, h);
-    });
+    auto *overlay = showDialog(anchor, card, centredDialog(380, 160));
     QObject::connect(cancel, &QPushButton::clicked, overlay, &ModalOverlay::dismiss);
     QObject::connect(ok, &QPushButton::clicked, overlay, [overlay, onOk] {
         onOk();
