@@ -29,9 +29,9 @@ QColor _tint(quint32 argb, int alpha)
     return c;
 }
 
-QLabel *_pill(const QString &text, quint32 color, int px = 11)
+QLabel *_pill(const QString &text, quint32 color, QWidget *parent, int px = 11)
 {
-    auto *l = ui::tlabel(text, {.px = px, .weight = 700, .color = color});
+    auto *l = ui::tlabel(text, {.px = px, .weight = 700, .color = color}, parent);
     l->setStyleSheet(QStringLiteral("QLabel { background: %1; border: 1px solid %2; border-radius: 9px; padding: 2px 8px; }")
                          .arg(AppTheme::css(_tint(color, 28).rgba()), AppTheme::css(_tint(color, 120).rgba())));
     return l;
@@ -223,7 +223,7 @@ QWidget *DashaScreen::buildBand()
         top->addWidget(c);
     }
     top->addStretch(1);
-    QLabel *engine = _pill(QStringLiteral("Pure Local Astronomical Engine (18 Systems)"), AppTheme::gold);
+    QLabel *engine = _pill(QStringLiteral("Pure Local Astronomical Engine (18 Systems)"), AppTheme::gold, band);
     engine->setWordWrap(true); // two lines beside the chips in a narrow window
     top->addWidget(engine);
     v->addLayout(top);
@@ -261,12 +261,12 @@ QWidget *DashaScreen::buildBody()
     hero->gradient(AppTheme::color(AppTheme::maroon), AppTheme::color(AppTheme::maroonDeep)).radius(AppTheme::radiusCard);
     auto *hh = new QHBoxLayout(hero);
     hh->setContentsMargins(18, 14, 18, 14);
-    hh->addWidget(icons::label(u"hourglass_top", 30, AppTheme::color(AppTheme::gold)));
+    hh->addWidget(icons::label(u"hourglass_top", 30, AppTheme::color(AppTheme::gold), hero));
     auto *titles = new QVBoxLayout;
-    titles->addWidget(ui::tlabel(v.heroTitle, {.px = 19, .weight = 700, .color = AppTheme::gold, .wrap = true}));
-    titles->addWidget(ui::tlabel(v.heroLine, {.px = 13, .color = AppTheme::goldCream, .wrap = true}));
+    titles->addWidget(ui::tlabel(v.heroTitle, {.px = 19, .weight = 700, .color = AppTheme::gold, .wrap = true}, hero));
+    titles->addWidget(ui::tlabel(v.heroLine, {.px = 13, .color = AppTheme::goldCream, .wrap = true}, hero));
     hh->addLayout(titles, 1);
-    hh->addWidget(_pill(v.heroBadge, AppTheme::gold, 13), 0, Qt::AlignTop);
+    hh->addWidget(_pill(v.heroBadge, AppTheme::gold, hero, 13), 0, Qt::AlignTop);
     col->addWidget(hero);
 
     // Condition banner.
@@ -275,10 +275,11 @@ QWidget *DashaScreen::buildBody()
     banner->fill(_tint(bannerTone, 24)).border(_tint(bannerTone, 140), 1).radius(12);
     auto *bh = new QHBoxLayout(banner);
     bh->setContentsMargins(14, 10, 14, 10);
-    bh->addWidget(icons::label(v.conditionSatisfied ? u"check_circle" : u"info", 22, AppTheme::color(bannerTone)), 0, Qt::AlignTop);
+    bh->addWidget(icons::label(v.conditionSatisfied ? u"check_circle" : u"info", 22, AppTheme::color(bannerTone), banner), 0,
+                  Qt::AlignTop);
     auto *bt = new QVBoxLayout;
-    bt->addWidget(ui::tlabel(v.bannerHeading, {.px = 14, .weight = 700, .color = bannerTone}));
-    bt->addWidget(ui::tlabel(v.bannerText, {.px = 13, .color = AppTheme::textBody, .wrap = true}));
+    bt->addWidget(ui::tlabel(v.bannerHeading, {.px = 14, .weight = 700, .color = bannerTone}, banner));
+    bt->addWidget(ui::tlabel(v.bannerText, {.px = 13, .color = AppTheme::textBody, .wrap = true}, banner));
     bh->addLayout(bt, 1);
     col->addWidget(banner);
 
@@ -292,10 +293,10 @@ QWidget *DashaScreen::buildBody()
         sv->setContentsMargins(16, 14, 16, 14);
         sv->setSpacing(10);
         auto *row = new QHBoxLayout;
-        row->addWidget(_pill(QStringLiteral("CURRENT ACTIVE PERIOD (NOW RUNNING)"), s.color));
+        row->addWidget(_pill(QStringLiteral("CURRENT ACTIVE PERIOD (NOW RUNNING)"), s.color, spot));
         row->addStretch(1);
         if (!s.daysLine.isEmpty())
-            row->addWidget(ui::tlabel(s.daysLine, {.px = 12, .weight = 600, .color = s.color}));
+            row->addWidget(ui::tlabel(s.daysLine, {.px = 12, .weight = 600, .color = s.color}, spot));
         sv->addLayout(row);
         auto *boxes = new QHBoxLayout;
         boxes->setSpacing(12);
@@ -305,19 +306,19 @@ QWidget *DashaScreen::buildBody()
             b->fill(AppTheme::color(AppTheme::tileFill)).border(_tint(color, 110), 1).radius(12);
             auto *bv = new QVBoxLayout(b);
             bv->setContentsMargins(12, 10, 12, 10);
-            bv->addWidget(ui::tlabel(heading, {.px = 11, .weight = 700, .color = AppTheme::textMuted}));
+            bv->addWidget(ui::tlabel(heading, {.px = 11, .weight = 700, .color = AppTheme::textMuted}, b));
             bv->addWidget(ui::plainLabel(glyph + QLatin1Char(' ') + ui::tr(title),
-                                         {.px = 15, .weight = 700, .color = color, .maxLines = 1}));
-            bv->addWidget(ui::plainLabel(dates, {.px = 12, .color = AppTheme::textBody}));
+                                         {.px = 15, .weight = 700, .color = color, .maxLines = 1}, b));
+            bv->addWidget(ui::plainLabel(dates, {.px = 12, .color = AppTheme::textBody}, b));
             boxes->addWidget(b, 1);
         };
         box(QStringLiteral("MAIN PERIOD (MAHA)"), s.mainGlyph, s.mainTitle, s.mainDates, s.color);
         box(QStringLiteral("SUB PERIOD (ANTAR / BHUKTI)"), s.subGlyph, s.subTitle, s.subDates, s.subColor);
         sv->addLayout(boxes);
         auto *prog = new QHBoxLayout;
-        prog->addWidget(ui::tlabel(s.progressLabel, {.px = 12, .weight = 600, .color = AppTheme::textDark}));
+        prog->addWidget(ui::tlabel(s.progressLabel, {.px = 12, .weight = 600, .color = AppTheme::textDark}, spot));
         prog->addStretch(1);
-        prog->addWidget(ui::tlabel(s.progressValue, {.px = 12, .weight = 700, .color = s.color}));
+        prog->addWidget(ui::tlabel(s.progressValue, {.px = 12, .weight = 700, .color = s.color}, spot));
         sv->addLayout(prog);
         auto *bar = new QProgressBar(spot);
         bar->setRange(0, 1000);
@@ -353,16 +354,18 @@ QWidget *DashaScreen::buildBody()
         card->fill(Qt::white).border(AppTheme::color(AppTheme::tileBorder), 1).radius(AppTheme::radiusCard);
         auto *iv = new QVBoxLayout(card);
         iv->setContentsMargins(16, 14, 16, 14);
-        iv->addWidget(ui::tlabel(v.influence->first, {.px = 15, .weight = 700, .color = AppTheme::maroonText, .wrap = true}));
-        iv->addWidget(ui::tlabel(v.influence->second, {.px = 13, .color = AppTheme::textBody, .wrap = true}));
+        iv->addWidget(
+            ui::tlabel(v.influence->first, {.px = 15, .weight = 700, .color = AppTheme::maroonText, .wrap = true}, card));
+        iv->addWidget(ui::tlabel(v.influence->second, {.px = 13, .color = AppTheme::textBody, .wrap = true}, card));
         insights->addWidget(card);
     }
     auto *principles = new Card(inPage);
     principles->fill(AppTheme::color(AppTheme::cream)).border(AppTheme::color(AppTheme::tileBorder), 1).radius(AppTheme::radiusCard);
     auto *pv = new QVBoxLayout(principles);
     pv->setContentsMargins(16, 14, 16, 14);
-    pv->addWidget(ui::tlabel(v.principlesHeading, {.px = 15, .weight = 700, .color = AppTheme::maroonText, .wrap = true}));
-    pv->addWidget(ui::tlabel(v.principlesText, {.px = 13, .color = AppTheme::textBody, .wrap = true}));
+    pv->addWidget(
+        ui::tlabel(v.principlesHeading, {.px = 15, .weight = 700, .color = AppTheme::maroonText, .wrap = true}, principles));
+    pv->addWidget(ui::tlabel(v.principlesText, {.px = 13, .color = AppTheme::textBody, .wrap = true}, principles));
     insights->addWidget(principles);
     insights->addStretch(1);
     split->addLayout(insights, 38);

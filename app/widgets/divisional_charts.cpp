@@ -35,9 +35,10 @@ Card *_card(QWidget *parent)
     return c;
 }
 
-Chip *_choice(const QString &text, bool selected, const QString &name, int px = 11)
+// Chips and labels are made in their card, not moved into it once styled.
+Chip *_choice(const QString &text, bool selected, const QString &name, QWidget *parent, int px = 11)
 {
-    auto *c = new Chip(ui::tr(text));
+    auto *c = new Chip(ui::tr(text), {}, parent);
     c->textSize(px, 600).padding(4, 10);
     c->setCheckable(true);
     c->setChecked(selected);
@@ -46,9 +47,9 @@ Chip *_choice(const QString &text, bool selected, const QString &name, int px = 
 }
 
 // The chart card's actions: small filled pills, three in a row within the column.
-Chip *_action(const QString &text, const QString &icon)
+Chip *_action(const QString &text, const QString &icon, QWidget *parent)
 {
-    auto *c = new Chip(ui::tr(text), icon);
+    auto *c = new Chip(ui::tr(text), icon, parent);
     c->colors({.fill = AppTheme::color(AppTheme::maroon), .text = AppTheme::color(AppTheme::gold),
                .border = AppTheme::color(AppTheme::maroon)})
         .textSize(11, 700)
@@ -56,9 +57,9 @@ Chip *_action(const QString &text, const QString &icon)
     return c;
 }
 
-QLabel *_heading(const QString &text)
+QLabel *_heading(const QString &text, QWidget *parent)
 {
-    return ui::tlabel(text, {.px = 15, .weight = 700, .color = AppTheme::maroonText, .wrap = true});
+    return ui::tlabel(text, {.px = 15, .weight = 700, .color = AppTheme::maroonText, .wrap = true}, parent);
 }
 
 // The sidebar's list: a rounded row per varga, its key in a badge, name and
@@ -322,17 +323,19 @@ QWidget *DivisionalCharts::buildSidebar()
     auto *head = new QHBoxLayout;
     auto *titles = new QVBoxLayout;
     titles->setSpacing(1);
-    titles->addWidget(ui::tlabel(QStringLiteral("Varga Charts"), {.px = 16, .weight = 700, .color = AppTheme::maroonText}));
-    titles->addWidget(ui::tlabel(QStringLiteral("D1 to D60 Subdivisions"), {.px = 11, .color = AppTheme::textMuted, .wrap = true}));
+    titles->addWidget(
+        ui::tlabel(QStringLiteral("Varga Charts"), {.px = 16, .weight = 700, .color = AppTheme::maroonText}, side));
+    titles->addWidget(
+        ui::tlabel(QStringLiteral("D1 to D60 Subdivisions"), {.px = 11, .color = AppTheme::textMuted, .wrap = true}, side));
     head->addLayout(titles, 1);
-    m_count = ui::plainLabel({}, {.px = 12, .weight = 700, .color = AppTheme::gold, .align = Qt::AlignCenter});
+    m_count = ui::plainLabel({}, {.px = 12, .weight = 700, .color = AppTheme::gold, .align = Qt::AlignCenter}, side);
     m_count->setObjectName(QStringLiteral("vargaCount"));
     m_count->setMinimumWidth(30);
     m_count->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 10px; padding: 2px 8px; }")
                                .arg(AppTheme::css(AppTheme::maroon)));
     head->addWidget(m_count, 0, Qt::AlignTop);
     v->addLayout(head);
-    m_search = new QLineEdit;
+    m_search = new QLineEdit(side);
     m_search->setObjectName(QStringLiteral("vargaSearch"));
     // The hint stays as it stands: it shows the keys to type.
     m_search->setPlaceholderText(QStringLiteral("Search D1..D60, name..."));
@@ -342,12 +345,12 @@ QWidget *DivisionalCharts::buildSidebar()
             setSearch(t);
     });
     v->addWidget(m_search);
-    auto *catHolder = new QWidget;
+    auto *catHolder = new QWidget(side);
     m_categories = new QGridLayout(catHolder);
     m_categories->setContentsMargins(0, 0, 0, 0);
     m_categories->setSpacing(4);
     v->addWidget(catHolder);
-    auto *scroll = new RoomFilling<QScrollArea>;
+    auto *scroll = new RoomFilling<QScrollArea>(side);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -370,7 +373,8 @@ void DivisionalCharts::fillSidebar()
     } cats[] = {{"All", "All (60)"}, {"Core", "Core (16)"}, {"Sapta", "Sapta (7)"}, {"Dasha", "Dasha (10)"}};
     for (int i = 0; i < 4; ++i) {
         const QString cat = QString::fromLatin1(cats[i].category);
-        Chip *chip = _choice(QString::fromLatin1(cats[i].label), m_state.category == cat, QStringLiteral("category:") + cat);
+        Chip *chip = _choice(QString::fromLatin1(cats[i].label), m_state.category == cat, QStringLiteral("category:") + cat,
+                             m_categories->parentWidget());
         connect(chip, &QPushButton::clicked, this, [this, cat] { setCategory(cat); });
         m_categories->addWidget(chip, i / 2, i % 2);
     }
@@ -417,7 +421,7 @@ QWidget *DivisionalCharts::buildMain()
     page->setParent(this);
     QVBoxLayout *col = page->contentLayout();
     if (!m_view.emptyText.isEmpty()) {
-        col->addWidget(_heading(m_view.key + QStringLiteral(" (") + m_view.name + QLatin1Char(')')));
+        col->addWidget(_heading(m_view.key + QStringLiteral(" (") + m_view.name + QLatin1Char(')'), page->contentWidget()));
         auto *note = ui::tlabel(m_view.emptyText, {.px = 13, .color = AppTheme::amberDeep, .wrap = true});
         note->setObjectName(QStringLiteral("vargaEmpty"));
         note->setStyleSheet(QStringLiteral("QLabel { background: %1; border: 1px solid %2; border-radius: 10px; padding: 12px; }")
@@ -464,16 +468,17 @@ QWidget *DivisionalCharts::buildInfoCard(QWidget *parent)
                              .arg(AppTheme::css(AppTheme::maroon)));
     auto *sh = new QHBoxLayout(strip);
     sh->setContentsMargins(14, 8, 14, 8);
-    sh->addWidget(ui::plainLabel(QStringLiteral(" — "), {.px = 14, .weight = 700, .color = AppTheme::gold}));
+    sh->addWidget(ui::plainLabel(QStringLiteral(" — "), {.px = 14, .weight = 700, .color = AppTheme::gold}, strip));
     sh->addStretch(1);
-    sh->addWidget(ui::tlabel(m_view.ascendantLine, {.px = 13, .weight = 700, .color = AppTheme::gold}));
+    sh->addWidget(ui::tlabel(m_view.ascendantLine, {.px = 13, .weight = 700, .color = AppTheme::gold}, strip));
     v->addWidget(strip);
-    auto *theme = ui::tlabel(m_view.theme, {.px = 13, .color = AppTheme::textBody, .wrap = true});
+    auto *theme = ui::tlabel(m_view.theme, {.px = 13, .color = AppTheme::textBody, .wrap = true}, card);
     theme->setContentsMargins(14, 0, 14, 0);
     v->addWidget(theme);
     if (!m_view.deityLine.isEmpty()) {
-        auto *d = ui::tlabel(m_view.deityLine, {.px = 13, .weight = 700,
-                                                .color = m_view.deityBenefic ? AppTheme::success : AppTheme::danger});
+        auto *d = ui::tlabel(m_view.deityLine,
+                             {.px = 13, .weight = 700, .color = m_view.deityBenefic ? AppTheme::success : AppTheme::danger},
+                             card);
         d->setObjectName(QStringLiteral("vargaDeity"));
         d->setContentsMargins(14, 0, 14, 0);
         v->addWidget(d);
@@ -491,15 +496,15 @@ QWidget *DivisionalCharts::buildAiBanner(QWidget *parent)
     v->setContentsMargins(14, 10, 14, 10);
     v->setSpacing(3);
     auto *top = new QHBoxLayout;
-    top->addWidget(ui::tlabel(QStringLiteral("Ask AI Astrologer"), {.px = 14, .weight = 700, .color = AppTheme::gold}));
-    auto *badge = ui::tlabel(QStringLiteral(" Active"), {.px = 10, .weight = 700, .color = AppTheme::successPale});
+    top->addWidget(ui::tlabel(QStringLiteral("Ask AI Astrologer"), {.px = 14, .weight = 700, .color = AppTheme::gold}, card));
+    auto *badge = ui::tlabel(QStringLiteral(" Active"), {.px = 10, .weight = 700, .color = AppTheme::successPale}, card);
     badge->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 8px; padding: 1px 6px; }")
                              .arg(AppTheme::css(AppTheme::successDeep)));
     top->addWidget(badge);
     top->addStretch(1);
     v->addLayout(top);
     v->addWidget(ui::tlabel(QStringLiteral("AI calculates related divisional vargas & yogas"),
-                            {.px = 11, .color = AppTheme::goldCream}));
+                            {.px = 11, .color = AppTheme::goldCream}, card));
     return card;
 }
 
@@ -509,21 +514,21 @@ QWidget *DivisionalCharts::buildChartCard(QWidget *parent)
     auto *v = new QVBoxLayout(card);
     v->setContentsMargins(10, 10, 10, 10);
     v->setSpacing(8);
-    v->addWidget(_heading(m_view.chartTitle));
+    v->addWidget(_heading(m_view.chartTitle, card));
     auto *actions = new QHBoxLayout;
     actions->setSpacing(6);
-    QPushButton *predictions = _action(QStringLiteral("Predictions"), QStringLiteral("menu_book"));
+    QPushButton *predictions = _action(QStringLiteral("Predictions"), QStringLiteral("menu_book"), card);
     predictions->setObjectName(QStringLiteral("vargaPredictions"));
     connect(predictions, &QPushButton::clicked, this, &DivisionalCharts::openPredictions);
     actions->addWidget(predictions);
     if (m_actions.printVarga) {
-        QPushButton *b = _action(QStringLiteral("Print Varga"), QStringLiteral("print"));
+        QPushButton *b = _action(QStringLiteral("Print Varga"), QStringLiteral("print"), card);
         b->setObjectName(QStringLiteral("vargaPrint"));
         connect(b, &QPushButton::clicked, this, [this] { m_actions.printVarga(this, m_state.key); });
         actions->addWidget(b);
     }
     if (m_actions.printAll) {
-        QPushButton *b = _action(QStringLiteral("Print 60 Vargas"), QStringLiteral("auto_stories"));
+        QPushButton *b = _action(QStringLiteral("Print 60 Vargas"), QStringLiteral("auto_stories"), card);
         b->setObjectName(QStringLiteral("vargaPrintAll"));
         connect(b, &QPushButton::clicked, this, [this] { m_actions.printAll(this); });
         actions->addWidget(b);
@@ -535,7 +540,7 @@ QWidget *DivisionalCharts::buildChartCard(QWidget *parent)
     controls->setHorizontalSpacing(4);
     controls->setVerticalSpacing(6);
     Chip *aspects = _choice(m_state.aspects ? QStringLiteral("Aspects: ON") : QStringLiteral("Aspects: OFF"),
-                            m_state.aspects, QStringLiteral("vargaAspects"));
+                            m_state.aspects, QStringLiteral("vargaAspects"), card);
     connect(aspects, &QPushButton::clicked, this, &DivisionalCharts::toggleAspects);
     controls->addWidget(aspects, 0, 0);
     int col = 1;
@@ -545,14 +550,15 @@ QWidget *DivisionalCharts::buildChartCard(QWidget *parent)
         } modes[] = {{"selected", "Selected"}, {"all", "All Drishtis"}, {"special", "Special"}};
         for (const auto &m : modes) {
             const QString mode = QString::fromLatin1(m.mode);
-            Chip *c = _choice(QString::fromLatin1(m.label), m_state.aspectMode == mode, QStringLiteral("aspectMode:") + mode);
+            Chip *c = _choice(QString::fromLatin1(m.label), m_state.aspectMode == mode, QStringLiteral("aspectMode:") + mode,
+                              card);
             connect(c, &QPushButton::clicked, this, [this, mode] { setAspectMode(mode); });
             controls->addWidget(c, 0, col++);
         }
     }
     col = 0;
     for (const QString &style : {QStringLiteral("North"), QStringLiteral("South"), QStringLiteral("Bengali")}) {
-        Chip *c = _choice(style, m_state.style == style, QStringLiteral("vargaStyle:") + style);
+        Chip *c = _choice(style, m_state.style == style, QStringLiteral("vargaStyle:") + style, card);
         connect(c, &QPushButton::clicked, this, [this, style] { setStyle(style); });
         controls->addWidget(c, 1, col++);
     }
@@ -569,7 +575,7 @@ QWidget *DivisionalCharts::buildChartCard(QWidget *parent)
     cfg.aspectMode = m_state.aspectMode;
     cfg.size = 420;
     cfg.label = m_view.chartLabel;
-    auto *chart = new D60KarmicChart(cfg, nullptr, m_services.translation);
+    auto *chart = new D60KarmicChart(cfg, card, m_services.translation);
     chart->setObjectName(QStringLiteral("vargaChart"));
     chart->setFixedSize(kLeftColumn - 20, kLeftColumn - 20);
     v->addWidget(chart, 0, Qt::AlignHCenter);

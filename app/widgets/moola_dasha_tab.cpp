@@ -110,18 +110,20 @@ QWidget *MoolaDashaTab::buildChartCard()
 
 QWidget *MoolaDashaTab::buildTimeline(const QList<MoolaRowView> &rows, QWidget *parent)
 {
+    // Every part is made in its final parent: a filled row moved into the
+    // card restyled each styled label in it again.
     auto *card = new Card(parent);
     card->setObjectName(QStringLiteral("moolaTimeline"));
     card->fill(Qt::white).border(AppTheme::color(AppTheme::tileBorder), 1).radius(12);
     auto *v = new QVBoxLayout(card);
     v->setContentsMargins(0, 0, 0, 6);
     v->setSpacing(0);
-    const auto line = [](QRgb fill) {
-        auto *w = new QWidget;
-        w->setObjectName(QStringLiteral("moolaLine"));
+    const auto line = [](QRgb fill, const QString &name, QWidget *in) {
+        auto *w = new QWidget(in);
+        w->setObjectName(name);
         w->setAttribute(Qt::WA_StyledBackground);
-        w->setStyleSheet(QStringLiteral("#moolaLine { background: %1; border-bottom: 1px solid %2; }")
-                             .arg(AppTheme::css(fill), AppTheme::css(AppTheme::divider)));
+        w->setStyleSheet(QStringLiteral("#%1 { background: %2; border-bottom: 1px solid %3; }")
+                             .arg(name, AppTheme::css(fill), AppTheme::css(AppTheme::divider)));
         auto *g = new QGridLayout(w);
         g->setContentsMargins(14, 9, 14, 9);
         g->setColumnStretch(0, 2);
@@ -130,76 +132,74 @@ QWidget *MoolaDashaTab::buildTimeline(const QList<MoolaRowView> &rows, QWidget *
         return std::pair{w, g};
     };
     {
-        auto [w, g] = line(AppTheme::maroon);
-        g->addWidget(ui::tlabel(QStringLiteral("Planet"), {.px = 13, .weight = 700, .color = AppTheme::gold}), 0, 0);
-        g->addWidget(ui::tlabel(QStringLiteral("Period (Moola)"), {.px = 13, .weight = 700, .color = AppTheme::gold}), 0, 1);
+        auto [w, g] = line(AppTheme::maroon, QStringLiteral("moolaLine"), card);
+        g->addWidget(ui::tlabel(QStringLiteral("Planet"), {.px = 13, .weight = 700, .color = AppTheme::gold}, w), 0, 0);
+        g->addWidget(ui::tlabel(QStringLiteral("Period (Moola)"), {.px = 13, .weight = 700, .color = AppTheme::gold}, w), 0, 1);
         g->addWidget(ui::tlabel(QStringLiteral("Duration"), {.px = 13, .weight = 700, .color = AppTheme::gold,
-                                                             .align = Qt::AlignRight | Qt::AlignVCenter}), 0, 2);
+                                                             .align = Qt::AlignRight | Qt::AlignVCenter}, w), 0, 2);
         v->addWidget(w);
     }
     if (rows.isEmpty())
         v->addWidget(ui::tlabel(QStringLiteral("No Moola Dasha timeline: this chart has no planet with a usable "
                                                "position, so no period can be ordered or timed."),
-                                {.px = 13, .color = AppTheme::textMuted, .wrap = true, .align = Qt::AlignCenter}));
+                                {.px = 13, .color = AppTheme::textMuted, .wrap = true, .align = Qt::AlignCenter}, card));
     for (int i = 0; i < rows.size(); ++i) {
         const MoolaRowView &r = rows[i];
         const QRgb fill = r.current ? AppTheme::amberPale : (i % 2 == 0 ? AppTheme::onPrimary : AppTheme::cream);
-        auto [w, g] = line(fill);
-        w->setObjectName(QStringLiteral("moolaRow"));
-        w->setStyleSheet(QStringLiteral("#moolaRow { background: %1; border-bottom: 1px solid %2; }")
-                             .arg(AppTheme::css(fill), AppTheme::css(AppTheme::divider)));
-        auto *click = new Card;
+        auto *click = new Card(card);
         click->fill(Qt::transparent).radius(0).clickable();
         click->setObjectName(QStringLiteral("moolaRow:%1").arg(i));
         connect(click, &Card::clicked, this, [this, i] { toggleRow(i); });
+        auto [w, g] = line(fill, QStringLiteral("moolaRow"), click);
         auto *name = new QHBoxLayout;
         name->setSpacing(6);
         name->addWidget(ui::plainLabel(r.expanded ? QStringLiteral("▾") : QStringLiteral("▸"),
-                                       {.px = 13, .color = AppTheme::maroonText}));
-        name->addWidget(ui::tlabel(r.planet, {.px = 13, .weight = 700, .color = AppTheme::textDark}));
+                                       {.px = 13, .color = AppTheme::maroonText}, w));
+        name->addWidget(ui::tlabel(r.planet, {.px = 13, .weight = 700, .color = AppTheme::textDark}, w));
         if (r.secondCycle) {
-            auto *c2 = ui::tlabel(QStringLiteral("C2"), {.px = 10, .weight = 700, .color = AppTheme::maroonText});
+            auto *c2 = ui::tlabel(QStringLiteral("C2"), {.px = 10, .weight = 700, .color = AppTheme::maroonText}, w);
             c2->setStyleSheet(QStringLiteral("QLabel { border: 1px solid %1; border-radius: 6px; padding: 0 4px; }")
                                   .arg(AppTheme::css(AppTheme::maroonText)));
             name->addWidget(c2);
         }
         if (r.current)
-            name->addWidget(ui::plainLabel(QStringLiteral("★"), {.px = 13, .color = AppTheme::amber}));
+            name->addWidget(ui::plainLabel(QStringLiteral("★"), {.px = 13, .color = AppTheme::amber}, w));
         name->addStretch(1);
         g->addLayout(name, 0, 0);
         g->addWidget(ui::tlabel(r.period, {.px = 13, .weight = r.current ? 700 : 400,
-                                           .color = r.current ? AppTheme::amberText : AppTheme::textDark}), 0, 1);
+                                           .color = r.current ? AppTheme::amberText : AppTheme::textDark}, w), 0, 1);
         g->addWidget(ui::tlabel(r.duration, {.px = 13, .weight = 700, .color = AppTheme::textDark,
-                                             .align = Qt::AlignRight | Qt::AlignVCenter}), 0, 2);
+                                             .align = Qt::AlignRight | Qt::AlignVCenter}, w), 0, 2);
         auto *cl = new QVBoxLayout(click);
         cl->setContentsMargins(0, 0, 0, 0);
         cl->addWidget(w);
         if (r.expanded) {
-            auto *details = new QWidget;
+            auto *details = new QWidget(click);
             auto *dv = new QVBoxLayout(details);
             dv->setContentsMargins(16, 8, 16, 10);
             dv->setSpacing(6);
-            auto *reading = new Card;
+            auto *reading = new Card(details);
             reading->fill(AppTheme::color(AppTheme::tileFill)).border(AppTheme::color(AppTheme::tileBorder), 1).radius(10);
             auto *rv = new QVBoxLayout(reading);
             rv->setContentsMargins(12, 10, 12, 10);
-            rv->addWidget(ui::tlabel(r.detailHeading, {.px = 14, .weight = 700, .color = AppTheme::maroonText}));
-            rv->addWidget(ui::tlabel(r.prediction, {.px = 13, .color = AppTheme::textBody, .wrap = true}));
+            rv->addWidget(ui::tlabel(r.detailHeading, {.px = 14, .weight = 700, .color = AppTheme::maroonText}, reading));
+            rv->addWidget(ui::tlabel(r.prediction, {.px = 13, .color = AppTheme::textBody, .wrap = true}, reading));
             dv->addWidget(reading);
-            dv->addWidget(ui::tlabel(QStringLiteral("Moola Antardashas"), {.px = 13, .weight = 700, .color = AppTheme::maroonText}));
-            for (const MoolaSubLine &s : r.subLines) {
-                auto *sl = new QWidget;
+            dv->addWidget(ui::tlabel(QStringLiteral("Moola Antardashas"),
+                                     {.px = 13, .weight = 700, .color = AppTheme::maroonText}, details));
+            for (const MoolaSubLine &sub : r.subLines) {
+                auto *sl = new QWidget(details);
                 sl->setObjectName(QStringLiteral("moolaSub"));
                 sl->setAttribute(Qt::WA_StyledBackground);
-                if (s.now)
+                if (sub.now)
                     sl->setStyleSheet(QStringLiteral("#moolaSub { background: %1; border-radius: 6px; }")
                                           .arg(AppTheme::css(AppTheme::amberPale)));
                 auto *sh = new QHBoxLayout(sl);
                 sh->setContentsMargins(8, 3, 8, 3);
-                sh->addWidget(ui::tlabel(s.title, {.px = 12, .weight = s.now ? 700 : 400,
-                                                   .color = s.now ? AppTheme::amberText : AppTheme::textDark}));
+                sh->addWidget(ui::tlabel(sub.title, {.px = 12, .weight = sub.now ? 700 : 400,
+                                                     .color = sub.now ? AppTheme::amberText : AppTheme::textDark}, sl));
                 sh->addStretch(1);
-                sh->addWidget(ui::tlabel(s.dates, {.px = 12, .color = AppTheme::textMuted}));
+                sh->addWidget(ui::tlabel(sub.dates, {.px = 12, .color = AppTheme::textMuted}, sl));
                 dv->addWidget(sl);
             }
             cl->addWidget(details);

@@ -719,8 +719,11 @@ QWidget *_banner(const QList<RemedyMetric> &metrics, int columns, double hint)
     });
 }
 
-QWidget *_pills(const RemediesTabView &v, const QString &selected, const std::function<void(const QString &)> &pick)
+QWidget *_pills(const RemediesTabView &v, const QString &selected, const std::function<void(const QString &)> &pick,
+                QWidget *page)
 {
+    // The chips are made in their row and the strip in the page: moving
+    // them in once styled restyled every chip again.
     auto *row = new QWidget;
     auto *h = new QHBoxLayout(row);
     h->setContentsMargins(0, 0, 0, 0);
@@ -730,7 +733,7 @@ QWidget *_pills(const RemediesTabView &v, const QString &selected, const std::fu
     colors.selectedText = AppTheme::color(AppTheme::onPrimary);
     colors.selectedBorder = AppTheme::color(AppTheme::goldDeep);
     for (const RemedySectionPill &p : v.pills) {
-        auto *chip = new Chip(ui::tr(p.label), p.icon);
+        auto *chip = new Chip(ui::tr(p.label), p.icon, row);
         chip->colors(colors).textSize(13, p.key == selected ? 700 : 600).padding(8, 14);
         chip->setObjectName(QStringLiteral("section:") + p.key);
         chip->setCheckable(true);
@@ -739,7 +742,7 @@ QWidget *_pills(const RemediesTabView &v, const QString &selected, const std::fu
         h->addWidget(chip);
     }
     h->addStretch(1);
-    return sideStrip(row, 0, 12); // room for the bar it shows when the pills are wider than the page
+    return sideStrip(row, 0, 12, page); // room for the bar it shows when the pills are wider than the page
 }
 
 QWidget *_noAfflictions()
@@ -939,7 +942,7 @@ void RemediesTab::rebuild()
     // The width the panels will have, their size hints taken there.
     const double hint = m_page->viewport()->width() - 2 * m;
     col->addWidget(_banner(v.metrics, metricCols, hint));
-    col->addWidget(_pills(v, m_section, [this](const QString &k) { selectSection(k); }));
+    col->addWidget(_pills(v, m_section, [this](const QString &k) { selectSection(k); }, m_page->contentWidget()));
 
     if (m_section == QLatin1String("karma")) {
         col->addWidget(_karmaHeader(hint));
