@@ -1,9 +1,10 @@
 // Switching the UI language with the home screen and a result screen (on the
 // Chart dashboard) open at 1280 × 720, after every language's phrase file has
-// been loaded once: from the switch to both screens redrawn. Budget: under
-// 150 ms per switch; the seventeen languages' tables and caches under 20 MB.
-// Reports the figures; asserts nothing. No network: the online endpoint is an
-// address nothing listens on.
+// been loaded once and the pages' start-up requests have ended: from the
+// switch to both screens redrawn. Budget: under 150 ms per switch; the
+// seventeen languages' tables and caches under 20 MB. Reports the figures;
+// asserts nothing. No network: the online endpoints are an address nothing
+// listens on.
 #include "screens/home_screen.h"
 #include "screens/kundli/kundli_result_screen.h"
 #include "screens/veltrana_app.h"
@@ -14,6 +15,7 @@
 #include "services/preferences.h"
 #include "services/translation_service.h"
 #include "view_bench_app.h"
+#include "widgets/festival_strip.h"
 #include "widgets/navigation_stack.h"
 
 #include <QCoroTask>
@@ -49,6 +51,7 @@ struct Fixture {
         bench::viewApp(false);
         services = VeltranaApp::defaultServices();
         services.preferences = std::make_shared<MemoryPreferences>();
+        services.productBaseUrl = QStringLiteral("http://127.0.0.1:9");
         VeltranaApp::applyTheme(services);
         TranslationService::configure({.preferences = services.preferences,
                                        .assets = services.assets,
@@ -77,6 +80,26 @@ struct Fixture {
         result = std::make_unique<KundliResultScreen>(services, input, chart, 0);
         result->resize(1280, 720);
         result->show();
+        redraw();
+        settle();
+    }
+
+    // The pages' start-up work (the festival strip built after the first
+    // frame, its list, the horoscope and panchang requests failing) ends
+    // before the first switch, so that no switch is charged with it.
+    void settle()
+    {
+        QElapsedTimer t;
+        t.start();
+        const auto loaded = [this] {
+            auto *strip = home->findChild<HinduFestivalsSection *>();
+            return strip && !strip->isLoading();
+        };
+        while (!loaded() && t.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        const qint64 until = t.elapsed() + 500;
+        while (t.elapsed() < until)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         redraw();
     }
 
@@ -108,15 +131,25 @@ void BM_SwitchLanguage(benchmark::State &state)
     TranslationService &tr = TranslationService::instance();
     const QStringList codes = {"hi", "de", "ta", "bn", "fr", "vi", "ml", "en"};
     int i = 0;
+    // The first switch to a language in a run also loads its script's fonts
+    // and measures its texts for the first time; later ones find both done.
+    double firstMs = 0, againMs = 0;
+    int first = 0, again = 0;
     for (auto _ : state) {
+        const bool firstVisit = i < codes.size();
         const QString code = codes[i++ % codes.size()];
         QElapsedTimer t;
         t.start();
         switchOnce(f, code);
-        state.SetIterationTime(t.nsecsElapsed() / 1e9);
+        const double ms = t.nsecsElapsed() / 1e6;
+        state.SetIterationTime(ms / 1e3);
+        (firstVisit ? firstMs : againMs) += ms;
+        ++(firstVisit ? first : again);
     }
     QCoro::waitFor(tr.setLanguage(QStringLiteral("en")));
     state.counters["tables_MB"] = f.tablesMb;
+    state.counters["first_visit_ms"] = first ? firstMs / first : 0;
+    state.counters["again_ms"] = again ? againMs / again : 0;
     state.SetLabel("budget: < 150 ms per switch, tables < 20 MB");
 }
 BENCHMARK(BM_SwitchLanguage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(16);

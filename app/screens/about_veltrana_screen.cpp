@@ -8,6 +8,7 @@
 #include "widgets/buttons.h"
 #include "widgets/card.h"
 #include "widgets/divider.h"
+#include "widgets/layout_util.h"
 #include "widgets/material_icons.h"
 #include "widgets/responsive.h"
 #include "widgets/scaffold.h"
@@ -95,10 +96,7 @@ QWidget *blockView(const AboutBlock &b) {
         return w;
     }
     case AboutBlock::Kind::Platforms: {
-        auto *w = new QWidget;
-        auto *r = new QHBoxLayout(w);
-        r->setContentsMargins(0, 0, 0, 0);
-        r->setSpacing(8);
+        auto [w, r] = bareRow(8);
         for (const AboutTile &p : AboutContent::platforms()) {
             auto *chip = new Card;
             chip->fill(AppTheme::color(AppTheme::highlightFill)).border(AppTheme::color(AppTheme::highlightBorder), 1).radius(8);
@@ -106,17 +104,15 @@ QWidget *blockView(const AboutBlock &b) {
             cl->setContentsMargins(10, 6, 12, 6);
             cl->setSpacing(6);
             cl->addWidget(icons::label(p.icon, 14, AppTheme::color(AppTheme::textBrown)));
-            cl->addWidget(ui::tlabel(p.name, {.px = 12, .weight = 700, .color = AppTheme::textBrown}));
+            // Long names take two lines rather than widen the page.
+            cl->addWidget(ui::tlabel(p.name, {.px = 12, .weight = 700, .color = AppTheme::textBrown, .wrap = true}));
             r->addWidget(chip);
         }
         r->addStretch(1);
         return w;
     }
     case AboutBlock::Kind::Differences: {
-        auto *w = new QWidget;
-        auto *c = new QVBoxLayout(w);
-        c->setContentsMargins(0, 0, 0, 0);
-        c->setSpacing(8);
+        auto [w, c] = bareColumn(8);
         for (const AboutTile &d : AboutContent::differences()) {
             auto *row = new QHBoxLayout;
             row->setSpacing(10);
@@ -189,10 +185,7 @@ AboutVeltranaScreen::AboutVeltranaScreen(const AppServices &services, QWidget *p
     outer->addWidget(frame);
     auto *bar = new AppBar(AppTheme::color(AppTheme::maroon));
     bar->setLeading(AppBar::Leading::Back);
-    auto *title = new QWidget;
-    auto *tl = new QHBoxLayout(title);
-    tl->setContentsMargins(0, 0, 0, 0);
-    tl->setSpacing(10);
+    auto [title, tl] = bareRow(10);
     tl->addWidget(assetImage(services.assets.get(), QStringLiteral("images/morvik_tilak.png"), 26,
                              [] { return icons::label(u"auto_awesome", 22, AppTheme::color(AppTheme::gold)); }));
     tl->addWidget(ui::tlabel(QStringLiteral("About Veltrana"), {.px = 18, .weight = 700, .color = AppTheme::onPrimary}));

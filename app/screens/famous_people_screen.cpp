@@ -119,13 +119,10 @@ FamousPeopleScreen::FamousPeopleScreen(const AppServices &services, QWidget *par
     auto *searchRow = new QHBoxLayout;
     const SearchField search = makeSearchField(QStringLiteral("famousSearch"),
                                                ui::tr(QStringLiteral("Search by Name, City, Country, or Year"))
-                                                   + QStringLiteral(" (e.g. Tagore, Curie, Mumbai, 1947...)"));
+                                                   + QStringLiteral(" (e.g. Tagore, Curie, Mumbai, 1947...)"),
+                                               searchRow, this, [this](const QString &t) { setSearchText(t); });
     m_field = search.field;
     m_clear = search.clear;
-    connect(m_field, &QLineEdit::textChanged, this, [this](const QString &t) { setSearchText(t); });
-    searchRow->addWidget(m_field, 1);
-    connect(m_clear, &QToolButton::clicked, this, [this] { setSearchText(QString()); });
-    searchRow->addWidget(m_clear);
     cc->addLayout(searchRow);
 
     auto *filterRow = new QHBoxLayout;
@@ -260,21 +257,12 @@ QWidget *FamousPeopleScreen::personCard(const FamousPersonRow &row, int index) {
     h->addWidget(icons::label(row.female ? u"female" : u"male", 28,
                               AppTheme::color(row.female ? AppTheme::pink : AppTheme::sky)),
                  0, Qt::AlignVCenter);
-    auto *text = new QVBoxLayout;
-    text->setSpacing(2);
-    auto *head = new QHBoxLayout;
-    head->setSpacing(8);
     auto *name = ui::plainLabel(row.name, {.px = 15, .weight = 700, .color = AppTheme::maroonText, .maxLines = 1});
     name->setObjectName(QStringLiteral("personName"));
-    name->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    name->setMinimumWidth(40);
-    head->addWidget(name);
-    head->addWidget(genderBadge(row), 0, Qt::AlignVCenter);
-    head->addStretch(1);
-    text->addLayout(head);
-    text->addWidget(ui::plainLabel(row.dateLine, {.px = 12, .color = AppTheme::textMuted, .maxLines = 1}));
-    text->addWidget(ui::plainLabel(row.place, {.px = 12, .color = AppTheme::textMuted, .maxLines = 1}));
-    h->addLayout(text, 1);
+    h->addLayout(listRowText(name, genderBadge(row),
+                             ui::plainLabel(row.dateLine, {.px = 12, .color = AppTheme::textMuted, .maxLines = 1}),
+                             ui::plainLabel(row.place, {.px = 12, .color = AppTheme::textMuted, .maxLines = 1})),
+                 1);
     QToolButton *save = iconButton(QStringLiteral("bookmark_border"), AppTheme::color(AppTheme::goldDeep), 22,
                                    ui::tr(QStringLiteral("Save to Client Vault")));
     save->setObjectName(QStringLiteral("savePerson"));

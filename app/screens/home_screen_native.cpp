@@ -35,6 +35,8 @@
 #include <QToolButton>
 #include <QUrlQuery>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
 
 namespace vt {
 
@@ -58,6 +60,7 @@ NativeHomeTab::NativeHomeTab(const AppServices &services, std::function<void(con
             return;
         rebuild();
     });
+    ui::onLanguageChanged(this, [this] { retranslate(); });
     // Both requests start once the page is first drawn (see eventFilter), so
     // that neither the network stack's first use nor an early answer's card
     // delays the first frame.
@@ -66,9 +69,64 @@ NativeHomeTab::NativeHomeTab(const AppServices &services, std::function<void(con
 void NativeHomeTab::resizeEvent(QResizeEvent *e) {
     QWidget::resizeEvent(e);
     const DashboardLayout l = DashboardModel::layoutFor(e->size().width());
-    if (l == m_layout) return;
-    m_layout = l;
-    rebuild();
+    if (l != m_layout && !reflow(l)) {
+        m_layout = l;
+        return rebuild();
+    }
+    flowChipRows();
+}
+
+// The sidebar takes the width of its labels, so a language change moves the
+// page's width: mostly a tile column or the date card's place is all that
+// differs, and the built page is kept.
+bool NativeHomeTab::reflow(const DashboardLayout &l) {
+    DashboardLayout moved = m_layout;
+    moved.exploreColumns = l.exploreColumns;
+    moved.dateBesideGreeting = l.dateBesideGreeting;
+    if (moved != l || !m_tileGrid || !m_greet || !m_dateCard) return false;
+    const DashboardLayout was = m_layout;
+    m_layout = m_view.layout = l;
+    if (l.exploreColumns != was.exploreColumns) placeTiles();
+    if (l.dateBesideGreeting != was.dateBesideGreeting) placeDate();
+    return true;
+}
+
+void NativeHomeTab::placeTiles() {
+    const int cols = m_layout.exploreColumns;
+    for (QWidget *t : std::as_const(m_tiles)) m_tileGrid->removeWidget(t);
+    for (int i = 0; i < m_tiles.size(); ++i) m_tileGrid->addWidget(m_tiles[i], i / cols, i % cols);
+    for (int c = 0; c < std::max(cols, m_tileGrid->columnCount()); ++c) m_tileGrid->setColumnStretch(c, c < cols ? 1 : 0);
+}
+
+void NativeHomeTab::placeDate() {
+    m_greet->removeWidget(m_dateCard);
+    if (m_layout.dateBesideGreeting) m_greet->addWidget(m_dateCard, 0, 1, Qt::AlignTop);
+    else m_greet->addWidget(m_dateCard, 1, 0, Qt::AlignLeft);
+    m_greet->setColumnStretch(0, m_layout.dateBesideGreeting ? 1 : 0);
+}
+
+void NativeHomeTab::keepTranslated(QWidget *w, std::function<void()> apply) { m_texts.append({w, std::move(apply)}); }
+
+void NativeHomeTab::keepTip(QWidget *w, const QString &english) {
+    keepTranslated(w, [w, english] { w->setToolTip(ui::tr(english)); });
+}
+
+void NativeHomeTab::keepText(QPushButton *button, const QString &english) {
+    keepTranslated(button, [button, english] { button->setText(ui::tr(english)); });
+}
+
+void NativeHomeTab::keepChipText(Chip *chip, const QString &english) {
+    keepTranslated(chip, [chip, english] {
+        // As the chip's constructor shows it: the leading emoji stays its picture.
+        QString label = Chip::splitLeadingEmoji(ui::tr(english)).second;
+        chip->setText(label.replace(QLatin1Char('&'), QStringLiteral("&&")));
+    });
+}
+
+void NativeHomeTab::retranslate() {
+    m_texts.removeIf([](const auto &t) { return t.first.isNull(); });
+    for (const auto &[w, apply] : std::as_const(m_texts)) apply();
+    flowChipRows();
 }
 
 bool NativeHomeTab::eventFilter(QObject *o, QEvent *e) {
@@ -149,6 +207,9 @@ void NativeHomeTab::rebuild() {
     }
     clearLayout(m_column);
     m_input = nullptr;
+    m_texts.clear();
+    m_chipRows.clear();
+    m_tiles.clear();
     m_column->addWidget(buildHeader());
     m_column->addWidget(buildLower());
     m_column->addStretch(1);
@@ -167,6 +228,7 @@ QWidget *NativeHomeTab::buildHeader() {
     top->addStretch(1);
     auto *bell = iconButton(QStringLiteral("notifications"), Qt::white, 24, ui::tr(QStringLiteral("Notifications & Alerts")));
     bell->setObjectName(QStringLiteral("bell"));
+    keepTip(bell, QStringLiteral("Notifications & Alerts"));
     connect(bell, &QToolButton::clicked, this, [this] { navigate(QStringLiteral("notifications")); });
     top->addWidget(bell);
     auto *avatar = new QPushButton(m_view.initial);
@@ -175,6 +237,7 @@ QWidget *NativeHomeTab::buildHeader() {
     avatar->setFixedSize(34, 34);
     avatar->setCursor(Qt::PointingHandCursor);
     avatar->setToolTip(ui::tr(QStringLiteral("My Profile & Account")));
+    keepTip(avatar, QStringLiteral("My Profile & Account"));
     avatar->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: 1.5px solid %2;"
                                          " border-radius: 17px; font-weight: 700; font-size: 15px; }")
                               .arg(AppTheme::css(AppTheme::maroon), AppTheme::css(AppTheme::gold)));
@@ -210,12 +273,9 @@ QWidget *NativeHomeTab::buildHeader() {
     auto *tithi = ui::tlabel(m_view.panchang.tithi, {.px = 12, .color = AppTheme::amberText, .wrap = true, .align = Qt::AlignCenter});
     tithi->setObjectName(QStringLiteral("dateTithi"));
     dl->addWidget(tithi);
-    if (m_layout.dateBesideGreeting) {
-        greet->addWidget(date, 0, 1, Qt::AlignTop);
-        greet->setColumnStretch(0, 1);
-    } else {
-        greet->addWidget(date, 1, 0, Qt::AlignLeft);
-    }
+    m_greet = greet;
+    m_dateCard = date;
+    placeDate();
     col->addLayout(greet);
 
     // The two cards side by side on wide pages, one under the other otherwise.
@@ -251,6 +311,7 @@ QWidget *NativeHomeTab::buildHoroscopeCard() {
                                 {.px = 15, .weight = 700, .color = AppTheme::maroon, .maxLines = 1}), 1);
     auto *chip = new Chip(ui::tr(sg.name), QStringLiteral("keyboard_arrow_down"));
     chip->setObjectName(QStringLiteral("signChip"));
+    keepChipText(chip, sg.name);
     chip->setLayoutDirection(Qt::RightToLeft);
     chip->colors({.fill = AppTheme::color(AppTheme::amberPale), .text = AppTheme::color(AppTheme::amberText),
                   .border = AppTheme::color(AppTheme::amber)});
@@ -293,6 +354,7 @@ QWidget *NativeHomeTab::buildHoroscopeCard() {
     auto *go = iconButton(QStringLiteral("chevron_right"), AppTheme::color(AppTheme::primary), 22,
                           ui::tr(QStringLiteral("Daily Horoscope")));
     go->setObjectName(QStringLiteral("horoscopeGo"));
+    keepTip(go, QStringLiteral("Daily Horoscope"));
     go->setStyleSheet(QStringLiteral("QToolButton { background: %1; border-radius: 19px; border: none; }"
                                      "QToolButton:hover { background: %2; }")
                           .arg(AppTheme::css(AppTheme::amberPale), AppTheme::css(AppTheme::goldPale)));
@@ -321,6 +383,7 @@ QWidget *NativeHomeTab::buildHoroscopeCard() {
     for (int i = 0; i < names.size(); ++i) {
         auto *p = new Chip(ui::tr(names[i]));
         p->setObjectName(QStringLiteral("pill%1").arg(i + 1));
+        keepChipText(p, names[i]);
         p->setCheckable(true);
         p->setChecked(m_view.selectedPill == i + 1);
         p->colors({.fill = AppTheme::color(AppTheme::cream), .text = AppTheme::color(AppTheme::maroonText),
@@ -344,18 +407,33 @@ int NativeHomeTab::cardContentWidth() const {
     return (m_layout.cardsSideBySide ? (inner - 16) / 2 : inner) - 36; // the cards' own margins
 }
 
+void NativeHomeTab::placeInRows(QGridLayout *grid, const QList<Chip *> &chips, int wide, int narrow) {
+    m_chipRows.removeIf([](const ChipRows &r) { return r.grid.isNull(); });
+    ChipRows rows{grid, {}, wide, narrow, 0};
+    for (Chip *c : chips) rows.chips << c;
+    m_chipRows << rows;
+    flowRows(m_chipRows.last());
+}
+
+void NativeHomeTab::flowChipRows() {
+    m_chipRows.removeIf([](const ChipRows &r) { return r.grid.isNull(); });
+    for (ChipRows &r : m_chipRows) flowRows(r);
+}
+
 // `wide` chips a row when a row of the widest fits the card, else `narrow`.
-void NativeHomeTab::placeInRows(QGridLayout *grid, const QList<Chip *> &chips, int wide, int narrow) const {
+void NativeHomeTab::flowRows(ChipRows &r) const {
+    if (std::any_of(r.chips.cbegin(), r.chips.cend(), [](const QPointer<Chip> &c) { return c.isNull(); })) return;
     int widest = 0;
-    for (const Chip *c : chips) widest = std::max(widest, c->sizeHint().width());
+    for (const Chip *c : std::as_const(r.chips)) widest = std::max(widest, c->sizeHint().width());
     int needed = 0;
-    for (int i = 0; i < wide && i < chips.size(); ++i) needed += chips[i]->sizeHint().width();
-    needed = std::max(needed, widest * wide) + grid->horizontalSpacing() * (wide - 1);
-    const int perRow = needed <= cardContentWidth() ? wide : narrow;
-    for (int i = 0; i < chips.size(); ++i) {
-        grid->addWidget(chips[i], i / perRow, i % perRow);
-        grid->setColumnStretch(i % perRow, 1);
-    }
+    for (int i = 0; i < r.wide && i < r.chips.size(); ++i) needed += r.chips[i]->sizeHint().width();
+    needed = std::max(needed, widest * r.wide) + r.grid->horizontalSpacing() * (r.wide - 1);
+    const int perRow = needed <= cardContentWidth() ? r.wide : r.narrow;
+    if (perRow == r.perRow) return;
+    r.perRow = perRow;
+    for (Chip *c : std::as_const(r.chips)) r.grid->removeWidget(c);
+    for (int i = 0; i < r.chips.size(); ++i) r.grid->addWidget(r.chips[i], i / perRow, i % perRow);
+    for (int c = 0; c < r.wide; ++c) r.grid->setColumnStretch(c, c < perRow ? 1 : 0);
 }
 
 QWidget *NativeHomeTab::buildAiCard() {
@@ -390,6 +468,7 @@ QWidget *NativeHomeTab::buildAiCard() {
                              QStringLiteral("🕉️ Past Life Karma (D60)"), QStringLiteral("💰 Wealth & Finances (D2)")}) {
         auto *c = new Chip(ui::tr(q));
         c->setObjectName(QStringLiteral("aiChip%1").arg(n));
+        keepChipText(c, q);
         c->colors({.fill = AppTheme::color(AppTheme::whiteWash), .text = AppTheme::color(AppTheme::goldCream),
                    .border = AppTheme::color(AppTheme::goldEdge)});
         c->textSize(12, 500);
@@ -407,6 +486,9 @@ QWidget *NativeHomeTab::buildAiCard() {
     m_input = new QLineEdit;
     m_input->setObjectName(QStringLiteral("aiQuestion"));
     m_input->setPlaceholderText(ui::tr(QStringLiteral("Ask anything (e.g. When will I get married?)...")));
+    keepTranslated(m_input, [input = m_input] {
+        input->setPlaceholderText(ui::tr(QStringLiteral("Ask anything (e.g. When will I get married?)...")));
+    });
     m_input->setText(m_question);
     connect(m_input, &QLineEdit::textChanged, this, [this](const QString &t) { m_question = t; });
     connect(m_input, &QLineEdit::returnPressed, this, [this] {
@@ -416,6 +498,7 @@ QWidget *NativeHomeTab::buildAiCard() {
     auto *send = iconButton(QStringLiteral("send"), AppTheme::color(AppTheme::maroon), 20,
                             ui::tr(QStringLiteral("Ask Vedic AI Astrologer")));
     send->setObjectName(QStringLiteral("aiSend"));
+    keepTip(send, QStringLiteral("Ask Vedic AI Astrologer"));
     send->setStyleSheet(QStringLiteral("QToolButton { background: %1; border-radius: 18px; border: none; }"
                                        "QToolButton:hover { background: %2; }")
                             .arg(AppTheme::css(AppTheme::gold), AppTheme::css(AppTheme::goldHover)));

@@ -11,6 +11,7 @@
 
 class QGridLayout;
 class QLineEdit;
+class QPushButton;
 class QVBoxLayout;
 
 // The dashboard: the first tab of the home screen. What it shows comes from
@@ -57,7 +58,22 @@ private:
     QWidget *buildHeader();
     QWidget *buildHoroscopeCard();
     int cardContentWidth() const;
-    void placeInRows(QGridLayout *grid, const QList<Chip *> &chips, int wide, int narrow) const;
+    void placeInRows(QGridLayout *grid, const QList<Chip *> &chips, int wide, int narrow);
+    void flowChipRows();
+    struct ChipRows;
+    void flowRows(ChipRows &rows) const;
+    // Moves the built tiles and date card where l wants them; false when l
+    // differs in more than that and the page must be built anew.
+    bool reflow(const DashboardLayout &l);
+    void placeTiles();
+    void placeDate();
+    // Texts set once at build time (chips, tips, links, the question's hint)
+    // are set again by apply after a language change.
+    void keepTranslated(QWidget *w, std::function<void()> apply);
+    void keepTip(QWidget *w, const QString &english);
+    void keepText(QPushButton *button, const QString &english);
+    void keepChipText(Chip *chip, const QString &english);
+    void retranslate();
     QWidget *buildAiCard();
     QWidget *buildLower();
     QWidget *buildExplore();
@@ -89,6 +105,19 @@ private:
     QWidget *m_content = nullptr;
     QVBoxLayout *m_column = nullptr;
     QLineEdit *m_input = nullptr;
+    // What a language change or a new width moves or sets again without a rebuild.
+    struct ChipRows {
+        QPointer<QGridLayout> grid;
+        QList<QPointer<Chip>> chips;
+        int wide = 1, narrow = 1;
+        int perRow = 0;
+    };
+    QList<ChipRows> m_chipRows;
+    QList<std::pair<QPointer<QWidget>, std::function<void()>>> m_texts;
+    QPointer<QGridLayout> m_tileGrid;
+    QList<QPointer<QWidget>> m_tiles;
+    QPointer<QGridLayout> m_greet;
+    QPointer<QWidget> m_dateCard;
 };
 
 } // namespace vt

@@ -17,6 +17,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <tuple>
@@ -96,10 +97,10 @@ QWidget *NativeHomeTab::buildLower() {
     }
 
     auto *pHead = new SectionHeader(QStringLiteral("Today's Panchang"), QStringLiteral("calendar_month"));
-    pHead->setLink(m_view.dateText);
+    keepText(pHead->setLink(m_view.dateText), m_view.dateText);
     connect(pHead, &SectionHeader::linkClicked, this, [this] { navigate(QStringLiteral("panchang")); });
     auto *sHead = new SectionHeader(QStringLiteral("Your Cosmic Snapshot"), QStringLiteral("public"));
-    sHead->setLink(QStringLiteral("View Full Chart"));
+    keepText(sHead->setLink(QStringLiteral("View Full Chart")), QStringLiteral("View Full Chart"));
     connect(sHead, &SectionHeader::linkClicked, this, [this] { navigate(QStringLiteral("kundali_form")); });
     auto *two = new QGridLayout;
     two->setHorizontalSpacing(16);
@@ -129,13 +130,12 @@ QWidget *NativeHomeTab::buildExplore() {
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(14);
     auto *explore = new SectionHeader(QStringLiteral("Explore Astrology"), QStringLiteral("grid_view"));
-    explore->setLink(QStringLiteral("See All"));
+    keepText(explore->setLink(QStringLiteral("See All")), QStringLiteral("See All"));
     connect(explore, &SectionHeader::linkClicked, this, [this] { navigate(QStringLiteral("more")); });
     col->addWidget(explore);
     auto *grid = new QGridLayout;
     grid->setSpacing(10);
     const auto &tiles = DashboardModel::exploreTiles();
-    const int cols = m_layout.exploreColumns;
     for (int i = 0; i < tiles.size(); ++i) {
         const ExploreTile &t = tiles[i];
         auto *c = whiteCard(14, false);
@@ -157,9 +157,10 @@ QWidget *NativeHomeTab::buildExplore() {
         l->addWidget(sq);
         l->addLayout(titleAndSubtitle(t.title, t.subtitle), 1);
         connect(c, &Card::clicked, this, [this, r = t.route] { navigate(r); });
-        grid->addWidget(c, i / cols, i % cols);
+        m_tiles << c;
     }
-    for (int c = 0; c < cols; ++c) grid->setColumnStretch(c, 1);
+    m_tileGrid = grid;
+    placeTiles();
     col->addLayout(grid);
 
     auto *banner = new Card;
@@ -279,7 +280,7 @@ QWidget *NativeHomeTab::buildRemedies() {
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(14);
     auto *rHead = new SectionHeader(QStringLiteral("Daily Remedies & Guidance"), QStringLiteral("🪔"));
-    rHead->setLink(QStringLiteral("See All"));
+    keepText(rHead->setLink(QStringLiteral("See All")), QStringLiteral("See All"));
     connect(rHead, &SectionHeader::linkClicked, this, [this] { navigate(QStringLiteral("transit_remedies")); });
     col->addWidget(rHead);
     auto *grid = new QGridLayout;

@@ -161,9 +161,7 @@ NotificationsScreen::NotificationsScreen(const AppServices &services, QWidget *p
     auto *left = iconButton(QStringLiteral("menu"), Qt::white, 24);
     left->setObjectName(QStringLiteral("headerLeft"));
     connect(left, &QToolButton::clicked, this, [this, frame] {
-        NavigationStack *nav = NavigationStack::of(this);
-        if (nav && nav->indexOf(nav->pageOf(this)) > 0) nav->pop();
-        else frame->openDrawer();
+        if (!NavigationStack::backFrom(this)) frame->openDrawer();
     });
     row->addWidget(left);
     row->addStretch(1);

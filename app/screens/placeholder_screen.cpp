@@ -3,6 +3,7 @@
 #include "screens/screen_factory.h"
 #include "utils/app_theme.h"
 #include "widgets/card.h"
+#include "widgets/layout_util.h"
 #include "widgets/material_icons.h"
 #include "widgets/scaffold.h"
 #include "widgets/ui_text.h"
@@ -23,10 +24,7 @@ PlaceholderScreen::PlaceholderScreen(const AppServices &services, const QString 
         frame->setAppBar(bar);
     }
     auto *body = new QWidget;
-    body->setAutoFillBackground(true);
-    QPalette pal = body->palette();
-    pal.setColor(QPalette::Window, AppTheme::color(AppTheme::hubBg));
-    body->setPalette(pal);
+    fillBackground(body, AppTheme::color(AppTheme::hubBg));
     auto *col = new QVBoxLayout(body);
     col->setAlignment(Qt::AlignCenter);
 

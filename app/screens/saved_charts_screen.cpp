@@ -6,7 +6,7 @@
 #include "services/api_service.h"
 #include "services/app_services.h"
 #include "services/http_client.h"
-#include "services/local_kundli_calculator.h"
+#include "services/chart_casting.h"
 #include "utils/app_theme.h"
 #include "utils/json_read.h"
 #include "widgets/async_guard.h"
@@ -121,22 +121,16 @@ SavedChartsScreen::SavedChartsScreen(const AppServices &services, bool selectMod
     m_body->addWidget(loading);
 
     // 1: the search row above the list.
-    auto *listPage = new QWidget;
-    auto *lp = new QVBoxLayout(listPage);
-    lp->setContentsMargins(0, 0, 0, 0);
-    lp->setSpacing(0);
+    auto [listPage, lp] = bareColumn(0);
     auto *searchHolder = new QWidget;
     auto *searchRow = new QHBoxLayout(searchHolder);
     searchRow->setContentsMargins(0, 14, 0, 6);
     searchRow->setSpacing(8);
     const SearchField search = makeSearchField(QStringLiteral("chartSearch"),
-                                               QStringLiteral("Search charts by name, place, or DOB..."));
+                                               QStringLiteral("Search charts by name, place, or DOB..."), searchRow,
+                                               this, [this](const QString &t) { setSearchText(t); });
     m_field = search.field;
     m_clear = search.clear;
-    connect(m_field, &QLineEdit::textChanged, this, [this](const QString &t) { setSearchText(t); });
-    searchRow->addWidget(m_field, 1);
-    connect(m_clear, &QToolButton::clicked, this, [this] { setSearchText(QString()); });
-    searchRow->addWidget(m_clear);
     m_count = ui::plainLabel(QString(), {.px = 13, .weight = 700, .color = AppTheme::onPrimary, .align = Qt::AlignCenter});
     m_count->setObjectName(QStringLiteral("chartCount"));
     m_count->setMinimumWidth(34);
@@ -215,22 +209,12 @@ QWidget *SavedChartsScreen::rowCard(const SavedChartRow &row, int index) {
     al->addWidget(icons::label(u"person", 22, AppTheme::color(AppTheme::gold)), 0, Qt::AlignCenter);
     h->addWidget(avatar, 0, Qt::AlignVCenter);
 
-    auto *text = new QVBoxLayout;
-    text->setSpacing(2);
-    auto *head = new QHBoxLayout;
-    head->setSpacing(8);
     QLabel *title = ui::tlabel(row.title, {.px = 15, .weight = 700, .color = AppTheme::maroonText, .maxLines = 1});
     title->setObjectName(QStringLiteral("rowTitle"));
-    // Its full width when there is room, elided when the row is narrow.
-    title->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    title->setMinimumWidth(40);
-    head->addWidget(title, 0);
-    head->addWidget(badgeLabel(row.badge, row.badgeText, row.badgeFill), 0, Qt::AlignVCenter);
-    head->addStretch(1);
-    text->addLayout(head);
-    text->addWidget(ui::tlabel(row.dateLine, {.px = 12, .color = AppTheme::textMuted}));
-    text->addWidget(ui::tlabel(row.placeLine, {.px = 12, .color = AppTheme::textMuted, .maxLines = 1}));
-    h->addLayout(text, 1);
+    h->addLayout(listRowText(title, badgeLabel(row.badge, row.badgeText, row.badgeFill),
+                             ui::tlabel(row.dateLine, {.px = 12, .color = AppTheme::textMuted}),
+                             ui::tlabel(row.placeLine, {.px = 12, .color = AppTheme::textMuted, .maxLines = 1})),
+                 1);
 
     QToolButton *del = iconButton(QStringLiteral("delete_outline"), AppTheme::color(AppTheme::danger), 22,
                                   QStringLiteral("Delete"));
@@ -344,16 +328,10 @@ QCoro::Task<void> SavedChartsScreen::openEntry(int shownIndex) {
                                                             return QRect(win.width() / 2 - 48, win.height() / 2 - 48, 96, 96);
                                                         },
                                                         false);
-    ChartServerOptions options;
-    options.place = input->place;
-    options.timezone = input->timezone;
-    options.baseUrl = QUrl(m_services.productBaseUrl);
-    options.clock = m_services.clock;
     std::shared_ptr<const KundliResult> result;
     QString error;
     try {
-        KundliResult computed = co_await LocalKundliCalculator::calculateKundliWithFallback(
-            *m_services.http, input->dob, input->name, input->tob, input->latitude, input->longitude, options);
+        KundliResult computed = co_await castChart(m_services, *input);
         result = std::make_shared<const KundliResult>(std::move(computed));
     } catch (const std::exception &e) {
         error = QString::fromUtf8(e.what());

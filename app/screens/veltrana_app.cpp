@@ -15,6 +15,7 @@
 #include "services/temple_service.h"
 #include "services/translation_service.h"
 #include "utils/app_theme.h"
+#include "widgets/layout_util.h"
 #include "widgets/navigation_stack.h"
 
 #include <QApplication>
@@ -34,10 +35,7 @@ VeltranaApp::VeltranaApp(AppServices services, QWidget *parent) : QWidget(parent
     col->setContentsMargins(0, 0, 0, 0);
     m_nav = new NavigationStack(this);
     col->addWidget(m_nav);
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, AppTheme::color(AppTheme::splashBg));
-    setPalette(p);
+    fillBackground(this, AppTheme::color(AppTheme::splashBg));
 }
 
 VeltranaApp::~VeltranaApp() = default;

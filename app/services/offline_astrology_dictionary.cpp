@@ -2,6 +2,7 @@
 #include "services/offline_astrology_dictionary_rules.h"
 
 #include <QHash>
+#include <string>
 
 namespace vt {
 namespace dict {
@@ -16,26 +17,51 @@ int codeIndex(const QString &code) {
 bool isIndic(int code) { return code >= 0 && code <= 9; }
 
 NameTable::NameTable(const NameRow *rows, int count) {
-    m_keys.reserve(size_t(count));
+    // Reserved up front: the rows point into these strings' data.
+    m_owned.reserve(size_t(count) * (kCodeCount + 1));
+    m_ownedRows.resize(size_t(count));
+    const auto own = [this](const char *s) -> const char16_t * {
+        if (!s) return nullptr;
+        m_owned.push_back(QString::fromUtf8(s));
+        return reinterpret_cast<const char16_t *>(m_owned.back().utf16());
+    };
     for (int i = 0; i < count; ++i) {
-        const QString key = QString::fromUtf8(rows[i].key);
-        std::vector<std::optional<QString>> vals(kCodeCount);
-        for (int c = 0; c < kCodeCount; ++c)
-            if (rows[i].v[c]) vals[size_t(c)] = QString::fromUtf8(rows[i].v[c]);
-        if (m_index.contains(key)) continue; // first entry of a key wins
-        m_index.insert(key, int(m_keys.size()));
-        m_keys.push_back(key);
-        m_lowerKeys.push_back(key.toLower());
-        m_lowerIndex[m_lowerKeys.back()].push_back(int(m_keys.size()) - 1);
-        m_values.push_back(std::move(vals));
+        m_ownedRows[size_t(i)].key = own(rows[i].key);
+        for (int c = 0; c < kCodeCount; ++c) m_ownedRows[size_t(i)].v[c] = own(rows[i].v[c]);
     }
+    index(m_ownedRows.data(), count);
+}
+
+NameTable::NameTable(const WideRow *rows, int count) { index(rows, count); }
+
+void NameTable::index(const WideRow *rows, int count) {
+    m_entries.reserve(size_t(count));
+    m_index.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const QString key = text(rows[i].key);
+        if (m_index.contains(key)) continue; // first entry of a key wins
+        const int entry = int(m_entries.size());
+        m_index.insert(key, entry);
+        m_entries.push_back(&rows[i]);
+        m_lowerIndex[key.toLower()].push_back(entry);
+    }
+}
+
+QString NameTable::text(const char16_t *s) {
+    return QString::fromRawData(reinterpret_cast<const QChar *>(s), qsizetype(std::char_traits<char16_t>::length(s)));
+}
+
+std::optional<QString> NameTable::cell(const WideRow *row, int code) {
+    const char16_t *s = row->v[code];
+    if (!s) return std::nullopt;
+    return text(s);
 }
 
 std::optional<QString> NameTable::get(const QString &key, int code) const {
     if (code < 0) return std::nullopt;
     const auto it = m_index.constFind(key);
     if (it == m_index.constEnd()) return std::nullopt;
-    return m_values[size_t(it.value())][size_t(code)];
+    return cell(m_entries[size_t(it.value())], code);
 }
 
 std::optional<QString> NameTable::getIgnoringCase(const QString &key, int code) const {
@@ -43,7 +69,7 @@ std::optional<QString> NameTable::getIgnoringCase(const QString &key, int code) 
     const auto it = m_lowerIndex.constFind(key.toLower());
     if (it == m_lowerIndex.constEnd()) return std::nullopt;
     for (int i : it.value())
-        if (m_values[size_t(i)][size_t(code)]) return m_values[size_t(i)][size_t(code)];
+        if (auto v = cell(m_entries[size_t(i)], code)) return v;
     return std::nullopt;
 }
 
@@ -230,8 +256,8 @@ std::optional<QString> runChain(const QString &text, const QString &language) {
         if (auto p = phraseTable().get(t, code)) return p;
     }
     const RuleInput in{t, text, language, code};
-    for (const auto *rules : {&rulesTemplates(), &rulesA1to30(), &rulesA31to58(), &rulesB1to28(), &rulesB29to57(),
-                              &rulesSentences()})
+    for (const auto *rules : {&rulesComposed(), &rulesTemplates(), &rulesA1to30(), &rulesA31to58(), &rulesB1to28(),
+                              &rulesB29to57(), &rulesSentences()})
         for (Rule r : *rules)
             if (auto a = r(in)) return a;
     return std::nullopt;
@@ -256,6 +282,10 @@ QHash<MemoKey, std::optional<QString>> &memo() {
 } // namespace dict
 
 std::optional<QString> OfflineAstrologyDictionary::translate(const QString &text, const QString &language) {
+    // A phrase of the table costs one look-up and no copy: keeping it in the
+    // memo too would only hold a node per phrase and language.
+    if (language != QLatin1String("en") && !QStringView(text).trimmed().isEmpty())
+        if (auto p = dict::phraseTable().get(text, dict::codeIndex(language))) return p;
     auto &m = dict::memo();
     dict::MemoKey key{text, language};
     if (const auto it = m.constFind(key); it != m.constEnd()) return it.value();

@@ -26,24 +26,37 @@ struct NameRow {
     const char *v[kCodeCount]; // nullptr: no entry for that code
 };
 
+// The same in UTF-16, for the large phrase table: its texts are shown
+// straight from the program's constant data, never copied into the heap.
+struct WideRow {
+    const char16_t *key;
+    const char16_t *v[kCodeCount]; // nullptr: no entry for that code
+};
+
 // A key → per-code text table kept in its given order, with an exact index.
 class NameTable {
 public:
     NameTable(const NameRow *rows, int count);
+    NameTable(const WideRow *rows, int count);
     std::optional<QString> get(const QString &key, int code) const;
     // First key in table order equal to key ignoring case that has the code.
     std::optional<QString> getIgnoringCase(const QString &key, int code) const;
     // The key in table order equal to key ignoring case (any code).
     bool hasKeyIgnoringCase(const QString &key) const;
-    int size() const { return int(m_keys.size()); }
-    const QString &keyAt(int i) const { return m_keys[size_t(i)]; }
-    const std::optional<QString> &valueAt(int i, int code) const { return m_values[size_t(i)][size_t(code)]; }
+    int size() const { return int(m_entries.size()); }
+    QString keyAt(int i) const { return text(m_entries[size_t(i)]->key); }
+    std::optional<QString> valueAt(int i, int code) const { return cell(m_entries[size_t(i)], code); }
 
 private:
-    std::vector<QString> m_keys;
-    std::vector<QString> m_lowerKeys;
-    std::vector<std::vector<std::optional<QString>>> m_values;
-    QHash<QString, int> m_index;
+    void index(const WideRow *rows, int count);
+    static QString text(const char16_t *s);
+    static std::optional<QString> cell(const WideRow *row, int code);
+
+    // The narrow tables' texts converted once, and rows pointing into them.
+    std::vector<QString> m_owned;
+    std::vector<WideRow> m_ownedRows;
+    std::vector<const WideRow *> m_entries; // first row of each key, in table order
+    QHash<QString, int> m_index;            // key -> entry
     QHash<QString, std::vector<int>> m_lowerIndex; // lower-cased key -> entries in table order
 };
 
@@ -110,6 +123,7 @@ using Rule = std::optional<QString> (*)(const RuleInput &);
 std::optional<QString> fillFirstGroup(const QRegularExpression &re, const RuleInput &in, const Forms &f);
 
 // The rules of each file, in chain order.
+const std::vector<Rule> &rulesComposed(); // asked first
 const std::vector<Rule> &rulesA1to30();
 const std::vector<Rule> &rulesA31to58();
 const std::vector<Rule> &rulesB1to28();
@@ -119,5 +133,8 @@ const std::vector<Rule> &rulesB29to57();
 // known sentences, last.
 const std::vector<Rule> &rulesTemplates();
 const std::vector<Rule> &rulesSentences();
+// The keys those two read; the general key patterns of rulesComposed leave
+// them to them (a reading answers only when every value in it translates).
+bool isReadingTemplateKey(const QString &key);
 
 } // namespace vt::dict

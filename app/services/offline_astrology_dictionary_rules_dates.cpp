@@ -269,12 +269,13 @@ Answer b17(const RuleInput &in) {
     return g(m, 1) + QString::fromUtf8(u.then) + tx(gt(m, 2), in.lang) + arrow(m, 3);
 }
 
-// B18. "5 Jan 2025, Sunday" (the date stays as written).
+// B18. "5 Jan 2025, Sunday": the month as in B2, the weekday translated.
 Answer b18(const RuleInput &in) {
-    RE(re, R"(^(\d{1,2}\s+[A-Za-z]{3}\s+\d{4}),\s*([A-Za-z]+)$)", false);
+    RE(re, R"(^(\d{1,2})\s+([A-Za-z]{3})\s+(\d{4}),\s*([A-Za-z]+)$)", false);
     const auto m = re.match(in.t);
     if (!m.hasMatch()) return std::nullopt;
-    return g(m, 1) + QLatin1String(", ") + tx(g(m, 2), in.lang);
+    const QString mo = monthNameTable().get(normalised(g(m, 2)), in.code).value_or(g(m, 2));
+    return g(m, 1) + QLatin1Char(' ') + mo + QLatin1Char(' ') + g(m, 3) + QLatin1String(", ") + tx(g(m, 4), in.lang);
 }
 
 // B19. "Vaara: Monday (Somavara)" — the parenthesised word is dropped.

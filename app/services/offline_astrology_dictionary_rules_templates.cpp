@@ -6,6 +6,8 @@
 // Keys that open with a text run first in the chain, the others last.
 #include "services/offline_astrology_dictionary_rules.h"
 
+#include <QSet>
+
 namespace vt::dict {
 namespace {
 
@@ -225,6 +227,20 @@ const std::vector<Template> &templates() {
     }();
     return list;
 }
+
+} // namespace
+
+bool isReadingTemplateKey(const QString &key) {
+    static const QSet<QString> keys = [] {
+        QSet<QString> k;
+        for (const char *t : kEarlyKeys) k.insert(QString::fromUtf8(t));
+        for (const char *t : kTemplateKeys) k.insert(QString::fromUtf8(t));
+        return k;
+    }();
+    return keys.contains(key);
+}
+
+namespace {
 
 bool hasLetter(const QString &s) {
     for (QChar c : s)

@@ -202,10 +202,15 @@ QCoro::Task<void> TranslationService::sendPending() {
 QCoro::Task<void> TranslationService::runScheduledBatch(QStringList texts) {
     QPointer<TranslationService> self(this);
     const quint64 gen = m_generation;
-    co_await batch(texts);
+    const QStringList answers = co_await batch(texts);
     if (!self || gen != m_generation) co_return;
     for (const QString &t : texts) m_inFlight.remove(t);
-    emit changed();
+    // Offline every answer is the English text the screens already show:
+    // telling them would only set every text on screen again.
+    bool news = false;
+    for (qsizetype i = 0; i < texts.size() && !news; ++i)
+        news = answers.value(i) != texts[i] && !answers.value(i).trimmed().isEmpty();
+    if (news) emit changed();
 }
 
 QCoro::Task<QStringList> TranslationService::batch(QStringList texts) {

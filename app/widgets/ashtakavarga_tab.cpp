@@ -37,8 +37,9 @@ QVBoxLayout *_vbox(QWidget *w, int margin = 16, int spacing = 10)
 // A rounded tag; `fixed` texts are translated, values are shown as they are.
 QLabel *_pill(const QString &text, QRgb fg, QRgb bg, QRgb border = 0, int px = 11, bool fixed = false)
 {
-    QLabel *l = fixed ? ui::tlabel(text, {.px = px, .weight = 700, .color = fg})
-                      : ui::plainLabel(text, {.px = px, .weight = 700, .color = fg});
+    if (!fixed)
+        return chakra::tag(text, fg, bg, border, px);
+    QLabel *l = ui::tlabel(text, {.px = px, .weight = 700, .color = fg});
     l->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border: 1px solid %3; border-radius: 9px;"
                                     " padding: 2px 8px; font-size: %4px; font-weight: 700; }")
                          .arg(AppTheme::css(fg), AppTheme::css(bg), AppTheme::css(border ? border : bg))
@@ -294,6 +295,7 @@ void AshtakavargaTab::rebuild()
     for (int i = 0; i < kpis.size(); ++i) {
         const Kpi &k = kpis[i];
         auto *c = chakra::card(k.fill, chakra::withAlpha(k.accent, 70));
+        c->setParent(deck);
         c->setObjectName(QStringLiteral("avKpi%1").arg(i + 1));
         auto *cl = _vbox(c, 14, 3);
         cl->addWidget(ui::tlabel(k.label, {.px = 11, .weight = 600, .color = k.accent, .maxLines = 1}));
@@ -312,7 +314,7 @@ void AshtakavargaTab::rebuild()
     auto *chartCard = chakra::card();
     chartCard->setParent(left);
     auto *cc = _vbox(chartCard);
-    auto *seg = new QWidget;
+    auto *seg = new QWidget(chartCard);
     auto *sl = new QHBoxLayout(seg);
     sl->setContentsMargins(0, 0, 0, 0);
     sl->setSpacing(2);
@@ -345,7 +347,7 @@ void AshtakavargaTab::rebuild()
     savChart->setObjectName(QStringLiteral("avSavChart"));
     savChart->setMinimumHeight(300);
     cc->addWidget(savChart);
-    auto *legend = new QWidget;
+    auto *legend = new QWidget(chartCard);
     auto *ll = new QHBoxLayout(legend);
     ll->setContentsMargins(0, 0, 0, 0);
     ll->setSpacing(12);
@@ -375,7 +377,7 @@ void AshtakavargaTab::rebuild()
                         _pill(QStringLiteral("%1 ").arg(sel.points) + ui::tr(QStringLiteral("Points")), 0xFFFFFFFF, g.accent)}));
     il->addWidget(ui::tlabel(avBhavaTitles().value(h - 1), {.px = 14, .weight = 700, .color = g.accent}));
     il->addWidget(ui::tlabel(savReading(sel.points), {.px = 12, .color = AppTheme::textBody, .wrap = true}));
-    auto *track = new QWidget;
+    auto *track = new QWidget(insp);
     track->setFixedHeight(6);
     const double frac = std::clamp(sel.points / 40.0, 0.0, 1.0);
     track->setStyleSheet(QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 %1, stop:%2 %1, stop:%3 white, stop:1 white);"
@@ -400,6 +402,7 @@ void AshtakavargaTab::rebuild()
         const SavGrade tg = savGrade(hs.points);
         const bool on = hs.house == h;
         auto *t = chakra::card(on ? 0xFFFEF3C7 : chakra::withAlpha(tg.fill, 90), on ? 0xFFB45309 : chakra::withAlpha(tg.accent, 60), on ? 2 : 1);
+        t->setParent(grid);
         t->setObjectName(QStringLiteral("avTile%1").arg(hs.house));
         t->radius(10).clickable();
         const int house = hs.house;
@@ -438,6 +441,7 @@ void AshtakavargaTab::rebuild()
                                                        {QStringLiteral("Shodhya Pinda Total"), v.pinda.total, 0xFF7C0A15}};
     for (const auto &[label, value, c] : pv) {
         auto *cell = chakra::card(AppTheme::tileFill, AppTheme::tileBorder);
+        cell->setParent(pinda);
         auto *cl = _vbox(cell, 10, 4);
         cl->addWidget(ui::tlabel(label, {.px = 11, .weight = 600, .color = AppTheme::textMuted, .align = Qt::AlignCenter, .maxLines = 1}));
         cl->addWidget(ui::plainLabel(QString::number(value), {.px = 24, .weight = 900, .color = c, .align = Qt::AlignCenter}));
@@ -509,7 +513,7 @@ void AshtakavargaTab::rebuild()
     auto *bavChart = new AshtakvargaChart(bc, nullptr, m_service);
     bavChart->setObjectName(QStringLiteral("avBavChart"));
     bavChart->setMinimumSize(240, 240);
-    auto *bars = new QWidget;
+    auto *bars = new QWidget(ex);
     auto *bl = new QVBoxLayout(bars);
     bl->setContentsMargins(0, 0, 0, 0);
     bl->addWidget(_row({ui::plainLabel(_planet(m_planet) + QLatin1Char(' ') + ui::tr(QStringLiteral("Bindu Distribution Across Signs (0 - 8)")),
@@ -523,6 +527,7 @@ void AshtakavargaTab::rebuild()
     for (int s = 1; s <= 12; ++s) {
         const QRgb c = bavBarColor(bb[s - 1]);
         auto *t = chakra::card(0xFFFFFFFF, chakra::withAlpha(c, 80));
+        t->setParent(bars);
         t->radius(8);
         t->setFixedWidth(105);
         auto *tl = new QHBoxLayout(t);
@@ -536,7 +541,7 @@ void AshtakavargaTab::rebuild()
     bl->addLayout(bg);
     bl->addStretch(1);
     if (m_desktop) {
-        auto *box = new QWidget;
+        auto *box = new QWidget(ex);
         box->setFixedWidth(300);
         auto *bxl = new QVBoxLayout(box);
         bxl->setContentsMargins(0, 0, 0, 0);

@@ -1,9 +1,10 @@
 #include "widgets/bala_shared_widgets.h"
 
 #include "services/translation_service.h"
+#include "widgets/ui_text.h"
 
-#include <QMouseEvent>
-#include <QPainter>
+#include <QVBoxLayout>
+
 #include <algorithm>
 #include <cmath>
 
@@ -29,12 +30,10 @@ QRgb withAlpha(QRgb c, int alpha) { return (c & 0x00FFFFFFu) | (QRgb(alpha) << 2
 // The text cut with an ellipsis to fit `width`.
 QString elided(const QString &text, double width, double px, int weight, const scene::TextMeasure &m)
 {
-    if (m(text, px, weight).width() <= width)
+    const auto widthOf = [&](const QString &t) { return m(t, px, weight).width(); };
+    if (widthOf(text) <= width)
         return text;
-    QString t = text;
-    while (!t.isEmpty() && m(t + QStringLiteral("…"), px, weight).width() > width)
-        t.chop(1);
-    return t + QStringLiteral("…");
+    return text.left(panel::elidedLength(text, width, widthOf)) + QStringLiteral("…");
 }
 
 // Lines a wrapped text takes at `width` (a word never splits).
@@ -54,17 +53,7 @@ int wrappedLines(const QString &text, double width, double px, int weight, const
     return lines;
 }
 
-scene::Text text(const QString &s, QPointF pos, scene::Anchor anchor, double px, int weight, QRgb color)
-{
-    scene::Text t;
-    t.text = s;
-    t.pos = pos;
-    t.anchor = anchor;
-    t.pixelSize = px;
-    t.weight = weight;
-    t.color = color;
-    return t;
-}
+constexpr auto text = &panel::textItem;
 
 // Pills placed left to right, starting a new line when one does not fit.
 // Gives the height used.
@@ -370,51 +359,80 @@ BalaCardLayout layoutBalaCard(const BalaCardSpec &spec, double width, const scen
 }
 
 BalaGraphView::BalaGraphView(Build build, QWidget *parent)
-    : QWidget(parent), m_build(std::move(build)), m_measure(scene::defaultTextMeasure())
+    : ScenePanel([this](double w) { return layoutFor(w).scene; }, 0, parent), m_build(std::move(build)),
+      m_measure(scene::defaultTextMeasure())
 {
-    QSizePolicy sp(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    sp.setHeightForWidth(true);
-    setSizePolicy(sp);
-    setCursor(Qt::PointingHandCursor);
-    rebuild();
+    setHits(
+        [this](double w) {
+            QList<Hit> out;
+            const std::vector<BalaHit> &hits = layoutFor(w).hits;
+            for (size_t i = 0; i < hits.size(); ++i)
+                out.append({hits[i].rect, QString::number(i)});
+            return out;
+        },
+        [this](const QString &key) {
+            const std::vector<BalaHit> &hits = layoutNow().hits;
+            const size_t i = key.toULongLong();
+            if (onHit && i < hits.size())
+                onHit(hits[i]);
+        });
+    m_spec = m_build();
+}
+
+const BalaCardLayout &BalaGraphView::layoutFor(double width) const
+{
+    // Narrower than 320, the card is cut rather than squeezed.
+    return m_layouts.get(std::max(width, 320.0), [this](double w) { return layoutBalaCard(m_spec, w, m_measure); });
 }
 
 void BalaGraphView::rebuild()
 {
     m_spec = m_build();
-    m_layout = layoutBalaCard(m_spec, std::max(width(), 320), m_measure);
-    updateGeometry();
-    update();
-}
-
-int BalaGraphView::heightForWidth(int w) const
-{
-    return int(std::ceil(layoutBalaCard(m_spec, std::max(w, 320), m_measure).scene.size.height()));
+    m_layouts.clear();
+    relayout();
 }
 
 QSize BalaGraphView::sizeHint() const { return QSize(720, heightForWidth(720)); }
 
-void BalaGraphView::resizeEvent(QResizeEvent *)
+BalaGraphCard::BalaGraphCard(const QString &name, const TranslationService *translation, QWidget *parent)
+    : QWidget(parent), m_translation(translation)
 {
-    m_layout = layoutBalaCard(m_spec, std::max(width(), 320), m_measure);
+    setObjectName(name);
 }
 
-void BalaGraphView::paintEvent(QPaintEvent *)
+void BalaGraphCard::start(qsizetype count)
 {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    scene::paint(p, m_layout.scene);
+    auto *lay = new QVBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    m_view = new BalaGraphView([this] { return spec(); }, this);
+    m_view->onHit = [this](const BalaHit &h) { hit(h); };
+    lay->addWidget(m_view);
+    m_count = count;
+    // Only ever hidden here: showing a card that has no parent yet would
+    // open it as a window of its own.
+    if (count == 0)
+        hide();
+    ui::onLanguageChanged(this, [this] { m_view->rebuild(); });
 }
 
-void BalaGraphView::mousePressEvent(QMouseEvent *e)
+void BalaGraphCard::reload(qsizetype count)
 {
-    const QPointF pos = e->position();
-    for (const BalaHit &h : m_layout.hits)
-        if (h.rect.contains(pos)) {
-            if (onHit)
-                onHit(h);
-            return;
-        }
+    m_count = count;
+    setVisible(count > 0);
+    m_view->rebuild();
+}
+
+void BalaGraphCard::hit(const BalaHit &h)
+{
+    switch (h.kind) {
+    case BalaHit::Kind::Rupas: setPercentMode(false); break;
+    case BalaHit::Kind::Percent: setPercentMode(true); break;
+    case BalaHit::Kind::Select:
+        if (h.index >= 0 && h.index < m_count)
+            select(h.index);
+        break;
+    }
+    m_view->rebuild();
 }
 
 } // namespace vt

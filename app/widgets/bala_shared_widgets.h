@@ -1,13 +1,12 @@
 #pragma once
 #include "widgets/chart_scene.h"
+#include "widgets/scene_panel.h"
 
 #include <QList>
 #include <QString>
 #include <QWidget>
 #include <functional>
 #include <vector>
-
-class QMouseEvent;
 
 // The pieces both strength graphs (planets and houses) are made of: plain
 // descriptions of the card, one pure function that lays a description out as
@@ -117,29 +116,77 @@ BalaCardLayout layoutBalaCard(const BalaCardSpec &spec, double width, const scen
 // The language code of the strength graphs: the service's, else English.
 QString resolveStrengthLang(const TranslationService *translation);
 
-// Paints a card laid out for the widget's width; a press runs onHit.
-class BalaGraphView : public QWidget {
+// Paints a card laid out for the widget's width; a press on a hit region runs onHit.
+class BalaGraphView : public ScenePanel {
     Q_OBJECT
 public:
     using Build = std::function<BalaCardSpec()>;
     explicit BalaGraphView(Build build, QWidget *parent = nullptr);
     std::function<void(const BalaHit &)> onHit;
     void rebuild();
-    const BalaCardLayout &layoutNow() const { return m_layout; }
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int w) const override;
+    const BalaCardLayout &layoutNow() const { return layoutFor(width()); }
     QSize sizeHint() const override;
 
-protected:
-    void paintEvent(QPaintEvent *) override;
-    void mousePressEvent(QMouseEvent *e) override;
-    void resizeEvent(QResizeEvent *) override;
-
 private:
+    const BalaCardLayout &layoutFor(double width) const;
     Build m_build;
     BalaCardSpec m_spec;
-    BalaCardLayout m_layout;
     scene::TextMeasure m_measure;
+    mutable WidthCache<BalaCardLayout> m_layouts;
+};
+
+// A strength card: the graph of what spec() describes for the card's records;
+// taps switch the scale or select a column. Hidden while it has no records.
+class BalaGraphCard : public QWidget {
+    Q_OBJECT
+public:
+    BalaGraphView *view() const { return m_view; }
+    void hit(const BalaHit &h);
+
+protected:
+    BalaGraphCard(const QString &name, const TranslationService *translation, QWidget *parent);
+    // Ends the derived card's constructor, once its records are in.
+    void start(qsizetype count);
+    // New records: shown, or hidden when there are none, and drawn again.
+    void reload(qsizetype count);
+    QString lang() const { return resolveStrengthLang(m_translation); }
+    virtual BalaCardSpec spec() const = 0;
+    virtual void setPercentMode(bool on) = 0;
+    virtual void select(int index) = 0; // index is within the records
+
+private:
+    const TranslationService *m_translation;
+    BalaGraphView *m_view = nullptr;
+    qsizetype m_count = 0;
+};
+
+// A strength card over a list of engine records and a view state with a
+// percentMode flag, described by `describe`.
+template <typename Record, typename State> class BalaRecordsCard : public BalaGraphCard {
+public:
+    using Describe = BalaCardSpec (*)(const QList<Record> &, const State &, const QString &lang);
+    void setList(QList<Record> list)
+    {
+        m_list = std::move(list);
+        reload(m_list.size());
+    }
+    const State &state() const { return m_state; }
+
+protected:
+    BalaRecordsCard(const QString &name, QList<Record> list, Describe describe, const TranslationService *translation,
+                    QWidget *parent)
+        : BalaGraphCard(name, translation, parent), m_list(std::move(list)), m_describe(describe)
+    {
+        start(m_list.size());
+    }
+    BalaCardSpec spec() const override { return m_describe(m_list, m_state, lang()); }
+    void setPercentMode(bool on) override { m_state.percentMode = on; }
+
+    QList<Record> m_list;
+    State m_state;
+
+private:
+    Describe m_describe;
 };
 
 } // namespace vt

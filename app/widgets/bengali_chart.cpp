@@ -87,11 +87,10 @@ QStringList BengaliChart::planetWords(const ChartInput &input, int house, const 
 scene::Scene BengaliChart::buildScene(const ChartInput &input, double side, const Labels &labels,
                                       const scene::TextMeasure &measure)
 {
-    scene::Scene s = chart::emptyScene(side);
+    scene::Scene s = chart::framedScene(side);
     if (side <= 0)
         return s;
     const double w = side, h = side;
-    s.add(scene::Rect{.rect = {0, 0, w, h}, .stroke = chart::kLine, .strokeWidth = chart::kLineWidth});
     for (double f : {t, tt}) {
         s.add(chart::line({f * w, 0}, {f * w, h}));
         s.add(chart::line({0, f * h}, {w, f * h}));

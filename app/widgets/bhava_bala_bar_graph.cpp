@@ -1,9 +1,7 @@
 #include "widgets/bhava_bala_bar_graph.h"
 
 #include "services/strengths_i18n.h"
-#include "widgets/ui_text.h"
 
-#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -130,41 +128,6 @@ BalaCardSpec bhavaBalaCardSpec(const QList<HouseBhavaBala> &list, const BhavaBal
                              {QStringLiteral("#") + QString::number(h.rank), 0xFF374151, 600}});
     }
     return spec;
-}
-
-BhavaBalaBarGraphCard::BhavaBalaBarGraphCard(QList<HouseBhavaBala> list, const TranslationService *translation,
-                                             QWidget *parent)
-    : QWidget(parent), m_list(std::move(list)), m_translation(translation)
-{
-    setObjectName(QStringLiteral("bhavaBalaCard"));
-    auto *lay = new QVBoxLayout(this);
-    lay->setContentsMargins(0, 0, 0, 0);
-    m_view = new BalaGraphView(
-        [this] { return bhavaBalaCardSpec(m_list, m_state, resolveStrengthLang(m_translation)); }, this);
-    m_view->onHit = [this](const BalaHit &h) { hit(h); };
-    lay->addWidget(m_view);
-    setVisible(!m_list.isEmpty());
-    ui::onLanguageChanged(this, [this] { m_view->rebuild(); });
-}
-
-void BhavaBalaBarGraphCard::setList(QList<HouseBhavaBala> list)
-{
-    m_list = std::move(list);
-    setVisible(!m_list.isEmpty());
-    m_view->rebuild();
-}
-
-void BhavaBalaBarGraphCard::hit(const BalaHit &h)
-{
-    switch (h.kind) {
-    case BalaHit::Kind::Rupas: m_state.percentMode = false; break;
-    case BalaHit::Kind::Percent: m_state.percentMode = true; break;
-    case BalaHit::Kind::Select:
-        if (h.index >= 0 && h.index < m_list.size())
-            m_state.selectedHouse = m_list[h.index].house;
-        break;
-    }
-    m_view->rebuild();
 }
 
 } // namespace vt

@@ -28,21 +28,15 @@ BalaCardSpec bhavaBalaCardSpec(const QList<HouseBhavaBala> &list, const BhavaBal
                                const QString &lang);
 
 // The three-fold house strength card; empty for an empty list.
-class BhavaBalaBarGraphCard : public QWidget {
-    Q_OBJECT
+class BhavaBalaBarGraphCard : public BalaRecordsCard<HouseBhavaBala, BhavaBalaGraphState> {
 public:
-    BhavaBalaBarGraphCard(QList<HouseBhavaBala> list, const TranslationService *translation,
-                          QWidget *parent = nullptr);
-    void setList(QList<HouseBhavaBala> list);
-    const BhavaBalaGraphState &state() const { return m_state; }
-    BalaGraphView *view() const { return m_view; }
-    void hit(const BalaHit &h);
+    BhavaBalaBarGraphCard(QList<HouseBhavaBala> list, const TranslationService *translation, QWidget *parent = nullptr)
+        : BalaRecordsCard(QStringLiteral("bhavaBalaCard"), std::move(list), &bhavaBalaCardSpec, translation, parent)
+    {
+    }
 
 private:
-    QList<HouseBhavaBala> m_list;
-    const TranslationService *m_translation;
-    BhavaBalaGraphState m_state;
-    BalaGraphView *m_view;
+    void select(int index) override { m_state.selectedHouse = m_list[index].house; }
 };
 
 } // namespace vt

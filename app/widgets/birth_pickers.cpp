@@ -4,6 +4,7 @@
 #include "widgets/bottom_sheet.h"
 #include "widgets/buttons.h"
 #include "widgets/card.h"
+#include "widgets/layout_util.h"
 #include "widgets/ui_text.h"
 
 #include <QCalendarWidget>
@@ -25,10 +26,7 @@ QString two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'))
 
 // The dial's captions are shown as they are, like the form's date captions.
 QWidget *captioned(const QString &caption, QWidget *input) {
-    auto *box = new QWidget;
-    auto *col = new QVBoxLayout(box);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(4);
+    auto [box, col] = bareColumn(4);
     col->addWidget(ui::plainLabel(caption, {.px = 12, .weight = 600, .color = AppTheme::inputLabel}));
     col->addWidget(input);
     return box;

@@ -44,6 +44,12 @@ QPushButton *makeButton(ButtonKind kind, const QString &text, QStringView icon, 
     return b;
 }
 
+QPushButton *choiceButton(const QString &text, bool chosen, const QString &objectName) {
+    QPushButton *b = makeButton(chosen ? ButtonKind::Primary : ButtonKind::Secondary, text);
+    b->setObjectName(objectName);
+    return b;
+}
+
 BusyButton::BusyButton(const QString &text, QStringView icon, QWidget *parent)
     : QPushButton(parent), m_text(escaped(text)),
       m_icon(icon.isEmpty() ? QIcon() : icons::icon(icon, AppTheme::color(AppTheme::onPrimary), 20)) {

@@ -19,6 +19,8 @@ enum class ButtonKind {
 // `text` is shown as given ("&" stays a character, not a mnemonic); `icon` is
 // a Material icon name or empty.
 QPushButton *makeButton(ButtonKind kind, const QString &text, QStringView icon = {}, QWidget *parent = nullptr);
+// One choice of a row of them: a primary button when chosen, else a secondary one.
+QPushButton *choiceButton(const QString &text, bool chosen, const QString &objectName);
 
 // A primary button that shows a small turning ring in place of its text while busy.
 class BusyButton : public QPushButton {

@@ -5,6 +5,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QWidget>
 
 // Small pieces the Ashtakavarga and chakra tabs share: their cards, tags and
@@ -21,14 +22,37 @@ inline Card *card(QRgb fill = 0xFFFFFFFF, QRgb border = AppTheme::tileBorder, do
     return c;
 }
 
+// A label on a rounded tag it paints itself: a style sheet per tag made each
+// chakra tab parse and apply dozens of sheets on every rebuild.
+class TagLabel : public QLabel {
+public:
+    TagLabel(QRgb bg, QRgb border) : m_bg(bg), m_border(border) { setContentsMargins(10, 3, 12, 3); }
+
+protected:
+    void paintEvent(QPaintEvent *e) override
+    {
+        {
+            QPainter p(this);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setPen(QPen(QColor::fromRgba(m_border), 1));
+            p.setBrush(QColor::fromRgba(m_bg));
+            p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 9, 9);
+        }
+        QLabel::paintEvent(e);
+    }
+
+private:
+    QRgb m_bg, m_border;
+};
+
 // A rounded tag showing its text as it stands.
 inline QLabel *tag(const QString &text, QRgb fg, QRgb bg, QRgb border = 0, int px = 11)
 {
-    auto *l = ui::plainLabel(text, {.px = px, .weight = 700, .color = fg});
-    l->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border: 1px solid %3; border-radius: 9px; padding: 2px 8px;"
-                                    " font-size: %4px; font-weight: 700; }")
-                         .arg(AppTheme::css(fg), AppTheme::css(bg), AppTheme::css(border ? border : bg))
-                         .arg(px));
+    auto *l = new TagLabel(bg, border ? border : bg);
+    ui::applyStyle(l, {.px = px, .weight = 700, .color = fg});
+    // The indent a framed label takes, as the styled tags had.
+    l->setIndent(l->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2);
+    l->setText(text);
     l->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     return l;
 }

@@ -102,6 +102,14 @@ scene::Scene emptyScene(double side)
     return s;
 }
 
+scene::Scene framedScene(double side)
+{
+    scene::Scene s = emptyScene(side);
+    if (side > 0)
+        s.add(scene::Rect{.rect = {0, 0, side, side}, .stroke = kLine, .strokeWidth = kLineWidth});
+    return s;
+}
+
 QString languageCode(TranslationService *service)
 {
     return (service ? *service : TranslationService::instance()).currentLang();

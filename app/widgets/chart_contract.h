@@ -84,6 +84,8 @@ inline scene::Line line(QPointF a, QPointF b)
 
 // An empty chart of side `side` on the chart background.
 scene::Scene emptyScene(double side);
+// The same with the chart's outer square drawn (none for an empty size).
+scene::Scene framedScene(double side);
 
 // The UI language code of the given service, else of the process-wide one.
 QString languageCode(TranslationService *service);

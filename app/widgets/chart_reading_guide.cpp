@@ -7,10 +7,12 @@
 #include "utils/app_theme.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/card.h"
+#include "widgets/columns_fit.h"
 #include "widgets/chart_style_choice.h"
 #include "widgets/chip.h"
 
 #include <QShowEvent>
+#include "widgets/layout_util.h"
 #include "widgets/material_icons.h"
 #include "widgets/scroll_page.h"
 #include "widgets/ui_text.h"
@@ -20,7 +22,6 @@
 #include <QResizeEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace vt {
@@ -31,9 +32,11 @@ namespace {
 constexpr QRgb kAmberBright = 0xFFFFD54F;
 constexpr QRgb kAmberDark = 0xFFF59E0B;
 
-QPushButton *_pill(const QString &text, const QString &icon, bool filled, QWidget *owner, std::function<void()> onClick)
+// Made under `parent`: moving a styled button under another parent later polishes it again.
+QPushButton *_pill(const QString &text, const QString &icon, bool filled, QWidget *owner, std::function<void()> onClick,
+                   QWidget *parent)
 {
-    auto *b = new QPushButton(QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    auto *b = new QPushButton(QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")), parent);
     b->setCursor(Qt::PointingHandCursor);
     if (!icon.isEmpty())
         b->setIcon(icons::icon(icon, AppTheme::color(filled ? AppTheme::gold : AppTheme::maroon), 16));
@@ -129,9 +132,10 @@ void ChartReadingGuideCard::render()
 
 namespace {
 
-QWidget *_highlightChip(const GuideView &v, bool on, bool darkHeader, QWidget *owner, std::function<void(bool)> change)
+QWidget *_highlightChip(const GuideView &v, bool on, bool darkHeader, QWidget *owner, std::function<void(bool)> change,
+                        QWidget *parent)
 {
-    auto *b = new QPushButton(QString(v.highlightLabel).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    auto *b = new QPushButton(QString(v.highlightLabel).replace(QLatin1Char('&'), QStringLiteral("&&")), parent);
     b->setObjectName(QStringLiteral("guideHighlight"));
     b->setCursor(Qt::PointingHandCursor);
     const QRgb fill = on ? (darkHeader ? AppTheme::gold : AppTheme::maroon) : QRgb(0xFFFFFFFF);
@@ -144,9 +148,9 @@ QWidget *_highlightChip(const GuideView &v, bool on, bool darkHeader, QWidget *o
     return b;
 }
 
-QComboBox *_languageBox(const QString &value, bool dark, ChartReadingGuideCard *owner)
+QComboBox *_languageBox(const QString &value, bool dark, ChartReadingGuideCard *owner, QWidget *parent)
 {
-    auto *box = new QComboBox;
+    auto *box = new QComboBox(parent);
     box->setObjectName(QStringLiteral("guideLanguage"));
     box->setStyleSheet(QStringLiteral("QComboBox { background: %1; color: %2; border: 1px solid %3; border-radius: 8px; "
                                       "padding: 3px 8px; font-size: 12px; }")
@@ -177,18 +181,18 @@ QComboBox *_languageBox(const QString &value, bool dark, ChartReadingGuideCard *
 
 QWidget *ChartReadingGuideCard::buildBar()
 {
-    auto *bar = new Card;
+    auto *bar = new Card(this);
     bar->setObjectName(QStringLiteral("guideBar"));
     bar->fill(AppTheme::color(AppTheme::amberWash)).border(AppTheme::color(AppTheme::goldDeep), 1).radius(12);
     auto *h = new QHBoxLayout(bar);
     h->setContentsMargins(12, 8, 12, 8);
     h->setSpacing(10);
-    h->addWidget(icons::label(u"menu_book", 18, AppTheme::color(AppTheme::maroon)));
-    h->addWidget(ui::plainLabel(m_view.barTitle, {.px = 14, .weight = 700, .color = AppTheme::maroon}), 1);
+    h->addWidget(icons::label(u"menu_book", 18, AppTheme::color(AppTheme::maroon), bar));
+    h->addWidget(ui::plainLabel(m_view.barTitle, {.px = 14, .weight = 700, .color = AppTheme::maroon}, bar), 1);
     if (m_options.onHighlightChange)
-        h->addWidget(_highlightChip(m_view, m_options.highlight, false, this, m_options.onHighlightChange));
-    h->addWidget(_languageBox(m_view.language, false, this));
-    auto *full = _pill(m_view.fullGuide, QStringLiteral("open_in_full"), true, this, [this] { setExpanded(true); });
+        h->addWidget(_highlightChip(m_view, m_options.highlight, false, this, m_options.onHighlightChange, bar));
+    h->addWidget(_languageBox(m_view.language, false, this, bar));
+    auto *full = _pill(m_view.fullGuide, QStringLiteral("open_in_full"), true, this, [this] { setExpanded(true); }, bar);
     full->setObjectName(QStringLiteral("guideFull"));
     h->addWidget(full);
     return bar;
@@ -196,14 +200,14 @@ QWidget *ChartReadingGuideCard::buildBar()
 
 QWidget *ChartReadingGuideCard::buildFull()
 {
-    auto *card = new Card;
+    auto *card = new Card(this);
     card->setObjectName(QStringLiteral("guideFullCard"));
     card->fill(Qt::white).border(AppTheme::color(AppTheme::goldDeep), 1).radius(14);
     auto *v = new QVBoxLayout(card);
     v->setContentsMargins(0, 0, 0, 12);
     v->setSpacing(10);
 
-    auto *band = new QWidget;
+    auto *band = new QWidget(card);
     band->setObjectName(QStringLiteral("guideBand"));
     band->setAttribute(Qt::WA_StyledBackground);
     band->setStyleSheet(QStringLiteral("#guideBand { background: %1; border-top-left-radius: 14px; border-top-right-radius: 14px; }")
@@ -213,16 +217,16 @@ QWidget *ChartReadingGuideCard::buildFull()
     bh->setSpacing(10);
     auto *titles = new QVBoxLayout;
     titles->setSpacing(4);
-    auto *badge = ui::plainLabel(m_view.badge, {.px = 10, .weight = 700, .color = AppTheme::maroon});
+    auto *badge = ui::plainLabel(m_view.badge, {.px = 10, .weight = 700, .color = AppTheme::maroon}, band);
     badge->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 6px; padding: 1px 6px; }").arg(AppTheme::css(AppTheme::gold)));
     badge->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     titles->addWidget(badge);
-    titles->addWidget(ui::plainLabel(m_view.title, {.px = 16, .weight = 700, .color = AppTheme::onPrimary, .wrap = true}));
+    titles->addWidget(ui::plainLabel(m_view.title, {.px = 16, .weight = 700, .color = AppTheme::onPrimary, .wrap = true}, band));
     bh->addLayout(titles, 1);
     auto *controls = new WrapRow(band, 10);
     if (m_options.onHighlightChange)
-        controls->add(_highlightChip(m_view, m_options.highlight, true, this, m_options.onHighlightChange));
-    controls->add(_languageBox(m_view.language, true, this));
+        controls->add(_highlightChip(m_view, m_options.highlight, true, this, m_options.onHighlightChange, controls));
+    controls->add(_languageBox(m_view.language, true, this, controls));
     const bool dialog = m_options.dialogMode;
     auto *minimise = _pill(m_view.minimize, dialog ? QStringLiteral("close") : QStringLiteral("expand_less"), false, this,
                            [this, dialog] {
@@ -230,14 +234,19 @@ QWidget *ChartReadingGuideCard::buildFull()
                                    ModalOverlay::closeFor(this);
                                else
                                    setExpanded(false);
-                           });
+                           },
+                           controls);
     minimise->setObjectName(QStringLiteral("guideMinimise"));
     controls->add(minimise);
     bh->addWidget(controls, 0, Qt::AlignVCenter);
+    // The band takes the card's width whatever it asks for, and puts the
+    // controls under the title when that width cannot hold both.
+    band->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    new ColumnsFit(bh, band, 16 + 16);
     v->addWidget(band);
 
-    auto *personal = ui::plainLabel(QStringLiteral("✨ ") + m_view.personalLine,
-                                    {.px = 13, .weight = 600, .color = AppTheme::amberDeep, .wrap = true});
+    auto *personal = ui::emojiLabel(QStringLiteral("✨"), m_view.personalLine,
+                                    {.px = 13, .weight = 600, .color = AppTheme::amberDeep, .wrap = true}, card);
     personal->setObjectName(QStringLiteral("guidePersonal"));
     personal->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 8px; padding: 8px 12px; }").arg(AppTheme::css(AppTheme::amberPale)));
     auto *pad = new QVBoxLayout;
@@ -245,12 +254,9 @@ QWidget *ChartReadingGuideCard::buildFull()
     pad->setSpacing(10);
     pad->addWidget(personal);
 
-    auto *chipsHolder = new QWidget;
-    auto *chips = new QHBoxLayout(chipsHolder);
-    chips->setContentsMargins(0, 0, 0, 0);
-    chips->setSpacing(6);
+    auto [chipsHolder, chips] = bareRow(6);
     for (int i = 0; i < m_view.chips.size(); ++i) {
-        auto *c = new Chip(m_view.chips[i].label);
+        auto *c = new Chip(m_view.chips[i].label, {}, chipsHolder);
         c->colors({.fill = Qt::white, .text = AppTheme::color(AppTheme::maroon), .border = AppTheme::color(AppTheme::goldDeep),
                    .selectedFill = AppTheme::color(AppTheme::maroon), .selectedText = AppTheme::color(AppTheme::gold),
                    .selectedBorder = AppTheme::color(AppTheme::maroon)})
@@ -262,22 +268,15 @@ QWidget *ChartReadingGuideCard::buildFull()
         chips->addWidget(c);
     }
     chips->addStretch(1);
-    auto *chipScroll = new QScrollArea;
-    chipScroll->setWidget(chipsHolder);
-    chipScroll->setWidgetResizable(true);
-    chipScroll->setFrameShape(QFrame::NoFrame);
-    chipScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    chipScroll->setFixedHeight(chipsHolder->sizeHint().height() + 12);
-    chipScroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
-    pad->addWidget(chipScroll);
+    pad->addWidget(sideStrip(chipsHolder, 0, 12));
 
-    auto *panel = new Card;
+    auto *panel = new Card(card);
     panel->fill(Qt::white).border(AppTheme::color(AppTheme::goldDeep), 1).radius(10);
     auto *pv = new QVBoxLayout(panel);
     pv->setContentsMargins(14, 12, 14, 12);
     pv->setSpacing(8);
-    pv->addWidget(ui::plainLabel(m_view.heading, {.px = 15, .weight = 700, .color = AppTheme::maroonText, .wrap = true}));
-    pv->addWidget(ui::plainLabel(m_view.body, {.px = 13, .color = AppTheme::textBody, .wrap = true}));
+    pv->addWidget(ui::plainLabel(m_view.heading, {.px = 15, .weight = 700, .color = AppTheme::maroonText, .wrap = true}, panel));
+    pv->addWidget(ui::plainLabel(m_view.body, {.px = 13, .color = AppTheme::textBody, .wrap = true}, panel));
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(8);
     const int tab = m_view.actionTab;
@@ -286,17 +285,17 @@ QWidget *ChartReadingGuideCard::buildFull()
             ModalOverlay::closeFor(this);
         if (m_openTab)
             m_openTab(tab);
-    });
+    }, panel);
     action->setObjectName(QStringLiteral("guideAction"));
     buttons->addWidget(action);
     buttons->addStretch(1);
     if (m_view.showPrevious) {
-        auto *prev = _pill(m_view.previousLabel, QString(), false, this, [this] { setStep(m_view.step - 1); });
+        auto *prev = _pill(m_view.previousLabel, QString(), false, this, [this] { setStep(m_view.step - 1); }, panel);
         prev->setObjectName(QStringLiteral("guidePrevious"));
         buttons->addWidget(prev);
     }
     if (m_view.showNext) {
-        auto *next = _pill(m_view.nextLabel, QString(), true, this, [this] { setStep(m_view.step + 1); });
+        auto *next = _pill(m_view.nextLabel, QString(), true, this, [this] { setStep(m_view.step + 1); }, panel);
         next->setObjectName(QStringLiteral("guideNext"));
         buttons->addWidget(next);
     }
@@ -345,20 +344,20 @@ GuidedCardShell makeGuidedChartCardShell(const GuidedCardFrame &f, QWidget *pare
     bv->setSpacing(6);
     auto *top = new QHBoxLayout;
     auto *line = new WrapRow(band);
-    auto *badge = ui::plainLabel((f.current ? QStringLiteral("⚡ ") : QStringLiteral("💡 ")) + f.copy.stepTag,
-                                 {.px = 11, .weight = 700, .color = AppTheme::gold});
+    auto *badge = ui::emojiLabel(f.current ? QStringLiteral("⚡") : QStringLiteral("💡"), f.copy.stepTag,
+                                 {.px = 11, .weight = 700, .color = AppTheme::gold}, band);
     badge->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 8px; padding: 2px 8px; }").arg(AppTheme::css(AppTheme::maroon)));
     top->addWidget(badge);
     top->addStretch(1);
     bv->addLayout(top);
-    auto *primary = _pill(f.copy.firstAction, f.primaryIcon, true, frame, f.primary);
+    auto *primary = _pill(f.copy.firstAction, f.primaryIcon, true, frame, f.primary, line);
     primary->setObjectName(QStringLiteral("guidePrimary"));
-    auto *secondary = _pill(f.copy.secondAction, f.secondaryIcon, false, frame, f.secondary);
+    auto *secondary = _pill(f.copy.secondAction, f.secondaryIcon, false, frame, f.secondary, line);
     secondary->setObjectName(QStringLiteral("guideSecondary"));
     line->add(primary);
     line->add(secondary);
     bv->addWidget(line);
-    bv->addWidget(ui::plainLabel(f.copy.description, {.px = 11, .color = AppTheme::amberDeep, .wrap = true}));
+    bv->addWidget(ui::plainLabel(f.copy.description, {.px = 11, .color = AppTheme::amberDeep, .wrap = true}, band));
     v->addWidget(band);
     return {.frame = frame, .host = frame};
 }
@@ -373,7 +372,8 @@ WrapRow::WrapRow(QWidget *parent, int spacing) : QWidget(parent), m_spacing(spac
 
 void WrapRow::add(QWidget *w)
 {
-    w->setParent(this);
+    if (w->parentWidget() != this)
+        w->setParent(this);
     m_items.append(w);
     w->show();
     updateGeometry();
@@ -388,11 +388,22 @@ int WrapRow::rowWidth() const
     return w + m_spacing * std::max<int>(0, int(m_items.size()) - 1);
 }
 
+// Stacked, each part is as wide as the row allows up to its own width, and
+// as high as that width needs (a caption may wrap).
+namespace {
+QSize stackedSize(const QWidget *i, int width)
+{
+    const QSize h = i->sizeHint().expandedTo(i->minimumSize());
+    const int w = std::min(h.width(), width);
+    return {w, i->hasHeightForWidth() && w < h.width() ? std::max(h.height(), i->heightForWidth(w)) : h.height()};
+}
+} // namespace
+
 QSize WrapRow::minimumSizeHint() const
 {
     int w = 0, h = 0;
     for (QWidget *i : m_items) {
-        w = std::max(w, i->sizeHint().expandedTo(i->minimumSize()).width());
+        w = std::max(w, i->minimumSizeHint().expandedTo(i->minimumSize()).width());
         h = std::max(h, i->sizeHint().expandedTo(i->minimumSize()).height());
     }
     return {w, h};
@@ -405,7 +416,7 @@ int WrapRow::heightForWidth(int w) const
     int row = 0, column = 0;
     for (QWidget *i : m_items) {
         row = std::max(row, i->sizeHint().expandedTo(i->minimumSize()).height());
-        column += i->sizeHint().expandedTo(i->minimumSize()).height();
+        column += stackedSize(i, w).height();
     }
     if (w >= rowWidth())
         return row;
@@ -418,12 +429,13 @@ void WrapRow::place()
     const int rowHeight = heightForWidth(rowWidth());
     int x = 0, y = 0;
     for (QWidget *i : m_items) {
-        const QSize h = i->sizeHint().expandedTo(i->minimumSize());
         if (row) {
+            const QSize h = i->sizeHint().expandedTo(i->minimumSize());
             i->setGeometry(x, (rowHeight - h.height()) / 2, h.width(), h.height());
             x += h.width() + m_spacing;
         } else {
-            i->setGeometry(0, y, std::min(h.width(), width()), h.height());
+            const QSize h = stackedSize(i, width());
+            i->setGeometry(0, y, h.width(), h.height());
             y += h.height() + m_spacing;
         }
     }

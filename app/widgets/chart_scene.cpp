@@ -148,8 +148,12 @@ QRectF textBox(const Text &t, const TextMeasure &measure)
     return {topLeft, s};
 }
 
-void paint(QPainter &p, const Scene &scene)
+void paint(QPainter &p, const Scene &scene) { paint(p, scene, QRectF()); }
+
+void paint(QPainter &p, const Scene &scene, const QRectF &visible)
 {
+    // Italics and accents reach a little past the measured box.
+    const QRectF reach = visible.adjusted(-8, -8, 8, 8);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -186,19 +190,21 @@ void paint(QPainter &p, const Scene &scene)
             p.setBrush(Qt::NoBrush);
             p.setPen(_pen(path->color, path->width, path->dashed));
             p.drawPolyline(path->points);
-        } else if (const auto *t = std::get_if<Text>(&item); t && t->icon) {
-            const int px = qMax(1, qRound(t->pixelSize));
-            p.setFont(icons::font(px));
-            p.setPen(QColor::fromRgba(t->color));
-            const QRectF box = textBox(*t, measure);
-            p.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, icons::glyph(t->text));
         } else if (const auto *t = std::get_if<Text>(&item)) {
+            const QRectF box = textBox(*t, measure);
+            if (!visible.isNull() && !box.intersects(reach))
+                continue;
+            if (t->icon) {
+                p.setFont(icons::font(qMax(1, qRound(t->pixelSize))));
+                p.setPen(QColor::fromRgba(t->color));
+                p.drawText(box, Qt::AlignCenter | Qt::TextSingleLine, icons::glyph(t->text));
+                continue;
+            }
             QFont font = _font(t->pixelSize, t->weight, t->italic);
             if (t->letterSpacing != 0)
                 font.setLetterSpacing(QFont::AbsoluteSpacing, t->letterSpacing);
             p.setFont(font);
             p.setPen(QColor::fromRgba(t->color));
-            const QRectF box = textBox(*t, measure);
             if (t->maxWidth > 0)
                 p.drawText(box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, t->text);
             else

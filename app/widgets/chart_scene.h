@@ -102,6 +102,9 @@ TextMeasure defaultTextMeasure();
 QRectF textBox(const Text &t, const TextMeasure &measure);
 
 void paint(QPainter &p, const Scene &scene);
+// Only the texts that reach into `visible` (the part a paint event exposes):
+// the rest would be clipped away after being shaped, which is the costly part.
+void paint(QPainter &p, const Scene &scene, const QRectF &visible);
 
 // Places boxes of the given sizes in rows inside a convex polygon: each row
 // holds as many boxes as fit in the part of the polygon its band crosses

@@ -15,16 +15,18 @@
 namespace vt {
 
 QWidget *makeChartStyleChoice(const QString &selected, std::function<void(const QString &)> choose,
-                              ChartStyleChoiceLook look)
+                              ChartStyleChoiceLook look, QWidget *parent)
 {
-    auto *box = new QWidget;
+    auto *box = new QWidget(parent);
     box->setObjectName(QStringLiteral("chartStyleChoice"));
     auto *h = new QHBoxLayout(box);
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(6);
     if (look.withCaption)
         h->addWidget(ui::tlabel(QStringLiteral("Chart Style:"),
-                                {.px = 13, .weight = 600, .color = look.onDark ? AppTheme::goldCream : AppTheme::maroonText}));
+                                {.px = 13, .weight = 600, .color = look.onDark ? AppTheme::goldCream : AppTheme::maroonText,
+                                 .wrap = true}, // a long caption takes two lines in a narrow page
+                                box));
     const QString current = selected.compare(QLatin1String("East"), Qt::CaseInsensitive) == 0 ? QStringLiteral("Bengali")
                                                                                               : selected;
     ChipColors colors;
@@ -38,7 +40,7 @@ QWidget *makeChartStyleChoice(const QString &selected, std::function<void(const 
                   .selectedText = AppTheme::color(AppTheme::gold), .selectedBorder = AppTheme::color(AppTheme::maroon)};
     for (const QString &style : {QStringLiteral("North"), QStringLiteral("South"), QStringLiteral("Bengali")}) {
         const bool on = style == current;
-        auto *c = new Chip(ui::tr(style), on ? QStringLiteral("check") : QString());
+        auto *c = new Chip(ui::tr(style), on ? QStringLiteral("check") : QString(), box);
         c->colors(colors).textSize(12, on ? 700 : 600).padding(4, 10);
         c->setCheckable(true);
         c->setChecked(on);

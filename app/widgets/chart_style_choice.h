@@ -14,7 +14,7 @@ struct ChartStyleChoiceLook {
 
 // `selected` names the button drawn chosen ("Bengali" also for "East").
 QWidget *makeChartStyleChoice(const QString &selected, std::function<void(const QString &)> choose,
-                              ChartStyleChoiceLook look = {});
+                              ChartStyleChoiceLook look = {}, QWidget *parent = nullptr);
 
 } // namespace vt
 

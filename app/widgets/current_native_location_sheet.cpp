@@ -1,3 +1,4 @@
+#include "widgets/layout_util.h"
 #include "widgets/scroll_page.h"
 #include "widgets/current_native_location_sheet.h"
 
@@ -38,10 +39,7 @@ QLineEdit *input(const QString &placeholder)
 
 QWidget *captioned(const QString &caption, QWidget *w)
 {
-    auto *box = new QWidget;
-    auto *col = new QVBoxLayout(box);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(3);
+    auto [box, col] = bareColumn(3);
     // Field labels are shown as they are.
     col->addWidget(ui::plainLabel(caption, {.px = 12, .weight = 600, .color = AppTheme::inputLabel}));
     col->addWidget(w);
@@ -133,8 +131,8 @@ void CurrentNativeLocationDialog::build()
     m_list->setMaximumHeight(200);
     connect(m_list, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
         const int i = m_list->row(item);
-        if (i >= 0 && i < m_results.size())
-            selectPlace(m_results.at(i));
+        if (i >= 0 && i < m_suggestions.found().size())
+            selectPlace(m_suggestions.found().at(i));
     });
     col->addWidget(m_list);
 
@@ -255,10 +253,10 @@ void CurrentNativeLocationDialog::render()
     m_customPanel->setVisible(m_customShown);
     m_customLink->setText(ui::tr(m_customShown ? QStringLiteral("Hide Custom Coordinates")
                                                : QStringLiteral("Enter Custom Latitude / Longitude / Timezone")));
-    m_searchState->setText(m_searching ? QStringLiteral("…") : QString());
-    m_list->setVisible(!m_results.isEmpty());
+    m_searchState->setText(m_suggestions.searching() ? QStringLiteral("…") : QString());
+    m_list->setVisible(!m_suggestions.found().isEmpty());
     m_list->clear();
-    for (const QJsonObject &p : m_results) {
+    for (const QJsonObject &p : m_suggestions.found()) {
         const Selection s = selectionOfPlace(p);
         m_list->addItem(s.place + QLatin1Char('\n') + QString::number(s.latitude, 'f', 2) + QStringLiteral("°, ") +
                         QString::number(s.longitude, 'f', 2) + QStringLiteral("° · ") + s.zoneName);
@@ -277,9 +275,7 @@ void CurrentNativeLocationDialog::fillCustom()
 void CurrentNativeLocationDialog::select(const Selection &s)
 {
     m_sel = s;
-    m_results.clear();
-    ++m_searchSerial;
-    m_searching = false;
+    m_suggestions.clear();
     {
         const QSignalBlocker block(m_search);
         m_search->setText(s.place);
@@ -293,24 +289,8 @@ void CurrentNativeLocationDialog::selectPlace(const QJsonObject &place) { select
 
 QCoro::Task<void> CurrentNativeLocationDialog::search(QString text)
 {
-    const int serial = ++m_searchSerial;
-    if (text.trimmed().size() < 2) {
-        m_results.clear();
-        m_searching = false;
-        render();
-        co_return;
-    }
-    auto alive = guard(this);
-    m_searching = true;
-    render();
     const std::shared_ptr<PlaceSearch> places = m_places; // the dialog may close while it searches
-    const QList<QJsonObject> found = co_await places->suggest(text, 10);
-    // The latest keystroke's search sets the list.
-    if (!alive || m_done || serial != m_searchSerial)
-        co_return;
-    m_results = found;
-    m_searching = false;
-    render();
+    co_await m_suggestions.search(this, *places, text, 10, [this] { render(); }, [this] { return !m_done; });
 }
 
 void CurrentNativeLocationDialog::setCustomPanelShown(bool shown)

@@ -2,6 +2,7 @@
 #include "services/chart_workspace_service.h"
 #include "services/local_kundli_calculator.h"
 #include "widgets/current_native_location_model.h"
+#include "widgets/place_suggestions.h"
 
 #include <QCoroTask>
 #include <QList>
@@ -37,7 +38,7 @@ public:
     const relocation::Selection &selection() const { return m_sel; }
     const RelocatedChartBundle &preview() const { return m_preview; }
     relocation::PreviewView previewView() const;
-    QList<QJsonObject> results() const { return m_results; }
+    QList<QJsonObject> results() const { return m_suggestions.found(); }
 
     void select(const relocation::Selection &s);
     void selectPlace(const QJsonObject &place);
@@ -67,9 +68,7 @@ private:
     std::shared_ptr<PlaceSearch> m_places;
     relocation::Selection m_sel;
     RelocatedChartBundle m_preview;
-    QList<QJsonObject> m_results;
-    bool m_searching = false;
-    int m_searchSerial = 0;
+    PlaceSuggestions m_suggestions;
     bool m_customShown = false;
     bool m_done = false;
 

@@ -5,15 +5,18 @@
 #include "widgets/card.h"
 #include "widgets/chip.h"
 #include "widgets/divider.h"
+#include "widgets/layout_util.h"
 #include "widgets/material_icons.h"
+#include "widgets/scene_panel.h"
 #include "widgets/scroll_page.h"
 #include "widgets/ui_text.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
-#include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 namespace vt {
 
@@ -39,6 +42,102 @@ ChipColors _bandChipColors()
     return {.fill = AppTheme::color(AppTheme::whiteWash), .text = AppTheme::color(AppTheme::goldCream),
             .border = AppTheme::color(AppTheme::goldEdge), .selectedFill = AppTheme::color(AppTheme::gold),
             .selectedText = AppTheme::color(AppTheme::maroon), .selectedBorder = AppTheme::color(AppTheme::gold)};
+}
+
+// A pill as the tab's labels drew it: tinted fill, a stronger outline and
+// bold text, 2 / 8 px padding and the label's indent; its width.
+double _pillWidth(const QString &text, double px) { return panel::textWidth(text, px, 700) + 2 * (8 + 1 + 3); }
+double _pillHeight(double px) { return std::ceil(panel::lineHeight(px, 700)) + 2 * (2 + 1); }
+
+double _addPill(scene::Scene &sc, const QString &text, double left, double midY, quint32 color, double px)
+{
+    const double w = _pillWidth(text, px), h = _pillHeight(px);
+    sc.add(scene::Rect{QRectF(left + 0.5, midY - h / 2 + 0.5, w - 1, h - 1), _tint(color, 28).rgba(), _tint(color, 120).rgba(),
+                       1, 9});
+    sc.add(panel::textItem(text, QPointF(left + w / 2, midY), scene::Anchor::Center, px, 700, color));
+    return w;
+}
+
+std::pair<scene::Scene, QList<ScenePanel::Hit>> dashaPeriodsScene(const QList<DashaCard> &cards, double width)
+{
+    constexpr double kGap = 10, kSpacing = 6, kMark = 34;
+    const double titleH = std::ceil(panel::lineHeight(15, 700)), datesH = std::ceil(panel::lineHeight(12, 400));
+    const double rowPillH = std::max(titleH, _pillHeight(11)), tagsH = _pillHeight(10);
+    const double subHeadH = std::ceil(panel::lineHeight(13, 700));
+    // A sub-period row is as tall as its label, its dates and (running) its pill.
+    const auto subRowH = [&](const DashaSubRow &r) {
+        return std::max({std::ceil(panel::lineHeight(13, r.now ? 700 : 400)), datesH, r.now ? _pillHeight(10) : 0}) + 8;
+    };
+    scene::Scene sc;
+    QList<ScenePanel::Hit> hits;
+    double y = 0;
+    for (qsizetype i = 0; i < cards.size(); ++i) {
+        const DashaCard &c = cards[i];
+        const double textsH = rowPillH + kSpacing + datesH + (c.tags.isEmpty() ? 0 : kSpacing + tagsH);
+        const double headH = std::max(kMark, textsH);
+        double h = 12 + headH + 12;
+        if (!c.subHeading.isEmpty())
+            h += kSpacing + 1 + kSpacing + subHeadH;
+        for (const DashaSubRow &r : c.subRows)
+            h += c.subHeading.isEmpty() ? 0 : kSpacing + subRowH(r);
+        const double bw = c.active ? 2 : 1;
+        sc.add(scene::Rect{QRectF(bw / 2, y + bw / 2, width - bw, h - bw),
+                           c.active ? _tint(c.color, 20).rgba() : QRgb(AppTheme::onPrimary),
+                           c.active ? c.color : QRgb(AppTheme::tileBorder), bw, 14});
+        const double x = 14, right = width - 14;
+        double top = y + 12;
+        // The head: the lord's mark, title, dates and tags, the duration and the chevron.
+        sc.add(scene::Circle{QPointF(x + kMark / 2, top + headH / 2), kMark / 2, c.color, 0, 0});
+        sc.add(panel::textItem(c.glyph, QPointF(x + kMark / 2, top + headH / 2), scene::Anchor::Center, 16, 700,
+                               AppTheme::onPrimary));
+        const double tx = x + kMark + kSpacing, textsTop = top + (headH - textsH) / 2;
+        const QString title = ui::tr(c.title);
+        sc.add(panel::textItem(title, QPointF(tx, textsTop + rowPillH / 2), scene::Anchor::CenterLeft, 15, 700,
+                               c.active ? c.color : QRgb(AppTheme::textDark)));
+        if (c.active)
+            _addPill(sc, ui::tr(QStringLiteral("CURRENT ACTIVE")), tx + panel::textWidth(title, 15, 700) + kSpacing,
+                     textsTop + rowPillH / 2, c.color, 11);
+        const double datesTop = textsTop + rowPillH + kSpacing;
+        sc.add(panel::textItem(c.dates, QPointF(tx, datesTop), scene::Anchor::TopLeft, 12, 400, AppTheme::textMuted));
+        double tagX = tx;
+        for (const DashaTag &t : c.tags)
+            tagX += _addPill(sc, ui::tr(t.text), tagX, datesTop + datesH + kSpacing + tagsH / 2, t.color, 10) + kSpacing;
+        panel::addIcon(sc, c.expanded ? QStringLiteral("expand_less") : QStringLiteral("expand_more"),
+                       QPointF(right - 22, top + (headH - 22) / 2), 22, AppTheme::textMuted);
+        const QString duration = ui::tr(c.duration);
+        _addPill(sc, duration, right - 22 - kSpacing - _pillWidth(duration, 11), top + headH / 2, AppTheme::primary, 11);
+        top += headH;
+        if (!c.subHeading.isEmpty()) {
+            top += kSpacing;
+            sc.add(scene::Rect{QRectF(x, top, right - x, 1), AppTheme::divider, 0, 0, 0});
+            top += 1 + kSpacing;
+            sc.add(panel::textItem(ui::tr(c.subHeading), QPointF(x, top), scene::Anchor::TopLeft, 13, 700,
+                                   AppTheme::maroonText));
+            top += subHeadH;
+            for (const DashaSubRow &r : c.subRows) {
+                top += kSpacing;
+                const double rowH = subRowH(r), mid = top + rowH / 2;
+                if (r.now)
+                    sc.add(scene::Rect{QRectF(x + 0.5, top + 0.5, right - x - 1, rowH - 1), _tint(r.color, 26).rgba(), r.color,
+                                       1, 8});
+                sc.add(panel::textItem(r.glyph, QPointF(x + 8, mid), scene::Anchor::CenterLeft, 13, 400, r.color));
+                const double lx = x + 8 + panel::textWidth(r.glyph, 13, 400) + kSpacing;
+                const QString label = ui::tr(r.label);
+                const int weight = r.now ? 700 : 400;
+                sc.add(panel::textItem(label, QPointF(lx, mid), scene::Anchor::CenterLeft, 13, weight, AppTheme::textDark));
+                if (r.now)
+                    _addPill(sc, ui::tr(QStringLiteral("NOW")), lx + panel::textWidth(label, 13, weight) + kSpacing, mid,
+                             r.color, 10);
+                sc.add(panel::textItem(r.dates, QPointF(right - 8, mid), scene::Anchor::CenterRight, 12, 400,
+                                       AppTheme::textMuted));
+                top += rowH;
+            }
+        }
+        hits.append({QRectF(0, y, width, h), QStringLiteral("period:%1").arg(i)});
+        y += h + kGap;
+    }
+    sc.size = QSizeF(width, cards.isEmpty() ? 0 : y - kGap);
+    return {sc, hits};
 }
 
 } // namespace
@@ -114,7 +213,7 @@ QWidget *DashaScreen::buildBand()
         const char *category, *label;
     } pills[] = {{"Nakshatra", "Nakshatra Dashas (11)"}, {"Rashi", "Rashi / Jaimini Dashas (7)"}};
     for (const auto &p : pills) {
-        auto *c = new Chip(ui::tr(QString::fromLatin1(p.label)));
+        auto *c = new Chip(ui::tr(QString::fromLatin1(p.label)), {}, band);
         c->colors(_bandChipColors()).textSize(12, 600);
         c->setCheckable(true);
         c->setChecked(m_state.category == QLatin1String(p.category));
@@ -124,15 +223,15 @@ QWidget *DashaScreen::buildBand()
         top->addWidget(c);
     }
     top->addStretch(1);
-    top->addWidget(_pill(QStringLiteral("Pure Local Astronomical Engine (18 Systems)"), AppTheme::gold));
+    QLabel *engine = _pill(QStringLiteral("Pure Local Astronomical Engine (18 Systems)"), AppTheme::gold);
+    engine->setWordWrap(true); // two lines beside the chips in a narrow window
+    top->addWidget(engine);
     v->addLayout(top);
 
-    auto *chipsHolder = new QWidget;
-    auto *chips = new QHBoxLayout(chipsHolder);
-    chips->setContentsMargins(0, 0, 0, 0);
-    chips->setSpacing(8);
+    // Each chip is made in the strip's row: moving a filled row into a strip restyled every chip.
+    auto [scroller, chipsHolder, chips] = sideStripRow(8, band);
     for (const DashaChip &chip : m_view.chips) {
-        auto *c = new Chip(ui::tr(chip.title) + QStringLiteral("  ·  ") + ui::tr(chip.cycleLabel), chip.icon);
+        auto *c = new Chip(ui::tr(chip.title) + QStringLiteral("  ·  ") + ui::tr(chip.cycleLabel), chip.icon, chipsHolder);
         c->colors(_bandChipColors()).textSize(12, 600);
         c->setCheckable(true);
         c->setChecked(chip.selected);
@@ -142,13 +241,7 @@ QWidget *DashaScreen::buildBand()
         chips->addWidget(c);
     }
     chips->addStretch(1);
-    auto *scroller = new QScrollArea;
-    scroller->setWidget(chipsHolder);
-    scroller->setWidgetResizable(true);
-    scroller->setFrameShape(QFrame::NoFrame);
-    scroller->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroller->setFixedHeight(chipsHolder->sizeHint().height() + 14);
-    scroller->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    fitSideStrip(scroller, 14);
     v->addWidget(scroller);
     return band;
 }
@@ -160,9 +253,11 @@ QWidget *DashaScreen::buildBody()
     page->setParent(this);
     QVBoxLayout *col = page->contentLayout();
     const DashaScreenView &v = m_view;
+    // Cards are made in the page and rows in their card, for the same reason.
+    QWidget *inPage = page->contentWidget();
 
     // Hero header.
-    auto *hero = new Card;
+    auto *hero = new Card(inPage);
     hero->gradient(AppTheme::color(AppTheme::maroon), AppTheme::color(AppTheme::maroonDeep)).radius(AppTheme::radiusCard);
     auto *hh = new QHBoxLayout(hero);
     hh->setContentsMargins(18, 14, 18, 14);
@@ -176,7 +271,7 @@ QWidget *DashaScreen::buildBody()
 
     // Condition banner.
     const QRgb bannerTone = v.conditionSatisfied ? AppTheme::success : AppTheme::amber;
-    auto *banner = new Card;
+    auto *banner = new Card(inPage);
     banner->fill(_tint(bannerTone, 24)).border(_tint(bannerTone, 140), 1).radius(12);
     auto *bh = new QHBoxLayout(banner);
     bh->setContentsMargins(14, 10, 14, 10);
@@ -190,7 +285,7 @@ QWidget *DashaScreen::buildBody()
     // Spotlight on the running period.
     if (v.spotlight) {
         const DashaSpotlight &s = *v.spotlight;
-        auto *spot = new Card;
+        auto *spot = new Card(inPage);
         spot->fill(_tint(s.color, 22)).border(QColor::fromRgba(s.color), 1.5).radius(AppTheme::radiusCard);
         spot->setObjectName(QStringLiteral("dashaSpotlight"));
         auto *sv = new QVBoxLayout(spot);
@@ -206,7 +301,7 @@ QWidget *DashaScreen::buildBody()
         boxes->setSpacing(12);
         const auto box = [&](const QString &heading, const QString &glyph, const QString &title, const QString &dates,
                              quint32 color) {
-            auto *b = new Card;
+            auto *b = new Card(spot);
             b->fill(AppTheme::color(AppTheme::tileFill)).border(_tint(color, 110), 1).radius(12);
             auto *bv = new QVBoxLayout(b);
             bv->setContentsMargins(12, 10, 12, 10);
@@ -224,7 +319,7 @@ QWidget *DashaScreen::buildBody()
         prog->addStretch(1);
         prog->addWidget(ui::tlabel(s.progressValue, {.px = 12, .weight = 700, .color = s.color}));
         sv->addLayout(prog);
-        auto *bar = new QProgressBar;
+        auto *bar = new QProgressBar(spot);
         bar->setRange(0, 1000);
         bar->setValue(int(s.fraction * 1000));
         bar->setTextVisible(false);
@@ -241,76 +336,20 @@ QWidget *DashaScreen::buildBody()
     split->setSpacing(14);
     auto *periods = new QVBoxLayout;
     periods->setSpacing(10);
-    for (int i = 0; i < v.cards.size(); ++i) {
-        const DashaCard &c = v.cards[i];
-        auto *card = new Card;
-        card->setObjectName(QStringLiteral("period:%1").arg(i));
-        card->fill(c.active ? _tint(c.color, 20) : QColor(Qt::white))
-            .border(c.active ? QColor::fromRgba(c.color) : AppTheme::color(AppTheme::tileBorder), c.active ? 2 : 1)
-            .radius(14)
-            .clickable();
-        connect(card, &Card::clicked, this, [this, i] { toggleCard(i); });
-        auto *cv = new QVBoxLayout(card);
-        cv->setContentsMargins(14, 12, 14, 12);
-        auto *head = new QHBoxLayout;
-        auto *mark = ui::plainLabel(c.glyph, {.px = 16, .weight = 700, .color = AppTheme::onPrimary,
-                                              .align = Qt::AlignCenter});
-        mark->setFixedSize(34, 34);
-        mark->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 17px; }").arg(AppTheme::css(c.color)));
-        head->addWidget(mark);
-        auto *texts = new QVBoxLayout;
-        auto *titleRow = new QHBoxLayout;
-        titleRow->addWidget(ui::tlabel(c.title, {.px = 15, .weight = 700, .color = c.active ? c.color : AppTheme::textDark}));
-        if (c.active)
-            titleRow->addWidget(_pill(QStringLiteral("CURRENT ACTIVE"), c.color));
-        titleRow->addStretch(1);
-        texts->addLayout(titleRow);
-        texts->addWidget(ui::plainLabel(c.dates, {.px = 12, .color = AppTheme::textMuted}));
-        if (!c.tags.isEmpty()) {
-            auto *tags = new QHBoxLayout;
-            tags->setSpacing(6);
-            for (const DashaTag &t : c.tags)
-                tags->addWidget(_pill(t.text, t.color, 10));
-            tags->addStretch(1);
-            texts->addLayout(tags);
-        }
-        head->addLayout(texts, 1);
-        auto *right = new QHBoxLayout;
-        right->addWidget(_pill(c.duration, AppTheme::primary), 0, Qt::AlignVCenter);
-        right->addWidget(icons::label(c.expanded ? u"expand_less" : u"expand_more", 22, AppTheme::color(AppTheme::textMuted)),
-                         0, Qt::AlignVCenter);
-        head->addLayout(right);
-        cv->addLayout(head);
-        if (!c.subHeading.isEmpty()) {
-            cv->addWidget(new Divider);
-            cv->addWidget(ui::tlabel(c.subHeading, {.px = 13, .weight = 700, .color = AppTheme::maroonText}));
-            for (const DashaSubRow &s : c.subRows) {
-                auto *r = new QWidget;
-                r->setObjectName(QStringLiteral("subRow"));
-                r->setAttribute(Qt::WA_StyledBackground);
-                if (s.now)
-                    r->setStyleSheet(QStringLiteral("#subRow { background: %1; border: 1px solid %2; border-radius: 8px; }")
-                                         .arg(AppTheme::css(_tint(s.color, 26).rgba()), AppTheme::css(s.color)));
-                auto *rh = new QHBoxLayout(r);
-                rh->setContentsMargins(8, 4, 8, 4);
-                rh->addWidget(ui::plainLabel(s.glyph, {.px = 13, .color = s.color}));
-                rh->addWidget(ui::tlabel(s.label, {.px = 13, .weight = s.now ? 700 : 400, .color = AppTheme::textDark}));
-                if (s.now)
-                    rh->addWidget(_pill(QStringLiteral("NOW"), s.color, 10));
-                rh->addStretch(1);
-                rh->addWidget(ui::plainLabel(s.dates, {.px = 12, .color = AppTheme::textMuted}));
-                cv->addWidget(r);
-            }
-        }
-        periods->addWidget(card);
-    }
+    // The period cards painted as one list, a click target per card: a card
+    // of labels and styled pills each made the tab's first frame slow.
+    auto *list = new ScenePanel([cards = v.cards](double w) { return dashaPeriodsScene(cards, w).first; });
+    list->setObjectName(QStringLiteral("dashaPeriods"));
+    list->setHits([cards = v.cards](double w) { return dashaPeriodsScene(cards, w).second; },
+                  [this](const QString &key) { toggleCard(key.mid(7).toInt()); });
+    periods->addWidget(list);
     periods->addStretch(1);
     split->addLayout(periods, 62);
 
     auto *insights = new QVBoxLayout;
     insights->setSpacing(12);
     if (v.influence) {
-        auto *card = new Card;
+        auto *card = new Card(inPage);
         card->fill(Qt::white).border(AppTheme::color(AppTheme::tileBorder), 1).radius(AppTheme::radiusCard);
         auto *iv = new QVBoxLayout(card);
         iv->setContentsMargins(16, 14, 16, 14);
@@ -318,7 +357,7 @@ QWidget *DashaScreen::buildBody()
         iv->addWidget(ui::tlabel(v.influence->second, {.px = 13, .color = AppTheme::textBody, .wrap = true}));
         insights->addWidget(card);
     }
-    auto *principles = new Card;
+    auto *principles = new Card(inPage);
     principles->fill(AppTheme::color(AppTheme::cream)).border(AppTheme::color(AppTheme::tileBorder), 1).radius(AppTheme::radiusCard);
     auto *pv = new QVBoxLayout(principles);
     pv->setContentsMargins(16, 14, 16, 14);

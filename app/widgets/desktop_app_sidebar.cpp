@@ -7,6 +7,7 @@
 #include "widgets/brand_logo.h"
 #include "widgets/card.h"
 #include "widgets/divider.h"
+#include "widgets/layout_util.h"
 #include "widgets/material_icons.h"
 #include "widgets/navigator.h"
 #include "widgets/scaffold.h"
@@ -157,10 +158,7 @@ private:
 };
 
 QWidget *emblemFallback() {
-    auto *w = new QWidget;
-    auto *row = new QHBoxLayout(w);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(10);
+    auto [w, row] = bareRow(10);
     auto *emblem = new Card;
     emblem->fill(AppTheme::color(AppTheme::maroon)).border(AppTheme::color(AppTheme::gold), 1.5).radius(10);
     emblem->setFixedSize(42, 42);

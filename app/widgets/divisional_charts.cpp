@@ -18,6 +18,8 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <cmath>
+#include <functional>
 
 namespace vt {
 
@@ -26,9 +28,9 @@ namespace {
 constexpr int kSidebar = 250;
 constexpr int kLeftColumn = 440;
 
-Card *_card()
+Card *_card(QWidget *parent)
 {
-    auto *c = new Card;
+    auto *c = new Card(parent);
     c->fill(AppTheme::color(AppTheme::tileFill)).border(AppTheme::color(AppTheme::tileBorder), 1).radius(14);
     return c;
 }
@@ -92,6 +94,130 @@ std::pair<scene::Scene, QList<ScenePanel::Hit>> _vargaListScene(const QList<Varg
     }
     sc.size = QSizeF(width, entries.isEmpty() ? 0 : y - kGap);
     return {sc, hits};
+}
+
+// The sidebar's list and the page take the room the module gives them; the
+// size hint a scroll area works out from its content laid all of it out once
+// more, at a width it is never shown at.
+template <typename Area> class RoomFilling : public Area {
+public:
+    using Area::Area;
+    QSize sizeHint() const override { return {kSidebar, 240}; }
+};
+
+// The right column's cards are painted: their wrapped labels, each measured
+// again for every width the page's layout tried, were most of the module's
+// first frame.
+constexpr double kTileRadius = 14;
+
+// Lines a whole pixel apart, as these labels spaced them.
+double _lineGap(double px, int weight)
+{
+    const double h = panel::lineHeight(px, weight);
+    return std::ceil(h) - h;
+}
+
+// Wrapped text as a label shows it; its height.
+double _paragraph(scene::Scene &sc, const QString &text, double x, double y, double w, QRgb color, double px = 12,
+                  int weight = 400)
+{
+    return std::ceil(panel::addWrapped(sc, text, QPointF(x, y), w, px, weight, color, _lineGap(px, weight)));
+}
+
+double _paragraphHeight(const QString &text, double w, double px = 12, int weight = 400)
+{
+    return std::ceil(panel::wrappedHeight(text, w, px, weight, _lineGap(px, weight)));
+}
+
+double _headingBlock(scene::Scene &sc, const QString &english, double x, double y, double w)
+{
+    return _paragraph(sc, ui::tr(english), x, y, w, AppTheme::maroonText, 15, 700);
+}
+
+// A tile of the column (the look of _card()) round what `content` draws at
+// 14 / 12 px from its edges; `content` gives the height it took.
+scene::Scene _tileScene(double width, const std::function<double(scene::Scene &, double, double, double)> &content,
+                        QMarginsF pad = QMarginsF(14, 12, 14, 12))
+{
+    scene::Scene sc;
+    sc.add(scene::Rect{});
+    const double h = pad.top() + content(sc, pad.left(), pad.top(), width - pad.left() - pad.right()) + pad.bottom();
+    sc.items.front() = scene::Rect{QRectF(0.5, 0.5, width - 1, h - 1), AppTheme::tileFill, AppTheme::tileBorder, 1, kTileRadius};
+    sc.size = QSizeF(width, h);
+    return sc;
+}
+
+// Planet, D1 sign, varga sign and house in columns 3 : 4 : 4 : 2, every
+// other row's cells on cream.
+scene::Scene _planetTableScene(const QList<VargaTableRow> &rows, const QString &emptyText, double width)
+{
+    return _tileScene(
+        width,
+        [&](scene::Scene &sc, double x, double y, double w) {
+            constexpr double kGap = 8;
+            const double weights[] = {3, 4, 4, 2};
+            const double room = w - 3 * kGap;
+            double left[5] = {x};
+            for (int c = 0; c < 4; ++c)
+                left[c + 1] = left[c] + room * weights[c] / 13 + kGap;
+            const auto cellWidth = [&](int c) { return left[c + 1] - left[c] - kGap; };
+            const QStringList heads = {QStringLiteral("Planet"), QStringLiteral("D1 Sign"), QStringLiteral("Varga Sign"),
+                                       QStringLiteral("House")};
+            const double headH = std::ceil(panel::lineHeight(12, 700));
+            for (int c = 0; c < 4; ++c)
+                sc.add(panel::textItem(panel::elided(ui::tr(heads[c]), cellWidth(c), 12, 700), QPointF(left[c], y + headH / 2),
+                                       scene::Anchor::CenterLeft, 12, 700, AppTheme::maroonText));
+            double at = y + headH;
+            const double rowH = std::ceil(panel::lineHeight(12, 400)) + 10;
+            for (qsizetype r = 0; r < rows.size(); ++r) {
+                const VargaTableRow &row = rows[r];
+                const QStringList cells = {row.name, row.d1Sign, row.vargaSign, QStringLiteral("H") + QString::number(row.house)};
+                for (int c = 0; c < 4; ++c) {
+                    if (r % 2 == 0)
+                        sc.add(scene::Rect{QRectF(left[c], at, cellWidth(c), rowH), AppTheme::cream, 0, 0, 0});
+                    const int weight = c == 0 ? 600 : 400;
+                    sc.add(panel::textItem(panel::elided(ui::tr(cells[c]), cellWidth(c) - 8, 12, weight),
+                                           QPointF(left[c] + 4, at + rowH / 2), scene::Anchor::CenterLeft, 12, weight,
+                                           AppTheme::textDark));
+                }
+                at += rowH;
+            }
+            if (!emptyText.isEmpty()) {
+                scene::Scene part;
+                at += panel::addWrapped(part, ui::tr(emptyText), QPointF(x, at), w, 12, 400, AppTheme::textMuted, 0);
+                for (scene::Item &item : part.items) {
+                    std::get<scene::Text>(item).italic = true;
+                    sc.add(std::move(item));
+                }
+            }
+            return at - y;
+        },
+        QMarginsF(12, 10, 12, 10));
+}
+
+// The yogas as amber pills two to a row, each row as tall as its taller pill.
+scene::Scene _yogasScene(const QStringList &yogas, double width)
+{
+    return _tileScene(width, [&](scene::Scene &sc, double x, double y, double w) {
+        double h = _headingBlock(sc, QStringLiteral("Special Combinations & Yogas"), x, y, w) + 6;
+        // The label's 3 / 8 px padding, its indent and line box round the text.
+        constexpr double kGap = 6, kPadX = 11, kPadY = 5;
+        const double cw = (w - kGap) / 2;
+        for (qsizetype i = 0; i < yogas.size(); i += 2) {
+            double rowH = 0;
+            for (qsizetype j = i; j < std::min(i + 2, yogas.size()); ++j)
+                rowH = std::max(rowH, _paragraphHeight(ui::tr(yogas[j]), cw - 2 * kPadX, 11, 600) + 2 * kPadY);
+            for (qsizetype j = i; j < std::min(i + 2, yogas.size()); ++j) {
+                const QString text = ui::tr(yogas[j]);
+                const double cx = x + (j - i) * (cw + kGap);
+                const double th = _paragraphHeight(text, cw - 2 * kPadX, 11, 600);
+                sc.add(scene::Rect{QRectF(cx, y + h, cw, rowH), AppTheme::amberPale, 0, 0, 9});
+                _paragraph(sc, text, cx + kPadX, y + h + (rowH - th) / 2, cw - 2 * kPadX, AppTheme::amberDeep, 11, 600);
+            }
+            h += rowH + kGap;
+        }
+        return h - kGap;
+    });
 }
 
 } // namespace
@@ -183,7 +309,9 @@ void DivisionalCharts::rebuild()
 
 QWidget *DivisionalCharts::buildSidebar()
 {
-    auto *side = new QFrame;
+    // Made in place, as the cards below: moving a filled part in restyled
+    // every styled child of it again.
+    auto *side = new QFrame(this);
     side->setObjectName(QStringLiteral("vargaSidebar"));
     side->setFixedWidth(kSidebar);
     side->setStyleSheet(QStringLiteral("#vargaSidebar { background: %1; border-right: 1px solid %2; }")
@@ -195,7 +323,7 @@ QWidget *DivisionalCharts::buildSidebar()
     auto *titles = new QVBoxLayout;
     titles->setSpacing(1);
     titles->addWidget(ui::tlabel(QStringLiteral("Varga Charts"), {.px = 16, .weight = 700, .color = AppTheme::maroonText}));
-    titles->addWidget(ui::tlabel(QStringLiteral("D1 to D60 Subdivisions"), {.px = 11, .color = AppTheme::textMuted}));
+    titles->addWidget(ui::tlabel(QStringLiteral("D1 to D60 Subdivisions"), {.px = 11, .color = AppTheme::textMuted, .wrap = true}));
     head->addLayout(titles, 1);
     m_count = ui::plainLabel({}, {.px = 12, .weight = 700, .color = AppTheme::gold, .align = Qt::AlignCenter});
     m_count->setObjectName(QStringLiteral("vargaCount"));
@@ -219,7 +347,7 @@ QWidget *DivisionalCharts::buildSidebar()
     m_categories->setContentsMargins(0, 0, 0, 0);
     m_categories->setSpacing(4);
     v->addWidget(catHolder);
-    auto *scroll = new QScrollArea;
+    auto *scroll = new RoomFilling<QScrollArea>;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -263,7 +391,11 @@ void DivisionalCharts::placeColumns()
     constexpr int kRightColumn = 260, kPageMargins = 28 + 14;
     if (!m_pageRow)
         return;
-    const bool side = width() >= kSidebar + kPageMargins + kLeftColumn + 14 + kRightColumn;
+    // Long words in some languages make the tables ask for more.
+    int right = kRightColumn;
+    for (int i = 1; i < m_pageRow->count(); ++i)
+        right = std::max(right, m_pageRow->itemAt(i)->minimumSize().width());
+    const bool side = width() >= kSidebar + kPageMargins + kLeftColumn + 14 + right;
     const auto dir = side ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
     if (m_pageRow->direction() != dir)
         m_pageRow->setDirection(dir);
@@ -278,7 +410,8 @@ void DivisionalCharts::resizeEvent(QResizeEvent *e)
 QWidget *DivisionalCharts::buildMain()
 {
     m_pageRow = nullptr;
-    auto *page = new ScrollPage({.margins = {14, 14, 14, 24}, .spacing = 12, .background = AppTheme::hubBg});
+    auto *page = new RoomFilling<ScrollPage>(
+        ScrollPage::Look{.margins = {14, 14, 14, 24}, .spacing = 12, .background = AppTheme::hubBg});
     // Parented before it is filled: moving a finished page under this widget
     // repolished every styled child and measured every wrapped label again.
     page->setParent(this);
@@ -296,15 +429,15 @@ QWidget *DivisionalCharts::buildMain()
     auto *row = new QBoxLayout(QBoxLayout::LeftToRight);
     row->setSpacing(14);
     m_pageRow = row;
-    auto *leftHolder = new QWidget;
+    auto *leftHolder = new QWidget(page->contentWidget());
     leftHolder->setFixedWidth(kLeftColumn);
     auto *left = new QVBoxLayout(leftHolder);
     left->setContentsMargins(0, 0, 0, 0);
     left->setSpacing(12);
-    left->addWidget(buildInfoCard());
+    left->addWidget(buildInfoCard(leftHolder));
     if (m_actions.askAi)
-        left->addWidget(buildAiBanner());
-    left->addWidget(buildChartCard());
+        left->addWidget(buildAiBanner(leftHolder));
+    left->addWidget(buildChartCard(leftHolder));
     left->addStretch(1);
     row->addWidget(leftHolder, 0, Qt::AlignTop);
     auto *right = new QVBoxLayout;
@@ -318,13 +451,13 @@ QWidget *DivisionalCharts::buildMain()
     return page;
 }
 
-QWidget *DivisionalCharts::buildInfoCard()
+QWidget *DivisionalCharts::buildInfoCard(QWidget *parent)
 {
-    auto *card = _card();
+    auto *card = _card(parent);
     auto *v = new QVBoxLayout(card);
     v->setContentsMargins(0, 0, 0, 12);
     v->setSpacing(8);
-    auto *strip = new QFrame;
+    auto *strip = new QFrame(card);
     strip->setObjectName(QStringLiteral("vargaInfoStrip"));
     strip->setStyleSheet(QStringLiteral("#vargaInfoStrip { background: %1; border-top-left-radius: 14px; "
                                         "border-top-right-radius: 14px; }")
@@ -348,9 +481,9 @@ QWidget *DivisionalCharts::buildInfoCard()
     return card;
 }
 
-QWidget *DivisionalCharts::buildAiBanner()
+QWidget *DivisionalCharts::buildAiBanner(QWidget *parent)
 {
-    auto *card = new Card;
+    auto *card = new Card(parent);
     card->gradient(AppTheme::color(AppTheme::aiCardTop), AppTheme::color(AppTheme::aiCardBottom)).radius(14).clickable();
     card->setObjectName(QStringLiteral("vargaAi"));
     connect(card, &Card::clicked, this, [this] { m_actions.askAi(this, m_state.key); });
@@ -370,9 +503,9 @@ QWidget *DivisionalCharts::buildAiBanner()
     return card;
 }
 
-QWidget *DivisionalCharts::buildChartCard()
+QWidget *DivisionalCharts::buildChartCard(QWidget *parent)
 {
-    auto *card = _card();
+    auto *card = _card(parent);
     auto *v = new QVBoxLayout(card);
     v->setContentsMargins(10, 10, 10, 10);
     v->setSpacing(8);
@@ -445,75 +578,50 @@ QWidget *DivisionalCharts::buildChartCard()
 
 QWidget *DivisionalCharts::buildPlanetTable()
 {
-    auto *card = _card();
-    card->setObjectName(QStringLiteral("vargaTable"));
-    auto *grid = new QGridLayout(card);
-    grid->setContentsMargins(12, 10, 12, 10);
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(0);
-    const QStringList heads = {QStringLiteral("Planet"), QStringLiteral("D1 Sign"), QStringLiteral("Varga Sign"),
-                               QStringLiteral("House")};
-    const int stretch[] = {3, 4, 4, 2};
-    for (int c = 0; c < 4; ++c) {
-        grid->addWidget(ui::tlabel(heads[c], {.px = 12, .weight = 700, .color = AppTheme::maroonText}), 0, c);
-        grid->setColumnStretch(c, stretch[c]);
-    }
-    for (int r = 0; r < m_view.rows.size(); ++r) {
-        const VargaTableRow &row = m_view.rows[r];
-        const QStringList cells = {row.name, row.d1Sign, row.vargaSign, QStringLiteral("H") + QString::number(row.house)};
-        for (int c = 0; c < 4; ++c) {
-            auto *l = ui::tlabel(cells[c], {.px = 12, .weight = c == 0 ? 600 : 400, .color = AppTheme::textDark});
-            l->setContentsMargins(4, 5, 4, 5);
-            if (r % 2 == 0)
-                l->setStyleSheet(QStringLiteral("QLabel { background: %1; }").arg(AppTheme::css(AppTheme::cream)));
-            grid->addWidget(l, r + 1, c);
-        }
-    }
-    if (!m_view.tableEmptyText.isEmpty())
-        grid->addWidget(ui::tlabel(m_view.tableEmptyText, {.px = 12, .color = AppTheme::textMuted, .italic = true,
-                                                           .wrap = true}),
-                        1, 0, 1, 4);
-    return card;
+    auto *table = new ScenePanel([rows = m_view.rows, empty = m_view.tableEmptyText](double w) {
+        return _planetTableScene(rows, empty, w);
+    });
+    table->setObjectName(QStringLiteral("vargaTable"));
+    return table;
 }
 
 void DivisionalCharts::addAnalysis(QVBoxLayout *col)
 {
-    auto *synth = _card();
+    const DivisionalView &v = m_view;
+    auto *synth = new ScenePanel([heading = v.synthesisHeading, lines = v.synthesis](double w) {
+        return _tileScene(w, [&](scene::Scene &sc, double x, double y, double cw) {
+            double h = _headingBlock(sc, heading, x, y, cw);
+            for (const QString &p : lines) {
+                h += 6;
+                h += _paragraph(sc, ui::tr(QStringLiteral("✦ ") + p), x, y + h, cw, AppTheme::textBody);
+            }
+            return h;
+        });
+    });
     synth->setObjectName(QStringLiteral("vargaSynthesis"));
-    auto *sv = new QVBoxLayout(synth);
-    sv->setContentsMargins(14, 12, 14, 12);
-    sv->setSpacing(6);
-    sv->addWidget(_heading(m_view.synthesisHeading));
-    for (const QString &p : m_view.synthesis)
-        sv->addWidget(ui::tlabel(QStringLiteral("✦ ") + p, {.px = 12, .color = AppTheme::textBody, .wrap = true}));
     col->addWidget(synth);
-    if (!m_view.yogas.isEmpty()) {
-        auto *yogas = _card();
-        auto *yv = new QVBoxLayout(yogas);
-        yv->setContentsMargins(14, 12, 14, 12);
-        yv->addWidget(_heading(QStringLiteral("Special Combinations & Yogas")));
-        auto *flow = new QGridLayout;
-        flow->setSpacing(6);
-        for (int i = 0; i < m_view.yogas.size(); ++i) {
-            auto *c = ui::tlabel(m_view.yogas[i], {.px = 11, .weight = 600, .color = AppTheme::amberDeep, .wrap = true});
-            c->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 9px; padding: 3px 8px; }")
-                                 .arg(AppTheme::css(AppTheme::amberPale)));
-            flow->addWidget(c, i / 2, i % 2);
-        }
-        yv->addLayout(flow);
+    if (!v.yogas.isEmpty()) {
+        auto *yogas = new ScenePanel([yogas = v.yogas](double w) { return _yogasScene(yogas, w); });
+        yogas->setObjectName(QStringLiteral("vargaYogas"));
         col->addWidget(yogas);
     }
-    auto *comm = _card();
-    auto *cv = new QVBoxLayout(comm);
-    cv->setContentsMargins(14, 12, 14, 12);
-    cv->setSpacing(8);
-    cv->addWidget(_heading(m_view.commentaryHeading));
-    for (const QString &p : m_view.commentary) {
-        auto *l = ui::tlabel(p, {.px = 12, .color = AppTheme::textBody, .wrap = true});
-        l->setStyleSheet(QStringLiteral("QLabel { background: %1; border: 1px solid %2; border-radius: 8px; padding: 8px; }")
-                             .arg(AppTheme::css(AppTheme::parchment), AppTheme::css(AppTheme::quoteBorder)));
-        cv->addWidget(l);
-    }
+    auto *comm = new ScenePanel([heading = v.commentaryHeading, paragraphs = v.commentary](double w) {
+        return _tileScene(w, [&](scene::Scene &sc, double x, double y, double cw) {
+            double h = _headingBlock(sc, heading, x, y, cw);
+            for (const QString &p : paragraphs) {
+                // A quoted box: 1 px border and 8 px padding round the text,
+                // and the label's 3 px indent at the sides.
+                const QString text = ui::tr(p);
+                const double th = _paragraphHeight(text, cw - 24);
+                sc.add(scene::Rect{QRectF(x + 0.5, y + h + 8.5, cw - 1, th + 17), AppTheme::parchment, AppTheme::quoteBorder,
+                                   1, 8});
+                _paragraph(sc, text, x + 12, y + h + 8 + 9, cw - 24, AppTheme::textBody);
+                h += 8 + th + 18;
+            }
+            return h;
+        });
+    });
+    comm->setObjectName(QStringLiteral("vargaCommentary"));
     col->addWidget(comm);
 }
 

@@ -54,9 +54,9 @@ private:
     QWidget *buildSidebar();
     void fillSidebar();
     QWidget *buildMain();
-    QWidget *buildInfoCard();
-    QWidget *buildAiBanner();
-    QWidget *buildChartCard();
+    QWidget *buildInfoCard(QWidget *parent);
+    QWidget *buildAiBanner(QWidget *parent);
+    QWidget *buildChartCard(QWidget *parent);
     QWidget *buildPlanetTable();
     void addAnalysis(QVBoxLayout *col);
 

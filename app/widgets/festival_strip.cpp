@@ -1,10 +1,12 @@
 #include "widgets/festival_strip.h"
+#include "widgets/scroll_page.h"
 
 #include "services/festival_service.h"
 #include "utils/app_theme.h"
 #include "utils/clock.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/card.h"
+#include "widgets/chart_reading_guide.h"
 #include "widgets/chip.h"
 #include "widgets/layout_util.h"
 #include "widgets/material_icons.h"
@@ -120,6 +122,7 @@ void HinduFestivalsSection::rebuild() {
                             .border = AppTheme::color(AppTheme::goldEdge), .selectedFill = AppTheme::color(AppTheme::amber),
                             .selectedText = AppTheme::color(AppTheme::maroonDeep),
                             .selectedBorder = AppTheme::color(AppTheme::amber)};
+    auto *filters = new WrapRow(head, 6); // under one another beside the title in a narrow page
     for (const char *key : festivals::kFilters) {
         const QString k = QString::fromLatin1(key);
         auto *chip = new Chip(ui::tr(k));
@@ -128,8 +131,9 @@ void HinduFestivalsSection::rebuild() {
         chip->setChecked(k == m_filter);
         chip->setObjectName(QStringLiteral("filter:") + k);
         connect(chip, &QPushButton::clicked, this, [this, k] { setFilter(k); });
-        hl->addWidget(chip);
+        filters->add(chip);
     }
+    hl->addWidget(filters);
     m_root->addWidget(head);
 
     auto *body = new QWidget;
@@ -151,14 +155,8 @@ void HinduFestivalsSection::rebuild() {
         rl->setSpacing(14);
         for (const HinduFestival &f : list) rl->addWidget(festivalCard(f, today));
         rl->addStretch(1);
-        auto *scroll = new QScrollArea;
-        scroll->setFrameShape(QFrame::NoFrame);
-        scroll->setWidget(row);
-        scroll->setWidgetResizable(true);
-        scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        scroll->setFixedHeight(236);
+        QScrollArea *scroll = sideStrip(row, 236);
         scroll->setProperty("scrollsSideways", true);
-        scroll->setStyleSheet(QStringLiteral("QScrollArea, #festivalRow { background: transparent; }"));
         bl->addWidget(scroll);
     }
     m_root->addWidget(body);
@@ -183,7 +181,10 @@ QWidget *HinduFestivalsSection::festivalCard(const HinduFestival &f, QDate today
     auto *bl = new QHBoxLayout(band);
     bl->setContentsMargins(12, 8, 12, 8);
     bl->addWidget(symbol(f.iconSymbol, 20));
-    bl->addWidget(ui::tlabel(dateLine(f, today, "d MMM yyyy"), {.px = 12, .weight = 600, .color = AppTheme::textBrown}), 1);
+    // The card is fixed in width: a long date gives way to the countdown.
+    bl->addWidget(ui::tlabel(dateLine(f, today, "d MMM yyyy"),
+                             {.px = 12, .weight = 600, .color = AppTheme::textBrown, .maxLines = 1}),
+                  1);
     auto *count = badge(f.countdownText(today), near ? AppTheme::iconRust : AppTheme::divider,
                         near ? AppTheme::onPrimary : AppTheme::textMuted);
     count->setObjectName(QStringLiteral("countdown"));

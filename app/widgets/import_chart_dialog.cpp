@@ -2,8 +2,7 @@
 
 #include "services/api_service.h"
 #include "services/app_services.h"
-#include "services/http_client.h"
-#include "services/local_kundli_calculator.h"
+#include "services/chart_casting.h"
 #include "services/offline_city_service.h"
 #include "services/platform_channels.h"
 #include "utils/app_theme.h"
@@ -13,6 +12,7 @@
 #include "widgets/buttons.h"
 #include "widgets/card.h"
 #include "widgets/chip.h"
+#include "widgets/layout_util.h"
 #include "widgets/material_icons.h"
 #include "widgets/notice_box.h"
 #include "widgets/snackbar.h"
@@ -265,15 +265,9 @@ ImportChartDialog::ImportChartDialog(const AppServices &services, Environment en
         m_env.calculate = [s](KundliInputPtr in) -> QCoro::Task<KundliResultPtr> {
             KundliResult r;
             try {
-                ChartServerOptions o;
-                o.ayanamsa = in->ayanamsa;
-                o.place = in->place;
-                o.timezone = in->timezone;
-                r = co_await LocalKundliCalculator::calculateKundliWithFallback(*s->http, in->dob, in->name, in->tob,
-                                                                                in->latitude, in->longitude, o);
+                r = co_await castChart(*s, *in);
             } catch (const ChartInputError &) {
-                r = LocalKundliCalculator::calculateOfflineKundli(in->dob, in->latitude, in->longitude, in->tob,
-                                                                  in->timezone);
+                r = LocalKundliCalculator::calculateForInput(*in);
             }
             co_return std::make_shared<const KundliResult>(std::move(r));
         };
@@ -283,10 +277,7 @@ ImportChartDialog::ImportChartDialog(const AppServices &services, Environment en
 }
 
 QWidget *ImportChartDialog::fieldRow(QLineEdit *&edit, const QString &label, const QString &name) {
-    auto *box = new QWidget;
-    auto *col = new QVBoxLayout(box);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(2);
+    auto [box, col] = bareColumn(2);
     col->addWidget(ui::plainLabel(label, {.px = 11, .weight = 600, .color = AppTheme::inputLabel}));
     edit = new QLineEdit;
     edit->setObjectName(name);
@@ -447,10 +438,7 @@ void ImportChartDialog::build() {
     }
     auto *sel = new QHBoxLayout;
     const auto selection = [](const QString &label, QComboBox *&box, const QString &name) {
-        auto *w = new QWidget;
-        auto *c = new QVBoxLayout(w);
-        c->setContentsMargins(0, 0, 0, 0);
-        c->setSpacing(2);
+        auto [w, c] = bareColumn(2);
         c->addWidget(ui::plainLabel(label, {.px = 11, .weight = 600, .color = AppTheme::inputLabel}));
         box = new QComboBox;
         box->setObjectName(name);

@@ -199,7 +199,7 @@ void KpChart::rebuild()
     left->addWidget(buildSummaryCard());
     auto *right = new QVBoxLayout;
     right->setSpacing(10);
-    right->addWidget(buildTabBar());
+    right->addWidget(sideStrip(buildTabBar(), 0, 12)); // long tab names scroll sideways beside the left column
     right->addWidget(buildTabContent());
     right->addStretch(1);
     if (leftHolder) {
@@ -231,8 +231,9 @@ QWidget *KpChart::buildChartCard()
     hh->setContentsMargins(14, 10, 10, 10);
     auto *titles = new QVBoxLayout;
     titles->setSpacing(2);
-    titles->addWidget(ui::tlabel(m_view.chartTitle, {.px = 15, .weight = 700, .color = AppTheme::gold}));
-    titles->addWidget(ui::tlabel(m_view.chartSubtitle, {.px = 11, .color = AppTheme::goldCream}));
+    // The titles wrap beside the style chips in the fixed-width column.
+    titles->addWidget(ui::tlabel(m_view.chartTitle, {.px = 15, .weight = 700, .color = AppTheme::gold, .wrap = true}));
+    titles->addWidget(ui::tlabel(m_view.chartSubtitle, {.px = 11, .color = AppTheme::goldCream, .wrap = true}));
     hh->addLayout(titles, 1);
     for (const QString &style : {QStringLiteral("North"), QStringLiteral("South"), QStringLiteral("Bengali")}) {
         auto *c = new Chip(ui::tr(style), {}, head);

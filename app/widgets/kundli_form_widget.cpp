@@ -11,6 +11,7 @@
 #include "widgets/buttons.h"
 #include "widgets/card.h"
 #include "widgets/chip.h"
+#include "widgets/layout_util.h"
 #include "widgets/material_icons.h"
 #include "widgets/navigator.h"
 #include "widgets/snackbar.h"
@@ -58,10 +59,7 @@ QLineEdit *field(const QString &placeholder, int maxLength = 0, bool centred = f
 // A caption above an input; the date and time captions are shown as they are.
 QWidget *labelled(const QString &caption, QWidget *input, bool translated)
 {
-    auto *box = new QWidget;
-    auto *col = new QVBoxLayout(box);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(4);
+    auto [box, col] = bareColumn(4);
     const ui::TextStyle style{.px = 12, .weight = 600, .color = AppTheme::inputLabel};
     col->addWidget(translated ? ui::tlabel(caption, style) : ui::plainLabel(caption, style));
     col->addWidget(input);
@@ -271,8 +269,8 @@ void KundliFormWidget::build()
                               .arg(AppTheme::css(AppTheme::formChoiceBorder), AppTheme::css(AppTheme::divider)));
     connect(m_list, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
         const int i = m_list->row(item);
-        if (i >= 0 && i < m_suggestions.size())
-            selectCity(m_suggestions.at(i));
+        if (i >= 0 && i < m_suggestions.found().size())
+            selectCity(m_suggestions.found().at(i));
     });
     m_card->addWidget(m_list);
     m_coords = ui::plainLabel(QString(), {.px = 12, .weight = 600, .color = AppTheme::successText, .wrap = true});
@@ -343,16 +341,16 @@ void KundliFormWidget::render()
     for (const auto &[code, chip] : m_ayanamsaChips)
         chip->setChecked(code == m_ayanamsa);
 
-    m_placeState->setText(m_searching ? QStringLiteral("…") : m_lat ? QStringLiteral("✓") : QString());
-    m_list->setVisible(!m_suggestions.isEmpty());
-    if (m_list->count() != m_suggestions.size() || m_list->property("serial").toInt() != m_searchSerial) {
+    m_placeState->setText(m_suggestions.searching() ? QStringLiteral("…") : m_lat ? QStringLiteral("✓") : QString());
+    m_list->setVisible(!m_suggestions.found().isEmpty());
+    if (m_list->count() != m_suggestions.found().size() || m_list->property("serial").toInt() != m_suggestions.serial()) {
         m_list->clear();
-        for (const QJsonObject &p : m_suggestions) {
+        for (const QJsonObject &p : m_suggestions.found()) {
             auto *item = new QListWidgetItem(icons::icon(QStringLiteral("location_on"), AppTheme::color(AppTheme::maroon), 20),
                                              suggestionTitle(p) + QLatin1Char('\n') + suggestionSubtitle(p));
             m_list->addItem(item);
         }
-        m_list->setProperty("serial", m_searchSerial);
+        m_list->setProperty("serial", m_suggestions.serial());
         // As tall as its rows, at most 220.
         const int row = m_list->count() ? m_list->sizeHintForRow(0) : 0;
         m_list->setFixedHeight(std::min(220, row * int(m_list->count()) + 2 * m_list->frameWidth() + 4));
@@ -471,23 +469,7 @@ QCoro::Task<void> KundliFormWidget::generate()
 
 QCoro::Task<void> KundliFormWidget::searchCity(QString text)
 {
-    const int serial = ++m_searchSerial;
-    if (text.trimmed().size() < 2) {
-        m_suggestions.clear();
-        m_searching = false;
-        render();
-        co_return;
-    }
-    auto alive = guard(this);
-    m_searching = true;
-    render();
-    const QList<QJsonObject> found = co_await m_places.suggest(text, 12);
-    // A later keystroke's search wins over this one.
-    if (!alive || serial != m_searchSerial)
-        co_return;
-    m_suggestions = found;
-    m_searching = false;
-    render();
+    co_await m_suggestions.search(this, m_places, text, 12, [this] { render(); });
 }
 
 void KundliFormWidget::selectCity(const QJsonObject &place)
@@ -499,8 +481,6 @@ void KundliFormWidget::selectCity(const QJsonObject &place)
     m_zone = p.zone;
     m_zoneName = p.zoneName;
     m_suggestions.clear();
-    ++m_searchSerial;
-    m_searching = false;
     render();
 }
 
@@ -549,8 +529,6 @@ void KundliFormWidget::clearFormToBlank()
     m_lon.reset();
     m_dial = Dial{};
     m_suggestions.clear();
-    ++m_searchSerial;
-    m_searching = false;
     render();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "utils/birth_form_rules.h"
+#include "widgets/place_suggestions.h"
 
 #include <QCoroTask>
 #include <QJsonObject>
@@ -52,7 +53,7 @@ public:
     QString gender() const { return m_gender; }
     QString ayanamsa() const { return m_ayanamsa; }
     bool isGenerating() const { return m_generating; }
-    QList<QJsonObject> suggestions() const { return m_suggestions; }
+    QList<QJsonObject> suggestions() const { return m_suggestions.found(); }
     QString lastError() const { return m_lastError; }
     QString dateBadgeText() const;
     QString timeBadgeText() const;
@@ -89,9 +90,7 @@ private:
     QString m_gender = QStringLiteral("Male");
     QString m_ayanamsa = QStringLiteral("1");
     bool m_generating = false;
-    bool m_searching = false;
-    int m_searchSerial = 0;
-    QList<QJsonObject> m_suggestions;
+    PlaceSuggestions m_suggestions;
     std::optional<double> m_lat, m_lon;
     double m_zone = 5.5;
     QString m_zoneName = QStringLiteral("UTC+05:30 (IST)");

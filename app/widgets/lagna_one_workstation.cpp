@@ -7,6 +7,7 @@
 #include "widgets/card.h"
 #include "widgets/chart_reading_guide.h"
 #include "widgets/chart_style_choice.h"
+#include "widgets/columns_fit.h"
 #include "widgets/dashboard_cards_model.h"
 #include "widgets/material_icons.h"
 #include "widgets/scene_panel.h"
@@ -15,6 +16,7 @@
 
 #include <QComboBox>
 #include <QEasingCurve>
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -24,14 +26,19 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <climits>
 
 namespace vt {
 
 namespace {
 
-QPushButton *_smallButton(const QString &text, QWidget *owner, std::function<void()> onClick)
+constexpr int kCardGap = 14;
+
+// Every piece is made under its final parent: moving a styled widget under
+// another parent polishes it and all its children again.
+QPushButton *_smallButton(const QString &text, QWidget *owner, std::function<void()> onClick, QWidget *parent)
 {
-    auto *b = new QPushButton(ui::tr(text).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    auto *b = new QPushButton(ui::tr(text).replace(QLatin1Char('&'), QStringLiteral("&&")), parent);
     b->setCursor(Qt::PointingHandCursor);
     b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3; border-radius: 10px; "
                                     "padding: 3px 10px; font-size: 11px; font-weight: 700; }")
@@ -43,9 +50,9 @@ QPushButton *_smallButton(const QString &text, QWidget *owner, std::function<voi
     return b;
 }
 
-QLabel *_stylePill(const QString &style)
+QLabel *_stylePill(const QString &style, QWidget *parent)
 {
-    auto *l = ui::tlabel(style, {.px = 11, .weight = 700, .color = AppTheme::goldCream});
+    auto *l = ui::tlabel(style, {.px = 11, .weight = 700, .color = AppTheme::goldCream}, parent);
     l->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 8px; padding: 2px 8px; }").arg(AppTheme::css(AppTheme::maroonDeep)));
     return l;
 }
@@ -54,7 +61,7 @@ QLabel *_stylePill(const QString &style)
 // scene. `cell` may give its own cell (a person's data, shown as typed and
 // never sent for translation); else the text is translated.
 using CellOverride = std::function<std::optional<panel::GridCell>(int row, int col, const QString &)>;
-QWidget *_table(const QList<QStringList> &rows, const QStringList &head, const QList<double> &weights,
+QWidget *_table(QWidget *parent, const QList<QStringList> &rows, const QStringList &head, const QList<double> &weights,
                 const CellOverride &cell = {})
 {
     panel::Grid g;
@@ -71,7 +78,7 @@ QWidget *_table(const QList<QStringList> &rows, const QStringList &head, const Q
         }
         g.rows.append(row);
     }
-    return makePaintedGrid(g);
+    return makePaintedGrid(g, {}, parent);
 }
 
 // Each planet's name, its bar on a track and its score, one row per planet.
@@ -119,7 +126,8 @@ LagnaOneWorkstation::LagnaOneWorkstation(const AppServices &services, const Kund
     setObjectName(QStringLiteral("lagnaOneWorkstation"));
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    m_page = new ScrollPage({.margins = {16, 12, 16, 12}, .maxContentWidth = 0, .spacing = 0, .background = AppTheme::hubBg});
+    m_page = new ScrollPage({.margins = {16, 12, 16, 12}, .maxContentWidth = 0, .spacing = 0, .background = AppTheme::hubBg},
+                            this);
     outer->addWidget(m_page);
     m_column = m_page->contentLayout();
     m_column->addWidget(buildSummaryStrip());
@@ -127,11 +135,13 @@ LagnaOneWorkstation::LagnaOneWorkstation(const AppServices &services, const Kund
     m_guide = new ChartReadingGuideCard(
         m_services, m_chart, [this](int m) { open(m); },
         {.dialogMode = false, .highlight = m_state.highlight, .onHighlightChange = [this](bool on) { setHighlight(on); },
-         .onStepChange = [this](int step) { scrollToGuideStep(step); }});
+         .onStepChange = [this](int step) { scrollToGuideStep(step); }},
+        m_page->contentWidget());
     m_column->addWidget(m_guide);
     m_column->addSpacing(8);
     renderCards();
     m_column->addStretch(1);
+    m_page->viewport()->installEventFilter(this);
 }
 
 void LagnaOneWorkstation::open(int module) const
@@ -192,6 +202,45 @@ void LagnaOneWorkstation::scrollToGuideStep(int step)
     });
 }
 
+// The cards stand in as many columns as the page has room for; they stay
+// children of one widget, so moving them between columns reparents nothing.
+void LagnaOneWorkstation::fitCardColumns()
+{
+    if (!m_cards)
+        return;
+    if (m_cardWidths.isEmpty())
+        for (QWidget *card : m_cardList)
+            m_cardWidths.append(std::max(card->minimumSizeHint().width(), card->minimumWidth()));
+    const QMargins m = m_page->widget()->layout()->contentsMargins();
+    placeCards(dashboardColumns(m_page->viewport()->width() - m.left() - m.right(), m_cardWidths, kCardGap));
+}
+
+void LagnaOneWorkstation::placeCards(const CardColumns &fit)
+{
+    if (fit.cards == m_cardsInColumns)
+        return;
+    m_cardsInColumns = fit.cards;
+    m_cardStretch = fit.stretch;
+    auto *row = static_cast<QHBoxLayout *>(m_cards->layout());
+    for (int i = 0; i < int(m_cardColumns.size()); ++i) {
+        QVBoxLayout *col = m_cardColumns[i];
+        while (QLayoutItem *item = col->takeAt(0))
+            delete item; // the card's item; the card stays
+        for (int card : fit.cards.value(i))
+            col->addWidget(m_cardList[card]);
+        if (i < fit.cards.size())
+            col->addStretch(1);
+        row->setStretch(i, fit.stretch.value(i));
+    }
+}
+
+bool LagnaOneWorkstation::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::Resize)
+        fitCardColumns();
+    return QWidget::eventFilter(o, e);
+}
+
 void LagnaOneWorkstation::renderCards()
 {
     const int at = m_cards ? m_column->indexOf(m_cards) : m_column->count();
@@ -202,23 +251,31 @@ void LagnaOneWorkstation::renderCards()
     m_cards->setObjectName(QStringLiteral("dashboardCards"));
     auto *row = new QHBoxLayout(m_cards);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(14);
-    // The columns keep the 11 : 13 : 11 ratio at every width, whatever their contents ask for.
-    const auto column = [&](int stretch, const QList<QWidget *(LagnaOneWorkstation::*)(QWidget *)> &cards) {
-        auto *holder = new QWidget(m_cards);
-        holder->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        auto *col = new QVBoxLayout(holder);
-        col->setContentsMargins(0, 0, 0, 0);
-        col->setSpacing(14);
-        for (auto build : cards)
-            col->addWidget((this->*build)(holder));
-        col->addStretch(1);
-        row->addWidget(holder, stretch);
-    };
-    column(11, {&LagnaOneWorkstation::buildD1Card, &LagnaOneWorkstation::buildVargaCard});
-    column(13, {&LagnaOneWorkstation::buildPlanetsCard, &LagnaOneWorkstation::buildPanchangaCard,
-                &LagnaOneWorkstation::buildBirthDetailsCard});
-    column(11, {&LagnaOneWorkstation::buildDashaCard, &LagnaOneWorkstation::buildStrengthCard});
+    row->setSpacing(kCardGap);
+    m_cardList.clear();
+    for (auto build : {&LagnaOneWorkstation::buildD1Card, &LagnaOneWorkstation::buildVargaCard,
+                       &LagnaOneWorkstation::buildPlanetsCard, &LagnaOneWorkstation::buildPanchangaCard,
+                       &LagnaOneWorkstation::buildBirthDetailsCard, &LagnaOneWorkstation::buildDashaCard,
+                       &LagnaOneWorkstation::buildStrengthCard}) {
+        QWidget *card = (this->*build)(m_cards);
+        // The columns keep their ratio whatever their contents ask for.
+        card->setSizePolicy(QSizePolicy::Ignored, card->sizePolicy().verticalPolicy());
+        m_cardList.append(card);
+    }
+    for (QVBoxLayout *&col : m_cardColumns) {
+        col = new QVBoxLayout;
+        col->setSpacing(kCardGap);
+        row->addLayout(col);
+    }
+    m_cardWidths.clear();
+    // As they stood (three columns at first), so that the cards are laid out
+    // once when shown; a page not shown yet is fitted then, with its fonts known.
+    const CardColumns before = m_cardsInColumns.isEmpty() ? dashboardColumns(INT_MAX, {}, kCardGap)
+                                                          : CardColumns{m_cardsInColumns, m_cardStretch};
+    m_cardsInColumns.clear();
+    placeCards(before);
+    if (m_page->isVisible())
+        fitCardColumns();
     m_column->insertWidget(at, m_cards);
 }
 
@@ -242,7 +299,7 @@ QWidget *LagnaOneWorkstation::guided(DashboardCard card, QWidget *parent,
 QWidget *LagnaOneWorkstation::buildSummaryStrip()
 {
     const SummaryStripView v = summaryStripView(m_chart, m_input);
-    auto *strip = new Card;
+    auto *strip = new Card(m_page->contentWidget());
     strip->setObjectName(QStringLiteral("summaryStrip"));
     strip->gradient(AppTheme::color(AppTheme::maroon), AppTheme::color(AppTheme::maroonDeep)).radius(14);
     auto *rows = new QVBoxLayout(strip);
@@ -250,12 +307,16 @@ QWidget *LagnaOneWorkstation::buildSummaryStrip()
     rows->setSpacing(8);
     auto *h = new QHBoxLayout;
     h->setSpacing(12);
-    auto *badges = new QHBoxLayout;
-    badges->setSpacing(8);
+    auto *badges = new WrapRow(strip, 8);
     rows->addLayout(h);
-    rows->addLayout(badges);
-    h->addWidget(icons::label(u"auto_awesome", 24, AppTheme::color(AppTheme::gold)));
-    auto *nameBox = new QWidget;
+    rows->addWidget(badges);
+    // Who and where, then the tools: side by side, or the tools below in a narrow page.
+    auto *who = new QWidget(strip);
+    auto *wh = new QHBoxLayout(who);
+    wh->setContentsMargins(0, 0, 0, 0);
+    wh->setSpacing(12);
+    wh->addWidget(icons::label(u"auto_awesome", 24, AppTheme::color(AppTheme::gold), who));
+    auto *nameBox = new QWidget(who);
     nameBox->setMaximumWidth(280);
     nameBox->setMinimumWidth(160);
     auto *nv = new QVBoxLayout(nameBox);
@@ -264,21 +325,20 @@ QWidget *LagnaOneWorkstation::buildSummaryStrip()
     auto *nameRow = new QHBoxLayout;
     // A person's name and birth data are shown as typed.
     const bool anonymous = v.name == QLatin1String("Unknown");
-    nameRow->addWidget(anonymous ? ui::tlabel(v.name, {.px = 15, .weight = 700, .color = AppTheme::onPrimary, .maxLines = 1})
-                                 : ui::plainLabel(v.name, {.px = 15, .weight = 700, .color = AppTheme::onPrimary, .maxLines = 1}),
-                       1);
+    const ui::TextStyle nameStyle{.px = 15, .weight = 700, .color = AppTheme::onPrimary, .maxLines = 1};
+    nameRow->addWidget(anonymous ? ui::tlabel(v.name, nameStyle, nameBox) : ui::plainLabel(v.name, nameStyle, nameBox), 1);
     if (v.relocated) {
-        auto *tag = ui::tlabel(QStringLiteral("RELOCATED"), {.px = 9, .weight = 700, .color = AppTheme::maroon});
+        auto *tag = ui::tlabel(QStringLiteral("RELOCATED"), {.px = 9, .weight = 700, .color = AppTheme::maroon}, nameBox);
         tag->setObjectName(QStringLiteral("relocatedTag"));
         tag->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 5px; padding: 1px 5px; }").arg(AppTheme::css(AppTheme::gold)));
         nameRow->addWidget(tag);
     }
     nv->addLayout(nameRow);
-    nv->addWidget(anonymous ? ui::tlabel(v.line, {.px = 11, .color = AppTheme::white80, .maxLines = 1})
-                            : ui::plainLabel(v.line, {.px = 11, .color = AppTheme::white80, .maxLines = 1}));
-    h->addWidget(nameBox);
+    const ui::TextStyle lineStyle{.px = 11, .color = AppTheme::white80, .maxLines = 1};
+    nv->addWidget(anonymous ? ui::tlabel(v.line, lineStyle, nameBox) : ui::plainLabel(v.line, lineStyle, nameBox));
+    wh->addWidget(nameBox);
 
-    auto *pill = new Card;
+    auto *pill = new Card(who);
     pill->setObjectName(QStringLiteral("locationPill"));
     pill->fill(AppTheme::color(v.relocated ? AppTheme::maroonHover : AppTheme::maroonDeep))
         .border(AppTheme::color(v.relocated ? AppTheme::gold : AppTheme::goldEdge), v.relocated ? 1.4 : 1)
@@ -291,11 +351,11 @@ QWidget *LagnaOneWorkstation::buildSummaryStrip()
     auto *pv = new QVBoxLayout(pill);
     pv->setContentsMargins(10, 4, 10, 4);
     pv->setSpacing(0);
-    pv->addWidget(ui::tlabel(v.locationCaption, {.px = 9, .weight = 600, .color = AppTheme::goldCream}));
-    pv->addWidget(ui::plainLabel(v.locationCity, {.px = 12, .weight = 700, .color = AppTheme::gold, .maxLines = 1}));
-    h->addWidget(pill);
+    pv->addWidget(ui::tlabel(v.locationCaption, {.px = 9, .weight = 600, .color = AppTheme::goldCream}, pill));
+    pv->addWidget(ui::plainLabel(v.locationCity, {.px = 12, .weight = 700, .color = AppTheme::gold, .maxLines = 1}, pill));
+    wh->addWidget(pill);
     if (v.relocated) {
-        auto *reset = new QPushButton(icons::icon(u"restart_alt", AppTheme::color(AppTheme::gold), 18), QString());
+        auto *reset = new QPushButton(icons::icon(u"restart_alt", AppTheme::color(AppTheme::gold), 18), QString(), who);
         reset->setObjectName(QStringLiteral("resetLocation"));
         reset->setToolTip(v.resetTooltip);
         reset->setCursor(Qt::PointingHandCursor);
@@ -305,29 +365,33 @@ QWidget *LagnaOneWorkstation::buildSummaryStrip()
             if (m_actions.resetToBirthPlace)
                 m_actions.resetToBirthPlace();
         });
-        h->addWidget(reset);
+        wh->addWidget(reset);
     }
+    wh->addStretch(1);
+    h->addWidget(who);
     for (const LabelValue &b : v.badges) {
         // Through the translation service: its label rule translates "Lagna: Gemini (3)" as a whole.
         QLabel *badge = ui::tlabel(b.label + QStringLiteral(": ") + b.value,
-                                   {.px = 12, .weight = 700, .color = AppTheme::goldCream});
+                                   {.px = 12, .weight = 700, .color = AppTheme::goldCream}, strip);
         badge->setStyleSheet(badge->styleSheet() + QStringLiteral("QLabel { background: %1; border-radius: 8px; padding: 3px 8px; }")
                                                       .arg(AppTheme::css(AppTheme::whiteWash)));
-        badges->addWidget(badge);
+        badges->add(badge);
     }
-    badges->addStretch(1);
     h->addStretch(1);
     auto *tools = new WrapRow(strip, 12); // under one another in a narrow window
-    tools->add(makeChartStyleChoice(m_style, m_actions.setChartStyle, {.onDark = true, .withCaption = true}));
-    auto *classical = _smallButton(QStringLiteral("Classical Predictions"), this, [this] { report(QString()); });
+    tools->add(makeChartStyleChoice(m_style, m_actions.setChartStyle, {.onDark = true, .withCaption = true}, tools));
+    auto *classical = _smallButton(QStringLiteral("Classical Predictions"), this, [this] { report(QString()); }, tools);
     classical->setObjectName(QStringLiteral("classicalPredictions"));
     tools->add(classical);
     h->addWidget(tools);
+    new ColumnsFit(h, m_page->viewport(), 16 + 16 + 14 + 14);
     return strip;
 }
 
-QWidget *LagnaOneWorkstation::buildChartCard(QWidget *parent, QWidget *body, const QList<QWidget *> &right, const QString &title,
-                                             const QString &subtitle, QWidget *titleView)
+QWidget *LagnaOneWorkstation::buildChartCard(QWidget *parent, const std::function<QWidget *(QWidget *card)> &body,
+                                             const std::function<QList<QWidget *>(QWidget *head)> &right,
+                                             const QString &title, const QString &subtitle,
+                                             const std::function<QWidget *(QWidget *head)> &titleView)
 {
     auto *card = new Card(parent);
     card->fill(Qt::white).border(AppTheme::color(AppTheme::tileBorder), 1).radius(14);
@@ -343,31 +407,32 @@ QWidget *LagnaOneWorkstation::buildChartCard(QWidget *parent, QWidget *body, con
     h->setContentsMargins(12, 8, 12, 8);
     h->setSpacing(6);
     if (titleView) {
-        h->addWidget(titleView, 1);
+        h->addWidget(titleView(head), 1);
     } else {
         auto *t = new QVBoxLayout;
         t->setSpacing(0);
-        t->addWidget(ui::tlabel(title, {.px = 13, .weight = 700, .color = AppTheme::gold, .wrap = true}));
+        t->addWidget(ui::tlabel(title, {.px = 13, .weight = 700, .color = AppTheme::gold, .wrap = true}, head));
         if (!subtitle.isEmpty())
-            t->addWidget(ui::tlabel(subtitle, {.px = 10, .color = AppTheme::white70, .wrap = true}));
+            t->addWidget(ui::tlabel(subtitle, {.px = 10, .color = AppTheme::white70, .wrap = true}, head));
         h->addLayout(t, 1);
     }
-    for (QWidget *w : right)
-        h->addWidget(w, 0, Qt::AlignVCenter);
+    if (right)
+        for (QWidget *w : right(head))
+            h->addWidget(w, 0, Qt::AlignVCenter);
     v->addWidget(head);
     auto *pad = new QVBoxLayout;
     pad->setContentsMargins(10, 10, 10, 0);
-    pad->addWidget(body);
+    pad->addWidget(body(card));
     v->addLayout(pad);
     return card;
 }
 
-QWidget *LagnaOneWorkstation::buildDiagram(int ascSign, const HouseMap &houses, const QString &label,
+QWidget *LagnaOneWorkstation::buildDiagram(QWidget *parent, int ascSign, const HouseMap &houses, const QString &label,
                                            std::optional<double> ascLongitude)
 {
     if (ascSign < 1 || ascSign > 12)
         return ui::tlabel(QStringLiteral("This chart has no ascendant sign, so its houses cannot be drawn."),
-                          {.px = 13, .color = AppTheme::textMuted, .wrap = true, .align = Qt::AlignCenter});
+                          {.px = 13, .color = AppTheme::textMuted, .wrap = true, .align = Qt::AlignCenter}, parent);
     ChartInput in;
     in.ascSign = ascSign;
     in.houseMap = houses;
@@ -375,18 +440,26 @@ QWidget *LagnaOneWorkstation::buildDiagram(int ascSign, const HouseMap &houses, 
     const QString style = dashboardDiagramStyle(m_style);
     if (style == QLatin1String("North"))
         in.ascLongitude = ascLongitude;
-    return makeChartView(style, in, nullptr, m_services.translation);
+    return makeChartView(style, in, parent, m_services.translation);
 }
 
 QWidget *LagnaOneWorkstation::buildD1Card(QWidget *parent)
 {
     const auto build = [&](QWidget *host) {
-        const double ascLon = (m_chart.ascendantSignNo - 1) * 30.0 + m_chart.ascendantDegree;
-        QWidget *diagram = buildDiagram(m_chart.ascendantSignNo, m_chart.planetHouseMap(), QStringLiteral("D1 Lagna Chart"), ascLon);
-        diagram->setObjectName(QStringLiteral("d1Chart"));
-        return buildChartCard(host, diagram, {_stylePill(dashboardDiagramStyle(m_style)),
-                                                 _smallButton(QStringLiteral("Report"), this, [this] { report(QStringLiteral("D1")); })},
-                                       QStringLiteral("Lagna Chart (D1 - Birth)"), d1Subtitle(m_chart));
+        return buildChartCard(
+            host,
+            [&](QWidget *card) {
+                const double ascLon = (m_chart.ascendantSignNo - 1) * 30.0 + m_chart.ascendantDegree;
+                QWidget *diagram = buildDiagram(card, m_chart.ascendantSignNo, m_chart.planetHouseMap(),
+                                                QStringLiteral("D1 Lagna Chart"), ascLon);
+                diagram->setObjectName(QStringLiteral("d1Chart"));
+                return diagram;
+            },
+            [&](QWidget *head) {
+                return QList<QWidget *>{_stylePill(dashboardDiagramStyle(m_style), head),
+                                        _smallButton(QStringLiteral("Report"), this, [this] { report(QStringLiteral("D1")); }, head)};
+            },
+            QStringLiteral("Lagna Chart (D1 - Birth)"), d1Subtitle(m_chart));
     };
     return guided(DashboardCard::D1, parent, build, [this] { report(QStringLiteral("D1")); },
                   [this] {
@@ -400,25 +473,38 @@ QWidget *LagnaOneWorkstation::buildVargaCard(QWidget *parent)
 {
     const auto build = [&](QWidget *host) {
         const VargaChart d = vargaChart(m_chart, m_state.division);
-        auto *menu = new QComboBox;
-        menu->setObjectName(QStringLiteral("vargaSelector"));
-        for (const VargaOption &o : vargaOptions())
-            menu->addItem(ui::tr(o.label), o.division);
-        menu->setCurrentIndex(std::max(0, menu->findData(m_state.division)));
-        menu->setStyleSheet(QStringLiteral("QComboBox { background: transparent; color: %1; border: 1px solid %2; border-radius: 8px; "
-                                           "padding: 3px 8px; font-weight: 700; font-size: 12px; }")
-                                .arg(AppTheme::css(AppTheme::gold), AppTheme::css(AppTheme::goldEdge)));
-        connect(menu, &QComboBox::activated, this, [this, menu](int i) {
-            const int division = menu->itemData(i).toInt();
-            // Rebuilding deletes the selector that is still delivering this signal.
-            QTimer::singleShot(0, this, [this, division] { selectDivision(division); });
-        });
-        QWidget *diagram = buildDiagram(d.ascSignNo, d.houseMap, m_state.vargaLabel, std::nullopt);
-        diagram->setObjectName(QStringLiteral("vargaChart"));
         const QString key = QStringLiteral("D%1").arg(m_state.division);
-        return buildChartCard(host, diagram, {_stylePill(dashboardDiagramStyle(m_style)),
-                                                 _smallButton(QStringLiteral("Report"), this, [this, key] { report(key); })},
-                                       {}, {}, menu);
+        const auto selector = [&](QWidget *head) {
+            auto *menu = new QComboBox(head);
+            menu->setObjectName(QStringLiteral("vargaSelector"));
+            for (const VargaOption &o : vargaOptions())
+                menu->addItem(ui::tr(o.label), o.division);
+            menu->setCurrentIndex(std::max(0, menu->findData(m_state.division)));
+            // The longest division name is elided in a narrow card, not pushing it wider.
+            menu->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            menu->setMinimumContentsLength(12);
+            menu->setStyleSheet(QStringLiteral("QComboBox { background: transparent; color: %1; border: 1px solid %2; border-radius: 8px; "
+                                               "padding: 3px 8px; font-weight: 700; font-size: 12px; }")
+                                    .arg(AppTheme::css(AppTheme::gold), AppTheme::css(AppTheme::goldEdge)));
+            connect(menu, &QComboBox::activated, this, [this, menu](int i) {
+                const int division = menu->itemData(i).toInt();
+                // Rebuilding deletes the selector that is still delivering this signal.
+                QTimer::singleShot(0, this, [this, division] { selectDivision(division); });
+            });
+            return menu;
+        };
+        return buildChartCard(
+            host,
+            [&](QWidget *card) {
+                QWidget *diagram = buildDiagram(card, d.ascSignNo, d.houseMap, m_state.vargaLabel, std::nullopt);
+                diagram->setObjectName(QStringLiteral("vargaChart"));
+                return diagram;
+            },
+            [&](QWidget *head) {
+                return QList<QWidget *>{_stylePill(dashboardDiagramStyle(m_style), head),
+                                        _smallButton(QStringLiteral("Report"), this, [this, key] { report(key); }, head)};
+            },
+            {}, {}, selector);
     };
     return guided(DashboardCard::Varga, parent, build, [this] { switchCareerDivision(); }, [this] { open(11); },
                   QStringLiteral("work"), QStringLiteral("view_module"));
@@ -427,37 +513,47 @@ QWidget *LagnaOneWorkstation::buildVargaCard(QWidget *parent)
 QWidget *LagnaOneWorkstation::buildPlanetsCard(QWidget *parent)
 {
     const auto build = [&](QWidget *host) {
-        const QList<DashboardPlanetRow> rows = dashboardPlanetRows(m_chart);
-        panel::Grid g;
-        g.padX = 6;
-        g.padY = 5;
-        g.weights = {20, 25, 20, 28, 14, 20};
-        for (const char *h : {"Graha", "Rashi", "Degree", "Nakshatra (P)", "House", "Dignity"})
-            g.head.append({.text = ui::tr(QString::fromLatin1(h)), .px = 11, .weight = 700, .color = AppTheme::brownDeep});
-        for (const DashboardPlanetRow &r : rows) {
-            panel::GridCell graha{.text = ui::tr(r.graha), .px = 12, .weight = 700,
-                                  .color = r.ascendant ? AppTheme::textDark : AppTheme::brownDeep, .link = !r.ascendant};
-            if (r.retrograde)
-                graha.marks.append({QStringLiteral("R"), AppTheme::danger});
-            if (r.combust)
-                graha.marks.append({QStringLiteral("C"), AppTheme::choice});
-            QList<panel::GridCell> row{graha};
-            const QStringList cells = {r.rashi, r.degree, r.nakshatra, r.house};
-            for (int c = 0; c < cells.size(); ++c)
-                row.append({.text = ui::tr(cells[c]), .px = 12, .wrap = c == 2});
-            row.append({.text = ui::tr(r.dignity), .px = r.dignity == QLatin1String("-") ? 14.0 : 12.0, .weight = 700,
-                        .color = dashboardDignityColor(r.dignity)});
-            g.rows.append(row);
-        }
-        // A graha's name opens its classical report.
-        ScenePanel *body = makePaintedGrid(g, [this, rows](int row) {
-            if (!rows.value(row).ascendant)
-                report(QString(), rows.value(row).graha);
-        });
-        body->setObjectName(QStringLiteral("planetTable"));
-        body->setCursor(Qt::PointingHandCursor);
-        auto *ayan = ui::tlabel(QStringLiteral("Ayanamsa: Lahiri"), {.px = 10, .color = AppTheme::white70});
-        return buildChartCard(host, body, {ayan}, QStringLiteral("Planetary Degrees & Placements"), {});
+        const auto table = [&](QWidget *card) {
+            const QList<DashboardPlanetRow> rows = dashboardPlanetRows(m_chart);
+            panel::Grid g;
+            g.padX = 6;
+            g.padY = 5;
+            g.weights = {20, 25, 20, 28, 14, 20};
+            for (const char *h : {"Graha", "Rashi", "Degree", "Nakshatra (P)", "House", "Dignity"})
+                g.head.append({.text = ui::tr(QString::fromLatin1(h)), .px = 11, .weight = 700, .color = AppTheme::brownDeep});
+            for (const DashboardPlanetRow &r : rows) {
+                panel::GridCell graha{.text = ui::tr(r.graha), .px = 12, .weight = 700,
+                                      .color = r.ascendant ? AppTheme::textDark : AppTheme::brownDeep, .link = !r.ascendant};
+                if (r.retrograde)
+                    graha.marks.append({QStringLiteral("R"), AppTheme::danger});
+                if (r.combust)
+                    graha.marks.append({QStringLiteral("C"), AppTheme::choice});
+                QList<panel::GridCell> row{graha};
+                const QStringList cells = {r.rashi, r.degree, r.nakshatra, r.house};
+                for (int c = 0; c < cells.size(); ++c)
+                    row.append({.text = ui::tr(cells[c]), .px = 12, .wrap = c == 2});
+                row.append({.text = ui::tr(r.dignity), .px = r.dignity == QLatin1String("-") ? 14.0 : 12.0, .weight = 700,
+                            .color = dashboardDignityColor(r.dignity)});
+                g.rows.append(row);
+            }
+            // A graha's name opens its classical report.
+            ScenePanel *body = makePaintedGrid(
+                g,
+                [this, rows](int row) {
+                    if (!rows.value(row).ascendant)
+                        report(QString(), rows.value(row).graha);
+                },
+                card);
+            body->setObjectName(QStringLiteral("planetTable"));
+            body->setCursor(Qt::PointingHandCursor);
+            return body;
+        };
+        return buildChartCard(
+            host, table,
+            [](QWidget *head) {
+                return QList<QWidget *>{ui::tlabel(QStringLiteral("Ayanamsa: Lahiri"), {.px = 10, .color = AppTheme::white70}, head)};
+            },
+            QStringLiteral("Planetary Degrees & Placements"), {});
     };
     return guided(DashboardCard::Planets, parent, build, [this] { open(3); },
                   [this] { report(QString(), lagnaLord(m_chart.ascendantSignNo)); }, QStringLiteral("analytics"),
@@ -467,8 +563,9 @@ QWidget *LagnaOneWorkstation::buildPlanetsCard(QWidget *parent)
 QWidget *LagnaOneWorkstation::buildPanchangaCard(QWidget *parent)
 {
     const auto build = [&](QWidget *host) {
-        QWidget *body = _table(_pairs(panchangaRows(m_chart, m_input)), {}, {12, 20});
-        return buildChartCard(host, body, {}, QStringLiteral("Panchanga At Birth"), {});
+        return buildChartCard(
+            host, [&](QWidget *card) { return _table(card, _pairs(panchangaRows(m_chart, m_input)), {}, {12, 20}); }, {},
+            QStringLiteral("Panchanga At Birth"), {});
     };
     return guided(DashboardCard::Panchanga, parent, build, [this] { open(4); }, [this] { open(1); }, QStringLiteral("calendar_month"),
                   QStringLiteral("badge"));
@@ -481,65 +578,82 @@ QWidget *LagnaOneWorkstation::buildBirthDetailsCard(QWidget *parent)
     static const QStringList personal = {QStringLiteral("Birth Place"), QStringLiteral("Current City"), QStringLiteral("City"),
                                          QStringLiteral("Date"), QStringLiteral("Time"), QStringLiteral("Country")};
     const QList<LabelValue> rows = v.rows;
-    QWidget *body = _table(_pairs(rows), {}, {12, 20},
-                           [rows](int r, int c, const QString &text) -> std::optional<panel::GridCell> {
-                               if (c == 1 && personal.contains(rows[r].label))
-                                   return panel::GridCell{.text = text, .px = 12, .weight = 600, .wrap = true};
-                               return std::nullopt;
-                           });
-    auto *change = _smallButton(QStringLiteral("Change Location"), this, [this] {
-        if (m_actions.openRelocation)
-            m_actions.openRelocation();
-    });
-    change->setObjectName(QStringLiteral("changeLocation"));
-    return buildChartCard(parent, body, {change}, v.header, {});
+    const auto table = [&](QWidget *card) {
+        return _table(card, _pairs(rows), {}, {12, 20},
+                      [rows](int r, int c, const QString &text) -> std::optional<panel::GridCell> {
+                          if (c == 1 && personal.contains(rows[r].label))
+                              return panel::GridCell{.text = text, .px = 12, .weight = 600, .wrap = true};
+                          return std::nullopt;
+                      });
+    };
+    const auto change = [this](QWidget *head) {
+        auto *b = _smallButton(QStringLiteral("Change Location"), this, [this] {
+            if (m_actions.openRelocation)
+                m_actions.openRelocation();
+        }, head);
+        b->setObjectName(QStringLiteral("changeLocation"));
+        return QList<QWidget *>{b};
+    };
+    return buildChartCard(parent, table, change, v.header, {});
 }
 
 QWidget *LagnaOneWorkstation::buildDashaCard(QWidget *parent)
 {
     const auto build = [&](QWidget *host) {
         const DashaCardView v = dashaCardView(m_chart, m_services.clock->now());
-        auto *body = new QWidget;
-        auto *bv = new QVBoxLayout(body);
-        bv->setContentsMargins(0, 0, 0, 0);
-        bv->setSpacing(8);
-        if (!v.activeLine.isEmpty()) {
-            auto *line = new QWidget;
-            line->setObjectName(QStringLiteral("activeDasha"));
-            line->setAttribute(Qt::WA_StyledBackground);
-            line->setStyleSheet(QStringLiteral("#activeDasha { background: %1; border: 1px solid %2; border-radius: 8px; }")
-                                    .arg(AppTheme::css(AppTheme::amberPale), AppTheme::css(AppTheme::goldDeep)));
-            auto *lh = new QHBoxLayout(line);
-            lh->setContentsMargins(8, 6, 8, 6);
-            lh->addWidget(ui::plainLabel(QStringLiteral("⏳"), {.px = 13}));
-            lh->addWidget(ui::tlabel(v.activeLine, {.px = 12, .weight = 700, .color = AppTheme::maroonText, .wrap = true}), 1);
-            if (!v.balance.isEmpty())
-                lh->addWidget(ui::tlabel(v.balance, {.px = 11, .color = AppTheme::textMuted}));
-            bv->addWidget(line);
-        }
-        bv->addWidget(_table(v.rows, {QStringLiteral("Level"), QStringLiteral("Planet"), QStringLiteral("Start Date"),
-                                      QStringLiteral("End Date")},
-                             {20, 18, 22, 22}, [](int, int c, const QString &text) -> std::optional<panel::GridCell> {
-                                 if (c >= 2)
-                                     return panel::GridCell{.text = text, .px = 11};
-                                 return std::nullopt;
-                             }));
-        if (!v.emptyNote.isEmpty())
-            bv->addWidget(ui::tlabel(v.emptyNote, {.px = 12, .color = AppTheme::textMuted, .wrap = true}));
-        auto *title = new QWidget;
-        auto *th = new QHBoxLayout(title);
-        th->setContentsMargins(0, 0, 0, 0);
-        th->setSpacing(4);
-        th->addWidget(ui::tlabel(QStringLiteral("Dasha: "), {.px = 12, .color = AppTheme::white70}));
-        th->addWidget(ui::tlabel(QStringLiteral("Vimshottari Dasha"), {.px = 13, .weight = 700, .color = AppTheme::gold, .wrap = true}), 1);
-        th->addStretch(1);
-        auto *tree = new QPushButton(ui::tr(QStringLiteral("View Full Tree ?")));
-        tree->setObjectName(QStringLiteral("viewFullTree"));
-        tree->setCursor(Qt::PointingHandCursor);
-        tree->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; color: %1; text-decoration: underline; "
-                                           "font-size: 11px; font-weight: 600; }").arg(AppTheme::css(AppTheme::goldCream)));
-        connect(tree, &QPushButton::clicked, this, [this] { open(8); });
-        return buildChartCard(host, body, {tree}, {}, {}, title);
+        const auto content = [&](QWidget *card) {
+            auto *body = new QWidget(card);
+            auto *bv = new QVBoxLayout(body);
+            bv->setContentsMargins(0, 0, 0, 0);
+            bv->setSpacing(8);
+            if (!v.activeLine.isEmpty()) {
+                auto *line = new QWidget(body);
+                line->setObjectName(QStringLiteral("activeDasha"));
+                line->setAttribute(Qt::WA_StyledBackground);
+                line->setStyleSheet(QStringLiteral("#activeDasha { background: %1; border: 1px solid %2; border-radius: 8px; }")
+                                        .arg(AppTheme::css(AppTheme::amberPale), AppTheme::css(AppTheme::goldDeep)));
+                auto *lh = new QHBoxLayout(line);
+                lh->setContentsMargins(8, 6, 8, 6);
+                lh->addWidget(ui::emojiLabel(QStringLiteral("⏳"), QString(), {.px = 13}, line));
+                lh->addWidget(ui::tlabel(v.activeLine, {.px = 12, .weight = 700, .color = AppTheme::maroonText, .wrap = true}, line), 1);
+                if (!v.balance.isEmpty())
+                    lh->addWidget(ui::tlabel(v.balance, {.px = 11, .color = AppTheme::textMuted}, line));
+                bv->addWidget(line);
+            }
+            bv->addWidget(_table(body, v.rows,
+                                 {QStringLiteral("Level"), QStringLiteral("Planet"), QStringLiteral("Start Date"),
+                                  QStringLiteral("End Date")},
+                                 {20, 18, 22, 22}, [](int, int c, const QString &text) -> std::optional<panel::GridCell> {
+                                     if (c >= 2)
+                                         return panel::GridCell{.text = text, .px = 11};
+                                     return std::nullopt;
+                                 }));
+            if (!v.emptyNote.isEmpty())
+                bv->addWidget(ui::tlabel(v.emptyNote, {.px = 12, .color = AppTheme::textMuted, .wrap = true}, body));
+            return body;
+        };
+        const auto title = [](QWidget *head) {
+            auto *title = new QWidget(head);
+            auto *th = new QHBoxLayout(title);
+            th->setContentsMargins(0, 0, 0, 0);
+            th->setSpacing(4);
+            th->addWidget(ui::tlabel(QStringLiteral("Dasha: "), {.px = 12, .color = AppTheme::white70}, title));
+            th->addWidget(ui::tlabel(QStringLiteral("Vimshottari Dasha"), {.px = 13, .weight = 700, .color = AppTheme::gold, .wrap = true},
+                                     title),
+                          1);
+            th->addStretch(1);
+            return title;
+        };
+        const auto tree = [this](QWidget *head) {
+            auto *b = new QPushButton(ui::tr(QStringLiteral("View Full Tree ?")), head);
+            b->setObjectName(QStringLiteral("viewFullTree"));
+            b->setCursor(Qt::PointingHandCursor);
+            b->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; color: %1; text-decoration: underline; "
+                                            "font-size: 11px; font-weight: 600; }").arg(AppTheme::css(AppTheme::goldCream)));
+            connect(b, &QPushButton::clicked, this, [this] { open(8); });
+            return QList<QWidget *>{b};
+        };
+        return buildChartCard(host, content, tree, {}, {}, title);
     };
     return guided(DashboardCard::Dasha, parent, build, [this] { open(8); },
                   [this] {
@@ -556,10 +670,15 @@ QWidget *LagnaOneWorkstation::buildStrengthCard(QWidget *parent)
         QList<StrengthLine> lines = strengthLines(m_chart);
         for (StrengthLine &l : lines)
             l.planet = ui::tr(l.planet);
-        auto *body = new ScenePanel([lines](double w) { return strengthBarsScene(lines, w); });
-        body->setObjectName(QStringLiteral("strengthBars"));
-        auto *all = _smallButton(QStringLiteral("Show All"), this, [this] { open(20); });
-        return buildChartCard(host, body, {all}, QStringLiteral("Planetary strength (Vimsopaka)"), {});
+        const auto bars = [&](QWidget *card) {
+            auto *body = new ScenePanel([lines](double w) { return strengthBarsScene(lines, w); }, 0, card);
+            body->setObjectName(QStringLiteral("strengthBars"));
+            return body;
+        };
+        const auto all = [this](QWidget *head) {
+            return QList<QWidget *>{_smallButton(QStringLiteral("Show All"), this, [this] { open(20); }, head)};
+        };
+        return buildChartCard(host, bars, all, QStringLiteral("Planetary strength (Vimsopaka)"), {});
     };
     return guided(DashboardCard::Strength, parent, build, [this] { open(20); }, [this] { report(QString()); },
                   QStringLiteral("fitness_center"), QStringLiteral("auto_stories"));

@@ -47,12 +47,21 @@ public:
     // The card of a guide step 0..4 as it is built now, or null.
     QWidget *cardOfStep(int step) const;
 
+protected:
+    bool eventFilter(QObject *o, QEvent *e) override;
+
 private:
     void renderCards();
+    void fitCardColumns();
+    void placeCards(const CardColumns &fit);
     QWidget *buildSummaryStrip();
-    QWidget *buildChartCard(QWidget *parent, QWidget *body, const QList<QWidget *> &right, const QString &title,
-                            const QString &subtitle, QWidget *titleView = nullptr);
-    QWidget *buildDiagram(int ascSign, const HouseMap &houses, const QString &label, std::optional<double> ascLongitude);
+    // A card with its maroon head: the title (or `titleView`), the `right`
+    // widgets, then the body; each part is made under the widget it goes in.
+    QWidget *buildChartCard(QWidget *parent, const std::function<QWidget *(QWidget *card)> &body,
+                            const std::function<QList<QWidget *>(QWidget *head)> &right, const QString &title,
+                            const QString &subtitle, const std::function<QWidget *(QWidget *head)> &titleView = {});
+    QWidget *buildDiagram(QWidget *parent, int ascSign, const HouseMap &houses, const QString &label,
+                          std::optional<double> ascLongitude);
     QWidget *buildD1Card(QWidget *parent);
     QWidget *buildVargaCard(QWidget *parent);
     QWidget *buildPlanetsCard(QWidget *parent);
@@ -77,6 +86,11 @@ private:
     ChartReadingGuideCard *m_guide = nullptr;
     QVBoxLayout *m_column = nullptr;
     QWidget *m_cards = nullptr;
+    QList<QWidget *> m_cardList;           // in reading order
+    QList<int> m_cardWidths;               // the narrowest each card can be
+    std::array<QVBoxLayout *, 3> m_cardColumns{};
+    QList<QList<int>> m_cardsInColumns;    // as they stand now
+    QList<int> m_cardStretch;
     std::array<QPointer<QWidget>, 5> m_stepCards;
 };
 

@@ -2,6 +2,8 @@
 
 #include "utils/astro_calc.h"
 
+#include <numeric>
+
 namespace vt {
 
 const QList<VargaOption> &vargaOptions()
@@ -137,6 +139,24 @@ int cardCopyIndex(DashboardCard card)
     case DashboardCard::Panchanga: return 5;
     }
     return 0;
+}
+
+CardColumns dashboardColumns(int width, const QList<int> &needs, int spacing)
+{
+    const CardColumns choices[] = {{{{0, 1}, {2, 3, 4}, {5, 6}}, {11, 13, 11}},
+                                   {{{0, 1}, {2, 3, 4, 5, 6}}, {11, 13}}};
+    for (const CardColumns &c : choices) {
+        const int total = std::accumulate(c.stretch.begin(), c.stretch.end(), 0);
+        const int share = width - int(c.cards.size() - 1) * spacing;
+        bool fits = true;
+        for (int i = 0; i < c.cards.size() && fits; ++i)
+            for (int card : c.cards[i])
+                // One pixel to spare: the layout rounds each share down.
+                fits = fits && qint64(share) * c.stretch[i] >= qint64(needs.value(card) + 1) * total;
+        if (fits)
+            return c;
+    }
+    return {{{0, 1, 2, 3, 4, 5, 6}}, {1}};
 }
 
 } // namespace vt

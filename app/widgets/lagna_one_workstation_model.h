@@ -50,4 +50,14 @@ int guideStepOf(DashboardCard card);
 // The card's entry in the per-language card copy.
 int cardCopyIndex(DashboardCard card);
 
+// The seven cards in reading order (D1, division, planets, panchanga, birth
+// details, dasha, strengths) stood in columns: three (11 : 13 : 11) while
+// each column is as wide as its widest card `needs`, else two (the charts;
+// the rest, 11 : 13), else one.
+struct CardColumns {
+    QList<QList<int>> cards; // the cards of each column, top to bottom
+    QList<int> stretch;
+};
+CardColumns dashboardColumns(int width, const QList<int> &needs, int spacing);
+
 } // namespace vt

@@ -6,12 +6,11 @@
 #include "widgets/lal_kitab_chart.h"
 #include "widgets/lal_kitab_tab_pieces.h"
 #include "widgets/layout_util.h"
+#include "widgets/scene_panel.h"
 #include "widgets/scroll_page.h"
 #include "widgets/ttext.h"
 
 #include <QGridLayout>
-#include <QMouseEvent>
-#include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -21,42 +20,34 @@ namespace vt {
 
 // ---- scene view ----
 
-LalKitabSceneView::LalKitabSceneView(Build build, QWidget *parent) : QWidget(parent), m_build(std::move(build))
+ScenePanel *lalKitabSceneView(LalKitabBuild build, std::function<void(int)> onHit)
 {
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-}
-
-int LalKitabSceneView::heightForWidth(int w) const
-{
-    if (w != m_cachedWidth) {
-        m_cachedWidth = w;
-        m_cachedHeight = int(std::ceil(m_build(w).scene.size.height()));
+    // The scene and its hits come from one layout: keep the last one so a
+    // width is laid out once for both.
+    struct Last {
+        double width = -1;
+        LalKitabLaidOut laid;
+    };
+    auto last = std::make_shared<Last>();
+    auto at = [build = std::move(build), last](double width) -> const LalKitabLaidOut & {
+        if (width != last->width) {
+            last->laid = build(width);
+            last->width = width;
+        }
+        return last->laid;
+    };
+    auto *panel = new ScenePanel([at](double width) { return at(width).scene; }, 200);
+    if (onHit) {
+        panel->setHits(
+            [at](double width) {
+                QList<ScenePanel::Hit> hits;
+                const QList<QRectF> &rects = at(width).hits;
+                for (int i = 0; i < rects.size(); ++i) hits.append({rects[i], QString::number(i)});
+                return hits;
+            },
+            [onHit = std::move(onHit)](const QString &key) { onHit(key.toInt()); });
     }
-    return m_cachedHeight;
-}
-
-QSize LalKitabSceneView::sizeHint() const
-{
-    const int w = std::max(width() > 0 ? width() : 600, minimumWidth());
-    return {w, heightForWidth(w)};
-}
-
-QSize LalKitabSceneView::minimumSizeHint() const { return QSize(std::max(200, minimumWidth()), 0); }
-
-void LalKitabSceneView::resizeEvent(QResizeEvent *) { m_layout = m_build(width()); }
-
-void LalKitabSceneView::paintEvent(QPaintEvent *)
-{
-    if (m_layout.scene.size.width() != width()) m_layout = m_build(width());
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    scene::paint(p, m_layout.scene);
-}
-
-void LalKitabSceneView::mousePressEvent(QMouseEvent *e)
-{
-    const int hit = lalKitabHitAt(m_layout, e->position());
-    if (hit >= 0 && onHit) onHit(hit);
+    return panel;
 }
 
 // ---- the tab ----
@@ -73,17 +64,11 @@ QWidget *lalKitabSidewaysTable(const LalKitabTable &table)
         for (LalKitabCell &c : row) c.text = ui::tr(c.text);
     const scene::TextMeasure measure = scene::defaultTextMeasure();
     const QSizeF natural = lalKitabTableScene(shown, measure).size;
-    auto *view = new LalKitabSceneView([shown, measure](double width) {
-        return LalKitabLaidOut{lalKitabTableScene(shown, measure, width), {}};
-    });
+    const int minWidth = int(std::ceil(natural.width()));
+    auto *view = new ScenePanel([shown, measure](double width) { return lalKitabTableScene(shown, measure, width); },
+                                minWidth);
     view->setObjectName(QStringLiteral("lkTable"));
-    view->setMinimumWidth(int(std::ceil(natural.width())));
-    auto *area = new QScrollArea;
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidgetResizable(true);
-    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
-    area->setWidget(view);
+    QScrollArea *area = sideStrip(view);
     area->setFixedHeight(int(std::ceil(natural.height())) + area->horizontalScrollBar()->sizeHint().height() + 2);
     return area;
 }
@@ -258,14 +243,9 @@ QWidget *LalKitabTab::buildSectionPills(int activeDebts)
 {
     // Built top down under the page: a chip with its own style sheet is
     // polished again at every move to a new parent.
-    auto *area = new QScrollArea(m_column->parentWidget());
-    area->setObjectName(QStringLiteral("lkPills"));
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidgetResizable(true);
-    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     auto *strip = new QWidget;
-    area->setWidget(strip);
+    QScrollArea *area = sideStrip(strip, 0, 0, m_column->parentWidget());
+    area->setObjectName(QStringLiteral("lkPills"));
     auto *h = new QHBoxLayout(strip);
     h->setContentsMargins(0, 2, 0, 6);
     h->setSpacing(8);
@@ -356,8 +336,9 @@ QWidget *LalKitabTab::buildChartCard(const LalKitabHouseMap &map)
     hint->setSpacing(6);
     hint->addStretch(1);
     hint->addWidget(icons::label(u"touch_app", 16, AppTheme::color(AppTheme::textMuted)));
+    // Wraps in the card's width where the words are long.
     hint->addWidget(lk::text(QStringLiteral("Tap any house to inspect its occupants, significance & aspects"), 11, 400,
-                             AppTheme::textMuted, false));
+                             AppTheme::textMuted, true));
     hint->addStretch(1);
     v->addLayout(hint);
     return c;
@@ -404,10 +385,7 @@ QWidget *LalKitabTab::buildDoctrineCard()
 
 QWidget *LalKitabTab::buildTevaSection(const LalKitabAnalysis &a)
 {
-    auto *w = new QWidget;
-    auto *v = new QVBoxLayout(w);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(14);
+    auto [w, v] = bareColumn(14);
     v->addWidget(buildTevaAlertBanner(a.tevaType));
     if (a.tevaType.isNabalig || !a.tevaType.nabaligCycle.isEmpty()) v->addWidget(buildNabaligCycleCard(a.tevaType));
     QWidget *chart = buildChartCard(a.houseToPlanets);
@@ -415,10 +393,7 @@ QWidget *LalKitabTab::buildTevaSection(const LalKitabAnalysis &a)
     QWidget *sleeping = buildSleepingSummaryCard(a.tevaType);
     QWidget *matrix = buildHousesMatrix(a.houseToPlanets);
     if (m_wide) {
-        auto *row = new QWidget;
-        auto *h = new QHBoxLayout(row);
-        h->setContentsMargins(0, 0, 0, 0);
-        h->setSpacing(14);
+        auto [row, h] = bareRow(14);
         auto *left = new QWidget;
         left->setFixedWidth(440);
         auto *lv = new QVBoxLayout(left);
@@ -427,10 +402,7 @@ QWidget *LalKitabTab::buildTevaSection(const LalKitabAnalysis &a)
         lv->addWidget(chart);
         lv->addWidget(sleeping);
         lv->addStretch(1);
-        auto *right = new QWidget;
-        auto *rv = new QVBoxLayout(right);
-        rv->setContentsMargins(0, 0, 0, 0);
-        rv->setSpacing(14);
+        auto [right, rv] = bareColumn(14);
         rv->addWidget(inspector);
         rv->addWidget(matrix);
         rv->addStretch(1);
@@ -550,14 +522,12 @@ QWidget *LalKitabTab::buildHousesMatrix(const LalKitabHouseMap &map)
     QList<LalKitabMatrixRow> rows = lalKitabHousesMatrix(map, m_state.selectedHouse);
     for (LalKitabMatrixRow &r : rows) r.label = ui::tr(r.label);
     const QString sleeping = ui::tr(QStringLiteral("Sleeping (सोया)"));
-    auto *view = new LalKitabSceneView([rows, sleeping](double width) {
-        return lalKitabMatrixScene(rows, width, scene::defaultTextMeasure(), sleeping);
-    });
+    auto *view = lalKitabSceneView(
+        [rows, sleeping](double width) { return lalKitabMatrixScene(rows, width, scene::defaultTextMeasure(), sleeping); },
+        [this](int index) {
+            QMetaObject::invokeMethod(this, [this, index] { selectHouse(index + 1); }, Qt::QueuedConnection);
+        });
     view->setObjectName(QStringLiteral("lkMatrixView"));
-    view->setCursor(Qt::PointingHandCursor);
-    view->onHit = [this](int index) {
-        QMetaObject::invokeMethod(this, [this, index] { selectHouse(index + 1); }, Qt::QueuedConnection);
-    };
     v->addWidget(view);
     return c;
 }

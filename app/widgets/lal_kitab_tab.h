@@ -14,30 +14,13 @@ namespace vt {
 class Clock;
 class TranslationService;
 
-// Paints a scene laid out for the widget's width (tile grids, tables, the
-// houses matrix) and reports the index of the hit under a press.
-class LalKitabSceneView : public QWidget {
-    Q_OBJECT
-public:
-    using Build = std::function<LalKitabLaidOut(double width)>;
-    explicit LalKitabSceneView(Build build, QWidget *parent = nullptr);
-    std::function<void(int)> onHit;
-    const LalKitabLaidOut &layoutNow() const { return m_layout; }
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int w) const override;
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
+class ScenePanel;
 
-protected:
-    void paintEvent(QPaintEvent *) override;
-    void mousePressEvent(QMouseEvent *e) override;
-    void resizeEvent(QResizeEvent *) override;
-
-private:
-    Build m_build;
-    LalKitabLaidOut m_layout;
-    mutable int m_cachedWidth = -1, m_cachedHeight = 0;
-};
+// A panel painting a scene laid out for its width (tile grids, the houses
+// matrix); a press on the i-th hit of the layout calls `onHit(i)`, and the
+// hit's key in the panel is the number i.
+using LalKitabBuild = std::function<LalKitabLaidOut(double width)>;
+ScenePanel *lalKitabSceneView(LalKitabBuild build, std::function<void(int)> onHit = {});
 
 // A painted table in a strip that scrolls sideways when it is wider than its card.
 QWidget *lalKitabSidewaysTable(const LalKitabTable &table);

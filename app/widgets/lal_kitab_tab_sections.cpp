@@ -5,6 +5,8 @@
 #include "widgets/lal_kitab_tab.h"
 #include "widgets/lal_kitab_tab_pieces.h"
 #include "widgets/layout_util.h"
+#include "widgets/scene_panel.h"
+#include "widgets/scroll_page.h"
 
 #include <QPushButton>
 #include <QScrollArea>
@@ -17,9 +19,7 @@ namespace {
 
 QWidget *columnWidget(int spacing = 14)
 {
-    auto *w = new QWidget;
-    auto *v = new QVBoxLayout(w);
-    v->setContentsMargins(0, 0, 0, 0);
+    auto [w, v] = bareColumn();
     v->setSpacing(spacing);
     return w;
 }
@@ -35,7 +35,7 @@ QWidget *tileCard(const QString &name, const QString &icon, const QString &title
     v->addWidget(lk::heading(icon, accent, title, AppTheme::maroonText, subtitle));
     QList<LalKitabTile> shown = tiles;
     for (LalKitabTile &t : shown) t = {ui::tr(t.label), ui::tr(t.value)};
-    auto *view = new LalKitabSceneView([shown, wide, tileFill, tileBorder, value](double width) {
+    auto *view = lalKitabSceneView([shown, wide, tileFill, tileBorder, value](double width) {
         return lalKitabTileScene(shown, width, wide, tileFill, tileBorder, value, scene::defaultTextMeasure());
     });
     view->setObjectName(name + QStringLiteral("Tiles"));
@@ -332,12 +332,7 @@ QWidget *LalKitabTab::buildBlemishCard(const LalKitabBlemishCard &card, bool kaa
         h->setSpacing(6);
         for (const QString &r : card.lines) h->addWidget(lk::pill(r, AppTheme::amberText, AppTheme::amberPale, AppTheme::amberEdge, 10));
         h->addStretch(1);
-        auto *area = new QScrollArea;
-        area->setFrameShape(QFrame::NoFrame);
-        area->setWidgetResizable(true);
-        area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        area->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
-        area->setWidget(chips);
+        QScrollArea *area = sideStrip(chips);
         area->setFixedHeight(chips->sizeHint().height() + area->horizontalScrollBar()->sizeHint().height());
         v->addWidget(area);
     }

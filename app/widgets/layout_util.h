@@ -1,6 +1,7 @@
 #pragma once
 #include <QBoxLayout>
 #include <QLayout>
+#include <QPalette>
 #include <QWidget>
 #include <initializer_list>
 
@@ -22,6 +23,41 @@ inline void clearLayout(QLayout *layout) {
             delete it;
         }
     }
+}
+
+// A plain widget and the margin-less box layout it holds; a spacing of -1
+// keeps the style's.
+template <class Box>
+struct BareBox {
+    QWidget *widget;
+    Box *layout;
+};
+template <class Box>
+inline BareBox<Box> bareBox(int spacing) {
+    auto *w = new QWidget;
+    auto *box = new Box(w);
+    box->setContentsMargins(0, 0, 0, 0);
+    if (spacing >= 0) box->setSpacing(spacing);
+    return {w, box};
+}
+inline BareBox<QVBoxLayout> bareColumn(int spacing = -1) { return bareBox<QVBoxLayout>(spacing); }
+inline BareBox<QHBoxLayout> bareRow(int spacing = -1) { return bareBox<QHBoxLayout>(spacing); }
+
+// Paints the widget's background in `color` (its palette's window colour).
+inline void fillBackground(QWidget *w, const QColor &color) {
+    w->setAutoFillBackground(true);
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, color);
+    w->setPalette(p);
+}
+
+// A page's own column, margin-less and without spacing, over `color`.
+inline QVBoxLayout *filledColumn(QWidget *page, const QColor &color) {
+    fillBackground(page, color);
+    auto *column = new QVBoxLayout(page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    return column;
 }
 
 // Two columns side by side in the given proportion, each a column of widgets

@@ -14,7 +14,8 @@
 
 namespace vt {
 
-SearchField makeSearchField(const QString &objectName, const QString &placeholder) {
+SearchField makeSearchField(const QString &objectName, const QString &placeholder, QBoxLayout *row,
+                            QObject *context, std::function<void(const QString &)> onText) {
     auto *field = new QLineEdit;
     field->setObjectName(objectName);
     field->setPlaceholderText(placeholder);
@@ -22,6 +23,10 @@ SearchField makeSearchField(const QString &objectName, const QString &placeholde
     field->setMinimumHeight(40);
     QToolButton *clear = iconButton(QStringLiteral("close"), AppTheme::color(AppTheme::textMuted), 20);
     clear->setObjectName(QStringLiteral("clearSearch"));
+    QObject::connect(field, &QLineEdit::textChanged, context, onText);
+    QObject::connect(clear, &QToolButton::clicked, context, [onText] { onText(QString()); });
+    row->addWidget(field, 1);
+    row->addWidget(clear);
     return {field, clear};
 }
 
@@ -48,6 +53,22 @@ QVBoxLayout *emptyStateColumn(QWidget *page, QStringView icon, QLabel *title, co
     row->addStretch(1);
     col->addLayout(row);
     return col;
+}
+
+QVBoxLayout *listRowText(QLabel *title, QWidget *badge, QLabel *firstLine, QLabel *secondLine) {
+    auto *text = new QVBoxLayout;
+    text->setSpacing(2);
+    auto *head = new QHBoxLayout;
+    head->setSpacing(8);
+    title->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    title->setMinimumWidth(40);
+    head->addWidget(title);
+    head->addWidget(badge, 0, Qt::AlignVCenter);
+    head->addStretch(1);
+    text->addLayout(head);
+    text->addWidget(firstLine);
+    text->addWidget(secondLine);
+    return text;
 }
 
 Card *listCard(const QString &objectName, bool clickable) {

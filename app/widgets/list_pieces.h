@@ -2,6 +2,10 @@
 #include <QRgb>
 #include <QString>
 #include <QStringView>
+#include <functional>
+
+class QBoxLayout;
+class QObject;
 
 class QLabel;
 class QLineEdit;
@@ -19,8 +23,10 @@ struct SearchField {
     QLineEdit *field;
     QToolButton *clear;
 };
-// `placeholder` is shown as given.
-SearchField makeSearchField(const QString &objectName, const QString &placeholder);
+// `placeholder` is shown as given. The field and its clear button are put in
+// `row`; typing calls `onText` with the text, the clear button with "".
+SearchField makeSearchField(const QString &objectName, const QString &placeholder, QBoxLayout *row,
+                            QObject *context, std::function<void(const QString &)> onText);
 
 QLabel *badgeLabel(const QString &text, QRgb textColor, QRgb fill);
 
@@ -30,5 +36,10 @@ QVBoxLayout *emptyStateColumn(QWidget *page, QStringView icon, QLabel *title, co
 
 // A card of a list: a rounded tile holding one row.
 Card *listCard(const QString &objectName, bool clickable);
+
+// The text column of a list row: the title with its badge beside it, then
+// the two lines below. The title takes its full width when there is room and
+// is elided when the row is narrow.
+QVBoxLayout *listRowText(QLabel *title, QWidget *badge, QLabel *firstLine, QLabel *secondLine);
 
 } // namespace vt

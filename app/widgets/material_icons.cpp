@@ -196,6 +196,7 @@ constexpr IconCode kIconCodes[] = {
     {"visibility_off", 0xe8f5},
     {"volume_up", 0xe050},
     {"volunteer_activism", 0xea70},
+    {"vpn_key", 0xe0da},
     {"warning", 0xe002},
     {"wb_cloudy", 0xe42d},
     {"wb_sunny", 0xe430},

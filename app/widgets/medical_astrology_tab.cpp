@@ -190,10 +190,7 @@ void MedicalAstrologyTab::resizeEvent(QResizeEvent *e)
 
 QWidget *MedicalAstrologyTab::buildInteractive()
 {
-    auto *w = new QWidget;
-    auto *v = new QVBoxLayout(w);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(10);
+    auto [w, v] = bareColumn(10);
     v->addWidget(docView([](double width) { return medsec::interactiveHeading(width); },
                          QStringLiteral("medicalInteractiveHeading")));
     auto *chart = new MedicalAstrologyChart(*m_chart, m_reading, m_selectedHouse, [this](int h) { selectHouse(h); },
@@ -221,10 +218,7 @@ void MedicalAstrologyTab::selectHouse(int house)
 
 QWidget *MedicalAstrologyTab::buildBodyMap()
 {
-    auto *w = new QWidget;
-    auto *v = new QVBoxLayout(w);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(10);
+    auto [w, v] = bareColumn(10);
     auto *head = static_cast<MedicalDocView *>(
         docView([this](double width) { return medsec::bodyMapHead(*m_reading, m_selectedZone, width); },
                 QStringLiteral("medicalZoneChips")));
@@ -278,10 +272,7 @@ void MedicalAstrologyTab::selectZone(int index)
 
 QWidget *MedicalAstrologyTab::buildActiveDasha()
 {
-    auto *w = new QWidget;
-    auto *v = new QVBoxLayout(w);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(10);
+    auto [w, v] = bareColumn(10);
     v->addWidget(docView([this](double width) { return medsec::activeDasha(*m_reading, m_wide, width); },
                          QStringLiteral("medicalActiveDasha")));
     auto *header = static_cast<MedicalDocView *>(
@@ -361,10 +352,7 @@ void MedicalAstrologyTab::setMatrixSearch(const QString &query)
 
 QWidget *MedicalAstrologyTab::buildMoolaD60()
 {
-    auto *w = new QWidget;
-    auto *v = new QVBoxLayout(w);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(12);
+    auto [w, v] = bareColumn(12);
     v->addWidget(docView([this](double width) { return medsec::moolaTop(*m_reading, width); },
                          QStringLiteral("medicalMoolaTop")));
 

@@ -1,9 +1,7 @@
 #include "widgets/medical_doc.h"
 
 #include <QLayout>
-#include <QMouseEvent>
 #include <QPaintEvent>
-#include <QPointer>
 #include <QScrollArea>
 #include <QTimer>
 #include <QPainter>
@@ -316,26 +314,50 @@ Doc Builder::finish()
 
 namespace vt {
 
+void MedicalDocView::Page::ensure(int w)
+{
+    if (w == width || w <= 0)
+        return;
+    doc = build ? build(w) : mdoc::Doc{};
+    spans.clear();
+    width = w;
+}
+
 MedicalDocView::MedicalDocView(Build build, std::function<void(const QString &)> onTap, QWidget *parent)
-    : QWidget(parent), m_build(std::move(build)), m_onTap(std::move(onTap))
+    : MedicalDocView(std::make_shared<Page>(Page{std::move(build)}), std::move(onTap), parent)
+{
+}
+
+MedicalDocView::MedicalDocView(std::shared_ptr<Page> page, std::function<void(const QString &)> onTap,
+                               QWidget *parent)
+    : ScenePanel(
+          [page](double w) {
+              page->ensure(int(w));
+              return page->doc.scene;
+          },
+          0, parent),
+      m_page(std::move(page))
 {
     // The page's height follows from its width: the view takes the width its
     // layout gives and fixes its own height to the page built for it.
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-}
-
-void MedicalDocView::ensure(int width) const
-{
-    if (width == m_builtWidth || width <= 0)
-        return;
-    m_doc = m_build ? m_build(width) : mdoc::Doc{};
-    m_spans.clear();
-    m_builtWidth = width;
+    if (onTap) {
+        // The last region drawn wins: the panel takes the first that holds a press.
+        setHits(
+            [page = m_page](double w) {
+                page->ensure(int(w));
+                QList<Hit> hits;
+                for (auto it = page->doc.hits.rbegin(); it != page->doc.hits.rend(); ++it)
+                    hits.append({it->rect, it->id});
+                return hits;
+            },
+            std::move(onTap));
+    }
 }
 
 void MedicalDocView::fitHeight()
 {
-    const int h = std::max(1, int(std::ceil(m_doc.scene.size.height())));
+    const int h = std::max(1, int(std::ceil(m_page->doc.scene.size.height())));
     if (h == height() && minimumHeight() == h)
         return;
     setFixedHeight(h);
@@ -371,10 +393,10 @@ void MedicalDocView::fitHeight()
 
 void MedicalDocView::rebuild()
 {
-    m_builtWidth = -1;
-    ensure(width() > 1 ? width() : guessWidth());
+    m_page->width = -1;
+    m_page->ensure(width() > 1 ? width() : guessWidth());
+    relayout();
     fitHeight();
-    update();
 }
 
 int MedicalDocView::guessWidth() const
@@ -387,9 +409,9 @@ int MedicalDocView::guessWidth() const
 
 QStringList MedicalDocView::texts() const
 {
-    ensure(width() > 1 ? width() : guessWidth());
+    m_page->ensure(width() > 1 ? width() : guessWidth());
     QStringList out;
-    for (const scene::Text *t : m_doc.scene.texts())
+    for (const scene::Text *t : m_page->doc.scene.texts())
         out << t->text;
     return out;
 }
@@ -397,8 +419,8 @@ QStringList MedicalDocView::texts() const
 QSize MedicalDocView::sizeHint() const
 {
     const int w = width() > 1 ? width() : guessWidth();
-    ensure(w);
-    return {w, int(std::ceil(m_doc.scene.size.height()))};
+    m_page->ensure(w);
+    return {w, int(std::ceil(m_page->doc.scene.size.height()))};
 }
 
 void MedicalDocView::showEvent(QShowEvent *)
@@ -406,46 +428,36 @@ void MedicalDocView::showEvent(QShowEvent *)
     // Laid out already: the page for the real width. Not yet: the resize
     // that follows builds it, so a page is not built twice for nothing.
     if (width() > 1 && testAttribute(Qt::WA_Resized)) {
-        ensure(width());
+        m_page->ensure(width());
         fitHeight();
     }
 }
 
 void MedicalDocView::resizeEvent(QResizeEvent *)
 {
-    ensure(width());
+    m_page->ensure(width());
     fitHeight();
 }
 
 void MedicalDocView::paintEvent(QPaintEvent *e)
 {
-    ensure(width());
-    QPainter p(this);
     const QRect exposed = e->rect();
     if (exposed.height() >= height() - 1) {
-        scene::paint(p, m_doc.scene);
+        ScenePanel::paintEvent(e);
         return;
     }
     // A long page (the matrix) is painted only where it shows.
-    if (m_spans.size() != m_doc.scene.items.size())
-        m_spans = mdoc::itemSpans(m_doc.scene, scene::defaultTextMeasure());
+    Page &page = *m_page;
+    page.ensure(width());
+    if (page.spans.size() != page.doc.scene.items.size())
+        page.spans = mdoc::itemSpans(page.doc.scene, scene::defaultTextMeasure());
     scene::Scene part;
-    part.size = m_doc.scene.size;
-    for (size_t i = 0; i < m_doc.scene.items.size(); ++i)
-        if (m_spans[i].second >= exposed.top() && m_spans[i].first <= exposed.bottom())
-            part.items.push_back(m_doc.scene.items[i]);
+    part.size = page.doc.scene.size;
+    for (size_t i = 0; i < page.doc.scene.items.size(); ++i)
+        if (page.spans[i].second >= exposed.top() && page.spans[i].first <= exposed.bottom())
+            part.items.push_back(page.doc.scene.items[i]);
+    QPainter p(this);
     scene::paint(p, part);
-}
-
-void MedicalDocView::mousePressEvent(QMouseEvent *e)
-{
-    const QString id = mdoc::hitAt(m_doc, e->position());
-    if (!id.isEmpty() && m_onTap) {
-        e->accept();
-        m_onTap(id);
-        return;
-    }
-    QWidget::mousePressEvent(e);
 }
 
 } // namespace vt

@@ -60,6 +60,9 @@ void MoolaDashaTab::render()
 {
     retireWidget(m_body);
     const ChartModulePage page = makeChartModulePage();
+    // Parented before it is filled: moving the finished page in repolished
+    // every styled label of the timeline.
+    page.scroll->setParent(this);
     QVBoxLayout *lv = page.left;
     lv->addWidget(makeChartModuleHeading(QStringLiteral("Moola Dasha (D60)"),
                                          QStringLiteral("Timing the exact delivery of past-life karmic rewards and debts "
@@ -67,7 +70,8 @@ void MoolaDashaTab::render()
                                          18));
     lv->addWidget(buildChartCard());
     lv->addStretch(1);
-    page.row->addWidget(buildTimeline(moolaRowViews(m_data.rows, m_clock.now(), m_expanded)), 1, Qt::AlignTop);
+    page.row->addWidget(buildTimeline(moolaRowViews(m_data.rows, m_clock.now(), m_expanded), page.scroll->widget()), 1,
+                        Qt::AlignTop);
     m_body = page.scroll;
     m_root->addWidget(page.scroll);
 }
@@ -104,9 +108,9 @@ QWidget *MoolaDashaTab::buildChartCard()
     return card;
 }
 
-QWidget *MoolaDashaTab::buildTimeline(const QList<MoolaRowView> &rows)
+QWidget *MoolaDashaTab::buildTimeline(const QList<MoolaRowView> &rows, QWidget *parent)
 {
-    auto *card = new Card;
+    auto *card = new Card(parent);
     card->setObjectName(QStringLiteral("moolaTimeline"));
     card->fill(Qt::white).border(AppTheme::color(AppTheme::tileBorder), 1).radius(12);
     auto *v = new QVBoxLayout(card);

@@ -29,7 +29,7 @@ public:
 private:
     void render();
     QWidget *buildChartCard();
-    QWidget *buildTimeline(const QList<MoolaRowView> &rows);
+    QWidget *buildTimeline(const QList<MoolaRowView> &rows, QWidget *parent);
 
     const Clock &m_clock;
     TranslationService *m_translation;

@@ -110,6 +110,11 @@ QWidget *NavigationStack::pageOf(const QWidget *inside) const {
     return nullptr;
 }
 
+bool NavigationStack::backFrom(const QWidget *inside) {
+    NavigationStack *nav = of(inside);
+    return nav && nav->indexOf(nav->pageOf(inside)) > 0 && nav->pop();
+}
+
 bool NavigationStack::isTop(const QWidget *inside) const {
     QWidget *p = pageOf(inside);
     return p && p == currentWidget();

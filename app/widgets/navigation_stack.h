@@ -34,6 +34,9 @@ public:
     // The nearest stack above a widget, and the outermost one (the root navigator).
     static NavigationStack *of(const QWidget *w);
     static NavigationStack *root(const QWidget *w);
+    // A page's back button: pops the nearest stack when the page holding
+    // `inside` is not its first page; whether it did.
+    static bool backFrom(const QWidget *inside);
 
     // Whether a key press is the back action.
     static bool isBackKey(const QKeyEvent *e);

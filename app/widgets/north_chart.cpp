@@ -175,11 +175,10 @@ QList<Planet> NorthChart::shownPlanets(const ChartInput &input, int house)
 scene::Scene NorthChart::buildScene(const ChartInput &input, double side, const AbbrMap &planetAbbr,
                                     const scene::TextMeasure &measure)
 {
-    scene::Scene s = chart::emptyScene(side);
+    scene::Scene s = chart::framedScene(side);
     if (side <= 0)
         return s;
     const double w = side, h = side;
-    s.add(scene::Rect{.rect = {0, 0, w, h}, .stroke = chart::kLine, .strokeWidth = chart::kLineWidth});
     s.add(chart::line({0, 0}, {w, h}));
     s.add(chart::line({w, 0}, {0, h}));
     // The inner diamond as four strokes: a stroked outline costs far more to paint.

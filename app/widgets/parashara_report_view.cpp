@@ -1,3 +1,4 @@
+#include "widgets/layout_util.h"
 #include "widgets/parashara_report_view.h"
 
 #include "services/app_services.h"
@@ -210,10 +211,7 @@ QWidget *ParasharaReportView::buildLeftPanel()
 
 QWidget *ParasharaReportView::buildRightPanel()
 {
-    auto *panel = new QWidget;
-    auto *v = new QVBoxLayout(panel);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(10);
+    auto [panel, v] = bareColumn(10);
     auto *cats = new QHBoxLayout;
     cats->setSpacing(8);
     for (const ReportChip &c : m_view.categories) {
@@ -225,10 +223,7 @@ QWidget *ParasharaReportView::buildRightPanel()
     cats->addStretch(1);
     v->addLayout(cats);
 
-    auto *chipsHolder = new QWidget;
-    auto *chips = new QHBoxLayout(chipsHolder);
-    chips->setContentsMargins(0, 0, 0, 0);
-    chips->setSpacing(6);
+    auto [chipsHolder, chips] = bareRow(6);
     for (const ReportChip &c : m_view.chips) {
         Chip *b = _chip(c.label, c.selected, QStringLiteral("reportChip:") + c.key);
         b->textSize(11, 600).padding(4, 10);

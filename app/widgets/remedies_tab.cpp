@@ -16,9 +16,11 @@
 #include "widgets/ui_text.h"
 
 #include <QClipboard>
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -55,32 +57,6 @@ Card *_card(QColor fill, QColor border, qreal borderWidth = 1, int radius = 14)
     return c;
 }
 
-// A tinted note with an icon in front.
-QWidget *_note(const QString &icon, const QString &text, QRgb accent, QRgb fill)
-{
-    auto *c = _card(AppTheme::color(fill), _tint(accent, 90), 1, 12);
-    auto *h = new QHBoxLayout(c);
-    h->setContentsMargins(14, 12, 14, 12);
-    h->addWidget(icons::label(icon, 20, AppTheme::color(accent)), 0, Qt::AlignTop);
-    h->addWidget(_text(text, 13, accent, 600), 1);
-    return c;
-}
-
-// Widgets flowing in rows of `columns`, `gap` apart.
-QWidget *_grid(const QList<QWidget *> &items, int columns, int gapX, int gapY)
-{
-    auto *w = new QWidget;
-    auto *g = new QGridLayout(w);
-    g->setContentsMargins(0, 0, 0, 0);
-    g->setHorizontalSpacing(gapX);
-    g->setVerticalSpacing(gapY);
-    for (int i = 0; i < items.size(); ++i)
-        g->addWidget(items[i], i / columns, i % columns);
-    for (int c = 0; c < columns; ++c)
-        g->setColumnStretch(c, 1);
-    return w;
-}
-
 // Cards are painted as scenes: a card of wrapped labels in nested layouts
 // measured its texts again for every width the layouts tried.
 using panel::addIcon;
@@ -98,26 +74,45 @@ struct Painted {
 };
 
 // A panel laid out by `paint` for its width, each layout done once per
-// width and `state` (what else the picture shows).
+// width and `state` (what else the picture shows). A few widths are kept:
+// the layouts ask the size hint's width and the real one in turn.
+// Its size hint is taken at `hintWidth`, the width the tab expects it to
+// have, when that is known: at the usual 600 it was laid out for nothing.
+class HintedPanel : public ScenePanel {
+public:
+    HintedPanel(Layout layout, double hintWidth) : ScenePanel(std::move(layout)), m_hint(qRound(hintWidth)) {}
+    QSize sizeHint() const override { return m_hint > 0 ? QSize(m_hint, heightForWidth(m_hint)) : ScenePanel::sizeHint(); }
+
+private:
+    int m_hint;
+};
+
 ScenePanel *_paintedPanel(std::function<Painted(double)> paint, std::function<void(const QString &)> onHit,
-                          std::function<QString()> state = {})
+                          std::function<QString()> state = {}, double hintWidth = 0)
 {
     struct Cache {
-        double width = -1;
         QString state;
-        Painted painted;
+        QList<std::pair<double, Painted>> byWidth; // the latest first
     };
     auto cache = std::make_shared<Cache>();
     auto at = [paint = std::move(paint), state = std::move(state), cache](double w) -> const Painted & {
         const QString now = state ? state() : QString();
-        if (cache->width != w || cache->state != now) {
-            cache->painted = paint(w);
-            cache->width = w;
+        if (cache->state != now) {
+            cache->byWidth.clear();
             cache->state = now;
         }
-        return cache->painted;
+        for (qsizetype i = 0; i < cache->byWidth.size(); ++i)
+            if (cache->byWidth[i].first == w) {
+                if (i > 0)
+                    cache->byWidth.move(i, 0);
+                return cache->byWidth.first().second;
+            }
+        if (cache->byWidth.size() >= 3)
+            cache->byWidth.removeLast();
+        cache->byWidth.prepend({w, paint(w)});
+        return cache->byWidth.first().second;
     };
-    auto *p = new ScenePanel([at](double w) { return at(w).sc; });
+    auto *p = new HintedPanel([at](double w) { return at(w).sc; }, hintWidth);
     p->setHits([at](double w) { return at(w).hits; }, std::move(onHit));
     return p;
 }
@@ -458,14 +453,13 @@ Painted _karmaCardScene(const KarmaCardView &k, double width)
                              bx, by, w2, 12, 700, AppTheme::violet);
         }};
         for (int i = 0; i < k.rudrakshaHeads.size(); ++i)
-            // Shown as written: the rows name beads and deities in their own words.
             blocks.append([&, i](scene::Scene *s2, double bx, double by, double w2) {
-                const QString &headText = k.rudrakshaHeads[i];
+                const QString headText = ui::tr(k.rudrakshaHeads[i]);
                 const double hw = std::min(textWidth(headText, 12, 700), w2 * 0.6);
                 if (s2)
                     s2->add(textItem(headText, QPointF(bx, by), scene::Anchor::TopLeft, 12, 700, AppTheme::textDark));
                 return std::max(lineHeight(12, 700),
-                                _wrapped(s2, k.rudrakshaBenefits.value(i), bx + hw, by, w2 - hw, 12, 400, AppTheme::textBody));
+                                _wrapped(s2, ui::tr(k.rudrakshaBenefits.value(i)), bx + hw, by, w2 - hw, 12, 400, AppTheme::textBody));
             });
         for (int i = 0; i < k.mantras.size(); ++i)
             blocks.append([&, i](scene::Scene *s2, double bx, double by, double w2) {
@@ -542,7 +536,7 @@ struct CardActions {
     std::function<void(const RemedyResult &)> japa;
 };
 
-QWidget *_cardGrid(const QList<RemedyCardView> &cards, bool twoUp, const QString *copied, const CardActions &a)
+QWidget *_cardGrid(const QList<RemedyCardView> &cards, bool twoUp, const QString *copied, const CardActions &a, double hint)
 {
     auto *p = _paintedPanel([cards, twoUp, copied](double w) { return _remedyCardsScene(cards, twoUp, *copied, w); },
                             [cards, a](const QString &key) {
@@ -556,12 +550,12 @@ QWidget *_cardGrid(const QList<RemedyCardView> &cards, bool twoUp, const QString
                                         a.japa(*c.row);
                                 }
                             },
-                            [copied] { return *copied; });
+                            [copied] { return *copied; }, hint);
     p->setObjectName(QStringLiteral("remedyCards"));
     return p;
 }
 
-QWidget *_karmaCard(const KarmaCardView &k, QWidget *page)
+QWidget *_karmaCard(const KarmaCardView &k, QWidget *page, double hint)
 {
     QPointer<QWidget> anchor = page;
     auto *p = _paintedPanel([k](double w) { return _karmaCardScene(k, w); }, [k, anchor](const QString &key) {
@@ -570,81 +564,159 @@ QWidget *_karmaCard(const KarmaCardView &k, QWidget *page)
         if (anchor)
             Snackbar::show(anchor, ui::tr(QStringLiteral("Copied %1 to clipboard!").arg(m.name)),
                            AppTheme::color(AppTheme::toastNeutral), 2000);
-    });
+    }, {}, hint);
     p->setObjectName(QStringLiteral("karmaHouse:%1").arg(k.house));
     return p;
 }
 
-QWidget *_karmaHeader()
+// Wrapped text as a wrapping label shows it (lines a line height apart, the
+// whole rounded up to a pixel); its height.
+double _label(scene::Scene *sc, const QString &english, double x, double y, double w, double px, int weight, QRgb color,
+              bool italic = false)
+{
+    const QString text = ui::tr(english);
+    const double lh = lineHeight(px, weight);
+    if (italic) {
+        // Slanted letters are narrower: wrapped by their own widths, as the label did.
+        // Kept per font, text and width: each layout width asks again.
+        static QHash<QString, QStringList> wrapped;
+        QFont f = AppTheme::font(int(px), weight, true);
+        f.setPixelSize(int(px));
+        const QString key = f.key() + QLatin1Char('|') + QString::number(w) + QLatin1Char('|') + text;
+        QStringList lines = wrapped.value(key);
+        if (lines.isEmpty()) {
+            const QFontMetricsF fm(f);
+            lines.append(QString());
+            for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                const QString longer = lines.last().isEmpty() ? word : lines.last() + QLatin1Char(' ') + word;
+                if (!lines.last().isEmpty() && fm.horizontalAdvance(longer) > w)
+                    lines.append(word);
+                else
+                    lines.last() = longer;
+            }
+            if (wrapped.size() > 256)
+                wrapped.clear();
+            wrapped.insert(key, lines);
+        }
+        for (qsizetype i = 0; sc && i < lines.size(); ++i) {
+            scene::Text t = textItem(lines[i], QPointF(x, y + i * lh), scene::Anchor::TopLeft, px, weight, color);
+            t.italic = true;
+            sc->add(std::move(t));
+        }
+        return std::ceil(lines.size() * lh);
+    }
+    if (!sc)
+        return std::ceil(wrappedHeight(text, w, px, weight, 0));
+    return std::ceil(addWrapped(*sc, text, QPointF(x, y), w, px, weight, color, 0));
+}
+
+// A gradient card round a painted panel: the card's fill, the panel's texts.
+QWidget *_gradientCard(QRgb from, QRgb to, int radius, QMargins pad, double hint, std::function<Painted(double)> paint,
+                       std::function<void(Card *)> look = {})
 {
     auto *c = new Card;
-    c->gradient(AppTheme::color(AppTheme::maroonBanner), AppTheme::color(AppTheme::maroonDeep))
-        .border(AppTheme::color(AppTheme::goldDeep), 1.5)
-        .radius(16);
+    c->gradient(AppTheme::color(from), AppTheme::color(to)).radius(radius);
+    if (look)
+        look(c);
     auto *v = new QVBoxLayout(c);
-    v->setContentsMargins(18, 16, 18, 16);
-    v->setSpacing(12);
-    auto *top = new QHBoxLayout;
-    top->setSpacing(14);
-    auto *ring = icons::label(QStringLiteral("psychology"), 28, AppTheme::color(AppTheme::gold));
-    ring->setFixedSize(50, 50);
-    ring->setAlignment(Qt::AlignCenter);
-    ring->setStyleSheet(QStringLiteral("border: 2px solid %1; border-radius: 25px;").arg(AppTheme::css(AppTheme::goldDeep)));
-    top->addWidget(ring, 0, Qt::AlignTop);
-    auto *tv = new QVBoxLayout;
-    tv->setSpacing(6);
-    tv->addWidget(_text(QStringLiteral("The Supreme Law of Karma Alignment"), 18, AppTheme::gold, 700));
-    tv->addWidget(_text(QStringLiteral("\"Karma cannot be neutralized by passive ornaments alone. Planets are Cosmic Accounting "
-                                       "Agents. Energy in your chart MUST discharge—if you do not channelize it consciously "
-                                       "into your daily work and selfless service, it discharges destructively as illness, "
-                                       "dispute, or crisis.\""),
-                        13, AppTheme::white90, 400, true));
-    top->addLayout(tv, 1);
-    v->addLayout(top);
-    auto *strip = _card(AppTheme::color(AppTheme::maroonNight), AppTheme::color(AppTheme::goldEdge), 1, 10);
-    auto *sh = new QHBoxLayout(strip);
-    sh->setContentsMargins(12, 8, 12, 8);
-    sh->addWidget(icons::label(QStringLiteral("info"), 17, AppTheme::color(AppTheme::gold)), 0, Qt::AlignTop);
-    sh->addWidget(_text(QStringLiteral("Remedy Ratio: 80% Conscious Physical Action (Work + Nishkama Seva) + 20% Vedic Anchors "
-                                       "(Rudraksha + Mantra)"),
-                        12, AppTheme::goldPale, 600),
-                  1);
-    v->addWidget(strip);
+    v->setContentsMargins(pad);
+    v->addWidget(_paintedPanel(std::move(paint), {}, {}, hint - pad.left() - pad.right()));
     return c;
 }
 
-QWidget *_banner(const QList<RemedyMetric> &metrics, int columns)
+// A panel of blocks one under another, `gap` apart.
+Painted _stacked(const QList<Block> &blocks, double width, double gap)
 {
-    auto *c = new Card;
-    c->gradient(AppTheme::color(AppTheme::maroonDeep), AppTheme::color(AppTheme::maroonBanner)).radius(18);
-    auto *v = new QVBoxLayout(c);
-    v->setContentsMargins(20, 18, 20, 18);
-    v->setSpacing(6);
-    v->addWidget(_text(QStringLiteral("Vedic Remedial Shastra"), 22, AppTheme::gold, 700));
-    v->addWidget(_text(QStringLiteral("Parashari Daivavyapashraya: Beej Mantras • Gemstone Therapy • Rudraksha • Pujas • Dana & "
-                                      "Lifestyle"),
-                       13, AppTheme::white80));
-    v->addSpacing(8);
-    QList<QWidget *> tiles;
-    for (const RemedyMetric &m : metrics) {
-        auto *t = _card(AppTheme::color(AppTheme::whiteTint), AppTheme::color(AppTheme::pillBorder), 1, 12);
-        t->setObjectName(QStringLiteral("metric"));
-        auto *h = new QHBoxLayout(t);
-        h->setContentsMargins(12, 10, 12, 10);
-        h->setSpacing(10);
-        h->addWidget(icons::label(m.icon, 24, AppTheme::color(m.accent)), 0, Qt::AlignTop);
-        auto *tv = new QVBoxLayout;
-        tv->setSpacing(2);
-        tv->addWidget(ui::tlabel(m.label, {.px = 11, .weight = 600, .color = AppTheme::white70, .maxLines = 1}));
-        auto *value = ui::tlabel(m.value, {.px = 17, .weight = 700, .color = AppTheme::onPrimary, .maxLines = 1});
-        value->setObjectName(QStringLiteral("metricValue"));
-        tv->addWidget(value);
-        tv->addWidget(ui::tlabel(m.caption, {.px = 11, .color = AppTheme::white70, .maxLines = 1}));
-        h->addLayout(tv, 1);
-        tiles << t;
-    }
-    v->addWidget(_grid(tiles, columns, 12, 10));
-    return c;
+    Painted out;
+    out.sc.size = QSizeF(width, _stack(&out.sc, blocks, 0, 0, width, gap));
+    return out;
+}
+
+QWidget *_karmaHeader(double hint)
+{
+    return _gradientCard(
+        AppTheme::maroonBanner, AppTheme::maroonDeep, 16, QMargins(18, 16, 18, 16), hint,
+        [](double width) {
+            const QList<Block> blocks{
+                [](scene::Scene *s, double x, double y, double w) {
+                    if (s) {
+                        s->add(scene::Circle{QPointF(x + 25, y + 25), 24, 0, AppTheme::goldDeep, 2});
+                        addIcon(*s, QStringLiteral("psychology"), QPointF(x + 11, y + 11), 28, AppTheme::gold);
+                    }
+                    const double tx = x + 50 + 14, tw = w - 50 - 14;
+                    const double t = _label(s, QStringLiteral("The Supreme Law of Karma Alignment"), tx, y, tw, 18, 700,
+                                            AppTheme::gold);
+                    const double q = _label(
+                        s,
+                        QStringLiteral("\"Karma cannot be neutralized by passive ornaments alone. Planets are Cosmic "
+                                       "Accounting Agents. Energy in your chart MUST discharge—if you do not channelize it "
+                                       "consciously into your daily work and selfless service, it discharges destructively as "
+                                       "illness, dispute, or crisis.\""),
+                        tx, y + t + 6, tw, 13, 400, AppTheme::white90, true);
+                    return std::max(50.0, t + 6 + q);
+                },
+                [](scene::Scene *s, double x, double y, double w) {
+                    const QList<Block> strip{[](scene::Scene *s2, double sx, double sy, double sw) {
+                        if (s2)
+                            addIcon(*s2, QStringLiteral("info"), QPointF(sx, sy), 17, AppTheme::gold);
+                        return std::max(17.0, _label(s2,
+                                                     QStringLiteral("Remedy Ratio: 80% Conscious Physical Action (Work + "
+                                                                    "Nishkama Seva) + 20% Vedic Anchors (Rudraksha + Mantra)"),
+                                                     sx + 23, sy, sw - 23, 12, 600, AppTheme::goldPale));
+                    }};
+                    return _box(s, x, y, w, AppTheme::maroonNight, AppTheme::goldEdge, 10, QMarginsF(12, 8, 12, 8), strip, 0);
+                }};
+            return _stacked(blocks, width, 12);
+        },
+        [](Card *c) { c->border(AppTheme::color(AppTheme::goldDeep), 1.5); });
+}
+
+QWidget *_banner(const QList<RemedyMetric> &metrics, int columns, double hint)
+{
+    return _gradientCard(AppTheme::maroonDeep, AppTheme::maroonBanner, 18, QMargins(20, 18, 20, 18), hint, [metrics, columns](double width) {
+        const QList<Block> blocks{
+            [](scene::Scene *s, double x, double y, double w) {
+                return _label(s, QStringLiteral("Vedic Remedial Shastra"), x, y, w, 22, 700, AppTheme::gold);
+            },
+            [](scene::Scene *s, double x, double y, double w) {
+                return _label(s,
+                              QStringLiteral("Parashari Daivavyapashraya: Beej Mantras • Gemstone Therapy • Rudraksha • Pujas "
+                                             "• Dana & Lifestyle"),
+                              x, y, w, 13, 400, AppTheme::white80);
+            },
+            [&](scene::Scene *s, double x, double y, double w) {
+                // Tiles `columns` to a row, 12 px apart across and 10 down,
+                // after 8 px more than the texts above have between them.
+                constexpr double kAcross = 12, kDown = 10;
+                const double tw = (w - (columns - 1) * kAcross) / columns;
+                const double textH = panel::labelLineHeight(11, 600) + panel::labelLineHeight(17, 700) +
+                                     panel::labelLineHeight(11, 400) + 4;
+                const double th = std::max(24.0, textH) + 20;
+                for (qsizetype i = 0; s && i < metrics.size(); ++i) {
+                    const RemedyMetric &m = metrics[i];
+                    const double tx = x + (i % columns) * (tw + kAcross), ty = y + 8 + (i / columns) * (th + kDown);
+                    s->add(scene::Rect{QRectF(tx + 0.5, ty + 0.5, tw - 1, th - 1), AppTheme::whiteTint, AppTheme::pillBorder, 1, 12});
+                    addIcon(*s, m.icon, QPointF(tx + 12, ty + 10), 24, m.accent);
+                    const double lx = tx + 12 + 24 + 10, room = tw - (lx - tx) - 12;
+                    double ly = ty + 10;
+                    const struct {
+                        QString text;
+                        double px;
+                        int weight;
+                        QRgb color;
+                    } lines[] = {{m.label, 11, 600, AppTheme::white70}, {m.value, 17, 700, AppTheme::onPrimary},
+                                 {m.caption, 11, 400, AppTheme::white70}};
+                    for (const auto &l : lines) {
+                        s->add(textItem(panel::elided(ui::tr(l.text), room, l.px, l.weight), QPointF(lx, ly),
+                                        scene::Anchor::TopLeft, l.px, l.weight, l.color));
+                        ly += panel::labelLineHeight(l.px, l.weight) + 2;
+                    }
+                }
+                const qsizetype rows = (metrics.size() + columns - 1) / columns;
+                return rows == 0 ? 0.0 : 8 + rows * th + (rows - 1) * kDown;
+            }};
+        return _stacked(blocks, width, 6);
+    });
 }
 
 QWidget *_pills(const RemediesTabView &v, const QString &selected, const std::function<void(const QString &)> &pick)
@@ -729,24 +801,56 @@ QWidget *_gemGuide()
     return c;
 }
 
-QWidget *_philosophy()
+// A card of solid colour with an icon beside a title and its text.
+struct IconCardText {
+    QString title;
+    QRgb titleColor = 0;
+    QString text;
+    double px = 13;
+    int weight = 400;
+    QRgb color = 0;
+};
+
+QWidget *_iconCard(const QString &icon, double iconPx, QRgb accent, double gap, QRgb fill, QRgb border, double radius,
+                   QMarginsF pad, const IconCardText &t, double hint)
 {
-    auto *c = _card(AppTheme::color(AppTheme::amberWash), AppTheme::color(AppTheme::amberEdge), 1, 16);
-    auto *h = new QHBoxLayout(c);
-    h->setContentsMargins(18, 16, 18, 16);
-    h->setSpacing(12);
-    h->addWidget(icons::label(QStringLiteral("menu_book"), 26, AppTheme::color(AppTheme::amberText)), 0, Qt::AlignTop);
-    auto *v = new QVBoxLayout;
-    v->setSpacing(6);
-    v->addWidget(_text(QStringLiteral("Sage Parashara's Doctrine on Astrological Remedies"), 15, AppTheme::amberDeep, 700));
-    v->addWidget(_text(QStringLiteral("In the Brihat Parashara Hora Shastra, Sage Parashara emphasizes that karmic afflictions "
-                                      "manifest through planetary periods (dashas) and transit configurations. Remedies do not "
-                                      "change destiny blindly; rather, through conscious prayer (Daiva), disciplined sacrifice "
-                                      "(Yajna), charitable service (Dana), and moral conduct (Achara), they soften past adverse "
-                                      "karmas and cultivate inner spiritual resilience."),
-                       13, AppTheme::textBody));
-    h->addLayout(v, 1);
-    return c;
+    return _paintedPanel(
+        [=](double width) {
+            const QList<Block> content{[&](scene::Scene *s, double x, double y, double w) {
+                if (s)
+                    addIcon(*s, icon, QPointF(x, y), iconPx, accent);
+                const double tx = x + iconPx + gap, tw = w - iconPx - gap;
+                const double th = t.title.isEmpty() ? 0 : _label(s, t.title, tx, y, tw, 15, 700, t.titleColor) + 6;
+                return std::max(iconPx, th + _label(s, t.text, tx, y + th, tw, t.px, t.weight, t.color));
+            }};
+            Painted out;
+            const double h = _box(&out.sc, 0, 0, width, fill, border, radius, pad, content, 0);
+            out.sc.size = QSizeF(width, h);
+            return out;
+        },
+        {}, {}, hint);
+}
+
+// A tinted note with an icon in front.
+QWidget *_note(const QString &icon, const QString &text, QRgb accent, QRgb fill, double hint)
+{
+    return _iconCard(icon, 20, accent, 6, fill, _tintRgb(accent, 90), 12, QMarginsF(14, 12, 14, 12),
+                     {.text = text, .weight = 600, .color = accent}, hint);
+}
+
+QWidget *_philosophy(double hint)
+{
+    return _iconCard(QStringLiteral("menu_book"), 26, AppTheme::amberText, 12, AppTheme::amberWash, AppTheme::amberEdge, 16,
+                     QMarginsF(18, 16, 18, 16),
+                     {.title = QStringLiteral("Sage Parashara's Doctrine on Astrological Remedies"),
+                      .titleColor = AppTheme::amberDeep,
+                      .text = QStringLiteral("In the Brihat Parashara Hora Shastra, Sage Parashara emphasizes that karmic afflictions "
+                                    "manifest through planetary periods (dashas) and transit configurations. Remedies do not "
+                                    "change destiny blindly; rather, through conscious prayer (Daiva), disciplined sacrifice "
+                                    "(Yajna), charitable service (Dana), and moral conduct (Achara), they soften past adverse "
+                                    "karmas and cultivate inner spiritual resilience."),
+                      .color = AppTheme::textBody},
+                     hint);
 }
 
 } // namespace
@@ -832,13 +936,15 @@ void RemediesTab::rebuild()
     const RemediesTabView v = remediesTabView(m_chart, m_clock.now());
     const CardActions actions{[this](const QString &p, const QString &t) { copyMantra(p, t); },
                               [this](const RemedyResult &row) { JapaMalaDialog::open(this, row); }};
-    col->addWidget(_banner(v.metrics, metricCols));
+    // The width the panels will have, their size hints taken there.
+    const double hint = m_page->viewport()->width() - 2 * m;
+    col->addWidget(_banner(v.metrics, metricCols, hint));
     col->addWidget(_pills(v, m_section, [this](const QString &k) { selectSection(k); }));
 
     if (m_section == QLatin1String("karma")) {
-        col->addWidget(_karmaHeader());
+        col->addWidget(_karmaHeader(hint));
         for (const KarmaCardView &k : v.karma)
-            col->addWidget(_karmaCard(k, this));
+            col->addWidget(_karmaCard(k, this, hint));
     } else if (m_section == QLatin1String("priority")) {
         if (v.priority.isEmpty()) {
             col->addWidget(_noAfflictions());
@@ -846,15 +952,15 @@ void RemediesTab::rebuild()
             col->addWidget(_note(QStringLiteral("info"),
                                  QStringLiteral("The following planets have challenging placements (Dusthanas 6/8/12, Neecha, "
                                                 "Combust or Nodes). Perform Daivavyapashraya Mantras, Japa & Dana for peace."),
-                                 AppTheme::danger, AppTheme::noticeFill));
-            col->addWidget(_cardGrid(v.priority, twoUp, &m_copied, actions));
+                                 AppTheme::danger, AppTheme::noticeFill, hint));
+            col->addWidget(_cardGrid(v.priority, twoUp, &m_copied, actions, hint));
         }
     } else if (m_section == QLatin1String("benefics")) {
         col->addWidget(_note(QStringLiteral("verified"),
                              QStringLiteral("Strengthening these auspicious functional benefics empowers vitality, success, "
                                             "luck, and Rajayoga manifest in your life."),
-                             AppTheme::success, AppTheme::successMist));
-        col->addWidget(_cardGrid(v.benefics, twoUp, &m_copied, actions));
+                             AppTheme::success, AppTheme::successMist, hint));
+        col->addWidget(_cardGrid(v.benefics, twoUp, &m_copied, actions, hint));
     } else if (m_section == QLatin1String("all_planets")) {
         auto *chips = new QWidget;
         auto *h = new QHBoxLayout(chips);
@@ -877,11 +983,11 @@ void RemediesTab::rebuild()
         }
         h->addStretch(1);
         col->addWidget(chips);
-        col->addWidget(_cardGrid(explorerCards(m_chart, m_filter), twoUp, &m_copied, actions));
+        col->addWidget(_cardGrid(explorerCards(m_chart, m_filter), twoUp, &m_copied, actions, hint));
     } else {
         col->addWidget(_gemGuide());
     }
-    col->addWidget(_philosophy());
+    col->addWidget(_philosophy(hint));
     col->addStretch(1);
     // A rebuild before the page's first layout pass leaves the scroll area
     // with the old content height; measure again once the new layout stands.

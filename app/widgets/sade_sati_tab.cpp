@@ -1,3 +1,4 @@
+#include "widgets/layout_util.h"
 #include "widgets/sade_sati_tab.h"
 
 #include "services/clock.h"
@@ -56,10 +57,7 @@ QWidget *_badgeCard(const QString &label, const QString &value, QRgb fill, QRgb 
 
 QWidget *_pair(QWidget *a, QWidget *b)
 {
-    auto *w = new QWidget;
-    auto *h = new QHBoxLayout(w);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(12);
+    auto [w, h] = bareRow(12);
     h->addWidget(a, 1);
     h->addWidget(b, 1);
     return w;
@@ -80,10 +78,7 @@ QWidget *_phaseBox(const QString &phase, const QString &position, const QString 
 
 QWidget *_bullet(const QString &text)
 {
-    auto *w = new QWidget;
-    auto *h = new QHBoxLayout(w);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(4);
+    auto [w, h] = bareRow(4);
     h->addWidget(ui::plainLabel(QStringLiteral("• "), {.px = 13, .weight = 700, .color = AppTheme::maroonText}), 0, Qt::AlignTop);
     h->addWidget(_text(text, 13, AppTheme::textBody), 1);
     return w;

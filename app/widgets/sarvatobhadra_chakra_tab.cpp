@@ -7,6 +7,7 @@
 #include "widgets/async_guard.h"
 #include "widgets/card.h"
 #include "widgets/chakra_pieces.h"
+#include "widgets/columns_fit.h"
 #include "widgets/layout_util.h"
 #include "widgets/sarvatobhadra_chakra_tab_model.h"
 #include "widgets/scene_panel.h"
@@ -374,7 +375,9 @@ void SarvatobhadraChakraTab::rebuild()
                              {.px = 11, .color = AppTheme::textBody, .wrap = true}));
 
     // The grid card keeps its own height; the taller right column does not stretch it.
-    m_column->addWidget(twoColumns({canvasCard}, 6, {insp, audit, rules}, 5));
+    QWidget *columns = twoColumns({canvasCard}, 6, {insp, audit, rules}, 5);
+    m_column->addWidget(columns);
+    new ColumnsFit(static_cast<QBoxLayout *>(columns->layout()), ColumnsFit::pageOf(columns), 16 + 16);
     m_column->addStretch(1);
 }
 

@@ -2,12 +2,27 @@
 
 #include "utils/astro_nakshatras.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vt {
 
 namespace {
 QRgb _alpha(QRgb c, int a) { return (c & 0x00FFFFFFu) | (QRgb(a) << 24); }
+
+// A line in pieces at most kSbcPieceRows rows tall: the raster engine hands
+// an antialiased stroke of more rows to its helper threads and waits for
+// them, which cost the canvas most of its first frame.
+void _addInPieces(scene::Scene &s, const scene::Line &l)
+{
+    const int n = std::max(1, int(std::ceil(std::abs(l.b.y() - l.a.y()) / kSbcPieceRows)));
+    for (int i = 0; i < n; ++i) {
+        scene::Line piece = l;
+        piece.a = l.a + (l.b - l.a) * (double(i) / n);
+        piece.b = i + 1 == n ? l.b : l.a + (l.b - l.a) * (double(i + 1) / n);
+        s.add(piece);
+    }
+}
 }
 
 SarvatobhadraView sarvatobhadraView(const KundliResult &chart, const QString &nativeName, const QString &filter)
@@ -90,11 +105,11 @@ scene::Scene sarvatobhadraScene(const SarvatobhadraView &v, SbcGridPoint sel, bo
     if (showRays)
         for (const SbcVedhaRay &r : v.drawnRays)
             for (const SbcGridPoint &t : r.points)
-                s.add(Line{centre(r.startRow, r.startColumn), centre(t.row, t.column),
-                           _alpha(r.isBenefic ? 0xFF2E7D32 : 0xFFD32F2F, 60), 2, false, Line::Cap::Flat});
+                _addInPieces(s, Line{centre(r.startRow, r.startColumn), centre(t.row, t.column),
+                                     _alpha(r.isBenefic ? 0xFF2E7D32 : 0xFFD32F2F, 60), 2, false, Line::Cap::Flat});
     for (int i = 0; i <= 9; ++i) {
         s.add(Line{QPointF(0, i * ch), QPointF(side, i * ch), 0xFFBCAAA4, 1, false, Line::Cap::Flat});
-        s.add(Line{QPointF(i * cw, 0), QPointF(i * cw, side), 0xFFBCAAA4, 1, false, Line::Cap::Flat});
+        _addInPieces(s, Line{QPointF(i * cw, 0), QPointF(i * cw, side), 0xFFBCAAA4, 1, false, Line::Cap::Flat});
     }
     for (int k = 0; k < 4; ++k)
         s.add(Rect{QRectF(k * cw, k * ch, (9 - 2 * k) * cw, (9 - 2 * k) * ch), 0, 0xFF7C2D12, 2});

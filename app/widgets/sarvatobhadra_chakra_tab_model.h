@@ -35,6 +35,9 @@ struct SbcPointStatus {
 };
 SbcPointStatus sbcPointStatus(const SbcSensitivePoint &p);
 
+// Rays and the grid's long lines are drawn in pieces this many rows tall at most.
+inline constexpr double kSbcPieceRows = 14;
+
 scene::Scene sarvatobhadraScene(const SarvatobhadraView &v, SbcGridPoint selected, bool showRays, double side,
                                 const scene::TextMeasure &measure = scene::defaultTextMeasure());
 // The cell a press at pos selects on a grid of the side; edges clamp to 0..8.

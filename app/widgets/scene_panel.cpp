@@ -4,12 +4,15 @@
 
 #include "widgets/ui_text.h"
 
+#include <QFontMetrics>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <cmath>
+#include <unordered_map>
 
 namespace vt {
 
@@ -26,11 +29,7 @@ ScenePanel::ScenePanel(Layout layout, int minWidth, QWidget *parent)
 const scene::Scene &ScenePanel::sceneFor(double width) const
 {
     width = std::max(width, double(std::max(m_minWidth, 1)));
-    if (width != m_width) {
-        m_scene = m_layout ? m_layout(width) : scene::Scene{};
-        m_width = width;
-    }
-    return m_scene;
+    return m_scenes.get(width, [this](double w) { return m_layout ? m_layout(w) : scene::Scene{}; });
 }
 
 const scene::Scene &ScenePanel::sceneNow() const { return sceneFor(width()); }
@@ -45,11 +44,12 @@ QSize ScenePanel::sizeHint() const
 
 QSize ScenePanel::minimumSizeHint() const { return {m_minWidth, 0}; }
 
-void ScenePanel::paintEvent(QPaintEvent *)
+void ScenePanel::paintEvent(QPaintEvent *e)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    scene::paint(p, sceneFor(width()));
+    // A tall card in a scroll page shows a part of itself at a time.
+    scene::paint(p, sceneFor(width()), e->rect());
 }
 
 void ScenePanel::setHits(std::function<QList<Hit>(double)> hits, std::function<void(const QString &)> onHit)
@@ -88,7 +88,7 @@ QRectF ScenePanel::hitRect(const QString &key) const
 
 void ScenePanel::relayout()
 {
-    m_width = -1;
+    m_scenes.clear();
     m_hitsWidth = -1;
     updateGeometry();
     update();
@@ -178,9 +178,9 @@ QWidget *makePaintedTable(const panel::Table &t, int minWidth)
 
 QWidget *makeSidewaysPanel(ScenePanel *panel, int minWidth) { return new SidewaysScroll(panel, minWidth); }
 
-ScenePanel *makePaintedGrid(const panel::Grid &grid, std::function<void(int row)> onLink)
+ScenePanel *makePaintedGrid(const panel::Grid &grid, std::function<void(int row)> onLink, QWidget *parent)
 {
-    auto *p = new ScenePanel([grid](double w) { return panel::gridScene(grid, w).scene; });
+    auto *p = new ScenePanel([grid](double w) { return panel::gridScene(grid, w).scene; }, 0, parent);
     p->setObjectName(QStringLiteral("paintedGrid"));
     if (onLink) {
         p->setPress([grid, onLink](QPointF pos, double w) {
@@ -219,26 +219,80 @@ void addIcon(scene::Scene &sc, const QString &name, QPointF topLeft, double px, 
 }
 double lineHeight(double px, int weight) { return measure()(QStringLiteral("Ag"), px, weight).height(); }
 
+double labelLineHeight(double px, int weight)
+{
+    QFont f = AppTheme::font(qRound(px), weight);
+    f.setPixelSize(qMax(1, qRound(px)));
+    return QFontMetrics(f).height();
+}
+
 namespace {
 
 // Greedy word wrap by measured widths; a word wider than the line stands alone.
 QStringList wrapLines(const QString &text, double width, double px, int weight)
 {
+    constexpr double kWrapSlack = 2;
+    const double space = textWidth(QStringLiteral(" "), px, weight);
     QStringList lines;
     for (const QString &para : text.split(QLatin1Char('\n'))) {
         QString line;
+        double lineWidth = 0;
         for (const QString &word : para.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            const QString candidate = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-            if (!line.isEmpty() && textWidth(candidate, px, weight) > width) {
+            const double wordWidth = textWidth(word, px, weight);
+            if (line.isEmpty()) {
+                line = word;
+                lineWidth = wordWidth;
+                continue;
+            }
+            // Words and the space measured apart add up to the line's width
+            // within a fraction of a pixel; only a line that ends that close
+            // to the edge is measured whole. Measuring every longer candidate
+            // was what made long paragraphs slow.
+            const QString candidate = line + QLatin1Char(' ') + word;
+            double candidateWidth = lineWidth + space + wordWidth;
+            if (std::abs(candidateWidth - width) <= kWrapSlack)
+                candidateWidth = textWidth(candidate, px, weight);
+            if (candidateWidth > width) {
                 lines.append(line);
                 line = word;
+                lineWidth = wordWidth;
             } else {
                 line = candidate;
+                lineWidth = candidateWidth;
             }
         }
         lines.append(line);
     }
     return lines;
+}
+
+// Cards measure a paragraph before they draw it, boxes inside boxes measure
+// it again, and layouts ask more than one width: wrapping it anew each time
+// cost more than everything else in a painted card. Kept until the fonts change.
+const QStringList &wrapLinesCached(const QString &text, double width, double px, int weight)
+{
+    struct Key {
+        QString text;
+        double width, px;
+        int weight;
+        bool operator==(const Key &) const = default;
+    };
+    struct KeyHash {
+        size_t operator()(const Key &k) const { return qHashMulti(0, k.text, k.width, k.px, k.weight); }
+    };
+    static std::unordered_map<Key, QStringList, KeyHash> cache;
+    static bool connected = false;
+    if (!connected && qApp) {
+        connected = true;
+        QObject::connect(qApp, &QGuiApplication::fontDatabaseChanged, [] { cache.clear(); });
+    }
+    Key key{text, width, px, weight};
+    if (const auto it = cache.find(key); it != cache.end())
+        return it->second;
+    if (cache.size() > 4096)
+        cache.clear();
+    QStringList lines = wrapLines(text, width, px, weight);
+    return cache.emplace(std::move(key), std::move(lines)).first->second;
 }
 
 scene::Text text(const QString &s, QPointF pos, scene::Anchor anchor, double px, int weight, QRgb color)
@@ -257,18 +311,23 @@ scene::Text text(const QString &s, QPointF pos, scene::Anchor anchor, double px,
 
 QString elided(const QString &text, double room, double px, int weight)
 {
-    if (textWidth(text, px, weight) <= room)
+    const auto widthOf = [&](const QString &t) { return textWidth(t, px, weight); };
+    if (widthOf(text) <= room)
         return text;
-    // The longest head that fits with the ellipsis, found by halving.
+    return text.left(std::max<qsizetype>(elidedLength(text, room, widthOf), 1)) + QStringLiteral("…");
+}
+
+qsizetype elidedLength(const QString &text, double room, const std::function<double(const QString &)> &widthOf)
+{
     qsizetype lo = 0, hi = text.size() - 1;
     while (lo < hi) {
         const qsizetype mid = (lo + hi + 1) / 2;
-        if (textWidth(text.left(mid) + QStringLiteral("…"), px, weight) <= room)
+        if (widthOf(text.left(mid) + QStringLiteral("…")) <= room)
             lo = mid;
         else
             hi = mid - 1;
     }
-    return text.left(std::max<qsizetype>(lo, 1)) + QStringLiteral("…");
+    return lo;
 }
 
 scene::Text textItem(const QString &s, QPointF pos, scene::Anchor anchor, double px, int weight, QRgb color)
@@ -281,7 +340,7 @@ double addWrapped(scene::Scene &sc, const QString &s, QPointF topLeft, double wi
 {
     const double lh = lineHeight(px, weight);
     double y = topLeft.y();
-    for (const QString &line : wrapLines(s, width, px, weight)) {
+    for (const QString &line : wrapLinesCached(s, width, px, weight)) {
         sc.add(text(line, QPointF(topLeft.x(), y), scene::Anchor::TopLeft, px, weight, color));
         y += lh + lineGap;
     }
@@ -290,7 +349,7 @@ double addWrapped(scene::Scene &sc, const QString &s, QPointF topLeft, double wi
 
 double wrappedHeight(const QString &s, double width, double px, int weight, double lineGap)
 {
-    const qsizetype n = wrapLines(s, width, px, weight).size();
+    const qsizetype n = wrapLinesCached(s, width, px, weight).size();
     return n * lineHeight(px, weight) + (n - 1) * lineGap;
 }
 

@@ -12,6 +12,29 @@
 // the width and returns the scene; its height is the widget's height.
 namespace vt {
 
+// What was laid out for the last few widths, newest first: a layout pass asks
+// for the size hint's width and the real one in turn.
+template <typename T> class WidthCache {
+public:
+    template <typename Make> const T &get(double width, Make make)
+    {
+        for (qsizetype i = 0; i < m_items.size(); ++i)
+            if (m_items[i].first == width) {
+                if (i > 0)
+                    m_items.move(i, 0);
+                return m_items.front().second;
+            }
+        if (m_items.size() >= 3)
+            m_items.removeLast();
+        m_items.prepend({width, make(width)});
+        return m_items.front().second;
+    }
+    void clear() { m_items.clear(); }
+
+private:
+    QList<std::pair<double, T>> m_items;
+};
+
 class ScenePanel : public QWidget {
     Q_OBJECT
 public:
@@ -47,8 +70,7 @@ private:
     Layout m_layout;
     std::function<void(QPointF, double)> m_press;
     int m_minWidth;
-    mutable double m_width = -1;
-    mutable scene::Scene m_scene;
+    mutable WidthCache<scene::Scene> m_scenes;
     std::function<QList<Hit>(double)> m_hits;
     std::function<void(const QString &)> m_onHit;
     mutable double m_hitsWidth = -1;
@@ -74,6 +96,9 @@ struct Table {
 
 // The text cut with "…" to fit `room` pixels.
 QString elided(const QString &text, double room, double px, int weight);
+// How many leading characters of `text` fit `room` with "…" after them
+// (0 when none do), for texts measured by `widthOf`; found by halving.
+qsizetype elidedLength(const QString &text, double room, const std::function<double(const QString &)> &widthOf);
 // One line of text anchored at `pos`.
 scene::Text textItem(const QString &text, QPointF pos, scene::Anchor anchor, double px, int weight, QRgb color);
 // A Material icon, `px` square, its top left at `topLeft`.
@@ -82,6 +107,9 @@ void addIcon(scene::Scene &sc, const QString &name, QPointF topLeft, double px, 
 // Measured with the theme's font, as the scene paints them.
 double textWidth(const QString &text, double px, int weight);
 double lineHeight(double px, int weight);
+// The whole pixels a label gives one line (ascent and descent each rounded):
+// painted text that replaces labels keeps their spacing.
+double labelLineHeight(double px, int weight);
 // Left-aligned word-wrapped lines from `topLeft`; the height they take.
 double addWrapped(scene::Scene &sc, const QString &text, QPointF topLeft, double width, double px, int weight,
                   QRgb color, double lineGap = 3);
@@ -121,7 +149,7 @@ GridScene gridScene(const Grid &grid, double width);
 
 // The grid painted at its column's width; a press on a link cell calls
 // `onLink(row)`.
-ScenePanel *makePaintedGrid(const panel::Grid &grid, std::function<void(int row)> onLink = {});
+ScenePanel *makePaintedGrid(const panel::Grid &grid, std::function<void(int row)> onLink = {}, QWidget *parent = nullptr);
 
 // Shows at once the children a rebuild just added to a visible `parent`
 // (the layout would show them on the next turn of the event loop, leaving a

@@ -1,3 +1,4 @@
+#include "widgets/layout_util.h"
 #include "widgets/scroll_page.h"
 
 #include "utils/app_theme.h"
@@ -15,22 +16,42 @@ void addCentred(QHBoxLayout *row, QWidget *column, int maxWidth) {
 }
 
 QWidget *centred(QWidget *column, int maxWidth) {
-    auto *w = new QWidget;
-    auto *row = new QHBoxLayout(w);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto [w, row] = bareRow();
     addCentred(row, column, maxWidth);
     return w;
 }
 
-QScrollArea *sideStrip(QWidget *content, int height, int extra, QWidget *parent) {
+namespace {
+QScrollArea *bareStrip(QWidget *parent) {
     auto *strip = new QScrollArea(parent);
     strip->setFrameShape(QFrame::NoFrame);
     strip->setWidgetResizable(true);
     strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     strip->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    return strip;
+}
+} // namespace
+
+QScrollArea *sideStrip(QWidget *content, int height, int extra, QWidget *parent) {
+    QScrollArea *strip = bareStrip(parent);
     strip->setWidget(content);
     strip->setFixedHeight(height > 0 ? height : content->sizeHint().height() + extra);
     return strip;
+}
+
+SideStripRow sideStripRow(int spacing, QWidget *parent) {
+    QScrollArea *strip = bareStrip(parent);
+    auto *holder = new QWidget;
+    strip->setWidget(holder);
+    auto *row = new QHBoxLayout(holder);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(spacing);
+    return {strip, holder, row};
+}
+
+void fitSideStrip(QScrollArea *strip, int extra) {
+    if (QWidget *content = strip->widget())
+        strip->setFixedHeight(content->sizeHint().height() + extra);
 }
 
 ScrollPage::ScrollPage(const Look &look, QWidget *parent) : QScrollArea(parent) {

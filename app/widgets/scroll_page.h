@@ -22,6 +22,17 @@ QWidget *centred(QWidget *column, int maxWidth);
 // `height` is 0. The strip takes `content`.
 QScrollArea *sideStrip(QWidget *content, int height = 0, int extra = 0, QWidget *parent = nullptr);
 
+// The same strip with its row already inside, for items made straight in the
+// row (moving a filled row into a strip restyles every item again); call
+// fitSideStrip once the row is filled.
+struct SideStripRow {
+    QScrollArea *strip;
+    QWidget *holder;
+    QHBoxLayout *row;
+};
+SideStripRow sideStripRow(int spacing, QWidget *parent);
+void fitSideStrip(QScrollArea *strip, int extra = 0);
+
 class ScrollPage : public QScrollArea {
     Q_OBJECT
 public:

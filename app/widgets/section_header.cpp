@@ -18,9 +18,9 @@ SectionHeader::SectionHeader(const QString &title, const QString &icon, QColor c
         if (icons::has(icon)) row->addWidget(icons::label(icon, px + 5, color));
         else row->addWidget(ui::plainLabel(icon, {.px = px + 2}));
     }
-    m_title = ui::tlabel(title, {.px = px, .weight = 700, .color = color.rgba()});
-    row->addWidget(m_title);
-    row->addStretch(1);
+    // A long title goes on to a second line rather than widen the page.
+    m_title = ui::tlabel(title, {.px = px, .weight = 700, .color = color.rgba(), .wrap = true});
+    row->addWidget(m_title, 1);
 }
 
 QPushButton *SectionHeader::setLink(const QString &text, QColor color) {

@@ -1,9 +1,7 @@
 #include "widgets/shadbala_bar_graph.h"
 
 #include "services/strengths_i18n.h"
-#include "widgets/ui_text.h"
 
-#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -98,41 +96,6 @@ BalaCardSpec shadbalaCardSpec(const QList<PlanetShadbala> &list, const ShadbalaG
                               p.isStrong() ? 0xFF166534u : 0xFFB45309u, 700}});
     }
     return spec;
-}
-
-ShadbalaBarGraphCard::ShadbalaBarGraphCard(QList<PlanetShadbala> list, const TranslationService *translation,
-                                           QWidget *parent)
-    : QWidget(parent), m_list(std::move(list)), m_translation(translation)
-{
-    setObjectName(QStringLiteral("shadbalaCard"));
-    auto *lay = new QVBoxLayout(this);
-    lay->setContentsMargins(0, 0, 0, 0);
-    m_view = new BalaGraphView([this] { return shadbalaCardSpec(m_list, m_state, resolveStrengthLang(m_translation)); },
-                               this);
-    m_view->onHit = [this](const BalaHit &h) { hit(h); };
-    lay->addWidget(m_view);
-    setVisible(!m_list.isEmpty());
-    ui::onLanguageChanged(this, [this] { m_view->rebuild(); });
-}
-
-void ShadbalaBarGraphCard::setList(QList<PlanetShadbala> list)
-{
-    m_list = std::move(list);
-    setVisible(!m_list.isEmpty());
-    m_view->rebuild();
-}
-
-void ShadbalaBarGraphCard::hit(const BalaHit &h)
-{
-    switch (h.kind) {
-    case BalaHit::Kind::Rupas: m_state.percentMode = false; break;
-    case BalaHit::Kind::Percent: m_state.percentMode = true; break;
-    case BalaHit::Kind::Select:
-        if (h.index >= 0 && h.index < m_list.size())
-            m_state.selectedPlanet = m_list[h.index].planet;
-        break;
-    }
-    m_view->rebuild();
 }
 
 } // namespace vt

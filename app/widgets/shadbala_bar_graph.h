@@ -26,21 +26,15 @@ BalaCardSpec shadbalaCardSpec(const QList<PlanetShadbala> &list, const ShadbalaG
                               const QString &lang);
 
 // The six-fold planet strength card; empty for an empty list.
-class ShadbalaBarGraphCard : public QWidget {
-    Q_OBJECT
+class ShadbalaBarGraphCard : public BalaRecordsCard<PlanetShadbala, ShadbalaGraphState> {
 public:
-    ShadbalaBarGraphCard(QList<PlanetShadbala> list, const TranslationService *translation,
-                         QWidget *parent = nullptr);
-    void setList(QList<PlanetShadbala> list);
-    const ShadbalaGraphState &state() const { return m_state; }
-    BalaGraphView *view() const { return m_view; }
-    void hit(const BalaHit &h);
+    ShadbalaBarGraphCard(QList<PlanetShadbala> list, const TranslationService *translation, QWidget *parent = nullptr)
+        : BalaRecordsCard(QStringLiteral("shadbalaCard"), std::move(list), &shadbalaCardSpec, translation, parent)
+    {
+    }
 
 private:
-    QList<PlanetShadbala> m_list;
-    const TranslationService *m_translation;
-    ShadbalaGraphState m_state;
-    BalaGraphView *m_view;
+    void select(int index) override { m_state.selectedPlanet = m_list[index].planet; }
 };
 
 } // namespace vt

@@ -72,10 +72,7 @@ void SpecialLagnasTab::render()
     const SpecialLagnasView v = specialLagnasView(m_chart, m_input, m_lagna);
 
     // Lagna selector: two equal segments.
-    auto *selector = new QWidget;
-    auto *sh = new QHBoxLayout(selector);
-    sh->setContentsMargins(0, 0, 0, 0);
-    sh->setSpacing(8);
+    auto [selector, sh] = bareRow(8);
     const ChipColors colors{.fill = AppTheme::color(AppTheme::onPrimary), .text = AppTheme::color(AppTheme::maroonText),
                             .border = AppTheme::color(AppTheme::maroonText), .selectedFill = AppTheme::color(AppTheme::maroon),
                             .selectedText = AppTheme::color(AppTheme::gold), .selectedBorder = AppTheme::color(AppTheme::gold)};

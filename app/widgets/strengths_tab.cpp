@@ -97,28 +97,28 @@ namespace {
 constexpr QRgb kBand = 0xFF380005;
 
 QWidget *chartBox(const QString &title, const QString &subtitle, const QString &tag, const QString &style,
-                  const VargaChart &data, const QString &label, TranslationService *translation)
+                  const VargaChart &data, const QString &label, TranslationService *translation, QWidget *parent)
 {
-    QWidget *box = paintedBox(0xFFFFFFFF, 0xFFE8DCC8, 10);
+    QWidget *box = paintedBox(0xFFFFFFFF, 0xFFE8DCC8, 10, false, parent);
     box->setObjectName(QStringLiteral("vargaChartBox"));
     auto *v = new QVBoxLayout(box);
     v->setContentsMargins(0, 0, 0, 8);
     v->setSpacing(6);
-    QWidget *head = paintedBox(kBand, 0, 10, true);
+    QWidget *head = paintedBox(kBand, 0, 10, true, box);
     auto *hl = new QHBoxLayout(head);
     hl->setContentsMargins(10, 6, 10, 6);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(0);
-    texts->addWidget(ui::tlabel(title, {.px = 13, .weight = 700, .color = 0xFFFFD54F, .maxLines = 1}));
-    texts->addWidget(ui::tlabel(subtitle, {.px = 11, .color = 0xD9FFFFFF, .maxLines = 1}));
+    texts->addWidget(ui::tlabel(title, {.px = 13, .weight = 700, .color = 0xFFFFD54F, .maxLines = 1}, head));
+    texts->addWidget(ui::tlabel(subtitle, {.px = 11, .color = 0xD9FFFFFF, .maxLines = 1}, head));
     hl->addLayout(texts, 1);
-    hl->addWidget(ui::tlabel(tag, {.px = 11, .weight = 700, .color = 0xFFFFD54F}));
+    hl->addWidget(ui::tlabel(tag, {.px = 11, .weight = 700, .color = 0xFFFFD54F}, head));
     v->addWidget(head);
     ChartInput in;
     in.ascSign = data.ascSignNo;
     in.houseMap = data.houseMap;
     in.label = label;
-    QWidget *view = makeChartView(style, in, nullptr, translation);
+    QWidget *view = makeChartView(style, in, box, translation);
     view->setMaximumHeight(360);
     v->addWidget(view, 0, Qt::AlignHCenter);
     return box;
@@ -145,14 +145,16 @@ StrengthsTab::StrengthsTab(const KundliResult &chart, TranslationService *transl
         col->addStretch(1);
         return;
     }
-    m_vargaArea = new QWidget;
+    // Everything is built under its final parent (see section()).
+    QWidget *column = page->contentWidget();
+    m_vargaArea = new QWidget(column);
     col->addWidget(m_vargaArea);
     const QList<PlanetShadbala> shadbala = AstroShadbala::calculate(m_chart);
-    m_shadbala = new ShadbalaBarGraphCard(shadbala, translation);
+    m_shadbala = new ShadbalaBarGraphCard(shadbala, translation, column);
     col->addWidget(m_shadbala);
-    m_bhava = new BhavaBalaBarGraphCard(AstroBhavaBala::calculate(m_chart, shadbala), translation);
+    m_bhava = new BhavaBalaBarGraphCard(AstroBhavaBala::calculate(m_chart, shadbala), translation, column);
     col->addWidget(m_bhava);
-    m_vargaLower = new QWidget;
+    m_vargaLower = new QWidget(column);
     col->addWidget(m_vargaLower);
     col->addStretch(1);
     rebuildVargaArea();
@@ -219,7 +221,7 @@ void StrengthsTab::rebuildVargaArea()
     const VargaRow &row = vargaRow(m_state.vargaKey);
 
     // Control bar: varga picker, view mode, chart style.
-    auto *bar = new QFrame;
+    auto *bar = new QFrame(m_vargaArea);
     bar->setObjectName(QStringLiteral("strengthsControls"));
     bar->setStyleSheet(QStringLiteral(
         "#strengthsControls{background:#380005;border-radius:10px;}"
@@ -231,7 +233,7 @@ void StrengthsTab::rebuildVargaArea()
     bl->setContentsMargins(10, 8, 10, 8);
     bl->setSpacing(6);
     auto button = [&](const QString &english, bool on, const QString &name, auto onClick) {
-        auto *b = new QPushButton(ui::tr(english));
+        auto *b = new QPushButton(ui::tr(english), bar);
         b->setObjectName(name);
         b->setProperty("on", on);
         b->setCursor(Qt::PointingHandCursor);
@@ -243,7 +245,7 @@ void StrengthsTab::rebuildVargaArea()
         m_state.vargaKey = stepVargaKey(m_state.vargaKey, -1);
         QMetaObject::invokeMethod(this, [this] { rebuildVargaArea(); }, Qt::QueuedConnection);
     });
-    auto *combo = new QComboBox;
+    auto *combo = new QComboBox(bar);
     combo->setObjectName(QStringLiteral("vargaPicker"));
     for (const VargaRow &r : vargaTable())
         combo->addItem(r.key + QStringLiteral(" — ") + ui::tr(r.name), r.key);
@@ -276,19 +278,19 @@ void StrengthsTab::rebuildVargaArea()
             m_state.chartStyle = style;
             QMetaObject::invokeMethod(this, [this] { rebuildVargaArea(); }, Qt::QueuedConnection);
         });
-    v->addWidget(sideStrip(bar, 0, 12)); // a narrow window scrolls the controls, room for the bar
+    v->addWidget(sideStrip(bar, 0, 12, m_vargaArea)); // a narrow window scrolls the controls, room for the bar
 
     // Banner with the varga's theme.
-    QWidget *banner = paintedBox(0xFFFFF8E7, 0xFFF3DFB2, 10);
+    QWidget *banner = paintedBox(0xFFFFF8E7, 0xFFF3DFB2, 10, false, m_vargaArea);
     banner->setObjectName(QStringLiteral("vargaBanner"));
     auto *bv = new QVBoxLayout(banner);
     bv->setContentsMargins(14, 10, 14, 10);
     bv->setSpacing(4);
     bv->addWidget(ui::plainLabel(row.key + QStringLiteral(" · ") + ui::tr(row.name),
-                                 {.px = 14, .weight = 700, .color = kBand}));
-    bv->addWidget(ui::tlabel(row.description, {.px = 13, .color = AppTheme::textDark, .wrap = true}));
+                                 {.px = 14, .weight = 700, .color = kBand}, banner));
+    bv->addWidget(ui::tlabel(row.description, {.px = 13, .color = AppTheme::textDark, .wrap = true}, banner));
     bv->addWidget(ui::tlabel(QStringLiteral("Academic Decoding: Varga Lagna is treated as House 1 in Parashari analysis"),
-                             {.px = 12, .color = 0xFF6B7280, .italic = true, .wrap = true}));
+                             {.px = 12, .color = 0xFF6B7280, .italic = true, .wrap = true}, banner));
     v->addWidget(banner);
 
     // Chart section.
@@ -299,7 +301,7 @@ void StrengthsTab::rebuildVargaArea()
     if (m_state.viewMode == QLatin1String("Single Focus")) {
         auto *one = chartBox(nameKey + ui::tr(QStringLiteral(" Chart")), row.description, m_state.chartStyle,
                              m_state.chartStyle, selected, row.key + QLatin1Char(' ') + row.name + QStringLiteral(" Chart"),
-                             m_translation);
+                             m_translation, m_vargaArea);
         one->setMaximumWidth(460);
         charts->addStretch(1);
         charts->addWidget(one, 2);
@@ -307,27 +309,27 @@ void StrengthsTab::rebuildVargaArea()
     } else if (m_state.viewMode == QLatin1String("3 Regional Styles")) {
         charts->addWidget(chartBox(nameKey + QStringLiteral(" (North Indian)"), QStringLiteral("Diamond Lagna-centric structure"),
                                    QStringLiteral("North"), QStringLiteral("North"), selected,
-                                   QStringLiteral("North Indian Style"), m_translation), 1);
+                                   QStringLiteral("North Indian Style"), m_translation, m_vargaArea), 1);
         charts->addWidget(chartBox(nameKey + QStringLiteral(" (South Indian)"), QStringLiteral("Fixed zodiac clockwise houses"),
                                    QStringLiteral("South"), QStringLiteral("South"), selected,
-                                   QStringLiteral("South Indian Style"), m_translation), 1);
+                                   QStringLiteral("South Indian Style"), m_translation, m_vargaArea), 1);
         charts->addWidget(chartBox(nameKey + QStringLiteral(" (East Indian)"), QStringLiteral("Bengali / Odia triangular format"),
                                    QStringLiteral("Bengali"), QStringLiteral("Bengali"), selected,
-                                   QStringLiteral("East Indian Style"), m_translation), 1);
+                                   QStringLiteral("East Indian Style"), m_translation, m_vargaArea), 1);
     } else {
         const bool d1 = row.key == QLatin1String("D1");
         const VargaRow &third = d1 ? vargaRow(QStringLiteral("D10")) : row;
         const QString st = m_state.chartStyle;
         charts->addWidget(chartBox(QStringLiteral("D-1 Rashi (Root Natal Lagna)"),
                                    QStringLiteral("Body, General Karma & Baseline Promise"), st, st,
-                                   computeVarga(m_chart, 1), QStringLiteral("D1 Natal Chart"), m_translation), 1);
+                                   computeVarga(m_chart, 1), QStringLiteral("D1 Natal Chart"), m_translation, m_vargaArea), 1);
         charts->addWidget(chartBox(QStringLiteral("D-9 Navamsha (Dharma & Potential)"),
                                    QStringLiteral("Soul Strength, Fortune & Confirmation"), st, st,
-                                   computeVarga(m_chart, 9), QStringLiteral("D9 Navamsha Chart"), m_translation), 1);
+                                   computeVarga(m_chart, 9), QStringLiteral("D9 Navamsha Chart"), m_translation, m_vargaArea), 1);
         charts->addWidget(chartBox(third.key + QLatin1Char(' ') + third.name +
                                        (d1 ? QStringLiteral(" (Career & Karma)") : QStringLiteral(" (Academic)")),
                                    third.description, st, st, d1 ? computeVarga(m_chart, 10) : selected,
-                                   third.key + QStringLiteral(" Chart"), m_translation), 1);
+                                   third.key + QStringLiteral(" Chart"), m_translation, m_vargaArea), 1);
     }
     v->addLayout(charts);
     // The charts stack when the window is too narrow for them side by side.
@@ -335,7 +337,8 @@ void StrengthsTab::rebuildVargaArea()
     v->addSpacing(6);
 
     QWidget *dignity = nullptr, *aspects = nullptr;
-    v->addWidget(buildVargaStrengthSections(m_chart, row, selected, m_translation, &dignity, &aspects));
+    v->addWidget(buildVargaStrengthSections(m_chart, row, selected, m_translation, &dignity, &aspects, m_vargaArea,
+                                            m_vargaLower));
     lower->addWidget(dignity);
     lower->addWidget(aspects);
 }

@@ -2,6 +2,7 @@
 
 #include "utils/app_theme.h"
 #include "widgets/card.h"
+#include "widgets/columns_fit.h"
 #include "widgets/layout_util.h"
 #include "widgets/chakra_pieces.h"
 #include "widgets/scene_panel.h"
@@ -172,7 +173,8 @@ SudarshanChakraTab::SudarshanChakraTab(const KundliResult &chart, QWidget *paren
         sw->setStyleSheet(QStringLiteral("background: %1; border: 1.5px solid %2; border-radius: 3px;").arg(AppTheme::css(fill), AppTheme::css(border)));
         legend->addWidget(sw);
         legend->addSpacing(6);
-        legend->addWidget(ui::tlabel(QString::fromLatin1(text), {.px = 11, .weight = 700, .color = AppTheme::textBody}));
+        // Long names wrap under the wheel rather than widen the page.
+        legend->addWidget(ui::tlabel(QString::fromLatin1(text), {.px = 11, .weight = 700, .color = AppTheme::textBody, .wrap = true}));
     }
     legend->addStretch(1);
     wl->addLayout(legend);
@@ -199,7 +201,9 @@ SudarshanChakraTab::SudarshanChakraTab(const KundliResult &chart, QWidget *paren
     tl->addWidget(matrix);
 
 
-    col->addWidget(twoColumns({wheelCard}, 5, {table}, 7));
+    QWidget *columns = twoColumns({wheelCard}, 5, {table}, 7);
+    col->addWidget(columns);
+    new ColumnsFit(static_cast<QBoxLayout *>(columns->layout()), ColumnsFit::pageOf(columns), 16 + 16);
     col->addStretch(1);
 }
 

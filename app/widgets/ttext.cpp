@@ -4,10 +4,65 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QHash>
+#include <QMargins>
 #include <QPalette>
 #include <QTextLayout>
+#include <functional>
+#include <utility>
 
 namespace vt {
+
+namespace {
+
+// What QLabel measures a plain text with. A language change sets the text of
+// every label at once and the layouts then ask each for its hints, often more
+// than once and at the same widths; shaping the text (and decoding colour
+// emoji glyphs) is most of a switch, so the answers are kept for every label
+// and every later visit of the language.
+struct MeasureKey {
+    QString text;
+    QFont font;
+    int width; // -1: the size hints; else the height for this width
+    QMargins margins;
+    QSize minimum, maximum;
+    int margin, indent, frame, alignment, interaction;
+    bool wrap;
+    bool operator==(const MeasureKey &) const = default;
+};
+
+MeasureKey measureKey(const QLabel &l, int width) {
+    return {l.text(),    l.font(),   width,          l.contentsMargins(),        l.minimumSize(),
+            l.maximumSize(), l.margin(), l.indent(), l.frameWidth(), int(l.alignment()),
+            int(l.textInteractionFlags()), l.wordWrap()};
+}
+
+size_t qHash(const MeasureKey &k, size_t seed = 0) {
+    return qHashMulti(seed, k.text, k.font, k.width, k.margins.left(), k.margins.top(), k.margins.right(),
+                      k.margins.bottom(), k.margin, k.indent, k.alignment, k.wrap);
+}
+
+// Bounded: composed texts (dates, times) would otherwise make it grow for as long as the program runs.
+constexpr qsizetype kMeasureLimit = 20000;
+
+template <typename V> V &remembered(QHash<MeasureKey, V> &cache, MeasureKey key, const std::function<V()> &measure) {
+    if (auto it = cache.find(key); it != cache.end()) return *it;
+    if (cache.size() >= kMeasureLimit) cache.clear();
+    return *cache.insert(std::move(key), measure());
+}
+
+struct ElideKey {
+    QString text;
+    QFont font;
+    int width, maxLines;
+    bool operator==(const ElideKey &) const = default;
+};
+
+size_t qHash(const ElideKey &k, size_t seed = 0) { return qHashMulti(seed, k.text, k.font, k.width, k.maxLines); }
+
+QString cutToLines(const QString &text, const QFont &font, int width, int maxLines);
+
+} // namespace
 
 TText::TText(QString text, TTextOptions options, QWidget *parent, TranslationService *service)
     : QLabel(parent), m_source(std::move(text)), m_options(std::move(options)),
@@ -33,9 +88,11 @@ void TText::setSourceText(const QString &text) {
 }
 
 void TText::retranslate() {
+    // A text shown as before (a number, a word the languages share) leaves
+    // the layouts as they are: QLabel::setText asks for a new layout itself
+    // when the shown text changes.
     m_translated = m_service ? m_service->s(m_source) : m_source;
     relayout();
-    updateGeometry();
 }
 
 void TText::relayout() {
@@ -53,8 +110,22 @@ void TText::relayout() {
     setProperty("vtElidedTip", cut);
 }
 
+std::pair<QSize, QSize> TText::labelHints() const {
+    ensurePolished(); // a style sheet may still set the font or the margins
+    static QHash<MeasureKey, std::pair<QSize, QSize>> cache;
+    return remembered<std::pair<QSize, QSize>>(cache, measureKey(*this, -1), [this] {
+        return std::pair(QLabel::sizeHint(), QLabel::minimumSizeHint());
+    });
+}
+
+int TText::heightForWidth(int width) const {
+    ensurePolished();
+    static QHash<MeasureKey, int> cache;
+    return remembered<int>(cache, measureKey(*this, width), [this, width] { return QLabel::heightForWidth(width); });
+}
+
 QSize TText::sizeHint() const {
-    QSize s = QLabel::sizeHint();
+    QSize s = labelHints().first;
     if (m_options.maxLines > 0 && m_options.overflow != TextOverflow::Visible) {
         const int h = QFontMetrics(font()).lineSpacing() * m_options.maxLines + contentsMargins().top() +
                       contentsMargins().bottom();
@@ -64,7 +135,7 @@ QSize TText::sizeHint() const {
 }
 
 QSize TText::minimumSizeHint() const {
-    QSize s = QLabel::minimumSizeHint();
+    QSize s = labelHints().second;
     if (m_options.overflow != TextOverflow::Visible && m_options.maxLines == 1) s.setWidth(0);
     if (m_options.maxLines > 0 && m_options.overflow != TextOverflow::Visible) {
         const int h = QFontMetrics(font()).lineSpacing() * m_options.maxLines + contentsMargins().top() +
@@ -72,6 +143,21 @@ QSize TText::minimumSizeHint() const {
         s.setHeight(std::min(s.height(), h));
     }
     return s;
+}
+
+int LabelHeights::heightForWidth(const QLabel *l, int width, const std::function<int(int)> &compute) const {
+    const QMargins m = l->contentsMargins();
+    const QString look = QStringLiteral("%1|%2,%3,%4,%5|%6|%7|%8|%9|%10")
+                             .arg(l->font().key())
+                             .arg(m.left()).arg(m.top()).arg(m.right()).arg(m.bottom())
+                             .arg(l->indent()).arg(l->margin()).arg(int(l->alignment())).arg(l->wordWrap())
+                             .arg(l->frameWidth());
+    for (const Entry &e : m_entries)
+        if (e.width == width && e.text == l->text() && e.look == look) return e.height;
+    Entry &e = m_entries[m_next];
+    m_next = (m_next + 1) % int(std::size(m_entries));
+    e = {width, compute(width), l->text(), look};
+    return e.height;
 }
 
 void TText::resizeEvent(QResizeEvent *e) {
@@ -99,6 +185,16 @@ void onTranslationsChanged(QObject *context, std::function<void()> apply, Transl
 
 QString elideToLines(const QString &text, const QFont &font, int width, int maxLines) {
     if (width <= 0) return text;
+    static QHash<ElideKey, QString> cache;
+    ElideKey key{text, font, width, maxLines};
+    if (auto it = cache.constFind(key); it != cache.constEnd()) return *it;
+    if (cache.size() >= kMeasureLimit) cache.clear();
+    return *cache.insert(std::move(key), cutToLines(text, font, width, maxLines));
+}
+
+namespace {
+
+QString cutToLines(const QString &text, const QFont &font, int width, int maxLines) {
     const QFontMetrics fm(font);
     if (maxLines == 1) return fm.elidedText(text, Qt::ElideRight, width);
     QTextLayout layout(text, font);
@@ -124,5 +220,7 @@ QString elideToLines(const QString &text, const QFont &font, int width, int maxL
     lines << (cut ? fm.elidedText(rest, Qt::ElideRight, width) : rest);
     return lines.join(QLatin1Char('\n'));
 }
+
+} // namespace
 
 } // namespace vt

@@ -38,6 +38,24 @@ struct TTextOptions {
     int maxLines = 0;                          // 0: no limit; 1: a single line without wrapping
 };
 
+// The heights a word-wrapped label last gave for a few widths. Layouts ask
+// a label for its height at the same widths many times over while a page
+// is built, and each answer lays its text out again; what the answer
+// depends on (the text, font, margins, indent, alignment) is part of the key.
+class LabelHeights {
+public:
+    int heightForWidth(const QLabel *label, int width, const std::function<int(int)> &compute) const;
+
+private:
+    struct Entry {
+        int width = -1, height = 0;
+        QString text;
+        QString look;
+    };
+    mutable Entry m_entries[4];
+    mutable int m_next = 0;
+};
+
 class TText : public QLabel {
     Q_OBJECT
 public:
@@ -56,6 +74,7 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    int heightForWidth(int width) const override;
 
 protected:
     void resizeEvent(QResizeEvent *e) override;
@@ -64,6 +83,9 @@ protected:
 private:
     void retranslate();
     void relayout();
+    // QLabel's own hints, measured once for every label that shows the same
+    // text in the same font and frame.
+    std::pair<QSize, QSize> labelHints() const;
 
     QString m_source;
     QString m_translated;

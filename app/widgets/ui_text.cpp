@@ -3,7 +3,10 @@
 #include "utils/app_theme.h"
 #include "widgets/ttext.h"
 
+#include <QEvent>
+#include <QHash>
 #include <QPainter>
+#include <QPixmapCache>
 
 namespace vt::ui {
 
@@ -30,6 +33,114 @@ protected:
     }
 };
 
+// A label that keeps the heights it last gave (see LabelHeights).
+class WrapLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+    int heightForWidth(int width) const override {
+        return m_heights.heightForWidth(this, width, [this](int w) { return QLabel::heightForWidth(w); });
+    }
+
+private:
+    LabelHeights m_heights;
+};
+
+class EmojiLabel : public WrapLabel {
+public:
+    EmojiLabel(QString emoji, bool spaced, QWidget *parent)
+        : WrapLabel(parent), m_lead(spaced ? emoji + QLatin1Char(' ') : emoji), m_emoji(std::move(emoji)), m_spaced(spaced) {}
+
+    // The text stands after the emoji: the label's indent makes room for it,
+    // plus what a framed label indents its text by.
+    void refreshLead() { setIndent(lead().width() + frameIndent().first); }
+    QSize sizeHint() const override { return withLead(QLabel::sizeHint()); }
+    QSize minimumSizeHint() const override { return withLead(QLabel::minimumSizeHint()); }
+
+protected:
+    bool event(QEvent *e) override {
+        const bool done = QLabel::event(e);
+        if (e->type() == QEvent::Polish) refreshLead(); // a style sheet may have given it a frame
+        return done;
+    }
+
+    void changeEvent(QEvent *e) override {
+        QLabel::changeEvent(e);
+        if (e->type() == QEvent::FontChange) refreshLead();
+    }
+
+    void paintEvent(QPaintEvent *e) override {
+        QLabel::paintEvent(e);
+        const QRect cr = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+        // Alone, placed in the label as its text would be; else on the first line, where the glyph stood.
+        const QPixmap pm = picture(cr.size());
+        const QFontMetrics fm(font());
+        const int h = int(pm.deviceIndependentSize().height());
+        const int top = !m_spaced ? cr.top() : cr.height() < 2 * fm.lineSpacing() ? cr.top() + (cr.height() - h) / 2 : cr.top();
+        QPainter p(this);
+        p.drawPixmap(cr.left() + frameIndent().first, top, pm);
+    }
+
+private:
+    // How far a QLabel with a frame indents its text when painting it, and
+    // how much wider that makes it.
+    std::pair<int, int> frameIndent() const {
+        if (!frameWidth()) return {0, 0};
+        const int x = QFontMetrics(font()).horizontalAdvance(QLatin1Char('x'));
+        return {x / 2 - margin(), x - 2 * margin()};
+    }
+
+    // The emoji's box: its advance (and the space's) after it, or alone the
+    // box a label gives it; measured once per font.
+    QSize lead() const {
+        static QHash<QString, QSize> sizes;
+        const QString k = m_lead + QLatin1Char('|') + font().key();
+        auto it = sizes.constFind(k);
+        if (it == sizes.cend()) {
+            const QFontMetrics fm(font());
+            it = sizes.insert(k, m_spaced ? QSize(fm.horizontalAdvance(m_lead), fm.height())
+                                          : fm.boundingRect(QRect(0, 0, 2000, 2000), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, m_lead).size());
+        }
+        return *it;
+    }
+
+    QSize withLead(QSize s) const {
+        const QMargins m = contentsMargins();
+        const auto [paint, size] = frameIndent();
+        s.rwidth() += size - paint;
+        return s.expandedTo(lead() + QSize(m.left() + m.right() + 2 * margin() + size, m.top() + m.bottom() + 2 * margin()));
+    }
+
+    QPixmap picture(QSize box) const {
+        const QColor ink = palette().color(QPalette::WindowText);
+        const qreal dpr = devicePixelRatioF();
+        const QSize size = m_spaced ? QSize(std::max(1, QFontMetrics(font()).horizontalAdvance(m_emoji)), QFontMetrics(font()).height())
+                                    : box.expandedTo(QSize(1, 1));
+        const QString k = QStringLiteral("vtemoji:%1|%2:%3:%4:%5x%6")
+                              .arg(m_emoji, font().key()).arg(ink.rgba()).arg(dpr).arg(size.width()).arg(size.height());
+        QPixmap pm;
+        if (QPixmapCache::find(k, &pm)) return pm;
+        const QFontMetrics fm(font());
+        QImage img(size * dpr, QImage::Format_ARGB32_Premultiplied);
+        img.setDevicePixelRatio(dpr);
+        img.fill(Qt::transparent);
+        {
+            QPainter p(&img);
+            p.setFont(font());
+            p.setPen(ink); // a font without colour glyphs draws it in the text's colour
+            if (m_spaced)
+                p.drawText(QPointF(0, fm.ascent()), m_emoji);
+            else
+                p.drawText(QRect(QPoint(), size), Qt::AlignLeft | Qt::AlignVCenter, m_emoji);
+        }
+        pm = QPixmap::fromImage(img);
+        QPixmapCache::insert(k, pm);
+        return pm;
+    }
+
+    QString m_lead, m_emoji;
+    bool m_spaced;
+};
+
 void colour(QLabel *l, QRgb c) {
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, QColor::fromRgba(c));
@@ -54,8 +165,16 @@ void applyStyle(QLabel *l, const TextStyle &st) {
 }
 
 QLabel *plainLabel(const QString &text, const TextStyle &style, QWidget *parent) {
-    QLabel *l = style.maxLines == 1 ? new ElideLabel(parent) : new QLabel(parent);
+    QLabel *l = style.maxLines == 1 ? new ElideLabel(parent) : style.wrap ? new WrapLabel(parent) : new QLabel(parent);
     applyStyle(l, style);
+    l->setText(text);
+    return l;
+}
+
+QLabel *emojiLabel(const QString &emoji, const QString &text, const TextStyle &style, QWidget *parent) {
+    auto *l = new EmojiLabel(emoji, !text.isEmpty(), parent);
+    applyStyle(l, style);
+    l->refreshLead();
     l->setText(text);
     return l;
 }

@@ -28,6 +28,11 @@ struct TextStyle {
 QLabel *tlabel(const QString &english, const TextStyle &style = {}, QWidget *parent = nullptr);
 // A label for a text that is shown as it is (names, numbers, native names).
 QLabel *plainLabel(const QString &text, const TextStyle &style = {}, QWidget *parent = nullptr);
+// A label for `text` (shown as it is) led by `emoji`, which it draws from a
+// picture made once per font: measuring a colour emoji glyph decodes its
+// bitmap again each time, and layouts measure a label many times. text()
+// is the text without the emoji.
+QLabel *emojiLabel(const QString &emoji, const QString &text, const TextStyle &style = {}, QWidget *parent = nullptr);
 // Applies a style to an existing label.
 void applyStyle(QLabel *label, const TextStyle &style);
 

@@ -1,3 +1,4 @@
+#include "widgets/layout_util.h"
 #include "widgets/update_dialogs.h"
 
 #include "services/app_services.h"
@@ -224,10 +225,7 @@ void showUpdateAvailableDialog(QWidget *context, const update::UpdateOffer &offe
     auto *col = new QVBoxLayout(card);
     col->setContentsMargins(26, 22, 26, 16);
     col->setSpacing(10);
-    auto *titles = new QWidget;
-    auto *tcol = new QVBoxLayout(titles);
-    tcol->setContentsMargins(0, 0, 0, 0);
-    tcol->setSpacing(2);
+    auto [titles, tcol] = bareColumn(2);
     tcol->addWidget(ui::tlabel(v.title, {.px = 18, .weight = 700, .color = AppTheme::maroonText, .wrap = true}));
     tcol->addWidget(ui::plainLabel(v.subtitle, {.px = 12, .color = AppTheme::textMuted, .wrap = true}));
     auto *row = new QHBoxLayout;

@@ -2,10 +2,9 @@
 
 #include "services/strengths_i18n.h"
 #include "widgets/bala_shared_widgets.h"
-#include "widgets/scroll_page.h"
+#include "widgets/scene_panel.h"
 #include "widgets/ui_text.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -95,8 +94,8 @@ namespace {
 // put every label inside it through the slow style-sheet style).
 class Box : public QWidget {
 public:
-    Box(QRgb fill, QRgb border, double radius, bool topOnly = false)
-        : m_fill(fill), m_border(border), m_radius(radius), m_topOnly(topOnly)
+    Box(QRgb fill, QRgb border, double radius, bool topOnly = false, QWidget *parent = nullptr)
+        : QWidget(parent), m_fill(fill), m_border(border), m_radius(radius), m_topOnly(topOnly)
     {
     }
 
@@ -117,58 +116,21 @@ private:
     bool m_topOnly;
 };
 
-// A label on a painted pill.
-QWidget *pillAround(QLabel *label, QRgb fill, QRgb border, double radius)
+// Built top down under its final parent: each widget that joins a parent
+// later restyles its whole subtree under the application style sheet.
+QWidget *section(const QString &head, const QString &right, const QString &name, QVBoxLayout **body, QWidget *parent)
 {
-    auto *b = new Box(fill, border, radius);
-    auto *l = new QHBoxLayout(b);
-    l->setContentsMargins(6, 1, 6, 1);
-    l->addWidget(label);
-    b->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
-    return b;
-}
-
-// A thin filled bar; painted directly, as dozens of styled progress bars
-// would cost the first frame most of its time.
-class ThinBar : public QWidget {
-public:
-    ThinBar(double fraction, QRgb color) : m_fraction(std::clamp(fraction, 0.0, 1.0)), m_color(color)
-    {
-        setFixedHeight(6);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(0xE5, 0xE7, 0xEB));
-        p.drawRoundedRect(rect(), 3, 3);
-        p.setBrush(QColor::fromRgba(m_color));
-        p.drawRoundedRect(QRectF(0, 0, width() * m_fraction, height()), 3, 3);
-    }
-
-private:
-    double m_fraction;
-    QRgb m_color;
-};
-
-QWidget *thinBar(double fraction, QRgb color) { return new ThinBar(fraction, color); }
-
-QWidget *section(const QString &head, const QString &right, const QString &name, QVBoxLayout **body)
-{
-    auto *card = new Box(0xFFFFFFFF, 0xFFE8DCC8, 12);
+    auto *card = new Box(0xFFFFFFFF, 0xFFE8DCC8, 12, false, parent);
     card->setObjectName(name);
     auto *v = new QVBoxLayout(card);
     v->setContentsMargins(0, 0, 0, 12);
     v->setSpacing(8);
-    auto *band = new Box(0xFF380005, 0, 12, true);
+    auto *band = new Box(0xFF380005, 0, 12, true, card);
     auto *bl = new QHBoxLayout(band);
     bl->setContentsMargins(14, 10, 14, 10);
-    bl->addWidget(ui::plainLabel(head, {.px = 15, .weight = 700, .color = 0xFFFFD54F, .maxLines = 1}), 1);
+    bl->addWidget(ui::plainLabel(head, {.px = 15, .weight = 700, .color = 0xFFFFD54F, .maxLines = 1}, band), 1);
     if (!right.isEmpty())
-        bl->addWidget(ui::tlabel(right, {.px = 12, .color = 0xD9FFFFFF}));
+        bl->addWidget(ui::tlabel(right, {.px = 12, .color = 0xD9FFFFFF}, band));
     v->addWidget(band);
     auto *inner = new QVBoxLayout;
     inner->setContentsMargins(14, 0, 14, 0);
@@ -178,125 +140,272 @@ QWidget *section(const QString &head, const QString &right, const QString &name,
     return card;
 }
 
-QWidget *tile(QWidget *content)
+} // namespace
+
+QWidget *paintedBox(QRgb fill, QRgb border, double radius, bool topOnly, QWidget *parent)
 {
-    auto *f = new Box(0xFFFFFCF5, 0xFFF0E4CC, 10);
-    f->setObjectName(QStringLiteral("vargaTile"));
-    auto *l = new QVBoxLayout(f);
-    l->setContentsMargins(10, 8, 10, 8);
-    l->addWidget(content);
-    return f;
+    return new Box(fill, border, radius, topOnly, parent);
+}
+
+namespace {
+
+constexpr double kTileGap = 10, kTilePadX = 10, kTilePadY = 8, kBarH = 6, kGridInset = 10;
+constexpr QRgb kTileFill = 0xFFFFFCF5, kTileBorder = 0xFFF0E4CC;
+
+void addTile(scene::Scene &sc, const QRectF &r) { sc.add(scene::Rect{r, kTileFill, kTileBorder, 1, 10}); }
+
+// A thin track with its filled share, as in the strength graphs.
+void addThinBar(scene::Scene &sc, double x, double y, double w, double fraction, QRgb color)
+{
+    sc.add(scene::Rect{QRectF(x, y, w, kBarH), 0xFFE5E7EB, 0, 0, 3});
+    const double f = std::clamp(fraction, 0.0, 1.0);
+    if (f > 0)
+        sc.add(scene::Rect{QRectF(x, y, w * f, kBarH), color, 0, 0, 3});
+}
+
+QRgb scoreFill(bool strong) { return strong ? 0xFFDCFCE7 : 0xFFFEF3C7; }
+
+// The width of a rounded tag around a text, padded 6 a side.
+double pillWidth(const QString &text, double px) { return panel::textWidth(text, px, 700) + 12; }
+double pillHeight(double px) { return panel::lineHeight(px, 700) + 2; }
+
+void addPill(scene::Scene &sc, const QString &text, double left, double midY, double px, QRgb fg, QRgb fill,
+             QRgb border, double radius)
+{
+    const double w = pillWidth(text, px), h = pillHeight(px);
+    sc.add(scene::Rect{QRectF(left, midY - h / 2, w, h), fill, border, border ? 1.0 : 0.0, radius});
+    sc.add(panel::textItem(text, QPointF(left + 6, midY), scene::Anchor::CenterLeft, px, 700, fg));
+}
+
+// Tiles in rows of `cols`, each `h` tall, inset from the panel's edges: the
+// rectangle of tile i.
+QRectF tileRect(int i, int cols, double width, double h)
+{
+    const double w = (width - 2 * kGridInset - (cols - 1) * kTileGap) / cols;
+    return QRectF(kGridInset + (i % cols) * (w + kTileGap), kGridInset + (i / cols) * (h + kTileGap), w, h);
 }
 
 } // namespace
 
-QWidget *paintedBox(QRgb fill, QRgb border, double radius, bool topOnly)
+QList<VargaHouseTile> vargaHouseTiles(const VargaChart &varga, const QMap<int, int> &scores, const QString &lang)
 {
-    return new Box(fill, border, radius, topOnly);
+    const StrengthsCopy &copy = StrengthsI18n::forLang(lang);
+    QList<VargaHouseTile> out;
+    for (int h = 1; h <= 12; ++h) {
+        VargaHouseTile t;
+        const int s = scores.value(h, 25);
+        t.strong = s > 27;
+        t.fraction = s / 45.0;
+        const QString sign = signNameOfNumber(((varga.ascSignNo + h - 2) % 12 + 12) % 12 + 1);
+        t.chip = StrengthsI18n::houseChip(h, lang);
+        t.sign = StrengthsI18n::signName(sign, lang);
+        t.score = QString::number(s) + QLatin1Char(' ') + copy.bindus + QStringLiteral(" (") +
+                  (t.strong ? copy.strong : copy.balanced) + QLatin1Char(')');
+        t.bhava = StrengthsI18n::bhavaShortName(h, lang);
+        t.lord = copy.lordLabel + QStringLiteral(": ") + StrengthsI18n::planetName(signLordOf(sign), lang);
+        QStringList occ;
+        for (const Planet &p : chart::housePlanets(varga.houseMap, h))
+            occ << StrengthsI18n::planetShort(p.name, lang);
+        t.occupants = occ.join(QStringLiteral(" · "));
+        out << t;
+    }
+    return out;
 }
 
+int vargaHouseTileColumns(const QList<VargaHouseTile> &tiles, double width)
+{
+    // The widest first line of a tile: house chip, sign name, score pill.
+    double need = 0;
+    for (const VargaHouseTile &t : tiles)
+        need = std::max(need, 2 * kTilePadX + pillWidth(t.chip, 12) + 6 + panel::textWidth(t.sign, 13, 600) + 8 +
+                                  pillWidth(t.score, 11));
+    int cols = 4;
+    while (cols > 1 && (width - 2 * kGridInset - (cols - 1) * kTileGap) / cols < need)
+        --cols;
+    return cols;
+}
+
+scene::Scene vargaHouseTilesScene(const QList<VargaHouseTile> &tiles, double width)
+{
+    scene::Scene sc;
+    const QString none = ui::tr(QStringLiteral("No Occupant"));
+    const double row1 = std::max(pillHeight(12), pillHeight(11)), row2 = panel::lineHeight(12, 400),
+                 row3 = std::max(panel::lineHeight(12, 700), panel::lineHeight(11, 400));
+    const double gap = 5, h = 2 * kTilePadY + row1 + gap + row2 + gap + row3 + gap + kBarH;
+    const int cols = vargaHouseTileColumns(tiles, width);
+    for (int i = 0; i < tiles.size(); ++i) {
+        const VargaHouseTile &t = tiles[i];
+        const QRectF r = tileRect(i, cols, width, h);
+        addTile(sc, r);
+        const double left = r.left() + kTilePadX, right = r.right() - kTilePadX;
+        double y = r.top() + kTilePadY;
+        const double mid1 = y + row1 / 2;
+        addPill(sc, t.chip, left, mid1, 12, 0xFFFFD54F, 0xFF380005, 0, 6);
+        const double scoreW = pillWidth(t.score, 11);
+        addPill(sc, t.score, right - scoreW, mid1, 11, t.strong ? 0xFF166534u : 0xFF92400Eu, scoreFill(t.strong),
+                t.strong ? 0xFF86EFAC : 0xFFFDE68A, 9);
+        const double signLeft = left + pillWidth(t.chip, 12) + 6;
+        sc.add(panel::textItem(panel::elided(t.sign, right - scoreW - 8 - signLeft, 13, 600), QPointF(signLeft, mid1),
+                               scene::Anchor::CenterLeft, 13, 600, AppTheme::textDark));
+        y += row1 + gap;
+        sc.add(panel::textItem(panel::elided(t.bhava, right - left, 12, 400), QPointF(left, y), scene::Anchor::TopLeft,
+                               12, 400, 0xFF374151));
+        y += row2 + gap;
+        const double mid3 = y + row3 / 2;
+        const double lordW = std::min(panel::textWidth(t.lord, 12, 600), (right - left) * 0.6);
+        sc.add(panel::textItem(panel::elided(t.lord, lordW, 12, 600), QPointF(left, mid3), scene::Anchor::CenterLeft,
+                               12, 600, 0xFF6B121C));
+        const double occLeft = left + lordW + 6;
+        scene::Text occ = t.occupants.isEmpty()
+                              ? panel::textItem(panel::elided(none, right - occLeft, 11, 400), QPointF(occLeft, mid3),
+                                                scene::Anchor::CenterLeft, 11, 400, 0xFF9CA3AF)
+                              : panel::textItem(panel::elided(t.occupants, right - occLeft, 12, 700),
+                                                QPointF(occLeft, mid3), scene::Anchor::CenterLeft, 12, 700, 0xFFB45309);
+        occ.italic = t.occupants.isEmpty();
+        sc.add(occ);
+        y += row3 + gap;
+        addThinBar(sc, left, y, right - left, t.fraction, t.strong ? 0xFF16A34A : 0xFFF59E0B);
+    }
+    const int rows = (int(tiles.size()) + cols - 1) / cols;
+    sc.size = QSizeF(width, rows > 0 ? 2 * kGridInset + rows * h + (rows - 1) * kTileGap : 0);
+    return sc;
+}
+
+scene::Scene vargaDignityScene(const QList<PlanetStrength> &strengths, double width)
+{
+    scene::Scene sc;
+    const double lh = std::max(panel::lineHeight(13, 700), panel::lineHeight(12, 400));
+    double y = 0;
+    for (const PlanetStrength &s : strengths) {
+        const QString score = QString::number(s.score) + QStringLiteral("%");
+        const QString name = ui::tr(s.planet);
+        const double scoreW = panel::textWidth(score, 13, 700);
+        const double nameW = std::min(panel::textWidth(name, 13, 700), width * 0.4);
+        const double mid = y + lh / 2;
+        sc.add(panel::textItem(panel::elided(name, nameW, 13, 700), QPointF(0, mid), scene::Anchor::CenterLeft, 13, 700,
+                               AppTheme::textDark));
+        const QString status = ui::tr(QStringLiteral("(") + s.status + QLatin1Char(')'));
+        sc.add(panel::textItem(panel::elided(status, width - nameW - 9 - scoreW - 12, 12, 400), QPointF(nameW + 9, mid),
+                               scene::Anchor::CenterLeft, 12, 400, 0xFF6B7280));
+        sc.add(panel::textItem(score, QPointF(width, mid), scene::Anchor::CenterRight, 13, 700, AppTheme::textDark));
+        y += lh + 8;
+        addThinBar(sc, 0, y, width, s.score / 100.0, 0xFFB45309);
+        y += kBarH + 8;
+    }
+    sc.size = QSizeF(width, strengths.isEmpty() ? 0 : y - 8);
+    return sc;
+}
+
+scene::Scene vargaAspectsScene(const QList<PlanetAspectSummary> &list, const QString &vargaKey, double width)
+{
+    scene::Scene sc;
+    const double inner = width - 2 * kGridInset;
+    int cols = 4;
+    while (cols > 1 && (inner - (cols - 1) * 12) / cols < 190)
+        --cols;
+    const double cardW = (inner - (cols - 1) * 12) / cols;
+    const double lTitle = panel::lineHeight(16, 700), l12 = panel::lineHeight(12, 400),
+                 l12b = panel::lineHeight(12, 700), l11 = panel::lineHeight(11, 400), gap = 3;
+    const auto cardHeight = [&](const PlanetAspectSummary &s) {
+        double h = 2 * kTilePadY + lTitle + gap + l12;
+        if (!s.status.isEmpty())
+            h += gap + l11;
+        h += s.items.size() * (gap + l12b + gap + l11 + gap + kBarH);
+        return h;
+    };
+    double top = kGridInset;
+    for (int first = 0; first < list.size(); first += cols) {
+        double rowH = 0;
+        for (int i = first; i < std::min<int>(first + cols, list.size()); ++i)
+            rowH = std::max(rowH, cardHeight(list[i]));
+        for (int i = first; i < std::min<int>(first + cols, list.size()); ++i) {
+            const PlanetAspectSummary &s = list[i];
+            const QRectF r(kGridInset + (i - first) * (cardW + 12), top, cardW, rowH);
+            addTile(sc, r);
+            const double left = r.left() + kTilePadX, right = r.right() - kTilePadX, room = right - left;
+            double y = r.top() + kTilePadY;
+            const auto line = [&](const QString &text, double px, int weight, QRgb color, double lh) {
+                sc.add(panel::textItem(panel::elided(text, room, px, weight), QPointF(left, y), scene::Anchor::TopLeft, px,
+                                       weight, color));
+                y += lh + gap;
+            };
+            line(ui::tr(s.planet), 16, 700, 0xFF380005, lTitle);
+            line(vargaKey + ui::tr(QStringLiteral(" House ")) + QString::number(s.house) + QStringLiteral(" • ") +
+                     ui::tr(s.sign),
+                 12, 400, 0xFF374151, l12);
+            if (!s.status.isEmpty())
+                line(ui::tr(s.status), 11, 700, 0xFF92400E, l11);
+            for (const AspectItem &a : s.items) {
+                const QString pct = QString::number(a.strength) + QStringLiteral("%");
+                const double pctW = panel::textWidth(pct, 12, 700);
+                sc.add(panel::textItem(pct, QPointF(right, y + l12b / 2), scene::Anchor::CenterRight, 12, 700,
+                                       AppTheme::textDark));
+                sc.add(panel::textItem(panel::elided(ui::tr(QStringLiteral("House ")) + QString::number(a.targetHouse) +
+                                                         QStringLiteral(" → ") + ui::tr(a.targetSign),
+                                                     room - pctW - 6, 12, 600),
+                                       QPointF(left, y + l12b / 2), scene::Anchor::CenterLeft, 12, 600,
+                                       AppTheme::textDark));
+                y += l12b + gap;
+                line(ui::tr(QStringLiteral("Lord: ")) + ui::tr(a.lord) + QStringLiteral(" • ") +
+                         QString::number(a.aspect) + ui::tr(QStringLiteral("th Drishti")),
+                     11, 400, 0xFF6B7280, l11);
+                addThinBar(sc, left, y, room, a.strength / 100.0, 0xFF4F46E5);
+                y += kBarH + gap;
+            }
+        }
+        top += rowH + 12;
+    }
+    sc.size = QSizeF(width, list.isEmpty() ? 0 : top - 12 + kGridInset);
+    return sc;
+}
+
+namespace {
+
+// A scene panel laid out again when the language changes (its texts are
+// translated as it is laid out).
+ScenePanel *scenePanel(const QString &name, ScenePanel::Layout layout, QWidget *parent)
+{
+    auto *p = new ScenePanel(std::move(layout), 0, parent);
+    p->setObjectName(name);
+    ui::onLanguageChanged(p, [p] { p->relayout(); });
+    return p;
+}
+
+} // namespace
+
 QWidget *buildVargaStrengthSections(const KundliResult &chart, const VargaRow &row, const VargaChart &varga,
-                                    const TranslationService *translation, QWidget **dignityOut, QWidget **aspectsOut)
+                                    const TranslationService *translation, QWidget **dignityOut, QWidget **aspectsOut,
+                                    QWidget *parent, QWidget *lowerParent)
 {
     const QList<PlanetStrength> strengths = vargaStrengths(chart, varga);
     const QMap<int, int> scores = vargaHouseScores(varga, strengths);
-    const QString lang = resolveStrengthLang(translation);
-    const StrengthsCopy &copy = StrengthsI18n::forLang(lang);
 
     QVBoxLayout *body = nullptr;
     QWidget *matrix = section(ui::tr(QStringLiteral("House Strength Scores & Bhava Potency Matrix — ")) + row.key +
                                   QLatin1Char(' ') + ui::tr(row.name),
-                              QStringLiteral("Karakatwas, Deities & Aspects"), QStringLiteral("bhavaMatrix"), &body);
-    auto *grid = new QGridLayout;
-    grid->setSpacing(10);
-    for (int h = 1; h <= 12; ++h) {
-        const int s = scores.value(h, 25);
-        const bool strong = s > 27;
-        const QString sign = signNameOfNumber(((varga.ascSignNo + h - 2) % 12 + 12) % 12 + 1);
-        auto *w = new QWidget;
-        auto *v = new QVBoxLayout(w);
-        v->setContentsMargins(0, 0, 0, 0);
-        v->setSpacing(4);
-        auto *l1 = new QHBoxLayout;
-        auto *chip = ui::plainLabel(StrengthsI18n::houseChip(h, lang), {.px = 12, .weight = 700, .color = 0xFFFFD54F});
-        l1->addWidget(pillAround(chip, 0xFF380005, 0, 6));
-        l1->addWidget(ui::plainLabel(StrengthsI18n::signName(sign, lang), {.px = 13, .weight = 600, .maxLines = 1}), 1);
-        auto *pill = ui::plainLabel(QString::number(s) + QLatin1Char(' ') + copy.bindus + QStringLiteral(" (") +
-                                        (strong ? copy.strong : copy.balanced) + QLatin1Char(')'),
-                                    {.px = 11, .weight = 700, .color = strong ? 0xFF166534u : 0xFF92400Eu});
-        l1->addWidget(pillAround(pill, strong ? 0xFFDCFCE7 : 0xFFFEF3C7, strong ? 0xFF86EFAC : 0xFFFDE68A, 9));
-        v->addLayout(l1);
-        v->addWidget(ui::plainLabel(StrengthsI18n::bhavaShortName(h, lang), {.px = 12, .color = 0xFF374151, .maxLines = 1}));
-        QStringList occ;
-        for (const Planet &p : chart::housePlanets(varga.houseMap, h))
-            occ << StrengthsI18n::planetShort(p.name, lang);
-        auto *l3 = new QHBoxLayout;
-        l3->addWidget(ui::plainLabel(copy.lordLabel + QStringLiteral(": ") +
-                                         StrengthsI18n::planetName(signLordOf(sign), lang),
-                                     {.px = 12, .weight = 600, .color = 0xFF6B121C}));
-        if (occ.isEmpty())
-            l3->addWidget(ui::tlabel(QStringLiteral("No Occupant"), {.px = 11, .color = 0xFF9CA3AF, .italic = true}));
-        else
-            l3->addWidget(ui::plainLabel(occ.join(QStringLiteral(" · ")), {.px = 12, .weight = 700, .color = 0xFFB45309}));
-        l3->addStretch(1);
-        v->addLayout(l3);
-        v->addWidget(thinBar(s / 45.0, strong ? 0xFF16A34A : 0xFFF59E0B));
-        grid->addWidget(tile(w), (h - 1) / 4, (h - 1) % 4);
-    }
-    auto *gridHolder = new QWidget;
-    gridHolder->setLayout(grid);
-    body->addWidget(sideStrip(gridHolder, 0, 12)); // a narrow window scrolls the tiles, room for the bar
+                              QStringLiteral("Karakatwas, Deities & Aspects"), QStringLiteral("bhavaMatrix"), &body, parent);
+    body->addWidget(scenePanel(
+        QStringLiteral("vargaHouseTiles"),
+        [varga, scores, translation](double w) {
+            return vargaHouseTilesScene(vargaHouseTiles(varga, scores, resolveStrengthLang(translation)), w);
+        },
+        matrix));
 
     QVBoxLayout *dBody = nullptr;
     QWidget *dignity = section(ui::tr(QStringLiteral("Planetary Dignity & Strengths — ")) + row.key, QString(),
-                               QStringLiteral("vargaDignity"), &dBody);
-    for (const PlanetStrength &s : strengths) {
-        auto *line = new QHBoxLayout;
-        line->addWidget(ui::tlabel(s.planet, {.px = 13, .weight = 700}));
-        line->addWidget(ui::tlabel(QStringLiteral("(") + s.status + QLatin1Char(')'), {.px = 12, .color = 0xFF6B7280}), 1);
-        line->addWidget(ui::plainLabel(QString::number(s.score) + QStringLiteral("%"), {.px = 13, .weight = 700}));
-        dBody->addLayout(line);
-        dBody->addWidget(thinBar(s.score / 100.0, 0xFFB45309));
-    }
+                               QStringLiteral("vargaDignity"), &dBody, lowerParent);
+    dBody->addWidget(scenePanel(
+        QStringLiteral("vargaDignityList"), [strengths](double w) { return vargaDignityScene(strengths, w); }, dignity));
     *dignityOut = dignity;
 
     QVBoxLayout *aBody = nullptr;
     QWidget *aspects = section(ui::tr(QStringLiteral("Planetary Aspects / Graha Drishti — ")) + row.key,
                                QStringLiteral("Calculated based on precise Varga house placement with arrows & %"),
-                               QStringLiteral("vargaAspects"), &aBody);
-    auto *ag = new QGridLayout;
-    ag->setSpacing(12);
-    int i = 0;
-    for (const PlanetAspectSummary &s : vargaAspectSummaries(varga, strengths)) {
-        auto *w = new QWidget;
-        auto *v = new QVBoxLayout(w);
-        v->setContentsMargins(0, 0, 0, 0);
-        v->setSpacing(3);
-        v->addWidget(ui::tlabel(s.planet, {.px = 16, .weight = 700, .color = 0xFF380005}));
-        v->addWidget(ui::plainLabel(row.key + ui::tr(QStringLiteral(" House ")) + QString::number(s.house) +
-                                        QStringLiteral(" • ") + ui::tr(s.sign),
-                                    {.px = 12, .color = 0xFF374151}));
-        if (!s.status.isEmpty())
-            v->addWidget(ui::tlabel(s.status, {.px = 11, .weight = 700, .color = 0xFF92400E}));
-        for (const AspectItem &a : s.items) {
-            auto *l = new QHBoxLayout;
-            l->addWidget(ui::plainLabel(ui::tr(QStringLiteral("House ")) + QString::number(a.targetHouse) +
-                                            QStringLiteral(" → ") + ui::tr(a.targetSign),
-                                        {.px = 12, .weight = 600}), 1);
-            l->addWidget(ui::plainLabel(QString::number(a.strength) + QStringLiteral("%"), {.px = 12, .weight = 700}));
-            v->addLayout(l);
-            v->addWidget(ui::plainLabel(ui::tr(QStringLiteral("Lord: ")) + ui::tr(a.lord) + QStringLiteral(" • ") +
-                                            QString::number(a.aspect) + ui::tr(QStringLiteral("th Drishti")),
-                                        {.px = 11, .color = 0xFF6B7280}));
-            v->addWidget(thinBar(a.strength / 100.0, 0xFF4F46E5));
-        }
-        v->addStretch(1);
-        ag->addWidget(tile(w), i / 4, i % 4);
-        ++i;
-    }
-    auto *agHolder = new QWidget;
-    agHolder->setLayout(ag);
-    aBody->addWidget(sideStrip(agHolder, 0, 12)); // a narrow window scrolls the tiles, room for the bar
+                               QStringLiteral("vargaAspects"), &aBody, lowerParent);
+    aBody->addWidget(scenePanel(
+        QStringLiteral("vargaAspectCards"),
+        [list = vargaAspectSummaries(varga, strengths), key = row.key](double w) { return vargaAspectsScene(list, key, w); },
+        aspects));
     *aspectsOut = aspects;
     return matrix;
 }

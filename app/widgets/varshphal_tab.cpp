@@ -48,10 +48,7 @@ QVBoxLayout *column(QWidget *w, int margin = 16, int spacing = 8)
 QWidget *headingRow(const QString &icon, QRgb iconColor, const QString &title, int px = 16,
                     QRgb color = AppTheme::maroonText, QWidget *right = nullptr)
 {
-    auto *row = new QWidget;
-    auto *h = new QHBoxLayout(row);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(8);
+    auto [row, h] = bareRow(8);
     h->addWidget(icons::label(icon, px + 4, QColor::fromRgba(iconColor)));
     h->addWidget(ui::tlabel(title, {.px = px, .weight = 700, .color = color, .wrap = true}), 1);
     if (right)
@@ -220,10 +217,7 @@ QWidget *paintedList(ScenePanel::Layout layout)
 
 QWidget *sectionHead(const QString &title, const QString &line)
 {
-    auto *w = new QWidget;
-    auto *v = new QVBoxLayout(w);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(4);
+    auto [w, v] = bareColumn(4);
     v->addWidget(ui::tlabel(title, {.px = 17, .weight = 700, .color = AppTheme::maroonText, .wrap = true}));
     v->addWidget(ui::tlabel(line, {.px = 13, .color = AppTheme::textMuted, .wrap = true}));
     return w;
@@ -565,9 +559,7 @@ QWidget *VarshphalTab::buildSection(const VarshphalTabView &v)
 
         QWidget *table = tableCard(v.planets, 520);
         if (m_wide) {
-            auto *right = new QWidget;
-            auto *rv = new QVBoxLayout(right);
-            rv->setContentsMargins(0, 0, 0, 0);
+            auto [right, rv] = bareColumn();
             rv->setSpacing(kSectionSpacing);
             rv->addWidget(mc);
             rv->addWidget(table);

@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QVariantAnimation>
 #include <QScrollArea>
 #include <QToolButton>
 
@@ -45,10 +47,31 @@ WorkspaceBarView workspaceBarView(const QList<OpenChartTabPtr> &tabs, int active
 
 namespace {
 
-// One pill: a click on it chooses it; its close mark closes it.
+QColor _mix(const QColor &a, const QColor &b, double t)
+{
+    return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
+                            a.blueF() + (b.blueF() - a.blueF()) * t, a.alphaF() + (b.alphaF() - a.alphaF()) * t);
+}
+
+// One pill: a click on it chooses it; its close mark closes it. Its ground
+// and border go between the dim and the highlighted look (0..1), animated.
 class _Pill : public QFrame {
 public:
     std::function<void()> onChoose;
+
+    void setHighlight(double from, double to)
+    {
+        setLevel(from);
+        if (from == to)
+            return;
+        auto *a = new QVariantAnimation(this);
+        a->setDuration(180);
+        a->setStartValue(from);
+        a->setEndValue(to);
+        a->setEasingCurve(QEasingCurve::OutCubic);
+        connect(a, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) { setLevel(v.toDouble()); });
+        a->start(QAbstractAnimation::DeleteWhenStopped);
+    }
 
 protected:
     void mousePressEvent(QMouseEvent *e) override
@@ -56,6 +79,23 @@ protected:
         if (e->button() == Qt::LeftButton && onChoose)
             onChoose();
     }
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(_mix(AppTheme::color(AppTheme::pillBorder), AppTheme::color(AppTheme::gold), m_level), 1));
+        p.setBrush(_mix(AppTheme::color(AppTheme::pillFill), AppTheme::color(AppTheme::pillActiveFill), m_level));
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 15, 15);
+    }
+
+private:
+    void setLevel(double level)
+    {
+        m_level = level;
+        setProperty("highlight", level);
+        update();
+    }
+    double m_level = 0;
 };
 
 } // namespace
@@ -145,9 +185,14 @@ void WorkspaceTabBar::render()
         setFixedHeight(kHeight);
         show();
     }
+    // The pill highlighted until now fades out as the new one fades in.
+    QString wasActive;
     while (QLayoutItem *item = m_pills->takeAt(0)) {
-        if (QWidget *w = item->widget())
+        if (QWidget *w = item->widget()) {
+            if (w->property("active").toBool())
+                wasActive = w->objectName();
             w->deleteLater();
+        }
         delete item;
     }
     for (int i = 0; i < m_view.pills.size(); ++i) {
@@ -156,10 +201,8 @@ void WorkspaceTabBar::render()
         pill->setObjectName(p.newProfile ? QStringLiteral("newProfilePill") : QStringLiteral("pill%1").arg(i));
         pill->setProperty("active", p.active);
         pill->setCursor(Qt::PointingHandCursor);
-        pill->setStyleSheet(QStringLiteral("QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 15px; }")
-                                .arg(pill->objectName(),
-                                     AppTheme::css(p.active ? AppTheme::pillActiveFill : AppTheme::pillFill),
-                                     AppTheme::css(p.active ? AppTheme::gold : AppTheme::pillBorder)));
+        const bool was = !wasActive.isEmpty() && pill->objectName() == wasActive;
+        pill->setHighlight(was || (p.active && wasActive.isEmpty()) ? 1.0 : 0.0, p.active ? 1.0 : 0.0);
         auto *h = new QHBoxLayout(pill);
         h->setContentsMargins(10, 2, 6, 2);
         h->setSpacing(6);

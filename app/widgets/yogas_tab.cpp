@@ -1,3 +1,4 @@
+#include "widgets/layout_util.h"
 #include "widgets/yogas_tab.h"
 
 #include "utils/app_theme.h"
@@ -13,7 +14,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace vt {
@@ -185,10 +185,7 @@ QWidget *_comparisonCard(const ComparisonCard &c)
     panels->addWidget(_panel(QStringLiteral("D1 (Physical Reality)"), u"wb_sunny",
                              {ui::tlabel(QStringLiteral("Sign: ") + c.row.d1Sign, line), ui::tlabel(c.d1House, line),
                               dignity(c.row.d1Dignity, c.d1Red ? ComparisonCard::Tone::Red : ComparisonCard::Tone::Green)}), 1);
-    auto *deity = new QWidget;
-    auto *dh = new QHBoxLayout(deity);
-    dh->setContentsMargins(0, 0, 0, 0);
-    dh->setSpacing(4);
+    auto [deity, dh] = bareRow(4);
     dh->addWidget(ui::tlabel(QStringLiteral("Deity: ") + c.row.d60Deity + QLatin1Char(' '), line));
     const QRgb natureInk = c.natureBadge == QLatin1String("Saumya") ? 0xFF4CAF50 : AppTheme::redBright;
     auto *nature = ui::tlabel(c.natureBadge, {.px = 11, .weight = 700, .color = natureInk});
@@ -241,14 +238,7 @@ YogasTab::YogasTab(const KundliResult &chart, QWidget *parent) : QWidget(parent)
     m_chips = new QHBoxLayout(m_chipsHolder);
     m_chips->setContentsMargins(0, 0, 0, 0);
     m_chips->setSpacing(6);
-    auto *chipScroll = new QScrollArea;
-    chipScroll->setWidget(m_chipsHolder);
-    chipScroll->setWidgetResizable(true);
-    chipScroll->setFrameShape(QFrame::NoFrame);
-    chipScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    chipScroll->setFixedHeight(44);
-    chipScroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
-    sv->addWidget(chipScroll);
+    sv->addWidget(sideStrip(m_chipsHolder, 44));
     m_root->addWidget(m_searchPanel);
     render();
 }

@@ -5,11 +5,12 @@
 #include "services/api_service.h"
 #include "services/app_services.h"
 #include "services/clock.h"
-#include "services/local_kundli_calculator.h"
+#include "services/chart_casting.h"
 #include "services/offline_city_service.h"
 #include "services/saved_charts_service.h"
 #include "services/translation_service.h"
 #include "screens/ai/ai_message_list.h"
+#include "screens/ai/model_key_dialog.h"
 #include "utils/app_theme.h"
 #include "utils/astro_calc.h"
 #include "utils/astro_deities.h"
@@ -27,6 +28,7 @@
 #include "widgets/chip.h"
 #include "widgets/layout_util.h"
 #include "widgets/material_icons.h"
+#include "widgets/scroll_page.h"
 #include "widgets/snackbar.h"
 #include "widgets/ui_text.h"
 
@@ -186,10 +188,7 @@ AiAstrologerSheet::AiAstrologerSheet(const AppServices &services, Options option
         m_form.gender = m_input->gender;
     }
     setObjectName(QStringLiteral("aiAstrologerSheet"));
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, c(AppTheme::surface));
-    setPalette(p);
+    fillBackground(this, c(AppTheme::surface));
     auto *v = new QVBoxLayout(this);
     v->setContentsMargins(0, 8, 0, 0);
     v->setSpacing(0);
@@ -244,6 +243,13 @@ QWidget *AiAstrologerSheet::buildHeader() {
     texts->addWidget(ui::tlabel(QStringLiteral("Divine Vedic AI Astrologer"), {.px = 17, .weight = 700, .color = AppTheme::maroon}));
     texts->addWidget(ui::tlabel(QStringLiteral("Vedic Kundli & Planetary Transits Guidance"), {.px = 12, .color = AppTheme::textMuted}));
     h->addLayout(texts, 1);
+    auto *key = new QToolButton(w);
+    key->setObjectName(QStringLiteral("modelKeyButton"));
+    key->setIcon(icons::icon(u"vpn_key", c(AppTheme::textDark), 20));
+    key->setAutoRaise(true);
+    key->setToolTip(ui::tr(QStringLiteral("Generative model key")));
+    connect(key, &QToolButton::clicked, this, [this] { ai::editModelKey(this, m_services.secrets); });
+    h->addWidget(key);
     auto *close = new QToolButton(w);
     close->setIcon(icons::icon(u"close", c(AppTheme::textDark), 22));
     close->setAutoRaise(true);
@@ -278,14 +284,7 @@ QWidget *AiAstrologerSheet::buildChat() {
     bar->addWidget(m_chartPill, 1);
     v->addLayout(bar);
 
-    auto *promptScroll = new QScrollArea(w);
-    promptScroll->setFrameShape(QFrame::NoFrame);
-    promptScroll->setWidgetResizable(true);
-    promptScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    promptScroll->setFixedHeight(44);
-    auto *row = new QWidget;
-    auto *rh = new QHBoxLayout(row);
-    rh->setContentsMargins(0, 0, 0, 0);
+    auto [row, rh] = bareRow();
     for (const QString &p : suggestedPrompts()) {
         auto *chip = new Chip(ui::tr(p), {}, row);
         connect(chip, &QPushButton::clicked, this, [this, p] { send(p); });
@@ -293,8 +292,7 @@ QWidget *AiAstrologerSheet::buildChat() {
         rh->addWidget(chip);
     }
     rh->addStretch();
-    promptScroll->setWidget(row);
-    v->addWidget(promptScroll);
+    v->addWidget(sideStrip(row, 44, 0, w));
 
     m_list = new AiMessageList([this](int i) { return buildRow(m_messages[i]); },
                                [this](int i, int width) { return estimateHeight(m_messages[i], width); }, w);
@@ -405,14 +403,7 @@ QWidget *AiAstrologerSheet::buildForm() {
     m_searchTimer->setInterval(350);
     connect(m_searchTimer, &QTimer::timeout, this, [this] { searchPlace(m_placeEdit->text().trimmed()); });
 
-    auto *cityScroll = new QScrollArea(w);
-    cityScroll->setFrameShape(QFrame::NoFrame);
-    cityScroll->setWidgetResizable(true);
-    cityScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    cityScroll->setFixedHeight(44);
-    auto *cities = new QWidget;
-    auto *ch = new QHBoxLayout(cities);
-    ch->setContentsMargins(0, 0, 0, 0);
+    auto [cities, ch] = bareRow();
     for (int i = 0; i < int(std::size(kQuickCities)); ++i) {
         auto *chip = new Chip(ui::tr(QString::fromUtf8(kQuickCities[i].chip)), {}, cities);
         chip->setCheckable(true);
@@ -421,8 +412,7 @@ QWidget *AiAstrologerSheet::buildForm() {
         ch->addWidget(chip);
     }
     ch->addStretch();
-    cityScroll->setWidget(cities);
-    v->addWidget(cityScroll);
+    v->addWidget(sideStrip(cities, 44, 0, w));
 
     auto *lmt = new Card(w);
     lmt->fill(c(AppTheme::onPrimary)).border(c(AppTheme::chipBorder)).radius(12);
@@ -516,9 +506,7 @@ int AiAstrologerSheet::estimateHeight(const AiChatMessage &m, int width) {
 }
 
 QWidget *AiAstrologerSheet::buildRow(const AiChatMessage &m) {
-    auto *row = new QWidget;
-    auto *h = new QHBoxLayout(row);
-    h->setContentsMargins(0, 0, 0, 0);
+    auto [row, h] = bareRow();
     if (m.isUser) {
         h->addSpacing(60);
         h->addStretch();
@@ -835,10 +823,7 @@ void AiAstrologerSheet::showSavedProfiles(const std::optional<QJsonObject> &acti
         auto *scroll = new QScrollArea(box);
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setWidgetResizable(true);
-        auto *list = new QWidget;
-        auto *lv = new QVBoxLayout(list);
-        lv->setContentsMargins(0, 0, 0, 0);
-        lv->setSpacing(6);
+        auto [list, lv] = bareColumn(6);
         int listHeight = 0;
         for (const QJsonObject &record : server) {
             const QJsonObject form = SavedChartsService::parseFormData(record.value(QLatin1String("form_data")));
@@ -1020,15 +1005,8 @@ void AiAstrologerSheet::submitForm() { submit(); }
 
 // The chart of birth data, server first; nothing when it cannot be cast.
 QCoro::Task<std::optional<KundliResult>> AiAstrologerSheet::chartFor(KundliInput in) {
-    ChartServerOptions opts;
-    opts.place = in.place;
-    opts.timezone = in.timezone;
-    opts.baseUrl = QUrl(m_services.productBaseUrl);
-    opts.clock = m_services.clock;
-    Http *http = m_services.http.get();
     try {
-        co_return co_await LocalKundliCalculator::calculateKundliWithFallback(*http, in.dob, in.name, in.tob,
-                                                                              in.latitude, in.longitude, opts);
+        co_return co_await castChart(m_services, std::move(in));
     } catch (const std::exception &) {
         co_return std::nullopt;
     }
@@ -1228,14 +1206,7 @@ AiEvaluatedChartsViewer::AiEvaluatedChartsViewer(QStringList keys, std::shared_p
     m_styleBox = styleBox;
     head->addWidget(styleBox);
     m_box->addLayout(head);
-    auto *chipScroll = new QScrollArea(card);
-    chipScroll->setFrameShape(QFrame::NoFrame);
-    chipScroll->setWidgetResizable(true);
-    chipScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    chipScroll->setFixedHeight(46);
-    auto *chipRow = new QWidget;
-    auto *chips = new QHBoxLayout(chipRow);
-    chips->setContentsMargins(0, 0, 0, 0);
+    auto [chipRow, chips] = bareRow();
     for (const QString &k : m_keys) {
         auto *chip = new Chip(k + QStringLiteral(" · ") + ui::tr(QString::fromLatin1(viewerRow(k).name)),
                               QString::fromLatin1(viewerRow(k).icon), chipRow);
@@ -1245,8 +1216,7 @@ AiEvaluatedChartsViewer::AiEvaluatedChartsViewer(QStringList keys, std::shared_p
         chips->addWidget(chip);
     }
     chips->addStretch();
-    chipScroll->setWidget(chipRow);
-    m_box->addWidget(chipScroll);
+    m_box->addWidget(sideStrip(chipRow, 46, 0, card));
     auto *titleRow = new QHBoxLayout;
     m_title = ui::plainLabel(QString(), {.px = 12, .weight = 600, .maxLines = 1});
     m_lagna = ui::plainLabel(QString(), {.px = 11, .weight = 700, .color = AppTheme::maroon});

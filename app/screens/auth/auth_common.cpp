@@ -20,6 +20,7 @@
 #include <QPainterPath>
 #include <QRegularExpression>
 #include <QResizeEvent>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -283,6 +284,7 @@ AuthFrame::AuthFrame(QWidget *mobileHeader, QWidget *heroPane, QWidget *formCard
     drow->setSpacing(0);
     drow->addWidget(heroPane, 5);
     auto *rightPane = new QWidget;
+    m_formPane = rightPane;
     auto *rcol = new QVBoxLayout(rightPane);
     rcol->setContentsMargins(0, 0, 0, 0);
     rcol->setSpacing(0);
@@ -292,6 +294,7 @@ AuthFrame::AuthFrame(QWidget *mobileHeader, QWidget *heroPane, QWidget *formCard
     top->addStretch(1);
     rcol->addLayout(top);
     auto *right = new ScrollPage({.margins = {32, 8, 32, 32}});
+    m_formPage = right;
     m_desktopSlot = right->contentLayout();
     rcol->addWidget(right, 1);
     drow->addWidget(rightPane, 4);
@@ -311,6 +314,19 @@ void AuthFrame::showLayout(bool desktop) {
     slot->addWidget(m_card);
     if (desktop) slot->addStretch(1);
     m_stack->setCurrentIndex(desktop ? 1 : 0);
+    // Beside the picture the form pane is as wide as its card needs (the
+    // picture gives way); the stack is as wide as its widest page, so in the
+    // narrow layout the pane asks for nothing. The card is measured itself:
+    // just moved, it counts for nothing in its slot until it is shown again.
+    // A low window scrolls the form, so its bar is counted too.
+    int need = 0;
+    if (desktop) {
+        m_card->ensurePolished();
+        const QMargins m = m_formPage->widget()->layout()->contentsMargins();
+        need = m_card->minimumSizeHint().width() + m.left() + m.right() +
+               m_formPage->verticalScrollBar()->sizeHint().width();
+    }
+    m_formPane->setMinimumWidth(need);
 }
 
 void AuthFrame::resizeEvent(QResizeEvent *e) {

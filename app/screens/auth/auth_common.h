@@ -11,6 +11,7 @@
 class QLabel;
 class QLineEdit;
 class QAction;
+class QScrollArea;
 class QStackedWidget;
 class QVBoxLayout;
 class QToolButton;
@@ -142,6 +143,8 @@ private:
     QVBoxLayout *m_mobileSlot;
     QVBoxLayout *m_desktopSlot;
     QWidget *m_card;
+    QWidget *m_formPane = nullptr;
+    QScrollArea *m_formPage = nullptr;
     bool m_desktop = false;
     bool m_placed = false;
 };

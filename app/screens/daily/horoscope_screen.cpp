@@ -17,32 +17,12 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace vt {
 
 namespace {
-
-// A row that scrolls sideways when it does not fit.
-QScrollArea *_strip(QWidget *row)
-{
-    auto *s = new QScrollArea;
-    s->setWidget(row);
-    s->setWidgetResizable(true);
-    s->setFrameShape(QFrame::NoFrame);
-    s->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    s->setFixedHeight(row->sizeHint().height() + 14);
-    return s;
-}
-
-QPushButton *_chip(const QString &text, bool selected, const QString &name)
-{
-    auto *b = makeButton(selected ? ButtonKind::Primary : ButtonKind::Secondary, text);
-    b->setObjectName(name);
-    return b;
-}
 
 Card *_box()
 {
@@ -58,10 +38,7 @@ HoroscopeScreen::HoroscopeScreen(const AppServices &services, const QString &sig
 {
     setObjectName(QStringLiteral("horoscopeScreen"));
     Scaffold *frame = fillWithScaffold(this, &services); // the side drawer behind the menu button
-    auto *holder = new QWidget;
-    auto *outer = new QVBoxLayout(holder);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
+    auto [holder, outer] = bareColumn(0);
     frame->setBody(holder);
     auto *bar = new Card;
     bar->fill(AppTheme::color(AppTheme::maroon)).radius(0);
@@ -136,28 +113,24 @@ void HoroscopeScreen::rebuild()
     clearLayout(m_body);
     const horoscope::Sign &sign = horoscope::signOf(m_sign);
 
-    auto *signRow = new QWidget;
-    auto *sh = new QHBoxLayout(signRow);
-    sh->setContentsMargins(0, 0, 0, 0);
+    auto [signRow, sh] = bareRow();
     for (const horoscope::Sign &s : horoscope::signs()) {
-        auto *b = _chip(s.symbol + QLatin1Char(' ') + ui::tr(s.name), s.key == sign.key,
+        auto *b = choiceButton(s.symbol + QLatin1Char(' ') + ui::tr(s.name), s.key == sign.key,
                         QStringLiteral("sign_") + s.key);
         connect(b, &QPushButton::clicked, this, [this, key = s.key] { selectSign(key); });
         sh->addWidget(b);
     }
-    m_body->addWidget(_strip(signRow));
+    m_body->addWidget(sideStrip(signRow, 0, 14));
 
-    auto *periodRow = new QWidget;
-    auto *ph = new QHBoxLayout(periodRow);
-    ph->setContentsMargins(0, 0, 0, 0);
+    auto [periodRow, ph] = bareRow();
     for (const QString &p : horoscope::periods()) {
         const bool on = p == m_period;
-        auto *b = _chip((on ? QStringLiteral("✓ ") : QString()) + ui::tr(p), on, QStringLiteral("period_") + p);
+        auto *b = choiceButton((on ? QStringLiteral("✓ ") : QString()) + ui::tr(p), on, QStringLiteral("period_") + p);
         connect(b, &QPushButton::clicked, this, [this, p] { selectPeriod(p); });
         ph->addWidget(b);
     }
     ph->addStretch(1);
-    m_body->addWidget(_strip(periodRow));
+    m_body->addWidget(sideStrip(periodRow, 0, 14));
 
     Card *signCard = _box();
     auto *sc = new QHBoxLayout(signCard);
@@ -184,18 +157,16 @@ void HoroscopeScreen::rebuild()
     m_body->addWidget(signCard);
 
     static const QStringList emojis{QString(), "❤️", "💼", "🍃", "📊"};
-    auto *catRow = new QWidget;
-    auto *ch = new QHBoxLayout(catRow);
-    ch->setContentsMargins(0, 0, 0, 0);
+    auto [catRow, ch] = bareRow();
     for (int i = 0; i < horoscope::categories().size(); ++i) {
         const QString text = (i == 0 ? QStringLiteral("★") : emojis[i]) + QLatin1Char(' ') +
                              ui::tr(horoscope::categories()[i]);
-        auto *b = _chip(text, i == m_category, QStringLiteral("category_") + horoscope::categories()[i]);
+        auto *b = choiceButton(text, i == m_category, QStringLiteral("category_") + horoscope::categories()[i]);
         connect(b, &QPushButton::clicked, this, [this, i] { selectCategory(i); });
         ch->addWidget(b);
     }
     ch->addStretch(1);
-    m_body->addWidget(_strip(catRow));
+    m_body->addWidget(sideStrip(catRow, 0, 14));
 
     Card *guide = _box();
     auto *gv = new QVBoxLayout(guide);

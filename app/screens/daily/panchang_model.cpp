@@ -63,11 +63,11 @@ QString dayLength(const QString &sunrise, const QString &sunset)
 {
     const QTime a = _clock12(sunrise), b = _clock12(sunset);
     if (!a.isValid() || !b.isValid())
-        return QStringLiteral("11h 49m");
+        return kDash;
     const int minutes = a.secsTo(b) / 60;
     const int h = minutes / 60;
     if (h < 1)
-        return QStringLiteral("11h 49m");
+        return kDash;
     return QStringLiteral("%1h %2m").arg(h).arg(minutes - 60 * h);
 }
 
@@ -82,6 +82,8 @@ QString sanskritZodiac(const QString &sign)
 
 QString pakshaOf(const QString &tithi)
 {
+    if (tithi.trimmed().isEmpty() || tithi == kDash)
+        return kDash;
     return tithi.toLower().contains(QLatin1String("shukla")) ? QStringLiteral("Shukla Paksha")
                                                               : QStringLiteral("Krishna Paksha");
 }
@@ -90,7 +92,7 @@ QString pakshaSubtitle(const QString &tithi)
 {
     static const QRegularExpression parts(QStringLiteral("\\([^)]*\\)"));
     const QString left = QString(tithi).remove(parts).trimmed();
-    return left.isEmpty() ? QStringLiteral("Dwitiya") : left;
+    return left.isEmpty() ? kDash : left;
 }
 
 bool isFailure(const QJsonObject &reply)

@@ -25,8 +25,8 @@ const QList<PresetPlace> &presetPlaces();
 // The place's offset from UTC in minutes on that date (daylight saving included).
 int offsetMinutesOn(const PresetPlace &place, const QDate &date);
 
-// "11h 49m" style length between two "hh:mm AM" texts; "11h 49m" when they do
-// not read or the sunset comes less than an hour after the sunrise.
+// "11h 49m" style length between two "hh:mm AM" texts; "—" when they do not
+// read or the sunset comes less than an hour after the sunrise.
 QString dayLength(const QString &sunrise, const QString &sunset);
 QString sanskritZodiac(const QString &sign);
 // "Shukla Paksha" or "Krishna Paksha", and the tithi without its parenthesised parts.

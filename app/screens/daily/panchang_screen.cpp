@@ -38,14 +38,13 @@ namespace vt {
 
 namespace {
 
-const QString kEn = QStringLiteral(" – ");
 
 QWidget *_sectionTitle(const QString &title, QPushButton *action)
 {
     auto *row = new QWidget;
     auto *h = new QHBoxLayout(row);
     h->setContentsMargins(0, 6, 0, 0);
-    h->addWidget(daily::text(title, 18, 700, AppTheme::maroonText), 1);
+    h->addWidget(daily::text(title, 18, 700, AppTheme::maroonText, true), 1);
     if (action)
         h->addWidget(action);
     return row;
@@ -84,9 +83,7 @@ PanchangScreen::PanchangScreen(const AppServices &services, QWidget *parent)
     else
         m_headerPicture = panchang::drawnHeaderPicture();
     Scaffold *frame = fillWithScaffold(this, &services); // the side drawer of the back button on the home tab
-    auto *holder = new QWidget;
-    auto *outer = new QVBoxLayout(holder);
-    outer->setContentsMargins(0, 0, 0, 0);
+    auto [holder, outer] = bareColumn();
     frame->setBody(holder);
     auto *page = new ScrollPage({.margins = {18, 0, 18, 24}, .maxContentWidth = 1100, .spacing = 14,
                                  .background = AppTheme::hubBg});
@@ -97,10 +94,12 @@ PanchangScreen::PanchangScreen(const AppServices &services, QWidget *parent)
     fetch();
 }
 
-QString PanchangScreen::value(const QString &section, const QString &key, const QString &sample,
-                              bool emptyIsMissing) const
+QString PanchangScreen::value(const QString &section, const QString &key, bool emptyIsMissing) const
 {
-    return panchang::valueOf(m_reply, section, key, sample, emptyIsMissing);
+    // A key the reply lacks shows this computer's value for the place and day, else "—":
+    // never a fixed sample standing in for the day's.
+    const QString computed = panchang::valueOf(m_computed, section, key, QStringLiteral("—"), true);
+    return panchang::valueOf(m_reply, section, key, computed, emptyIsMissing);
 }
 
 void PanchangScreen::selectPlace(int index)
@@ -135,7 +134,8 @@ QCoro::Task<void> PanchangScreen::fetch()
     if (!alive || seq != m_seq)
         co_return;
     m_local = panchang::isFailure(reply);
-    m_reply = m_local ? panchang::localReply(place, date) : reply;
+    m_computed = panchang::localReply(place, date);
+    m_reply = m_local ? m_computed : reply;
     m_hasReply = true;
     m_loading = false;
     rebuild();
@@ -191,9 +191,7 @@ QWidget *PanchangScreen::buildHeader()
     brand->setSpacing(10);
     brand->addStretch(1);
     QWidget *logo = brandLogo(m_services.assets.get(), 48, [] {
-        auto *w = new QWidget;
-        auto *h = new QHBoxLayout(w);
-        h->setContentsMargins(0, 0, 0, 0);
+        auto [w, h] = bareRow();
         h->addWidget(icons::label(QStringLiteral("temple_hindu"), 36, AppTheme::color(AppTheme::gold)));
         h->addWidget(ui::plainLabel(QStringLiteral("Veltrana"), {.px = 22, .weight = 700, .color = AppTheme::gold}));
         return w;
@@ -216,10 +214,7 @@ QWidget *PanchangScreen::buildHeader()
 
 QWidget *PanchangScreen::buildFilterBar()
 {
-    auto *row = new QWidget;
-    auto *h = new QHBoxLayout(row);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(12);
+    auto [row, h] = bareRow(12);
     const auto cardOf = [&](const QString &label, const QString &text, const QString &name, auto onTap) {
         Card *c = daily::card();
         c->setObjectName(name);
@@ -236,7 +231,7 @@ QWidget *PanchangScreen::buildFilterBar()
     const panchang::PresetPlace &p = place();
     cardOf(QStringLiteral("Location"), p.city.isEmpty() ? p.name : p.city, QStringLiteral("panchangPlace"),
            [this] { openPlaceSheet(); });
-    const QString dateText = m_hasReply ? value(QString(), QStringLiteral("date"), QString(), true) : QString();
+    const QString dateText = m_hasReply ? value(QString(), QStringLiteral("date"), true) : QString();
     cardOf(QStringLiteral("Select Date"),
            dateText.isEmpty() ? QLocale::c().toString(m_date, QStringLiteral("dd MMM yyyy, dddd")) : dateText,
            QStringLiteral("panchangDate"), [this] { openDatePicker(); });
@@ -245,14 +240,11 @@ QWidget *PanchangScreen::buildFilterBar()
 
 QWidget *PanchangScreen::buildSunMoon()
 {
-    const QString rise = value("timings", "sunrise", "06:15 AM"), set = value("timings", "sunset", "06:04 PM");
-    const QString length = m_local && (rise == QStringLiteral("—") || set == QStringLiteral("—"))
-                               ? QStringLiteral("—")
-                               : panchang::dayLength(rise, set);
-    auto *box = new QWidget;
-    auto *v = new QVBoxLayout(box);
-    v->setContentsMargins(0, 0, 0, 0);
-    auto *chip = daily::text(ui::tr(QStringLiteral("Day Length")) + QStringLiteral(": ") + length, 13, 700, AppTheme::amberText);
+    const QString rise = value("timings", "sunrise"), set = value("timings", "sunset");
+    const QString length = panchang::dayLength(rise, set);
+    auto [box, v] = bareColumn();
+    // Label and duration go to the translation whole: the dictionary puts both into the language.
+    auto *chip = daily::text(QStringLiteral("Day Length: ") + length, 13, 700, AppTheme::amberText);
     chip->setObjectName(QStringLiteral("panchangDayLength"));
     v->addWidget(_sectionTitle(QStringLiteral("Sun & Moon Timings"), nullptr));
     v->addWidget(chip);
@@ -261,8 +253,8 @@ QWidget *PanchangScreen::buildSunMoon()
     h->setContentsMargins(12, 12, 12, 12);
     const QList<std::pair<QString, QString>> cols{{"Sunrise", rise},
                                                   {"Sunset", set},
-                                                  {"Moonrise", value("timings", "moonrise", "08:04 PM")},
-                                                  {"Moonset", value("timings", "moonset", "08:15 AM")}};
+                                                  {"Moonrise", value("timings", "moonrise")},
+                                                  {"Moonset", value("timings", "moonset")}};
     for (int i = 0; i < cols.size(); ++i) {
         if (i) {
             auto *line = new QFrame;
@@ -270,7 +262,8 @@ QWidget *PanchangScreen::buildSunMoon()
             h->addWidget(line);
         }
         auto *col = new QVBoxLayout;
-        col->addWidget(ui::tlabel(cols[i].first, {.px = 12, .color = AppTheme::textMuted, .align = Qt::AlignCenter}));
+        col->addWidget(
+            ui::tlabel(cols[i].first, {.px = 12, .color = AppTheme::textMuted, .wrap = true, .align = Qt::AlignCenter}));
         col->addWidget(ui::tlabel(cols[i].second, {.px = 16, .weight = 700, .color = AppTheme::maroonText,
                                                    .align = Qt::AlignCenter}));
         h->addLayout(col, 1);
@@ -281,27 +274,25 @@ QWidget *PanchangScreen::buildSunMoon()
 
 QWidget *PanchangScreen::buildCalendarGrid()
 {
-    auto *box = new QWidget;
-    auto *v = new QVBoxLayout(box);
-    v->setContentsMargins(0, 0, 0, 0);
+    auto [box, v] = bareColumn();
     auto *full = makeButton(ButtonKind::Text, ui::tr(QStringLiteral("View Full Calendar")), u"calendar_month");
     full->setObjectName(QStringLiteral("panchangWeek"));
     connect(full, &QPushButton::clicked, this, [this] { showWeekSheet(); });
     v->addWidget(_sectionTitle(QStringLiteral("Hindu Calendar & Zodiac"), full));
-    const QString sun = value("calendar", "sun_sign", "Libra"), moon = value("calendar", "moon_sign", "Aries");
-    const QString tithi = value("panchang", "tithi", "Krishna Dwitiya");
-    const QString paksha = m_local ? value(QString(), "paksha", "—") : panchang::pakshaOf(tithi);
+    const QString sun = value("calendar", "sun_sign"), moon = value("calendar", "moon_sign");
+    const QString tithi = value("panchang", "tithi");
+    const QString paksha = m_local ? value(QString(), "paksha") : panchang::pakshaOf(tithi);
     // Year names and the nakshatra's end time are not in the reply, so no fixed ones are shown.
     const QList<std::array<QString, 3>> cards{
-        {"Shak Samvat", value("calendar", "shaka_samvat", "1948"), QString()},
-        {"Vikram Samvat", value("calendar", "vikram_samvat", "2083"), QString()},
-        {"Gujarati Samvat", value("calendar", "gujarati_samvat", "2082"), QString()},
-        {"Amanta Month", value("calendar", "amanta_month", "Vaisakha"), "(Amanta)"},
-        {"Purnimanta Month", value("calendar", "purnimanta_month", "Ashwin"), "(Purnimanta)"},
+        {"Shak Samvat", value("calendar", "shaka_samvat"), QString()},
+        {"Vikram Samvat", value("calendar", "vikram_samvat"), QString()},
+        {"Gujarati Samvat", value("calendar", "gujarati_samvat"), QString()},
+        {"Amanta Month", value("calendar", "amanta_month"), ui::tr(QStringLiteral("(Amanta)"))},
+        {"Purnimanta Month", value("calendar", "purnimanta_month"), ui::tr(QStringLiteral("(Purnimanta)"))},
         {"Sun Sign", sun, "(" + ui::tr(panchang::sanskritZodiac(sun)) + ")"},
         {"Moon Sign", moon, "(" + ui::tr(panchang::sanskritZodiac(moon)) + ")"},
-        {"Nakshatra", value("panchang", "nakshatra", "Bharani", true), QString()},
-        {"Paksha", paksha, m_local ? tithi : panchang::pakshaSubtitle(tithi)},
+        {"Nakshatra", value("panchang", "nakshatra", true), QString()},
+        {"Paksha", paksha, ui::tr(m_local ? tithi : panchang::pakshaSubtitle(tithi))},
     };
     auto *grid = new QWidget;
     auto *g = new QGridLayout(grid);
@@ -310,15 +301,16 @@ QWidget *PanchangScreen::buildCalendarGrid()
     for (int i = 0; i < cards.size(); ++i) {
         Card *c = daily::card();
         c->setObjectName(QStringLiteral("panchangGrid") + QString::number(i));
-        c->setMaximumSize(240, 76);
+        c->setMaximumWidth(240);
         auto *cv = new QVBoxLayout(c);
         cv->setContentsMargins(12, 6, 12, 6);
         cv->setSpacing(0);
+        // Long words in a narrow page wrap inside their card.
         cv->addWidget(ui::plainLabel((i == 0 ? QStringLiteral("ॐ  ") : QString()) + ui::tr(cards[i][0]),
-                                     {.px = 12, .color = AppTheme::textMuted}));
-        cv->addWidget(daily::text(cards[i][1], 15, 700, AppTheme::maroonText));
-        if (!cards[i][2].isEmpty())
-            cv->addWidget(daily::text(cards[i][2], 11, 400, AppTheme::textMuted));
+                                     {.px = 12, .color = AppTheme::textMuted, .wrap = true}));
+        cv->addWidget(daily::text(cards[i][1], 15, 700, AppTheme::maroonText, true));
+        if (!cards[i][2].isEmpty()) // translated above, the sign's name inside its brackets
+            cv->addWidget(ui::plainLabel(cards[i][2], {.px = 11, .color = AppTheme::textMuted, .wrap = true}));
         g->addWidget(c, i / 3, i % 3);
     }
     v->addWidget(grid);
@@ -327,28 +319,26 @@ QWidget *PanchangScreen::buildCalendarGrid()
 
 QWidget *PanchangScreen::buildDetails()
 {
-    auto *box = new QWidget;
-    auto *v = new QVBoxLayout(box);
-    v->setContentsMargins(0, 0, 0, 0);
+    auto [box, v] = bareColumn();
     auto *timings = makeButton(ButtonKind::Text, ui::tr(QStringLiteral("Auspicious Timings")), u"schedule");
     timings->setObjectName(QStringLiteral("panchangTimings"));
     connect(timings, &QPushButton::clicked, this, [this] { showTimingsSheet(); });
     v->addWidget(_sectionTitle(QStringLiteral("Panchang Details"), timings));
     struct Row {
-        const char *label, *key, *sample, *description;
+        const char *label, *key, *description;
     };
     static const Row rows[] = {
-        {"Tithi", "tithi", "Krishna Dwitiya", "Governs lunar day phase and psychological state."},
-        {"Nakshatra", "nakshatra", "Bharani", "Governs consciousness, talents, and cosmic energy."},
-        {"Yoga", "yoga", "Siddha", "Governs health, relationships, and auspicious combinations."},
-        {"Karana", "karana", "Bava", "Half-tithi indicating actions and immediate success."},
+        {"Tithi", "tithi", "Governs lunar day phase and psychological state."},
+        {"Nakshatra", "nakshatra", "Governs consciousness, talents, and cosmic energy."},
+        {"Yoga", "yoga", "Governs health, relationships, and auspicious combinations."},
+        {"Karana", "karana", "Half-tithi indicating actions and immediate success."},
     };
     Card *list = daily::card();
     auto *lv = new QVBoxLayout(list);
     lv->setContentsMargins(12, 4, 12, 4);
     for (const Row &r : rows) {
         const QString label = QString::fromUtf8(r.label);
-        const QString val = value("panchang", r.key, r.sample, true);
+        const QString val = value("panchang", r.key, true);
         const QString desc = QString::fromUtf8(r.description);
         Card *row = daily::card();
         row->border(Qt::transparent, 0).clickable();
@@ -358,7 +348,7 @@ QWidget *PanchangScreen::buildDetails()
         QLabel *l = daily::text(label, 14, 600, AppTheme::textMuted);
         l->setFixedWidth(110);
         h->addWidget(l);
-        h->addWidget(daily::text(val, 15, 700, AppTheme::maroonText), 1);
+        h->addWidget(daily::text(val, 15, 700, AppTheme::maroonText, true), 1);
         h->addWidget(ui::plainLabel(QStringLiteral("›"), {.px = 18, .color = AppTheme::textFaint}));
         connect(row, &Card::clicked, this, [this, label, val, desc] { showElementInfo(label, val, desc); });
         lv->addWidget(row);
@@ -378,11 +368,11 @@ QWidget *PanchangScreen::buildDetails()
         connect(c, &Card::clicked, this, [this, title, val, desc] { showElementInfo(title, val, desc); });
         pair->addWidget(c, 1);
     };
-    period(QStringLiteral("Rahu Kalam"), value("inauspicious", "rahu", "04:30 PM" + kEn + "06:00 PM"),
+    period(QStringLiteral("Rahu Kalam"), value("inauspicious", "rahu"),
            AppTheme::danger,
            QStringLiteral("Inauspicious period ruled by Rahu. Avoid starting auspicious new endeavors, signing "
                           "documents, or commencing major travel."));
-    period(QStringLiteral("Yamaganda"), value("inauspicious", "yamaganda", "12:00 PM" + kEn + "01:30 PM"),
+    period(QStringLiteral("Yamaganda"), value("inauspicious", "yamaganda"),
            AppTheme::amber,
            QStringLiteral("Ruled by Ketu/Yama. Avoid high-risk financial ventures, critical health surgery "
                           "commencement, and departing for vital travels."));
@@ -412,19 +402,18 @@ void PanchangScreen::showElementInfo(const QString &title, const QString &val, c
 void PanchangScreen::showTimingsSheet()
 {
     struct Item {
-        const char *title, *section, *key, *sample, *description;
+        const char *title, *section, *key, *description;
         QRgb accent;
     };
-    const QString d = kEn;
     const Item items[] = {
-        {"Abhijit Muhurta", "auspicious", "abhijit", "11:46 AM – 12:33 PM", "Best time for starting any auspicious deed", AppTheme::success},
-        {"Brahma Muhurta", "auspicious", "brahma", "04:39 AM – 05:27 AM", "Ideal for yoga, meditation, prayers, and study", AppTheme::success},
+        {"Abhijit Muhurta", "auspicious", "abhijit", "Best time for starting any auspicious deed", AppTheme::success},
+        {"Brahma Muhurta", "auspicious", "brahma", "Ideal for yoga, meditation, prayers, and study", AppTheme::success},
         // Amrit Kaal is not in the reply; no fixed time stands in for the day's.
-        {"Amrit Kaal", "", "", "—", "Highly favorable for health, remedies, and wealth rituals", AppTheme::success},
-        {"Rahu Kaal", "inauspicious", "rahu", "04:30 PM – 06:00 PM", "Avoid starting important new tasks or contracts", AppTheme::danger},
-        {"Yamaganda", "inauspicious", "yamaganda", "12:00 PM – 01:30 PM", "Avoid long travels, big investments, and surgery", AppTheme::amber},
-        {"Gulikai Kaal", "inauspicious", "gulikai", "03:07 PM – 04:35 PM", "Whatever started recurs; avoid loans, good for charities", AppTheme::amberText},
-        {"Dur Muhurtam", "inauspicious", "dur_muhurtam", "04:29 PM – 05:16 PM", "General inauspicious period for beginnings", AppTheme::maroonText},
+        {"Amrit Kaal", "", "", "Highly favorable for health, remedies, and wealth rituals", AppTheme::success},
+        {"Rahu Kaal", "inauspicious", "rahu", "Avoid starting important new tasks or contracts", AppTheme::danger},
+        {"Yamaganda", "inauspicious", "yamaganda", "Avoid long travels, big investments, and surgery", AppTheme::amber},
+        {"Gulikai Kaal", "inauspicious", "gulikai", "Whatever started recurs; avoid loans, good for charities", AppTheme::amberText},
+        {"Dur Muhurtam", "inauspicious", "dur_muhurtam", "General inauspicious period for beginnings", AppTheme::maroonText},
     };
     auto *content = new QWidget;
     auto *v = new QVBoxLayout(content);
@@ -436,8 +425,7 @@ void PanchangScreen::showTimingsSheet()
         if (i == 3)
             v->addWidget(daily::text(QStringLiteral("Ashubh Timings (Avoid Important Tasks)"), 15, 700, AppTheme::danger));
         const Item &it = items[i];
-        const QString time = *it.key ? value(it.section, it.key, QString::fromUtf8(it.sample))
-                                     : QString::fromUtf8(it.sample);
+        const QString time = *it.key ? value(it.section, it.key) : QStringLiteral("—");
         Card *c = daily::card();
         c->setObjectName(QStringLiteral("timing") + QString::number(i));
         auto *cv = new QVBoxLayout(c);

@@ -46,13 +46,14 @@ private:
     QWidget *buildDetails();
     void openPlaceSheet();
     void openDatePicker();
-    QString value(const QString &section, const QString &key, const QString &sample, bool emptyIsMissing = false) const;
+    QString value(const QString &section, const QString &key, bool emptyIsMissing = false) const;
 
     const AppServices &m_services;
     bool m_loading = true;
     bool m_local = false;
     bool m_hasReply = false;
     QJsonObject m_reply;
+    QJsonObject m_computed; // this computer's values for the place and day
     QDate m_date;
     int m_place = 0;
     quint64 m_seq = 0;

@@ -30,7 +30,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -79,7 +78,7 @@ QWidget *_section(const QString &heading)
     auto *w = new QWidget;
     auto *h = new QHBoxLayout(w);
     h->setContentsMargins(0, 6, 0, 0);
-    h->addWidget(daily::text(heading, 16, 700, AppTheme::maroonText));
+    h->addWidget(daily::text(heading, 16, 700, AppTheme::maroonText, true)); // two lines in a narrow page
     auto *rule = new QFrame;
     rule->setFrameShape(QFrame::HLine);
     h->addWidget(rule, 1);
@@ -324,13 +323,14 @@ void TransitRemediesScreen::rebuild()
     const bool local = m_source == TransitEngineSource::localPrimary;
     QLabel *badge = ui::plainLabel(QStringLiteral("● ") + ui::tr(local ? QStringLiteral("Local Ephemeris (Primary)")
                                                                       : QStringLiteral("Cloud Server (Synced)")),
-                                   {.px = 12, .weight = 700, .color = local ? AppTheme::success : AppTheme::cloudBlue});
+                                   {.px = 12, .weight = 700, .color = local ? AppTheme::success : AppTheme::cloudBlue,
+                                    .wrap = true, .align = Qt::AlignRight});
     badge->setObjectName(QStringLiteral("sourceBadge"));
     badge->setToolTip(ui::tr(m_sourceText));
     // The source stands above the sync button, so the bar fits beside the sidebar on a narrow window.
     auto *source = new QVBoxLayout;
     source->setSpacing(4);
-    source->addWidget(badge, 0, Qt::AlignRight);
+    source->addWidget(badge);
     h->addLayout(source);
     QPushButton *sync = _syncButton(ui::tr(QStringLiteral("Server Sync")), m_loading);
     sync->setObjectName(QStringLiteral("serverSync"));
@@ -361,6 +361,18 @@ void TransitRemediesScreen::fitColumns()
     }
     const bool side = m_main->width() >= kSideBySideWidth;
     m_columns->setDirection(side ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    // The reading cards of a row go under one another when the right column
+    // cannot hold them side by side (long words in some languages); the page
+    // margins and a scroll bar are left aside.
+    const int room = m_main->width() - 18 - 18 - 12 - (side ? 440 + 18 : 0);
+    for (QBoxLayout *row : std::as_const(m_readingRows)) {
+        if (!row)
+            continue;
+        int need = 0;
+        for (int i = 0; i < row->count(); ++i)
+            need += row->itemAt(i)->minimumSize().width() + std::max(0, row->spacing());
+        row->setDirection(room >= need ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    }
     if (!m_left)
         return;
     if (side) {
@@ -379,10 +391,7 @@ void TransitRemediesScreen::resizeEvent(QResizeEvent *e)
 
 QWidget *TransitRemediesScreen::buildLeft()
 {
-    auto *col = new QWidget;
-    auto *v = new QVBoxLayout(col);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(12);
+    auto [col, v] = bareColumn(12);
 
     // Profile bar.
     Card *profile = daily::card();
@@ -433,10 +442,7 @@ QWidget *TransitRemediesScreen::buildLeft()
     v->addWidget(signCard);
 
     // Planet selector: compact pills in a strip that scrolls sideways when the names are long.
-    auto *strip = new QWidget;
-    auto *chips = new QHBoxLayout(strip);
-    chips->setContentsMargins(0, 0, 0, 0);
-    chips->setSpacing(6);
+    auto [strip, chips] = bareRow(6);
     static const QStringList marks{"🪐", "♃", "∞", "⚡", "▦"};
     for (int i = 0; i < gochara::planetOptions().size(); ++i) {
         const QString opt = gochara::planetOptions()[i];
@@ -449,14 +455,7 @@ QWidget *TransitRemediesScreen::buildLeft()
         chips->addWidget(b);
     }
     chips->addStretch(1);
-    auto *strips = new QScrollArea;
-    strips->setFrameShape(QFrame::NoFrame);
-    strips->setWidgetResizable(true);
-    strips->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    strips->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-    strips->setWidget(strip);
-    strips->setFixedHeight(strip->sizeHint().height() + 14);
-    v->addWidget(strips);
+    v->addWidget(sideStrip(strip, 0, 14));
 
     // Transit highlight.
     const QString eff = gochara::effectivePlanet(m_planet);
@@ -505,11 +504,13 @@ QWidget *TransitRemediesScreen::buildLeft()
     table->setObjectName(QStringLiteral("gocharTable"));
     auto *g = new QGridLayout(table);
     g->setContentsMargins(10, 8, 10, 8);
-    g->addWidget(daily::text(QStringLiteral("Real-time 9-Graha Gochara Positions"), 13, 700, AppTheme::maroonText), 0, 0, 1, 3);
-    g->addWidget(daily::text(QStringLiteral("Lahiri Ayanamsa"), 11, 400, AppTheme::textMuted), 0, 3);
+    // Titles and heads wrap: long words in some languages would widen the table past the page.
+    g->addWidget(daily::text(QStringLiteral("Real-time 9-Graha Gochara Positions"), 13, 700, AppTheme::maroonText, true),
+                 0, 0, 1, 3);
+    g->addWidget(daily::text(QStringLiteral("Lahiri Ayanamsa"), 11, 400, AppTheme::textMuted, true), 0, 3);
     const QStringList heads{"Graha", "Current Sign", "House", "Nature / Influence"};
     for (int c = 0; c < 4; ++c)
-        g->addWidget(daily::text(heads[c], 12, 700, AppTheme::textMuted), 1, c);
+        g->addWidget(daily::text(heads[c], 12, 700, AppTheme::textMuted, true), 1, c);
     for (int i = 0; i < m_transits.size(); ++i) {
         const Planet &p = m_transits[i];
         const int hse = gochara::transitHouse(m_transits, p.name, m_sign);
@@ -541,10 +542,8 @@ QWidget *TransitRemediesScreen::buildLeft()
 
 QWidget *TransitRemediesScreen::buildRight()
 {
-    auto *col = new QWidget;
-    auto *v = new QVBoxLayout(col);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(10);
+    m_readingRows.clear();
+    auto [col, v] = bareColumn(10);
     const QString eff = gochara::effectivePlanet(m_planet);
     const int house = gochara::transitHouse(m_transits, eff, m_sign);
     gochara::TransitInfo info;
@@ -558,6 +557,7 @@ QWidget *TransitRemediesScreen::buildRight()
     three->addWidget(_reading(QStringLiteral("Family & Relationships"), text(info.family), QStringLiteral("family")));
     three->addWidget(_reading(QStringLiteral("Health & Vitality"), text(info.health), QStringLiteral("health")));
     v->addLayout(three);
+    m_readingRows.append(three);
 
     v->addWidget(_section(QStringLiteral("Prescribed Vedic Remedies (Upay)")));
     const gochara::RemedyLines rem = gochara::remedyLines(m_planet);
@@ -567,7 +567,8 @@ QWidget *TransitRemediesScreen::buildRight()
     mh->addWidget(ui::plainLabel(QStringLiteral("🙏"), {.px = 22}));
     auto *mv = new QVBoxLayout;
     mv->addWidget(daily::text(QStringLiteral("Sacred Mantra (Chant 108 Times)"), 12, 400, AppTheme::textMuted));
-    QLabel *m = daily::text(rem.mantra, 15, 700, AppTheme::maroonText, true);
+    // The mantra's transliteration is shown as written in every language.
+    QLabel *m = ui::plainLabel(rem.mantra, {.px = 15, .weight = 700, .color = AppTheme::maroonText, .wrap = true});
     m->setObjectName(QStringLiteral("mantra"));
     mv->addWidget(m);
     mh->addLayout(mv, 1);
@@ -585,6 +586,7 @@ QWidget *TransitRemediesScreen::buildRight()
                             QStringLiteral("rudraksha")));
     two->addWidget(_reading(QStringLiteral("Recommended Yantra & Puja"), rem.yantraLine, QStringLiteral("yantra")));
     v->addLayout(two);
+    m_readingRows.append(two);
 
     v->addWidget(_section(QStringLiteral("Charity & Daily Guidance")));
     auto *charity = new QHBoxLayout;
@@ -592,6 +594,7 @@ QWidget *TransitRemediesScreen::buildRight()
     charity->addWidget(_reading(QStringLiteral("Recommended Action"), text(info.action), QStringLiteral("action")));
     charity->addWidget(_reading(QStringLiteral("What to Avoid"), text(info.avoid), QStringLiteral("avoid")));
     v->addLayout(charity);
+    m_readingRows.append(charity);
     return col;
 }
 

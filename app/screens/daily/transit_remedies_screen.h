@@ -5,6 +5,7 @@
 #include <QCoroTask>
 #include <QJsonObject>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <memory>
@@ -80,6 +81,7 @@ private:
     QBoxLayout *m_columns = nullptr;
     QWidget *m_main = nullptr;
     QWidget *m_left = nullptr;
+    QList<QPointer<QBoxLayout>> m_readingRows; // rows of reading cards in the right column
     bool m_narrowBar = false;
     QVBoxLayout *m_topBar = nullptr;
 };

@@ -8,7 +8,7 @@
 #include "screens/screen_factory.h"
 #include "services/api_service.h"
 #include "services/app_services.h"
-#include "services/local_kundli_calculator.h"
+#include "services/chart_casting.h"
 #include "services/offline_astrology_dictionary.h"
 #include "services/preferences.h"
 #include "services/translation_service.h"
@@ -31,13 +31,6 @@
 namespace vt {
 
 namespace {
-
-QPushButton *_chip(const QString &text, bool on, const QString &name)
-{
-    auto *b = makeButton(on ? ButtonKind::Primary : ButtonKind::Secondary, text);
-    b->setObjectName(name);
-    return b;
-}
 
 QString _degreeText(double d)
 {
@@ -144,14 +137,9 @@ QCoro::Task<void> VargaChartsScreen::load()
         m_services.preferences ? m_services.preferences->value(QStringLiteral("local_saved_charts_") + scope)
                                : std::nullopt;
     KundliInput in = varga::explorerInput(vault);
-    ChartServerOptions options;
-    options.place = in.place;
-    options.timezone = in.timezone;
-    options.clock = m_services.clock;
     KundliResult chart;
     try {
-        chart = co_await LocalKundliCalculator::calculateKundliWithFallback(*m_services.http, in.dob, in.name, in.tob,
-                                                                           in.latitude, in.longitude, options);
+        chart = co_await castChart(m_services, in);
     } catch (...) {
         in = varga::explorerInput(std::nullopt);
         chart = LocalKundliCalculator::calculateForInput(in);
@@ -205,9 +193,7 @@ void VargaChartsScreen::rebuild()
     titles->addWidget(m_subtitle);
     bh->addLayout(titles, 1);
     // The buttons scroll sideways when long words leave them no room.
-    auto *actionRow = new QWidget;
-    auto *actions = new QHBoxLayout(actionRow);
-    actions->setContentsMargins(0, 0, 0, 0);
+    auto [actionRow, actions] = bareRow();
     auto *where = makeButton(moved ? ButtonKind::Primary : ButtonKind::Secondary,
                              ui::tr(moved ? QStringLiteral("Current Location") : QStringLiteral("Change Location")),
                              u"location_on");
@@ -250,7 +236,7 @@ void VargaChartsScreen::rebuild()
     auto *cats = new QGridLayout;
     for (int i = 0; i < varga::categories().size(); ++i) {
         const QString c = varga::categories()[i];
-        auto *b = _chip(ui::tr(varga::categoryLabel(c)), c == m_category, QStringLiteral("category_") + c);
+        auto *b = choiceButton(ui::tr(varga::categoryLabel(c)), c == m_category, QStringLiteral("category_") + c);
         connect(b, &QPushButton::clicked, this, [this, c] { setCategory(c); });
         cats->addWidget(b, i / 2, i % 2);
     }
@@ -352,14 +338,14 @@ QWidget *VargaChartsScreen::buildContent()
     cv->addWidget(daily::text(m_style + QStringLiteral(" Indian View (") + m_key + QStringLiteral(")"), 15, 700,
                               AppTheme::maroonText));
     auto *controls = new QHBoxLayout;
-    auto *aspects = _chip(ui::tr(m_aspects ? QStringLiteral("Aspects: ON") : QStringLiteral("Aspects: OFF")), m_aspects,
+    auto *aspects = choiceButton(ui::tr(m_aspects ? QStringLiteral("Aspects: ON") : QStringLiteral("Aspects: OFF")), m_aspects,
                           QStringLiteral("aspectSwitch"));
     connect(aspects, &QPushButton::clicked, this, [this] { setAspects(!m_aspects); });
     controls->addWidget(aspects);
     if (m_aspects) {
         const QList<std::pair<QString, QString>> modes{{"Selected", "selected"}, {"All Drishtis", "all"}, {"Special", "special"}};
         for (const auto &[label, mode] : modes) {
-            auto *b = _chip(ui::tr(label), mode == m_mode, QStringLiteral("mode_") + mode);
+            auto *b = choiceButton(ui::tr(label), mode == m_mode, QStringLiteral("mode_") + mode);
             connect(b, &QPushButton::clicked, this, [this, mode] { setAspectMode(mode); });
             controls->addWidget(b);
         }
@@ -367,7 +353,7 @@ QWidget *VargaChartsScreen::buildContent()
     cv->addLayout(controls);
     auto *styles = new QHBoxLayout;
     for (const QString &s : {QStringLiteral("North"), QStringLiteral("South"), QStringLiteral("Bengali")}) {
-        auto *b = _chip(ui::tr(s), s == m_style, QStringLiteral("style_") + s);
+        auto *b = choiceButton(ui::tr(s), s == m_style, QStringLiteral("style_") + s);
         connect(b, &QPushButton::clicked, this, [this, s] { setStyle(s); });
         styles->addWidget(b);
     }

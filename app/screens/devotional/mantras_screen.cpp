@@ -93,10 +93,7 @@ MantrasScreen::MantrasScreen(const AppServices &services, std::unique_ptr<AudioP
     m_source = std::make_unique<MantraService>(*services.api, *services.preferences, _productBase(services));
     m_playback = std::make_unique<MantraPlayback>(*m_player, _productBase(services));
     Scaffold *frame = fillWithScaffold(this, &services); // the drawer of the header's control on a first page
-    auto *holder = new QWidget;
-    auto *outer = new QVBoxLayout(holder);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
+    auto [holder, outer] = bareColumn(0);
     m_stack = new QStackedWidget;
     m_stack->installEventFilter(this); // the floating player follows its size
     outer->addWidget(m_stack, 1);
@@ -297,10 +294,7 @@ QWidget *MantrasScreen::buildHeader()
 
 QWidget *MantrasScreen::buildPills()
 {
-    auto *row = new QWidget;
-    auto *h = new QHBoxLayout(row);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(8);
+    auto [row, h] = bareRow(8);
     const std::pair<const char *, const char *> pills[] = {{"All Mantras", "grid_view"}, {"Daily", "wb_sunny"},
                                                           {"Planetary", "public"},     {"Deity", ""},
                                                           {"Purpose", "adjust"},       {"Favorites", "favorite_border"}};
@@ -359,18 +353,12 @@ QWidget *MantrasScreen::buildPopular()
     const QList<MantraPtr> popular = popularMantras(m_mantras);
     if (popular.isEmpty())
         return nullptr;
-    auto *w = new QWidget;
-    auto *v = new QVBoxLayout(w);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(8);
+    auto [w, v] = bareColumn(8);
     v->addWidget(_sectionHeading(QStringLiteral("Popular Mantras"), QStringLiteral("View All"), this, [this] {
         m_filter.category = QStringLiteral("Popular");
         rebuild();
     }));
-    auto *row = new QWidget;
-    auto *h = new QHBoxLayout(row);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(12);
+    auto [row, h] = bareRow(12);
     for (const MantraPtr &m : popular) {
         auto *card = new Card;
         card->gradient(AppTheme::color(AppTheme::maroonBanner), AppTheme::color(AppTheme::maroonDeep)).radius(16).clickable();
@@ -397,10 +385,7 @@ QWidget *MantrasScreen::buildPopular()
 
 QWidget *MantrasScreen::buildPlanets()
 {
-    auto *w = new QWidget;
-    auto *v = new QVBoxLayout(w);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(8);
+    auto [w, v] = bareColumn(8);
     const bool chosen = m_filter.planet.has_value();
     v->addWidget(_sectionHeading(QStringLiteral("Planetary Mantras"), chosen ? QStringLiteral("Show All") : QStringLiteral("View All"),
                                  this, [this, chosen] {
@@ -410,10 +395,7 @@ QWidget *MantrasScreen::buildPlanets()
                                          m_filter.category = QStringLiteral("Planetary");
                                      rebuild();
                                  }));
-    auto *row = new QWidget;
-    auto *h = new QHBoxLayout(row);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(14);
+    auto [row, h] = bareRow(14);
     for (const PlanetFilter &p : kPlanets) {
         const QString name = QString::fromLatin1(p.name);
         const bool selected = m_filter.planet == name;
@@ -463,7 +445,8 @@ QWidget *MantrasScreen::buildCard(const MantraPtr &m)
     auto *texts = new QVBoxLayout;
     texts->setSpacing(3);
     texts->addWidget(_text(m->title, 15, AppTheme::maroonText, 700, 1));
-    texts->addWidget(_text(m->sanskrit, 14, AppTheme::amberDeep, 600, 1));
+    // The mantra itself is shown as written, in every language.
+    texts->addWidget(ui::plainLabel(m->sanskrit, {.px = 14, .weight = 600, .color = AppTheme::amberDeep, .maxLines = 1}));
     texts->addWidget(_text(m->description, 12, AppTheme::textMuted, 400, 2));
     h->addLayout(texts, 1);
     auto *side = new QVBoxLayout;
@@ -496,10 +479,7 @@ QWidget *MantrasScreen::buildCard(const MantraPtr &m)
 
 QWidget *MantrasScreen::buildAll()
 {
-    auto *w = new QWidget;
-    auto *v = new QVBoxLayout(w);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(10);
+    auto [w, v] = bareColumn(10);
     auto *head = new QHBoxLayout;
     head->addWidget(_text(QStringLiteral("All Mantras"), 17, AppTheme::maroonText, 700), 1);
     auto *sort = new QComboBox;
@@ -618,10 +598,10 @@ void MantrasScreen::showDetails(const MantraPtr &m)
     auto *pv = new QVBoxLayout(panel);
     pv->setContentsMargins(16, 14, 16, 14);
     pv->addWidget(icons::label(QStringLiteral("wb_sunny"), 22, AppTheme::color(AppTheme::gold)), 0, Qt::AlignHCenter);
-    auto *sk = _text(m->sanskrit, 18, AppTheme::gold, 700);
+    auto *sk = ui::plainLabel(m->sanskrit, {.px = 18, .weight = 700, .color = AppTheme::gold, .wrap = true});
     sk->setAlignment(Qt::AlignCenter);
     pv->addWidget(sk);
-    auto *tr = ui::tlabel(m->transliteration, {.px = 13, .color = AppTheme::white85, .italic = true, .wrap = true, .align = Qt::AlignCenter});
+    auto *tr = ui::plainLabel(m->transliteration, {.px = 13, .color = AppTheme::white85, .italic = true, .wrap = true, .align = Qt::AlignCenter});
     pv->addWidget(tr);
     v->addWidget(panel);
     const auto section = [&](const QString &icon, const QString &heading, const QStringList &lines, bool checks) {

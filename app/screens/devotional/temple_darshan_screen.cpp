@@ -73,10 +73,7 @@ TempleDarshanScreen::TempleDarshanScreen(const AppServices &services, std::optio
     Scaffold *frame = fillWithScaffold(this, &services);
     auto *bar = new AppBar(AppTheme::color(AppTheme::maroonDeep));
     bar->setLeading(AppBar::Leading::Menu);
-    auto *title = new QWidget;
-    auto *tl = new QVBoxLayout(title);
-    tl->setContentsMargins(0, 0, 0, 0);
-    tl->setSpacing(0);
+    auto [title, tl] = bareColumn(0);
     tl->addWidget(ui::tlabel(QStringLiteral("🛕 Temple Live Darshan"), {.px = 16, .weight = 700, .color = AppTheme::gold}));
     tl->addWidget(ui::tlabel(QStringLiteral("Sacred Temples & 24/7 Aarti"), {.px = 11, .color = AppTheme::white85}));
     bar->setTitleWidget(title);
@@ -234,10 +231,7 @@ void TempleDarshanScreen::rebuild() {
     const QList<TempleModel> shown = shownTemples();
     m_count->setText(ui::tr(QStringLiteral("All Sacred Temples")) + QStringLiteral(" (%1)").arg(shown.size()));
     m_search->setPlaceholderText(ui::tr(QStringLiteral("Search by temple, deity, or city...")));
-    auto *chips = new QWidget;
-    auto *cl = new QHBoxLayout(chips);
-    cl->setContentsMargins(0, 0, 0, 0);
-    cl->setSpacing(8);
+    auto [chips, cl] = bareRow(8);
     const ChipColors dark{.selectedFill = AppTheme::color(AppTheme::maroonDeep),
                           .selectedText = AppTheme::color(AppTheme::onPrimary),
                           .selectedBorder = AppTheme::color(AppTheme::maroonDeep)};
@@ -252,12 +246,7 @@ void TempleDarshanScreen::rebuild() {
         cl->addWidget(chip);
     }
     cl->addStretch(1);
-    auto *chipScroll = new QScrollArea;
-    chipScroll->setFrameShape(QFrame::NoFrame);
-    chipScroll->setWidgetResizable(true);
-    chipScroll->setWidget(chips);
-    chipScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    chipScroll->setFixedHeight(44);
+    QScrollArea *chipScroll = sideStrip(chips, 44);
     chipScroll->setProperty("scrollsSideways", true);
     m_list->addWidget(chipScroll);
     if (shown.isEmpty()) {

@@ -90,10 +90,7 @@ QLineEdit *field(const QString &hint, const QString &text, const QString &name) 
 
 // An icon before a wrapping text, both at the top of the line.
 QWidget *iconLine(const QString &icon, QRgb iconColor, QLabel *text) {
-    auto *w = new QWidget;
-    auto *h = new QHBoxLayout(w);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(8);
+    auto [w, h] = bareRow(8);
     h->addWidget(icons::label(icon, 18, AppTheme::color(iconColor)), 0, Qt::AlignTop);
     h->addWidget(text, 1);
     return w;
@@ -135,13 +132,7 @@ scene::Scene dotsScene(double side, const std::array<int, 4> &dots) {
 HoraryPrashnaScreen::HoraryPrashnaScreen(const AppServices &services, QWidget *parent)
     : QWidget(parent), m_services(services), m_random(QRandomGenerator::global()), m_state(horary::initialState()) {
     setObjectName(QStringLiteral("HoraryPrashnaScreen"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, AppTheme::color(AppTheme::hubBg));
-    setPalette(pal);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
+    QVBoxLayout *outer = filledColumn(this, AppTheme::color(AppTheme::hubBg));
 
     // Top bar: back, emblem, title and subtitle.
     auto *band = new HeaderBand(HeaderBand::Look{});
@@ -151,7 +142,7 @@ HoraryPrashnaScreen::HoraryPrashnaScreen(const AppServices &services, QWidget *p
     auto *back = iconButton(QStringLiteral("arrow_back"), Qt::white, 24, ui::tr(QStringLiteral("Back")));
     back->setObjectName(QStringLiteral("horaryBack"));
     connect(back, &QToolButton::clicked, this, [this] {
-        if (NavigationStack *nav = NavigationStack::of(this); nav && nav->indexOf(nav->pageOf(this)) > 0) nav->pop();
+        NavigationStack::backFrom(this);
     });
     bl->addWidget(back, 0, Qt::AlignVCenter);
     auto *emblem = new Card;
@@ -173,10 +164,7 @@ HoraryPrashnaScreen::HoraryPrashnaScreen(const AppServices &services, QWidget *p
     // Tab bar.
     auto *bar = new QWidget;
     bar->setObjectName(QStringLiteral("horaryTabBar"));
-    bar->setAutoFillBackground(true);
-    QPalette bp = bar->palette();
-    bp.setColor(QPalette::Window, AppTheme::color(AppTheme::maroon));
-    bar->setPalette(bp);
+    fillBackground(bar, AppTheme::color(AppTheme::maroon));
     auto *tl = new QHBoxLayout(bar);
     tl->setContentsMargins(10, 6, 10, 8);
     tl->setSpacing(8);

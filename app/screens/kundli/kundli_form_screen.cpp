@@ -3,8 +3,7 @@
 #include "screens/saved_charts_screen.h"
 #include "services/api_service.h"
 #include "services/app_services.h"
-#include "services/http_client.h"
-#include "services/local_kundli_calculator.h"
+#include "services/chart_casting.h"
 #include "services/place_search.h"
 #include "utils/app_theme.h"
 #include "utils/astro_calc.h"
@@ -12,6 +11,7 @@
 #include "widgets/buttons.h"
 #include "widgets/card.h"
 #include "widgets/kundli_form_widget.h"
+#include "widgets/layout_util.h"
 #include "widgets/material_icons.h"
 #include "widgets/navigator.h"
 #include "widgets/scroll_page.h"
@@ -132,10 +132,7 @@ KundliFormScreen::~KundliFormScreen() = default;
 
 QWidget *KundliFormScreen::buildFormPage()
 {
-    auto *page = new QWidget;
-    auto *col = new QVBoxLayout(page);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(0);
+    auto [page, col] = bareColumn(0);
 
     auto *bar = new Card;
     bar->setObjectName(QStringLiteral("formAppBar"));
@@ -291,6 +288,18 @@ void KundliFormScreen::resizeEvent(QResizeEvent *e)
 
 bool KundliFormScreen::showsResult() const { return m_result && m_input && !m_formRequested; }
 
+// A stack is as wide as its widest page: the page not shown asks for no
+// width, so the form's fields never hold the result narrower than the window.
+void KundliFormScreen::showPage(QWidget *page)
+{
+    for (QWidget *p : {m_formPage, m_resultPage}) {
+        QSizePolicy policy = p->sizePolicy();
+        policy.setHorizontalPolicy(p == page ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+        p->setSizePolicy(policy);
+    }
+    m_pages->setCurrentWidget(page);
+}
+
 void KundliFormScreen::render()
 {
     // A new result screen registers its chart, and the workspace's answer comes back here.
@@ -328,7 +337,7 @@ void KundliFormScreen::renderOnce()
                                               m_hooks.resultDialogs);
             m_resultColumn->addWidget(m_screen);
         }
-        m_pages->setCurrentWidget(m_resultPage);
+        showPage(m_resultPage);
         return;
     }
     if (m_screen) {
@@ -338,7 +347,7 @@ void KundliFormScreen::renderOnce()
         m_screen = nullptr;
         m_screenKey.clear();
     }
-    m_pages->setCurrentWidget(m_formPage);
+    showPage(m_formPage);
     m_form->setBlankStart(m_blankForm);
     m_subtitle->setText(appBarSubtitle());
     m_retry->setVisible(m_formRequested);
@@ -421,19 +430,15 @@ QCoro::Task<void> KundliFormScreen::calculateForInput(KundliInput in, bool submi
     m_profileTitle = in.name;
     m_input = std::make_shared<const KundliInput>(in);
     render();
-    ChartServerOptions options;
-    options.place = in.place;
-    options.timezone = in.timezone;
     std::optional<KundliResult> result;
     try {
-        result = co_await LocalKundliCalculator::calculateKundliWithFallback(*m_services.http, in.dob, in.name, in.tob,
-                                                                            in.latitude, in.longitude, options);
+        result = co_await castChart(m_services, in);
     } catch (const std::exception &e) {
         qCWarning(lcKundliTab).noquote() << "Chart calculation failed:" << e.what();
     }
     if (!result) {
         try {
-            result = LocalKundliCalculator::calculateOfflineKundli(in.dob, in.latitude, in.longitude, in.tob, in.timezone);
+            result = LocalKundliCalculator::calculateForInput(in);
         } catch (...) {
             // No chart at all: back to the form, which reports the error.
             if (alive) {

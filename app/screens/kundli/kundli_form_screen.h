@@ -75,6 +75,7 @@ private:
     void adopt(const OpenChartTabPtr &tab);
     void storeNatal(const KundliInput &input);
     void render();
+    void showPage(QWidget *page);
     void renderOnce();
     QWidget *buildFormPage();
 

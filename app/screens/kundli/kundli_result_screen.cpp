@@ -1,4 +1,5 @@
 #include "screens/kundli/kundli_result_screen.h"
+#include "widgets/layout_util.h"
 #include "widgets/print_studio_dialog.h"
 
 #include "screens/kundli/result_modules.h"
@@ -175,10 +176,7 @@ void KundliResultScreen::buildHeader(QVBoxLayout *column)
     col->addLayout(rowA);
 
     // The details and actions scroll sideways together when the window is too narrow for them.
-    auto *actions = new QWidget;
-    auto *rowB = new QHBoxLayout(actions);
-    rowB->setContentsMargins(0, 0, 0, 0);
-    rowB->setSpacing(8);
+    auto [actions, rowB] = bareRow(8);
     m_details = ui::plainLabel(QString(), {.px = 13, .color = AppTheme::white85});
     m_details->setObjectName(QStringLiteral("headerDetails"));
     rowB->addWidget(m_details, 1);

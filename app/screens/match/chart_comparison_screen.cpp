@@ -97,8 +97,7 @@ KundliInput sampleB() {
 }
 
 KundliResultPtr computed(const KundliInput &in) {
-    return std::make_shared<const KundliResult>(
-        LocalKundliCalculator::calculateOfflineKundli(in.dob, in.latitude, in.longitude, in.tob, in.timezone));
+    return std::make_shared<const KundliResult>(LocalKundliCalculator::calculateForInput(in));
 }
 
 } // namespace
@@ -112,13 +111,7 @@ QStringList ChartComparisonScreen::tabTitles() {
 ChartComparisonScreen::ChartComparisonScreen(const AppServices &services, ComparisonMode mode, QWidget *parent)
     : QWidget(parent), m_services(services), m_mode(mode) {
     setObjectName(QStringLiteral("ChartComparisonScreen"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, AppTheme::color(AppTheme::hubBg));
-    setPalette(pal);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
+    QVBoxLayout *outer = filledColumn(this, AppTheme::color(AppTheme::hubBg));
     auto *band = new HeaderBand(HeaderBand::Look{});
     auto *bl = new QVBoxLayout(band);
     bl->setContentsMargins(12, 10, 16, 10);
@@ -127,7 +120,7 @@ ChartComparisonScreen::ChartComparisonScreen(const AppServices &services, Compar
     auto *back = makeButton(ButtonKind::Text, QString(), u"arrow_back");
     back->setToolTip(ui::tr(QStringLiteral("Go Back")));
     connect(back, &QPushButton::clicked, this, [this] {
-        if (NavigationStack *nav = NavigationStack::of(this); nav && nav->indexOf(nav->pageOf(this)) > 0) nav->pop();
+        NavigationStack::backFrom(this);
     });
     top->addWidget(back);
     auto *titles = new QVBoxLayout;
@@ -208,8 +201,13 @@ void ChartComparisonScreen::pickFamous(int side, const FamousPerson &person) {
 
 void ChartComparisonScreen::resizeEvent(QResizeEvent *e) {
     QWidget::resizeEvent(e);
-    // Above the least width of the one-row tab bar, so that a window can always shrink into the narrow build.
-    const bool narrow = e->size().width() < 1100;
+    // Above the least width of the one-row tab bar, so that a window can always shrink into the narrow build
+    // (long tab names in some languages need more than 1100).
+    int oneRow = 12 + 16; // the band's margins
+    QLayout *tabs = m_tabBar->layout();
+    for (int i = 0; i < tabs->count(); ++i)
+        oneRow += tabs->itemAt(i)->minimumSize().width() + std::max(0, tabs->spacing());
+    const bool narrow = e->size().width() < std::max(1100, oneRow);
     if (narrow == m_narrow) return;
     m_narrow = narrow;
     rebuild();
@@ -341,10 +339,7 @@ void ChartComparisonScreen::openFamousPicker(int side) {
     auto *scroll = new QScrollArea;
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
-    auto *list = new QWidget;
-    auto *lv = new QVBoxLayout(list);
-    lv->setContentsMargins(0, 0, 0, 0);
-    lv->setSpacing(4);
+    auto [list, lv] = bareColumn(4);
     QPointer<ChartComparisonScreen> self(this);
     for (const FamousPerson &p : people) {
         auto *row = new Card;

@@ -119,13 +119,7 @@ MatchMakingScreen::MatchMakingScreen(const AppServices &services, PlaceSearch *p
     : QWidget(parent), m_services(services), m_ownPlaces(places ? nullptr : PlaceSearch::atlas(services.cities)),
       m_places(places ? *places : *m_ownPlaces) {
     setObjectName(QStringLiteral("MatchMakingScreen"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, AppTheme::color(AppTheme::hubBg));
-    setPalette(pal);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
+    QVBoxLayout *outer = filledColumn(this, AppTheme::color(AppTheme::hubBg));
 
     auto *band = new HeaderBand(HeaderBand::Look{});
     auto *bl = new QHBoxLayout(band);
@@ -134,7 +128,7 @@ MatchMakingScreen::MatchMakingScreen(const AppServices &services, PlaceSearch *p
     auto *back = makeButton(ButtonKind::Text, QString(), u"arrow_back");
     back->setToolTip(ui::tr(QStringLiteral("Go Back")));
     connect(back, &QPushButton::clicked, this, [this] {
-        if (NavigationStack *nav = NavigationStack::of(this); nav && nav->indexOf(nav->pageOf(this)) > 0) nav->pop();
+        NavigationStack::backFrom(this);
     });
     bl->addWidget(back);
     auto *titles = new QVBoxLayout;

@@ -9,6 +9,7 @@
 #include "widgets/bottom_sheet.h"
 #include "widgets/buttons.h"
 #include "widgets/card.h"
+#include "widgets/layout_util.h"
 #include "widgets/notice_box.h"
 #include "widgets/scroll_page.h"
 #include "widgets/material_icons.h"
@@ -200,10 +201,7 @@ QLineEdit *EditProfileScreen::lineEdit(const QString &key, const QString &hint) 
 }
 
 QWidget *EditProfileScreen::buildField(const QString &label, QWidget *editor, bool disabled) {
-    auto *box = new QWidget;
-    auto *col = new QVBoxLayout(box);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(6);
+    auto [box, col] = bareColumn(6);
     col->addWidget(ui::tlabel(label, {.px = 13, .weight = 700, .color = AppTheme::inputLabel}));
     if (disabled) {
         editor->setEnabled(false);

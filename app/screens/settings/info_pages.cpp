@@ -3,6 +3,7 @@
 #include "build_config.h"
 #include "utils/app_theme.h"
 #include "widgets/card.h"
+#include "widgets/layout_util.h"
 #include "widgets/material_icons.h"
 #include "widgets/scaffold.h"
 #include "widgets/scroll_page.h"
@@ -158,10 +159,7 @@ QWidget *legalColumn(const QString &title, const QList<LegalSection> &sections) 
 
 HelpFaqScreen::HelpFaqScreen(const AppServices &, QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("HelpFaqScreen"));
-    auto *column = new QWidget;
-    auto *col = new QVBoxLayout(column);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(10);
+    auto [column, col] = bareColumn(10);
     for (const FaqEntry &e : InfoContent::faq()) col->addWidget(new FaqTile(e));
     col->addSpacing(18);
     auto *help = new Card;

@@ -21,6 +21,7 @@
 #include "widgets/bottom_sheet.h"
 #include "widgets/card.h"
 #include "widgets/divider.h"
+#include "widgets/layout_util.h"
 #include "widgets/scroll_page.h"
 #include "widgets/material_icons.h"
 #include "widgets/navigation_stack.h"
@@ -224,10 +225,7 @@ QWidget *ProfileTab::buildDesktopFeatureCard(const Entry &e) {
 }
 
 QWidget *ProfileTab::buildDesktop(const Model &m) {
-    auto *page = new QWidget;
-    auto *col = new QVBoxLayout(page);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(0);
+    auto [page, col] = bareColumn(0);
     col->addWidget(buildDesktopTopBar(m));
     auto *inner = new QWidget;
     auto *row = new QHBoxLayout(inner);

@@ -21,6 +21,7 @@
 #include "widgets/bottom_sheet.h"
 #include "widgets/card.h"
 #include "widgets/divider.h"
+#include "widgets/layout_util.h"
 #include "widgets/scroll_page.h"
 #include "widgets/material_icons.h"
 #include "widgets/navigation_stack.h"
@@ -111,10 +112,7 @@ QWidget *ProfileTab::buildMobileProfileCard(const Model &m) {
 
 QWidget *ProfileTab::buildMenuSection(const QString &title, const QString &icon, const QList<Entry> &entries,
                                       const Model &m) {
-    auto *box = new QWidget;
-    auto *col = new QVBoxLayout(box);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(8);
+    auto [box, col] = bareColumn(8);
     auto *head = new QHBoxLayout;
     head->addWidget(icons::label(icon, 18, AppTheme::color(AppTheme::primary)));
     head->addWidget(tl(title, {.px = 15, .weight = 800, .color = AppTheme::maroonText}), 1);
@@ -160,10 +158,7 @@ QWidget *ProfileTab::buildMobile(const Model &m) {
         const AppServices *s = &m_services;
         frame->setDrawer([s] { return createDrawer(*s); });
     }
-    auto *body = new QWidget;
-    auto *outer = new QVBoxLayout(body);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
+    auto [body, outer] = bareColumn(0);
     auto *inner = new QWidget;
     auto *col = new QVBoxLayout(inner);
     col->setContentsMargins(0, 0, 0, 20);

@@ -4,6 +4,8 @@
 #include "screens/ai/ai_astrologer_sheet.h"
 #include "services/ai_astrologer_service.h"
 #include "screens/ai/ai_message_list.h"
+#include "screens/ai/model_key_dialog.h"
+#include "services/secret_store.h"
 #include "services/api_service.h"
 #include "services/translation_service.h"
 #include "shell_fixture.h"
@@ -21,7 +23,9 @@
 #include <QElapsedTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -222,6 +226,58 @@ TEST(AiAstrologerSheet, LocalMeanTimeAgainstTheZonesMeridian) {
         EXPECT_EQ(i.lmtFormatted, r.lmt) << r.lon;
         EXPECT_NEAR(i.lonDiffDeg, r.diff, 1e-9) << r.lon;
     }
+}
+
+// The model key: entered from the sheet's header, kept trimmed in the credential
+// store, shown again only by its last four characters, removable; Cancel keeps it.
+TEST(AiModelKey, EnteredShownMaskedAndRemoved) {
+    AppServices services = testServices();
+    auto secrets = std::static_pointer_cast<MemorySecretStore>(services.secrets);
+    ASSERT_TRUE(secrets);
+    const QString name = QString::fromLatin1(AiAstrologerService::kModelKeySecret);
+    QWidget win;
+    win.resize(900, 700);
+    AiAstrologerSheet::Options o;
+    o.result = sampleChart();
+    auto *sheet = new AiAstrologerSheet(services, o, &win);
+    sheet->resize(win.size());
+    win.show();
+    const auto dialog = [&] { return win.findChild<QWidget *>("modelKeyDialog"); };
+    const auto button = [&](const char *id) { return dialog()->findChild<QPushButton *>(id); };
+    const auto status = [&] { return dialog()->findChild<QLabel *>("modelKeyStatus")->text(); };
+
+    QTest::mouseClick(sheet->findChild<QToolButton *>("modelKeyButton"), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return dialog() != nullptr; }));
+    EXPECT_EQ(status(), ai::modelKeyStatus(QString()));
+    EXPECT_FALSE(button("modelKeySave")->isEnabled());
+    EXPECT_FALSE(button("modelKeyRemove")->isEnabled());
+    auto *field = dialog()->findChild<QLineEdit *>("modelKeyField");
+    EXPECT_EQ(field->echoMode(), QLineEdit::Password);
+    field->setText(QStringLiteral("  AIzaTestKey-0000-5678 \n"));
+    ASSERT_TRUE(button("modelKeySave")->isEnabled());
+    QTest::mouseClick(button("modelKeySave"), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return secrets->peek(name).has_value() && !dialog(); }));
+    EXPECT_EQ(*secrets->peek(name), "AIzaTestKey-0000-5678");
+
+    // Opened again: the key is never put back into the field or the text.
+    ai::editModelKey(sheet, services.secrets);
+    ASSERT_TRUE(waitFor([&] { return dialog() != nullptr; }));
+    EXPECT_TRUE(status().contains(QStringLiteral("••••5678"))) << status().toStdString();
+    EXPECT_FALSE(status().contains(QStringLiteral("AIza")));
+    renderShot(&win, QStringLiteral("ai_model_key_dialog"));
+    EXPECT_TRUE(dialog()->findChild<QLineEdit *>("modelKeyField")->text().isEmpty());
+    dialog()->findChild<QLineEdit *>("modelKeyField")->setText(QStringLiteral("another"));
+    for (QPushButton *b : dialog()->findChildren<QPushButton *>())
+        if (b->text() == QStringLiteral("Cancel")) QTest::mouseClick(b, Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return !dialog(); }));
+    QTest::qWait(20);
+    EXPECT_EQ(*secrets->peek(name), "AIzaTestKey-0000-5678");
+
+    ai::editModelKey(sheet, services.secrets);
+    ASSERT_TRUE(waitFor([&] { return dialog() != nullptr; }));
+    ASSERT_TRUE(button("modelKeyRemove")->isEnabled());
+    QTest::mouseClick(button("modelKeyRemove"), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return !secrets->peek(name).has_value(); }));
 }
 
 TEST(AiProfileValues, DatesAndTimesAsProfilesWriteThem) {

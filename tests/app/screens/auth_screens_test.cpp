@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -225,6 +226,25 @@ TEST_F(AuthFixture, PasswordEyeAndLayouts) {
     EXPECT_TRUE(login->isDesktopLayout());
     login->registerButton()->click();
     EXPECT_NE(qobject_cast<RegisterScreen *>(win.nav.top()), nullptr);
+}
+
+// Beside the picture the form pane is as wide as the card needs, also in a
+// window low enough to scroll the form; the narrow layout keeps no such width.
+TEST_F(AuthFixture, TheFormFitsBesideThePictureAndTheNarrowLayoutNarrows) {
+    ThemeScope theme; // the app's fonts, which the card's width follows
+    auto *login = open<LoginScreen>();
+    for (int width : {860, 1024, 800}) {
+        win.nav.resize(width, 600);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return login->isDesktopLayout() == auth::isDesktopLayout(width); }, 1000));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(win.nav.width(), width);
+        if (!login->isDesktopLayout()) continue;
+        QWidget *card = login->findChild<QWidget *>(QStringLiteral("formCard"));
+        QScrollArea *page = nullptr;
+        for (QWidget *p = card; p && !page; p = p->parentWidget()) page = qobject_cast<QScrollArea *>(p);
+        ASSERT_NE(page, nullptr);
+        EXPECT_LE(page->widget()->width(), page->viewport()->width()) << width;
+    }
 }
 
 TEST(AuthView, FollowsTheStateOfEitherScreen) {

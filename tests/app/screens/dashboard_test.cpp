@@ -6,6 +6,7 @@
 #include "support/api_fixtures.h"
 #include "support/view_shot.h"
 #include "widgets/card.h"
+#include "widgets/chip.h"
 #include "widgets/festival_strip.h"
 #include "widgets/ttext.h"
 #include "utils/sun_times.h"
@@ -13,9 +14,11 @@
 #include "support/fake_server.h"
 #include "widgets/bottom_sheet.h"
 
+#include <QCoroTask>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -281,6 +284,54 @@ TEST(NativeHomeTab, EveryPartStaysOnThePageFrom800To1920) {
             EXPECT_GT(r.width(), 0) << name << " at " << w;
         }
         EXPECT_TRUE(test::shotShowsItsTexts(&win.nav, QStringLiteral("dashboard_%1").arg(w)));
+    }
+}
+
+// The sidebar takes the width of its labels, so a language change moves the
+// page's width: the page built for the old language stays, its tiles take the
+// column count of the new width and its chips and links the new texts.
+TEST(NativeHomeTab, ALanguageChangeReflowsTheTilesAndRetranslatesTheChips) {
+    test::ThemeScope theme;
+    AppServices services = test::testServices();
+    TranslationService &tr = TranslationService::instance();
+    const auto english = qScopeGuard([&] { QCoro::waitFor(tr.setLanguage(QStringLiteral("en"))); });
+    for (const QSize size : {QSize(1280, 720), QSize(800, 600)}) {
+        test::Window win;
+        win.nav.resize(size);
+        auto *home = new HomeScreen(services, 0);
+        win.nav.push(home);
+        auto *tab = qobject_cast<NativeHomeTab *>(home->tab(0));
+        ASSERT_NE(tab, nullptr);
+        QWidget *yogas = tab->findChild<QWidget *>(QStringLiteral("explore:yogas"));
+        ASSERT_NE(yogas, nullptr);
+        const auto tileColumns = [&] {
+            QSet<int> lefts;
+            for (const ExploreTile &t : M::exploreTiles())
+                if (auto *w = tab->findChild<QWidget *>(QStringLiteral("explore:") + t.route)) lefts << w->x();
+            return int(lefts.size());
+        };
+        QSet<int> seen;
+        for (const char *code : {"ta", "de", "hi", "en"}) {
+            const QString tag = QStringLiteral("home_%1_after_%2").arg(size.width()).arg(QLatin1String(code));
+            QCoro::waitFor(tr.setLanguage(QString::fromLatin1(code)));
+            QCoreApplication::processEvents(); // the sidebar takes its new width
+            const auto wanted = [&] { return M::layoutFor(tab->width()).exploreColumns; };
+            EXPECT_TRUE(QTest::qWaitFor(
+                [&] { return M::layoutFor(tab->width()) == tab->layout() && tileColumns() == wanted(); }, 2000))
+                << tag.toStdString() << ": " << tileColumns() << " columns, " << wanted() << " wanted";
+            seen << wanted();
+            EXPECT_EQ(tab->findChild<QWidget *>(QStringLiteral("explore:yogas")), yogas) << code;
+            auto *pill = tab->findChild<QPushButton *>(QStringLiteral("pill2"));
+            ASSERT_NE(pill, nullptr);
+            EXPECT_EQ(pill->text().toStdString(),
+                      Chip::splitLeadingEmoji(tr.s(QStringLiteral("💼 Career"))).second.toStdString());
+            EXPECT_EQ(tab->findChild<QLineEdit *>(QStringLiteral("aiQuestion"))->placeholderText().toStdString(),
+                      tr.s(QStringLiteral("Ask anything (e.g. When will I get married?)...")).toStdString());
+            test::renderShot(&win.nav, tag); // to look at, with VT_SHOT_DIR
+        }
+        if (size.width() == 1280) {
+            EXPECT_GT(seen.size(), 1) << "no language moved the tile columns";
+        }
     }
 }
 

@@ -411,6 +411,30 @@ TEST(WorkspaceTabBarTest, PillsSelectCloseAndNewProfile)
     EXPECT_EQ(entries[2]->text(), QStringLiteral("New Kundli Input Form"));
 }
 
+// Choosing another chart moves the highlight over 180 ms: the new pill starts
+// dim and ends lit, the old one the other way round.
+TEST(WorkspaceTabBarTest, HighlightMovesOverAShortAnimation)
+{
+    AppServices services = testServices();
+    ChartWorkspaceService &ws = *services.workspace;
+    WorkspaceTabBar bar(services);
+    const KundliInput a = birth(QStringLiteral("Asha")), b = birth(QStringLiteral("Ravi"), QStringLiteral("11:00"));
+    ws.openChart(ptr(a), chartFor(a));
+    ws.openChart(ptr(b), chartFor(b));
+    const auto level = [&](const char *name) {
+        return bar.findChild<QWidget *>(QString::fromLatin1(name))->property("highlight").toDouble();
+    };
+    ASSERT_EQ(ws.activeTabIndex(), 1);
+    QTRY_COMPARE(level("pill1"), 1.0);
+    EXPECT_EQ(level("pill0"), 0.0);
+
+    bar.choosePill(0);
+    EXPECT_LT(level("pill0"), 0.5); // not lit at once
+    EXPECT_GT(level("pill1"), 0.5);
+    QTRY_COMPARE_WITH_TIMEOUT(level("pill0"), 1.0, 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(level("pill1"), 0.0, 2000);
+}
+
 TEST(WorkspaceTabBarTest, MenuEntriesAndCompareOpenTheirScreens)
 {
     AppServices services = testServices();

@@ -14,6 +14,7 @@
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <array>
 #include <gtest/gtest.h>
 #include <iostream>
 
@@ -94,10 +95,7 @@ struct Known {
     const char *view;
     int width;
 };
-constexpr Known kKnown[] = {
-    {"home2", 800},              // the chart module's three card columns in the tab's 487 wide page
-    {"module20_strengths", 800}, // the house tiles squeeze their sign names
-};
+constexpr std::array<Known, 0> kKnown{};
 
 bool known(const QString &view, int width) {
     for (const Known &k : kKnown)

@@ -64,6 +64,7 @@ inline AppServices testServices(std::shared_ptr<MemoryPreferences> prefs = std::
                                                     CityServiceConfig{.geocodeBaseUrl = QStringLiteral("http://127.0.0.1:9")});
     auto secrets = std::make_shared<MemorySecretStore>();
     s.owned.push_back(secrets);
+    s.secrets = secrets;
     std::shared_ptr<Http> http = s.http;
     s.api.lazy = std::make_shared<AppServices::LazyApi>();
     s.api.lazy->make = [http, prefs, secrets] {

@@ -248,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(Dictionary, DatesTimesLabels, ::testing::ValuesIn(std::
     {"hi", "Till 10:45 AM, then Bharani>", "10:45 AM तक, फिर भरणी >"},
     {"de", "Till 10:45 AM, then Bharani", "Bis 10:45 AM, dann Bharani"},
     {"de", "10:45 AM, then Bharani>", "10:45 AM, dann Bharani >"},
-    {"hi", "5 Jan 2025, Sunday", "5 Jan 2025, रविवार"},
+    {"hi", "5 Jan 2025, Sunday", "5 जनवरी 2025, रविवार"},
     {"xx", "Vaara: Monday (Somavara)", "Vaara: Monday"},
     {"hi", "Vaara: Monday (Somavara)", "वार: सोमवार (Somavara)"}, // A1 splits the label first
     {"hi", "Awakening Rule: Feed stray dogs", "जागृति नियम: Feed stray dogs"},
@@ -308,6 +308,43 @@ INSTANTIATE_TEST_SUITE_P(Dictionary, SentencesAndLists, ::testing::ValuesIn(std:
     {"hi", "Foo — Bar — Sun", "Foo — Bar — सूर्य"},
     {"hi", "  Foo ·  Bar ", "Foo · Bar"},
     {"hi", "Sun • Moon", "सूर्य • चंद्र"},
+}));
+
+// Phrase keys with placeholders read as patterns: each part is translated
+// on its own, an ordinal gives its number, a short pattern answers only when
+// every part translates; and the small composed forms asked first.
+class ComposedFromKeys : public ::testing::TestWithParam<Case> {};
+TEST_P(ComposedFromKeys, Translate) { check(GetParam()); }
+INSTANTIATE_TEST_SUITE_P(Dictionary, ComposedFromKeys, ::testing::ValuesIn(std::vector<Case>{
+    {"en", "Rahu Remedies", "Rahu Remedies"},
+    {"hi", "Rahu Remedies", "राहु के उपाय"},
+    {"de", "Rahu Remedies", "Heilmittel für Rahu"},
+    {"hi", "Vedic Remedies", nullptr},
+    {"hi", "19000 Japa", "19000 जप"},
+    {"de", "11h 57m", "11 Std. 57 Min."},
+    {"hi", "Karmic Node Axis (Taurus in H12)", "कार्मिक राहु-केतु अक्ष (वृषभ, भाव 12)"},
+    {"de", "Karmic Node Axis (Taurus in H12)", "Karmische Knotenachse (Stier in H12)"},
+    {"hi", "Gayatri Mantra (Universal Wisdom & Illumination) (108 Japas, Daily at dawn during sunrise)",
+     "गायत्री मंत्र (सार्वभौमिक ज्ञान एवं प्रकाश) (108 जप, प्रतिदिन भोर में सूर्योदय के समय)"},
+    {"hi", "Astrological Diagnosis: Placed in 8th Dusthana (आयु/अकस्मात बाधा) • Combust with Sun / Asta (अस्त ग्रह)",
+     "ज्योतिषीय निदान: अष्टम दुःस्थान में स्थित (आयु/अकस्मात बाधा) • सूर्य से अस्त (अस्त ग्रह)"},
+    {"de", "Saturn is transiting the 9th house from your Moon. You are currently entirely free from the effects of Sade Sati and Dhaiya.",
+     "Saturn durchläuft das 9. Haus von Ihrem Mond aus. Sie sind derzeit völlig frei von den Wirkungen von Sade Sati und Dhaiya."},
+    {"hi", "📿 5 Mukhi (Kalagni Rudra): ", "📿 5 मुखी (कालाग्नि रुद्र): "}, // the fragment keeps its trailing blank
+    {"hi", "📿 6 Mukhi (Lord Kartikeya (Skanda)): ", "📿 6 मुखी (भगवान कार्तिकेय (स्कंद)): "}, // brackets in a later part
+    {"de", "Donate wheat, jaggery, ruby, red sandalwood or copper vessels on Sunday mornings.\nBeneficiary: Father figures, temple "
+           "priests, cows, or needy elders.",
+     "Spenden Sie sonntagmorgens Weizen, Jaggery, Rubin, rotes Sandelholz oder Kupfergefäße.\nEmpfänger: Vaterfiguren, "
+     "Tempelpriester, Kühe oder bedürftige Ältere."},
+    {"hi", "9th House", "नवम भाव"},
+    {"de", "9th House", "9. Haus"},
+    {"hi", "2021-01-29 at 15:35", "2021-01-29, 15:35 बजे"},
+    {"de", "2021-01-29 at 15:35", "2021-01-29 um 15:35"},
+    {"hi", "14 Mar 2026, Saturday ▾", "14 मार्च 2026, शनिवार ▾"},
+    {"de", "Unknown Town ▾", nullptr},
+    {"hi", "Saturday, 14 March 2026", "शनिवार, 14 मार्च 2026"},
+    {"de", "Saturday, 14 March 2026", "Samstag, 14. März 2026"},
+    {"fr", "14 March 2026", "14 mars 2026"},
 }));
 
 TEST(DictionaryTables, LookupsAreExactAndLanguageListIsComplete) {

@@ -237,17 +237,43 @@ TEST_F(TranslationServiceTest, FailedAnswersGiveEnglishWhichIsThenServedFromTheC
 TEST_F(TranslationServiceTest, EmptyAnswerIsNotAskedForAgainInTheSameRun) {
     hindi();
     answerWith(googleAnswer({"   "}));
-    QSignalSpy spy(svc.get(), &TranslationService::changed);
     EXPECT_EQ(svc->s(QStringLiteral("Festival Guide")), "Festival Guide");
-    ASSERT_TRUE(spy.wait(3000));
+    QCoro::waitFor(svc->flushPending());
     EXPECT_EQ(server.requests().size(), 1);
     EXPECT_EQ(svc->cached("hi", "Festival Guide"), "");
-    // The rebuild after the notification shows English and schedules nothing.
+    // English is shown and nothing is scheduled.
     EXPECT_EQ(svc->s(QStringLiteral("Festival Guide")), "Festival Guide");
     EXPECT_EQ(QCoro::waitFor(svc->batch({"Festival Guide"})), QStringList{"Festival Guide"});
     QCoro::waitFor(svc->flushPending());
-    EXPECT_EQ(spy.count(), 1);
     EXPECT_EQ(server.requests().size(), 1);
+}
+
+// A round whose answers leave every text in English (offline, refused, blank
+// or echoed) tells the screens nothing: they would only set the same texts again.
+TEST_F(TranslationServiceTest, ARoundThatBringsNothingNewNotifiesNoOne) {
+    struct Case {
+        const char *name;
+        FakeReply reply;
+        int notifications;
+    };
+    const Case cases[] = {
+        {"refused", FakeReply::raw("no", 500), 0},
+        {"blank", FakeReply::raw(googleAnswer({"  \n|||\n "})), 0},
+        {"echoed", FakeReply::raw(googleAnswer({"Festival Guide\n|||\nVrat Katha"})), 0},
+        {"one translated", FakeReply::raw(googleAnswer({"Festival Guide\n|||\nव्रत कथा"})), 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        svc = make(15000);
+        hindi();
+        server.enqueue("POST", kPath, c.reply);
+        QSignalSpy spy(svc.get(), &TranslationService::changed);
+        svc->s(QStringLiteral("Festival Guide"));
+        svc->s(QStringLiteral("Vrat Katha"));
+        QCoro::waitFor(svc->flushPending());
+        EXPECT_EQ(server.requests().size(), 1);
+        EXPECT_EQ(spy.count(), c.notifications);
+    }
 }
 
 TEST_F(TranslationServiceTest, TranslateForOneLanguageDoesNotCacheOnlineAnswers) {

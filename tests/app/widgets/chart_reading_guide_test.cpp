@@ -156,9 +156,8 @@ TEST(ChartGuideWidget, HiddenGuideShowsTheNewLanguageWhenShown)
     window.show();
     page->hide();
     const auto personal = [&] {
-        for (QLabel *l : guide->findChildren<QLabel *>())
-            if (l->text().contains(QStringLiteral("✨"))) return l->text();
-        return QString();
+        const auto *l = guide->findChild<QLabel *>(QStringLiteral("guidePersonal"));
+        return l ? l->text() : QString();
     };
     ASSERT_TRUE(personal().contains(QStringLiteral("Your Lagna")));
     QCoro::waitFor(TranslationService::instance().setLanguage(QStringLiteral("hi")));
@@ -205,4 +204,29 @@ TEST(ChartGuideWidget, WrapRowStacksButtonsWhenNarrow)
         QTest::mouseClick(buttons.last(), Qt::LeftButton);
     }
     EXPECT_EQ(clicks, 2);
+}
+
+// A part that can be narrower than it likes (a caption that wraps) lets the
+// stacked row be as narrow as the part can be, and gets the height its
+// wrapped lines need there.
+TEST(ChartGuideWidget, WrapRowLetsAWrappingPartNarrow)
+{
+    QWidget host;
+    auto *v = new QVBoxLayout(&host);
+    v->setContentsMargins(0, 0, 0, 0);
+    auto *row = new WrapRow(&host);
+    auto *caption = new QLabel(QStringLiteral("A caption of many words that wraps onto more lines"));
+    caption->setWordWrap(true);
+    row->add(caption);
+    row->add(new QPushButton(QStringLiteral("Go")));
+    v->addWidget(row);
+    v->addStretch(1);
+    const int narrow = caption->sizeHint().width() / 2;
+    EXPECT_LE(row->minimumSizeHint().width(), narrow);
+    host.resize(narrow, 400);
+    host.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(row->stacked());
+    EXPECT_LE(caption->width(), narrow);
+    EXPECT_GE(caption->height(), caption->heightForWidth(caption->width()));
 }

@@ -3,8 +3,10 @@
 #include "support/chart_fixtures.h"
 #include "support/view_shot.h"
 #include "widgets/dasha_screen.h"
+#include "widgets/scene_panel.h"
 
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace vt;
@@ -12,15 +14,24 @@ using namespace vt::test;
 
 namespace {
 
-TEST(DashaScreenWidget, ClicksSelectCategorySystemAndCard)
-{
+// The tab for the fixture chart on a fixed day, shown at 1280 × 900.
+struct Shown {
     ThemeScope theme;
     const KundliResult chart = normalChart();
-    const FixedClock clock(QDateTime(QDate(2030, 6, 1), QTime(12, 0)));
-    DashaScreen w(chart.dashas, QStringLiteral("1990-03-15"), QStringLiteral("08:20"), chart.planets,
-                  chart.ascendantSignNo, clock);
-    w.resize(1280, 900);
-    w.show();
+    const FixedClock clock{QDateTime(QDate(2030, 6, 1), QTime(12, 0))};
+    DashaScreen w{chart.dashas, QStringLiteral("1990-03-15"), QStringLiteral("08:20"), chart.planets, chart.ascendantSignNo,
+                  clock};
+    Shown()
+    {
+        w.resize(1280, 900);
+        w.show();
+    }
+};
+
+TEST(DashaScreenWidget, ClicksSelectCategorySystemAndCard)
+{
+    Shown f;
+    DashaScreen &w = f.w;
     ASSERT_TRUE(w.view().spotlight.has_value());
     EXPECT_NE(w.findChild<QWidget *>(QStringLiteral("dashaSpotlight")), nullptr);
     EXPECT_TRUE(shotShowsItsTexts(&w, QStringLiteral("dasha_vimshottari"), 50, std::nullopt, QPoint(2, 2)));
@@ -47,6 +58,39 @@ TEST(DashaScreenWidget, ClicksSelectCategorySystemAndCard)
     EXPECT_TRUE(w.view().cards[other].expanded);
     w.toggleCard(other);
     EXPECT_FALSE(w.state().expanded.has_value());
+}
+
+// The painted period list: a press on a card opens it (its sub-periods
+// painted under it) and a second press closes it; each card has its target.
+TEST(DashaScreenWidget, PressingAPeriodCardOpensAndClosesIt)
+{
+    Shown f;
+    DashaScreen &w = f.w;
+    const auto list = [&w] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+        return w.findChild<ScenePanel *>(QStringLiteral("dashaPeriods"));
+    };
+    const auto shows = [](ScenePanel *p, const QString &text) {
+        for (const scene::Text *t : p->sceneNow().texts())
+            if (t->text == text)
+                return true;
+        return false;
+    };
+    ASSERT_NE(list(), nullptr);
+    ASSERT_GE(w.view().cards.size(), 3);
+    for (int i = 0; i < w.view().cards.size(); ++i)
+        EXPECT_FALSE(list()->hitRect(QStringLiteral("period:%1").arg(i)).isEmpty()) << i;
+    const int other = w.state().expanded == 2 ? 1 : 2;
+    QTest::mouseClick(list(), Qt::LeftButton, {}, list()->hitRect(QStringLiteral("period:%1").arg(other)).center().toPoint());
+    EXPECT_EQ(w.state().expanded, other);
+    const QString heading = w.view().cards[other].subHeading;
+    ASSERT_FALSE(heading.isEmpty());
+    EXPECT_TRUE(shows(list(), heading));
+    const QPoint nearCorner = list()->hitRect(QStringLiteral("period:%1").arg(other)).topLeft().toPoint() + QPoint(20, 10);
+    QTest::mouseClick(list(), Qt::LeftButton, {}, nearCorner);
+    EXPECT_FALSE(w.state().expanded.has_value());
+    EXPECT_FALSE(shows(list(), heading));
 }
 
 } // namespace

@@ -216,4 +216,26 @@ TEST(DashboardModel, DivisionSwitchAndStrip)
     EXPECT_EQ(dashboardDiagramStyle(QStringLiteral("west")), QStringLiteral("North"));
 }
 
+// Columns fall from three to two to one at the width where a column would be
+// narrower than its widest card; the cards keep their reading order.
+TEST(DashboardModel, CardColumnsByTheWidthTheyGet)
+{
+    // The planets card (2) is the widest, so the middle column sets the bounds.
+    const QList<int> needs = {300, 300, 400, 300, 300, 300, 300};
+    const struct {
+        int width;
+        qsizetype columns;
+    } cases[] = {{1108, 3}, {1107, 2}, {755, 2}, {754, 1}, {0, 1}};
+    for (const auto &c : cases) {
+        const CardColumns cols = dashboardColumns(c.width, needs, 14);
+        ASSERT_EQ(cols.cards.size(), c.columns) << c.width;
+        EXPECT_EQ(cols.stretch.size(), c.columns) << c.width;
+        QList<int> read;
+        for (const QList<int> &col : cols.cards)
+            read += col;
+        EXPECT_EQ(read, (QList<int>{0, 1, 2, 3, 4, 5, 6})) << c.width;
+    }
+    EXPECT_EQ(dashboardColumns(900, needs, 14).cards.first(), (QList<int>{0, 1})); // the two charts together
+}
+
 } // namespace

@@ -179,6 +179,58 @@ TEST(DivisionalChartsWidget, SelectionsAndActions)
     EXPECT_EQ(asked, (QStringList{"print:D30", "all", "ai:D30"}));
 }
 
+// The painted planet table: each row's four cells side by side on one line,
+// in column order, under the headers; a chart without planets says so.
+TEST(DivisionalChartsWidget, PaintedTableRowsLineUp)
+{
+    test::ThemeScope theme;
+    const AppServices services = test::testServices();
+    DivisionalCharts view(services, std::make_shared<const KundliResult>(test::normalChart()),
+                          std::make_shared<const KundliInput>(), {});
+    view.resize(1280, 720);
+    view.show();
+    QCoreApplication::processEvents();
+    const auto cellsOf = [](const ScenePanel *table) {
+        QMap<int, QList<const scene::Text *>> lines; // by the row's middle
+        const scene::TextMeasure m = scene::defaultTextMeasure();
+        for (const scene::Text *t : table->sceneNow().texts())
+            lines[qRound(scene::textBox(*t, m).center().y())].append(t);
+        return lines.values();
+    };
+    auto *table = view.findChild<ScenePanel *>(QStringLiteral("vargaTable"));
+    ASSERT_NE(table, nullptr);
+    const QList<QList<const scene::Text *>> lines = cellsOf(table);
+    ASSERT_EQ(lines.size(), view.view().rows.size() + 1);
+    QStringList heads;
+    for (const scene::Text *t : lines.first())
+        heads << t->text;
+    EXPECT_EQ(heads, (QStringList{"Planet", "D1 Sign", "Varga Sign", "House"}));
+    for (qsizetype r = 0; r < view.view().rows.size(); ++r) {
+        const VargaTableRow &row = view.view().rows[r];
+        const QList<const scene::Text *> &cells = lines[r + 1];
+        ASSERT_EQ(cells.size(), 4) << r;
+        EXPECT_EQ(cells[0]->text, row.name);
+        EXPECT_EQ(cells[1]->text, row.d1Sign);
+        EXPECT_EQ(cells[2]->text, row.vargaSign);
+        EXPECT_EQ(cells[3]->text, "H" + QString::number(row.house));
+        for (int c = 1; c < 4; ++c)
+            EXPECT_GT(cells[c]->pos.x(), cells[c - 1]->pos.x() + 40) << r; // columns apart, not overrunning
+        EXPECT_LT(cells[3]->pos.x(), table->width());
+    }
+
+    view.setResult(std::make_shared<const KundliResult>(test::emptyChart()), std::make_shared<const KundliInput>());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    table = view.findChild<ScenePanel *>(QStringLiteral("vargaTable"));
+    ASSERT_NE(table, nullptr);
+    QString shown;
+    for (const scene::Text *t : table->sceneNow().texts())
+        shown += t->text + ' ';
+    EXPECT_TRUE(shown.simplified().startsWith("Planet D1 Sign Varga Sign House " +
+                                              view.view().tableEmptyText.split(' ').first()))
+        << shown.toStdString();
+}
+
 // A window too narrow for the chart and its tables side by side puts the
 // tables under the chart; widening it puts them back beside it.
 TEST(DivisionalChartsWidget, TablesGoUnderTheChartWhenNarrow)

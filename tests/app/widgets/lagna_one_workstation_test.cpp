@@ -5,14 +5,17 @@
 #include "support/chart_fixtures.h"
 #include "support/view_shot.h"
 #include "utils/astro_vimsopaka.h"
+#include "widgets/card.h"
 #include "widgets/chart_reading_guide.h"
 #include "widgets/dashboard_cards_model.h"
 #include "widgets/lagna_one_workstation.h"
 #include "widgets/scene_panel.h"
+#include "widgets/scroll_page.h"
 
 #include <QComboBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace vt;
@@ -164,6 +167,33 @@ TEST(ChartDashboard, BadChartsShowEmptyStatesNotMadeUpValues)
         EXPECT_TRUE(texts.contains(QStringLiteral("This chart carries no Vimshottari periods, so no running Mahadasha can be named.")));
         EXPECT_FALSE(texts.join(QLatin1Char('\n')).contains(QStringLiteral("Ashwini")));
         EXPECT_TRUE(w.findChild<QPushButton *>(QStringLiteral("style:Bengali"))->isChecked());
+    }
+}
+
+// The cards stand in three columns in a wide page and fall to two and one as
+// the page narrows, and back, so no card is wider than the page shows.
+TEST(ChartDashboard, CardsFallIntoFewerColumnsInANarrowPage)
+{
+    ThemeScope theme;
+    AppServices services = testServices();
+    Opened o;
+    LagnaOneWorkstation w(services, _withDashas(), _input(), QStringLiteral("North"), _actions(o));
+    auto *page = w.findChild<ScrollPage *>();
+    ASSERT_NE(page, nullptr);
+    // The cards' left edges, each column one.
+    const auto columns = [&] {
+        QSet<int> lefts;
+        for (Card *card : w.findChild<QWidget *>(QStringLiteral("dashboardCards"))->findChildren<Card *>(Qt::FindDirectChildrenOnly))
+            if (!card->isHidden())
+                lefts.insert(card->x());
+        return lefts.size();
+    };
+    w.show();
+    for (const auto &[width, count] : {std::pair{1300, 3}, {1000, 2}, {487, 1}, {1300, 3}}) {
+        w.resize(width, 900);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return columns() == count; }, 1000)) << width << ": " << columns();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return page->widget()->width() <= page->viewport()->width(); }, 1000))
+            << width << ": " << page->widget()->width() << " in " << page->viewport()->width();
     }
 }
 

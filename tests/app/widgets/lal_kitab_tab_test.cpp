@@ -12,6 +12,7 @@
 #include "widgets/lal_kitab_chart.h"
 #include "widgets/lal_kitab_tab.h"
 #include "widgets/lal_kitab_tab_model.h"
+#include "widgets/scene_panel.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -378,9 +379,9 @@ TEST(LalKitabTabView, TapsMoveTheState)
     EXPECT_EQ(tab.state().chartStyle, QStringLiteral("bengali"));
     EXPECT_EQ(tab.findChild<LalKitabChart *>(QStringLiteral("lkChart"))->config().style, QStringLiteral("bengali"));
 
-    auto *matrix = tab.findChild<LalKitabSceneView *>(QStringLiteral("lkMatrixView"));
+    auto *matrix = tab.findChild<ScenePanel *>(QStringLiteral("lkMatrixView"));
     ASSERT_NE(matrix, nullptr);
-    QTest::mouseClick(matrix, Qt::LeftButton, {}, matrix->layoutNow().hits[9].center().toPoint());
+    QTest::mouseClick(matrix, Qt::LeftButton, {}, matrix->hitRect(QStringLiteral("9")).center().toPoint());
     settle();
     EXPECT_EQ(tab.state().selectedHouse, 10);
     EXPECT_TRUE(labelTexts(&tab).contains(QStringLiteral("House 10 Inspector (Capricorn)")));

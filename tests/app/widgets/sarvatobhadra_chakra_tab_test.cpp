@@ -68,8 +68,19 @@ TEST(SarvatobhadraScene, GridCellsLabelsAndFrames)
     EXPECT_EQ(rects[1 + 81 + 1].rect, QRectF(cw, cw, 7 * cw, 7 * cw));
     EXPECT_EQ(rects.back().rect, QRectF(cw, 0, cw, cw)); // the selected cell
     EXPECT_EQ(rects.back().strokeWidth, 3);
-    // No rays when they are off: only the 20 grid lines.
-    EXPECT_EQ(itemsOf<scene::Line>(s).size(), 20u);
+    // No rays when they are off: only the grid's ten rows and ten columns,
+    // the columns in pieces that together run the full height.
+    int across = 0;
+    double down = 0;
+    for (const scene::Line &l : itemsOf<scene::Line>(s)) {
+        EXPECT_EQ(l.width, 1);
+        if (l.a.y() == l.b.y())
+            ++across;
+        else
+            down += l.b.y() - l.a.y();
+    }
+    EXPECT_EQ(across, 10);
+    EXPECT_NEAR(down, 10 * side, 1e-6);
     // Every cell writes its script label, Devanagari as it stands.
     bool krittika = false;
     for (const scene::Text *t : s.texts())
@@ -97,18 +108,26 @@ TEST(SarvatobhadraScene, EveryRayTargetGetsALineFromItsPlanet)
             if (l.width == 2) out.push_back(l);
         return out;
     };
-    size_t targets = 0;
-    for (const SbcVedhaRay &r : all.rays) targets += r.points.size();
+    // Each line is drawn in pieces no taller than kSbcPieceRows that run
+    // end to end from the planet's cell to the target's.
     const auto lines = rayLines(all);
-    ASSERT_EQ(lines.size(), targets);
     size_t k = 0;
     for (const SbcVedhaRay &r : all.rays)
         for (const SbcGridPoint &t : r.points) {
-            EXPECT_EQ(lines[k].a, QPointF((r.startColumn + 0.5) * cw, (r.startRow + 0.5) * cw));
-            EXPECT_EQ(lines[k].b, QPointF((t.column + 0.5) * cw, (t.row + 0.5) * cw));
-            EXPECT_EQ(lines[k].color, r.isBenefic ? 0x3C2E7D32u : 0x3CD32F2Fu);
-            ++k;
+            const QPointF from((r.startColumn + 0.5) * cw, (r.startRow + 0.5) * cw), to((t.column + 0.5) * cw, (t.row + 0.5) * cw);
+            ASSERT_LT(k, lines.size());
+            EXPECT_EQ(lines[k].a, from);
+            QPointF at = from;
+            for (; k < lines.size() && at != to; ++k) {
+                EXPECT_EQ(lines[k].a, at);
+                EXPECT_LE(std::abs(lines[k].b.y() - lines[k].a.y()), kSbcPieceRows + 1e-9);
+                EXPECT_EQ(lines[k].color, r.isBenefic ? 0x3C2E7D32u : 0x3CD32F2Fu);
+                at = lines[k].b;
+            }
+            EXPECT_EQ(at, to);
         }
+    EXPECT_EQ(k, lines.size());
+    EXPECT_GT(lines.size(), 2u * all.rays.size()); // the long ones are cut
     // The filter keeps one planet's three rays; the inspector's list does not follow it.
     const SarvatobhadraView saturn = sarvatobhadraView(normalChart(), QStringLiteral("Kavya"), QStringLiteral("saturn"));
     ASSERT_EQ(saturn.drawnRays.size(), 3);

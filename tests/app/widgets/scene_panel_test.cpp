@@ -2,7 +2,11 @@
 
 #include "support/view_shot.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace vt;
@@ -61,4 +65,116 @@ TEST(ScenePanelHits, PressesReachTheirTargets)
     EXPECT_EQ(p.sceneNow().texts().front()->text, "one"); // kept for the width it was laid out for
     p.relayout();
     EXPECT_EQ(p.sceneNow().texts().front()->text, "two");
+}
+
+// Wrapping breaks where the whole line stops fitting: every line fits its
+// width (a lone word may not), and the next word would not have fitted. The
+// measured height and the painted lines agree, asked again or not.
+TEST(ScenePanelText, WrapBreaksWhereTheWholeLineStops)
+{
+    test::ThemeScope theme;
+    const QString text = QStringLiteral("Auspicious Angular Pillars: Kendras (1, 4, 7, 10) host Ketu, Sun, Jupiter, Rahu and "
+                                        "Trikonas (5, 9) host Mercury. These placements form the structural backbone of "
+                                        "this divisional chart, ensuring tangible realization of its themes.");
+    for (const auto &[px, weight] : {std::pair{12.0, 400}, std::pair{15.0, 700}}) {
+        for (double width = 60; width <= 520; width += 13) {
+            scene::Scene sc;
+            const double h = panel::addWrapped(sc, text, QPointF(0, 0), width, px, weight, 0xFF000000, 0);
+            EXPECT_DOUBLE_EQ(h, panel::wrappedHeight(text, width, px, weight, 0)) << width;
+            const std::vector<const scene::Text *> lines = sc.texts();
+            QStringList words;
+            for (const scene::Text *t : lines) {
+                if (t->text.contains(' ')) {
+                    EXPECT_LE(panel::textWidth(t->text, px, weight), width) << width << " " << t->text.toStdString();
+                }
+                words << t->text;
+            }
+            EXPECT_EQ(words.join(' '), text) << width;
+            for (size_t i = 0; i + 1 < lines.size(); ++i) {
+                const QString longer = lines[i]->text + ' ' + lines[i + 1]->text.section(' ', 0, 0);
+                EXPECT_GT(panel::textWidth(longer, px, weight), width) << width << " " << longer.toStdString();
+            }
+        }
+    }
+}
+
+// Painting a part: texts that reach into it are drawn, even when most of
+// their box lies outside; the others are left out.
+TEST(ScenePanelPaint, TextsReachingTheVisiblePartAreDrawn)
+{
+    test::ThemeScope theme;
+    scene::Scene sc;
+    sc.size = QSizeF(200, 300);
+    sc.add(panel::textItem(QStringLiteral("Inside"), QPointF(10, 110), scene::Anchor::TopLeft, 14, 700, 0xFF000000));
+    sc.add(panel::textItem(QStringLiteral("Across"), QPointF(10, 92), scene::Anchor::TopLeft, 14, 700, 0xFF000000));
+    sc.add(panel::textItem(QStringLiteral("Far"), QPointF(10, 250), scene::Anchor::TopLeft, 14, 700, 0xFF000000));
+    const auto inkRows = [&](const QRectF &visible) {
+        QImage img(200, 300, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        scene::paint(p, sc, visible);
+        p.end();
+        QList<int> rows;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (qRed(img.pixel(x, y)) < 128) {
+                    rows << y;
+                    break;
+                }
+        return rows;
+    };
+    const QList<int> all = inkRows(QRectF());
+    const QList<int> part = inkRows(QRectF(0, 100, 200, 50));
+    EXPECT_TRUE(std::any_of(all.begin(), all.end(), [](int y) { return y > 240; })); // the far text, when all is painted
+    EXPECT_FALSE(std::any_of(part.begin(), part.end(), [](int y) { return y > 240; }));
+    for (int y : all)
+        if (y >= 100 && y < 150) {
+            EXPECT_TRUE(part.contains(y)) << y; // what shows in the part is the same
+        }
+}
+
+// Layouts ask the size hint's width and the real one in turn: both stay laid
+// out until a relayout, after which neither shows what it showed before.
+TEST(ScenePanelLayout, TwoWidthsKeptUntilRelayout)
+{
+    int layouts = 0;
+    QString label = QStringLiteral("one");
+    ScenePanel p([&](double w) {
+        ++layouts;
+        scene::Scene sc;
+        sc.size = QSizeF(w, w / 10);
+        sc.add(panel::textItem(label, QPointF(0, 0), scene::Anchor::TopLeft, 12, 400, 0xFF000000));
+        return sc;
+    });
+    for (int w : {300, 600, 300, 600, 300})
+        EXPECT_EQ(p.heightForWidth(w), w / 10);
+    EXPECT_EQ(layouts, 2);
+    EXPECT_EQ(p.heightForWidth(450), 45);
+    EXPECT_EQ(layouts, 3);
+    label = QStringLiteral("two");
+    p.relayout();
+    for (int w : {300, 450}) {
+        p.resize(w, 40);
+        EXPECT_EQ(p.sceneNow().texts().front()->text, "two") << w;
+    }
+}
+
+// A layout pass asks for the size hint's width and the real one in turn:
+// each width is laid out once until the inputs change.
+TEST(ScenePanelCache, WidthsAskedInTurnAreLaidOutOnce)
+{
+    int layouts = 0;
+    ScenePanel p([&layouts](double w) {
+        ++layouts;
+        scene::Scene sc;
+        sc.size = QSizeF(w, 10000 / w);
+        return sc;
+    });
+    for (int round = 0; round < 3; ++round)
+        for (int w : {600, 900, 1200})
+            EXPECT_EQ(p.heightForWidth(w), int(std::ceil(10000.0 / w)));
+    EXPECT_EQ(layouts, 3);
+    p.relayout();
+    p.heightForWidth(900);
+    EXPECT_EQ(layouts, 4);
 }

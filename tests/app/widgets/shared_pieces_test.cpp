@@ -1,3 +1,4 @@
+#include "services/place_search.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/brand_logo.h"
 #include "widgets/busy_submit.h"
@@ -7,6 +8,7 @@
 #include "widgets/header_band.h"
 #include "widgets/navigation_stack.h"
 #include "widgets/notice_box.h"
+#include "widgets/place_suggestions.h"
 #include "widgets/scroll_page.h"
 
 #include "../../support/view_shot.h"
@@ -198,4 +200,51 @@ TEST(Chip, ALeadingEmojiBecomesItsColourPictureAndTheLabelsLineUp) {
     }
     // Every chip with a picture is as high as the others: one line of text, one baseline.
     for (const auto &chip : chips) EXPECT_EQ(chip->sizeHint().height(), chips[0]->sizeHint().height());
+}
+
+namespace {
+
+// Places whose answer comes later the shorter the text: a first keystroke's
+// search answers after the next one's.
+struct TimedPlaces final : PlaceSearch {
+    QList<QJsonObject> search(const QString &query, int) override { return {QJsonObject{{"city", query}}}; }
+    QCoro::Task<QList<QJsonObject>> searchWithFallback(QString query, int) override {
+        QTimer wait;
+        wait.setSingleShot(true);
+        wait.start(query.size() <= 2 ? 80 : 0);
+        co_await wait;
+        co_return QList<QJsonObject>{QJsonObject{{"city", query}}};
+    }
+    std::optional<QJsonObject> findBestMatch(const QString &) override { return std::nullopt; }
+};
+
+} // namespace
+
+TEST(PlaceSuggestions, TheLatestSearchSetsTheListAndAGoneOwnerNothing) {
+    TimedPlaces places;
+    QObject owner;
+    PlaceSuggestions s;
+    int changes = 0;
+    const auto changed = [&] { ++changes; };
+    auto first = s.search(&owner, places, QStringLiteral("Pu"), 5, changed);
+    auto second = s.search(&owner, places, QStringLiteral("Pune"), 5, changed);
+    EXPECT_TRUE(s.searching());
+    QCoro::waitFor(std::move(second));
+    QCoro::waitFor(std::move(first));
+    ASSERT_EQ(s.found().size(), 1);
+    EXPECT_EQ(s.found().first().value("city").toString(), QStringLiteral("Pune"));
+    EXPECT_FALSE(s.searching());
+    EXPECT_EQ(changes, 3); // two starts, one answer
+
+    QCoro::waitFor(s.search(&owner, places, QStringLiteral("P "), 5, changed));
+    EXPECT_TRUE(s.found().isEmpty());
+
+    // The owner closes while its search is out: the answer is dropped unseen.
+    auto closing = std::make_unique<QObject>();
+    changes = 0;
+    auto late = s.search(closing.get(), places, QStringLiteral("Delhi"), 5, changed);
+    closing.reset();
+    QCoro::waitFor(std::move(late));
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(s.found().isEmpty());
 }

@@ -38,6 +38,22 @@ TEST(NavigationStack, PushPopReplaceAndFindTheirStack) {
     EXPECT_FALSE(nav.pop());
 }
 
+// A back button on the first page does nothing (the notifications page opens
+// its drawer then); on a pushed page it pops; outside a stack it does nothing.
+TEST(NavigationStack, BackFromAPageOnlyPopsPushedPages) {
+    NavigationStack nav;
+    auto *first = new QWidget, *second = new QWidget;
+    auto *firstButton = new QLabel(first), *secondButton = new QLabel(second);
+    nav.push(first);
+    nav.push(second);
+    EXPECT_FALSE(NavigationStack::backFrom(firstButton));
+    EXPECT_EQ(nav.depth(), 2);
+    EXPECT_TRUE(NavigationStack::backFrom(secondButton));
+    EXPECT_EQ(nav.depth(), 1);
+    QLabel loose;
+    EXPECT_FALSE(NavigationStack::backFrom(&loose));
+}
+
 TEST(ModalOverlay, ScrimClickClosesAndOverlaysLeadBackToTheirStack) {
     NavigationStack nav;
     nav.resize(800, 600);

@@ -1,7 +1,9 @@
 // The planet and house strength graphs as scenes, and the Strengths tab over
 // good and unusable charts.
 #include "services/assets.h"
+#include "utils/astro_bhava_bala.h"
 #include "utils/astro_calc.h"
+#include "utils/astro_shadbala.h"
 #include "services/preferences.h"
 #include "services/strengths_i18n.h"
 #include "services/translation_service.h"
@@ -15,6 +17,8 @@
 #include <QCoroTask>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
@@ -337,4 +341,106 @@ TEST(VargaSections, HouseScoresAndAspects)
     EXPECT_EQ(sat.items[1].lord, QStringLiteral("Venus"));
     EXPECT_EQ(vargaAspectRules("Rahu").value(1), std::pair(5, 60));
     EXPECT_EQ(signLordOf("Nowhere"), QString());
+}
+
+namespace {
+
+// The tiles (and cards) of a varga section scene.
+QList<QRectF> tileRects(const scene::Scene &sc)
+{
+    QList<QRectF> out;
+    for (const scene::Item &it : sc.items)
+        if (const auto *r = std::get_if<scene::Rect>(&it); r && r->fill == 0xFFFFFCF5)
+            out << r->rect;
+    return out;
+}
+
+} // namespace
+
+// A card is hidden only while it has no records, and one built before it
+// has a parent does not open as a window of its own.
+TEST(StrengthCards, ShownWithTheirParentWhileTheyHaveRecords)
+{
+    ThemeScope theme;
+    const KundliResult chart = normalChart();
+    const QList<PlanetShadbala> planets = AstroShadbala::calculate(chart);
+    ASSERT_FALSE(planets.isEmpty());
+    QWidget parent;
+    auto *full = new ShadbalaBarGraphCard(planets, nullptr);
+    auto *houses = new BhavaBalaBarGraphCard(AstroBhavaBala::calculate(chart, planets), nullptr);
+    auto *empty = new ShadbalaBarGraphCard({}, nullptr);
+    EXPECT_FALSE(full->isVisible());
+    EXPECT_FALSE(houses->isVisible());
+    auto *lay = new QVBoxLayout(&parent);
+    for (QWidget *w : std::initializer_list<QWidget *>{full, houses, empty})
+        lay->addWidget(w);
+    parent.show();
+    EXPECT_TRUE(full->isVisible());
+    EXPECT_TRUE(houses->isVisible());
+    EXPECT_FALSE(empty->isVisible());
+    empty->setList(planets);
+    full->setList({});
+    EXPECT_TRUE(empty->isVisible());
+    EXPECT_FALSE(full->isVisible());
+}
+
+// Each sign name stands whole between its house chip and its score at any
+// page width: the tiles take fewer columns rather than squeeze it.
+TEST(VargaSections, HouseTilesKeepTheirSignNamesWhole)
+{
+    ThemeScope theme;
+    const KundliResult chart = normalChart();
+    const VargaChart d1 = computeVarga(chart, 1);
+    const QMap<int, int> scores = vargaHouseScores(d1, vargaStrengths(chart, d1));
+    for (const char *lang : {"en", "hi"}) {
+        const QList<VargaHouseTile> tiles = vargaHouseTiles(d1, scores, QString::fromLatin1(lang));
+        ASSERT_EQ(tiles.size(), 12);
+        EXPECT_EQ(vargaHouseTileColumns(tiles, 1240), 4) << lang;
+        int lastCols = 4;
+        for (double width : {1240.0, 1000.0, 760.0, 560.0, 420.0}) {
+            const int cols = vargaHouseTileColumns(tiles, width);
+            EXPECT_LE(cols, lastCols) << lang << " " << width;
+            lastCols = cols;
+            const scene::Scene sc = vargaHouseTilesScene(tiles, width);
+            const QList<QRectF> boxes = tileRects(sc);
+            ASSERT_EQ(boxes.size(), 12);
+            for (int i = 0; i < 12; ++i) {
+                const VargaHouseTile &t = tiles[i];
+                // The texts inside tile i, by what they say.
+                QHash<QString, QRectF> in;
+                for (const scene::Text *x : sc.texts())
+                    if (const QRectF b = scene::textBox(*x, measure()); boxes[i].contains(b))
+                        in.insert(x->text, b);
+                const std::string where = std::string(lang) + " " + std::to_string(int(width)) + " " +
+                                          t.sign.toStdString();
+                ASSERT_TRUE(in.contains(t.sign) && in.contains(t.chip) && in.contains(t.score)) << where;
+                EXPECT_GE(in[t.sign].left(), in[t.chip].right()) << where;
+                EXPECT_LE(in[t.sign].right(), in[t.score].left()) << where;
+            }
+        }
+        EXPECT_LT(lastCols, 4) << lang;
+    }
+}
+
+// Every text of the aspect cards lies inside a card, however many columns
+// the width allows and however many aspects a planet casts.
+TEST(VargaSections, AspectCardsHoldTheirTexts)
+{
+    ThemeScope theme;
+    const KundliResult chart = normalChart();
+    const VargaChart d9 = computeVarga(chart, 9);
+    const QList<PlanetAspectSummary> list = vargaAspectSummaries(d9, vargaStrengths(chart, d9));
+    ASSERT_GE(list.size(), 7);
+    for (double width : {1240.0, 760.0, 420.0}) {
+        const scene::Scene sc = vargaAspectsScene(list, QStringLiteral("D9"), width);
+        const QList<QRectF> cards = tileRects(sc);
+        EXPECT_EQ(cards.size(), list.size()) << width;
+        for (const scene::Text *t : sc.texts()) {
+            const QRectF box = scene::textBox(*t, measure());
+            const bool inside = std::any_of(cards.begin(), cards.end(), [&](const QRectF &c) { return c.contains(box); });
+            EXPECT_TRUE(inside) << width << " " << t->text.toStdString();
+        }
+        for (const QRectF &c : cards)
+            EXPECT_LE(c.bottom(), sc.size.height()) << width;
+    }
 }

@@ -6,6 +6,8 @@
 #include "widgets/ttext.h"
 
 #include <QCoroTask>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSignalSpy>
@@ -101,6 +103,57 @@ TEST_F(TTextTest, SingleLineEllipsisAndLineLimit) {
     EXPECT_EQ(two.count(QLatin1Char('\n')), 1);
     EXPECT_TRUE(two.endsWith(QChar(0x2026)));
     EXPECT_EQ(elideToLines(QStringLiteral("short"), f, 500, 2), "short");
+}
+
+// The hints are measured once for all labels alike; a label whose text, font
+// or frame changes must still get what a plain label in its state gets.
+TEST_F(TTextTest, HintsFollowTheTextFontAndFrameAsAPlainLabelsDo) {
+    TText label(QStringLiteral("Vimshottari Dasha periods of the Moon and Mars"), {}, nullptr, svc.get());
+    QLabel plain;
+    const auto sameAsPlain = [&](const char *step) {
+        plain.setText(label.text());
+        plain.setFont(label.font());
+        plain.setWordWrap(label.wordWrap());
+        plain.setContentsMargins(label.contentsMargins());
+        plain.setIndent(label.indent());
+        plain.setMargin(label.margin());
+        SCOPED_TRACE(step);
+        EXPECT_EQ(label.sizeHint(), plain.sizeHint());
+        EXPECT_EQ(label.minimumSizeHint(), plain.minimumSizeHint());
+        for (int w : {60, 140, 400}) EXPECT_EQ(label.heightForWidth(w), plain.heightForWidth(w)) << w;
+    };
+    sameAsPlain("as built");
+    QFont big = label.font();
+    big.setPixelSize(30);
+    label.setFont(big);
+    sameAsPlain("larger font");
+    label.setSourceText(QStringLiteral("Moon"));
+    sameAsPlain("another text");
+    label.setSourceText(QStringLiteral("Vimshottari Dasha periods of the Moon and Mars"));
+    label.setContentsMargins(14, 6, 14, 6);
+    sameAsPlain("wider frame");
+    label.setIndent(20);
+    label.setMargin(3);
+    sameAsPlain("indent and margin");
+    // Another label of the same text that must be at least 90 high.
+    TText tall(label.sourceText(), {}, nullptr, svc.get());
+    QLabel plainTall(tall.text());
+    for (QLabel *l : {static_cast<QLabel *>(&tall), &plainTall}) {
+        l->setFont(big);
+        l->setWordWrap(false);
+        l->setContentsMargins(label.contentsMargins());
+        l->setIndent(label.indent());
+        l->setMargin(label.margin());
+        l->setMinimumHeight(90);
+    }
+    EXPECT_EQ(tall.sizeHint(), plainTall.sizeHint());
+    EXPECT_EQ(tall.minimumSizeHint(), plainTall.minimumSizeHint());
+    label.setWordWrap(false);
+    sameAsPlain("one line");
+    EXPECT_EQ(elideToLines(QStringLiteral("one two three four"), big, 90, 1),
+              QFontMetrics(big).elidedText(QStringLiteral("one two three four"), Qt::ElideRight, 90));
+    EXPECT_NE(elideToLines(QStringLiteral("one two three four"), big, 90, 1),
+              elideToLines(QStringLiteral("one two three four"), QFont(), 90, 1));
 }
 
 } // namespace

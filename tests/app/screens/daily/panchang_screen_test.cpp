@@ -70,16 +70,20 @@ TEST(PanchangRules, DayLengthPakshaAndSanskritNames)
     struct Case {
         const char *rise, *set, *want;
     };
+    // What cannot be read gives "—", never a fixed day length.
     const Case cases[] = {{"05:30 AM", "07:05 PM", "13h 35m"}, {" 06:15 am", "06:04 PM", "11h 49m"},
-                          {"06:00 PM", "06:30 PM", "11h 49m"}, {"07:00 PM", "06:00 AM", "11h 49m"},
-                          {"dawn", "06:00 PM", "11h 49m"},     {"06:00 AM", "07:01 AM", "1h 1m"}};
+                          {"06:00 PM", "06:30 PM", "—"},       {"07:00 PM", "06:00 AM", "—"},
+                          {"dawn", "06:00 PM", "—"},           {"—", "—", "—"},
+                          {"06:00 AM", "07:01 AM", "1h 1m"}};
     for (const Case &c : cases)
         EXPECT_EQ(panchang::dayLength(c.rise, c.set), c.want) << c.rise << " " << c.set;
 
     EXPECT_EQ(panchang::pakshaOf("Shukla Ekadashi (till 03:10 PM)"), "Shukla Paksha");
     EXPECT_EQ(panchang::pakshaSubtitle("Shukla Ekadashi (till 03:10 PM)"), "Shukla Ekadashi");
-    EXPECT_EQ(panchang::pakshaSubtitle("(x)"), "Dwitiya");
-    EXPECT_EQ(panchang::pakshaOf(""), "Krishna Paksha");
+    EXPECT_EQ(panchang::pakshaSubtitle("(x)"), "—");
+    EXPECT_EQ(panchang::pakshaOf("Dwitiya"), "Krishna Paksha");
+    EXPECT_EQ(panchang::pakshaOf(""), "—");
+    EXPECT_EQ(panchang::pakshaOf("—"), "—");
     EXPECT_EQ(panchang::sanskritZodiac(" Capricorn"), "Makara");
     EXPECT_EQ(panchang::sanskritZodiac("Makar"), "Makar");
 }
@@ -117,7 +121,7 @@ TEST(PanchangRules, WeekMarksTheRealTodayNotTheSelectedDate)
         EXPECT_FALSE(r.today);
 }
 
-TEST(PanchangScreen, GoodReplyIsShownWithSamplesOnlyForMissingKeys)
+TEST(PanchangScreen, GoodReplyIsShownAndMissingKeysAreComputedHere)
 {
     PanchangHarness h;
     h.api.server.on("POST", route::kPanchang, FakeReply::json(kReply));
@@ -129,8 +133,16 @@ TEST(PanchangScreen, GoodReplyIsShownWithSamplesOnlyForMissingKeys)
     EXPECT_TRUE(hasText(w, "Shukla Ekadashi (till 03:10 PM)"));
     EXPECT_TRUE(hasText(w, "Shukla Paksha"));
     EXPECT_TRUE(hasText(w, "(Makara)"));
-    EXPECT_TRUE(hasText(w, "Bharani")); // an empty nakshatra counts as missing
+    // An empty nakshatra counts as missing: the day's own, computed here, stands in.
+    const QJsonObject computed = panchang::localReply(panchang::presetPlaces().first(), QDate(2025, 3, 7));
+    const QString nakshatra = computed["panchang"].toObject()["nakshatra"].toString();
+    ASSERT_FALSE(nakshatra.isEmpty());
+    ASSERT_NE(nakshatra, "—");
+    EXPECT_TRUE(hasText(w, nakshatra)) << nakshatra.toStdString();
     EXPECT_TRUE(hasText(w, "10:30 AM – 12:00 PM"));
+    // Nothing here computes Yamaganda or moonset: "—", not a sample time.
+    EXPECT_FALSE(hasText(w, "12:00 PM – 01:30 PM"));
+    EXPECT_FALSE(hasText(w, "08:15 AM"));
     EXPECT_TRUE(textOf(w, "panchangDayLength").endsWith("13h 35m"));
     EXPECT_EQ(textOf(w, "panchangDateValue"), "07 Mar 2025, Friday ▾");
     EXPECT_EQ(w->findChild<QLabel *>("panchangUnreachable"), nullptr);
@@ -197,8 +209,10 @@ TEST(PanchangScreen, TimingsSheetReadsTheReplyAndNoFixedAmritKaal)
     for (const QLabel *l : h.screen->window()->findChildren<QLabel *>("timingTime"))
         times << l->text();
     ASSERT_EQ(times.size(), 7);
-    EXPECT_EQ(times[0], "11:46 AM – 12:33 PM"); // no auspicious section: the sample
+    // No auspicious section in the reply and nothing here computes it: "—", not a sample time.
+    EXPECT_EQ(times[0], "—");
     EXPECT_EQ(times[2], "—");
+    EXPECT_EQ(times[4], "—");
     EXPECT_EQ(times[3], "10:30 AM – 12:00 PM");
     EXPECT_EQ(times[5], "07:30 AM – 09:00 AM");
 }
