@@ -179,7 +179,10 @@ Answer a10(const RuleInput &in) {
     const auto m = re.match(in.t);
     if (!m.hasMatch()) return std::nullopt;
     const QString p = m.hasCaptured(2) ? g(m, 2) : m.hasCaptured(3) ? g(m, 3) : QString();
-    const QString q = m.hasCaptured(2) || m.hasCaptured(3) ? pada.fill(in.code, {p}) : QString();
+    // A bare number above 4 is the nakshatra's own number (Shravana is 22), not a pada.
+    const bool number = m.hasCaptured(3) && readInt(m.capturedView(3)) > 4;
+    const QString q = number ? QStringLiteral(" (") + p + QLatin1Char(')')
+                      : m.hasCaptured(2) || m.hasCaptured(3) ? pada.fill(in.code, {p}) : QString();
     return label.fill(in.code, {tx(gt(m, 1), in.lang), q});
 }
 

@@ -45,6 +45,8 @@ const char *const kTemplateKeys[] = {
     "Neechabhanga Raja Yoga (%1)",
     "Kuja Dosha (Manglik in House %1)",
     "Daridra Yoga (11th Lord in House %1)",
+    "The lords of Kendra (%1) and Trikona (%2) combine to unleash royal auspiciousness.",
+    "Connection between %1th Lord (%2) and %3th Lord (%4)",
     "Angaraka Yoga (%1 + %2)",
     "Chandra Grahan Yoga (%1 + %2)",
     "Guru Chandal Yoga (%1 + %2)",

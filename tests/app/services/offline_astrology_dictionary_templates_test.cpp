@@ -64,6 +64,9 @@ INSTANTIATE_TEST_SUITE_P(
              "फलों को बढ़ाते हैं।"},
         // the date as the date rules write it, the time as it stands
         Case{"de", "29 Jan 2026, 10:16 PM", "29 Jan. 2026, 10:16 PM"},
+        // a nakshatra's own number is no pada
+        Case{"hi", "Nakshatra: Shravana (22)", "नक्षत्र: श्रवण (22)"},
+        Case{"hi", "Nakshatra: Shravana (3)", "नक्षत्र: श्रवण (पाद 3)"},
         // a value no source knows: no half translation
         Case{"hi", "Sub-periods of Zorblax", nullptr},
         Case{"de", "Sleeping Planets: Jupiter, Zorblax", nullptr}));
