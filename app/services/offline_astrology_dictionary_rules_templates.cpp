@@ -7,6 +7,7 @@
 #include "services/offline_astrology_dictionary_rules.h"
 
 #include <QSet>
+#include <algorithm>
 
 namespace vt::dict {
 namespace {
@@ -317,7 +318,7 @@ Answer dateWithTime(const RuleInput &in) {
 }
 
 // A reading of several sentences, each of which the dictionary knows: the
-// longest run of leading sentences that is answered at once, then the rest.
+// longest run (up to four) of leading sentences that is answered at once, then the rest.
 Answer bySentences(const RuleInput &in) {
     static const QRegularExpression end(QStringLiteral("(?<=[.!?])\\s+(?=\\S)"));
     // Runs of sentences are asked whole, never split again.
@@ -329,9 +330,12 @@ Answer bySentences(const RuleInput &in) {
     const struct Reset {
         ~Reset() { splitting = false; }
     } reset;
+    // No key holds more than four sentences: longer runs are never asked, so
+    // a reading nothing knows fails after a few asks, not one per sentence.
+    constexpr qsizetype kLongestKey = 4;
     QStringList out;
     for (qsizetype from = 0; from < parts.size();) {
-        qsizetype to = parts.size();
+        qsizetype to = std::min(parts.size(), from + kLongestKey);
         std::optional<QString> a;
         for (; to > from; --to) {
             if (from == 0 && to == parts.size()) continue; // the whole text is what is asked
