@@ -52,6 +52,14 @@ struct Fixture {
         context.openModule = [](int) {};
         context.openRelocation = [] {};
         context.resetToBirthPlace = [] {};
+        // A switch starts from an open chart: the result screen has shown its
+        // first module (the Chart dashboard), so the theme's font engines are
+        // loaded. That cold first build is opening a chart, which
+        // bench_kundli_generate_bench measures; here it stays out of the figures.
+        std::unique_ptr<QWidget> first(buildResultModule(0, context));
+        first->resize(1280, 720);
+        first->show();
+        benchmark::DoNotOptimize(first->grab());
     }
 };
 
