@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QVBoxLayout>
 #include <QWidget>
 
 // Small pieces the Ashtakavarga and chakra tabs share: their cards, tags and
@@ -19,6 +20,19 @@ inline Card *card(QRgb fill = 0xFFFFFFFF, QRgb border = AppTheme::tileBorder, do
 {
     auto *c = new Card;
     c->fill(QColor::fromRgba(fill)).border(QColor::fromRgba(border), width).radius(14);
+    return c;
+}
+
+// The card a tab shows instead of itself when the chart gives it nothing to
+// draw: a title and the reason.
+inline Card *emptyCard(const QString &objectName, const QString &title, const QString &reason)
+{
+    Card *c = card();
+    c->setObjectName(objectName);
+    auto *v = new QVBoxLayout(c);
+    v->setContentsMargins(24, 24, 24, 24);
+    v->addWidget(ui::tlabel(title, {.px = 15, .weight = 700, .color = AppTheme::maroonText}, c));
+    v->addWidget(ui::tlabel(reason, {.px = 13, .color = AppTheme::textMuted, .wrap = true}, c));
     return c;
 }
 

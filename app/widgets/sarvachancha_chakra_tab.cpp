@@ -78,13 +78,8 @@ void SarvachanchaChakraTab::rebuild()
     m_column->addWidget(head);
 
     if (!av.valid) {
-        auto *empty = chakra::card();
-        empty->setObjectName(QStringLiteral("scEmpty"));
-        auto *el = new QVBoxLayout(empty);
-        el->setContentsMargins(24, 24, 24, 24);
-        el->addWidget(ui::tlabel(QStringLiteral("No Sarvachancha wheel for this chart"), {.px = 15, .weight = 700, .color = AppTheme::maroonText}));
-        el->addWidget(ui::tlabel(av.emptyReason, {.px = 13, .color = AppTheme::textMuted, .wrap = true}));
-        m_column->addWidget(empty);
+        m_column->addWidget(chakra::emptyCard(QStringLiteral("scEmpty"), QStringLiteral("No Sarvachancha wheel for this chart"),
+                                              av.emptyReason));
         m_column->addStretch(1);
         return;
     }

@@ -185,14 +185,9 @@ void SarvatobhadraChakraTab::rebuild()
     m_column->addWidget(head);
 
     if (!v.valid()) {
-        auto *empty = chakra::card();
-        empty->setObjectName(QStringLiteral("sbcEmpty"));
-        auto *el = new QVBoxLayout(empty);
-        el->setContentsMargins(24, 24, 24, 24);
-        el->addWidget(ui::tlabel(QStringLiteral("No planets to place on the chakra"), {.px = 15, .weight = 700, .color = AppTheme::maroonText}));
-        el->addWidget(ui::tlabel(QStringLiteral("This chart holds no planet with a usable longitude, so no nakshatra cell, vedha ray or sensitive point can be marked."),
-                                 {.px = 13, .color = AppTheme::textMuted, .wrap = true}));
-        m_column->addWidget(empty);
+        m_column->addWidget(chakra::emptyCard(
+            QStringLiteral("sbcEmpty"), QStringLiteral("No planets to place on the chakra"),
+            QStringLiteral("This chart holds no planet with a usable longitude, so no nakshatra cell, vedha ray or sensitive point can be marked.")));
         m_column->addStretch(1);
         return;
     }
