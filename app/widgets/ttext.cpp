@@ -118,10 +118,14 @@ std::pair<QSize, QSize> TText::labelHints() const {
     });
 }
 
-int TText::heightForWidth(int width) const {
-    ensurePolished();
+int sharedHeightForWidth(const QLabel &label, int width, const std::function<int(int)> &measure) {
+    label.ensurePolished(); // a style sheet may still set the font or the margins
     static QHash<MeasureKey, int> cache;
-    return remembered<int>(cache, measureKey(*this, width), [this, width] { return QLabel::heightForWidth(width); });
+    return remembered<int>(cache, measureKey(label, width), [&measure, width] { return measure(width); });
+}
+
+int TText::heightForWidth(int width) const {
+    return sharedHeightForWidth(*this, width, [this](int w) { return QLabel::heightForWidth(w); });
 }
 
 QSize TText::sizeHint() const {
@@ -143,21 +147,6 @@ QSize TText::minimumSizeHint() const {
         s.setHeight(std::min(s.height(), h));
     }
     return s;
-}
-
-int LabelHeights::heightForWidth(const QLabel *l, int width, const std::function<int(int)> &compute) const {
-    const QMargins m = l->contentsMargins();
-    const QString look = QStringLiteral("%1|%2,%3,%4,%5|%6|%7|%8|%9|%10")
-                             .arg(l->font().key())
-                             .arg(m.left()).arg(m.top()).arg(m.right()).arg(m.bottom())
-                             .arg(l->indent()).arg(l->margin()).arg(int(l->alignment())).arg(l->wordWrap())
-                             .arg(l->frameWidth());
-    for (const Entry &e : m_entries)
-        if (e.width == width && e.text == l->text() && e.look == look) return e.height;
-    Entry &e = m_entries[m_next];
-    m_next = (m_next + 1) % int(std::size(m_entries));
-    e = {width, compute(width), l->text(), look};
-    return e.height;
 }
 
 void TText::resizeEvent(QResizeEvent *e) {

@@ -38,23 +38,11 @@ struct TTextOptions {
     int maxLines = 0;                          // 0: no limit; 1: a single line without wrapping
 };
 
-// The heights a word-wrapped label last gave for a few widths. Layouts ask
-// a label for its height at the same widths many times over while a page
-// is built, and each answer lays its text out again; what the answer
-// depends on (the text, font, margins, indent, alignment) is part of the key.
-class LabelHeights {
-public:
-    int heightForWidth(const QLabel *label, int width, const std::function<int(int)> &compute) const;
-
-private:
-    struct Entry {
-        int width = -1, height = 0;
-        QString text;
-        QString look;
-    };
-    mutable Entry m_entries[4];
-    mutable int m_next = 0;
-};
+// The height a word-wrapped label gives for a width, measured once for every
+// label that shows the same text in the same font and frame: layouts ask at
+// the same widths many times over while a page is built, and each answer
+// lays the text out again. `measure` is the label's own answer.
+int sharedHeightForWidth(const QLabel &label, int width, const std::function<int(int)> &measure);
 
 class TText : public QLabel {
     Q_OBJECT

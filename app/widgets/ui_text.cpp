@@ -33,16 +33,13 @@ protected:
     }
 };
 
-// A label that keeps the heights it last gave (see LabelHeights).
+// A label whose heights are measured once for all labels alike (sharedHeightForWidth).
 class WrapLabel : public QLabel {
 public:
     using QLabel::QLabel;
     int heightForWidth(int width) const override {
-        return m_heights.heightForWidth(this, width, [this](int w) { return QLabel::heightForWidth(w); });
+        return sharedHeightForWidth(*this, width, [this](int w) { return QLabel::heightForWidth(w); });
     }
-
-private:
-    LabelHeights m_heights;
 };
 
 class EmojiLabel : public WrapLabel {
