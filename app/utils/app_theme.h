@@ -297,6 +297,12 @@ struct AppTheme {
     static constexpr int spaceXl = 24;
 
     static QColor color(QRgb argb) { return QColor::fromRgba(argb); }
+    // The colour a fraction t (0..1) of the way from a to b, alpha included.
+    static QColor mix(const QColor &a, const QColor &b, double t) {
+        return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
+                                float(a.blueF() + (b.blueF() - a.blueF()) * t),
+                                float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
+    }
     // "#AARRGGBB" is not what style sheets read; this gives "rgba(r,g,b,a)".
     static QString css(QRgb argb);
 

@@ -128,13 +128,7 @@ public:
             m_anim = new QVariantAnimation(this);
             m_anim->setDuration(200);
             connect(m_anim, &QVariantAnimation::valueChanged, this, [this](const QVariant &v) {
-                const double t = v.toDouble();
-                QColor c;
-                c.setRgbF(m_from.redF() + (m_to.redF() - m_from.redF()) * t,
-                          m_from.greenF() + (m_to.greenF() - m_from.greenF()) * t,
-                          m_from.blueF() + (m_to.blueF() - m_from.blueF()) * t,
-                          m_from.alphaF() + (m_to.alphaF() - m_from.alphaF()) * t);
-                fill(c);
+                fill(AppTheme::mix(m_from, m_to, v.toDouble()));
             });
             m_from = m_to = target;
             fill(target);

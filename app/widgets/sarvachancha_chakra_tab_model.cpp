@@ -1,5 +1,7 @@
 #include "widgets/sarvachancha_chakra_tab_model.h"
 
+#include "utils/app_theme.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -131,8 +133,7 @@ scene::Scene sarvachanchaScene(const SarvachanchaView &v, double W, const scene:
         const double t = k / 5.0;
         const QColor a = QColor::fromRgb(stops[t < 0.5 ? 0 : 1]), b = QColor::fromRgb(stops[t < 0.5 ? 1 : 2]);
         const double u = t < 0.5 ? t * 2 : (t - 0.5) * 2;
-        const QColor m = QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * u, a.greenF() + (b.greenF() - a.greenF()) * u,
-                                          a.blueF() + (b.blueF() - a.blueF()) * u);
+        const QColor m = AppTheme::mix(a, b, u);
         s.add(Circle{c, (hub - 1) * (1 - k / 6.0), m.rgba()});
     }
     s.add(Text{QStringLiteral("SAV 337"), c - QPointF(0, 7), Anchor::Center, 11, 700, 0xFF280105});

@@ -47,12 +47,6 @@ WorkspaceBarView workspaceBarView(const QList<OpenChartTabPtr> &tabs, int active
 
 namespace {
 
-QColor _mix(const QColor &a, const QColor &b, double t)
-{
-    return QColor::fromRgbF(a.redF() + (b.redF() - a.redF()) * t, a.greenF() + (b.greenF() - a.greenF()) * t,
-                            a.blueF() + (b.blueF() - a.blueF()) * t, a.alphaF() + (b.alphaF() - a.alphaF()) * t);
-}
-
 // One pill: a click on it chooses it; its close mark closes it. Its ground
 // and border go between the dim and the highlighted look (0..1), animated.
 class _Pill : public QFrame {
@@ -83,8 +77,8 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(QPen(_mix(AppTheme::color(AppTheme::pillBorder), AppTheme::color(AppTheme::gold), m_level), 1));
-        p.setBrush(_mix(AppTheme::color(AppTheme::pillFill), AppTheme::color(AppTheme::pillActiveFill), m_level));
+        p.setPen(QPen(AppTheme::mix(AppTheme::color(AppTheme::pillBorder), AppTheme::color(AppTheme::gold), m_level), 1));
+        p.setBrush(AppTheme::mix(AppTheme::color(AppTheme::pillFill), AppTheme::color(AppTheme::pillActiveFill), m_level));
         p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 15, 15);
     }
 

@@ -12,13 +12,6 @@ namespace {
 
 constexpr int kIconPx = 16, kPadV = 8, kPadH = 14, kGap = 6, kTextPx = 13;
 
-QColor _mix(const QColor &a, const QColor &b, double t)
-{
-    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
-                            float(a.blueF() + (b.blueF() - a.blueF()) * t),
-                            float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
-}
-
 QFont _font()
 {
     QFont f;
@@ -75,9 +68,9 @@ void CategoryPill::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const double t = m_amount;
-    const QColor fill = _mix(AppTheme::color(AppTheme::onPrimary), AppTheme::color(AppTheme::maroon), t);
-    const QColor ink = _mix(AppTheme::color(AppTheme::maroon), AppTheme::color(AppTheme::gold), t);
-    const QColor edge = _mix(AppTheme::color(AppTheme::chipBorder), AppTheme::color(AppTheme::gold), t);
+    const QColor fill = AppTheme::mix(AppTheme::color(AppTheme::onPrimary), AppTheme::color(AppTheme::maroon), t);
+    const QColor ink = AppTheme::mix(AppTheme::color(AppTheme::maroon), AppTheme::color(AppTheme::gold), t);
+    const QColor edge = AppTheme::mix(AppTheme::color(AppTheme::chipBorder), AppTheme::color(AppTheme::gold), t);
     const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     p.setPen(QPen(edge, 1));
     p.setBrush(fill);
