@@ -137,4 +137,31 @@ const std::vector<Rule> &rulesSentences();
 // them to them (a reading answers only when every value in it translates).
 bool isReadingTemplateKey(const QString &key);
 
+// ---- phrase keys as patterns ---------------------------------------------
+
+// A phrase key with %1 … %9 read as the pattern of the texts composed from it.
+struct KeyPattern {
+    QString key;
+    QString head;              // the fixed text before the first placeholder
+    QString anchor;            // its longest fixed piece: a text without it cannot fit
+    qsizetype fixedLength = 0; // all fixed characters
+    QList<QRegularExpression> splits; // tried in order: the first whose parts read wins
+    QList<int> groupOf;        // the placeholder number of each capture group
+};
+
+// How the parts of a text are found and read. Loose: the first part greedy
+// (a name in front may hold brackets of its own), then all parts lazy, a
+// repeated placeholder a part of its own, an ordinal ("9th") read as its
+// number. Strict: all parts lazy, a repeated placeholder the same text.
+// A part must translate when mustTranslate; otherwise it may stay as it is.
+struct KeyReading {
+    bool loose = false;
+    bool mustTranslate = true;
+};
+KeyPattern keyPattern(const QString &key, bool loose);
+// The key's translation with each part translated and put in, when the text
+// fits the pattern and its parts read.
+std::optional<QString> answerByKey(const KeyPattern &p, const QString &text, const QString &lang, int code,
+                                   KeyReading reading);
+
 } // namespace vt::dict

@@ -10,80 +10,45 @@
 namespace vt::dict {
 namespace {
 
-struct Template {
-    int row = 0;               // index in the phrase table
-    // The key with each %N a group: the first greedy and the others lazy,
-    // then (for two or more) all lazy; the first split whose parts read wins.
-    QList<QRegularExpression> splits;
-    QList<int> numbers;        // the N of each group, in order
-    QString anchor;            // its longest fixed piece: a text without it cannot fit
-    qsizetype fixedLength = 0; // all fixed characters
-};
-
-std::vector<Template> compile() {
-    static const QRegularExpression mark(QStringLiteral("%(\\d)"));
-    std::vector<Template> out;
-    const NameTable &table = phraseTable();
-    for (int i = 0; i < table.size(); ++i) {
-        const QString &key = table.keyAt(i);
-        if (!key.contains(mark) || isReadingTemplateKey(key)) continue;
-        Template t;
-        t.row = i;
-        QString pattern = QStringLiteral("\\A"), lazy = pattern;
-        qsizetype from = 0;
-        const auto piece = [&](const QString &fixed) {
-            pattern += QRegularExpression::escape(fixed);
-            lazy += QRegularExpression::escape(fixed);
-            t.fixedLength += fixed.size();
-            if (fixed.size() > t.anchor.size()) t.anchor = fixed;
-        };
-        for (auto it = mark.globalMatch(key); it.hasNext();) {
-            const auto m = it.next();
-            piece(key.mid(from, m.capturedStart() - from));
-            // A name in front may hold brackets of its own ("Gayatri Mantra (…) (108 Japas, …)"),
-            // or a later part may ("📿 6 Mukhi (Lord Kartikeya (Skanda)):").
-            pattern += t.numbers.isEmpty() ? QStringLiteral("(.+)") : QStringLiteral("(.+?)");
-            lazy += QStringLiteral("(.+?)");
-            t.numbers << m.captured(1).toInt();
-            from = m.capturedEnd();
-        }
-        piece(key.mid(from));
-        for (const QString &p : t.numbers.size() > 1 ? QStringList{pattern, lazy} : QStringList{pattern}) {
-            QRegularExpression re(p + QStringLiteral("\\z"), QRegularExpression::DotMatchesEverythingOption);
-            re.optimize();
-            t.splits << re;
-        }
-        out.push_back(std::move(t));
-    }
-    // The most particular pattern first: "%1 Beej Mantra (%2 Japas, %3)" before "%1 (%2)".
-    std::stable_sort(out.begin(), out.end(), [](const Template &a, const Template &b) { return a.fixedLength > b.fixedLength; });
-    return out;
-}
-
 using Answer = std::optional<QString>;
 #define RE(name, pattern, icase) static const QRegularExpression name = jsRegex(pattern, icase)
 
-// One filled part: an ordinal ("9th") gives its number, which the
-// translation writes in its own ordinal form; other parts are translated.
-std::optional<QString> part(const QString &x, const QString &lang, bool mustTranslate) {
-    static const QRegularExpression ordinal(QStringLiteral("\\A(\\d+)(?:st|nd|rd|th)\\z"));
-    static const QRegularExpression number(QStringLiteral("\\A[-+]?\\d[\\d.,:/-]*\\z"));
-    if (const auto m = ordinal.match(x); m.hasMatch()) return m.captured(1);
-    if (number.match(x).hasMatch()) return x;
-    static const QString bullet = QStringLiteral(" • ");
-    if (x.contains(bullet)) { // a list of findings: each item on its own
-        QStringList items = x.split(bullet);
-        for (QString &i : items) {
-            const auto a = part(i.trimmed(), lang, mustTranslate);
-            if (!a) return std::nullopt;
-            i = *a;
-        }
-        return items.join(bullet);
+bool hasLetter(const QString &s) {
+    for (QChar c : s)
+        if (c.isLetter()) return true;
+    return false;
+}
+
+// A list of parts, each read on its own; nothing when one does not read.
+Answer keyPart(const QString &x, const QString &lang, KeyReading reading);
+Answer itemByItem(const QString &t, const QString &sep, const QString &lang, KeyReading reading) {
+    QStringList items = t.split(sep);
+    for (QString &i : items) {
+        const auto a = keyPart(i, lang, reading);
+        if (!a) return std::nullopt;
+        i = *a;
     }
-    const auto a = ask(x, lang);
-    if (a && !a->isEmpty()) return a;
-    if (mustTranslate) return std::nullopt;
-    return x;
+    return items.join(sep);
+}
+
+// One filled part in the language: a value without words (numbers, times,
+// degrees, chart codes like D9) as it stands, a list of findings item by
+// item, else its translation, else a list of names name by name; as it
+// stands or nothing when a word stays English.
+Answer keyPart(const QString &x, const QString &lang, KeyReading reading) {
+    static const QRegularExpression ordinal(QStringLiteral("\\A(\\d+)(?:st|nd|rd|th)\\z"));
+    static const QRegularExpression code(QStringLiteral("\\A(?:[A-Z]\\d+|\\d{1,2}:\\d{2} [AP]M)\\z"));
+    static const QString bullet = QStringLiteral(" • "), comma = QStringLiteral(", ");
+    const QString t = x.trimmed();
+    // The translation writes the ordinal of the number in its own form.
+    if (reading.loose)
+        if (const auto m = ordinal.match(t); m.hasMatch()) return m.captured(1);
+    if (!hasLetter(t) || code.match(t).hasMatch()) return t;
+    if (t.contains(bullet)) return itemByItem(t, bullet, lang, reading);
+    if (const auto a = ask(t, lang); a && !a->isEmpty()) return a;
+    if (t.contains(comma)) return itemByItem(t, comma, lang, reading);
+    if (reading.mustTranslate) return std::nullopt;
+    return t;
 }
 
 // The translation with each %N put in once (a part holding "%2" stays as it is).
@@ -101,32 +66,33 @@ QString filled(const QString &tpl, const QHash<int, QString> &parts) {
     return out;
 }
 
+std::vector<KeyPattern> compile() {
+    static const QRegularExpression mark(QStringLiteral("%(\\d)"));
+    std::vector<KeyPattern> out;
+    const NameTable &table = phraseTable();
+    for (int i = 0; i < table.size(); ++i) {
+        const QString &key = table.keyAt(i);
+        if (key.contains(mark) && !isReadingTemplateKey(key)) out.push_back(keyPattern(key, true));
+    }
+    // The most particular pattern first: "%1 Beej Mantra (%2 Japas, %3)" before "%1 (%2)".
+    std::stable_sort(out.begin(), out.end(), [](const KeyPattern &a, const KeyPattern &b) { return a.fixedLength > b.fixedLength; });
+    return out;
+}
+
 // C1. A phrase key with placeholders that the whole text fits.
 Answer c1(const RuleInput &in) {
     if (in.code < 0 || in.code == kEn) return std::nullopt;
-    static const std::vector<Template> templates = compile();
+    static const std::vector<KeyPattern> patterns = compile();
     // Short patterns ("%1 Japa") fit many texts: they answer only when every part translates.
     constexpr qsizetype kLooseFixed = 10;
-    for (const Template &t : templates) {
-        if (!in.t.contains(t.anchor)) continue;
-        for (const QRegularExpression &re : t.splits) {
-            const auto m = re.match(in.t);
-            if (!m.hasMatch()) break; // the other split fits no better
-            const auto translated = phraseTable().valueAt(t.row, in.code);
-            if (!translated || translated->isEmpty()) return std::nullopt;
-            QHash<int, QString> parts;
-            bool ok = true;
-            for (int g = 0; g < t.numbers.size() && ok; ++g) {
-                const auto p = part(m.captured(g + 1).trimmed(), in.lang, t.fixedLength < kLooseFixed);
-                if (p) parts.insert(t.numbers[g], *p);
-                else ok = false;
-            }
-            if (!ok) continue;
-            // A label fragment keeps the spacing it was joined with ("📿 5 Mukhi (…): " + benefit).
-            qsizetype tail = in.raw.size();
-            while (tail > 0 && in.raw[tail - 1].isSpace()) --tail;
-            return filled(*translated, parts) + in.raw.mid(tail);
-        }
+    for (const KeyPattern &p : patterns) {
+        if (!in.t.contains(p.anchor)) continue;
+        const auto a = answerByKey(p, in.t, in.lang, in.code, {.loose = true, .mustTranslate = p.fixedLength < kLooseFixed});
+        if (!a) continue;
+        // A label fragment keeps the spacing it was joined with ("📿 5 Mukhi (…): " + benefit).
+        qsizetype tail = in.raw.size();
+        while (tail > 0 && in.raw[tail - 1].isSpace()) --tail;
+        return *a + in.raw.mid(tail);
     }
     return std::nullopt;
 }
@@ -192,6 +158,69 @@ Answer c5(const RuleInput &in) {
 }
 
 } // namespace
+
+KeyPattern keyPattern(const QString &key, bool loose) {
+    static const QRegularExpression mark(QStringLiteral("%(\\d)"));
+    KeyPattern p;
+    p.key = key;
+    QString greedy = QStringLiteral("\\A"), lazy = greedy;
+    qsizetype from = 0;
+    const auto piece = [&](const QString &fixed) {
+        greedy += QRegularExpression::escape(fixed);
+        lazy += QRegularExpression::escape(fixed);
+        p.fixedLength += fixed.size();
+        if (fixed.size() > p.anchor.size()) p.anchor = fixed;
+    };
+    QList<int> seen;
+    for (auto it = mark.globalMatch(key); it.hasNext();) {
+        const auto m = it.next();
+        const QString fixed = key.mid(from, m.capturedStart() - from);
+        if (seen.isEmpty() && p.groupOf.isEmpty()) p.head = fixed;
+        piece(fixed);
+        from = m.capturedEnd();
+        const int n = m.captured(1).toInt();
+        if (!loose) {
+            // The same placeholder again is the same text again.
+            if (const int i = int(seen.indexOf(n)); i >= 0) {
+                lazy += QStringLiteral("\\%1").arg(i + 1);
+                continue;
+            }
+            seen << n;
+        }
+        greedy += p.groupOf.isEmpty() ? QStringLiteral("(.+)") : QStringLiteral("(.+?)");
+        lazy += QStringLiteral("(.+?)");
+        p.groupOf << n;
+    }
+    piece(key.mid(from));
+    QStringList forms{lazy};
+    if (loose) forms = p.groupOf.size() > 1 ? QStringList{greedy, lazy} : QStringList{greedy};
+    for (const QString &f : forms) {
+        QRegularExpression re(f + QStringLiteral("\\z"), QRegularExpression::DotMatchesEverythingOption);
+        re.optimize();
+        Q_ASSERT(re.isValid());
+        p.splits << re;
+    }
+    return p;
+}
+
+std::optional<QString> answerByKey(const KeyPattern &p, const QString &text, const QString &lang, int code,
+                                   KeyReading reading) {
+    for (const QRegularExpression &re : p.splits) {
+        const auto m = re.match(text);
+        if (!m.hasMatch()) break; // the other split fits no better
+        const auto translated = phraseTable().get(p.key, code);
+        if (!translated || translated->isEmpty()) return std::nullopt;
+        QHash<int, QString> parts;
+        bool ok = true;
+        for (int g = 0; g < p.groupOf.size() && ok; ++g) {
+            const auto a = keyPart(m.captured(g + 1), lang, reading);
+            if (a) parts.insert(p.groupOf[g], *a);
+            else ok = false;
+        }
+        if (ok) return filled(*translated, parts);
+    }
+    return std::nullopt;
+}
 
 const std::vector<Rule> &rulesComposed() {
     static const std::vector<Rule> r{c1, c2, c3, c4, c5};

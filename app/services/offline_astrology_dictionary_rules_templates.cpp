@@ -183,43 +183,16 @@ const char *const kEarlyKeys[] = {
 };
 
 struct Template {
-    QString key;
-    QString head; // the text before the first placeholder: a cheap first test
-    QRegularExpression re;
-    QList<int> groupOf; // placeholder number of each capture group
+    KeyPattern pattern;
     bool early = false; // tried before the other rules
 };
 
 const std::vector<Template> &templates() {
     static const std::vector<Template> list = [] {
-        static const QRegularExpression mark(QStringLiteral("%(\\d)"));
         std::vector<Template> out;
-        auto add = [&](const char *k, bool early) {
-            Template t;
-            t.key = QString::fromUtf8(k);
-            QString pattern = QStringLiteral("\\A");
-            QList<int> seen;
-            qsizetype at = 0;
-            for (auto it = mark.globalMatch(t.key); it.hasNext();) {
-                const auto m = it.next();
-                const QString literal = t.key.mid(at, m.capturedStart() - at);
-                if (seen.isEmpty()) t.head = literal;
-                pattern += QRegularExpression::escape(literal);
-                const int n = m.captured(1).toInt();
-                if (const int i = int(seen.indexOf(n)); i >= 0) {
-                    pattern += QStringLiteral("\\%1").arg(i + 1);
-                } else {
-                    seen << n;
-                    pattern += QStringLiteral("(.+?)");
-                }
-                at = m.capturedEnd();
-            }
-            pattern += QRegularExpression::escape(t.key.mid(at)) + QStringLiteral("\\z");
-            t.re = QRegularExpression(pattern, QRegularExpression::DotMatchesEverythingOption);
-            t.re.optimize();
-            Q_ASSERT(t.re.isValid());
-            t.groupOf = seen;
-            t.early = early || !t.head.isEmpty();
+        const auto add = [&](const char *k, bool early) {
+            Template t{keyPattern(QString::fromUtf8(k), false)};
+            t.early = early || !t.pattern.head.isEmpty();
             out.push_back(std::move(t));
         };
         for (const char *k : kEarlyKeys) add(k, true);
@@ -243,66 +216,14 @@ bool isReadingTemplateKey(const QString &key) {
 
 namespace {
 
-bool hasLetter(const QString &s) {
-    for (QChar c : s)
-        if (c.isLetter()) return true;
-    return false;
-}
-
-// A value in the language: its own translation, a list item by item, or as it
-// stands when it holds no word (numbers, times, degrees, chart codes). Nothing when a word
-// stays untranslated.
-Answer value(const QString &v, const QString &lang) {
-    // D9, H12, 10:16 PM
-    static const QRegularExpression code(QStringLiteral("\\A(?:[A-Z]\\d+|\\d{1,2}:\\d{2} [AP]M)\\z"));
-    const QString t = v.trimmed();
-    if (!hasLetter(t) || code.match(t).hasMatch()) return v;
-    if (auto a = ask(t, lang)) return a;
-    if (!t.contains(QLatin1String(", "))) return std::nullopt;
-    QStringList items = t.split(QLatin1String(", "));
-    for (QString &i : items) {
-        auto a = value(i, lang);
-        if (!a) return std::nullopt;
-        i = *a;
-    }
-    return items.join(QLatin1String(", "));
-}
-
-QString filled(const QString &tpl, const QStringList &values) {
-    QString out;
-    out.reserve(tpl.size() + 64);
-    for (qsizetype i = 0; i < tpl.size(); ++i) {
-        if (tpl[i] == QLatin1Char('%') && i + 1 < tpl.size() && tpl[i + 1].isDigit()) {
-            const int n = tpl[i + 1].digitValue();
-            if (n >= 1 && n <= values.size()) {
-                out += values[n - 1];
-                ++i;
-                continue;
-            }
-        }
-        out += tpl[i];
-    }
-    return out;
-}
-
 // Keys that open with a value match loosely ("%1 Years" would take
 // "Bal: 4.5 Years"): unless listed early they are tried after every other rule.
 Answer byTemplate(const RuleInput &in, bool early) {
     if (in.code < 0 || in.code == kEn || !in.t.contains(QLatin1Char(' '))) return std::nullopt;
     for (const Template &t : templates()) {
-        if (t.early != early || !in.t.startsWith(t.head)) continue;
-        const auto m = t.re.match(in.t);
-        if (!m.hasMatch()) continue;
-        const auto tpl = phraseTable().get(t.key, in.code);
-        if (!tpl) continue;
-        QStringList values(t.groupOf.size() ? *std::max_element(t.groupOf.begin(), t.groupOf.end()) : 0);
-        bool ok = true;
-        for (int g = 0; g < t.groupOf.size() && ok; ++g) {
-            const auto v = value(m.captured(g + 1), in.lang);
-            ok = bool(v);
-            if (ok) values[t.groupOf[g] - 1] = *v;
-        }
-        if (ok) return filled(*tpl, values);
+        if (t.early != early || !in.t.startsWith(t.pattern.head)) continue;
+        // A reading answers only when every value in it translates.
+        if (auto a = answerByKey(t.pattern, in.t, in.lang, in.code, {.loose = false, .mustTranslate = true})) return a;
     }
     return std::nullopt;
 }
