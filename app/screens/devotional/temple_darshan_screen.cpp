@@ -204,8 +204,11 @@ void TempleDarshanScreen::rebuild() {
     m_panel->addWidget(name);
     auto *place = new QHBoxLayout;
     place->addWidget(icons::label(u"location_on", 16, AppTheme::color(AppTheme::danger)));
-    place->addWidget(ui::plainLabel(a.city + QStringLiteral(", ") + a.state + QStringLiteral(" · ") + a.deity,
-                                    {.px = 13, .color = AppTheme::textBody, .wrap = true}), 1);
+    auto *where = new QVBoxLayout;
+    where->setSpacing(2);
+    where->addWidget(ui::plainLabel(a.city + QStringLiteral(", ") + a.state, {.px = 13, .color = AppTheme::textBody, .wrap = true}));
+    where->addWidget(ui::tlabel(a.deity, {.px = 13, .weight = 600, .color = AppTheme::textBody, .wrap = true}));
+    place->addLayout(where, 1);
     m_panel->addLayout(place);
     if (!a.aartiSchedule.isEmpty()) {
         auto *box = new Card;
@@ -213,7 +216,7 @@ void TempleDarshanScreen::rebuild() {
         auto *bl = new QVBoxLayout(box);
         bl->setContentsMargins(12, 10, 12, 10);
         bl->addWidget(ui::tlabel(QStringLiteral("✨ Aarti & Darshan Schedule"), {.px = 13, .weight = 700, .color = AppTheme::amberText}));
-        bl->addWidget(ui::plainLabel(a.aartiSchedule, {.px = 12, .color = AppTheme::textBody, .wrap = true}));
+        bl->addWidget(ui::tlabel(a.aartiSchedule, {.px = 12, .color = AppTheme::textBody, .wrap = true}));
         m_panel->addWidget(box);
     }
     auto *buttons = new QHBoxLayout;
@@ -290,9 +293,9 @@ QWidget *TempleDarshanScreen::templeCard(const TempleModel &t) {
     nameRow->addWidget(ui::plainLabel(t.name, {.px = 14, .weight = 700, .color = AppTheme::maroon, .maxLines = 1}), 1);
     if (active) nameRow->addWidget(badge(QStringLiteral("PLAYING"), AppTheme::amber, AppTheme::maroonDeep, 9));
     text->addLayout(nameRow);
-    text->addWidget(ui::plainLabel(t.deity, {.px = 12, .color = AppTheme::textBody, .maxLines = 1}));
+    text->addWidget(ui::tlabel(t.deity, {.px = 12, .color = AppTheme::textBody, .maxLines = 1}));
     text->addWidget(ui::plainLabel(t.city + QStringLiteral(", ") + t.state, {.px = 12, .color = AppTheme::textMuted, .maxLines = 1}));
-    text->addWidget(ui::plainLabel(t.aartiSchedule, {.px = 11, .color = AppTheme::textMuted, .maxLines = 1}));
+    text->addWidget(ui::tlabel(t.aartiSchedule, {.px = 11, .color = AppTheme::textMuted, .maxLines = 1}));
     row->addLayout(text, 1);
     row->addWidget(icons::label(active ? u"volume_up" : u"play_circle_filled", 24,
                                 AppTheme::color(active ? AppTheme::amber : AppTheme::maroon)));
