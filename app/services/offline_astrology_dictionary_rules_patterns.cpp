@@ -157,6 +157,25 @@ Answer c5(const RuleInput &in) {
     return tx(m.captured(1), in.lang) + (noComma ? QStringLiteral(" ") : QStringLiteral(", ")) + day;
 }
 
+// C6. Findings joined by " • " ("Bhadrapada • Ashtami (8th Tithi)"): each
+// item on its own, when every item has an answer; the rules after this one
+// would answer the whole in part.
+Answer c6(const RuleInput &in) {
+    static const QString bullet = QStringLiteral(" • ");
+    if (in.code < 0 || in.code == kEn || !in.t.contains(bullet)) return std::nullopt;
+    QStringList items = in.t.split(bullet);
+    for (QString &i : items) {
+        const QString item = i.trimmed();
+        if (!hasLetter(item)) continue;
+        const auto a = ask(item, in.lang);
+        // In another script an item given back as it is has no answer.
+        const bool otherScript = isIndic(in.code) || in.code == codeIndex(QStringLiteral("mk"));
+        if (!a || a->isEmpty() || (otherScript && *a == item)) return std::nullopt;
+        i = *a;
+    }
+    return items.join(bullet);
+}
+
 } // namespace
 
 KeyPattern keyPattern(const QString &key, bool loose) {
@@ -223,7 +242,7 @@ std::optional<QString> answerByKey(const KeyPattern &p, const QString &text, con
 }
 
 const std::vector<Rule> &rulesComposed() {
-    static const std::vector<Rule> r{c1, c2, c3, c4, c5};
+    static const std::vector<Rule> r{c1, c2, c3, c4, c5, c6};
     return r;
 }
 

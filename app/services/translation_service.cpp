@@ -165,16 +165,24 @@ QString TranslationService::s(const QString &text) {
 
 void TranslationService::recordFallThroughs(bool on) {
     m_recording = on;
+    m_recordingLang = m_currentLang;
     if (!on) return;
     m_fallThroughs.clear();
     m_fallThroughSet.clear();
 }
 
 void TranslationService::noteFallThrough(const QString &text) {
-    if (!m_recording || m_fallThroughSet.contains(text)) return;
+    // Only the language the recording started in: a page that switches the
+    // language for a moment (the language picker) adds nothing.
+    if (!m_recording || m_currentLang != m_recordingLang || m_fallThroughSet.contains(text)) return;
     // A dictionary answer equal to the text is a word the language shares
-    // ("Nakshatra" in French), not a gap.
-    if (OfflineAstrologyDictionary::translate(text, m_currentLang)) return;
+    // ("Nakshatra" in French), not a gap; in a language of another script
+    // English given back is a gap all the same.
+    if (const auto a = OfflineAstrologyDictionary::translate(text, m_currentLang)) {
+        static const QSet<QString> latinScript{"de", "es", "fr", "it", "vi"};
+        static const QRegularExpression word(QStringLiteral("[A-Za-z]{3,}"));
+        if (*a != text || latinScript.contains(m_currentLang) || !word.match(text).hasMatch()) return;
+    }
     m_fallThroughSet.insert(text);
     m_fallThroughs.append(text);
 }

@@ -88,8 +88,8 @@ public:
     // While on, every text s() or batch() finds in no local source (phrase
     // table, rules, phrase file, cache) is kept, in first-asked order: what
     // the screens show in English when the online endpoint does not answer.
-    // Switching it on empties the list. For the tools that find untranslated
-    // texts; off by default.
+    // Only the language it was switched on in is recorded. Switching it on
+    // empties the list. For the tools that find untranslated texts; off by default.
     void recordFallThroughs(bool on);
     QStringList fallThroughs() const { return m_fallThroughs; }
 
@@ -123,6 +123,7 @@ private:
     void reset(Seams seams);
     void noteFallThrough(const QString &text);
     bool m_recording = false;
+    QString m_recordingLang;
     QStringList m_fallThroughs;
     QSet<QString> m_fallThroughSet;
 };

@@ -23,6 +23,7 @@ public:
     Card &clickable(bool on = true);
 
     int cornerRadius() const { return m_radius; }
+    bool isClickable() const { return m_clickable; }
 
 signals:
     void clicked();

@@ -11,12 +11,17 @@
 // \t and \n as in i18n/*.tsv) and prints the count per language.
 #include "screen_tour.h"
 #include "services/offline_astrology_dictionary.h"
+#include "widgets/card.h"
 #include "widgets/ttext.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QTimer>
 #include <QCoroTask>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QRegularExpression>
 #include <QPointer>
 #include <QTabBar>
 #include <QVBoxLayout>
@@ -47,12 +52,31 @@ struct Finder {
                                        .debounceMs = 1});
     }
 
+    // In a language of another script, the labels on screen that still hold
+    // an English word: a text translated only in part ("सूत्र: Moon conjunct
+    // Mars"). Names and places show up here by design.
+    QStringList partial;
+    QString lang; // the language of the tour
+    void shot(test::Window &win, int settle) {
+        TranslationService &tr = TranslationService::instance();
+        // The language page's own buttons switch the language: back to the tour's.
+        if (!lang.isEmpty() && tr.currentLang() != lang) QCoro::waitFor(tr.setLanguage(lang));
+        test::renderShot(&win.nav, {}, settle);
+        static const QSet<QString> latinScript{"en", "de", "es", "fr", "it", "vi"};
+        if (latinScript.contains(TranslationService::instance().currentLang())) return;
+        static const QRegularExpression word(QStringLiteral("[A-Za-z]{3,}"));
+        for (QLabel *l : win.nav.findChildren<QLabel *>()) {
+            const QString t = l->text();
+            if (l->isVisible() && !t.contains(QLatin1Char('<')) && word.match(t).hasMatch() && !partial.contains(t)) partial << t;
+        }
+    }
+
     // Paints the window, then each state its checkable buttons and tab bars
     // select (sections, filters, segments), found again after every click
     // because a click may rebuild the page.
     void visit(test::Window &win) {
         win.nav.resize(kWindow);
-        test::renderShot(&win.nav, {}, 20);
+        shot(win, 20);
         QWidget *page = win.nav.currentWidget();
         if (!page) return;
         int n = 0;
@@ -64,13 +88,36 @@ struct Finder {
              }()) {
             if (!b || !b->isVisible() || ++n > 60) continue;
             b->click();
-            test::renderShot(&win.nav, {}, 5);
+            shot(win, 5);
         }
         for (QTabBar *bar : page->findChildren<QTabBar *>())
             for (int i = 0; i < bar->count(); ++i) {
                 bar->setCurrentIndex(i);
-                test::renderShot(&win.nav, {}, 5);
+                shot(win, 5);
             }
+        // Then what a tap opens: a card's details, the sheet of a list row. A
+        // tap that opens a dialog or menu of its own is answered by closing it
+        // once it has shown its texts.
+        QTimer closer;
+        closer.setInterval(50);
+        QObject::connect(&closer, &QTimer::timeout, [] {
+            if (QWidget *w = QApplication::activePopupWidget()) w->close();
+            else if (QWidget *m = QApplication::activeModalWidget()) m->close();
+        });
+        closer.start();
+        int taps = 0;
+        for (const QPointer<Card> &c : [&] {
+                 QList<QPointer<Card>> out;
+                 if (QWidget *p = win.nav.currentWidget())
+                     for (Card *c : p->findChildren<Card *>())
+                         if (c->isClickable() && c->isVisible()) out << c;
+                 return out;
+             }()) {
+            if (!c || !c->isVisible() || ++taps > 40) continue;
+            emit c->clicked();
+            shot(win, 5);
+            for (ModalOverlay *o : ModalOverlay::openIn(&win.nav)) delete o;
+        }
     }
 
     // One page on a window whose shell records what the page asks of it.
@@ -97,6 +144,7 @@ struct Finder {
     QStringList untranslated(const QString &lang, const std::function<void()> &extra = {}) {
         TranslationService &tr = TranslationService::instance();
         QCoro::waitFor(tr.setLanguage(lang));
+        this->lang = lang;
         tr.recordFallThroughs(true);
         tour(extra);
         tr.recordFallThroughs(false);
@@ -136,6 +184,12 @@ TEST(UntranslatedTexts, RecorderKeepsOnlyFallThroughs) {
               QStringLiteral("A second unknown text"));
     EXPECT_EQ(tr.fallThroughs().join(u'|').toStdString(), (unknown + QStringLiteral("|A second unknown text")).toStdString());
 
+    // A page that switches the language for a moment adds nothing to the recording.
+    QCoro::waitFor(tr.setLanguage(QStringLiteral("ta")));
+    tr.s(QStringLiteral("Asked while the language was another"));
+    QCoro::waitFor(tr.setLanguage(QStringLiteral("hi")));
+    EXPECT_EQ(tr.fallThroughs().size(), 2);
+
     tr.recordFallThroughs(false);
     tr.s(QStringLiteral("Not kept while off"));
     EXPECT_EQ(tr.fallThroughs().size(), 2);
@@ -170,7 +224,8 @@ TEST(UntranslatedTexts, TourFindsWhatScreensShowInEnglish) {
         });
         EXPECT_TRUE(list.contains(sentinel)) << lang.toStdString();
         for (const QString &t : list) {
-            EXPECT_FALSE(OfflineAstrologyDictionary::translate(t, lang)) << lang.toStdString() << " | " << t.toStdString();
+            const auto a = OfflineAstrologyDictionary::translate(t, lang);
+            EXPECT_TRUE(!a || *a == t) << lang.toStdString() << " | " << t.toStdString();
         }
         if (!writing) continue;
         QFile file(outDir + QStringLiteral("/untranslated_") + lang + QStringLiteral(".txt"));
@@ -182,5 +237,8 @@ TEST(UntranslatedTexts, TourFindsWhatScreensShowInEnglish) {
                 ++count;
             }
         std::cout << lang.toStdString() << ": " << count << " untranslated -> " << file.fileName().toStdString() << '\n';
+        QFile part(outDir + QStringLiteral("/partial_") + lang + QStringLiteral(".txt"));
+        ASSERT_TRUE(part.open(QIODevice::WriteOnly | QIODevice::Truncate)) << part.fileName().toStdString();
+        for (const QString &t : f.partial) part.write(escaped(t).toUtf8() + '\n');
     }
 }

@@ -9,6 +9,7 @@
 #include "utils/astro_yogas.h"
 
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -91,6 +92,16 @@ QStringList templeTexts() {
     return out;
 }
 
+// A word of three Latin letters or more, other than the codes every language
+// writes as they are (D60, AM/PM, CRP, EMF).
+bool hasEnglishWord(const QString &s) {
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]{3,}"));
+    static const QSet<QString> codes{"CRP", "EMF"};
+    for (auto it = word.globalMatch(s); it.hasNext();)
+        if (!codes.contains(it.next().captured(0))) return true;
+    return false;
+}
+
 } // namespace
 
 TEST(DetailTexts, EveryLanguageTranslatesWhatTheDetailViewsShow) {
@@ -114,6 +125,8 @@ TEST(DetailTexts, EveryLanguageTranslatesWhatTheDetailViewsShow) {
                 // The Latin-script languages write many names and Sanskrit terms as English does
                 // ("Neechabhanga Raja Yoga (Venus)"); the others never give the English back.
                 if (!r || r->isEmpty() || (*r == t && !latinScript.contains(code))) missing << t;
+                // The other scripts keep no English word: a part left English is a gap too.
+                else if (!latinScript.contains(code) && hasEnglishWord(*r)) missing << t + QStringLiteral(" → ") + *r;
             }
             EXPECT_TRUE(missing.isEmpty()) << code.toStdString() << ", " << s.what << ": " << missing.size() << " of "
                                            << s.texts.size() << " untranslated, first: " << missing.value(0).toStdString();
