@@ -338,7 +338,7 @@ QWidget *DivisionalCharts::buildSidebar()
     m_search = new QLineEdit(side);
     m_search->setObjectName(QStringLiteral("vargaSearch"));
     // The hint stays as it stands: it shows the keys to type.
-    m_search->setPlaceholderText(QStringLiteral("Search D1..D60, name..."));
+    m_search->setPlaceholderText(ui::tr(QStringLiteral("Search D1..D60, name...")));
     m_search->setClearButtonEnabled(true);
     connect(m_search, &QLineEdit::textChanged, this, [this](const QString &t) {
         if (t != m_state.search)

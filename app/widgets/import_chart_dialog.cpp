@@ -378,7 +378,7 @@ void ImportChartDialog::build() {
                                   {.px = 12, .weight = 600, .color = AppTheme::inputLabel}));
     m_paste = new QPlainTextEdit;
     m_paste->setObjectName(QStringLiteral("pasteField"));
-    m_paste->setPlaceholderText(QStringLiteral("Upload a .jhd / PL 9.0 PDF/text file above, or paste copied chart text here..."));
+    m_paste->setPlaceholderText(ui::tr(QStringLiteral("Upload a .jhd / PL 9.0 PDF/text file above, or paste copied chart text here...")));
     QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     mono.setPixelSize(12);
     m_paste->setFont(mono);

@@ -229,7 +229,7 @@ YogasTab::YogasTab(const KundliResult &chart, QWidget *parent) : QWidget(parent)
     sv->setSpacing(8);
     m_search = new QLineEdit;
     m_search->setObjectName(QStringLiteral("yogaSearch"));
-    m_search->setPlaceholderText(QStringLiteral("Search classical yogas, planets, formulas..."));
+    m_search->setPlaceholderText(ui::tr(QStringLiteral("Search classical yogas, planets, formulas...")));
     m_search->setClearButtonEnabled(true);
     m_search->addAction(icons::icon(u"search", AppTheme::color(AppTheme::textMuted), 18), QLineEdit::LeadingPosition);
     connect(m_search, &QLineEdit::textChanged, this, [this](const QString &t) { setSearch(t); });

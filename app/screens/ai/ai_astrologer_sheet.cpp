@@ -311,7 +311,7 @@ QWidget *AiAstrologerSheet::buildChat() {
 
     auto *input = new QHBoxLayout;
     m_question = new QLineEdit(w);
-    m_question->setPlaceholderText(QStringLiteral("Ask anything (e.g. When will I get married?)..."));
+    m_question->setPlaceholderText(ui::tr(QStringLiteral("Ask anything (e.g. When will I get married?)...")));
     m_question->setMinimumHeight(42);
     m_question->setMaxLength(ai::kMaxQuestionLength);
     m_question->setStyleSheet(QStringLiteral("QLineEdit{border:1px solid %1;border-radius:21px;padding:0 16px;background:%2;}")
@@ -350,7 +350,7 @@ QWidget *AiAstrologerSheet::buildForm() {
 
     v->addWidget(ui::tlabel(QStringLiteral("Full Name"), {.px = 13, .weight = 600}));
     m_nameEdit = new QLineEdit(m_form.name, w);
-    m_nameEdit->setPlaceholderText(QStringLiteral("Enter your name"));
+    m_nameEdit->setPlaceholderText(ui::tr(QStringLiteral("Enter your name")));
     m_nameEdit->addAction(icons::icon(u"person", c(AppTheme::textMuted), 18), QLineEdit::LeadingPosition);
     connect(m_nameEdit, &QLineEdit::textChanged, this, [this](const QString &t) { m_form.name = t; });
     v->addWidget(m_nameEdit);
@@ -388,7 +388,7 @@ QWidget *AiAstrologerSheet::buildForm() {
     placeHead->addWidget(m_searching);
     v->addLayout(placeHead);
     m_placeEdit = new QLineEdit(m_form.place, w);
-    m_placeEdit->setPlaceholderText(QStringLiteral("Type city name (e.g. Howrah, Kolkata)"));
+    m_placeEdit->setPlaceholderText(ui::tr(QStringLiteral("Type city name (e.g. Howrah, Kolkata)")));
     m_placeEdit->setClearButtonEnabled(true);
     m_placeEdit->addAction(icons::icon(u"location_on", c(AppTheme::textMuted), 18), QLineEdit::LeadingPosition);
     connect(m_placeEdit, &QLineEdit::textEdited, this, [this](const QString &t) { onPlaceEdited(t); });

@@ -331,7 +331,7 @@ QWidget *MantrasScreen::buildSearch()
     h->addWidget(icons::label(QStringLiteral("search"), 20, AppTheme::color(AppTheme::textMuted)));
     m_search = new QLineEdit;
     m_search->setObjectName(QStringLiteral("mantraSearch"));
-    m_search->setPlaceholderText(QStringLiteral("Search mantras, deities or purpose..."));
+    m_search->setPlaceholderText(ui::tr(QStringLiteral("Search mantras, deities or purpose...")));
     m_search->setFrame(false);
     connect(m_search, &QLineEdit::textChanged, this, &MantrasScreen::setSearch);
     h->addWidget(m_search, 1);
