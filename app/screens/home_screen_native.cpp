@@ -449,7 +449,7 @@ QWidget *NativeHomeTab::buildAiCard() {
     title->addWidget(icons::label(u"auto_awesome", 20, AppTheme::color(AppTheme::gold)));
     title->addWidget(ui::tlabel(QStringLiteral("Vedic AI Astrologer"),
                                 {.px = 15, .weight = 700, .color = AppTheme::onPrimary, .maxLines = 1}), 1);
-    auto *tag = ui::plainLabel(QStringLiteral("D1·D9·D60·Transit"), {.px = 10, .weight = 700, .color = AppTheme::gold});
+    auto *tag = ui::tlabel(QStringLiteral("D1·D9·D60·Transit"), {.px = 10, .weight = 700, .color = AppTheme::gold});
     tag->setStyleSheet(QStringLiteral("color: %1; border: 1px solid %2; border-radius: 8px; padding: 2px 8px;"
                                       " background: %3;")
                            .arg(AppTheme::css(AppTheme::gold), AppTheme::css(AppTheme::goldEdge),

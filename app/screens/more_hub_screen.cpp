@@ -103,7 +103,7 @@ MoreHubScreen::MoreHubScreen(const AppServices &services, std::function<void(con
                              [] { return icons::label(u"auto_awesome", 24, AppTheme::color(AppTheme::gold)); }));
     auto *tc = new QVBoxLayout;
     tc->setSpacing(0);
-    tc->addWidget(ui::plainLabel(QStringLiteral("Veltrana Hub"), {.px = 17, .weight = 700, .color = AppTheme::onPrimary}));
+    tc->addWidget(ui::tlabel(QStringLiteral("Veltrana Hub"), {.px = 17, .weight = 700, .color = AppTheme::onPrimary}));
     tc->addWidget(ui::tlabel(QStringLiteral("Vedic Astrology Software"), {.px = 10, .color = AppTheme::white70}));
     tr->addLayout(tc);
     tr->addStretch(1);

@@ -211,7 +211,7 @@ QWidget *SavedChartsScreen::rowCard(const SavedChartRow &row, int index) {
 
     QLabel *title = ui::tlabel(row.title, {.px = 15, .weight = 700, .color = AppTheme::maroonText, .maxLines = 1});
     title->setObjectName(QStringLiteral("rowTitle"));
-    h->addLayout(listRowText(title, badgeLabel(row.badge, row.badgeText, row.badgeFill),
+    h->addLayout(listRowText(title, badgeLabel(ui::tr(row.badge), row.badgeText, row.badgeFill),
                              ui::tlabel(row.dateLine, {.px = 12, .color = AppTheme::textMuted}),
                              ui::tlabel(row.placeLine, {.px = 12, .color = AppTheme::textMuted, .maxLines = 1})),
                  1);

@@ -247,7 +247,7 @@ void AshtakavargaTab::rebuild()
                                 {.px = 11, .color = AppTheme::white70, .maxLines = 1}));
     hl->addLayout(texts, 1);
     if (v.valid)
-        hl->addWidget(_pill(QStringLiteral("SAV: %1 / 337").arg(v.total), AppTheme::gold, AppTheme::goldTint, AppTheme::gold, 12));
+        hl->addWidget(_pill(ui::tr(QStringLiteral("SAV: %1 / 337")).arg(v.total), AppTheme::gold, AppTheme::goldTint, AppTheme::gold, 12));
     if (v.valid) {
         auto *open = new QPushButton(QStringLiteral("◔ Sarvachancha Wheel ➔"));
         open->setObjectName(QStringLiteral("avOpenSarvachancha"));

@@ -40,8 +40,7 @@ QLineEdit *input(const QString &placeholder)
 QWidget *captioned(const QString &caption, QWidget *w)
 {
     auto [box, col] = bareColumn(3);
-    // Field labels are shown as they are.
-    col->addWidget(ui::plainLabel(caption, {.px = 12, .weight = 600, .color = AppTheme::inputLabel}));
+    col->addWidget(ui::tlabel(caption, {.px = 12, .weight = 600, .color = AppTheme::inputLabel}));
     col->addWidget(w);
     return box;
 }
@@ -240,7 +239,8 @@ void CurrentNativeLocationDialog::render()
                               QStringLiteral("D60 Lagna")};
     const QString values[] = {v.d1, v.d9, v.d10, v.d60};
     for (int i = 0; i < 4; ++i) {
-        m_badges[i]->setText(ui::tr(labels[i]) + QStringLiteral(": ") + values[i]);
+        // Whole, so the sign in the value is translated along with the label.
+        m_badges[i]->setText(ui::tr(labels[i] + QStringLiteral(": ") + values[i]));
         const bool lit = i == 0 && v.lagnaMoved;
         m_badges[i]->setProperty("highlighted", lit);
         m_badges[i]->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border-radius: 8px; padding: 4px 8px; }")

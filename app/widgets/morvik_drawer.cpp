@@ -127,7 +127,7 @@ Card *tileView(const DrawerTile &t) {
     label->setObjectName(QStringLiteral("drawerLabel"));
     row->addWidget(label, 1);
     if (!t.badge.isEmpty()) {
-        auto *b = ui::plainLabel(t.badge, {.px = 9, .weight = 700, .color = AppTheme::amberText});
+        auto *b = ui::tlabel(t.badge, {.px = 9, .weight = 700, .color = AppTheme::amberText});
         b->setStyleSheet(QStringLiteral("color: %1; background: %2; border: 0.8px solid %3; border-radius: 6px;"
                                         " padding: 1px 6px;")
                              .arg(AppTheme::css(AppTheme::amberText), AppTheme::css(AppTheme::amberPale),

@@ -65,14 +65,15 @@ void SarvachanchaChakraTab::rebuild()
                              {.px = 11, .color = AppTheme::white70, .wrap = true}));
     hl->addLayout(ht, 1);
     if (av.valid) {
-        const auto pill = [&](const QString &label, const QString &value) {
-            auto *p = chakra::tag(label + QStringLiteral(": ") + value, AppTheme::gold, AppTheme::maroon, AppTheme::goldTint);
+        // Sign names go to the dictionary inside the composed English: its keys hold them as placeholders.
+        const auto pill = [&](const QString &shown) {
+            auto *p = chakra::tag(shown, AppTheme::gold, AppTheme::maroon, AppTheme::goldTint);
             hl->addWidget(p);
             return p;
         };
-        pill(QStringLiteral("Ascendant"), signNameOfNumber(av.ascSign));
-        pill(QStringLiteral("Total SAV"), QStringLiteral("%1 Bindus").arg(av.total));
-        pill(QStringLiteral("Peak Strength"), signNameOfNumber(v.peakSign) + QStringLiteral(": %1").arg(v.peakPoints))
+        pill(ui::tr(QStringLiteral("Ascendant: ") + signNameOfNumber(av.ascSign)));
+        pill(ui::tr(QStringLiteral("Total SAV: %1 Bindus")).arg(av.total));
+        pill(ui::tr(QStringLiteral("Peak Strength: %1: %2").arg(signNameOfNumber(v.peakSign)).arg(v.peakPoints)))
             ->setObjectName(QStringLiteral("scPeak"));
     }
     m_column->addWidget(head);
@@ -101,7 +102,7 @@ void SarvachanchaChakraTab::rebuild()
         cl->addWidget(b);
     }
     cl->addStretch(1);
-    cl->addWidget(ui::plainLabel(QStringLiteral("👆 Click any slice to inspect Bhava & Kakshya"),
+    cl->addWidget(ui::tlabel(QStringLiteral("👆 Click any slice to inspect Bhava & Kakshya"),
                                  {.px = 11, .color = AppTheme::textMuted, .wrap = true}),
                   1);
     m_column->addWidget(controls);
@@ -113,7 +114,7 @@ void SarvachanchaChakraTab::rebuild()
     wl->setSpacing(10);
     auto *wh = new QHBoxLayout;
     wh->addWidget(ui::tlabel(QStringLiteral("Sarvachancha 8-Ring Mandala"), {.px = 14, .weight = 700, .color = AppTheme::maroonText}), 1);
-    wh->addWidget(chakra::tag(QStringLiteral("R1:Sun ➔ R7:Sat ➔ R8:SAV"), AppTheme::amberText, AppTheme::amberPale, AppTheme::amberPale, 10));
+    wh->addWidget(chakra::tag(ui::tr(QStringLiteral("R1:Sun ➔ R7:Sat ➔ R8:SAV")), AppTheme::amberText, AppTheme::amberPale, AppTheme::amberPale, 10));
     wl->addLayout(wh);
     auto *wheel = new SceneWidget([v](double side) { return sarvachanchaScene(v, side); }, 560);
     wheel->setObjectName(QStringLiteral("scWheel"));
@@ -131,7 +132,7 @@ void SarvachanchaChakraTab::rebuild()
         sw->setFixedSize(12, 12);
         sw->setStyleSheet(QStringLiteral("background: %1; border-radius: 3px;").arg(AppTheme::css(c)));
         legend->addWidget(sw);
-        legend->addWidget(ui::plainLabel(QString::fromUtf8(t), {.px = 11, .weight = 600, .color = AppTheme::textBody}));
+        legend->addWidget(ui::tlabel(QString::fromUtf8(t), {.px = 11, .weight = 600, .color = AppTheme::textBody}));
         legend->addSpacing(8);
     }
     legend->addStretch(1);
@@ -145,11 +146,11 @@ void SarvachanchaChakraTab::rebuild()
     auto *bl = new QVBoxLayout(bhava);
     bl->setContentsMargins(12, 12, 12, 12);
     bl->setSpacing(6);
-    auto *title = ui::plainLabel(QStringLiteral("★ House %1: ").arg(v.house) + signNameOfNumber(v.sign), {.px = 13, .weight = 700, .color = AppTheme::gold});
+    auto *title = ui::tlabel(QStringLiteral("★ House %1: %2").arg(v.house).arg(signNameOfNumber(v.sign)), {.px = 13, .weight = 700, .color = AppTheme::gold});
     title->setObjectName(QStringLiteral("scBhavaTitle"));
-    bl->addWidget(chakra::darkBand(title, chakra::tag(QStringLiteral("%1 SAV Bindus").arg(p), 0xFFFFFFFF, band.color, band.color, 10)));
-    bl->addWidget(ui::plainLabel(sarvachanchaBhavaTitle(v.house), {.px = 13, .weight = 700, .color = AppTheme::textDark, .wrap = true}));
-    bl->addWidget(ui::plainLabel(QStringLiteral("Sign: ") + signNameOfNumber(v.sign) + QStringLiteral(" • Lord: ") + sarvachanchaLord(v.sign) +
+    bl->addWidget(chakra::darkBand(title, chakra::tag(ui::tr(QStringLiteral("%1 SAV Bindus")).arg(p), 0xFFFFFFFF, band.color, band.color, 10)));
+    bl->addWidget(ui::tlabel(sarvachanchaBhavaTitle(v.house), {.px = 13, .weight = 700, .color = AppTheme::textDark, .wrap = true}));
+    bl->addWidget(ui::tlabel(QStringLiteral("Sign: ") + signNameOfNumber(v.sign) + QStringLiteral(" • Lord: ") + sarvachanchaLord(v.sign) +
                                      QStringLiteral(" • Potency: ") + band.potency,
                                  {.px = 11, .weight = 600, .color = band.color, .wrap = true}));
     QStringList occupants;
@@ -186,10 +187,11 @@ void SarvachanchaChakraTab::rebuild()
     kl->setSpacing(6);
     auto *combo = new QComboBox;
     combo->setObjectName(QStringLiteral("scKakshyaPlanet"));
-    combo->addItems(avPlanets());
-    combo->setCurrentText(m_planet);
-    connect(combo, &QComboBox::activated, this, [this, combo](int i) { setKakshyaPlanet(combo->itemText(i)); });
-    kl->addWidget(chakra::darkBand(ui::plainLabel(QStringLiteral("8 Kakshya Divisions in ") + signNameOfNumber(v.sign) + QStringLiteral(" (3°45' each)"),
+    // Shown translated; the English name rides along as the item's data.
+    for (const QString &planet : avPlanets()) combo->addItem(ui::tr(planet), planet);
+    combo->setCurrentIndex(combo->findData(m_planet));
+    connect(combo, &QComboBox::activated, this, [this, combo](int i) { setKakshyaPlanet(combo->itemData(i).toString()); });
+    kl->addWidget(chakra::darkBand(ui::tlabel(QStringLiteral("8 Kakshya Divisions in %1 (3°45' each)").arg(signNameOfNumber(v.sign)),
                                        {.px = 12, .weight = 700, .color = AppTheme::gold, .wrap = true}),
                         combo));
     auto *grid = new QGridLayout;
@@ -201,36 +203,36 @@ void SarvachanchaChakraTab::rebuild()
         grid->addWidget(l, r, c);
     };
     for (int c = 0; c < 4; ++c) {
-        put(ui::plainLabel(heads[c], {.px = 11, .weight = 700, .color = AppTheme::maroonText}), 0, c, 0xFFF9F3EA);
+        put(ui::tlabel(heads[c], {.px = 11, .weight = 700, .color = AppTheme::maroonText}), 0, c, 0xFFF9F3EA);
         grid->setColumnStretch(c, widths[c]);
     }
     int r = 1;
     for (const KakshyaRow &k : v.kakshyas) {
         const QRgb bg = k.bindu ? 0xFFF1F8E9 : 0xFFFFFFFF;
         put(ui::plainLabel(QStringLiteral("K%1").arg(k.number), {.px = 11, .weight = 700}), r, 0, bg);
-        put(ui::plainLabel(k.lord, {.px = 11}), r, 1, bg);
+        put(ui::tlabel(k.lord, {.px = 11}), r, 1, bg);
         put(ui::plainLabel(k.span, {.px = 11}), r, 2, bg);
-        auto *cell = ui::plainLabel(k.bindu ? QStringLiteral("✔ 1 Bindu (Prada)") : QStringLiteral("○ 0 (Shoonya)"),
+        auto *cell = ui::tlabel(k.bindu ? QStringLiteral("✔ 1 Bindu (Prada)") : QStringLiteral("○ 0 (Shoonya)"),
                                     {.px = 11, .weight = 600, .color = k.bindu ? 0xFF2E7D32u : 0xFF9E9E9Eu});
         cell->setObjectName(QStringLiteral("scKakshyaCell%1").arg(k.number));
         put(cell, r, 3, bg);
         ++r;
     }
     kl->addLayout(grid);
-    kl->addWidget(ui::plainLabel(QStringLiteral("Parashari Principle: When a transiting planet enters a Kakshya with 1 Bindu (🟢 Prada), it brings instant success, financial gain, and health vitality."),
+    kl->addWidget(ui::tlabel(QStringLiteral("Parashari Principle: When a transiting planet enters a Kakshya with 1 Bindu (🟢 Prada), it brings instant success, financial gain, and health vitality."),
                                  {.px = 10, .color = AppTheme::textMuted, .italic = true, .wrap = true}));
 
     // Pinda.
     auto *pinda = chakra::card();
     auto *pl = new QVBoxLayout(pinda);
     pl->setContentsMargins(12, 12, 12, 12);
-    pl->addWidget(ui::plainLabel(QStringLiteral("Ashtakavarga Shodhita Pinda Summary"), {.px = 13, .weight = 700, .color = AppTheme::maroonText}));
+    pl->addWidget(ui::tlabel(QStringLiteral("Ashtakavarga Shodhita Pinda Summary"), {.px = 13, .weight = 700, .color = AppTheme::maroonText}));
     auto *pr = new QHBoxLayout;
     for (const auto &[label, value, total] : {std::tuple{"Rashi Pinda", av.pinda.rashiPinda, false},
                                               std::tuple{"Graha Pinda", av.pinda.grahaPinda, false},
                                               std::tuple{"Yoga / Total Pinda", av.pinda.total, true}}) {
         auto *cv = new QVBoxLayout;
-        cv->addWidget(ui::plainLabel(QString::fromLatin1(label), {.px = 10, .color = AppTheme::textMuted, .align = Qt::AlignCenter}));
+        cv->addWidget(ui::tlabel(QString::fromLatin1(label), {.px = 10, .color = AppTheme::textMuted, .align = Qt::AlignCenter}));
         cv->addWidget(ui::plainLabel(QString::number(value), {.px = 16, .weight = 700, .color = total ? 0xFF380005u : 0xFF7C2D12u, .align = Qt::AlignCenter}));
         pr->addLayout(cv, 1);
     }

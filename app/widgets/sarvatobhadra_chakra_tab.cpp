@@ -180,7 +180,8 @@ void SarvatobhadraChakraTab::rebuild()
     const auto pill = [](const QString &label, const QString &value) {
         return chakra::tag(ui::tr(label) + QStringLiteral(": ") + value, AppTheme::gold, AppTheme::maroon, AppTheme::goldTint, 11);
     };
-    hl->addWidget(pill(QStringLiteral("Janma Nakshatra"), v.janma));
+    // Whole, so the nakshatra's name is translated with its label.
+    hl->addWidget(chakra::tag(ui::tr(QStringLiteral("Janma Nakshatra: ") + v.janma), AppTheme::gold, AppTheme::maroon, AppTheme::goldTint, 11));
     hl->addWidget(pill(QStringLiteral("Mode"), ui::tr(m_live ? QStringLiteral("Live Transit") : QStringLiteral("Natal Chart"))));
     m_column->addWidget(head);
 
@@ -296,10 +297,13 @@ void SarvatobhadraChakraTab::rebuild()
     auto *il = new QVBoxLayout(insp);
     il->setContentsMargins(12, 12, 12, 12);
     il->setSpacing(8);
-    auto *typeBadge = chakra::tag(sbcTypeName(cell.cellType), AppTheme::maroon, AppTheme::gold, AppTheme::gold, 10);
+    auto *typeBadge = chakra::tag(ui::tr(sbcTypeName(cell.cellType)), AppTheme::maroon, AppTheme::gold, AppTheme::gold, 10);
     typeBadge->setObjectName(QStringLiteral("sbcTypeBadge"));
     auto *ihead = _darkBar(QString(), typeBadge);
-    auto *headText = ui::plainLabel(ui::tr(QStringLiteral("Selected Cell:")) + QStringLiteral(" (%1, %2) — ").arg(sel.row + 1).arg(sel.column + 1) + cell.label,
+    // Vowels and name letters are syllables, shown as they are; the other cells are names.
+    const bool letter = cell.cellType == SbcCellType::vowel || cell.cellType == SbcCellType::consonant;
+    const QString shownLabel = letter ? cell.label : ui::tr(cell.label);
+    auto *headText = ui::plainLabel(ui::tr(QStringLiteral("Selected Cell:")) + QStringLiteral(" (%1, %2) — ").arg(sel.row + 1).arg(sel.column + 1) + shownLabel,
                                     {.px = 13, .weight = 700, .color = AppTheme::gold, .wrap = true});
     headText->setObjectName(QStringLiteral("sbcSelectedText"));
     static_cast<QHBoxLayout *>(ihead->layout())->insertWidget(0, headText, 1);
@@ -311,8 +315,8 @@ void SarvatobhadraChakraTab::rebuild()
     tile->setStyleSheet(QStringLiteral("QLabel { background: #FFF3E0; border: 1px solid #FFB74D; border-radius: 8px; font-size: 18px; font-weight: 700; padding: 0 4px; }"));
     cellRow->addWidget(tile);
     auto *ct = new QVBoxLayout;
-    ct->addWidget(ui::plainLabel(cell.label, {.px = 14, .weight = 700, .color = AppTheme::textDark}));
-    ct->addWidget(ui::plainLabel(cell.description, {.px = 11, .color = AppTheme::textMuted, .wrap = true}));
+    ct->addWidget(ui::plainLabel(shownLabel, {.px = 14, .weight = 700, .color = AppTheme::textDark}));
+    ct->addWidget(ui::tlabel(cell.description, {.px = 11, .color = AppTheme::textMuted, .wrap = true}));
     cellRow->addLayout(ct, 1);
     il->addLayout(cellRow);
     QList<QWidget *> occupants;
@@ -331,7 +335,7 @@ void SarvatobhadraChakraTab::rebuild()
     QList<QWidget *> incoming;
     for (const SbcVedhaRay &r : raysInto(v.rays, sel)) {
         const QRgb c = r.isBenefic ? kBenefic : kMalefic;
-        incoming << chakra::tag(r.planetName + QStringLiteral(" (") + r.kind.toUpper() + QStringLiteral(" Vedha)"), c, chakra::withAlpha(c, 25), c, 10);
+        incoming << chakra::tag(ui::tr(QStringLiteral("%1 (%2 Vedha)").arg(r.planetName, r.kind.toUpper())), c, chakra::withAlpha(c, 25), c, 10);
     }
     if (incoming.isEmpty()) {
         auto *none = ui::tlabel(QStringLiteral("No planetary Vedha piercing this square at present (Safe/Neutral)."),

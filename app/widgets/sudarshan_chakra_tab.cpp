@@ -134,7 +134,7 @@ SudarshanChakraTab::SudarshanChakraTab(const KundliResult &chart, QWidget *paren
     hl->addLayout(ht, 1);
     if (v.valid)
         for (const auto &[label, sign] : {std::pair{"Lagna", v.asc}, std::pair{"Moon", v.moon}, std::pair{"Sun", v.sun}}) {
-            auto *pill = ui::plainLabel(QString::fromLatin1(label) + QStringLiteral(": ") + signNameOfNumber(sign));
+            auto *pill = ui::tlabel(QString::fromLatin1(label) + QStringLiteral(": ") + signNameOfNumber(sign));
             pill->setObjectName(QStringLiteral("sudarshanPill_") + QString::fromLatin1(label));
             hl->addWidget(_boxed(pill, 0xFFFFB300, AppTheme::maroon, 0x33FFFFFF, 11));
         }

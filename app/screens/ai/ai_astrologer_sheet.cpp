@@ -483,7 +483,8 @@ void AiAstrologerSheet::refreshLmt() {
 }
 
 void AiAstrologerSheet::welcome() {
-    appendMessage({false, welcomeText(), {}, nullptr});
+    // The greeting is ours, unlike the replies, so it is shown in the UI language.
+    appendMessage({false, ui::tr(welcomeText()), {}, nullptr});
 }
 
 void AiAstrologerSheet::appendMessage(AiChatMessage m) {

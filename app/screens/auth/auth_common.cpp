@@ -107,7 +107,7 @@ HeroPane::HeroPane(std::optional<QPixmap> picture, const QString &title, const Q
     }
     col->addStretch(2);
     col->addWidget(ui::plainLabel(title, {.px = 40, .weight = 800, .color = AppTheme::onPrimary}));
-    col->addWidget(ui::plainLabel(subtitle, {.px = 17, .weight = 500, .color = AppTheme::gold, .wrap = true}));
+    col->addWidget(ui::tlabel(subtitle, {.px = 17, .weight = 500, .color = AppTheme::gold, .wrap = true}));
     col->addSpacing(14);
     for (const Feature &f : features) {
         auto *row = new QHBoxLayout;
@@ -118,13 +118,13 @@ HeroPane::HeroPane(std::optional<QPixmap> picture, const QString &title, const Q
         tile->setPixmap(icons::pixmap(f.icon, AppTheme::color(AppTheme::gold), 18, devicePixelRatioF()));
         tile->setStyleSheet(QStringLiteral("background: %1; border-radius: 10px;").arg(AppTheme::css(AppTheme::goldTint)));
         row->addWidget(tile);
-        auto *l = ui::plainLabel(f.text, {.px = 14, .weight = 500, .color = AppTheme::white95, .wrap = true});
+        auto *l = ui::tlabel(f.text, {.px = 14, .weight = 500, .color = AppTheme::white95, .wrap = true});
         l->setObjectName(QStringLiteral("featureLine"));
         row->addWidget(l, 1);
         col->addLayout(row);
     }
     col->addSpacing(18);
-    col->addWidget(ui::plainLabel(closing, {.px = 13, .color = AppTheme::white70, .italic = true, .wrap = true}));
+    col->addWidget(ui::tlabel(closing, {.px = 13, .color = AppTheme::white70, .italic = true, .wrap = true}));
 }
 
 void HeroPane::paintEvent(QPaintEvent *) {
@@ -159,7 +159,7 @@ Field makeField(const QString &label, const QString &hint, const QString &icon, 
     auto *col = new QVBoxLayout(f.box);
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(6);
-    col->addWidget(ui::plainLabel(label, {.px = 13, .weight = 700, .color = AppTheme::inputLabel}));
+    col->addWidget(ui::tlabel(label, {.px = 13, .weight = 700, .color = AppTheme::inputLabel}));
     f.edit = new QLineEdit;
     f.edit->setPlaceholderText(hint);
     f.edit->setMinimumHeight(44);

@@ -57,9 +57,9 @@ QWidget *AuthScreen::startFormCard(QVBoxLayout *&column, const QString &title, c
         column->addWidget(m_parts.cardEmblem, 0, Qt::AlignHCenter);
     }
     column->addWidget(
-        ui::plainLabel(title, {.px = 24, .weight = 800, .color = AppTheme::maroonText, .align = Qt::AlignCenter}));
+        ui::tlabel(title, {.px = 24, .weight = 800, .color = AppTheme::maroonText, .align = Qt::AlignCenter}));
     column->addWidget(
-        ui::plainLabel(subtitle, {.px = 13, .color = AppTheme::textMuted, .wrap = true, .align = Qt::AlignCenter}));
+        ui::tlabel(subtitle, {.px = 13, .color = AppTheme::textMuted, .wrap = true, .align = Qt::AlignCenter}));
     m_parts.error = new NoticeBox(NoticeBox::Kind::Error, QStringLiteral("error"), {.reserveSpace = true});
     column->addWidget(m_parts.error);
     return card;
@@ -104,7 +104,7 @@ QPushButton *AuthScreen::addSwitchRow(QVBoxLayout *column, const QString &questi
                                       const QString &objectName, std::function<void()> onClick) {
     auto *row = new QHBoxLayout;
     row->addStretch(1);
-    row->addWidget(ui::plainLabel(question, {.px = 13, .color = AppTheme::textMuted}));
+    row->addWidget(ui::tlabel(question, {.px = 13, .color = AppTheme::textMuted}));
     QPushButton *link = makeButton(ButtonKind::Link, linkText);
     link->setObjectName(objectName);
     connect(link, &QPushButton::clicked, this, onClick);

@@ -1,5 +1,8 @@
 // The Sarvachancha wheel: slices by house or sign, its press test, the
 // kakshya rows, and the view over usable and unusable charts.
+#include "services/assets.h"
+#include "services/preferences.h"
+#include "services/translation_service.h"
 #include "support/chart_fixtures.h"
 #include "support/view_shot.h"
 #include "utils/ashtakvarga_calculator.h"
@@ -7,10 +10,13 @@
 #include "widgets/sarvachancha_chakra_tab_model.h"
 #include "widgets/scene_widget.h"
 
+#include <QComboBox>
+#include <QCoroTask>
 #include <QLabel>
 #include <QPushButton>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <memory>
 
 using namespace vt;
 using namespace vt::test;
@@ -130,6 +136,28 @@ TEST(SarvachanchaTab, OrientationKeepsTheSliceAndEmptyChartsExplain)
         EXPECT_EQ(e.findChild<SceneWidget *>(), nullptr);
         EXPECT_TRUE(shotShowsItsTexts(&e, QStringLiteral("sarvachancha_empty")));
     }
+}
+
+TEST(SarvachanchaTab, KakshyaPickerShowsTranslatedNamesAndSelectsByTheEnglishName)
+{
+    TranslationService::Seams seams;
+    seams.preferences = std::make_shared<MemoryPreferences>();
+    seams.assets = std::make_shared<FileAssets>(FileAssets::defaultRoot());
+    seams.translateBaseUrl = QStringLiteral("http://127.0.0.1:9");
+    TranslationService::configure(seams);
+    QCoro::waitFor(TranslationService::instance().setLanguage(QStringLiteral("hi")));
+    ThemeScope theme;
+    SarvachanchaChakraTab w(leoRising());
+    auto *combo = w.findChild<QComboBox *>(QStringLiteral("scKakshyaPlanet"));
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->currentData().toString(), QStringLiteral("Jupiter"));
+    const int saturn = combo->findData(QStringLiteral("Saturn"));
+    ASSERT_GE(saturn, 0);
+    EXPECT_NE(combo->itemText(saturn), QStringLiteral("Saturn"));
+    emit combo->activated(saturn);
+    settle();
+    EXPECT_EQ(w.kakshyaPlanet(), QStringLiteral("Saturn"));
+    TranslationService::configure(TranslationService::Seams{});
 }
 
 } // namespace
