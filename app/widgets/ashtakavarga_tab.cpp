@@ -11,6 +11,7 @@
 #include "widgets/sarvachancha_chakra_tab.h"
 #include "widgets/scene_panel.h"
 #include "widgets/scroll_page.h"
+#include "widgets/chart_reading_guide.h"
 #include "widgets/ui_text.h"
 
 #include <QDialog>
@@ -347,24 +348,22 @@ void AshtakavargaTab::rebuild()
     savChart->setObjectName(QStringLiteral("avSavChart"));
     savChart->setMinimumHeight(300);
     cc->addWidget(savChart);
-    auto *legend = new QWidget(chartCard);
-    auto *ll = new QHBoxLayout(legend);
-    ll->setContentsMargins(0, 0, 0, 0);
-    ll->setSpacing(12);
-    ll->addStretch(1);
+    // The four bands in one line, or one under the other where their words run long.
+    auto *legend = new WrapRow(chartCard, 12);
     const QList<std::pair<QRgb, QString>> items = {{0xFF047857, QStringLiteral("≥32 Strong")},
                                                    {0xFF1D4ED8, QStringLiteral("28-31 Favorable")},
                                                    {0xFFD97706, QStringLiteral("25-27 Average")},
                                                    {0xFFB91C1C, QStringLiteral("<25 Weak")}};
     for (const auto &[c, t] : items) {
+        auto [item, il] = bareRow(6);
         auto *dot = new QLabel;
         dot->setFixedSize(9, 9);
         dot->setStyleSheet(QStringLiteral("background: %1; border-radius: 4px;").arg(AppTheme::css(c)));
-        ll->addWidget(dot);
-        ll->addWidget(ui::tlabel(t, {.px = 11, .weight = 600, .color = AppTheme::textBody}));
+        il->addWidget(dot);
+        il->addWidget(ui::tlabel(t, {.px = 11, .weight = 600, .color = AppTheme::textBody}));
+        legend->add(item);
     }
-    ll->addStretch(1);
-    cc->addWidget(legend);
+    cc->addWidget(legend, 0, Qt::AlignHCenter);
 
     // Inspector of the selected house.
     auto *insp = chakra::card(g.fill, g.accent, 1.5);
@@ -423,7 +422,7 @@ void AshtakavargaTab::rebuild()
                                          QStringLiteral(" %1)").arg(hs.sign),
                                      {.px = 11, .color = AppTheme::textMuted, .maxLines = 1}));
         tl->addLayout(tx, 1);
-        tl->addWidget(_pill(QStringLiteral("%1 pts").arg(hs.points), 0xFFFFFFFF, tg.accent));
+        tl->addWidget(_pill(ui::tr(QStringLiteral("%1 pts")).arg(hs.points), 0xFFFFFFFF, tg.accent));
         tiles->addWidget(t, (hs.house - 1) / cols, (hs.house - 1) % cols);
     }
     gl->addLayout(tiles);

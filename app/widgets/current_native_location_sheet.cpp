@@ -102,7 +102,7 @@ void CurrentNativeLocationDialog::build()
     birthText->addWidget(ui::plainLabel(ui::tr(QStringLiteral("Birth Place:")) + QLatin1Char(' ') + bc.place,
                                         {.px = 13, .weight = 700, .color = AppTheme::maroonText, .wrap = true}));
     birthText->addWidget(ui::plainLabel(bc.when + QStringLiteral(" · ") + ui::tr(QStringLiteral("Birth Lagna:")) +
-                                            QLatin1Char(' ') + bc.lagna,
+                                            QLatin1Char(' ') + ui::tr(bc.lagna),
                                         {.px = 12, .color = AppTheme::textMuted, .wrap = true}));
     birthRow->addLayout(birthText, 1);
     m_reset = makeButton(ButtonKind::Secondary, ui::tr(QStringLiteral("Reset")), u"refresh");

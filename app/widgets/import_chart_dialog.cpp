@@ -374,7 +374,7 @@ void ImportChartDialog::build() {
     col->addLayout(fileRow);
 
     // Paste field
-    col->addWidget(ui::plainLabel(QStringLiteral("Or paste .jhd / Parashara's Light 9.0 chart text"),
+    col->addWidget(ui::tlabel(QStringLiteral("Or paste .jhd / Parashara's Light 9.0 chart text"),
                                   {.px = 12, .weight = 600, .color = AppTheme::inputLabel}));
     m_paste = new QPlainTextEdit;
     m_paste->setObjectName(QStringLiteral("pasteField"));

@@ -91,7 +91,7 @@ void SarvachanchaChakraTab::rebuild()
     cl->addWidget(ui::tlabel(QStringLiteral("Wheel Orientation:"), {.px = 12, .weight = 700, .color = AppTheme::textDark}));
     for (const bool house : {true, false}) {
         const bool on = house == m_houseOriented;
-        auto *b = new QPushButton(house ? QStringLiteral("🔄 Bhava (1st House at Top)") : QStringLiteral("♈ Natural Zodiac (Aries at Top)"));
+        auto *b = new QPushButton(ui::tr(house ? QStringLiteral("🔄 Bhava (1st House at Top)") : QStringLiteral("♈ Natural Zodiac (Aries at Top)")));
         b->setObjectName(house ? QStringLiteral("scBhava") : QStringLiteral("scNatural"));
         b->setCursor(Qt::PointingHandCursor);
         b->setStyleSheet(QStringLiteral("QPushButton { border-radius: 12px; padding: 4px 12px; font-size: 12px; font-weight: 600;"

@@ -57,7 +57,7 @@ QWidget *AuthScreen::startFormCard(QVBoxLayout *&column, const QString &title, c
         column->addWidget(m_parts.cardEmblem, 0, Qt::AlignHCenter);
     }
     column->addWidget(
-        ui::tlabel(title, {.px = 24, .weight = 800, .color = AppTheme::maroonText, .align = Qt::AlignCenter}));
+        ui::tlabel(title, {.px = 24, .weight = 800, .color = AppTheme::maroonText, .wrap = true, .align = Qt::AlignCenter}));
     column->addWidget(
         ui::tlabel(subtitle, {.px = 13, .color = AppTheme::textMuted, .wrap = true, .align = Qt::AlignCenter}));
     m_parts.error = new NoticeBox(NoticeBox::Kind::Error, QStringLiteral("error"), {.reserveSpace = true});

@@ -56,12 +56,12 @@ QWidget *LoginScreen::buildFormCard() {
                             QStringLiteral("identifier"));
     m_identifier->edit->setInputMethodHints(Qt::ImhEmailCharactersOnly);
     addPasswordField(col, QStringLiteral("Password"), [this] { login(); });
-    m_signIn = addSubmit(col, QStringLiteral("Sign In / लॉगिन करें"), u"login", QStringLiteral("signIn"), [this] { login(); });
-    m_guest = makeButton(ButtonKind::Secondary, QStringLiteral("Continue as Guest / अतिथि के रूप में जारी रखें"), u"explore");
+    m_signIn = addSubmit(col, ui::tr(QStringLiteral("Sign In / लॉगिन करें")), u"login", QStringLiteral("signIn"), [this] { login(); });
+    m_guest = makeButton(ButtonKind::Secondary, ui::tr(QStringLiteral("Continue as Guest / अतिथि के रूप में जारी रखें")), u"explore");
     m_guest->setObjectName(QStringLiteral("guest"));
     connect(m_guest, &QPushButton::clicked, this, &LoginScreen::continueAsGuest);
     col->addWidget(m_guest);
-    m_register = addSwitchRow(col, QStringLiteral("Don't have an account? "), QStringLiteral("Register / नया खाता बनाएं"),
+    m_register = addSwitchRow(col, QStringLiteral("Don't have an account? "), ui::tr(QStringLiteral("Register / नया खाता बनाएं")),
                               QStringLiteral("register"), [this] { openRegister(); });
     return card;
 }
