@@ -1,5 +1,6 @@
 // The chart comparison page: its charts from the workspace or samples, the
 // mode and tab switches, swaps, the divisional charts and picked records.
+#include "support/offline_translations.h"
 #include "screens/match/chart_comparison_screen.h"
 #include "screens/screen_factory.h"
 #include "services/chart_comparison.h"
@@ -288,11 +289,7 @@ TEST_F(ComparisonFixture, Screenshots) {
         }
     };
     shots("en");
-    TranslationService::Seams seams;
-    seams.preferences = std::make_shared<MemoryPreferences>();
-    seams.assets = std::make_shared<FileAssets>(FileAssets::defaultRoot());
-    seams.translateBaseUrl = QStringLiteral("http://127.0.0.1:9");
-    TranslationService::configure(seams);
+    test::useOfflineTranslations();
     QCoro::waitFor(TranslationService::instance().setLanguage(QStringLiteral("hi")));
     shots("hi");
     TranslationService::configure(TranslationService::Seams{});

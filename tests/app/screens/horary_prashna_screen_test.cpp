@@ -1,3 +1,4 @@
+#include "support/offline_translations.h"
 #include "screens/horary/horary_prashna_model.h"
 #include "screens/horary/horary_prashna_screen.h"
 #include "screens/home_screen.h"
@@ -485,11 +486,7 @@ TEST_F(HoraryFixture, EveryTabDrawsItsTexts) {
         }
     };
     shots(QStringLiteral("en"));
-    TranslationService::Seams seams;
-    seams.preferences = std::make_shared<MemoryPreferences>();
-    seams.assets = std::make_shared<FileAssets>(FileAssets::defaultRoot());
-    seams.translateBaseUrl = QStringLiteral("http://127.0.0.1:9");
-    TranslationService::configure(seams);
+    test::useOfflineTranslations();
     QCoro::waitFor(TranslationService::instance().setLanguage(QStringLiteral("hi")));
     shots(QStringLiteral("hi"));
     TranslationService::configure(TranslationService::Seams{});

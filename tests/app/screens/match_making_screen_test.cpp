@@ -1,5 +1,6 @@
 // The matchmaking page: refused entries, place search, both charts in their
 // own zones, the result view and its way back to the form.
+#include "support/offline_translations.h"
 #include "screens/match/match_making_screen.h"
 #include "reports/report_file.h"
 #include "screens/screen_factory.h"
@@ -365,11 +366,7 @@ TEST_F(MatchFixture, Screenshots) {
         }
     };
     shots("en");
-    TranslationService::Seams seams;
-    seams.preferences = std::make_shared<MemoryPreferences>();
-    seams.assets = std::make_shared<FileAssets>(FileAssets::defaultRoot());
-    seams.translateBaseUrl = QStringLiteral("http://127.0.0.1:9");
-    TranslationService::configure(seams);
+    test::useOfflineTranslations();
     QCoro::waitFor(TranslationService::instance().setLanguage(QStringLiteral("hi")));
     shots("hi");
     TranslationService::configure(TranslationService::Seams{});

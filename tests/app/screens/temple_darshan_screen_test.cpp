@@ -1,6 +1,7 @@
 // The temple page without a web view (as on a machine without GPU): the black
 // panel stays, and the list, search, filters, switching, sharing and watching
 // all work; the server's list replaces the built-in one.
+#include "support/offline_translations.h"
 #include "screens/devotional/temple_darshan_screen.h"
 
 #include "shell_fixture.h"
@@ -145,11 +146,7 @@ void shoot(const QString &lang) {
 TEST(TempleDarshanShots, English) { shoot(QStringLiteral("en")); }
 
 TEST(TempleDarshanShots, Hindi) {
-    TranslationService::Seams seams;
-    seams.preferences = std::make_shared<MemoryPreferences>();
-    seams.assets = std::make_shared<FileAssets>(FileAssets::defaultRoot());
-    seams.translateBaseUrl = QStringLiteral("http://127.0.0.1:9");
-    TranslationService::configure(seams);
+    test::useOfflineTranslations();
     QCoro::waitFor(TranslationService::instance().setLanguage(QStringLiteral("hi")));
     shoot(QStringLiteral("hi"));
     TranslationService::configure(TranslationService::Seams{});

@@ -1,5 +1,6 @@
 // The Varshphal, Special Lagnas, Arudha Lagna and Moon Sign tabs drawn in
 // Hindi at 1280 × 720: the phrase file in force and every label drawn.
+#include "support/offline_translations.h"
 #include "services/assets.h"
 #include "services/local_kundli_calculator.h"
 #include "services/preferences.h"
@@ -21,11 +22,7 @@ using namespace vt::test;
 
 TEST(AnnualAndLagnaTabsHindi, EveryTabDrawsItsTexts)
 {
-    TranslationService::Seams seams;
-    seams.preferences = std::make_shared<MemoryPreferences>();
-    seams.assets = std::make_shared<FileAssets>(FileAssets::defaultRoot());
-    seams.translateBaseUrl = QStringLiteral("http://127.0.0.1:9"); // phrases missing from the file stay English
-    TranslationService::configure(seams);
+    test::useOfflineTranslations();
     QCoro::waitFor(TranslationService::instance().setLanguage(QStringLiteral("hi")));
     ThemeScope theme;
     auto in = std::make_shared<KundliInput>();

@@ -1,5 +1,6 @@
 // The four Ashtakavarga and chakra tabs drawn in Hindi: the phrase file in
 // force, Devanagari inside the diagrams, and every label drawn.
+#include "support/offline_translations.h"
 #include "services/assets.h"
 #include "services/preferences.h"
 #include "services/translation_service.h"
@@ -19,11 +20,7 @@ using namespace vt::test;
 
 TEST(ChakraTabsHindi, EveryTabDrawsItsTextsAtBothSizes)
 {
-    TranslationService::Seams seams;
-    seams.preferences = std::make_shared<MemoryPreferences>();
-    seams.assets = std::make_shared<FileAssets>(FileAssets::defaultRoot());
-    seams.translateBaseUrl = QStringLiteral("http://127.0.0.1:9"); // phrases missing from the file stay English
-    TranslationService::configure(seams);
+    test::useOfflineTranslations();
     QCoro::waitFor(TranslationService::instance().setLanguage(QStringLiteral("hi")));
     ThemeScope theme;
     KundliInput in;

@@ -1,5 +1,6 @@
 // The festival strip and its detail sheet: filters, countdowns, the year the
 // calendar does not cover, and the sheet's placement; drawn in English and Hindi.
+#include "support/offline_translations.h"
 #include "widgets/festival_strip.h"
 
 #include "services/assets.h"
@@ -135,11 +136,7 @@ void shoot(const QString &lang) {
 TEST(FestivalShots, English) { shoot(QStringLiteral("en")); }
 
 TEST(FestivalShots, Hindi) {
-    TranslationService::Seams seams;
-    seams.preferences = std::make_shared<MemoryPreferences>();
-    seams.assets = std::make_shared<FileAssets>(FileAssets::defaultRoot());
-    seams.translateBaseUrl = QStringLiteral("http://127.0.0.1:9");
-    TranslationService::configure(seams);
+    test::useOfflineTranslations();
     QCoro::waitFor(TranslationService::instance().setLanguage(QStringLiteral("hi")));
     shoot(QStringLiteral("hi"));
     TranslationService::configure(TranslationService::Seams{});

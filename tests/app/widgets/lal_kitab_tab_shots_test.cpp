@@ -1,5 +1,6 @@
 // The Lal Kitab tab's six sections drawn for two charts at both window sizes,
 // in English and in Hindi: every label shows its glyphs.
+#include "support/offline_translations.h"
 #include "services/assets.h"
 #include "services/preferences.h"
 #include "services/translation_service.h"
@@ -61,11 +62,7 @@ TEST(LalKitabTabShots, EverySectionInEnglish) { shootAll(QStringLiteral("en")); 
 
 TEST(LalKitabTabShots, EverySectionInHindi)
 {
-    TranslationService::Seams seams;
-    seams.preferences = std::make_shared<MemoryPreferences>();
-    seams.assets = std::make_shared<FileAssets>(FileAssets::defaultRoot());
-    seams.translateBaseUrl = QStringLiteral("http://127.0.0.1:9"); // phrases missing from the file stay English
-    TranslationService::configure(seams);
+    test::useOfflineTranslations();
     QCoro::waitFor(TranslationService::instance().setLanguage(QStringLiteral("hi")));
     shootAll(QStringLiteral("hi"));
     TranslationService::configure(TranslationService::Seams{});

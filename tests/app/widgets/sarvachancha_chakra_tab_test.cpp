@@ -1,5 +1,6 @@
 // The Sarvachancha wheel: slices by house or sign, its press test, the
 // kakshya rows, and the view over usable and unusable charts.
+#include "support/offline_translations.h"
 #include "services/assets.h"
 #include "services/preferences.h"
 #include "services/translation_service.h"
@@ -140,11 +141,7 @@ TEST(SarvachanchaTab, OrientationKeepsTheSliceAndEmptyChartsExplain)
 
 TEST(SarvachanchaTab, KakshyaPickerShowsTranslatedNamesAndSelectsByTheEnglishName)
 {
-    TranslationService::Seams seams;
-    seams.preferences = std::make_shared<MemoryPreferences>();
-    seams.assets = std::make_shared<FileAssets>(FileAssets::defaultRoot());
-    seams.translateBaseUrl = QStringLiteral("http://127.0.0.1:9");
-    TranslationService::configure(seams);
+    test::useOfflineTranslations();
     QCoro::waitFor(TranslationService::instance().setLanguage(QStringLiteral("hi")));
     ThemeScope theme;
     SarvachanchaChakraTab w(leoRising());
