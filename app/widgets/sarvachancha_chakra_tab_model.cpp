@@ -125,7 +125,8 @@ scene::Scene sarvachanchaScene(const SarvachanchaView &v, double W, const scene:
         const QPointF at = c + (hub + 7.5 * d) * dir;
         const double lh = measure(QStringLiteral("0"), 9, 700).height() * 0.5;
         s.add(Text{QString::number(v.av.sav[sign - 1]), at - QPointF(0, lh), Anchor::Center, 9, 700, 0xFFFFFFFF});
-        s.add(Text{signNameOfNumber(sign).left(2), at + QPointF(0, lh), Anchor::Center, 9, 700, 0xFFFFFFFF});
+        const QString label = v.signLabels.value(sign - 1, signNameOfNumber(sign).left(2));
+        s.add(Text{label, at + QPointF(0, lh), Anchor::Center, 9, 700, 0xFFFFFFFF});
     }
     // The hub's gradient, stepped in rings from its edge inwards.
     const QRgb stops[3] = {0xFF7C2D12, 0xFFFFB300, 0xFFFFE082};
@@ -137,7 +138,9 @@ scene::Scene sarvachanchaScene(const SarvachanchaView &v, double W, const scene:
         s.add(Circle{c, (hub - 1) * (1 - k / 6.0), m.rgba()});
     }
     s.add(Text{QStringLiteral("SAV 337"), c - QPointF(0, 7), Anchor::Center, 11, 700, 0xFF280105});
-    s.add(Text{QStringLiteral("Lagna: ") + signNameOfNumber(v.av.ascSign).left(3), c + QPointF(0, 7), Anchor::Center, 9, 700, 0xFF380005});
+    const QString asc = v.signLabels.value(v.av.ascSign - 1, signNameOfNumber(v.av.ascSign).left(3));
+    const QString lagna = v.lagnaLabel.isEmpty() ? QStringLiteral("Lagna: %1") : v.lagnaLabel;
+    s.add(Text{lagna.arg(asc), c + QPointF(0, 7), Anchor::Center, 9, 700, 0xFF380005});
     return s;
 }
 

@@ -30,6 +30,10 @@ struct SarvachanchaView {
     int sign = 1, house = 1; // of the selected slice
     int peakSign = 1, peakPoints = 0;
     QList<KakshyaRow> kakshyas; // for the kakshya planet in `sign`
+    // The wheel's words in the interface language; empty: the English
+    // sign name's first letters and "Lagna: ".
+    QStringList signLabels; // Aries … Pisces
+    QString lagnaLabel;     // with %1 for the ascendant's short form
     int signOfSlice(int i) const;
 };
 

@@ -112,6 +112,28 @@ TEST(SarvachanchaScene, PressesFindTheirSliceAndSkipTheHub)
     EXPECT_EQ(s.texts().front()->text, QString::number(v.av.bavs[0].bindus[v.sign - 1]));
 }
 
+// The wheel's sign names and hub line: English two- and three-letter forms,
+// or the labels of the interface language when the tab hands them in.
+TEST(SarvachanchaScene, SignLabelsAndHubFollowTheLanguage)
+{
+    const auto texts = [](const scene::Scene &s) {
+        QStringList out;
+        for (const auto &item : s.items)
+            if (const auto *t = std::get_if<scene::Text>(&item)) out << t->text;
+        return out;
+    };
+    SarvachanchaView v = sarvachanchaView(leoRising(), true, 0, QStringLiteral("Jupiter"));
+    const QStringList english = texts(sarvachanchaScene(v, 560));
+    EXPECT_TRUE(english.contains(QStringLiteral("Le")));
+    EXPECT_TRUE(english.contains(QStringLiteral("Lagna: Leo")));
+    v.signLabels = {"मेष", "वृष", "मिथुन", "कर्क", "सिंह", "कन्या", "तुला", "वृश्चिक", "धनु", "मकर", "कुंभ", "मीन"};
+    v.lagnaLabel = QStringLiteral("लग्न: %1");
+    const QStringList hindi = texts(sarvachanchaScene(v, 560));
+    EXPECT_TRUE(hindi.contains(QStringLiteral("वृश्चिक")));
+    EXPECT_TRUE(hindi.contains(QStringLiteral("लग्न: सिंह")));
+    EXPECT_FALSE(hindi.contains(QStringLiteral("Le")));
+}
+
 TEST(SarvachanchaTab, OrientationKeepsTheSliceAndEmptyChartsExplain)
 {
     ThemeScope theme;
