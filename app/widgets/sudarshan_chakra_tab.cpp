@@ -1,5 +1,8 @@
 #include "widgets/sudarshan_chakra_tab.h"
 
+#include "utils/astro_language_helper.h"
+#include "widgets/chart_contract.h"
+
 #include "utils/app_theme.h"
 #include "widgets/card.h"
 #include "widgets/columns_fit.h"
@@ -61,7 +64,7 @@ scene::Scene _synthesisScene(const SudarshanView &v, double width)
     const auto chips = [&](scene::Scene *out, const QStringList &planets, double left, double top, double w) {
         double cx = left, cy = top;
         for (const QString &p : planets) {
-            const QString t = sudarshanToken(p);
+            const QString t = v.token(p);
             const double cw = panel::textWidth(t, kChipPx, 700) + 12;
             if (cx > left && cx + cw > left + w)
                 cx = left, cy += chipH + 3;
@@ -115,7 +118,15 @@ scene::Scene _synthesisScene(const SudarshanView &v, double width)
 SudarshanChakraTab::SudarshanChakraTab(const KundliResult &chart, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("sudarshanTab"));
-    const SudarshanView v = sudarshanView(chart);
+    SudarshanView v = sudarshanView(chart);
+    // English keeps the wheel's own tokens; other languages take their chart abbreviations.
+    if (const QString lang = chart::languageCode(nullptr); lang != QLatin1String("en")) {
+        const AbbrMap &planets = AstroLanguageHelper::getPlanetAbbrMap(lang);
+        for (auto it = planets.begin(); it != planets.end(); ++it) v.abbreviations.insert(it.key(), it.value());
+        v.abbreviations.insert(QStringLiteral("Ascendant"), AstroLanguageHelper::getAscendantAbbr(lang));
+        const AbbrMap &signs = AstroLanguageHelper::getSignAbbrMap(lang);
+        for (auto it = signs.begin(); it != signs.end(); ++it) v.abbreviations.insert(it.key(), it.value());
+    }
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto *page = new ScrollPage({.margins = {16, 14, 16, 14}, .spacing = 14, .background = AppTheme::hubBg});

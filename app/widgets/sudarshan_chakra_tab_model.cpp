@@ -50,6 +50,13 @@ SudarshanView sudarshanView(const KundliResult &chart)
 
 QString sudarshanToken(const QString &name) { return name.left(2); }
 
+QString SudarshanView::token(const QString &name) const { return abbreviations.value(name, sudarshanToken(name)); }
+
+QString SudarshanView::signAbbrev(int sign) const
+{
+    return abbreviations.value(signNameOfNumber(sign), sudarshanSignAbbrevs().value(sign - 1));
+}
+
 QStringList sudarshanTokenLines(const QStringList &t)
 {
     if (t.isEmpty()) return {};
@@ -92,10 +99,10 @@ scene::Scene sudarshanScene(const SudarshanView &v, double side, const scene::Te
     struct RingStyle { double token, abbr; QRgb color; double maxWidth; };
     const auto label = [&](int sign, double radius, double theta, RingStyle st, bool lagna) {
         QStringList tokens;
-        if (lagna) tokens << QStringLiteral("As");
-        for (const QString &n : v.occupants[sign - 1]) tokens << sudarshanToken(n);
+        if (lagna) tokens << v.abbreviations.value(QStringLiteral("Ascendant"), QStringLiteral("As"));
+        for (const QString &n : v.occupants[sign - 1]) tokens << v.token(n);
         struct L { QString text; double px; int weight; QRgb color; double height; };
-        QList<L> lines{{sudarshanSignAbbrevs().value(sign - 1), st.abbr, 700, st.color, st.abbr * 1.05}};
+        QList<L> lines{{v.signAbbrev(sign), st.abbr, 700, st.color, st.abbr * 1.05}};
         for (const QString &t : sudarshanTokenLines(tokens)) lines << L{t, st.token, 600, 0xDE000000, st.token * 1.1};
         double total = 0;
         for (const L &l : lines) total += std::max(l.height, measure(l.text, l.px, l.weight).height() * 0.85);

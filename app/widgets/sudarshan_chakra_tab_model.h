@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <QHash>
 #include <QStringList>
 #include <array>
 
@@ -25,6 +26,11 @@ struct SudarshanView {
     int asc = 1, moon = 1, sun = 1;
     std::array<QStringList, 12> occupants; // sign 1..12 -> planet names in chart order
     QList<SudarshanRow> rows;              // houses 1..12
+    // The interface language's chart abbreviations ("Sun", "Ascendant",
+    // "Aries" … as keys); empty: the English tokens.
+    QHash<QString, QString> abbreviations;
+    QString token(const QString &name) const;
+    QString signAbbrev(int sign) const;
 };
 
 SudarshanView sudarshanView(const KundliResult &chart);

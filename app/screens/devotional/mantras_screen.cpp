@@ -22,6 +22,8 @@
 #include "widgets/scaffold.h"
 #include "widgets/scroll_page.h"
 #include "widgets/snackbar.h"
+#include "utils/astro_language_helper.h"
+#include "widgets/chart_contract.h"
 #include "widgets/ui_text.h"
 
 #include <QComboBox>
@@ -406,8 +408,12 @@ QWidget *MantrasScreen::buildPlanets()
         auto *tv = new QVBoxLayout(tile);
         tv->setContentsMargins(4, 4, 4, 4);
         tv->setSpacing(2);
-        // No picture of the planet ships: a plain circle with its initial.
-        auto *disc = ui::plainLabel(name.left(1), {.px = 20, .weight = 700, .color = AppTheme::gold, .align = Qt::AlignCenter});
+        // No picture of the planet ships: a plain circle with its initial,
+        // in another language its short form on the charts.
+        const QString lang = chart::languageCode(nullptr);
+        const QString initial = lang == QLatin1String("en") ? name.left(1)
+                                                            : AstroLanguageHelper::getPlanetAbbrMap(lang).value(name, name.left(1));
+        auto *disc = ui::plainLabel(initial, {.px = 20, .weight = 700, .color = AppTheme::gold, .align = Qt::AlignCenter});
         disc->setFixedSize(58, 58);
         disc->setStyleSheet(QStringLiteral("background: %1; border-radius: 29px; border: %2px solid %3;")
                                 .arg(AppTheme::css(AppTheme::maroon))

@@ -76,6 +76,24 @@ TEST(SudarshanScene, RingsReadFromLagnaMoonAndSunClockwise)
     EXPECT_TRUE(asMa);
 }
 
+// The interface language's chart abbreviations replace the English tokens
+// and sign forms; what a language has no entry for keeps its English form.
+TEST(SudarshanScene, AbbreviationsOfTheLanguageReplaceTheEnglishTokens)
+{
+    const KundliResult c = chartOf(5, 10, {chartPlanet("Sun", 10, 5, 5), chartPlanet("Moon", 1, 5, 5), chartPlanet("Mars", 5, 5, 5)});
+    SudarshanView v = sudarshanView(c);
+    ASSERT_TRUE(v.valid);
+    v.abbreviations = {{"Sun", "सू"}, {"Ascendant", "ल"}, {"Leo", "सिंह"}};
+    QStringList texts;
+    for (const auto &item : sudarshanScene(v, 448, fixedMeasure()).items)
+        if (const auto *t = std::get_if<scene::Text>(&item)) texts << t->text;
+    EXPECT_TRUE(texts.contains(QStringLiteral("सिंह")));
+    EXPECT_FALSE(texts.contains(QStringLiteral("Le")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Ar"))); // no entry: English
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const QString &t) { return t.contains(QStringLiteral("सू")); }));
+    EXPECT_FALSE(std::any_of(texts.begin(), texts.end(), [](const QString &t) { return t.split(u' ').contains(QStringLiteral("Su")); }));
+}
+
 TEST(SudarshanView, TokenLinesAndGrades)
 {
     EXPECT_EQ(sudarshanTokenLines({"Su", "Mo"}), QStringList({"Su Mo"}));
