@@ -314,6 +314,11 @@ const QStringList &OfflineAstrologyDictionary::languageCodes() {
 
 bool OfflineAstrologyDictionary::isKnownLanguage(const QString &code) { return dict::codeIndex(code) >= 0; }
 
+bool OfflineAstrologyDictionary::hasOtherScript(const QString &code) {
+    const int i = dict::codeIndex(code);
+    return dict::isIndic(i) || code == QLatin1String("mk");
+}
+
 std::optional<QString> OfflineAstrologyDictionary::planetName(const QString &name, const QString &code) {
     return dict::planetTable().get(name, dict::codeIndex(code));
 }

@@ -31,6 +31,9 @@ public:
     // The seventeen language codes, "en" first, then the sixteen targets.
     static const QStringList &languageCodes();
     static bool isKnownLanguage(const QString &code);
+    // The ten Indian languages and Macedonian: English given back there is
+    // never a word the language shares.
+    static bool hasOtherScript(const QString &code);
 
     // Direct table lookups (exact keys; nothing when the key or code is missing).
     static std::optional<QString> planetName(const QString &name, const QString &code);

@@ -3,6 +3,7 @@
 // text that fits one is answered with the key's translation, each part
 // translated on its own (the language files hold the sentence, the code
 // composing it stays English); and four small composed forms.
+#include "services/offline_astrology_dictionary.h"
 #include "services/offline_astrology_dictionary_rules.h"
 
 #include <algorithm>
@@ -169,8 +170,7 @@ Answer c6(const RuleInput &in) {
         if (!hasLetter(item)) continue;
         const auto a = ask(item, in.lang);
         // In another script an item given back as it is has no answer.
-        const bool otherScript = isIndic(in.code) || in.code == codeIndex(QStringLiteral("mk"));
-        if (!a || a->isEmpty() || (otherScript && *a == item)) return std::nullopt;
+        if (!a || a->isEmpty() || (OfflineAstrologyDictionary::hasOtherScript(in.lang) && *a == item)) return std::nullopt;
         i = *a;
     }
     return items.join(bullet);

@@ -179,9 +179,8 @@ void TranslationService::noteFallThrough(const QString &text) {
     // ("Nakshatra" in French), not a gap; in a language of another script
     // English given back is a gap all the same.
     if (const auto a = OfflineAstrologyDictionary::translate(text, m_currentLang)) {
-        static const QSet<QString> latinScript{"de", "es", "fr", "it", "vi"};
         static const QRegularExpression word(QStringLiteral("[A-Za-z]{3,}"));
-        if (*a != text || latinScript.contains(m_currentLang) || !word.match(text).hasMatch()) return;
+        if (*a != text || !OfflineAstrologyDictionary::hasOtherScript(m_currentLang) || !word.match(text).hasMatch()) return;
     }
     m_fallThroughSet.insert(text);
     m_fallThroughs.append(text);

@@ -77,6 +77,13 @@ ChartLabels ChartLabels::forLanguage(const QString &code)
             AstroLanguageHelper::getAscendantAbbr(code)};
 }
 
+std::optional<ChartLabels> interfaceChartLabels()
+{
+    const QString code = languageCode(nullptr);
+    if (code == QLatin1String("en")) return std::nullopt;
+    return ChartLabels::forLanguage(code);
+}
+
 int nearestAnchor(const QPointF (&anchors)[12], QPointF pos, QSizeF size)
 {
     if (size.width() <= 0 || size.height() <= 0)

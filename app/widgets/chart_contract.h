@@ -71,6 +71,9 @@ struct ChartLabels {
     QString ascendant;
     static ChartLabels forLanguage(const QString &code);
 };
+// The labels of the interface language; none in English, where a view keeps
+// short forms of its own.
+std::optional<ChartLabels> interfaceChartLabels();
 
 // Of twelve anchors given as fractions of the size, the index (0..11) of the
 // one nearest to `pos`; a tie goes to the lower index, an empty size gives 0.

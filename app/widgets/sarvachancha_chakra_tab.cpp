@@ -1,7 +1,6 @@
 #include "widgets/sarvachancha_chakra_tab.h"
 
 #include "utils/app_theme.h"
-#include "utils/astro_language_helper.h"
 #include "widgets/chart_contract.h"
 #include "widgets/card.h"
 #include "widgets/chakra_pieces.h"
@@ -57,12 +56,9 @@ void SarvachanchaChakraTab::rebuild()
     clearLayout(m_column);
     SarvachanchaView v = sarvachanchaView(m_chart, m_houseOriented, m_slice, m_planet);
     // English keeps the wheel's two-letter forms; other languages take their chart abbreviations.
-    const QString lang = chart::languageCode(nullptr);
-    const AbbrMap noAbbr;
-    const AbbrMap &planetAbbr = lang == QLatin1String("en") ? noAbbr : AstroLanguageHelper::getPlanetAbbrMap(lang);
-    if (lang != QLatin1String("en")) {
-        const AbbrMap &abbr = AstroLanguageHelper::getSignAbbrMap(lang);
-        for (int s = 1; s <= 12; ++s) v.signLabels << abbr.value(signNameOfNumber(s), signNameOfNumber(s).left(2));
+    const std::optional<chart::ChartLabels> labels = chart::interfaceChartLabels();
+    if (labels) {
+        for (int s = 1; s <= 12; ++s) v.signLabels << labels->signs.value(signNameOfNumber(s), signNameOfNumber(s).left(2));
         v.lagnaLabel = ui::tr(QStringLiteral("Lagna: %1"));
     }
     const AshtakavargaView &av = v.av;
@@ -179,7 +175,7 @@ void SarvachanchaChakraTab::rebuild()
     auto *contrib = new QHBoxLayout;
     for (const PlanetBav &b : av.bavs) {
         auto *cv = new QVBoxLayout;
-        cv->addWidget(ui::plainLabel(planetAbbr.value(b.planet, b.planet.left(2)), {.px = 10, .weight = 600, .color = AppTheme::textMuted, .align = Qt::AlignCenter}));
+        cv->addWidget(ui::plainLabel(labels ? labels->planets.value(b.planet, b.planet.left(2)) : b.planet.left(2), {.px = 10, .weight = 600, .color = AppTheme::textMuted, .align = Qt::AlignCenter}));
         const int n = b.bindus[v.sign - 1];
         auto *box = ui::plainLabel(QString::number(n), {.px = 12, .weight = 700, .align = Qt::AlignCenter});
         box->setFixedSize(28, 24);

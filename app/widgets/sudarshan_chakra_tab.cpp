@@ -1,6 +1,5 @@
 #include "widgets/sudarshan_chakra_tab.h"
 
-#include "utils/astro_language_helper.h"
 #include "widgets/chart_contract.h"
 
 #include "utils/app_theme.h"
@@ -120,12 +119,10 @@ SudarshanChakraTab::SudarshanChakraTab(const KundliResult &chart, QWidget *paren
     setObjectName(QStringLiteral("sudarshanTab"));
     SudarshanView v = sudarshanView(chart);
     // English keeps the wheel's own tokens; other languages take their chart abbreviations.
-    if (const QString lang = chart::languageCode(nullptr); lang != QLatin1String("en")) {
-        const AbbrMap &planets = AstroLanguageHelper::getPlanetAbbrMap(lang);
-        for (auto it = planets.begin(); it != planets.end(); ++it) v.abbreviations.insert(it.key(), it.value());
-        v.abbreviations.insert(QStringLiteral("Ascendant"), AstroLanguageHelper::getAscendantAbbr(lang));
-        const AbbrMap &signs = AstroLanguageHelper::getSignAbbrMap(lang);
-        for (auto it = signs.begin(); it != signs.end(); ++it) v.abbreviations.insert(it.key(), it.value());
+    if (const auto labels = chart::interfaceChartLabels()) {
+        v.abbreviations = labels->planets;
+        v.abbreviations.insert(labels->signs);
+        v.abbreviations.insert(QStringLiteral("Ascendant"), labels->ascendant);
     }
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);

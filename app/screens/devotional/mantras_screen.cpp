@@ -22,7 +22,6 @@
 #include "widgets/scaffold.h"
 #include "widgets/scroll_page.h"
 #include "widgets/snackbar.h"
-#include "utils/astro_language_helper.h"
 #include "widgets/chart_contract.h"
 #include "widgets/ui_text.h"
 
@@ -398,6 +397,7 @@ QWidget *MantrasScreen::buildPlanets()
                                      rebuild();
                                  }));
     auto [row, h] = bareRow(14);
+    const auto labels = chart::interfaceChartLabels();
     for (const PlanetFilter &p : kPlanets) {
         const QString name = QString::fromLatin1(p.name);
         const bool selected = m_filter.planet == name;
@@ -410,9 +410,7 @@ QWidget *MantrasScreen::buildPlanets()
         tv->setSpacing(2);
         // No picture of the planet ships: a plain circle with its initial,
         // in another language its short form on the charts.
-        const QString lang = chart::languageCode(nullptr);
-        const QString initial = lang == QLatin1String("en") ? name.left(1)
-                                                            : AstroLanguageHelper::getPlanetAbbrMap(lang).value(name, name.left(1));
+        const QString initial = labels ? labels->planets.value(name, name.left(1)) : name.left(1);
         auto *disc = ui::plainLabel(initial, {.px = 20, .weight = 700, .color = AppTheme::gold, .align = Qt::AlignCenter});
         disc->setFixedSize(58, 58);
         disc->setStyleSheet(QStringLiteral("background: %1; border-radius: 29px; border: %2px solid %3;")
