@@ -43,7 +43,10 @@ Answer a33(const RuleInput &in) {
     const QString s = in.t.chopped(1).trimmed();
     const auto x = ask(s, in.lang);
     if (!x || *x == s) return std::nullopt;
-    return *x + (in.raw.endsWith(QLatin1Char(' ')) ? QLatin1String(": ") : QLatin1String(":"));
+    // An answer that ends in a colon of its own ("उपस्थित ग्रह (2):") keeps that one.
+    const QString t = x->trimmed();
+    const QString label = t.endsWith(QLatin1Char(':')) || t.endsWith(QChar(0xFF1A)) ? t : *x + QLatin1Char(':');
+    return in.raw.endsWith(QLatin1Char(' ')) ? label + QLatin1Char(' ') : label;
 }
 
 // A34. "Label *".

@@ -345,6 +345,9 @@ INSTANTIATE_TEST_SUITE_P(Dictionary, ComposedFromKeys, ::testing::ValuesIn(std::
     {"hi", "Saturday, 14 March 2026", "शनिवार, 14 मार्च 2026"},
     {"de", "Saturday, 14 March 2026", "Samstag, 14. März 2026"},
     {"fr", "14 March 2026", "14 mars 2026"},
+    // A label whose answer brings its own colon gets no second one.
+    {"hi", "Occupant Grahas (2):", "उपस्थित ग्रह (2):"},
+    {"fr", "Occupant Grahas (2):", "Grahas occupants (2):"},
     // Findings joined by a bullet: each on its own, not the whole in part.
     {"ta", "Bhadrapada • Ashtami (8th Tithi)", "பாத்ரபத • அஷ்டமி (8-ஆம் திதி)"},
     {"de", "Bhadrapada • Ashtami (8th Tithi)", "Bhadrapada • Ashtami (8. Tithi)"},
