@@ -10,6 +10,7 @@
 #include "services/transit_calculation_service.h"
 #include "services/varshphal_service.h"
 #include "utils/ashtakvarga_calculator.h"
+#include "utils/birth_moment.h"
 #include "utils/ashtakoota.h"
 #include "utils/astro_bhava_bala.h"
 #include "utils/astro_kp.h"
@@ -50,8 +51,9 @@ constexpr const char *kHelp =
     "  --tob TEXT     local time of birth: HH:mm or HH:mm:ss\n"
     "  --lat L        latitude in degrees, north positive, -90 to 90\n"
     "  --lon L        longitude in degrees, east positive, -180 to 180\n"
-    "  --tz H         zone of the birth place in hours east of UTC, -14 to 14\n"
-    "                 (default 5.5)\n"
+    "  --tz H         zone offset of the birth in hours east of UTC, -14 to 14\n"
+    "                 (default: the offset the birth place's clocks kept at the\n"
+    "                 birth, summer and war time included, from the coordinates)\n"
     "  --node NODE    \"true\" for the true node (default), any other text for the\n"
     "                 mean node\n"
     "  --with LIST    add calculators' results for the chart, a comma list of\n"
@@ -265,6 +267,7 @@ QByteArray importedJson(const vt::ImportedChartData &d) {
                                   {"latitude", d.latitude},
                                   {"longitude", d.longitude},
                                   {"timezone", d.timezone},
+                                  {"timezone_stated", d.timezoneStated},
                                   {"ayanamsa", d.ayanamsa},
                                   {"gender", d.gender},
                                   {"warnings", warnings}});
@@ -355,7 +358,7 @@ int main(int argc, char **argv) {
     const char *transitText = nullptr;
     QSet<QString> with;
     double lat = 0, lon = 0, tz = 5.5;
-    bool haveLat = false, haveLon = false;
+    bool haveLat = false, haveLon = false, haveTz = false;
     int age = 0;
     bool haveAge = false;
     // The bride's birth data of --match: date, time, latitude, longitude, zone.
@@ -424,10 +427,20 @@ int main(int argc, char **argv) {
                                    QByteArray::number(numberLimit(arg))).constData());
             if (std::strcmp(arg, "--lat") == 0) { lat = v; haveLat = true; }
             else if (std::strcmp(arg, "--lon") == 0) { lon = v; haveLon = true; }
-            else tz = v;
+            else { tz = v; haveTz = true; }
         }
     }
     if (!dob || !tob || !haveLat || !haveLon) return usageError("--dob, --tob, --lat and --lon are required");
+    if (!haveTz) {
+        // The offset the birth place's clocks kept at the birth.
+        vt::KundliInput birth;
+        birth.dob = QString::fromLocal8Bit(dob);
+        birth.tob = QString::fromLocal8Bit(tob);
+        birth.latitude = lat;
+        birth.longitude = lon;
+        birth.timezone = vt::guessPlaceTimezone(QString(), lat, lon).offset;
+        tz = vt::withLegalOffset(birth).timezone;
+    }
     if (with.contains("varshphal") != haveAge) return usageError("--with varshphal and --age N go together");
     QDateTime now = QDateTime::currentDateTime();
     if (nowText) {

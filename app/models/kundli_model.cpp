@@ -57,6 +57,7 @@ public:
     void text(const char *k, const QString &v) { key(k); str(v); }
     void real(const char *k, double v) { key(k); m_out += std::isfinite(v) ? numText(v).toUtf8() : "0.0"; }
     void integer(const char *k, int v) { key(k); m_out += QByteArray::number(v); }
+    void flag(const char *k, bool v) { key(k); m_out += v ? "true" : "false"; }
     void truth(const char *k, bool v) { key(k); m_out += v ? "true" : "false"; }
     void object(const char *k, const QJsonObject &o) {
         key(k);
@@ -140,6 +141,7 @@ public:
     void text(const char *k, const QString &v) { m_o.insert(QLatin1String(k), v); }
     void real(const char *k, double v) { m_o.insert(QLatin1String(k), finiteOr0(v)); }
     void integer(const char *k, int v) { m_o.insert(QLatin1String(k), v); }
+    void flag(const char *k, bool v) { m_o.insert(QLatin1String(k), v); }
     void truth(const char *k, bool v) { m_o.insert(QLatin1String(k), v); }
     void object(const char *k, const QJsonObject &o) { m_o.insert(QLatin1String(k), o); }
     template <typename T, typename Fields> void list(const char *k, const QList<T> &items, Fields fields) {
@@ -223,6 +225,7 @@ struct InputFields {
         w.text("gender", in.gender);
         w.real("timezone", in.timezone);
         w.text("timezone_name", in.timezoneName);
+        if (in.timezoneGiven) w.flag("timezone_given", true);
         if (in.isRelocated()) {
             w.text("birth_dob", in.birthDob.value_or(in.dob));
             w.text("birth_tob", in.birthTob.value_or(in.tob));
@@ -440,6 +443,7 @@ KundliInput KundliInput::relocateTo(const QString &newDob, const QString &newPla
     r.birthLongitude = birthLongitude.value_or(longitude);
     r.birthTimezone = birthTimezone.value_or(timezone);
     r.birthTimezoneName = birthTimezoneName.value_or(timezoneName);
+    r.timezoneGiven = timezoneGiven;
     return r;
 }
 
@@ -456,6 +460,7 @@ KundliInput KundliInput::resetToBirthLocation() const {
     r.timezoneName = birthTimezoneName.value_or(timezoneName);
     r.ayanamsa = ayanamsa;
     r.gender = gender;
+    r.timezoneGiven = timezoneGiven;
     return r;
 }
 

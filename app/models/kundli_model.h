@@ -126,8 +126,11 @@ struct KundliInput {
     double longitude = 0;
     QString ayanamsa = QStringLiteral("1");
     QString gender;
-    double timezone = 0; // hours east of UTC
+    double timezone = 0; // hours east of UTC, the offset in force at the birth
     QString timezoneName;
+    // The offset was given by the user or stated by a file: the engines take it
+    // as it is instead of the birth place's legal offset.
+    bool timezoneGiven = false;
 
     std::optional<QString> birthDob;
     std::optional<QString> birthTob;
@@ -138,8 +141,8 @@ struct KundliInput {
     std::optional<QString> birthTimezoneName;
 
     // The keys "name", "dob", "tob", "place", "lat", "lon", "ayanamsa",
-    // "gender", "timezone", "timezone_name" and, on a relocated input, the
-    // seven "birth_…" keys. QJsonObject sorts its keys; toJsonText() keeps
+    // "gender", "timezone", "timezone_name", "timezone_given" (only when set)
+    // and, on a relocated input, the seven "birth_…" keys. QJsonObject sorts its keys; toJsonText() keeps
     // this order and writes numbers with ".0" for whole values.
     QJsonObject toJson() const;
     QByteArray toJsonText() const;

@@ -72,6 +72,7 @@ struct BirthDataOptions {
     QString gender = QStringLiteral("Male");
     double timezone = 5.5;
     QString timezoneName = QStringLiteral("UTC+05:30 (IST)");
+    bool timezoneGiven = false; // the offset was set by hand: kept as "timezone_given"
 };
 
 struct VaultOptions {

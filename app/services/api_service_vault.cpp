@@ -44,7 +44,7 @@ namespace api_detail {
 const json::KeyOrder kBirthDataOrder{
     {QStringLiteral("dob"), QStringLiteral("tob"), QStringLiteral("place"), QStringLiteral("lat"),
      QStringLiteral("lon"), QStringLiteral("name"), QStringLiteral("timezone"), QStringLiteral("timezone_name"),
-     QStringLiteral("gender")},
+     QStringLiteral("gender"), QStringLiteral("timezone_given")},
     {}};
 const json::KeyOrder kSavedChartOrder{
     {QStringLiteral("id"), QStringLiteral("chart_id"), QStringLiteral("title"), QStringLiteral("form_data"),
@@ -54,7 +54,7 @@ const json::KeyOrder kSavedChartOrder{
 
 QCoro::Task<void> ApiService::saveBirthData(QString dob, QString name, QString place, QString tob, double latitude,
                                             double longitude, BirthDataOptions options) {
-    const QJsonObject record{{QStringLiteral("dob"), dob},
+    QJsonObject record{{QStringLiteral("dob"), dob},
                              {QStringLiteral("tob"), tob},
                              {QStringLiteral("place"), place},
                              {QStringLiteral("lat"), latitude},
@@ -63,6 +63,7 @@ QCoro::Task<void> ApiService::saveBirthData(QString dob, QString name, QString p
                              {QStringLiteral("timezone"), options.timezone},
                              {QStringLiteral("timezone_name"), options.timezoneName},
                              {QStringLiteral("gender"), options.gender}};
+    if (options.timezoneGiven) record.insert(QStringLiteral("timezone_given"), true);
     m_prefs.setString(kBirthDataKey, QString::fromUtf8(json::writeObject(record, kBirthDataOrder)));
     m_prefs.remove(kClearedKey);
     m_birthData = record;

@@ -1,5 +1,6 @@
 #include "services/chart_casting.h"
 #include "services/app_services.h"
+#include "utils/birth_moment.h"
 
 namespace vt {
 
@@ -14,6 +15,8 @@ ChartServerOptions chartServerOptions(const AppServices &services, const KundliI
 }
 
 QCoro::Task<KundliResult> castChart(const AppServices &services, KundliInput input) {
+    // Every road casts at the birth place's legal offset (a no-op for inputs already resolved).
+    input = withLegalOffset(std::move(input));
     // Copies first: the caller's record may be gone when the answer comes.
     const ChartServerOptions options = chartServerOptions(services, input);
     const std::shared_ptr<Http> http = services.http;

@@ -4,6 +4,7 @@
 #include "services/chart_import_parser.h"
 
 #include "utils/astro_calc.h"
+#include "utils/birth_moment.h"
 #include "utils/numeric.h"
 
 #include <QRegularExpression>
@@ -239,6 +240,7 @@ ImportedChartData parseParasharaXml(const QString &text, const QString &fileName
     d.latitude = round4(lat);
     d.longitude = round4(lon);
     d.timezone = roundTo(zone, 2);
+    d.timezoneStated = true;
     return d;
 }
 
@@ -276,6 +278,7 @@ ImportedChartData parseJhdNumeric(const QStringList &lines, const QString &fileN
     d.latitude = round4(lat);
     d.longitude = round4(lon);
     d.timezone = roundTo(zone, 2);
+    d.timezoneStated = true;
     return d;
 }
 
@@ -309,13 +312,22 @@ ImportedChartData parseTextReport(const QStringList &lines, const QString &text,
         if (place.isEmpty()) place = QStringLiteral("New Delhi, India");
     }
     if (place.isEmpty()) place = placeOrCoordinates(*lat, *lon);
-    const double zone = ChartImportParser::extractTimezone(lines, place, *lon);
+    std::optional<double> zone = ChartImportParser::extractTimezone(lines, *lon);
+    d.timezoneStated = zone.has_value();
+    if (!zone) {
+        const BirthMoment moment = BirthMoment::at(
+            CivilDateTime::rolled(date->year, date->month, date->day, time->hour, time->minute, time->second), *lat,
+            *lon);
+        zone = moment.offsetHours();
+        d.warnings << QStringLiteral("The file states no time zone; used ") + moment.description() +
+                          QStringLiteral(", the place's offset at the birth moment.");
+    }
     d.dob = formatDob(date->year, date->month, date->day);
     d.tob = formatTob(time->hour, time->minute, time->second);
     d.place = place;
     d.latitude = round4(*lat);
     d.longitude = round4(*lon);
-    d.timezone = roundTo(zone, 2);
+    d.timezone = roundTo(*zone, 2);
     d.ayanamsa = ChartImportParser::extractAyanamsha(text);
     d.gender = ChartImportParser::extractGender(text);
     return d;
@@ -619,7 +631,7 @@ std::optional<double> ChartImportParser::parseDmsCoordinate(const QString &raw, 
     return std::nullopt;
 }
 
-double ChartImportParser::extractTimezone(const QStringList &lines, const QString &place, double longitude) {
+std::optional<double> ChartImportParser::extractTimezone(const QStringList &lines, double longitude) {
     static const RE label = labelled("time\\s*zone\\s*of\\s*birth|time\\s*zone|timezone|tz");
     static const RE hm(QStringLiteral("([+-]?)([0-9]{1,2}):([0-9]{2})(?::[0-9]{2})?"));
     static const RE number(QStringLiteral("([+-]?)([0-9]{1,2}(?:\\.[0-9]+)?)"));
@@ -648,7 +660,7 @@ double ChartImportParser::extractTimezone(const QStringList &lines, const QStrin
             return positive ? *hours : -*hours;
         }
     }
-    return guessPlaceTimezone(place, longitude).offset;
+    return std::nullopt;
 }
 
 QString ChartImportParser::extractAyanamsha(const QString &text) {

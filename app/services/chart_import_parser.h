@@ -36,6 +36,8 @@ struct ImportedChartData {
     double latitude = 0;  // north positive, 4 decimals
     double longitude = 0; // east positive, 4 decimals
     double timezone = 0;  // hours east of UTC, 2 decimals
+    // The file stated the zone; otherwise it is the place's legal offset at the birth moment.
+    bool timezoneStated = false;
     QString ayanamsa = QStringLiteral("1");
     QString gender = QStringLiteral("Male");
     QStringList warnings;
@@ -116,7 +118,9 @@ public:
     static std::optional<double> extractLatitude(const QStringList &lines, const QString &text);
     static std::optional<double> extractLongitude(const QStringList &lines, const QString &text);
     static std::optional<double> parseDmsCoordinate(const QString &text, bool isLongitude);
-    static double extractTimezone(const QStringList &lines, const QString &place, double longitude);
+    // The zone a "Time Zone:" line states, with its sign read from the line or
+    // the longitude; nothing when no line states one.
+    static std::optional<double> extractTimezone(const QStringList &lines, double longitude);
     static QString extractAyanamsha(const QString &text);
     static QString extractGender(const QString &text);
     static std::optional<QString> nameFromFileName(const QString &fileName);

@@ -1,4 +1,5 @@
 #include "services/chart_workspace_service.h"
+#include "utils/birth_moment.h"
 
 #include "services/local_kundli_calculator.h"
 #include "utils/json_read.h"
@@ -58,8 +59,20 @@ OpenChartTabPtr ChartWorkspaceService::activeTab()
     return m_tabs[m_activeIndex];
 }
 
+namespace {
+// The input as the chart was cast: at the birth place's legal offset (castChart does the same).
+KundliInputPtr resolved(KundliInputPtr input)
+{
+    if (!input)
+        return input;
+    KundliInput legal = withLegalOffset(*input);
+    return legal == *input ? input : std::make_shared<const KundliInput>(std::move(legal));
+}
+} // namespace
+
 void ChartWorkspaceService::openChart(KundliInputPtr input, KundliResultPtr result)
 {
+    input = resolved(std::move(input));
     m_newProfileActive = false;
     const int found = input ? indexOf(*input) : -1;
     if (found >= 0) {
@@ -76,6 +89,7 @@ void ChartWorkspaceService::openChart(KundliInputPtr input, KundliResultPtr resu
 
 void ChartWorkspaceService::submitChart(KundliInputPtr input, KundliResultPtr result)
 {
+    input = resolved(std::move(input));
     const int found = input ? indexOf(*input) : -1;
     if (found >= 0 && result) {
         OpenChartTab &tab = *m_tabs[found];

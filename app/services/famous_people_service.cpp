@@ -232,6 +232,7 @@ KundliInput FamousPeopleService::inputFor(const FamousPerson &p) {
     in.gender = QStringLiteral("Male");
     in.timezone = p.timezone;
     in.timezoneName = p.zoneText;
+    in.timezoneGiven = true; // the archive states each birth's zone
     return in;
 }
 

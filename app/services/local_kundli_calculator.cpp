@@ -1,4 +1,5 @@
 #include "services/local_kundli_calculator.h"
+#include "utils/birth_moment.h"
 
 #include "build_config.h"
 #include "services/clock.h"
@@ -288,7 +289,9 @@ bool LocalKundliCalculator::isJupiterAtichari(bool retrograde, double lon, int b
     return !retrograde && lon >= 120.0 && lon <= 135.0 && (birthYear == 2026 || birthYear == 2027);
 }
 
-KundliResult LocalKundliCalculator::calculateForInput(const KundliInput &input) {
+KundliResult LocalKundliCalculator::calculateForInput(const KundliInput &given) {
+    // At the birth place's legal offset, as castChart sends it (a no-op for resolved inputs).
+    const KundliInput input = withLegalOffset(given);
     return calculateOfflineKundli(input.dob, input.latitude, input.longitude, input.tob, input.timezone,
                                   QStringLiteral("true"));
 }

@@ -47,7 +47,8 @@ class LocalKundliCalculator {
 public:
     static constexpr const char *kEngineName = "morvik_local_ephemeris";
 
-    // The offline chart of an input (true node). No wait is needed.
+    // The offline chart of an input (true node), at the birth place's legal
+    // offset at the birth unless the input's offset was given. No wait is needed.
     static KundliResult calculateForInput(const KundliInput &input);
 
     // The offline chart at once. nodeType "true" selects the true node, any

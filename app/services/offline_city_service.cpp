@@ -1,4 +1,5 @@
 #include "services/offline_city_service.h"
+#include "utils/birth_moment.h"
 
 #include "build_config.h"
 #include "services/ordered_json.h"
@@ -79,9 +80,10 @@ QList<CityData> parseGeocodingPlaces(const QByteArray &body) {
         c.latitude = coordinate(place.value(QStringLiteral("lat")));
         c.longitude = coordinate(place.value(QStringLiteral("lon")));
         const PlaceTimezoneInfo zone =
-            guessPlaceTimezone(name + QStringLiteral(", ") + state + QStringLiteral(", ") + country, c.longitude);
+            guessPlaceTimezone(name + QStringLiteral(", ") + state + QStringLiteral(", ") + country, c.latitude, c.longitude);
         c.timezone = zone.offset;
         c.timezoneName = zone.label;
+        c.zoneId = zoneIdAt(c.latitude, c.longitude);
         c.city = name.trimmed();
         c.state = state.trimmed();
         c.country = country.trimmed();

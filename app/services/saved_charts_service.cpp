@@ -179,11 +179,12 @@ std::optional<KundliInput> SavedChartsService::inputFor(const QJsonObject &entry
     in.place = text(form, QStringLiteral("place"));
     in.latitude = lat;
     in.longitude = lon;
-    const PlaceTimezoneInfo guess = guessPlaceTimezone(in.place, lon);
+    const PlaceTimezoneInfo guess = guessPlaceTimezone(in.place, lat, lon);
     bool zoneOk = false;
     const double zone = json::textForm(form.value(QStringLiteral("timezone"))).value_or(QString()).toDouble(&zoneOk);
     in.timezone = zoneOk ? zone : guess.offset;
     in.timezoneName = json::textForm(form.value(QStringLiteral("timezone_name"))).value_or(guess.label);
+    in.timezoneGiven = form.value(QStringLiteral("timezone_given")).toBool();
     in.name = json::textForm(entry.value(QStringLiteral("title")))
                   .value_or(json::textForm(form.value(QStringLiteral("name"))).value_or(QStringLiteral("Profile")));
     in.gender = json::textForm(form.value(QStringLiteral("gender"))).value_or(QStringLiteral("Male"));

@@ -1,5 +1,6 @@
 #include "utils/astro_calc.h"
 
+#include "utils/birth_moment.h"
 #include "utils/ephemeris.h"
 #include "utils/numeric.h"
 
@@ -447,75 +448,36 @@ double calculateMeanNodeLongitude(double T, double ayanamsa) {
 
 namespace {
 
-struct ZoneRow {
-    const char *keywords[10]; // unused slots are null
-    double offset;
-    const char *label;
-    const char *country;
-};
-
-// Tried in this order. The United States city and state rows come before the
-// country row so that "Los Angeles, California, USA" gets Pacific time.
-const ZoneRow kZoneRows[] = {
-    {{"macedonia", "skopje", "north macedonia"}, 1.0, "UTC+01:00 (CET)", "North Macedonia"},
-    {{"india", "delhi", "mumbai", "kolkata", "howrah", "chennai", "bangalore", "pune"}, 5.5,
-     "UTC+05:30 (IST)", "India"},
-    {{"nepal", "kathmandu"}, 5.75, "UTC+05:45 (NPT)", "Nepal"},
-    {{"bangladesh", "dhaka"}, 6.0, "UTC+06:00 (BST)", "Bangladesh"},
-    {{"pakistan", "karachi", "lahore", "islamabad"}, 5.0, "UTC+05:00 (PKT)", "Pakistan"},
-    {{"sri lanka", "colombo"}, 5.5, "UTC+05:30 (SLST)", "Sri Lanka"},
-    {{"united kingdom", "london", "england", "uk"}, 0.0, "UTC+00:00 (GMT)", "United Kingdom"},
-    {{"germany", "berlin", "france", "paris", "italy", "rome", "spain", "madrid", "serbia", "croatia"}, 1.0,
-     "UTC+01:00 (CET)", "Europe"},
-    {{"uae", "dubai", "abu dhabi"}, 4.0, "UTC+04:00 (GST)", "United Arab Emirates"},
-    {{"singapore"}, 8.0, "UTC+08:00 (SGT)", "Singapore"},
-    {{"japan", "tokyo"}, 9.0, "UTC+09:00 (JST)", "Japan"},
-    {{"australia", "sydney", "melbourne"}, 10.0, "UTC+10:00 (AEST)", "Australia"},
-    {{"california", "los angeles", "san francisco"}, -8.0, "UTC-08:00 (PST)", "United States"},
-    {{"chicago", "texas", "houston"}, -6.0, "UTC-06:00 (CST)", "United States"},
-    {{"denver"}, -7.0, "UTC-07:00 (MST)", "United States"},
-    {{"united states", "usa", "new york"}, -5.0, "UTC-05:00 (EST)", "United States"},
-    {{"canada", "toronto"}, -5.0, "UTC-05:00 (EST)", "Canada"},
-};
-
-// Whether `word` occurs in `text` bounded by non-letters or the text's ends.
-bool containsWholeWord(const QString &text, QLatin1String word) {
-    qsizetype from = 0;
-    while (true) {
-        const qsizetype i = text.indexOf(word, from);
-        if (i < 0) return false;
-        const qsizetype end = i + word.size();
-        const bool startOk = i == 0 || !text.at(i - 1).isLetter();
-        const bool endOk = end == text.size() || !text.at(end).isLetter();
-        if (startOk && endOk) return true;
-        from = i + 1;
+// A zone's standard offset and its name, by today's rules: of two dates half
+// a year apart, the one its clocks keep outside summer time.
+std::optional<std::pair<int, QString>> standardOffsetOf(const QString &zoneId) {
+    if (zoneId.isEmpty()) return std::nullopt;
+    const QTimeZone zone(zoneId.toUtf8());
+    if (!zone.isValid()) return std::nullopt;
+    for (const qint64 ms : {qint64(1735732800000), qint64(1751371200000)}) { // 2025-01-01, 2025-07-01 12:00 UTC
+        const QDateTime t = QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
+        if (!zone.isDaylightTime(t)) return std::make_pair(zone.offsetFromUtc(t), zone.abbreviation(t));
     }
+    const QDateTime t = QDateTime::fromMSecsSinceEpoch(1735732800000, Qt::UTC);
+    return std::make_pair(zone.standardTimeOffset(t), QString());
 }
 
-PlaceTimezoneInfo _calcPlaceTimezoneInternal(const QString &place, double longitude) {
-    const QString lower = place.toLower();
-    for (const ZoneRow &row : kZoneRows)
-        for (const char *k : row.keywords)
-            if (k && containsWholeWord(lower, QLatin1String(k)))
-                return {row.offset, QString::fromLatin1(row.label), QString::fromLatin1(row.country)};
+} // namespace
 
-    double offset = std::isfinite(longitude) ? std::round(longitude / 15.0) : 0.0;
-    if (std::fabs(offset) > 99) offset = 0; // no longitude of this world is that far
-    const int hours = static_cast<int>(std::fabs(offset));
-    const QString label = QStringLiteral("UTC") + (offset >= 0 ? QLatin1Char('+') : QLatin1Char('-')) +
-                          QStringLiteral("%1").arg(hours, 2, 10, QLatin1Char('0')) + QStringLiteral(":00");
+PlaceTimezoneInfo guessPlaceTimezone(const QString &place, double latitude, double longitude) {
     QString country;
     const qsizetype comma = place.lastIndexOf(QLatin1Char(','));
     if (comma >= 0) country = place.mid(comma + 1).trimmed();
     else if (!place.isEmpty()) country = place.trimmed();
     else country = QStringLiteral("International");
-    return {offset, label, country};
-}
 
-} // namespace
+    if (const auto standard = standardOffsetOf(zoneIdAt(latitude, longitude)))
+        return {standard->first / 3600.0, zoneLabel(standard->first, standard->second), country};
 
-PlaceTimezoneInfo guessPlaceTimezone(const QString &place, double longitude) {
-    return _calcPlaceTimezoneInternal(place, longitude);
+    // Off the globe: the nominal zone of the longitude.
+    double offset = std::isfinite(longitude) ? std::round(longitude / 15.0) : 0.0;
+    if (std::fabs(offset) > 12) offset = 0;
+    return {offset, offsetText(static_cast<int>(offset) * 3600), country};
 }
 
 } // namespace vt

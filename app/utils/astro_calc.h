@@ -148,7 +148,7 @@ namespace vt {
 
 // ------------------------------------------------------------ place zones
 
-// A guessed standard zone of a place: one fixed offset, no daylight time.
+// The standard zone of a place: one fixed offset, no daylight time.
 struct PlaceTimezoneInfo {
     double offset = 0; // hours east of UTC
     QString label;     // e.g. "UTC+05:30 (IST)"
@@ -157,9 +157,10 @@ struct PlaceTimezoneInfo {
     bool operator==(const PlaceTimezoneInfo &) const = default;
 };
 
-// The zone of a place from a keyword table (whole words of the lower-cased
-// text; United States city and state rows before the country row), else the
-// nominal zone of the longitude.
-PlaceTimezoneInfo guessPlaceTimezone(const QString &place, double longitude);
+// The standard zone of a place from its coordinates (the IANA zone there, by
+// today's rules; a birth takes the offset in force at its moment, see
+// withLegalOffset); coordinates off the globe give the nominal zone of the
+// longitude. The country is the place text's last part.
+PlaceTimezoneInfo guessPlaceTimezone(const QString &place, double latitude, double longitude);
 
 } // namespace vt

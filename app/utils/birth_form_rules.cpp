@@ -1,6 +1,7 @@
 #include "utils/birth_form_rules.h"
 
 #include "utils/astro_calc.h"
+#include "utils/birth_moment.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -219,9 +220,10 @@ StoredFill fillFromStored(const QJsonObject &stored)
     f.latitude = numberOf(stored.value(QStringLiteral("lat")));
     f.longitude = numberOf(stored.value(QStringLiteral("lon")));
     if (f.latitude && f.longitude) {
-        const PlaceTimezoneInfo guess = guessPlaceTimezone(f.place, *f.longitude);
+        const PlaceTimezoneInfo guess = guessPlaceTimezone(f.place, *f.latitude, *f.longitude);
         f.zone = parseZoneValue(stored.value(QStringLiteral("timezone"))).value_or(guess.offset);
         f.zoneName = textOf(stored.value(QStringLiteral("timezone_name")), guess.label);
+        f.zoneGiven = stored.value(QStringLiteral("timezone_given")).toBool();
     }
     return f;
 }
@@ -267,6 +269,20 @@ Checked checkEntry(const Entry &e)
     if (!std::isfinite(e.zone) || std::fabs(e.zone) > kMaxZoneHours)
         return refuse(QStringLiteral("The time zone of the birth place must lie within 14 hours of UTC. Please "
                                      "choose the place again"));
+    std::optional<double> given;
+    if (!e.zoneOverride.trimmed().isEmpty()) {
+        given = parseZoneText(e.zoneOverride);
+        if (!given || std::fabs(*given) > kMaxZoneHours)
+            return refuse(QStringLiteral("Offset: write the zone offset as +05:30 or -4, within 14 hours of UTC"));
+    }
+    const CivilDateTime local = CivilDateTime::rolled(date->year, date->month, date->day, hour24Of(e.dial), e.dial.minute);
+    // Without a zone at the coordinates the place's own offset stands.
+    const bool zoned = legalOffsetAt(zoneIdAt(*e.latitude, *e.longitude), local).has_value();
+    const BirthMoment moment =
+        BirthMoment::at(local, *e.latitude, *e.longitude, given ? given : zoned ? std::nullopt : std::optional(e.zone),
+                        given.has_value());
+    if (const QString problem = moment.clockProblem(); !problem.isEmpty())
+        return refuse(problem);
     Submission s;
     s.name = e.name.trimmed();
     s.dob = QString::number(date->year) + QLatin1Char('-') + two(date->month) + QLatin1Char('-') + two(date->day);
@@ -274,10 +290,24 @@ Checked checkEntry(const Entry &e)
     s.place = e.placeText.trimmed();
     s.latitude = *e.latitude;
     s.longitude = *e.longitude;
-    s.zone = e.zone;
-    s.zoneName = e.zoneName;
+    s.zone = moment.offsetHours();
+    s.zoneName = zoned || given ? moment.label() : e.zoneName;
+    s.zoneGiven = given.has_value();
     s.gender = e.gender;
     return Checked{s, {}, {}};
+}
+
+QString zoneLine(const Entry &e)
+{
+    const std::optional<DateParts> date = dateOfInputs(e.dayText.trimmed(), e.month, e.yearText.trimmed());
+    if (!date || !e.latitude || !e.longitude)
+        return {};
+    const CivilDateTime local = CivilDateTime::rolled(date->year, date->month, date->day, hour24Of(e.dial), e.dial.minute);
+    const std::optional<double> given = e.zoneOverride.trimmed().isEmpty() ? std::nullopt : parseZoneText(e.zoneOverride);
+    if (!e.zoneOverride.trimmed().isEmpty() && !given)
+        return {};
+    const BirthMoment moment = BirthMoment::at(local, *e.latitude, *e.longitude, given, given.has_value());
+    return moment.description();
 }
 
 } // namespace vt::birthform

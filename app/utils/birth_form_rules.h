@@ -74,6 +74,7 @@ struct StoredFill {
     std::optional<double> latitude, longitude;
     std::optional<double> zone; // "timezone", else the guess of place and longitude
     QString zoneName;
+    bool zoneGiven = false; // "timezone_given": the offset was set by hand
 };
 StoredFill fillFromStored(const QJsonObject &stored);
 
@@ -94,13 +95,17 @@ struct Entry {
     std::optional<double> latitude, longitude;
     double zone = 5.5;
     QString zoneName;
+    // The offset typed by hand ("+05:30", "-4"); empty: the place's legal
+    // offset at the birth moment.
+    QString zoneOverride;
     QString gender = QStringLiteral("Male");
 };
 
 struct Submission {
     QString name, dob, tob, place; // dob "YYYY-MM-DD", tob "HH:MM"
-    double latitude = 0, longitude = 0, zone = 5.5;
+    double latitude = 0, longitude = 0, zone = 5.5; // zone: the offset in force at the birth
     QString zoneName, gender;
+    bool zoneGiven = false;
 };
 
 // The submission, or the message that refuses the entry (English, translated when shown).
@@ -110,6 +115,9 @@ struct Checked {
     QString errorDetail; // shown as it is before the error ("31 Feb 2001"), may be empty
 };
 Checked checkEntry(const Entry &entry);
+// The zone line under the place for what the entry holds so far
+// ("Europe/London, BST, UTC+01:00"); empty until date, time and place read.
+QString zoneLine(const Entry &entry);
 
 // Fixed messages, for the form and its tests.
 QString msgName();

@@ -1,5 +1,6 @@
 #include "utils/city_atlas.h"
 
+#include "utils/birth_moment.h"
 #include "utils/city_atlas_rows.h"
 
 #include <QJsonArray>
@@ -52,7 +53,7 @@ const QStringList &CityData::mapKeys() {
                                   QStringLiteral("country"),  QStringLiteral("display_name"),
                                   QStringLiteral("lat"),      QStringLiteral("lon"),
                                   QStringLiteral("timezone"), QStringLiteral("timezone_name"),
-                                  QStringLiteral("aliases")};
+                                  QStringLiteral("aliases"),  QStringLiteral("zone_id")};
     return keys;
 }
 
@@ -65,7 +66,8 @@ QJsonObject CityData::toMap() const {
                        {QStringLiteral("lon"), longitude},
                        {QStringLiteral("timezone"), timezone},
                        {QStringLiteral("timezone_name"), timezoneName},
-                       {QStringLiteral("aliases"), QJsonArray::fromStringList(aliases)}};
+                       {QStringLiteral("aliases"), QJsonArray::fromStringList(aliases)},
+                       {QStringLiteral("zone_id"), zoneId}};
 }
 
 CityData CityData::fromMap(const QJsonObject &map) {
@@ -80,12 +82,28 @@ CityData CityData::fromMap(const QJsonObject &map) {
     c.longitude = realOf(map.value(QStringLiteral("lon")), 0);
     c.timezone = realOf(map.value(QStringLiteral("timezone")), 5.5);
     c.timezoneName = firstText(map, {"timezone_name"}, QStringLiteral("UTC+05:30 (IST)"));
+    c.zoneId = firstText(map, {"zone_id"}, QString());
+    if (c.zoneId.isEmpty()) c.zoneId = zoneIdAt(c.latitude, c.longitude);
     return c;
 }
 
+QString foldForSearch(const QString &text) {
+    bool ascii = true;
+    for (const QChar ch : text)
+        if (ch.unicode() > 0x7f) { ascii = false; break; }
+    if (ascii) return text.toLower();
+    const QString decomposed = text.normalized(QString::NormalizationForm_KD);
+    QString out;
+    out.reserve(decomposed.size());
+    for (const QChar ch : decomposed)
+        if (ch.category() != QChar::Mark_NonSpacing) out += ch;
+    return out.toLower();
+}
+
 IndexedCity::IndexedCity(CityData c)
-    : city(std::move(c)), name(city.city.toLower()), state(city.state.toLower()), country(city.country.toLower()) {
-    for (const QString &a : city.aliases) aliases << a.toLower();
+    : city(std::move(c)), name(foldForSearch(city.city)), state(foldForSearch(city.state)),
+      country(foldForSearch(city.country)) {
+    for (const QString &a : city.aliases) aliases << foldForSearch(a);
     key = name + QLatin1Char('_') + state;
 }
 
@@ -107,6 +125,7 @@ const QList<IndexedCity> &rows() {
             c.timezoneName = QString::fromUtf8(r.label);
             for (const char *a : r.aliases)
                 if (a) c.aliases << QString::fromUtf8(a);
+            c.zoneId = QString::fromLatin1(r.zoneId);
             out.append(IndexedCity(std::move(c)));
         }
         return out;
@@ -138,7 +157,7 @@ template <typename F> bool forEachCandidate(const QList<IndexedCity> &cache, F &
 } // namespace
 
 QList<CityData> search(const QString &query, const QList<IndexedCity> &cache, int limit) {
-    const QString q = query.trimmed().toLower();
+    const QString q = foldForSearch(query.trimmed());
     if (q.size() < 2 || limit <= 0) return {};
     QList<const CityData *> buckets[4];
     QSet<QString> placed;
@@ -162,7 +181,7 @@ QList<CityData> search(const QString &query, const QList<IndexedCity> &cache, in
 }
 
 std::optional<CityData> findBestMatch(const QString &text, const QList<IndexedCity> &cache) {
-    const QString q = text.trimmed().toLower();
+    const QString q = foldForSearch(text.trimmed());
     if (q.isEmpty()) return std::nullopt;
     const QList<CityData> hits = search(text, cache, 1);
     if (!hits.isEmpty()) return hits.first();

@@ -19,11 +19,13 @@ struct CityData {
     double timezone = 5.5; // hours east of UTC, standard time (never daylight saving)
     QString timezoneName = QStringLiteral("UTC+05:30 (IST)");
     QStringList aliases; // lower case
+    QString zoneId;      // IANA zone of the coordinates ("Asia/Kolkata")
 
     // "Howrah, West Bengal, India"; without a state "Singapore, Singapore".
     QString displayName() const;
     QJsonObject toMap() const;
-    // Lenient: missing or unreadable values take the defaults ("India", 5.5, the IST label).
+    // Lenient: missing or unreadable values take the defaults ("India", 5.5, the IST label);
+    // a map without "zone_id" takes the zone of its coordinates.
     static CityData fromMap(const QJsonObject &map);
     // The keys of toMap() in the order they are written.
     static const QStringList &mapKeys();
@@ -31,12 +33,16 @@ struct CityData {
     bool operator==(const CityData &) const = default;
 };
 
-// A place with its lower-cased texts, worked out once for the search.
+// A text as the search compares it: lower case, without diacritics
+// ("Vārāṇasī" → "varanasi", "Zürich" → "zurich").
+QString foldForSearch(const QString &text);
+
+// A place with its folded texts, worked out once for the search.
 struct IndexedCity {
     CityData city;
-    QString name;    // lower case
-    QString state;   // lower case
-    QString country; // lower case
+    QString name;    // folded
+    QString state;   // folded
+    QString country; // folded
     QStringList aliases;
     QString key; // name + "_" + state
 

@@ -13,6 +13,7 @@ struct AtlasRow {
     double offset; // hours east of UTC, standard time
     const char *label;
     std::array<const char *, 3> aliases; // lower case; unused slots null
+    const char *zoneId;                  // IANA zone of the coordinates
 };
 
 extern const AtlasRow kAtlasRows[];

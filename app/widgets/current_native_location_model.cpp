@@ -1,4 +1,5 @@
 #include "widgets/current_native_location_model.h"
+#include "utils/birth_moment.h"
 
 #include "utils/astro_calc.h"
 #include "utils/birth_form_rules.h"
@@ -96,7 +97,7 @@ std::optional<Selection> customSelection(const QString &name, const QString &lat
                               ? QStringLiteral("Custom (") + QString::number(*lat, 'f', 2) + QStringLiteral(", ") +
                                     QString::number(*lon, 'f', 2) + QLatin1Char(')')
                               : name.trimmed();
-    return Selection{place, *lat, *lon, *zone, birthform::utcOffsetText(*zone)};
+    return Selection{place, *lat, *lon, *zone, birthform::utcOffsetText(*zone), true};
 }
 
 CustomTexts customTextsOf(const Selection &s)
@@ -106,7 +107,17 @@ CustomTexts customTextsOf(const Selection &s)
 
 RelocatedChartBundle previewOf(const KundliResult &natal, const KundliInput &input, const Selection &s)
 {
-    return LocalKundliCalculator::relocateChart(natal, input, s.place, s.zoneName, s.latitude, s.longitude, s.zone);
+    double zone = s.zone;
+    QString zoneName = s.zoneName;
+    // The new place's clocks at the birth instant (its summer time then), not its standard offset.
+    if (const std::optional<BirthMoment> birth = BirthMoment::fromInput(input); birth && !s.zoneGiven) {
+        const QString zoneId = zoneIdAt(s.latitude, s.longitude);
+        if (const std::optional<int> offset = offsetAtInstant(zoneId, birth->instantMs)) {
+            zone = *offset / 3600.0;
+            zoneName = zoneLabelAtInstant(zoneId, birth->instantMs);
+        }
+    }
+    return LocalKundliCalculator::relocateChart(natal, input, s.place, zoneName, s.latitude, s.longitude, zone);
 }
 
 RelocatedChartBundle reset(const KundliResult &natal, const KundliInput &input)

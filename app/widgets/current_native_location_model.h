@@ -17,6 +17,7 @@ struct Selection {
     double latitude = 0, longitude = 0;
     double zone = 5.5;
     QString zoneName;
+    bool zoneGiven = false; // typed in the custom fields; otherwise the place's offset at the birth instant
     bool operator==(const Selection &) const = default;
 };
 

@@ -229,7 +229,7 @@ BirthDetailsView birthDetailsView(const KundliInput &in)
     BirthDetailsView v;
     v.relocated = in.isRelocated();
     v.header = v.relocated ? QStringLiteral("Location & Birth Details (Relocated)") : QStringLiteral("Birth Details");
-    const PlaceTimezoneInfo guess = guessPlaceTimezone(in.place, in.longitude);
+    const PlaceTimezoneInfo guess = guessPlaceTimezone(in.place, in.latitude, in.longitude);
     const QString city = in.place.section(QLatin1Char(','), 0, 0).trimmed();
     const QString country = in.place.contains(QLatin1Char(',')) ? in.place.section(QLatin1Char(','), -1).trimmed()
                                                                  : guess.country;

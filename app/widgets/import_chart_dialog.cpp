@@ -1,4 +1,5 @@
 #include "widgets/import_chart_dialog.h"
+#include "utils/birth_moment.h"
 
 #include "services/api_service.h"
 #include "services/app_services.h"
@@ -161,6 +162,15 @@ ValidatedImport validateImport(const ImportDialogState &s) {
     in.gender = s.gender;
     in.timezone = *zone;
     in.timezoneName = importZoneLabel(*zone);
+    // A zone the file stated, or one typed over the derived one, is kept as given;
+    // a derived one follows the birth moment if date, time or place are corrected.
+    const bool derived = s.parsed && !s.parsed->timezoneStated && s.zone.trimmed() == numText(s.parsed->timezone);
+    in.timezoneGiven = !derived;
+    if (derived) {
+        in = withLegalOffset(in);
+        if (const auto moment = BirthMoment::fromInput(in); moment && !moment->clockProblem().isEmpty())
+            return {std::nullopt, moment->clockProblem()};
+    }
     return {in, {}};
 }
 
@@ -173,6 +183,7 @@ QJsonObject importFormData(const KundliInput &in, const std::optional<ImportedCh
                        {QStringLiteral("lon"), in.longitude},
                        {QStringLiteral("timezone"), in.timezone},
                        {QStringLiteral("timezone_name"), in.timezoneName},
+                       {QStringLiteral("timezone_given"), in.timezoneGiven},
                        {QStringLiteral("ayanamsa"), in.ayanamsa},
                        {QStringLiteral("gender"), in.gender},
                        {QStringLiteral("imported_from"),
@@ -194,6 +205,9 @@ ImportDialogView importDialogView(const ImportDialogState &s) {
     v.showsPreview = s.parsed.has_value();
     if (s.parsed) {
         v.detected = QStringLiteral("Detected: ") + s.parsed->sourceLabel;
+        if (const ValidatedImport checked = validateImport(s); checked.input)
+            if (const auto moment = BirthMoment::fromInput(*checked.input))
+                v.zone = QStringLiteral("Time zone: ") + moment->description();
         for (const QString &w : s.parsed->warnings) v.warnings << QStringLiteral("• ") + w;
     }
     v.openLabel = s.busy ? QStringLiteral("Calculating...") : QStringLiteral("Open & Calculate Chart");
@@ -492,7 +506,7 @@ void ImportChartDialog::render() {
     m_error->setMessage(v.error);
     m_preview->setVisible(v.showsPreview);
     m_footer->setVisible(v.showsPreview);
-    m_detected->setText(v.detected);
+    m_detected->setText(v.zone.isEmpty() ? v.detected : v.detected + QLatin1Char('\n') + v.zone);
     while (QLayoutItem *item = m_warnings->takeAt(0)) {
         delete item->widget();
         delete item;

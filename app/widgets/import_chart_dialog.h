@@ -77,6 +77,7 @@ struct ImportDialogView {
     std::optional<QString> error;
     bool showsPreview = false;
     QString detected;     // "Detected: " + the source label
+    QString zone;         // "Time zone: Europe/London, BST, UTC+01:00" for the checked fields
     QStringList warnings; // each "• " + a warning
     QString openLabel;    // "Open & Calculate Chart", "Calculating..." while busy
     QString openIcon;

@@ -276,6 +276,18 @@ void KundliFormWidget::build()
     m_coords = ui::plainLabel(QString(), {.px = 12, .weight = 600, .color = AppTheme::successText, .wrap = true});
     m_coords->setObjectName(QStringLiteral("coordinates"));
     m_card->addWidget(m_coords);
+    // The offset of the birth place's clocks at the birth, or one set by hand
+    // (a certificate that says otherwise).
+    auto *zoneRow = new QHBoxLayout;
+    zoneRow->setSpacing(8);
+    zoneRow->addWidget(ui::tlabel(QStringLiteral("Zone offset:"), {.px = 13, .weight = 600, .color = AppTheme::maroonText}));
+    m_zoneOverride = field(ui::tr(QStringLiteral("From the place (e.g. +05:30)")), 8);
+    m_zoneOverride->setObjectName(QStringLiteral("zoneOverride"));
+    m_zoneOverride->setMaximumWidth(220);
+    connect(m_zoneOverride, &QLineEdit::textChanged, this, [this] { render(); });
+    zoneRow->addWidget(m_zoneOverride);
+    zoneRow->addStretch(1);
+    m_card->addLayout(zoneRow);
 
     // 11. Ayanamsa.
     m_ayanamsaRow = new QBoxLayout(QBoxLayout::LeftToRight);
@@ -368,8 +380,11 @@ QString KundliFormWidget::dateBadgeText() const { return m_dateBadge->isHidden()
 QString KundliFormWidget::timeBadgeText() const { return m_timeBadge->text(); }
 QString KundliFormWidget::coordinatesText() const
 {
-    return m_lat && m_lon ? coordinatesLine(*m_lat, *m_lon, m_zoneName, ui::tr(QStringLiteral("Offline Ephemeris Verified")))
-                          : QString();
+    if (!m_lat || !m_lon)
+        return QString();
+    const QString zone = zoneLine(entry());
+    return coordinatesLine(*m_lat, *m_lon, zone.isEmpty() ? m_zoneName : zone,
+                           ui::tr(QStringLiteral("Offline Ephemeris Verified")));
 }
 
 QComboBox *KundliFormWidget::hourBox() const { return m_dialView->hourBox(); }
@@ -414,6 +429,7 @@ Entry KundliFormWidget::entry() const
     e.longitude = m_lon;
     e.zone = m_zone;
     e.zoneName = m_zoneName;
+    e.zoneOverride = m_zoneOverride->text();
     e.gender = m_gender;
     return e;
 }
@@ -518,12 +534,13 @@ void KundliFormWidget::loadSavedBirthData()
         m_zone = *f.zone;
         m_zoneName = f.zoneName;
     }
+    m_zoneOverride->setText(f.zone && f.zoneGiven ? birthform::utcOffsetText(*f.zone).mid(3) : QString());
     render();
 }
 
 void KundliFormWidget::clearFormToBlank()
 {
-    for (QLineEdit *f : {m_name, m_place, m_day, m_year})
+    for (QLineEdit *f : {m_name, m_place, m_day, m_year, m_zoneOverride})
         f->clear();
     m_lat.reset();
     m_lon.reset();

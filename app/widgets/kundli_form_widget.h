@@ -63,6 +63,7 @@ public:
     QLineEdit *placeField() const { return m_place; }
     QLineEdit *dayField() const { return m_day; }
     QLineEdit *yearField() const { return m_year; }
+    QLineEdit *zoneOverrideField() const { return m_zoneOverride; }
     QComboBox *monthBox() const { return m_month; }
     QComboBox *hourBox() const;
     QComboBox *minuteBox() const;
@@ -97,6 +98,7 @@ private:
     QString m_lastError;
 
     QLineEdit *m_name = nullptr, *m_place = nullptr, *m_day = nullptr, *m_year = nullptr;
+    QLineEdit *m_zoneOverride = nullptr;
     QComboBox *m_month = nullptr;
     HourDial *m_dialView = nullptr;
     QList<QPair<QString, Chip *>> m_genderCards, m_ayanamsaChips;

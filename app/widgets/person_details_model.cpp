@@ -1,4 +1,5 @@
 #include "widgets/person_details_model.h"
+#include "utils/birth_moment.h"
 
 #include "utils/astro_calc.h"
 #include "utils/calendar.h"
@@ -32,9 +33,25 @@ const Planet *_find(const QList<Planet> &planets, const char *name)
 
 QString _zoneText(const KundliInput &in)
 {
+    if (const std::optional<BirthMoment> m = BirthMoment::fromInput(in))
+        return m->description();
     if (!in.timezoneName.isEmpty())
         return in.timezoneName;
     return QStringLiteral("UTC") + (in.timezone >= 0 ? QStringLiteral("+") : QString()) + numText(in.timezone);
+}
+
+// Summer or war time in force at the birth, as "01.00.00".
+QString _daylightText(const KundliInput &in)
+{
+    const std::optional<BirthMoment> m = BirthMoment::fromInput(in);
+    if (!m)
+        return QStringLiteral("—");
+    const int s = std::abs(m->daylightSeconds());
+    return QStringLiteral("%1%2.%3.%4")
+        .arg(m->daylightSeconds() < 0 ? QStringLiteral("-") : QString())
+        .arg(s / 3600, 2, 10, QLatin1Char('0'))
+        .arg(s / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(s % 60, 2, 10, QLatin1Char('0'));
 }
 
 QString _weekday(const QDate &d)
@@ -179,7 +196,7 @@ PersonDetailsView personDetailsView(const KundliResult &chart, const KundliInput
         {QStringLiteral("Latitude"), formatDms(QStringLiteral("N"), QStringLiteral("S"), in.latitude)},
         {QStringLiteral("Longitude"), formatDms(QStringLiteral("E"), QStringLiteral("W"), in.longitude)},
         {QStringLiteral("Local Time Correction"), localTimeCorrection(in.longitude, in.timezone), true},
-        {QStringLiteral("War Time Correction"), QStringLiteral("00.00.00")},
+        {QStringLiteral("War Time Correction"), _daylightText(in)},
         {QStringLiteral("LMT at Birth"), std::isfinite(c) ? formatTimeSec(b + qint64(roundTo(c, 0))) : QStringLiteral("—"), true},
         {QStringLiteral("GMT at Birth"), formatTimeSec(b - qint64(roundTo(3600.0 * in.timezone, 0))), true},
         {QStringLiteral("Tithi"), pn.tithi},

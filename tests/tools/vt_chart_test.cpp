@@ -6,6 +6,8 @@
 #include "utils/json_read.h"
 
 #include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QTimeZone>
 #include <gtest/gtest.h>
@@ -255,7 +257,7 @@ TEST(VtChartTool, ImportPrintsTheRecordOrTheMessage) {
     ASSERT_EQ(jhd.exitCode, 0) << jhd.err.constData();
     EXPECT_EQ(jhd.out, "{\"format\":\"jhora\",\"source_label\":\"Jagannatha Hora (.jhd)\",\"name\":\"Sample JHora\","
                        "\"dob\":\"1984-12-18\",\"tob\":\"05:15:00\",\"place\":\"Howrah, India\",\"latitude\":22.5833,"
-                       "\"longitude\":88.3333,\"timezone\":5.5,\"ayanamsa\":\"1\",\"gender\":\"Male\",\"warnings\":[]}\n");
+                       "\"longitude\":88.3333,\"timezone\":5.5,\"timezone_stated\":true,\"ayanamsa\":\"1\",\"gender\":\"Male\",\"warnings\":[]}\n");
     // The format decides: the same lines read as a report have no date.
     const ToolRun asPl9 = vtChart({"--format", "pl9", "--import", dir + "Sample_JHora.jhd"});
     EXPECT_EQ(asPl9.exitCode, 1);
@@ -264,8 +266,11 @@ TEST(VtChartTool, ImportPrintsTheRecordOrTheMessage) {
     const ToolRun warned = vtChart({"--import", dir + "place_only_report.txt", "--format", "auto"});
     ASSERT_EQ(warned.exitCode, 0) << warned.err.constData();
     EXPECT_TRUE(warned.out.contains("\"warnings\":[\"Birth time was not explicitly found; defaulted to 12:00:00.\","
-                                    "\"Resolved coordinates for Kolkata from offline city atlas.\"]"))
+                                    "\"Resolved coordinates for Kolkata from offline city atlas.\","
+                                    "\"The file states no time zone; used Asia/Kolkata, IST, UTC+05:30, the place's "
+                                    "offset at the birth moment.\"]"))
         << warned.out.constData();
+    EXPECT_TRUE(warned.out.contains("\"timezone\":5.5,\"timezone_stated\":false")) << warned.out.constData();
     const ToolRun pdf = vtChart({"--import", dir + "image_only.pdf"});
     EXPECT_EQ(pdf.exitCode, 1);
     EXPECT_TRUE(pdf.err.startsWith("Could not extract readable text from this PDF"));
@@ -281,4 +286,24 @@ TEST(VtChartTool, ImportPrintsTheRecordOrTheMessage) {
     const ToolRun help = vtChart({"--help"});
     for (const char *key : {"--import FILE", "--format", "auto|jhora|pl9", "source_label", "warnings", "32 MB"})
         EXPECT_TRUE(help.out.contains(key)) << key;
+}
+
+// Without --tz the birth is cast at the offset its place's clocks kept: London's
+// 23:10 of 4 July 1975 was British Summer Time, so Aquarius rises, not Pisces.
+TEST(VtChartTool, WithoutAZoneTheBirthPlacesLegalOffsetIsUsed) {
+    struct Case { const char *what; QStringList args; const char *sign; double degree; };
+    const Case cases[] = {
+        {"London in summer", {"--dob", "1975-07-04", "--tob", "23:10", "--lat", "51.5074", "--lon", "-0.1278"},
+         "Aquarius", 1.96},
+        {"the same clock read as GMT", {"--dob", "1975-07-04", "--tob", "23:10", "--lat", "51.5074", "--lon",
+                                        "-0.1278", "--tz", "0"},
+         "Pisces", 5.78},
+    };
+    for (const Case &c : cases) {
+        const ToolRun r = vtChart(c.args, QStringLiteral("Pacific/Kiritimati"));
+        ASSERT_EQ(r.exitCode, 0) << c.what << r.err.constData();
+        const QJsonObject o = QJsonDocument::fromJson(r.out).object();
+        EXPECT_EQ(o.value("ascendant_sign").toString(), QLatin1String(c.sign)) << c.what;
+        EXPECT_NEAR(o.value("ascendant_degree").toDouble(), c.degree, 0.011) << c.what;
+    }
 }

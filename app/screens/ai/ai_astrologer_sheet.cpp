@@ -1,4 +1,5 @@
 #include "screens/ai/ai_astrologer_sheet.h"
+#include "utils/birth_moment.h"
 
 #include "services/ai_astrologer.h"
 #include "services/ai_astrologer_service.h"
@@ -892,7 +893,7 @@ void AiAstrologerSheet::applySelectedProfile(const QJsonObject &record) {
             m_form.timezone = *z;
             m_form.timezoneName = birthform::utcOffsetText(*z);
         } else {
-            const PlaceTimezoneInfo guess = guessPlaceTimezone(m_form.place, lon);
+            const PlaceTimezoneInfo guess = guessPlaceTimezone(m_form.place, lat, lon);
             m_form.timezone = guess.offset;
             m_form.timezoneName = guess.label;
         }
@@ -1065,11 +1066,13 @@ QCoro::Task<void> AiAstrologerSheet::submit() {
 }
 
 void AiAstrologerSheet::useChart(KundliInput in, KundliResult result, bool storeAsActive) {
+    in = withLegalOffset(std::move(in)); // as the chart was cast
     if (storeAsActive) {
         BirthDataOptions o;
         o.gender = in.gender; // none is stored when none was given
         o.timezone = in.timezone;
         o.timezoneName = in.timezoneName;
+        o.timezoneGiven = in.timezoneGiven;
         m_services.api->saveBirthData(in.dob, in.name, in.place, in.tob, in.latitude, in.longitude, o);
     }
     m_input = in;
@@ -1104,6 +1107,7 @@ QCoro::Task<void> AiAstrologerSheet::resolveUserChart() {
     if (in.name.isEmpty()) in.name = QStringLiteral("Native");
     // The profile's own zone and gender; no gender is made up.
     in.timezone = readNumber(d.value(QStringLiteral("timezone")), 5.5);
+    in.timezoneGiven = d.value(QStringLiteral("timezone_given")).toBool();
     in.timezoneName = d.value(QStringLiteral("timezone_name")).toString();
     if (in.timezoneName.isEmpty()) in.timezoneName = zoneLabel(in.timezone);
     in.gender = d.value(QStringLiteral("gender")).toString();
@@ -1116,6 +1120,8 @@ QCoro::Task<void> AiAstrologerSheet::resolveUserChart() {
     m_form.gender = in.gender;
     const QDate date = QDate::fromString(in.dob, Qt::ISODate);
     if (date.isValid()) m_form.date = date;
+    // The profile's time of birth, not the form's noon.
+    if (const std::optional<QTime> t = aiProfileTime(in.tob)) m_form.time = *t;
     m_nameEdit->setText(m_form.name);
     m_placeEdit->setText(m_form.place);
     refreshLmt();

@@ -7,6 +7,7 @@
 #include "services/place_search.h"
 #include "utils/app_theme.h"
 #include "utils/astro_calc.h"
+#include "utils/birth_moment.h"
 #include "widgets/async_guard.h"
 #include "widgets/buttons.h"
 #include "widgets/card.h"
@@ -57,7 +58,7 @@ bool inRange(double lat, double lon, double zone)
 }
 
 KundliInput inputOf(const QString &name, const QString &dob, const QString &tob, const QString &place, double lat,
-                    double lon, double zone, const QString &zoneName, const QString &gender)
+                    double lon, double zone, const QString &zoneName, const QString &gender, bool zoneGiven)
 {
     KundliInput in;
     in.name = name;
@@ -70,7 +71,9 @@ KundliInput inputOf(const QString &name, const QString &dob, const QString &tob,
     in.gender = gender;
     in.timezone = zone;
     in.timezoneName = zoneName;
-    return in;
+    in.timezoneGiven = zoneGiven;
+    // The birth place's legal offset at the birth, unless it was set by hand.
+    return withLegalOffset(in);
 }
 
 QToolButton *barButton(const QString &icon, const QString &tooltip)
@@ -397,13 +400,14 @@ void KundliFormScreen::storeNatal(const KundliInput &shown)
 QCoro::Task<void> KundliFormScreen::submit(Submission s)
 {
     auto alive = guard(this);
-    const PlaceTimezoneInfo guess = guessPlaceTimezone(s.place, s.longitude);
+    const PlaceTimezoneInfo guess = guessPlaceTimezone(s.place, s.latitude, s.longitude);
     const double zone = std::isfinite(s.zone) ? s.zone : guess.offset;
     const QString zoneName = s.zoneName.isEmpty() ? guess.label : s.zoneName;
     BirthDataOptions o;
     o.gender = s.gender;
     o.timezone = zone;
     o.timezoneName = zoneName;
+    o.timezoneGiven = s.zoneGiven;
     ApiService *api = m_services.api;
     m_submitting = true;
     try {
@@ -418,8 +422,8 @@ QCoro::Task<void> KundliFormScreen::submit(Submission s)
     m_submitting = false;
     m_formRequested = m_blankForm = false;
     render();
-    co_await calculateForInput(inputOf(s.name, s.dob, s.tob, s.place, s.latitude, s.longitude, zone, zoneName, s.gender),
-                               true);
+    co_await calculateForInput(
+        inputOf(s.name, s.dob, s.tob, s.place, s.latitude, s.longitude, zone, zoneName, s.gender, s.zoneGiven), true);
 }
 
 QCoro::Task<void> KundliFormScreen::calculateForInput(KundliInput in, bool submitted)
@@ -480,14 +484,16 @@ QCoro::Task<void> KundliFormScreen::checkAndCalculate()
     const std::optional<double> lon = numberOf(stored->value(QStringLiteral("lon")));
     if (dob.isEmpty() || !lat || !lon || *lat == 0 || *lon == 0)
         co_return;
-    const PlaceTimezoneInfo guess = guessPlaceTimezone(place, *lon);
+    const PlaceTimezoneInfo guess = guessPlaceTimezone(place, *lat, *lon);
     const double zone = parseZoneValue(stored->value(QStringLiteral("timezone"))).value_or(guess.offset);
     const QString zoneName = textOf(stored->value(QStringLiteral("timezone_name")), guess.label);
     // Stored data from elsewhere is held to the form's bounds before anything is sent.
     if (!inRange(*lat, *lon, zone))
         co_return;
     try {
-        co_await calculateForInput(inputOf(name, dob, tob, place, *lat, *lon, zone, zoneName, gender), false);
+        co_await calculateForInput(inputOf(name, dob, tob, place, *lat, *lon, zone, zoneName, gender,
+                                           stored->value(QStringLiteral("timezone_given")).toBool()),
+                                   false);
     } catch (const std::exception &e) {
         qCWarning(lcKundliTab).noquote() << "Error computing the stored birth data:" << e.what();
     }
@@ -522,7 +528,7 @@ QCoro::Task<void> KundliFormScreen::switchProfile()
                        AppTheme::color(AppTheme::toastWarning), 4000);
         co_return;
     }
-    const PlaceTimezoneInfo guess = guessPlaceTimezone(place, lon);
+    const PlaceTimezoneInfo guess = guessPlaceTimezone(place, lat, lon);
     const double zone = parseZoneValue(form.value(QStringLiteral("timezone"))).value_or(guess.offset);
     const QString zoneName = textOf(form.value(QStringLiteral("timezone_name")), guess.label);
     if (!inRange(lat, lon, zone)) {
@@ -530,10 +536,13 @@ QCoro::Task<void> KundliFormScreen::switchProfile()
                        AppTheme::color(AppTheme::toastWarning), 4000);
         co_return;
     }
+    const KundliInput chosen =
+        inputOf(title, dob, tob, place, lat, lon, zone, zoneName, gender, form.value(QStringLiteral("timezone_given")).toBool());
     BirthDataOptions o;
     o.gender = gender;
-    o.timezone = zone;
-    o.timezoneName = zoneName;
+    o.timezone = chosen.timezone;
+    o.timezoneName = chosen.timezoneName;
+    o.timezoneGiven = chosen.timezoneGiven;
     ApiService *api = m_services.api;
     m_submitting = true;
     try {
@@ -552,7 +561,7 @@ QCoro::Task<void> KundliFormScreen::switchProfile()
     m_profileTitle = title;
     render();
     try {
-        co_await calculateForInput(inputOf(title, dob, tob, place, lat, lon, zone, zoneName, gender), false);
+        co_await calculateForInput(chosen, false);
     } catch (const std::exception &e) {
         qCWarning(lcKundliTab).noquote() << "Error computing the chosen chart:" << e.what();
     }

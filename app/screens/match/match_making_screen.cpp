@@ -1,4 +1,5 @@
 #include "screens/match/match_making_screen.h"
+#include "utils/birth_moment.h"
 
 #include "reports/match_report.h"
 #include "reports/report_file.h"
@@ -270,7 +271,7 @@ bool MatchMakingScreen::loadInitialInput() {
             if (lat) r.latitude = *lat;
             if (lon) r.longitude = *lon;
             // The hand-over carries no zone: that of the place, never the computer's.
-            const PlaceTimezoneInfo zone = guessPlaceTimezone(r.text, r.longitude);
+            const PlaceTimezoneInfo zone = guessPlaceTimezone(r.text, r.latitude, r.longitude);
             r.zone = zone.offset;
             r.zoneName = zone.label;
             p.resolved = r;
@@ -538,11 +539,14 @@ void MatchMakingScreen::calculate() {
         QJsonObject charts[2], persons[2];
         for (int i = 0; i < 2; ++i) {
             const Partner &p = m_partners[size_t(i)];
-            // Each chart in its own birth zone, from the chosen place.
-            charts[i] = LocalKundliCalculator::calculateOfflineKundli(p.dob->text().trimmed(), p.resolved->latitude,
-                                                                      p.resolved->longitude, p.tob->text().trimmed(),
-                                                                      p.resolved->zone)
-                            .toJson();
+            // Each chart at the offset its birth place's clocks kept at the birth.
+            KundliInput birth;
+            birth.dob = p.dob->text().trimmed();
+            birth.tob = p.tob->text().trimmed();
+            birth.latitude = p.resolved->latitude;
+            birth.longitude = p.resolved->longitude;
+            birth.timezone = p.resolved->zone;
+            charts[i] = LocalKundliCalculator::calculateForInput(withLegalOffset(birth)).toJson();
             const QString name = p.name->text().trimmed();
             persons[i] = {{"name", name.isEmpty() ? (i == 0 ? QStringLiteral("Boy") : QStringLiteral("Girl")) : name},
                           {"dob", p.dob->text()},

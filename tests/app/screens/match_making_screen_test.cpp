@@ -283,7 +283,7 @@ TEST(MatchHandOver, FillsTheFormOnceAndCalculates) {
         if (!c.applies) continue;
         EXPECT_EQ(page.partner(1).dob->text(), "1996-03-10");
         EXPECT_EQ(page.partner(1).resolved->latitude, 21.3069);
-        EXPECT_EQ(page.partner(1).resolved->zone, guessPlaceTimezone("Honolulu, United States", -157.8583).offset);
+        EXPECT_EQ(page.partner(1).resolved->zone, guessPlaceTimezone("Honolulu, United States", 21.3069, -157.8583).offset);
         EXPECT_EQ(page.partner(0).resolved->latitude, 28.6139); // "abc" keeps the latitude
         EXPECT_EQ(page.result()->value("p2").toObject().value("dob").toString(), "1996-03-10");
     }

@@ -73,6 +73,9 @@ void expectRecord(const ImportedChartData &d, const Want &w) {
 
 const QString kTimeWarning = QStringLiteral("Birth time was not explicitly found; defaulted to 12:00:00.");
 const QString kDelhiWarning = QStringLiteral("Latitude/Longitude missing; defaulted to New Delhi (28.6139, 77.2090).");
+// A report without a zone: the place's offset at the birth moment, said.
+const QString kIndiaZoneWarning = QStringLiteral(
+    "The file states no time zone; used Asia/Kolkata, IST, UTC+05:30, the place's offset at the birth moment.");
 
 } // namespace
 
@@ -110,7 +113,7 @@ TEST(ChartImportParse, WorkedExamplesAndFixtures) {
           40.7167, -74.0, -5.0}},
         {".jhd holding neither", "Name: Demo\nDate: 1984-12-18", "odd.jhd", F::Auto,
          {F::ParasharaLight9, "Imported Chart Data", "Demo", "1984-12-18", "12:00:00", "New Delhi, India", 28.6139,
-          77.209, 5.5, "1", "Male", {kTimeWarning, kDelhiWarning}}},
+          77.209, 5.5, "1", "Male", {kTimeWarning, kDelhiWarning, kIndiaZoneWarning}}},
         {"labelled report", fixtureText("labelled_report.txt"), "labelled_report.txt", F::Auto,
          {F::ParasharaLight9, "Imported Chart Data", "Kiran Sample", "1984-12-18", "19:05:00", "Pune, India",
           18.5167, 73.8567, 5.5, "3", "Female"}},
@@ -123,20 +126,20 @@ TEST(ChartImportParse, WorkedExamplesAndFixtures) {
         {"place from the atlas", fixtureText("place_only_report.txt"), "", F::Auto,
          {F::ParasharaLight9, "Imported Chart Data", "Tara Example", "1979-04-03", "12:00:00", "Kolkata", 22.5726,
           88.3639, 5.5, "1", "Male",
-          {kTimeWarning, QStringLiteral("Resolved coordinates for Kolkata from offline city atlas.")}}},
+          {kTimeWarning, QStringLiteral("Resolved coordinates for Kolkata from offline city atlas."), kIndiaZoneWarning}}},
         {"neither place nor coordinates", "Date: 1984-12-18 10:00", "", F::Auto,
          {F::ParasharaLight9, "Imported Chart Data", "Imported Chart", "1984-12-18", "10:00:00", "New Delhi, India",
-          28.6139, 77.209, 5.5, "1", "Male", {kDelhiWarning}}},
+          28.6139, 77.209, 5.5, "1", "Male", {kDelhiWarning, kIndiaZoneWarning}}},
         {"a latitude and a place unknown to the atlas", "Date: 1984-12-18 10:00\nPlace: Nowhere\nLatitude: 10.5", "",
          F::Auto,
          {F::ParasharaLight9, "Imported Chart Data", "Imported Chart", "1984-12-18", "10:00:00", "Nowhere", 10.5,
-          77.209, 5.0, "1", "Male", {kDelhiWarning}}},
+          77.209, 5.5, "1", "Male", {kDelhiWarning, kIndiaZoneWarning}}},
         {"coordinates without a place", "Date: 1984-12-18 10:00\nLatitude: 19.1\nLongitude: 72.9", "", F::Auto,
          {F::ParasharaLight9, "Imported Chart Data", "Imported Chart", "1984-12-18", "10:00:00", "Mumbai, India",
-          19.1, 72.9, 5.5}},
+          19.1, 72.9, 5.5, "1", "Male", {kIndiaZoneWarning}}},
         {"UTF-16 report", fixtureText("report_utf16le_bom.txt"), "", F::Auto,
          {F::ParasharaLight9, "Imported Chart Data", "Meera Demo", "1984-12-18", "05:15:00", "Howrah, India",
-          28.6139, 77.209, 5.5, "1", "Male", {kDelhiWarning}}},
+          28.6139, 77.209, 5.5, "1", "Male", {kDelhiWarning, kIndiaZoneWarning}}},
         {"XML export", fixtureText("pl9_export.xml"), "pl9_export.xml", F::Auto,
          {F::ParasharaLight9, "Parashara's Light 9.0 (.xml)", "Meera & Co Demo Chart", "2000-01-01", "12:00:00",
           "Howrah, India", 22.5667, 88.3667, 6.5, "1", "Female"}},
@@ -320,7 +323,7 @@ TEST(ChartImportFields, Zones) {
         QString text;
         double lon;
         QString place;
-        double want;
+        std::optional<double> want;
     } cases[] = {
         {"Time Zone: 5:30 (East of GMT)", 0, "", 5.5},
         {"Timezone: -5:30:00", 77.2, "", 5.5},
@@ -328,13 +331,42 @@ TEST(ChartImportFields, Zones) {
         {"TZ: GMT-3", 0, "", -3.0},
         {"Timezone: +05:45", 0, "", 5.75},
         {"Time Zone: 5:00 (West of GMT)", 80, "", -5.0},
-        {"Timezone: IST", 0, "Pune, India", 5.5},     // no number: the place's zone
-        {"Nothing here", -122.4, "Nowhere", -8.0},     // no label: the longitude's zone
     };
     for (const auto &c : cases)
-        EXPECT_DOUBLE_EQ(ChartImportParser::extractTimezone(ChartImportParser::splitLines(c.text), c.place, c.lon),
-                         c.want)
+        EXPECT_EQ(ChartImportParser::extractTimezone(ChartImportParser::splitLines(c.text), c.lon), c.want)
             << c.text.toStdString();
+    // No number, or no line: the file states no zone.
+    for (const char *text : {"Timezone: IST", "Nothing here"})
+        EXPECT_FALSE(ChartImportParser::extractTimezone(ChartImportParser::splitLines(QString::fromLatin1(text)), 80))
+            << text;
+}
+
+// A report without a zone takes the place's legal offset at the birth moment, and says so.
+TEST(ChartImportFields, AReportWithoutAZoneTakesThePlacesOffsetAtTheBirth) {
+    struct Case { const char *text; double zone; bool stated; };
+    const Case cases[] = {
+        {"Name: A\nDate of Birth: 04/07/1975\nTime of Birth: 23:10\nPlace: London\n"
+         "Latitude: 51.5074 N\nLongitude: 0.1278 W",
+         1.0, false},
+        {"Name: B\nDate of Birth: 04/01/1975\nTime of Birth: 23:10\nPlace: London\n"
+         "Latitude: 51.5074 N\nLongitude: 0.1278 W",
+         0.0, false},
+        {"Name: C\nDate of Birth: 12/03/1990\nTime of Birth: 10:00\nPlace: Bengaluru\n"
+         "Latitude: 12.9716 N\nLongitude: 77.5946 E",
+         5.5, false},
+        {"Name: D\nDate of Birth: 01/06/1943\nTime of Birth: 10:00\nPlace: Kolkata\n"
+         "Latitude: 22.5726 N\nLongitude: 88.3639 E",
+         6.5, false},
+        {"Name: E\nDate of Birth: 04/07/1975\nTime of Birth: 23:10\nPlace: London\n"
+         "Latitude: 51.5074 N\nLongitude: 0.1278 W\nTime Zone: 0:00",
+         0.0, true},
+    };
+    for (const Case &c : cases) {
+        const ImportedChartData d = ChartImportParser::parse(QString::fromLatin1(c.text), QString(), ChartImportFormat::Auto, {});
+        EXPECT_DOUBLE_EQ(d.timezone, c.zone) << c.text;
+        EXPECT_EQ(d.timezoneStated, c.stated) << c.text;
+        EXPECT_EQ(d.warnings.join(' ').contains(QStringLiteral("states no time zone")), !c.stated) << c.text;
+    }
 }
 
 TEST(ChartImportFields, NamePlaceAyanamsaGender) {

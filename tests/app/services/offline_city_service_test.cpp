@@ -133,10 +133,13 @@ TEST(CityGeocoding, PlacesOfTheAnswerAreAddedAndCached) {
 
     EXPECT_EQ(got[0].displayName(), "Pokhara, Gandaki, Nepal");
     EXPECT_EQ(got[0].timezone, 5.75);
-    EXPECT_EQ(got[0].timezoneName, "UTC+05:45 (NPT)");
+    EXPECT_EQ(got[0].timezoneName, "UTC+05:45");
+    EXPECT_EQ(got[0].zoneId, "Asia/Kathmandu");
+    EXPECT_EQ(got[1].zoneId, "America/Los_Angeles");
     EXPECT_DOUBLE_EQ(got[0].latitude, 28.2096);
     EXPECT_TRUE(got[0].aliases.isEmpty());
     EXPECT_EQ(got[1].timezone, -8.0);
+    EXPECT_EQ(got[2].zoneId, "Asia/Aden"); // the zone of the coordinates, whatever the text says
     // No address: the name is the first piece of the display name, the country "India".
     EXPECT_EQ(got[2].country, "India");
     EXPECT_EQ(got[2].state, "");

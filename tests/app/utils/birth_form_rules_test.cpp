@@ -184,6 +184,60 @@ TEST(StoredBirthData, FillsOnlyThePartsThatRead)
     }
 }
 
+// The form submits the offset the birth place's clocks kept at the birth, or
+// the one typed by hand; a reading the clocks skipped or showed twice is refused.
+TEST(CheckEntry, SubmitsTheOffsetInForceAtTheBirth)
+{
+    struct Case {
+        const char *what;
+        double lat, lon;
+        const char *day, *year;
+        int month, hour12, minute;
+        bool pm;
+        const char *typed;
+        double zone;      // NaN: refused
+        const char *refusal;
+    };
+    const double no = std::numeric_limits<double>::quiet_NaN();
+    const Case cases[] = {
+        {"London summer", 51.5074, -0.1278, "4", "1975", 7, 11, 10, true, "", 1.0, ""},
+        {"London winter", 51.5074, -0.1278, "4", "1975", 1, 11, 10, true, "", 0.0, ""},
+        {"New York summer", 40.7128, -74.006, "1", "1990", 7, 12, 0, true, "", -4.0, ""},
+        {"Sydney summer", -33.8688, 151.2093, "15", "2000", 1, 12, 0, true, "", 11.0, ""},
+        {"Kathmandu", 27.7172, 85.324, "5", "1990", 5, 10, 0, false, "", 5.75, ""},
+        {"Kolkata war time", 22.5726, 88.3639, "1", "1943", 6, 10, 0, false, "", 6.5, ""},
+        {"typed over the place's", 51.5074, -0.1278, "4", "1975", 7, 11, 10, true, "+00:00", 0.0, ""},
+        {"spring forward", 51.5074, -0.1278, "29", "2026", 3, 1, 30, false, "", no, "did not exist"},
+        {"fall back", 51.5074, -0.1278, "25", "2026", 10, 1, 30, false, "", no, "happened twice"},
+        {"fall back, said by hand", 51.5074, -0.1278, "25", "2026", 10, 1, 30, false, "+1", 1.0, ""},
+        {"unreadable offset", 51.5074, -0.1278, "4", "1975", 7, 11, 10, true, "abc", no, "Offset:"},
+    };
+    for (const Case &c : cases) {
+        Entry e = goodEntry();
+        e.latitude = c.lat;
+        e.longitude = c.lon;
+        e.dayText = QString::fromLatin1(c.day);
+        e.yearText = QString::fromLatin1(c.year);
+        e.month = c.month;
+        e.dial = {c.hour12, c.minute, c.pm};
+        e.zoneOverride = QString::fromLatin1(c.typed);
+        const Checked got = checkEntry(e);
+        if (std::isnan(c.zone)) {
+            EXPECT_FALSE(got.submission) << c.what;
+            EXPECT_TRUE(got.error.contains(QString::fromLatin1(c.refusal))) << c.what << ": " << got.error.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(got.submission) << c.what << ": " << got.error.toStdString();
+        EXPECT_DOUBLE_EQ(got.submission->zone, c.zone) << c.what;
+        EXPECT_EQ(got.submission->zoneGiven, *c.typed != 0) << c.what;
+    }
+    Entry london = goodEntry();
+    london.latitude = 51.5074, london.longitude = -0.1278;
+    london.dayText = QStringLiteral("4"), london.yearText = QStringLiteral("1975"), london.month = 7;
+    london.dial = {11, 10, true};
+    EXPECT_EQ(zoneLine(london), QStringLiteral("Europe/London, BST, UTC+01:00"));
+}
+
 TEST(StoredBirthData, ZoneFromItsTextElseTheGuessOfThePlace)
 {
     const StoredFill ny = fillFromStored({{QStringLiteral("place"), QStringLiteral("Somewhere")},
@@ -199,7 +253,7 @@ TEST(StoredBirthData, ZoneFromItsTextElseTheGuessOfThePlace)
                                            {QStringLiteral("lon"), 85.3}});
     ASSERT_TRUE(ktm.zone);
     EXPECT_DOUBLE_EQ(*ktm.zone, 5.75);
-    EXPECT_EQ(ktm.zoneName, QStringLiteral("UTC+05:45 (NPT)"));
+    EXPECT_EQ(ktm.zoneName, QStringLiteral("UTC+05:45"));
 }
 
 TEST(Suggestions, RowsAndTheResolvedPlace)

@@ -184,12 +184,20 @@ TEST(CityData, MapRoundTripAndLenientReading) {
     named.city = QStringLiteral("Old Name");
     named.country = QStringLiteral("India");
     named.aliases = {QStringLiteral("1"), QStringLiteral("x")};
+    // A map without a zone takes the zone of its coordinates; one with a zone keeps it.
+    defaults.zoneId = named.zoneId = QStringLiteral("Etc/GMT");
+    textual.zoneId = QStringLiteral("Asia/Kathmandu");
+    CityData zoned = textual;
+    zoned.zoneId = QStringLiteral("Asia/Kolkata");
     const Case cases[] = {
         {R"({})", defaults},
         {R"j({"city":"Pokhara","country":"Nepal","lat":"28.2","lon":83.98,"timezone":"5.75",
              "timezone_name":"UTC+05:45 (NPT)"})j",
          textual},
         {R"({"name":"Old Name","lat":"north","lon":null,"timezone":"x","aliases":[1,"x"]})", named},
+        {R"j({"city":"Pokhara","country":"Nepal","lat":28.2,"lon":83.98,"timezone":5.75,
+             "timezone_name":"UTC+05:45 (NPT)","zone_id":"Asia/Kolkata"})j",
+         zoned},
     };
     for (const Case &c : cases) {
         CityData got = CityData::fromMap(QJsonDocument::fromJson(c.json).object());

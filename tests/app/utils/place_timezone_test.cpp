@@ -5,81 +5,48 @@
 
 using namespace vt;
 
-TEST(PlaceTimezone, KeywordRows) {
-    struct Case { const char *place; double offset; const char *label; const char *country; };
+// The standard zone of a place comes from its coordinates, whatever its text says.
+TEST(PlaceTimezone, StandardZoneOfTheCoordinates) {
+    struct Case { const char *place; double lat, lon; double offset; const char *label; const char *country; };
     const Case cases[] = {
-        {"Pune, Maharashtra, India", 5.5, "UTC+05:30 (IST)", "India"},
-        {"Skopje", 1.0, "UTC+01:00 (CET)", "North Macedonia"},
-        {"Kathmandu, Nepal", 5.75, "UTC+05:45 (NPT)", "Nepal"},
-        {"Dhaka", 6.0, "UTC+06:00 (BST)", "Bangladesh"},
-        {"Lahore, Pakistan", 5.0, "UTC+05:00 (PKT)", "Pakistan"},
-        {"Colombo, Sri Lanka", 5.5, "UTC+05:30 (SLST)", "Sri Lanka"},
-        {"Leeds, UK", 0.0, "UTC+00:00 (GMT)", "United Kingdom"},
-        {"LONDON", 0.0, "UTC+00:00 (GMT)", "United Kingdom"},
-        {"Zagreb, Croatia", 1.0, "UTC+01:00 (CET)", "Europe"},
-        {"Abu Dhabi", 4.0, "UTC+04:00 (GST)", "United Arab Emirates"},
-        {"Singapore", 8.0, "UTC+08:00 (SGT)", "Singapore"},
-        {"Osaka, Japan", 9.0, "UTC+09:00 (JST)", "Japan"},
-        {"Melbourne, Victoria", 10.0, "UTC+10:00 (AEST)", "Australia"},
-        {"New York, NY", -5.0, "UTC-05:00 (EST)", "United States"},
-        {"Boston, USA", -5.0, "UTC-05:00 (EST)", "United States"},
-        {"Toronto, Ontario", -5.0, "UTC-05:00 (EST)", "Canada"},
-        // The United States city and state rows come before the country row.
-        {"Los Angeles, California, USA", -8.0, "UTC-08:00 (PST)", "United States"},
-        {"Houston, Texas, United States", -6.0, "UTC-06:00 (CST)", "United States"},
-        {"Denver, Colorado, USA", -7.0, "UTC-07:00 (MST)", "United States"},
-        // Whole words only, bounded by non-letters.
-        {"Mumbai-400001", 5.5, "UTC+05:30 (IST)", "India"},
-        {"(uk)", 0.0, "UTC+00:00 (GMT)", "United Kingdom"},
-        {"Delhi/NCR", 5.5, "UTC+05:30 (IST)", "India"},
+        {"Pune, Maharashtra, India", 18.5204, 73.8567, 5.5, "UTC+05:30 (IST)", "India"},
+        {"Bengaluru", 12.9716, 77.5946, 5.5, "UTC+05:30 (IST)", "Bengaluru"},
+        {"Varanasi", 25.3176, 82.9739, 5.5, "UTC+05:30 (IST)", "Varanasi"},
+        {"Guwahati", 26.1445, 91.7362, 5.5, "UTC+05:30 (IST)", "Guwahati"},
+        {"Calcutta", 22.5726, 88.3639, 5.5, "UTC+05:30 (IST)", "Calcutta"},
+        {"Kathmandu, Nepal", 27.7172, 85.324, 5.75, "UTC+05:45", "Nepal"},
+        {"London", 51.5074, -0.1278, 0.0, "UTC+00:00 (GMT)", "London"},
+        {"Phoenix, Arizona, USA", 33.4484, -112.074, -7.0, "UTC-07:00 (MST)", "USA"},
+        {"Honolulu", 21.3069, -157.8583, -10.0, "UTC-10:00 (HST)", "Honolulu"},
+        {"Perth", -31.9505, 115.8605, 8.0, "UTC+08:00 (AWST)", "Perth"},
+        {"Adelaide", -34.9285, 138.6007, 9.5, "UTC+09:30 (ACST)", "Adelaide"},
+        {"Calgary, Canada", 51.0447, -114.0719, -7.0, "UTC-07:00 (MST)", "Canada"},
+        {"Tehran, Iran", 35.6892, 51.389, 3.5, "UTC+03:30", "Iran"},
+        {"Sydney", -33.8688, 151.2093, 10.0, "UTC+10:00 (AEST)", "Sydney"},
+        // The text no longer decides: "Mumbai" at London's coordinates is in London's zone.
+        {"Mumbai", 51.5074, -0.1278, 0.0, "UTC+00:00 (GMT)", "Mumbai"},
+        {"", 28.6, 77.2, 5.5, "UTC+05:30 (IST)", "International"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.place);
-        const PlaceTimezoneInfo z = guessPlaceTimezone(QString::fromUtf8(c.place), 0);
+        const PlaceTimezoneInfo z = guessPlaceTimezone(QString::fromUtf8(c.place), c.lat, c.lon);
         EXPECT_EQ(z.offset, c.offset);
         EXPECT_EQ(z.label, c.label);
         EXPECT_EQ(z.country, c.country);
     }
 }
 
-TEST(PlaceTimezone, NoMatchInsideLongerWords) {
-    // Substring matching would give India, the United Kingdom and the United States here.
-    struct Case { const char *place; double lon; double offset; const char *label; const char *country; };
+TEST(PlaceTimezone, CoordinatesOffTheGlobeTakeTheLongitudesNominalZone) {
+    struct Case { double lat, lon; double offset; const char *label; };
     const Case cases[] = {
-        {"Indianapolis, Indiana, USA", -86.16, -5.0, "UTC-05:00 (EST)", "United States"},
-        {"Kyiv, Ukraine", 30.52, 2.0, "UTC+02:00", "Ukraine"},
-        {"Fukuoka, Japan", 130.4, 9.0, "UTC+09:00 (JST)", "Japan"},
-        {"Fukuoka", 130.4, 9.0, "UTC+09:00", "Fukuoka"},
-        {"Busan, South Korea", 129.08, 9.0, "UTC+09:00", "South Korea"},
-        {"Repune", 10, 1.0, "UTC+01:00", "Repune"},
-        {"Dubaiville", 55, 4.0, "UTC+04:00", "Dubaiville"},
+        {95, 82.5, 6.0, "UTC+06:00"}, // 5.5 rounds away from zero
+        {95, -82.5, -6.0, "UTC-06:00"},
+        {std::numeric_limits<double>::quiet_NaN(), 7, 0.0, "UTC+00:00"},
+        {0, std::numeric_limits<double>::quiet_NaN(), 0.0, "UTC+00:00"},
     };
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.place);
-        const PlaceTimezoneInfo z = guessPlaceTimezone(QString::fromUtf8(c.place), c.lon);
-        EXPECT_EQ(z.offset, c.offset);
-        EXPECT_EQ(z.label, c.label);
-        EXPECT_EQ(z.country, c.country);
-    }
-}
-
-TEST(PlaceTimezone, LongitudeFallback) {
-    struct Case { const char *place; double lon; double offset; const char *label; const char *country; };
-    const Case cases[] = {
-        {"Quito, Ecuador", -78.5, -5.0, "UTC-05:00", "Ecuador"},
-        {" Somewhere ", 7, 0.0, "UTC+00:00", "Somewhere"},
-        {"Somewhere", -7, 0.0, "UTC+00:00", "Somewhere"}, // negative zero is still "+"
-        {"", 82.5, 6.0, "UTC+06:00", "International"},   // 5.5 rounds away from zero
-        {"", -82.5, -6.0, "UTC-06:00", "International"},
-        {"   ", 0, 0.0, "UTC+00:00", ""},                  // not empty before trimming
-        {"a, b,", 180, 12.0, "UTC+12:00", ""},
-        {"Nowhere", std::numeric_limits<double>::quiet_NaN(), 0.0, "UTC+00:00", "Nowhere"},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.place);
-        const PlaceTimezoneInfo z = guessPlaceTimezone(QString::fromUtf8(c.place), c.lon);
-        EXPECT_EQ(z.offset, c.offset);
-        EXPECT_EQ(z.label, c.label);
-        EXPECT_EQ(z.country, c.country);
+        const PlaceTimezoneInfo z = guessPlaceTimezone(QStringLiteral("Somewhere"), c.lat, c.lon);
+        EXPECT_EQ(z.offset, c.offset) << c.lat << "," << c.lon;
+        EXPECT_EQ(z.label, c.label) << c.lat << "," << c.lon;
     }
 }

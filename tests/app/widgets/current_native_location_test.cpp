@@ -114,7 +114,10 @@ TEST_F(RelocationTest, ApplyingAtTheBirthPlaceGivesTheBirthDataAndTheNatalChart)
         applied(*natal, natalInput, quickPlaces().at(5).selection());
     EXPECT_TRUE(london.input.isRelocated());
     EXPECT_EQ(london.input.birthPlace.value_or(QString()), natalInput.place);
-    EXPECT_EQ(london.input.tob, QStringLiteral("00:40")); // 06:10 IST in London
+    // 06:10 IST is 00:40 UTC, and London kept summer time on 2 April 1990.
+    EXPECT_EQ(london.input.tob, QStringLiteral("01:40"));
+    EXPECT_DOUBLE_EQ(london.input.timezone, 1.0);
+    EXPECT_EQ(london.input.timezoneName, QStringLiteral("UTC+01:00 (BST)"));
     EXPECT_EQ(london.input.birthTob.value_or(QString()), QStringLiteral("06:10"));
 
     // From the moved chart back at the birth place: the birth data itself, not a preview.

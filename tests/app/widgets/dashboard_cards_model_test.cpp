@@ -110,7 +110,7 @@ TEST(DashboardCards, BirthDetailsAndLmt)
     west.longitude = -0.1278;
     west.latitude = -33.5;
     v = birthDetailsView(west);
-    EXPECT_EQ(_row(v.rows, QStringLiteral("Country")), guessPlaceTimezone(QStringLiteral("Mumbai"), -0.1278).country);
+    EXPECT_EQ(_row(v.rows, QStringLiteral("Country")), guessPlaceTimezone(QStringLiteral("Mumbai"), 51.5, -0.1278).country);
     EXPECT_EQ(_row(v.rows, QStringLiteral("Longitude")), QStringLiteral("0.1278° W"));
     EXPECT_EQ(_row(v.rows, QStringLiteral("Latitude")), QStringLiteral("33.5000° S"));
     const KundliInput moved = _input().relocateTo(QStringLiteral("1990-03-05"), QStringLiteral("London, UK"), QString(),

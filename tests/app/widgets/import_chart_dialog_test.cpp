@@ -162,7 +162,10 @@ TEST(ImportDialogModel, FormDataTagAndView) {
     EXPECT_TRUE(v.showsPreview);
     EXPECT_EQ(v.detected, "Detected: Imported Chart Data");
     EXPECT_EQ(v.warnings, (QStringList{"• Birth time was not explicitly found; defaulted to 12:00:00.",
-                                       "• Latitude/Longitude missing; defaulted to New Delhi (28.6139, 77.2090)."}));
+                                       "• Latitude/Longitude missing; defaulted to New Delhi (28.6139, 77.2090).",
+                                       "• The file states no time zone; used Asia/Kolkata, IST, UTC+05:30, the "
+                                       "place's offset at the birth moment."}));
+    EXPECT_EQ(v.zone, "Time zone: Asia/Kolkata, IST, UTC+05:30");
     EXPECT_EQ(v.openLabel, "Calculating...");
     EXPECT_FALSE(v.controlsEnabled);
     EXPECT_EQ(importDialogView(ImportDialogState{}).openLabel, "Open & Calculate Chart");
@@ -296,7 +299,8 @@ TEST(ImportDialog, Pictures) {
 
     f.dialog->loadSample(false);
     EXPECT_TRUE(f.dialog->findChild<QWidget *>("importPreview")->isVisible());
-    EXPECT_EQ(f.dialog->findChild<QLabel *>("detectedLine")->text(), "Detected: Parashara's Light 9.0");
+    EXPECT_EQ(f.dialog->findChild<QLabel *>("detectedLine")->text(),
+              "Detected: Parashara's Light 9.0\nTime zone: UTC+05:30 (as given)");
     EXPECT_TRUE(test::shotShowsItsTexts(win, "import_dialog_detected"));
 
     f.dialog->pasteField()->setPlainText("Name: Tara Example\nBirth Date: 03/04/1979\nPlace of Birth: Kolkata");
@@ -316,7 +320,9 @@ TEST(ImportDialog, PlacesWithoutCoordinatesComeFromTheCityAtlas) {
     f.dialog->parse();
     ASSERT_TRUE(f.dialog->state().parsed);
     EXPECT_EQ(f.dialog->state().parsed->warnings,
-              QStringList{"Resolved coordinates for Kolkata from offline city atlas."});
+              (QStringList{"Resolved coordinates for Kolkata from offline city atlas.",
+                           "The file states no time zone; used Asia/Kolkata, IST, UTC+05:30, the place's offset at "
+                           "the birth moment."}));
     EXPECT_TRUE(f.dialog->field("latitudeField")->text().startsWith("22.5"));
     EXPECT_TRUE(f.dialog->field("longitudeField")->text().startsWith("88.3"));
 }

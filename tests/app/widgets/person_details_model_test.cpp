@@ -33,6 +33,19 @@ QString row(const PersonDetailsView &v, const char *label)
     return QStringLiteral("<missing>");
 }
 
+// The war time India kept in 1942–45 is the birth's, not a fixed zero.
+TEST(PersonDetails, WarTimeOfTheBirthIsShown)
+{
+    KundliInput in = delhi("1943-06-01", "10:00:00");
+    in.timezone = 6.5;
+    const PersonDetailsView war = personDetailsView(normalChart(), in);
+    EXPECT_EQ(row(war, "War Time Correction"), QStringLiteral("01.00.00"));
+    EXPECT_EQ(row(war, "Time zone"), QStringLiteral("Asia/Kolkata, UTC+06:30"));
+    EXPECT_EQ(row(war, "GMT at Birth"), QStringLiteral("03:30:00"));
+    EXPECT_EQ(row(personDetailsView(normalChart(), delhi("1990-03-05", "14:05:00")), "War Time Correction"),
+              QStringLiteral("00.00.00"));
+}
+
 TEST(PersonDetails, BirthInDelhi)
 {
     const PersonDetailsView v = personDetailsView(normalChart(), delhi("1990-03-05", "14:05:00"));
@@ -44,7 +57,7 @@ TEST(PersonDetails, BirthInDelhi)
     const Case cases[] = {
         {"Date of Birth", "5 : 3 : 1990"}, {"Time of Birth", "14 : 5 : 0"},
         {"Day of Birth", "Monday"},        {"Hindu Week Day", "Monday"},
-        {"Time zone", "UTC+5.5"},          {"Latitude", "28 : 36 : N"},
+        {"Time zone", "Asia/Kolkata, IST, UTC+05:30"}, {"Latitude", "28 : 36 : N"},
         {"Longitude", "77 : 12 : E"},      {"Local Time Correction", "-21.09.84"},
         {"LMT at Birth", "13:43:50"},      {"GMT at Birth", "08:35:00"},
         {"War Time Correction", "00.00.00"}, {"Sex", "Male"},
