@@ -61,8 +61,8 @@ TEST(ReportChartDegrees, EachChartDrawsTheDegreesOfItsOwnDivision)
         {"varga:D1", {"12"}, "10"},
         {"varga:D9", {"24"}, "04"}, // never the birth degree 10
         {"varga:D60", {"12"}, "00"},   // 100.5° × 60 = 6030°: the very start of its sign
-        // D1, then D6 and three D60 drawings whose places are signs only.
-        {"medical", {"12", "(none)", "(none)", "(none)", "(none)"}, "10"},
+        // D1, then the North D6 and D60 drawings, whose places are signs only.
+        {"medical", {"12", "(none)", "(none)"}, "10"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.kind);

@@ -6,6 +6,7 @@
 
 #include "shell_fixture.h"
 #include "support/chart_degrees.h"
+#include "support/view_shot.h"
 #include "support/fake_server.h"
 #include "utils/astro_calc.h"
 #include "widgets/chart_contract.h"
@@ -20,10 +21,17 @@ using namespace vt::test;
 
 namespace {
 
-QString ascDegreeOf(const QWidget *root, const QString &name = {})
+// The texts of the chart under `root` (the newest one: a rebuilt page drops the old one later).
+QList<DrawnText> chartTexts(const QWidget *root)
 {
-    const auto *view = root->findChild<ChartView *>(name);
-    return view ? shown(degreeAfter(textsOf(view->sceneFor(480)), QStringLiteral("As"))) : QStringLiteral("(no chart)");
+    const QList<ChartView *> views = root ? root->findChildren<ChartView *>() : QList<ChartView *>();
+    return views.isEmpty() ? QList<DrawnText>() : textsOf(views.last()->sceneFor(480));
+}
+
+QString ascDegreeOf(const QWidget *root)
+{
+    const QList<DrawnText> t = chartTexts(root);
+    return t.isEmpty() ? QStringLiteral("(no chart)") : shown(degreeAfter(t, QStringLiteral("As")));
 }
 
 QString twoDigits(double degree) { return QString::number(std::floor(degree)).rightJustified(2, QLatin1Char('0')); }
@@ -37,7 +45,7 @@ TEST(ChartDegreeScreens, TheAiViewerDrawsEachDivisionsOwnAscendantDegree)
     EXPECT_EQ(ascDegreeOf(&v), "12");
     v.select(QStringLiteral("D9"));
     EXPECT_EQ(ascDegreeOf(&v), "24");
-    EXPECT_EQ(shown(degreeAfter(textsOf(v.findChild<ChartView *>()->sceneFor(480)), QStringLiteral("Su"))), "04");
+    EXPECT_EQ(shown(degreeAfter(chartTexts(&v), QStringLiteral("Su"))), "04");
     v.select(QStringLiteral("D10"));
     EXPECT_EQ(ascDegreeOf(&v), "07");
 
@@ -80,5 +88,5 @@ TEST(ChartDegreeScreens, TransitChartsDrawTheAscendantWithoutADegree)
     // The natal lagna and the Moon's sign stand in house 1; neither has a transit degree.
     EXPECT_EQ(ascDegreeOf(screen.findChild<QWidget *>(QStringLiteral("lagnaTransitCard"))), "(none)");
     EXPECT_EQ(ascDegreeOf(screen.findChild<QWidget *>(QStringLiteral("moonTransitCard"))), "(none)");
-    EXPECT_EQ(shown(degreeAfter(textsOf(screen.findChild<ChartView *>()->sceneFor(480)), QStringLiteral("Su"))), "10");
+    EXPECT_EQ(shown(degreeAfter(chartTexts(screen.findChild<QWidget *>(QStringLiteral("lagnaTransitCard"))), QStringLiteral("Su"))), "10");
 }

@@ -5,6 +5,7 @@
 #include "chart_test_util.h"
 #include "screens/kundli/result_modules.h"
 #include "support/chart_degrees.h"
+#include "support/view_shot.h"
 #include "support/chart_fixtures.h"
 #include "utils/kp_chart_data.h"
 #include "widgets/north_chart.h"
@@ -45,6 +46,16 @@ ResultModuleContext contextOf(const AppServices &services, const KundliResult &c
     c.setChartStyle = [](const QString &) {};
     c.openModule = [](int) {};
     return c;
+}
+
+// A module as the result screen shows it: some build their charts once laid out.
+std::unique_ptr<QWidget> shownModule(int index, const ResultModuleContext &c)
+{
+    std::unique_ptr<QWidget> w(buildResultModule(index, c));
+    w->resize(1280, 900);
+    w->show();
+    QCoreApplication::processEvents();
+    return w;
 }
 
 QList<DrawnText> drawn(const ChartView *v) { return textsOf(v->sceneFor(480)); }
@@ -94,7 +105,7 @@ TEST(ChartDegreeRule, ResultModulesDrawTheAscendantDegreeTheyComputed)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "module " << c.module << " " << c.view);
-        std::unique_ptr<QWidget> module(buildResultModule(c.module, contextOf(services, chart)));
+        std::unique_ptr<QWidget> module = shownModule(c.module, contextOf(services, chart));
         const auto *view = module->findChild<ChartView *>(QString::fromLatin1(c.view));
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(shown(degreeAfter(drawn(view), QStringLiteral("As"))), c.degree ? QString::fromLatin1(c.degree) : kpDegree);
@@ -117,7 +128,7 @@ TEST(ChartDegreeRule, WithoutAnAscendantDegreeNoModuleDrawsOne)
     const KundliResult chart = libraChart(std::nan(""));
     int charts = 0;
     for (int module = 0; module < kResultModuleCount; ++module) {
-        std::unique_ptr<QWidget> w(buildResultModule(module, contextOf(services, chart)));
+        std::unique_ptr<QWidget> w = shownModule(module, contextOf(services, chart));
         for (const ChartView *v : w->findChildren<ChartView *>()) {
             ++charts;
             EXPECT_EQ(shown(degreeAfter(drawn(v), QStringLiteral("As"))), "(none)")
