@@ -69,7 +69,7 @@ ChartInput inputOf(const KundliResult &r, const QString &label)
 {
     ChartInput in;
     in.ascSign = r.ascendantSignNo;
-    in.ascLongitude = (r.ascendantSignNo - 1) * 30.0 + r.ascendantDegree;
+    in.ascLongitude = r.ascendantLongitude();
     in.houseMap = r.planetHouseMap();
     in.label = label;
     return in;

@@ -368,6 +368,11 @@ KundliResult KundliResult::fromJson(const QJsonValue &value) {
     return r;
 }
 
+std::optional<double> KundliResult::ascendantLongitude() const {
+    if (ascendantSignNo < 1 || ascendantSignNo > 12 || !std::isfinite(ascendantDegree)) return std::nullopt;
+    return (ascendantSignNo - 1) * 30.0 + ascendantDegree;
+}
+
 QMap<int, QList<Planet>> KundliResult::planetHouseMap() const {
     QMap<int, QList<Planet>> map;
     for (int h = 1; h <= 12; ++h) map.insert(h, {});

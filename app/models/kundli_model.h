@@ -29,6 +29,9 @@ struct Planet {
     bool isCombust = false;
     bool isAtichari = false;
     double dailySpeed = 0; // degrees per day
+    // False for a place known by its sign only: no degree is shown for it.
+    // Built by views, never read from or written to JSON.
+    bool hasDegree = true;
 
     static Planet fromJson(const QJsonValue &value);
 
@@ -96,6 +99,8 @@ struct KundliResult {
     // Houses 1..12 (every key present) to the planets in them, in list order.
     // A planet without a valid house is placed by its sign from the ascendant.
     QMap<int, QList<Planet>> planetHouseMap() const;
+    // The ascendant's sidereal longitude; none without a sign 1..12 and a finite degree.
+    std::optional<double> ascendantLongitude() const;
 
     // The relocation copy: the six given fields replaced, dashas and engine
     // kept, vargas dropped.

@@ -207,7 +207,7 @@ QStringList all60VargaGridPages(const Ctx &c)
                                     "class=\"vc-foot\"><b>Lord:</b> %6 | <b>Bhavas:</b> 1-12 mapped</div></div>")
                          .arg(esc(e.key), esc(e.name), validSign(asc) ? esc(signNameOfNumber(asc).left(3)) : kDash,
                               esc(e.theme),
-                              validSign(asc) ? chartSvg(ChartDrawing::North, asc, a.houseMap, e.key, 155)
+                              validSign(asc) ? chartSvg(ChartDrawing::North, asc, a.ascLongitude, a.houseMap, e.key, 155)
                                              : QStringLiteral("<div class=\"no-chart\">—</div>"),
                               esc(signLord(asc)));
         }
@@ -227,7 +227,7 @@ QString vargasQuickPage(const Ctx &c)
     auto drawing = [&](const QString &key, const QString &caption) {
         const VargaAnalysisResult a = AstroVargaAnalysisEngine::analyzeVarga(c.chart, key);
         return QStringLiteral("<div class=\"centre metric-card\"><div class=\"section-title\">%1</div>%2</div>")
-            .arg(esc(caption), ascOk ? chartSvg(ChartDrawing::North, a.ascendantSign, a.houseMap, key, 240)
+            .arg(esc(caption), ascOk ? chartSvg(ChartDrawing::North, a.ascendantSign, a.ascLongitude, a.houseMap, key, 240)
                                      : QStringLiteral("<div class=\"no-chart\">—</div>"));
     };
     return framed(c, QStringLiteral("Chapter 7 • Core Vargas"), QStringLiteral("Core Shodashvarga (D1 & D9)"),

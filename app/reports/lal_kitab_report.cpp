@@ -131,7 +131,7 @@ QString card(const QString &title, const QString &innerHtml, const QString &extr
 QString diamond(const LalKitabHouseMap &map, const QString &label)
 {
     // Lal Kitab houses are fixed signs: house 1 is Aries.
-    return chartSvg(ChartDrawing::North, 1, map, label, 215);
+    return chartSvg(ChartDrawing::North, 1, std::nullopt, map, label, 215);
 }
 
 QString tile(const QString &value, const QString &caption)
@@ -347,8 +347,8 @@ QString lalKitabDossierHtml(const KundliResult &chart, const KundliInput &input,
                           QStringLiteral("table-luxury")) +
                         QStringLiteral("<div class=\"charts\"><div><b>Lagna Chart (D1)</b>%1</div><div><b>Navamsha Chart "
                                        "(D9)</b>%2</div></div>")
-                            .arg(chartSvg(ChartDrawing::North, chart.ascendantSignNo, chart.planetHouseMap(), "D1", 250),
-                                 chartSvg(ChartDrawing::North, d9.ascendantSign, d9.houseMap, "D9", 250)));
+                            .arg(chartSvg(ChartDrawing::North, chart.ascendantSignNo, chart.ascendantLongitude(), chart.planetHouseMap(), "D1", 250),
+                                 chartSvg(ChartDrawing::North, d9.ascendantSign, d9.ascLongitude, d9.houseMap, "D9", 250)));
 
     // 6: status of the Lal Kitab planets.
     QString p6 = QStringLiteral("<div class=\"two\">");

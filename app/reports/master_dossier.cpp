@@ -480,7 +480,7 @@ QStringList chartsPages(const Ctx &c)
         pages << framed(c, QStringLiteral("Chapter 4 • Chart Presentation"),
                         QStringLiteral("Natal D1 Chart • ") + QLatin1String(st.key), QString::fromUtf8(st.title),
                         QString::fromUtf8(st.subtitle),
-                        QStringLiteral("<div class=\"centre\">%1</div>").arg(ascOk ? chartSvg(d, asc, map, QStringLiteral("D1"), 300)
+                        QStringLiteral("<div class=\"centre\">%1</div>").arg(ascOk ? chartSvg(d, asc, c.chart.ascendantLongitude(), map, QStringLiteral("D1"), 300)
                                                                                   : QStringLiteral("<div class=\"no-chart\">—</div>")) +
                             dossier::callout(QStringLiteral("Lagna & Planetary Distribution Insights"), insight));
     }
@@ -500,7 +500,7 @@ QStringList vargaPages(const Ctx &c)
                 lines += QStringLiteral("<p>• %1</p>").arg(esc(l));
             body += QStringLiteral("<div class=\"varga-pair-card\">%1<div><div class=\"section-title\">%2 %3</div><p "
                                    "class=\"muted\">%4 • Varga Lagna: %5</p>%6</div></div>")
-                        .arg(chartSvg(ChartDrawing::North, a.ascendantSign, a.houseMap, keys[j], 230), esc(keys[j]),
+                        .arg(chartSvg(ChartDrawing::North, a.ascendantSign, a.ascLongitude, a.houseMap, keys[j], 230), esc(keys[j]),
                              esc(a.vargaName), esc(a.theme), esc(signEnglish(a.ascendantSign)), lines);
         }
         pages << framed(c, QStringLiteral("Chapter 7 • Divisional Harmonics"), QStringLiteral("Shodashvarga"), QStringLiteral("The Sixteen Divisional Charts"),

@@ -65,6 +65,7 @@ QList<Planet> planetsOf(const QList<VargaPlanetPosition> &positions)
         p.sign = v.signName;
         p.signNo = v.signNumber;
         p.house = v.house;
+        p.hasDegree = false; // the divisional tables give signs only
         out << p;
     }
     return out;
@@ -197,9 +198,9 @@ QString medicalAstrologyHtml(const KundliResult &chart, const KundliInput &input
     const QMap<int, QList<Planet>> d6 = houseMapOf(planetsOf(m.d6Positions), m.d6LagnaSign);
     const QMap<int, QList<Planet>> d60 = houseMapOf(planetsOf(m.d60Positions), m.d60LagnaSign);
     body += QStringLiteral("<h2>Medical Anatomical Divisional Charts (D1 Roga &amp; D6 Shashtamsha)</h2><div class=\"charts\">") +
-            figure(chartSvg(ChartDrawing::North, chart.ascendantSignNo, d1, QStringLiteral("D1"), 300),
+            figure(chartSvg(ChartDrawing::North, chart.ascendantSignNo, chart.ascendantLongitude(), d1, QStringLiteral("D1"), 300),
                    QStringLiteral("D1 Birth Chart — Kalpurush Anatomical Zones")) +
-            figure(chartSvg(ChartDrawing::North, m.d6LagnaSign, d6, QStringLiteral("D6"), 300),
+            figure(chartSvg(ChartDrawing::North, m.d6LagnaSign, std::nullopt, d6, QStringLiteral("D6"), 300),
                    QStringLiteral("D6 Shashtamsha — Disease & Acute Afflictions Chart")) +
             QStringLiteral("</div>");
 
@@ -289,11 +290,11 @@ QString medicalAstrologyHtml(const KundliResult &chart, const KundliInput &input
     }
 
     body += QStringLiteral("<h2>D60 Shashtiamsha Karmic Divisional Charts (Sanchita Karma)</h2><div class=\"charts\">") +
-            figure(chartSvg(ChartDrawing::North, m.d60LagnaSign, d60, QStringLiteral("D60"), 220),
+            figure(chartSvg(ChartDrawing::North, m.d60LagnaSign, std::nullopt, d60, QStringLiteral("D60"), 220),
                    QStringLiteral("D60 North Indian (Diamond)")) +
-            figure(chartSvg(ChartDrawing::South, m.d60LagnaSign, d60, QStringLiteral("D60"), 220),
+            figure(chartSvg(ChartDrawing::South, m.d60LagnaSign, std::nullopt, d60, QStringLiteral("D60"), 220),
                    QStringLiteral("D60 South Indian (Box Grid)")) +
-            figure(chartSvg(ChartDrawing::Bengali, m.d60LagnaSign, d60, QStringLiteral("D60"), 220),
+            figure(chartSvg(ChartDrawing::Bengali, m.d60LagnaSign, std::nullopt, d60, QStringLiteral("D60"), 220),
                    QStringLiteral("D60 East Indian (Bengali Cross)")) +
             QStringLiteral("</div>");
 

@@ -187,12 +187,13 @@ QString svgOfScene(const scene::Scene &s, double printedSize)
     return out;
 }
 
-QString chartSvg(ChartDrawing style, int ascSign, const QMap<int, QList<Planet>> &houseMap, const QString &label,
-                 double printedSize)
+QString chartSvg(ChartDrawing style, int ascSign, std::optional<double> ascLongitude,
+                 const QMap<int, QList<Planet>> &houseMap, const QString &label, double printedSize)
 {
     constexpr double kSide = 400;
     ChartInput input;
     input.ascSign = (ascSign >= 1 && ascSign <= 12) ? ascSign : 1;
+    input.ascLongitude = ascLongitude;
     input.houseMap = houseMap;
     input.label = label;
     const auto labels = chart::ChartLabels::forLanguage(QStringLiteral("en"));

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <optional>
 #include <QStringList>
 
 // Pieces every printed report is made of: escaping, the page frame and its
@@ -35,9 +36,10 @@ QString dmsText(double degree);
 QString svgOfScene(const scene::Scene &scene, double printedSize);
 
 enum class ChartDrawing { North, South, Bengali };
-// The birth-chart view of that style for the house map, drawn as SVG.
-QString chartSvg(ChartDrawing style, int ascSign, const QMap<int, QList<Planet>> &houseMap, const QString &label,
-                 double printedSize);
+// The birth-chart view of that style for the house map, drawn as SVG; the
+// ascendant carries a degree only when its longitude is given.
+QString chartSvg(ChartDrawing style, int ascSign, std::optional<double> ascLongitude,
+                 const QMap<int, QList<Planet>> &houseMap, const QString &label, double printedSize);
 
 // One complete document: UTF-8, the given title, the shared style sheet plus
 // `extraCss`, the body, and a script that opens the print dialog once the

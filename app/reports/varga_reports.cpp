@@ -66,7 +66,7 @@ QString singleVargaHtml(const KundliResult &result, const KundliInput &input, co
                                                                                        signDevanagari(a.ascendantSign))},
                          {QStringLiteral("Ayanamsa:"), ayanamsaName(input.ayanamsa)}});
     body += QStringLiteral("<h2>%1 %2 Chart</h2>").arg(esc(vargaKey), esc(a.vargaName));
-    body += chartSvg(ChartDrawing::North, a.ascendantSign, a.houseMap, vargaKey, 340);
+    body += chartSvg(ChartDrawing::North, a.ascendantSign, a.ascLongitude, a.houseMap, vargaKey, 340);
     body += QStringLiteral("<h2>Varga Planetary Placements</h2>");
     body += table({QStringLiteral("Graha"), QStringLiteral("Varga Rashi"), QStringLiteral("Varga Bhava"),
                    QStringLiteral("Janma Nakshatra"), QStringLiteral("Motion")},
@@ -100,7 +100,7 @@ QString all60VargasHtml(const KundliResult &result, const KundliInput &input)
                      .arg(index % 2 == 1 ? QStringLiteral(" pbreak") : QString(), esc(entry.key), esc(entry.name))
                      .arg(entry.div)
                      .arg(esc(signEnglish(a.ascendantSign)), esc(entry.theme));
-        cards += chartSvg(ChartDrawing::North, a.ascendantSign, a.houseMap, entry.key, 230);
+        cards += chartSvg(ChartDrawing::North, a.ascendantSign, a.ascLongitude, a.houseMap, entry.key, 230);
         cards += QStringLiteral("<div style=\"flex:1\">") +
                  table({QStringLiteral("Graha"), QStringLiteral("Varga Sign"), QStringLiteral("Bhava"),
                         QStringLiteral("Motion")},

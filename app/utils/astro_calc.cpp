@@ -195,16 +195,41 @@ std::vector<VargaSigns> chartVargaSigns(const KundliResult &chart) {
     return out;
 }
 
-int getStandardCorrectedVargaSign(const Planet &planet, int n, const QList<Planet> &planets) {
+namespace {
+// The longitude a planet's divisions are taken from: Ketu's is the point
+// opposite the chart's first usable Rahu.
+double _vargaSourceLongitude(const Planet &planet, const QList<Planet> &planets) {
     // The length test first: a caseless match has the same length, and most names fail it.
     if (planet.name.size() == 4 && planet.name.compare(QLatin1String("ketu"), Qt::CaseInsensitive) == 0) {
         for (const Planet &r : planets) {
             if (r.name.size() != 4 || r.name.compare(QLatin1String("rahu"), Qt::CaseInsensitive) != 0) continue;
-            if (r.signNo > 0 || r.fullDegree > 0)
-                return vargaSign(n, norm360(r.effectiveFullDegree() + 180.0));
+            if (r.signNo > 0 || r.fullDegree > 0) return norm360(r.effectiveFullDegree() + 180.0);
         }
     }
-    return vargaSign(n, planet.effectiveFullDegree());
+    return planet.effectiveFullDegree();
+}
+} // namespace
+
+int getStandardCorrectedVargaSign(const Planet &planet, int n, const QList<Planet> &planets) {
+    return vargaSign(n, _vargaSourceLongitude(planet, planets));
+}
+
+double vargaDegree(int n, double longitude) {
+    return signDeg(norm360(longitude) * std::max(n, 1));
+}
+
+double vargaLongitude(int n, double longitude) {
+    return (vargaSign(n, longitude) - 1) * 30.0 + vargaDegree(n, longitude);
+}
+
+Planet vargaPlanet(const Planet &planet, int n, const QList<Planet> &planets, int ascSign) {
+    const double lon = _vargaSourceLongitude(planet, planets);
+    Planet q = planet;
+    q.signNo = vargaSign(n, lon);
+    q.sign = signNameOfNumber(q.signNo);
+    if (n != 1) q.degree = vargaDegree(n, lon);
+    q.house = posMod(q.signNo - ascSign, 12) + 1;
+    return q;
 }
 
 int getVargaAscendantSign(const KundliResult &chart, int n) {

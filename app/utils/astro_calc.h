@@ -40,6 +40,14 @@ int vargaSign(int n, double longitude);
 int getStandardCorrectedVargaSign(const Planet &planet, int n, const QList<Planet> &planets);
 // The ascendant's sign number in division n.
 int getVargaAscendantSign(const KundliResult &chart, int n);
+// Degree [0, 30) within its division-n sign of `longitude`: (longitude × n) mod 30.
+double vargaDegree(int n, double longitude);
+// The longitude in division n: its sign there (vargaSign) with vargaDegree in it.
+double vargaLongitude(int n, double longitude);
+// The planet re-signed for division n: sign, sign number and degree within the
+// sign of that division (Ketu as in getStandardCorrectedVargaSign), and the
+// whole-sign house from `ascSign`; the full longitude and the rest unchanged.
+Planet vargaPlanet(const Planet &planet, int n, const QList<Planet> &planets, int ascSign);
 
 // Signs 1..12 of one longitude in D1..D60 (index n − 1), each what vargaSign(n, longitude) gives.
 using VargaSigns = std::array<std::uint8_t, 60>;

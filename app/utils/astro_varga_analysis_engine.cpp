@@ -119,12 +119,10 @@ VargaAnalysisResult AstroVargaAnalysisEngine::analyzeVarga(const KundliResult &c
     if (customAscSign && dignity::validSign(*customAscSign)) {
         asc = *customAscSign;
     } else if (dignity::validSign(chart.ascendantSignNo)) {
-        if (entry->div == 1) {
-            asc = chart.ascendantSignNo;
-        } else {
-            const double d = (std::isfinite(chart.ascendantDegree) && chart.ascendantDegree > 0) ? chart.ascendantDegree : 15.0;
-            asc = vargaSign(entry->div, (chart.ascendantSignNo - 1) * 30.0 + d);
-        }
+        const bool degreeKnown = std::isfinite(chart.ascendantDegree) && chart.ascendantDegree > 0;
+        const double lon = (chart.ascendantSignNo - 1) * 30.0 + (degreeKnown ? chart.ascendantDegree : 15.0);
+        asc = entry->div == 1 ? chart.ascendantSignNo : vargaSign(entry->div, lon);
+        if (degreeKnown) r.ascLongitude = vargaLongitude(entry->div, lon);
     }
     r.ascendantSign = asc;
     if (asc == 0) return r;
@@ -135,23 +133,9 @@ VargaAnalysisResult AstroVargaAnalysisEngine::analyzeVarga(const KundliResult &c
         const bool hasLongitude = std::isfinite(p.fullDegree) && p.fullDegree > 0;
         if (!hasLongitude && !dignity::validSign(p.signNo)) continue;
         if (!std::isfinite(p.effectiveFullDegree())) continue;
-        const int s = getStandardCorrectedVargaSign(p, entry->div, chart.planets);
-        const int house = posMod(s - asc + 12, 12) + 1;
-        Planet q;
-        q.name = p.name;
-        q.sign = dignity::signNameOf(s);
-        q.signNo = s;
-        q.degree = p.degree;
-        q.fullDegree = p.fullDegree;
-        q.house = house;
-        q.nakshatra = p.nakshatra;
-        q.nakshatraPada = p.nakshatraPada;
-        q.isRetrograde = p.isRetrograde;
-        q.isCombust = p.isCombust;
-        q.isAtichari = p.isAtichari;
-        q.dailySpeed = p.dailySpeed;
+        const Planet q = vargaPlanet(p, entry->div, chart.planets, asc);
         r.planets.append(q);
-        r.houseMap[house].append(q);
+        r.houseMap[q.house].append(q);
     }
     if (r.planets.isEmpty()) return r;
     r.yogas = AstroYogas::calculateYogasFromPlanets(r.planets, asc);

@@ -28,6 +28,9 @@ struct VargaAnalysisResult {
     QString vargaName;
     QString theme;
     int ascendantSign = 0;
+    // The ascendant's longitude in the division; none when it was not computed
+    // from the chart's own ascendant degree (a custom sign, no usable degree).
+    std::optional<double> ascLongitude;
     QList<Planet> planets;
     QMap<int, QList<Planet>> houseMap; // keys 1..12, every key present
     QList<YogaResult> yogas;

@@ -64,6 +64,8 @@ KpChartData buildKpData(const KundliResult &chart, const QString &dob, const QSt
     const double ascDegree = std::isfinite(chart.ascendantDegree) ? chart.ascendantDegree : 0;
     out.ascInfo = kpLookup(norm360(norm360((ascSign - 1) * 30.0 + ascDegree) + delta));
     out.ascSignNo = out.ascInfo.signNo;
+    if (ascSign == chart.ascendantSignNo && std::isfinite(chart.ascendantDegree))
+        out.ascLongitude = out.ascInfo.longitude;
 
     for (int h = 1; h <= 12; ++h)
         out.houseMap.insert(h, {});

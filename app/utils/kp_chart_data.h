@@ -40,6 +40,8 @@ struct KpChartData {
     bool converted = false;
     KpLookup ascInfo;
     int ascSignNo = 1;
+    // The KP ascendant's longitude; none when the chart has no usable ascendant.
+    std::optional<double> ascLongitude;
     QList<KpPlanetRow> planets;
     QMap<int, QList<Planet>> houseMap; // keys 1..12, always present
     QList<KpCuspRow> cusps;            // houses 1..12

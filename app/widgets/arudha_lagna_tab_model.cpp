@@ -68,18 +68,11 @@ QList<Planet> arudhaD60Planets(const KundliResult &chart)
     QList<Planet> out;
     out.reserve(chart.planets.size());
     for (const Planet &p : chart.planets) {
-        const int sign = getStandardCorrectedVargaSign(p, 60, chart.planets);
-        Planet d;
-        d.name = p.name;
-        d.sign = signNameOfNumber(sign);
-        d.signNo = sign;
-        d.degree = p.degree;
-        d.fullDegree = (sign - 1) * 30.0 + p.degree;
+        Planet d = vargaPlanet(p, 60, chart.planets, 1);
+        d.fullDegree = (d.signNo - 1) * 30.0 + d.degree;
         d.house = 1;
-        d.nakshatra = p.nakshatra;
-        d.nakshatraPada = p.nakshatraPada;
-        d.isRetrograde = p.isRetrograde;
-        d.isCombust = p.isCombust;
+        d.isAtichari = false;
+        d.dailySpeed = 0;
         out.append(d);
     }
     return out;
@@ -100,6 +93,7 @@ HouseMap arudhaHouseMap(int lagna, const QList<Planet> &planets, int al)
     marker.sign = signNameOfNumber(al);
     marker.signNo = al;
     marker.fullDegree = (al - 1) * 30.0;
+    marker.hasDegree = false; // a sign, not a point
     marker.house = posMod(al - lagna + 12, 12) + 1;
     map[marker.house].append(marker);
     return map;

@@ -7,6 +7,8 @@
 #include "widgets/north_chart.h"
 #include "widgets/south_chart.h"
 
+#include <cmath>
+
 namespace vt {
 namespace chart {
 
@@ -37,6 +39,13 @@ QString planetAbbr(const AbbrMap &map, const QString &name)
     if (it != map.constEnd())
         return *it;
     return name.size() < 2 ? name : name.left(2);
+}
+
+std::optional<double> shownDegree(const Planet &p)
+{
+    if (!p.hasDegree || !std::isfinite(p.degree) || std::fabs(p.degree) > 1e6)
+        return std::nullopt;
+    return p.degree;
 }
 
 QString markers(const Planet &p, bool withCombust)

@@ -28,7 +28,10 @@ using HouseMap = QMap<int, QList<Planet>>;
 
 struct ChartInput {
     int ascSign = 1;                     // 1 = Aries … 12 = Pisces
-    std::optional<double> ascLongitude;  // full sidereal longitude; the North view's ascendant mark
+    // The ascendant's sidereal longitude (of a divisional chart, the longitude in
+    // that division); only its degree within the sign is drawn. Absent: the
+    // ascendant is drawn without a degree.
+    std::optional<double> ascLongitude;
     HouseMap houseMap;                   // house 1..12 to its planets; a missing key is an empty house
     QString label;                       // caption; only the South view draws it
     std::function<void(int house)> onHouseTap; // empty: a tap opens the house detail sheet
@@ -49,6 +52,9 @@ bool isOuterPlanet(const QString &name);    // "Uranus", "Neptune" or "Pluto", e
 // The planet's entry in the map; else the name itself when shorter than two
 // characters, else its first two characters.
 QString planetAbbr(const AbbrMap &map, const QString &name);
+// The degree within the sign a view shows for a planet: none when the planet
+// has no degree or it is not a usable number.
+std::optional<double> shownDegree(const Planet &p);
 // "*" for a retrograde planet, then "^" for a combust one (when asked for).
 QString markers(const Planet &p, bool withCombust = true);
 // The sign's short form from the map, else `fallback` of the English name.

@@ -52,6 +52,10 @@ VargaChart vargaChart(const KundliResult &chart, int n)
         return v;
     v.ascSignNo = n == 1 ? ascNo : vargaSign(n, norm360((ascNo - 1) * 30.0 + chart.ascendantDegree));
     v.ascSignName = signNameOfNumber(v.ascSignNo);
+    if (std::isfinite(chart.ascendantDegree)) {
+        const double ascLon = norm360((ascNo - 1) * 30.0 + chart.ascendantDegree);
+        v.ascLongitude = n == 1 ? ascLon : vargaLongitude(n, ascLon);
+    }
     std::optional<double> rahu;
     for (const Planet &p : chart.planets)
         if (p.name == QLatin1String("Rahu"))
@@ -69,6 +73,8 @@ VargaChart vargaChart(const KundliResult &chart, int n)
         q.signNo = s;
         q.sign = signNameOfNumber(s);
         q.house = ((s - v.ascSignNo + 12) % 12) + 1;
+        if (n != 1)
+            q.degree = vargaDegree(n, *lon);
         v.planets.append(q);
         v.houseMap[q.house].append(q);
     }

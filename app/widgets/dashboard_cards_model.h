@@ -33,6 +33,7 @@ struct VargaChart {
     QString ascSignName;
     QList<Planet> planets; // in chart order; Uranus, Neptune, Pluto and planets without a position left out
     HouseMap houseMap;     // keys 1..12
+    std::optional<double> ascLongitude; // in the division; none without a usable ascendant degree
 };
 VargaChart vargaChart(const KundliResult &chart, int division);
 

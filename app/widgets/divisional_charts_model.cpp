@@ -103,7 +103,7 @@ DivisionalView divisionalView(const KundliResult &chart, const DivisionalState &
         v.rows.append({p.name, p.sign, signNameOfNumber(S), H});
         if (p.name == QLatin1String("Ascendant") || p.name == QLatin1String("Lagna"))
             continue;
-        v.houseMap[H].append(p.copyWith({.house = H, .sign = signNameOfNumber(S), .signNo = S}));
+        v.houseMap[H].append(vargaPlanet(p, n, chart.planets, A));
     }
     if (v.rows.isEmpty())
         v.tableEmptyText = QStringLiteral("This chart holds no planet positions to divide.");

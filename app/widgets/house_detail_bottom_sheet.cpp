@@ -39,16 +39,16 @@ QRgb _natureColor(PlanetaryNature n)
     return 0xFF4B5563;
 }
 
-QString _degreeText(double degree)
+QString _degreeText(const Planet &p)
 {
-    return std::isfinite(degree) ? QString::number(degree, 'f', 2) : QStringLiteral("—");
+    return p.hasDegree && std::isfinite(p.degree) ? QString::number(p.degree, 'f', 2) : QStringLiteral("—");
 }
 
 HousePlanetCard _planetCard(const Planet &p, int house, int ascSign, const HouseDetailBottomSheet::Translate &tr)
 {
     HousePlanetCard c;
     c.name = p.name;
-    c.degreeLine = _degreeText(p.degree) + QStringLiteral("° in ") + tr(p.sign);
+    c.degreeLine = _degreeText(p) + QStringLiteral("° in ") + tr(p.sign);
     c.retrograde = p.isRetrograde;
     c.combust = p.isCombust;
     if (p.isRetrograde)

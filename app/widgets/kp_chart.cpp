@@ -248,6 +248,7 @@ QWidget *KpChart::buildChartCard()
 
     ChartInput in;
     in.ascSign = m_data.ascSignNo;
+    in.ascLongitude = m_data.ascLongitude;
     in.houseMap = m_data.houseMap;
     in.label = m_view.chartLabel;
     in.onHouseTap = [this](int house) { selectHouse(house); };

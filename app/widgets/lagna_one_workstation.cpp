@@ -449,9 +449,8 @@ QWidget *LagnaOneWorkstation::buildD1Card(QWidget *parent)
         return buildChartCard(
             host,
             [&](QWidget *card) {
-                const double ascLon = (m_chart.ascendantSignNo - 1) * 30.0 + m_chart.ascendantDegree;
                 QWidget *diagram = buildDiagram(card, m_chart.ascendantSignNo, m_chart.planetHouseMap(),
-                                                QStringLiteral("D1 Lagna Chart"), ascLon);
+                                                QStringLiteral("D1 Lagna Chart"), m_chart.ascendantLongitude());
                 diagram->setObjectName(QStringLiteral("d1Chart"));
                 return diagram;
             },
@@ -496,7 +495,7 @@ QWidget *LagnaOneWorkstation::buildVargaCard(QWidget *parent)
         return buildChartCard(
             host,
             [&](QWidget *card) {
-                QWidget *diagram = buildDiagram(card, d.ascSignNo, d.houseMap, m_state.vargaLabel, std::nullopt);
+                QWidget *diagram = buildDiagram(card, d.ascSignNo, d.houseMap, m_state.vargaLabel, d.ascLongitude);
                 diagram->setObjectName(QStringLiteral("vargaChart"));
                 return diagram;
             },

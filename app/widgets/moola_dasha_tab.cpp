@@ -97,6 +97,7 @@ QWidget *MoolaDashaTab::buildChartCard()
     v->addWidget(band);
     ChartInput in;
     in.ascSign = m_data.d60AscSign;
+    in.ascLongitude = m_data.d60AscLongitude;
     in.houseMap = m_data.d60Houses;
     in.label = QStringLiteral("D60 Shashtiamsha Chart");
     auto *chart = makeChartView(m_style, in, nullptr, m_translation);

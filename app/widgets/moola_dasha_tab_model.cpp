@@ -2,12 +2,16 @@
 
 #include "utils/astro_calc.h"
 
+#include <cmath>
+
 namespace vt {
 
 MoolaTabData moolaTabData(const KundliResult &chart, const KundliInput &input)
 {
     MoolaTabData d;
     d.d60AscSign = getVargaAscendantSign(chart, 60);
+    if (chart.ascendantSignNo >= 1 && chart.ascendantSignNo <= 12 && std::isfinite(chart.ascendantDegree))
+        d.d60AscLongitude = vargaLongitude(60, (chart.ascendantSignNo - 1) * 30.0 + chart.ascendantDegree);
     for (int h = 1; h <= 12; ++h)
         d.d60Houses.insert(h, {});
     static const QStringList skipped = {QStringLiteral("Ascendant"), QStringLiteral("Lagna"), QStringLiteral("Uranus"),
@@ -18,10 +22,8 @@ MoolaTabData moolaTabData(const KundliResult &chart, const KundliInput &input)
         const double lon = p.fullDegree > 0 ? p.fullDegree : (p.signNo - 1) * 30.0 + p.degree;
         if (p.signNo < 1 && !(lon > 0))
             continue;
-        const int s = getStandardCorrectedVargaSign(p, 60, chart.planets);
-        if (s < 1 || s > 12)
-            continue;
-        d.d60Houses[((s - d.d60AscSign + 12) % 12) + 1].append(p);
+        const Planet q = vargaPlanet(p, 60, chart.planets, d.d60AscSign);
+        d.d60Houses[q.house].append(q);
     }
     d.rows = calculateStandardMoolaDashaTimeline(chart, input);
     return d;

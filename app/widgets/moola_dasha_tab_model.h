@@ -15,6 +15,7 @@ namespace vt {
 struct MoolaTabData {
     int d60AscSign = 1;
     QMap<int, QList<Planet>> d60Houses; // keys 1..12
+    std::optional<double> d60AscLongitude; // none without a usable ascendant
     QList<StandardMoolaDashaEntry> rows;
 };
 // The D60 placements and the timeline of a chart.

@@ -57,18 +57,19 @@ struct PlanetLook {
     }
 };
 
-QString _degreeText(double degree)
+QString _degreeText(const Planet &p)
 {
-    if (!std::isfinite(degree) || std::fabs(degree) > 1e6)
+    const std::optional<double> degree = chart::shownDegree(p);
+    if (!degree)
         return {};
-    return QString::number(std::floor(degree), 'f', 0).rightJustified(2, QLatin1Char('0'));
+    return QString::number(std::floor(*degree), 'f', 0).rightJustified(2, QLatin1Char('0'));
 }
 
 PlanetLook _look(const Planet &p, const AbbrMap &abbr, double scale, const scene::TextMeasure &measure)
 {
     PlanetLook l;
     l.name = chart::isAscendantEntry(p.name) ? QStringLiteral("As") : chart::planetAbbr(abbr, p.name);
-    l.degree = _degreeText(p.degree);
+    l.degree = _degreeText(p);
     l.marks = chart::markers(p);
     l.color = chart::planetColor(p.name);
     l.scale = scale;
@@ -162,8 +163,10 @@ QList<Planet> NorthChart::shownPlanets(const ChartInput &input, int house)
     if (house == 1 && std::none_of(list.cbegin(), list.cend(), [](const Planet &p) { return chart::isAscendantEntry(p.name); })) {
         Planet asc;
         asc.name = QStringLiteral("Ascendant");
-        const double lon = input.ascLongitude.value_or(0);
-        asc.degree = std::isfinite(lon) ? posMod(lon, 30.0) : 0;
+        // Only a longitude the caller computed gives the marker a degree.
+        const std::optional<double> lon = input.ascLongitude;
+        asc.hasDegree = lon && std::isfinite(*lon);
+        asc.degree = asc.hasDegree ? posMod(*lon, 30.0) : 0;
         asc.signNo = input.ascSign;
         asc.sign = signNameOfNumber(input.ascSign);
         asc.house = 1;

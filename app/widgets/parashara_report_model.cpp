@@ -70,6 +70,16 @@ std::optional<int> _ascendant(const KundliResult &r, ChartKind k)
     return std::nullopt;
 }
 
+// The ascendant longitude of the chart drawn for a kind: none for the Moon and
+// Sun charts, whose first house is a planet's sign, and without a usable degree.
+std::optional<double> _ascLongitude(const KundliResult &r, ChartKind k)
+{
+    if (!_ascUsable(r) || !std::isfinite(r.ascendantDegree) || k.kind == Kind::Lunar || k.kind == Kind::Solar)
+        return std::nullopt;
+    const double lon = norm360((r.ascendantSignNo - 1) * 30.0 + r.ascendantDegree);
+    return k.kind == Kind::Divisional ? vargaLongitude(k.n, lon) : lon;
+}
+
 int _activeSign(const KundliResult &r, const Planet &p, ChartKind k)
 {
     return k.kind == Kind::Divisional ? getStandardCorrectedVargaSign(p, k.n, r.planets) : _signOf(p);
@@ -146,11 +156,11 @@ ReportView reportView(const KundliResult &r, const ReportState &s)
         }
     v.headerTitle = title.isEmpty() ? QStringLiteral("Birth Chart") : title;
     v.chartLabel = title;
-    v.ascLine = _ascUsable(r) ? QStringLiteral("Asc: %1 (%2)").arg(signNameOfNumber(r.ascendantSignNo)).arg(r.ascendantSignNo)
-                              : QStringLiteral("Asc: —");
-
     const ChartKind k = _kindOf(s.chart);
     const std::optional<int> asc = _ascendant(r, k);
+    // The ascendant of the chart shown: the Moon's sign for the Moon chart, the divisional one for a varga.
+    v.ascLine = asc ? QStringLiteral("Asc: %1 (%2)").arg(signNameOfNumber(*asc)).arg(*asc) : QStringLiteral("Asc: —");
+    v.chartAscLongitude = _ascLongitude(r, k);
     for (int h = 1; h <= 12; ++h)
         v.houseMap.insert(h, {});
     if (!asc) {
@@ -162,7 +172,10 @@ ReportView reportView(const KundliResult &r, const ReportState &s)
         for (const Planet &p : r.planets) {
             if (p.name == QLatin1String("Ascendant") || p.name == QLatin1String("Lagna") || !hasVargaPosition(p))
                 continue;
-            v.houseMap[_house(r, p, k, *asc)].append(p);
+            if (k.kind == Kind::Divisional)
+                v.houseMap[_house(r, p, k, *asc)].append(vargaPlanet(p, k.n, r.planets, *asc));
+            else
+                v.houseMap[_house(r, p, k, *asc)].append(p);
         }
     }
 

@@ -70,6 +70,7 @@ struct ReportView {
     // An empty chart text means the chart can be drawn from these.
     QString chartEmptyText;
     int chartAsc = 1;
+    std::optional<double> chartAscLongitude; // none: the ascendant is drawn without a degree
     QMap<int, QList<Planet>> houseMap;
     QString chartLabel;
     QList<ReportChip> categories, chips;

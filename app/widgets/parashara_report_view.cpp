@@ -182,6 +182,7 @@ QWidget *ParasharaReportView::buildLeftPanel()
     if (m_view.chartEmptyText.isEmpty()) {
         ChartInput in;
         in.ascSign = m_view.chartAsc;
+        in.ascLongitude = m_view.chartAscLongitude;
         in.houseMap = m_view.houseMap;
         in.label = m_view.chartLabel;
         QWidget *chart = makeChartView(m_state.style, in, nullptr, m_services.translation);

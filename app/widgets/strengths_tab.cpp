@@ -116,6 +116,7 @@ QWidget *chartBox(const QString &title, const QString &subtitle, const QString &
     v->addWidget(head);
     ChartInput in;
     in.ascSign = data.ascSignNo;
+    in.ascLongitude = data.ascLongitude;
     in.houseMap = data.houseMap;
     in.label = label;
     QWidget *view = makeChartView(style, in, box, translation);

@@ -1179,8 +1179,8 @@ QMap<int, QList<Planet>> AiEvaluatedChartsViewer::houseMap(const KundliResult &c
     for (const Planet &p : chart.planets) {
         const double lon = p.fullDegree > 0 ? p.fullDegree : (p.signNo - 1) * 30.0 + p.degree;
         if (!(lon > 0) || !std::isfinite(lon)) continue;
-        const int s = vargaSign(n, lon);
-        map[posMod(s - a, 12) + 1] << p;
+        const Planet q = vargaPlanet(p, n, chart.planets, a);
+        map[q.house] << q;
     }
     return map;
 }
@@ -1265,6 +1265,7 @@ void AiEvaluatedChartsViewer::rebuild() {
     clearLayout(m_chartHolder->layout());
     ChartInput input;
     input.ascSign = a;
+    if (const auto lon = m_chart->ascendantLongitude()) input.ascLongitude = vargaLongitude(n, *lon);
     input.houseMap = houseMap(*m_chart, n, a);
     input.label = QStringLiteral("Kundli Chart");
     QWidget *view = makeChartView(m_style, input, m_chartHolder);

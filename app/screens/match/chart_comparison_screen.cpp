@@ -458,9 +458,11 @@ void ChartComparisonScreen::buildDualCharts(QVBoxLayout *col) {
         ChartInput in;
         in.ascSign = s.result->ascendantSignNo;
         in.houseMap = s.result->planetHouseMap();
+        in.ascLongitude = s.result->ascendantLongitude();
         if (m_division != QLatin1String("D1") && !s.result->planets.isEmpty()) {
             const VargaAnalysisResult v = AstroVargaAnalysisEngine::analyzeVarga(*s.result, m_division);
             in.ascSign = v.ascendantSign;
+            in.ascLongitude = v.ascLongitude;
             in.houseMap = v.houseMap;
         }
         in.label = s.input.name;

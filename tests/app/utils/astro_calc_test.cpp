@@ -98,6 +98,42 @@ TEST(AstroCalcVargas, KetuFollowsRahu) {
     EXPECT_EQ(getStandardCorrectedVargaSign(mars, 9, {}), vargaSign(9, 132.5));
 }
 
+TEST(AstroCalcVargas, DegreeWithinTheDivisionSign) {
+    // (longitude × n) mod 30, worked by hand.
+    struct Case { int n; double lon; double degree; };
+    const Case cases[] = {
+        {9, 100.5, 4.5},   // 904.5°
+        {9, -259.5, 4.5},  // the same point
+        {1, 100.5, 10.5},
+        {3, 47, 21},       // 141°
+        {10, 33.3, 3},     // 333°
+        {60, 273.2, 12},   // 16392°
+        {2, 45, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "D" << c.n << " at " << c.lon);
+        EXPECT_NEAR(vargaDegree(c.n, c.lon), c.degree, 1e-9);
+    }
+    EXPECT_NEAR(vargaLongitude(9, 100.5), 6 * 30 + 4.5, 1e-9); // Libra 4.5°
+
+    Planet sun; sun.name = "Sun"; sun.signNo = 4; sun.sign = "Cancer"; sun.degree = 10.5; sun.fullDegree = 100.5;
+    sun.nakshatra = "Pushya";
+    const Planet d9 = vargaPlanet(sun, 9, {}, 1);
+    EXPECT_EQ(d9.signNo, 7);
+    EXPECT_EQ(d9.sign, "Libra");
+    EXPECT_NEAR(d9.degree, 4.5, 1e-9);
+    EXPECT_EQ(d9.house, 7);
+    EXPECT_DOUBLE_EQ(d9.fullDegree, 100.5); // the birth longitude, for the birth nakshatra
+    EXPECT_EQ(d9.nakshatra, "Pushya");
+    EXPECT_NEAR(vargaPlanet(sun, 1, {}, 4).degree, 10.5, 1e-9);
+    // Ketu takes sign and degree from the point opposite Rahu.
+    Planet rahu; rahu.name = "Rahu"; rahu.signNo = 1; rahu.degree = 11; rahu.fullDegree = 11;
+    Planet ketu; ketu.name = "Ketu"; ketu.signNo = 3; ketu.degree = 17; ketu.fullDegree = 77;
+    const Planet k9 = vargaPlanet(ketu, 9, {rahu, ketu}, 1);
+    EXPECT_EQ(k9.signNo, vargaSign(9, 191));
+    EXPECT_NEAR(k9.degree, 9, 1e-9); // 1719°
+}
+
 TEST(AstroCalcVargas, AscendantSign) {
     KundliResult r;
     r.ascendantSignNo = 0;

@@ -61,14 +61,14 @@ TEST(ArudhaModel, VargasHouseMapsAndRows)
     for (const auto &list : v[0].houses)
         for (const Planet &p : list)
             EXPECT_NE(p.name, "Ascendant");
-    // The D60 lagna from the ascendant's longitude; Ketu opposite Rahu; D1 degrees kept.
+    // The D60 lagna from the ascendant's longitude; Ketu opposite Rahu; the degrees those of the D60 signs.
     EXPECT_EQ(v[1].steps.lagna, vargaSign(60, 6 * 30.0 + 12.5));
     const QList<Planet> d60 = arudhaD60Planets(c);
     const auto find = [&d60](const char *n) {
         return *std::find_if(d60.begin(), d60.end(), [n](const Planet &p) { return p.name == n; });
     };
     EXPECT_EQ(find("Ketu").signNo, vargaSign(60, norm360(c.planets[8].effectiveFullDegree() + 180.0)));
-    EXPECT_DOUBLE_EQ(find("Sun").degree, 3.2);
+    EXPECT_NEAR(find("Sun").degree, 12.0, 1e-9); // 273.2° × 60 = 16392°, 12° into its sign
     // With the exception, one row more.
     KundliResult own = normalChart();
     for (Planet &p : own.planets)

@@ -65,7 +65,8 @@ TEST(NorthChart, SignNumbersFollowTheRemainderForAnyAscendant)
 TEST(NorthChart, AscendantMarkerTakesItsDegreeFromTheLongitude)
 {
     ChartInput in = chartOf(3, {});
-    EXPECT_TRUE(textNamed(north(in), "00")) << "no longitude reads as 0";
+    EXPECT_FALSE(textNamed(north(in), "00")) << "no longitude, no degree";
+    EXPECT_EQ(north(in).texts().size(), 12u + 1u);
     in.ascLongitude = 365.5;
     const scene::Scene s = north(in);
     const scene::Text *as = textNamed(s, "As");
@@ -73,7 +74,7 @@ TEST(NorthChart, AscendantMarkerTakesItsDegreeFromTheLongitude)
     EXPECT_EQ(as->color, 0xFFC2410Cu);
     EXPECT_TRUE(textNamed(s, "05"));
     in.ascLongitude = std::nan("");
-    EXPECT_TRUE(textNamed(north(in), "00"));
+    EXPECT_FALSE(textNamed(north(in), "00"));
 }
 
 TEST(NorthChart, ALagnaEntryIsTheAscendantAndOuterPlanetsStayOut)
@@ -145,7 +146,7 @@ TEST(NorthChart, CrowdedHousesShowEveryPlanetInsideTheHouse)
 TEST(NorthChart, AnEmptyChartDrawsTheNumbersAndTheAscendantOnly)
 {
     const scene::Scene s = north(chartOf(7, {}));
-    EXPECT_EQ(s.texts().size(), 12u + 2u); // twelve numbers, "As" and "00"
+    EXPECT_EQ(s.texts().size(), 12u + 1u); // twelve numbers and "As", without a degree nobody gave
     EXPECT_TRUE(textNamed(s, "As"));
     EXPECT_TRUE(north(chartOf(7, {}), 0).items.empty());
 }
