@@ -130,6 +130,17 @@ PanchangValues DashboardModel::mergePanchang(const QJsonObject &L, const QJsonOb
     return out;
 }
 
+QString DashboardModel::panchangMoment(const QJsonObject &L, const QJsonObject &V, const QDateTime &now) {
+    // The same rules as the merge: the local tithi wins, the live limbs win.
+    if (textOf(L.value(QStringLiteral("tithi"))).isEmpty()) return {};
+    bool allLocal = true;
+    for (const char *k : {"nakshatra", "yoga", "karana"}) allLocal &= !liveValue(V, QString::fromLatin1(k)).has_value();
+    const QString clock = QLocale::c().toString(now.time(), QStringLiteral("hh:mm AP"));
+    return (allLocal ? QStringLiteral("Tithi, Nakshatra, Yoga and Karana at this moment (")
+                     : QStringLiteral("Tithi at this moment (")) +
+           clock + QStringLiteral("); the Panchang page gives the day's at sunrise.");
+}
+
 DashboardPlace DashboardModel::place(const std::optional<QJsonObject> &b) {
     DashboardPlace p;
     if (!b) return p;
@@ -250,11 +261,14 @@ DashboardView DashboardModel::view(const DashboardInputs &in) {
     v.layout = layoutFor(in.width);
     const DashboardPlace where = place(in.birthData);
     v.today = localNow(in.now, where);
-    v.greeting = greeting(v.today.time().hour());
+    // "Good morning" and today's date are the computer's: the user's own clock, not the profile's place.
+    v.greeting = greeting(in.now.time().hour());
     v.userName = in.username.isEmpty() ? QStringLiteral("Welcome") : in.username;
     v.initial = initial(in.username);
-    v.dateText = dateText(v.today.date());
-    v.panchang = mergePanchang(localPanchang(v.today, where), in.livePanchang);
+    v.dateText = dateText(in.now.date());
+    const QJsonObject local = localPanchang(v.today, where);
+    v.panchang = mergePanchang(local, in.livePanchang);
+    v.panchangMoment = panchangMoment(local, in.livePanchang, in.now);
     v.sign = sign(in.sign);
     v.medallionPicture = v.sign.key == QLatin1String("aries");
     v.prediction = predictionText(in.horoscope, in.category);

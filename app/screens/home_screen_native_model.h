@@ -93,12 +93,13 @@ struct DashboardInputs {
 // Everything the page shows, as plain values; the widget lays it out.
 struct DashboardView {
     DashboardLayout layout;
-    QDateTime today; // in the zone of the birth place when one is known
+    QDateTime today; // in the zone of the birth place when one is known: the card's panchang
     QString greeting;
     QString userName; // "Welcome" without a name
     QString initial;  // empty: the avatar shows a person icon
     QString dateText;
     PanchangValues panchang;
+    QString panchangMoment; // which moment the card's limbs are for; empty when none is computed here
     ZodiacSign sign;
     bool medallionPicture = false; // Aries shows its picture, the others their glyph
     QString prediction;
@@ -129,6 +130,10 @@ struct DashboardModel {
     // sunrise and sunset are the local ones (computed for the user's place),
     // the moon phase follows the shown tithi; "—" for anything nothing gives.
     static PanchangValues mergePanchang(const QJsonObject &local, const QJsonObject &live);
+    // The line under the card's limbs: the local values are those of the present
+    // moment (`now`, on the computer's clock), where the Panchang page shows the
+    // day's sunrise.
+    static QString panchangMoment(const QJsonObject &local, const QJsonObject &live, const QDateTime &now);
     // Signs of the active chart, else a neutral placeholder (never fixed signs shown as the user's).
     static SnapshotSigns snapshot(const std::optional<QJsonObject> &birthData);
     // category 0 overall, 1 love, 2 career, 3 health, 4 finance.

@@ -216,6 +216,12 @@ QWidget *NativeHomeTab::buildPanchangCard() {
         limbs->addLayout(cell, 1);
     }
     pcl->addLayout(limbs);
+    if (!m_view.panchangMoment.isEmpty()) {
+        auto *at = ui::tlabel(m_view.panchangMoment, {.px = 11, .color = AppTheme::textMuted, .wrap = true,
+                                                      .align = Qt::AlignCenter});
+        at->setObjectName(QStringLiteral("panchangMoment"));
+        pcl->addWidget(at);
+    }
     auto *band = new Card;
     band->fill(AppTheme::color(AppTheme::cream)).radius(10);
     auto *bandl = new QHBoxLayout(band);

@@ -473,6 +473,49 @@ Position apparent(Body body, double jdUT) {
     return m.pos[static_cast<int>(body)];
 }
 
+MoonPlace moonPlace(double jdUT) {
+    Moment& m = momentAt(jdUT);
+    const State& s = moonAt(m);
+    const double lt = norm(s.r) / kKmPerDay;
+    const Vec r = m.prec.m * (s.r - s.v * lt);
+    const double lon = std::atan2(r.y, r.x) + m.nut.dpsi;
+    const double lat = std::atan2(r.z, std::sqrt(r.x * r.x + r.y * r.y));
+    return {posMod(lon / kDeg, 360.0), lat / kDeg, norm(r)};
+}
+
+namespace {
+
+// The largest terms of the nutation (a tenth of a second of time in the
+// sidereal time is all a rising needs), in arc seconds.
+struct ShortNutation {
+    double dpsi, deps, eps0;
+};
+ShortNutation shortNutation(double jdUT) {
+    const double t = (jdUT - kJ2000) / kDaysPerCentury;
+    const double om = (125.04452 - 1934.136261 * t) * kDeg;
+    const double ls = (280.4665 + 36000.7698 * t) * kDeg;
+    const double lm = (218.3165 + 481267.8813 * t) * kDeg;
+    return {-17.20 * std::sin(om) - 1.32 * std::sin(2 * ls) - 0.23 * std::sin(2 * lm) + 0.21 * std::sin(2 * om),
+            9.20 * std::cos(om) + 0.57 * std::cos(2 * ls) + 0.10 * std::cos(2 * lm) - 0.09 * std::cos(2 * om),
+            84381.406 + t * (-46.836769 + t * (-0.0001831 + t * 0.00200340))};
+}
+
+} // namespace
+
+double trueObliquity(double jdUT) {
+    const ShortNutation n = shortNutation(jdUT);
+    return (n.eps0 + n.deps) / 3600.0;
+}
+
+double apparentSiderealTime(double jdUT) {
+    const double t = (jdUT - kJ2000) / kDaysPerCentury;
+    const double d = jdUT - kJ2000;
+    const double gmst = 280.46061837 + 360.98564736629 * d + t * t * (0.000387933 - t / 38710000.0);
+    const ShortNutation n = shortNutation(jdUT);
+    const double eps = (n.eps0 + n.deps) * kArcsec;
+    return posMod(gmst + n.dpsi / 3600.0 * std::cos(eps), 360.0);
+}
+
 double trueNode(double jdUT) {
     Moment& m = momentAt(jdUT);
     const State& s = moonAt(m);

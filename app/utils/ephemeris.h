@@ -23,6 +23,21 @@ constexpr bool coversYear(long long year) { return year >= kFirstYear && year <=
 // jdUT: Julian day in Universal Time.
 Position apparent(Body body, double jdUT);
 
+// The Moon's apparent place of date with its latitude and distance, for what
+// the longitude alone cannot tell (its altitude above a horizon).
+struct MoonPlace {
+    double longitude = 0; // apparent ecliptic longitude of date, degrees [0, 360)
+    double latitude = 0;  // ecliptic latitude of date, degrees
+    double distanceKm = 0; // from the Earth's centre
+};
+MoonPlace moonPlace(double jdUT);
+
+// The true obliquity of the ecliptic (mean plus nutation), degrees.
+double trueObliquity(double jdUT);
+
+// Greenwich apparent sidereal time, degrees [0, 360).
+double apparentSiderealTime(double jdUT);
+
 // The Moon's true (osculating) ascending node, ecliptic of date, degrees [0, 360).
 double trueNode(double jdUT);
 

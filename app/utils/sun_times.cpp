@@ -13,7 +13,6 @@ namespace vt {
 namespace {
 
 constexpr double kDeg = M_PI / 180.0;
-constexpr double kArcsec = kDeg / 3600.0;
 // Refraction at the horizon (34') plus the Sun's semidiameter (16').
 constexpr double kAltitude = -0.833;
 // The Sun's hour angle turns by about 360° a solar day.
@@ -26,35 +25,24 @@ double wrap180(double degrees) {
     return (r < 0 ? r + 360.0 : r) - 180.0;
 }
 
-// The Sun's local hour angle and declination at a moment, both in degrees.
-struct SunPlace {
+// A body's local hour angle and declination at a moment, both in degrees.
+struct SkyPlace {
     double hourAngle = 0;
     double declination = 0;
 };
 
-SunPlace sunAt(double jdUT, double longitudeEast) {
-    const double t = julianCenturies(jdUT);
-    const double lambda = ephem::apparent(ephem::Body::Sun, jdUT).longitude * kDeg;
-    // Nutation to its largest terms (enough for a tenth of a second of time):
-    // the apparent longitude already carries the full nutation in longitude.
-    const double om = (125.04452 - 1934.136261 * t) * kDeg;
-    const double ls = (280.4665 + 36000.7698 * t) * kDeg;
-    const double lm = (218.3165 + 481267.8813 * t) * kDeg;
-    const double dpsi = (-17.20 * std::sin(om) - 1.32 * std::sin(2 * ls) - 0.23 * std::sin(2 * lm) +
-                         0.21 * std::sin(2 * om)) *
-                        kArcsec;
-    const double deps = (9.20 * std::cos(om) + 0.57 * std::cos(2 * ls) + 0.10 * std::cos(2 * lm) -
-                         0.09 * std::cos(2 * om)) *
-                        kArcsec;
-    const double eps0 = (84381.406 + t * (-46.836769 + t * (-0.0001831 + t * 0.00200340))) * kArcsec;
-    const double eps = eps0 + deps;
+// From apparent ecliptic coordinates of date (degrees) at a moment.
+SkyPlace skyPlace(double jdUT, double longitudeEast, double lambdaDeg, double betaDeg) {
+    const double eps = ephem::trueObliquity(jdUT) * kDeg;
+    const double lambda = lambdaDeg * kDeg, beta = betaDeg * kDeg;
+    const double ra = std::atan2(std::sin(lambda) * std::cos(eps) - std::tan(beta) * std::sin(eps), std::cos(lambda));
+    const double dec = std::asin(std::sin(beta) * std::cos(eps) + std::cos(beta) * std::sin(eps) * std::sin(lambda));
+    return {wrap180(ephem::apparentSiderealTime(jdUT) + longitudeEast - ra / kDeg), dec / kDeg};
+}
+
+SkyPlace sunAt(double jdUT, double longitudeEast) {
     // The Sun's ecliptic latitude stays below 1" and is left out.
-    const double ra = std::atan2(std::cos(eps) * std::sin(lambda), std::cos(lambda));
-    const double dec = std::asin(std::sin(eps) * std::sin(lambda));
-    const double d = jdUT - 2451545.0;
-    const double gmst = 280.46061837 + 360.98564736629 * d + t * t * (0.000387933 - t / 38710000.0);
-    const double gast = gmst + dpsi * std::cos(eps) / kDeg;
-    return {wrap180(gast + longitudeEast - ra / kDeg), dec / kDeg};
+    return skyPlace(jdUT, longitudeEast, ephem::apparent(ephem::Body::Sun, jdUT).longitude, 0.0);
 }
 
 // cos of the hour angle at which the Sun's centre stands at kAltitude.
@@ -79,7 +67,7 @@ double transitNear(double jd, double longitudeEast) {
 std::optional<double> eventNear(double transit, double latitude, double longitudeEast, int sign) {
     double jd = transit;
     for (int i = 0; i < kMaxSteps; ++i) {
-        const SunPlace s = sunAt(jd, longitudeEast);
+        const SkyPlace s = sunAt(jd, longitudeEast);
         // Clamped while iterating; the final moment decides whether it exists.
         const double c = std::clamp(cosEventHourAngle(latitude, s.declination), -1.0, 1.0);
         const double target = sign * std::acos(c) / kDeg;
@@ -99,12 +87,45 @@ std::optional<QDateTime> localMoment(std::optional<double> jdUT, const QTimeZone
     return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(ms), zone);
 }
 
+// The Moon's centre above the altitude at which its upper limb touches the
+// horizon as seen from the ground, in degrees: the parallax of its distance
+// lifts the horizon by about 0.95°, refraction (34') and the semidiameter
+// lower it (Meeus, Astronomical Algorithms, ch. 15: h0 = 0.7275 π - 0°34').
+double moonAboveRising(double jdUT, double latitude, double longitudeEast) {
+    const ephem::MoonPlace m = ephem::moonPlace(jdUT);
+    const SkyPlace p = skyPlace(jdUT, longitudeEast, m.longitude, m.latitude);
+    const double phi = latitude * kDeg, delta = p.declination * kDeg;
+    const double altitude =
+        std::asin(std::sin(phi) * std::sin(delta) + std::cos(phi) * std::cos(delta) * std::cos(p.hourAngle * kDeg));
+    constexpr double kEarthRadiusKm = 6378.14;
+    const double parallax = std::asin(kEarthRadiusKm / m.distanceKm);
+    return (altitude - 0.7275 * parallax) / kDeg + 34.0 / 60.0;
+}
+
+// The crossing of zero between two moments that bracket it, to about a second.
+double crossing(double a, double fa, double b, double latitude, double longitudeEast) {
+    for (int i = 0; i < 40 && b - a > kDone; ++i) {
+        const double mid = 0.5 * (a + b);
+        const double fm = moonAboveRising(mid, latitude, longitudeEast);
+        if ((fm > 0) == (fa > 0)) {
+            a = mid;
+            fa = fm;
+        } else {
+            b = mid;
+        }
+    }
+    return 0.5 * (a + b);
+}
+
+bool isPlace(const QDate &date, double latitude, double longitude, double zoneHours) {
+    return date.isValid() && std::isfinite(latitude) && std::isfinite(longitude) && std::isfinite(zoneHours) &&
+           std::fabs(latitude) <= 90.0 && std::fabs(zoneHours) <= 14.0;
+}
+
 } // namespace
 
 SunTimes sunTimes(const QDate &date, double latitude, double longitude, double zoneHours) {
-    if (!date.isValid() || !std::isfinite(latitude) || !std::isfinite(longitude) || !std::isfinite(zoneHours) ||
-        std::fabs(latitude) > 90.0 || std::fabs(zoneHours) > 14.0)
-        return {};
+    if (!isPlace(date, latitude, longitude, zoneHours)) return {};
     const QTimeZone zone(static_cast<int>(std::lround(zoneHours * 3600.0)));
     if (!zone.isValid()) return {};
     // Latitudes of ±90° have no hour angle; a hair inside gives the same answer.
@@ -113,6 +134,33 @@ SunTimes sunTimes(const QDate &date, double latitude, double longitude, double z
     const double transit = transitNear(localNoon, longitude);
     return {localMoment(eventNear(transit, lat, longitude, -1), zone),
             localMoment(eventNear(transit, lat, longitude, +1), zone)};
+}
+
+MoonTimes moonTimes(const QDate &date, double latitude, double longitude, double zoneHours) {
+    if (!isPlace(date, latitude, longitude, zoneHours)) return {};
+    const QTimeZone zone(static_cast<int>(std::lround(zoneHours * 3600.0)));
+    if (!zone.isValid()) return {};
+    // The Moon's altitude changes by at most some 15° an hour: sampled every
+    // 20 minutes, no rising and setting fall between two samples away from
+    // the poles, where the Moon may graze the horizon.
+    constexpr int kSteps = 72;
+    const double start = julianDay(date.year(), date.month(), date.day(), -zoneHours);
+    const double lat = std::clamp(latitude, -89.9999, 89.9999);
+    std::optional<double> rise, set;
+    double a = start, fa = moonAboveRising(a, lat, longitude);
+    for (int i = 1; i <= kSteps && !(rise && set); ++i) {
+        const double b = start + i / double(kSteps);
+        const double fb = moonAboveRising(b, lat, longitude);
+        if ((fa > 0) != (fb > 0)) {
+            const double at = crossing(a, fa, b, lat, longitude);
+            std::optional<double> &event = fb > 0 ? rise : set;
+            // The next day's first moment belongs to the next day.
+            if (!event && at < start + 1.0) event = at;
+        }
+        a = b;
+        fa = fb;
+    }
+    return {localMoment(rise, zone), localMoment(set, zone)};
 }
 
 QString sunTimeText(const std::optional<QDateTime> &moment) {

@@ -1,6 +1,7 @@
 #include "widgets/special_lagnas_tab_model.h"
 
 #include "utils/numeric.h"
+#include "utils/sun_times.h"
 
 #include <cmath>
 #include <numbers>
@@ -78,27 +79,14 @@ bool specialLagnaOwnSign(const QString &planet, int sign)
     return d && sign >= 1 && (d->own[0] == sign || d->own[1] == sign);
 }
 
-CivilDateTime specialLagnaSunrise(const CivilDateTime &day, double latitude, double longitude, double zone)
+std::optional<CivilDateTime> specialLagnaSunrise(const CivilDateTime &day, double latitude, double longitude,
+                                                 double zone)
 {
-    constexpr double kPi = std::numbers::pi, kRad = kPi / 180.0;
-    const std::int64_t n = daysFromCivil(day.year, day.month, day.day) - daysFromCivil(day.year, 1, 1) + 1;
-    const double b = 2 * kPi * (double(n) - 81) / 365.0;
-    const double e = 9.87 * std::sin(2 * b) - 7.53 * std::cos(b) - 1.5 * std::sin(b);
-    const double decl = 23.45 * std::sin(b);
-    const double x = std::clamp(-std::tan(latitude * kRad) * std::tan(decl * kRad), -1.0, 1.0);
-    const double omega = std::acos(x) / kRad;
-    double t = 12 - longitude / 15 - e / 60 - omega / 15 + (std::isfinite(zone) ? zone : 0.0);
-    if (t < 0)
-        t += 24;
-    if (t >= 24)
-        t -= 24;
-    int hour = int(std::floor(t));
-    int minute = int(std::lround((t - hour) * 60));
-    if (minute == 60) {
-        minute = 0;
-        ++hour;
-    }
-    return CivilDateTime::rolled(day.year, day.month, day.day, hour, minute);
+    // The one sunrise of every screen, so this tab and Person Details agree.
+    const SunTimes t = sunTimes(QDate(day.year, day.month, day.day), latitude, longitude, zone);
+    if (!t.sunrise)
+        return std::nullopt;
+    return CivilDateTime::fromQDateTime(*t.sunrise);
 }
 
 QStringList specialLagnaReadings(const QString &lagna, int sign, int house, const KundliResult &chart)
@@ -200,12 +188,27 @@ SpecialLagnasView specialLagnasView(const KundliResult &chart, const KundliInput
     const auto minutesFrom = [&v](const CivilDateTime &from) {
         return int(std::floor(double(v.birth.epochMs() - from.epochMs()) / 60000.0));
     };
-    v.sunrise = specialLagnaSunrise(v.birth, input.latitude, input.longitude, input.timezone);
-    v.ishtaMinutes = minutesFrom(v.sunrise);
-    if (v.ishtaMinutes < 0) {
-        v.sunrise = specialLagnaSunrise(v.birth.addMs(-86400000), input.latitude, input.longitude, input.timezone);
-        v.ishtaMinutes = minutesFrom(v.sunrise);
+    std::optional<CivilDateTime> sunrise = specialLagnaSunrise(v.birth, input.latitude, input.longitude, input.timezone);
+    if (sunrise && minutesFrom(*sunrise) < 0)
+        sunrise = specialLagnaSunrise(v.birth.addDays(-1), input.latitude, input.longitude, input.timezone);
+    if (!sunrise) {
+        // Polar day or night: nothing to count the ishta kala from, so no lagna is drawn as if it were found.
+        v.hasSunrise = false;
+        v.sign = chart.ascendantSignNo >= 1 ? chart.ascendantSignNo : 1;
+        for (int h = 1; h <= 12; ++h)
+            v.houses.insert(h, {});
+        for (const Planet &p : chart.planets)
+            if (!chart::isAscendantEntry(p.name))
+                v.houses[posMod(p.signNo - v.sign + 12, 12) + 1].append(p);
+        v.chartTitle = QStringLiteral("Birth Chart");
+        v.astronomy = {QStringLiteral("Local Sunrise: —"), QStringLiteral("Ishta Kala: —"),
+                       QStringLiteral("Sun at Sunrise: —")};
+        v.interpretationHeading = QStringLiteral("The Sun does not rise at the birth place on the birth day, so the "
+                                                 "Bhava and Ghatika Lagnas, counted from sunrise, cannot be found.");
+        return v;
     }
+    v.sunrise = *sunrise;
+    v.ishtaMinutes = minutesFrom(v.sunrise);
     v.ghatis = v.ishtaMinutes / 24.0;
     v.wholeGhatis = int(std::floor(v.ghatis));
     v.vighatis = (v.ghatis - v.wholeGhatis) * 60.0;

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // What the Special Lagnas module shows: the Bhava and Ghatika lagnas derived
 // from the sunrise of the birth day at the birth place, the chart counted
@@ -18,6 +19,7 @@ struct SpecialLagnaClock {
 struct SpecialLagnasView {
     QString lagna;        // "Bhava" or "Ghatika"
     CivilDateTime birth;  // on the chart's own clock
+    bool hasSunrise = true; // false: no sunrise to count from, no lagna found
     CivilDateTime sunrise; // the sunrise the ishta kala counts from
     int ishtaMinutes = 0; // M
     double ghatis = 0;    // G = M / 24
@@ -34,8 +36,10 @@ struct SpecialLagnasView {
     QStringList readings;   // the rule texts, in order
 };
 
-// The sunrise on the date of `day` at the place, on a clock `zone` hours east of UTC.
-CivilDateTime specialLagnaSunrise(const CivilDateTime &day, double latitude, double longitude, double zone);
+// The sunrise on the date of `day` at the place, on a clock `zone` hours east
+// of UTC (that of sun_times); none in polar day or night.
+std::optional<CivilDateTime> specialLagnaSunrise(const CivilDateTime &day, double latitude, double longitude,
+                                                 double zone);
 bool specialLagnaExalted(const QString &planet, int sign);
 bool specialLagnaDebilitated(const QString &planet, int sign);
 bool specialLagnaOwnSign(const QString &planet, int sign);

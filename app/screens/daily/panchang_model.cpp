@@ -1,5 +1,7 @@
 #include "screens/daily/panchang_model.h"
 
+#include "utils/day_muhurtas.h"
+#include "utils/lunar_calendar.h"
 #include "utils/sun_times.h"
 
 #include <QDateTime>
@@ -19,15 +21,24 @@ QTime _clock12(const QString &text)
     return QLocale::c().toTime(text.trimmed().toUpper(), QStringLiteral("hh:mm AP"));
 }
 
-// The limbs at the place's sunrise (06:00 there when the Sun does not rise).
+double _zoneHours(const PresetPlace &place, const QDate &date) { return offsetMinutesOn(place, date) / 60.0; }
+
+// The moment the day's limbs are taken at: its sunrise at the place, 06:00
+// there when the Sun does not rise.
+QDateTime _dayStart(const PresetPlace &place, const QDate &date)
+{
+    const double zoneHours = _zoneHours(place, date);
+    const SunTimes sun = sunTimes(date, place.lat, place.lon, zoneHours);
+    return sun.sunrise ? *sun.sunrise : QDateTime(date, QTime(6, 0), Qt::OffsetFromUTC, int(zoneHours * 3600));
+}
+
 Panchang _localAt(const PresetPlace &place, const QDate &date)
 {
-    const double zoneHours = offsetMinutesOn(place, date) / 60.0;
-    const SunTimes sun = sunTimes(date, place.lat, place.lon, zoneHours);
-    const QDateTime moment =
-        sun.sunrise ? *sun.sunrise : QDateTime(date, QTime(6, 0), Qt::OffsetFromUTC, int(zoneHours * 3600));
-    return PanchangCalculator::calculatePanchang(moment, PanchangPlace{place.lat, place.lon, zoneHours});
+    return PanchangCalculator::calculatePanchang(_dayStart(place, date),
+                                                 PanchangPlace{place.lat, place.lon, _zoneHours(place, date)});
 }
+
+double _julianDay(const QDateTime &t) { return 2440587.5 + t.toMSecsSinceEpoch() / 86400000.0; }
 
 QString _orDash(const QString &s) { return s.isEmpty() ? kDash : s; }
 
@@ -49,6 +60,14 @@ const QList<PresetPlace> &presetPlaces()
     };
     return p;
 }
+
+QDate placeDate(const PresetPlace &place, const QDateTime &now)
+{
+    const QTimeZone zone(place.zoneId.toUtf8());
+    return (zone.isValid() ? now.toTimeZone(zone) : now.toUTC()).date();
+}
+
+QString dateText(const QDate &date) { return QLocale::c().toString(date, QStringLiteral("dd MMM yyyy, dddd")); }
 
 int offsetMinutesOn(const PresetPlace &place, const QDate &date)
 {
@@ -130,24 +149,48 @@ QString valueOf(const QJsonObject &reply, const QString &section, const QString 
 QJsonObject localReply(const PresetPlace &place, const QDate &date)
 {
     const Panchang p = _localAt(place, date);
+    const double zoneHours = _zoneHours(place, date);
+    const QDateTime start = _dayStart(place, date);
+    const HinduDate h = hinduDateOfDay(_julianDay(start), _julianDay(_dayStart(place, date.addDays(1))));
+    const MoonTimes moon = moonTimes(date, place.lat, place.lon, zoneHours);
+    const DayMuhurtas m = dayMuhurtasAt(date, place.lat, place.lon, zoneHours);
     const QJsonObject panchangPart{{"tithi", _orDash(p.tithi)},
                                    {"nakshatra", _orDash(p.nakshatra)},
                                    {"yoga", _orDash(p.yoga)},
                                    {"karana", _orDash(p.karana)}};
-    const QJsonObject calendar{{"shaka_samvat", kDash},   {"vikram_samvat", kDash},
-                               {"gujarati_samvat", kDash}, {"amanta_month", kDash},
-                               {"purnimanta_month", kDash}, {"sun_sign", _orDash(p.sunSign)},
+    const QJsonObject calendar{{"shaka_samvat", QString::number(h.shaka)},
+                               {"vikram_samvat", QString::number(h.vikram)},
+                               {"gujarati_samvat", QString::number(h.gujarati)},
+                               {"amanta_month", h.amanta.name()},
+                               {"purnimanta_month", h.purnimanta},
+                               {"sun_sign", _orDash(p.sunSign)},
                                {"moon_sign", _orDash(p.moonSign)}};
-    const QJsonObject timings{{"sunrise", _orDash(p.sunrise)}, {"sunset", _orDash(p.sunset)},
-                              {"moonrise", kDash},            {"moonset", kDash}};
-    const QJsonObject dashes4{{"rahu", kDash}, {"yamaganda", kDash}, {"gulikai", kDash}, {"dur_muhurtam", kDash}};
-    return QJsonObject{{"panchang", panchangPart},
+    const QJsonObject timings{{"sunrise", _orDash(p.sunrise)},
+                              {"sunset", _orDash(p.sunset)},
+                              {"moonrise", sunTimeText(moon.moonrise)},
+                              {"moonset", sunTimeText(moon.moonset)}};
+    const QJsonObject inauspicious{{"rahu", timeSpanText(m.rahuKalam)},
+                                   {"yamaganda", timeSpanText(m.yamaganda)},
+                                   {"gulikai", timeSpanText(m.gulikaKalam)},
+                                   {"dur_muhurtam", timeSpansText(m.durMuhurtam)}};
+    const QJsonObject auspicious{{"abhijit", timeSpanText(m.abhijit)}, {"brahma", timeSpanText(m.brahma)}};
+    const bool risen = p.sunrise != kDash;
+    return QJsonObject{{"date", dateText(date)},
+                       {"panchang", panchangPart},
                        {"calendar", calendar},
                        {"timings", timings},
-                       {"inauspicious", dashes4},
-                       {"auspicious", QJsonObject{{"abhijit", kDash}, {"brahma", kDash}}},
+                       {"inauspicious", inauspicious},
+                       {"auspicious", auspicious},
                        {"paksha", _orDash(p.paksha)},
+                       {"limbs_at", limbsMomentLine(risen, sunTimeText(start))},
                        {"_local", true}};
+}
+
+QString limbsMomentLine(bool atSunrise, const QString &clock)
+{
+    return atSunrise ? QStringLiteral("Tithi, Nakshatra, Yoga and Karana at the day's sunrise: ") + clock
+                     : QStringLiteral("Tithi, Nakshatra, Yoga and Karana at 06:00 AM: the Sun does not rise here "
+                                      "on this day.");
 }
 
 QString unreachableLine()

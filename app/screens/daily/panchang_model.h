@@ -22,6 +22,10 @@ struct PresetPlace {
 
 // The ten places of the place sheet.
 const QList<PresetPlace> &presetPlaces();
+// The place's calendar day at a clock moment: in its zone, whatever the computer's.
+QDate placeDate(const PresetPlace &place, const QDateTime &now);
+// "27 Dec 2026, Sunday".
+QString dateText(const QDate &date);
 // The place's offset from UTC in minutes on that date (daylight saving included).
 int offsetMinutesOn(const PresetPlace &place, const QDate &date);
 
@@ -48,9 +52,16 @@ struct Field {
 QString valueOf(const QJsonObject &reply, const QString &section, const QString &key, const QString &sample,
                 bool emptyIsMissing = false);
 
-// The page's reply when the server failed: the local calculator's values
-// under the server's keys, "—" for every time it does not give.
+// The page's reply when the server failed: this computer's values under the
+// server's keys for the place's day: the limbs at its sunrise, the sun and
+// moon times, the samvat years and months, and the day's periods; "—" for a
+// time the day does not have (no moonrise, no sunrise in polar night).
+// `limbs_at` says which moment the limbs are for.
 QJsonObject localReply(const PresetPlace &place, const QDate &date);
+
+// The line that names the moment of the limbs computed here: the day's
+// sunrise (its clock text), or 06:00 when the Sun does not rise.
+QString limbsMomentLine(bool atSunrise, const QString &clock);
 
 // The line shown above the locally computed values.
 QString unreachableLine();

@@ -72,8 +72,9 @@ QWidget *_sheet(const QString &icon, const QString &title, QWidget *content)
 } // namespace
 
 PanchangScreen::PanchangScreen(const AppServices &services, QWidget *parent)
-    : QWidget(parent), m_services(services), m_date(services.clock->now().date())
+    : QWidget(parent), m_services(services)
 {
+    m_date = panchang::placeDate(place(), services.clock->now());
     setObjectName(QStringLiteral("panchangScreen"));
     const Assets *assets = services.assets.get();
     if (auto pic = assetPixmap(assets, QStringLiteral("images/panchang_header_bg.jpg")))
@@ -102,11 +103,24 @@ QString PanchangScreen::value(const QString &section, const QString &key, bool e
     return panchang::valueOf(m_reply, section, key, computed, emptyIsMissing);
 }
 
+bool PanchangScreen::limbsComputedHere() const
+{
+    if (m_local)
+        return true;
+    for (const char *key : {"tithi", "nakshatra", "yoga", "karana"})
+        if (panchang::valueOf(m_reply, QStringLiteral("panchang"), QLatin1String(key), QString(), true).isEmpty())
+            return true;
+    return false;
+}
+
 void PanchangScreen::selectPlace(int index)
 {
     if (index < 0 || index >= panchang::presetPlaces().size())
         return;
     m_place = index;
+    // Until a day is picked the page shows today, and today is the place's own.
+    if (!m_datePicked)
+        m_date = panchang::placeDate(place(), m_services.clock->now());
     fetch();
 }
 
@@ -115,6 +129,7 @@ void PanchangScreen::selectDate(const QDate &date)
     if (!date.isValid() || date == m_date)
         return;
     m_date = date;
+    m_datePicked = true;
     fetch();
 }
 
@@ -231,10 +246,9 @@ QWidget *PanchangScreen::buildFilterBar()
     const panchang::PresetPlace &p = place();
     cardOf(QStringLiteral("Location"), p.city.isEmpty() ? p.name : p.city, QStringLiteral("panchangPlace"),
            [this] { openPlaceSheet(); });
-    const QString dateText = m_hasReply ? value(QString(), QStringLiteral("date"), true) : QString();
-    cardOf(QStringLiteral("Select Date"),
-           dateText.isEmpty() ? QLocale::c().toString(m_date, QStringLiteral("dd MMM yyyy, dddd")) : dateText,
-           QStringLiteral("panchangDate"), [this] { openDatePicker(); });
+    // The server's own text for the day when it sends one, else the day computed here.
+    const QString dateText = m_hasReply ? value(QString(), QStringLiteral("date"), true) : panchang::dateText(m_date);
+    cardOf(QStringLiteral("Select Date"), dateText, QStringLiteral("panchangDate"), [this] { openDatePicker(); });
     return row;
 }
 
@@ -324,6 +338,13 @@ QWidget *PanchangScreen::buildDetails()
     timings->setObjectName(QStringLiteral("panchangTimings"));
     connect(timings, &QPushButton::clicked, this, [this] { showTimingsSheet(); });
     v->addWidget(_sectionTitle(QStringLiteral("Panchang Details"), timings));
+    if (limbsComputedHere()) {
+        // So that the dashboard's limbs of the present moment never disagree unexplained.
+        auto *at = ui::tlabel(panchang::valueOf(m_computed, QString(), QStringLiteral("limbs_at"), QString()),
+                              {.px = 13, .color = AppTheme::textMuted, .wrap = true});
+        at->setObjectName(QStringLiteral("panchangLimbsAt"));
+        v->addWidget(at);
+    }
     struct Row {
         const char *label, *key, *description;
     };
@@ -449,7 +470,7 @@ void PanchangScreen::showWeekSheet()
     auto *v = new QVBoxLayout(content);
     v->setContentsMargins(0, 8, 0, 0);
     v->setSpacing(6);
-    const QDate today = m_services.clock->now().date();
+    const QDate today = panchang::placeDate(place(), m_services.clock->now());
     for (const panchang::WeekRow &r : panchang::weekRows(m_date, today, place())) {
         Card *c = daily::card();
         c->setObjectName(QStringLiteral("weekRow"));

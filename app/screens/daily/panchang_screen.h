@@ -47,6 +47,8 @@ private:
     void openPlaceSheet();
     void openDatePicker();
     QString value(const QString &section, const QString &key, bool emptyIsMissing = false) const;
+    // Whether a limb on the page is this computer's (the server's reply lacks it).
+    bool limbsComputedHere() const;
 
     const AppServices &m_services;
     bool m_loading = true;
@@ -55,6 +57,7 @@ private:
     QJsonObject m_reply;
     QJsonObject m_computed; // this computer's values for the place and day
     QDate m_date;
+    bool m_datePicked = false; // until then the date is today at the place
     int m_place = 0;
     quint64 m_seq = 0;
     QVBoxLayout *m_body = nullptr;

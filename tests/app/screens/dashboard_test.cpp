@@ -107,15 +107,17 @@ TEST(DashboardModel, ThePageFromWhatItKnows) {
     EXPECT_EQ(v.prediction, M::fallbackPrediction().value("overall").toString());
     EXPECT_TRUE(v.medallionPicture);
     EXPECT_FALSE(v.layout.cardsSideBySide);
-    // A birth place in India: its date and hour (already the 15th, 01:30), its sunrise.
+    // A birth place in India: its sunrise (of the 15th there), but the greeting and
+    // the date stay the computer's clock's (the 14th, 20:00).
     in.birthData = QJsonObject{{"lat", 18.52}, {"lon", 73.85}, {"timezone", 5.5}, {"sun_sign", "Leo"}};
     in.username = QStringLiteral("meera");
     in.sign = QStringLiteral("leo");
     in.category = 2;
     in.horoscope = QJsonObject{{"overall", "O"}, {"career", "C"}};
     v = M::view(in);
-    EXPECT_EQ(v.dateText, QStringLiteral("Sun, 15 Mar 2026"));
-    EXPECT_EQ(v.greeting, QStringLiteral("Good Morning,"));
+    EXPECT_EQ(v.dateText, QStringLiteral("Sat, 14 Mar 2026"));
+    EXPECT_EQ(v.greeting, QStringLiteral("Good Evening,"));
+    EXPECT_EQ(v.today.date(), QDate(2026, 3, 15));
     EXPECT_EQ(v.panchang.sunrise, sunTimeText(sunTimes(QDate(2026, 3, 15), 18.52, 73.85, 5.5).sunrise));
     EXPECT_EQ(v.initial, QStringLiteral("M"));
     EXPECT_EQ(v.snapshot.sun, QStringLiteral("Leo"));
@@ -123,6 +125,22 @@ TEST(DashboardModel, ThePageFromWhatItKnows) {
     EXPECT_FALSE(v.medallionPicture);
     EXPECT_EQ(v.prediction, QStringLiteral("C"));
     EXPECT_EQ(v.selectedPill, 2);
+}
+
+TEST(DashboardModel, TheCardSaysItsLimbsAreOfThisMoment) {
+    const QDateTime now(QDate(2026, 3, 14), QTime(20, 0), Qt::UTC);
+    const QJsonObject local = M::localPanchang(now, DashboardPlace{});
+    EXPECT_EQ(M::panchangMoment(local, {}, now),
+              QStringLiteral("Tithi, Nakshatra, Yoga and Karana at this moment (08:00 PM); the Panchang page gives "
+                             "the day's at sunrise."));
+    // Live limbs shown beside the local tithi: only the tithi is of this moment.
+    const QJsonObject live{{"panchang", QJsonObject{{"nakshatra", "Hasta"}}}};
+    EXPECT_TRUE(M::panchangMoment(local, live, now).startsWith(QStringLiteral("Tithi at this moment (08:00 PM)")));
+    // Nothing computed here: no claim about a moment.
+    EXPECT_TRUE(M::panchangMoment({}, live, now).isEmpty());
+    DashboardInputs in;
+    in.now = now;
+    EXPECT_EQ(M::view(in).panchangMoment, M::panchangMoment(local, {}, now));
 }
 
 TEST(DashboardModel, AGuestsMenuOffersLoginAndRegister) {

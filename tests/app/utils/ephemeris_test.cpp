@@ -180,6 +180,21 @@ TEST(Ephemeris, SpeedIsTheRateOfTheLongitude) {
     }
 }
 
+TEST(Ephemeris, MoonPlaceAndSkyAngles) {
+    // Meeus, Astronomical Algorithms, example 47.a: 1992 April 12, 0h TD.
+    const double jdTT = 2448724.5;
+    const double jdUT = jdTT - deltaTSeconds(jdTT) / 86400.0;
+    const MoonPlace m = moonPlace(jdUT);
+    EXPECT_NEAR(m.longitude, 133.167265, 0.002);
+    EXPECT_NEAR(m.latitude, -3.229126, 0.002);
+    EXPECT_NEAR(m.distanceKm, 368409.7, 15.0);
+    EXPECT_NEAR(m.longitude, apparent(Body::Moon, jdUT).longitude, 1e-9);
+    // Example 22.a (1987 April 10, 0h TD): true obliquity 23°26'36.850".
+    EXPECT_NEAR(trueObliquity(2446895.5), 23.0 + 26.0 / 60 + 36.850 / 3600, 0.5 / 3600);
+    // Example 12.a: 1987 April 10, 0h UT, apparent sidereal time 13h10m46.1351s.
+    EXPECT_NEAR(apparentSiderealTime(2446895.5), (13 + 10.0 / 60 + 46.1351 / 3600) * 15, 0.1 / 240);
+}
+
 TEST(DeltaT, FollowsTheEspenakMeeusPolynomials) {
     struct Case { double year; double seconds; double tolerance; };
     // Values of the published polynomials at their anchor years.

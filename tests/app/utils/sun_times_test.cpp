@@ -95,3 +95,42 @@ TEST(SunTimes, TextIsTheTwelveHourClockToTheNearestMinute) {
     EXPECT_EQ(sunTimeText(QDateTime(QDate(2024, 3, 1), QTime(11, 59, 45), ist)), "12:00 PM");
     EXPECT_EQ(sunTimeText(std::nullopt), "—");
 }
+
+namespace {
+
+struct MoonCase {
+    Place place;
+    QDate date;
+    QTime rise, set; // local clock of the place; invalid: no such event that day
+};
+
+// Swiss Ephemeris 2.10.03 (Debian swetest, its built-in Moshier ephemeris),
+// from local midnight in universal time:
+//     swetest -b<d.m.y> -ut<hh:mm> -rise -p1 -geopos<lon>,<lat>,0 -n2 -emos
+// (upper limb, topocentric, standard refraction), shifted by the zone.
+const MoonCase kMoonCases[] = {
+    {{"New Delhi", 28.6139, 77.2090, 5.5}, QDate(2024, 3, 1), QTime(23, 34, 10), QTime(9, 39, 57)},
+    // The rising of the evening before comes at 23:34, the next at 00:34 of the 3rd.
+    {{"New Delhi, no moonrise", 28.6139, 77.2090, 5.5}, QDate(2024, 3, 2), QTime(), QTime(10, 15, 6)},
+    {{"New Delhi", 28.6139, 77.2090, 5.5}, QDate(2025, 1, 1), QTime(8, 32, 9), QTime(18, 57, 23)},
+    {{"Mumbai", 19.0760, 72.8777, 5.5}, QDate(2024, 10, 15), QTime(16, 46, 24), QTime(4, 4, 23)},
+    {{"London, summer time", 51.5074, -0.1278, 1}, QDate(2024, 6, 21), QTime(21, 44, 7), QTime(3, 24, 21)},
+    {{"Sydney", -33.8688, 151.2093, 10}, QDate(2023, 7, 15), QTime(4, 53, 41), QTime(14, 33, 16)},
+    {{"New York", 40.7128, -74.0060, -5}, QDate(2025, 1, 10), QTime(13, 23, 36), QTime(4, 19, 36)},
+};
+
+} // namespace
+
+TEST(MoonTimes, MatchesTheReferenceWithinAMinuteAndADayMayHaveNoRising) {
+    for (const MoonCase &c : kMoonCases) {
+        const MoonTimes t = moonTimes(c.date, c.place.lat, c.place.lon, c.place.zone);
+        if (c.rise.isValid())
+            expectNear(t.moonrise, c.date, c.rise, c.place.zone, "moonrise", c.place.name);
+        else
+            EXPECT_FALSE(t.moonrise.has_value()) << c.place.name << " " << t.moonrise->toString().toStdString();
+        expectNear(t.moonset, c.date, c.set, c.place.zone, "moonset", c.place.name);
+    }
+    EXPECT_EQ(sunTimeText(moonTimes(QDate(2024, 3, 2), 28.6139, 77.2090, 5.5).moonrise), "—");
+    EXPECT_FALSE(moonTimes(QDate(2024, 3, 1), std::nan(""), 77.0, 5.5).moonrise);
+    EXPECT_FALSE(moonTimes(QDate(), 28, 77, 5.5).moonset);
+}

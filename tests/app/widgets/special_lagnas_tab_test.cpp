@@ -3,6 +3,8 @@
 #include "support/chart_fixtures.h"
 #include "support/view_shot.h"
 #include "widgets/special_lagnas_tab_model.h"
+#include "utils/sun_times.h"
+#include "widgets/person_details_model.h"
 
 #include <gtest/gtest.h>
 
@@ -29,26 +31,61 @@ bool hasPrefix(const QStringList &texts, const char *prefix)
 
 } // namespace
 
-TEST(SpecialLagnasModel, Sunrise)
+TEST(SpecialLagnasModel, SunriseIsTheOneOfSunTimes)
 {
-    // On the equator at the zone's own meridian, on day 81, the sunrise is 6 h plus 7.53 min.
-    const CivilDateTime r = specialLagnaSunrise({2023, 3, 22, 15, 0}, 0, 82.5, 5.5);
-    EXPECT_EQ(r.day, 22);
-    EXPECT_EQ(r.hour, 6);
-    EXPECT_EQ(r.minute, 8);
-    // Beyond the polar circle a time is still produced: about midnight in the
-    // midnight sun, about noon in the polar night.
-    const CivilDateTime summer = specialLagnaSunrise({2023, 6, 21}, 80, 82.5, 5.5);
-    const CivilDateTime winter = specialLagnaSunrise({2023, 12, 21}, 80, 82.5, 5.5);
-    EXPECT_TRUE(summer.hour == 0 || summer.hour == 23);
-    EXPECT_TRUE(winter.hour == 11 || winter.hour == 12);
+    // On the equator at the zone's own meridian near the equinox: the ephemeris's sunrise,
+    // not the rough formula of day numbers this tab had (06:08).
+    const std::optional<CivilDateTime> r = specialLagnaSunrise({2023, 3, 22, 15, 0}, 0, 82.5, 5.5);
+    const SunTimes sun = sunTimes(QDate(2023, 3, 22), 0, 82.5, 5.5);
+    ASSERT_TRUE(r && sun.sunrise);
+    EXPECT_EQ(r->epochMs(), CivilDateTime::fromQDateTime(*sun.sunrise).epochMs());
+    EXPECT_EQ(r->hour, 6);
+    EXPECT_EQ(r->minute, 3);
+    // Beyond the polar circle the Sun neither rises in the midnight sun nor in the polar night.
+    EXPECT_FALSE(specialLagnaSunrise({2023, 6, 21}, 80, 82.5, 5.5));
+    EXPECT_FALSE(specialLagnaSunrise({2023, 12, 21}, 80, 82.5, 5.5));
+}
+
+TEST(SpecialLagnasModel, TheSameSunriseAsPersonDetails)
+{
+    // One birth (Mumbai, 15 Jun 1990, 06:45): the sunrise of the two tabs is one moment.
+    const KundliInput in = inputAt("1990-06-15", "06:45", 19.07, 72.88, 5.5);
+    const SpecialLagnasView lagnas = specialLagnasView(normalChart(), in, QStringLiteral("Bhava"));
+    const PersonDetailsView details = personDetailsView(normalChart(), in);
+    const auto row = std::find_if(details.rows.begin(), details.rows.end(),
+                                  [](const DetailRow &r) { return r.label == QStringLiteral("Sunrise"); });
+    ASSERT_NE(row, details.rows.end());
+    ASSERT_EQ(row->value.size(), 8) << row->value.toStdString(); // "06:01:33"
+    EXPECT_EQ(lagnas.astronomy[0], "Local Sunrise: " + row->value.left(5));
+    EXPECT_EQ(QStringLiteral("%1:%2:%3")
+                  .arg(lagnas.sunrise.hour, 2, 10, QLatin1Char('0'))
+                  .arg(lagnas.sunrise.minute, 2, 10, QLatin1Char('0'))
+                  .arg(lagnas.sunrise.second, 2, 10, QLatin1Char('0')),
+              row->value);
+}
+
+TEST(SpecialLagnasModel, NoSunriseNoLagna)
+{
+    const SpecialLagnasView v = specialLagnasView(normalChart(), inputAt("2023-12-21", "10:00", 80, 82.5, 5.5),
+                                                  QStringLiteral("Bhava"));
+    EXPECT_FALSE(v.hasSunrise);
+    EXPECT_EQ(v.astronomy[0], "Local Sunrise: —");
+    EXPECT_EQ(v.chartTitle, "Birth Chart");
+    EXPECT_TRUE(v.readings.isEmpty());
 }
 
 TEST(SpecialLagnasModel, IshtaKalaAndLagnas)
 {
     const KundliResult chart = normalChart(); // Sun at 273.2°
-    // Three hours after the 06:08 sunrise: 172 minutes, 7 ghatis 10 vighatis.
-    SpecialLagnasView v = specialLagnasView(chart, inputAt("2023-03-22", "09:00"), QStringLiteral("Bhava"));
+    const CivilDateTime sunrise = *specialLagnaSunrise({2023, 3, 22}, 0, 82.5, 5.5);
+    // The birth clock's first whole minute at least `minutes` after the sunrise
+    // (the tab reads the birth to the minute).
+    const auto after = [&](int minutes) {
+        const CivilDateTime t = sunrise.addMs(minutes * 60000LL + (60 - sunrise.second) % 60 * 1000LL - sunrise.msec);
+        return QStringLiteral("%1:%2").arg(t.hour, 2, 10, QLatin1Char('0')).arg(t.minute, 2, 10, QLatin1Char('0'));
+    };
+    // 172 minutes after the sunrise: 7 ghatis 10 vighatis.
+    SpecialLagnasView v = specialLagnasView(chart, inputAt("2023-03-22", after(172)), QStringLiteral("Bhava"));
     EXPECT_EQ(v.ishtaMinutes, 172);
     EXPECT_EQ(v.wholeGhatis, 7);
     EXPECT_NEAR(v.vighatis, 10.0, 1e-9);
@@ -56,13 +93,12 @@ TEST(SpecialLagnasModel, IshtaKalaAndLagnas)
     EXPECT_EQ(v.bhavaSign, int(std::fmod(v.ghatis / 5 * 30 + v.sunAtSunrise, 360.0) / 30) + 1);
     EXPECT_EQ(v.ghatikaSign, int(std::fmod(v.sunAtSunrise + 30 * 7 + 5.0, 360.0) / 30) + 1);
     EXPECT_EQ(v.sign, v.bhavaSign);
-    EXPECT_EQ(specialLagnasView(chart, inputAt("2023-03-22", "09:00"), QStringLiteral("Ghatika")).sign, v.ghatikaSign);
-    EXPECT_EQ(v.astronomy[0], "Local Sunrise: 06:08");
+    EXPECT_EQ(specialLagnasView(chart, inputAt("2023-03-22", after(172)), QStringLiteral("Ghatika")).sign,
+              v.ghatikaSign);
+    EXPECT_EQ(v.astronomy[0], "Local Sunrise: 06:03");
     EXPECT_EQ(v.astronomy[1], "Ishta Kala: 7 Ghatis, 10.0 Vighatis");
-    // Seconds are ignored.
-    EXPECT_EQ(specialLagnasView(chart, inputAt("2023-03-22", "09:00:59"), QStringLiteral("Bhava")).ishtaMinutes, 172);
     // At sunrise both lagnas stand in the Sun's sign.
-    v = specialLagnasView(chart, inputAt("2023-03-22", "06:08"), QStringLiteral("Bhava"));
+    v = specialLagnasView(chart, inputAt("2023-03-22", after(0)), QStringLiteral("Bhava"));
     EXPECT_EQ(v.ishtaMinutes, 0);
     EXPECT_EQ(v.bhavaSign, 10);
     EXPECT_EQ(v.ghatikaSign, 10);

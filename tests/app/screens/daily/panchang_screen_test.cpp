@@ -8,6 +8,8 @@
 #include "widgets/bottom_sheet.h"
 #include "widgets/header_band.h"
 #include "widgets/morvik_drawer.h"
+#include "utils/day_muhurtas.h"
+#include "utils/sun_times.h"
 #include <QToolButton>
 
 #include <QCoroTask>
@@ -121,6 +123,86 @@ TEST(PanchangRules, WeekMarksTheRealTodayNotTheSelectedDate)
         EXPECT_FALSE(r.today);
 }
 
+TEST(PanchangRules, LocalReplyComputesTheWholeDayAtThePlace)
+{
+    // New Delhi, Friday 1 Jan 2027: Shaka 1948 and Vikram 2083, in the dark half of Margashirsha.
+    const auto &delhi = panchang::presetPlaces().first();
+    const QDate day(2027, 1, 1);
+    const QJsonObject r = panchang::localReply(delhi, day);
+    const QJsonObject cal = r["calendar"].toObject();
+    EXPECT_EQ(cal["shaka_samvat"].toString(), "1948");
+    EXPECT_EQ(cal["vikram_samvat"].toString(), "2083");
+    EXPECT_EQ(cal["gujarati_samvat"].toString(), "2083");
+    EXPECT_EQ(cal["amanta_month"].toString(), "Margashirsha");
+    EXPECT_EQ(cal["purnimanta_month"].toString(), "Pausha");
+    EXPECT_EQ(r["date"].toString(), "01 Jan 2027, Friday");
+
+    const SunTimes sun = sunTimes(day, delhi.lat, delhi.lon, 5.5);
+    const MoonTimes moon = moonTimes(day, delhi.lat, delhi.lon, 5.5);
+    const DayMuhurtas m = dayMuhurtasAt(day, delhi.lat, delhi.lon, 5.5);
+    const QJsonObject t = r["timings"].toObject();
+    EXPECT_EQ(t["sunrise"].toString(), sunTimeText(sun.sunrise));
+    EXPECT_EQ(t["moonrise"].toString(), sunTimeText(moon.moonrise));
+    EXPECT_EQ(t["moonset"].toString(), sunTimeText(moon.moonset));
+    const QJsonObject bad = r["inauspicious"].toObject();
+    EXPECT_EQ(bad["rahu"].toString(), timeSpanText(m.rahuKalam));
+    EXPECT_EQ(bad["gulikai"].toString(), timeSpanText(m.gulikaKalam));
+    EXPECT_EQ(bad["dur_muhurtam"].toString(), timeSpansText(m.durMuhurtam));
+    EXPECT_EQ(r["auspicious"].toObject()["abhijit"].toString(), timeSpanText(m.abhijit));
+    // Friday's Rahu Kalam is the fourth eighth of the daytime.
+    const qint64 eighth = sun.sunrise->msecsTo(*sun.sunset) / 8;
+    EXPECT_EQ(m.rahuKalam->start, sun.sunrise->addMSecs(3 * eighth));
+    EXPECT_EQ(r["limbs_at"].toString(),
+              "Tithi, Nakshatra, Yoga and Karana at the day's sunrise: " + sunTimeText(sun.sunrise));
+    // The limbs are those of that sunrise.
+    const Panchang atSunrise =
+        PanchangCalculator::calculatePanchang(*sun.sunrise, PanchangPlace{delhi.lat, delhi.lon, 5.5});
+    EXPECT_EQ(r["panchang"].toObject()["tithi"].toString(), atSunrise.tithi);
+
+    // New Delhi, 2 Mar 2024: the Moon rises late on the 1st and again after midnight.
+    EXPECT_EQ(panchang::localReply(delhi, QDate(2024, 3, 2))["timings"].toObject()["moonrise"].toString(), "—");
+}
+
+TEST(PanchangRules, ThePlacesDayAtAClockMoment)
+{
+    const auto &places = panchang::presetPlaces();
+    const QDateTime clock(QDate(2026, 12, 27), QTime(20, 0), QTimeZone::utc());
+    EXPECT_EQ(panchang::placeDate(places[0], clock), QDate(2026, 12, 28)); // Delhi, 01:30 next day
+    EXPECT_EQ(panchang::placeDate(places[5], clock), QDate(2026, 12, 27)); // New York, 15:00
+    EXPECT_EQ(panchang::placeDate(places[8], clock), QDate(2026, 12, 28)); // Sydney, 07:00
+    // The same instant on another clock gives the same day.
+    EXPECT_EQ(panchang::placeDate(places[0], clock.toOffsetFromUtc(-10 * 3600)), QDate(2026, 12, 28));
+    EXPECT_EQ(panchang::dateText(QDate(2026, 12, 27)), "27 Dec 2026, Sunday");
+}
+
+TEST(PanchangScreen, TheDateCardNamesThePlacesDay)
+{
+    // The computer's clock reads 27 Dec, 20:00 UTC; in Delhi it is already the 28th.
+    PanchangHarness h;
+    FixedClock clock(QDateTime(QDate(2026, 12, 27), QTime(20, 0), QTimeZone::utc()));
+    h.services.clock = &clock;
+    h.api.server.on("POST", route::kPanchang, FakeReply::raw("oops", 500, "text/plain"));
+    h.open();
+    QWidget *w = h.screen.get();
+    EXPECT_EQ(h.screen->selectedDate(), QDate(2026, 12, 28));
+    EXPECT_EQ(textOf(w, "panchangDateValue"), "28 Dec 2026, Monday ▾");
+    EXPECT_EQ(h.lastForm().queryItemValue("date"), "2026-12-28");
+    // The week sheet marks the place's today.
+    h.screen->show();
+    h.screen->showWeekSheet();
+    EXPECT_NE(h.screen->window()->findChild<QLabel *>("todayBadge"), nullptr);
+    // Until a day is picked, another place shows its own today: New York is still on the 27th.
+    h.screen->selectPlace(5);
+    h.settle();
+    EXPECT_EQ(textOf(w, "panchangDateValue"), "27 Dec 2026, Sunday ▾");
+    // A picked day stays when the place changes.
+    h.screen->selectDate(QDate(2027, 1, 1));
+    h.settle();
+    h.screen->selectPlace(0);
+    h.settle();
+    EXPECT_EQ(textOf(w, "panchangDateValue"), "01 Jan 2027, Friday ▾");
+}
+
 TEST(PanchangScreen, GoodReplyIsShownAndMissingKeysAreComputedHere)
 {
     PanchangHarness h;
@@ -140,9 +222,13 @@ TEST(PanchangScreen, GoodReplyIsShownAndMissingKeysAreComputedHere)
     ASSERT_NE(nakshatra, "—");
     EXPECT_TRUE(hasText(w, nakshatra)) << nakshatra.toStdString();
     EXPECT_TRUE(hasText(w, "10:30 AM – 12:00 PM"));
-    // Nothing here computes Yamaganda or moonset: "—", not a sample time.
+    // What the reply lacks is the place's own, never a sample time.
+    EXPECT_TRUE(hasText(w, computed["inauspicious"].toObject()["yamaganda"].toString()));
+    EXPECT_TRUE(hasText(w, computed["timings"].toObject()["moonset"].toString()));
     EXPECT_FALSE(hasText(w, "12:00 PM – 01:30 PM"));
     EXPECT_FALSE(hasText(w, "08:15 AM"));
+    // The nakshatra is this computer's: the page says for which moment.
+    EXPECT_EQ(textOf(w, "panchangLimbsAt"), computed["limbs_at"].toString());
     EXPECT_TRUE(textOf(w, "panchangDayLength").endsWith("13h 35m"));
     EXPECT_EQ(textOf(w, "panchangDateValue"), "07 Mar 2025, Friday ▾");
     EXPECT_EQ(w->findChild<QLabel *>("panchangUnreachable"), nullptr);
@@ -194,7 +280,12 @@ TEST(PanchangScreen, EveryFailureShowsLocalValuesDashesAndOneLine)
         EXPECT_FALSE(hasText(w, "Krishna Dwitiya") && tithi != "Krishna Dwitiya") << name;
         EXPECT_FALSE(hasText(w, "04:30 PM – 06:00 PM")) << name; // no sample Rahu Kalam
         EXPECT_FALSE(hasText(w, "2083")) << name;                // no sample samvat
-        EXPECT_TRUE(hasText(w, "—")) << name;
+        // The day's periods and years computed for the place, and the moment of the limbs.
+        EXPECT_TRUE(hasText(w, local["inauspicious"].toObject()["rahu"].toString())) << name;
+        EXPECT_TRUE(hasText(w, "2081")) << name; // Vikram samvat until the new year of 30 Mar 2025
+        EXPECT_TRUE(hasText(w, "Phalguna")) << name;
+        EXPECT_EQ(textOf(w, "panchangLimbsAt"), local["limbs_at"].toString()) << name;
+        EXPECT_EQ(textOf(w, "panchangDateValue"), "07 Mar 2025, Friday ▾") << name;
     }
 }
 
@@ -209,10 +300,15 @@ TEST(PanchangScreen, TimingsSheetReadsTheReplyAndNoFixedAmritKaal)
     for (const QLabel *l : h.screen->window()->findChildren<QLabel *>("timingTime"))
         times << l->text();
     ASSERT_EQ(times.size(), 7);
-    // No auspicious section in the reply and nothing here computes it: "—", not a sample time.
-    EXPECT_EQ(times[0], "—");
+    // No auspicious section in the reply: the place's own periods of the day; Amrit
+    // Kaal, which needs the nakshatra's timing, is not computed and shows "—".
+    const QJsonObject computed = panchang::localReply(panchang::presetPlaces().first(), QDate(2025, 3, 7));
+    EXPECT_EQ(times[0], computed["auspicious"].toObject()["abhijit"].toString());
+    EXPECT_EQ(times[1], computed["auspicious"].toObject()["brahma"].toString());
     EXPECT_EQ(times[2], "—");
-    EXPECT_EQ(times[4], "—");
+    EXPECT_EQ(times[4], computed["inauspicious"].toObject()["yamaganda"].toString());
+    EXPECT_EQ(times[6], computed["inauspicious"].toObject()["dur_muhurtam"].toString());
+    EXPECT_NE(times[0], "—");
     EXPECT_EQ(times[3], "10:30 AM – 12:00 PM");
     EXPECT_EQ(times[5], "07:30 AM – 09:00 AM");
 }
