@@ -270,11 +270,16 @@ const FestivalRow kRows[] = {
      "सर्वे नागाः प्रीयन्तां मे ये केचित् पृथिवीतले। ये च हेलिमरीचिस्था येन्तरे दिवि संस्थिताः ॥"},
 };
 
-// The day of a festival at the calendar's reference place (New Delhi), local
-// midnight; none for a year the calendar does not reckon.
-QDateTime dateOf(const QHash<QString, QDate> &dates, const QString &id) {
-    const QDate d = dates.value(id);
-    return d.isValid() ? QDateTime(d, QTime(0, 0)) : QDateTime();
+// Dates a record by the calendar's days at its reference place (New Delhi),
+// local midnight; none for a year the calendar does not reckon. Makar
+// Sankranti follows the Sun, so its paksha is that of its day's sunrise.
+void dateFestival(HinduFestival &f, const QHash<QString, QDate> &dates) {
+    const QDate d = dates.value(f.id);
+    f.date = d.isValid() ? QDateTime(d, QTime(0, 0)) : QDateTime();
+    if (f.id != QLatin1String(festivalcal::kMakarSankranti)) return;
+    const auto sunrise = festivalcal::decidingMoment(festivalcal::Moment::Sunrise, d);
+    if (!sunrise) f.paksha = QStringLiteral("—");
+    else f.paksha = festivalcal::tithiAt(*sunrise) <= 15 ? QLatin1String(kShukla) : QLatin1String(kKrishna);
 }
 
 QString textOr(const QJsonObject &o, const char *key, const QString &fallback) {
@@ -336,9 +341,10 @@ QList<HinduFestival> calculateLocalFestivals(int year) {
         const QString id = QString::fromUtf8(r.id);
         out.append({id, QString::fromUtf8(r.name), QString::fromUtf8(r.sanskritName), QString::fromUtf8(r.deity),
                     QString::fromUtf8(r.category), QString::fromUtf8(r.hinduMonth), QString::fromUtf8(r.tithi),
-                    QString::fromUtf8(r.paksha), dateOf(dates, id), QString::fromUtf8(r.significance),
+                    QString::fromUtf8(r.paksha), QDateTime(), QString::fromUtf8(r.significance),
                     QString::fromUtf8(r.astro), QString::fromUtf8(r.rituals), QString::fromUtf8(r.mantra),
                     QString::fromUtf8(r.color), QString::fromUtf8(r.icon)});
+        dateFestival(out.last(), dates);
     }
     return out;
 }
@@ -385,7 +391,7 @@ QList<HinduFestival> datedFor(const QList<HinduFestival> &list, int year) {
     const QHash<QString, QDate> dates = festivalcal::festivalDates(year);
     QList<HinduFestival> out;
     for (HinduFestival f : list) {
-        f.date = dateOf(dates, f.id);
+        dateFestival(f, dates);
         if (f.date.isValid()) out.append(f);
     }
     std::stable_sort(out.begin(), out.end(), [](const HinduFestival &a, const HinduFestival &b) { return a.date < b.date; });

@@ -4,6 +4,7 @@
 #include "utils/ephemeris.h"
 #include "utils/sun_times.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace vt::festivalcal {
@@ -207,6 +208,11 @@ QHash<QString, QDate> festivalDates(int year) {
         }
     }
     return out;
+}
+
+int tithiAt(const QDateTime &moment) {
+    if (!moment.isValid()) return 0;
+    return std::min(29, int(elongation(jdOf(moment)).angle / 12.0)) + 1;
 }
 
 LunarMonth lunarMonthAt(const QDateTime &moment) {

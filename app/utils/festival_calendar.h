@@ -77,6 +77,10 @@ std::optional<QDateTime> decidingMoment(Moment moment, const QDate &date);
 // of a year, in UTC.
 QDateTime makarIngress(int year);
 
+// The tithi 1-30 at a moment (the Moon's elongation from the Sun in steps of
+// 12°, as the panchang reckons it); 0 for an invalid moment.
+int tithiAt(const QDateTime &moment);
+
 // The amanta month open at a moment: its number 1-12 (Chaitra .. Phalguna)
 // and whether it is adhika; names of a month that holds two ingresses (kshaya)
 // are both carried, the first given here.

@@ -41,6 +41,29 @@ TEST(FestivalRecords, DatedByTheirRules) {
     EXPECT_EQ(byId(festivals::calculateLocalFestivals(2025), "diwali").date, QDateTime(QDate(2025, 10, 20), QTime(0, 0)));
 }
 
+// Makar Sankranti follows the Sun: its paksha is that of its own day.
+TEST(FestivalRecords, MakarSankrantiPakshaOfItsDay) {
+    struct Case {
+        int year;
+        const char *paksha;
+    };
+    const Case cases[] = {
+        {2024, "Shukla Paksha"},  // 15 January 2024, four days after the new moon
+        {2025, "Krishna Paksha"}, // 14 January 2025, the day after the full moon
+        {2101, "—"},
+    };
+    for (const Case &c : cases) {
+        const HinduFestival f = byId(festivals::calculateLocalFestivals(c.year), "makar_sankranti");
+        EXPECT_EQ(f.paksha, QString::fromUtf8(c.paksha)) << c.year;
+        const auto again = festivals::datedFor({f}, c.year);
+        if (!again.isEmpty()) {
+            EXPECT_EQ(again.first().paksha, f.paksha);
+        }
+    }
+    EXPECT_EQ(festivals::datedFor({byId(festivals::calculateLocalFestivals(2024), "makar_sankranti")}, 2025).first().paksha,
+              "Krishna Paksha");
+}
+
 TEST(FestivalRecords, TwentyFullRecordsWithDistinctDates) {
     const QList<HinduFestival> list = festivals::calculateLocalFestivals(2026);
     ASSERT_EQ(list.size(), 20);

@@ -13,9 +13,9 @@ using namespace vt::festivalcal;
 
 namespace {
 
-int tithiAt(const QDateTime &moment) { return PanchangCalculator::calculatePanchang(moment).tithiNumber; }
+int panchangTithi(const QDateTime &moment) { return PanchangCalculator::calculatePanchang(moment).tithiNumber; }
 
-int tithiOn(Moment m, const QDate &day) { return tithiAt(*decidingMoment(m, day)); }
+int tithiOn(Moment m, const QDate &day) { return panchangTithi(*decidingMoment(m, day)); }
 
 int nextTithi(int t) { return t % 30 + 1; }
 int previousTithi(int t) { return (t + 28) % 30 + 1; }
@@ -37,6 +37,7 @@ TEST(FestivalCalendar, LunarDaysHoldTheirTithiAtTheDecidingMoment) {
             ASSERT_EQ(date.year(), year);
             const QDate day = date.addDays(-r.daysAfter);
             const int at = tithiOn(r.moment, day);
+            EXPECT_EQ(festivalcal::tithiAt(*decidingMoment(r.moment, day)), at); // the calendar's own reading agrees
             const auto karanaAtMidnight = [](const QDate &d) {
                 return PanchangCalculator::calculatePanchang(*decidingMoment(Moment::Midnight, d)).karana;
             };
@@ -209,4 +210,5 @@ TEST(FestivalCalendar, EveryYearOfTheSpanAndNoneOutside) {
     EXPECT_TRUE(festivalDates(kFirstYear - 1).isEmpty());
     EXPECT_TRUE(festivalDates(kLastYear + 1).isEmpty());
     EXPECT_FALSE(decidingMoment(Moment::Sunrise, QDate()).has_value());
+    EXPECT_EQ(festivalcal::tithiAt(QDateTime()), 0);
 }
