@@ -9,8 +9,8 @@
 // The days of the Hindu festivals reckoned from their rules with the program's
 // ephemeris and sunrise engine, for any year 1900-2100, at one reference place:
 // New Delhi (28.6139 N, 77.2090 E, Asia/Kolkata, +05:30). The dates are civil
-// dates there; elsewhere in India they agree but for the rare festival whose
-// tithi changes within minutes of the deciding moment.
+// dates there; another place can keep a festival a day apart when its tithi
+// changes close to the deciding moment, which moves with the local sunrise.
 //
 // Lunar months are reckoned amanta (new moon to new moon), each named by the
 // sidereal sign of the Sun at the new moon that opens it (Sun in Pisces opens
