@@ -1,9 +1,12 @@
 #include "models/hindu_festival_model.h"
 
+#include "utils/festival_calendar.h"
+
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonValue>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace vt {
 
@@ -267,35 +270,16 @@ const FestivalRow kRows[] = {
      "सर्वे नागाः प्रीयन्तां मे ये केचित् पृथिवीतले। ये च हेलिमरीचिस्था येन्तरे दिवि संस्थिताः ॥"},
 };
 
-struct DateRow {
-    const char *id;
-    int m25, d25, m26, d26, m27, d27;
-};
-
-// The calendar's dates for 2025, 2026 and 2027.
-const DateRow kDates[] = {
-    {"makar_sankranti", 1, 14, 1, 14, 1, 15},      {"vasant_panchami", 2, 2, 1, 23, 2, 11},
-    {"maha_shivratri", 2, 26, 2, 15, 3, 6},        {"holi", 3, 14, 3, 4, 3, 23},
-    {"ram_navami", 4, 6, 3, 27, 4, 15},            {"hanuman_jayanti", 4, 12, 4, 2, 4, 21},
-    {"akshaya_tritiya", 4, 30, 4, 19, 5, 9},       {"nirjala_ekadashi", 6, 6, 5, 27, 6, 15},
-    {"guru_purnima", 7, 10, 6, 29, 7, 18},         {"nag_panchami", 7, 29, 8, 17, 8, 7},
-    {"raksha_bandhan", 8, 9, 8, 28, 8, 17},        {"krishna_janmashtami", 8, 16, 9, 4, 8, 25},
-    {"ganesh_chaturthi", 8, 27, 9, 14, 9, 4},      {"sharad_navratri", 9, 22, 10, 11, 9, 30},
-    {"dussehra", 10, 2, 10, 20, 10, 10},           {"karwa_chauth", 10, 10, 10, 29, 10, 18},
-    {"dhanteras", 10, 18, 11, 6, 10, 27},          {"diwali", 10, 20, 11, 8, 10, 29},
-    {"chhath_puja", 10, 27, 11, 15, 11, 4},        {"dev_uthani_ekadashi", 11, 1, 11, 20, 11, 10},
-};
-
-QDateTime tableDate(const QString &id, int year) {
-    for (const DateRow &r : kDates) {
-        if (id != QLatin1String(r.id)) continue;
-        QDate d;
-        if (year == 2025) d = QDate(2025, r.m25, r.d25);
-        else if (year == 2026) d = QDate(2026, r.m26, r.d26);
-        else if (year == 2027) d = QDate(2027, r.m27, r.d27);
-        return d.isValid() ? QDateTime(d, QTime(0, 0)) : QDateTime();
-    }
-    return {};
+// Dates a record by the calendar's days at its reference place (New Delhi),
+// local midnight; none for a year the calendar does not reckon. Makar
+// Sankranti follows the Sun, so its paksha is that of its day's sunrise.
+void dateFestival(HinduFestival &f, const QHash<QString, QDate> &dates) {
+    const QDate d = dates.value(f.id);
+    f.date = d.isValid() ? QDateTime(d, QTime(0, 0)) : QDateTime();
+    if (f.id != QLatin1String(festivalcal::kMakarSankranti)) return;
+    const auto sunrise = festivalcal::decidingMoment(festivalcal::Moment::Sunrise, d);
+    if (!sunrise) f.paksha = QStringLiteral("—");
+    else f.paksha = festivalcal::tithiAt(*sunrise) <= 15 ? QLatin1String(kShukla) : QLatin1String(kKrishna);
 }
 
 QString textOr(const QJsonObject &o, const char *key, const QString &fallback) {
@@ -347,18 +331,20 @@ QString festivalDatesUnavailableText(int year) { return QStringLiteral("Dates fo
 
 namespace festivals {
 
-bool yearCovered(int year) { return year >= 2025 && year <= 2027; }
+bool yearCovered(int year) { return festivalcal::coversYear(year); }
 
 QList<HinduFestival> calculateLocalFestivals(int year) {
+    const QHash<QString, QDate> dates = festivalcal::festivalDates(year);
     QList<HinduFestival> out;
     out.reserve(int(std::size(kRows)));
     for (const FestivalRow &r : kRows) {
         const QString id = QString::fromUtf8(r.id);
         out.append({id, QString::fromUtf8(r.name), QString::fromUtf8(r.sanskritName), QString::fromUtf8(r.deity),
                     QString::fromUtf8(r.category), QString::fromUtf8(r.hinduMonth), QString::fromUtf8(r.tithi),
-                    QString::fromUtf8(r.paksha), tableDate(id, year), QString::fromUtf8(r.significance),
+                    QString::fromUtf8(r.paksha), QDateTime(), QString::fromUtf8(r.significance),
                     QString::fromUtf8(r.astro), QString::fromUtf8(r.rituals), QString::fromUtf8(r.mantra),
                     QString::fromUtf8(r.color), QString::fromUtf8(r.icon)});
+        dateFestival(out.last(), dates);
     }
     return out;
 }
@@ -381,13 +367,17 @@ QList<HinduFestival> mergeRemote(const QJsonArray &items, int year) {
         const auto it = builtIn.constFind(matchKey(item));
         if (it == builtIn.constEnd()) continue;
         HinduFestival f = *it;
-        const QString dateText = textOr(item, "date", QString());
-        QDateTime d = QDateTime::fromString(dateText, Qt::ISODateWithMs);
-        if (!d.isValid()) {
-            const QDate day = QDate::fromString(dateText, Qt::ISODate);
-            if (day.isValid()) d = QDateTime(day, QTime(0, 0));
+        // The day reckoned from the festival's rule wins over the server's;
+        // the server's serves only a year the calendar does not reckon.
+        if (!f.date.isValid()) {
+            const QString dateText = textOr(item, "date", QString());
+            QDateTime d = QDateTime::fromString(dateText, Qt::ISODateWithMs);
+            if (!d.isValid()) {
+                const QDate day = QDate::fromString(dateText, Qt::ISODate);
+                if (day.isValid()) d = QDateTime(day, QTime(0, 0));
+            }
+            f.date = d;
         }
-        if (d.isValid()) f.date = d;
         f.name = textOr(item, "name", f.name);
         f.hinduMonth = textOr(item, "hindu_month", f.hinduMonth);
         f.tithi = textOr(item, "tithi", f.tithi);
@@ -397,18 +387,43 @@ QList<HinduFestival> mergeRemote(const QJsonArray &items, int year) {
     return out;
 }
 
-QList<HinduFestival> filtered(const QList<HinduFestival> &list, const QString &filter, QDate today) {
-    if (filter == QLatin1String("All")) return list;
+QList<HinduFestival> datedFor(const QList<HinduFestival> &list, int year) {
+    const QHash<QString, QDate> dates = festivalcal::festivalDates(year);
+    QList<HinduFestival> out;
+    for (HinduFestival f : list) {
+        dateFestival(f, dates);
+        if (f.date.isValid()) out.append(f);
+    }
+    std::stable_sort(out.begin(), out.end(), [](const HinduFestival &a, const HinduFestival &b) { return a.date < b.date; });
+    return out;
+}
+
+namespace {
+
+QList<HinduFestival> ahead(const QList<HinduFestival> &list, QDate today) {
     QList<HinduFestival> out;
     for (const HinduFestival &f : list) {
-        if (filter == QLatin1String("Upcoming")) {
-            const auto d = f.daysUntil(today);
-            if (d && *d >= 0) out.append(f);
-        } else if (f.category == filter) {
-            out.append(f);
-        }
+        const auto d = f.daysUntil(today);
+        if (d && *d >= 0) out.append(f);
     }
-    if (filter == QLatin1String("Upcoming") && out.isEmpty()) return list;
+    return out;
+}
+
+} // namespace
+
+QList<HinduFestival> filtered(const QList<HinduFestival> &list, const QString &filter, QDate today) {
+    if (filter == QLatin1String("All")) return list;
+    if (filter == QLatin1String("Upcoming")) {
+        if (QList<HinduFestival> out = ahead(list, today); !out.isEmpty()) return out;
+        // The year's last festival is past (or the list is of a year gone):
+        // the same festivals as they fall this year, else next year.
+        for (int year : {today.year(), today.year() + 1})
+            if (QList<HinduFestival> out = ahead(datedFor(list, year), today); !out.isEmpty()) return out;
+        return list;
+    }
+    QList<HinduFestival> out;
+    for (const HinduFestival &f : list)
+        if (f.category == filter) out.append(f);
     return out;
 }
 

@@ -32,10 +32,12 @@ struct Harness {
 TEST(FestivalService, AsksOnceAndKeepsTheMatchedFestivalsInDateOrder) {
     Harness h;
     h.server.on("GET", "/customer/festivals",
-                FakeReply::json(QJsonObject{{"festivals", QJsonArray{QJsonObject{{"id", "diwali"}},
+                FakeReply::json(QJsonObject{{"festivals", QJsonArray{QJsonObject{{"id", "diwali"}, {"date", "2025-11-01"}},
                                                                      QJsonObject{{"name", "Maha Shivratri"}},
                                                                      QJsonObject{{"id", "unknown_day"}}}}}));
     EXPECT_EQ(h.ids(), (QStringList{"maha_shivratri", "diwali"}));
+    // The server's day for Diwali contradicts the Amavasya: the rule's day is kept.
+    EXPECT_EQ(QCoro::waitFor(h.service.getFestivals())->last().date.date(), QDate(2025, 10, 20));
     const auto reqs = h.server.requestsTo("/customer/festivals");
     ASSERT_EQ(reqs.size(), 1);
     EXPECT_EQ(reqs[0].query.queryItemValue("year"), "2025");

@@ -68,7 +68,8 @@ TEST(FestivalStrip, UpcomingAndFilterChips) {
     Strip s(QDate(2025, 10, 21));
     EXPECT_FALSE(s.strip->isLoading());
     EXPECT_EQ(s.shownIds(), (QStringList{"chhath_puja", "dev_uthani_ekadashi"}));
-    EXPECT_EQ(s.countdowns(), (QStringList{"In 6 days", "In 11 days"}));
+    // Dev Uthani Ekadashi 2025 holds the Ekadashi at the sunrise of 2 November.
+    EXPECT_EQ(s.countdowns(), (QStringList{"In 6 days", "In 12 days"}));
     s.click("Major Parva");
     EXPECT_EQ(s.strip->filter(), "Major Parva");
     EXPECT_EQ(s.shownIds().size(), 10);
@@ -88,13 +89,29 @@ TEST(FestivalStrip, EmptyFilterShowsItsNote) {
     EXPECT_TRUE(hasText(s.strip, "No festivals found for the selected filter."));
 }
 
-// A year outside the calendar shows the note, never 2026's dates.
+// A year outside the calendar shows the note, never another year's dates.
 TEST(FestivalStrip, UncoveredYearSaysDatesAreNotAvailable) {
-    Strip s(QDate(2028, 3, 1));
+    Strip s(QDate(2101, 3, 1));
     EXPECT_EQ(s.shownIds().size(), 20);
-    EXPECT_TRUE(hasText(s.strip, "Dates for 2028 not available"));
+    EXPECT_TRUE(hasText(s.strip, "Dates for 2101 not available"));
     for (const QString &c : s.countdowns()) EXPECT_EQ(c, "—");
-    for (const QLabel *l : s.strip->findChildren<QLabel *>()) EXPECT_FALSE(l->text().contains("2026"));
+    for (const QLabel *l : s.strip->findChildren<QLabel *>()) EXPECT_FALSE(l->text().contains("2100"));
+}
+
+// After the year's last festival the strip counts down to the next year's,
+// from the clock's day.
+TEST(FestivalStrip, LateDecemberShowsTheComingYear) {
+    Strip s(QDate(2025, 12, 28));
+    const QStringList ids = s.shownIds();
+    ASSERT_EQ(ids.size(), 20);
+    EXPECT_EQ(ids.first(), "makar_sankranti");
+    EXPECT_EQ(ids.last(), "dev_uthani_ekadashi");
+    EXPECT_EQ(s.countdowns().first(), "In 17 days");
+    EXPECT_TRUE(hasText(s.strip, "14 Jan 2026"));
+    for (const HinduFestival &f : s.strip->shown()) EXPECT_EQ(f.date.date().year(), 2026) << qPrintable(f.id);
+    // "All" keeps the year's own list.
+    s.click("All");
+    EXPECT_EQ(s.strip->shown().first().date.date(), QDate(2025, 1, 14));
 }
 
 TEST(FestivalSheet, OpensFromTheLinkAndSitsCentred) {
