@@ -186,8 +186,10 @@ QString tagContent(const QString &scope, const QString &tag) {
 }
 
 QString birthDateMessage(const QString &label) {
-    return QStringLiteral("Could not locate Birth Date in this ") + label +
-           QStringLiteral(" data.\nPlease include a date such as \"29 Jan 2021\", \"18-12-1984\", or "
+    // A label that already says "data" ("Imported Chart Data") is not followed by it again.
+    const QString what = label.endsWith(QStringLiteral(" data"), Qt::CaseInsensitive) ? label : label + QStringLiteral(" data");
+    return QStringLiteral("Could not locate Birth Date in this ") + what +
+           QStringLiteral(".\nPlease include a date such as \"29 Jan 2021\", \"18-12-1984\", or "
                           "\"December 18, 1984\".");
 }
 

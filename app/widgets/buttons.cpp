@@ -26,12 +26,12 @@ QColor iconColorOf(ButtonKind k) {
                                                                : AppTheme::color(AppTheme::primary);
 }
 
-QString escaped(const QString &text) { return QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")); }
-
 } // namespace
 
+QString buttonText(const QString &text) { return QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")); }
+
 QPushButton *makeButton(ButtonKind kind, const QString &text, QStringView icon, QWidget *parent) {
-    auto *b = new QPushButton(escaped(text), parent);
+    auto *b = new QPushButton(buttonText(text), parent);
     b->setProperty("role", roleOf(kind));
     b->setCursor(Qt::PointingHandCursor);
     const int iconPx = kind == ButtonKind::Text ? 18 : 20;
@@ -51,7 +51,7 @@ QPushButton *choiceButton(const QString &text, bool chosen, const QString &objec
 }
 
 BusyButton::BusyButton(const QString &text, QStringView icon, QWidget *parent)
-    : QPushButton(parent), m_text(escaped(text)),
+    : QPushButton(parent), m_text(buttonText(text)),
       m_icon(icon.isEmpty() ? QIcon() : icons::icon(icon, AppTheme::color(AppTheme::onPrimary), 20)) {
     setText(m_text);
     setIcon(m_icon);

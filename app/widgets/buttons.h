@@ -19,6 +19,9 @@ enum class ButtonKind {
 // `text` is shown as given ("&" stays a character, not a mnemonic); `icon` is
 // a Material icon name or empty.
 QPushButton *makeButton(ButtonKind kind, const QString &text, QStringView icon = {}, QWidget *parent = nullptr);
+// `text` as a button's setText shows it as given: "&" doubled, so it stays a
+// character instead of marking a mnemonic.
+QString buttonText(const QString &text);
 // One choice of a row of them: a primary button when chosen, else a secondary one.
 QPushButton *choiceButton(const QString &text, bool chosen, const QString &objectName);
 

@@ -4,6 +4,7 @@
 #include "widgets/material_icons.h"
 
 #include <QFontMetricsF>
+#include <QTextLayout>
 #include <QGuiApplication>
 #include <QHash>
 #include <QPainter>
@@ -67,7 +68,15 @@ QSizeF _measureUncached(const QString &text, double pixelSize, int weight, doubl
                                          Qt::AlignHCenter | Qt::TextWordWrap, text);
         return r.size();
     }
-    return {fm.horizontalAdvance(text), fm.height()};
+    // The line as the painter lays it out: glyphs the theme's font lacks come
+    // from fallback fonts, and the tallest of them sets the line's height.
+    QTextLayout layout(text, _font(pixelSize, weight));
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (!line.isValid())
+        return {0, fm.height()};
+    return {std::max(fm.horizontalAdvance(text), line.naturalTextWidth()), std::max(fm.height(), line.height())};
 }
 
 // Charts measure the same few short texts on every paint; laying them out

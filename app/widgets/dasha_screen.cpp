@@ -61,19 +61,33 @@ double _addPill(scene::Scene &sc, const QString &text, double left, double midY,
 std::pair<scene::Scene, QList<ScenePanel::Hit>> dashaPeriodsScene(const QList<DashaCard> &cards, double width)
 {
     constexpr double kGap = 10, kSpacing = 6, kMark = 34;
-    const double titleH = std::ceil(panel::lineHeight(15, 700)), datesH = std::ceil(panel::lineHeight(12, 400));
+    const double titleH = std::ceil(panel::lineHeight(15, 700));
     const double rowPillH = std::max(titleH, _pillHeight(11)), tagsH = _pillHeight(10);
     const double subHeadH = std::ceil(panel::lineHeight(13, 700));
     // A sub-period row is as tall as its label, its dates and (running) its pill.
     const auto subRowH = [&](const DashaSubRow &r) {
-        return std::max({std::ceil(panel::lineHeight(13, r.now ? 700 : 400)), datesH, r.now ? _pillHeight(10) : 0}) + 8;
+        return std::max({std::ceil(panel::textHeight(ui::tr(r.label), 13, r.now ? 700 : 400)),
+                         std::ceil(panel::textHeight(r.dates, 12, 400)), r.now ? _pillHeight(10) : 0}) + 8;
     };
     scene::Scene sc;
     QList<ScenePanel::Hit> hits;
     double y = 0;
     for (qsizetype i = 0; i < cards.size(); ++i) {
         const DashaCard &c = cards[i];
-        const double textsH = rowPillH + kSpacing + datesH + (c.tags.isEmpty() ? 0 : kSpacing + tagsH);
+        const double datesH = std::ceil(panel::textHeight(c.dates, 12, 400));
+        const double x = 14, right = width - 14;
+        const double tx = x + kMark + kSpacing;
+        const QString title = ui::tr(c.title), current = ui::tr(QStringLiteral("CURRENT ACTIVE"));
+        const QString duration = ui::tr(c.duration);
+        // The duration stands at the right of the head unless the title or the
+        // dates reach it; then it joins the tags' row.
+        const double headTextsRight =
+            tx + std::max(panel::textWidth(title, 15, 700) + (c.active ? kSpacing + _pillWidth(current, 11) : 0),
+                          panel::textWidth(c.dates, 12, 400));
+        const double durationLeft = right - 22 - kSpacing - _pillWidth(duration, 11);
+        const bool durationInTags = headTextsRight + kSpacing > durationLeft;
+        const bool tagsRow = !c.tags.isEmpty() || durationInTags;
+        const double textsH = rowPillH + kSpacing + datesH + (tagsRow ? kSpacing + tagsH : 0);
         const double headH = std::max(kMark, textsH);
         double h = 12 + headH + 12;
         if (!c.subHeading.isEmpty())
@@ -84,28 +98,29 @@ std::pair<scene::Scene, QList<ScenePanel::Hit>> dashaPeriodsScene(const QList<Da
         sc.add(scene::Rect{QRectF(bw / 2, y + bw / 2, width - bw, h - bw),
                            c.active ? _tint(c.color, 20).rgba() : QRgb(AppTheme::onPrimary),
                            c.active ? c.color : QRgb(AppTheme::tileBorder), bw, 14});
-        const double x = 14, right = width - 14;
         double top = y + 12;
         // The head: the lord's mark, title, dates and tags, the duration and the chevron.
         sc.add(scene::Circle{QPointF(x + kMark / 2, top + headH / 2), kMark / 2, c.color, 0, 0});
         sc.add(panel::textItem(c.glyph, QPointF(x + kMark / 2, top + headH / 2), scene::Anchor::Center, 16, 700,
                                AppTheme::onPrimary));
-        const double tx = x + kMark + kSpacing, textsTop = top + (headH - textsH) / 2;
-        const QString title = ui::tr(c.title);
+        const double textsTop = top + (headH - textsH) / 2;
         sc.add(panel::textItem(title, QPointF(tx, textsTop + rowPillH / 2), scene::Anchor::CenterLeft, 15, 700,
                                c.active ? c.color : QRgb(AppTheme::textDark)));
         if (c.active)
-            _addPill(sc, ui::tr(QStringLiteral("CURRENT ACTIVE")), tx + panel::textWidth(title, 15, 700) + kSpacing,
+            _addPill(sc, current, tx + panel::textWidth(title, 15, 700) + kSpacing,
                      textsTop + rowPillH / 2, c.color, 11);
         const double datesTop = textsTop + rowPillH + kSpacing;
         sc.add(panel::textItem(c.dates, QPointF(tx, datesTop), scene::Anchor::TopLeft, 12, 400, AppTheme::textMuted));
         double tagX = tx;
+        const double tagsMid = datesTop + datesH + kSpacing + tagsH / 2;
         for (const DashaTag &t : c.tags)
-            tagX += _addPill(sc, ui::tr(t.text), tagX, datesTop + datesH + kSpacing + tagsH / 2, t.color, 10) + kSpacing;
+            tagX += _addPill(sc, ui::tr(t.text), tagX, tagsMid, t.color, 10) + kSpacing;
         panel::addIcon(sc, c.expanded ? QStringLiteral("expand_less") : QStringLiteral("expand_more"),
                        QPointF(right - 22, top + (headH - 22) / 2), 22, AppTheme::textMuted);
-        const QString duration = ui::tr(c.duration);
-        _addPill(sc, duration, right - 22 - kSpacing - _pillWidth(duration, 11), top + headH / 2, AppTheme::primary, 11);
+        if (durationInTags)
+            _addPill(sc, duration, tagX, tagsMid, AppTheme::primary, 11);
+        else
+            _addPill(sc, duration, durationLeft, top + headH / 2, AppTheme::primary, 11);
         top += headH;
         if (!c.subHeading.isEmpty()) {
             top += kSpacing;
@@ -185,25 +200,24 @@ void DashaScreen::recalculate()
 void DashaScreen::rebuild()
 {
     m_view = dashaScreenView(m_result, m_activators, m_state);
-    for (QWidget *old : {m_band, m_body})
-        if (old) {
-            old->hide();
-            old->deleteLater();
-        }
-    m_band = buildBand();
+    if (m_body) {
+        m_body->hide();
+        m_body->deleteLater();
+    }
     m_body = buildBody();
-    m_root->addWidget(m_band);
     m_root->addWidget(m_body, 1);
 }
 
-QWidget *DashaScreen::buildBand()
+QWidget *DashaScreen::buildBand(QWidget *parent)
 {
     // Band and body are parented before they are filled: moving them in
     // finished repolished every styled label inside them.
-    auto *band = new QWidget(this);
+    auto *band = new QWidget(parent);
     band->setObjectName(QStringLiteral("dashaBand"));
     band->setAttribute(Qt::WA_StyledBackground);
-    band->setStyleSheet(QStringLiteral("#dashaBand { background: %1; }").arg(AppTheme::css(AppTheme::maroon)));
+    band->setStyleSheet(QStringLiteral("#dashaBand { background: %1; border-radius: %2px; }")
+                            .arg(AppTheme::css(AppTheme::maroon))
+                            .arg(AppTheme::radiusCard));
     auto *v = new QVBoxLayout(band);
     v->setContentsMargins(16, 12, 16, 12);
     v->setSpacing(10);
@@ -255,6 +269,10 @@ QWidget *DashaScreen::buildBody()
     const DashaScreenView &v = m_view;
     // Cards are made in the page and rows in their card, for the same reason.
     QWidget *inPage = page->contentWidget();
+    // The choice of system scrolls away with the page: held above it, it took
+    // a third of a small window.
+    m_band = buildBand(inPage);
+    col->addWidget(m_band);
 
     // Hero header.
     auto *hero = new Card(inPage);

@@ -29,7 +29,7 @@ public:
 private:
     void recalculate();
     void rebuild();
-    QWidget *buildBand();
+    QWidget *buildBand(QWidget *parent);
     QWidget *buildBody();
 
     QList<Dasha> m_dashas;

@@ -250,12 +250,6 @@ QRect dialogRect(QSize win, QSize hint) {
     return QRect((win.width() - w) / 2, (win.height() - h) / 2, w, h);
 }
 
-// A button's text as it stands ("&" is no mnemonic).
-QString buttonText(const QString &t) {
-    QString out = t;
-    out.replace(QLatin1Char('&'), QLatin1String("&&"));
-    return out;
-}
 
 void setIfChanged(QLineEdit *e, const QString &t) {
     if (e->text() != t) e->setText(t);

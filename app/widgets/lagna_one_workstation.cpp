@@ -644,7 +644,7 @@ QWidget *LagnaOneWorkstation::buildDashaCard(QWidget *parent)
             return title;
         };
         const auto tree = [this](QWidget *head) {
-            auto *b = new QPushButton(ui::tr(QStringLiteral("View Full Tree ?")), head);
+            auto *b = new QPushButton(ui::tr(QStringLiteral("View Full Tree")), head);
             b->setObjectName(QStringLiteral("viewFullTree"));
             b->setCursor(Qt::PointingHandCursor);
             b->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; color: %1; text-decoration: underline; "

@@ -12,6 +12,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSlider>
+#include <QWheelEvent>
 
 namespace vt {
 
@@ -51,6 +52,22 @@ QWidget *titledCard(const QString &name, const QString &title, const QString &su
     v->addWidget(lk::heading({}, 0, title, AppTheme::maroonText, subtitle));
     return c;
 }
+
+// A slider the wheel moves only once it has been taken (clicked or tabbed
+// to): a wheel passing over it on the way down the page scrolls the page.
+class PageSlider : public QSlider {
+public:
+    using QSlider::QSlider;
+
+protected:
+    void wheelEvent(QWheelEvent *e) override {
+        if (!hasFocus()) {
+            e->ignore();
+            return;
+        }
+        QSlider::wheelEvent(e);
+    }
+};
 
 } // namespace
 
@@ -417,8 +434,9 @@ QWidget *LalKitabTab::buildVarshphalSection()
     av->addLayout(head);
     auto *sliderRow = new QHBoxLayout;
     sliderRow->setSpacing(12);
-    auto *slider = new QSlider(Qt::Horizontal);
+    auto *slider = new PageSlider(Qt::Horizontal);
     slider->setObjectName(QStringLiteral("lkAgeSlider"));
+    slider->setFocusPolicy(Qt::StrongFocus);
     slider->setRange(1, 100);
     slider->setSingleStep(1);
     slider->setPageStep(1);

@@ -219,6 +219,11 @@ void addIcon(scene::Scene &sc, const QString &name, QPointF topLeft, double px, 
 }
 double lineHeight(double px, int weight) { return measure()(QStringLiteral("Ag"), px, weight).height(); }
 
+double textHeight(const QString &text, double px, int weight)
+{
+    return std::max(lineHeight(px, weight), measure()(text, px, weight).height());
+}
+
 double labelLineHeight(double px, int weight)
 {
     QFont f = AppTheme::font(qRound(px), weight);

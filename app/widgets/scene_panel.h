@@ -107,6 +107,9 @@ void addIcon(scene::Scene &sc, const QString &name, QPointF topLeft, double px, 
 // Measured with the theme's font, as the scene paints them.
 double textWidth(const QString &text, double px, int weight);
 double lineHeight(double px, int weight);
+// The height of `text`'s one line as painted: at least lineHeight, more when
+// some of its glyphs come from a taller fallback font ("→", other scripts).
+double textHeight(const QString &text, double px, int weight);
 // The whole pixels a label gives one line (ascent and descent each rounded):
 // painted text that replaces labels keeps their spacing.
 double labelLineHeight(double px, int weight);

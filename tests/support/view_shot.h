@@ -6,9 +6,12 @@
 #include <QHash>
 #include <QImage>
 #include <QLabel>
+#include <QPalette>
 #include <QString>
 #include <QTest>
 #include <QWidget>
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -40,15 +43,54 @@ inline QRect shownRect(const QWidget *w, const QWidget *root) {
     return r & root->rect();
 }
 
-// Pixels in `r` that stand out from the colour most of `r` has: glyphs drawn there.
-inline int inkIn(const QImage &img, QRect r) {
+// The contrast ratio of two colours (1 to 21), from their relative luminance.
+inline double contrast(QColor a, QColor b) {
+    const auto lum = [](QColor c) {
+        const auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+    };
+    const double la = lum(a), lb = lum(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// How many pixels of `r` have each colour.
+inline QHash<QRgb, int> colourCounts(const QImage &img, QRect r) {
     QHash<QRgb, int> counts;
+    r &= img.rect();
     for (int y = r.top(); y <= r.bottom(); ++y)
         for (int x = r.left(); x <= r.right(); ++x) ++counts[img.pixel(x, y)];
+    return counts;
+}
+
+inline QRgb mostCommon(const QHash<QRgb, int> &counts) {
     QRgb ground = 0;
     int most = 0;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it)
         if (it.value() > most) most = it.value(), ground = it.key();
+    return ground;
+}
+
+// The colour most pixels of `r` have: the ground a text there stands on.
+inline QColor groundIn(const QImage &img, QRect r) { return QColor(mostCommon(colourCounts(img, r))); }
+
+// Puts a dark ground behind `w`'s children, as a dark desktop theme would: a
+// page that paints no ground of its own shows it.
+inline void darkBehind(QWidget *w) {
+    QPalette dark = w->palette();
+    dark.setColor(QPalette::Window, AppTheme::color(AppTheme::maroonDeep));
+    w->setPalette(dark);
+    w->setAutoFillBackground(true);
+}
+
+// The contrast of `ink` against the ground behind `w` in `img` (a picture of `root`).
+inline double contrastBehind(const QImage &img, const QWidget *w, const QWidget *root, QColor ink) {
+    return contrast(groundIn(img, shownRect(w, root)), ink);
+}
+
+// Pixels in `r` that stand out from the colour most of `r` has: glyphs drawn there.
+inline int inkIn(const QImage &img, QRect r) {
+    const QHash<QRgb, int> counts = colourCounts(img, r);
+    const QRgb ground = mostCommon(counts);
     int ink = 0;
     for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
         const QRgb c = it.key();

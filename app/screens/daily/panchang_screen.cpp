@@ -28,6 +28,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimeZone>
@@ -499,17 +500,21 @@ void PanchangScreen::openPlaceSheet()
     auto *content = new QWidget;
     auto *v = new QVBoxLayout(content);
     v->setContentsMargins(0, 8, 0, 0);
-    QWidget *sheet = _sheet(QStringLiteral("place"), QStringLiteral("Select Location"), content);
-    ModalOverlay *o = showBottomSheet(this, sheet, 0.8);
+    // The places go in before the sheet opens: it takes its height from them.
+    auto overlay = std::make_shared<QPointer<ModalOverlay>>();
     const auto &places = panchang::presetPlaces();
     for (int i = 0; i < places.size(); ++i) {
         auto *b = makeButton(ButtonKind::Text, (i == m_place ? QStringLiteral("✓ ") : QString()) + ui::tr(places[i].name));
-        connect(b, &QPushButton::clicked, this, [this, o, i] {
-            o->dismiss();
+        b->setObjectName(QStringLiteral("place%1").arg(i));
+        connect(b, &QPushButton::clicked, this, [this, overlay, i] {
+            if (*overlay)
+                (*overlay)->dismiss();
             selectPlace(i);
         });
         v->addWidget(b);
     }
+    QWidget *sheet = _sheet(QStringLiteral("place"), QStringLiteral("Select Location"), content);
+    *overlay = showBottomSheet(this, sheet, 0.8);
 }
 
 void PanchangScreen::openDatePicker()

@@ -287,8 +287,8 @@ void VargaChartsScreen::rebuildList()
         auto *b = makeButton(k == m_key ? ButtonKind::Primary : ButtonKind::Text, QString());
         // A button's text does not wrap: the theme is cut to the list's width and shown whole on hover.
         const QString theme = ui::tr(e->theme);
-        b->setText(k + QStringLiteral("  ") + ui::tr(e->name) + QStringLiteral("\n") +
-                   b->fontMetrics().elidedText(theme, Qt::ElideRight, kListTextWidth));
+        b->setText(buttonText(k + QStringLiteral("  ") + ui::tr(e->name) + QStringLiteral("\n") +
+                              b->fontMetrics().elidedText(theme, Qt::ElideRight, kListTextWidth)));
         b->setToolTip(theme);
         b->setSizePolicy(QSizePolicy::Ignored, b->sizePolicy().verticalPolicy());
         b->setObjectName(QStringLiteral("varga_") + k);

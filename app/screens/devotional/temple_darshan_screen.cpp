@@ -24,7 +24,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QResizeEvent>
 #include <QTimer>
+#include <algorithm>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -38,7 +40,11 @@ public:
     using QFrame::QFrame;
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int w) const override { return w * 9 / 16; }
-    QSize sizeHint() const override { return {640, 360}; }
+    // As wide as it may be: centred in its column, it takes no more.
+    QSize sizeHint() const override {
+        const int w = std::min(maximumWidth(), 1920);
+        return {w, heightForWidth(w)};
+    }
 
 protected:
     void resizeEvent(QResizeEvent *e) override {
@@ -83,7 +89,7 @@ TempleDarshanScreen::TempleDarshanScreen(const AppServices &services, std::optio
     bar->addAction(QStringLiteral("share"), QStringLiteral("Share Darshan"), [this] { share(); });
     frame->setAppBar(bar);
 
-    auto *page = new ScrollPage;
+    auto *page = new ScrollPage({.background = AppTheme::hubBg});
     QVBoxLayout *col = page->contentLayout();
     col->setSpacing(14);
     m_player = new PlayerFrame;
@@ -100,7 +106,7 @@ TempleDarshanScreen::TempleDarshanScreen(const AppServices &services, std::optio
     pl->addStretch(1);
     pl->addWidget(busy, 0, Qt::AlignHCenter);
     pl->addStretch(1);
-    col->addWidget(m_player);
+    col->addWidget(m_player, 0, Qt::AlignHCenter);
 
     auto *panelHost = new QWidget;
     m_panel = new QVBoxLayout(panelHost);
@@ -150,6 +156,13 @@ void TempleDarshanScreen::showEvent(QShowEvent *e) {
     QTimer::singleShot(0, this, [self] {
         if (self) QCoro::connect(self->m_services.temples->fetchTemples(false), self.data(), [](QList<TempleModel>) {});
     });
+}
+
+void TempleDarshanScreen::resizeEvent(QResizeEvent *e) {
+    QWidget::resizeEvent(e);
+    // At most half the window high, so the temple's name and the list start in
+    // the first view; narrower than the window, the player is centred.
+    m_player->setMaximumWidth(std::max(320, height() / 2 * 16 / 9));
 }
 
 void TempleDarshanScreen::initWebPlayer(const TempleModel &t) {

@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QRegularExpression>
 #include <algorithm>
 #include <QIntValidator>
 #include <QLineEdit>
@@ -258,7 +259,10 @@ void HoraryPrashnaScreen::_buildKpHoraryTab(QVBoxLayout *column) {
     chips->setVerticalSpacing(8);
     QList<Chip *> made;
     for (HoraryCategory c : horaryCategories()) {
-        auto *chip = new Chip(ui::tr(horaryCategoryLabel(c)));
+        // "LostItem" is shown in words: "Lost Item".
+        QString words = horaryCategoryLabel(c);
+        words.replace(QRegularExpression(QStringLiteral("(?<=[a-z])(?=[A-Z])")), QStringLiteral(" "));
+        auto *chip = new Chip(ui::tr(words));
         chip->setObjectName(QStringLiteral("category_") + horaryCategoryLabel(c));
         chip->setCheckable(true);
         chip->setChecked(c == m_state.category);

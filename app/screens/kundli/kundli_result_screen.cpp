@@ -19,6 +19,7 @@
 #include "widgets/header_band.h"
 #include "widgets/kundli_result_model.h"
 #include "widgets/material_icons.h"
+#include "widgets/module_frame.h"
 #include "widgets/navigator.h"
 #include "widgets/parashara_report_view.h"
 #include "widgets/scroll_page.h"
@@ -104,11 +105,8 @@ KundliResultScreen::KundliResultScreen(const AppServices &services, KundliInputP
     buildHeader(column);
     m_tabBar = new WorkspaceTabBar(m_services, m_actions.onNewProfile, {}, this);
     column->addWidget(m_tabBar);
-    auto *host = new QWidget(this);
-    host->setObjectName(QStringLiteral("moduleHost"));
-    m_moduleHost = new QVBoxLayout(host);
-    m_moduleHost->setContentsMargins(0, 0, 0, 0);
-    column->addWidget(host, 1);
+    m_moduleHost = new ModuleFrame(this);
+    column->addWidget(m_moduleHost, 1);
 
     connect(m_tabCtrl, &ModuleTabController::currentChanged, this, [this] { rebuildModule(); });
     onTranslationsChanged(this, [this] { renderHeader(); });
@@ -250,7 +248,7 @@ void KundliResultScreen::rebuildModule()
     // Only the module on screen exists; leaving it drops its state. The old
     // view may be the caller (a style switch on the Chart module), so it goes later.
     if (m_module) {
-        m_moduleHost->removeWidget(m_module);
+        m_moduleHost->setModule(nullptr);
         m_module->hide();
         m_module->deleteLater();
         m_module = nullptr;
@@ -266,7 +264,7 @@ void KundliResultScreen::rebuildModule()
     c.resetToBirthPlace = [this] { resetToBirthPlace(); };
     m_module = buildResultModule(m_tabCtrl->currentIndex(), c);
     m_module->setObjectName(QStringLiteral("module%1").arg(m_tabCtrl->currentIndex()));
-    m_moduleHost->addWidget(m_module, 1);
+    m_moduleHost->setModule(m_module);
 }
 
 void KundliResultScreen::setChartStyle(const QString &style)

@@ -22,6 +22,7 @@ class QVBoxLayout;
 namespace vt {
 
 struct AppServices;
+class ModuleFrame;
 class DesktopScrollableTabBar;
 class ModuleTabController;
 class WorkspaceTabBar;
@@ -106,7 +107,7 @@ private:
     QComboBox *m_quick = nullptr;
     DesktopScrollableTabBar *m_strip = nullptr;
     WorkspaceTabBar *m_tabBar = nullptr;
-    QVBoxLayout *m_moduleHost = nullptr;
+    ModuleFrame *m_moduleHost = nullptr;
     QWidget *m_module = nullptr;
 };
 

@@ -410,7 +410,11 @@ void ChartComparisonScreen::rebuild() {
     col->setSpacing(12);
     auto *head = new QHBoxLayout;
     head->addWidget(profileTile(0), 1);
-    head->addWidget(ui::plainLabel(QStringLiteral("⇄"), {.px = 22, .weight = 700, .color = AppTheme::maroonText}));
+    // Only a mark between the two charts, faint so it does not pass for a control.
+    auto *between = ui::plainLabel(QStringLiteral("⇄"), {.px = 18, .color = AppTheme::textMuted});
+    between->setObjectName(QStringLiteral("comparisonMark"));
+    between->setAttribute(Qt::WA_TransparentForMouseEvents);
+    head->addWidget(between);
     head->addWidget(profileTile(1), 1);
     col->addLayout(head);
     switch (m_tab) {

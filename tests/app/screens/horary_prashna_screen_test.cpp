@@ -347,6 +347,7 @@ TEST_F(HoraryFixture, KpNumberFieldFlows) {
 }
 
 TEST_F(HoraryFixture, GeneralKeepsTheTemplateChosenBefore) {
+    EXPECT_EQ(find<Chip>(QStringLiteral("category_LostItem"))->text(), QStringLiteral("Lost Item")); // in words
     EXPECT_TRUE(has(QStringLiteral("questionTemplate")));
     click(QStringLiteral("category_Litigation"));
     EXPECT_EQ(find<QComboBox>(QStringLiteral("questionTemplate"))->currentText(),

@@ -540,4 +540,29 @@ TEST(ResultScreenShots, TwoChartsAtTwoSizesInEnglishAndHindi)
     QCoro::waitFor(services.translation->setLanguage(QStringLiteral("en")));
 }
 
+// Module pages paint no ground of their own: the screen's module frame gives
+// every one the light page, whatever lies behind the screen (here a dark
+// window), so the maroon headings of the Medical Astrology page stay readable.
+TEST(ResultScreenShots, EveryModuleStandsOnTheFramesLightGround)
+{
+    ThemeScope theme;
+    AppServices services = testServices();
+    const KundliInput a = birth(QStringLiteral("Asha Kulkarni"));
+    Window win;
+    shot::darkBehind(&win.nav);
+    for (int module : {15, 3, 20}) {
+        auto *s = new KundliResultScreen(services, ptr(a), chartFor(a), module);
+        win.nav.push(s);
+        QTest::qWait(50);
+        const QImage img = win.nav.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QWidget *m = s->moduleView();
+        // The page's left margin: only the ground shows there.
+        const QRect margin(m->mapTo(&win.nav, QPoint(1, 1)), QSize(4, m->height() - 2));
+        const QColor ground = shot::groundIn(img, margin);
+        EXPECT_GE(shot::contrast(ground, AppTheme::color(AppTheme::maroon)), 4.5)
+            << "module " << module << " stands on " << ground.name().toStdString();
+        win.nav.pop();
+    }
+}
+
 } // namespace

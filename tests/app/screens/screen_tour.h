@@ -11,6 +11,7 @@
 #include "shell_fixture.h"
 #include "support/view_shot.h"
 #include "widgets/bottom_sheet.h"
+#include "widgets/module_frame.h"
 
 #include <QMetaEnum>
 #include <functional>
@@ -69,7 +70,12 @@ struct ScreenTour {
         for (int i = 0; i < kResultModuleCount; ++i)
             out.append({QStringLiteral("module%1_").arg(i, 2, 10, QLatin1Char('0')) +
                             resultModuleTitles().value(i).toLower().replace(u' ', u'_'),
-                        [this, i](Window &w) { pushPage(w, buildResultModule(i, context())); }});
+                        [this, i](Window &w) {
+                            // On the result screen's frame, as a user sees it.
+                            auto *frame = new ModuleFrame;
+                            frame->setModule(buildResultModule(i, context()));
+                            pushPage(w, frame);
+                        }});
         const std::pair<const char *, std::function<void(QWidget *)>> dialogs[] = {
             {"import", [this](QWidget *a) { openImportChartDialog(a, services); }},
             {"ai", [this](QWidget *a) { openAiAstrologer(a, services, QString()); }},

@@ -143,6 +143,24 @@ void shoot(const QString &lang) {
 
 } // namespace
 
+// At 1280 x 720 over a dark window: the player leaves the temple's name in the
+// first view, and the name and the list's head read against what is behind them.
+TEST(TempleDarshanShots, NameInTheFirstViewAndReadable) {
+    ThemeScope theme;
+    Page p;
+    shot::darkBehind(&p.win.nav);
+    p.win.nav.resize(1280, 720);
+    QTest::qWait(50);
+    const QImage img = p.win.nav.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    auto *name = p.screen->findChild<QLabel *>(QStringLiteral("activeName"));
+    auto *head = p.screen->findChild<QLabel *>(QStringLiteral("listHead"));
+    ASSERT_TRUE(name && head);
+    EXPECT_LE(name->mapTo(&p.win.nav, QPoint(0, name->height())).y(), 720)
+        << "player " << p.screen->findChild<QWidget *>(QStringLiteral("player"))->height();
+    EXPECT_GE(shot::contrastBehind(img, name, &p.win.nav, AppTheme::color(AppTheme::maroon)), 4.5);
+    EXPECT_GE(shot::contrastBehind(img, head, &p.win.nav, AppTheme::color(AppTheme::maroon)), 4.5);
+}
+
 TEST(TempleDarshanShots, English) { shoot(QStringLiteral("en")); }
 
 TEST(TempleDarshanShots, Hindi) {

@@ -37,9 +37,10 @@ const QString kSamplePl = QStringLiteral(
     "Anaya\nParashara's Light 9.0  (c) demo report writer\nFri 29 Jan 2021  15:35:00\nTimezone: -5:30:00\n"
     "Longitude: 77E13'00\nLatitude: 28N40'00\nAyanamsha : -24:08:50 Lahiri\nDelhi\nIndia");
 
-QString birthDateMessage(const char *label) {
-    return QStringLiteral("Could not locate Birth Date in this ") + QLatin1String(label) +
-           QStringLiteral(" data.\nPlease include a date such as \"29 Jan 2021\", \"18-12-1984\", or "
+// `what` as the message names it: "Jagannatha Hora data", "Imported Chart Data" (not "… Data data").
+QString birthDateMessage(const char *what) {
+    return QStringLiteral("Could not locate Birth Date in this ") + QLatin1String(what) +
+           QStringLiteral(".\nPlease include a date such as \"29 Jan 2021\", \"18-12-1984\", or "
                           "\"December 18, 1984\".");
 }
 const QString kJhoraMessage = QStringLiteral(
@@ -179,7 +180,7 @@ TEST(ChartImportParse, ReadingChosenByFormatAndMarks) {
         {"JHora chosen, nothing of JHora", "Name: Demo\nDate: 1984-12-18", "", F::Jhora, kJhoraMessage},
         {"XML not read as XML under JHora", "<BirthInfo><BirthDate>2451545</BirthDate></BirthInfo>", "", F::Jhora,
          kJhoraMessage},
-        {"JHora report without a date", "Jagannatha Hora\nName: X", "", F::Auto, birthDateMessage("Jagannatha Hora")},
+        {"JHora report without a date", "Jagannatha Hora\nName: X", "", F::Auto, birthDateMessage("Jagannatha Hora data")},
         {"PL report without a date", fixtureText("no_date_report.txt"), "", F::Auto,
          birthDateMessage("Imported Chart Data")},
         {"XML without BirthDate, with entities", fixtureText("pl9_no_birthdate.xml"), "", F::Auto, kXmlMessage},

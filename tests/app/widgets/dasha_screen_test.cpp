@@ -6,6 +6,7 @@
 #include "widgets/scene_panel.h"
 
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -94,3 +95,35 @@ TEST(DashaScreenWidget, PressingAPeriodCardOpensAndClosesIt)
 }
 
 } // namespace
+
+// At 800 × 600 the period list is narrow: no painted text lies over another
+// (the duration badge leaves the dates for the tags' row), each text's box,
+// measured with the fonts that draw "→", stays inside the list, and the band
+// of systems scrolls with the page instead of standing above it.
+TEST(DashaScreenWidget, NarrowListKeepsItsTextsApartAndTheBandScrolls)
+{
+    Shown f;
+    f.w.resize(800, 600);
+    f.w.toggleCard(1); // a card with its sub-periods open
+    QTest::qWait(20);
+    auto *list = f.w.findChild<ScenePanel *>(QStringLiteral("dashaPeriods"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_LT(list->width(), 520);
+    const scene::Scene &sc = list->sceneNow();
+    const auto texts = sc.texts();
+    const scene::TextMeasure m = scene::defaultTextMeasure();
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const QRectF a = scene::textBox(*texts[i], m);
+        EXPECT_TRUE(QRectF(QPointF(0, 0), sc.size).adjusted(-0.5, -0.5, 0.5, 0.5).contains(a))
+            << texts[i]->text.toStdString();
+        for (size_t j = i + 1; j < texts.size(); ++j)
+            EXPECT_FALSE(scene::inkBox(a).intersects(scene::inkBox(scene::textBox(*texts[j], m))))
+                << texts[i]->text.toStdString() << " lies over " << texts[j]->text.toStdString();
+    }
+    QWidget *band = f.w.findChild<QWidget *>(QStringLiteral("dashaBand"));
+    ASSERT_NE(band, nullptr);
+    bool scrolls = false;
+    for (QWidget *p = band->parentWidget(); p && p != &f.w; p = p->parentWidget())
+        scrolls = scrolls || qobject_cast<QScrollArea *>(p);
+    EXPECT_TRUE(scrolls);
+}

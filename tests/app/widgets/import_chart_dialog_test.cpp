@@ -80,7 +80,7 @@ TEST(ImportDialogModel, ParsingFillsThePreview) {
     // A chip parses again at once: the JHora lines read as a report have no date.
     chooseImportFormat(s, ChartImportFormat::ParasharaLight9, kNoAtlas);
     EXPECT_FALSE(s.parsed);
-    EXPECT_TRUE(s.error->startsWith("Could not locate Birth Date in this Imported Chart Data data."));
+    EXPECT_TRUE(s.error->startsWith("Could not locate Birth Date in this Imported Chart Data."));
     // With an empty paste field a chip only selects.
     ImportDialogState empty;
     chooseImportFormat(empty, ChartImportFormat::Jhora, kNoAtlas);

@@ -139,6 +139,7 @@ TEST(ChartDashboard, CardsGuideAndActions)
     w.cardOfStep(3)->findChild<QPushButton *>(QStringLiteral("guideSecondary"))->click();
     w.cardOfStep(4)->findChild<QPushButton *>(QStringLiteral("guidePrimary"))->click();
     w.findChild<QPushButton *>(QStringLiteral("viewFullTree"))->click();
+    EXPECT_EQ(w.findChild<QPushButton *>(QStringLiteral("viewFullTree"))->text(), QStringLiteral("View Full Tree"));
     EXPECT_EQ(o.modules, (QList<int>{3, 8, 11, 20, 8}));
     w.cardOfStep(1)->findChild<QPushButton *>(QStringLiteral("guideSecondary"))->click();
     EXPECT_EQ(o.reports.value(0), QStringLiteral("|Venus")); // lord of Libra rising

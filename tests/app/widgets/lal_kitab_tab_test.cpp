@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTest>
+#include <QWheelEvent>
 #include <QComboBox>
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -398,6 +399,19 @@ TEST(LalKitabTabView, TapsMoveTheState)
     EXPECT_EQ(slider->minimum(), 1);
     EXPECT_EQ(slider->maximum(), 100);
     EXPECT_EQ(slider->value(), 36);
+    // A wheel passing over the slider scrolls the page; taken, the slider follows it.
+    const auto wheel = [&] {
+        const QPointF at(slider->width() / 2.0, slider->height() / 2.0);
+        QWheelEvent e(at, slider->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(slider, &e);
+    };
+    tab.setFocus();
+    wheel();
+    EXPECT_EQ(slider->value(), 36);
+    slider->setFocus();
+    wheel();
+    EXPECT_NE(slider->value(), 36);
     slider->setValue(100);
     settle();
     EXPECT_EQ(tab.state().selectedAge, 100);

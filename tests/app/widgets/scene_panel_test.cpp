@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QTextLayout>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -177,4 +178,62 @@ TEST(ScenePanelCache, WidthsAskedInTurnAreLaidOutOnce)
     p.relayout();
     p.heightForWidth(900);
     EXPECT_EQ(layouts, 4);
+}
+
+// A text whose glyphs come partly from a taller fallback font ("→", Tamil,
+// Devanagari) gets a box that holds all of them: painted into its box it
+// shows every pixel it shows unbounded, and no ink falls outside the box.
+TEST(ScenePanelText, BoxesHoldTheGlyphsOfFallbackFonts)
+{
+    test::ThemeScope theme;
+    // The fallbacks as the application installs them before any font is made;
+    // a weight no other test uses, so its fonts are made after them too.
+    AppTheme::installScriptFallbacks();
+    constexpr int kWeight = 450;
+    const QString texts[] = {QStringLiteral("12 Mar 2024  →  05 Sep 2030"), QStringLiteral("02 Aug → 15 Sep"),
+                             QStringLiteral("சனி மகா தசை"), QStringLiteral("अश्विनी नक्षत्र"),
+                             QStringLiteral("Plain Latin text")};
+    const auto dark = [](const QImage &img) {
+        int n = 0;
+        QRect ink;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (qRed(img.pixel(x, y)) < 160) {
+                    ++n;
+                    ink |= QRect(x, y, 1, 1);
+                }
+        return std::pair{n, ink};
+    };
+    for (const QString &s : texts) {
+        for (const double px : {11.0, 12.0, 13.0}) {
+            const scene::Text t = panel::textItem(s, QPointF(10, 10), scene::Anchor::TopLeft, px, kWeight, 0xFF000000);
+            scene::Scene sc;
+            sc.size = QSizeF(400, 80);
+            sc.add(t);
+            QImage boxed(400, 80, QImage::Format_RGB32), free(400, 80, QImage::Format_RGB32);
+            boxed.fill(Qt::white);
+            free.fill(Qt::white);
+            QPainter p(&boxed);
+            scene::paint(p, sc);
+            p.end();
+            // The same text laid out by itself, unbounded, where the box starts.
+            QPainter q(&free);
+            q.setRenderHint(QPainter::TextAntialiasing);
+            q.setPen(Qt::black);
+            QFont f = AppTheme::font(qRound(px), kWeight);
+            f.setPixelSize(qRound(px));
+            QTextLayout layout(s, f);
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            layout.draw(&q, QPointF(10, 10));
+            q.end();
+            const auto [boxedInk, inkRect] = dark(boxed);
+            const auto [freeInk, freeRect] = dark(free);
+            EXPECT_GT(freeInk, 0) << s.toStdString();
+            EXPECT_GE(boxedInk, freeInk * 0.98) << s.toStdString() << " at " << px << " px loses glyphs";
+            const QRectF box = scene::textBox(t, scene::defaultTextMeasure());
+            EXPECT_LE(freeRect.bottom(), box.bottom() + 0.5) << s.toStdString() << " at " << px << " px";
+        }
+    }
 }

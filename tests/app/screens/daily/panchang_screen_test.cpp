@@ -14,7 +14,9 @@
 
 #include <QCoroTask>
 #include <QJsonObject>
+#include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -335,4 +337,45 @@ TEST(PanchangScreen, HeaderPictureLogoAndTheBackControlAsFirstPage)
         drawer |= o->findChild<MorvikSideDrawer *>() != nullptr;
     EXPECT_TRUE(drawer);
     EXPECT_EQ(win.nav.depth(), 1);
+}
+
+// Opened as a user opens it (a click on the Location card), the sheet shows
+// every place, tall enough for them; a place picked closes it, and Escape
+// closes it too without leaving the page.
+TEST(PanchangScreen, LocationSheetOpensWithItsPlacesAndEscapeClosesIt)
+{
+    PanchangHarness h;
+    h.api.server.on("POST", route::kPanchang, FakeReply::json(kReply));
+    Window win;
+    win.nav.push(new QWidget); // a page to go back to
+    auto *screen = new PanchangScreen(h.services);
+    win.nav.push(screen);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !screen->isLoading(); }, 6000));
+    const auto openSheet = [&] {
+        auto *card = screen->findChild<QWidget *>(QStringLiteral("panchangPlace"));
+        QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(20, 20));
+        QTest::qWait(300); // the sheet slides in
+        const QList<ModalOverlay *> open = ModalOverlay::openIn(&win.nav);
+        return open.isEmpty() ? nullptr : open.first();
+    };
+    ModalOverlay *o = openSheet();
+    ASSERT_NE(o, nullptr);
+    const QWidget *sheet = o->findChild<QWidget *>(QStringLiteral("panchangSheet"));
+    const int places = int(panchang::presetPlaces().size());
+    for (int i = 0; i < places; ++i) {
+        auto *b = o->findChild<QPushButton *>(QStringLiteral("place%1").arg(i));
+        ASSERT_NE(b, nullptr) << i;
+        EXPECT_TRUE(b->isVisible()) << i;
+        EXPECT_GE(b->height(), b->minimumSizeHint().height()) << i;
+        EXPECT_TRUE(sheet->rect().contains(QRect(b->mapTo(sheet, QPoint()), b->size()))) << i;
+    }
+    o->findChild<QPushButton *>(QStringLiteral("place1"))->click();
+    EXPECT_TRUE(ModalOverlay::openIn(&win.nav).isEmpty());
+
+    o = openSheet();
+    ASSERT_NE(o, nullptr);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : o, Qt::Key_Escape);
+    QTest::qWait(20);
+    EXPECT_TRUE(ModalOverlay::openIn(&win.nav).isEmpty());
+    EXPECT_EQ(win.nav.currentWidget(), screen); // the page stays
 }

@@ -13,6 +13,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -78,6 +79,14 @@ TEST(VargaChartsScreen, DefaultChartDivisionsAndHouses)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(screen.findChild<QLabel *>("vargaSubtitle")->text().contains("UTC+05:30"));
     EXPECT_EQ(screen.findChild<QLabel *>("vargaCount")->text(), "60");
+    // "&" in a division's name or theme shows as "&" (doubled in the button's text), not as a mnemonic.
+    int ampersands = 0;
+    for (const QPushButton *b : screen.findChildren<QPushButton *>(QRegularExpression("^varga_D"))) {
+        const QString shown = QString(b->text()).replace(QStringLiteral("&&"), QString());
+        EXPECT_FALSE(shown.contains(u'&')) << b->text().toStdString();
+        ampersands += b->text().contains(QStringLiteral("&&"));
+    }
+    EXPECT_GT(ampersands, 0);
     screen.selectHouse(5);
     screen.selectDivision("D5");
     EXPECT_EQ(screen.selectedHouse(), 1); // a new division starts at house 1
