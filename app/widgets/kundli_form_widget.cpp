@@ -281,12 +281,14 @@ void KundliFormWidget::build()
     auto *zoneRow = new QHBoxLayout;
     zoneRow->setSpacing(8);
     zoneRow->addWidget(ui::tlabel(QStringLiteral("Zone offset:"), {.px = 13, .weight = 600, .color = AppTheme::maroonText}));
-    m_zoneOverride = field(ui::tr(QStringLiteral("From the place (e.g. +05:30)")), 8);
+    m_zoneOverride = field(QStringLiteral("+05:30"), 8);
     m_zoneOverride->setObjectName(QStringLiteral("zoneOverride"));
-    m_zoneOverride->setMaximumWidth(220);
+    m_zoneOverride->setFixedWidth(110);
     connect(m_zoneOverride, &QLineEdit::textChanged, this, [this] { render(); });
     zoneRow->addWidget(m_zoneOverride);
-    zoneRow->addStretch(1);
+    zoneRow->addWidget(ui::tlabel(QStringLiteral("Leave empty for the place's own offset at the birth"),
+                                  {.px = 12, .color = AppTheme::textMuted, .wrap = true}),
+                       1);
     m_card->addLayout(zoneRow);
 
     // 11. Ayanamsa.
