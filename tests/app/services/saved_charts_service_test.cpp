@@ -92,11 +92,15 @@ TEST_F(Library, MergesVaultActiveProfileAndBothServerLists) {
     EXPECT_EQ(get.query.query(), "user_id=31&username=meera");
     EXPECT_EQ(get.header("authorization"), "Bearer acc-1");
 
-    // Written back with the form data as objects; the next load lists the server entries as kept here.
+    // The vault keeps its own records as they were and gains the server's
+    // charts (no flags, no active-profile entry); the next load lists them as kept here.
     const QJsonArray back = vault();
     ASSERT_EQ(back.size(), 4);
-    EXPECT_TRUE(back[1]["form_data"].isObject());
+    EXPECT_EQ(back[0], stored[0]);
+    EXPECT_EQ(back[1], 5);
     EXPECT_EQ(back[2]["id"], 58);
+    EXPECT_EQ(back[3]["id"], "c2");
+    for (const QJsonValue &v : back) EXPECT_FALSE(v.toObject().contains("is_local"));
     h.server.on("GET", route::kSavedCharts, serverList({}));
     h.server.on("GET", route::kCharts, reply::ok({{"data", QJsonArray{}}}));
     EXPECT_EQ(listed(load()), (QStringList{"Ravi|Active", "Asha|Device", "Kiran|Device", "|Device"}));
