@@ -310,3 +310,43 @@ TEST(BirthData, NothingCachedWhenUnreadable) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(VaultStoreFailure, EverySaveSaysWhetherItReachedTheDisk) {
+    ApiHarness h;
+    QCoro::waitFor(h.api->init());
+    VaultSaveResult ok = QCoro::waitFor(h.api->saveChartToVault(form("1990-01-01"), "Chart A"));
+    EXPECT_TRUE(ok.savedLocally);
+    EXPECT_TRUE(ok.localError.isEmpty());
+
+    h.prefs.failure = QStringLiteral("No space left on device");
+    const VaultSaveResult chart = QCoro::waitFor(h.api->saveChartToVault(form("1991-01-01"), "Chart B"));
+    EXPECT_FALSE(chart.savedLocally);
+    EXPECT_EQ(chart.localError, "No space left on device");
+    const VaultSaveResult birth =
+        QCoro::waitFor(h.api->saveBirthData("1992-02-02", "Asha", "Agra", "07:00", 27.18, 78.01));
+    EXPECT_FALSE(birth.savedLocally);
+    EXPECT_EQ(birth.localError, "No space left on device");
+    // Both still hold for this run.
+    EXPECT_EQ(h.api->getBirthData()->value("name"), "Asha");
+    EXPECT_EQ(titles(h.storedJson("local_saved_charts_guest").toArray()),
+              (QStringList{"Asha|1992-02-02", "Chart B|1991-01-01", "Chart A|1990-01-01"}));
+
+    // A store that gives no reason still gives one.
+    h.prefs.failure = QString();
+    EXPECT_FALSE(QCoro::waitFor(h.api->saveChartToVault(form("1993-01-01"), "Chart C")).localError.isEmpty());
+}
+
+TEST(VaultStoreFailure, TheServerCopyIsToldApartFromTheLocalOne) {
+    ApiHarness h;
+    h.startLoggedIn(userMap({{"id", 12}}));
+    h.server.on("POST", route::kSavedCharts, reply::ok());
+    h.prefs.failure = QStringLiteral("Read-only file system");
+    const VaultSaveResult r = QCoro::waitFor(h.api->saveChartToVault(form("1990-01-01"), "Chart A"));
+    EXPECT_FALSE(r.savedLocally);
+    EXPECT_TRUE(r.serverRequested);
+    EXPECT_FALSE(r.serverError.has_value()); // the server kept its copy
+}
+
+} // namespace
