@@ -252,7 +252,7 @@ QJsonObject FamousPeopleService::vaultRecord(const FamousPerson &p, qint64 idMs,
 bool FamousPeopleService::saveToVault(Preferences &prefs, const QString &vaultKey, const QJsonObject &record) {
     const QString title = record.value(QStringLiteral("title")).toString();
     // Into the list as the file holds it now: another running copy's saves stay.
-    return prefs.update(vaultKey, [&record, &title](const std::optional<QJsonValue> &current) {
+    return prefs.update(vaultKey, [record, title](const std::optional<QJsonValue> &current) {
         QJsonArray stored;
         if (current && current->isArray()) stored = current->toArray();
         else if (current && current->isString()) stored = QJsonDocument::fromJson(current->toString().toUtf8()).array();

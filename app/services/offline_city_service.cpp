@@ -149,8 +149,10 @@ void OfflineCityService::cacheCity(const CityData &city) {
         QJsonArray list{entry};
         for (const QJsonValue &v : current && current->isArray() ? current->toArray() : QJsonArray()) {
             if (list.size() >= kMaxStoredCities) break;
-            const CityData other = CityData::fromMap(QJsonDocument::fromJson(v.toString().toUtf8()).object());
-            if (v.isString() && other.city.toLower() == name && std::fabs(other.latitude - latitude) < 0.01) continue;
+            const QJsonDocument doc = QJsonDocument::fromJson(v.toString().toUtf8());
+            const CityData other = CityData::fromMap(doc.object());
+            if (!v.isString() || !doc.isObject() || !plausible(other)) continue; // entries no reader can use
+            if (other.city.toLower() == name && std::fabs(other.latitude - latitude) < 0.01) continue;
             list.append(v);
         }
         return std::optional<QJsonValue>(list);

@@ -31,7 +31,8 @@ public:
     // saved there is kept). `change` gets the current value and gives the new
     // one, or nothing to remove the key; giving the current value back writes
     // nothing. `change` may run more than once (again when a failed write is
-    // retried), so it must not do anything but compute. Gives whether the
+    // retried, after the caller has returned), so it must only compute and
+    // must hold what it needs by value. Gives whether the
     // result is kept for the next run; it holds for this run either way.
     using Change = std::function<std::optional<QJsonValue>(const std::optional<QJsonValue> &current)>;
     virtual bool update(const QString &key, const Change &change);

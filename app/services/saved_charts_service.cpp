@@ -251,11 +251,11 @@ QCoro::Task<QList<QJsonObject>> SavedChartsService::load(SavedChartsContext c) {
         }
     }
     // A chart saved again under a deleted one's title and date is wanted again.
-    const auto wantedAgain = [&list](const Mark &m) {
+    const auto wantedAgain = [list](const Mark &m) {
         return std::any_of(list.cbegin(), list.cend(), [&m](const QJsonObject &e) { return m.sameChart(e); });
     };
     if (std::any_of(marks.cbegin(), marks.cend(), wantedAgain)) {
-        updateMarks(prefs, marksKey, [&wantedAgain](QList<Mark> &stored) { return stored.removeIf(wantedAgain) > 0; });
+        updateMarks(prefs, marksKey, [wantedAgain](QList<Mark> &stored) { return stored.removeIf(wantedAgain) > 0; });
         marks.removeIf(wantedAgain);
     }
 
@@ -397,7 +397,7 @@ QCoro::Task<VaultSaveResult> SavedChartsService::deleteChart(SavedChartsContext 
     mark.title = matchTitle(entry);
     mark.dob = dobOf(entry);
     const QString marksKey = SavedChartsService::marksKey(api.accountStorageKey());
-    const bool marked = updateMarks(prefs, marksKey, [&mark](QList<Mark> &marks) {
+    const bool marked = updateMarks(prefs, marksKey, [mark](QList<Mark> &marks) {
         marks.removeAll(mark);
         marks.prepend(mark);
         if (marks.size() > kMarkLimit) marks.resize(kMarkLimit);

@@ -297,6 +297,7 @@ TEST_F(SaveTest, LoggedInSuccessAndServerFailure)
 
     // A store that cannot write says so, with its reason; the server copy is told apart.
     h.prefs.failure = QStringLiteral("No space left on device");
+    h.clock.set(h.clock.now().addMSecs(1)); // a new record, not the one on disk already
     h.server.on("POST", route::kSavedCharts, reply::ok());
     QCoro::waitFor(s->saveChart());
     EXPECT_EQ(Snackbar::current(s)->text(),
