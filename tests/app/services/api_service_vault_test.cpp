@@ -1,6 +1,7 @@
 // The active birth data, the saved-chart vault and the saved-charts address.
 #include "support/api_fixtures.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace vt;
@@ -347,6 +348,61 @@ TEST(VaultStoreFailure, TheServerCopyIsToldApartFromTheLocalOne) {
     EXPECT_FALSE(r.savedLocally);
     EXPECT_TRUE(r.serverRequested);
     EXPECT_FALSE(r.serverError.has_value()); // the server kept its copy
+}
+
+} // namespace
+
+namespace {
+
+// The real file store with its writes or reads failing, as a full disk or
+// a file of another owner make them.
+struct BrokenDisk : PreferenceFileSystem {
+    bool full = false, unreadable = false;
+    Read read(const QString &path, QByteArray &bytes, QString &error) override {
+        if (unreadable) {
+            error = QStringLiteral("Permission denied");
+            return Read::Unreadable;
+        }
+        return PreferenceFileSystem::read(path, bytes, error);
+    }
+    bool write(const QString &path, const QByteArray &bytes, QString &error) override {
+        if (full) {
+            error = QStringLiteral("No space left on device");
+            return false;
+        }
+        return PreferenceFileSystem::write(path, bytes, error);
+    }
+};
+
+TEST(VaultStoreFailure, TheFileStoresReasonReachesTheCaller) {
+    QTemporaryDir dir;
+    auto disk = std::make_shared<BrokenDisk>();
+    JsonFilePreferences prefs(dir.filePath("prefs.json"), disk);
+    NetworkHttp http;
+    MemorySecretStore secrets;
+    FixedClock clock(QDateTime(QDate(2025, 3, 7), QTime(9, 5), QTimeZone(19800)));
+    ApiService api(http, prefs, clock, secrets, ApiConfig{});
+    QCoro::waitFor(api.init());
+
+    disk->full = true;
+    VaultSaveResult r = QCoro::waitFor(api.saveChartToVault(form("1990-01-01"), "Chart A"));
+    EXPECT_FALSE(r.savedLocally);
+    EXPECT_EQ(r.localError, "No space left on device");
+
+    disk->full = false;
+    disk->unreadable = true;
+    r = QCoro::waitFor(api.saveBirthData("1991-01-01", "Asha", "Agra", "07:00", 27.18, 78.01));
+    EXPECT_FALSE(r.savedLocally);
+    EXPECT_EQ(r.localError, "the settings file cannot be read (Permission denied)");
+
+    // Once the disk is back, the next save carries everything this run filed.
+    disk->unreadable = false;
+    clock.set(clock.now().addMSecs(5));
+    EXPECT_TRUE(QCoro::waitFor(api.saveChartToVault(form("1992-01-01"), "Chart C")).savedLocally);
+    JsonFilePreferences again(dir.filePath("prefs.json"));
+    const QJsonArray vault = QJsonDocument::fromJson(again.getString("local_saved_charts_guest")->toUtf8()).array();
+    EXPECT_EQ(titles(vault), (QStringList{"Chart C|1992-01-01", "Asha|1991-01-01", "Chart A|1990-01-01"}));
+    EXPECT_TRUE(again.contains("birth_data"));
 }
 
 } // namespace
