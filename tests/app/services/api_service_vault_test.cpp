@@ -1,5 +1,6 @@
 // The active birth data, the saved-chart vault and the saved-charts address.
 #include "support/api_fixtures.h"
+#include "support/faulty_file_system.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -354,29 +355,9 @@ TEST(VaultStoreFailure, TheServerCopyIsToldApartFromTheLocalOne) {
 
 namespace {
 
-// The real file store with its writes or reads failing, as a full disk or
-// a file of another owner make them.
-struct BrokenDisk : PreferenceFileSystem {
-    bool full = false, unreadable = false;
-    Read read(const QString &path, QByteArray &bytes, QString &error) override {
-        if (unreadable) {
-            error = QStringLiteral("Permission denied");
-            return Read::Unreadable;
-        }
-        return PreferenceFileSystem::read(path, bytes, error);
-    }
-    bool write(const QString &path, const QByteArray &bytes, QString &error) override {
-        if (full) {
-            error = QStringLiteral("No space left on device");
-            return false;
-        }
-        return PreferenceFileSystem::write(path, bytes, error);
-    }
-};
-
 TEST(VaultStoreFailure, TheFileStoresReasonReachesTheCaller) {
     QTemporaryDir dir;
-    auto disk = std::make_shared<BrokenDisk>();
+    auto disk = std::make_shared<FaultyFileSystem>();
     JsonFilePreferences prefs(dir.filePath("prefs.json"), disk);
     NetworkHttp http;
     MemorySecretStore secrets;
@@ -384,12 +365,12 @@ TEST(VaultStoreFailure, TheFileStoresReasonReachesTheCaller) {
     ApiService api(http, prefs, clock, secrets, ApiConfig{});
     QCoro::waitFor(api.init());
 
-    disk->full = true;
+    disk->failWrite = true;
     VaultSaveResult r = QCoro::waitFor(api.saveChartToVault(form("1990-01-01"), "Chart A"));
     EXPECT_FALSE(r.savedLocally);
     EXPECT_EQ(r.localError, "No space left on device");
 
-    disk->full = false;
+    disk->failWrite = false;
     disk->unreadable = true;
     r = QCoro::waitFor(api.saveBirthData("1991-01-01", "Asha", "Agra", "07:00", 27.18, 78.01));
     EXPECT_FALSE(r.savedLocally);

@@ -1,4 +1,5 @@
 #include "services/preferences.h"
+#include "support/faulty_file_system.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 using namespace vt;
+using vt::test::FaultyFileSystem;
 
 TEST(Preferences, TypesStayApart) {
     MemoryPreferences p;
@@ -67,34 +69,6 @@ void writeBytes(const QString &path, const QByteArray &bytes) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
 }
-
-// The real file operations, with each one able to fail and a count of writes.
-struct FaultyFileSystem : PreferenceFileSystem {
-    bool unreadable = false, failWrite = false, failRename = false;
-    int writes = 0;
-    Read read(const QString &path, QByteArray &bytes, QString &error) override {
-        if (unreadable && QFile::exists(path)) {
-            error = QStringLiteral("Permission denied");
-            return Read::Unreadable;
-        }
-        return PreferenceFileSystem::read(path, bytes, error);
-    }
-    bool write(const QString &path, const QByteArray &bytes, QString &error) override {
-        ++writes;
-        if (failWrite) {
-            error = QStringLiteral("No space left on device");
-            return false;
-        }
-        return PreferenceFileSystem::write(path, bytes, error);
-    }
-    bool rename(const QString &from, const QString &to, QString &error) override {
-        if (failRename) {
-            error = QStringLiteral("Permission denied");
-            return false;
-        }
-        return PreferenceFileSystem::rename(from, to, error);
-    }
-};
 
 // Collects what the store writes to its log.
 struct PrefsLog {
