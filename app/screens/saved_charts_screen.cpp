@@ -19,6 +19,7 @@
 #include "widgets/material_icons.h"
 #include "widgets/navigation_stack.h"
 #include "widgets/navigator.h"
+#include "widgets/save_outcome.h"
 #include "widgets/scaffold.h"
 #include "widgets/scroll_page.h"
 #include "widgets/snackbar.h"
@@ -46,7 +47,10 @@ QString formText(const QJsonObject &entry, const char *key) {
 
 SavedChartRow rowOf(const QJsonObject &e) {
     SavedChartRow r;
-    r.title = json::textForm(e.value(QStringLiteral("title"))).value_or(QStringLiteral("Unknown"));
+    const QString title = json::textForm(e.value(QStringLiteral("title"))).value_or(QString());
+    const QString name = formText(e, "name").trimmed();
+    r.title = !name.isEmpty() ? name : !title.isEmpty() ? title : QStringLiteral("Unknown");
+    if (!title.trimmed().isEmpty() && title.trimmed() != r.title) r.note = title.trimmed();
     switch (SavedChartsService::sourceOf(e)) {
     case SavedChartsService::Source::Active:
         r.badge = QStringLiteral("Active");
@@ -209,7 +213,8 @@ QWidget *SavedChartsScreen::rowCard(const SavedChartRow &row, int index) {
     al->addWidget(icons::label(u"person", 22, AppTheme::color(AppTheme::gold)), 0, Qt::AlignCenter);
     h->addWidget(avatar, 0, Qt::AlignVCenter);
 
-    QLabel *title = ui::tlabel(row.title, {.px = 15, .weight = 700, .color = AppTheme::maroonText, .maxLines = 1});
+    QLabel *title = ui::tlabel(row.note.isEmpty() ? row.title : row.title + QStringLiteral(" · ") + row.note,
+                               {.px = 15, .weight = 700, .color = AppTheme::maroonText, .maxLines = 1});
     title->setObjectName(QStringLiteral("rowTitle"));
     h->addLayout(listRowText(title, badgeLabel(ui::tr(row.badge), row.badgeText, row.badgeFill),
                              ui::tlabel(row.dateLine, {.px = 12, .color = AppTheme::textMuted}),
@@ -249,13 +254,17 @@ QCoro::Task<void> SavedChartsScreen::confirmAndDelete(int shownIndex) {
 QCoro::Task<void> SavedChartsScreen::deleteChart(QJsonObject entry) {
     auto alive = guard(this);
     const QString id = SavedChartsService::idOf(entry);
-    co_await SavedChartsService::deleteChart(context(), entry);
+    const VaultSaveResult removed = co_await SavedChartsService::deleteChart(context(), entry);
     if (!alive) co_return;
     m_charts.removeIf([&id](const QJsonObject &e) {
         return json::textForm(e.value(QStringLiteral("id"))) == id || json::textForm(e.value(QStringLiteral("chart_id"))) == id;
     });
     render();
-    Snackbar::show(this, ui::tr(QStringLiteral("Chart deleted")), AppTheme::color(AppTheme::toastNeutral), 4000);
+    if (removed.savedLocally)
+        Snackbar::show(this, ui::tr(QStringLiteral("Chart deleted")), AppTheme::color(AppTheme::toastNeutral), 4000);
+    else // gone from this list, but it may come back at the next start
+        Snackbar::show(this, ui::tr(QStringLiteral("Could not save on this computer:")) + QLatin1Char(' ') + removed.localError,
+                       AppTheme::color(AppTheme::danger), 6000);
 }
 
 SavedChartsScreen::~SavedChartsScreen() {
@@ -313,9 +322,13 @@ QCoro::Task<void> SavedChartsScreen::openEntry(int shownIndex) {
     birth.gender = input->gender;
     birth.timezone = input->timezone;
     birth.timezoneName = input->timezoneName;
-    co_await api->saveBirthData(input->dob, input->name, input->place, input->tob, input->latitude, input->longitude,
-                                birth);
+    const VaultSaveResult filed = co_await api->saveBirthData(input->dob, input->name, input->place, input->tob,
+                                                              input->latitude, input->longitude, birth);
     if (!alive) co_return;
+    if (!filed.savedLocally) {
+        const SaveOutcomeView said = saveOutcomeView(filed, &ui::tr);
+        Snackbar::show(window(), said.text, AppTheme::color(said.colour), 6000);
+    }
 
     auto *box = new Card;
     box->fill(AppTheme::color(AppTheme::tileFill)).radius(18);

@@ -25,7 +25,8 @@ namespace vt {
 struct AppServices;
 
 struct SavedChartRow {
-    QString title;      // shown through the translation service, as the other texts
+    QString title;      // the person's name (else the record's title); through the translation service, as the other texts
+    QString note;       // the title the chart was saved under, when it is not the name: shown beside it
     QString badge;      // "Active", "Device" or "Cloud", as it stands
     QRgb badgeText = 0;
     QRgb badgeFill = 0;

@@ -17,8 +17,12 @@
 #include "utils/app_theme.h"
 #include "widgets/layout_util.h"
 #include "widgets/navigation_stack.h"
+#include "widgets/snackbar.h"
+#include "widgets/ui_text.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QTimer>
 #include <QLocale>
 #include <QStandardPaths>
 #include <QPainter>
@@ -98,9 +102,25 @@ QCoro::Task<void> VeltranaApp::start() {
     co_return;
 }
 
+std::optional<QString> setAsideNotice(Preferences &preferences) {
+    const std::optional<QString> aside = preferences.takeSetAsideNotice();
+    if (!aside) return std::nullopt;
+    return ui::tr(QStringLiteral("Your settings file was damaged. It was set aside as")) + QLatin1Char(' ')
+           + QDir::toNativeSeparators(*aside) + QStringLiteral(". ")
+           + ui::tr(QStringLiteral("Veltrana started with fresh settings."));
+}
+
 void VeltranaApp::openSplash() {
     const AppServices *s = &m_services;
-    m_nav->push(new SplashScreen(*s, [s](int index) { return new HomeScreen(*s, index); }));
+    m_nav->push(new SplashScreen(*s, [s](int index) {
+        auto *home = new HomeScreen(*s, index);
+        // Said once, on the first page the user stays on.
+        QTimer::singleShot(0, home, [home, s] {
+            if (const auto notice = setAsideNotice(*s->preferences))
+                Snackbar::show(home, *notice, AppTheme::color(AppTheme::toastWarning), 12000);
+        });
+        return home;
+    }));
 }
 
 } // namespace vt

@@ -3,12 +3,18 @@
 
 #include <QCoroTask>
 #include <QWidget>
+#include <optional>
 
 // The root of the view tree: owns the services handed down to every screen
 // and the root navigator, and opens the splash screen.
 namespace vt {
 
 class NavigationStack;
+class Preferences;
+
+// The one notice of a preference file found corrupt and set aside (with
+// where it went), or nothing when there is none or it was given already.
+std::optional<QString> setAsideNotice(Preferences &preferences);
 
 class VeltranaApp : public QWidget {
     Q_OBJECT

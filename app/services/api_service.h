@@ -81,11 +81,19 @@ struct VaultOptions {
     std::optional<QString> tag;
 };
 
-// Where a vault save reached: always the local vault; the server copy only
-// when one was sent, and then whether the server kept it.
+// Where a save reached: the preference file on this computer (or why not),
+// and the server copy only when one was sent, then whether the server kept it.
 struct VaultSaveResult {
+    bool savedLocally = true;
+    QString localError; // why the local copy was not kept (the store's words)
     bool serverRequested = false;
     std::optional<QString> serverError; // set when the server copy failed
+
+    // Takes in a later step's local failure (the first reason is kept).
+    void failLocally(const QString &why) {
+        if (savedLocally) localError = why.isEmpty() ? QStringLiteral("the settings file could not be written") : why;
+        savedLocally = false;
+    }
 };
 
 
@@ -131,8 +139,10 @@ public:
 
     // --- Active birth data and the saved-chart vault ------------------
 
-    QCoro::Task<void> saveBirthData(QString dob, QString name, QString place, QString tob, double latitude,
-                                  double longitude, BirthDataOptions options = {});
+    // Makes the record the active birth data and files it in the vault; the
+    // result says whether both reached the preference file.
+    QCoro::Task<VaultSaveResult> saveBirthData(QString dob, QString name, QString place, QString tob, double latitude,
+                                               double longitude, BirthDataOptions options = {});
     // The active birth-data record, or nothing.
     std::optional<QJsonObject> getBirthData();
     // Only what is held in memory (never read from the preference store); nothing while cleared.
@@ -143,8 +153,10 @@ public:
 
     // Files a chart in the vault of the current scope (newest first, at most
     // 50, one record per title and birth date) and, when logged in, uploads it.
-    // Saves run one after another, so overlapping saves all end up in the list.
-    // A failed upload leaves the local record and is reported in the result.
+    // The record goes into the list as the preference file holds it now, so
+    // the saves of another running copy stay; saves of this copy run one
+    // after another. A failed upload leaves the local record; both outcomes
+    // are in the result.
     QCoro::Task<VaultSaveResult> saveChartToVault(QJsonObject formData, QString title, VaultOptions options = {});
 
     QString savedChartsPrefsKey() const;

@@ -52,7 +52,7 @@ const json::KeyOrder kSavedChartOrder{
     {{QStringLiteral("form_data"), kBirthDataOrder.order}}};
 } // namespace api_detail
 
-QCoro::Task<void> ApiService::saveBirthData(QString dob, QString name, QString place, QString tob, double latitude,
+QCoro::Task<VaultSaveResult> ApiService::saveBirthData(QString dob, QString name, QString place, QString tob, double latitude,
                                             double longitude, BirthDataOptions options) {
     QJsonObject record{{QStringLiteral("dob"), dob},
                              {QStringLiteral("tob"), tob},
@@ -64,16 +64,22 @@ QCoro::Task<void> ApiService::saveBirthData(QString dob, QString name, QString p
                              {QStringLiteral("timezone_name"), options.timezoneName},
                              {QStringLiteral("gender"), options.gender}};
     if (options.timezoneGiven) record.insert(QStringLiteral("timezone_given"), true);
-    m_prefs.setString(kBirthDataKey, QString::fromUtf8(json::writeObject(record, kBirthDataOrder)));
-    m_prefs.remove(kClearedKey);
+    VaultSaveResult outcome;
+    if (!m_prefs.setString(kBirthDataKey, QString::fromUtf8(json::writeObject(record, kBirthDataOrder))))
+        outcome.failLocally(m_prefs.lastError());
+    if (!m_prefs.remove(kClearedKey)) outcome.failLocally(m_prefs.lastError());
     m_birthData = record;
     m_birthDataCleared = false;
 
     const QString title = name.trimmed().isEmpty() ? QStringLiteral("Profile") : name.trimmed();
     VaultOptions vault;
     vault.syncRemote = isLoggedIn();
-    co_await saveChartToVault(record, title, vault);
+    const VaultSaveResult filed = co_await saveChartToVault(record, title, vault);
+    if (!filed.savedLocally) outcome.failLocally(filed.localError);
+    outcome.serverRequested = filed.serverRequested;
+    outcome.serverError = filed.serverError;
     emit changed();
+    co_return outcome;
 }
 
 std::optional<QJsonObject> ApiService::getBirthData() {
@@ -100,11 +106,11 @@ void ApiService::clearBirthData() {
 
 QCoro::Task<VaultSaveResult> ApiService::saveChartToVault(QJsonObject formData, QString title, VaultOptions options) {
     const QString cleanTitle = title.trimmed().isEmpty() ? QStringLiteral("Profile") : title.trimmed();
+    VaultSaveResult outcome;
     {
         // Each save reads the list only after the previous one has written it.
         const SerialQueue::Turn turn = co_await m_vaultQueue.enter();
         const QString key = savedChartsPrefsKey();
-        const QJsonArray stored = readVault(m_prefs.value(key));
         const QString dob = textOf(formData, QStringLiteral("dob"));
 
         const QString id = options.idPrefix + QLatin1Char('_') + QString::number(m_clock.now().toMSecsSinceEpoch());
@@ -116,23 +122,26 @@ QCoro::Task<VaultSaveResult> ApiService::saveChartToVault(QJsonObject formData, 
                             m_clock.now().toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss.zzz"))}};
         if (options.tag) record.insert(QStringLiteral("tag"), *options.tag);
 
-        QJsonArray list{record};
-        for (const QJsonValue &item : stored) {
-            if (item.isObject()) {
-                const QJsonObject o = item.toObject();
-                const bool sameTitle = textOf(o, QStringLiteral("title")) == cleanTitle;
-                const bool sameDob =
-                    dob.isEmpty() || textOf(o.value(QStringLiteral("form_data")).toObject(), QStringLiteral("dob")) == dob;
-                if (sameTitle && sameDob) continue;
+        // Applied to the list as the file holds it now, under its lock.
+        const auto file = [record, cleanTitle, dob](const std::optional<QJsonValue> &current) {
+            QJsonArray list{record};
+            for (const QJsonValue &item : readVault(current)) {
+                if (item.isObject()) {
+                    const QJsonObject o = item.toObject();
+                    const bool sameTitle = textOf(o, QStringLiteral("title")) == cleanTitle;
+                    const bool sameDob = dob.isEmpty()
+                                         || textOf(o.value(QStringLiteral("form_data")).toObject(), QStringLiteral("dob")) == dob;
+                    if (sameTitle && sameDob) continue;
+                }
+                if (list.size() >= kVaultLimit) break;
+                list.append(item);
             }
-            if (list.size() >= kVaultLimit) break;
-            list.append(item);
-        }
-        m_prefs.setString(key, QString::fromUtf8(json::writeArray(list, kSavedChartOrder)));
+            return std::optional<QJsonValue>(QString::fromUtf8(json::writeArray(list, kSavedChartOrder)));
+        };
+        if (!m_prefs.update(key, file)) outcome.failLocally(m_prefs.lastError());
     }
 
     const TextFields identity = savedChartsIdentityParams();
-    VaultSaveResult outcome;
     if (!options.syncRemote || !isLoggedIn() || identity.isEmpty()) co_return outcome;
     outcome.serverRequested = true;
     QList<std::pair<QString, QString>> fields = identity;

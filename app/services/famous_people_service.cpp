@@ -251,18 +251,19 @@ QJsonObject FamousPeopleService::vaultRecord(const FamousPerson &p, qint64 idMs,
 }
 
 bool FamousPeopleService::saveToVault(Preferences &prefs, const QString &vaultKey, const QJsonObject &record) {
-    QJsonArray stored;
-    if (const auto v = prefs.value(vaultKey)) {
-        if (v->isArray()) stored = v->toArray();
-        else if (v->isString()) stored = QJsonDocument::fromJson(v->toString().toUtf8()).array();
-    }
     const QString title = record.value(QStringLiteral("title")).toString();
-    QJsonArray list{record};
-    for (const QJsonValue &item : stored) {
-        if (item.isObject() && item.toObject().value(QStringLiteral("title")).toString() == title) continue;
-        list.append(item);
-    }
-    return prefs.setString(vaultKey, QString::fromUtf8(json::writeArray(list, kRecordOrder)));
+    // Into the list as the file holds it now: another running copy's saves stay.
+    return prefs.update(vaultKey, [record, title](const std::optional<QJsonValue> &current) {
+        QJsonArray stored;
+        if (current && current->isArray()) stored = current->toArray();
+        else if (current && current->isString()) stored = QJsonDocument::fromJson(current->toString().toUtf8()).array();
+        QJsonArray list{record};
+        for (const QJsonValue &item : stored) {
+            if (item.isObject() && item.toObject().value(QStringLiteral("title")).toString() == title) continue;
+            list.append(item);
+        }
+        return std::optional<QJsonValue>(QString::fromUtf8(json::writeArray(list, kRecordOrder)));
+    });
 }
 
 } // namespace vt

@@ -143,11 +143,22 @@ void OfflineCityService::cacheCity(const CityData &city) {
     for (const IndexedCity &c : m_cache)
         if (c.name == name && std::fabs(c.city.latitude - city.latitude) < 0.01) return;
     m_cache.prepend(IndexedCity(city));
-    QStringList texts;
     const json::KeyOrder order{CityData::mapKeys(), {}};
-    for (qsizetype i = 0; i < m_cache.size() && i < kMaxStoredCities; ++i)
-        texts << QString::fromUtf8(json::writeObject(m_cache[i].city.toMap(), order));
-    m_prefs->setStringList(cacheKey(), texts); // a failed write keeps the place for this run
+    const QString entry = QString::fromUtf8(json::writeObject(city.toMap(), order));
+    // Into the list as the file holds it now, so that the places another
+    // running copy found stay; a failed write keeps the place for this run.
+    m_prefs->update(cacheKey(), [entry, name, latitude = city.latitude](const std::optional<QJsonValue> &current) {
+        QJsonArray list{entry};
+        for (const QJsonValue &v : current && current->isArray() ? current->toArray() : QJsonArray()) {
+            if (list.size() >= kMaxStoredCities) break;
+            const QJsonDocument doc = QJsonDocument::fromJson(v.toString().toUtf8());
+            const CityData other = CityData::fromMap(doc.object());
+            if (!v.isString() || !doc.isObject() || !plausible(other)) continue; // entries no reader can use
+            if (other.city.toLower() == name && std::fabs(other.latitude - latitude) < 0.01) continue;
+            list.append(v);
+        }
+        return std::optional<QJsonValue>(list);
+    });
 }
 
 QCoro::Task<QList<CityData>> OfflineCityService::searchWithFallback(QString query, int limit) {

@@ -69,6 +69,8 @@ struct Mark {
     QString title;
     QString dob;
 
+    bool operator==(const Mark &) const = default;
+
     bool hasId(const QJsonObject &o) const {
         for (const char *k : {"id", "chart_id"}) {
             const auto t = json::textForm(o.value(QLatin1String(k)));
@@ -79,11 +81,10 @@ struct Mark {
     bool sameChart(const QJsonObject &o) const { return matchTitle(o) == title && dobOf(o) == dob; }
 };
 
-QList<Mark> readMarks(const Preferences &prefs, const QString &key) {
+QList<Mark> decodeMarks(const std::optional<QJsonValue> &stored) {
     QList<Mark> marks;
     QJsonArray a;
     QString ignored;
-    const auto stored = prefs.value(key);
     if (!stored || !decodeList(*stored, a, ignored)) return marks;
     for (const QJsonValue &v : a) {
         const QJsonObject o = v.toObject();
@@ -96,17 +97,37 @@ QList<Mark> readMarks(const Preferences &prefs, const QString &key) {
     return marks;
 }
 
-void writeMarks(Preferences &prefs, const QString &key, const QList<Mark> &marks) {
-    if (marks.isEmpty()) {
-        prefs.remove(key);
-        return;
-    }
+QList<Mark> readMarks(const Preferences &prefs, const QString &key) { return decodeMarks(prefs.value(key)); }
+
+std::optional<QJsonValue> encodeMarks(const QList<Mark> &marks) {
+    if (marks.isEmpty()) return std::nullopt;
     QJsonArray a;
     for (const Mark &m : marks)
         a.append(QJsonObject{{QStringLiteral("ids"), QJsonArray::fromStringList(m.ids)},
                              {QStringLiteral("title"), m.title},
                              {QStringLiteral("dob"), m.dob}});
-    prefs.setString(key, QString::fromUtf8(json::writeArray(a, kMarkOrder)));
+    return QString::fromUtf8(json::writeArray(a, kMarkOrder));
+}
+
+// The marks as the file holds them now, changed by `edit`; untouched when
+// `edit` changes nothing.
+bool updateMarks(Preferences &prefs, const QString &key, const std::function<bool(QList<Mark> &)> &edit) {
+    return prefs.update(key, [edit](const std::optional<QJsonValue> &current) {
+        QList<Mark> marks = decodeMarks(current);
+        return edit(marks) ? encodeMarks(marks) : current;
+    });
+}
+
+// The active birth data is this entry's chart: the same birth date, and its
+// name as the entry's title or form-data name.
+bool isBirthDataOf(const QJsonObject &birth, const QJsonObject &entry) {
+    const QString dob = text(birth, QStringLiteral("dob")), name = text(birth, QStringLiteral("name"));
+    return !birth.isEmpty() && !dob.isEmpty() && dobOf(entry) == dob
+           && (text(entry, QStringLiteral("title")) == name || formText(entry, QStringLiteral("name")) == name);
+}
+
+bool sameId(const QJsonObject &o, const QString &id) {
+    return !id.isEmpty() && (text(o, QStringLiteral("id")) == id || text(o, QStringLiteral("chart_id")) == id);
 }
 
 bool isDuplicate(const QList<QJsonObject> &list, const QJsonObject &copy) {
@@ -137,6 +158,12 @@ QJsonObject SavedChartsService::parseFormData(const QJsonValue &value) {
     if (!value.isString()) return {};
     const QJsonDocument doc = QJsonDocument::fromJson(value.toString().toUtf8());
     return doc.isObject() ? doc.object() : QJsonObject();
+}
+
+QString SavedChartsService::personName(const QJsonObject &entry) {
+    for (const QString &name : {formText(entry, QStringLiteral("name")), text(entry, QStringLiteral("title"))})
+        if (!name.trimmed().isEmpty()) return name;
+    return QStringLiteral("Profile");
 }
 
 QString SavedChartsService::idOf(const QJsonObject &entry) {
@@ -185,8 +212,7 @@ std::optional<KundliInput> SavedChartsService::inputFor(const QJsonObject &entry
     in.timezone = zoneOk ? zone : guess.offset;
     in.timezoneName = json::textForm(form.value(QStringLiteral("timezone_name"))).value_or(guess.label);
     in.timezoneGiven = form.value(QStringLiteral("timezone_given")).toBool();
-    in.name = json::textForm(entry.value(QStringLiteral("title")))
-                  .value_or(json::textForm(form.value(QStringLiteral("name"))).value_or(QStringLiteral("Profile")));
+    in.name = personName(entry);
     in.gender = json::textForm(form.value(QStringLiteral("gender"))).value_or(QStringLiteral("Male"));
     in.ayanamsa = QStringLiteral("1");
     return in;
@@ -195,6 +221,8 @@ std::optional<KundliInput> SavedChartsService::inputFor(const QJsonObject &entry
 QCoro::Task<QList<QJsonObject>> SavedChartsService::load(SavedChartsContext c) {
     ApiService &api = *c.api;
     Preferences &prefs = *c.prefs;
+    // What other running copies saved or deleted counts too.
+    prefs.refresh();
     const QString key = api.savedChartsPrefsKey();
     const QString marksKey = SavedChartsService::marksKey(api.accountStorageKey());
     QList<Mark> marks = readMarks(prefs, marksKey);
@@ -218,25 +246,28 @@ QCoro::Task<QList<QJsonObject>> SavedChartsService::load(SavedChartsContext c) {
                 QJsonObject o = v.toObject();
                 o.insert(QStringLiteral("form_data"), parseFormData(o.value(QStringLiteral("form_data"))));
                 o.insert(QStringLiteral("is_local"), true);
+                o.remove(QStringLiteral("is_active")); // older versions stored it; only today's birth data is active
                 if (!marked(o, false)) list << o;
             }
         }
     }
     // A chart saved again under a deleted one's title and date is wanted again.
-    const qsizetype before = marks.size();
-    marks.removeIf([&list](const Mark &m) {
+    const auto wantedAgain = [list](const Mark &m) {
         return std::any_of(list.cbegin(), list.cend(), [&m](const QJsonObject &e) { return m.sameChart(e); });
-    });
-    if (marks.size() != before) writeMarks(prefs, marksKey, marks);
+    };
+    if (std::any_of(marks.cbegin(), marks.cend(), wantedAgain)) {
+        updateMarks(prefs, marksKey, [wantedAgain](QList<Mark> &stored) { return stored.removeIf(wantedAgain) > 0; });
+        marks.removeIf(wantedAgain);
+    }
 
     if (vaultRead) {
         if (const auto stored = prefs.value(kBirthDataKey)) {
             const QJsonObject birth = parseFormData(*stored);
             const QString dob = text(birth, QStringLiteral("dob")), name = text(birth, QStringLiteral("name"));
-            const bool listed = std::any_of(list.cbegin(), list.cend(), [&](const QJsonObject &e) {
-                return dobOf(e) == dob && (text(e, QStringLiteral("title")) == name || formText(e, QStringLiteral("name")) == name);
-            });
-            if (!birth.isEmpty() && !dob.isEmpty() && !listed) {
+            const auto listed = std::find_if(list.begin(), list.end(), [&](const QJsonObject &e) { return isBirthDataOf(birth, e); });
+            if (listed != list.end()) {
+                listed->insert(QStringLiteral("is_active"), true);
+            } else if (!birth.isEmpty() && !dob.isEmpty()) {
                 list.prepend(QJsonObject{{QStringLiteral("id"), kActiveId},
                                          {QStringLiteral("chart_id"), kActiveId},
                                          {QStringLiteral("title"), name.isEmpty() ? QStringLiteral("Active Profile") : name},
@@ -292,37 +323,74 @@ QCoro::Task<QList<QJsonObject>> SavedChartsService::load(SavedChartsContext c) {
         }
     }
 
-    // Deletions made while the server answered must not come back.
+    // Deletions made (here or in another copy) while the server answered must not come back.
+    prefs.refresh();
     marks = readMarks(prefs, marksKey);
     list.removeIf([&](const QJsonObject &e) { return marked(e, !isTrue(e.value(QStringLiteral("is_local")))); });
 
-    if (!list.isEmpty()) {
-        QJsonArray out;
-        for (const QJsonObject &e : list) out.append(e);
-        prefs.setString(key, QString::fromUtf8(json::writeArray(out, kListOrder)));
+    // The server's charts are kept here too, added to the vault as the file
+    // holds it now; the vault's own records are never written back, so a
+    // load changes nothing that another copy saved or deleted meanwhile.
+    QList<QJsonObject> fromServer;
+    for (const QJsonObject &e : list) {
+        if (isTrue(e.value(QStringLiteral("is_local")))) continue;
+        QJsonObject kept = e;
+        kept.remove(QStringLiteral("is_local"));
+        kept.remove(QStringLiteral("is_active"));
+        fromServer << kept;
+    }
+    if (!fromServer.isEmpty()) {
+        prefs.update(key, [fromServer, marks](const std::optional<QJsonValue> &current) {
+            QJsonArray a;
+            QString ignored;
+            if (current && !decodeList(*current, a, ignored)) return current; // left for the next save to replace
+            QList<QJsonObject> present;
+            for (const QJsonValue &v : a)
+                if (v.isObject()) present << v.toObject();
+            bool added = false;
+            for (const QJsonObject &e : fromServer) {
+                const QString id = idOf(e);
+                const bool there = std::any_of(present.cbegin(), present.cend(),
+                                               [&](const QJsonObject &p) { return sameId(p, id); })
+                                   || isDuplicate(present, e);
+                const bool gone = std::any_of(marks.cbegin(), marks.cend(),
+                                              [&](const Mark &m) { return m.hasId(e) || m.sameChart(e); });
+                if (there || gone) continue;
+                a.append(e);
+                present << e;
+                added = true;
+            }
+            if (!added) return current;
+            return std::optional<QJsonValue>(QString::fromUtf8(json::writeArray(a, kListOrder)));
+        });
     }
     co_return list;
 }
 
-QCoro::Task<void> SavedChartsService::deleteChart(SavedChartsContext c, QJsonObject entry) {
+QCoro::Task<VaultSaveResult> SavedChartsService::deleteChart(SavedChartsContext c, QJsonObject entry) {
     ApiService &api = *c.api;
     Preferences &prefs = *c.prefs;
+    VaultSaveResult outcome;
     const QString id = idOf(entry);
     const QString key = api.savedChartsPrefsKey();
-    if (const auto stored = prefs.value(key)) {
-        QJsonArray a, kept;
+    // Out of the list as the file holds it now: another copy's records stay.
+    const bool kept = prefs.update(key, [id](const std::optional<QJsonValue> &current) {
+        QJsonArray a, rest;
         QString ignored;
-        if (decodeList(*stored, a, ignored)) {
-            for (const QJsonValue &v : a) {
-                if (v.isObject() && (text(v.toObject(), QStringLiteral("id")) == id
-                                     || text(v.toObject(), QStringLiteral("chart_id")) == id))
-                    continue;
-                kept.append(v);
-            }
-            prefs.setString(key, QString::fromUtf8(json::writeArray(kept, kListOrder)));
-        }
+        if (!current || !decodeList(*current, a, ignored)) return current;
+        for (const QJsonValue &v : a)
+            if (!(v.isObject() && sameId(v.toObject(), id))) rest.append(v);
+        if (rest.size() == a.size()) return current;
+        return std::optional<QJsonValue>(QString::fromUtf8(json::writeArray(rest, kListOrder)));
+    });
+    if (!kept) outcome.failLocally(prefs.lastError());
+
+    // The active birth data goes with its own chart only, never with another profile's.
+    prefs.refresh();
+    if (const auto birth = prefs.value(kBirthDataKey); birth && isBirthDataOf(parseFormData(*birth), entry)) {
+        api.clearBirthData();
+        if (prefs.value(kBirthDataKey)) outcome.failLocally(prefs.lastError());
     }
-    if (id == kActiveId) prefs.remove(kBirthDataKey);
 
     Mark mark;
     for (const QString &k : {id, text(entry, QStringLiteral("chart_id"))})
@@ -330,12 +398,16 @@ QCoro::Task<void> SavedChartsService::deleteChart(SavedChartsContext c, QJsonObj
     mark.title = matchTitle(entry);
     mark.dob = dobOf(entry);
     const QString marksKey = SavedChartsService::marksKey(api.accountStorageKey());
-    QList<Mark> marks = readMarks(prefs, marksKey);
-    marks.prepend(mark);
-    if (marks.size() > kMarkLimit) marks.resize(kMarkLimit);
-    writeMarks(prefs, marksKey, marks);
+    const bool marked = updateMarks(prefs, marksKey, [mark](QList<Mark> &marks) {
+        marks.removeAll(mark);
+        marks.prepend(mark);
+        if (marks.size() > kMarkLimit) marks.resize(kMarkLimit);
+        return true;
+    });
+    if (!marked) outcome.failLocally(prefs.lastError());
 
-    if (!canReachServer(api)) co_return;
+    if (!canReachServer(api)) co_return outcome;
+    outcome.serverRequested = true;
     // The server keeps its copy of an uploaded chart under an id of its own.
     QStringList serverIds;
     if (!id.isEmpty() && !id.startsWith(QLatin1String("local_")) && id != kActiveId) serverIds << id;
@@ -351,6 +423,7 @@ QCoro::Task<void> SavedChartsService::deleteChart(SavedChartsContext c, QJsonObj
         qCWarning(lcSavedCharts).noquote() << "Delete error:" << r.errorText;
     }
     for (const QString &sid : serverIds) co_await sendDelete(c, sid);
+    co_return outcome;
 }
 
 } // namespace vt

@@ -1,5 +1,6 @@
 #pragma once
 #include "models/kundli_model.h"
+#include "services/api_service.h"
 
 #include <QCoroTask>
 #include <QJsonObject>
@@ -44,12 +45,15 @@ public:
 
     static constexpr int kMarkLimit = 200;
 
-    // The merged list: vault order, the active profile at the head when it
-    // was added, then the server lists. Writes the merged list back to the vault.
+    // The merged list: vault order, the active profile at the head when the
+    // vault lacks it, then the server lists. "Active" is on the entry of the
+    // active birth data only. The vault is read as the file holds it now, and
+    // only server charts it lacks are added to it (nothing else is written).
     static QCoro::Task<QList<QJsonObject>> load(SavedChartsContext context);
-    // Removes the chart from the vault (and "birth_data" for the active
-    // profile), marks it deleted, and deletes its server copies when logged in.
-    static QCoro::Task<void> deleteChart(SavedChartsContext context, QJsonObject entry);
+    // Removes the chart from the vault (and the active birth data when it is
+    // this chart), marks it deleted, and deletes its server copies when
+    // logged in. The result says whether the local deletion was kept.
+    static QCoro::Task<VaultSaveResult> deleteChart(SavedChartsContext context, QJsonObject entry);
 
     // An object as it is; a JSON text of an object decoded; else an empty object.
     static QJsonObject parseFormData(const QJsonValue &value);
@@ -57,6 +61,8 @@ public:
     // trimmed, lower-cased search text (all of them for a blank text).
     static QList<QJsonObject> filter(const QList<QJsonObject> &charts, const QString &search);
     static Source sourceOf(const QJsonObject &entry);
+    // The person's name: the form data's "name", else the title, else "Profile".
+    static QString personName(const QJsonObject &entry);
     // "id", else "chart_id", as text.
     static QString idOf(const QJsonObject &entry);
     // The birth data to open an entry with (the zone guessed from the place

@@ -19,6 +19,9 @@ public:
     virtual QCoro::Task<bool> write(QString key, QString value) = 0;
     // Removing a missing key is not a failure.
     virtual QCoro::Task<bool> remove(QString key) = 0;
+    // Whether what is written now is still there at the next start: false
+    // where the secrets live in memory only (no credential store answered).
+    virtual bool keepsAfterExit() const = 0;
 };
 
 // Kept in memory for this run only: tests, and the stand-in when no
@@ -28,6 +31,7 @@ public:
     QCoro::Task<std::optional<QString>> read(QString key) override;
     QCoro::Task<bool> write(QString key, QString value) override;
     QCoro::Task<bool> remove(QString key) override;
+    bool keepsAfterExit() const override { return false; }
 
     // Synchronous view for tests.
     std::optional<QString> peek(const QString &key) const;
@@ -54,6 +58,7 @@ public:
 
     // True once the credential store failed and the memory stand-in is in use.
     bool usingFallback() const { return m_fallbackActive; }
+    bool keepsAfterExit() const override { return !m_fallbackActive; }
     // False when the program was built without QtKeychain.
     static bool compiledIn();
 

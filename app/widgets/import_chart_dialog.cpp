@@ -16,6 +16,7 @@
 #include "widgets/layout_util.h"
 #include "widgets/material_icons.h"
 #include "widgets/notice_box.h"
+#include "widgets/save_outcome.h"
 #include "widgets/snackbar.h"
 #include "widgets/ui_text.h"
 
@@ -220,9 +221,8 @@ ImportDialogView importDialogView(const ImportDialogState &s) {
 
 namespace {
 
-QString savedText(const QString &name) {
-    return ui::tr(QStringLiteral("Imported")) + QStringLiteral(" \"") + name + QStringLiteral("\" ") +
-           ui::tr(QStringLiteral("saved to Client Vault!"));
+QString savedText(const QString &name, const QString &outcome) {
+    return ui::tr(QStringLiteral("Imported")) + QStringLiteral(" \"") + name + QStringLiteral("\": ") + outcome;
 }
 QString failedText(const QString &error) { return QStringLiteral("Import failed: ") + error; }
 QString readFailedText(const QString &error) { return QStringLiteral("Could not read selected file: ") + error; }
@@ -603,14 +603,15 @@ QCoro::Task<void> ImportChartDialog::submit(bool open) {
             VaultOptions o;
             o.idPrefix = importTag();
             o.tag = importVaultTag(parsed);
-            co_await api->saveChartToVault(form, in.name, o);
+            const VaultSaveResult saved = co_await api->saveChartToVault(form, in.name, o);
             if (onSaved) onSaved();
+            const SaveOutcomeView said = saveOutcomeView(saved, &ui::tr);
+            // Opening says nothing of a save that went well; a failed one is always told.
+            if (alive && (!open || !said.savedLocally))
+                Snackbar::show(alive->window(), savedText(in.name, said.text), AppTheme::color(said.colour), 6000);
         }
         if (!open) {
-            if (alive) {
-                Snackbar::show(alive->window(), savedText(in.name), AppTheme::color(AppTheme::success));
-                emit alive->finished(true);
-            }
+            if (alive) emit alive->finished(true);
             co_return;
         }
         BirthDataOptions b;

@@ -49,7 +49,8 @@ const QStringList &vaultFormKeys()
 {
     static const QStringList keys = {QStringLiteral("name"), QStringLiteral("dob"), QStringLiteral("tob"),
                                      QStringLiteral("place"), QStringLiteral("lat"), QStringLiteral("lon"),
-                                     QStringLiteral("timezone"), QStringLiteral("timezone_name")};
+                                     QStringLiteral("timezone"), QStringLiteral("timezone_name"),
+                                     QStringLiteral("gender"), QStringLiteral("ayanamsa")};
     return keys;
 }
 
@@ -69,6 +70,9 @@ QJsonObject vaultFormData(const KundliInput &in)
     o.insert(QStringLiteral("lon"), real(in.birthLongitude, in.longitude));
     o.insert(QStringLiteral("timezone"), real(in.birthTimezone, in.timezone));
     o.insert(QStringLiteral("timezone_name"), text(in.birthTimezoneName, in.timezoneName));
+    // The person's, whatever the place: a reopened chart must not change sex or ayanamsa.
+    o.insert(QStringLiteral("gender"), in.gender);
+    o.insert(QStringLiteral("ayanamsa"), in.ayanamsa);
     return o;
 }
 

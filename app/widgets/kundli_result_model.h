@@ -27,7 +27,8 @@ using PhraseTranslator = std::function<QString(const QString &)>;
 ResultHeader resultHeader(const KundliInput &input, const KundliResult &result, const PhraseTranslator &tr = {});
 
 // What the vault receives: the birth data (the birth-place values of a
-// relocated input), keys in a fixed order, coordinates and zone as reals.
+// relocated input), the gender and the ayanamsa, keys in a fixed order,
+// coordinates and zone as reals.
 QJsonObject vaultFormData(const KundliInput &input);
 // The keys of vaultFormData in the order they are written.
 const QStringList &vaultFormKeys();

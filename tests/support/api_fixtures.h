@@ -94,10 +94,25 @@ inline QJsonObject userMap(std::initializer_list<std::pair<QString, QJsonValue>>
     return o;
 }
 
+// In-memory preferences whose writes can be made to fail as a full disk
+// does: the change holds for this run, the caller hears false and the reason.
+struct TestPreferences : MemoryPreferences {
+    std::optional<QString> failure;
+    bool setValue(const QString &key, const QJsonValue &v) override {
+        MemoryPreferences::setValue(key, v);
+        return !failure;
+    }
+    bool remove(const QString &key) override {
+        MemoryPreferences::remove(key);
+        return !failure;
+    }
+    QString lastError() const override { return failure.value_or(QString()); }
+};
+
 struct ApiHarness {
     FakeServer server;
     NetworkHttp http;
-    MemoryPreferences prefs;
+    TestPreferences prefs;
     MemorySecretStore secrets;
     FixedClock clock{QDateTime(QDate(2025, 3, 7), QTime(9, 5, 3, 250), QTimeZone(19800))};
     std::unique_ptr<ApiService> api;

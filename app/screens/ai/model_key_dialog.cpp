@@ -7,6 +7,7 @@
 #include "widgets/bottom_sheet.h"
 #include "widgets/buttons.h"
 #include "widgets/card.h"
+#include "widgets/snackbar.h"
 #include "widgets/ui_text.h"
 
 #include <QCoroSignal>
@@ -26,6 +27,31 @@ QString modelKeyStatus(const QString &storedKey)
     return ui::tr(QStringLiteral("A key is set: %1")).arg(masked);
 }
 
+ModelKeyPlace modelKeyPlace(bool keptAfterExit)
+{
+    if (keptAfterExit)
+        return {ui::tr(QStringLiteral("With a key, questions the server cannot answer go to the generative "
+                                      "model before the offline readings. The key is kept in this computer's "
+                                      "credential store and sent only to the model.")),
+                false};
+    return {ui::tr(QStringLiteral("With a key, questions the server cannot answer go to the generative model "
+                                  "before the offline readings; it is sent only to the model."))
+                + QLatin1Char(' ')
+                + ui::tr(QStringLiteral("This computer has no credential store available, so a key saved here is "
+                                        "kept only until Veltrana closes (never in the settings file) and must "
+                                        "be entered again at the next start.")),
+            true};
+}
+
+QString modelKeySavedText(bool written, bool keptAfterExit)
+{
+    if (!written)
+        return ui::tr(QStringLiteral("The key could not be kept."));
+    if (keptAfterExit)
+        return ui::tr(QStringLiteral("Key saved in this computer's credential store."));
+    return ui::tr(QStringLiteral("Key kept until Veltrana closes: this computer has no credential store available."));
+}
+
 QCoro::Task<void> editModelKey(QWidget *anchor, std::shared_ptr<SecretStore> secrets)
 {
     if (!secrets)
@@ -42,10 +68,14 @@ QCoro::Task<void> editModelKey(QWidget *anchor, std::shared_ptr<SecretStore> sec
     col->setContentsMargins(24, 20, 24, 18);
     col->setSpacing(10);
     col->addWidget(ui::tlabel(QStringLiteral("Generative model key"), {.px = 17, .weight = 700, .color = AppTheme::maroonText}));
-    col->addWidget(ui::tlabel(QStringLiteral("With a key, questions the server cannot answer go to the generative "
-                                             "model before the offline readings. The key is kept in this computer's "
-                                             "credential store and sent only to the model."),
-                              {.px = 13, .color = AppTheme::textMuted, .wrap = true}));
+    // Read after the first answer of the store: by then it knows whether a credential store is there.
+    const ModelKeyPlace place = modelKeyPlace(secrets->keepsAfterExit());
+    auto *note = ui::plainLabel(place.text, {.px = 13,
+                                             .weight = place.warning ? 600 : 400,
+                                             .color = place.warning ? AppTheme::amberText : AppTheme::textMuted});
+    note->setObjectName(QStringLiteral("modelKeyPlace"));
+    note->setWordWrap(true);
+    col->addWidget(note);
     auto *status = ui::plainLabel(modelKeyStatus(stored), {.px = 12, .weight = 600, .color = AppTheme::inputLabel});
     status->setObjectName(QStringLiteral("modelKeyStatus"));
     status->setWordWrap(true);
@@ -89,9 +119,14 @@ QCoro::Task<void> editModelKey(QWidget *anchor, std::shared_ptr<SecretStore> sec
     co_await qCoro(overlay, &ModalOverlay::closed);
 
     const QString name = QString::fromLatin1(AiAstrologerService::kModelKeySecret);
-    if (*choice == Choice::Save && !typed->isEmpty())
-        co_await secrets->write(name, *typed);
-    else if (*choice == Choice::Remove)
+    if (*choice == Choice::Save && !typed->isEmpty()) {
+        const bool written = co_await secrets->write(name, *typed);
+        const bool lasting = secrets->keepsAfterExit();
+        if (alive)
+            Snackbar::show(alive.get(), modelKeySavedText(written, lasting),
+                           AppTheme::color(written && lasting ? AppTheme::success : AppTheme::toastWarning),
+                           written && lasting ? 3000 : 8000);
+    } else if (*choice == Choice::Remove)
         co_await secrets->remove(name);
 }
 

@@ -40,11 +40,14 @@ public:
     QUrl base;
 
 protected:
-    bool acceptNavigationRequest(const QUrl &url, NavigationType, bool isMainFrame) override {
-        const QString u = url.toString();
-        if (url.scheme() == QLatin1String("data") || url == base || (!isMainFrame && u.startsWith(allowedPrefix)))
-            return true;
-        QCoro::connect(openOutside(url), this, [] {});
+    bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override {
+        const NavigationKind kind =
+            type == NavigationTypeLinkClicked ? NavigationKind::LinkClicked : NavigationKind::Other;
+        switch (navigationAnswer(url, kind, isMainFrame, base, allowedPrefix)) {
+        case NavigationAnswer::Load: return true;
+        case NavigationAnswer::OpenOutside: QCoro::connect(openOutside(url), this, [] {}); return false;
+        case NavigationAnswer::Refuse: return false;
+        }
         return false;
     }
     // A link meant for a new window goes to the system browser instead.
@@ -58,6 +61,16 @@ protected:
 #endif
 
 } // namespace
+
+NavigationAnswer navigationAnswer(const QUrl &url, NavigationKind kind, bool isMainFrame, const QUrl &base,
+                                  const QString &allowedPrefix) {
+    if (url.scheme() == QLatin1String("data") || (!base.isEmpty() && url == base)
+        || (!isMainFrame && !allowedPrefix.isEmpty() && url.toString().startsWith(allowedPrefix)))
+        return NavigationAnswer::Load;
+    // Only the user's own click on the page leaves for the browser.
+    if (kind == NavigationKind::LinkClicked && isMainFrame) return NavigationAnswer::OpenOutside;
+    return NavigationAnswer::Refuse;
+}
 
 QWidget *make(QWidget *parent) {
     if (qEnvironmentVariable("VT_NO_WEB_VIEW", QStringLiteral("0")) != QLatin1String("0")) return nullptr;

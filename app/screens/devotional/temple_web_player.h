@@ -15,4 +15,13 @@ namespace vt::temple_player {
 QWidget *make(QWidget *parent);
 void load(QWidget *view, const QString &html, const QUrl &base, const QString &allowedPrefix);
 
+// What the player does with a navigation: the page itself and the video
+// frames load; another site opens in the system browser only when the user
+// clicked a link of the page itself; anything else (a nested frame, a
+// script, a redirect) is refused without opening anything.
+enum class NavigationKind { LinkClicked, Other };
+enum class NavigationAnswer { Load, OpenOutside, Refuse };
+NavigationAnswer navigationAnswer(const QUrl &url, NavigationKind kind, bool isMainFrame, const QUrl &base,
+                                  const QString &allowedPrefix);
+
 } // namespace vt::temple_player

@@ -518,8 +518,10 @@ QCoro::Task<void> KundliFormScreen::switchProfile()
     const QString dob = textOf(form.value(QStringLiteral("dob")));
     const QString tob = textOf(form.value(QStringLiteral("tob")), QStringLiteral("12:00"));
     const QString place = textOf(form.value(QStringLiteral("place")));
-    const QString title = textOf(picked->value(QStringLiteral("title")),
-                                 textOf(form.value(QStringLiteral("name")), QStringLiteral("Profile")));
+    // The person's name, not the title it was saved under: the same chart then re-selects its open tab.
+    QJsonObject named = *picked;
+    named.insert(QStringLiteral("form_data"), form);
+    const QString title = SavedChartsService::personName(named);
     const QString gender = textOf(form.value(QStringLiteral("gender")), QStringLiteral("Male"));
     const double lat = numberOf(form.value(QStringLiteral("lat"))).value_or(0);
     const double lon = numberOf(form.value(QStringLiteral("lon"))).value_or(0);

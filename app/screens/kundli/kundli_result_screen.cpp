@@ -22,6 +22,7 @@
 #include "widgets/module_frame.h"
 #include "widgets/navigator.h"
 #include "widgets/parashara_report_view.h"
+#include "widgets/save_outcome.h"
 #include "widgets/scroll_page.h"
 #include "widgets/snackbar.h"
 #include "widgets/ttext.h"
@@ -355,14 +356,9 @@ QCoro::Task<void> KundliResultScreen::saveChart()
     QRgb colour = AppTheme::success;
     try {
         const VaultSaveResult saved = co_await api->saveChartToVault(vaultFormData(*input), *title, options);
-        if (saved.serverError) {
-            // Only this computer holds the chart: say so rather than report a full success.
-            message = ui::tr(QStringLiteral("Kundli saved on this computer; server copy failed:")) + QLatin1Char(' ')
-                + *saved.serverError;
-            colour = AppTheme::amberText;
-        } else {
-            message = ui::tr(QStringLiteral("Kundli Saved Successfully!"));
-        }
+        const SaveOutcomeView said = saveOutcomeView(saved, &ui::tr);
+        message = said.text;
+        colour = said.colour;
     } catch (const std::exception &e) {
         message = ui::tr(QStringLiteral("Error saving chart:")) + QLatin1Char(' ') + QString::fromUtf8(e.what());
         colour = AppTheme::danger;

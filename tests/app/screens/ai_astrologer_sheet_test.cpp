@@ -281,6 +281,36 @@ TEST(AiModelKey, EnteredShownMaskedAndRemoved) {
     ASSERT_TRUE(waitFor([&] { return !secrets->peek(name).has_value(); }));
 }
 
+TEST(AiModelKey, TheDialogSaysWhereTheKeyIsKept) {
+    EXPECT_FALSE(ai::modelKeyPlace(true).warning);
+    EXPECT_TRUE(ai::modelKeyPlace(true).text.contains(QStringLiteral("credential store")));
+    const ai::ModelKeyPlace memoryOnly = ai::modelKeyPlace(false);
+    EXPECT_TRUE(memoryOnly.warning);
+    EXPECT_TRUE(memoryOnly.text.contains(QStringLiteral("only until Veltrana closes")));
+    EXPECT_TRUE(memoryOnly.text.contains(QStringLiteral("never in the settings file")));
+    EXPECT_EQ(ai::modelKeySavedText(true, true), QStringLiteral("Key saved in this computer's credential store."));
+    EXPECT_TRUE(ai::modelKeySavedText(true, false).startsWith(QStringLiteral("Key kept until Veltrana closes")));
+    EXPECT_EQ(ai::modelKeySavedText(false, false), QStringLiteral("The key could not be kept."));
+
+    // The test services keep secrets in memory, as a computer without a credential store does.
+    AppServices services = testServices();
+    QWidget win;
+    win.resize(900, 700);
+    AiAstrologerSheet::Options o;
+    o.result = sampleChart();
+    auto *sheet = new AiAstrologerSheet(services, o, &win);
+    sheet->resize(win.size());
+    win.show();
+    const auto dialog = [&] { return win.findChild<QWidget *>("modelKeyDialog"); };
+    ai::editModelKey(sheet, services.secrets);
+    ASSERT_TRUE(waitFor([&] { return dialog() != nullptr; }));
+    EXPECT_EQ(dialog()->findChild<QLabel *>("modelKeyPlace")->text(), memoryOnly.text);
+    dialog()->findChild<QLineEdit *>("modelKeyField")->setText(QStringLiteral("AIzaTestKey-1234"));
+    QTest::mouseClick(dialog()->findChild<QPushButton *>("modelKeySave"), Qt::LeftButton);
+    ASSERT_TRUE(waitFor([&] { return !dialog() && Snackbar::current(&win) != nullptr; }));
+    EXPECT_EQ(Snackbar::current(&win)->text(), ai::modelKeySavedText(true, false));
+}
+
 TEST(AiProfileValues, DatesAndTimesAsProfilesWriteThem) {
     struct DateCase { const char *text; QDate want; };
     const DateCase dates[] = {

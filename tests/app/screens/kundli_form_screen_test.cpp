@@ -325,7 +325,8 @@ TEST_F(KundliTabTest, SwitchingProfileThroughThePicker)
     EXPECT_EQ(Snackbar::current(tab)->text(), QStringLiteral("This saved chart is missing birth details."));
     EXPECT_FALSE(prefs->contains(QStringLiteral("birth_data")));
 
-    // A record with its form data as JSON text: stored and computed, under its title.
+    // A record with its form data as JSON text: stored and computed under the
+    // person's name, not the title it was saved under.
     KundliInput in = asha();
     QJsonObject form = storedRecord(in);
     form.remove(QStringLiteral("gender"));
@@ -335,7 +336,7 @@ TEST_F(KundliTabTest, SwitchingProfileThroughThePicker)
     QCoro::waitFor(tab->switchProfile());
     wait([&] { return tab->showsResult(); });
     ASSERT_TRUE(services.workspace->activeTab());
-    EXPECT_EQ(services.workspace->activeTab()->input->name, QStringLiteral("Asha K"));
+    EXPECT_EQ(services.workspace->activeTab()->input->name, in.name);
     EXPECT_EQ(services.workspace->activeTab()->input->gender, QStringLiteral("Male"));
     EXPECT_DOUBLE_EQ(services.workspace->activeTab()->input->timezone, 5.5);
 

@@ -17,6 +17,8 @@
 #include "widgets/chart_reading_guide.h"
 #include "widgets/material_icons.h"
 #include "widgets/parashara_report_view.h"
+#include "services/saved_charts_service.h"
+
 #include <QLabel>
 #include <QMenu>
 #include <QTest>
@@ -284,14 +286,44 @@ TEST_F(SaveTest, LoggedInSuccessAndServerFailure)
     h.server.on("POST", route::kSavedCharts, reply::ok());
     KundliResultScreen *s = open(ashaIn, ashaChart);
     QCoro::waitFor(s->saveChart());
-    EXPECT_EQ(Snackbar::current(s)->text(), QStringLiteral("Kundli Saved Successfully!"));
+    EXPECT_EQ(Snackbar::current(s)->text(), QStringLiteral("Saved on this computer · Server copy saved"));
     EXPECT_EQ(h.sent(route::kSavedCharts).size(), 1);
 
     h.server.on("POST", route::kSavedCharts, reply::fail(QStringLiteral("Storage full"), 500));
     QCoro::waitFor(s->saveChart());
     EXPECT_EQ(Snackbar::current(s)->text(),
-              QStringLiteral("Kundli saved on this computer; server copy failed: Storage full"));
+              QStringLiteral("Saved on this computer · Server copy failed: Storage full"));
     EXPECT_EQ(vault("uid_12").size(), 1); // one record per title and birth date
+
+    // A store that cannot write says so, with its reason; the server copy is told apart.
+    h.prefs.failure = QStringLiteral("No space left on device");
+    h.clock.set(h.clock.now().addMSecs(1)); // a new record, not the one on disk already
+    h.server.on("POST", route::kSavedCharts, reply::ok());
+    QCoro::waitFor(s->saveChart());
+    EXPECT_EQ(Snackbar::current(s)->text(),
+              QStringLiteral("Could not save on this computer: No space left on device · Server copy saved"));
+}
+
+TEST_F(SaveTest, TheSavedChartReopensAsTheSamePersonAndTab)
+{
+    QCoro::waitFor(h.api->init());
+    KundliInput meera = birth(QStringLiteral("Meera"));
+    meera.gender = QStringLiteral("Female");
+    KundliResultScreen *s = open(ptr(meera), chartFor(meera), 0, QStringLiteral("Meera (rectified)"));
+    QCoro::waitFor(s->saveChart());
+    EXPECT_EQ(Snackbar::current(s)->text(), QStringLiteral("Saved on this computer"));
+    const QJsonObject record = vault(QStringLiteral("guest")).at(0).toObject();
+    EXPECT_EQ(record["title"].toString(), QStringLiteral("Meera (rectified)"));
+    EXPECT_EQ(record["form_data"]["gender"].toString(), QStringLiteral("Female"));
+
+    // Opened again from the library: the person's name and sex, and the tab already open.
+    const std::optional<KundliInput> back = SavedChartsService::inputFor(record);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->name, QStringLiteral("Meera"));
+    EXPECT_EQ(back->gender, QStringLiteral("Female"));
+    const int tabs = int(ws.tabs().size());
+    ws.openChart(ptr(*back), chartFor(*back));
+    EXPECT_EQ(int(ws.tabs().size()), tabs);
 }
 
 TEST_F(SaveTest, LoggedOutSavesOnlyLocallyAndRelocatedFilesTheBirthData)
@@ -300,7 +332,7 @@ TEST_F(SaveTest, LoggedOutSavesOnlyLocallyAndRelocatedFilesTheBirthData)
     KundliResultScreen *s = open(ptr(oslo), osloChart, 0, QStringLiteral("  Asha at Oslo"));
     QCoro::waitFor(s->saveChart());
     EXPECT_TRUE(h.sent(route::kSavedCharts).isEmpty());
-    EXPECT_EQ(Snackbar::current(s)->text(), QStringLiteral("Kundli Saved Successfully!"));
+    EXPECT_EQ(Snackbar::current(s)->text(), QStringLiteral("Saved on this computer"));
     const QJsonArray v = vault(QStringLiteral("guest"));
     ASSERT_EQ(v.size(), 1);
     const QJsonObject form = v[0]["form_data"].toObject();

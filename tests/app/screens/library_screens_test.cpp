@@ -122,6 +122,15 @@ TEST(SavedChartsViewTest, States) {
     QJsonObject untitled = flagged[1];
     untitled.remove("title");
     EXPECT_EQ(savedChartsView(false, false, {untitled}, {}).rows[0].title, "Unknown");
+
+    // The person's name leads; the title it was saved under stands beside it.
+    QJsonObject renamed = chart("local_9", "Kiran (rectified)", "2001-03-04", "Pune", "name", "Kiran");
+    renamed.insert("is_local", true);
+    const SavedChartRow row = savedChartsView(false, false, {renamed}, {}).rows[0];
+    EXPECT_EQ(row.title, "Kiran");
+    EXPECT_EQ(row.note, "Kiran (rectified)");
+    renamed["title"] = "Kiran";
+    EXPECT_TRUE(savedChartsView(false, false, {renamed}, {}).rows[0].note.isEmpty());
 }
 
 TEST_F(LibraryScreens, SavedChartsEmptyAndFilled) {

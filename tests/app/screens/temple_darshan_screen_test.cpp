@@ -3,6 +3,7 @@
 // all work; the server's list replaces the built-in one.
 #include "support/offline_translations.h"
 #include "screens/devotional/temple_darshan_screen.h"
+#include "screens/devotional/temple_web_player.h"
 
 #include "shell_fixture.h"
 #include "services/assets.h"
@@ -168,4 +169,40 @@ TEST(TempleDarshanShots, Hindi) {
     QCoro::waitFor(TranslationService::instance().setLanguage(QStringLiteral("hi")));
     shoot(QStringLiteral("hi"));
     TranslationService::configure(TranslationService::Seams{});
+}
+
+TEST(TemplePlayer, OnlyAUsersClickOnThePageOpensTheBrowser) {
+    using temple_player::NavigationAnswer;
+    using temple_player::NavigationKind;
+    const QUrl base(QStringLiteral("https://www.youtube-nocookie.com/"));
+    const QString embed = QStringLiteral("https://www.youtube-nocookie.com/embed/");
+    struct Case {
+        const char *what;
+        const char *url;
+        NavigationKind kind;
+        bool mainFrame;
+        NavigationAnswer answer;
+    };
+    const Case cases[] = {
+        {"the page itself", "https://www.youtube-nocookie.com/", NavigationKind::Other, true, NavigationAnswer::Load},
+        {"the video frame", "https://www.youtube-nocookie.com/embed/abc", NavigationKind::Other, false,
+         NavigationAnswer::Load},
+        {"a click on a link of the page", "https://example.org/temple", NavigationKind::LinkClicked, true,
+         NavigationAnswer::OpenOutside},
+        {"a click inside a nested frame", "https://example.org/ad", NavigationKind::LinkClicked, false,
+         NavigationAnswer::Refuse},
+        {"a script moving the page", "https://example.org/popup", NavigationKind::Other, true, NavigationAnswer::Refuse},
+        {"a nested frame of another site", "https://tracker.example/frame", NavigationKind::Other, false,
+         NavigationAnswer::Refuse},
+        {"the embed address as the whole page", "https://www.youtube-nocookie.com/embed/abc", NavigationKind::Other,
+         true, NavigationAnswer::Refuse},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(temple_player::navigationAnswer(QUrl(QString::fromLatin1(c.url)), c.kind, c.mainFrame, base, embed),
+                  c.answer)
+            << c.what;
+    // Before a page is loaded nothing matches an empty base or prefix.
+    EXPECT_EQ(temple_player::navigationAnswer(QUrl(QStringLiteral("https://example.org/")), NavigationKind::Other, false,
+                                              QUrl(), QString()),
+              NavigationAnswer::Refuse);
 }

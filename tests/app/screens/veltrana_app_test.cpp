@@ -7,8 +7,14 @@
 #include "services/translation_service.h"
 #include "shell_fixture.h"
 #include "support/fake_server.h"
+#include "services/preferences.h"
+#include "widgets/snackbar.h"
 
 #include <QCoroTask>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -65,4 +71,28 @@ TEST(VeltranaApp, AMissingPhraseFileStillLeadsToTheSplash) {
                                    .assets = s.assets,
                                    .http = std::make_shared<NetworkHttp>(),
                                    .translateBaseUrl = server.base()});
+}
+
+TEST(VeltranaApp, ACorruptSettingsFileIsToldOnceWithWhereItWent) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("preferences.json");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("{\"local_saved_charts_guest\": [");
+    }
+    auto prefs = std::make_shared<JsonFilePreferences>(path);
+    AppServices s = test::testServices(prefs);
+    VeltranaApp root(s);
+    root.resize(1280, 720);
+    root.show();
+    QCoro::waitFor(root.start());
+    QTest::mouseClick(root.navigator()->top(), Qt::LeftButton);
+    ASSERT_NE(qobject_cast<HomeScreen *>(root.navigator()->top()), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Snackbar::current(&root) != nullptr; }, 2000));
+    const QString told = Snackbar::current(&root)->text();
+    const QStringList aside = QDir(dir.path()).entryList({"preferences.json.corrupt-*"});
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_TRUE(told.contains(QDir::toNativeSeparators(dir.filePath(aside[0])))) << told.toStdString();
+    EXPECT_FALSE(setAsideNotice(*prefs)); // said once
 }

@@ -1,6 +1,8 @@
 // The active birth data, the saved-chart vault and the saved-charts address.
 #include "support/api_fixtures.h"
+#include "support/faulty_file_system.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace vt;
@@ -307,6 +309,81 @@ TEST(BirthData, NothingCachedWhenUnreadable) {
     EXPECT_FALSE(h.api->getBirthData());
     h.prefs.setString("birth_data", R"({"dob":"1990-01-01"})");
     EXPECT_TRUE(h.api->getBirthData()); // read again
+}
+
+} // namespace
+
+namespace {
+
+TEST(VaultStoreFailure, EverySaveSaysWhetherItReachedTheDisk) {
+    ApiHarness h;
+    QCoro::waitFor(h.api->init());
+    VaultSaveResult ok = QCoro::waitFor(h.api->saveChartToVault(form("1990-01-01"), "Chart A"));
+    EXPECT_TRUE(ok.savedLocally);
+    EXPECT_TRUE(ok.localError.isEmpty());
+
+    h.prefs.failure = QStringLiteral("No space left on device");
+    const VaultSaveResult chart = QCoro::waitFor(h.api->saveChartToVault(form("1991-01-01"), "Chart B"));
+    EXPECT_FALSE(chart.savedLocally);
+    EXPECT_EQ(chart.localError, "No space left on device");
+    const VaultSaveResult birth =
+        QCoro::waitFor(h.api->saveBirthData("1992-02-02", "Asha", "Agra", "07:00", 27.18, 78.01));
+    EXPECT_FALSE(birth.savedLocally);
+    EXPECT_EQ(birth.localError, "No space left on device");
+    // Both still hold for this run.
+    EXPECT_EQ(h.api->getBirthData()->value("name"), "Asha");
+    EXPECT_EQ(titles(h.storedJson("local_saved_charts_guest").toArray()),
+              (QStringList{"Asha|1992-02-02", "Chart B|1991-01-01", "Chart A|1990-01-01"}));
+
+    // A store that gives no reason still gives one.
+    h.prefs.failure = QString();
+    EXPECT_FALSE(QCoro::waitFor(h.api->saveChartToVault(form("1993-01-01"), "Chart C")).localError.isEmpty());
+}
+
+TEST(VaultStoreFailure, TheServerCopyIsToldApartFromTheLocalOne) {
+    ApiHarness h;
+    h.startLoggedIn(userMap({{"id", 12}}));
+    h.server.on("POST", route::kSavedCharts, reply::ok());
+    h.prefs.failure = QStringLiteral("Read-only file system");
+    const VaultSaveResult r = QCoro::waitFor(h.api->saveChartToVault(form("1990-01-01"), "Chart A"));
+    EXPECT_FALSE(r.savedLocally);
+    EXPECT_TRUE(r.serverRequested);
+    EXPECT_FALSE(r.serverError.has_value()); // the server kept its copy
+}
+
+} // namespace
+
+namespace {
+
+TEST(VaultStoreFailure, TheFileStoresReasonReachesTheCaller) {
+    QTemporaryDir dir;
+    auto disk = std::make_shared<FaultyFileSystem>();
+    JsonFilePreferences prefs(dir.filePath("prefs.json"), disk);
+    NetworkHttp http;
+    MemorySecretStore secrets;
+    FixedClock clock(QDateTime(QDate(2025, 3, 7), QTime(9, 5), QTimeZone(19800)));
+    ApiService api(http, prefs, clock, secrets, ApiConfig{});
+    QCoro::waitFor(api.init());
+
+    disk->failWrite = true;
+    VaultSaveResult r = QCoro::waitFor(api.saveChartToVault(form("1990-01-01"), "Chart A"));
+    EXPECT_FALSE(r.savedLocally);
+    EXPECT_EQ(r.localError, "No space left on device");
+
+    disk->failWrite = false;
+    disk->unreadable = true;
+    r = QCoro::waitFor(api.saveBirthData("1991-01-01", "Asha", "Agra", "07:00", 27.18, 78.01));
+    EXPECT_FALSE(r.savedLocally);
+    EXPECT_EQ(r.localError, "the settings file cannot be read (Permission denied)");
+
+    // Once the disk is back, the next save carries everything this run filed.
+    disk->unreadable = false;
+    clock.set(clock.now().addMSecs(5));
+    EXPECT_TRUE(QCoro::waitFor(api.saveChartToVault(form("1992-01-01"), "Chart C")).savedLocally);
+    JsonFilePreferences again(dir.filePath("prefs.json"));
+    const QJsonArray vault = QJsonDocument::fromJson(again.getString("local_saved_charts_guest")->toUtf8()).array();
+    EXPECT_EQ(titles(vault), (QStringList{"Chart C|1992-01-01", "Asha|1991-01-01", "Chart A|1990-01-01"}));
+    EXPECT_TRUE(again.contains("birth_data"));
 }
 
 } // namespace

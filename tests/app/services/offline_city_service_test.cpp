@@ -8,6 +8,7 @@
 #include <QCoroTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -411,3 +412,20 @@ TEST(CityGeocodingPace, ServiceGoneWhileASearchWaits) {
 }
 
 } // namespace
+
+TEST(CityCache, TwoCopiesOnOneFileKeepEachOthersPlaces) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("prefs.json");
+    auto first = std::make_shared<JsonFilePreferences>(path), second = std::make_shared<JsonFilePreferences>(path);
+    OfflineCityService a(std::make_shared<RecordingHttp>(), first), b(std::make_shared<RecordingHttp>(), second);
+    CityData alpha, bravo;
+    alpha.city = QStringLiteral("Alphapur");
+    alpha.latitude = 20;
+    bravo.city = QStringLiteral("Bravonagar");
+    bravo.latitude = 21;
+    a.cacheCity(alpha);
+    b.cacheCity(bravo); // b read the file before Alphapur was in it
+    const auto again = std::make_shared<JsonFilePreferences>(path);
+    EXPECT_EQ(namesOf(OfflineCityService(std::make_shared<RecordingHttp>(), again).cachedCities()),
+              (QStringList{"Bravonagar", "Alphapur"}));
+}

@@ -1,4 +1,5 @@
 #include "services/preferences.h"
+#include "support/faulty_file_system.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 using namespace vt;
+using vt::test::FaultyFileSystem;
 
 TEST(Preferences, TypesStayApart) {
     MemoryPreferences p;
@@ -67,34 +69,6 @@ void writeBytes(const QString &path, const QByteArray &bytes) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
 }
-
-// The real file operations, with each one able to fail and a count of writes.
-struct FaultyFileSystem : PreferenceFileSystem {
-    bool unreadable = false, failWrite = false, failRename = false;
-    int writes = 0;
-    Read read(const QString &path, QByteArray &bytes, QString &error) override {
-        if (unreadable && QFile::exists(path)) {
-            error = QStringLiteral("Permission denied");
-            return Read::Unreadable;
-        }
-        return PreferenceFileSystem::read(path, bytes, error);
-    }
-    bool write(const QString &path, const QByteArray &bytes, QString &error) override {
-        ++writes;
-        if (failWrite) {
-            error = QStringLiteral("No space left on device");
-            return false;
-        }
-        return PreferenceFileSystem::write(path, bytes, error);
-    }
-    bool rename(const QString &from, const QString &to, QString &error) override {
-        if (failRename) {
-            error = QStringLiteral("Permission denied");
-            return false;
-        }
-        return PreferenceFileSystem::rename(from, to, error);
-    }
-};
 
 // Collects what the store writes to its log.
 struct PrefsLog {
@@ -243,4 +217,102 @@ TEST(Preferences, AFullDiskKeepsTheOldFile) {
     QFile::remove(root + "/filler");
     EXPECT_EQ(fileBytes(path), before);
     QFile::remove(path);
+}
+
+namespace {
+QFileDevice::Permissions others() {
+    return QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup | QFileDevice::ReadOther
+           | QFileDevice::WriteOther | QFileDevice::ExeOther;
+}
+QStringList listOf(const Preferences &p, const QString &key) { return p.getStringList(key).value_or(QStringList()); }
+// Appends `item` to the list as the store holds it now.
+Preferences::Change appending(const QString &item) {
+    return [item](const std::optional<QJsonValue> &current) {
+        QJsonArray a = current ? current->toArray() : QJsonArray();
+        a.append(item);
+        return std::optional<QJsonValue>(a);
+    };
+}
+} // namespace
+
+TEST(Preferences, TheFileAndItsFolderAreTheUsersAlone) {
+    QTemporaryDir dir;
+    // Made by the store: private from the start.
+    const QString folder = dir.filePath("app");
+    JsonFilePreferences fresh(folder + "/prefs.json");
+    ASSERT_TRUE(fresh.setString("birth_data", "{}"));
+    EXPECT_EQ(QFileInfo(folder).permissions() & others(), QFileDevice::Permissions());
+    EXPECT_EQ(QFileInfo(folder + "/prefs.json").permissions() & others(), QFileDevice::Permissions());
+
+    // Left readable by an older version: narrowed when the store opens it.
+    const QString old = dir.filePath("old");
+    ASSERT_TRUE(QDir().mkpath(old));
+    writeBytes(old + "/prefs.json", R"({"birth_data":"{}"})");
+    const auto wide = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
+                      | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    ASSERT_TRUE(QFile::setPermissions(old, wide));
+    ASSERT_TRUE(QFile::setPermissions(old + "/prefs.json", QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                                | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    JsonFilePreferences opened(old + "/prefs.json");
+    EXPECT_EQ(QFileInfo(old).permissions() & others(), QFileDevice::Permissions());
+    EXPECT_EQ(QFileInfo(old + "/prefs.json").permissions() & others(), QFileDevice::Permissions());
+    EXPECT_EQ(opened.getString("birth_data"), "{}");
+    // A rewrite keeps it private.
+    ASSERT_TRUE(opened.setString("k", "v"));
+    EXPECT_EQ(QFileInfo(old + "/prefs.json").permissions() & others(), QFileDevice::Permissions());
+}
+
+TEST_F(PrefsFile, AnUpdateWorksOnTheListAsTheFileHoldsItNow) {
+    JsonFilePreferences first(path), second(path);
+    EXPECT_TRUE(first.update("local_saved_charts_guest", appending("Bravo")));
+    // `second` read the file before Bravo was there.
+    EXPECT_TRUE(second.update("local_saved_charts_guest", appending("Alpha")));
+    EXPECT_EQ(listOf(JsonFilePreferences(path), "local_saved_charts_guest"), (QStringList{"Bravo", "Alpha"}));
+    EXPECT_EQ(listOf(second, "local_saved_charts_guest"), (QStringList{"Bravo", "Alpha"}));
+
+    // Giving the value back writes nothing.
+    const QByteArray before = fileBytes(path);
+    fs->writes = 0;
+    JsonFilePreferences reader(path, fs);
+    EXPECT_TRUE(reader.update("local_saved_charts_guest", [](const std::optional<QJsonValue> &v) { return v; }));
+    EXPECT_EQ(fs->writes, 0);
+    EXPECT_EQ(fileBytes(path), before);
+
+    // refresh() takes in what another copy saved since.
+    EXPECT_TRUE(first.update("local_saved_charts_guest", appending("Charlie")));
+    EXPECT_EQ(listOf(reader, "local_saved_charts_guest").size(), 2);
+    reader.refresh();
+    EXPECT_EQ(listOf(reader, "local_saved_charts_guest"), (QStringList{"Bravo", "Alpha", "Charlie"}));
+}
+
+TEST_F(PrefsFile, AFailedUpdateHoldsForThisRunSaysWhyAndIsMergedLater) {
+    JsonFilePreferences p(path, fs), other(path);
+    fs->failWrite = true;
+    EXPECT_FALSE(p.update("list", appending("mine")));
+    EXPECT_EQ(p.lastError(), "No space left on device");
+    EXPECT_EQ(listOf(p, "list"), QStringList{"mine"});
+    // Meanwhile another copy adds to the same list.
+    EXPECT_TRUE(other.update("list", appending("theirs")));
+    fs->failWrite = false;
+    EXPECT_TRUE(p.setBool("flag", true));
+    EXPECT_TRUE(p.lastError().isEmpty());
+    EXPECT_EQ(listOf(JsonFilePreferences(path), "list"), (QStringList{"theirs", "mine"}));
+
+    // An unreadable file is never written over, and the reason says so.
+    fs->unreadable = true;
+    EXPECT_FALSE(p.update("list", appending("later")));
+    EXPECT_TRUE(p.lastError().startsWith("the settings file cannot be read")) << p.lastError().toStdString();
+}
+
+TEST(Preferences, ACorruptFileIsToldOnceWithWhereItWent) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("prefs.json");
+    writeBytes(path, "{\"truncated\": ");
+    JsonFilePreferences p(path);
+    const std::optional<QString> aside = p.takeSetAsideNotice();
+    ASSERT_TRUE(aside);
+    EXPECT_TRUE(aside->startsWith(path + ".corrupt-"));
+    EXPECT_EQ(fileBytes(*aside), "{\"truncated\": ");
+    EXPECT_FALSE(p.takeSetAsideNotice()); // once
+    EXPECT_FALSE(JsonFilePreferences(dir.filePath("other.json")).takeSetAsideNotice());
 }

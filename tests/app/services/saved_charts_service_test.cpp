@@ -92,11 +92,15 @@ TEST_F(Library, MergesVaultActiveProfileAndBothServerLists) {
     EXPECT_EQ(get.query.query(), "user_id=31&username=meera");
     EXPECT_EQ(get.header("authorization"), "Bearer acc-1");
 
-    // Written back with the form data as objects; the next load lists the server entries as kept here.
+    // The vault keeps its own records as they were and gains the server's
+    // charts (no flags, no active-profile entry); the next load lists them as kept here.
     const QJsonArray back = vault();
     ASSERT_EQ(back.size(), 4);
-    EXPECT_TRUE(back[1]["form_data"].isObject());
+    EXPECT_EQ(back[0], stored[0]);
+    EXPECT_EQ(back[1], 5);
     EXPECT_EQ(back[2]["id"], 58);
+    EXPECT_EQ(back[3]["id"], "c2");
+    for (const QJsonValue &v : back) EXPECT_FALSE(v.toObject().contains("is_local"));
     h.server.on("GET", route::kSavedCharts, serverList({}));
     h.server.on("GET", route::kCharts, reply::ok({{"data", QJsonArray{}}}));
     EXPECT_EQ(listed(load()), (QStringList{"Ravi|Active", "Asha|Device", "Kiran|Device", "|Device"}));
@@ -258,6 +262,43 @@ TEST_F(Library, ChartDeletedDuringALoadIsNotWrittenBack) {
     EXPECT_EQ(vault().at(0).toObject().value("id"), "local_1");
 }
 
+TEST_F(Library, ActiveMarksTheActiveChartOnly) {
+    // An older version wrote the listed flags into the vault, and its
+    // active-profile entry with them.
+    QJsonObject stale = record("active_profile", "Old Active", "1970-01-01");
+    stale.insert("is_local", true);
+    stale.insert("is_active", true);
+    storeVault({stale, record("local_1", "Asha", "1990-01-02", QJsonObject{{"name", "Asha"}}),
+                record("local_2", "Ravi", "1985-05-05")});
+    h.prefs.setString("birth_data", R"({"dob":"1985-05-05","name":"Ravi"})");
+    EXPECT_EQ(listed(load()), (QStringList{"Old Active|Device", "Asha|Device", "Ravi|Active"}));
+
+    // Deleting another chart, even one stored with the active-profile id, keeps the birth data.
+    remove(load()[0]);
+    EXPECT_TRUE(h.prefs.contains("birth_data"));
+    remove(load()[0]);
+    EXPECT_TRUE(h.prefs.contains("birth_data"));
+    EXPECT_EQ(h.api->getBirthData()->value("name"), "Ravi");
+
+    // Deleting the active chart ends it as the active profile: it does not come back on a refresh.
+    remove(load()[0]);
+    EXPECT_FALSE(h.prefs.contains("birth_data"));
+    EXPECT_FALSE(h.api->getBirthData().has_value());
+    EXPECT_TRUE(load().isEmpty());
+    EXPECT_TRUE(vault().isEmpty());
+}
+
+TEST_F(Library, AFailedDeletionIsReported) {
+    storeVault({record("local_1", "Asha", "1990-01-02")});
+    const QJsonObject asha = load()[0];
+    h.prefs.failure = QStringLiteral("No space left on device");
+    const VaultSaveResult r = QCoro::waitFor(SavedChartsService::deleteChart(context(), asha));
+    EXPECT_FALSE(r.savedLocally);
+    EXPECT_EQ(r.localError, "No space left on device");
+    h.prefs.failure.reset();
+    EXPECT_TRUE(QCoro::waitFor(SavedChartsService::deleteChart(context(), asha)).savedLocally);
+}
+
 TEST(SavedChartsPure, FilterAndFormData) {
     const QList<QJsonObject> charts{
         record("a", "Asha", "1990-01-02", QJsonObject{{"place", "New Delhi, India"}}),
@@ -296,6 +337,9 @@ TEST(SavedChartsPure, OpeningInputFromARecord) {
     in = SavedChartsService::inputFor(QJsonObject{{"form_data", form}});
     ASSERT_TRUE(in);
     EXPECT_DOUBLE_EQ(in->timezone, -5);
+    EXPECT_EQ(in->name, "From form");
+    // The person's name comes first; the title the chart was saved under does not rename the chart.
+    in = SavedChartsService::inputFor(QJsonObject{{"title", "Asha (rectified)"}, {"form_data", form}});
     EXPECT_EQ(in->name, "From form");
 
     // Without coordinates, date or time the chart would be of another moment or place.

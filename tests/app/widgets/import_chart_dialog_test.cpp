@@ -4,9 +4,12 @@
 #include "screens/saved_charts_screen.h"
 #include "services/local_kundli_calculator.h"
 #include "services/platform_channels.h"
+#include "support/api_fixtures.h"
 #include "support/view_shot.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/notice_box.h"
+#include "widgets/save_outcome.h"
+#include "widgets/snackbar.h"
 
 #include <QCheckBox>
 #include <QCoroTask>
@@ -175,7 +178,8 @@ namespace {
 
 struct DialogFixture {
     test::Window window;
-    AppServices services = test::testServices();
+    std::shared_ptr<test::TestPreferences> prefs = std::make_shared<test::TestPreferences>();
+    AppServices services = test::testServices(prefs);
     FakeFiles files;
     int saved = 0;
     QList<KundliInputPtr> shown;
@@ -216,6 +220,50 @@ TEST(ImportDialog, SaveOnlyFilesTheChartWhateverTheBox) {
     EXPECT_EQ(rec.value("form_data").toObject().value("imported_from").toString(), "Jagannatha Hora (.jhd)");
     EXPECT_EQ(f.saved, 1);
     EXPECT_TRUE(f.shown.isEmpty());
+}
+
+TEST(ImportDialog, TheSaveMessageTellsWhetherTheChartReachedTheDisk) {
+    for (const bool full : {false, true}) {
+        DialogFixture f;
+        f.dialog->loadSample(true);
+        if (full) f.prefs->failure = QStringLiteral("No space left on device");
+        QWidget *win = f.window.nav.window();
+        QCoro::waitFor(f.dialog->submit(false));
+        ASSERT_NE(Snackbar::current(win), nullptr);
+        EXPECT_EQ(Snackbar::current(win)->text(),
+                  full ? QStringLiteral("Imported \"Sample JHora\": Could not save on this computer: No space left on device")
+                       : QStringLiteral("Imported \"Sample JHora\": Saved on this computer"));
+    }
+}
+
+TEST(SaveOutcome, LocalAndServerCopiesToldApart) {
+    struct Case {
+        bool local;
+        bool asked;
+        std::optional<QString> serverError;
+        const char *text;
+        QRgb colour;
+    };
+    const Case cases[] = {
+        {true, false, std::nullopt, "Saved on this computer", AppTheme::success},
+        {true, true, std::nullopt, "Saved on this computer · Server copy saved", AppTheme::success},
+        {true, true, QStringLiteral("Quota reached"), "Saved on this computer · Server copy failed: Quota reached",
+         AppTheme::amberText},
+        {false, false, std::nullopt, "Could not save on this computer: disk full", AppTheme::danger},
+        {false, true, std::nullopt, "Could not save on this computer: disk full · Server copy saved", AppTheme::amberText},
+        {false, true, QStringLiteral("Offline"), "Could not save on this computer: disk full · Server copy failed: Offline",
+         AppTheme::danger},
+    };
+    for (const Case &c : cases) {
+        VaultSaveResult r;
+        if (!c.local) r.failLocally(QStringLiteral("disk full"));
+        r.serverRequested = c.asked;
+        r.serverError = c.serverError;
+        const SaveOutcomeView v = saveOutcomeView(r);
+        EXPECT_EQ(v.text, QString::fromUtf8(c.text));
+        EXPECT_EQ(v.colour, c.colour) << c.text;
+        EXPECT_EQ(v.savedLocally, c.local);
+    }
 }
 
 TEST(ImportDialog, OpenWithTheBoxClearedSavesOnlyTheActiveBirthData) {

@@ -70,7 +70,8 @@ TEST(ResultSave, RelocatedChartFilesTheBirthData)
     EXPECT_DOUBLE_EQ(o.value(QStringLiteral("lat")).toDouble(), 18.52);
     EXPECT_DOUBLE_EQ(o.value(QStringLiteral("timezone")).toDouble(), 5.5);
     EXPECT_EQ(o.value(QStringLiteral("timezone_name")).toString(), QStringLiteral("IST"));
-    EXPECT_FALSE(o.contains(QStringLiteral("gender")));
+    EXPECT_EQ(o.value(QStringLiteral("gender")).toString(), oslo.gender); // kept, so a reopened chart keeps it
+    EXPECT_EQ(o.value(QStringLiteral("ayanamsa")).toString(), oslo.ayanamsa);
     EXPECT_EQ(vaultFormData(pune()).value(QStringLiteral("place")).toString(), QStringLiteral("Pune"));
 }
 
