@@ -51,7 +51,7 @@ D60KarmaTexts d60KarmaTexts(const QString &planet, bool malefic);
 struct NakshatraHealthRow {
     QString key, lord, organs, tridosha, vulnerability, herbs;
 };
-const QList<NakshatraHealthRow> &nakshatraHealthTable(); // 27 rows from Ashwini
+const QList<NakshatraHealthRow> &nakshatraHealthTable(); // row i: nakshatraName(i)
 
 struct FindingTexts {
     QString system, devanagari;

@@ -1,4 +1,5 @@
 #include "utils/astro_deities.h"
+#include "models/kundli_model.h"
 #include "utils/astro_nakshatras.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@ TEST(AstroNakshatras, TableShape) {
         EXPECT_EQ(rows[i].number, i + 1);
         EXPECT_FALSE(rows[i].shakti.isEmpty());
     }
-    EXPECT_EQ(rows[22].name, "Dhanishta");
+    EXPECT_EQ(rows[22].name, "Dhanishtha");
     EXPECT_EQ(rows[22].ruler, "Mars");
     EXPECT_EQ(rows[8].ruler, "Mercury");
     EXPECT_EQ(rows[15].deity, "Indragni (Indra & Agni)");
@@ -27,18 +28,20 @@ TEST(AstroNakshatras, ByLongitude) {
     }
 }
 
-TEST(AstroNakshatras, ByName) {
-    struct Case { const char *name; int number; };
-    const Case cases[] = {
-        {"  uttara ashadha ", 21}, {"Purva Ashadha", 20}, {"Phalguni", 11}, {"Ashvini", 1},
-        {"Mrigashirsha", 1}, {"", 1}, {"   ", 1}, {"Revati (रेवती)", 27},
-        {"Dhanishtha", 23}, {"Dhanishta", 23}, {"DHANISHTHA", 23}, {"Shatabhisha", 24},
-        {"Jyeshtha", 18}, {"Uttara Bhadrapada", 26},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(AstroNakshatras::getNakshatraInfo(QString::fromUtf8(c.name)).number, c.number);
+TEST(AstroNakshatras, ByNameFindsEachOfTheEngineNamesItsOwnRowAndNothingElse) {
+    for (int i = 0; i < 27; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(AstroNakshatras::all()[static_cast<size_t>(i)].name, nakshatraName(i));
+        const NakshatraData *row = AstroNakshatras::byName(nakshatraName(i));
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->number, i + 1);
+        const NakshatraData *loud = AstroNakshatras::byName(QStringLiteral("  ") + nakshatraName(i).toUpper());
+        ASSERT_NE(loud, nullptr);
+        EXPECT_EQ(loud->number, i + 1);
     }
+    // No other row stands in for a name the engine does not write.
+    for (const char *other : {"", "   ", "Phalguni", "Mrigashirsha", "Abhijit", "Revati (रेवती)"})
+        EXPECT_EQ(AstroNakshatras::byName(QString::fromUtf8(other)), nullptr) << other;
 }
 
 TEST(AstroDeities, D1) {

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QComboBox>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -161,7 +162,24 @@ TEST(TransitRemediesScreen, ChartSignsLocalPositionsAndAllPlanets)
     const QString saturnSign = gochara::planetSign(screen.transits(), "Saturn");
     EXPECT_TRUE(head.startsWith("All Planets in " + saturnSign)) << head.toStdString();
     EXPECT_EQ(screen.findChild<QLabel *>("atichari"), nullptr);
-    EXPECT_EQ(screen.findChild<QPushButton *>("profileCount")->text(), "15 Profiles"); // not logged in
+    EXPECT_EQ(screen.findChild<QPushButton *>("profileCount")->text(), "0 Profiles"); // not logged in: none loaded
+}
+
+TEST(TransitRemediesScreen, WithoutChartOrProfileNamesNoSignNoProfileAndNoHouse)
+{
+    AppServices services = testServices();
+    TransitRemediesScreen screen(services);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !screen.isLoading(); }, 3000));
+    EXPECT_EQ(screen.chosenSign(), "");
+    EXPECT_EQ(screen.profileName(), "");
+    const QString sub = screen.findChild<QLabel *>("remediesSubtitle")->text();
+    EXPECT_TRUE(sub.endsWith(QString::fromUtf8(": — (—)"))) << sub.toStdString();
+    EXPECT_FALSE(sub.contains("Devotee"));
+    EXPECT_EQ(screen.findChild<QComboBox *>("signList")->currentIndex(), -1);
+    EXPECT_EQ(screen.findChild<QPushButton *>("profileCount")->text(), "0 Profiles");
+    EXPECT_EQ(gochara::transitHouse(screen.transits(), "Saturn", ""), 0);
+    EXPECT_EQ(gochara::signGlyph(""), "");
+    EXPECT_EQ(gochara::signGlyph("Leo"), QString::fromUtf8("♌"));
 }
 
 TEST(TransitRemediesScreen, ProfileWithoutStoredSignTakesItsComputedMoonOrShowsNone)
