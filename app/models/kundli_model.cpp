@@ -247,9 +247,8 @@ QString signNameOfNumber(int signNo) { return signName(signNo - 1); }
 
 namespace {
 template <size_t N> int indexIn(const std::array<QString, N> &names, const QString &name) {
-    const QString t = name.trimmed();
     for (size_t i = 0; i < N; ++i)
-        if (names[i].compare(t, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
+        if (names[i] == name) return static_cast<int>(i);
     return -1;
 }
 } // namespace

@@ -417,14 +417,18 @@ QList<PlanetaryNakshatraHealth> MedicalAstrologyService::_computePlanetaryNaksha
         // The row of the engine's name; a name the engine does not write is
         // read from the longitude, and a planet with neither has no row.
         int index = nakshatraIndexOf(p.nakshatra);
-        if (index < 0 && p.signNo >= 1 && p.signNo <= 12)
-            index = floorIndex(posMod(effectiveLongitude(p), 360.0) / kNakshatraSpan, 27);
+        QString pada = p.nakshatraPada;
+        if (index < 0 && p.signNo >= 1 && p.signNo <= 12) {
+            const double lon = posMod(effectiveLongitude(p), 360.0);
+            index = floorIndex(lon / kNakshatraSpan, 27);
+            pada = QString::number(floorIndex(std::fmod(lon, kNakshatraSpan) / kPadaSpan, 4) + 1);
+        }
         const NakshatraHealthRow *row = index >= 0 ? &table[index] : nullptr;
         PlanetaryNakshatraHealth h;
         h.planet = p.name;
         h.sign = p.sign;
         h.nakshatra = index >= 0 ? nakshatraName(index) : dash;
-        h.pada = p.nakshatraPada.isEmpty() ? dash : p.nakshatraPada;
+        h.pada = pada.isEmpty() ? dash : pada;
         h.nakshatraLord = row ? row->lord : dash;
         h.organs = row ? row->organs : dash;
         h.doshaType = row ? row->tridosha : dash;
@@ -614,6 +618,7 @@ MedicalAstrologyResult MedicalAstrologyService::analyzeMedicalAstrology(const Ku
     r.d6Positions = _computeD6Positions(chart.planets, r.d6LagnaSign);
     r.activeAntardashaDetail = _computeActiveAntardashaHealthDetail(chart, input, map, clock);
     r.dashaCorrelation = _computeDashaHealthCorrelation(map, r.rogaKaraka, r.activeAntardashaDetail);
+    agreeOnWarningLevel(r.activeAntardashaDetail, r.dashaCorrelation);
     r.transitTriggers = _computeTransitHealthTriggers(asc, presentTransitSigns(clock.now()));
     r.diseaseSusceptibilities = _scanDiseaseSusceptibility(chart, map, asc, r.dashaCorrelation, r.d6Positions);
 

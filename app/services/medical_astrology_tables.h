@@ -72,4 +72,8 @@ struct PredictionCardTexts {
 };
 const QList<PredictionCardTexts> &predictionCards(); // cards 1..7; card 8's lists follow its rules
 
+// Makes the active period's warning level (header) and the bhukti's alert
+// (section) one reading: both take the graver of the two.
+void agreeOnWarningLevel(ActiveAntardashaHealthDetail &detail, DashaHealthCorrelation &correlation);
+
 } // namespace vt::medical

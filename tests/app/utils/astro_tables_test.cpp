@@ -35,12 +35,9 @@ TEST(AstroNakshatras, ByNameFindsEachOfTheEngineNamesItsOwnRowAndNothingElse) {
         const NakshatraData *row = AstroNakshatras::byName(nakshatraName(i));
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->number, i + 1);
-        const NakshatraData *loud = AstroNakshatras::byName(QStringLiteral("  ") + nakshatraName(i).toUpper());
-        ASSERT_NE(loud, nullptr);
-        EXPECT_EQ(loud->number, i + 1);
     }
     // No other row stands in for a name the engine does not write.
-    for (const char *other : {"", "   ", "Phalguni", "Mrigashirsha", "Abhijit", "Revati (रेवती)"})
+    for (const char *other : {"", "   ", "Phalguni", "Mrigashirsha", "Abhijit", "Revati (रेवती)", "REVATI"})
         EXPECT_EQ(AstroNakshatras::byName(QString::fromUtf8(other)), nullptr) << other;
 }
 

@@ -52,7 +52,6 @@ TEST(GocharaRules, HousesReadingsAndTheBeneficTable)
         {"Rahu", "Virgo", "Aries", 6, "Rahu in Upachaya House", true, true},
         {"Ketu", "Gemini", "Aries", 3, "Ketu transiting House 3 relative to your Aries", true, true},
         {"Mars", "Capricorn", "Aries", 10, "Mars transiting House 10", true, false},
-        {"Saturn", "Leo", "aries", 12, "Sade Sati Phase Active", false, false}, // sign names are exact
     };
     for (const Case &c : cases) {
         const QList<Planet> transits{at(c.planet, c.planetSign)};
@@ -63,6 +62,9 @@ TEST(GocharaRules, HousesReadingsAndTheBeneficTable)
         EXPECT_EQ(info.favourable, c.favourable) << c.planet << " " << house;
         EXPECT_EQ(gochara::isBenefic(c.planet, house), c.benefic) << c.planet << " " << house;
     }
+    // Sign names are exact: a sign that is none has no house to count, not the twelfth.
+    EXPECT_EQ(gochara::transitHouse({at("Saturn", "Leo")}, "Saturn", "aries"), 0);
+    EXPECT_EQ(gochara::transitHouse({at("Saturn", "Leo")}, "Saturn", ""), 0);
     EXPECT_FALSE(gochara::isBenefic("saturn", 3)); // the table's names are exact
     EXPECT_TRUE(gochara::isBenefic("Venus", 12));
 }
