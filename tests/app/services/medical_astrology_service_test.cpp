@@ -1,4 +1,5 @@
 #include "services/medical_astrology_service.h"
+#include "services/local_kundli_calculator.h"
 #include "support/chart_fixtures.h"
 #include "utils/astro_calc.h"
 #include "utils/astro_deities.h"
@@ -264,6 +265,8 @@ TEST(MedicalAnalysis, TransitSignsComeFromTheSkyOfTheClock)
 
 TEST(MedicalAnalysis, NakshatraHealthRowOfEachOfTheEngineNamesIsItsOwn)
 {
+    // The chart engine writes the one name table, so its planets find their rows.
+    EXPECT_EQ(LocalKundliCalculator::nakshatraNames(), nakshatraNameTable());
     // The nakshatra lords run Ketu, Venus, Sun … Mercury three times round.
     const auto &lords = vimshottariLords();
     QString ashwiniOrgans;

@@ -1,4 +1,8 @@
 #include "utils/astro_deities.h"
+#include "utils/astro_dignity.h"
+#include "utils/astro_house_sign_significance.h"
+#include "utils/astro_language_helper.h"
+#include "utils/astro_remedies.h"
 #include "models/kundli_model.h"
 #include "utils/astro_nakshatras.h"
 
@@ -68,4 +72,33 @@ TEST(AstroDeities, D60) {
     EXPECT_EQ(AstroDeities::d60Row(34).name, "Ghora"); // names recur
     EXPECT_EQ(AstroDeities::d60Row(0).number, 1);
     EXPECT_EQ(AstroDeities::d60Row(99).number, 60);
+}
+
+// Every graha- and sign-keyed table answers each of the engine's names with its own row.
+TEST(EngineNameTables, GrahaAndSignKeyedTablesHoldARowOfTheirOwnForEachEngineName) {
+    for (int i = 0; i < 9; ++i) {
+        const QString &g = grahaNameTable()[static_cast<size_t>(i)];
+        SCOPED_TRACE(g.toStdString());
+        EXPECT_EQ(grahaIndexOf(g), i);
+        EXPECT_EQ(dignity::grahaIndex(g), i);
+        const RemedyResult *remedy = AstroRemedies::getRemedyForPlanet(g);
+        ASSERT_NE(remedy, nullptr);
+        EXPECT_EQ(remedy->planetName, g);
+        const auto deity = AstroDeities::getD1Deity(g);
+        ASSERT_TRUE(deity.has_value());
+        EXPECT_EQ(deity->number, i + 1);
+        EXPECT_TRUE(AstroLanguageHelper::getPlanetAbbrMap(QStringLiteral("hi")).contains(g));
+        EXPECT_NE(AstroHouseSignSignificance::getPlanetInHouseMeaning(g, 1),
+                  AstroHouseSignSignificance::getPlanetInHouseMeaning(QStringLiteral("Nobody"), 1));
+    }
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE(signName(i).toStdString());
+        EXPECT_EQ(signIndexOf(signName(i)), i);
+        EXPECT_EQ(AstroHouseSignSignificance::getSign(i + 1).name, signName(i));
+        EXPECT_TRUE(AstroLanguageHelper::getSignAbbrMap(QStringLiteral("hi")).contains(signName(i)));
+    }
+    for (const char *other : {"", "sun", "Surya", "Ascendant"})
+        EXPECT_EQ(grahaIndexOf(QString::fromUtf8(other)), -1) << other;
+    for (const char *other : {"", "aries", "Mesha"})
+        EXPECT_EQ(signIndexOf(QString::fromUtf8(other)), -1) << other;
 }
