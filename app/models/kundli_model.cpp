@@ -248,6 +248,52 @@ const QString &signName(int index0) {
 
 QString signNameOfNumber(int signNo) { return signName(signNo - 1); }
 
+namespace {
+template <size_t N> int indexIn(const std::array<QString, N> &names, const QString &name) {
+    for (size_t i = 0; i < N; ++i)
+        if (names[i] == name) return static_cast<int>(i);
+    return -1;
+}
+} // namespace
+
+int signIndexOf(const QString &name) { return indexIn(signTable(), name); }
+
+const std::array<QString, 27> &nakshatraNameTable() {
+    static const std::array<QString, 27> names = {
+        QStringLiteral("Ashwini"),          QStringLiteral("Bharani"),
+        QStringLiteral("Krittika"),         QStringLiteral("Rohini"),
+        QStringLiteral("Mrigashira"),       QStringLiteral("Ardra"),
+        QStringLiteral("Punarvasu"),        QStringLiteral("Pushya"),
+        QStringLiteral("Ashlesha"),         QStringLiteral("Magha"),
+        QStringLiteral("Purva Phalguni"),   QStringLiteral("Uttara Phalguni"),
+        QStringLiteral("Hasta"),            QStringLiteral("Chitra"),
+        QStringLiteral("Swati"),            QStringLiteral("Vishakha"),
+        QStringLiteral("Anuradha"),         QStringLiteral("Jyeshtha"),
+        QStringLiteral("Mula"),             QStringLiteral("Purva Ashadha"),
+        QStringLiteral("Uttara Ashadha"),   QStringLiteral("Shravana"),
+        QStringLiteral("Dhanishtha"),       QStringLiteral("Shatabhisha"),
+        QStringLiteral("Purva Bhadrapada"), QStringLiteral("Uttara Bhadrapada"),
+        QStringLiteral("Revati")};
+    return names;
+}
+
+const QString &nakshatraName(int index0) {
+    static const QString empty;
+    return index0 >= 0 && index0 < 27 ? nakshatraNameTable()[static_cast<size_t>(index0)] : empty;
+}
+
+int nakshatraIndexOf(const QString &name) { return indexIn(nakshatraNameTable(), name); }
+
+const std::array<QString, 9> &grahaNameTable() {
+    static const std::array<QString, 9> names = {
+        QStringLiteral("Sun"),     QStringLiteral("Moon"),  QStringLiteral("Mars"),
+        QStringLiteral("Mercury"), QStringLiteral("Jupiter"), QStringLiteral("Venus"),
+        QStringLiteral("Saturn"),  QStringLiteral("Rahu"),  QStringLiteral("Ketu")};
+    return names;
+}
+
+int grahaIndexOf(const QString &name) { return indexIn(grahaNameTable(), name); }
+
 // ---------------------------------------------------------------- Planet
 
 Planet Planet::fromJson(const QJsonValue &value) {

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QMap>
 #include <QString>
+#include <array>
 #include <memory>
 #include <optional>
 
@@ -166,5 +167,22 @@ struct KundliInput {
 const QString &signName(int index0);
 // The name of sign number 1..12, or the empty text for any other number.
 QString signNameOfNumber(int signNo);
+// The index 0..11 of a sign name exactly as signName() writes it, or -1.
+int signIndexOf(const QString &name);
+
+// The 27 nakshatra names as the chart engine writes them, index 0 = Ashwini
+// (the mansion from 0° sidereal). Every table keyed by nakshatra reads these.
+const std::array<QString, 27> &nakshatraNameTable();
+// The name of nakshatra index 0..26, or the empty text for any other index.
+const QString &nakshatraName(int index0);
+// The index 0..26 of a nakshatra name exactly as the engine writes it, or
+// -1: a table keyed by nakshatra never guesses a row.
+int nakshatraIndexOf(const QString &name);
+
+// The nine grahas in the chart engine's order: Sun, Moon, Mars, Mercury,
+// Jupiter, Venus, Saturn, Rahu, Ketu.
+const std::array<QString, 9> &grahaNameTable();
+// The index 0..8 of a graha name exactly as the engine writes it, or -1.
+int grahaIndexOf(const QString &name);
 
 } // namespace vt

@@ -480,33 +480,42 @@ QStringList medicalPages(const Ctx &c)
                    p2 + note, false)};
 }
 
-// ---- The certificate ------------------------------------------------------------
+// ---- The computation record ------------------------------------------------------
+// It says how the dossier was computed and by whom; it certifies nothing and
+// carries no reference number, and a blank profile field prints nothing.
 
 QString certificatePage(const Ctx &c)
 {
     const AstrologerProfile &p = c.config.profile;
     const QString issued = c.clock.now().date().toString(QStringLiteral("yyyy-MM-dd"));
     const QString ayanamsa = ayanamsaName(c.input.ayanamsa);
+    const QString name = p.name.trimmed();
+    QString facts = QStringLiteral("<p><b>Date of Issue:</b> %1</p><p><b>Engine Version:</b> %2</p><p><b>Ayanamsa:</b> %3</p>")
+                        .arg(esc(issued), esc(programLine()), esc(ayanamsa));
+    if (!p.regNo.trimmed().isEmpty())
+        facts += QStringLiteral("<p><b>Astrologer Registration No.:</b> %1</p>").arg(esc(p.regNo.trimmed()));
+    const QString centre = p.center.trimmed().isEmpty()
+                               ? QString()
+                               : QStringLiteral("<div class=\"cert-centre\">%1</div>").arg(esc(p.center.trimmed()));
+    const QString sign = name.isEmpty() ? QString()
+                                        : QStringLiteral("<div class=\"cert-sign\"><div class=\"cert-line\"></div>%1<br>"
+                                                         "Astrologer</div>")
+                                              .arg(esc(name));
     return QStringLiteral(
-               "<section class=\"page certificate\">%1<div class=\"cert-om\">ॐ</div><div class=\"cert-centre\">%2</div><div "
-               "class=\"cert-dept\">DEPARTMENT OF ASTRONOMICAL HOROSCOPY &amp; PARASHARI SHASTRA</div><div "
-               "class=\"cert-rule\"></div><div class=\"cert-badge\">OFFICIAL DIGITAL CERTIFICATE OF AUTHENTICITY</div><p>This "
-               "is to solemnly certify that the Vedic Horoscope Dossier for</p><div class=\"cert-name\">%3</div><p "
-               "class=\"cert-text\">%4</p><div class=\"cert-verify\"><div><p><b>Dossier Reference ID:</b> %5</p><p><b>Date "
-               "of Issue:</b> %6</p><p><b>Engine Version:</b> %7</p><p><b>Ayanamsa:</b> %8</p></div><div "
-               "class=\"cert-seal\">Verified &amp; Sealed<br><span>☯</span><br>%9<br>Astrological Authority</div></div><div "
-               "class=\"cert-close\"><div><b>Legal Disclaimer:</b> Vedic astrology is an advisory spiritual science of "
+               "<section class=\"page certificate\">%1<div class=\"cert-om\">ॐ</div>%2<div class=\"cert-rule\"></div><div "
+               "class=\"cert-badge\">COMPUTATION RECORD</div><p>This record accompanies the Vedic Horoscope Dossier for</p>"
+               "<div class=\"cert-name\">%3</div><p class=\"cert-text\">%4</p><div class=\"cert-verify\"><div>%5</div></div>"
+               "<div class=\"cert-close\"><div><b>Legal Disclaimer:</b> Vedic astrology is an advisory spiritual science of "
                "probability and cosmic trends.<br>Decisions made by the client remain their sovereign karmic "
-               "responsibility.</div><div class=\"cert-sign\"><div class=\"cert-line\"></div>%10<br>Authorized "
-               "Signatory</div></div></section>")
-        .arg(watermark(), esc(p.center), esc(orDash(c.input.name)),
+               "responsibility.</div>%6</div></section>")
+        .arg(watermark(), centre, esc(orDash(c.input.name)),
              esc(QStringLiteral("This dossier was computed by %1 from the birth data given above: the local birth time was "
                                 "converted to universal time for the zone of the birth place, and the positions were "
                                 "reckoned with the %2 ayanamsa. Its divisional charts, KP cusps, ashtakavarga and medical "
                                 "reading follow the rules of the Brihat Parashara Hora Shastra and of Krishnamurti Paddhati "
                                 "as this program applies them.")
                      .arg(programLine(), ayanamsa)),
-             esc(p.regNo), esc(issued), esc(programLine()), esc(ayanamsa), esc(p.name), esc(p.name));
+             facts, sign);
 }
 
 } // namespace vt::report::dossier

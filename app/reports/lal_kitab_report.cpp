@@ -210,11 +210,21 @@ QString emblem(const QString &colour)
 
 QString brandBlock(const AstrologerProfile &profile, bool withEmail)
 {
-    QString contact = QStringLiteral("Contact - ") + profile.phone;
-    if (withEmail)
-        contact += QStringLiteral(" • ") + profile.email;
-    return QStringLiteral("<div style=\"margin-top:30px\"><b>%1</b><br>%2<br>%3<br><span class=\"muted\">VELTRANA • %4</span></div>")
-        .arg(esc(profile.name), esc(profile.center), esc(contact), esc(programLine()));
+    // Only what the astrologer filled in; a blank field prints nothing.
+    AstrologerProfile shown = profile;
+    if (!withEmail)
+        shown.email.clear();
+    QStringList lines;
+    for (const QString &part : {profile.name.trimmed(), profile.center.trimmed()})
+        if (!part.isEmpty())
+            lines << esc(part);
+    if (!lines.isEmpty() && !profile.name.trimmed().isEmpty())
+        lines.first() = QStringLiteral("<b>%1</b>").arg(lines.first());
+    const QString contact = contactLine(shown, false);
+    if (!contact.isEmpty())
+        lines << esc(QStringLiteral("Contact - ") + contact);
+    lines << QStringLiteral("<span class=\"muted\">VELTRANA • %1</span>").arg(esc(programLine()));
+    return QStringLiteral("<div style=\"margin-top:30px\">%1</div>").arg(lines.join(QStringLiteral("<br>")));
 }
 
 QString whoLine(const QString &label, const QString &value)

@@ -114,12 +114,12 @@ QString framed(const Ctx &c, const QString &chapterBadge, const QString &section
     return QStringLiteral("<section class=\"page\">%1<div class=\"page-header\"><span class=\"ph-brand\">%2</span><span>%3"
                           "</span><span>%4</span></div><div class=\"content-body\"><span class=\"chapter-badge\">%5</span>"
                           "<h1 class=\"chapter-title\">%6</h1><p class=\"chapter-subtitle\">%7</p>%8</div><div "
-                          "class=\"page-footer\"><span>%9</span><span>%10</span><span>Ref: VT-JYOTISH • %4</span></div>"
+                          "class=\"page-footer\"><span>%9</span><span>%10</span><span>%4</span></div>"
                           "</section>")
         .arg(watermark(), esc(p.center),
              esc(nameInHeader ? orDash(c.input.name) + QStringLiteral(" • ") + section : section), kPageMark,
              esc(chapterBadge), esc(title), esc(subtitle), content,
-             esc(QStringLiteral("📞 ") + p.phone + QStringLiteral(" | ✉️ ") + p.email), esc(programLine()));
+             esc(contactLine(p, false)), esc(programLine()));
 }
 
 QString numberPages(const QString &body)
@@ -177,6 +177,22 @@ std::pair<QString, QString> coverTitles(const QString &language)
             QStringLiteral("Classical Parashari Shodashvarga (D1-D60), Krishnamurti Paddhati, Ashtakavarga & Ayur-Jyotish")};
 }
 
+// The astrologer's name, registration number and contact, each line only
+// where it is filled in; nothing at all when none is.
+QString astrologerBlock(const AstrologerProfile &p)
+{
+    QStringList lines;
+    if (!p.name.trimmed().isEmpty())
+        lines << QStringLiteral("<b>%1</b>").arg(esc(p.name.trimmed()));
+    if (!p.regNo.trimmed().isEmpty())
+        lines << esc(QStringLiteral("Registration No.: ") + p.regNo.trimmed());
+    const QString contact = contactLine(p, true);
+    if (!contact.isEmpty())
+        lines << esc(contact);
+    return lines.isEmpty() ? QString()
+                           : QStringLiteral("<div style=\"margin-top:30px\">%1</div>").arg(lines.join(QStringLiteral("<br>")));
+}
+
 QString coverPage(const Ctx &c)
 {
     const AstrologerProfile &p = c.config.profile;
@@ -189,13 +205,24 @@ QString coverPage(const Ctx &c)
                           "<div class=\"grid-2\"><div><b>Name / नाम:</b> %7</div><div><b>Gender / लिंग:</b> %8</div><div><b>Date "
                           "of Birth:</b> %9</div><div><b>Time of Birth:</b> %10</div><div><b>Place of Birth:</b> %11</div><div>"
                           "<b>Coordinates:</b> %12</div><div><b>Timezone:</b> %13</div><div><b>Ayanamsa:</b> %14</div></div>"
-                          "</div><div style=\"margin-top:30px\"><b>%15</b><br>%16<br>%17</div></section>")
+                          "</div>%15</section>")
         .arg(dossier::watermark(), esc(p.center), esc(c.config.preset.toUpper()), esc(title), esc(subtitle), esc(boxTitle),
              esc(orDash(c.input.name)), esc(orDash(c.input.gender)), esc(orDash(c.input.dob)))
         .arg(esc(orDash(c.input.tob)), esc(orDash(c.input.place)),
              esc(latitudeText(c.input.latitude) + QStringLiteral(", ") + longitudeText(c.input.longitude)),
-             esc(zoneText(c.input.timezone)), esc(ayanamsaName(c.input.ayanamsa)), esc(p.name), esc(p.regNo),
-             esc(QStringLiteral("📞 ") + p.phone + QStringLiteral(" | ✉️ ") + p.email + QStringLiteral(" | 📍 ") + p.address));
+             esc(zoneText(c.input.timezone)), esc(ayanamsaName(c.input.ayanamsa)), astrologerBlock(p));
+}
+
+// The letter's closing: the astrologer's name and centre where given.
+QString signOff(const AstrologerProfile &p)
+{
+    const QString name = p.name.trimmed(), centre = p.center.trimmed();
+    QString who;
+    if (!name.isEmpty())
+        who += QStringLiteral("<br><b>%1</b>").arg(esc(name));
+    if (!centre.isEmpty())
+        who += QStringLiteral("<br>%1").arg(esc(centre));
+    return QStringLiteral("<div style=\"margin-top:14px\">Blessings in Divine Light,%1</div>").arg(who);
 }
 
 QString letterPage(const Ctx &c)
@@ -235,11 +262,7 @@ QString letterPage(const Ctx &c)
                            "doubly reliable.</li><li><b>Holistic Remedial Science:</b> remedies support effort and conduct; "
                            "take them up with faith and moderation, and never in place of medical, legal or financial "
                            "advice.</li></ul>") +
-            QStringLiteral("<div style=\"display:flex;justify-content:space-between;align-items:center;margin-top:14px\"><div>"
-                           "Blessings in Divine Light,<br><b>%1</b><br>Head Astrologer &amp; Vedic Director, %2</div><div "
-                           "style=\"border:1.5px dashed #aa8043;border-radius:8px;padding:8px 14px;text-align:center;color:"
-                           "#561b1d\">Official Authenticity Seal<br><b>VELTRANA</b></div></div>")
-                .arg(esc(p.name), esc(p.center)));
+            signOff(p));
 }
 
 QStringList particularsPages(const Ctx &c, const BirthParticulars &b)

@@ -4,11 +4,23 @@ namespace vt::report {
 
 AstrologerProfile AstrologerProfile::defaults()
 {
-    // Sample values of the documented forms; no real person's.
-    return {QStringLiteral("Pt. Sample Astrologer"), QStringLiteral("Veltrana Vedic Jyotish Sansthan"),
-            QStringLiteral("+91 90000 00000"),      QStringLiteral("+91 90000 00000"),
-            QStringLiteral("astrologer@example.org"), QStringLiteral("Sample Address, Sample City 000000, India"),
-            QStringLiteral("VT-JYOTISH-CERT-2026")};
+    AstrologerProfile p;
+    p.center = QStringLiteral("Veltrana Vedic Jyotish Sansthan");
+    return p;
+}
+
+QString contactLine(const AstrologerProfile &profile, bool withAddress)
+{
+    QStringList parts;
+    const auto add = [&parts](const char *mark, const QString &value) {
+        if (!value.trimmed().isEmpty())
+            parts << QString::fromUtf8(mark) + QLatin1Char(' ') + value.trimmed();
+    };
+    add("📞", profile.phone);
+    add("✉️", profile.email);
+    if (withAddress)
+        add("📍", profile.address);
+    return parts.join(QStringLiteral(" | "));
 }
 
 void ReportPrintConfig::applyPreset(const QString &key)
@@ -93,14 +105,14 @@ const QList<ChapterSwitch> &chapterSwitches()
         {&C::includeShadbalaAshtakavarga, "Shadbala 6-Fold Strengths & Ashtakavarga (BAV/SAV)"},
         {&C::includeKp, "KP Astrology (Krishnamurti) Cusps & 4-Fold Significators"},
         {&C::includeBhavas, "House-by-House Comprehensive Life Forecasts (12 Bhavas)"},
-        {&C::includeYogas, "100+ Major Classical Parashari Yogas"},
+        {&C::includeYogas, "Major Classical Parashari Yogas"},
         {&C::includeDoshas, "Doshas Diagnostics: Manglik, 12 Kaal Sarp & Shani Sade Sati"},
         {&C::includeDasha, "Vimshottari 120-Year Predictive Dasha Timeline"},
         {&C::includeMedical, "Ayur-Jyotish Medical Triangulation & Kalpurush Anatomy"},
         {&C::includeRemedies, "Prescribed Remedial Protocol (Rudraksha, Mantras, Daan)"},
         {&C::includeKarmaAlignment, "Karma Alignment & Practical Seva Protocol (80/20 Law, High Pressure House Vocations, "
                                     "Nishkama Seva, Rudraksha & D60 Audit)"},
-        {&C::includeCertificate, "Digital Certificate of Authenticity & Astrologer Stamp"}};
+        {&C::includeCertificate, "Computation Record & Astrologer's Signature"}};
     return list;
 }
 

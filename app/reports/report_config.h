@@ -15,9 +15,14 @@ struct AstrologerProfile {
     QString email;
     QString address;
     QString regNo;
-    // The sample identity shown until the astrologer enters their own.
+    // The identity before the astrologer enters their own: the centre's
+    // name and nothing else, so no sample person, number or address is printed.
     static AstrologerProfile defaults();
 };
+
+// The astrologer's contact parts that are filled in, each after its mark
+// ("📞 phone", "✉️ e-mail", "📍 address"), joined by " | "; empty when none is.
+QString contactLine(const AstrologerProfile &profile, bool withAddress);
 
 struct ReportPrintConfig {
     QString preset = QStringLiteral("master");

@@ -406,16 +406,18 @@ MedicalComparisonResult ChartComparisonEngine::compareMedical(const KundliResult
                                    ". Their dietary preferences and ideal sleeping environments will naturally differ.",
                                "Ayurvedic Tri-Dosha", "Friction",
                                "Constitutional polarity between " + da + " and " + db + ".");
-    out.similarities << point(QStringLiteral("Constitutional Vitality Shield: D8 & D30 Matrix"),
-                              QStringLiteral("Cross-examination of D8 (Ashtamsha) and D30 (Trishamsha) shows resilient "
-                                             "recuperative prana. Chronic degenerative risk remains low with regular "
-                                             "Ayurvedic detoxification."),
-                              "Multi-Varga Longevity", "Harmonic",
-                              QStringLiteral("Benefic aspects over D8 and D30 longevity rulers."));
-    out.summary = "Medical cross-examination reveals balanced constitutional health between " + na + " and " + nb +
-                  ". Tri-Dosha analysis reflects " + da + " and " + db + " bio-energies. Shared vigilance is "
-                  "recommended for active sensitive zones, accompanied by daily Surya Namaskar and bio-magnetic "
-                  "Rudraksha resonance.";
+    // The summary says only what the zones and doshas above found.
+    int shared = 0, single = 0;
+    for (const MedicalZoneRow &z : out.zoneRows) {
+        shared += z.status == QLatin1String("Shared Risk");
+        single += z.status.endsWith(QLatin1String(" Stressed"));
+    }
+    out.summary = "Medical cross-examination of " + na + " and " + nb + " finds " + QString::number(shared) +
+                  (shared == 1 ? " zone" : " zones") + " stressed in both charts and " + QString::number(single) +
+                  " in one of them. Tri-Dosha analysis reflects " + da + " and " + db + " bio-energies." +
+                  (shared + single > 0 ? " Shared vigilance is recommended for the sensitive zones, accompanied by daily "
+                                         "Surya Namaskar and bio-magnetic Rudraksha resonance."
+                                       : " Neither chart shows an elevated zone; routine Ayurvedic care keeps it so.");
     return out;
 }
 

@@ -95,9 +95,7 @@ int LalKitabAnalysis::activeDebtCount() const
 
 const QStringList &LalKitabService::grahaNames()
 {
-    static const QStringList names = {QStringLiteral("Sun"),   QStringLiteral("Moon"),    QStringLiteral("Mars"),
-                                      QStringLiteral("Mercury"), QStringLiteral("Jupiter"), QStringLiteral("Venus"),
-                                      QStringLiteral("Saturn"), QStringLiteral("Rahu"),    QStringLiteral("Ketu")};
+    static const QStringList names(grahaNameTable().begin(), grahaNameTable().end());
     return names;
 }
 

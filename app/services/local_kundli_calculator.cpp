@@ -408,23 +408,6 @@ RelocatedChartBundle LocalKundliCalculator::relocateChart(const KundliResult &na
     return {std::move(relocated), std::move(result)};
 }
 
-const std::array<QString, 27> &LocalKundliCalculator::nakshatraNames() {
-    static const std::array<QString, 27> names = {
-        QStringLiteral("Ashwini"),          QStringLiteral("Bharani"),
-        QStringLiteral("Krittika"),         QStringLiteral("Rohini"),
-        QStringLiteral("Mrigashira"),       QStringLiteral("Ardra"),
-        QStringLiteral("Punarvasu"),        QStringLiteral("Pushya"),
-        QStringLiteral("Ashlesha"),         QStringLiteral("Magha"),
-        QStringLiteral("Purva Phalguni"),   QStringLiteral("Uttara Phalguni"),
-        QStringLiteral("Hasta"),            QStringLiteral("Chitra"),
-        QStringLiteral("Swati"),            QStringLiteral("Vishakha"),
-        QStringLiteral("Anuradha"),         QStringLiteral("Jyeshtha"),
-        QStringLiteral("Mula"),             QStringLiteral("Purva Ashadha"),
-        QStringLiteral("Uttara Ashadha"),   QStringLiteral("Shravana"),
-        QStringLiteral("Dhanishtha"),       QStringLiteral("Shatabhisha"),
-        QStringLiteral("Purva Bhadrapada"), QStringLiteral("Uttara Bhadrapada"),
-        QStringLiteral("Revati")};
-    return names;
-}
+const std::array<QString, 27> &LocalKundliCalculator::nakshatraNames() { return nakshatraNameTable(); }
 
 } // namespace vt

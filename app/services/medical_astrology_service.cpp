@@ -2,6 +2,7 @@
 
 #include "services/medical_astrology_tables.h"
 #include "utils/astro_calc.h"
+#include "utils/astro_nakshatras.h"
 #include "utils/transit_calculator.h"
 
 #include <QSet>
@@ -408,30 +409,31 @@ QList<TransitHealthTrigger> MedicalAstrologyService::_computeTransitHealthTrigge
 QList<PlanetaryNakshatraHealth> MedicalAstrologyService::_computePlanetaryNakshatraHealth(const QList<Planet> &planets)
 {
     const QList<NakshatraHealthRow> &table = nakshatraHealthTable();
+    const QString dash = QStringLiteral("—");
     QList<PlanetaryNakshatraHealth> out;
     for (const Planet &p : planets) {
         if (isOuter(p.name))
             continue;
-        const QString look = (p.nakshatra.isEmpty() ? QStringLiteral("Ashwini") : p.nakshatra).toLower();
-        const NakshatraHealthRow *row = &table.first();
-        for (const NakshatraHealthRow &r : table) {
-            const QString key = r.key.toLower();
-            if (look == key || look.contains(key)) {
-                row = &r;
-                break;
-            }
+        // The row of the engine's name; a name the engine does not write is
+        // read from the longitude, and a planet with neither has no row.
+        int index = nakshatraIndexOf(p.nakshatra);
+        QString pada = p.nakshatraPada;
+        if (index < 0 && p.signNo >= 1 && p.signNo <= 12) {
+            const double lon = posMod(effectiveLongitude(p), 360.0);
+            index = floorIndex(lon / kNakshatraSpan, 27);
+            pada = QString::number(floorIndex(std::fmod(lon, kNakshatraSpan) / kPadaSpan, 4) + 1);
         }
+        const NakshatraHealthRow *row = index >= 0 ? &table[index] : nullptr;
         PlanetaryNakshatraHealth h;
         h.planet = p.name;
         h.sign = p.sign;
-        h.nakshatra = p.nakshatra.isEmpty() ? row->key : p.nakshatra;
-        h.pada = p.nakshatraPada.isEmpty() ? QStringLiteral("1") : p.nakshatraPada;
-        h.nakshatraLord = row->lord.isEmpty() ? QStringLiteral("Ketu") : row->lord;
-        h.organs = row->organs.isEmpty() ? QStringLiteral("Vital nervous centers") : row->organs;
-        h.doshaType = row->tridosha.isEmpty() ? QStringLiteral("Vata") : row->tridosha;
-        h.vulnerability = row->vulnerability.isEmpty() ? QStringLiteral("General metabolic sensitivities")
-                                                       : row->vulnerability;
-        h.herbs = row->herbs.isEmpty() ? QStringLiteral("Balanced diet with Triphala and warm water.") : row->herbs;
+        h.nakshatra = index >= 0 ? nakshatraName(index) : dash;
+        h.pada = pada.isEmpty() ? dash : pada;
+        h.nakshatraLord = row ? row->lord : dash;
+        h.organs = row ? row->organs : dash;
+        h.doshaType = row ? row->tridosha : dash;
+        h.vulnerability = row ? row->vulnerability : dash;
+        h.herbs = row ? row->herbs : dash;
         out << h;
     }
     return out;
@@ -616,6 +618,7 @@ MedicalAstrologyResult MedicalAstrologyService::analyzeMedicalAstrology(const Ku
     r.d6Positions = _computeD6Positions(chart.planets, r.d6LagnaSign);
     r.activeAntardashaDetail = _computeActiveAntardashaHealthDetail(chart, input, map, clock);
     r.dashaCorrelation = _computeDashaHealthCorrelation(map, r.rogaKaraka, r.activeAntardashaDetail);
+    agreeOnWarningLevel(r.activeAntardashaDetail, r.dashaCorrelation);
     r.transitTriggers = _computeTransitHealthTriggers(asc, presentTransitSigns(clock.now()));
     r.diseaseSusceptibilities = _scanDiseaseSusceptibility(chart, map, asc, r.dashaCorrelation, r.d6Positions);
 

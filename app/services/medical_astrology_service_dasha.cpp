@@ -208,6 +208,51 @@ QString oneDecimalText(double v) { return QString::number(roundTo(v, 1), 'f', 1)
 
 // ------------------------------------------------------------ running periods
 
+namespace {
+
+QStringList risksOfAlert(const QString &alert)
+{
+    if (alert == QLatin1String("CRITICAL EMERGENCY RISK"))
+        return {S("Acute Inflammatory Surge & High Fever"), S("Surgical Complications or Accidental Trauma"),
+                S("Severe Hepatic or Gallbladder Friction"), S("Cardiovascular Palpitation & Blood Pressure Spikes")};
+    if (alert == QLatin1String("HIGH ELEVATED ALERT"))
+        return {S("Immune Drainage & Chronic Fatigue Syndrome"), S("Sleep Deprivation & Autonomic Nervous Breakdown"),
+                S("Metabolic Sluggishness (Ama Toxicity)"), S("Prolonged Convalescence")};
+    return {S("Seasonal Doshic Imbalance"), S("Mild Digestive Indigestion (Mandagni)"),
+            S("Physical Exhaustion from Overexertion")};
+}
+
+// One scale for the period's two readings: 0 Mild, 1 Moderate, 2 Elevated, 3 Critical.
+int rankOfLevel(const QString &level)
+{
+    return level == QLatin1String("Critical") ? 3 : level == QLatin1String("Elevated") ? 2
+                                                : level == QLatin1String("Moderate") ? 1 : 0;
+}
+int rankOfAlert(const QString &alert)
+{
+    return alert == QLatin1String("CRITICAL EMERGENCY RISK") ? 3 : alert == QLatin1String("HIGH ELEVATED ALERT") ? 2 : 1;
+}
+
+} // namespace
+
+void medical::agreeOnWarningLevel(ActiveAntardashaHealthDetail &detail, DashaHealthCorrelation &correlation)
+{
+    // The bhukti's sambandha and the roga karaka's placement each rate the same
+    // period; the header and the section print the graver of the two.
+    const int rank = std::max(rankOfLevel(correlation.level), rankOfAlert(detail.alert));
+    static const char *const levels[] = {"Mild", "Moderate", "Elevated", "Critical"};
+    static const char *const alerts[] = {"MODERATE MONITORING", "MODERATE MONITORING", "HIGH ELEVATED ALERT",
+                                         "CRITICAL EMERGENCY RISK"};
+    correlation.level = QString::fromLatin1(levels[rank]);
+    if (detail.alert != QLatin1String(alerts[rank])) {
+        detail.alert = QString::fromLatin1(alerts[rank]);
+        detail.risks = risksOfAlert(detail.alert);
+    }
+    if (rank >= 2)
+        correlation.advice = S("High vulnerability window! Avoid extreme physical strain, schedule preventative health "
+                               "checkups with allopathic doctors, and maintain daily Maha Mrityunjaya Japa.");
+}
+
 ActiveAntardashaHealthDetail MedicalAstrologyService::_computeActiveAntardashaHealthDetail(const KundliResult &chart,
                                                                                           const KundliInput &input,
                                                                                           const PlanetMap &map,
@@ -284,15 +329,7 @@ ActiveAntardashaHealthDetail MedicalAstrologyService::_computeActiveAntardashaHe
         d.alert = S("MODERATE MONITORING");
     }
     d.organs = organsOfPair(detailOrgans(), d.mahadashaLord, d.antardashaLord);
-    if (d.alert == QLatin1String("CRITICAL EMERGENCY RISK"))
-        d.risks = {S("Acute Inflammatory Surge & High Fever"), S("Surgical Complications or Accidental Trauma"),
-                   S("Severe Hepatic or Gallbladder Friction"), S("Cardiovascular Palpitation & Blood Pressure Spikes")};
-    else if (d.alert == QLatin1String("HIGH ELEVATED ALERT"))
-        d.risks = {S("Immune Drainage & Chronic Fatigue Syndrome"), S("Sleep Deprivation & Autonomic Nervous Breakdown"),
-                   S("Metabolic Sluggishness (Ama Toxicity)"), S("Prolonged Convalescence")};
-    else
-        d.risks = {S("Seasonal Doshic Imbalance"), S("Mild Digestive Indigestion (Mandagni)"),
-                   S("Physical Exhaustion from Overexertion")};
+    d.risks = risksOfAlert(d.alert);
     const auto either = [&](const char *n) {
         return d.mahadashaLord == QLatin1String(n) || d.antardashaLord == QLatin1String(n);
     };

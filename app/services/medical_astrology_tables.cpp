@@ -185,7 +185,7 @@ const QList<NakshatraHealthRow> &nakshatraHealthTable()
         {S("Shravana"), S("Moon"), S("Ears, knees, skin, lymph"), S("Kapha"),
          S("Ear infections, knee swelling, eczema, fluid retention"),
          S("Bilva, Punarnava, Sesame oil ear drops under guidance.")},
-        {S("Dhanishta"), S("Mars"), S("Knees, ankles, back, blood circulation"), S("Pitta"),
+        {S("Dhanishtha"), S("Mars"), S("Knees, ankles, back, blood circulation"), S("Pitta"),
          S("Knee injuries, blood heat, back strain, leg cramps"),
          S("Manjistha, Shallaki, Coconut water. Moderate exercise.")},
         {S("Shatabhisha"), S("Rahu"), S("Calves, ankles, jaw, circulatory system"), S("Vata"),

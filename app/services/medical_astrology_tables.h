@@ -51,7 +51,7 @@ D60KarmaTexts d60KarmaTexts(const QString &planet, bool malefic);
 struct NakshatraHealthRow {
     QString key, lord, organs, tridosha, vulnerability, herbs;
 };
-const QList<NakshatraHealthRow> &nakshatraHealthTable(); // 27 rows from Ashwini
+const QList<NakshatraHealthRow> &nakshatraHealthTable(); // row i: nakshatraName(i)
 
 struct FindingTexts {
     QString system, devanagari;
@@ -71,5 +71,9 @@ struct PredictionCardTexts {
     QString herbal, rudraksha, mantra, seva;
 };
 const QList<PredictionCardTexts> &predictionCards(); // cards 1..7; card 8's lists follow its rules
+
+// Makes the active period's warning level (header) and the bhukti's alert
+// (section) one reading: both take the graver of the two.
+void agreeOnWarningLevel(ActiveAntardashaHealthDetail &detail, DashaHealthCorrelation &correlation);
 
 } // namespace vt::medical

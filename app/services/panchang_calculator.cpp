@@ -1,5 +1,7 @@
 #include "services/panchang_calculator.h"
 
+#include "models/kundli_model.h"
+
 #include "utils/astro_calc.h"
 #include "utils/astro_nakshatras.h"
 #include "utils/ephemeris.h"
@@ -22,12 +24,6 @@ const char *const kTithis[30] = {
     "Krishna Shashthi",  "Krishna Saptami",   "Krishna Ashtami",   "Krishna Navami",   "Krishna Dashami",
     "Krishna Ekadashi",  "Krishna Dwadashi",  "Krishna Trayodashi", "Krishna Chaturdashi", "Amavasya"};
 
-const char *const kNakshatras[27] = {
-    "Ashwini",  "Bharani",       "Krittika",        "Rohini",   "Mrigashira", "Ardra",
-    "Punarvasu", "Pushya",       "Ashlesha",        "Magha",    "Purva Phalguni", "Uttara Phalguni",
-    "Hasta",    "Chitra",        "Swati",           "Vishakha", "Anuradha",   "Jyeshtha",
-    "Mula",     "Purva Ashadha", "Uttara Ashadha",  "Shravana", "Dhanishta",  "Shatabhisha",
-    "Purva Bhadrapada", "Uttara Bhadrapada", "Revati"};
 
 const char *const kYogas[27] = {"Vishkumbha", "Priti",    "Ayushman", "Saubhagya", "Shobhana", "Atiganda",
                                 "Sukarma",    "Dhriti",   "Shula",    "Ganda",     "Vriddhi",  "Dhruva",
@@ -109,7 +105,7 @@ Panchang PanchangCalculator::fromLongitudes(double sun, double moon, double ay, 
     p.tithiNumber = t + 1;
     if (t == 26 && hourAsPassed < 14) p.tithi = QStringLiteral("Krishna Ekadashi / Dwadashi");
     p.paksha = t < 15 ? QStringLiteral("Shukla Paksha") : QStringLiteral("Krishna Paksha");
-    p.nakshatra = QLatin1String(kNakshatras[floorIndex(moonSid / kNakshatraSpan, 27)]);
+    p.nakshatra = nakshatraName(floorIndex(moonSid / kNakshatraSpan, 27));
     p.yoga = QLatin1String(kYogas[floorIndex(posMod(sunSid + moonSid, 360.0) / kNakshatraSpan, 27)]);
     p.karana = karanaOf(w);
     // Without a place there is no sunrise to tell.

@@ -1,5 +1,7 @@
 #include "utils/astro_dignity.h"
 
+#include "models/kundli_model.h"
+
 namespace vt::dignity {
 
 namespace {
@@ -29,13 +31,7 @@ const std::array<Row, 9> &rows() {
 
 } // namespace
 
-const std::array<QString, 9> &grahas() {
-    static const std::array<QString, 9> g = {
-        QStringLiteral("Sun"),     QStringLiteral("Moon"),  QStringLiteral("Mars"),
-        QStringLiteral("Mercury"), QStringLiteral("Jupiter"), QStringLiteral("Venus"),
-        QStringLiteral("Saturn"),  QStringLiteral("Rahu"),  QStringLiteral("Ketu")};
-    return g;
-}
+const std::array<QString, 9> &grahas() { return grahaNameTable(); }
 
 const std::array<QString, 7> &visiblePlanets() {
     static const std::array<QString, 7> v = {
@@ -45,12 +41,7 @@ const std::array<QString, 7> &visiblePlanets() {
     return v;
 }
 
-int grahaIndex(const QString &name) {
-    const auto &g = grahas();
-    for (int i = 0; i < 9; ++i)
-        if (g[i] == name) return i;
-    return -1;
-}
+int grahaIndex(const QString &name) { return grahaIndexOf(name); }
 
 QString signLordOf(int sign) {
     static const std::array<int, 12> lordIdx = {2, 5, 3, 1, 0, 3, 5, 2, 4, 6, 6, 4};

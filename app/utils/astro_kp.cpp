@@ -14,13 +14,6 @@ namespace vt {
 namespace {
 
 
-const char *const kNakshatras[27] = {
-    "Ashwini",       "Bharani",          "Krittika",          "Rohini",        "Mrigashira",
-    "Ardra",         "Punarvasu",        "Pushya",            "Ashlesha",      "Magha",
-    "Purva Phalguni", "Uttara Phalguni", "Hasta",             "Chitra",        "Swati",
-    "Vishakha",      "Anuradha",         "Jyeshtha",          "Mula",          "Purva Ashadha",
-    "Uttara Ashadha", "Shravana",        "Dhanishtha",        "Shatabhisha",   "Purva Bhadrapada",
-    "Uttara Bhadrapada", "Revati"};
 
 
 QList<KpRow> makeTable() {
@@ -29,7 +22,7 @@ QList<KpRow> makeTable() {
     rows.reserve(243);
     for (int n = 1; n <= 27; ++n) {
         const int j = (n - 1) % 9; // the star lord's place in the order
-        const QString nak = QString::fromUtf8(kNakshatras[n - 1]);
+        const QString &nak = nakshatraName(n - 1);
         const QString &star = lords[static_cast<size_t>(j)].name;
         // Each span starts where the previous one ended; the last one is closed
         // at the next nakshatra's start so rounding leaves no gap between them.

@@ -1,5 +1,7 @@
 #include "utils/astro_nakshatras.h"
 
+#include "models/kundli_model.h"
+
 #include <cmath>
 
 namespace vt {
@@ -28,7 +30,7 @@ const std::array<NakshatraData, 27> &AstroNakshatras::all() {
         {20, QStringLiteral("Purva Ashadha"), QStringLiteral("Apas"), QStringLiteral("Cosmic Water Goddess, purifying goddess of emotion, invincibility, and flow."), QStringLiteral("Venus"), QStringLiteral("Winnowing basket / Fan"), QStringLiteral("Manushya"), QStringLiteral("Air"), QStringLiteral("Varchograhana Shakti (Power of invincibility and deep purification)")},
         {21, QStringLiteral("Uttara Ashadha"), QStringLiteral("Vishwadevas"), QStringLiteral("The Universal Cosmic Gods representing collective cosmic laws and righteousness."), QStringLiteral("Sun"), QStringLiteral("Elephant tusk / Small cot"), QStringLiteral("Manushya"), QStringLiteral("Air"), QStringLiteral("Apradhrishya Shakti (Power to grant permanent, undisputed victory)")},
         {22, QStringLiteral("Shravana"), QStringLiteral("Lord Vishnu"), QStringLiteral("The Preserver and Sustainer of the Universe, guardian of sacred knowledge and hearing."), QStringLiteral("Moon"), QStringLiteral("Ear / Three footprints of Vamana"), QStringLiteral("Deva"), QStringLiteral("Air"), QStringLiteral("Samhanana Shakti (Power of listening, learning, and connecting wisdom)")},
-        {23, QStringLiteral("Dhanishta"), QStringLiteral("Ashta Vasus"), QStringLiteral("The Eight Solar Gods of elemental light, music, rhythm, and immense abundance."), QStringLiteral("Mars"), QStringLiteral("Drum (Mridangam / Damaru) / Flute"), QStringLiteral("Rakshasa"), QStringLiteral("Ether"), QStringLiteral("Khyapayitri Shakti (Power to bestow fame, rhythm, and boundless wealth)")},
+        {23, QStringLiteral("Dhanishtha"), QStringLiteral("Ashta Vasus"), QStringLiteral("The Eight Solar Gods of elemental light, music, rhythm, and immense abundance."), QStringLiteral("Mars"), QStringLiteral("Drum (Mridangam / Damaru) / Flute"), QStringLiteral("Rakshasa"), QStringLiteral("Ether"), QStringLiteral("Khyapayitri Shakti (Power to bestow fame, rhythm, and boundless wealth)")},
         {24, QStringLiteral("Shatabhisha"), QStringLiteral("Varuna"), QStringLiteral("God of cosmic waters, cosmic order (Rita), secrets, and hundred divine healers."), QStringLiteral("Rahu"), QStringLiteral("Empty circle / Hundred flowers or physicians"), QStringLiteral("Rakshasa"), QStringLiteral("Ether"), QStringLiteral("Bheshaja Shakti (Power of miraculous healing and unraveling secrets)")},
         {25, QStringLiteral("Purva Bhadrapada"), QStringLiteral("Aja Ekapada"), QStringLiteral("One-footed Cosmic Dragon/Serpent of Fire, representing supreme tapasya and spiritual fire."), QStringLiteral("Jupiter"), QStringLiteral("Sword / Two front legs of a funeral cot"), QStringLiteral("Manushya"), QStringLiteral("Ether"), QStringLiteral("Yajamana Udyamana Shakti (Power to elevate the soul through ascetic tapas)")},
         {26, QStringLiteral("Uttara Bhadrapada"), QStringLiteral("Ahirbudhnya"), QStringLiteral("Serpent of the Celestial Depths, guardian of deep cosmic waters and kundalini foundation."), QStringLiteral("Saturn"), QStringLiteral("Two back legs of a funeral cot / Twins"), QStringLiteral("Manushya"), QStringLiteral("Ether"), QStringLiteral("Varshovridhi Shakti (Power to bring rain, stability, and enduring peace)")},
@@ -45,15 +47,9 @@ const NakshatraData &AstroNakshatras::fromFullDegree(double longitude) {
     return all()[static_cast<size_t>(i)];
 }
 
-const NakshatraData &AstroNakshatras::getNakshatraInfo(const QString &name) {
-    QString t = name.trimmed().toLower();
-    // The chart engine spells row 23 "Dhanishtha"; the table keeps "Dhanishta".
-    t.replace(QLatin1String("dhanishtha"), QLatin1String("dhanishta"));
-    for (const NakshatraData &row : all()) {
-        const QString n = row.name.toLower();
-        if (t.contains(n) || n.contains(t)) return row;
-    }
-    return all()[0];
+const NakshatraData *AstroNakshatras::byName(const QString &name) {
+    const int i = nakshatraIndexOf(name);
+    return i >= 0 ? &all()[static_cast<size_t>(i)] : nullptr;
 }
 
 } // namespace vt

@@ -30,10 +30,9 @@ public:
     // boundary belongs to the later row). A non-finite value reads as 0.
     static const NakshatraData &fromFullDegree(double longitude);
 
-    // The first row (in table order) whose lower-cased name contains the
-    // trimmed, lower-cased name or is contained in it; row 1 when none does.
-    // "Dhanishtha" (the engine's spelling) finds "Dhanishta".
-    static const NakshatraData &getNakshatraInfo(const QString &name);
+    // The row of a name as the chart engine writes it (nakshatraName()),
+    // or null: no other row stands in for an unknown name.
+    static const NakshatraData *byName(const QString &name);
 };
 
 } // namespace vt

@@ -238,7 +238,8 @@ NakshatraPadaReport ParasharaReportsEngine::getNakshatraPadaReport(const Planet 
         n = std::clamp(static_cast<int>(std::floor(mu / kNakshatraSpan)), 0, 26);
         p = std::clamp(static_cast<int>(std::floor(std::fmod(mu, kNakshatraSpan) / kPadaSpan)), 0, 3) + 1;
     } else {
-        n = std::clamp(AstroNakshatras::getNakshatraInfo(planet.nakshatra).number - 1, 0, 26);
+        const NakshatraData *named = AstroNakshatras::byName(planet.nakshatra);
+        n = named ? named->number - 1 : 0;
         bool ok = false;
         const int v = planet.nakshatraPada.trimmed().toInt(&ok);
         p = (ok && v >= 1 && v <= 4) ? v : 1;

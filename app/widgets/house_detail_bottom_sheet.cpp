@@ -62,8 +62,8 @@ HousePlanetCard _planetCard(const Planet &p, int house, int ascSign, const House
     c.natureReason = nature.reason;
 
     const double lon = p.fullDegree > 0 ? p.fullDegree : (p.signNo - 1) * 30.0 + p.degree;
-    const NakshatraData &nak = !p.nakshatra.isEmpty() ? AstroNakshatras::getNakshatraInfo(p.nakshatra)
-                                                      : AstroNakshatras::fromFullDegree(lon);
+    const NakshatraData *named = AstroNakshatras::byName(p.nakshatra);
+    const NakshatraData &nak = named ? *named : AstroNakshatras::fromFullDegree(lon);
     c.nakshatraLine = tr(QStringLiteral("Nakshatra")) + QStringLiteral(": ") + tr(nak.name);
     if (!p.nakshatraPada.isEmpty())
         c.nakshatraLine += QStringLiteral(" (Pada ") + p.nakshatraPada + QLatin1Char(')');

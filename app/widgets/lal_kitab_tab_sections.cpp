@@ -94,7 +94,8 @@ QWidget *LalKitabTab::buildGhatSection(const LalKitabGhatChakra &g, const LalKit
     }
     columnOf(w)->addWidget(tileCard(QStringLiteral("lkFavorable"), QStringLiteral("auto_awesome"),
                                     QStringLiteral("Favorable Points (अनुकूल एवं शुभ बिंदु)"),
-                                    QStringLiteral("Personalized auspicious numerological, gemological, and planetary harmonizers."),
+                                    QStringLiteral("The general auspicious numbers, gems, days and planets of the destiny number: the same for "
+                                                   "every birth date that adds up to it."),
                                     lalKitabFavorableTiles(f), m_wide, AppTheme::goldDeep, AppTheme::amberWash,
                                     AppTheme::amberEdge, AppTheme::amberDeep));
     return w;

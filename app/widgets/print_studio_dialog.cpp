@@ -44,12 +44,14 @@ const ProfileKey kProfileKeys[] = {
 struct Edition {
     const char *key, *title, *badge, *description;
 };
+// No page count is promised: the number of pages follows the chart and the chapters chosen.
 const Edition kEditions[] = {
-    {"quick", "Quick Summary", "~8-10 Pages", "Executive Astro Brief, Panchang, D1, D9, Yogas, Key Remedies"},
-    {"standard", "Standard Parashari", "~36 Pages", "Comprehensive 16 Vargas, Shadbala, Bhavas, Yogas, Doshas & Timeline"},
-    {"master", "108-Page Master Dossier", "Full Life Dossier",
-     "All 16 Vargas, KP Cusps, 12 Bhavas, 100+ Yogas, 120y Dashas, Ayur-Jyotish & Certificate"},
-    {"lalkitab", "Lal Kitab 32-Page Dossier", "~32 Pages",
+    {"quick", "Quick Summary", "Brief Edition", "Executive Astro Brief, Panchang, D1, D9, Yogas, Key Remedies"},
+    {"standard", "Standard Parashari", "Parashari Edition",
+     "Comprehensive 16 Vargas, Shadbala, Bhavas, Yogas, Doshas & Timeline"},
+    {"master", "Master Dossier", "Full Life Dossier",
+     "All 16 Vargas, KP Cusps, 12 Bhavas, Classical Yogas, 120y Dashas, Ayur-Jyotish & Computation Record"},
+    {"lalkitab", "Lal Kitab Dossier", "Lal Kitab Edition",
      "Lal Kitab Tewa, Ghat Chakra, 9 Debts, Manglik, KaalSarpa, Graha Phalit & Varshaphala"},
 };
 

@@ -21,14 +21,6 @@ QPointF polar(QPointF c, double radius, double degrees)
     return c + QPointF(radius * std::cos(a), radius * std::sin(a));
 }
 
-int signIndexOf(const QString &name)
-{
-    for (int i = 0; i < 12; ++i)
-        if (name == signName(i))
-            return i;
-    return -1;
-}
-
 } // namespace
 
 std::optional<QPointF> TransitWheel::planetPoint(const Planet &p, double side)

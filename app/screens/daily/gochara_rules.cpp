@@ -1,5 +1,6 @@
 #include "screens/daily/gochara_rules.h"
 
+#include "models/kundli_model.h"
 #include "services/transit_calculation_service.h"
 #include "utils/astro_remedies.h"
 #include "utils/birth_form_rules.h"
@@ -14,8 +15,12 @@ namespace vt::gochara {
 
 const QStringList &signNames()
 {
-    static const QStringList s{"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo",
-                               "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
+    static const QStringList s = [] {
+        QStringList names;
+        for (int i = 0; i < 12; ++i)
+            names << signName(i);
+        return names;
+    }();
     return s;
 }
 
@@ -47,7 +52,7 @@ int transitHouse(const QList<Planet> &transits, const QString &planet, const QSt
     const int s = signNames().indexOf(chosenSign);
     const int p = signNames().indexOf(sign);
     if (s < 0 || p < 0)
-        return 12;
+        return 0; // no sign to count from: no house to claim
     return (p - s + 12) % 12 + 1;
 }
 
@@ -175,7 +180,7 @@ int routeToIndex(const QString &key)
 QString signGlyph(const QString &sign)
 {
     static const QStringList g{"♈", "♉", "♊", "♋", "♌", "♍", "♎", "♏", "♐", "♑", "♒", "♓"};
-    return g.value(signNames().indexOf(sign), g.first());
+    return g.value(signNames().indexOf(sign)); // none for an unknown sign, never Aries's
 }
 
 QString signEntryName(const QString &sign)

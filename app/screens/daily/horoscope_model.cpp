@@ -74,8 +74,6 @@ QJsonObject fallbackHoroscope()
                    "mental clarity and spiritual balance throughout the day."},
         {"finance", "Prudent financial management brings stability. Good time for assessing savings and planning "
                     "long-term investments with care."},
-        {"lucky_number", "7, 9"},
-        {"lucky_color", "Golden Yellow, Royal Maroon"},
         {"remedy", "Chant Om Namo Narayanaya or Lord Morvik Gayatri 11 times for prosperity and protection."},
     };
 }

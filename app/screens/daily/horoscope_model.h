@@ -37,7 +37,8 @@ Outcome fromReply(const HttpResponse &reply);
 
 // The text of a category, with "overall" standing in for a missing one.
 QString categoryText(const std::optional<QJsonObject> &data, int category);
-// A lucky attribute, else the built-in value.
+// An attribute of the answer, else `otherwise` (the lucky number and colour
+// pass "—": without the server's there is none to show as the sign's).
 QString attribute(const std::optional<QJsonObject> &data, const QString &key, const QString &otherwise);
 
 // Said above the fallback texts.

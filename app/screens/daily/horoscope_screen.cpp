@@ -209,8 +209,8 @@ void HoroscopeScreen::rebuild()
         bv->addWidget(v);
         pair->addWidget(b, 1);
     };
-    attr(QStringLiteral("Lucky Numbers"), QStringLiteral("lucky_number"), QStringLiteral("3, 7"));
-    attr(QStringLiteral("Lucky Color"), QStringLiteral("lucky_color"), QStringLiteral("Gold, Crimson"));
+    attr(QStringLiteral("Lucky Numbers"), QStringLiteral("lucky_number"), QStringLiteral("—"));
+    attr(QStringLiteral("Lucky Color"), QStringLiteral("lucky_color"), QStringLiteral("—"));
     lv->addLayout(pair);
     lv->addWidget(ui::plainLabel(QStringLiteral("🪔 ") + ui::tr(QStringLiteral("Spiritual Remedy of the Day")),
                                  {.px = 14, .weight = 700, .color = AppTheme::maroonText}));

@@ -314,7 +314,8 @@ void TransitRemediesScreen::rebuild()
     // Both lines wrap, so the bar fits a narrow window.
     titles->addWidget(ui::plainLabel(QStringLiteral("ॐ ") + ui::tr(QStringLiteral("Transit Alerts & Gochara Remedies")),
                                      {.px = 18, .weight = 700, .color = AppTheme::gold, .wrap = true}));
-    QLabel *sub = ui::tlabel(QStringLiteral("Real-time Planetary Gochara · Active Profile: ") + m_profileName +
+    QLabel *sub = ui::tlabel(QStringLiteral("Real-time Planetary Gochara · Active Profile: ") +
+                                 (m_profileName.isEmpty() ? kDash : m_profileName) +
                                  QStringLiteral(" (") + (m_sign.isEmpty() ? kDash : m_sign) + QStringLiteral(")"),
                              {.px = 12, .color = AppTheme::white95, .wrap = true});
     sub->setObjectName(QStringLiteral("remediesSubtitle"));
@@ -403,11 +404,10 @@ QWidget *TransitRemediesScreen::buildLeft()
                                  {.px = 18, .weight = 700, .color = AppTheme::maroonText}));
     auto *pv = new QVBoxLayout;
     pv->addWidget(daily::text(QStringLiteral("Active Profile"), 11, 400, AppTheme::textMuted));
-    pv->addWidget(ui::plainLabel(m_profileName + QStringLiteral(" ▾"), {.px = 14, .weight = 700, .maxLines = 1}));
+    pv->addWidget(ui::plainLabel((m_profileName.isEmpty() ? kDash : m_profileName) + QStringLiteral(" ▾"),
+                                 {.px = 14, .weight = 700, .maxLines = 1}));
     ph->addLayout(pv, 1);
-    auto *count = makeButton(ButtonKind::Text, m_profiles.isEmpty()
-                                                   ? ui::tr(QStringLiteral("15 Profiles"))
-                                                   : QString::number(m_profiles.size()) + ui::tr(QStringLiteral(" Profiles")));
+    auto *count = makeButton(ButtonKind::Text, QString::number(m_profiles.size()) + ui::tr(QStringLiteral(" Profiles")));
     count->setObjectName(QStringLiteral("profileCount"));
     connect(count, &QPushButton::clicked, this, [this] { openProfilePicker(); });
     connect(profile, &Card::clicked, this, [this] { openProfilePicker(); });
@@ -434,7 +434,7 @@ QWidget *TransitRemediesScreen::buildLeft()
     box->setObjectName(QStringLiteral("signList"));
     for (const QString &s : gochara::signNames())
         box->addItem(gochara::signGlyph(s) + QLatin1Char(' ') + ui::tr(gochara::signEntryName(s)), s);
-    box->setCurrentIndex(std::max<qsizetype>(0, gochara::signNames().indexOf(m_sign)));
+    box->setCurrentIndex(static_cast<int>(gochara::signNames().indexOf(m_sign))); // none while no sign is known
     connect(box, &QComboBox::activated, this, [this, box](int i) { chooseSign(box->itemData(i).toString()); });
     pick->addWidget(box, 1);
     pick->addWidget(daily::text(QStringLiteral("Selected"), 11, 700, AppTheme::success));

@@ -67,10 +67,10 @@ private:
     std::unique_ptr<TransitCalculationService> m_engine;
     QList<Planet> m_transits;
     QString m_planet = QStringLiteral("Saturn");
-    QString m_sign = QStringLiteral("Aries");
+    QString m_sign; // empty until a chart, profile or choice names one
     bool m_moonBasis = true;
     QString m_moonSign, m_ascSign;
-    QString m_profileName = QStringLiteral("Devotee");
+    QString m_profileName; // empty: no profile is known
     QList<SavedProfileItem> m_profiles;
     TransitEngineSource m_source = TransitEngineSource::localPrimary;
     QString m_sourceText = QStringLiteral("Local Ephemeris (Primary)");

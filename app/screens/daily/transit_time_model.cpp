@@ -1,5 +1,7 @@
 #include "screens/daily/transit_time_model.h"
 
+#include "models/kundli_model.h"
+
 #include <QJsonArray>
 #include <QTimeZone>
 
@@ -7,17 +9,11 @@ namespace vt::transit {
 
 namespace {
 
-const QStringList &_signs()
+// The number of a sign name, none for a name that is no sign (never Aries).
+std::optional<int> _signNumber(const QString &name)
 {
-    static const QStringList s{"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo",
-                               "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
-    return s;
-}
-
-int _signNumber(const QString &name)
-{
-    const int i = _signs().indexOf(name);
-    return i < 0 ? 1 : i + 1;
+    const int i = signIndexOf(name);
+    return i < 0 ? std::nullopt : std::optional<int>(i + 1);
 }
 
 // The same zone as `like`, for a new calendar reading.

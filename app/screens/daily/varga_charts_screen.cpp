@@ -303,8 +303,6 @@ QWidget *VargaChartsScreen::buildContent()
 {
     const VargaReferenceEntry *entry = vargaReferenceEntry(m_key);
     const VargaAnalysisResult a = AstroVargaAnalysisEngine::analyzeVarga(*m_result, m_key);
-    static const QStringList signs{"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo",
-                                   "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
     auto *w = new QWidget;
     auto *cols = new QHBoxLayout(w);
     m_columns = cols;
@@ -321,7 +319,7 @@ QWidget *VargaChartsScreen::buildContent()
     iv->addWidget(daily::text(entry->theme, 13, 400, AppTheme::textMuted, true));
     const QString lang = m_services.translation ? m_services.translation->currentLang() : QStringLiteral("en");
     QLabel *lagna = ui::plainLabel(_dict(QStringLiteral("Varga Lagna"), lang) + QStringLiteral(": ") +
-                                       _dict(signs.value(a.ascendantSign - 1), lang) + QStringLiteral(" (") +
+                                       _dict(signName(a.ascendantSign - 1), lang) + QStringLiteral(" (") +
                                        _dict(QStringLiteral("House 1"), lang) + QStringLiteral(")"),
                                    {.px = 13, .weight = 600});
     lagna->setObjectName(QStringLiteral("vargaLagna"));

@@ -222,17 +222,20 @@ TEST(DossierMedical, TwoPagesFromTheMedicalReading)
         EXPECT_EQ(html.contains(esc(m.vargaPredictions[i].reading)), i < 5) << i;
 }
 
-TEST(DossierCertificate, NamesTheIssueDateTheProfileAndNoClaimsWeCannotBack)
+TEST(DossierComputationRecord, NamesTheIssueDateTheProfileAndNoClaimsWeCannotBack)
 {
     ReportPrintConfig config = only({&ReportPrintConfig::includeCertificate});
     config.profile.regNo = "";
     config.profile.center = "Sri <Jyoti> & Co";
     const QString html = build(test::normalChart(), config);
     EXPECT_TRUE(html.contains("<b>Date of Issue:</b> 2026-03-05"));
-    EXPECT_TRUE(html.contains("<b>Dossier Reference ID:</b> </p>")); // stored empty, printed empty
+    EXPECT_FALSE(html.contains("Registration No.")); // stored empty, not printed
+    EXPECT_FALSE(html.contains("Reference ID"));
     EXPECT_TRUE(html.contains("Sri &lt;Jyoti&gt; &amp; Co"));
     EXPECT_TRUE(html.contains("<div class=\"cert-name\">Ravi &amp; &lt;Sons&gt;</div>"));
     EXPECT_TRUE(html.contains(esc(programLine())));
+    for (const char *claim : {"Certificate of Authenticity", "Sealed", "Astrological Authority", "Authorized Signatory"})
+        EXPECT_FALSE(html.contains(claim, Qt::CaseInsensitive)) << claim;
     for (const char *claim : {"Swiss Ephemeris", "validated", "v2.0"})
         EXPECT_FALSE(html.contains(claim, Qt::CaseInsensitive)) << claim;
 }
@@ -319,7 +322,7 @@ TEST(DossierPageNumbers, HeaderAndFooterCountTheSheetsOfTheWholeDocument)
             const QString mark = QStringLiteral("Page %1 of %2").arg(n).arg(total);
             EXPECT_TRUE(sheet.contains(QStringLiteral("</span><span>%1</span></div><div class=\"content-body\"").arg(mark)))
                 << "header of sheet " << n;
-            EXPECT_TRUE(sheet.contains(QStringLiteral("Ref: VT-JYOTISH • %1</span>").arg(mark))) << "footer of sheet " << n;
+            EXPECT_TRUE(sheet.endsWith(QStringLiteral("</span><span>%1</span></div>").arg(mark))) << "footer of sheet " << n;
             EXPECT_EQ(sheet.count("Page "), 2) << n;
         }
         EXPECT_EQ(numbered, total - (cover ? 2 : 1));

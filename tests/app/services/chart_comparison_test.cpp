@@ -150,7 +150,7 @@ TEST(LalKitabComparison, AwakeningsCollisionsTevaAndDebts) {
     EXPECT_EQ(titles(same.similarities).contains("Auspicious Dharmi Teva Resonance (धर्मी तेवा)"), dharmi);
 }
 
-TEST(MedicalComparison, ZonesConstitutionAndTheLongevityPoint) {
+TEST(MedicalComparison, ZonesConstitutionAndASummaryOfWhatTheChartsShow) {
     const FixedClock clock(QDateTime(QDate(2026, 12, 27), QTime(1, 0), Qt::UTC));
     const KundliResult c = normalChart();
     const MedicalAstrologyResult m = MedicalAstrologyService::analyzeMedicalAstrology(c, named("A"), clock);
@@ -162,8 +162,17 @@ TEST(MedicalComparison, ZonesConstitutionAndTheLongevityPoint) {
         EXPECT_EQ(same.zoneRows[i].zoneName, m.bodyZones[i].zoneName);
     }
     EXPECT_TRUE(titles(same.similarities).contains("Identical Ayurvedic Constitution: " + m.tridosha.constitution));
-    EXPECT_TRUE(titles(same.similarities).contains("Constitutional Vitality Shield: D8 & D30 Matrix"));
+    // No fixed longevity verdict stands among the computed points.
+    for (const QString &t : titles(same.similarities))
+        EXPECT_FALSE(t.contains("Vitality Shield")) << t.toStdString();
     EXPECT_TRUE(same.contrasts.isEmpty());
+    int stressedZones = 0;
+    for (const BodyZoneInfo &z : m.bodyZones)
+        stressedZones += z.level == "High" || z.level == "Elevated";
+    ASSERT_GT(stressedZones, 0);
+    EXPECT_TRUE(same.summary.contains(QStringLiteral("finds %1 zone").arg(stressedZones))) << same.summary.toStdString();
+    EXPECT_TRUE(same.summary.contains("stressed in both charts and 0 in one of them")) << same.summary.toStdString();
+    EXPECT_FALSE(same.summary.contains("balanced constitutional health"));
 
     // An empty chart has no zones to read: its side counts as "Low" everywhere.
     const MedicalComparisonResult half = ChartComparisonEngine::compareMedical(c, named("A"), emptyChart(), named("B"), clock);
@@ -176,5 +185,8 @@ TEST(MedicalComparison, ZonesConstitutionAndTheLongevityPoint) {
                               : stressedB            ? "B Stressed"
                                                      : "Both Resilient");
     }
-    EXPECT_TRUE(titles(half.similarities).contains("Constitutional Vitality Shield: D8 & D30 Matrix"));
+    EXPECT_FALSE(titles(half.similarities).join("|").contains("Vitality Shield"));
+    const MedicalComparisonResult none = ChartComparisonEngine::compareMedical(emptyChart(), named("A"), emptyChart(), named("B"), clock);
+    EXPECT_TRUE(none.summary.contains("finds 0 zones stressed in both charts and 0 in one of them")) << none.summary.toStdString();
+    EXPECT_TRUE(none.summary.contains("Neither chart shows an elevated zone"));
 }

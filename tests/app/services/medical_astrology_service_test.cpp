@@ -1,8 +1,10 @@
 #include "services/medical_astrology_service.h"
+#include "services/local_kundli_calculator.h"
 #include "support/chart_fixtures.h"
 #include "utils/astro_calc.h"
 #include "utils/astro_deities.h"
 #include "utils/clock.h"
+#include "utils/dasha_lords.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -261,22 +263,92 @@ TEST(MedicalAnalysis, TransitSignsComeFromTheSkyOfTheClock)
     EXPECT_TRUE(r.transitTriggers[2].active); // Cancer is the 6th from Aquarius
 }
 
-TEST(MedicalAnalysis, NakshatraHealthRows)
+TEST(MedicalAnalysis, NakshatraHealthRowOfEachOfTheEngineNamesIsItsOwn)
+{
+    // The chart engine writes the one name table, so its planets find their rows.
+    EXPECT_EQ(LocalKundliCalculator::nakshatraNames(), nakshatraNameTable());
+    // The nakshatra lords run Ketu, Venus, Sun … Mercury three times round.
+    const auto &lords = vimshottariLords();
+    QString ashwiniOrgans;
+    for (int i = 0; i < 27; ++i) {
+        Planet p;
+        p.name = s("Moon");
+        p.nakshatra = nakshatraName(i); // no sign: the name alone decides the row
+        p.nakshatraPada = s("2");
+        const auto rows = MedicalAstrologyService::_computePlanetaryNakshatraHealth({p});
+        ASSERT_EQ(rows.size(), 1);
+        SCOPED_TRACE(p.nakshatra.toStdString());
+        EXPECT_EQ(rows[0].nakshatra, nakshatraName(i));
+        EXPECT_EQ(rows[0].nakshatraLord, lords[static_cast<size_t>(i % 9)].name);
+        EXPECT_EQ(rows[0].pada, s("2"));
+        if (i == 0)
+            ashwiniOrgans = rows[0].organs;
+        else
+            EXPECT_NE(rows[0].organs, ashwiniOrgans); // not the first row standing in
+    }
+}
+
+TEST(MedicalAnalysis, NakshatraHealthRowsOfOtherNamesComeFromTheLongitudeOrShowNone)
 {
     Planet blank = at("Sun", 1, 1);
     blank.nakshatra.clear();
     blank.nakshatraPada.clear();
     Planet suffixed = at("Moon", 2, 1);
     suffixed.nakshatra = s("Rohini (Moon)");
-    const auto rows =
-        MedicalAstrologyService::_computePlanetaryNakshatraHealth({blank, suffixed, at("Neptune", 3, 1)});
-    ASSERT_EQ(rows.size(), 2);
-    EXPECT_EQ(rows[0].nakshatra, s("Ashwini"));
+    Planet dhanishta = at("Mars", 10, 1, 29.0); // 299°: Dhanishtha, pada 2
+    dhanishta.nakshatra = s("Dhanishta");
+    Planet nowhere;
+    nowhere.name = s("Venus");
+    nowhere.nakshatra = s("Dhanishta");
+    const auto rows = MedicalAstrologyService::_computePlanetaryNakshatraHealth(
+        {blank, suffixed, at("Neptune", 3, 1), dhanishta, nowhere});
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_EQ(rows[0].nakshatra, s("Bharani")); // 15° Aries
     EXPECT_EQ(rows[0].pada, s("1"));
-    EXPECT_EQ(rows[0].nakshatraLord, s("Ketu"));
-    EXPECT_EQ(rows[1].nakshatra, s("Rohini (Moon)"));
+    EXPECT_EQ(rows[0].nakshatraLord, s("Venus"));
+    EXPECT_EQ(rows[1].nakshatra, s("Rohini"));
     EXPECT_EQ(rows[1].doshaType, s("Kapha"));
     EXPECT_EQ(rows[1].herbs, s("Trikatu, Pippali, Tulsi tea, Ginger honey. Warm dry Kapha diet."));
+    EXPECT_EQ(rows[2].nakshatra, s("Dhanishtha"));
+    EXPECT_EQ(rows[2].nakshatraLord, s("Mars"));
+    EXPECT_EQ(rows[2].organs, s("Knees, ankles, back, blood circulation"));
+    // Neither an engine name nor a sign: no row is guessed.
+    const QString dash = s("—");
+    EXPECT_EQ(rows[3].nakshatra, dash);
+    EXPECT_EQ(rows[3].nakshatraLord, dash);
+    EXPECT_EQ(rows[3].organs, dash);
+}
+
+TEST(MedicalAnalysis, HeaderWarningLevelAndBhuktiAlertAgreeForThePeriod)
+{
+    const auto rank = [](const QString &t) {
+        return t.startsWith(s("Critical")) || t.startsWith(s("CRITICAL"))   ? 3
+               : t.startsWith(s("Elevated")) || t.startsWith(s("HIGH"))      ? 2
+               : t.startsWith(s("Moderate")) || t.startsWith(s("MODERATE")) ? 1
+                                                                              : 0;
+    };
+    // Charts and moments where the sambandha and the roga karaka judge the period differently.
+    const int a = 1;
+    const KundliResult charts[] = {
+        test::normalChart(),
+        chartOf(a, 10, {at("Moon", 1, a, 0.5), inHouse("Ketu", 10, a), inHouse("Venus", 3, a), inHouse("Sun", 5, a)}),
+        chartOf(a, 10, {at("Moon", 1, a, 0.5), inHouse("Ketu", 6, a), inHouse("Venus", 6, a)}),
+        chartOf(a, 10, {at("Moon", 1, a, 0.5), inHouse("Ketu", 5, a), inHouse("Venus", 5, a), inHouse("Saturn", 6, a)}),
+    };
+    int disagreedBefore = 0;
+    for (const KundliResult &chart : charts)
+        for (const FixedClock &clock : {clockAt(2000, 2, 1), clockAt(2000, 8, 1), clockAt(2010, 3, 1), clockAt(2026, 3, 5)}) {
+            const MedicalAstrologyResult r = MedicalAstrologyService::analyzeMedicalAstrology(chart, birthOn("2000-01-01"), clock);
+            EXPECT_EQ(rank(r.dashaCorrelation.level), rank(r.activeAntardashaDetail.alert))
+                << r.dashaCorrelation.level.toStdString() << " / " << r.activeAntardashaDetail.alert.toStdString();
+            const auto map = MedicalAstrologyService::planetMap(chart.planets);
+            const auto detail = MedicalAstrologyService::_computeActiveAntardashaHealthDetail(chart, birthOn("2000-01-01"), map, clock);
+            const auto raw = MedicalAstrologyService::_computeDashaHealthCorrelation(map, r.rogaKaraka, detail);
+            disagreedBefore += rank(raw.level) != rank(detail.alert);
+            // The graver reading wins.
+            EXPECT_EQ(rank(r.dashaCorrelation.level), std::max(rank(raw.level), rank(detail.alert)));
+        }
+    EXPECT_GT(disagreedBefore, 0); // the cases do exercise a disagreement
 }
 
 TEST(MedicalAnalysis, SusceptibilityRules)

@@ -68,7 +68,7 @@ TEST(Panchang, NakshatraYogaAndSignsAreSidereal) {
         {0, 13.34, 0, "Bharani", "Priti", "Aries", "Aries"},
         {23.85, 23.85, 23.85, "Ashwini", "Vishkumbha", "Aries", "Aries"},
         {10, 20, 23.85, "Revati", "Indra", "Pisces", "Pisces"}, // both just behind 0° sidereal
-        {100, 299, 0, "Dhanishta", "Ayushman", "Cancer", "Capricorn"},
+        {100, 299, 0, "Dhanishtha", "Ayushman", "Cancer", "Capricorn"},
         {359.9, 359.9, 0, "Revati", "Vaidhriti", "Pisces", "Pisces"},
     };
     for (const Case &c : cases) {

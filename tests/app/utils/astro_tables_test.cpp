@@ -1,4 +1,9 @@
 #include "utils/astro_deities.h"
+#include "utils/astro_dignity.h"
+#include "utils/astro_house_sign_significance.h"
+#include "utils/astro_language_helper.h"
+#include "utils/astro_remedies.h"
+#include "models/kundli_model.h"
 #include "utils/astro_nakshatras.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +16,7 @@ TEST(AstroNakshatras, TableShape) {
         EXPECT_EQ(rows[i].number, i + 1);
         EXPECT_FALSE(rows[i].shakti.isEmpty());
     }
-    EXPECT_EQ(rows[22].name, "Dhanishta");
+    EXPECT_EQ(rows[22].name, "Dhanishtha");
     EXPECT_EQ(rows[22].ruler, "Mars");
     EXPECT_EQ(rows[8].ruler, "Mercury");
     EXPECT_EQ(rows[15].deity, "Indragni (Indra & Agni)");
@@ -27,18 +32,17 @@ TEST(AstroNakshatras, ByLongitude) {
     }
 }
 
-TEST(AstroNakshatras, ByName) {
-    struct Case { const char *name; int number; };
-    const Case cases[] = {
-        {"  uttara ashadha ", 21}, {"Purva Ashadha", 20}, {"Phalguni", 11}, {"Ashvini", 1},
-        {"Mrigashirsha", 1}, {"", 1}, {"   ", 1}, {"Revati (रेवती)", 27},
-        {"Dhanishtha", 23}, {"Dhanishta", 23}, {"DHANISHTHA", 23}, {"Shatabhisha", 24},
-        {"Jyeshtha", 18}, {"Uttara Bhadrapada", 26},
-    };
-    for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
-        EXPECT_EQ(AstroNakshatras::getNakshatraInfo(QString::fromUtf8(c.name)).number, c.number);
+TEST(AstroNakshatras, ByNameFindsEachOfTheEngineNamesItsOwnRowAndNothingElse) {
+    for (int i = 0; i < 27; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(AstroNakshatras::all()[static_cast<size_t>(i)].name, nakshatraName(i));
+        const NakshatraData *row = AstroNakshatras::byName(nakshatraName(i));
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->number, i + 1);
     }
+    // No other row stands in for a name the engine does not write.
+    for (const char *other : {"", "   ", "Phalguni", "Mrigashirsha", "Abhijit", "Revati (रेवती)", "REVATI"})
+        EXPECT_EQ(AstroNakshatras::byName(QString::fromUtf8(other)), nullptr) << other;
 }
 
 TEST(AstroDeities, D1) {
@@ -68,4 +72,33 @@ TEST(AstroDeities, D60) {
     EXPECT_EQ(AstroDeities::d60Row(34).name, "Ghora"); // names recur
     EXPECT_EQ(AstroDeities::d60Row(0).number, 1);
     EXPECT_EQ(AstroDeities::d60Row(99).number, 60);
+}
+
+// Every graha- and sign-keyed table answers each of the engine's names with its own row.
+TEST(EngineNameTables, GrahaAndSignKeyedTablesHoldARowOfTheirOwnForEachEngineName) {
+    for (int i = 0; i < 9; ++i) {
+        const QString &g = grahaNameTable()[static_cast<size_t>(i)];
+        SCOPED_TRACE(g.toStdString());
+        EXPECT_EQ(grahaIndexOf(g), i);
+        EXPECT_EQ(dignity::grahaIndex(g), i);
+        const RemedyResult *remedy = AstroRemedies::getRemedyForPlanet(g);
+        ASSERT_NE(remedy, nullptr);
+        EXPECT_EQ(remedy->planetName, g);
+        const auto deity = AstroDeities::getD1Deity(g);
+        ASSERT_TRUE(deity.has_value());
+        EXPECT_EQ(deity->number, i + 1);
+        EXPECT_TRUE(AstroLanguageHelper::getPlanetAbbrMap(QStringLiteral("hi")).contains(g));
+        EXPECT_NE(AstroHouseSignSignificance::getPlanetInHouseMeaning(g, 1),
+                  AstroHouseSignSignificance::getPlanetInHouseMeaning(QStringLiteral("Nobody"), 1));
+    }
+    for (int i = 0; i < 12; ++i) {
+        SCOPED_TRACE(signName(i).toStdString());
+        EXPECT_EQ(signIndexOf(signName(i)), i);
+        EXPECT_EQ(AstroHouseSignSignificance::getSign(i + 1).name, signName(i));
+        EXPECT_TRUE(AstroLanguageHelper::getSignAbbrMap(QStringLiteral("hi")).contains(signName(i)));
+    }
+    for (const char *other : {"", "sun", "Surya", "Ascendant"})
+        EXPECT_EQ(grahaIndexOf(QString::fromUtf8(other)), -1) << other;
+    for (const char *other : {"", "aries", "Mesha"})
+        EXPECT_EQ(signIndexOf(QString::fromUtf8(other)), -1) << other;
 }

@@ -62,7 +62,7 @@ TEST(HoroscopeScreen, GoodReplyFillsEveryCategoryFromOverallWhereMissing)
     }
     EXPECT_EQ(h.server.requests().size(), 1); // a category change sends nothing
     EXPECT_EQ(h.text("lucky_number"), "7");
-    EXPECT_EQ(h.text("lucky_color"), "Gold, Crimson");
+    EXPECT_EQ(h.text("lucky_color"), QString::fromUtf8("—")); // the server named none: none is the sign's
     EXPECT_EQ(h.text("remedy"), "Chant Gayatri Mantra or Om Namo Narayanaya 11 times for divine grace.");
 }
 
@@ -88,7 +88,8 @@ TEST(HoroscopeScreen, EachFailureShowsTheGeneralGuidanceSaidToBeSuch)
         EXPECT_TRUE(h.screen->showsFallback()) << name;
         EXPECT_TRUE(h.noticeShown()) << name;
         EXPECT_EQ(h.text("horoscopeText"), horoscope::fallbackHoroscope()["overall"].toString()) << name;
-        EXPECT_EQ(h.text("lucky_number"), "7, 9") << name;
+        EXPECT_EQ(h.text("lucky_number"), QString::fromUtf8("—")) << name;
+        EXPECT_EQ(h.text("lucky_color"), QString::fromUtf8("—")) << name;
     }
 }
 
@@ -99,7 +100,7 @@ TEST(HoroscopeScreen, DataThatIsNotAMapLeavesNoData)
     h.open();
     EXPECT_FALSE(h.noticeShown());
     EXPECT_EQ(h.text("horoscopeText"), "Cosmic energies are favorable today.");
-    EXPECT_EQ(h.text("lucky_number"), "3, 7");
+    EXPECT_EQ(h.text("lucky_number"), QString::fromUtf8("—"));
 }
 
 TEST(HoroscopeScreen, SignAndPeriodTapsSendTheirRequest)

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QComboBox>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -51,7 +52,6 @@ TEST(GocharaRules, HousesReadingsAndTheBeneficTable)
         {"Rahu", "Virgo", "Aries", 6, "Rahu in Upachaya House", true, true},
         {"Ketu", "Gemini", "Aries", 3, "Ketu transiting House 3 relative to your Aries", true, true},
         {"Mars", "Capricorn", "Aries", 10, "Mars transiting House 10", true, false},
-        {"Saturn", "Leo", "aries", 12, "Sade Sati Phase Active", false, false}, // sign names are exact
     };
     for (const Case &c : cases) {
         const QList<Planet> transits{at(c.planet, c.planetSign)};
@@ -62,6 +62,9 @@ TEST(GocharaRules, HousesReadingsAndTheBeneficTable)
         EXPECT_EQ(info.favourable, c.favourable) << c.planet << " " << house;
         EXPECT_EQ(gochara::isBenefic(c.planet, house), c.benefic) << c.planet << " " << house;
     }
+    // Sign names are exact: a sign that is none has no house to count, not the twelfth.
+    EXPECT_EQ(gochara::transitHouse({at("Saturn", "Leo")}, "Saturn", "aries"), 0);
+    EXPECT_EQ(gochara::transitHouse({at("Saturn", "Leo")}, "Saturn", ""), 0);
     EXPECT_FALSE(gochara::isBenefic("saturn", 3)); // the table's names are exact
     EXPECT_TRUE(gochara::isBenefic("Venus", 12));
 }
@@ -161,7 +164,24 @@ TEST(TransitRemediesScreen, ChartSignsLocalPositionsAndAllPlanets)
     const QString saturnSign = gochara::planetSign(screen.transits(), "Saturn");
     EXPECT_TRUE(head.startsWith("All Planets in " + saturnSign)) << head.toStdString();
     EXPECT_EQ(screen.findChild<QLabel *>("atichari"), nullptr);
-    EXPECT_EQ(screen.findChild<QPushButton *>("profileCount")->text(), "15 Profiles"); // not logged in
+    EXPECT_EQ(screen.findChild<QPushButton *>("profileCount")->text(), "0 Profiles"); // not logged in: none loaded
+}
+
+TEST(TransitRemediesScreen, WithoutChartOrProfileNamesNoSignNoProfileAndNoHouse)
+{
+    AppServices services = testServices();
+    TransitRemediesScreen screen(services);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !screen.isLoading(); }, 3000));
+    EXPECT_EQ(screen.chosenSign(), "");
+    EXPECT_EQ(screen.profileName(), "");
+    const QString sub = screen.findChild<QLabel *>("remediesSubtitle")->text();
+    EXPECT_TRUE(sub.endsWith(QString::fromUtf8(": — (—)"))) << sub.toStdString();
+    EXPECT_FALSE(sub.contains("Devotee"));
+    EXPECT_EQ(screen.findChild<QComboBox *>("signList")->currentIndex(), -1);
+    EXPECT_EQ(screen.findChild<QPushButton *>("profileCount")->text(), "0 Profiles");
+    EXPECT_EQ(gochara::transitHouse(screen.transits(), "Saturn", ""), 0);
+    EXPECT_EQ(gochara::signGlyph(""), "");
+    EXPECT_EQ(gochara::signGlyph("Leo"), QString::fromUtf8("♌"));
 }
 
 TEST(TransitRemediesScreen, ProfileWithoutStoredSignTakesItsComputedMoonOrShowsNone)

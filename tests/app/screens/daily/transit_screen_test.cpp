@@ -113,7 +113,7 @@ TEST(TransitNatal, SignsFromTheChartAndFromTheUsersLastChart)
                             QJsonObject{{"ascendant_sign", "Nowhere"},
                                         {"d1_planets", QJsonArray{QJsonObject{{"name", "Moon"}, {"sign", "Libra"}}}}}}};
     const transit::NatalSigns fromUser = transit::natalSignsOfUser(user);
-    EXPECT_EQ(fromUser.ascNo, 1); // an unknown name counts from Aries
+    EXPECT_EQ(fromUser.ascNo, std::nullopt); // an unknown name is no sign, not Aries
     EXPECT_EQ(fromUser.moonName, "Libra");
     EXPECT_EQ(fromUser.moonNo, 7);
     EXPECT_TRUE(transit::natalSignsOfUser(QJsonObject{{"last_chart_data", QJsonValue()}}).ascName.isEmpty());
