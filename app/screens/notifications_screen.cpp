@@ -1,4 +1,8 @@
 #include "screens/notifications_screen.h"
+#include "services/clock.h"
+#include "services/transit_calculation_service.h"
+#include "utils/festival_calendar.h"
+#include "utils/sun_times.h"
 
 #include "screens/screen_factory.h"
 #include "services/app_services.h"
@@ -17,6 +21,7 @@
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
@@ -25,35 +30,71 @@
 
 namespace vt {
 
-QList<NotificationItem> NotificationsModel::items() {
+namespace {
+
+QString dayText(const QDate &d) { return QLocale::c().toString(d, QStringLiteral("ddd, d MMM yyyy")); }
+
+// Saturn's sidereal sign at the moment, from the transit engine.
+QString saturnSign(const QDateTime &now) {
+    for (const Planet &p : TransitCalculationService::calculateLocalPlanets(now))
+        if (p.name == QLatin1String("Saturn")) return p.sign;
+    return QString();
+}
+
+// The next day (today included) whose sunrise at New Delhi falls in an
+// Ekadashi, as the festival reckoning keeps its days.
+std::optional<QDate> nextEkadashi(const QDate &today) {
+    const festivalcal::Place delhi = festivalcal::kReferencePlace;
+    for (QDate d = today; d < today.addDays(20); d = d.addDays(1)) {
+        const SunTimes sun = sunTimes(d, delhi.latitude, delhi.longitude, delhi.zoneHours);
+        if (!sun.sunrise) continue;
+        const int t = festivalcal::tithiAt(*sun.sunrise);
+        if (t == 11 || t == 26) return d;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QList<NotificationItem> NotificationsModel::items(const QDateTime &now) {
+    const QDate today = now.toLocalTime().date(); // the computer's day: these are today's notices
+    const QString sign = saturnSign(now);
+    const QString saturn = sign.isEmpty() ? QStringLiteral("Saturn's transit is under way.")
+                                          : QStringLiteral("Saturn transits %1.").arg(sign);
+    const QDate saturday = today.addDays((6 - today.dayOfWeek() + 7) % 7);
+    const std::optional<QDate> ekadashi = nextEkadashi(today);
+    const QString ekadashiText =
+        ekadashi ? QStringLiteral("Prepare for the auspicious Ekadashi on %1. Know the vrat vidhi and benefits.")
+                       .arg(dayText(*ekadashi))
+                 : QStringLiteral("Prepare for the next Ekadashi. Know the vrat vidhi and benefits.");
     return {
         {"1", "Shani Gochar Active (Saturn Transit)",
-         "Saturn transits Aquarius / Pisces axis. Tap to view personalized impacts and Vedic remedies.",
-         "Today • 8:30 AM", "Transit Alert", 0xFFFEE2E2, 0xFF991B1B, 0xFFDC2626, "Transits",
+         saturn + QStringLiteral(" Tap to view personalized impacts and Vedic remedies."),
+         "Today", "Transit Alert", 0xFFFEE2E2, 0xFF991B1B, 0xFFDC2626, "Transits",
          "assets/images/notif_saturn.png", "blur_circular", "View Remedies →", 0xFF7C0A15, 0xFFFFFFFF, "Saturn",
          "transit_remedies", "temple", ""},
         {"2", "Guru Gochar Blessing (Jupiter Transit)",
          "Jupiter brings divine growth & expansion. Review your transit house and recommended Upay.",
-         "Today • 7:15 AM", "Blessing", 0xFFDCFCE7, 0xFF166534, 0xFF16A34A, "Transits",
+         "Today", "Blessing", 0xFFDCFCE7, 0xFF166534, 0xFF16A34A, "Transits",
          "assets/images/notif_jupiter.png", "wb_sunny", "View Guidance →", 0xFFFEF3C7, 0xFF78350F, "Jupiter",
          "transit_remedies", "temple", ""},
         {"3", "Rahu & Ketu Karmic Axis",
          "Karmic shifts underway. Check remedies, Rudraksha, and mantras for your family profiles.",
-         "Yesterday • 9:20 PM", "Karmic Shift", 0xFFF3E8FF, 0xFF6B21A8, 0xFFEA580C, "Transits",
+         "Today", "Karmic Shift", 0xFFF3E8FF, 0xFF6B21A8, 0xFFEA580C, "Transits",
          "assets/images/notif_rahu.png", "all_inclusive", "View Remedies →", 0xFFEDE9FE, 0xFF6D28D9, "Rahu",
          "transit_remedies", "rahu", ""},
         {"4", "Your Daily Horoscope is Ready",
-         "Read your personalized daily predictions and important guidance for today.", "Yesterday • 6:00 AM",
+         "Read your personalized daily predictions and important guidance for today.", "Today",
          "Personal", 0xFFE0F2FE, 0xFF0369A1, 0xFF0284C7, "Personal", "assets/images/notif_horo.png", "person",
          "Read Now →", 0xFFFEF3C7, 0xFF92400E, "", "horoscope", "zodiac", ""},
         {"5", "Saturday Special Remedy",
          "Offer mustard oil, black sesame seeds, or black umbrellas to reduce Saturn's challenges.",
-         "13 Jul 2024 • 9:00 AM", "Reminder", 0xFFF1F5F9, 0xFF334155, 0xFF94A3B8, "Remedies",
+         dayText(saturday), "Reminder", 0xFFF1F5F9, 0xFF334155, 0xFF94A3B8, "Remedies",
          "assets/images/notif_diya.png", "local_fire_department", "View Details →", 0xFFFEF3C7, 0xFF78350F, "Saturn",
          "transit_remedies", "", "assets/images/notif_remedy_art.png"},
         {"6", "Upcoming Ekadashi",
-         "Prepare for the auspicious Ekadashi on 20th July. Know the vrat vidhi and benefits.",
-         "12 Jul 2024 • 4:30 PM", "General", 0xFFFCE7F3, 0xFF9D174D, 0xFF94A3B8, "General",
+         ekadashiText,
+         ekadashi ? dayText(*ekadashi) : QStringLiteral("—"), "General", 0xFFFCE7F3, 0xFF9D174D, 0xFF94A3B8, "General",
          "assets/images/notif_mega.png", "campaign", "Learn More →", 0xFFFFE4E6, 0xFF9F1239, "", "panchang", "temple", ""},
     };
 }
@@ -142,7 +183,7 @@ QString css(QRgb c) { return AppTheme::css(c); }
 } // namespace
 
 NotificationsScreen::NotificationsScreen(const AppServices &services, QWidget *parent)
-    : QWidget(parent), m_services(services), m_items(NotificationsModel::items()) {
+    : QWidget(parent), m_services(services), m_items(NotificationsModel::items(services.clock->now())) {
     setObjectName(QStringLiteral("NotificationsScreen"));
     Scaffold *frame = fillWithScaffold(this, &m_services);
 

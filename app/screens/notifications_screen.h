@@ -1,4 +1,5 @@
 #pragma once
+#include <QDateTime>
 #include <QList>
 #include <QWidget>
 
@@ -18,7 +19,9 @@ struct NotificationItem {
 };
 
 struct NotificationsModel {
-    static QList<NotificationItem> items();
+    // The notices of the day of `now` (the computer's clock): Saturn's sign of
+    // the moment, the next Saturday and the next Ekadashi, never fixed dates.
+    static QList<NotificationItem> items(const QDateTime &now);
     static const QStringList &categories();
     // "Remedies" also lists records 1 and 3.
     static QList<NotificationItem> filter(const QList<NotificationItem> &items, const QString &category);

@@ -262,7 +262,7 @@ TEST(VtChartTool, ImportPrintsTheRecordOrTheMessage) {
     const ToolRun asPl9 = vtChart({"--format", "pl9", "--import", dir + "Sample_JHora.jhd"});
     EXPECT_EQ(asPl9.exitCode, 1);
     EXPECT_TRUE(asPl9.out.isEmpty());
-    EXPECT_TRUE(asPl9.err.startsWith("Could not locate Birth Date in this Imported Chart Data data.\n"));
+    EXPECT_TRUE(asPl9.err.startsWith("Could not locate Birth Date in this Imported Chart Data.\n"));
     const ToolRun warned = vtChart({"--import", dir + "place_only_report.txt", "--format", "auto"});
     ASSERT_EQ(warned.exitCode, 0) << warned.err.constData();
     EXPECT_TRUE(warned.out.contains("\"warnings\":[\"Birth time was not explicitly found; defaulted to 12:00:00.\","

@@ -30,6 +30,7 @@
 #include "widgets/layout_util.h"
 #include "widgets/material_icons.h"
 #include "widgets/scroll_page.h"
+#include "widgets/save_outcome.h"
 #include "widgets/snackbar.h"
 #include "widgets/ui_text.h"
 
@@ -1073,7 +1074,14 @@ void AiAstrologerSheet::useChart(KundliInput in, KundliResult result, bool store
         o.timezone = in.timezone;
         o.timezoneName = in.timezoneName;
         o.timezoneGiven = in.timezoneGiven;
-        m_services.api->saveBirthData(in.dob, in.name, in.place, in.tob, in.latitude, in.longitude, o);
+        // The chat goes on either way; a profile that did not reach the disk is said.
+        [](QPointer<AiAstrologerSheet> self, QCoro::Task<VaultSaveResult> save) -> QCoro::Task<> {
+            const VaultSaveResult saved = co_await std::move(save);
+            if (!self || saved.savedLocally) co_return;
+            const SaveOutcomeView told = saveOutcomeView(saved, [](const QString &t) { return ui::tr(t); });
+            Snackbar::show(self, told.text, told.colour, 6000);
+        }(QPointer<AiAstrologerSheet>(this),
+          m_services.api->saveBirthData(in.dob, in.name, in.place, in.tob, in.latitude, in.longitude, o));
     }
     m_input = in;
     m_chart = std::make_shared<const KundliResult>(std::move(result));

@@ -16,6 +16,7 @@
 #include "widgets/material_icons.h"
 #include "widgets/navigator.h"
 #include "widgets/scroll_page.h"
+#include "widgets/save_outcome.h"
 #include "widgets/snackbar.h"
 #include "widgets/ui_text.h"
 #include "widgets/workspace_tab_bar.h"
@@ -394,6 +395,7 @@ void KundliFormScreen::storeNatal(const KundliInput &shown)
     o.gender = in.gender.isEmpty() ? QStringLiteral("Male") : in.gender;
     o.timezone = in.timezone;
     o.timezoneName = in.timezoneName;
+    o.timezoneGiven = in.timezoneGiven;
     api->saveBirthData(in.dob, in.name, in.place, in.tob, in.latitude, in.longitude, o);
 }
 
@@ -410,8 +412,9 @@ QCoro::Task<void> KundliFormScreen::submit(Submission s)
     o.timezoneGiven = s.zoneGiven;
     ApiService *api = m_services.api;
     m_submitting = true;
+    VaultSaveResult saved;
     try {
-        co_await api->saveBirthData(s.dob, s.name, s.place, s.tob, s.latitude, s.longitude, o);
+        saved = co_await api->saveBirthData(s.dob, s.name, s.place, s.tob, s.latitude, s.longitude, o);
     } catch (...) {
         if (alive)
             m_submitting = false;
@@ -420,6 +423,11 @@ QCoro::Task<void> KundliFormScreen::submit(Submission s)
     if (!alive)
         co_return;
     m_submitting = false;
+    // The chart opens either way; a profile that did not reach the disk is said.
+    if (!saved.savedLocally || saved.serverError) {
+        const SaveOutcomeView told = saveOutcomeView(saved, [](const QString &t) { return ui::tr(t); });
+        Snackbar::show(this, told.text, told.colour, 6000);
+    }
     m_formRequested = m_blankForm = false;
     render();
     co_await calculateForInput(

@@ -112,8 +112,24 @@ TEST(UserManual, DialogStartsFreshAndKeepsPositionAcrossLanguages) {
     EXPECT_TRUE(again->query().isEmpty());
 }
 
+// The notices name the day they are read on: Saturn's sign of the moment, the
+// coming Saturday and the next Ekadashi, not the dates of a sample.
+TEST(Notifications, NameTheDayTheyAreReadOn) {
+    // Monday 28 December 2026: Saturn is in sidereal Pisces (from March 2025 to
+    // June 2027); the Saturday after is 2 January 2027. The full moon of 24
+    // December puts the Krishna Ekadashi at the sunrise of 3 January.
+    const auto items = NotificationsModel::items(QDateTime(QDate(2026, 12, 28), QTime(6, 0), Qt::UTC));
+    ASSERT_EQ(items.size(), 6);
+    EXPECT_TRUE(items[0].body.startsWith(QStringLiteral("Saturn transits Pisces. "))) << items[0].body.toStdString();
+    EXPECT_EQ(items[4].time, QStringLiteral("Sat, 2 Jan 2027"));
+    EXPECT_EQ(items[5].time, QStringLiteral("Sun, 3 Jan 2027"));
+    for (const NotificationItem &n : items)
+        for (const char *stale : {"2024", "20th July", "Aquarius / Pisces", "8:30 AM"})
+            EXPECT_FALSE((n.body + n.time).contains(QLatin1String(stale))) << n.id.toStdString() << ": " << stale;
+}
+
 TEST(Notifications, FiltersAndActions) {
-    const auto items = NotificationsModel::items();
+    const auto items = NotificationsModel::items(QDateTime(QDate(2026, 12, 28), QTime(6, 0), Qt::UTC));
     ASSERT_EQ(items.size(), 6);
     auto ids = [&](const char *cat) {
         QStringList out;
