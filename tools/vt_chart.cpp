@@ -192,7 +192,7 @@ QJsonObject strengthsJson(const vt::KundliResult &chart) {
     QJsonObject bav;
     for (const auto &b : bavs) bav.insert(b.planet, bindusJson(b.bindus));
     const vt::SignBindus sav = vt::AshtakvargaCalculator::calculateSAV(bavs);
-    const vt::ShodhyaPinda pinda = av.calculateShodhyaPinda(sav);
+    const vt::ShodhyaPinda pinda = av.reducedShodhyaPinda(sav);
     QJsonArray vims;
     for (const auto &v : vt::AstroVimsopaka::calculate(chart)) vims.append(QJsonObject{{"planet", v.planet}, {"score", v.score}});
     QJsonArray simple;

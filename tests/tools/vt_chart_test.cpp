@@ -3,6 +3,7 @@
 #include "services/varshphal_service.h"
 #include "support/source_dir.h"
 #include "utils/ashtakoota.h"
+#include "utils/ashtakvarga_calculator.h"
 #include "utils/json_read.h"
 
 #include <QCoreApplication>
@@ -148,6 +149,26 @@ TEST(VtChartTool, WithAddsEachCalculatorAfterTheChart) {
         EXPECT_EQ(r.exitCode, 2) << bad.join(' ').toStdString();
         EXPECT_TRUE(r.out.isEmpty());
     }
+}
+
+TEST(VtChartTool, ShodhyaPindaIsTakenOnTheReducedBindusAsTheTabShowsIt) {
+    const ToolRun r = vtChart({"--dob", "1990-08-15", "--tob", "10:30", "--lat", "28.6139", "--lon", "77.209",
+                               "--with", "strengths"});
+    ASSERT_EQ(r.exitCode, 0) << r.err.constData();
+    const QJsonObject av = json::parseObject(r.out).value("strengths").toObject().value("ashtakavarga").toObject();
+    SignBindus sav{};
+    const QJsonArray savJson = av.value("sav").toArray();
+    ASSERT_EQ(savJson.size(), 12);
+    for (int i = 0; i < 12; ++i) sav[static_cast<size_t>(i)] = savJson[i].toInt();
+    const KundliResult chart = LocalKundliCalculator::calculateOfflineKundli("1990-08-15", 28.6139, 77.209, "10:30");
+    const AshtakvargaCalculator calc = AshtakvargaCalculator::fromChart(chart);
+    const ShodhyaPinda reduced = calc.calculateShodhyaPinda(calc.ekadhipatyaShodhana(AshtakvargaCalculator::trikonaShodhana(sav)));
+    const QJsonObject pinda = av.value("shodhya_pinda").toObject();
+    EXPECT_EQ(pinda.value("rashi_pinda").toInt(), reduced.rashiPinda);
+    EXPECT_EQ(pinda.value("graha_pinda").toInt(), reduced.grahaPinda);
+    EXPECT_EQ(pinda.value("total").toInt(), reduced.total);
+    // The unreduced SAV gives thousands; the reduced one a few hundred.
+    EXPECT_NE(pinda.value("total").toInt(), calc.calculateShodhyaPinda(sav).total);
 }
 
 TEST(VtChartTool, MatchAddsTheAshtakootaOfTheBrideInHerOwnZone) {
