@@ -233,6 +233,8 @@ QString msgPlace()
     return QStringLiteral("Please select a place from suggestions or enter a known city (e.g. Howrah, Kolkata, Delhi)");
 }
 
+QString msgChoosePlace() { return QStringLiteral("Choose the place of birth from the list"); }
+
 Checked checkEntry(const Entry &e)
 {
     const auto refuse = [](const QString &message, const QString &detail = {}) {

@@ -115,5 +115,7 @@ Checked checkEntry(const Entry &entry);
 QString msgName();
 QString msgDayYear();
 QString msgPlace();
+// A typed place that names no place of the atlas, or more than one.
+QString msgChoosePlace();
 
 } // namespace vt::birthform

@@ -2,21 +2,16 @@
 #include "services/panchang_calculator.h"
 #include "services/varshphal_service.h"
 #include "support/source_dir.h"
+#include "support/special_files.h"
 #include "utils/ashtakoota.h"
 #include "utils/ashtakvarga_calculator.h"
 #include "utils/json_read.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTimeZone>
 #include <gtest/gtest.h>
-
-#ifndef Q_OS_WIN
-#include <sys/stat.h>
-#endif
 
 using namespace vt;
 
@@ -367,22 +362,16 @@ TEST(VtChartTool, ImportPrintsTheRecordOrTheMessage) {
 // A device that never ends, a pipe with no writer and a folder are refused at
 // once, unread; a file past the limit is refused however its size reads.
 TEST(VtChartTool, ImportReadsOnlyARegularFileUpToTheLimit) {
-    QTemporaryDir dir;
-    const QString fifo = dir.path() + "/chart.jhd";
-    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    const QString big = dir.path() + "/big.txt";
-    {
-        QFile f(big);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        ASSERT_TRUE(f.resize(33ll * 1024 * 1024)); // sparse
-    }
+    test::SpecialFiles special;
+    ASSERT_TRUE(special.make(32ll * 1024 * 1024));
+    const QString &fifo = special.fifo, &big = special.big, dir = special.dir.path();
     const struct {
         QString path;
         const char *message;
     } cases[] = {
         {"/dev/zero", "vt-chart: /dev/zero is a device, not a file; nothing was read"},
         {fifo, "is a pipe, not a file; nothing was read"},
-        {dir.path(), "is a folder, not a file; nothing was read"},
+        {dir, "is a folder, not a file; nothing was read"},
         {big, "larger than 32 MB"},
     };
     for (const auto &c : cases) {
