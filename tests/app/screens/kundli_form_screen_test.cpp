@@ -330,7 +330,7 @@ TEST_F(KundliTabTest, StartsFromTheStoredBirthDataOrTheOpenChartOrBlank)
 
 // Stored and saved records that do not read open no chart: the message
 // names the field, and nothing is stored or computed.
-TEST_F(KundliTabTest, RecordsThatDoNotReadAreSaidNotComputed)
+TEST(KundliTab, RecordsThatDoNotReadAreSaidNotComputed)
 {
     const struct {
         const char *dob, *tob;
@@ -346,6 +346,10 @@ TEST_F(KundliTabTest, RecordsThatDoNotReadAreSaidNotComputed)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.problem);
+        // A fresh program per case: the account client holds the birth data it read.
+        struct Fresh : KundliTabTest {
+            void TestBody() override {}
+        } t;
         KundliInput in = asha();
         in.dob = QString::fromUtf8(c.dob);
         in.tob = QString::fromUtf8(c.tob);
@@ -355,9 +359,9 @@ TEST_F(KundliTabTest, RecordsThatDoNotReadAreSaidNotComputed)
         const QString stored = QString::fromUtf8(QJsonDocument(storedRecord(in)).toJson());
 
         // The stored birth data at start.
-        prefs->setString(QStringLiteral("birth_data"), stored);
-        KundliFormScreen *tab = open(0);
-        wait([&] { return Snackbar::current(tab) != nullptr; });
+        t.prefs->setString(QStringLiteral("birth_data"), stored);
+        KundliFormScreen *tab = t.open(0);
+        t.wait([&] { return Snackbar::current(tab) != nullptr; });
         ASSERT_NE(Snackbar::current(tab), nullptr);
         EXPECT_TRUE(Snackbar::current(tab)->text().startsWith(
             QStringLiteral("The stored birth data cannot be opened as a chart: ") + QString::fromUtf8(c.problem)))
@@ -366,16 +370,16 @@ TEST_F(KundliTabTest, RecordsThatDoNotReadAreSaidNotComputed)
         EXPECT_EQ(tab->calculations(), 0);
 
         // A record of the vault picked.
-        prefs->remove(QStringLiteral("birth_data"));
-        picked = QJsonObject{{QStringLiteral("title"), QStringLiteral("Asha K")}, {QStringLiteral("form_data"), stored}};
+        t.prefs->remove(QStringLiteral("birth_data"));
+        t.picked = QJsonObject{{QStringLiteral("title"), QStringLiteral("Asha K")}, {QStringLiteral("form_data"), stored}};
         QCoro::waitFor(tab->switchProfile());
         ASSERT_NE(Snackbar::current(tab), nullptr);
         EXPECT_TRUE(Snackbar::current(tab)->text().startsWith(QStringLiteral("This saved chart cannot be opened: ") +
                                                               QString::fromUtf8(c.problem)))
             << Snackbar::current(tab)->text().toStdString();
-        EXPECT_FALSE(prefs->contains(QStringLiteral("birth_data")));
+        EXPECT_FALSE(t.prefs->contains(QStringLiteral("birth_data")));
         EXPECT_EQ(tab->calculations(), 0);
-        EXPECT_TRUE(services.workspace->tabs().isEmpty());
+        EXPECT_TRUE(t.services.workspace->tabs().isEmpty());
     }
 }
 
