@@ -1,6 +1,7 @@
 #include "utils/birth_form_rules.h"
 
 #include "utils/astro_calc.h"
+#include "utils/birth_values.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -260,13 +261,13 @@ Checked checkEntry(const Entry &e)
         return refuse(QStringLiteral("Please choose the hour and minute of birth"));
     if (!e.latitude || !e.longitude)
         return refuse(msgPlace());
-    if (!std::isfinite(*e.latitude) || std::fabs(*e.latitude) > 90)
+    if (!birthvalues::latitudeProblem(*e.latitude).isEmpty())
         return refuse(QStringLiteral("The latitude of the birth place must lie between -90° and 90°. Please choose "
                                      "the place again"));
-    if (!std::isfinite(*e.longitude) || std::fabs(*e.longitude) > 180)
+    if (!birthvalues::longitudeProblem(*e.longitude).isEmpty())
         return refuse(QStringLiteral("The longitude of the birth place must lie between -180° and 180°. Please "
                                      "choose the place again"));
-    if (!std::isfinite(e.zone) || std::fabs(e.zone) > kMaxZoneHours)
+    if (!birthvalues::zoneProblem(e.zone).isEmpty())
         return refuse(QStringLiteral("The time zone of the birth place must lie within 14 hours of UTC. Please "
                                      "choose the place again"));
     Submission s;
