@@ -278,6 +278,7 @@ void CurrentNativeLocationDialog::render()
 
 void CurrentNativeLocationDialog::fillCustom()
 {
+    m_customProblem.clear(); // the fields hold the selection again
     const CustomTexts t = customTextsOf(m_sel);
     m_custom[0]->setText(t.name);
     m_custom[1]->setText(t.latitude);

@@ -231,6 +231,13 @@ TEST_F(RelocationTest, TheDialogPreviewsChipsSearchesAndAnswers)
     EXPECT_DOUBLE_EQ(d.selection().latitude, 40.7128);
     d.apply(); // refused too: no answer with a value that does not read
     EXPECT_FALSE(answer);
+    QTest::mouseClick(d.chips().at(6), Qt::LeftButton); // choosing a place again drops the message
+    EXPECT_TRUE(d.customProblem().isEmpty());
+    d.customField(1)->setFocus();
+    d.customField(1)->selectAll();
+    QTest::keyClicks(d.customField(1), QStringLiteral("91"));
+    QTest::keyClick(d.customField(1), Qt::Key_Return);
+    EXPECT_FALSE(d.customProblem().isEmpty());
     QTest::keyClick(d.customField(1), Qt::Key_Backspace);
     EXPECT_TRUE(d.customProblem().isEmpty());
     QTest::keyClick(d.customField(1), Qt::Key_Return);
