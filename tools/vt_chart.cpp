@@ -6,6 +6,7 @@
 #include "services/dasha_json.h"
 #include "services/local_kundli_calculator.h"
 #include "services/ordered_json.h"
+#include "services/outside_file.h"
 #include "services/panchang_calculator.h"
 #include "services/transit_calculation_service.h"
 #include "services/varshphal_service.h"
@@ -17,12 +18,12 @@
 #include "utils/astro_shadbala.h"
 #include "utils/astro_strengths.h"
 #include "utils/astro_vimsopaka.h"
+#include "utils/birth_values.h"
 #include "utils/city_atlas.h"
 #include "utils/ephemeris.h"
 #include "utils/numeric.h"
 
 #include <QByteArray>
-#include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -47,8 +48,9 @@ constexpr const char *kHelp =
     "standard output as one JSON object followed by a newline.\n"
     "\n"
     "Options:\n"
-    "  --dob TEXT     date of birth: yyyy-MM-dd, dd-MM-yyyy or dd/MM/yyyy\n"
-    "  --tob TEXT     local time of birth: HH:mm or HH:mm:ss\n"
+    "  --dob TEXT     date of birth: yyyy-MM-dd, dd-MM-yyyy or dd/MM/yyyy, a day\n"
+    "                 the calendar has (the year in four digits, up to 3000)\n"
+    "  --tob TEXT     local time of birth on the 24-hour clock: HH:mm or HH:mm:ss\n"
     "  --lat L        latitude in degrees, north positive, -90 to 90\n"
     "  --lon L        longitude in degrees, east positive, -180 to 180\n"
     "  --tz H         zone offset of the birth in hours east of UTC, -14 to 14\n"
@@ -80,15 +82,18 @@ constexpr const char *kHelp =
     "Raman, \"3\" KP), gender and warnings (the defaults the import filled in).\n"
     "  --format F     how to read the text: auto (default), jhora or pl9\n"
     "A report that names its place but no coordinates takes those of the place\n"
-    "in the built-in city atlas (places found online earlier are not used).\n"
-    "A file the import cannot read prints its message on standard error and\n"
-    "exits with status 1; files over 32 MB are refused unread.\n"
+    "in the built-in city atlas (places found online earlier are not used); so\n"
+    "does an .xml export, which is refused when its place is not in the atlas.\n"
+    "Only a regular file is read (a folder, pipe or device is refused), and at\n"
+    "most 32 MB of it. A file the import cannot read prints its message on\n"
+    "standard error and exits with status 1.\n"
     "\n"
-    "The texts and numbers go to the engine as given: unreadable date or time\n"
-    "parts take the engine's defaults (year 2000, month 1, day 1, 12:00:00).\n"
-    "Numbers must be finite and in the ranges above, and the birth date and\n"
-    "--transit-at must fall in the years -1999 to 3000 that the ephemeris\n"
-    "covers; anything else is a usage error.\n"
+    "Every value is read strictly: a date the calendar does not have\n"
+    "(1990-02-30, month 13), a time outside 00:00 to 23:59:59, a text in another\n"
+    "form, or a number that is not finite or lies outside its range is a usage\n"
+    "error whose message names the option. The birth date and --transit-at must\n"
+    "fall in the years -1999 to 3000 that the ephemeris covers; the date forms\n"
+    "above write the years 0001 to 3000.\n"
     "\n"
     "Output (keys in this order; reals in shortest round-trip form, whole reals\n"
     "written with \".0\"):\n"
@@ -116,8 +121,9 @@ constexpr const char *kHelp =
     "  panchang        tithi, paksha, nakshatra, yoga, karana, sunrise and sunset\n"
     "                  (\"—\" in polar day or night), ... of the birth moment\n"
     "  kp              sign, star and sub lords of the ascendant and each planet\n"
-    "  strengths       shadbala, bhava_bala, ashtakavarga (bav, sav, shodhya_pinda),\n"
-    "                  vimsopaka and simple (dignity score) of the chart\n"
+    "  strengths       shadbala, bhava_bala, ashtakavarga (bav, sav, shodhya_pinda:\n"
+    "                  taken on the SAV after the Trikona and Ekadhipatya\n"
+    "                  reductions), vimsopaka and simple (dignity score) of the chart\n"
     "  varshphal       the Tajika annual chart of --age: age, year (birth year +\n"
     "                  age), solar_return_utc (\"yyyy-MM-ddTHH:mm:ss.zzzZ\", the\n"
     "                  moment the Sun is back on its birth degree), annual_ascendant\n"
@@ -138,15 +144,18 @@ constexpr const char *kHelp =
     "  verdict         the band of the total (\"Good Match (...)\" and the like)\n"
     "  recommendation  the final recommendation after the doshas\n"
     "\n"
-    "Exit status: 0 on success, 1 when the engine refuses the date (a separator\n"
-    "with fewer than three parts) or the import cannot read its file, 2 for a\n"
-    "usage error.\n";
+    "Exit status: 0 on success, 1 when the import cannot read its file or the\n"
+    "engine cannot compute the chart, 2 for a usage error.\n";
 
 int usageError(const char *message) {
     std::fprintf(stderr, "vt-chart: %s\nTry 'vt-chart --help'.\n", message);
     return 2;
 }
 int usageError(const QByteArray &message) { return usageError(message.constData()); }
+// "--dob: “1990-02-30” is not a day of the calendar: …"
+int optionError(const QByteArray &option, const QString &problem) {
+    return usageError(option + ": " + problem.toLocal8Bit());
+}
 
 const QStringList kSections = {"vimshottari", "dashas", "transit", "panchang", "kp", "strengths"};
 
@@ -194,7 +203,7 @@ QJsonObject strengthsJson(const vt::KundliResult &chart) {
     QJsonObject bav;
     for (const auto &b : bavs) bav.insert(b.planet, bindusJson(b.bindus));
     const vt::SignBindus sav = vt::AshtakvargaCalculator::calculateSAV(bavs);
-    const vt::ShodhyaPinda pinda = av.calculateShodhyaPinda(sav);
+    const vt::ShodhyaPinda pinda = av.reducedShodhyaPinda(sav);
     QJsonArray vims;
     for (const auto &v : vt::AstroVimsopaka::calculate(chart)) vims.append(QJsonObject{{"planet", v.planet}, {"score", v.score}});
     QJsonArray simple;
@@ -226,11 +235,18 @@ bool readNumber(const char *text, double &out) {
     return ok && std::isfinite(out);
 }
 
-// The largest magnitude each number option takes.
-double numberLimit(const char *option) {
-    if (std::strcmp(option, "--lat") == 0) return 90;
-    if (std::strcmp(option, "--lon") == 0) return 180;
-    return 14; // --tz
+// Why a number option's value is out of its range; empty when it is in.
+QString rangeProblem(const char *option, double v) {
+    if (std::strcmp(option, "--lat") == 0) return vt::birthvalues::latitudeProblem(v);
+    if (std::strcmp(option, "--lon") == 0) return vt::birthvalues::longitudeProblem(v);
+    return vt::birthvalues::zoneProblem(v); // --tz
+}
+
+// The problem of a number option's text, empty when it reads in range.
+QString numberProblem(const char *option, const char *text, double &out) {
+    if (!readNumber(text, out))
+        return QStringLiteral("“") + QString::fromLocal8Bit(text) + QStringLiteral("” is not a finite number");
+    return rangeProblem(option, out);
 }
 
 QJsonObject varshphalJson(int age, const vt::KundliInput &input, const vt::KundliResult &chart) {
@@ -298,14 +314,14 @@ int importMain(int argc, char **argv) {
     if (!path) return usageError("--format needs --import FILE");
     const QString file = QString::fromLocal8Bit(path);
     try {
-        QFile f(file);
-        if (QFileInfo(f).size() > vt::chart_import::kMaxFileBytes)
+        const vt::outsidefile::ReadResult read = vt::outsidefile::read(file, vt::chart_import::kMaxFileBytes);
+        if (read.status == vt::outsidefile::ReadStatus::TooLarge)
             throw vt::ChartImportException(vt::chart_import::tooLargeMessage());
-        if (!f.open(QIODevice::ReadOnly)) {
-            std::fprintf(stderr, "vt-chart: cannot read %s: %s\n", path, f.errorString().toLocal8Bit().constData());
+        if (!read.ok()) {
+            std::fprintf(stderr, "vt-chart: %s\n", read.error.toLocal8Bit().constData());
             return 1;
         }
-        const QString text = vt::ChartImportParser::decodeBytesToText(f.readAll(), QFileInfo(file).fileName());
+        const QString text = vt::ChartImportParser::decodeBytesToText(read.bytes, QFileInfo(file).fileName());
         // A report that names its place without coordinates is placed by the built-in atlas.
         const vt::ImportPlaceLookup atlas = [](const QString &place) -> std::optional<vt::ImportPlaceCoordinates> {
             if (const auto c = vt::cityatlas::findBestMatch(place, {})) return vt::ImportPlaceCoordinates{c->latitude, c->longitude};
@@ -376,14 +392,15 @@ int main(int argc, char **argv) {
             if (i + 5 >= argc) return usageError("--match takes DOB TOB LAT LON TZ");
             matchDob = argv[i + 1];
             matchTob = argv[i + 2];
+            if (const QString p = vt::birthvalues::dateProblem(QString::fromLocal8Bit(matchDob)); !p.isEmpty())
+                return optionError("--match DOB", p);
+            if (const QString p = vt::birthvalues::timeProblem(QString::fromLocal8Bit(matchTob)); !p.isEmpty())
+                return optionError("--match TOB", p);
             const char *opts[3] = {"--lat", "--lon", "--tz"};
-            for (int k = 0; k < 3; ++k) {
-                double v = 0;
-                if (!readNumber(argv[i + 3 + k], v) || std::fabs(v) > numberLimit(opts[k]))
-                    return usageError("--match takes DOB TOB LAT LON TZ with LAT, LON and TZ in the ranges of "
-                                      "--lat, --lon and --tz");
-                matchNumbers[k] = v;
-            }
+            const char *names[3] = {"--match LAT", "--match LON", "--match TZ"};
+            for (int k = 0; k < 3; ++k)
+                if (const QString p = numberProblem(opts[k], argv[i + 3 + k], matchNumbers[k]); !p.isEmpty())
+                    return optionError(names[k], p);
             i += 5;
             continue;
         }
@@ -395,8 +412,15 @@ int main(int argc, char **argv) {
         if (!known) return usageError((QByteArray("unknown option ") + arg).constData());
         if (i + 1 >= argc) return usageError((QByteArray("missing value after ") + arg).constData());
         const char *value = argv[++i];
-        if (std::strcmp(arg, "--dob") == 0) dob = value;
-        else if (std::strcmp(arg, "--tob") == 0) tob = value;
+        if (std::strcmp(arg, "--dob") == 0) {
+            if (const QString p = vt::birthvalues::dateProblem(QString::fromLocal8Bit(value)); !p.isEmpty())
+                return optionError(arg, p);
+            dob = value;
+        } else if (std::strcmp(arg, "--tob") == 0) {
+            if (const QString p = vt::birthvalues::timeProblem(QString::fromLocal8Bit(value)); !p.isEmpty())
+                return optionError(arg, p);
+            tob = value;
+        }
         else if (std::strcmp(arg, "--node") == 0) node = value;
         else if (std::strcmp(arg, "--now") == 0) nowText = value;
         else if (std::strcmp(arg, "--transit-at") == 0) transitText = value;
@@ -421,10 +445,7 @@ int main(int argc, char **argv) {
         }
         else {
             double v = 0;
-            if (!readNumber(value, v)) return usageError((QByteArray("not a finite number after ") + arg).constData());
-            if (std::fabs(v) > numberLimit(arg))
-                return usageError((QByteArray(arg) + " takes -" + QByteArray::number(numberLimit(arg)) + " to " +
-                                   QByteArray::number(numberLimit(arg))).constData());
+            if (const QString p = numberProblem(arg, value, v); !p.isEmpty()) return optionError(arg, p);
             if (std::strcmp(arg, "--lat") == 0) { lat = v; haveLat = true; }
             else if (std::strcmp(arg, "--lon") == 0) { lon = v; haveLon = true; }
             else { tz = v; haveTz = true; }
@@ -460,17 +481,11 @@ int main(int argc, char **argv) {
     const vt::FixedClock clock(now);
 
     try {
-        if (!vt::ephem::coversYear(vt::LocalKundliCalculator::parseDateTime(QString::fromLocal8Bit(dob),
-                                                                           QString::fromLocal8Bit(tob)).year))
-            return usageError("--dob" + span);
         const vt::KundliResult chart = vt::LocalKundliCalculator::calculateOfflineKundli(
             QString::fromLocal8Bit(dob), lat, lon, QString::fromLocal8Bit(tob), tz, QString::fromLocal8Bit(node));
         QByteArray json = chart.toJsonText();
         std::optional<vt::KundliResult> bride;
         if (matchDob) {
-            if (!vt::ephem::coversYear(vt::LocalKundliCalculator::parseDateTime(QString::fromLocal8Bit(matchDob),
-                                                                               QString::fromLocal8Bit(matchTob)).year))
-                return usageError("--match" + span);
             bride = vt::LocalKundliCalculator::calculateOfflineKundli(
                 QString::fromLocal8Bit(matchDob), matchNumbers[0], matchNumbers[1], QString::fromLocal8Bit(matchTob),
                 matchNumbers[2], QString::fromLocal8Bit(node));
@@ -534,7 +549,8 @@ int main(int argc, char **argv) {
         }
         json += '\n';
         std::fwrite(json.constData(), 1, static_cast<size_t>(json.size()), stdout);
-    } catch (const vt::ChartInputError &e) {
+    } catch (const std::exception &e) {
+        // The values were read above; what the engine still refuses is its own failure.
         std::fprintf(stderr, "vt-chart: %s\n", e.what());
         return 1;
     }

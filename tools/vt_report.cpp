@@ -6,7 +6,8 @@
 #include "reports/report_file.h"
 #include "services/local_kundli_calculator.h"
 #include "utils/ashtakoota.h"
-#include "utils/ephemeris.h"
+#include "services/outside_file.h"
+#include "utils/birth_values.h"
 
 #include <QGuiApplication>
 #include <QString>
@@ -28,7 +29,8 @@ constexpr const char *kHelp =
     "file is not opened.\n"
     "\n"
     "KIND:\n"
-    "  varga:KEY      one divisional chart, KEY from D1 to D60 (e.g. varga:D9)\n"
+    "  varga:KEY      one divisional chart, KEY from D1 to D60 as the engines\n"
+    "                 name them (e.g. varga:D9; D0, D61, d9x are refused)\n"
     "  vargas60       all sixty divisional charts\n"
     "  medical        the medical astrology report (A4)\n"
     "  lalkitab       the Lal Kitab dossier (A4)\n"
@@ -38,8 +40,9 @@ constexpr const char *kHelp =
     "                 --dob2, --tob2, --lat2, --lon2, --tz2 and --name2\n"
     "\n"
     "Options:\n"
-    "  --dob TEXT     date of birth: yyyy-MM-dd, dd-MM-yyyy or dd/MM/yyyy\n"
-    "  --tob TEXT     local time of birth: HH:mm or HH:mm:ss\n"
+    "  --dob TEXT     date of birth: yyyy-MM-dd, dd-MM-yyyy or dd/MM/yyyy, a day\n"
+    "                 the calendar has (the year in four digits, up to 3000)\n"
+    "  --tob TEXT     local time of birth on the 24-hour clock: HH:mm or HH:mm:ss\n"
     "  --lat L        latitude in degrees, north positive, -90 to 90\n"
     "  --lon L        longitude in degrees, east positive, -180 to 180\n"
     "  --tz H         zone of the birth place in hours east of UTC, -14 to 14\n"
@@ -51,13 +54,20 @@ constexpr const char *kHelp =
     "  --language CODE  dossier only: the report language, one of en (default),\n"
     "                 hi, pa, bn, ta, te, kn, ml, de, es, it, vi, mk\n"
     "  --chart-style KEY  dossier only: auto, all, north (default), south, east\n"
-    "  --out FILE     where the document is written (replaced when it exists)\n"
+    "  --out FILE     where the document is written: a new file, or a regular file\n"
+    "                 that is replaced whole; a folder, pipe or device is refused\n"
     "  --dob2 … --name2  the second person of match, read like --dob … --name\n"
     "  --help         show this text\n"
     "\n"
+    "Every value is read strictly: a date the calendar does not have\n"
+    "(1990-02-30, month 13), a time outside 00:00 to 23:59:59, a text in another\n"
+    "form, or a number that is not finite or lies outside its range is a usage\n"
+    "error whose message names the option.\n"
+    "\n"
     "The moments that decide running periods (dashas, transits) are the\n"
     "computer's clock. Exit status: 0 written, 1 the file could not be\n"
-    "written, 2 a usage error (message on standard error).\n";
+    "written or the engine could not compute a chart, 2 a usage error\n"
+    "(message on standard error).\n";
 
 int usageError(const char *message)
 {
@@ -65,11 +75,41 @@ int usageError(const char *message)
     return 2;
 }
 
+// "--dob: “1990-02-30” is not a day of the calendar: …"
+int optionError(const char *option, const QString &problem)
+{
+    return usageError((QByteArray(option) + ": " + problem.toLocal8Bit()).constData());
+}
+
 bool readNumber(const char *text, double &out)
 {
     bool ok = false;
     out = QByteArray(text).trimmed().toDouble(&ok);
     return ok && std::isfinite(out);
+}
+
+vt::KundliResult chartOf(const vt::KundliInput &in)
+{
+    return vt::LocalKundliCalculator::calculateOfflineKundli(in.dob, in.latitude, in.longitude, in.tob, in.timezone,
+                                                             QStringLiteral("true"));
+}
+
+// The report's HTML; a null text when the match has no Moon to count from.
+QString documentOf(const QString &kind, bool match, const vt::KundliInput &input, const vt::KundliInput &input2,
+                   const vt::report::ReportPrintConfig &config)
+{
+    const vt::KundliResult chart = chartOf(input);
+    if (!match)
+        return vt::report::buildReport(kind, chart, input, config);
+    const auto person = [](const vt::KundliInput &in, const char *fallback) {
+        return QJsonObject{{"name", in.name.isEmpty() ? QString::fromLatin1(fallback) : in.name},
+                           {"dob", in.dob}, {"tob", in.tob}, {"place", in.place}};
+    };
+    const auto result = vt::MatchMakingCalculator::calculate(chart.toJson(), chartOf(input2).toJson(),
+                                                             person(input, "Boy"), person(input2, "Girl"));
+    if (!result)
+        return {};
+    return vt::report::matchMakingHtml(input.name, input2.name, *result);
 }
 
 } // namespace
@@ -114,8 +154,15 @@ int main(int argc, char **argv)
         vt::KundliInput &who = second ? input2 : input;
         const QByteArray name = second ? QByteArray(arg).chopped(1) : QByteArray(arg);
         arg = name.constData();
-        if (std::strcmp(arg, "--dob") == 0) who.dob = text;
-        else if (std::strcmp(arg, "--tob") == 0) who.tob = text;
+        if (std::strcmp(arg, "--dob") == 0) {
+            if (const QString p = vt::birthvalues::dateProblem(text); !p.isEmpty())
+                return optionError(argv[i - 1], p);
+            who.dob = text;
+        } else if (std::strcmp(arg, "--tob") == 0) {
+            if (const QString p = vt::birthvalues::timeProblem(text); !p.isEmpty())
+                return optionError(argv[i - 1], p);
+            who.tob = text;
+        }
         else if (std::strcmp(arg, "--name") == 0) who.name = text;
         else if (std::strcmp(arg, "--place") == 0) input.place = text;
         else if (std::strcmp(arg, "--gender") == 0) input.gender = text;
@@ -138,10 +185,12 @@ int main(int argc, char **argv)
         else {
             double v = 0;
             if (!readNumber(value, v))
-                return usageError((QByteArray("not a finite number after ") + arg).constData());
-            const double limit = std::strcmp(arg, "--lat") == 0 ? 90 : std::strcmp(arg, "--lon") == 0 ? 180 : 14;
-            if (std::fabs(v) > limit)
-                return usageError((QByteArray(arg) + " is out of range").constData());
+                return optionError(argv[i - 1], QStringLiteral("“") + text + QStringLiteral("” is not a finite number"));
+            const QString range = std::strcmp(arg, "--lat") == 0   ? vt::birthvalues::latitudeProblem(v)
+                                  : std::strcmp(arg, "--lon") == 0 ? vt::birthvalues::longitudeProblem(v)
+                                                                   : vt::birthvalues::zoneProblem(v);
+            if (!range.isEmpty())
+                return optionError(argv[i - 1], range);
             int &seen = second ? seen2 : seen1;
             if (std::strcmp(arg, "--lat") == 0) { who.latitude = v; seen |= 1; }
             else if (std::strcmp(arg, "--lon") == 0) { who.longitude = v; seen |= 2; }
@@ -157,34 +206,25 @@ int main(int argc, char **argv)
         return usageError("the options ending in 2 belong to match");
     if (dossierOption && kind != QLatin1String("dossier"))
         return usageError("--preset, --language and --chart-style belong to dossier");
+    if (!match && kind.startsWith(QLatin1String("varga:")) && !vt::report::isReportKind(kind))
+        return usageError((QByteArray("no divisional chart ") + argv[1] + "; KEY is one of D1 to D60 as in varga:D9")
+                              .constData());
     if (!match && !vt::report::isReportKind(kind))
         return usageError((QByteArray("unknown report kind ") + argv[1]).constData());
-    if (!vt::ephem::coversYear(vt::LocalKundliCalculator::parseDateTime(input.dob, input.tob).year))
-        return usageError("--dob lies outside the years the ephemeris covers");
+    if (const QString p = vt::outsidefile::notWritableProblem(out); !p.isEmpty())
+        return optionError("--out", p);
 
-    if (match && !vt::ephem::coversYear(vt::LocalKundliCalculator::parseDateTime(input2.dob, input2.tob).year))
-        return usageError("--dob2 lies outside the years the ephemeris covers");
-
-    const auto chartOf = [](const vt::KundliInput &in) {
-        return vt::LocalKundliCalculator::calculateOfflineKundli(in.dob, in.latitude, in.longitude, in.tob, in.timezone,
-                                                                 QStringLiteral("true"));
-    };
-    const vt::KundliResult chart = chartOf(input);
     QString html;
-    if (match) {
-        const auto person = [](const vt::KundliInput &in, const char *fallback) {
-            return QJsonObject{{"name", in.name.isEmpty() ? QString::fromLatin1(fallback) : in.name},
-                               {"dob", in.dob}, {"tob", in.tob}, {"place", in.place}};
-        };
-        const auto result = vt::MatchMakingCalculator::calculate(chart.toJson(), chartOf(input2).toJson(),
-                                                                 person(input, "Boy"), person(input2, "Girl"));
-        if (!result) {
-            std::fprintf(stderr, "vt-report: a chart has no Moon; no match can be made\n");
-            return 1;
-        }
-        html = vt::report::matchMakingHtml(input.name, input2.name, *result);
-    } else {
-        html = vt::report::buildReport(kind, chart, input, config);
+    try {
+        html = documentOf(kind, match, input, input2, config);
+    } catch (const std::exception &e) {
+        // The values were read above; what the engine still refuses is its own failure.
+        std::fprintf(stderr, "vt-report: %s\n", e.what());
+        return 1;
+    }
+    if (html.isNull()) {
+        std::fprintf(stderr, "vt-report: a chart has no Moon; no match can be made\n");
+        return 1;
     }
     const vt::report::ReportOutcome written = vt::report::saveReportTo(out, html);
     if (!written.ok()) {

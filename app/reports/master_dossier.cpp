@@ -207,8 +207,9 @@ QString coverPage(const Ctx &c)
                           "<b>Coordinates:</b> %12</div><div><b>Timezone:</b> %13</div><div><b>Ayanamsa:</b> %14</div></div>"
                           "</div>%15</section>")
         .arg(dossier::watermark(), esc(p.center), esc(c.config.preset.toUpper()), esc(title), esc(subtitle), esc(boxTitle),
-             esc(orDash(c.input.name)), esc(orDash(c.input.gender)), esc(orDash(c.input.dob)))
-        .arg(esc(orDash(c.input.tob)), esc(orDash(c.input.place)),
+             esc(orDash(c.input.name)), esc(orDash(c.input.gender)), esc(orDash(c.input.dob)),
+             // One call: a "%1" in a name stays text instead of taking a later field's place.
+             esc(orDash(c.input.tob)), esc(orDash(c.input.place)),
              esc(latitudeText(c.input.latitude) + QStringLiteral(", ") + longitudeText(c.input.longitude)),
              esc(zoneText(c.input.timezone)), esc(ayanamsaName(c.input.ayanamsa)), astrologerBlock(p));
 }

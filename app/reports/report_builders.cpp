@@ -4,13 +4,19 @@
 #include "reports/master_dossier.h"
 #include "reports/medical_report.h"
 #include "reports/varga_reports.h"
+#include "utils/astro_varga_analysis_engine.h"
 
 namespace vt::report {
 
 namespace {
+// The key of a varga the engines know ("D1" .. "D60"); empty for any other text,
+// so an unknown key is never drawn as some other chart.
 QString vargaKeyOf(const QString &kind)
 {
-    return kind.startsWith(QLatin1String("varga:")) ? kind.mid(6) : QString();
+    if (!kind.startsWith(QLatin1String("varga:")))
+        return {};
+    const QString key = kind.mid(6);
+    return vargaReferenceEntry(key) ? key : QString();
 }
 } // namespace
 

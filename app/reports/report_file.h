@@ -10,8 +10,11 @@
 namespace vt::report {
 
 // The folder the reports go to: "veltrana-reports" inside the system's
-// temporary folder, created readable by this user only. Refused (an error
-// text, no path) when it cannot be made private or is a link elsewhere.
+// temporary folder, made by this user and readable by this user only (0700).
+// When another user holds that name (a link, a folder or file of theirs), the
+// next name is taken — "veltrana-reports-<uid>", then a fresh folder of an
+// unguessable name — so reports are never blocked nor written elsewhere.
+// An error text, no path, only when no private folder can be made at all.
 struct FolderResult {
     QString path;
     QString error;
@@ -23,8 +26,9 @@ QString quickReportFileName(const QString &prefix, const QString &name);
 // "Veltrana_Dossier_<safe name>_<preset>.html"; the preset reduced like a name.
 QString dossierFileName(const QString &name, const QString &preset);
 
-// Writes the text as UTF-8, replacing any file of that name, flushed; the
-// error text, empty on success.
+// Writes the text as UTF-8, replacing a regular file of that name whole and
+// refusing anything else there (a folder, pipe, device); the error text,
+// empty on success.
 QString writeReportFile(const QString &path, const QString &html);
 
 // How a written file is opened: the URL launcher, and the fallback program

@@ -8,6 +8,7 @@
 #include "services/http_client.h"
 #include "services/chart_casting.h"
 #include "utils/app_theme.h"
+#include "utils/birth_values.h"
 #include "utils/json_read.h"
 #include "widgets/async_guard.h"
 #include "widgets/bottom_sheet.h"
@@ -313,6 +314,11 @@ QCoro::Task<void> SavedChartsScreen::openEntry(int shownIndex) {
                        QStringLiteral("Error loading chart: ")
                            + ui::tr(QStringLiteral("this saved chart lacks its birth date, time or coordinates.")),
                        AppTheme::color(AppTheme::danger), 4000);
+        co_return;
+    }
+    // 30 February, 24:61 or latitude 95 is said, never stored nor computed as another day or place.
+    if (const QString problem = birthvalues::problemOf(*parsed); !problem.isEmpty()) {
+        Snackbar::show(this, QStringLiteral("Error loading chart: ") + problem, AppTheme::color(AppTheme::danger), 6000);
         co_return;
     }
     // Named values only across the waits below (no temporaries in an awaited call).

@@ -197,7 +197,13 @@ QString birthDateMessage(const QString &label) {
 constexpr double kFirstJulianDay = 1721423.5; // 0001-01-01 00:00
 constexpr double kLastJulianDay = 5373484.0;  // 9999-12-31 12:00
 
-ImportedChartData parseParasharaXml(const QString &text, const QString &fileName) {
+QString xmlNoCoordinatesMessage() {
+    return QStringLiteral("This Parashara's Light XML file has no coordinates of the birth place (<Latitude> and "
+                          "<Longitude>), and its place is not in the city atlas. Add them to the file, or paste the "
+                          "chart's text with its latitude and longitude.");
+}
+
+ImportedChartData parseParasharaXml(const QString &text, const QString &fileName, const ImportPlaceLookup &lookup) {
     QString scope = text;
     const qsizetype a = text.indexOf(QLatin1String("<BirthInfo>"), 0, Qt::CaseInsensitive);
     if (a >= 0) {
@@ -228,8 +234,9 @@ ImportedChartData parseParasharaXml(const QString &text, const QString &fileName
         return readDecimal(tagContent(scope, QLatin1String(tag))).value_or(fallback);
     };
     const auto westLon = readDecimal(tagContent(scope, QStringLiteral("Longitude")));
-    const double lon = westLon ? -*westLon : 77.209;
-    const double lat = num("Latitude", 28.6139);
+    const auto northLat = readDecimal(tagContent(scope, QStringLiteral("Latitude")));
+    bool haveLat = northLat.has_value(), haveLon = westLon.has_value();
+    double lat = northLat.value_or(0), lon = -westLon.value_or(0);
     const double zone = -num("TimeZone", -5.5) + num("DST", 0.0);
     const QString city = tagContent(scope, QStringLiteral("City"));
     const QString state = tagContent(scope, QStringLiteral("State"));
@@ -238,7 +245,20 @@ ImportedChartData parseParasharaXml(const QString &text, const QString &fileName
     if (!city.isEmpty()) place << city;
     if (!state.isEmpty() && state != city && !state.toUpper().contains(QLatin1String("(GENERAL)"))) place << state;
     if (!country.isEmpty()) place << country;
-    d.place = place.isEmpty() ? placeOrCoordinates(lat, lon) : place.join(QStringLiteral(", "));
+    const QString placeText = place.join(QStringLiteral(", "));
+    // Missing coordinates come from the atlas by the file's place, as for a
+    // report; never from a default place the file does not name.
+    if ((!haveLat || !haveLon) && !placeText.isEmpty() && lookup) {
+        if (const auto found = lookup(placeText)) {
+            if (!haveLat) lat = found->latitude;
+            if (!haveLon) lon = found->longitude;
+            haveLat = haveLon = true;
+            d.warnings << QStringLiteral("Resolved coordinates for ") + placeText +
+                              QStringLiteral(" from offline city atlas.");
+        }
+    }
+    if (!haveLat || !haveLon) throw ChartImportException(xmlNoCoordinatesMessage());
+    d.place = place.isEmpty() ? placeOrCoordinates(lat, lon) : placeText;
     d.latitude = round4(lat);
     d.longitude = round4(lon);
     d.timezone = roundTo(zone, 2);
@@ -350,7 +370,7 @@ ImportedChartData ChartImportParser::parse(const QString &input, const QString &
     if (text.isEmpty()) throw ChartImportException(QStringLiteral("No chart data found to import."));
     if ((text.contains(QLatin1String("<BirthInfo>")) || text.contains(QLatin1String("<BirthData"))) &&
         format != ChartImportFormat::Jhora)
-        return parseParasharaXml(text, fileName);
+        return parseParasharaXml(text, fileName, lookup);
     const QStringList lines = splitLines(text);
     const bool numeric = looksLikeJhdNumeric(lines);
     const bool jhoraMarks = text.contains(QLatin1String("East of GMT")) || text.contains(QLatin1String("West of GMT")) ||

@@ -2,6 +2,7 @@
 #include "utils/birth_moment.h"
 
 #include "services/local_kundli_calculator.h"
+#include "utils/birth_values.h"
 #include "utils/json_read.h"
 
 #include <QJsonObject>
@@ -207,6 +208,9 @@ std::optional<KundliInput> ChartWorkspaceService::storedInput(const QString &jso
         return true;
     };
     if (!number("lat", in.latitude) || !number("lon", in.longitude) || !number("timezone", in.timezone))
+        return std::nullopt;
+    // A day, time or place that does not read is unreadable, never another day's chart.
+    if (!birthvalues::problemOf(in).isEmpty())
         return std::nullopt;
     in.ayanamsa = QStringLiteral("1");
     return in;

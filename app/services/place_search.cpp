@@ -1,6 +1,10 @@
 #include "services/place_search.h"
 
 #include "services/offline_city_service.h"
+#include "utils/birth_form_rules.h"
+
+#include <QJsonArray>
+#include <cmath>
 
 namespace vt {
 
@@ -53,6 +57,49 @@ QCoro::Task<QList<QJsonObject>> PlaceSearch::suggest(QString text, int limit)
     if (failed)
         found = search(text, limit);
     co_return found;
+}
+
+namespace {
+
+// The names a place answers to, folded for comparison.
+QStringList namesOf(const QJsonObject &place)
+{
+    const birthform::ResolvedPlace r = birthform::placeOfSuggestion(place);
+    QStringList names{r.text, birthform::textOf(place.value(QStringLiteral("city"))),
+                      birthform::textOf(place.value(QStringLiteral("name"))),
+                      birthform::textOf(place.value(QStringLiteral("display_name")))};
+    for (const QJsonValue &a : place.value(QStringLiteral("aliases")).toArray())
+        names << birthform::textOf(a);
+    for (QString &n : names)
+        n = n.simplified().toCaseFolded();
+    names.removeAll(QString());
+    return names;
+}
+
+} // namespace
+
+std::optional<QJsonObject> PlaceSearch::exactMatch(const QString &text)
+{
+    const QString wanted = text.simplified().toCaseFolded();
+    if (wanted.isEmpty())
+        return std::nullopt;
+    // A full "city, state, country" is searched by its city.
+    QList<QJsonObject> found = search(text.simplified(), 50);
+    if (found.isEmpty() && text.contains(QLatin1Char(',')))
+        found = search(text.section(QLatin1Char(','), 0, 0).simplified(), 50);
+    std::optional<QJsonObject> match;
+    for (const QJsonObject &p : found) {
+        if (!namesOf(p).contains(wanted))
+            continue;
+        // The same place listed twice (atlas and cache) is one place.
+        const auto at = [](const QJsonObject &o, const char *key) {
+            return std::lround(birthform::numberOf(o.value(QLatin1String(key))).value_or(0) * 1e4);
+        };
+        if (match && (at(*match, "lat") != at(p, "lat") || at(*match, "lon") != at(p, "lon")))
+            return std::nullopt;
+        match = p;
+    }
+    return match;
 }
 
 std::shared_ptr<PlaceSearch> PlaceSearch::atlas(std::shared_ptr<OfflineCityService> cities)

@@ -27,6 +27,12 @@ public:
     // fallback, or the offline search alone when that fails; nothing below 2 characters.
     QCoro::Task<QList<QJsonObject>> suggest(QString text, int limit);
 
+    // The one place the text names exactly (its city, an alias, or its full
+    // "city, state, country", any letter case): nothing when no place or more
+    // than one place answers to it, so a half-typed or shared name is never
+    // taken for a place.
+    std::optional<QJsonObject> exactMatch(const QString &text);
+
     // The program's atlas service behind this interface.
     static std::shared_ptr<PlaceSearch> atlas(std::shared_ptr<OfflineCityService> cities);
 };

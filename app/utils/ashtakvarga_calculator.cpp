@@ -166,6 +166,10 @@ ShodhyaPinda AshtakvargaCalculator::calculateShodhyaPinda(const SignBindus &m) c
     return p;
 }
 
+ShodhyaPinda AshtakvargaCalculator::reducedShodhyaPinda(const SignBindus &sav) const {
+    return calculateShodhyaPinda(ekadhipatyaShodhana(trikonaShodhana(sav)));
+}
+
 int AshtakvargaCalculator::rashiGunakar(int sign) { return validSign(sign) ? kRashiGunakar[sign - 1] : 0; }
 
 int AshtakvargaCalculator::grahaGunakar(const QString &planet) {

@@ -43,6 +43,9 @@ public:
     static SignBindus trikonaShodhana(SignBindus m);
     SignBindus ekadhipatyaShodhana(SignBindus m) const;
     ShodhyaPinda calculateShodhyaPinda(const SignBindus &m) const;
+    // The pinda of a chart: taken on its SAV after both reductions (Trikona,
+    // then Ekadhipatya), as every view and tool shows it.
+    ShodhyaPinda reducedShodhyaPinda(const SignBindus &sav) const;
 
     // Houses counted from `source`'s sign ("Sun" … "Saturn" or "Ascendant") in
     // which it gives `planet` a bindu; empty for any other name.

@@ -2,6 +2,7 @@
 
 #include "utils/astro_calc.h"
 #include "utils/birth_moment.h"
+#include "utils/birth_values.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -235,6 +236,8 @@ QString msgPlace()
     return QStringLiteral("Please select a place from suggestions or enter a known city (e.g. Howrah, Kolkata, Delhi)");
 }
 
+QString msgChoosePlace() { return QStringLiteral("Choose the place of birth from the list"); }
+
 Checked checkEntry(const Entry &e)
 {
     const auto refuse = [](const QString &message, const QString &detail = {}) {
@@ -260,13 +263,13 @@ Checked checkEntry(const Entry &e)
         return refuse(QStringLiteral("Please choose the hour and minute of birth"));
     if (!e.latitude || !e.longitude)
         return refuse(msgPlace());
-    if (!std::isfinite(*e.latitude) || std::fabs(*e.latitude) > 90)
+    if (!birthvalues::latitudeProblem(*e.latitude).isEmpty())
         return refuse(QStringLiteral("The latitude of the birth place must lie between -90° and 90°. Please choose "
                                      "the place again"));
-    if (!std::isfinite(*e.longitude) || std::fabs(*e.longitude) > 180)
+    if (!birthvalues::longitudeProblem(*e.longitude).isEmpty())
         return refuse(QStringLiteral("The longitude of the birth place must lie between -180° and 180°. Please "
                                      "choose the place again"));
-    if (!std::isfinite(e.zone) || std::fabs(e.zone) > kMaxZoneHours)
+    if (!birthvalues::zoneProblem(e.zone).isEmpty())
         return refuse(QStringLiteral("The time zone of the birth place must lie within 14 hours of UTC. Please "
                                      "choose the place again"));
     std::optional<double> given;

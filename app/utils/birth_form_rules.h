@@ -123,5 +123,7 @@ QString zoneLine(const Entry &entry);
 QString msgName();
 QString msgDayYear();
 QString msgPlace();
+// A typed place that names no place of the atlas, or more than one.
+QString msgChoosePlace();
 
 } // namespace vt::birthform

@@ -75,7 +75,7 @@ AshtakavargaView ashtakavargaView(const KundliResult &chart)
     v.bavs = calc.calculateBAVs();
     v.sav = AshtakvargaCalculator::calculateSAV(v.bavs);
     v.total = AshtakavargaView::sum(v.sav);
-    v.pinda = calc.calculateShodhyaPinda(calc.ekadhipatyaShodhana(AshtakvargaCalculator::trikonaShodhana(v.sav)));
+    v.pinda = calc.reducedShodhyaPinda(v.sav);
     int best = -1;
     for (int h = 1; h <= 12; ++h) {
         const int s = houseSign(a, h);

@@ -3,6 +3,7 @@
 
 #include "utils/astro_calc.h"
 #include "utils/birth_form_rules.h"
+#include "utils/birth_values.h"
 
 #include <cmath>
 
@@ -103,6 +104,33 @@ std::optional<Selection> customSelection(const QString &name, const QString &lat
 CustomTexts customTextsOf(const Selection &s)
 {
     return {s.place, QString::number(s.latitude, 'f', 4), QString::number(s.longitude, 'f', 4), zoneHoursText(s.zone)};
+}
+
+CustomCommit commitCustom(const Selection &current, const CustomTexts &t)
+{
+    const std::optional<double> lat = readReal(t.latitude), lon = readReal(t.longitude);
+    const std::optional<double> zone = birthform::parseZoneText(t.zone);
+    const auto refuse = [](const QString &field, const QString &problem) {
+        return CustomCommit{std::nullopt, field + QStringLiteral(": ") + problem};
+    };
+    const auto notRead = [](const QString &text, const QString &what) {
+        return QStringLiteral("“") + text.trimmed() + QStringLiteral("” is not ") + what;
+    };
+    if (!lat)
+        return refuse(birthvalues::latitudeField(), notRead(t.latitude, QStringLiteral("a number of degrees")));
+    if (const QString p = birthvalues::latitudeProblem(*lat); !p.isEmpty())
+        return refuse(birthvalues::latitudeField(), p);
+    if (!lon)
+        return refuse(birthvalues::longitudeField(), notRead(t.longitude, QStringLiteral("a number of degrees")));
+    if (const QString p = birthvalues::longitudeProblem(*lon); !p.isEmpty())
+        return refuse(birthvalues::longitudeField(), p);
+    if (!zone)
+        return refuse(birthvalues::zoneField(), notRead(t.zone, QStringLiteral("a zone; write hours such as 5.5 or +05:30")));
+    if (const QString p = birthvalues::zoneProblem(*zone); !p.isEmpty())
+        return refuse(birthvalues::zoneField(), p);
+    const bool moved = std::fabs(*lat - current.latitude) > 0.00005 || std::fabs(*lon - current.longitude) > 0.00005;
+    const QString name = moved && t.name.trimmed() == current.place.trimmed() ? QString() : t.name;
+    return {customSelection(name, t.latitude, t.longitude, t.zone), {}};
 }
 
 RelocatedChartBundle previewOf(const KundliResult &natal, const KundliInput &input, const Selection &s)

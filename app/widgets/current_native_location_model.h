@@ -44,8 +44,19 @@ std::optional<Selection> customSelection(const QString &name, const QString &lat
 // The custom fields as filled from a selection: name, latitude, longitude, zone hours.
 struct CustomTexts {
     QString name, latitude, longitude, zone;
+    bool operator==(const CustomTexts &) const = default;
 };
 CustomTexts customTextsOf(const Selection &selection);
+
+// What committing the custom panel (Enter, leaving a field, Apply) gives: the
+// new selection, or the message naming the field that does not read. The
+// place name as it was filled names no other coordinates: moved by hand, the
+// place becomes "Custom (…)".
+struct CustomCommit {
+    std::optional<Selection> selection;
+    QString error;
+};
+CustomCommit commitCustom(const Selection &current, const CustomTexts &texts);
 
 RelocatedChartBundle previewOf(const KundliResult &natal, const KundliInput &input, const Selection &selection);
 // What "Apply Current Location" answers: the birth data and the natal chart

@@ -170,13 +170,24 @@ void CurrentNativeLocationDialog::build()
         m_custom[i]->setObjectName(QStringLiteral("custom%1").arg(i));
         if (i > 0)
             m_custom[i]->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-        connect(m_custom[i], &QLineEdit::textEdited, this, [this] { applyCustomFields(); });
+        // Taken when committed (Enter, leaving the field, Apply), never per
+        // keystroke: "9" on the way to "91" is no place.
+        connect(m_custom[i], &QLineEdit::editingFinished, this, [this] { applyCustomFields(); });
+        connect(m_custom[i], &QLineEdit::textEdited, this, [this] {
+            if (!m_customProblem.isEmpty()) {
+                m_customProblem.clear();
+                render();
+            }
+        });
     }
     customCol->addWidget(captioned(QString::fromLatin1(captions[0]), m_custom[0]));
     auto *numbers = new QHBoxLayout;
     for (int i = 1; i < 4; ++i)
         numbers->addWidget(captioned(QString::fromLatin1(captions[i]), m_custom[i]), 1);
     customCol->addLayout(numbers);
+    m_customError = ui::plainLabel(QString(), {.px = 12, .weight = 600, .color = AppTheme::danger, .wrap = true});
+    m_customError->setObjectName(QStringLiteral("customError"));
+    customCol->addWidget(m_customError);
     col->addWidget(m_customPanel);
 
     // 8. Preview.
@@ -251,6 +262,8 @@ void CurrentNativeLocationDialog::render()
     for (int i = 0; i < m_chips.size(); ++i)
         m_chips[i]->setChecked(chipLit(m_sel, quickPlaces()[i]));
     m_customPanel->setVisible(m_customShown);
+    m_customError->setText(m_customProblem); // carries the typed value: shown as it stands
+    m_customError->setVisible(!m_customProblem.isEmpty());
     m_customLink->setText(ui::tr(m_customShown ? QStringLiteral("Hide Custom Coordinates")
                                                : QStringLiteral("Enter Custom Latitude / Longitude / Timezone")));
     m_searchState->setText(m_suggestions.searching() ? QStringLiteral("…") : QString());
@@ -265,6 +278,7 @@ void CurrentNativeLocationDialog::render()
 
 void CurrentNativeLocationDialog::fillCustom()
 {
+    m_customProblem.clear(); // the fields hold the selection again
     const CustomTexts t = customTextsOf(m_sel);
     m_custom[0]->setText(t.name);
     m_custom[1]->setText(t.latitude);
@@ -299,20 +313,28 @@ void CurrentNativeLocationDialog::setCustomPanelShown(bool shown)
     render();
 }
 
-void CurrentNativeLocationDialog::applyCustomFields()
+bool CurrentNativeLocationDialog::applyCustomFields()
 {
-    const std::optional<Selection> s =
-        customSelection(m_custom[0]->text(), m_custom[1]->text(), m_custom[2]->text(), m_custom[3]->text());
-    if (!s)
-        return;
-    m_sel = *s;
-    m_preview = previewOf(*m_natal, *m_input, m_sel);
+    const CustomTexts texts{m_custom[0]->text(), m_custom[1]->text(), m_custom[2]->text(), m_custom[3]->text()};
+    if (texts == customTextsOf(m_sel))
+        return true; // nothing edited since the fields were filled
+    const CustomCommit c = commitCustom(m_sel, texts);
+    m_customProblem = c.error;
+    if (c.selection) {
+        m_sel = *c.selection;
+        m_preview = previewOf(*m_natal, *m_input, m_sel);
+        fillCustom();
+    }
     render();
+    return c.selection.has_value();
 }
 
 void CurrentNativeLocationDialog::apply()
 {
     if (m_done)
+        return;
+    // Custom values typed but not yet taken are taken now, or refused with their message.
+    if (m_customShown && !applyCustomFields())
         return;
     m_done = true;
     emit answered(applied(*m_natal, *m_input, m_sel));

@@ -44,7 +44,9 @@ public:
     void selectPlace(const QJsonObject &place);
     QCoro::Task<void> search(QString text);
     void setCustomPanelShown(bool shown);
-    void applyCustomFields();
+    // Takes the custom fields as typed; false (and the message shown) when they do not read.
+    bool applyCustomFields();
+    QString customProblem() const { return m_customProblem; }
     void apply();
     void resetToBirth();
     void cancel();
@@ -70,6 +72,7 @@ private:
     RelocatedChartBundle m_preview;
     PlaceSuggestions m_suggestions;
     bool m_customShown = false;
+    QString m_customProblem;
     bool m_done = false;
 
     QLineEdit *m_search = nullptr;
@@ -77,7 +80,7 @@ private:
     QWidget *m_customPanel = nullptr;
     QPushButton *m_customLink = nullptr;
     QListWidget *m_list = nullptr;
-    QLabel *m_searchState = nullptr;
+    QLabel *m_searchState = nullptr, *m_customError = nullptr;
     QList<Chip *> m_chips;
     QLabel *m_previewCoords = nullptr, *m_previewPlace = nullptr, *m_clock = nullptr;
     QLabel *m_badges[4] = {};

@@ -5,8 +5,10 @@
 #include "services/app_services.h"
 #include "services/chart_casting.h"
 #include "services/offline_city_service.h"
+#include "services/outside_file.h"
 #include "services/platform_channels.h"
 #include "utils/app_theme.h"
+#include "utils/birth_values.h"
 #include "utils/numeric.h"
 #include "widgets/async_guard.h"
 #include "widgets/bottom_sheet.h"
@@ -22,19 +24,21 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoroFuture>
 #include <QCoroSignal>
 #include <QDate>
-#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPromise>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QToolButton>
+#include <QThreadPool>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -143,15 +147,16 @@ ValidatedImport validateImport(const ImportDialogState &s) {
     static const QRegularExpression timeRe(QStringLiteral("^[0-9]{2}:[0-9]{2}(?::[0-9]{2})?$"));
     const QString name = s.name.trimmed(), place = s.place.trimmed(), date = s.date.trimmed(), time = s.time.trimmed();
     if (!dateRe.match(date).hasMatch()) return {std::nullopt, QStringLiteral("Birth date must be in YYYY-MM-DD format.")};
-    // A date the calendar does not have would be computed as some other day.
-    if (!QDate::fromString(date, QStringLiteral("yyyy-MM-dd")).isValid())
-        return {std::nullopt, QStringLiteral("Birth date ") + date + QStringLiteral(" is not a day of the calendar.")};
     if (!timeRe.match(time).hasMatch()) return {std::nullopt, QStringLiteral("Birth time must be HH:MM or HH:MM:SS.")};
     const auto lat = chart_import::readDecimal(s.latitude.trimmed());
     const auto lon = chart_import::readDecimal(s.longitude.trimmed());
     const auto zone = chart_import::readDecimal(s.zone.trimmed());
     if (!lat || !lon || !zone)
         return {std::nullopt, QStringLiteral("Latitude, Longitude, and Timezone must be valid numbers.")};
+    // A day the calendar does not have, 24:61, latitude 95 or zone +20 would be
+    // stored and computed as some other moment or place.
+    if (const QString problem = birthvalues::problemOf(date, time, *lat, *lon, *zone); !problem.isEmpty())
+        return {std::nullopt, problem};
     KundliInput in;
     in.name = name.isEmpty() ? QStringLiteral("Imported Chart") : name;
     in.dob = date;
@@ -235,12 +240,21 @@ QList<FileTypeGroup> chartFileTypes() {
               QStringLiteral("asc")}}};
 }
 
-// The whole file, or the message why not; large files are refused before reading.
-std::pair<QByteArray, QString> readChartFile(const QString &path) {
-    QFile f(path);
-    if (QFileInfo(f).size() > chart_import::kMaxFileBytes) return {{}, chart_import::tooLargeMessage()};
-    if (!f.open(QIODevice::ReadOnly)) return {{}, readFailedText(f.errorString())};
-    return {f.readAll(), {}};
+// The whole file, or the message why not: only a regular file, at most the
+// import's limit, read off the UI thread (a slow disk or a large file never
+// freezes the window).
+QCoro::Task<std::pair<QByteArray, QString>> readChartFile(QString path) {
+    auto promise = std::make_shared<QPromise<outsidefile::ReadResult>>();
+    QFuture<outsidefile::ReadResult> done = promise->future();
+    promise->start();
+    QThreadPool::globalInstance()->start([promise, path] {
+        promise->addResult(outsidefile::read(path, chart_import::kMaxFileBytes));
+        promise->finish();
+    });
+    const outsidefile::ReadResult r = co_await done;
+    if (r.status == outsidefile::ReadStatus::TooLarge) co_return {QByteArray(), chart_import::tooLargeMessage()};
+    if (!r.ok()) co_return {QByteArray(), readFailedText(r.error)};
+    co_return {r.bytes, QString()};
 }
 
 // 640 wide on a window wider than 700, else 94 %; at most 90 % of the window high.
@@ -566,13 +580,15 @@ QCoro::Task<void> ImportChartDialog::pickFile() {
         co_return;
     }
     if (!picked.value) co_return; // cancelled
-    const auto [bytes, failure] = readChartFile(*picked.value);
+    const QString path = *picked.value;
+    const auto [bytes, failure] = co_await readChartFile(path);
+    if (!alive) co_return;
     if (!failure.isEmpty()) {
         // A file too large to read is the import's refusal, which clears the preview.
         if (failure == chart_import::tooLargeMessage()) m_state.parsed.reset();
         m_state.error = failure;
     } else {
-        loadImportFile(m_state, QFileInfo(*picked.value).fileName(), bytes, m_env.lookup);
+        loadImportFile(m_state, QFileInfo(path).fileName(), bytes, m_env.lookup);
     }
     render();
 }

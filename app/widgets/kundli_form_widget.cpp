@@ -250,7 +250,13 @@ void KundliFormWidget::build()
     placeRow->setSpacing(6);
     m_place = field(ui::tr(QStringLiteral("Type city name...")));
     m_place->setObjectName(QStringLiteral("placeField"));
-    connect(m_place, &QLineEdit::textEdited, this, [this](const QString &t) { searchCity(t); });
+    connect(m_place, &QLineEdit::textEdited, this, [this](const QString &t) {
+        // New text names no place yet: the old coordinates are not its own.
+        m_lat.reset();
+        m_lon.reset();
+        render();
+        searchCity(t);
+    });
     placeRow->addWidget(m_place, 1);
     m_placeState = ui::plainLabel(QString(), {.px = 16, .weight = 700, .color = AppTheme::success});
     m_placeState->setObjectName(QStringLiteral("placeState"));
@@ -448,9 +454,14 @@ QCoro::Task<void> KundliFormWidget::generate()
         co_return;
     auto alive = guard(this);
     Checked checked = checkEntry(entry());
-    // A typed place the atlas knows is resolved before it is refused.
+    // A typed place that names exactly one place of the atlas is resolved;
+    // any other text is no place.
     if (!checked.submission && checked.error == msgPlace() && !m_place->text().trimmed().isEmpty()) {
-        if (const std::optional<QJsonObject> found = m_places.findBestMatch(m_place->text().trimmed())) {
+        const std::optional<QJsonObject> found = m_places.exactMatch(m_place->text().trimmed());
+        if (!found) {
+            checked = Checked{std::nullopt, msgChoosePlace(),
+                              QStringLiteral("“") + m_place->text().trimmed() + QStringLiteral("”")};
+        } else {
             const ResolvedPlace p = placeOfSuggestion(*found);
             m_lat = p.latitude;
             m_lon = p.longitude;

@@ -5,11 +5,13 @@
 #include "services/local_kundli_calculator.h"
 #include "services/saved_charts_service.h"
 #include "utils/app_theme.h"
+#include "utils/birth_values.h"
 #include "widgets/async_guard.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/card.h"
 #include "widgets/material_icons.h"
 #include "widgets/navigator.h"
+#include "widgets/snackbar.h"
 #include "widgets/ttext.h"
 #include "widgets/ui_text.h"
 
@@ -291,6 +293,12 @@ void WorkspaceTabBar::openPickedChart(const QJsonObject &record)
     const std::optional<KundliInput> input = SavedChartsService::inputFor(entry);
     if (!input)
         return;
+    // A date, time or place that does not read is said, never computed as another.
+    if (const QString problem = birthvalues::problemOf(*input); !problem.isEmpty()) {
+        Snackbar::show(window(), ui::tr(QStringLiteral("This saved chart cannot be opened:")) + QLatin1Char(' ') + problem,
+                       AppTheme::color(AppTheme::toastWarning), 6000);
+        return;
+    }
     openComputed(*input);
 }
 

@@ -2,12 +2,15 @@
 #include "services/panchang_calculator.h"
 #include "services/varshphal_service.h"
 #include "support/source_dir.h"
+#include "support/special_files.h"
 #include "utils/ashtakoota.h"
+#include "utils/ashtakvarga_calculator.h"
 #include "utils/json_read.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTimeZone>
 #include <gtest/gtest.h>
@@ -48,8 +51,8 @@ TEST(VtChartTool, OutputReadsBackAsTheSameChart) {
          "1990-08-15", "10:30", 28.6139, 77.209, 5.5, "true"},
         {{"--tob", "23:59:59", "--dob", "15/08/1990", "--lat", "-33.87", "--lon", "151.21", "--tz", "10", "--node", "mean"},
          "15/08/1990", "23:59:59", -33.87, 151.21, 10, "mean"},
-        {{"--dob", "2026-07-01", "--tob", "10:30 PM", "--lat", "51.5", "--lon", "-0.12", "--tz", "0", "--node", "True"},
-         "2026-07-01", "10:30 PM", 51.5, -0.12, 0, "True"},
+        {{"--dob", "2026-07-01", "--tob", "22:30", "--lat", "51.5", "--lon", "-0.12", "--tz", "0", "--node", "True"},
+         "2026-07-01", "22:30", 51.5, -0.12, 0, "True"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
@@ -82,11 +85,63 @@ TEST(VtChartTool, HelpDocumentsTheOutput) {
         EXPECT_TRUE(r.out.contains(key)) << key;
 }
 
+TEST(VtChartTool, EveryValueItCannotReadIsAUsageErrorNamingTheOption) {
+    // Each case sets one option over a good call (or adds it).
+    const struct {
+        QString option, value;
+        const char *message;
+    } cases[] = {
+        {"--dob", "1990-08", "vt-chart: --dob: “1990-08” is not a date"},
+        {"--dob", "1990-04", "vt-chart: --dob: “1990-04” is not a date"},
+        {"--dob", "2000/1", "vt-chart: --dob: “2000/1” is not a date"},
+        {"--dob", "01/01/-1999", "vt-chart: --dob: “01/01/-1999” is not a date"},
+        {"--dob", "abc", "vt-chart: --dob: “abc” is not a date"},
+        {"--dob", "1990-02-30", "vt-chart: --dob: “1990-02-30” is not a day of the calendar: February 1990 has 28 days"},
+        {"--dob", "2001-02-31", "vt-chart: --dob: “2001-02-31” is not a day of the calendar"},
+        {"--dob", "1985-13-01", "vt-chart: --dob: “1985-13-01” has no month 13"},
+        {"--tob", "24:61", "vt-chart: --tob: “24:61” is not a time of day"},
+        {"--tob", "25:99", "vt-chart: --tob: “25:99” is not a time of day"},
+        {"--tob", "10:30 PM", "vt-chart: --tob: “10:30 PM” is not a time"},
+        {"--tob", "noon", "vt-chart: --tob: “noon” is not a time"},
+        {"--lat", "95", "vt-chart: --lat: 95° is outside -90° to 90°"},
+        {"--lat", "north", "vt-chart: --lat: “north” is not a finite number"},
+        {"--lon", "-180.5", "vt-chart: --lon: -180.5° is outside -180° to 180°"},
+        {"--tz", "20", "vt-chart: --tz: 20 h is outside -14 h to 14 h"},
+        {"--now", "2026-02-30 00:00:00", "vt-chart: --now takes"},
+        {"--age", "x", "vt-chart: --age takes a whole number"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE((c.option + ' ' + c.value).toStdString());
+        QStringList args = {"--dob", "1990-08-15", "--tob", "10:00", "--lat", "1", "--lon", "2"};
+        const int at = static_cast<int>(args.indexOf(c.option));
+        if (at >= 0) args[at + 1] = c.value;
+        else args << c.option << c.value;
+        const ToolRun r = vtChart(args);
+        EXPECT_EQ(r.exitCode, 2); // not 1, and no abort
+        EXPECT_TRUE(r.out.isEmpty());
+        EXPECT_TRUE(r.err.startsWith(QByteArray(c.message))) << r.err.constData();
+    }
+    // The bride's values of --match are named by their place in it.
+    const QStringList groom = {"--dob", "1990-08-15", "--tob", "10:00", "--lat", "1", "--lon", "2", "--match"};
+    const struct {
+        QStringList bride;
+        const char *message;
+    } brides[] = {
+        {{"2001-02-31", "18:45", "51.5", "0", "0"}, "vt-chart: --match DOB: “2001-02-31” is not a day"},
+        {{"1992-11-03", "24:61", "51.5", "0", "0"}, "vt-chart: --match TOB: “24:61” is not a time of day"},
+        {{"1992-11-03", "18:45", "95", "0", "0"}, "vt-chart: --match LAT: 95° is outside"},
+        {{"1992-11-03", "18:45", "51.5", "0", "+20"}, "vt-chart: --match TZ: 20 h is outside"},
+    };
+    for (const auto &b : brides) {
+        SCOPED_TRACE(b.bride.join(' ').toStdString());
+        const ToolRun r = vtChart(groom + b.bride);
+        EXPECT_EQ(r.exitCode, 2);
+        EXPECT_TRUE(r.out.isEmpty());
+        EXPECT_TRUE(r.err.startsWith(QByteArray(b.message))) << r.err.constData();
+    }
+}
+
 TEST(VtChartTool, Errors) {
-    const ToolRun badDate = vtChart({"--dob", "1990-08", "--tob", "10:00", "--lat", "1", "--lon", "2"});
-    EXPECT_EQ(badDate.exitCode, 1);
-    EXPECT_TRUE(badDate.out.isEmpty());
-    EXPECT_TRUE(badDate.err.contains("1990-08"));
     for (const QStringList &args : {QStringList{"--dob", "1990-08-15", "--tob", "10:00", "--lat", "1"},
                                     QStringList{"--dob", "1990-08-15", "--tob", "10:00", "--lat", "north", "--lon", "2"},
                                     QStringList{"--dob", "1990-08-15", "--tob", "10:00", "--lat", "1", "--lon", "2", "--zone", "5"},
@@ -150,6 +205,26 @@ TEST(VtChartTool, WithAddsEachCalculatorAfterTheChart) {
         EXPECT_EQ(r.exitCode, 2) << bad.join(' ').toStdString();
         EXPECT_TRUE(r.out.isEmpty());
     }
+}
+
+TEST(VtChartTool, ShodhyaPindaIsTakenOnTheReducedBindusAsTheTabShowsIt) {
+    const ToolRun r = vtChart({"--dob", "1990-08-15", "--tob", "10:30", "--lat", "28.6139", "--lon", "77.209",
+                               "--with", "strengths"});
+    ASSERT_EQ(r.exitCode, 0) << r.err.constData();
+    const QJsonObject av = json::parseObject(r.out).value("strengths").toObject().value("ashtakavarga").toObject();
+    SignBindus sav{};
+    const QJsonArray savJson = av.value("sav").toArray();
+    ASSERT_EQ(savJson.size(), 12);
+    for (int i = 0; i < 12; ++i) sav[static_cast<size_t>(i)] = savJson[i].toInt();
+    const KundliResult chart = LocalKundliCalculator::calculateOfflineKundli("1990-08-15", 28.6139, 77.209, "10:30");
+    const AshtakvargaCalculator calc = AshtakvargaCalculator::fromChart(chart);
+    const ShodhyaPinda reduced = calc.calculateShodhyaPinda(calc.ekadhipatyaShodhana(AshtakvargaCalculator::trikonaShodhana(sav)));
+    const QJsonObject pinda = av.value("shodhya_pinda").toObject();
+    EXPECT_EQ(pinda.value("rashi_pinda").toInt(), reduced.rashiPinda);
+    EXPECT_EQ(pinda.value("graha_pinda").toInt(), reduced.grahaPinda);
+    EXPECT_EQ(pinda.value("total").toInt(), reduced.total);
+    // The unreduced SAV gives thousands; the reduced one a few hundred.
+    EXPECT_NE(pinda.value("total").toInt(), calc.calculateShodhyaPinda(sav).total);
 }
 
 TEST(VtChartTool, MatchAddsTheAshtakootaOfTheBrideInHerOwnZone) {
@@ -276,7 +351,7 @@ TEST(VtChartTool, ImportPrintsTheRecordOrTheMessage) {
     EXPECT_TRUE(pdf.err.startsWith("Could not extract readable text from this PDF"));
     const ToolRun missing = vtChart({"--import", dir + "no_such_file.jhd"});
     EXPECT_EQ(missing.exitCode, 1);
-    EXPECT_TRUE(missing.err.startsWith("vt-chart: cannot read"));
+    EXPECT_TRUE(missing.err.startsWith("vt-chart: Cannot read")) << missing.err.constData();
     for (const QStringList &args : {QStringList{"--import"}, QStringList{"--import", "x", "--format", "kp"},
                                     QStringList{"--import", "x", "--dob", "1990-01-01"}}) {
         const ToolRun r = vtChart(args);
@@ -307,3 +382,32 @@ TEST(VtChartTool, WithoutAZoneTheBirthPlacesLegalOffsetIsUsed) {
         EXPECT_NEAR(o.value("ascendant_degree").toDouble(), c.degree, 0.011) << c.what;
     }
 }
+
+#ifndef Q_OS_WIN
+// A device that never ends, a pipe with no writer and a folder are refused at
+// once, unread; a file past the limit is refused however its size reads.
+TEST(VtChartTool, ImportReadsOnlyARegularFileUpToTheLimit) {
+    test::SpecialFiles special;
+    ASSERT_TRUE(special.make(32ll * 1024 * 1024));
+    const QString &fifo = special.fifo, &big = special.big, dir = special.dir.path();
+    const struct {
+        QString path;
+        const char *message;
+    } cases[] = {
+        {"/dev/zero", "vt-chart: /dev/zero is a device, not a file; nothing was read"},
+        {fifo, "is a pipe, not a file; nothing was read"},
+        {dir, "is a folder, not a file; nothing was read"},
+        {big, "larger than 32 MB"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        QElapsedTimer clock;
+        clock.start();
+        const ToolRun r = vtChart({"--import", c.path});
+        EXPECT_LT(clock.elapsed(), 10000);
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_TRUE(r.out.isEmpty());
+        EXPECT_TRUE(r.err.contains(c.message)) << r.err.constData();
+    }
+}
+#endif

@@ -8,6 +8,7 @@
 #include "utils/app_theme.h"
 #include "utils/astro_calc.h"
 #include "utils/birth_moment.h"
+#include "utils/birth_values.h"
 #include "widgets/async_guard.h"
 #include "widgets/buttons.h"
 #include "widgets/card.h"
@@ -50,12 +51,6 @@ constexpr int kWideBar = 640;
 QString chartKey(const KundliInput &in)
 {
     return in.name + QLatin1Char('_') + in.birthDob.value_or(in.dob) + QLatin1Char('_') + in.birthTob.value_or(in.tob);
-}
-
-bool inRange(double lat, double lon, double zone)
-{
-    return std::isfinite(lat) && std::isfinite(lon) && std::isfinite(zone) && std::fabs(lat) <= 90 &&
-           std::fabs(lon) <= 180 && std::fabs(zone) <= kMaxZoneHours;
 }
 
 KundliInput inputOf(const QString &name, const QString &dob, const QString &tob, const QString &place, double lat,
@@ -495,13 +490,18 @@ QCoro::Task<void> KundliFormScreen::checkAndCalculate()
     const PlaceTimezoneInfo guess = guessPlaceTimezone(place, *lat, *lon);
     const double zone = parseZoneValue(stored->value(QStringLiteral("timezone"))).value_or(guess.offset);
     const QString zoneName = textOf(stored->value(QStringLiteral("timezone_name")), guess.label);
-    // Stored data from elsewhere is held to the form's bounds before anything is sent.
-    if (!inRange(*lat, *lon, zone))
+    // Stored data from elsewhere is read strictly before anything is sent: a
+    // 30 February is said, never computed as 2 March.
+    const KundliInput birth = inputOf(name, dob, tob, place, *lat, *lon, zone, zoneName, gender,
+                                      stored->value(QStringLiteral("timezone_given")).toBool());
+    if (const QString problem = birthvalues::problemOf(birth); !problem.isEmpty()) {
+        Snackbar::show(this, ui::tr(QStringLiteral("The stored birth data cannot be opened as a chart:")) +
+                                 QLatin1Char(' ') + problem,
+                       AppTheme::color(AppTheme::toastWarning), 6000);
         co_return;
+    }
     try {
-        co_await calculateForInput(inputOf(name, dob, tob, place, *lat, *lon, zone, zoneName, gender,
-                                           stored->value(QStringLiteral("timezone_given")).toBool()),
-                                   false);
+        co_await calculateForInput(birth, false);
     } catch (const std::exception &e) {
         qCWarning(lcKundliTab).noquote() << "Error computing the stored birth data:" << e.what();
     }
@@ -541,9 +541,9 @@ QCoro::Task<void> KundliFormScreen::switchProfile()
     const PlaceTimezoneInfo guess = guessPlaceTimezone(place, lat, lon);
     const double zone = parseZoneValue(form.value(QStringLiteral("timezone"))).value_or(guess.offset);
     const QString zoneName = textOf(form.value(QStringLiteral("timezone_name")), guess.label);
-    if (!inRange(lat, lon, zone)) {
-        Snackbar::show(this, ui::tr(QStringLiteral("This saved chart has coordinates or a time zone out of range.")),
-                       AppTheme::color(AppTheme::toastWarning), 4000);
+    if (const QString problem = birthvalues::problemOf(dob, tob, lat, lon, zone); !problem.isEmpty()) {
+        Snackbar::show(this, ui::tr(QStringLiteral("This saved chart cannot be opened:")) + QLatin1Char(' ') + problem,
+                       AppTheme::color(AppTheme::toastWarning), 6000);
         co_return;
     }
     const KundliInput chosen =

@@ -40,6 +40,23 @@ QList<bool *> allSwitches(ReportPrintConfig &c)
             &c.includeKarmaAlignment, &c.includeCertificate};
 }
 
+// Place markers in what the user typed stay text: no field of the cover takes another's place.
+TEST(MasterDossier, CoverFieldsStayInPlaceWhateverTheNameHolds)
+{
+    KundliInput in = birth();
+    in.name = "Asha %1 %2 %10";
+    in.place = "Pune %3";
+    in.gender = "Female %9";
+    ReportPrintConfig config;
+    config.profile.name = "Guru %11";
+    const QString html = masterDossierHtml(test::emptyChart(), in, config, clock2026());
+    EXPECT_TRUE(html.contains("<b>Name / नाम:</b> Asha %1 %2 %10</div>"));
+    EXPECT_TRUE(html.contains("<b>Gender / लिंग:</b> Female %9</div>"));
+    EXPECT_TRUE(html.contains("<b>Time of Birth:</b> 21:40</div>"));
+    EXPECT_TRUE(html.contains("<b>Place of Birth:</b> Pune %3</div>"));
+    EXPECT_TRUE(html.contains("<b>Guru %11</b>"));
+}
+
 TEST(ReportConfig, PresetsSetTheirChapters)
 {
     ReportPrintConfig c;

@@ -249,7 +249,52 @@ TEST_F(KundliTabTest, ATypedPlaceTheAtlasKnowsIsResolvedOnGenerate)
     form->yearField()->setText(QStringLiteral("1975"));
     form->placeField()->setText(QStringLiteral("Atlantis"));
     QCoro::waitFor(form->generate());
-    EXPECT_EQ(form->lastError(), birthform::msgPlace());
+    EXPECT_EQ(form->lastError(), QStringLiteral("“Atlantis”: ") + birthform::msgChoosePlace());
+}
+
+// Text typed over a chosen place clears its coordinates: only a place chosen
+// again, or a text naming exactly one place, gives the chart a place.
+TEST_F(KundliTabTest, RetypingThePlaceClearsTheChosenOne)
+{
+    KundliFormScreen *tab = open(0);
+    KundliFormWidget *form = tab->form();
+    const struct {
+        const char *typed, *error; // error empty: resolved
+        double longitude;
+    } cases[] = {
+        {"Xyzzyville", "“Xyzzyville”: Choose the place of birth from the list", 0},
+        {"Pun", "“Pun”: Choose the place of birth from the list", 0}, // Pune and Punalur both begin so
+        {"Kolkata", "", 88.3639},
+        {"kolkata, west bengal, india", "", 88.3639},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        services.workspace->setNewProfileActive();
+        form->clearFormToBlank();
+        fill(form, QStringLiteral("Ravi"), QStringLiteral("02"), 3, QStringLiteral("1975"), 10, 0, false,
+             QStringLiteral("Pu"), 0);
+        ASSERT_EQ(form->entry().longitude, std::optional<double>(73.8567)); // Pune chosen
+        form->placeField()->selectAll();
+        QTest::keyClicks(form->placeField(), QString::fromUtf8(c.typed));
+        EXPECT_FALSE(form->entry().latitude);
+        EXPECT_FALSE(form->entry().longitude);
+        EXPECT_TRUE(form->findChild<QLabel *>(QStringLiteral("placeState"))->text().isEmpty()); // no check mark
+        const int before = tab->calculations();
+        QCoro::waitFor(form->generate());
+        if (*c.error) {
+            EXPECT_EQ(form->lastError(), QString::fromUtf8(c.error));
+            QTest::qWait(10);
+            EXPECT_EQ(tab->calculations(), before);
+            EXPECT_FALSE(prefs->contains(QStringLiteral("birth_data")));
+        } else {
+            EXPECT_TRUE(form->lastError().isEmpty()) << form->lastError().toStdString();
+            wait([&] { return tab->showsResult(); });
+            ASSERT_TRUE(services.workspace->activeTab());
+            EXPECT_DOUBLE_EQ(services.workspace->activeTab()->input->longitude, c.longitude);
+            EXPECT_EQ(services.workspace->activeTab()->input->place, QStringLiteral("Kolkata, West Bengal, India"));
+            tab->startNewProfile();
+        }
+    }
 }
 
 TEST_F(KundliTabTest, StartsFromTheStoredBirthDataOrTheOpenChartOrBlank)
@@ -281,6 +326,61 @@ TEST_F(KundliTabTest, StartsFromTheStoredBirthDataOrTheOpenChartOrBlank)
     EXPECT_TRUE(tab->showsResult());
     EXPECT_TRUE(fresh->showsResult());
     EXPECT_EQ(fresh->profileTitle(), QStringLiteral("Asha"));
+}
+
+// Stored and saved records that do not read open no chart: the message
+// names the field, and nothing is stored or computed.
+TEST(KundliTab, RecordsThatDoNotReadAreSaidNotComputed)
+{
+    const struct {
+        const char *dob, *tob;
+        double lat, lon, zone;
+        const char *problem;
+    } cases[] = {
+        {"1990-02-30", "06:10", 18.52, 73.85, 5.5,
+         "Date of birth: “1990-02-30” is not a day of the calendar: February 1990 has 28 days"},
+        {"1985-13-01", "06:10", 18.52, 73.85, 5.5, "Date of birth: “1985-13-01” has no month 13"},
+        {"1990-04-02", "24:61", 18.52, 73.85, 5.5, "Time of birth: “24:61” is not a time of day"},
+        {"1990-04-02", "06:10", 95, 73.85, 5.5, "Latitude: 95° is outside -90° to 90°"},
+        {"1990-04-02", "06:10", 18.52, 73.85, 20, "Time zone: 20 h is outside"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.problem);
+        // A fresh program per case: the account client holds the birth data it read.
+        struct Fresh : KundliTabTest {
+            void TestBody() override {}
+        } t;
+        KundliInput in = asha();
+        in.dob = QString::fromUtf8(c.dob);
+        in.tob = QString::fromUtf8(c.tob);
+        in.latitude = c.lat;
+        in.longitude = c.lon;
+        in.timezone = c.zone;
+        const QString stored = QString::fromUtf8(QJsonDocument(storedRecord(in)).toJson());
+
+        // The stored birth data at start.
+        t.prefs->setString(QStringLiteral("birth_data"), stored);
+        KundliFormScreen *tab = t.open(0);
+        t.wait([&] { return Snackbar::current(tab) != nullptr; });
+        ASSERT_NE(Snackbar::current(tab), nullptr);
+        EXPECT_TRUE(Snackbar::current(tab)->text().startsWith(
+            QStringLiteral("The stored birth data cannot be opened as a chart: ") + QString::fromUtf8(c.problem)))
+            << Snackbar::current(tab)->text().toStdString();
+        EXPECT_FALSE(tab->showsResult());
+        EXPECT_EQ(tab->calculations(), 0);
+
+        // A record of the vault picked.
+        t.prefs->remove(QStringLiteral("birth_data"));
+        t.picked = QJsonObject{{QStringLiteral("title"), QStringLiteral("Asha K")}, {QStringLiteral("form_data"), stored}};
+        QCoro::waitFor(tab->switchProfile());
+        ASSERT_NE(Snackbar::current(tab), nullptr);
+        EXPECT_TRUE(Snackbar::current(tab)->text().startsWith(QStringLiteral("This saved chart cannot be opened: ") +
+                                                              QString::fromUtf8(c.problem)))
+            << Snackbar::current(tab)->text().toStdString();
+        EXPECT_FALSE(t.prefs->contains(QStringLiteral("birth_data")));
+        EXPECT_EQ(tab->calculations(), 0);
+        EXPECT_TRUE(t.services.workspace->tabs().isEmpty());
+    }
 }
 
 TEST_F(KundliTabTest, EditNewProfileAndLogoutSwitchThePage)

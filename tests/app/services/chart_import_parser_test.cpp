@@ -46,6 +46,9 @@ QString birthDateMessage(const char *what) {
 const QString kJhoraMessage = QStringLiteral(
     "Could not recognize Jagannatha Hora (.jhd) birth lines. Expected month, day, year, time (HH.MMSS), timezone, "
     "longitude, and latitude.");
+const QString kXmlNoCoordinates = QStringLiteral(
+    "This Parashara's Light XML file has no coordinates of the birth place (<Latitude> and <Longitude>), and its "
+    "place is not in the city atlas. Add them to the file, or paste the chart's text with its latitude and longitude.");
 const QString kXmlMessage =
     QStringLiteral("Could not parse <BirthDate> Julian Day from this Parashara's Light XML file.");
 
@@ -144,10 +147,17 @@ TEST(ChartImportParse, WorkedExamplesAndFixtures) {
         {"XML export", fixtureText("pl9_export.xml"), "pl9_export.xml", F::Auto,
          {F::ParasharaLight9, "Parashara's Light 9.0 (.xml)", "Meera & Co Demo Chart", "2000-01-01", "12:00:00",
           "Howrah, India", 22.5667, 88.3667, 6.5, "1", "Female"}},
-        {"XML with defaults and a name from the file", fixtureText("pl9_export_minimal.xml"), "C:\\x\\pl9_export.xml",
-         F::ParasharaLight9,
+        {"XML with a name from the file",
+         "<BirthInfo><FirstName></FirstName><LastName></LastName><BirthDate>2447879.71</BirthDate>"
+         "<Longitude>-77.209</Longitude><Latitude>28.6139</Latitude></BirthInfo>",
+         "C:\\x\\pl9_export.xml", F::ParasharaLight9,
          {F::ParasharaLight9, "Parashara's Light 9.0 (.xml)", "pl9 export", "1989-12-19", "05:02:24",
           "New Delhi, India", 28.6139, 77.209, 5.5}},
+        {"XML without coordinates, placed by its city in the atlas",
+         "<BirthInfo><BirthDate>2451545.25</BirthDate><City>Kolkata</City></BirthInfo>", "", F::Auto,
+         {F::ParasharaLight9, "Parashara's Light 9.0 (.xml)", "Parashara's Light Chart", "2000-01-01", "18:00:00",
+          "Kolkata", 22.5726, 88.3639, 5.5, "1", "Male",
+          {QStringLiteral("Resolved coordinates for Kolkata from offline city atlas.")}}},
         {"XML: state equal to the city left out",
          "<BirthData><BirthInfo><BirthDate>2451545.25</BirthDate><City>Pune</City><State>Pune</State>"
          "<Longitude>-73.85</Longitude><Latitude>18.52</Latitude></BirthInfo>",
@@ -190,6 +200,11 @@ TEST(ChartImportParse, ReadingChosenByFormatAndMarks) {
          kXmlMessage},
         {"XML BirthDate past year 9999", "<BirthInfo><BirthDate>1e9</BirthDate></BirthInfo>", "", F::Auto,
          kXmlMessage},
+        // No default place the file does not name.
+        {"XML without coordinates or place", fixtureText("pl9_export_minimal.xml"), "", F::Auto, kXmlNoCoordinates},
+        {"XML with a latitude only, its place unknown",
+         "<BirthInfo><BirthDate>2451545</BirthDate><Latitude>18.5</Latitude><City>Nowhere</City></BirthInfo>", "",
+         F::Auto, kXmlNoCoordinates},
         // Found by fuzzing: a Julian Day of the year -1357 made a date of five characters.
         {"XML BirthDate before year 1", fixtureRaw("fuzz_xml_year_before_1.txt"), "", F::Auto, kXmlMessage},
         {"impossible dates are no dates", "Date of Birth: 45/13/1984\nBorn 31/12/1799 at 10:00", "", F::Auto,

@@ -213,6 +213,11 @@ TEST(ChartWorkspaceDefault, StoredInputFallsBackPerKeyAndOnWrongKinds)
         {"not JSON", "{oops", false, "", ""},
         {"not an object", "[1,2]", false, "", ""},
         {"numbers read as text for text fields", R"({"name":5,"tob":"07:00","lat":12})", true, "5", "07:00"},
+        // Values that do not read are no input, never another day's or place's chart.
+        {"30 February", R"({"name":"Kavya","dob":"1990-02-30"})", false, "", ""},
+        {"24:61", R"({"name":"Kavya","dob":"1990-02-03","tob":"24:61"})", false, "", ""},
+        {"latitude 95", R"({"name":"Kavya","dob":"1990-02-03","lat":95})", false, "", ""},
+        {"zone +20", R"({"name":"Kavya","dob":"1990-02-03","timezone":20})", false, "", ""},
     };
     for (const Case &c : cases) {
         const auto in = ChartWorkspaceService::storedInput(QString::fromUtf8(c.json));

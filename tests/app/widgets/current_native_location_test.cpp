@@ -94,6 +94,43 @@ TEST(RelocationRules, CustomCoordinatesWithinTheirBounds)
     EXPECT_EQ(customTextsOf({QStringLiteral("X"), 22.5, 88.25, 5.5, {}}).latitude, QStringLiteral("22.5000"));
 }
 
+TEST(RelocationRules, ACommitNamesTheFieldThatDoesNotReadAndRenamesAMovedPlace)
+{
+    const Selection newYork = quickPlaces().at(6).selection();
+    const CustomTexts filled = customTextsOf(newYork);
+    const struct {
+        const char *name, *lat, *lon, *zone;
+        const char *error; // empty: taken
+        const char *place;
+    } cases[] = {
+        {nullptr, "91", nullptr, nullptr, "Latitude: 91° is outside -90° to 90°", ""},
+        {nullptr, "ten", nullptr, nullptr, "Latitude: “ten” is not a number of degrees", ""},
+        {nullptr, nullptr, "-181", nullptr, "Longitude: -181° is outside -180° to 180°", ""},
+        {nullptr, nullptr, nullptr, "+20", "Time zone: 20 h is outside -14 h to 14 h, the zones of the world", ""},
+        {nullptr, nullptr, nullptr, "EST", "Time zone: “EST” is not a zone; write hours such as 5.5 or +05:30", ""},
+        // Moved by hand, the place's own name no longer fits.
+        {nullptr, "9", nullptr, nullptr, "", "Custom (9.00, -74.01)"},
+        // A name of the user's own stays.
+        {"Grandma's farm", "9", nullptr, nullptr, "", "Grandma's farm"},
+        // Only the zone changed: still New York.
+        {nullptr, nullptr, nullptr, "-4", "", "New York, New York, United States"},
+    };
+    for (const auto &c : cases) {
+        CustomTexts t = filled;
+        if (c.name) t.name = QString::fromUtf8(c.name);
+        if (c.lat) t.latitude = QString::fromUtf8(c.lat);
+        if (c.lon) t.longitude = QString::fromUtf8(c.lon);
+        if (c.zone) t.zone = QString::fromUtf8(c.zone);
+        SCOPED_TRACE((t.name + ' ' + t.latitude + ' ' + t.longitude + ' ' + t.zone).toStdString());
+        const CustomCommit commit = commitCustom(newYork, t);
+        EXPECT_EQ(commit.error, QString::fromUtf8(c.error));
+        EXPECT_EQ(commit.selection.has_value(), *c.error == 0);
+        if (commit.selection) {
+            EXPECT_EQ(commit.selection->place, QString::fromUtf8(c.place));
+        }
+    }
+}
+
 TEST(RelocationRules, AChipIsLitWithinTwoHundredthsOfADegree)
 {
     const QuickPlace &kolkata = quickPlaces().at(1);
@@ -183,6 +220,34 @@ TEST_F(RelocationTest, TheDialogPreviewsChipsSearchesAndAnswers)
 
     std::optional<RelocatedChartBundle> answer;
     QObject::connect(&d, &CurrentNativeLocationDialog::answered, [&](std::optional<RelocatedChartBundle> b) { answer = b; });
+
+    // Typed key by key, a latitude is taken only when committed: "9" on the
+    // way to "91" moves nothing, and "91" is refused with its field named.
+    d.select(quickPlaces().at(6).selection()); // New York
+    d.customField(1)->setFocus();
+    d.customField(1)->selectAll();
+    QTest::keyClicks(d.customField(1), QStringLiteral("91"));
+    EXPECT_EQ(d.selection().place, QStringLiteral("New York, New York, United States"));
+    EXPECT_DOUBLE_EQ(d.selection().latitude, 40.7128);
+    QTest::keyClick(d.customField(1), Qt::Key_Return);
+    EXPECT_EQ(d.customProblem(), QStringLiteral("Latitude: 91° is outside -90° to 90°"));
+    EXPECT_DOUBLE_EQ(d.selection().latitude, 40.7128);
+    d.apply(); // refused too: no answer with a value that does not read
+    EXPECT_FALSE(answer);
+    QTest::mouseClick(d.chips().at(6), Qt::LeftButton); // choosing a place again drops the message
+    EXPECT_TRUE(d.customProblem().isEmpty());
+    d.customField(1)->setFocus();
+    d.customField(1)->selectAll();
+    QTest::keyClicks(d.customField(1), QStringLiteral("91"));
+    QTest::keyClick(d.customField(1), Qt::Key_Return);
+    EXPECT_FALSE(d.customProblem().isEmpty());
+    QTest::keyClick(d.customField(1), Qt::Key_Backspace);
+    EXPECT_TRUE(d.customProblem().isEmpty());
+    QTest::keyClick(d.customField(1), Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(d.selection().latitude, 9.0);
+    EXPECT_EQ(d.selection().place, QStringLiteral("Custom (9.00, -74.01)")); // not labelled New York
+    EXPECT_DOUBLE_EQ(d.preview().input.latitude, 9.0);
+
     d.resetToBirth();
     ASSERT_TRUE(answer);
     EXPECT_EQ(answer->input, natalInput);

@@ -5,6 +5,7 @@
 #include "services/local_kundli_calculator.h"
 #include "services/platform_channels.h"
 #include "support/api_fixtures.h"
+#include "support/special_files.h"
 #include "support/view_shot.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/notice_box.h"
@@ -13,12 +14,15 @@
 
 #include <QCheckBox>
 #include <QCoroTask>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -107,14 +111,22 @@ TEST(ImportDialogModel, Validation) {
         QString error;
     } cases[] = {
         {"2021-01-29", "09:05", "28.6", "77.2", "5.5", {}},
-        {"2021-01-29", "09:05:59", "95", "77.2", "-5.5", {}}, // no range applies
+        {"2021-01-29", "09:05:59", "90", "-180", "-14", {}}, // the bounds themselves
+        // Impossible values name their field; nothing is stored or computed.
+        {"2021-01-29", "09:05:59", "95", "77.2", "-5.5", "Latitude: 95° is outside -90° to 90°"},
+        {"2021-01-29", "09:05", "28.6", "181", "5.5", "Longitude: 181° is outside -180° to 180°"},
+        {"2021-01-29", "09:05", "28.6", "77.2", "+20", "Time zone: 20 h is outside -14 h to 14 h, the zones of the world"},
+        {"2021-01-29", "24:61", "28.6", "77.2", "5.5",
+         "Time of birth: “24:61” is not a time of day: hours run 00 to 23, minutes and seconds 00 to 59"},
+        {"1985-13-01", "09:05", "28.6", "77.2", "5.5", "Date of birth: “1985-13-01” has no month 13 (months run 1 to 12)"},
         {"2021-1-29", "09:05", "28.6", "77.2", "5.5", "Birth date must be in YYYY-MM-DD format."},
         {"2021-01-29", "9:05", "28.6", "77.2", "5.5", "Birth time must be HH:MM or HH:MM:SS."},
         {"2021-01-29", "09:05:5", "28.6", "77.2", "5.5", "Birth time must be HH:MM or HH:MM:SS."},
         {"2021-01-29", "09:05", "north", "77.2", "5.5", "Latitude, Longitude, and Timezone must be valid numbers."},
         {"2021-01-29", "09:05", "28.6", "77.2", "inf", "Latitude, Longitude, and Timezone must be valid numbers."},
         {"bad", "bad", "bad", "77.2", "5.5", "Birth date must be in YYYY-MM-DD format."}, // the first check speaks
-        {"2001-02-31", "09:05", "28.6", "77.2", "5.5", "Birth date 2001-02-31 is not a day of the calendar."},
+        {"2001-02-31", "09:05", "28.6", "77.2", "5.5",
+         "Date of birth: “2001-02-31” is not a day of the calendar: February 2001 has 28 days"},
     };
     for (const auto &c : cases) {
         ImportDialogState s;
@@ -337,6 +349,38 @@ TEST(ImportDialog, PickedFiles) {
     EXPECT_EQ(f.dialog->state().error, chart_import::pdfMessage());
     EXPECT_FALSE(f.dialog->state().parsed);
 }
+
+#ifndef Q_OS_WIN
+// A device, a pipe with no writer and a folder are refused at once, unread,
+// and the window keeps answering meanwhile (the file is read off its thread).
+TEST(ImportDialog, OnlyARegularFileIsReadUpToTheLimit) {
+    DialogFixture f;
+    test::SpecialFiles special;
+    ASSERT_TRUE(special.make(chart_import::kMaxFileBytes));
+    const QString &fifo = special.fifo, &big = special.big, dir = special.dir.path();
+    const struct {
+        QString path, error;
+    } cases[] = {
+        {"/dev/zero", "Could not read selected file: /dev/zero is a device, not a file; nothing was read"},
+        {fifo, "Could not read selected file: " + fifo + " is a pipe, not a file; nothing was read"},
+        {dir, "Could not read selected file: " + dir + " is a folder, not a file; nothing was read"},
+        {big, chart_import::tooLargeMessage()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        f.files.answer.value = c.path;
+        QElapsedTimer clock;
+        clock.start();
+        bool answered = false;
+        QTimer::singleShot(0, [&] { answered = true; }); // runs only while the event loop turns
+        QCoro::waitFor(f.dialog->pickFile());
+        EXPECT_LT(clock.elapsed(), 10000);
+        EXPECT_TRUE(answered);
+        EXPECT_EQ(f.dialog->state().error, c.error);
+        EXPECT_FALSE(f.dialog->state().parsed);
+    }
+}
+#endif
 
 TEST(ImportDialog, Pictures) {
     test::ThemeScope theme;
