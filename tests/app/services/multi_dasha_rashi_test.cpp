@@ -25,7 +25,7 @@ qint64 ms(const QDateTime &dt) { return dt.toMSecsSinceEpoch(); }
 DashaSystemResult run(const QString &key, int asc, const QList<Planet> &planets = {},
                       const QString &dob = QStringLiteral("1990-08-15"),
                       const QString &tob = QStringLiteral("10:30")) {
-    return MultiDashaService::calculateDasha(asc, key, dob, planets, {}, tob,
+    return MultiDashaService::calculateDasha(asc, key, dob, planets, {}, tob, 0,
                                              FixedClock(at(2024, 1, 1, 12)));
 }
 
