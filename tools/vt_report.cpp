@@ -5,6 +5,8 @@
 #include "reports/match_report.h"
 #include "reports/report_file.h"
 #include "services/local_kundli_calculator.h"
+#include "utils/calendar.h"
+#include "utils/clock.h"
 #include "utils/ashtakoota.h"
 #include "utils/ephemeris.h"
 
@@ -19,7 +21,8 @@ namespace {
 constexpr const char *kHelp =
     "Usage: vt-report KIND --dob TEXT --tob TEXT --lat L --lon L --tz H\n"
     "                 [--name TEXT] [--place TEXT] [--gender TEXT]\n"
-    "                 [--preset KEY] [--language CODE] [--chart-style KEY] --out FILE\n"
+    "                 [--preset KEY] [--language CODE] [--chart-style KEY]\n"
+    "                 [--now \"YYYY-MM-DD HH:MM:SS\"] --out FILE\n"
     "       vt-report match (the groom's data as above) --dob2 TEXT --tob2 TEXT\n"
     "                 --lat2 L --lon2 L --tz2 H [--name2 TEXT] --out FILE\n"
     "\n"
@@ -51,13 +54,16 @@ constexpr const char *kHelp =
     "  --language CODE  dossier only: the report language, one of en (default),\n"
     "                 hi, pa, bn, ta, te, kn, ml, de, es, it, vi, mk\n"
     "  --chart-style KEY  dossier only: auto, all, north (default), south, east\n"
+    "  --now TIME     the moment, on the birth place's clock (--tz), that decides\n"
+    "                 the running periods and the printing date (default: the\n"
+    "                 computer's clock)\n"
     "  --out FILE     where the document is written (replaced when it exists)\n"
     "  --dob2 … --name2  the second person of match, read like --dob … --name\n"
     "  --help         show this text\n"
     "\n"
-    "The moments that decide running periods (dashas, transits) are the\n"
-    "computer's clock. Exit status: 0 written, 1 the file could not be\n"
-    "written, 2 a usage error (message on standard error).\n";
+    "Every date is printed on the birth place's clock, whatever the computer's\n"
+    "zone. Exit status: 0 written, 1 the file could not be written, 2 a usage\n"
+    "error (message on standard error).\n";
 
 int usageError(const char *message)
 {
@@ -90,7 +96,8 @@ int main(int argc, char **argv)
     vt::KundliInput input, input2;
     vt::report::ReportPrintConfig config;
     bool dossierOption = false;
-    QString out;
+    QString out, nowText;
+    bool haveNow = false;
     int seen1 = 0, seen2 = 0; // bits: latitude, longitude, zone
     for (int i = 2; i < argc; ++i) {
         const char *arg = argv[i];
@@ -100,7 +107,7 @@ int main(int argc, char **argv)
         }
         static const char *known[] = {"--dob",  "--tob",  "--lat",  "--lon",  "--tz",   "--name", "--place", "--gender",
                                       "--out",  "--dob2", "--tob2", "--lat2", "--lon2", "--tz2",  "--name2",
-                                      "--preset", "--language", "--chart-style"};
+                                      "--preset", "--language", "--chart-style", "--now"};
         bool isKnown = false;
         for (const char *k : known)
             isKnown = isKnown || std::strcmp(arg, k) == 0;
@@ -120,6 +127,10 @@ int main(int argc, char **argv)
         else if (std::strcmp(arg, "--place") == 0) input.place = text;
         else if (std::strcmp(arg, "--gender") == 0) input.gender = text;
         else if (std::strcmp(arg, "--out") == 0) out = text;
+        else if (std::strcmp(arg, "--now") == 0) {
+            nowText = text.trimmed();
+            haveNow = true;
+        }
         else if (std::strcmp(arg, "--preset") == 0 || std::strcmp(arg, "--language") == 0 ||
                  std::strcmp(arg, "--chart-style") == 0) {
             const QStringList allowed = std::strcmp(arg, "--preset") == 0     ? vt::report::presetKeys()
@@ -165,6 +176,17 @@ int main(int argc, char **argv)
     if (match && !vt::ephem::coversYear(vt::LocalKundliCalculator::parseDateTime(input2.dob, input2.tob).year))
         return usageError("--dob2 lies outside the years the ephemeris covers");
 
+    // --now is read on the birth place's clock, never the computer's.
+    vt::FixedClock clock(QDateTime::currentDateTime());
+    if (haveNow) {
+        const QDate d = nowText.size() == 19 && nowText[10] == QLatin1Char(' ')
+                            ? QDate::fromString(nowText.left(10), QStringLiteral("yyyy-MM-dd")) : QDate();
+        const QTime t = QTime::fromString(nowText.mid(11), QStringLiteral("HH:mm:ss"));
+        if (!d.isValid() || !t.isValid())
+            return usageError("--now takes \"YYYY-MM-DD HH:MM:SS\"");
+        clock.set(QDateTime(d, t, Qt::OffsetFromUTC, vt::offsetSecondsOfHours(input.timezone)));
+    }
+
     const auto chartOf = [](const vt::KundliInput &in) {
         return vt::LocalKundliCalculator::calculateOfflineKundli(in.dob, in.latitude, in.longitude, in.tob, in.timezone,
                                                                  QStringLiteral("true"));
@@ -184,7 +206,7 @@ int main(int argc, char **argv)
         }
         html = vt::report::matchMakingHtml(input.name, input2.name, *result);
     } else {
-        html = vt::report::buildReport(kind, chart, input, config);
+        html = vt::report::buildReport(kind, chart, input, config, clock);
     }
     const vt::report::ReportOutcome written = vt::report::saveReportTo(out, html);
     if (!written.ok()) {

@@ -353,11 +353,8 @@ VimshottariDashaService::_calculateFromServerFallback(const QList<Dasha> &rows,
     res.utcOffsetSeconds = offset;
     res.mahadashas.reserve(rows.size());
     bool firstRow = true;
-    // A row's date without a time is midnight on the birth place's clock; a
-    // date-time with its own zone is that instant.
-    const auto instantOf = [offset](const QDateTime &d) {
-        return d.timeSpec() == Qt::UTC ? dasha::instantOfWall(d, offset) : d.toMSecsSinceEpoch();
-    };
+    // A row's date is read on the birth place's clock (midnight for a date alone).
+    const auto instantOf = [offset](const QDateTime &d) { return dasha::instantOfWall(d, offset); };
     for (const Dasha &row : rows) {
         const std::optional<QDateTime> s = parseDate(row.startDate);
         const std::int64_t start = s && s->isValid() ? instantOf(*s) : birthMs;

@@ -285,9 +285,15 @@ DashaCardView dashaCardView(const KundliResult &chart, const KundliInput &input,
     DashaCardView v;
     // The periods of the one Vimshottari engine, timed at `now`, their dates
     // read on the birth place's clock.
+    // A chart without a Moon of its own and without periods gives none: the
+    // card names nothing the chart does not hold.
+    const std::optional<Planet> moon = VimshottariDashaService::findMoon(chart.planets);
+    const bool hasMoon = moon && planetLongitude(*moon).has_value();
     const FixedClock at(now);
     const VimshottariCalculationResult t =
-        VimshottariDashaService::calculate(input.dob, chart.planets, input.tob, input.timezone, chart.dashas, at);
+        hasMoon || !chart.dashas.isEmpty()
+            ? VimshottariDashaService::calculate(input.dob, chart.planets, input.tob, input.timezone, chart.dashas, at)
+            : VimshottariCalculationResult{};
     if (t.mahadashas.isEmpty()) {
         v.emptyNote = QStringLiteral("This chart carries no Vimshottari periods, so no running Mahadasha can be named.");
         return v;

@@ -235,7 +235,8 @@ TEST(VimshottariDasha, MissingOrZeroMoonIsComputedFromTheBirthMoment) {
     zero.degree = 0;
     const QList<QList<Planet>> lists{{}, {planetAt("Sun", 100)}, {zero}};
     for (const auto &planets : lists) {
-        const auto r = VimshottariDashaService::calculate(kDob, planets, kTob, 0, {}, FixedClock(at(2024, 1, 1)));
+        // The birth place's own zone gives the universal time of the Moon.
+        const auto r = VimshottariDashaService::calculate(kDob, planets, kTob, 5.5, {}, FixedClock(at(2024, 1, 1)));
         EXPECT_TRUE(r.computedLocally);
         EXPECT_DOUBLE_EQ(r.moonLongitude, want);
         EXPECT_EQ(r.mahadashas.size(), 9);
