@@ -33,7 +33,7 @@ const QString kTob = QStringLiteral("10:30");
 void BM_VimshottariTree(benchmark::State &state) {
     int count = 0;
     for (auto _ : state) {
-        const auto r = VimshottariDashaService::calculate(kDob, chartPlanets(), kTob);
+        const auto r = VimshottariDashaService::calculate(kDob, chartPlanets(), kTob, 5.5);
         count = 0;
         for (const auto &m : r.mahadashas)
             for (const auto &a : m.antardashas) count += static_cast<int>(a.pratyantardashas.size());
@@ -50,7 +50,7 @@ void BM_AllDashaSystems(benchmark::State &state) {
         periods = 0;
         subs = 0;
         for (const QString &key : MultiDashaService::systemKeys()) {
-            const auto r = MultiDashaService::calculateDasha(5, key, kDob, chartPlanets(), {}, kTob);
+            const auto r = MultiDashaService::calculateDasha(5, key, kDob, chartPlanets(), {}, kTob, 5.5);
             periods += static_cast<int>(r.periods.size());
             for (const auto &p : r.periods) subs += static_cast<int>(p.subPeriods.size());
         }

@@ -48,7 +48,7 @@ void BM_ChartDashboardRebuild(benchmark::State &state)
         benchmark::DoNotOptimize(dashboardPlanetRows(c));
         benchmark::DoNotOptimize(panchangaRows(c, in));
         benchmark::DoNotOptimize(birthDetailsView(in));
-        benchmark::DoNotOptimize(dashaCardView(c, kNow));
+        benchmark::DoNotOptimize(dashaCardView(c, in, kNow));
         benchmark::DoNotOptimize(strengthLines(c));
         GuideState g;
         benchmark::DoNotOptimize(guideView(g, QStringLiteral("en"), guideTerms(c, kNow.date()), false, true));

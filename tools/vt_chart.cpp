@@ -19,6 +19,7 @@
 #include "utils/astro_strengths.h"
 #include "utils/astro_vimsopaka.h"
 #include "utils/birth_values.h"
+#include "utils/calendar.h"
 #include "utils/city_atlas.h"
 #include "utils/ephemeris.h"
 #include "utils/numeric.h"
@@ -61,9 +62,10 @@ constexpr const char *kHelp =
     "  --with LIST    add calculators' results for the chart, a comma list of\n"
     "                 vimshottari, dashas, transit, panchang, kp, strengths, or all;\n"
     "                 and varshphal, which takes --age and is not part of all\n"
-    "  --now TIME     the local moment that decides which periods are running\n"
-    "                 (default: the computer's clock)\n"
-    "  --transit-at TIME  the local moment of the transit positions (default: --now)\n"
+    "  --now TIME     the moment, on the birth place's clock (--tz), that decides\n"
+    "                 which periods are running (default: the computer's clock)\n"
+    "  --transit-at TIME  the moment of the transit positions, on the same clock\n"
+    "                 (default: --now)\n"
     "  --age N        completed years of the annual chart of --with varshphal,\n"
     "                 a whole number from 0 to 100 (required with it)\n"
     "  --match DOB TOB LAT LON TZ\n"
@@ -99,11 +101,11 @@ constexpr const char *kHelp =
     "written with \".0\"):\n"
     "  ascendant_sign      English sign name of the sidereal ascendant\n"
     "  ascendant_sign_no   its sign number, 1 (Aries) to 12 (Pisces)\n"
-    "  ascendant_degree    degree within the sign, two decimals\n"
+    "  ascendant_degree    degree within the sign, at full precision\n"
     "  planets             Sun, Moon, Mars, Mercury, Jupiter, Venus, Saturn, Rahu,\n"
     "                      Ketu, each an object with:\n"
-    "    name, sign, sign_no, degree (within the sign, two decimals),\n"
-    "    full_degree (sidereal longitude, two decimals), house (whole-sign, 1-12),\n"
+    "    name, sign, sign_no, degree (within the sign), full_degree (sidereal\n"
+    "    longitude; both at full precision), house (whole-sign, 1-12),\n"
     "    nakshatra, nakshatra_pada (\"1\"-\"4\"), retrograde, combust, is_atichari,\n"
     "    daily_speed (always 0.0)\n"
     "  dashas              the nine Vimshottari mahadashas from birth, each with\n"
@@ -223,10 +225,14 @@ QJsonObject strengthsJson(const vt::KundliResult &chart) {
     };
 }
 
-std::optional<QDateTime> readMoment(const char *text) {
-    const QDateTime t = QDateTime::fromString(QString::fromLocal8Bit(text).trimmed(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    if (!t.isValid()) return std::nullopt;
-    return t;
+// A clock reading on the birth place's clock (`zoneHours` east of UTC), never the computer's.
+std::optional<QDateTime> readMoment(const char *text, double zoneHours) {
+    const QString s = QString::fromLocal8Bit(text).trimmed();
+    if (s.size() != 19 || s[10] != QLatin1Char(' ')) return std::nullopt;
+    const QDate d = QDate::fromString(s.left(10), QStringLiteral("yyyy-MM-dd"));
+    const QTime t = QTime::fromString(s.mid(11), QStringLiteral("HH:mm:ss"));
+    if (!d.isValid() || !t.isValid()) return std::nullopt;
+    return QDateTime(d, t, Qt::OffsetFromUTC, vt::offsetSecondsOfHours(zoneHours));
 }
 
 bool readNumber(const char *text, double &out) {
@@ -465,13 +471,13 @@ int main(int argc, char **argv) {
     if (with.contains("varshphal") != haveAge) return usageError("--with varshphal and --age N go together");
     QDateTime now = QDateTime::currentDateTime();
     if (nowText) {
-        const auto t = readMoment(nowText);
+        const auto t = readMoment(nowText, tz);
         if (!t) return usageError("--now takes \"YYYY-MM-DD HH:MM:SS\"");
         now = *t;
     }
     QDateTime transitAt = now;
     if (transitText) {
-        const auto t = readMoment(transitText);
+        const auto t = readMoment(transitText, tz);
         if (!t) return usageError("--transit-at takes \"YYYY-MM-DD HH:MM:SS\"");
         transitAt = *t;
     }
@@ -496,10 +502,10 @@ int main(int argc, char **argv) {
             QList<std::pair<QString, QJsonValue>> extra;
             if (with.contains("vimshottari"))
                 extra.append({"vimshottari", vt::dasha::toJson(vt::VimshottariDashaService::calculate(
-                                                 dobText, chart.planets, tobText, chart.dashas, clock))});
+                                                 dobText, chart.planets, tobText, tz, chart.dashas, clock))});
             if (with.contains("dashas")) {
                 extra.append({"dasha_systems", vt::dasha::allSystemsJson(chart.ascendantSignNo, dobText, chart.planets,
-                                                                         chart.dashas, tobText, clock)});
+                                                                         chart.dashas, tobText, tz, clock)});
                 vt::KundliInput input;
                 input.dob = dobText;
                 input.tob = tobText;

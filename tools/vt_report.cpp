@@ -8,6 +8,8 @@
 #include "utils/ashtakoota.h"
 #include "services/outside_file.h"
 #include "utils/birth_values.h"
+#include "utils/calendar.h"
+#include "utils/clock.h"
 
 #include <QGuiApplication>
 #include <QString>
@@ -20,7 +22,8 @@ namespace {
 constexpr const char *kHelp =
     "Usage: vt-report KIND --dob TEXT --tob TEXT --lat L --lon L --tz H\n"
     "                 [--name TEXT] [--place TEXT] [--gender TEXT]\n"
-    "                 [--preset KEY] [--language CODE] [--chart-style KEY] --out FILE\n"
+    "                 [--preset KEY] [--language CODE] [--chart-style KEY]\n"
+    "                 [--now \"YYYY-MM-DD HH:MM:SS\"] --out FILE\n"
     "       vt-report match (the groom's data as above) --dob2 TEXT --tob2 TEXT\n"
     "                 --lat2 L --lon2 L --tz2 H [--name2 TEXT] --out FILE\n"
     "\n"
@@ -54,6 +57,9 @@ constexpr const char *kHelp =
     "  --language CODE  dossier only: the report language, one of en (default),\n"
     "                 hi, pa, bn, ta, te, kn, ml, de, es, it, vi, mk\n"
     "  --chart-style KEY  dossier only: auto, all, north (default), south, east\n"
+    "  --now TIME     the moment, on the birth place's clock (--tz), that decides\n"
+    "                 the running periods and the printing date (default: the\n"
+    "                 computer's clock)\n"
     "  --out FILE     where the document is written: a new file, or a regular file\n"
     "                 that is replaced whole; a folder, pipe or device is refused\n"
     "  --dob2 … --name2  the second person of match, read like --dob … --name\n"
@@ -64,8 +70,8 @@ constexpr const char *kHelp =
     "form, or a number that is not finite or lies outside its range is a usage\n"
     "error whose message names the option.\n"
     "\n"
-    "The moments that decide running periods (dashas, transits) are the\n"
-    "computer's clock. Exit status: 0 written, 1 the file could not be\n"
+    "Every date is printed on the birth place's clock, whatever the computer's\n"
+    "zone. Exit status: 0 written, 1 the file could not be\n"
     "written or the engine could not compute a chart, 2 a usage error\n"
     "(message on standard error).\n";
 
@@ -96,11 +102,11 @@ vt::KundliResult chartOf(const vt::KundliInput &in)
 
 // The report's HTML; a null text when the match has no Moon to count from.
 QString documentOf(const QString &kind, bool match, const vt::KundliInput &input, const vt::KundliInput &input2,
-                   const vt::report::ReportPrintConfig &config)
+                   const vt::report::ReportPrintConfig &config, const vt::Clock &clock)
 {
     const vt::KundliResult chart = chartOf(input);
     if (!match)
-        return vt::report::buildReport(kind, chart, input, config);
+        return vt::report::buildReport(kind, chart, input, config, clock);
     const auto person = [](const vt::KundliInput &in, const char *fallback) {
         return QJsonObject{{"name", in.name.isEmpty() ? QString::fromLatin1(fallback) : in.name},
                            {"dob", in.dob}, {"tob", in.tob}, {"place", in.place}};
@@ -130,7 +136,8 @@ int main(int argc, char **argv)
     vt::KundliInput input, input2;
     vt::report::ReportPrintConfig config;
     bool dossierOption = false;
-    QString out;
+    QString out, nowText;
+    bool haveNow = false;
     int seen1 = 0, seen2 = 0; // bits: latitude, longitude, zone
     for (int i = 2; i < argc; ++i) {
         const char *arg = argv[i];
@@ -140,7 +147,7 @@ int main(int argc, char **argv)
         }
         static const char *known[] = {"--dob",  "--tob",  "--lat",  "--lon",  "--tz",   "--name", "--place", "--gender",
                                       "--out",  "--dob2", "--tob2", "--lat2", "--lon2", "--tz2",  "--name2",
-                                      "--preset", "--language", "--chart-style"};
+                                      "--preset", "--language", "--chart-style", "--now"};
         bool isKnown = false;
         for (const char *k : known)
             isKnown = isKnown || std::strcmp(arg, k) == 0;
@@ -167,6 +174,10 @@ int main(int argc, char **argv)
         else if (std::strcmp(arg, "--place") == 0) input.place = text;
         else if (std::strcmp(arg, "--gender") == 0) input.gender = text;
         else if (std::strcmp(arg, "--out") == 0) out = text;
+        else if (std::strcmp(arg, "--now") == 0) {
+            nowText = text.trimmed();
+            haveNow = true;
+        }
         else if (std::strcmp(arg, "--preset") == 0 || std::strcmp(arg, "--language") == 0 ||
                  std::strcmp(arg, "--chart-style") == 0) {
             const QStringList allowed = std::strcmp(arg, "--preset") == 0     ? vt::report::presetKeys()
@@ -214,9 +225,20 @@ int main(int argc, char **argv)
     if (const QString p = vt::outsidefile::notWritableProblem(out); !p.isEmpty())
         return optionError("--out", p);
 
+    // --now is read on the birth place's clock, never the computer's.
+    vt::FixedClock clock(QDateTime::currentDateTime());
+    if (haveNow) {
+        const QDate d = nowText.size() == 19 && nowText[10] == QLatin1Char(' ')
+                            ? QDate::fromString(nowText.left(10), QStringLiteral("yyyy-MM-dd")) : QDate();
+        const QTime t = QTime::fromString(nowText.mid(11), QStringLiteral("HH:mm:ss"));
+        if (!d.isValid() || !t.isValid())
+            return usageError("--now takes \"YYYY-MM-DD HH:MM:SS\"");
+        clock.set(QDateTime(d, t, Qt::OffsetFromUTC, vt::offsetSecondsOfHours(input.timezone)));
+    }
+
     QString html;
     try {
-        html = documentOf(kind, match, input, input2, config);
+        html = documentOf(kind, match, input, input2, config, clock);
     } catch (const std::exception &e) {
         // The values were read above; what the engine still refuses is its own failure.
         std::fprintf(stderr, "vt-report: %s\n", e.what());

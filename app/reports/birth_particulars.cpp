@@ -136,7 +136,7 @@ BirthParticulars birthParticulars(const KundliResult &chart, const KundliInput &
     b.dashaBalance = b.currentDasha = kDash;
     if (moonOk) {
         const VimshottariCalculationResult v =
-            VimshottariDashaService::calculate(input.dob, chart.planets, input.tob, chart.dashas, clock);
+            VimshottariDashaService::calculate(input.dob, chart.planets, input.tob, input.timezone, chart.dashas, clock);
         if (!v.mahadashas.isEmpty()) {
             b.dashaBalance = or_(v.balanceText);
             if (v.runningMahadasha)

@@ -5,6 +5,7 @@
 #include "reports/lal_kitab_report.h"
 #include "reports/report_html.h"
 #include "services/karma_alignment_engine.h"
+#include "services/local_kundli_calculator.h"
 #include "services/medical_astrology_service.h"
 #include "services/vimshottari_dasha_service.h"
 #include "utils/ashtakvarga_calculator.h"
@@ -698,7 +699,8 @@ QStringList dashaPages(const Ctx &c, const VimshottariCalculationResult &v)
                                                            "birth date; neither could be read for this chart.</p>"));
         return pages;
     }
-    auto day = [](const QDateTime &t) { return t.toString(QStringLiteral("dd/MM/yyyy")); };
+    // Dates on the birth place's clock, as every dasha date is written.
+    auto day = [](const QDateTime &t) { return LocalKundliCalculator::formatDashaDate(t.date()); };
     // One mahadasha with its antardashas to a sheet.
     for (const VimshottariMahadasha &m : v.mahadashas) {
         QList<QStringList> rows;
@@ -910,7 +912,7 @@ QString masterDossierHtml(const KundliResult &chart, const KundliInput &input, c
     if (config.includeDoshas)
         pages << doshaPages(c, clock);
     if (config.includeDasha)
-        pages << dashaPages(c, VimshottariDashaService::calculate(input.dob, chart.planets, input.tob, chart.dashas, clock));
+        pages << dashaPages(c, VimshottariDashaService::calculate(input.dob, chart.planets, input.tob, input.timezone, chart.dashas, clock));
     if (config.includeMedical)
         pages << dossier::medicalPages(c);
     if (config.includeRemedies)

@@ -27,18 +27,18 @@ bool isReportKind(const QString &kind)
 }
 
 QString buildReport(const QString &kind, const KundliResult &chart, const KundliInput &input,
-                    const ReportPrintConfig &config)
+                    const ReportPrintConfig &config, const Clock &clock)
 {
     if (const QString key = vargaKeyOf(kind); !key.isEmpty())
         return singleVargaHtml(chart, input, key);
     if (kind == QLatin1String("vargas60"))
         return all60VargasHtml(chart, input);
     if (kind == QLatin1String("medical"))
-        return medicalAstrologyHtml(chart, input);
+        return medicalAstrologyHtml(chart, input, clock);
     if (kind == QLatin1String("lalkitab"))
-        return lalKitabDossierHtml(chart, input, config.profile);
+        return lalKitabDossierHtml(chart, input, config.profile, clock);
     if (kind == QLatin1String("dossier"))
-        return masterDossierHtml(chart, input, config);
+        return masterDossierHtml(chart, input, config, clock);
     return {};
 }
 

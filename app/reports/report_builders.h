@@ -1,6 +1,7 @@
 #pragma once
 #include "models/kundli_model.h"
 #include "reports/report_config.h"
+#include "utils/clock.h"
 
 #include <QString>
 
@@ -11,7 +12,9 @@ namespace vt::report {
 bool isReportKind(const QString &kind);
 // The document of that kind; an unknown kind gives an empty text. The
 // dossier follows the whole configuration, the Lal Kitab dossier its profile.
+// `clock` is the moment that decides running periods and the printing date.
 QString buildReport(const QString &kind, const KundliResult &chart, const KundliInput &input,
-                    const ReportPrintConfig &config = ReportPrintConfig());
+                    const ReportPrintConfig &config = ReportPrintConfig(),
+                    const Clock &clock = SystemClock::instance());
 
 } // namespace vt::report

@@ -6,18 +6,17 @@ namespace vt::dasha {
 
 namespace {
 
-QString moment(std::int64_t ms) {
-    return localDateTime(ms).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
+// The clock reading at an instant on the birth place's clock.
+QString moment(std::int64_t ms, int offset) {
+    return placeDateTime(ms, offset).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
 }
-QString moment(const QDateTime &dt) {
-    return dt.toLocalTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
-}
+QString moment(const QDateTime &dt) { return dt.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz")); }
 QString colorText(quint32 argb) {
     return QStringLiteral("#%1").arg(argb, 8, 16, QLatin1Char('0')).toUpper();
 }
 
 QJsonObject pratyantarJson(const VimshottariPratyantardasha &p) {
-    return {{"lord", p.lord}, {"start", moment(p.startMs)}, {"end", moment(p.endMs)},
+    return {{"lord", p.lord}, {"start", moment(p.startMs, p.utcOffsetSeconds)}, {"end", moment(p.endMs, p.utcOffsetSeconds)},
             {"running", p.isRunning}};
 }
 
@@ -28,8 +27,8 @@ QJsonObject antarJson(const VimshottariAntardasha &a) {
             {"lord", a.lord},
             {"glyph", a.glyph},
             {"color", colorText(a.color)},
-            {"start", moment(a.startMs)},
-            {"end", moment(a.endMs)},
+            {"start", moment(a.startMs, a.utcOffsetSeconds)},
+            {"end", moment(a.endMs, a.utcOffsetSeconds)},
             {"length_days", a.lengthInDays},
             {"running", a.isRunning},
             {"remaining_days", a.remainingDays},
@@ -43,8 +42,8 @@ QJsonObject mahaJson(const VimshottariMahadasha &m) {
             {"display_name", m.displayName},
             {"glyph", m.glyph},
             {"color", colorText(m.color)},
-            {"start", moment(m.startMs)},
-            {"end", moment(m.endMs)},
+            {"start", moment(m.startMs, m.utcOffsetSeconds)},
+            {"end", moment(m.endMs, m.utcOffsetSeconds)},
             {"years", m.years},
             {"running", m.isRunning},
             {"elapsed_fraction", m.elapsedFraction},
@@ -60,8 +59,8 @@ QJsonObject subJson(const DashaSubPeriod &s) {
             {"label", s.label()},
             {"glyph", s.glyph},
             {"color", colorText(s.color)},
-            {"start", moment(s.startMs)},
-            {"end", moment(s.endMs)},
+            {"start", moment(s.startMs, s.utcOffsetSeconds)},
+            {"end", moment(s.endMs, s.utcOffsetSeconds)},
             {"current", s.isCurrent}};
 }
 
@@ -72,8 +71,8 @@ QJsonObject periodJson(const DashaPeriod &p) {
             {"display_name", p.displayName},
             {"glyph", p.glyph},
             {"color", colorText(p.color)},
-            {"start", moment(p.startMs)},
-            {"end", moment(p.endMs)},
+            {"start", moment(p.startMs, p.utcOffsetSeconds)},
+            {"end", moment(p.endMs, p.utcOffsetSeconds)},
             {"start_text", p.startFormatted()},
             {"end_text", p.endFormatted()},
             {"years", p.years},
@@ -147,13 +146,13 @@ QJsonArray toJson(const QList<StandardMoolaDashaEntry> &timeline) {
 }
 
 QJsonObject allSystemsJson(int ascendantSignNo, const QString &dob, const QList<Planet> &planets,
-                           const QList<Dasha> &vimshottariRows, const QString &tob,
+                           const QList<Dasha> &vimshottariRows, const QString &tob, double zoneHours,
                            const Clock &clock) {
     const FixedClock once(clock.now());
     QJsonObject o;
     for (const QString &key : MultiDashaService::systemKeys())
         o.insert(key, toJson(MultiDashaService::calculateDasha(ascendantSignNo, key, dob, planets,
-                                                               vimshottariRows, tob, once)));
+                                                               vimshottariRows, tob, zoneHours, once)));
     return o;
 }
 

@@ -6,9 +6,9 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
-// JSON forms of the dasha results for tools and logs. Moments are local
-// date-times written as "yyyy-MM-ddTHH:mm:ss.zzz" (no zone), colours as
-// "#AARRGGBB".
+// JSON forms of the dasha results for tools and logs. Moments are readings of
+// the birth place's clock written as "yyyy-MM-ddTHH:mm:ss.zzz" (no zone),
+// colours as "#AARRGGBB".
 namespace vt::dasha {
 
 QJsonObject toJson(const VimshottariCalculationResult &result);
@@ -17,7 +17,7 @@ QJsonArray toJson(const QList<StandardMoolaDashaEntry> &timeline);
 
 // Every system of MultiDashaService::systemKeys(), keyed by system key.
 QJsonObject allSystemsJson(int ascendantSignNo, const QString &dob, const QList<Planet> &planets,
-                           const QList<Dasha> &vimshottariRows, const QString &tob,
+                           const QList<Dasha> &vimshottariRows, const QString &tob, double zoneHours,
                            const Clock &clock = SystemClock::instance());
 
 } // namespace vt::dasha

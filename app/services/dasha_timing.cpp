@@ -1,31 +1,28 @@
 #include "services/dasha_timing.h"
 
 #include "services/local_kundli_calculator.h"
+#include "utils/astro_calc.h"
+#include "utils/calendar.h"
 #include "utils/numeric.h"
-
-#include <ctime>
 
 namespace vt::dasha {
 
 QString oneDecimal(double x) { return QString::number(roundTo(x, 1), 'f', 1); }
 
-std::int64_t localMidnightMs(const QDate &date) {
-    // QDateTime(date, 00:00).toMSecsSinceEpoch() asks the zone twice; the sign
-    // timelines need this once per period, so ask once.
-    if (date.isValid() && date.year() > 1900 && date.year() < 100000) {
-        std::tm tm{};
-        tm.tm_year = date.year() - 1900;
-        tm.tm_mon = date.month() - 1;
-        tm.tm_mday = date.day();
-        tm.tm_isdst = -1;
-        const std::time_t t = std::mktime(&tm);
-        if (t != static_cast<std::time_t>(-1)) return static_cast<std::int64_t>(t) * 1000;
-    }
-    return QDateTime(date, QTime(0, 0)).toMSecsSinceEpoch();
+QDateTime placeDateTime(std::int64_t ms, int offsetSeconds) { return dateTimeAtOffset(ms, offsetSeconds); }
+
+std::int64_t midnightMs(const QDate &date, int offsetSeconds) {
+    const int y = date.year() < 0 ? date.year() + 1 : date.year(); // Qt has no year 0
+    return daysFromCivil(y, date.month(), date.day()) * kDayMs - static_cast<std::int64_t>(offsetSeconds) * 1000;
 }
 
-QString dateText(std::int64_t ms) {
-    return LocalKundliCalculator::formatDashaDate(localDateTime(ms).date());
+std::int64_t instantOfWall(const QDateTime &wall, int offsetSeconds) {
+    return CivilDateTime::fromQDateTime(wall).epochMs() - static_cast<std::int64_t>(offsetSeconds) * 1000;
+}
+
+QString dateText(std::int64_t ms, int offsetSeconds) {
+    return LocalKundliCalculator::formatDashaDate(
+        CivilDateTime::fromEpochMs(ms + static_cast<std::int64_t>(offsetSeconds) * 1000));
 }
 
 } // namespace vt::dasha

@@ -7,9 +7,9 @@
 #include <cstdint>
 
 // Timing rules shared by every dasha timeline. Period boundaries are instants
-// held as milliseconds since the epoch; they become local date-times only when
-// a caller reads them, which keeps a timeline of a few thousand boundaries
-// free of per-boundary zone look-ups.
+// held as milliseconds since the epoch; they are read on the birth place's
+// clock (a fixed offset from UTC) only when a caller shows them, never on the
+// computer's own zone, so a timeline reads the same on every computer.
 namespace vt::dasha {
 
 inline constexpr std::int64_t kDayMs = 86400000;
@@ -52,19 +52,19 @@ inline Timing timingOf(std::int64_t start, std::int64_t end, std::int64_t now) {
     return t;
 }
 
-// An instant as a local date-time of the device.
-inline QDateTime localDateTime(std::int64_t ms) {
-    return QDateTime::fromMSecsSinceEpoch(ms, Qt::LocalTime);
-}
+// An instant as a date-time on a clock `offsetSeconds` ahead of UTC.
+QDateTime placeDateTime(std::int64_t ms, int offsetSeconds);
 
-// The instant of local midnight at the start of a civil date (one zone look-up;
-// a midnight that falls in a clock change moves as the C library moves it).
-std::int64_t localMidnightMs(const QDate &date);
+// The instant of midnight at the start of a civil date on that clock.
+std::int64_t midnightMs(const QDate &date, int offsetSeconds);
+
+// The instant of a wall-clock reading (date and time as written, no zone) on that clock.
+std::int64_t instantOfWall(const QDateTime &wall, int offsetSeconds);
 
 // A real with exactly one decimal, the decimal rounded exactly (6.96 -> "7.0").
 QString oneDecimal(double x);
 
-// The dasha date text (dd/MM/yyyy) of an instant's local date.
-QString dateText(std::int64_t ms);
+// The dasha date text (dd/MM/yyyy) of the date at an instant on that clock.
+QString dateText(std::int64_t ms, int offsetSeconds);
 
 } // namespace vt::dasha

@@ -4,6 +4,7 @@
 #include "build_config.h"
 #include "services/clock.h"
 #include "services/http_client.h"
+#include "services/vimshottari_dasha_service.h"
 #include "utils/astro_nakshatras.h"
 #include "utils/dasha_lords.h"
 #include "utils/ephemeris.h"
@@ -181,8 +182,8 @@ Planet LocalKundliCalculator::createPlanet(const QString &name, int ascendantSig
     p.signNo = s + 1;
     p.nakshatra = nakshatraNames()[static_cast<size_t>(floorIndex(x / kNakshatraSpan, 27))];
     p.nakshatraPada = padaText(floorIndex(std::fmod(x, kNakshatraSpan) / kPadaSpan, 4) + 1);
-    p.degree = roundTo(std::fmod(x, 30.0), 2);
-    p.fullDegree = roundTo(x, 2);
+    p.degree = signDeg(x);
+    p.fullDegree = x;
     p.house = posMod(p.signNo - ascendantSignNo + 12, 12) + 1;
     p.dailySpeed = 0;
     p.isRetrograde = retrograde;
@@ -195,25 +196,16 @@ Planet LocalKundliCalculator::createPlanet(const QString &name, int ascendantSig
 
 QList<Dasha> LocalKundliCalculator::computeVimshottariDashas(const CivilDateTime &birth,
                                                              double moonLongitude) {
-    const double moon = norm360(moonLongitude);
+    // The bounds of the one Vimshottari engine, read on the birth wall clock.
+    const auto spans = VimshottariDashaService::mahadashaSpans(norm360(moonLongitude), birth.epochMs());
     const auto &order = vimshottariLords();
-    const int lord = floorIndex(moon / kNakshatraSpan, 27) % 9;
-    const double traversed = std::fmod(moon, kNakshatraSpan);
-    const double balance = (kNakshatraSpan - traversed) / kNakshatraSpan * order[static_cast<size_t>(lord)].years;
-
     QList<Dasha> out;
     out.reserve(9);
-    CivilDateTime end = birth.addDays(static_cast<std::int64_t>(std::round(365.25 * balance)));
-    QString startText = formatDashaDate(birth);
-    QString endText = formatDashaDate(end);
-    out.append(Dasha{order[static_cast<size_t>(lord)].name, startText, endText, firstBalanceText(balance)});
-    for (int k = 1; k < 9; ++k) {
-        const size_t i = static_cast<size_t>((lord + k) % 9);
-        const DashaLord &l = order[i];
-        end = end.withYear(end.year + l.years);
-        startText = std::move(endText);
-        endText = formatDashaDate(end);
-        out.append(Dasha{l.name, startText, endText, yearsTexts()[i]});
+    for (const MahadashaSpan &span : spans) {
+        const size_t i = static_cast<size_t>(span.lordIndex);
+        out.append(Dasha{order[i].name, formatDashaDate(CivilDateTime::fromEpochMs(span.startMs)),
+                         formatDashaDate(CivilDateTime::fromEpochMs(span.endMs)),
+                         out.isEmpty() ? firstBalanceText(span.years) : yearsTexts()[i]});
     }
     return out;
 }
@@ -260,7 +252,7 @@ KundliResult LocalKundliCalculator::calculateOfflineKundli(const QString &dob, d
     KundliResult r;
     r.ascendantSign = getSignNameFromDegree(asc);
     r.ascendantSignNo = ascNo;
-    r.ascendantDegree = roundTo(std::fmod(asc, 30.0), 2);
+    r.ascendantDegree = signDeg(asc);
     r.planets.reserve(9);
     r.planets.append(createPlanet(QStringLiteral("Sun"), ascNo, false, false, sun));
     r.planets.append(createPlanet(QStringLiteral("Moon"), ascNo, false, false, moon));
@@ -404,7 +396,7 @@ RelocatedChartBundle LocalKundliCalculator::relocateChart(const KundliResult &na
     }
 
     KundliResult result = natal.copyWith(getSignNameFromDegree(asc), ascNo, d60Asc, d60Planets, planets,
-                                         roundTo(std::fmod(asc, 30.0), 2));
+                                         signDeg(asc));
     return {std::move(relocated), std::move(result)};
 }
 

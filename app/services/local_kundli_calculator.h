@@ -83,12 +83,14 @@ public:
     static CivilDateTime parseDateTime(const QString &dob, const QString &tob);
 
     // One planet from its sidereal longitude: sign, nakshatra, pada, degrees
-    // rounded to two decimals, whole-sign house from the ascendant sign.
+    // at full precision (views round them when they show them), whole-sign
+    // house from the ascendant sign.
     static Planet createPlanet(const QString &name, int ascendantSignNo, bool retrograde, bool combust,
                                double longitude, bool isAtichari = false);
 
     // The nine Vimshottari mahadashas from the local birth date-time and the
-    // unrounded sidereal Moon longitude.
+    // unrounded sidereal Moon longitude, on the bounds of the Vimshottari
+    // engine (VimshottariDashaService::mahadashaSpans), dated on that wall clock.
     static QList<Dasha> computeVimshottariDashas(const CivilDateTime &birth, double moonLongitude);
 
     // Mercury is combust within 14° of the Sun, Venus within 10° (plain

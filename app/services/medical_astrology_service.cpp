@@ -616,7 +616,8 @@ MedicalAstrologyResult MedicalAstrologyService::analyzeMedicalAstrology(const Ku
     r.d6LagnaSign = getVargaAscendantSign(chart, 6);
     r.d6LagnaSignName = nameOfSign(r.d6LagnaSign);
     r.d6Positions = _computeD6Positions(chart.planets, r.d6LagnaSign);
-    r.activeAntardashaDetail = _computeActiveAntardashaHealthDetail(chart, input, map, clock);
+    const VimshottariCalculationResult vimshottari = vimshottariOf(chart, input, clock);
+    r.activeAntardashaDetail = _computeActiveAntardashaHealthDetail(vimshottari, map, clock);
     r.dashaCorrelation = _computeDashaHealthCorrelation(map, r.rogaKaraka, r.activeAntardashaDetail);
     agreeOnWarningLevel(r.activeAntardashaDetail, r.dashaCorrelation);
     r.transitTriggers = _computeTransitHealthTriggers(asc, presentTransitSigns(clock.now()));
@@ -658,7 +659,7 @@ MedicalAstrologyResult MedicalAstrologyService::analyzeMedicalAstrology(const Ku
     r.houseKarmaSevas = _prescribeHouseKarma();
     r.nakshatraHealth = _computePlanetaryNakshatraHealth(chart.planets);
     r.dashaPrognoses =
-        _computeAllDashaPrognoses(chart, map, r.rogaKaraka, r.activeAntardashaDetail.mahadashaLord, clock);
+        _computeAllDashaPrognoses(vimshottari, map, r.rogaKaraka, r.activeAntardashaDetail.mahadashaLord);
     for (const DashaHealthPrognosis &p : r.dashaPrognoses)
         if (p.active) {
             r.currentMahadashaSummary = QStringLiteral("%1 Mahadasha (%2 to %3) — %4 Vulnerability: %5")
@@ -684,7 +685,7 @@ MedicalAstrologyResult MedicalAstrologyService::analyzeMedicalAstrology(const Ku
             r.currentMoolaPrognosis = m;
             break;
         }
-    r.lifetimeDashaMatrix = _compute100YearLifetimeDashaMatrix(chart, input, map, r.rogaKaraka, clock);
+    r.lifetimeDashaMatrix = _compute100YearLifetimeDashaMatrix(vimshottari, map, r.rogaKaraka, clock);
 
     bool harsha = false, sarala = false, vimala = false;
     for (const YogaResult &y : AstroYogas::calculateYogas(chart)) {

@@ -2,6 +2,7 @@
 #include "models/kundli_model.h"
 #include "utils/astro_deities.h"
 #include "utils/astro_yogas.h"
+#include "services/vimshottari_dasha_service.h"
 #include "utils/clock.h"
 
 #include <QList>
@@ -259,8 +260,10 @@ public:
     static QList<VargaPlanetPosition> _computeVargaPositions(const KundliResult &chart, int division, int ascSign);
     static QList<D60KarmicStatus> _computeDeepD60KarmicRegistry(const KundliResult &chart, const PlanetMap &map,
                                                                 int d60Asc);
-    static ActiveAntardashaHealthDetail _computeActiveAntardashaHealthDetail(const KundliResult &chart,
-                                                                            const KundliInput &input,
+    // The one Vimshottari timeline every dasha step reads, at the clock's moment.
+    static VimshottariCalculationResult vimshottariOf(const KundliResult &chart, const KundliInput &input,
+                                                      const Clock &clock);
+    static ActiveAntardashaHealthDetail _computeActiveAntardashaHealthDetail(const VimshottariCalculationResult &calc,
                                                                             const PlanetMap &map, const Clock &clock);
     static DashaHealthCorrelation _computeDashaHealthCorrelation(const PlanetMap &map, const QString &rogaKaraka,
                                                                  const ActiveAntardashaHealthDetail &detail);
@@ -278,15 +281,14 @@ public:
     static QList<SacredHealingMantra> _prescribeSacredMantras();
     static QList<HouseKarmaSeva> _prescribeHouseKarma();
     static QList<PlanetaryNakshatraHealth> _computePlanetaryNakshatraHealth(const QList<Planet> &planets);
-    static QList<DashaHealthPrognosis> _computeAllDashaPrognoses(const KundliResult &chart, const PlanetMap &map,
-                                                                 const QString &rogaKaraka,
-                                                                 const QString &runningMahadashaLord,
-                                                                 const Clock &clock);
+    static QList<DashaHealthPrognosis> _computeAllDashaPrognoses(const VimshottariCalculationResult &calc,
+                                                                 const PlanetMap &map, const QString &rogaKaraka,
+                                                                 const QString &runningMahadashaLord);
     static QList<MoolaDashaHealthPrognosis> _computeMoolaDashaPrognosis(const KundliResult &chart,
                                                                         const KundliInput &input,
                                                                         const PlanetMap &map, const Clock &clock);
     static QList<LifetimeDashaAntardashaPrognosis>
-    _compute100YearLifetimeDashaMatrix(const KundliResult &chart, const KundliInput &input, const PlanetMap &map,
+    _compute100YearLifetimeDashaMatrix(const VimshottariCalculationResult &calc, const PlanetMap &map,
                                        const QString &rogaKaraka, const Clock &clock);
     static QList<VargaMedicalPrediction>
     _computeMultiVargaPredictions(int d30Asc, const QList<VargaPlanetPosition> &d30,

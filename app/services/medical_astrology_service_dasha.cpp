@@ -1,5 +1,6 @@
 #include "services/medical_astrology_service.h"
 
+#include "services/dasha_timing.h"
 #include "services/local_kundli_calculator.h"
 #include "services/medical_astrology_tables.h"
 #include "services/vimshottari_dasha_service.h"
@@ -192,16 +193,6 @@ std::int64_t wholeDays(std::int64_t from, std::int64_t to) { return (to - from) 
 
 std::int64_t roundAway(double v) { return std::int64_t(std::llround(v)); }
 
-std::optional<std::int64_t> wallMs(const QString &text)
-{
-    const std::optional<QDateTime> d = parseDate(text);
-    if (!d || !d->isValid())
-        return std::nullopt;
-    return CivilDateTime::fromQDateTime(*d).epochMs();
-}
-
-QString dashaDate(std::int64_t wall) { return LocalKundliCalculator::formatDashaDate(CivilDateTime::fromEpochMs(wall)); }
-
 QString oneDecimalText(double v) { return QString::number(roundTo(v, 1), 'f', 1); }
 
 } // namespace
@@ -253,20 +244,21 @@ void medical::agreeOnWarningLevel(ActiveAntardashaHealthDetail &detail, DashaHea
                                "checkups with allopathic doctors, and maintain daily Maha Mrityunjaya Japa.");
 }
 
-ActiveAntardashaHealthDetail MedicalAstrologyService::_computeActiveAntardashaHealthDetail(const KundliResult &chart,
-                                                                                          const KundliInput &input,
-                                                                                          const PlanetMap &map,
-                                                                                          const Clock &clock)
+VimshottariCalculationResult MedicalAstrologyService::vimshottariOf(const KundliResult &chart, const KundliInput &input,
+                                                                   const Clock &clock)
 {
-    const QDateTime now = clock.now();
-    const std::int64_t nowMs = now.toMSecsSinceEpoch();
     QString dob = input.dob;
     if (dob.isEmpty())
         dob = chart.dashas.isEmpty() ? S("2000-01-01") : chart.dashas.first().startDate;
     const QString tob = input.tob.isEmpty() ? S("12:00") : input.tob;
-    const VimshottariCalculationResult calc =
-        VimshottariDashaService::calculate(dob, chart.planets, tob, chart.dashas, clock);
+    return VimshottariDashaService::calculate(dob, chart.planets, tob, input.timezone, chart.dashas, clock);
+}
 
+ActiveAntardashaHealthDetail
+MedicalAstrologyService::_computeActiveAntardashaHealthDetail(const VimshottariCalculationResult &calc,
+                                                              const PlanetMap &map, const Clock &clock)
+{
+    const std::int64_t nowMs = clock.now().toMSecsSinceEpoch();
     const auto within = [nowMs](std::int64_t a, std::int64_t b) { return a <= nowMs && nowMs < b; };
     std::optional<VimshottariMahadasha> maha = calc.runningMahadasha;
     if (!maha) {
@@ -292,8 +284,8 @@ ActiveAntardashaHealthDetail MedicalAstrologyService::_computeActiveAntardashaHe
     ActiveAntardashaHealthDetail d;
     d.mahadashaLord = maha ? maha->planet : S("Mercury");
     d.antardashaLord = antar ? antar->lord : S("Jupiter");
-    d.startText = antar ? LocalKundliCalculator::formatDashaDate(antar->start().date()) : QString();
-    d.endText = antar ? LocalKundliCalculator::formatDashaDate(antar->end().date()) : QString();
+    d.startText = antar ? dasha::dateText(antar->startMs, antar->utcOffsetSeconds) : QString();
+    d.endText = antar ? dasha::dateText(antar->endMs, antar->utcOffsetSeconds) : QString();
     d.daysRemaining = antar ? antar->remainingDays : 180;
 
     const Planet *pm = findPlanet(map, d.mahadashaLord);
@@ -355,8 +347,8 @@ ActiveAntardashaHealthDetail MedicalAstrologyService::_computeActiveAntardashaHe
             const bool active = a.isRunning || within(a.startMs, a.endMs);
             DashaTimelineRow row;
             row.insert(S("lord"), a.lord);
-            row.insert(S("start"), LocalKundliCalculator::formatDashaDate(a.start().date()));
-            row.insert(S("end"), LocalKundliCalculator::formatDashaDate(a.end().date()));
+            row.insert(S("start"), dasha::dateText(a.startMs, a.utcOffsetSeconds));
+            row.insert(S("end"), dasha::dateText(a.endMs, a.utcOffsetSeconds));
             row.insert(S("status"), active ? S("ACTIVE NOW") : a.endMs < nowMs ? S("COMPLETED") : S("UPCOMING"));
             row.insert(S("is_active"), active ? S("true") : S("false"));
             d.timeline << row;
@@ -398,16 +390,16 @@ DashaHealthCorrelation MedicalAstrologyService::_computeDashaHealthCorrelation(c
 
 // ------------------------------------------------------------ prognoses
 
-QList<DashaHealthPrognosis> MedicalAstrologyService::_computeAllDashaPrognoses(const KundliResult &chart,
+QList<DashaHealthPrognosis> MedicalAstrologyService::_computeAllDashaPrognoses(const VimshottariCalculationResult &calc,
                                                                                const PlanetMap &map,
                                                                                const QString &rogaKaraka,
-                                                                               const QString &runningMahadashaLord,
-                                                                               const Clock &clock)
+                                                                               const QString &runningMahadashaLord)
 {
-    const QDateTime now = clock.now();
-    QMap<QString, Dasha> byPlanet;
-    for (const Dasha &d : chart.dashas)
-        byPlanet.insert(d.planet, d);
+    // Each lord's mahadasha of the timeline from birth (every lord runs once in it).
+    QMap<QString, const VimshottariMahadasha *> byPlanet;
+    for (const VimshottariMahadasha &m : calc.mahadashas)
+        if (!byPlanet.contains(m.planet))
+            byPlanet.insert(m.planet, &m);
     QList<DashaHealthPrognosis> out;
     bool anyActive = false;
     for (const QString &lord : vimshottariOrder()) {
@@ -418,16 +410,13 @@ QList<DashaHealthPrognosis> MedicalAstrologyService::_computeAllDashaPrognoses(c
         const Planet *pl = findPlanet(map, lord);
         const int house = pl ? pl->house : 1;
         p.active = lord == runningMahadashaLord;
-        const auto it = byPlanet.constFind(lord);
-        if (it == byPlanet.constEnd()) {
+        if (const VimshottariMahadasha *m = byPlanet.value(lord)) {
+            p.startText = dasha::dateText(m->startMs, m->utcOffsetSeconds);
+            p.endText = dasha::dateText(m->endMs, m->utcOffsetSeconds);
+            p.active = p.active || m->isRunning;
+        } else {
             p.startText = S("Cycle of %1 Yrs").arg(p.years);
             p.endText = S("Antardashas included");
-        } else {
-            p.startText = it->startDate;
-            p.endText = it->endDate;
-            const std::optional<QDateTime> s = parseDate(it->startDate), e = parseDate(it->endDate);
-            if (s && e && *s <= now && now < *e)
-                p.active = true;
         }
         const bool dus = dusthana(house), roga = lord == rogaKaraka;
         p.level = dus && roga ? S("Critical")
@@ -643,100 +632,29 @@ QString MedicalAstrologyService::_predictClinicalGuidance(const QString &level, 
 }
 
 QList<LifetimeDashaAntardashaPrognosis>
-MedicalAstrologyService::_compute100YearLifetimeDashaMatrix(const KundliResult &chart, const KundliInput &input,
+MedicalAstrologyService::_compute100YearLifetimeDashaMatrix(const VimshottariCalculationResult &calc,
                                                             const PlanetMap &map, const QString &rogaKaraka,
                                                             const Clock &clock)
 {
-    const std::int64_t now = CivilDateTime::fromQDateTime(clock.now()).epochMs();
-    std::optional<std::int64_t> birth;
-    if (!input.dob.isEmpty())
-        birth = wallMs(input.dob);
-    else if (!chart.dashas.isEmpty())
-        birth = wallMs(chart.dashas.first().startDate);
-    const std::int64_t B = birth ? *birth : CivilDateTime{}.epochMs();
-
-    QString firstLord;
-    std::int64_t E1 = B + 3650 * kDayMs;
-    if (!chart.dashas.isEmpty()) {
-        firstLord = chart.dashas.first().planet;
-        if (const auto e = wallMs(chart.dashas.first().endDate))
-            E1 = *e;
-    } else {
-        firstLord = S("Mercury");
-        static const QList<std::pair<const char *, const char *>> nak = {
-            {"ashwini", "Ketu"},        {"bharani", "Venus"},          {"krittika", "Sun"},
-            {"rohini", "Moon"},         {"mrigashira", "Mars"},        {"ardra", "Rahu"},
-            {"punarvasu", "Jupiter"},   {"pushya", "Saturn"},          {"ashlesha", "Mercury"},
-            {"magha", "Ketu"},          {"purva phalguni", "Venus"},   {"uttara phalguni", "Sun"},
-            {"hasta", "Moon"},          {"chitra", "Mars"},            {"swati", "Rahu"},
-            {"vishakha", "Jupiter"},    {"anuradha", "Saturn"},        {"jyeshtha", "Mercury"},
-            {"moola", "Ketu"},          {"mula", "Ketu"},              {"purva ashadha", "Venus"},
-            {"uttara ashadha", "Sun"},  {"shravana", "Moon"},          {"dhanishta", "Mars"},
-            {"dhanishtha", "Mars"},     {"shatabhisha", "Rahu"},       {"purva bhadrapada", "Jupiter"},
-            {"uttara bhadrapada", "Saturn"}, {"revati", "Mercury"}};
-        if (const Planet *moon = findPlanet(map, S("Moon")); moon && !moon->nakshatra.isEmpty()) {
-            const QString name = moon->nakshatra.toLower();
-            for (const auto &[key, lord] : nak)
-                if (name.contains(QLatin1String(key))) {
-                    firstLord = QString::fromLatin1(lord);
-                    break;
-                }
-        }
-    }
-    const int Y1 = lordYears(firstLord, 17);
-    const std::int64_t T1 = E1 - roundAway(Y1 * 365.25) * kDayMs;
-
-    struct Span {
-        QString lord;
-        std::int64_t start, end, theoretical;
-        int years;
-    };
-    QList<Span> spans;
-    if (chart.dashas.size() >= 7)
-        for (int i = 0; i < chart.dashas.size(); ++i) {
-            const Dasha &d = chart.dashas[i];
-            const auto s = wallMs(d.startDate), e = wallMs(d.endDate);
-            if (s && e)
-                spans << Span{d.planet, *s, *e, i == 0 ? T1 : *s, lordYears(d.planet, 10)};
-        }
-    if (spans.isEmpty()) {
-        spans << Span{firstLord, B, E1, T1, Y1};
-        const QStringList &seq = vimshottariOrder();
-        while (double(wholeDays(B, spans.last().end)) < 38351.25) {
-            const int idx = seq.indexOf(spans.last().lord);
-            const QString next = seq[idx < 0 ? 0 : (idx + 1) % 9];
-            const int years = lordYears(next, 10);
-            const std::int64_t start = spans.last().end;
-            spans << Span{next, start, start + roundAway(years * 365.25) * kDayMs, start, years};
-        }
-    }
-
+    // The bhuktis of the one Vimshottari timeline, continued to 105 years from birth.
     QList<LifetimeDashaAntardashaPrognosis> rows;
-    const QStringList &seq = vimshottariOrder();
-    for (const Span &span : spans) {
-        int idx = seq.indexOf(span.lord);
-        if (idx < 0)
-            idx = 8; // Mercury
-        std::int64_t cursor = span.theoretical;
-        for (int k = 0; k < 9; ++k) {
-            const QString A = seq[(idx + k) % 9];
-            const std::int64_t start = cursor;
-            std::int64_t end =
-                start + roundAway(lordYears(A, 0) / 120.0 * span.years * 365.25 * double(kDayMs));
-            if (k == 8 && start < span.end)
-                end = span.end;
-            cursor = end;
-            if (end <= B)
-                continue;
-            const std::int64_t S0 = std::max(start, B);
+    if (calc.mahadashas.isEmpty())
+        return rows;
+    const std::int64_t now = clock.now().toMSecsSinceEpoch();
+    const std::int64_t B = calc.mahadashas.first().startMs;
+    const QList<VimshottariMahadasha> spans =
+        VimshottariDashaService::continuedMahadashas(calc, B + roundAway(38351.25 * double(kDayMs)), now);
+    for (const VimshottariMahadasha &span : spans) {
+        for (const VimshottariAntardasha &a : span.antardashas) {
+            const QString L = span.planet, A = a.lord;
+            const std::int64_t S0 = a.startMs, end = a.endMs;
             LifetimeDashaAntardashaPrognosis row;
-            const QString L = span.lord;
             row.mahadashaLord = L;
             row.antardashaLord = A;
             row.mahadashaDisplayName = planetDevanagari(L);
             row.antardashaDisplayName = planetDevanagari(A);
-            row.startText = dashaDate(S0);
-            row.endText = dashaDate(end);
+            row.startText = dasha::dateText(S0, a.utcOffsetSeconds);
+            row.endText = dasha::dateText(end, a.utcOffsetSeconds);
             const std::int64_t d = wholeDays(S0, end);
             if (d < 365)
                 row.lengthText = S("%1 Mos (%2d)").arg(std::clamp(int(roundAway(d / 30.43)), 1, 12)).arg(d);
@@ -745,7 +663,7 @@ MedicalAstrologyService::_compute100YearLifetimeDashaMatrix(const KundliResult &
             row.lifeStageLabel = S("Age %1 - %2 Yrs")
                                      .arg(oneDecimalText(std::clamp(wholeDays(B, S0) / 365.25, 0.0, 120.0)),
                                           oneDecimalText(std::clamp(wholeDays(B, end) / 365.25, 0.0, 120.0)));
-            row.active = S0 <= now && now < end;
+            row.active = a.isRunning;
 
             const Planet *pl = findPlanet(map, L);
             const Planet *pa = findPlanet(map, A);

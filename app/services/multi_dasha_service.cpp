@@ -53,10 +53,19 @@ int kthSign(int s, int k) {
 
 // ------------------------------------------------------------------ periods
 
+// The birth a timeline starts from: its wall clock as written, its instant and
+// the offset of the birth place's clock.
+struct Birth {
+    QDateTime wall;
+    std::int64_t ms = 0;
+    int offset = 0;
+};
+
 DashaPeriod makePeriod(const QString &lord, const QString &displayName, const QString &glyph,
                        quint32 color, std::int64_t start, std::int64_t end, double years,
-                       std::int64_t now) {
+                       std::int64_t now, int offset) {
     DashaPeriod p;
+    p.utcOffsetSeconds = offset;
     p.lord = lord;
     p.displayName = displayName;
     p.glyph = glyph;
@@ -175,7 +184,7 @@ const GenericSystem &genericSystem(Generic g) {
 // Sub-periods of a main period in the proportions of the full cycle, from the
 // main lord onward; the last one ends exactly at the main end.
 QList<DashaSubPeriod> genericSubPeriods(int mainIdx, std::int64_t start, std::int64_t end,
-                                        const GenericSystem &sys, std::int64_t now) {
+                                        const GenericSystem &sys, std::int64_t now, int offset) {
     QList<DashaSubPeriod> list;
     const std::int64_t span = end - start;
     if (span <= 0 || mainIdx < 0) return list;
@@ -196,6 +205,7 @@ QList<DashaSubPeriod> genericSubPeriods(int mainIdx, std::int64_t start, std::in
         sp.startMs = cursor;
         sp.endMs = e;
         sp.isCurrent = cursor <= now && now < e;
+        sp.utcOffsetSeconds = offset;
         list.push_back(std::move(sp));
         cursor = e;
     }
@@ -203,8 +213,9 @@ QList<DashaSubPeriod> genericSubPeriods(int mainIdx, std::int64_t start, std::in
 }
 
 DashaSystemResult buildGenericNakshatraDasha(const GenericSystem &sys, int startIndex,
-                                             bool applicable, double f, std::int64_t birth,
+                                             bool applicable, double f, const Birth &b,
                                              std::int64_t now, bool yogini) {
+    const std::int64_t birth = b.ms;
     const int k = static_cast<int>(sys.lords.size());
     const std::int64_t until = birth + dasha::yearsToMs(kLifeYears);
 
@@ -240,8 +251,8 @@ DashaSystemResult buildGenericNakshatraDasha(const GenericSystem &sys, int start
             display = p->transliteration;
         }
         DashaPeriod p = makePeriod(lord, display, planetGlyph(ruler),
-                                   planetColor(ruler, kOtherLordColor), start, end, years, now);
-        p.subPeriods = genericSubPeriods(idx, start, end, sys, now);
+                                   planetColor(ruler, kOtherLordColor), start, end, years, now, b.offset);
+        p.subPeriods = genericSubPeriods(idx, start, end, sys, now, b.offset);
         p.description = (i == 0 ? QStringLiteral("Major karmic phase of ")
                                 : QStringLiteral("Major karmic period of ")) +
                         lord + QStringLiteral(" in ") + sys.title + QLatin1Char('.');
@@ -299,6 +310,7 @@ DashaPeriod periodOfMahadasha(const VimshottariMahadasha &m) {
     p.elapsedFraction = m.elapsedFraction;
     p.daysRemaining = m.remainingDays;
     p.description = m.effectText;
+    p.utcOffsetSeconds = m.utcOffsetSeconds;
     p.subPeriods.reserve(m.antardashas.size());
     for (const VimshottariAntardasha &a : m.antardashas) {
         DashaSubPeriod s;
@@ -309,6 +321,7 @@ DashaPeriod periodOfMahadasha(const VimshottariMahadasha &m) {
         s.startMs = a.startMs;
         s.endMs = a.endMs;
         s.isCurrent = a.isRunning;
+        s.utcOffsetSeconds = a.utcOffsetSeconds;
         p.subPeriods.push_back(std::move(s));
     }
     return p;
@@ -326,34 +339,13 @@ DashaSystemResult buildFromVimshottari(const VimshottariCalculationResult &v, st
                                          "Parashara.");
     r.isApplicable = true;
     r.balanceText = v.balanceText;
-    r.periods.reserve(v.mahadashas.size() + 1);
-    for (const VimshottariMahadasha &m : v.mahadashas) r.periods.push_back(periodOfMahadasha(m));
-
     // The nine mahadashas close the cycle that began before birth, so they stop
     // short of 120 years from birth by the part of the first dasha already run:
     // the next cycle continues, its lords in full, until 120 years are covered.
-    const std::int64_t until = birth + dasha::yearsToMs(kLifeYears);
-    std::int64_t start = r.periods.isEmpty() ? until : r.periods.last().endMs;
-    while (start < until) {
-        const std::int64_t cycleStart = start;
-        for (qsizetype i = 0; i < v.mahadashas.size() && start < until; ++i) {
-            VimshottariMahadasha m = v.mahadashas[i];
-            const double known = VimshottariDashaService::lordYears(m.planet);
-            m.years = known > 0 ? known : m.years;
-            m.startMs = start;
-            m.endMs = start + dasha::yearsToMs(m.years);
-            const dasha::Timing t = dasha::timingOf(m.startMs, m.endMs, now);
-            m.isRunning = t.current;
-            m.elapsedFraction = t.elapsedFraction;
-            m.remainingDays = t.remainingDays;
-            m.totalDays = t.totalDays;
-            m.antardashas = VimshottariDashaService::buildAntardashas(m.endMs, m.planet, m.startMs, now,
-                                                                      m.startMs, m.years);
-            r.periods.push_back(periodOfMahadasha(m));
-            start = m.endMs;
-        }
-        if (start <= cycleStart) break;
-    }
+    const QList<VimshottariMahadasha> all =
+        VimshottariDashaService::continuedMahadashas(v, birth + dasha::yearsToMs(kLifeYears), now);
+    r.periods.reserve(all.size());
+    for (const VimshottariMahadasha &m : all) r.periods.push_back(periodOfMahadasha(m));
     settleCurrent(r);
     return r;
 }
@@ -382,7 +374,8 @@ DashaSystemResult calculateTribhagi(const VimshottariCalculationResult &v, std::
                          const QList<VimshottariAntardasha> &subs, std::int64_t start) {
         const double e = years * factor;
         const std::int64_t end = start + dasha::yearsToMs(e);
-        DashaPeriod p = makePeriod(m.planet, m.displayName, m.glyph, m.color, start, end, e, now);
+        DashaPeriod p = makePeriod(m.planet, m.displayName, m.glyph, m.color, start, end, e, now,
+                                   v.utcOffsetSeconds);
         p.description = description;
         p.subPeriods.reserve(subs.size());
         std::int64_t cursor = start;
@@ -395,6 +388,7 @@ DashaSystemResult calculateTribhagi(const VimshottariCalculationResult &v, std::
             s.startMs = cursor;
             s.endMs = cursor + dasha::roundMs(a.lengthInDays * factor * 86400000.0);
             s.isCurrent = s.startMs <= now && now < s.endMs;
+            s.utcOffsetSeconds = v.utcOffsetSeconds;
             cursor = s.endMs;
             p.subPeriods.push_back(std::move(s));
         }
@@ -499,12 +493,12 @@ std::vector<int> forwardOrder(int p) {
     return order;
 }
 
-// Twelve sign periods from birth as calendar anniversaries at local midnight,
-// repeated until they reach 120 years from birth.
+// Twelve sign periods from birth as calendar anniversaries at midnight on the
+// birth place's clock, repeated until they reach 120 years from birth.
 DashaSystemResult signPeriodLoop(const RashiTexts &texts, int cycleYears,
                                  const std::vector<SignPeriod> &seq,
                                  const std::function<QString(const SignPeriod &)> &describe,
-                                 const QDateTime &birth, std::int64_t now) {
+                                 const Birth &birth, std::int64_t now) {
     DashaSystemResult r;
     r.title = texts.title;
     r.nameDevanagari = texts.devanagari;
@@ -515,23 +509,23 @@ DashaSystemResult signPeriodLoop(const RashiTexts &texts, int cycleYears,
     r.balanceText = signName(seq.front().sign - 1) + QStringLiteral(" \u00B7 ") +
                     QString::number(seq.front().years) + QStringLiteral(" Years");
 
-    const QDate bd = birth.date();
-    const QTime bt = birth.time();
-    const std::int64_t until =
+    const QDate bd = birth.wall.date();
+    const QTime bt = birth.wall.time();
+    const std::int64_t until = dasha::instantOfWall(
         rolledDateTime(bd.year() + static_cast<int>(kLifeYears), bd.month(), bd.day(), bt.hour(),
-                       bt.minute(), bt.second(), bt.msec(), Qt::LocalTime)
-            .toMSecsSinceEpoch();
+                       bt.minute(), bt.second(), bt.msec(), Qt::UTC),
+        birth.offset);
 
-    std::int64_t start = birth.toMSecsSinceEpoch();
+    std::int64_t start = birth.ms;
     QDate startDate = bd;
     for (size_t i = 0; i < seq.size() || start < until; ++i) {
         const SignPeriod &sp = seq[i % seq.size()];
         const QDate endDate = rolledDate(startDate.year() + sp.years, startDate.month(), startDate.day());
-        const std::int64_t end = dasha::localMidnightMs(endDate);
+        const std::int64_t end = dasha::midnightMs(endDate, birth.offset);
         const SignLook &look = signLook(sp.sign);
         DashaPeriod p = makePeriod(signName(sp.sign - 1), look.sanskrit, look.glyph, look.color, start,
-                                   end, sp.years, now);
-        p.subPeriods = MultiDashaService::buildRashiSubPeriods(sp.sign, start, end, now);
+                                   end, sp.years, now, birth.offset);
+        p.subPeriods = MultiDashaService::buildRashiSubPeriods(sp.sign, start, end, now, birth.offset);
         p.description = describe(sp);
         r.periods.push_back(std::move(p));
         if (end <= start && i >= seq.size()) break; // calendar edge: no progress
@@ -542,7 +536,7 @@ DashaSystemResult signPeriodLoop(const RashiTexts &texts, int cycleYears,
     return r;
 }
 
-DashaSystemResult calculateCharaDasha(const QList<Planet> &planets, int asc, const QDateTime &birth,
+DashaSystemResult calculateCharaDasha(const QList<Planet> &planets, int asc, const Birth &birth,
                                       std::int64_t now) {
     std::vector<SignPeriod> seq;
     std::vector<int> lordSigns;
@@ -575,7 +569,7 @@ int strongerStart(int asc, const QList<Planet> &planets) {
 }
 
 DashaSystemResult calculateNarayanaDasha(const QList<Planet> &planets, int asc,
-                                         const QDateTime &birth, std::int64_t now) {
+                                         const Birth &birth, std::int64_t now) {
     std::vector<SignPeriod> seq;
     int sum = 0;
     for (int s : forwardOrder(strongerStart(asc, planets))) {
@@ -593,14 +587,14 @@ DashaSystemResult calculateNarayanaDasha(const QList<Planet> &planets, int asc,
 }
 
 DashaSystemResult fixedYears(const RashiTexts &texts, const std::vector<int> &order, int years,
-                             const QString &text, const QDateTime &birth, std::int64_t now) {
+                             const QString &text, const Birth &birth, std::int64_t now) {
     std::vector<SignPeriod> seq;
     for (int s : order) seq.push_back({s, years});
     return signPeriodLoop(texts, years * 12, seq, [&text](const SignPeriod &) { return text; }, birth,
                           now);
 }
 
-DashaSystemResult calculateLagnaKendradiDasha(int asc, const QDateTime &birth, std::int64_t now,
+DashaSystemResult calculateLagnaKendradiDasha(int asc, const Birth &birth, std::int64_t now,
                                               bool sree) {
     const int p = sree ? kthSign(asc, 5) : asc;
     if (sree)
@@ -620,7 +614,7 @@ DashaSystemResult calculateLagnaKendradiDasha(int asc, const QDateTime &birth, s
                       birth, now);
 }
 
-DashaSystemResult calculateShoolaDasha(const QList<Planet> &planets, int asc, const QDateTime &birth,
+DashaSystemResult calculateShoolaDasha(const QList<Planet> &planets, int asc, const Birth &birth,
                                        std::int64_t now) {
     return fixedYears({QStringLiteral("Shoola Dasha"), QStringLiteral("शूल दशा (आयुर्दाय)"),
                        QStringLiteral("Primary Ayur (longevity) and health timing dasha governed by "
@@ -631,7 +625,7 @@ DashaSystemResult calculateShoolaDasha(const QList<Planet> &planets, int asc, co
                       birth, now);
 }
 
-DashaSystemResult calculateNavamshaDasha(int asc, const QDateTime &birth, std::int64_t now) {
+DashaSystemResult calculateNavamshaDasha(int asc, const Birth &birth, std::int64_t now) {
     const int start = static_cast<int>(posMod(9 * static_cast<std::int64_t>(asc) - 1, std::int64_t{12})) + 1;
     return fixedYears({QStringLiteral("Navamsha Dasha"), QStringLiteral("नवांश दशा (धर्म व विवाह)"),
                        QStringLiteral("Applied strictly on D9 Navamsha positions for timing "
@@ -642,7 +636,7 @@ DashaSystemResult calculateNavamshaDasha(int asc, const QDateTime &birth, std::i
                       birth, now);
 }
 
-DashaSystemResult calculateMandookDasha(int asc, const QDateTime &birth, std::int64_t now) {
+DashaSystemResult calculateMandookDasha(int asc, const Birth &birth, std::int64_t now) {
     return fixedYears({QStringLiteral("Mandook Dasha"), QStringLiteral("मण्डूक दशा (उछल कूद पद्धति)"),
                        QStringLiteral("The famous frog-leap dasha of Jaimini, timing abrupt "
                                       "upheavals, swift promotions, and transformative shifts.")},
@@ -656,16 +650,16 @@ DashaSystemResult calculateMandookDasha(int asc, const QDateTime &birth, std::in
 
 // ------------------------------------------------------------------ records
 
-QDateTime DashaSubPeriod::start() const { return dasha::localDateTime(startMs); }
-QDateTime DashaSubPeriod::end() const { return dasha::localDateTime(endMs); }
-QString DashaSubPeriod::startFormatted() const { return dasha::dateText(startMs); }
-QString DashaSubPeriod::endFormatted() const { return dasha::dateText(endMs); }
+QDateTime DashaSubPeriod::start() const { return dasha::placeDateTime(startMs, utcOffsetSeconds); }
+QDateTime DashaSubPeriod::end() const { return dasha::placeDateTime(endMs, utcOffsetSeconds); }
+QString DashaSubPeriod::startFormatted() const { return dasha::dateText(startMs, utcOffsetSeconds); }
+QString DashaSubPeriod::endFormatted() const { return dasha::dateText(endMs, utcOffsetSeconds); }
 QString DashaSubPeriod::label() const { return lord + QStringLiteral(" - ") + subLord; }
 
-QDateTime DashaPeriod::start() const { return dasha::localDateTime(startMs); }
-QDateTime DashaPeriod::end() const { return dasha::localDateTime(endMs); }
-QString DashaPeriod::startFormatted() const { return dasha::dateText(startMs); }
-QString DashaPeriod::endFormatted() const { return dasha::dateText(endMs); }
+QDateTime DashaPeriod::start() const { return dasha::placeDateTime(startMs, utcOffsetSeconds); }
+QDateTime DashaPeriod::end() const { return dasha::placeDateTime(endMs, utcOffsetSeconds); }
+QString DashaPeriod::startFormatted() const { return dasha::dateText(startMs, utcOffsetSeconds); }
+QString DashaPeriod::endFormatted() const { return dasha::dateText(endMs, utcOffsetSeconds); }
 
 QString DashaPeriod::durationLabel() const {
     if (std::isfinite(years) && years == std::round(years))
@@ -708,7 +702,8 @@ bool MultiDashaService::isSignStronger(int a, int b, const QList<Planet> &planet
 }
 
 QList<DashaSubPeriod> MultiDashaService::buildRashiSubPeriods(int signNo, std::int64_t start,
-                                                              std::int64_t end, std::int64_t now) {
+                                                              std::int64_t end, std::int64_t now,
+                                                              int utcOffsetSeconds) {
     QList<DashaSubPeriod> list;
     const std::int64_t span = end - start;
     if (span <= 0) return list;
@@ -727,6 +722,7 @@ QList<DashaSubPeriod> MultiDashaService::buildRashiSubPeriods(int signNo, std::i
         sp.startMs = cursor;
         sp.endMs = i == 11 ? end : cursor + step;
         sp.isCurrent = sp.startMs <= now && now < sp.endMs;
+        sp.utcOffsetSeconds = utcOffsetSeconds;
         cursor = sp.endMs;
         list.push_back(std::move(sp));
     }
@@ -736,7 +732,8 @@ QList<DashaSubPeriod> MultiDashaService::buildRashiSubPeriods(int signNo, std::i
 DashaSystemResult MultiDashaService::calculateDasha(int ascendantSignNo, const QString &systemKey,
                                                     const QString &dob, const QList<Planet> &planets,
                                                     const QList<Dasha> &vimshottariRows,
-                                                    const QString &tob, const Clock &clock) {
+                                                    const QString &tob, double zoneHours,
+                                                    const Clock &clock) {
     // One clock reading for the whole calculation, handed on to the
     // Vimshottari service as well.
     const QDateTime nowDt = clock.now();
@@ -744,16 +741,21 @@ DashaSystemResult MultiDashaService::calculateDasha(int ascendantSignNo, const Q
     const std::int64_t now = nowDt.toMSecsSinceEpoch();
     const int asc = ascendantSignNo >= 1 && ascendantSignNo <= 12 ? ascendantSignNo : 1;
 
+    // Without a readable birth date the timelines start now, read on the
+    // birth place's clock.
+    Birth birth;
+    birth.offset = offsetSecondsOfHours(zoneHours);
     const std::optional<QDateTime> parsed = VimshottariDashaService::parseBirthDateTime(dob, tob);
-    const QDateTime birth = parsed ? *parsed : nowDt.toLocalTime();
-    const std::int64_t birthMs = birth.toMSecsSinceEpoch();
+    birth.ms = parsed ? dasha::instantOfWall(*parsed, birth.offset) : now;
+    birth.wall = parsed ? *parsed : dasha::placeDateTime(now, birth.offset);
+    const std::int64_t birthMs = birth.ms;
 
     // The birth nakshatra number n (1..27) and the part f still to run; only
     // the generic builders need them, so the Moon is settled only for them.
     auto nakshatra = [&]() -> std::pair<int, double> {
         const std::optional<Planet> moon = VimshottariDashaService::findMoon(planets);
         const double e = moon ? moon->effectiveFullDegree() : 0.0;
-        const double L = moon && e > 0 ? posMod(e, 360.0) : calculatePreciseMoonLongitude(birth);
+        const double L = moon && e > 0 ? posMod(e, 360.0) : calculatePreciseMoonLongitude(birth.wall, zoneHours);
         int n = 1;
         double r = 0;
         if (L > 0) {
@@ -764,7 +766,7 @@ DashaSystemResult MultiDashaService::calculateDasha(int ascendantSignNo, const Q
         return {n, std::isfinite(f) ? f : 1.0};
     };
     auto generic = [&](Generic g, int start, bool applicable, double f) {
-        return buildGenericNakshatraDasha(genericSystem(g), start, applicable, f, birthMs, now,
+        return buildGenericNakshatraDasha(genericSystem(g), start, applicable, f, birth, now,
                                           g == Generic::Yogini);
     };
 
@@ -804,7 +806,7 @@ DashaSystemResult MultiDashaService::calculateDasha(int ascendantSignNo, const Q
     }
     if (key == QLatin1String("tribhagi") || key == QLatin1String("tribhagi40")) {
         const VimshottariCalculationResult v =
-            VimshottariDashaService::calculate(dob, planets, tob, vimshottariRows, once);
+            VimshottariDashaService::calculate(dob, planets, tob, zoneHours, vimshottariRows, once);
         return calculateTribhagi(v, birthMs, now, key == QLatin1String("tribhagi40"));
     }
     if (key == QLatin1String("chara")) return calculateCharaDasha(planets, asc, birth, now);
@@ -818,7 +820,7 @@ DashaSystemResult MultiDashaService::calculateDasha(int ascendantSignNo, const Q
 
     // "vimshottari" and every other key.
     return buildFromVimshottari(
-        VimshottariDashaService::calculate(dob, planets, tob, vimshottariRows, once), birthMs, now);
+        VimshottariDashaService::calculate(dob, planets, tob, zoneHours, vimshottariRows, once), birthMs, now);
 }
 
 } // namespace vt

@@ -11,8 +11,8 @@
 
 // Timelines of the 18 dasha systems of a chart, by key: eleven nakshatra-based
 // systems (Vimshottari and its relatives) and seven sign-based (rashi)
-// systems. Boundaries are instants (ms since the epoch) on the device's local
-// timeline; start()/end() give local date-times.
+// systems. Boundaries are instants (ms since the epoch); start()/end() and the
+// date texts read them on the birth place's clock, never the computer's zone.
 namespace vt {
 
 struct DashaSubPeriod {
@@ -23,10 +23,11 @@ struct DashaSubPeriod {
     std::int64_t startMs = 0;
     std::int64_t endMs = 0; // exclusive
     bool isCurrent = false;
+    int utcOffsetSeconds = 0; // of the birth place's clock
 
     QDateTime start() const;
     QDateTime end() const;
-    QString startFormatted() const; // dd/MM/yyyy of the local date
+    QString startFormatted() const; // dd/MM/yyyy of the date on the birth place's clock
     QString endFormatted() const;
     QString label() const; // "Leo - Virgo"
 };
@@ -44,6 +45,7 @@ struct DashaPeriod {
     int daysRemaining = 0;
     QList<DashaSubPeriod> subPeriods;
     QString description;
+    int utcOffsetSeconds = 0;
 
     QDateTime start() const;
     QDateTime end() const;
@@ -66,14 +68,15 @@ struct DashaSystemResult {
 
 class MultiDashaService {
 public:
-    // The timeline of one system. An unknown key gives Vimshottari. An
-    // ascendant sign number outside 1..12 counts as Aries. Systems whose
+    // The timeline of one system for a birth at the wall clock `dob` `tob`
+    // of a place `zoneHours` east of UTC. An unknown key gives Vimshottari.
+    // An ascendant sign number outside 1..12 counts as Aries. Systems whose
     // cycle stops short of 120 years from birth repeat it until it covers
     // them. Reads `clock` once.
     static DashaSystemResult calculateDasha(int ascendantSignNo, const QString &systemKey,
                                             const QString &dob, const QList<Planet> &planets,
                                             const QList<Dasha> &vimshottariRows,
-                                            const QString &tob,
+                                            const QString &tob, double zoneHours,
                                             const Clock &clock = SystemClock::instance());
 
     // The 18 keys in the order the Dasha tab lists them.
@@ -88,7 +91,8 @@ public:
 
     // Twelve sub-periods over [start, end), the signs from `signNo` onward.
     static QList<DashaSubPeriod> buildRashiSubPeriods(int signNo, std::int64_t start,
-                                                      std::int64_t end, std::int64_t now);
+                                                      std::int64_t end, std::int64_t now,
+                                                      int utcOffsetSeconds = 0);
 };
 
 } // namespace vt

@@ -69,33 +69,6 @@ std::optional<int> strictInt(const QString &text) {
     return static_cast<int>(v);
 }
 
-VimshottariMahadasha makeMahadasha(const QString &planet, std::int64_t start, std::int64_t end,
-                                   double years, std::int64_t now) {
-    VimshottariMahadasha m;
-    m.planet = planet;
-    const int li = VimshottariDashaService::lordIndex(planet);
-    if (li >= 0) {
-        const DashaLord &l = lordTable()[static_cast<size_t>(li)];
-        m.displayName = l.transliteration;
-        m.glyph = l.glyph;
-        m.color = l.color;
-        m.effectText = lordEffects()[static_cast<size_t>(li)];
-    } else {
-        m.displayName = planet;
-        m.glyph = otherLordGlyph();
-        m.color = kOtherLordColor;
-    }
-    m.startMs = start;
-    m.endMs = end;
-    m.years = years;
-    const dasha::Timing t = dasha::timingOf(start, end, now);
-    m.isRunning = t.current;
-    m.totalDays = t.totalDays;
-    m.elapsedFraction = t.elapsedFraction;
-    m.remainingDays = t.remainingDays;
-    return m;
-}
-
 // Fills the three running fields from a running mahadasha.
 void takeRunning(VimshottariCalculationResult &r, const VimshottariMahadasha &m) {
     r.runningMahadasha = m;
@@ -113,12 +86,67 @@ void takeRunning(VimshottariCalculationResult &r, const VimshottariMahadasha &m)
 
 } // namespace
 
-QDateTime VimshottariPratyantardasha::start() const { return dasha::localDateTime(startMs); }
-QDateTime VimshottariPratyantardasha::end() const { return dasha::localDateTime(endMs); }
-QDateTime VimshottariAntardasha::start() const { return dasha::localDateTime(startMs); }
-QDateTime VimshottariAntardasha::end() const { return dasha::localDateTime(endMs); }
-QDateTime VimshottariMahadasha::start() const { return dasha::localDateTime(startMs); }
-QDateTime VimshottariMahadasha::end() const { return dasha::localDateTime(endMs); }
+QDateTime VimshottariPratyantardasha::start() const { return dasha::placeDateTime(startMs, utcOffsetSeconds); }
+QDateTime VimshottariPratyantardasha::end() const { return dasha::placeDateTime(endMs, utcOffsetSeconds); }
+QDateTime VimshottariAntardasha::start() const { return dasha::placeDateTime(startMs, utcOffsetSeconds); }
+QDateTime VimshottariAntardasha::end() const { return dasha::placeDateTime(endMs, utcOffsetSeconds); }
+QDateTime VimshottariMahadasha::start() const { return dasha::placeDateTime(startMs, utcOffsetSeconds); }
+QDateTime VimshottariMahadasha::end() const { return dasha::placeDateTime(endMs, utcOffsetSeconds); }
+
+VimshottariMahadasha VimshottariDashaService::buildMahadasha(const QString &planet, std::int64_t start,
+                                                             std::int64_t end, double years,
+                                                             std::int64_t cycleStart, std::int64_t now,
+                                                             int utcOffsetSeconds) {
+    VimshottariMahadasha m;
+    m.planet = planet;
+    const int li = lordIndex(planet);
+    if (li >= 0) {
+        const DashaLord &l = lordTable()[static_cast<size_t>(li)];
+        m.displayName = l.transliteration;
+        m.glyph = l.glyph;
+        m.color = l.color;
+        m.effectText = lordEffects()[static_cast<size_t>(li)];
+    } else {
+        m.displayName = planet;
+        m.glyph = otherLordGlyph();
+        m.color = kOtherLordColor;
+    }
+    m.startMs = start;
+    m.endMs = end;
+    m.years = years;
+    m.utcOffsetSeconds = utcOffsetSeconds;
+    const dasha::Timing t = dasha::timingOf(start, end, now);
+    m.isRunning = t.current;
+    m.totalDays = t.totalDays;
+    m.elapsedFraction = t.elapsedFraction;
+    m.remainingDays = t.remainingDays;
+    // A lord outside the table has no sub-periods; its whole length is its own.
+    const double known = lordYears(planet);
+    m.antardashas = buildAntardashas(end, planet, start, now, cycleStart, known > 0 ? known : years,
+                                     utcOffsetSeconds);
+    return m;
+}
+
+QList<VimshottariMahadasha>
+VimshottariDashaService::continuedMahadashas(const VimshottariCalculationResult &result, std::int64_t untilMs,
+                                             std::int64_t now) {
+    QList<VimshottariMahadasha> out = result.mahadashas;
+    if (out.isEmpty()) return out;
+    std::int64_t start = out.last().endMs;
+    while (start < untilMs) {
+        const std::int64_t cycleStart = start;
+        for (qsizetype i = 0; i < result.mahadashas.size() && start < untilMs; ++i) {
+            const VimshottariMahadasha &prior = result.mahadashas[i];
+            const double known = lordYears(prior.planet);
+            const double years = known > 0 ? known : prior.years;
+            const std::int64_t end = start + dasha::yearsToMs(years);
+            out.push_back(buildMahadasha(prior.planet, start, end, years, start, now, result.utcOffsetSeconds));
+            start = end;
+        }
+        if (start <= cycleStart) break;
+    }
+    return out;
+}
 
 int VimshottariDashaService::lordIndex(const QString &lord) { return vimshottariLordIndex(lord); }
 
@@ -166,8 +194,7 @@ std::optional<QDateTime> VimshottariDashaService::parseBirthDateTime(const QStri
         }
     }
     const QDate d = date->date();
-    const QDateTime dt = rolledDateTime(d.year(), d.month(), d.day(), hour, minute, 0, 0,
-                                        Qt::LocalTime);
+    const QDateTime dt = rolledDateTime(d.year(), d.month(), d.day(), hour, minute, 0, 0, Qt::UTC);
     if (!dt.isValid()) return std::nullopt;
     return dt;
 }
@@ -183,7 +210,8 @@ std::optional<Planet> VimshottariDashaService::findMoon(const QList<Planet> &pla
 QList<VimshottariPratyantardasha> VimshottariDashaService::_buildPratyantars(std::int64_t end,
                                                                              int lordIdx,
                                                                              std::int64_t start,
-                                                                             std::int64_t now) {
+                                                                             std::int64_t now,
+                                                                             int offset) {
     QList<VimshottariPratyantardasha> list;
     if (lordIdx < 0 || end - start < 1) return list;
     const auto &t = lordTable();
@@ -198,6 +226,7 @@ QList<VimshottariPratyantardasha> VimshottariDashaService::_buildPratyantars(std
         p.startMs = cursor;
         p.endMs = e;
         p.isRunning = cursor <= now && now < e;
+        p.utcOffsetSeconds = offset;
         list.push_back(p);
         cursor = e;
     }
@@ -209,7 +238,8 @@ QList<VimshottariAntardasha> VimshottariDashaService::buildAntardashas(std::int6
                                                                        std::int64_t clipStart,
                                                                        std::int64_t now,
                                                                        std::int64_t cycleStart,
-                                                                       double mahaYears) {
+                                                                       double mahaYears,
+                                                                       int utcOffsetSeconds) {
     QList<VimshottariAntardasha> list;
     const int mi = lordIndex(lord);
     if (mi < 0) return list;
@@ -231,12 +261,13 @@ QList<VimshottariAntardasha> VimshottariDashaService::buildAntardashas(std::int6
             a.startMs = std::max(cursor, clipStart);
             a.endMs = end;
             a.isRunning = a.startMs <= now && now < end;
+            a.utcOffsetSeconds = utcOffsetSeconds;
             const std::int64_t length = dasha::wholeDays(a.startMs, end);
             a.lengthInDays = static_cast<double>(length);
             if (a.isRunning && length > 0)
                 a.remainingDays =
                     static_cast<int>(std::clamp<std::int64_t>(dasha::wholeDays(now, end), 0, length));
-            a.pratyantardashas = _buildPratyantars(end, (mi + i) % 9, a.startMs, now);
+            a.pratyantardashas = _buildPratyantars(end, (mi + i) % 9, a.startMs, now, utcOffsetSeconds);
             list.push_back(std::move(a));
         }
         cursor = end;
@@ -244,16 +275,40 @@ QList<VimshottariAntardasha> VimshottariDashaService::buildAntardashas(std::int6
     return list;
 }
 
-VimshottariCalculationResult VimshottariDashaService::_calculateLocal(double moonLongitude,
-                                                                      std::int64_t birthMs,
-                                                                      std::int64_t nowMs) {
+double VimshottariDashaService::birthBalanceYears(double moonLongitude) {
     const double L = moonLongitude;
     const int k = floorIndex(L / kNakshatraSpan, 27);
     const double p = L - k * kNakshatraSpan;
     const double r = std::clamp(kNakshatraSpan - p, 0.0, kNakshatraSpan);
+    return r / kNakshatraSpan * lordTable()[static_cast<size_t>(k % 9)].years;
+}
+
+std::array<MahadashaSpan, 9> VimshottariDashaService::mahadashaSpans(double moonLongitude,
+                                                                     std::int64_t birthMs) {
+    const int k = floorIndex(moonLongitude / kNakshatraSpan, 27);
+    const auto &t = lordTable();
+    std::array<MahadashaSpan, 9> spans;
+    std::int64_t start = birthMs;
+    for (int i = 0; i < 9; ++i) {
+        MahadashaSpan &s = spans[static_cast<size_t>(i)];
+        s.lordIndex = (k + i) % 9;
+        s.years = i == 0 ? birthBalanceYears(moonLongitude) : t[static_cast<size_t>(s.lordIndex)].years;
+        s.startMs = start;
+        s.endMs = start + dasha::yearsToMs(s.years);
+        start = s.endMs;
+    }
+    return spans;
+}
+
+VimshottariCalculationResult VimshottariDashaService::_calculateLocal(double moonLongitude,
+                                                                      std::int64_t birthMs,
+                                                                      std::int64_t nowMs, int offset) {
+    const double L = moonLongitude;
+    const int k = floorIndex(L / kNakshatraSpan, 27);
+    const double p = L - k * kNakshatraSpan;
     const auto &t = lordTable();
     const DashaLord &first = t[static_cast<size_t>(k % 9)];
-    const double balance = r / kNakshatraSpan * first.years;
+    const double balance = birthBalanceYears(L);
 
     VimshottariCalculationResult res;
     res.nakshatraNumber = k + 1;
@@ -264,6 +319,7 @@ VimshottariCalculationResult VimshottariDashaService::_calculateLocal(double moo
     res.moonSign = signName(floorIndex(posMod(L, 360.0) / 30.0, 12));
     res.moonDegree = posMod(L, 30.0);
     res.computedLocally = true;
+    res.utcOffsetSeconds = offset;
 
     const double wholeYears = std::floor(balance);
     const double m = (balance - wholeYears) * 12.0;
@@ -274,44 +330,41 @@ VimshottariCalculationResult VimshottariDashaService::_calculateLocal(double moo
                       QString::number(std::llround((m - wholeMonths) * 30.4375)) +
                       QStringLiteral(" D");
 
-    const std::int64_t e1 = birthMs + dasha::yearsToMs(balance);
-    const std::int64_t t0 = e1 - dasha::yearsToMs(first.years);
-
     res.mahadashas.reserve(9);
-    std::int64_t start = birthMs;
-    for (int i = 0; i < 9; ++i) {
-        const DashaLord &l = t[static_cast<size_t>((k + i) % 9)];
-        const std::int64_t end = i == 0 ? e1 : start + dasha::yearsToMs(l.years);
-        VimshottariMahadasha md = makeMahadasha(l.name, start, end, i == 0 ? balance : l.years, nowMs);
-        md.antardashas = i == 0 ? buildAntardashas(e1, l.name, birthMs, nowMs, t0, l.years)
-                                : buildAntardashas(end, l.name, start, nowMs, start, l.years);
+    const std::array<MahadashaSpan, 9> spans = mahadashaSpans(L, birthMs);
+    for (const MahadashaSpan &s : spans) {
+        const DashaLord &l = t[static_cast<size_t>(s.lordIndex)];
+        // The birth lord's antardashas are laid out from the start of its full
+        // period, before birth, and clipped at birth.
+        const std::int64_t cycleStart = &s == &spans.front() ? s.endMs - dasha::yearsToMs(l.years) : s.startMs;
+        VimshottariMahadasha md = buildMahadasha(l.name, s.startMs, s.endMs, s.years, cycleStart, nowMs, offset);
         if (md.isRunning && !res.runningMahadasha) takeRunning(res, md);
         res.mahadashas.push_back(std::move(md));
-        start = end;
     }
     return res;
 }
 
 VimshottariCalculationResult
 VimshottariDashaService::_calculateFromServerFallback(const QList<Dasha> &rows,
-                                                      const QDateTime &birth,
+                                                      std::int64_t birthMs,
                                                       const std::optional<Planet> &moon,
-                                                      std::int64_t nowMs) {
+                                                      std::int64_t nowMs, int offset) {
     VimshottariCalculationResult res;
-    const std::int64_t birthMs = birth.toMSecsSinceEpoch();
+    res.utcOffsetSeconds = offset;
     res.mahadashas.reserve(rows.size());
     bool firstRow = true;
+    // A row's date is read on the birth place's clock (midnight for a date alone).
+    const auto instantOf = [offset](const QDateTime &d) { return dasha::instantOfWall(d, offset); };
     for (const Dasha &row : rows) {
         const std::optional<QDateTime> s = parseDate(row.startDate);
-        const std::int64_t start = s && s->isValid() ? s->toMSecsSinceEpoch() : birthMs;
+        const std::int64_t start = s && s->isValid() ? instantOf(*s) : birthMs;
         const std::optional<QDateTime> e = parseDate(row.endDate);
-        const std::int64_t end = e && e->isValid() ? e->toMSecsSinceEpoch() : start + 365 * kDayMs;
+        const std::int64_t end = e && e->isValid() ? instantOf(*e) : start + 365 * kDayMs;
         const double known = lordYears(row.planet);
         const double years = known > 0 ? known : kOtherYears;
 
-        VimshottariMahadasha md = makeMahadasha(row.planet, start, end, years, nowMs);
         const std::int64_t cycleStart = firstRow ? end - dasha::yearsToMs(years) : start;
-        md.antardashas = buildAntardashas(end, row.planet, start, nowMs, cycleStart, years);
+        VimshottariMahadasha md = buildMahadasha(row.planet, start, end, years, cycleStart, nowMs, offset);
         if (md.isRunning) {
             // Rows may overlap: the last running row wins, and a level found
             // empty keeps what an earlier row gave it.
@@ -348,9 +401,11 @@ VimshottariDashaService::_calculateFromServerFallback(const QList<Dasha> &rows,
 VimshottariCalculationResult VimshottariDashaService::calculate(const QString &dob,
                                                                 const QList<Planet> &planets,
                                                                 const QString &tob,
+                                                                double zoneHours,
                                                                 const QList<Dasha> &serverDashas,
                                                                 const Clock &clock) {
     const std::optional<QDateTime> birth = parseBirthDateTime(dob, tob);
+    const int offset = offsetSecondsOfHours(zoneHours);
     const std::optional<Planet> moon = findMoon(planets);
 
     double L = 0;
@@ -361,7 +416,7 @@ VimshottariCalculationResult VimshottariDashaService::calculate(const QString &d
         L = posMod(moon->effectiveFullDegree(), 360.0);
         storedAtZero = L == 0;
     } else if (birth) {
-        L = calculatePreciseMoonLongitude(*birth);
+        L = calculatePreciseMoonLongitude(*birth, zoneHours);
     }
 
     if (!birth) return placeholder();
@@ -369,14 +424,16 @@ VimshottariCalculationResult VimshottariDashaService::calculate(const QString &d
 
     if (L > 0 || storedAtZero) { // false for NaN
         try {
-            return _calculateLocal(L, birth->toMSecsSinceEpoch(), nowMs);
+            return _calculateLocal(L, dasha::instantOfWall(*birth, offset), nowMs, offset);
         } catch (const std::exception &e) {
             qCDebug(lcDasha).noquote() << QStringLiteral("[Vimshottari] Local calculation error: ")
                                               + QString::fromUtf8(e.what())
                                               + QStringLiteral(". Falling back to server.");
         }
     }
-    if (!serverDashas.isEmpty()) return _calculateFromServerFallback(serverDashas, *birth, moon, nowMs);
+    if (!serverDashas.isEmpty())
+        return _calculateFromServerFallback(serverDashas, dasha::instantOfWall(*birth, offset), moon, nowMs,
+                                            offset);
     return placeholder();
 }
 

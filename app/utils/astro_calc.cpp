@@ -58,7 +58,7 @@ std::optional<QDateTime> parseIso(const QString &text) {
     }
     CivilDateTime t = CivilDateTime::rolled(num(1), num(2), num(3), num(4), num(5), num(6), ms);
     if (m.captured(8).isEmpty()) {
-        const QDateTime dt = t.toQDateTime(Qt::LocalTime);
+        const QDateTime dt = t.toQDateTime(Qt::UTC);
         return dt.isValid() ? std::optional<QDateTime>(dt) : std::nullopt;
     }
     if (!m.captured(9).isEmpty()) {
@@ -69,8 +69,8 @@ std::optional<QDateTime> parseIso(const QString &text) {
     return dt.isValid() ? std::optional<QDateTime>(dt) : std::nullopt;
 }
 
-std::optional<QDateTime> localMidnight(int year, int month, int day) {
-    const QDateTime dt = CivilDateTime::rolled(year, month, day).toQDateTime(Qt::LocalTime);
+std::optional<QDateTime> wallMidnight(int year, int month, int day) {
+    const QDateTime dt = CivilDateTime::rolled(year, month, day).toQDateTime(Qt::UTC);
     if (!dt.isValid()) return std::nullopt;
     return dt;
 }
@@ -259,8 +259,8 @@ std::optional<QDateTime> parseDate(const QString &input) {
             const auto b = readInt(parts[1].trimmed());
             const auto c = readInt(parts[2].trimmed());
             if (!a || !b || !c) return std::nullopt;
-            if (parts[0].trimmed().size() == 4) return localMidnight(*a, *b, *c);
-            return localMidnight(*c, *b, *a);
+            if (parts[0].trimmed().size() == 4) return wallMidnight(*a, *b, *c);
+            return wallMidnight(*c, *b, *a);
         }
     }
     if (part.contains(QLatin1Char('-'))) {
@@ -279,8 +279,8 @@ std::optional<QDateTime> parseDate(const QString &input) {
             const auto a = readInt(parts[0].trimmed());
             const auto c = readInt(parts[2].trimmed());
             if (!a || !c) return std::nullopt;
-            if (parts[0].trimmed().size() == 4) return localMidnight(*a, month, *c);
-            return localMidnight(*c, month, *a);
+            if (parts[0].trimmed().size() == 4) return wallMidnight(*a, month, *c);
+            return wallMidnight(*c, month, *a);
         }
     }
     return std::nullopt;

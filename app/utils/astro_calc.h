@@ -57,7 +57,7 @@ VargaSigns vargaSignsD1ToD60(double longitude);
 std::vector<VargaSigns> chartVargaSigns(const KundliResult &chart);
 
 // Tolerant date reader: ISO 8601 (with a zone: that instant in UTC; without:
-// a local date-time), else the date part before "T" or a blank, then d/m/y or
+// the wall clock as it is written, held in Qt::UTC fields), else the date part before "T" or a blank, then d/m/y or
 // y/m/d with "/", then d-m-y or y-m-d with "-" and numeric or English month
 // names ("5-Mar-2024"). Out-of-range fields roll over. Never fails: an
 // unreadable text gives nothing.
@@ -92,9 +92,9 @@ struct CivilDateTime {
     // Same fields in another year (29 February rolls over to 1 March).
     CivilDateTime withYear(int y) const;
 
-    // As a QDateTime with the given spec (Qt::LocalTime reads the fields as
-    // device-local wall clock).
-    QDateTime toQDateTime(Qt::TimeSpec spec = Qt::LocalTime) const;
+    // As a QDateTime with these fields in the given spec (Qt::UTC: the wall
+    // clock as it stands; Qt::LocalTime would read it as the computer's clock).
+    QDateTime toQDateTime(Qt::TimeSpec spec = Qt::UTC) const;
     QDate date() const;
 
     auto operator<=>(const CivilDateTime &) const = default;

@@ -129,17 +129,17 @@ QString prediction(const MoolaCalcPlanet &p) {
     return text;
 }
 
-// The local midnight `years` calendar years after the date of `start`.
+// Midnight `years` calendar years after the date of `start`, on the same clock.
 QDateTime anniversary(const QDateTime &start, int years) {
-    const QDate d = start.date();
-    return rolledDateTime(d.year() + years, d.month(), d.day(), 0, 0, 0, 0, Qt::LocalTime);
+    const QDate d = rolledDate(start.date().year() + years, start.date().month(), start.date().day());
+    return QDateTime(d, QTime(0, 0), start.timeSpec(), start.offsetFromUtc());
 }
 
 // Sub-periods from `first` round the whole order; each lasts lengthDays(q)
 // days (at least one), and none passes the period's end, where the last ends.
 template <typename LengthDays>
 QList<MoolaSubDasha> subDashas(const std::vector<const MoolaCalcPlanet *> &order, size_t first,
-                               qint64 startMs, qint64 endMs, LengthDays lengthDays) {
+                               qint64 startMs, qint64 endMs, int offset, LengthDays lengthDays) {
     QList<MoolaSubDasha> list;
     list.reserve(static_cast<qsizetype>(order.size()));
     qint64 cursor = startMs;
@@ -148,7 +148,7 @@ QList<MoolaSubDasha> subDashas(const std::vector<const MoolaCalcPlanet *> &order
         const double days = std::max(1.0, std::round(lengthDays(q)));
         qint64 e = cursor + static_cast<qint64>(days) * 86400000;
         if (k + 1 == order.size() || e > endMs) e = endMs;
-        list.push_back({q.planet.name, LocalInstant(cursor), LocalInstant(e)});
+        list.push_back({q.planet.name, PlaceInstant(cursor, offset), PlaceInstant(e, offset)});
         cursor = e;
     }
     return list;
@@ -228,14 +228,15 @@ QList<StandardMoolaDashaEntry> calculateStandardMoolaDashaTimeline(const KundliR
     double total = 0;
     for (const MoolaCalcPlanet *c : order) total += c->years;
 
-    QDateTime start;
+    QDate birthDate(2000, 1, 1);
     if (!input.dob.isEmpty()) {
-        if (const auto d = parseDate(input.dob); d && d->isValid()) start = *d;
+        if (const auto d = parseDate(input.dob); d && d->isValid()) birthDate = d->date();
     }
-    if (!start.isValid()) start = rolledDateTime(2000, 1, 1, 0, 0, 0, 0, Qt::LocalTime);
+    const int offset = offsetSecondsOfHours(input.timezone);
+    QDateTime start = offset == 0 ? QDateTime(birthDate, QTime(0, 0), Qt::UTC)
+                                  : QDateTime(birthDate, QTime(0, 0), Qt::OffsetFromUTC, offset);
 
-    // Local date-times cost a zone look-up each time their instant is read:
-    // each period's bounds are read once and carried on as instants.
+    // Each period's bounds are read once and carried on as instants.
     qint64 startMs = start.toMSecsSinceEpoch();
     QList<StandardMoolaDashaEntry> entries;
     for (size_t i = 0; i < order.size(); ++i) {
@@ -251,7 +252,7 @@ QList<StandardMoolaDashaEntry> calculateStandardMoolaDashaTimeline(const KundliR
         e.dignityScore = p.dignityScore;
         e.prediction = prediction(p);
         const qint64 endMs = e.end.toMSecsSinceEpoch();
-        e.subDashas = subDashas(order, i, startMs, endMs, [&](const MoolaCalcPlanet &q) {
+        e.subDashas = subDashas(order, i, startMs, endMs, offset, [&](const MoolaCalcPlanet &q) {
             return static_cast<double>(p.years) * q.years / total * 365.25;
         });
         start = e.end;
@@ -276,7 +277,7 @@ QList<StandardMoolaDashaEntry> calculateStandardMoolaDashaTimeline(const KundliR
                        QStringLiteral(" Moola Dasha. Final resolution and integration of karmic "
                                       "themes.");
         const qint64 endMs = e.end.toMSecsSinceEpoch();
-        e.subDashas = subDashas(order, i, startMs, endMs, [&](const MoolaCalcPlanet &q) {
+        e.subDashas = subDashas(order, i, startMs, endMs, offset, [&](const MoolaCalcPlanet &q) {
             const int b = q.vimshottariYears - q.years;
             return static_cast<double>(t) * std::max(b, 1) / 60.0 * 365.25;
         });

@@ -12,11 +12,11 @@
 namespace vt {
 
 // Sub-periods are many (up to 162 in a timeline): their bounds are instants
-// whose local date-times are made when read.
+// on the birth place's clock whose date-times are made when read.
 struct MoolaSubDasha {
     QString planet;
-    LocalInstant start;
-    LocalInstant end;
+    PlaceInstant start;
+    PlaceInstant end;
 
     bool operator==(const MoolaSubDasha &) const = default;
 };
@@ -25,8 +25,8 @@ struct StandardMoolaDashaEntry {
     int cycle = 1; // 1 or 2
     QString planet;
     int years = 0;
-    QDateTime start;
-    QDateTime end; // also the start of the next entry
+    QDateTime start; // on the birth place's clock (its offset from UTC)
+    QDateTime end;   // also the start of the next entry
     int house = 1;        // from the D60 ascendant sign
     int d60Sign = 1;      // 1..12
     int dignityScore = 0; // 0..4
@@ -37,9 +37,9 @@ struct StandardMoolaDashaEntry {
 // 3 for dual signs, 2 for fixed, 1 for movable (any integer is read on the zodiac).
 int getSignMobilityScore(int signNo);
 
-// First cycle then second, in time order. Starts at the input's birth date
-// (1 January 2000 when it cannot be read); a chart without usable planets
-// gives an empty list.
+// First cycle then second, in time order. Starts at midnight of the input's
+// birth date on the birth place's clock (1 January 2000 when it cannot be
+// read); a chart without usable planets gives an empty list.
 QList<StandardMoolaDashaEntry> calculateStandardMoolaDashaTimeline(const KundliResult &chart,
                                                                   const KundliInput &input);
 

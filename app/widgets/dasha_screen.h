@@ -17,8 +17,9 @@ class Clock;
 class DashaScreen : public QWidget {
     Q_OBJECT
 public:
-    DashaScreen(QList<Dasha> dashas, QString dob, QString tob, QList<Planet> planets, int ascendantSign,
-                const Clock &clock, QWidget *parent = nullptr);
+    // `zoneHours`: the birth place's offset, on whose clock the dates are read.
+    DashaScreen(QList<Dasha> dashas, QString dob, QString tob, double zoneHours, QList<Planet> planets,
+                int ascendantSign, const Clock &clock, QWidget *parent = nullptr);
 
     const DashaScreenState &state() const { return m_state; }
     const DashaScreenView &view() const { return m_view; }
@@ -34,6 +35,7 @@ private:
 
     QList<Dasha> m_dashas;
     QString m_dob, m_tob;
+    double m_zone = 0;
     QList<Planet> m_planets;
     int m_asc;
     const Clock &m_clock;

@@ -1,5 +1,7 @@
 #include "widgets/dashboard_cards_model.h"
 
+#include "services/dasha_timing.h"
+#include "services/vimshottari_dasha_service.h"
 #include "utils/astro_calc.h"
 #include "utils/astro_vimsopaka.h"
 #include "utils/calendar.h"
@@ -284,24 +286,35 @@ std::optional<int> runningDashaIndex(const QList<Dasha> &dashas, const QDate &to
     return std::nullopt;
 }
 
-DashaCardView dashaCardView(const KundliResult &chart, const QDateTime &now)
+DashaCardView dashaCardView(const KundliResult &chart, const KundliInput &input, const QDateTime &now)
 {
     DashaCardView v;
-    if (chart.dashas.isEmpty()) {
+    // The periods of the one Vimshottari engine, timed at `now`, their dates
+    // read on the birth place's clock.
+    // A chart without a Moon of its own and without periods gives none: the
+    // card names nothing the chart does not hold.
+    const std::optional<Planet> moon = VimshottariDashaService::findMoon(chart.planets);
+    const bool hasMoon = moon && planetLongitude(*moon).has_value();
+    const FixedClock at(now);
+    const VimshottariCalculationResult t =
+        hasMoon || !chart.dashas.isEmpty()
+            ? VimshottariDashaService::calculate(input.dob, chart.planets, input.tob, input.timezone, chart.dashas, at)
+            : VimshottariCalculationResult{};
+    if (t.mahadashas.isEmpty()) {
         v.emptyNote = QStringLiteral("This chart carries no Vimshottari periods, so no running Mahadasha can be named.");
         return v;
     }
-    // The line names the period running today; a timeline that does not reach
-    // today, or whose dates cannot be read, names none rather than the first.
-    const std::optional<int> running = runningDashaIndex(chart.dashas, now.date());
-    v.activeLine = QStringLiteral("Active Mahadasha: ") + (running ? chart.dashas[*running].planet : kNoValue);
-    // The balance is the birth period's, the first row's.
-    if (!chart.dashas.first().balance.isEmpty())
-        v.balance = QStringLiteral("Bal: ") + chart.dashas.first().balance;
-    for (int i = 0; i < std::min<qsizetype>(9, chart.dashas.size()); ++i) {
-        const Dasha &d = chart.dashas[i];
-        v.rows.append({QStringLiteral("Mahadasha"), d.planet, d.startDate, d.endDate});
+    // The line names the period running now; a timeline that does not reach
+    // now names none rather than the first.
+    v.activeLine = QStringLiteral("Active Mahadasha: ") + (t.runningMahadasha ? t.runningMahadasha->planet : kNoValue);
+    // The balance is what is left of that running period.
+    if (t.runningMahadasha) {
+        const double left = double(t.runningMahadasha->endMs - now.toMSecsSinceEpoch()) / (365.25 * 86400000.0);
+        v.balance = QStringLiteral("Bal: ") + dasha::oneDecimal(std::max(left, 0.0)) + QStringLiteral(" Years");
     }
+    for (const VimshottariMahadasha &m : t.mahadashas.mid(0, 9))
+        v.rows.append({QStringLiteral("Mahadasha"), m.planet, dasha::dateText(m.startMs, m.utcOffsetSeconds),
+                       dasha::dateText(m.endMs, m.utcOffsetSeconds)});
     return v;
 }
 

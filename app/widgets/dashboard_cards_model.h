@@ -76,11 +76,12 @@ std::optional<int> runningDashaIndex(const QList<Dasha> &dashas, const QDate &to
 
 struct DashaCardView {
     QString activeLine; // "Active Mahadasha: <planet>", empty without dashas
-    QString balance;    // "Bal: <balance>" of that row, or empty
+    QString balance;    // "Bal: <years> Years" left of the running period, or empty
     QList<QStringList> rows; // at most nine: level, planet, start, end
     QString emptyNote;  // when the chart carries no dashas
 };
-DashaCardView dashaCardView(const KundliResult &chart, const QDateTime &now);
+// The Vimshottari periods of the chart's birth from the dasha engine, timed at `now`.
+DashaCardView dashaCardView(const KundliResult &chart, const KundliInput &input, const QDateTime &now);
 
 struct StrengthLine {
     QString planet;

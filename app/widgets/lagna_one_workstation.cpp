@@ -599,7 +599,7 @@ QWidget *LagnaOneWorkstation::buildBirthDetailsCard(QWidget *parent)
 QWidget *LagnaOneWorkstation::buildDashaCard(QWidget *parent)
 {
     const auto build = [&](QWidget *host) {
-        const DashaCardView v = dashaCardView(m_chart, m_services.clock->now());
+        const DashaCardView v = dashaCardView(m_chart, m_input, m_services.clock->now());
         const auto content = [&](QWidget *card) {
             auto *body = new QWidget(card);
             auto *bv = new QVBoxLayout(body);

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QProcess>
 #include <QStringList>
+#include <utility>
 
 // Runs one of the built developer tools (beside the test executable) to its
 // end, offscreen, and gives its exit code and output (-1 when it crashed or
@@ -14,12 +15,16 @@ struct ToolRun {
     QByteArray out, err;
 };
 
-inline ToolRun runTool(const QString &tool, const QStringList &args)
+// `env` adds to (or replaces in) the test's own environment, e.g. {"TZ", "Asia/Tokyo"}.
+inline ToolRun runTool(const QString &tool, const QStringList &args,
+                       const QList<std::pair<QString, QString>> &env = {})
 {
     QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    p.setProcessEnvironment(env);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    for (const auto &[name, value] : env)
+        environment.insert(name, value);
+    p.setProcessEnvironment(environment);
     p.start(QCoreApplication::applicationDirPath() + "/" + tool, args);
     ToolRun r;
     if (!p.waitForFinished(60000))

@@ -176,7 +176,7 @@ QWidget *buildResultModule(int index, const ResultModuleContext &c)
     case 7:
         return new SpecialLagnasTab(r, *c.input, c.services->translation);
     case 8:
-        return new DashaScreen(r.dashas, c.input->dob, c.input->tob, r.planets, r.ascendantSignNo, *c.services->clock);
+        return new DashaScreen(r.dashas, c.input->dob, c.input->tob, c.input->timezone, r.planets, r.ascendantSignNo, *c.services->clock);
     case 9:
         return new MoolaDashaTab(r, *c.input, *c.services->clock, c.services->translation);
     case 13:

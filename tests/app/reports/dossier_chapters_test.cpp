@@ -441,7 +441,7 @@ TEST(DossierStrengths, AshtakavargaAndDashaSheetsCarryTheEnginesValues)
     EXPECT_FALSE(matrix.contains("Ravi &amp; &lt;Sons&gt; •"));
 
     const VimshottariCalculationResult v =
-        VimshottariDashaService::calculate(birth().dob, chart.planets, birth().tob, chart.dashas, clock2026());
+        VimshottariDashaService::calculate(birth().dob, chart.planets, birth().tob, birth().timezone, chart.dashas, clock2026());
     ASSERT_EQ(v.mahadashas.size(), 9);
     EXPECT_EQ(html.count("Vimshottari Dasha Timeline</h1>"), v.mahadashas.size());
     EXPECT_EQ(html.count("<section class=\"page"), 3 + 9);

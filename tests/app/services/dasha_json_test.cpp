@@ -17,7 +17,7 @@ const FixedClock kNow(QDateTime(QDate(2024, 1, 1), QTime(12, 0)));
 } // namespace
 
 TEST(DashaJson, VimshottariTreeWithRunningLords) {
-    const auto r = VimshottariDashaService::calculate("1990-08-15", {moonAt(10)}, "10:30", {}, kNow);
+    const auto r = VimshottariDashaService::calculate("1990-08-15", {moonAt(10)}, "10:30", 0, {}, kNow);
     const QJsonObject o = dasha::toJson(r);
     EXPECT_EQ(o["nakshatra"].toString(), "Ashwini");
     EXPECT_EQ(o["balance"].toString(), QStringLiteral("Ketu \u00B7 1 Y, 9 M, 0 D"));
@@ -36,7 +36,7 @@ TEST(DashaJson, VimshottariTreeWithRunningLords) {
 }
 
 TEST(DashaJson, AllSystemsByKey) {
-    const QJsonObject all = dasha::allSystemsJson(1, "1990-08-15", {moonAt(10)}, {}, "10:30", kNow);
+    const QJsonObject all = dasha::allSystemsJson(1, "1990-08-15", {moonAt(10)}, {}, "10:30", 0, kNow);
     EXPECT_EQ(all.size(), 18);
     for (const QString &key : MultiDashaService::systemKeys()) {
         const QJsonObject sys = all[key].toObject();

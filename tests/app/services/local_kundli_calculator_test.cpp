@@ -1,4 +1,5 @@
 #include "services/local_kundli_calculator.h"
+#include "services/vimshottari_dasha_service.h"
 
 #include "services/clock.h"
 #include "services/http_client.h"
@@ -67,19 +68,19 @@ TEST(OfflineEngineParsing, DashaDateFormat) {
 
 // ------------------------------------------------------------ one planet
 
-TEST(OfflineEnginePlanet, SignNakshatraPadaAndRounding) {
+TEST(OfflineEnginePlanet, SignNakshatraPadaAtFullPrecision) {
+    // Degrees are kept as computed; only views round them for showing.
     struct Case { double lon; const char *sign; int signNo; double deg; double full; const char *nak; const char *pada; };
     const Case cases[] = {
-        {359.996, "Pisces", 12, 30.0, 360.0, "Revati", "4"}, // rounding after the sign is taken
+        {359.996, "Pisces", 12, 29.996, 359.996, "Revati", "4"},
         {0, "Aries", 1, 0, 0, "Ashwini", "1"},
         {-30, "Pisces", 12, 0, 330, "Purva Bhadrapada", "3"}, // 330 mod 40/3 is just below 10
         {360, "Aries", 1, 0, 0, "Ashwini", "1"},
-        {10.125, "Aries", 1, 10.13, 10.13, "Ashwini", "4"},   // halves away from zero
-        {1.005, "Aries", 1, 1.0, 1.0, "Ashwini", "1"},        // 1.005 is stored below the half
-        {40.005, "Taurus", 2, 10.01, 40.01, "Rohini", "1"},  // 40.005 is stored above it
-        {13.333333333333334, "Aries", 1, 13.33, 13.33, "Bharani", "1"},
-        {13.333333333333332, "Aries", 1, 13.33, 13.33, "Ashwini", "4"},
-        {3.3333333333333335, "Aries", 1, 3.33, 3.33, "Ashwini", "2"},
+        {10.125, "Aries", 1, 10.125, 10.125, "Ashwini", "4"},
+        {40.005, "Taurus", 2, 10.005, 40.005, "Rohini", "1"},
+        {13.333333333333334, "Aries", 1, 13.333333333333334, 13.333333333333334, "Bharani", "1"},
+        {13.333333333333332, "Aries", 1, 13.333333333333332, 13.333333333333332, "Ashwini", "4"},
+        {3.3333333333333335, "Aries", 1, 3.3333333333333335, 3.3333333333333335, "Ashwini", "2"},
         {296.67, "Capricorn", 10, 26.67, 296.67, "Dhanishtha", "2"},
         {std::numeric_limits<double>::quiet_NaN(), "Aries", 1, 0, 0, "Ashwini", "1"},
     };
@@ -88,8 +89,8 @@ TEST(OfflineEnginePlanet, SignNakshatraPadaAndRounding) {
         const Planet p = LKC::createPlanet("Mars", 1, false, false, c.lon);
         EXPECT_EQ(p.sign, c.sign);
         EXPECT_EQ(p.signNo, c.signNo);
-        EXPECT_DOUBLE_EQ(p.degree, c.deg);
-        EXPECT_DOUBLE_EQ(p.fullDegree, c.full);
+        EXPECT_NEAR(p.degree, c.deg, 1e-12);
+        EXPECT_NEAR(p.fullDegree, c.full, 1e-12);
         EXPECT_EQ(p.nakshatra, c.nak);
         EXPECT_EQ(p.nakshatraPada, c.pada);
     }
@@ -158,7 +159,7 @@ TEST(OfflineEngineDashas, FirstLordAndBalance) {
         {6.666666666666667, "Ketu", "3.5 Years", "02/07/2003"},       // 1278.375 -> 1278 days
         {359.99, "Mercury", "0.0 Years", "06/01/2000"},               // 0.01275 years, 5 days
         {120.0001, "Ketu", "7.0 Years", "01/01/2007"},                // Magha (index 9) is Ketu's again
-        {120, "Ketu", "0.0 Years", "01/01/2000"},                     // 120 / (40/3) rounds to 9, but 120 mod 40/3 is just below 40/3
+        {120, "Ketu", "7.0 Years", "01/01/2007"},                     // Magha's first point: Ketu's whole seven years
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.moon);
@@ -171,25 +172,33 @@ TEST(OfflineEngineDashas, FirstLordAndBalance) {
     }
 }
 
-TEST(OfflineEngineDashas, CycleAndLeapDayRollover) {
-    // A Sun period of exactly 6 years from 28 Feb 2018 ends on 29 Feb 2024; the
-    // Moon's ten years then end on "29 Feb 2034", which rolls over to 1 March.
-    const QList<Dasha> d = LKC::computeVimshottariDashas({2018, 2, 28, 9, 0, 0}, 26.666666666666668);
-    const char *want[9][4] = {
-        {"Sun", "28/02/2018", "29/02/2024", "6.0 Years"},
-        {"Moon", "29/02/2024", "01/03/2034", "10 Years"},
-        {"Mars", "01/03/2034", "01/03/2041", "7 Years"},
-        {"Rahu", "01/03/2041", "01/03/2059", "18 Years"},
-        {"Jupiter", "01/03/2059", "01/03/2075", "16 Years"},
-        {"Saturn", "01/03/2075", "01/03/2094", "19 Years"},
-        {"Mercury", "01/03/2094", "01/03/2111", "17 Years"},
-        {"Ketu", "01/03/2111", "01/03/2118", "7 Years"},
-        {"Venus", "01/03/2118", "01/03/2138", "20 Years"},
-    };
+TEST(OfflineEngineDashas, RowsAreTheBoundsOfTheDashaEngine) {
+    // The chart's rows and the dasha engine give one answer: years of 365.25
+    // days from the birth moment, read on the birth wall clock. A Sun period
+    // of exactly 6 years from 28 Feb 2018, 09:00 ends on 28 Feb 2024 at 21:00.
+    const double moon = 26.666666666666668;
+    const QList<Dasha> d = LKC::computeVimshottariDashas({2018, 2, 28, 9, 0, 0}, moon);
     ASSERT_EQ(d.size(), 9);
-    for (int i = 0; i < 9; ++i) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(d[i], (Dasha{want[i][0], want[i][1], want[i][2], want[i][3]}));
+    EXPECT_EQ(d[0], (Dasha{"Sun", "28/02/2018", "28/02/2024", "6.0 Years"}));
+    EXPECT_EQ(d[1], (Dasha{"Moon", "28/02/2024", "28/02/2034", "10 Years"}));
+    EXPECT_EQ(d[8].planet, "Venus");
+    EXPECT_EQ(d[8].balance, "20 Years");
+    Planet m;
+    m.name = "Moon";
+    m.fullDegree = moon;
+    const FixedClock clock(QDateTime(QDate(2030, 1, 1), QTime(0, 0), Qt::UTC));
+    for (const double zone : {0.0, 5.5, -8.0}) {
+        const auto engine = VimshottariDashaService::calculate("2018-02-28", {m}, "09:00", zone, {}, clock);
+        ASSERT_EQ(engine.mahadashas.size(), 9);
+        for (int i = 0; i < 9; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(d[i].planet, engine.mahadashas[i].planet);
+            EXPECT_EQ(d[i].startDate, LKC::formatDashaDate(engine.mahadashas[i].start().date()));
+            EXPECT_EQ(d[i].endDate, LKC::formatDashaDate(engine.mahadashas[i].end().date()));
+            if (i > 0) {
+                EXPECT_EQ(d[i].startDate, d[i - 1].endDate);
+            }
+        }
     }
 }
 
@@ -222,7 +231,7 @@ TEST(OfflineEngineChart, ShapeOfTheChart) {
     const double asc = AstroCalc::calculatePreciseSiderealAscendant(1990, 8, 15, 10, 30, 0, 28.6139, 77.209, 5.5);
     EXPECT_EQ(r.ascendantSignNo, getSignNoFromDegree(asc));
     EXPECT_EQ(r.ascendantSign, getSignNameFromDegree(asc));
-    EXPECT_DOUBLE_EQ(r.ascendantDegree, roundTo(std::fmod(asc, 30.0), 2));
+    EXPECT_NEAR(r.ascendantDegree, std::fmod(asc, 30.0), 1e-9); // unrounded
 
     for (const Planet &p : r.planets) {
         SCOPED_TRACE(p.name.toStdString());
@@ -255,7 +264,7 @@ TEST(OfflineEngineChart, PositionsAreTheEphemerisLessTheAyanamsa) {
         SCOPED_TRACE(i);
         const ephem::Position pos = ephem::apparent(body, jd);
         const Planet &p = r.planets[i];
-        EXPECT_DOUBLE_EQ(p.fullDegree, roundTo(norm360(pos.longitude - A), 2));
+        EXPECT_DOUBLE_EQ(p.fullDegree, norm360(pos.longitude - A)); // unrounded
         if (i >= 2) { EXPECT_EQ(p.isRetrograde, pos.speed < 0); } // true daily motion decides
     }
 }
@@ -284,8 +293,8 @@ TEST(OfflineEngineChart, NodeTypeChoosesTheNode) {
     const CivilDateTime local{1985, 3, 10, 4, 0, 0};
     const double jd = jdOf(local, 5.5);
     const double T = julianCenturies(jd);
-    const double meanRahu = roundTo(calculateMeanNodeLongitude(T, offlineAyanamsa(T)), 2);
-    const double trueRahu = roundTo(calculatePreciseTrueNodeLongitude(T, offlineAyanamsa(T)), 2);
+    const double meanRahu = calculateMeanNodeLongitude(T, offlineAyanamsa(T));
+    const double trueRahu = calculatePreciseTrueNodeLongitude(T, offlineAyanamsa(T));
     for (const char *mean : {"mean", "True", "", "TRUE"}) {
         SCOPED_TRACE(mean);
         const KundliResult r = LKC::calculateOfflineKundli("1985-03-10", 12.97, 77.59, "04:00", 5.5, mean);

@@ -451,7 +451,8 @@ TEST(MedicalAnalysis, RunningBhuktiRelationship)
         const QList<Planet> planets = {moon, inHouse("Ketu", c.ketuHouse, a), inHouse("Venus", c.venusHouse, a)};
         const KundliResult chart = chartOf(a, 10, planets);
         const auto d = MedicalAstrologyService::_computeActiveAntardashaHealthDetail(
-            chart, birthOn("2000-01-01"), MedicalAstrologyService::planetMap(planets), c.clock);
+            MedicalAstrologyService::vimshottariOf(chart, birthOn("2000-01-01"), c.clock),
+            MedicalAstrologyService::planetMap(planets), c.clock);
         EXPECT_EQ(d.mahadashaLord, s("Ketu")) << c.what;
         EXPECT_EQ(d.antardashaLord, s(c.ad)) << c.what;
         EXPECT_EQ(d.relationship, s(c.relationship)) << c.what;
@@ -506,9 +507,10 @@ TEST(MedicalAnalysis, MahadashaPrognoses)
     const QList<Planet> planets = {inHouse("Saturn", 8, a), inHouse("Mars", 12, a), inHouse("Rahu", 5, a),
                                    inHouse("Venus", 5, a), inHouse("Sun", 6, a)};
     const KundliResult chart = chartOf(a, 10, planets);
-    const FixedClock clock = clockAt(2024, 1, 15);
-    const auto p = MedicalAstrologyService::_computeAllDashaPrognoses(
-        chart, MedicalAstrologyService::planetMap(planets), s("Saturn"), s("Rahu"), clock);
+    const auto map = MedicalAstrologyService::planetMap(planets);
+    // Without a timeline every lord shows its cycle; the running lord is active.
+    const auto p = MedicalAstrologyService::_computeAllDashaPrognoses(VimshottariDashaService::placeholder(), map,
+                                                                      s("Saturn"), s("Rahu"));
     ASSERT_EQ(p.size(), 9);
     QMap<QString, DashaHealthPrognosis> by;
     for (const auto &x : p)
@@ -524,14 +526,26 @@ TEST(MedicalAnalysis, MahadashaPrognoses)
     EXPECT_EQ(std::count_if(p.begin(), p.end(), [](const auto &x) { return x.active; }), 1);
     EXPECT_TRUE(by[s("Rahu")].active);
 
-    // A stored dasha whose window holds now is active beside the running lord; none active marks Ketu.
-    KundliResult withRows = chart;
-    withRows.dashas = {Dasha{s("Moon"), s("01/01/2020"), s("01/01/2030"), {}}};
-    const auto two = MedicalAstrologyService::_computeAllDashaPrognoses(
-        withRows, MedicalAstrologyService::planetMap(planets), s("Saturn"), s("Rahu"), clock);
-    EXPECT_EQ(std::count_if(two.begin(), two.end(), [](const auto &x) { return x.active; }), 2);
-    const auto none = MedicalAstrologyService::_computeAllDashaPrognoses(
-        chart, MedicalAstrologyService::planetMap(planets), s("Saturn"), s("Nobody"), clock);
+    // With the engine's timeline each lord carries its mahadasha's dates, and
+    // the period running now is the active one.
+    Planet moon = at("Moon", 11, a, 25.0); // Purva Bhadrapada: Jupiter's 10 years left
+    KundliInput birth = birthOn("1990-05-05");
+    birth.timezone = 5.5;
+    const auto calc = VimshottariDashaService::calculate(birth.dob, {moon}, birth.tob, birth.timezone, {},
+                                                         clockAt(2024, 1, 15));
+    ASSERT_TRUE(calc.runningMahadasha.has_value());
+    const auto timed = MedicalAstrologyService::_computeAllDashaPrognoses(calc, map, s("Saturn"), s("Nobody"));
+    for (const auto &x : timed) {
+        const auto m = std::find_if(calc.mahadashas.begin(), calc.mahadashas.end(),
+                                    [&](const VimshottariMahadasha &m) { return m.planet == x.lord; });
+        ASSERT_NE(m, calc.mahadashas.end()) << x.lord.toStdString();
+        EXPECT_EQ(x.startText, LocalKundliCalculator::formatDashaDate(m->start().date()));
+        EXPECT_EQ(x.endText, LocalKundliCalculator::formatDashaDate(m->end().date()));
+        EXPECT_EQ(x.active, m->isRunning) << x.lord.toStdString();
+    }
+    EXPECT_EQ(std::count_if(timed.begin(), timed.end(), [](const auto &x) { return x.active; }), 1);
+    const auto none = MedicalAstrologyService::_computeAllDashaPrognoses(VimshottariDashaService::placeholder(), map,
+                                                                         s("Saturn"), s("Nobody"));
     EXPECT_TRUE(none[0].active);
     EXPECT_EQ(none[0].startText, s("Active Period"));
     EXPECT_EQ(none[0].endText, s("Ongoing"));
@@ -545,41 +559,28 @@ TEST(MedicalAnalysis, LifetimeMatrixFromTheMoon)
     const KundliResult chart = chartOf(1, 10, planets);
     const FixedClock clock = clockAt(2024, 1, 15);
     const auto rows = MedicalAstrologyService::_compute100YearLifetimeDashaMatrix(
-        chart, birthOn("1990-05-05"), MedicalAstrologyService::planetMap(planets), s("Mars"), clock);
+        MedicalAstrologyService::vimshottariOf(chart, birthOn("1990-05-05"), clock),
+        MedicalAstrologyService::planetMap(planets), s("Mars"), clock);
     ASSERT_FALSE(rows.isEmpty());
     EXPECT_EQ(rows.first().mahadashaLord, s("Jupiter"));
     EXPECT_EQ(rows.first().startText, s("05/05/1990"));
     EXPECT_TRUE(rows.first().lifeStageLabel.startsWith(s("Age 0.0 - ")));
-    // The Jupiter span ends 3,650 days after birth: its last antardasha ends on 02/05/2000.
+    // Jupiter's ten years left at birth (06:00) end 3,652.5 days later, on
+    // 4 May 2000; the Moon, not a guessed 3,650 days, sets the end.
     int lastJupiter = 0;
     while (lastJupiter + 1 < rows.size() && rows[lastJupiter + 1].mahadashaLord == s("Jupiter"))
         ++lastJupiter;
-    EXPECT_EQ(rows[lastJupiter].endText, s("02/05/2000"));
+    EXPECT_EQ(rows[lastJupiter].endText, s("04/05/2000"));
     EXPECT_EQ(rows[lastJupiter + 1].mahadashaLord, s("Saturn"));
+    EXPECT_EQ(rows[lastJupiter + 1].startText, s("04/05/2000"));
     EXPECT_EQ(std::count_if(rows.begin(), rows.end(), [](const auto &r) { return r.active; }), 1);
     const QRegularExpression length(s("^(\\d+\\.\\d Yrs|([1-9]|1[0-2]) Mos \\(\\d+d\\))$"));
     for (const auto &r : rows)
         EXPECT_TRUE(length.match(r.lengthText).hasMatch()) << r.lengthText.toStdString();
-    // The spans reach at least 105 years past birth.
+    // The spans reach at least 105 years past birth, each bhukti starting where the last ended.
     EXPECT_GE(QDate::fromString(rows.last().endText, s("dd/MM/yyyy")).year(), 2095);
-
-    // With nine stored dashas, exactly those mahadashas.
-    KundliResult nine = chart;
-    const char *lords[] = {"Jupiter", "Saturn", "Mercury", "Ketu", "Venus", "Sun", "Moon", "Mars", "Rahu"};
-    const int years[] = {10, 19, 17, 7, 20, 6, 10, 7, 18};
-    int y = 1990;
-    for (int i = 0; i < 9; ++i) {
-        nine.dashas << Dasha{s(lords[i]), QStringLiteral("05/05/%1").arg(y), QStringLiteral("05/05/%1").arg(y + years[i]), {}};
-        y += years[i];
-    }
-    const auto nineRows = MedicalAstrologyService::_compute100YearLifetimeDashaMatrix(
-        nine, birthOn("1990-05-05"), MedicalAstrologyService::planetMap(planets), s("Mars"), clock);
-    QStringList seen;
-    for (const auto &r : nineRows)
-        if (seen.isEmpty() || seen.last() != r.mahadashaLord)
-            seen << r.mahadashaLord;
-    EXPECT_EQ(seen.size(), 9);
-    EXPECT_EQ(nineRows.last().endText, s("05/05/2104"));
+    for (int i = 1; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i].startText, rows[i - 1].endText) << i;
 }
 
 TEST(MedicalAnalysis, MatrixRowPredictions)

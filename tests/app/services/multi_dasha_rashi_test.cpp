@@ -25,7 +25,7 @@ qint64 ms(const QDateTime &dt) { return dt.toMSecsSinceEpoch(); }
 DashaSystemResult run(const QString &key, int asc, const QList<Planet> &planets = {},
                       const QString &dob = QStringLiteral("1990-08-15"),
                       const QString &tob = QStringLiteral("10:30")) {
-    return MultiDashaService::calculateDasha(asc, key, dob, planets, {}, tob,
+    return MultiDashaService::calculateDasha(asc, key, dob, planets, {}, tob, 0,
                                              FixedClock(at(2024, 1, 1, 12)));
 }
 
@@ -225,12 +225,19 @@ private:
 };
 } // namespace
 
-TEST(RashiDasha, BoundariesAreLocalMidnightsOfTheDeviceZone) {
-    const ZoneGuard india("IST-5:30");
-    const auto r = run("mandook", 1, {}, "2000-02-29", "10:30");
-    // Birth 10:30 local is 05:00 UTC; the first period ends at local midnight, 18:30 UTC the day before.
-    EXPECT_EQ(r.periods[0].startMs, QDateTime(QDate(2000, 2, 29), QTime(5, 0), Qt::UTC).toMSecsSinceEpoch());
-    EXPECT_EQ(r.periods[0].endMs, QDateTime(QDate(2007, 2, 28), QTime(18, 30), Qt::UTC).toMSecsSinceEpoch());
-    EXPECT_EQ(r.periods[0].end(), QDateTime(QDate(2007, 3, 1), QTime(0, 0)));
-    EXPECT_EQ(r.periods[0].endFormatted(), "01/03/2007");
+TEST(RashiDasha, BoundariesAreMidnightsOfTheBirthPlaceWhateverTheComputersZone) {
+    // Birth 10:30 at +05:30 is 05:00 UTC; the first period ends at midnight
+    // there, 18:30 UTC the day before, on a computer in any zone.
+    for (const char *device : {"UTC0", "IST-5:30", "PST8PDT", "<+14>-14"}) {
+        const ZoneGuard zone(device);
+        const auto r = MultiDashaService::calculateDasha(1, "mandook", "2000-02-29", {}, {}, "10:30", 5.5,
+                                                         FixedClock(at(2024, 1, 1, 12)));
+        SCOPED_TRACE(device);
+        EXPECT_EQ(r.periods[0].startMs, QDateTime(QDate(2000, 2, 29), QTime(5, 0), Qt::UTC).toMSecsSinceEpoch());
+        EXPECT_EQ(r.periods[0].endMs, QDateTime(QDate(2007, 2, 28), QTime(18, 30), Qt::UTC).toMSecsSinceEpoch());
+        EXPECT_EQ(r.periods[0].end(), QDateTime(QDate(2007, 3, 1), QTime(0, 0), Qt::OffsetFromUTC, 19800));
+        EXPECT_EQ(r.periods[0].end().date(), QDate(2007, 3, 1));
+        EXPECT_EQ(r.periods[0].endFormatted(), "01/03/2007");
+        EXPECT_EQ(r.periods[0].subPeriods.last().endFormatted(), "01/03/2007");
+    }
 }

@@ -39,7 +39,7 @@ const qint64 kBirth = QDateTime(QDate(1990, 8, 15), QTime(10, 30)).toMSecsSinceE
 DashaSystemResult run(const QString &key, const QList<Planet> &planets, int asc = 1,
                       const QDateTime &now = QDateTime(QDate(2024, 1, 1), QTime(12, 0)),
                       const QString &dob = kDob) {
-    return MultiDashaService::calculateDasha(asc, key, dob, planets, {}, kTob, FixedClock(now));
+    return MultiDashaService::calculateDasha(asc, key, dob, planets, {}, kTob, 0, FixedClock(now));
 }
 
 DashaSystemResult withMoon(const QString &key, double moon, int asc = 1) {
@@ -261,7 +261,7 @@ TEST(DashaSystems, VimshottariKeyAndUnknownKeys) {
 TEST(DashaSystems, AnOlderNativeStillHasARunningVimshottariPeriod) {
     const QList<Planet> planets{planetAt("Moon", 10.0)};
     const QDateTime late = QDateTime::fromMSecsSinceEpoch(kBirth + 119 * kYear);
-    const auto service = VimshottariDashaService::calculate(kDob, planets, kTob, {}, FixedClock(late));
+    const auto service = VimshottariDashaService::calculate(kDob, planets, kTob, 0, {}, FixedClock(late));
     EXPECT_FALSE(service.runningMahadasha); // the service keeps its one cycle
     const auto r = run("vimshottari", planets, 1, late);
     ASSERT_TRUE(r.currentPeriod);
@@ -273,7 +273,7 @@ TEST(DashaSystems, AnOlderNativeStillHasARunningVimshottariPeriod) {
 
 TEST(DashaSystems, TribhagiCompressesVimshottari) {
     const QList<Planet> planets{planetAt("Moon", 10.0)};
-    const auto v = VimshottariDashaService::calculate(kDob, planets, kTob, {}, FixedClock(at(2024, 1, 1)));
+    const auto v = VimshottariDashaService::calculate(kDob, planets, kTob, 0, {}, FixedClock(at(2024, 1, 1)));
     for (const bool forty : {false, true}) {
         const double factor = forty ? 1.0 / 3 : 2.0 / 3;
         const auto r = run(forty ? "tribhagi40" : "tribhagi", planets);

@@ -294,8 +294,8 @@ TEST(TransitLocal, RecordsOfThePlanets) {
     EXPECT_EQ(moon.sign, "Pisces");
     EXPECT_EQ(moon.signNo, 12);
     EXPECT_EQ(moon.house, 12); // houses counted from Aries
-    EXPECT_EQ(moon.degree, 30.0);
-    EXPECT_EQ(moon.fullDegree, 360.0);
+    EXPECT_NEAR(moon.degree, 29.996, 1e-12); // longitudes at full precision
+    EXPECT_DOUBLE_EQ(moon.fullDegree, 359.996);
     EXPECT_EQ(moon.nakshatra, "Revati");
     EXPECT_EQ(moon.nakshatraPada, "4");
     EXPECT_EQ(moon.dailySpeed, 13.1235);
@@ -305,8 +305,8 @@ TEST(TransitLocal, RecordsOfThePlanets) {
     EXPECT_EQ(mars.sign, "Leo");
     EXPECT_EQ(mars.house, 5);
     // 123.455 is stored just below itself: exact rounding gives .45 where x * 100 would give .46.
-    EXPECT_EQ(mars.degree, 3.45);
-    EXPECT_EQ(mars.fullDegree, 123.45);
+    EXPECT_NEAR(mars.degree, 3.455, 1e-12);
+    EXPECT_DOUBLE_EQ(mars.fullDegree, 123.455);
     EXPECT_EQ(mars.nakshatra, "Magha");
     EXPECT_EQ(mars.nakshatraPada, "2");
     EXPECT_EQ(mars.dailySpeed, 0.5123);

@@ -38,7 +38,7 @@ const QString kTob = QStringLiteral("10:30");
 
 VimshottariCalculationResult calc(double moonLon, const QDateTime &now,
                                   const QList<Dasha> &rows = {}) {
-    return VimshottariDashaService::calculate(kDob, chartWithMoon(moonLon), kTob, rows,
+    return VimshottariDashaService::calculate(kDob, chartWithMoon(moonLon), kTob, 0, rows,
                                               FixedClock(now));
 }
 
@@ -235,7 +235,8 @@ TEST(VimshottariDasha, MissingOrZeroMoonIsComputedFromTheBirthMoment) {
     zero.degree = 0;
     const QList<QList<Planet>> lists{{}, {planetAt("Sun", 100)}, {zero}};
     for (const auto &planets : lists) {
-        const auto r = VimshottariDashaService::calculate(kDob, planets, kTob, {}, FixedClock(at(2024, 1, 1)));
+        // The birth place's own zone gives the universal time of the Moon.
+        const auto r = VimshottariDashaService::calculate(kDob, planets, kTob, 5.5, {}, FixedClock(at(2024, 1, 1)));
         EXPECT_TRUE(r.computedLocally);
         EXPECT_DOUBLE_EQ(r.moonLongitude, want);
         EXPECT_EQ(r.mahadashas.size(), 9);
@@ -250,7 +251,7 @@ TEST(VimshottariDasha, MissingOrZeroMoonIsComputedFromTheBirthMoment) {
 TEST(VimshottariDasha, UnreadableBirthDateGivesThePlaceholder) {
     const QList<Dasha> rows{{"Venus", "15/08/1990", "15/08/2010", "20 Years"}};
     for (const auto &planets : {chartWithMoon(10.0), QList<Planet>{}}) {
-        const auto r = VimshottariDashaService::calculate("someday", planets, kTob, rows,
+        const auto r = VimshottariDashaService::calculate("someday", planets, kTob, 0, rows,
                                                           FixedClock(at(2024, 1, 1)));
         EXPECT_EQ(r.nakshatraName, "Unknown");
         EXPECT_EQ(r.firstLord, "Ketu");
@@ -277,7 +278,7 @@ protected:
     }
     static VimshottariCalculationResult rebuild(const QList<Dasha> &rows, const QDateTime &now,
                                                 const QList<Planet> &planets = brokenMoon()) {
-        return VimshottariDashaService::calculate(kDob, planets, kTob, rows, FixedClock(now));
+        return VimshottariDashaService::calculate(kDob, planets, kTob, 0, rows, FixedClock(now));
     }
 };
 
@@ -348,7 +349,7 @@ TEST(VimshottariDasha, AgreesWithTheOfflineEnginesRows) {
     // An offline chart (zone 0, so the engine's birth moment equals the service's wall clock).
     const KundliResult chart =
         LocalKundliCalculator::calculateOfflineKundli("1990-08-15", 28.6, 77.2, "10:30", 0.0);
-    const auto r = VimshottariDashaService::calculate(kDob, chart.planets, kTob, chart.dashas,
+    const auto r = VimshottariDashaService::calculate(kDob, chart.planets, kTob, 0, chart.dashas,
                                                       FixedClock(at(2024, 1, 1)));
     ASSERT_TRUE(r.computedLocally);
     ASSERT_EQ(chart.dashas.size(), 9);

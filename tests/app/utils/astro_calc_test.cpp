@@ -150,6 +150,9 @@ TEST(AstroCalcVargas, AscendantSign) {
 }
 
 TEST(AstroCalcParseDate, AcceptedForms) {
+    // `utc`: the text names its zone, and the fields are of that instant in
+    // UTC; else they are the wall clock as written. Either way the fields are
+    // held as UTC fields, never as the computer's own clock.
     struct Case { const char *text; int y, m, d, h, mi; bool utc; };
     const Case cases[] = {
         {"2024-03-05", 2024, 3, 5, 0, 0, false},
@@ -177,11 +180,10 @@ TEST(AstroCalcParseDate, AcceptedForms) {
         SCOPED_TRACE(c.text);
         const auto r = parseDate(QString::fromUtf8(c.text));
         ASSERT_TRUE(r.has_value());
-        const QDateTime dt = c.utc ? r->toUTC() : *r;
-        EXPECT_EQ(dt.date(), QDate(c.y, c.m, c.d));
-        EXPECT_EQ(dt.time().hour(), c.h);
-        EXPECT_EQ(dt.time().minute(), c.mi);
-        EXPECT_EQ(r->timeSpec() == Qt::UTC, c.utc);
+        EXPECT_EQ(r->date(), QDate(c.y, c.m, c.d));
+        EXPECT_EQ(r->time().hour(), c.h);
+        EXPECT_EQ(r->time().minute(), c.mi);
+        EXPECT_EQ(r->timeSpec(), Qt::UTC);
     }
 }
 

@@ -83,7 +83,7 @@ TEST(DashaScreenView, RunningTimelineShowsSpotlightAndOpensTheActiveCard)
     const FixedClock clock(QDateTime(QDate(2030, 6, 1), QTime(12, 0)));
     const DashaSystemResult r = MultiDashaService::calculateDasha(chart.ascendantSignNo, QStringLiteral("vimshottari"),
                                                                   QStringLiteral("1990-03-15"), chart.planets, {},
-                                                                  QStringLiteral("08:20"), clock);
+                                                                  QStringLiteral("08:20"), 5.5, clock);
     ASSERT_TRUE(r.currentPeriod.has_value());
     DashaScreenState s;
     s.expanded = activePeriodIndex(r);
@@ -115,7 +115,7 @@ TEST(DashaScreenView, TimelineOutsideNowShowsNoSpotlight)
     const FixedClock past(QDateTime(QDate(1900, 1, 1), QTime(0, 0)));
     const DashaSystemResult r = MultiDashaService::calculateDasha(chart.ascendantSignNo, QStringLiteral("vimshottari"),
                                                                   QStringLiteral("1990-03-15"), chart.planets, {},
-                                                                  QStringLiteral("08:20"), past);
+                                                                  QStringLiteral("08:20"), 5.5, past);
     DashaScreenState s;
     s.expanded = activePeriodIndex(r);
     const DashaScreenView v = dashaScreenView(r, {}, s);

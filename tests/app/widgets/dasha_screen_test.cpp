@@ -20,7 +20,7 @@ struct Shown {
     ThemeScope theme;
     const KundliResult chart = normalChart();
     const FixedClock clock{QDateTime(QDate(2030, 6, 1), QTime(12, 0))};
-    DashaScreen w{chart.dashas, QStringLiteral("1990-03-15"), QStringLiteral("08:20"), chart.planets, chart.ascendantSignNo,
+    DashaScreen w{chart.dashas, QStringLiteral("1990-03-15"), QStringLiteral("08:20"), 5.5, chart.planets, chart.ascendantSignNo,
                   clock};
     Shown()
     {

@@ -129,17 +129,22 @@ TEST(DashboardCards, DashaDatesInBothFormsNameTheRunningPeriod)
     EXPECT_FALSE(readDashaDate(QStringLiteral("31/02/2031")).has_value());
     EXPECT_FALSE(readDashaDate(QStringLiteral("May 2031")).has_value());
 
-    KundliResult r = normalChart();
-    for (int i = 0; i < 12; ++i)
-        r.dashas.append({QStringLiteral("P%1").arg(i), QStringLiteral("01/01/%1").arg(2000 + 5 * i),
-                         QStringLiteral("01/01/%1").arg(2005 + 5 * i), i == 0 ? QStringLiteral("3y") : QString()});
-    const DashaCardView v = dashaCardView(r, QDateTime(QDate(2027, 6, 1), QTime(12, 0)));
-    EXPECT_EQ(v.activeLine, QStringLiteral("Active Mahadasha: P5"));
-    EXPECT_EQ(v.balance, QStringLiteral("Bal: 3y"));
-    EXPECT_EQ(v.rows.size(), 9);
-    const DashaCardView past = dashaCardView(r, QDateTime(QDate(2200, 1, 1), QTime(0, 0)));
+    // The card reads the dasha engine: the Moon at 21.7° Taurus (Rohini) leaves
+    // 1.225 years of Moon at the birth of 5 March 1990, 06:30 IST; Jupiter runs
+    // in June 2027 and ends on 25 May 2032, five years later.
+    const KundliResult r = normalChart();
+    const DashaCardView v = dashaCardView(r, _input(), QDateTime(QDate(2027, 6, 1), QTime(12, 0), Qt::UTC));
+    EXPECT_EQ(v.activeLine, QStringLiteral("Active Mahadasha: Jupiter"));
+    EXPECT_EQ(v.balance, QStringLiteral("Bal: 5.0 Years")); // the running period's, not the birth Moon's 1.2
+    ASSERT_EQ(v.rows.size(), 9);
+    EXPECT_EQ(v.rows[0], (QStringList{QStringLiteral("Mahadasha"), QStringLiteral("Moon"), QStringLiteral("05/03/1990"),
+                                      v.rows[1][2]}));
+    EXPECT_EQ(v.rows[3][1], QStringLiteral("Jupiter"));
+    EXPECT_EQ(v.rows[3][3], QStringLiteral("25/05/2032"));
+    const DashaCardView past = dashaCardView(r, _input(), QDateTime(QDate(2200, 1, 1), QTime(0, 0), Qt::UTC));
     EXPECT_EQ(past.activeLine, QStringLiteral("Active Mahadasha: —")); // not the birth period
-    const DashaCardView none = dashaCardView(emptyChart(), QDateTime(QDate(2027, 6, 1), QTime(12, 0)));
+    EXPECT_TRUE(past.balance.isEmpty());
+    const DashaCardView none = dashaCardView(emptyChart(), _input(QString()), QDateTime(QDate(2027, 6, 1), QTime(12, 0)));
     EXPECT_TRUE(none.activeLine.isEmpty());
     EXPECT_TRUE(none.rows.isEmpty());
     EXPECT_FALSE(none.emptyNote.isEmpty());

@@ -102,12 +102,14 @@ TEST(ChartDashboard, CardsGuideAndActions)
     w.show();
     EXPECT_TRUE(shotShowsItsTexts(&w, QStringLiteral("dashboard_whole")));
 
-    // The dasha card names the period running now, read from dd/MM/yyyy dates.
+    // The dasha card names the period running now by the dasha engine, which
+    // reads the chart's Moon (Jupiter from 25 May 2016), not the stored rows.
     const QStringList texts = _texts(w);
     EXPECT_TRUE(texts.contains(QStringLiteral("Active Mahadasha: Jupiter")));
     // The painted tables carry the engine's rows: the grahas, the dasha dates, the strengths.
     EXPECT_TRUE(texts.contains(QStringLiteral("Nakshatra (P)")));
-    EXPECT_TRUE(texts.contains(QStringLiteral("05/03/2021")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("25/05/2016")));
+    EXPECT_FALSE(texts.contains(QStringLiteral("05/03/2021")));
     EXPECT_TRUE(texts.contains(QStringLiteral("Saturn")));
 
     // A graha's name in the painted table opens its report; the ascendant's row is no link.
