@@ -342,7 +342,8 @@ TEST(MedicalAnalysis, HeaderWarningLevelAndBhuktiAlertAgreeForThePeriod)
             EXPECT_EQ(rank(r.dashaCorrelation.level), rank(r.activeAntardashaDetail.alert))
                 << r.dashaCorrelation.level.toStdString() << " / " << r.activeAntardashaDetail.alert.toStdString();
             const auto map = MedicalAstrologyService::planetMap(chart.planets);
-            const auto detail = MedicalAstrologyService::_computeActiveAntardashaHealthDetail(chart, birthOn("2000-01-01"), map, clock);
+            const auto detail = MedicalAstrologyService::_computeActiveAntardashaHealthDetail(
+                MedicalAstrologyService::vimshottariOf(chart, birthOn("2000-01-01"), clock), map, clock);
             const auto raw = MedicalAstrologyService::_computeDashaHealthCorrelation(map, r.rogaKaraka, detail);
             disagreedBefore += rank(raw.level) != rank(detail.alert);
             // The graver reading wins.

@@ -351,8 +351,9 @@ TEST(ImportDialog, PickedFiles) {
 }
 
 #ifndef Q_OS_WIN
-// A device, a pipe with no writer and a folder are refused at once, unread,
-// and the window keeps answering meanwhile (the file is read off its thread).
+// A device, a pipe with no writer and a folder are refused at once, unread.
+// (Whether the event loop turns meanwhile depends on which thread finishes
+// first, so the time bound is what is checked.)
 TEST(ImportDialog, OnlyARegularFileIsReadUpToTheLimit) {
     DialogFixture f;
     test::SpecialFiles special;
@@ -371,11 +372,8 @@ TEST(ImportDialog, OnlyARegularFileIsReadUpToTheLimit) {
         f.files.answer.value = c.path;
         QElapsedTimer clock;
         clock.start();
-        bool answered = false;
-        QTimer::singleShot(0, [&] { answered = true; }); // runs only while the event loop turns
         QCoro::waitFor(f.dialog->pickFile());
         EXPECT_LT(clock.elapsed(), 10000);
-        EXPECT_TRUE(answered);
         EXPECT_EQ(f.dialog->state().error, c.error);
         EXPECT_FALSE(f.dialog->state().parsed);
     }
