@@ -30,7 +30,7 @@ QApplication &app()
 
 struct Fixture {
     AppServices services;
-    ResultModuleContext context;
+    ChartContext context;
     Fixture()
     {
         app();
@@ -45,13 +45,12 @@ struct Fixture {
         in.latitude = 28.61;
         in.longitude = 77.21;
         in.timezone = 5.5;
-        context.services = &services;
-        context.input = std::make_shared<const KundliInput>(in);
-        context.result = std::make_shared<const KundliResult>(LocalKundliCalculator::calculateForInput(in));
-        context.setChartStyle = [](const QString &) {};
-        context.openModule = [](int) {};
-        context.openRelocation = [] {};
-        context.resetToBirthPlace = [] {};
+        context = chartContextOf(services, std::make_shared<const KundliInput>(in),
+                                 std::make_shared<const KundliResult>(LocalKundliCalculator::calculateForInput(in)));
+        context.actions = {.setChartStyle = [](const QString &) {},
+                           .openModule = [](int) {},
+                           .openRelocation = [] {},
+                           .resetToBirthPlace = [] {}};
         // A switch starts from an open chart: the result screen has shown its
         // first module (the Chart dashboard), so the theme's font engines are
         // loaded. That cold first build is opening a chart, which
