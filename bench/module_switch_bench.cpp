@@ -1,11 +1,16 @@
-// Switching the result screen to a module: building its view from the chart
-// and its first frame at 1280 × 720, for every built module (budget: under
-// 50 ms each). Reports the figures; asserts nothing.
+// The result screen and its modules: building the chart context (budget:
+// under 50 µs), opening a chart on the result screen to the Chart module's
+// first frame at 1280 × 720 (under 100 ms; the program running, so its fonts
+// are loaded), and switching to each module: its view from the context and
+// its first frame (under 30 ms each). Reports the figures; asserts nothing.
+#include "screens/kundli/kundli_result_screen.h"
 #include "screens/kundli/result_modules.h"
 #include "screens/placeholder_screen.h"
 #include "screens/veltrana_app.h"
 #include "services/local_kundli_calculator.h"
+#include "services/chart_workspace_service.h"
 #include "services/preferences.h"
+#include "widgets/navigation_stack.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -87,5 +92,34 @@ void BM_SwitchToModule(benchmark::State &state)
     }
 }
 BENCHMARK(BM_SwitchToModule)->DenseRange(0, kResultModuleCount - 1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_BuildChartContext(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(chartContextOf(f.services, f.context.input, f.context.result));
+}
+BENCHMARK(BM_BuildChartContext)->Unit(benchmark::kMicrosecond);
+
+void BM_OpenChartToFirstFrame(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    for (auto _ : state) {
+        state.PauseTiming();
+        ChartWorkspaceService workspace;
+        AppServices services = f.services;
+        services.workspace = &workspace;
+        NavigationStack nav;
+        nav.resize(1280, 720);
+        nav.show();
+        state.ResumeTiming();
+        QElapsedTimer t;
+        t.start();
+        nav.push(new KundliResultScreen(services, f.context.input, f.context.result));
+        benchmark::DoNotOptimize(nav.grab());
+        state.SetIterationTime(t.nsecsElapsed() / 1e9);
+    }
+}
+BENCHMARK(BM_OpenChartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace

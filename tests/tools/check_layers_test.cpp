@@ -39,7 +39,7 @@ struct Tree {
     std::pair<int, QString> check() const
     {
         QProcess p;
-        p.start(QStringLiteral("bash"), {test::sourceDir() + QStringLiteral("/scripts/check_layers.sh"),
+        p.start(QStringLiteral("bash"), {vt::test::sourceDir() + QStringLiteral("/scripts/check_layers.sh"),
                                          dir.filePath(QStringLiteral("app")), dir.filePath(QStringLiteral("tools"))});
         if (!p.waitForFinished(20000))
             return {-1, {}};

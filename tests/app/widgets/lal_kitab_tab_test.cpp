@@ -79,6 +79,7 @@ KundliInput birth(const char *dob = "1990-05-12")
 {
     KundliInput in;
     in.dob = QString::fromLatin1(dob);
+    in.tob = QStringLiteral("06:30"); // a birth moment reads only with its time
     return in;
 }
 
@@ -294,7 +295,7 @@ TEST(LalKitabTabModel, DebtsViewAndBlemishCards)
 TEST(LalKitabTabModel, AnnualHouseMapKeepsListOrder)
 {
     const QList<LalKitabVarshphalPlanet> annual =
-        LalKitabService::calculateVarshphal(placed({{"Rahu", 8}, {"Ketu", 2}, {"Sun", 5}}), 1);
+        LalKitabService::calculateAnnualChart(placed({{"Rahu", 8}, {"Ketu", 2}, {"Sun", 5}}), 1);
     const LalKitabHouseMap map = lalKitabAnnualHouseMap(annual);
     ASSERT_EQ(map.size(), 12);
     ASSERT_EQ(map.value(8).size(), 2);
