@@ -31,7 +31,7 @@ void BM_LalKitabVarshphal(benchmark::State &state)
 {
     const KundliResult r = test::normalChart();
     for (auto _ : state)
-        benchmark::DoNotOptimize(LalKitabService::getVarshaphalaYogas(LalKitabService::calculateVarshphal(r, 36)));
+        benchmark::DoNotOptimize(LalKitabService::getVarshaphalaYogas(LalKitabService::calculateAnnualChart(r, 36)));
 }
 
 void firstFrame(benchmark::State &state, const char *section)

@@ -1,11 +1,16 @@
-// Switching the result screen to a module: building its view from the chart
-// and its first frame at 1280 × 720, for every built module (budget: under
-// 50 ms each). Reports the figures; asserts nothing.
+// The result screen and its modules: building the chart context (budget:
+// under 50 µs), opening a chart on the result screen to the Chart module's
+// first frame at 1280 × 720 (under 100 ms; the program running, so its fonts
+// are loaded), and switching to each module: its view from the context and
+// its first frame (under 30 ms each). Reports the figures; asserts nothing.
+#include "screens/kundli/kundli_result_screen.h"
 #include "screens/kundli/result_modules.h"
 #include "screens/placeholder_screen.h"
 #include "screens/veltrana_app.h"
 #include "services/local_kundli_calculator.h"
+#include "services/chart_workspace_service.h"
 #include "services/preferences.h"
+#include "widgets/navigation_stack.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -30,7 +35,7 @@ QApplication &app()
 
 struct Fixture {
     AppServices services;
-    ResultModuleContext context;
+    ChartContext context;
     Fixture()
     {
         app();
@@ -45,13 +50,12 @@ struct Fixture {
         in.latitude = 28.61;
         in.longitude = 77.21;
         in.timezone = 5.5;
-        context.services = &services;
-        context.input = std::make_shared<const KundliInput>(in);
-        context.result = std::make_shared<const KundliResult>(LocalKundliCalculator::calculateForInput(in));
-        context.setChartStyle = [](const QString &) {};
-        context.openModule = [](int) {};
-        context.openRelocation = [] {};
-        context.resetToBirthPlace = [] {};
+        context = chartContextOf(services, std::make_shared<const KundliInput>(in),
+                                 std::make_shared<const KundliResult>(LocalKundliCalculator::calculateForInput(in)));
+        context.actions = {.setChartStyle = [](const QString &) {},
+                           .openModule = [](int) {},
+                           .openRelocation = [] {},
+                           .resetToBirthPlace = [] {}};
         // A switch starts from an open chart: the result screen has shown its
         // first module (the Chart dashboard), so the theme's font engines are
         // loaded. That cold first build is opening a chart, which
@@ -88,5 +92,34 @@ void BM_SwitchToModule(benchmark::State &state)
     }
 }
 BENCHMARK(BM_SwitchToModule)->DenseRange(0, kResultModuleCount - 1)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_BuildChartContext(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(chartContextOf(f.services, f.context.input, f.context.result));
+}
+BENCHMARK(BM_BuildChartContext)->Unit(benchmark::kMicrosecond);
+
+void BM_OpenChartToFirstFrame(benchmark::State &state)
+{
+    Fixture &f = fixture();
+    for (auto _ : state) {
+        state.PauseTiming();
+        ChartWorkspaceService workspace;
+        AppServices services = f.services;
+        services.workspace = &workspace;
+        NavigationStack nav;
+        nav.resize(1280, 720);
+        nav.show();
+        state.ResumeTiming();
+        QElapsedTimer t;
+        t.start();
+        nav.push(new KundliResultScreen(services, f.context.input, f.context.result));
+        benchmark::DoNotOptimize(nav.grab());
+        state.SetIterationTime(t.nsecsElapsed() / 1e9);
+    }
+}
+BENCHMARK(BM_OpenChartToFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace

@@ -518,7 +518,7 @@ QString lalKitabDossierHtml(const KundliResult &chart, const KundliInput &input,
     int birthYear = 0;
     const int age = varshaphalaAge(input.dob, clock.now().date().year(), &birthYear);
     const int year = birthYear + age;
-    const QList<LalKitabVarshphalPlanet> annual = LalKitabService::calculateVarshphal(chart, age);
+    const QList<LalKitabVarshphalPlanet> annual = LalKitabService::calculateAnnualChart(chart, age);
     const QList<LalKitabVarshaYoga> yogas = LalKitabService::getVarshaphalaYogas(annual);
     LalKitabHouseMap annualMap;
     for (int h = 1; h <= 12; ++h)

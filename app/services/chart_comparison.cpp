@@ -2,6 +2,7 @@
 
 #include "services/lal_kitab_service.h"
 #include "services/medical_astrology_service.h"
+#include "utils/arudha_lagna.h"
 #include "utils/numeric.h"
 
 #include <QMap>
@@ -127,15 +128,9 @@ QStringList ChartComparisonEngine::detectCoreYogas(const KundliResult &chart) {
     return y;
 }
 
-QString ChartComparisonEngine::calculateArudhaLagna(int asc, const QString &lord, const QList<Planet> &planets) {
+QString ChartComparisonEngine::calculateArudhaLagna(int asc, const QList<Planet> &planets) {
     if (planets.isEmpty()) return QStringLiteral("—");
-    const Planet *lp = findPlanet(planets, lord);
-    const int l = (lp ? *lp : planets.first()).signNo;
-    const int c = posMod(l - asc, 12);
-    int al = posMod(l - 1 + c, 12) + 1;
-    const int h = posMod(al - asc, 12) + 1;
-    if (h == 1 || h == 7) al = posMod(al + 8, 12) + 1;
-    return signNameOfNumber(al);
+    return signNameOfNumber(arudhaLagna(asc, planets).al);
 }
 
 VedicComparisonResult ChartComparisonEngine::compareVedic(const KundliResult &ra, const KundliInput &inA,
@@ -146,7 +141,7 @@ VedicComparisonResult ChartComparisonEngine::compareVedic(const KundliResult &ra
     const QString lordA = lordOf(a), lordB = lordOf(b);
     const QString ascRelation = QString::fromLatin1(relationOf(relationCount(a, b)).ascendant);
     const QString lordRel = lordRelation(lordA, lordB);
-    const QString alA = calculateArudhaLagna(a, lordA, ra.planets), alB = calculateArudhaLagna(b, lordB, rb.planets);
+    const QString alA = calculateArudhaLagna(a, ra.planets), alB = calculateArudhaLagna(b, rb.planets);
 
     int s = 50;
     for (const QString &g : kGrahas) {

@@ -87,8 +87,8 @@ public:
 
     static QStringList detectCoreYogas(const KundliResult &chart);
     static QString calculateDignity(const QString &planet, int sign);
-    // The Arudha Lagna sign's name; "—" for a chart without planets.
-    static QString calculateArudhaLagna(int ascendant, const QString &lord, const QList<Planet> &planets);
+    // The Arudha Lagna sign's name (utils/arudha_lagna); "—" for a chart without planets.
+    static QString calculateArudhaLagna(int ascendant, const QList<Planet> &planets);
 };
 
 } // namespace vt

@@ -1,6 +1,7 @@
 #include "services/chart_guide_i18n.h"
 
 #include "services/offline_astrology_dictionary.h"
+#include "utils/result_module_index.h"
 
 #include <QHash>
 
@@ -16,7 +17,8 @@ struct GuideRow {
     StepRow steps[5];
 };
 
-constexpr int kTabs[5] = {3, 20, 8, 11, 18};
+constexpr int kTabs[5] = {modules::Planets, modules::Strengths, modules::Dasha, modules::Divisional,
+                          modules::Predictions};
 
 const GuideRow kRows[] = {
     {"en", "BEGINNER GUIDE", "How to Read Your Birth Chart & Make Predictions",

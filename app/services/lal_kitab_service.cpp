@@ -574,7 +574,7 @@ QString LalKitabService::_getQuickVarshaRemedy(const QString &planet, int house)
     return {};
 }
 
-QList<LalKitabVarshphalPlanet> LalKitabService::calculateVarshphal(const KundliResult &result, int age)
+QList<LalKitabVarshphalPlanet> LalKitabService::calculateAnnualChart(const KundliResult &result, int age)
 {
     const std::int64_t n = age, b = n - 1;
     const auto mod12 = [](std::int64_t v) { return posMod(v, std::int64_t(12)); };

@@ -184,8 +184,9 @@ public:
     static QList<LalKitabConjoinedPlanet> getConjoinedPlanets(const LalKitabHouseMap &map);
     static QList<LalKitabAspectGridRow> getAspectGrid(const LalKitabHouseMap &map);
 
-    // The annual chart of an age (any integer), one entry per natal graha.
-    static QList<LalKitabVarshphalPlanet> calculateVarshphal(const KundliResult &result, int age);
+    // The Lal Kitab annual chart (Varshaphala) of an age (any integer), one entry
+    // per natal graha; not the Tajika annual chart of VarshphalService.
+    static QList<LalKitabVarshphalPlanet> calculateAnnualChart(const KundliResult &result, int age);
     static QList<LalKitabVarshaYoga> getVarshaphalaYogas(const QList<LalKitabVarshphalPlanet> &annual);
     // The record standing for a planet missing from an annual list.
     static const LalKitabVarshphalPlanet &emptyVarshphalPlanet();

@@ -7,13 +7,6 @@ namespace vt {
 
 namespace {
 
-QString lordOf(int sign)
-{
-    static const char *lords[] = {"Mars", "Venus", "Mercury", "Moon", "Sun", "Mercury",
-                                  "Venus", "Mars", "Jupiter", "Saturn", "Saturn", "Jupiter"};
-    return sign >= 1 && sign <= 12 ? QString::fromLatin1(lords[sign - 1]) : QStringLiteral("Sun");
-}
-
 ArudhaVarga reading(const QString &key, const QString &title, const QString &cardTitle, const QString &pill, int lagna,
                     const QList<Planet> &planets)
 {
@@ -39,29 +32,6 @@ ArudhaVarga reading(const QString &key, const QString &title, const QString &car
 }
 
 } // namespace
-
-ArudhaSteps arudhaLagna(int lagna, const QList<Planet> &planets)
-{
-    ArudhaSteps s;
-    if (lagna < 1 || lagna > 12) {
-        s.al = 1;
-        return s;
-    }
-    s.lagna = lagna;
-    s.lord = lordOf(lagna);
-    s.lordSign = lagna;
-    for (const Planet &p : planets)
-        if (p.name.compare(s.lord, Qt::CaseInsensitive) == 0) {
-            s.lordSign = p.signNo;
-            break;
-        }
-    const int d = posMod(s.lordSign - lagna + 12, 12);
-    s.count = d + 1;
-    s.raw = posMod(s.lordSign + d - 1, 12) + 1;
-    s.exception = s.raw == lagna || s.raw == posMod(lagna + 5, 12) + 1;
-    s.al = s.exception ? posMod(s.raw + 8, 12) + 1 : s.raw;
-    return s;
-}
 
 QList<Planet> arudhaD60Planets(const KundliResult &chart)
 {

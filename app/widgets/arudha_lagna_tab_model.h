@@ -1,5 +1,6 @@
 #pragma once
 #include "models/kundli_model.h"
+#include "utils/arudha_lagna.h"
 #include "widgets/chart_contract.h"
 
 #include <QList>
@@ -9,16 +10,6 @@
 // in the birth chart (D1) and in the sixtieth division (D60), step by step,
 // and the chart of the chosen varga with the AL as a body of its own.
 namespace vt {
-
-struct ArudhaSteps {
-    int lagna = 1;
-    QString lord;
-    int lordSign = 1;   // the lagna itself when the lord is missing
-    int count = 1;      // lagna to lord, the lagna counting as 1
-    int raw = 1;        // the sign `count` signs on from the lord
-    bool exception = false; // raw AL in the 1st or 7th: moved 10 signs on
-    int al = 1;
-};
 
 struct ArudhaVarga {
     QString key;   // "D1" or "D60"
@@ -31,8 +22,6 @@ struct ArudhaVarga {
     QList<std::pair<QString, QString>> rows; // label, value; the exception row only when it applied
 };
 
-// The AL of a lagna sign among the planets (lord found without regard to case).
-ArudhaSteps arudhaLagna(int lagnaSign, const QList<Planet> &planets);
 // The chart's bodies placed by their D60 signs, each keeping its D1 degree.
 QList<Planet> arudhaD60Planets(const KundliResult &chart);
 // Houses 1..12 from the lagna, bodies with an unusable sign left out, the AL

@@ -1,6 +1,7 @@
 #include "widgets/kundli_result_model.h"
 
 #include "utils/numeric.h"
+#include "utils/result_module_index.h"
 
 namespace vt {
 
@@ -90,10 +91,10 @@ QString resetMessage(const KundliInput &resetInput, const PhraseTranslator &tr)
 
 const QList<QuickJump> &quickJumps()
 {
-    static const QList<QuickJump> jumps = {{QStringLiteral("Lagna Chart (D1)"), 0},
-                                           {QStringLiteral("Vimshottari Dasha"), 8},
-                                           {QStringLiteral("Strengths & Vargas"), 20},
-                                           {QStringLiteral("Divisional Charts"), 11}};
+    static const QList<QuickJump> jumps = {{QStringLiteral("Lagna Chart (D1)"), modules::Chart},
+                                           {QStringLiteral("Vimshottari Dasha"), modules::Dasha},
+                                           {QStringLiteral("Strengths & Vargas"), modules::Strengths},
+                                           {QStringLiteral("Divisional Charts"), modules::Divisional}};
     return jumps;
 }
 

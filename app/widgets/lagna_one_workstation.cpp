@@ -4,6 +4,7 @@
 #include "services/clock.h"
 #include "utils/app_theme.h"
 #include "utils/chart_card_guide_i18n.h"
+#include "utils/result_module_index.h"
 #include "widgets/card.h"
 #include "widgets/chart_reading_guide.h"
 #include "widgets/chart_style_choice.h"
@@ -505,7 +506,7 @@ QWidget *LagnaOneWorkstation::buildVargaCard(QWidget *parent)
             },
             {}, {}, selector);
     };
-    return guided(DashboardCard::Varga, parent, build, [this] { switchCareerDivision(); }, [this] { open(11); },
+    return guided(DashboardCard::Varga, parent, build, [this] { switchCareerDivision(); }, [this] { open(modules::Divisional); },
                   QStringLiteral("work"), QStringLiteral("view_module"));
 }
 
@@ -554,7 +555,7 @@ QWidget *LagnaOneWorkstation::buildPlanetsCard(QWidget *parent)
             },
             QStringLiteral("Planetary Degrees & Placements"), {});
     };
-    return guided(DashboardCard::Planets, parent, build, [this] { open(3); },
+    return guided(DashboardCard::Planets, parent, build, [this] { open(modules::Planets); },
                   [this] { report(QString(), lagnaLord(m_chart.ascendantSignNo)); }, QStringLiteral("analytics"),
                   QStringLiteral("person"));
 }
@@ -566,7 +567,7 @@ QWidget *LagnaOneWorkstation::buildPanchangaCard(QWidget *parent)
             host, [&](QWidget *card) { return _table(card, _pairs(panchangaRows(m_chart, m_input)), {}, {12, 20}); }, {},
             QStringLiteral("Panchanga At Birth"), {});
     };
-    return guided(DashboardCard::Panchanga, parent, build, [this] { open(4); }, [this] { open(1); }, QStringLiteral("calendar_month"),
+    return guided(DashboardCard::Panchanga, parent, build, [this] { open(modules::MoonSign); }, [this] { open(modules::PersonDetails); }, QStringLiteral("calendar_month"),
                   QStringLiteral("badge"));
 }
 
@@ -649,12 +650,12 @@ QWidget *LagnaOneWorkstation::buildDashaCard(QWidget *parent)
             b->setCursor(Qt::PointingHandCursor);
             b->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; color: %1; text-decoration: underline; "
                                             "font-size: 11px; font-weight: 600; }").arg(AppTheme::css(AppTheme::goldCream)));
-            connect(b, &QPushButton::clicked, this, [this] { open(8); });
+            connect(b, &QPushButton::clicked, this, [this] { open(modules::Dasha); });
             return QList<QWidget *>{b};
         };
         return buildChartCard(host, content, tree, {}, {}, title);
     };
-    return guided(DashboardCard::Dasha, parent, build, [this] { open(8); },
+    return guided(DashboardCard::Dasha, parent, build, [this] { open(modules::Dasha); },
                   [this] {
                       if (m_actions.askAstrologer)
                           m_actions.askAstrologer(QStringLiteral("D1"),
@@ -675,11 +676,11 @@ QWidget *LagnaOneWorkstation::buildStrengthCard(QWidget *parent)
             return body;
         };
         const auto all = [this](QWidget *head) {
-            return QList<QWidget *>{_smallButton(QStringLiteral("Show All"), this, [this] { open(20); }, head)};
+            return QList<QWidget *>{_smallButton(QStringLiteral("Show All"), this, [this] { open(modules::Strengths); }, head)};
         };
         return buildChartCard(host, bars, all, QStringLiteral("Planetary strength (Vimsopaka)"), {});
     };
-    return guided(DashboardCard::Strength, parent, build, [this] { open(20); }, [this] { report(QString()); },
+    return guided(DashboardCard::Strength, parent, build, [this] { open(modules::Strengths); }, [this] { report(QString()); },
                   QStringLiteral("fitness_center"), QStringLiteral("auto_stories"));
 }
 

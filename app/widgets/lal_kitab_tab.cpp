@@ -75,11 +75,18 @@ QWidget *lalKitabSidewaysTable(const LalKitabTable &table)
 
 LalKitabTab::LalKitabTab(KundliResult result, KundliInput input, const Clock &clock, std::function<void()> onPrint,
                          TranslationService *translation, QWidget *parent)
-    : QWidget(parent), m_result(std::move(result)), m_input(std::move(input)), m_print(std::move(onPrint)),
-      m_translation(translation)
+    : LalKitabTab(ChartContext::of(std::make_shared<const KundliInput>(std::move(input)),
+                                   std::make_shared<const KundliResult>(std::move(result)), clock, translation),
+                  std::move(onPrint), parent)
+{
+}
+
+LalKitabTab::LalKitabTab(const ChartContext &context, std::function<void()> onPrint, QWidget *parent)
+    : QWidget(parent), m_result(*context.result), m_input(*context.input), m_print(std::move(onPrint)),
+      m_translation(context.translation)
 {
     setObjectName(QStringLiteral("lalKitabTab"));
-    m_state.selectedAge = lalKitabCurrentAge(m_input.dob, clock.now().date().year());
+    m_state.selectedAge = lalKitabAge(context);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto *page = new ScrollPage(

@@ -1,5 +1,6 @@
 #pragma once
 #include "models/kundli_model.h"
+#include "services/chart_context.h"
 #include "services/lal_kitab_service.h"
 #include "widgets/lal_kitab_tab_model.h"
 
@@ -31,6 +32,8 @@ QWidget *lalKitabSidewaysTable(const LalKitabTable &table);
 class LalKitabTab : public QWidget {
     Q_OBJECT
 public:
+    // Opens on the age of the context's birth moment (lalKitabAge); the context holds a chart.
+    explicit LalKitabTab(const ChartContext &context, std::function<void()> onPrint = {}, QWidget *parent = nullptr);
     LalKitabTab(KundliResult result, KundliInput input, const Clock &clock, std::function<void()> onPrint = {},
                 TranslationService *translation = nullptr, QWidget *parent = nullptr);
 

@@ -7,21 +7,6 @@
 
 namespace vt {
 
-int lalKitabCurrentAge(const QString &dob, int currentYear)
-{
-    const QStringList parts = dob.split(QLatin1Char('-'));
-    bool ok = false;
-    int year = parts.value(0).toInt(&ok);
-    if (!ok) {
-        year = 1990;
-    } else if (year < 1900 && parts.size() >= 3) {
-        year = parts[2].toInt(&ok);
-        if (!ok) year = 1990;
-    }
-    const qint64 age = qint64(currentYear) - year;
-    return int(std::clamp<qint64>(age, 1, 100));
-}
-
 QList<LalKitabMetricTile> lalKitabMetricTiles(const LalKitabTevaType &teva, int activeDebts)
 {
     QList<LalKitabMetricTile> tiles;

@@ -24,9 +24,6 @@ struct LalKitabTabState {
 inline constexpr int kLalKitabWideWidth = 950;
 inline bool lalKitabWideLayout(int windowWidth) { return windowWidth >= kLalKitabWideWidth; }
 
-// The year-difference age of a date of birth ("yyyy-MM-dd" or "dd-MM-yyyy"), 1..100.
-int lalKitabCurrentAge(const QString &dob, int currentYear);
-
 struct LalKitabMetricTile {
     QString label;
     QString value; // shown alone when count < 0

@@ -467,7 +467,7 @@ void LalKitabTab::fillVarshphalBody()
     m_varshAgeLabel->setText(ui::tr(QStringLiteral("Age %1").arg(age)));
     clearLayout(m_varshBody);
 
-    const QList<LalKitabVarshphalPlanet> annual = LalKitabService::calculateVarshphal(m_result, age);
+    const QList<LalKitabVarshphalPlanet> annual = LalKitabService::calculateAnnualChart(m_result, age);
     // Without any graha the engine's "no particular yoga" answer would read as this chart's year.
     const QList<LalKitabVarshaYoga> yogas =
         annual.isEmpty() ? QList<LalKitabVarshaYoga>() : LalKitabService::getVarshaphalaYogas(annual);

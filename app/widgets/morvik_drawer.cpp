@@ -3,6 +3,7 @@
 #include "services/api_service.h"
 #include "services/app_services.h"
 #include "utils/app_theme.h"
+#include "utils/result_module_index.h"
 #include "widgets/brand_logo.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/card.h"
@@ -79,14 +80,15 @@ QList<DrawerTile> DrawerModel::tiles(bool loggedIn) {
     t << pushTile("menu_book_outlined", "Lal Kitab Comparison", compare(ComparisonMode::LalKitab), "Teva",
                   AppTheme::danger);
     t << homeTab("calendar_month_rounded", "Daily Panchang", 3);
-    t << pushTile("spa_rounded", "Karma Alignment & Remedies", formFor(19), "⚡ KARMIC", AppTheme::goldAntique);
+    t << pushTile("spa_rounded", "Karma Alignment & Remedies", formFor(modules::Remedies), "⚡ KARMIC",
+                  AppTheme::goldAntique);
     t << pushTile("public_rounded", "Planetary Gochar Transits", {.screen = ScreenId::TransitRemedies});
-    t << pushTile("hourglass_top_rounded", "Vimshottari & Moola Dashas", formFor(8));
-    t << pushTile("auto_awesome", "Yogas & Doshas Analysis", formFor(16));
-    t << pushTile("shield_rounded", "Sade Sati & Saturn Transit", formFor(22));
-    t << pushTile("table_chart_rounded", "Ashtakavarga Tables", formFor(21));
+    t << pushTile("hourglass_top_rounded", "Vimshottari & Moola Dashas", formFor(modules::Dasha));
+    t << pushTile("auto_awesome", "Yogas & Doshas Analysis", formFor(modules::Yogas));
+    t << pushTile("shield_rounded", "Sade Sati & Saturn Transit", formFor(modules::SadeSati));
+    t << pushTile("table_chart_rounded", "Ashtakavarga Tables", formFor(modules::Ashtakavarga));
     // No module key leads to the Divisional tab; the form is given that tab itself.
-    t << pushTile("grid_on_rounded", "Divisional Charts (D1 to D60)", formFor(11));
+    t << pushTile("grid_on_rounded", "Divisional Charts (D1 to D60)", formFor(modules::Divisional));
     t << pushTile("temple_hindu_rounded", "Temple Live Darshan", {.screen = ScreenId::Temples}, "🔴 LIVE", AppTheme::danger);
     t << pushTile("menu_book_rounded", "Sacred Mantras & Stotras", {.screen = ScreenId::Mantras});
     t << pushTile("folder_open_rounded", "Saved Charts & Profiles", {.screen = ScreenId::SavedCharts});

@@ -254,12 +254,17 @@ QWidget *doctrineCard()
 // ------------------------------------------------------------ the tab
 
 VarshphalTab::VarshphalTab(KundliResultPtr result, KundliInputPtr input, const Clock &clock, QWidget *parent)
-    : QWidget(parent), m_result(std::move(result)), m_input(std::move(input)), m_clock(clock)
+    : VarshphalTab(ChartContext::of(std::move(input), std::move(result), clock), parent)
+{
+}
+
+VarshphalTab::VarshphalTab(const ChartContext &context, QWidget *parent)
+    : QWidget(parent), m_result(context.result), m_input(context.input), m_clock(*context.clock)
 {
     setObjectName(QStringLiteral("varshphalTab"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("#varshphalTab { background: %1; }").arg(AppTheme::css(AppTheme::hubBg)));
-    m_state.selectedAge = varshphalCurrentAge(m_input ? m_input->dob : QString(), clock.now().date());
+    m_state.selectedAge = varshphalAgeOr30(context);
     recompute();
 
     auto *outer = new QVBoxLayout(this);

@@ -1,5 +1,6 @@
 #pragma once
 #include "models/kundli_model.h"
+#include "services/chart_context.h"
 #include "services/chart_workspace_service.h"
 #include "widgets/varshphal_tab_model.h"
 
@@ -20,6 +21,8 @@ class Clock;
 class VarshphalTab : public QWidget {
     Q_OBJECT
 public:
+    // Opens on the age of the context's birth moment (varshphalAgeOr30).
+    explicit VarshphalTab(const ChartContext &context, QWidget *parent = nullptr);
     VarshphalTab(KundliResultPtr result, KundliInputPtr input, const Clock &clock, QWidget *parent = nullptr);
 
     // Another chart in place (a relocation): the annual chart is cast again

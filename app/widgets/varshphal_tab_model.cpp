@@ -10,22 +10,6 @@ namespace vt {
 
 int varshphalClampAge(int n) { return std::clamp(n, 0, VarshphalService::kMaxAge); }
 
-int varshphalCurrentAge(const QString &dob, const QDate &today)
-{
-    const QStringList parts = dob.split(QLatin1Char('-'));
-    if (parts.size() < 3)
-        return 30;
-    bool okY = false, okM = false, okD = false;
-    const int year = parts[0].trimmed().toInt(&okY), month = parts[1].trimmed().toInt(&okM),
-              day = parts[2].trimmed().toInt(&okD);
-    if (!okY || !okM || !okD)
-        return 30;
-    int age = today.year() - year;
-    if (today.month() < month || (today.month() == month && today.day() < day))
-        --age;
-    return varshphalClampAge(age);
-}
-
 QString varshphalGradeWord(int total)
 {
     return VarshphalService::harshaGrade(total).section(QLatin1Char(' '), 0, 0);

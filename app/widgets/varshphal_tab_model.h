@@ -25,10 +25,6 @@ struct VarshphalTabState {
     QString problem; // not empty: the chart cannot be cast, and why
 };
 
-// Completed years from a yyyy-MM-dd date of birth to `today`, held to 0..100;
-// 30 when the date has fewer than three parts or one is not a whole number.
-int varshphalCurrentAge(const QString &dob, const QDate &today);
-
 // The age `n` held to 0..100.
 int varshphalClampAge(int n);
 

@@ -1,7 +1,7 @@
 #include "screens/daily/transit_remedies_screen.h"
 
 #include "screens/daily/daily_pieces.h"
-#include "screens/daily/gochara_rules.h"
+#include "services/gochara_rules.h"
 #include "screens/screen_factory.h"
 #include "services/api_service.h"
 #include "services/app_services.h"

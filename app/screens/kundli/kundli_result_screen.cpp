@@ -99,6 +99,7 @@ KundliResultScreen::KundliResultScreen(const AppServices &services, KundliInputP
     m_activeInput = m_input;
     m_natalResult = natalFor(m_input, m_result);
     m_services.workspace->openChart(m_input, m_result);
+    renewContext();
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -254,16 +255,7 @@ void KundliResultScreen::rebuildModule()
         m_module->deleteLater();
         m_module = nullptr;
     }
-    ResultModuleContext c;
-    c.services = &m_services;
-    c.result = m_activeResult;
-    c.input = m_activeInput;
-    c.chartStyle = m_chartStyle;
-    c.setChartStyle = [this](const QString &style) { setChartStyle(style); };
-    c.openModule = [this](int index) { openModule(index); };
-    c.openRelocation = [this] { changePlace(); };
-    c.resetToBirthPlace = [this] { resetToBirthPlace(); };
-    m_module = buildResultModule(m_tabCtrl->currentIndex(), c);
+    m_module = buildResultModule(m_tabCtrl->currentIndex(), m_context);
     m_module->setObjectName(QStringLiteral("module%1").arg(m_tabCtrl->currentIndex()));
     m_moduleHost->setModule(m_module);
 }
@@ -273,6 +265,7 @@ void KundliResultScreen::setChartStyle(const QString &style)
     if (style == m_chartStyle)
         return;
     m_chartStyle = style;
+    m_context.chartStyle = style;
     rebuildModule();
 }
 
@@ -303,7 +296,17 @@ void KundliResultScreen::setChart(KundliInputPtr input, KundliResultPtr result)
     m_activeInput = m_input;
     m_activeResult = m_result;
     m_natalResult = natalFor(m_input, m_result);
+    renewContext();
     rebuildModule();
+}
+
+void KundliResultScreen::renewContext()
+{
+    m_context = chartContextOf(m_services, m_activeInput, m_activeResult, m_chartStyle);
+    m_context.actions = {.setChartStyle = [this](const QString &style) { setChartStyle(style); },
+                         .openModule = [this](int index) { openModule(index); },
+                         .openRelocation = [this] { changePlace(); },
+                         .resetToBirthPlace = [this] { resetToBirthPlace(); }};
 }
 
 void KundliResultScreen::applyLocation(KundliInputPtr input, KundliResultPtr result)
@@ -311,6 +314,7 @@ void KundliResultScreen::applyLocation(KundliInputPtr input, KundliResultPtr res
     const KundliInputPtr shown = m_activeInput;
     m_activeInput = input;
     m_activeResult = result;
+    renewContext();
     rebuildModule();
     // Into the tab that holds the chart shown, whichever tab is active.
     if (shown)

@@ -1,5 +1,6 @@
 #pragma once
 #include "models/kundli_model.h"
+#include "services/chart_context.h"
 #include "services/chart_workspace_service.h"
 #include "services/local_kundli_calculator.h"
 
@@ -84,6 +85,8 @@ private:
     void rebuildModule();
     void applyLocation(KundliInputPtr input, KundliResultPtr result);
     KundliResultPtr natalFor(const KundliInputPtr &input, const KundliResultPtr &result) const;
+    // The context of the active chart, made again for a new chart or place.
+    void renewContext();
     void openReadingGuide();
     void showOptions(QToolButton *anchor);
 
@@ -100,6 +103,7 @@ private:
     KundliInputPtr m_activeInput;
     KundliResultPtr m_natalResult;
     bool m_relocatedIcon = false;
+    ChartContext m_context; // what every module is built from
 
     QLabel *m_title = nullptr;
     QLabel *m_details = nullptr;

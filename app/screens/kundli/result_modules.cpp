@@ -42,52 +42,26 @@
 
 namespace vt {
 
-const QStringList &resultModuleTitles()
-{
-    static const QStringList titles = {
-        QStringLiteral("Chart"),          QStringLiteral("Person Details"),  QStringLiteral("Transit"),
-        QStringLiteral("Planets"),        QStringLiteral("Moon Sign"),       QStringLiteral("Sun Chart"),
-        QStringLiteral("Sudarshan Chakra"), QStringLiteral("Special Lagnas"), QStringLiteral("Dasha"),
-        QStringLiteral("Moola Dasha"),    QStringLiteral("Arudha Lagna"),    QStringLiteral("Divisional"),
-        QStringLiteral("KP"),             QStringLiteral("Lal Kitab"),       QStringLiteral("Varshphal"),
-        QStringLiteral("Medical Astrology"), QStringLiteral("Yogas"),        QStringLiteral("Doshas"),
-        QStringLiteral("Predictions"),    QStringLiteral("Remedies"),        QStringLiteral("Strengths"),
-        QStringLiteral("Ashtakavarga"),   QStringLiteral("Sade Sati"),       QStringLiteral("Planetary Deities"),
-        QStringLiteral("Sarvatobhadra Chakra"), QStringLiteral("Sarvachancha Chakra")};
-    return titles;
-}
-
-const QStringList &resultModuleIcons()
-{
-    // The motifs: rising graph, badge, opposed arrows, globe, crescent, sun, ringed
-    // dot, star, hourglasses, eye, four squares, sliders, open book, sun outline,
-    // bandage, sparkles, warning, thinking head, lotus, dumbbell, table, shield,
-    // temple, radar, pie chart.
-    static const QStringList icons = {
-        QStringLiteral("show_chart"),  QStringLiteral("badge"),          QStringLiteral("swap_horiz"),
-        QStringLiteral("public"),      QStringLiteral("nightlight"),     QStringLiteral("wb_sunny"),
-        QStringLiteral("radio_button_checked"), QStringLiteral("star"),  QStringLiteral("hourglass_top"),
-        QStringLiteral("hourglass_bottom"), QStringLiteral("visibility"), QStringLiteral("grid_view"),
-        QStringLiteral("tune"),        QStringLiteral("menu_book"),      QStringLiteral("light_mode"),
-        QStringLiteral("healing"),     QStringLiteral("auto_awesome"),   QStringLiteral("warning"),
-        QStringLiteral("psychology"),  QStringLiteral("spa"),            QStringLiteral("fitness_center"),
-        QStringLiteral("table_chart"), QStringLiteral("shield"),         QStringLiteral("temple_hindu"),
-        QStringLiteral("radar"),       QStringLiteral("pie_chart")};
-    return icons;
-}
-
 namespace {
 
 // What shows when a module cannot be built (no chart, or an index out of range).
-QWidget *_placeholder(int index, const ResultModuleContext &c)
+QWidget *_placeholder(int index, const ChartContext &c)
 {
     return new PlaceholderScreen(*c.services, resultModuleTitles().value(index), resultModuleIcons().value(index),
                                  QStringLiteral("This module opens here in a later version of Veltrana."), false, false);
 }
 
+// A view made without a parent, given the caller's.
+QWidget *_adopt(QWidget *parent, QWidget *view)
+{
+    if (parent)
+        view->setParent(parent);
+    return view;
+}
+
 // The browser's AI action asks the AI astrologer about the chosen varga; its
 // print actions print the chosen varga or all sixty.
-DivisionalActions _divisionalActions(const ResultModuleContext &c)
+DivisionalActions _divisionalActions(const ChartContext &c)
 {
     const AppServices *s = c.services;
     const KundliResultPtr result = c.result;
@@ -107,14 +81,14 @@ DivisionalActions _divisionalActions(const ResultModuleContext &c)
 }
 
 
-QWidget *_dashboard(const ResultModuleContext &c)
+QWidget *_dashboard(const ChartContext &c, QWidget *parent)
 {
     const AppServices &services = *c.services;
     auto self = std::make_shared<QPointer<QWidget>>();
-    LagnaOneWorkstation::Actions a{.setChartStyle = c.setChartStyle,
-                                   .openModule = c.openModule,
-                                   .openRelocation = c.openRelocation,
-                                   .resetToBirthPlace = c.resetToBirthPlace,
+    LagnaOneWorkstation::Actions a{.setChartStyle = c.actions.setChartStyle,
+                                   .openModule = c.actions.openModule,
+                                   .openRelocation = c.actions.openRelocation,
+                                   .resetToBirthPlace = c.actions.resetToBirthPlace,
                                    .openClassicalReport =
                                        [self, &services, result = c.result](const QString &key, const QString &planet) {
                                            if (*self)
@@ -127,93 +101,177 @@ QWidget *_dashboard(const ResultModuleContext &c)
                                            if (*self)
                                                openAiAstrologer(*self, services, question);
                                        }};
-    auto *w = new LagnaOneWorkstation(services, *c.result, *c.input, c.chartStyle, std::move(a));
+    auto *w = new LagnaOneWorkstation(services, *c.result, *c.input, c.chartStyle, std::move(a), parent);
     *self = w;
     return w;
 }
 
 // The Lal Kitab tab; its print action opens the print studio on the Lal Kitab dossier.
-QWidget *_lalKitab(const ResultModuleContext &c)
+QWidget *_lalKitab(const ChartContext &c, QWidget *parent)
 {
     const AppServices &services = *c.services;
     auto self = std::make_shared<QPointer<QWidget>>();
-    auto *w = new LalKitabTab(*c.result, *c.input, *services.clock,
-                              [self, &services, result = *c.result, input = *c.input] {
+    auto *w = new LalKitabTab(c,
+                              [self, &services, result = c.result, input = c.input] {
                                   if (*self)
-                                      PrintStudio::show(*self, result, input, services.preferences,
+                                      PrintStudio::show(*self, *result, *input, services.preferences,
                                                         QStringLiteral("lalkitab"));
                               },
-                              services.translation);
+                              parent);
     *self = w;
     return w;
 }
 
+// One builder a module; each is given a context that holds a chart and the services.
+QWidget *_personDetails(const ChartContext &c, QWidget *p) { return _adopt(p, new PersonDetailsTab(*c.result, *c.input)); }
+QWidget *_transit(const ChartContext &c, QWidget *p)
+{
+    return _adopt(p, new TransitScreen(*c.services, c.result,
+                                       {.embedded = true, .transitBaseUrl = c.services->api->config().transitBaseUrl}));
+}
+QWidget *_planets(const ChartContext &c, QWidget *p)
+{
+    const KundliResult &r = *c.result;
+    return _adopt(p, new PlanetTable(r.planets, r.ascendantSign, r.ascendantDegree, nullptr, c.translation));
+}
+QWidget *_moonSign(const ChartContext &c, QWidget *p) { return _adopt(p, new MoonSignTab(*c.result, c.translation)); }
+QWidget *_sunChart(const ChartContext &c, QWidget *p)
+{
+    return _adopt(p, new SunChartTab(*c.result, c.chartStyle, c.actions.setChartStyle, c.translation));
+}
+QWidget *_sudarshan(const ChartContext &c, QWidget *p) { return _adopt(p, new SudarshanChakraTab(*c.result)); }
+QWidget *_specialLagnas(const ChartContext &c, QWidget *p)
+{
+    return _adopt(p, new SpecialLagnasTab(*c.result, *c.input, c.translation));
+}
+QWidget *_dasha(const ChartContext &c, QWidget *p)
+{
+    const KundliResult &r = *c.result;
+    return _adopt(p, new DashaScreen(r.dashas, c.input->dob, c.input->tob, c.input->timezone, r.planets,
+                                     r.ascendantSignNo, *c.clock));
+}
+QWidget *_moolaDasha(const ChartContext &c, QWidget *p)
+{
+    return _adopt(p, new MoolaDashaTab(*c.result, *c.input, *c.clock, c.translation));
+}
+QWidget *_arudha(const ChartContext &c, QWidget *p) { return _adopt(p, new ArudhaLagnaTab(*c.result, c.translation)); }
+QWidget *_divisional(const ChartContext &c, QWidget *p)
+{
+    return _adopt(p, new DivisionalCharts(*c.services, c.result, c.input, _divisionalActions(c)));
+}
+QWidget *_kp(const ChartContext &c, QWidget *p) { return _adopt(p, new KpChart(c.result, c.input, c.translation)); }
+QWidget *_varshphal(const ChartContext &c, QWidget *p) { return new VarshphalTab(c, p); }
+QWidget *_medical(const ChartContext &c, QWidget *p)
+{
+    return _adopt(p, new MedicalAstrologyTab(c.result, c.input, *c.clock, c.translation));
+}
+QWidget *_yogas(const ChartContext &c, QWidget *p) { return _adopt(p, new YogasTab(*c.result)); }
+QWidget *_doshas(const ChartContext &c, QWidget *p) { return _adopt(p, new DoshasTab(*c.result, *c.clock)); }
+QWidget *_predictions(const ChartContext &c, QWidget *p) { return _adopt(p, new PredictionsTab(*c.result)); }
+QWidget *_remedies(const ChartContext &c, QWidget *p) { return _adopt(p, new RemediesTab(*c.result, *c.clock)); }
+QWidget *_strengths(const ChartContext &c, QWidget *p) { return _adopt(p, new StrengthsTab(*c.result, c.translation)); }
+QWidget *_ashtakavarga(const ChartContext &c, QWidget *p)
+{
+    return _adopt(p, new AshtakavargaTab(*c.result, nullptr, c.translation));
+}
+QWidget *_sadeSati(const ChartContext &c, QWidget *p) { return _adopt(p, new SadeSatiTab(*c.result, *c.clock)); }
+QWidget *_deities(const ChartContext &c, QWidget *p) { return _adopt(p, new PlanetaryDeitiesTab(*c.result)); }
+QWidget *_sarvatobhadra(const ChartContext &c, QWidget *p)
+{
+    return _adopt(p, new SarvatobhadraChakraTab(*c.result, *c.input, c.services));
+}
+QWidget *_sarvachancha(const ChartContext &c, QWidget *p) { return _adopt(p, new SarvachanchaChakraTab(*c.result)); }
+
+QStringList _keys(std::initializer_list<const char *> keys)
+{
+    QStringList out;
+    for (const char *k : keys)
+        out << QString::fromLatin1(k);
+    return out;
+}
+
 } // namespace
 
-QWidget *buildResultModule(int index, const ResultModuleContext &c)
+const std::array<ResultModule, kResultModuleCount> &resultModules()
 {
-    if (!c.services)
-        return new QWidget;
-    if (!c.result || !c.input || index < 0 || index >= kResultModuleCount)
-        return _placeholder(0, c);
-    const KundliResult &r = *c.result;
-    switch (index) {
-    case 0:
-        return _dashboard(c);
-    case 1:
-        return new PersonDetailsTab(r, *c.input);
-    case 2:
-        return new TransitScreen(*c.services, c.result, {.embedded = true,
-                                                          .transitBaseUrl = c.services->api->config().transitBaseUrl});
-    case 3:
-        return new PlanetTable(r.planets, r.ascendantSign, r.ascendantDegree, nullptr, c.services->translation);
-    case 4:
-        return new MoonSignTab(r, c.services->translation);
-    case 5:
-        return new SunChartTab(r, c.chartStyle, c.setChartStyle, c.services->translation);
-    case 6:
-        return new SudarshanChakraTab(r);
-    case 7:
-        return new SpecialLagnasTab(r, *c.input, c.services->translation);
-    case 8:
-        return new DashaScreen(r.dashas, c.input->dob, c.input->tob, c.input->timezone, r.planets, r.ascendantSignNo, *c.services->clock);
-    case 9:
-        return new MoolaDashaTab(r, *c.input, *c.services->clock, c.services->translation);
-    case 13:
-        return _lalKitab(c);
-    case 14:
-        return new VarshphalTab(c.result, c.input, *c.services->clock);
-    case 15:
-        return new MedicalAstrologyTab(c.result, c.input, *c.services->clock, c.services->translation);
-    case 16:
-        return new YogasTab(r);
-    case 10:
-        return new ArudhaLagnaTab(r, c.services->translation);
-    case 11:
-        return new DivisionalCharts(*c.services, c.result, c.input, _divisionalActions(c));
-    case 12:
-        return new KpChart(c.result, c.input, c.services->translation);
-    case 17:
-        return new DoshasTab(r, *c.services->clock);
-    case 18:
-        return new PredictionsTab(r);
-    case 19:
-        return new RemediesTab(r, *c.services->clock);
-    case 20:
-        return new StrengthsTab(r, c.services->translation);
-    case 21:
-        return new AshtakavargaTab(r, nullptr, c.services->translation);
-    case 22:
-        return new SadeSatiTab(r, *c.services->clock);
-    case 23:
-        return new PlanetaryDeitiesTab(r);
-    case 24:
-        return new SarvatobhadraChakraTab(r, *c.input, c.services);
-    case 25:
-        return new SarvachanchaChakraTab(r);
-    default:
-        return _placeholder(index, c);
-    }
+    using C = report::ReportPrintConfig;
+    // The icons' motifs: rising graph, badge, opposed arrows, globe, crescent,
+    // sun, ringed dot, star, hourglasses, eye, four squares, sliders, open book,
+    // sun outline, bandage, sparkles, warning, thinking head, lotus, dumbbell,
+    // table, shield, temple, radar, pie chart.
+    static const std::array<ResultModule, kResultModuleCount> table = {{
+        {modules::Chart, "Chart", "show_chart", _keys({"chart", "houses"}), _dashboard, &C::includeCoreCharts},
+        {modules::PersonDetails, "Person Details", "badge", _keys({"person_details"}), _personDetails,
+         &C::includePanchangAvakhada},
+        {modules::Transit, "Transit", "swap_horiz", _keys({"transit", "gochar"}), _transit},
+        {modules::Planets, "Planets", "public", _keys({"planets", "nakshatras"}), _planets, &C::includePlanetTable},
+        {modules::MoonSign, "Moon Sign", "nightlight", _keys({"moon_sign"}), _moonSign},
+        {modules::SunChart, "Sun Chart", "wb_sunny", _keys({"sun_chart"}), _sunChart},
+        {modules::SudarshanChakra, "Sudarshan Chakra", "radio_button_checked", _keys({"sudarshan_chakra"}), _sudarshan},
+        {modules::SpecialLagnas, "Special Lagnas", "star", _keys({"special_lagnas"}), _specialLagnas},
+        {modules::Dasha, "Dasha", "hourglass_top", _keys({"dashas", "dasha"}), _dasha, &C::includeDasha},
+        {modules::MoolaDasha, "Moola Dasha", "hourglass_bottom", _keys({"moola_dashas"}), _moolaDasha},
+        {modules::ArudhaLagna, "Arudha Lagna", "visibility", _keys({"arudha_lagna"}), _arudha},
+        {modules::Divisional, "Divisional", "grid_view", {}, _divisional, &C::includeShodashvarga},
+        {modules::Kp, "KP", "tune", _keys({"kp_chart", "kp"}), _kp, &C::includeKp},
+        {modules::LalKitab, "Lal Kitab", "menu_book", _keys({"lal_kitab", "lalkitab"}), _lalKitab},
+        {modules::Varshphal, "Varshphal", "light_mode", _keys({"varshphal", "tajika"}), _varshphal},
+        {modules::MedicalAstrology, "Medical Astrology", "healing", _keys({"medical", "medical_astrology"}), _medical,
+         &C::includeMedical},
+        {modules::Yogas, "Yogas", "auto_awesome", _keys({"yogas"}), _yogas, &C::includeYogas},
+        {modules::Doshas, "Doshas", "warning", _keys({"dosh", "doshas"}), _doshas, &C::includeDoshas},
+        {modules::Predictions, "Predictions", "psychology", _keys({"predictions"}), _predictions, &C::includeBhavas},
+        {modules::Remedies, "Remedies", "spa", _keys({"remedies", "karma_alignment", "karma_remedies"}), _remedies,
+         &C::includeRemedies},
+        {modules::Strengths, "Strengths", "fitness_center", _keys({"strengths"}), _strengths,
+         &C::includeShadbalaAshtakavarga},
+        {modules::Ashtakavarga, "Ashtakavarga", "table_chart", _keys({"ashtakavarga"}), _ashtakavarga,
+         &C::includeShadbalaAshtakavarga},
+        {modules::SadeSati, "Sade Sati", "shield", _keys({"sade_sati"}), _sadeSati, &C::includeDoshas},
+        {modules::PlanetaryDeities, "Planetary Deities", "temple_hindu", _keys({"deities"}), _deities},
+        {modules::SarvatobhadraChakra, "Sarvatobhadra Chakra", "radar", {}, _sarvatobhadra},
+        {modules::SarvachanchaChakra, "Sarvachancha Chakra", "pie_chart", {}, _sarvachancha},
+    }};
+    return table;
+}
+
+const QStringList &resultModuleTitles()
+{
+    static const QStringList titles = [] {
+        QStringList t;
+        for (const ResultModule &m : resultModules())
+            t << m.title;
+        return t;
+    }();
+    return titles;
+}
+
+const QStringList &resultModuleIcons()
+{
+    static const QStringList icons = [] {
+        QStringList t;
+        for (const ResultModule &m : resultModules())
+            t << m.icon;
+        return t;
+    }();
+    return icons;
+}
+
+ChartContext chartContextOf(const AppServices &services, KundliInputPtr input, KundliResultPtr result,
+                            const QString &chartStyle)
+{
+    ChartContext c = ChartContext::of(std::move(input), std::move(result), *services.clock, services.translation, &services);
+    c.chartStyle = chartStyle;
+    return c;
+}
+
+QWidget *buildResultModule(int index, const ChartContext &c, QWidget *parent)
+{
+    if (!c.services || !c.clock)
+        return new QWidget(parent);
+    if (!c.hasChart() || index < 0 || index >= kResultModuleCount)
+        return _adopt(parent, _placeholder(0, c));
+    return resultModules()[index].build(c, parent);
 }
 
 } // namespace vt

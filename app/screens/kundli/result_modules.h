@@ -1,41 +1,51 @@
 #pragma once
 #include "models/kundli_model.h"
-#include "services/chart_workspace_service.h"
+#include "reports/report_config.h"
+#include "services/chart_context.h"
+#include "utils/result_module_index.h"
 
 #include <QString>
 #include <QStringList>
-#include <functional>
+#include <array>
 
 class QWidget;
 
-// The 26 modules of the result screen, in their fixed order (the order is an
-// interface: navigation keys, the Chart dashboard and the reading guide switch
-// modules by index), and the one place that builds a module's view.
+// The 26 modules of the result screen as one table, in their fixed order (the
+// order is an interface: see utils/result_module_index.h), and the one place
+// that builds a module's view.
 namespace vt {
 
 struct AppServices;
 
-inline constexpr int kResultModuleCount = 26;
+inline constexpr int kResultModuleCount = modules::Count;
+
+struct ResultModule {
+    int index = 0;
+    QString title;         // as the module strip shows it; also its translation key
+    QString icon;          // a Material icon name
+    QStringList routeKeys; // the navigation keys that open it
+    // The module's view of a chart; the context holds a chart and the services.
+    QWidget *(*build)(const ChartContext &context, QWidget *parent) = nullptr;
+    // The master dossier's chapter that prints what the module shows, if one does.
+    bool report::ReportPrintConfig::*reportChapter = nullptr;
+};
+
+// Entry i is the module of index i.
+const std::array<ResultModule, kResultModuleCount> &resultModules();
 
 // Titles as the module tab strip shows them, by index.
 const QStringList &resultModuleTitles();
 // A Material icon name per module, by index.
 const QStringList &resultModuleIcons();
 
-// What a module view is given on every rebuild of the result screen.
-struct ResultModuleContext {
-    const AppServices *services = nullptr;
-    KundliResultPtr result; // the chart shown now (relocated after a change of place)
-    KundliInputPtr input;
-    QString chartStyle = QStringLiteral("North"); // "North", "South" or "Bengali"
-    std::function<void(const QString &)> setChartStyle;
-    std::function<void(int)> openModule;
-    std::function<void()> openRelocation;
-    std::function<void()> resetToBirthPlace;
-};
+// The context of a chart on the result screen, with the application's clock,
+// translation and services.
+ChartContext chartContextOf(const AppServices &services, KundliInputPtr input, KundliResultPtr result,
+                            const QString &chartStyle = QStringLiteral("North"));
 
-// The view of module `index` for the context; a module whose subsystem is not
-// part of the program yet shows a page naming it. Never null.
-QWidget *buildResultModule(int index, const ResultModuleContext &context);
+// The view of module `index` for the context, through the table; without a
+// chart, or for an index out of range, a page that says the module opens
+// later. Never null.
+QWidget *buildResultModule(int index, const ChartContext &context, QWidget *parent = nullptr);
 
 } // namespace vt

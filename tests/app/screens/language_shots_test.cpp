@@ -32,12 +32,9 @@ TEST(LanguageShots, HomeAndChartDashboardFitInSixLanguages) {
             EXPECT_TRUE(test::shotShowsItsTexts(&win.nav, QStringLiteral("home_%1").arg(lang)));
             EXPECT_LE(home->minimumSizeHint().width(), 1280) << code;
         }
-        ResultModuleContext c;
-        c.services = &services;
-        c.input = input;
-        c.result = chart;
-        c.setChartStyle = [](const QString &) {};
-        c.openModule = [](int) {};
+        ChartContext c = chartContextOf(services, input, chart);
+        c.actions.setChartStyle = [](const QString &) {};
+        c.actions.openModule = [](int) {};
         test::Window win;
         win.nav.push(new test::RecordingNavigator);
         QWidget *dashboard = buildResultModule(0, c);

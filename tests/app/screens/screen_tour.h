@@ -31,16 +31,12 @@ struct ScreenTour {
     KundliResultPtr result = std::make_shared<const KundliResult>(LocalKundliCalculator::calculateForInput(*input));
     QString style = QStringLiteral("North");
 
-    ResultModuleContext context() {
-        ResultModuleContext c;
-        c.services = &services;
-        c.result = result;
-        c.input = input;
-        c.chartStyle = style;
-        c.setChartStyle = [this](const QString &s) { style = s; };
-        c.openModule = [](int) {};
-        c.openRelocation = [] {};
-        c.resetToBirthPlace = [] {};
+    ChartContext context() {
+        ChartContext c = chartContextOf(services, input, result, style);
+        c.actions = {.setChartStyle = [this](const QString &s) { style = s; },
+                     .openModule = [](int) {},
+                     .openRelocation = [] {},
+                     .resetToBirthPlace = [] {}};
         return c;
     }
 

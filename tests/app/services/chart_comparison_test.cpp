@@ -74,8 +74,8 @@ TEST(VedicComparison, AscendantsLordsAndElements) {
 TEST(VedicComparison, ArudhaDignityAndYogas) {
     struct Al { int asc; int marsSign; const char *want; };
     for (const Al &c : {Al{1, 5, "Sagittarius"}, Al{1, 1, "Capricorn"}, Al{1, 7, "Capricorn"}})
-        EXPECT_EQ(ChartComparisonEngine::calculateArudhaLagna(c.asc, "Mars", {chartPlanet("Mars", c.marsSign)}), c.want);
-    EXPECT_EQ(ChartComparisonEngine::calculateArudhaLagna(1, "Mars", {}), "—");
+        EXPECT_EQ(ChartComparisonEngine::calculateArudhaLagna(c.asc, {chartPlanet("Mars", c.marsSign)}), c.want);
+    EXPECT_EQ(ChartComparisonEngine::calculateArudhaLagna(1, {}), "—");
 
     struct Dg { const char *planet; int sign; const char *want; };
     for (const Dg &d : {Dg{"Mercury", 6, "Exalted / Own"}, Dg{"Rahu", 2, "Exalted"}, Dg{"Saturn", 1, "Debilitated"},
@@ -112,7 +112,7 @@ TEST(VedicComparison, PartialAndEmptyChartsSayWhatIsMissing) {
     EXPECT_EQ(empty.missing.size(), 9);
     EXPECT_EQ(empty.resonanceScore, 50);
     EXPECT_TRUE(titles(empty.similarities).contains("Societal Manifestation: AL in — & " +
-                                                    ChartComparisonEngine::calculateArudhaLagna(7, "Venus", normalChart().planets)));
+                                                    ChartComparisonEngine::calculateArudhaLagna(7, normalChart().planets)));
 }
 
 TEST(LalKitabComparison, AwakeningsCollisionsTevaAndDebts) {

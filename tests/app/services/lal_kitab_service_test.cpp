@@ -93,7 +93,7 @@ TEST(LalKitabHouses, FixtureChartsNeverFailAndPlaceEveryGraha)
             EXPECT_LE(p.house, 12);
         }
         for (int age : {-5, 0, 1, 50, 100, 1000})
-            for (const LalKitabVarshphalPlanet &v : LalKitabService::calculateVarshphal(r, age)) {
+            for (const LalKitabVarshphalPlanet &v : LalKitabService::calculateAnnualChart(r, age)) {
                 EXPECT_GE(v.house, 1);
                 EXPECT_LE(v.house, 12);
             }
@@ -498,7 +498,7 @@ TEST(LalKitabVarshphal, OffsetsByAge)
         {0, {11, 12, 12, 11, 4, 2, 12, 9, 9}}, // b = -1
     };
     for (const Case &c : cases) {
-        const QList<LalKitabVarshphalPlanet> a = LalKitabService::calculateVarshphal(natal, c.age);
+        const QList<LalKitabVarshphalPlanet> a = LalKitabService::calculateAnnualChart(natal, c.age);
         ASSERT_EQ(a.size(), 9);
         QList<int> houses;
         for (const auto &v : a) houses << v.house;
@@ -510,7 +510,7 @@ TEST(LalKitabVarshphal, OffsetsByAge)
 
 TEST(LalKitabVarshphal, ReadingOfOneAnnualPlacement)
 {
-    const LalKitabVarshphalPlanet saturn = LalKitabService::calculateVarshphal(placed({{"Saturn", 3}}), 2).first();
+    const LalKitabVarshphalPlanet saturn = LalKitabService::calculateAnnualChart(placed({{"Saturn", 3}}), 2).first();
     EXPECT_EQ(saturn.house, 10);
     EXPECT_TRUE(saturn.isFavorable);
     EXPECT_EQ(saturn.verdict, QStringLiteral("Benefic (शुभ)"));
@@ -521,7 +521,7 @@ TEST(LalKitabVarshphal, ReadingOfOneAnnualPlacement)
                                                  "earnings, family welfare, and recognition."));
     EXPECT_EQ(saturn.friends, QStringList({"Mercury", "Venus", "Rahu"}));
 
-    const LalKitabVarshphalPlanet moon = LalKitabService::calculateVarshphal(placed({{"Moon", 8}}), 1).first();
+    const LalKitabVarshphalPlanet moon = LalKitabService::calculateAnnualChart(placed({{"Moon", 8}}), 1).first();
     EXPECT_EQ(moon.house, 8);
     EXPECT_FALSE(moon.isFavorable);
     EXPECT_EQ(moon.verdict, QStringLiteral("Malefic (अशुभ)"));
@@ -529,7 +529,7 @@ TEST(LalKitabVarshphal, ReadingOfOneAnnualPlacement)
     EXPECT_EQ(moon.yearlyRemedy, QStringLiteral("Do not indulge in milk business; use silver utensils; float silver coins in "
                                                 "flowing river."));
     EXPECT_TRUE(moon.description.endsWith(QStringLiteral("Health or career matters may require vigilant attention and remedies.")));
-    EXPECT_EQ(LalKitabService::calculateVarshphal(placed({{"Moon", 7}}), 1).first().yearlyRemedy,
+    EXPECT_EQ(LalKitabService::calculateAnnualChart(placed({{"Moon", 7}}), 1).first().yearlyRemedy,
               QStringLiteral("Drink milk or water in a silver glass; pour water on banyan tree."));
 }
 

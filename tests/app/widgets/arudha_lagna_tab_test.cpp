@@ -1,5 +1,6 @@
 #include "widgets/arudha_lagna_tab.h"
 
+#include "services/chart_comparison.h"
 #include "support/chart_fixtures.h"
 #include "support/view_shot.h"
 #include "utils/astro_calc.h"
@@ -42,6 +43,38 @@ TEST(ArudhaModel, PadaOfTheFirstHouse)
     }
     EXPECT_EQ(arudhaLagna(0, {}).al, 1);
     EXPECT_EQ(arudhaLagna(13, {}).al, 1);
+}
+
+TEST(ArudhaModel, TheTabAndTheComparisonGiveTheOneAnswer)
+{
+    struct Case {
+        const char *what;
+        int lagna;
+        QList<Planet> planets;
+        int al;
+    } cases[] = {
+        {"Aries, Mars in Leo", 1, {chartPlanet("Moon", 3), chartPlanet("Mars", 5)}, 9},
+        {"Libra, Venus in Sagittarius", 7, {chartPlanet("Sun", 2), chartPlanet("Venus", 9)}, 11},
+        {"Cancer, the Moon at home: tenth from the raw AL", 4, {chartPlanet("Moon", 4)}, 1},
+        // The Sun is missing: it stands in Leo, so the raw AL is Leo and moves to Taurus
+        // (the comparison once counted from its first planet and said Scorpio).
+        {"Leo without the Sun", 5, {chartPlanet("Moon", 8), chartPlanet("Mars", 1)}, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const KundliResult chart = chartOf(c.lagna, 10.0, c.planets);
+        EXPECT_EQ(arudhaLagna(c.lagna, c.planets).al, c.al);
+        EXPECT_EQ(arudhaVargas(chart).first().steps.al, c.al);
+        const QString sign = signNameOfNumber(c.al);
+        EXPECT_EQ(ChartComparisonEngine::calculateArudhaLagna(c.lagna, c.planets), sign);
+        QStringList points;
+        for (const ComparisonPoint &p : ChartComparisonEngine::compareVedic(chart, {}, chart, {}).similarities)
+            points << p.title;
+        EXPECT_TRUE(points.contains("Societal Manifestation: AL in " + sign + " & " + sign))
+            << points.join(" | ").toStdString();
+    }
+    // A chart without planets has no AL to compare.
+    EXPECT_EQ(ChartComparisonEngine::calculateArudhaLagna(1, {}), QStringLiteral("—"));
 }
 
 TEST(ArudhaModel, VargasHouseMapsAndRows)

@@ -36,20 +36,17 @@ KundliInput birth()
     return in;
 }
 
-ResultModuleContext contextOf(const AppServices &services, const KundliResult &chart)
+ChartContext contextOf(const AppServices &services, const KundliResult &chart)
 {
-    ResultModuleContext c;
-    c.services = &services;
-    c.result = std::make_shared<const KundliResult>(chart);
-    c.input = std::make_shared<const KundliInput>(birth());
-    c.chartStyle = QStringLiteral("North");
-    c.setChartStyle = [](const QString &) {};
-    c.openModule = [](int) {};
+    ChartContext c = chartContextOf(services, std::make_shared<const KundliInput>(birth()),
+                                    std::make_shared<const KundliResult>(chart));
+    c.actions.setChartStyle = [](const QString &) {};
+    c.actions.openModule = [](int) {};
     return c;
 }
 
 // A module as the result screen shows it: some build their charts once laid out.
-std::unique_ptr<QWidget> shownModule(int index, const ResultModuleContext &c)
+std::unique_ptr<QWidget> shownModule(int index, const ChartContext &c)
 {
     std::unique_ptr<QWidget> w(buildResultModule(index, c));
     w->resize(1280, 900);

@@ -284,10 +284,8 @@ TEST(DivisionalChartsModule, ThePrintActionWritesAndOpensTheVargaReport)
     test::ThemeScope theme;
     const AppServices services = test::testServices();
     test::Window win;
-    ResultModuleContext ctx;
-    ctx.services = &services;
-    ctx.result = std::make_shared<const KundliResult>(test::normalChart());
-    ctx.input = std::make_shared<const KundliInput>();
+    const ChartContext ctx = chartContextOf(services, std::make_shared<const KundliInput>(),
+                                            std::make_shared<const KundliResult>(test::normalChart()));
     EXPECT_NE(qobject_cast<KpChart *>(std::unique_ptr<QWidget>(buildResultModule(12, ctx)).get()), nullptr);
     auto *view = qobject_cast<DivisionalCharts *>(buildResultModule(11, ctx));
     ASSERT_NE(view, nullptr);

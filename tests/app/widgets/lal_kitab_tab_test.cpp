@@ -80,25 +80,13 @@ KundliInput birth(const char *dob = "1990-05-12")
 {
     KundliInput in;
     in.dob = QString::fromLatin1(dob);
+    in.tob = QStringLiteral("06:30"); // a birth moment reads only with its time
     return in;
 }
 
 } // namespace
 
 // ---- the frame ----
-
-TEST(LalKitabTabModel, AgeFromTheDateOfBirth)
-{
-    struct Case {
-        const char *dob;
-        int age;
-    } cases[] = {
-        {"1985-07-14", 41}, {"14-07-1985", 41}, {"x-07-1985", 36}, // a first part that is no number: 1990
-        {"14-07", 100},     // 14 stays the birth year
-        {"2026-01-01", 1},  {"2031-01-01", 1}, {"1900-01-01", 100}, {"", 36}, {"14-07-19x5", 36},
-    };
-    for (const Case &c : cases) EXPECT_EQ(lalKitabCurrentAge(QString::fromLatin1(c.dob), 2026), c.age) << c.dob;
-}
 
 TEST(LalKitabTabModel, MetricTilesAlertAndPills)
 {
@@ -308,7 +296,7 @@ TEST(LalKitabTabModel, DebtsViewAndBlemishCards)
 TEST(LalKitabTabModel, AnnualHouseMapKeepsListOrder)
 {
     const QList<LalKitabVarshphalPlanet> annual =
-        LalKitabService::calculateVarshphal(placed({{"Rahu", 8}, {"Ketu", 2}, {"Sun", 5}}), 1);
+        LalKitabService::calculateAnnualChart(placed({{"Rahu", 8}, {"Ketu", 2}, {"Sun", 5}}), 1);
     const LalKitabHouseMap map = lalKitabAnnualHouseMap(annual);
     ASSERT_EQ(map.size(), 12);
     ASSERT_EQ(map.value(8).size(), 2);
@@ -515,10 +503,8 @@ TEST(LalKitabTabView, KaalSarpaCardFollowsTheChart)
 TEST(LalKitabTabView, ResultModuleThirteenAndItsPrintPage)
 {
     AppServices services = testServices();
-    ResultModuleContext c;
-    c.services = &services;
-    c.result = std::make_shared<const KundliResult>(normalChart());
-    c.input = std::make_shared<const KundliInput>(birth("1985-07-14"));
+    const ChartContext c = chartContextOf(services, std::make_shared<const KundliInput>(birth("1985-07-14")),
+                                          std::make_shared<const KundliResult>(normalChart()));
     std::unique_ptr<QWidget> w(buildResultModule(13, c));
     auto *tab = qobject_cast<LalKitabTab *>(w.get());
     ASSERT_NE(tab, nullptr);

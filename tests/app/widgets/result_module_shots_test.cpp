@@ -24,7 +24,7 @@ using namespace vt::test;
 
 namespace {
 
-ResultModuleContext _context(const AppServices &services, QString *style)
+ChartContext _context(const AppServices &services, QString *style)
 {
     KundliResult chart = normalChart();
     chart.dashas = {{QStringLiteral("Rahu"), QStringLiteral("05/03/2003"), QStringLiteral("05/03/2021"), QString()},
@@ -37,13 +37,10 @@ ResultModuleContext _context(const AppServices &services, QString *style)
     in.latitude = 25.3176;
     in.longitude = 82.9739;
     in.timezone = 5.5;
-    ResultModuleContext c;
-    c.services = &services;
-    c.result = std::make_shared<const KundliResult>(chart);
-    c.input = std::make_shared<const KundliInput>(in);
-    c.chartStyle = *style;
-    c.setChartStyle = [style](const QString &s) { *style = s; };
-    c.openModule = [](int) {};
+    ChartContext c = chartContextOf(services, std::make_shared<const KundliInput>(in),
+                                    std::make_shared<const KundliResult>(chart), *style);
+    c.actions.setChartStyle = [style](const QString &s) { *style = s; };
+    c.actions.openModule = [](int) {};
     return c;
 }
 
@@ -51,7 +48,7 @@ TEST(ResultModules, BuiltModulesAndTheSharedStyle)
 {
     AppServices services = testServices();
     QString style = QStringLiteral("North");
-    const ResultModuleContext c = _context(services, &style);
+    const ChartContext c = _context(services, &style);
     std::unique_ptr<QWidget> dash(buildResultModule(0, c));
     EXPECT_NE(qobject_cast<LagnaOneWorkstation *>(dash.get()), nullptr);
     std::unique_ptr<QWidget> sun(buildResultModule(5, c));

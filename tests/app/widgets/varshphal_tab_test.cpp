@@ -58,22 +58,6 @@ QStringList sceneTexts(const scene::Scene &sc)
 
 } // namespace
 
-TEST(VarshphalTabModel, CurrentAgeInCompletedYears)
-{
-    struct Case {
-        const char *dob;
-        QDate today;
-        int age;
-    } cases[] = {
-        {"1990-06-15", QDate(2026, 6, 14), 35}, {"1990-06-15", QDate(2026, 6, 15), 36},
-        {"2030-01-01", QDate(2026, 6, 15), 0},  {"1900-01-01", QDate(2026, 6, 15), 100},
-        {"15/06/1990", QDate(2026, 6, 15), 30}, {"1990-June-15", QDate(2026, 6, 15), 30},
-        {"", QDate(2026, 6, 15), 30},
-    };
-    for (const Case &c : cases)
-        EXPECT_EQ(varshphalCurrentAge(QString::fromLatin1(c.dob), c.today), c.age) << c.dob;
-}
-
 TEST(VarshphalTabModel, BannerPillsAndAgeButtons)
 {
     const VarshphalTabState s = stateFor(35);

@@ -1,4 +1,4 @@
-#include "screens/daily/gochara_rules.h"
+#include "services/gochara_rules.h"
 #include "screens/daily/transit_remedies_screen.h"
 #include "widgets/planet_glyph.h"
 

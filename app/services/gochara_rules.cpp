@@ -1,4 +1,4 @@
-#include "screens/daily/gochara_rules.h"
+#include "services/gochara_rules.h"
 
 #include "models/kundli_model.h"
 #include "services/transit_calculation_service.h"
