@@ -1,4 +1,5 @@
 #include "services/festival_service.h"
+#include "utils/festival_list.h"
 
 #include "build_config.h"
 #include "services/http_client.h"

@@ -1,4 +1,5 @@
 #include "widgets/festival_strip.h"
+#include "utils/festival_list.h"
 #include "widgets/scroll_page.h"
 
 #include "services/festival_service.h"

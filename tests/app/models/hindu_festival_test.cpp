@@ -1,5 +1,6 @@
 // The festival records: the built-in calendar, countdowns, server merges and the strip's filters.
 #include "models/hindu_festival_model.h"
+#include "utils/festival_list.h"
 
 #include "utils/festival_calendar.h"
 

@@ -4,6 +4,7 @@
 // them must come back from the offline dictionary in every language, so a
 // text edited in the code without its key is caught here.
 #include "models/hindu_festival_model.h"
+#include "utils/festival_list.h"
 #include "models/temple_model.h"
 #include "services/offline_astrology_dictionary.h"
 #include "utils/astro_yogas.h"
