@@ -198,7 +198,7 @@ QWidget *buildResultModule(int index, const ResultModuleContext &c)
     case 18:
         return new PredictionsTab(r);
     case 19:
-        return new RemediesTab(r, *c.services->clock);
+        return new RemediesTab(r, *c.services->clock, *c.services->timers);
     case 20:
         return new StrengthsTab(r, c.services->translation);
     case 21:

@@ -270,7 +270,7 @@ TEST_F(ComparisonFixture, Screenshots) {
         for (const QSize size : {QSize(1280, 720), QSize(480, 860)}) {
             // Twice: the wide layout's least width holds the first request back.
             win.nav.resize(size);
-            QTest::qWait(20);
+            test::drainEvents();
             win.nav.resize(size);
             const QString tag = QStringLiteral("_%1_%2x%3").arg(lang).arg(size.width()).arg(size.height());
             const std::pair<ComparisonMode, const char *> modes[3] = {

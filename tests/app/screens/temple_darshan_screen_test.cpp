@@ -51,7 +51,7 @@ struct Page {
         screen = new TempleDarshanScreen(services);
         win.nav.push(screen);
         server.waitForRequests(1);
-        QTest::qWait(50);
+        test::drainEvents();
     }
     ~Page() { setUrlLauncher(nullptr); }
     QStringList names() const {

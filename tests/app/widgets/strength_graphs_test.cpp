@@ -13,6 +13,7 @@
 #include "widgets/shadbala_bar_graph.h"
 #include "widgets/strengths_tab.h"
 #include "widgets/varga_strength_sections.h"
+#include "support/waits.h"
 
 #include <QCoroTask>
 #include <QPushButton>
@@ -269,7 +270,7 @@ TEST(StrengthsTab, DrawsAndTapsSelect)
             d60 = top->findChild<QPushButton *>(QStringLiteral("browse:D60"));
     ASSERT_NE(d60, nullptr);
     d60->click();
-    QTest::qWait(10);
+    test::drainEvents();
     EXPECT_EQ(tab.state().vargaKey, QStringLiteral("D60"));
 }
 
