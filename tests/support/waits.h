@@ -1,6 +1,7 @@
 #pragma once
 #include "utils/timers.h"
 
+#include <QAbstractAnimation>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEvent>
@@ -35,6 +36,13 @@ template <typename Pred>
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     return ::testing::AssertionSuccess();
+}
+
+// No animation under `root` runs (a sheet has slid in, a scroll has ended).
+inline bool animationsDone(const QObject *root) {
+    for (const QAbstractAnimation *a : root->findChildren<QAbstractAnimation *>())
+        if (a->state() == QAbstractAnimation::Running) return false;
+    return true;
 }
 
 // A timer that fires only when the test says its period has passed.

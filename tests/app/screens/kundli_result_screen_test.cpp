@@ -499,7 +499,7 @@ TEST(ModuleStrip, LanguageSwitchReTextsRowAndMenu)
         items.append({resultModuleTitles()[i], resultModuleIcons()[i]});
     DesktopScrollableTabBar strip(items, ctrl, [] {});
     ctrl.animateTo(8);
-    QTest::qWait(DesktopScrollableTabBar::kScrollMs + 50);
+    EXPECT_TRUE(test::waitUntil([&] { return test::animationsDone(&strip) && test::animationsDone(&ctrl); }, "the strip's scroll"));
     TranslationService &tr = TranslationService::instance();
     QCoro::waitFor(tr.setLanguage(QStringLiteral("hi")));
     const QString rowHi = strip.item(8)->text();

@@ -204,7 +204,7 @@ TEST(MantrasScreen, PicturesIdlePlayingAndDetails)
         EXPECT_TRUE(shotShowsItsTexts(screen.findChild<QWidget *>("floatingPlayer"), QStringLiteral("mantras_bar_%1").arg(QLatin1String(lang))));
         EXPECT_TRUE(static_cast<PlayingPlayer &>(screen.playback().player()).playing);
         screen.showDetails(MantraLibrary::curatedMantras()[4]);
-        QTest::qWait(400); // the sheet has risen
+        EXPECT_TRUE(waitUntil([&] { return ModalOverlay::openIn(&screen).size() == 1 && animationsDone(&screen); }, "the sheet to rise"));
         renderShot(&screen, QStringLiteral("mantras_details_%1").arg(QLatin1String(lang)));
         EXPECT_TRUE(shotShowsItsTexts(ModalOverlay::openIn(&screen).first()->content(),
                                       QStringLiteral("mantras_sheet_%1").arg(QLatin1String(lang))));

@@ -227,7 +227,11 @@ TEST_F(MatchFixture, DateAndTimePickersWriteTheFieldsText) {
         QTest::mouseClick(c.pm ? dial->pmButton() : dial->amButton(), Qt::LeftButton);
         QTest::mouseClick(dialog->findChild<QPushButton *>(c.ok ? "timeDialogOk" : "timeDialogCancel"), Qt::LeftButton);
         EXPECT_EQ(tob->text(), c.want) << c.hour12 << ":" << c.minute;
-        QTest::qWait(300); // the dialog's closing
+        EXPECT_TRUE(test::waitUntil([&] {
+            for (ModalOverlay *o : ModalOverlay::openIn(win.nav.window()))
+                if (o->content()->objectName() == "timeDialog") return false;
+            return true;
+        }, "the dialog to close"));
     }
 }
 

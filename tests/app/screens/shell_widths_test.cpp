@@ -110,7 +110,8 @@ TEST_F(Widths, TheDrawerAndTheLoginSheetAreWholePanels) {
     auto *profile = qobject_cast<ProfileTab *>(win.nav.top());
     ASSERT_NE(profile, nullptr);
     profile->showLoginMenu(profile);
-    QTest::qWait(300); // it slides in
+    ASSERT_TRUE(test::waitUntil([&] { return ModalOverlay::openIn(&win.nav).size() == 1 && test::animationsDone(&win.nav); },
+                                "the sheet to slide in"));
     ModalOverlay *sheet = ModalOverlay::openIn(&win.nav).last();
     QWidget *panel = sheet->content();
     EXPECT_EQ(panel->objectName(), QStringLiteral("loginSheet"));

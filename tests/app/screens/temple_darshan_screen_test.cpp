@@ -123,7 +123,7 @@ TEST(TempleDarshan, ServerListAndUnsafeAddresses) {
     // A live address that is not http or https is never opened.
     p.screen->switchTemple(p.temples.temples().first());
     p.screen->watchOnVideoSite();
-    QTest::qWait(100);
+    test::drainEvents();
     EXPECT_TRUE(p.launcher.launched.isEmpty());
 
     // No video id: the panel changes, the player keeps its page.
