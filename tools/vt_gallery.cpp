@@ -12,6 +12,7 @@
 #include "widgets/chart_contract.h"
 #include "widgets/house_detail_bottom_sheet.h"
 #include "widgets/planet_table.h"
+#include "widgets/strengths_tab.h"
 #include "widgets/ashtakvarga_chart.h"
 #include "widgets/d60_karmic_chart.h"
 #include "widgets/lal_kitab_chart.h"
@@ -228,6 +229,10 @@ QList<GalleryView> views()
              return new PlanetTable(c.result.planets, c.result.ascendantSign, c.result.ascendantDegree, nullptr, svc);
          },
          [](QWidget *, int side) { return QSize(qMax(side, 360), 760); }},
+        // The whole Strengths module at a desktop window's size.
+        {"strengths",
+         [](const GalleryChart &c, int, TranslationService *svc) -> QWidget * { return new StrengthsTab(c.result, svc); },
+         [](QWidget *, int side) { return side >= 480 ? QSize(1920, 1080) : QSize(1280, 720); }},
     };
     return basic + specialViews();
 }

@@ -10,7 +10,7 @@ ApiService *AppServices::ApiHandle::get() const {
 
 bool AppServices::isComplete() const {
     const bool apiReady = api.lazy && (api.lazy->instance || api.lazy->make);
-    return apiReady && translation && temples && preferences && http && assets && clock && workspace && cities && !productBaseUrl.isEmpty();
+    return apiReady && translation && temples && preferences && http && assets && clock && timers && workspace && cities && !productBaseUrl.isEmpty();
 }
 
 } // namespace vt

@@ -1,4 +1,6 @@
 #pragma once
+#include "utils/timers.h"
+
 #include <QString>
 #include <functional>
 #include <memory>
@@ -55,6 +57,8 @@ struct AppServices {
     std::shared_ptr<Http> http;
     std::shared_ptr<const Assets> assets;
     const Clock *clock = nullptr;
+    // Where views get their timers (play steps, debounces); tests fire them by hand.
+    const Timers *timers = &Timers::real();
     // The open charts (the root's is the process-wide one; a test's is its own).
     ChartWorkspaceService *workspace = nullptr;
     // Place search of every place field (atlas, found places, online geocoding).

@@ -7,6 +7,7 @@
 #include "services/offline_astrology_dictionary_rules.h"
 #include "services/preferences.h"
 #include "utils/json_read.h"
+#include "utils/timers.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -35,6 +36,7 @@ TranslationService::Seams withDefaults(TranslationService::Seams s) {
     if (!s.assets) s.assets = std::make_shared<FileAssets>(FileAssets::defaultRoot());
     if (!s.http) s.http = std::make_shared<NetworkHttp>();
     if (s.translateBaseUrl.isEmpty()) s.translateBaseUrl = QString::fromUtf8(build::kTranslateBaseUrl);
+    if (!s.timers) s.timers = &Timers::real();
     return s;
 }
 
@@ -52,8 +54,12 @@ void TranslationService::configure(Seams seams) { instance().reset(std::move(sea
 
 TranslationService::TranslationService(Seams seams, QObject *parent)
     : QObject(parent), m_seams(withDefaults(std::move(seams))) {
-    m_debounce.setSingleShot(true);
-    connect(&m_debounce, &QTimer::timeout, this, [this] { sendPending(); });
+    makeDebounce();
+}
+
+void TranslationService::makeDebounce() {
+    m_debounce = m_seams.timers->make(m_seams.debounceMs, true);
+    connect(m_debounce.get(), &Timer::timeout, this, [this] { sendPending(); });
 }
 
 TranslationService::~TranslationService() = default;
@@ -67,7 +73,7 @@ void TranslationService::reset(Seams seams) {
     m_pending.clear();
     m_pendingSet.clear();
     m_inFlight.clear();
-    m_debounce.stop();
+    makeDebounce(); // the seams' own timer and interval
     ++m_generation;
 }
 
@@ -190,11 +196,11 @@ void TranslationService::scheduleFetch(const QString &text) {
     if (m_pendingSet.contains(text) || m_inFlight.contains(text)) return;
     m_pending.append(text);
     m_pendingSet.insert(text);
-    if (!m_debounce.isActive()) m_debounce.start(m_seams.debounceMs);
+    if (!m_debounce->isActive()) m_debounce->start();
 }
 
 QCoro::Task<void> TranslationService::flushPending() {
-    m_debounce.stop();
+    m_debounce->stop();
     co_await sendPending();
 }
 

@@ -5,7 +5,6 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
-#include <QTimer>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -26,6 +25,8 @@ namespace vt {
 class Assets;
 class Http;
 class Preferences;
+class Timer;
+class Timers;
 
 class TranslationService : public QObject {
     Q_OBJECT
@@ -37,6 +38,7 @@ public:
         QString translateBaseUrl;     // empty: the build constant
         int requestTimeoutMs = 15000; // whole exchange of one online request
         int debounceMs = 100;         // misses collected before one request
+        const Timers *timers = nullptr; // null: QTimers
     };
 
     // The process-wide instance. Until configure() is called it works with
@@ -118,9 +120,10 @@ private:
     QStringList m_pending; // insertion order
     QSet<QString> m_pendingSet;
     QSet<QString> m_inFlight;
-    QTimer m_debounce; // single shot; running while misses wait to be sent
+    std::unique_ptr<Timer> m_debounce; // single shot; running while misses wait to be sent
     quint64 m_generation = 0; // bumped by configure(); stale batches see it
     void reset(Seams seams);
+    void makeDebounce();
     void noteFallThrough(const QString &text);
     bool m_recording = false;
     QString m_recordingLang;

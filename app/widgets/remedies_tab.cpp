@@ -2,6 +2,7 @@
 
 #include "services/clock.h"
 #include "utils/app_theme.h"
+#include "utils/timers.h"
 #include "widgets/buttons.h"
 #include "widgets/card.h"
 #include "widgets/chip.h"
@@ -858,8 +859,8 @@ QWidget *_philosophy(double hint)
 
 } // namespace
 
-RemediesTab::RemediesTab(const KundliResult &chart, const Clock &clock, QWidget *parent)
-    : QWidget(parent), m_chart(chart), m_clock(clock)
+RemediesTab::RemediesTab(const KundliResult &chart, const Clock &clock, const Timers &timers, QWidget *parent)
+    : QWidget(parent), m_chart(chart), m_clock(clock), m_timers(timers)
 {
     setObjectName(QStringLiteral("remediesTab"));
     auto *outer = new QVBoxLayout(this);
@@ -895,10 +896,14 @@ void RemediesTab::copyMantra(const QString &planet, const QString &text)
     m_copied = planet;
     refreshCopyButtons();
     // Each copy clears the mark after 2 s, whichever planet holds it then.
-    QTimer::singleShot(2000, this, [this] {
+    Timer *mark = m_timers.make(2000, true).release();
+    mark->setParent(this);
+    connect(mark, &Timer::timeout, this, [this, mark] {
         m_copied.clear();
         refreshCopyButtons();
+        mark->deleteLater();
     });
+    mark->start();
 }
 
 void RemediesTab::refreshCopyButtons()

@@ -13,11 +13,12 @@ namespace vt {
 
 class Clock;
 class ScrollPage;
+class Timers;
 
 class RemediesTab : public QWidget {
     Q_OBJECT
 public:
-    RemediesTab(const KundliResult &chart, const Clock &clock, QWidget *parent = nullptr);
+    RemediesTab(const KundliResult &chart, const Clock &clock, const Timers &timers, QWidget *parent = nullptr);
 
     // Another chart in place: the section, filter and copied mantra stay.
     void setChart(const KundliResult &chart);
@@ -40,6 +41,7 @@ private:
 
     KundliResult m_chart;
     const Clock &m_clock;
+    const Timers &m_timers;
     QString m_section = QStringLiteral("karma");
     QString m_filter = QStringLiteral("All");
     QString m_copied;

@@ -93,13 +93,18 @@ TransitScreen::TransitScreen(const AppServices &services, KundliResultPtr natal,
         m_natal = transit::natalSignsOf(*m_natalChart);
     else if (ApiService *api = services.api.existing())
         m_natal = transit::natalSignsOfUser(api->user());
-    m_timer.setInterval(kStepIntervalMs);
-    connect(&m_timer, &QTimer::timeout, this, [this] { advance(); });
+    m_timer = services.timers->make(kStepIntervalMs);
+    connect(m_timer.get(), &Timer::timeout, this, [this] { advance(); });
     build();
     fetch();
 }
 
 TransitScreen::~TransitScreen() = default;
+
+bool TransitScreen::isPlaying() const
+{
+    return m_timer->isActive();
+}
 
 void TransitScreen::setStep(const QString &step)
 {
@@ -122,17 +127,17 @@ void TransitScreen::advance()
 
 void TransitScreen::startPlay()
 {
-    if (m_timer.isActive())
+    if (m_timer->isActive())
         return;
-    m_timer.start();
+    m_timer->start();
     refresh();
 }
 
 void TransitScreen::stopPlay()
 {
-    if (!m_timer.isActive())
+    if (!m_timer->isActive())
         return;
-    m_timer.stop();
+    m_timer->stop();
     refresh();
 }
 

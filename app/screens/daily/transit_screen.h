@@ -5,7 +5,6 @@
 #include <QCoroTask>
 #include <QDateTime>
 #include <QList>
-#include <QTimer>
 #include <QWidget>
 #include <memory>
 
@@ -21,6 +20,7 @@ namespace vt {
 struct AppServices;
 class TransitCalculationService;
 class TransitWheel;
+class Timer;
 
 class TransitScreen : public QWidget {
     Q_OBJECT
@@ -38,7 +38,7 @@ public:
 
     const QDateTime &moment() const { return m_moment; }
     const QList<Planet> &planets() const { return m_planets; }
-    bool isPlaying() const { return m_timer.isActive(); }
+    bool isPlaying() const;
     bool isLoading() const { return m_loading; }
     bool isLive() const { return m_live; }
     const QString &step() const { return m_step; }
@@ -78,7 +78,7 @@ private:
     bool m_loading = false;
     bool m_live = true;
     quint64 m_fetchSeq = 0;
-    QTimer m_timer;
+    std::unique_ptr<Timer> m_timer;
     QString m_step;
     QString m_style;
 

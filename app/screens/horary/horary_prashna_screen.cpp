@@ -133,6 +133,13 @@ scene::Scene dotsScene(double side, const std::array<int, 4> &dots) {
 HoraryPrashnaScreen::HoraryPrashnaScreen(const AppServices &services, QWidget *parent)
     : QWidget(parent), m_services(services), m_random(QRandomGenerator::global()), m_state(horary::initialState()) {
     setObjectName(QStringLiteral("HoraryPrashnaScreen"));
+    m_castWait = services.timers->make(kCastDelayMs, true).release();
+    m_castWait->setParent(this);
+    connect(m_castWait, &Timer::timeout, this, [this] {
+        m_state.ramal = HoraryService::castRamalDice(*m_random);
+        m_state.casting = false;
+        _rebuild();
+    });
     QVBoxLayout *outer = filledColumn(this, AppTheme::color(AppTheme::hubBg));
 
     // Top bar: back, emblem, title and subtitle.
@@ -649,12 +656,7 @@ void HoraryPrashnaScreen::_rollRamalDice() {
     if (m_state.casting) return;
     m_state.casting = true;
     _rebuild();
-    // The page's own timer: a page closed during the wait never hears from it.
-    QTimer::singleShot(kCastDelayMs, this, [this] {
-        m_state.ramal = HoraryService::castRamalDice(*m_random);
-        m_state.casting = false;
-        _rebuild();
-    });
+    m_castWait->start();
 }
 
 void HoraryPrashnaScreen::_onBoxOf15Tap(int number) {

@@ -16,6 +16,7 @@ namespace vt {
 struct AppServices;
 class Card;
 class ScrollPage;
+class Timer;
 
 class HoraryPrashnaScreen : public QWidget {
     Q_OBJECT
@@ -51,6 +52,7 @@ private:
 
     const AppServices &m_services;
     QRandomGenerator *m_random;
+    Timer *m_castWait = nullptr; // the page's own: a page closed during the wait never hears from it
     horary::State m_state;
     int m_tab = 0;
     bool m_compact = false;

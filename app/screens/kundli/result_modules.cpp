@@ -168,7 +168,10 @@ QWidget *_medical(const ChartContext &c, QWidget *p)
 QWidget *_yogas(const ChartContext &c, QWidget *p) { return _adopt(p, new YogasTab(*c.result)); }
 QWidget *_doshas(const ChartContext &c, QWidget *p) { return _adopt(p, new DoshasTab(*c.result, *c.clock)); }
 QWidget *_predictions(const ChartContext &c, QWidget *p) { return _adopt(p, new PredictionsTab(*c.result)); }
-QWidget *_remedies(const ChartContext &c, QWidget *p) { return _adopt(p, new RemediesTab(*c.result, *c.clock)); }
+QWidget *_remedies(const ChartContext &c, QWidget *p)
+{
+    return _adopt(p, new RemediesTab(*c.result, *c.clock, *c.services->timers));
+}
 QWidget *_strengths(const ChartContext &c, QWidget *p) { return _adopt(p, new StrengthsTab(*c.result, c.translation)); }
 QWidget *_ashtakavarga(const ChartContext &c, QWidget *p)
 {

@@ -216,10 +216,9 @@ MatchMakingScreen::MatchMakingScreen(const AppServices &services, PlaceSearch *p
     col->addWidget(m_form);
     col->addStretch(1);
 
-    m_debounce = new QTimer(this);
-    m_debounce->setSingleShot(true);
-    m_debounce->setInterval(300);
-    connect(m_debounce, &QTimer::timeout, this, [this] { searchPlace(m_pendingSearch); });
+    m_debounce = m_services.timers->make(300, true).release();
+    m_debounce->setParent(this);
+    connect(m_debounce, &Timer::timeout, this, [this] { searchPlace(m_pendingSearch); });
 
     resetForm();
     qApp->installEventFilter(this); // a press outside a list closes it

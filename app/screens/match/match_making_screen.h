@@ -14,7 +14,6 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class QTimer;
 
 // Kundli matchmaking (Ashtakoota Milan): the groom's and the bride's birth
 // data with place search, both charts computed offline in their own zones,
@@ -25,6 +24,7 @@ class ReportOpener;
 }
 
 struct AppServices;
+class Timer;
 class PlaceSearch;
 class ScrollPage;
 
@@ -85,7 +85,7 @@ private:
     std::shared_ptr<PlaceSearch> m_ownPlaces; // the atlas, when no search was given
     PlaceSearch &m_places;
     std::array<Partner, 2> m_partners{};
-    QTimer *m_debounce = nullptr;
+    Timer *m_debounce = nullptr;
     int m_pendingSearch = -1;
     int m_searchSerial = 0;
     QString m_error;

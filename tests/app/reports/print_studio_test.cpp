@@ -5,6 +5,7 @@
 #include "support/view_shot.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/print_studio_dialog.h"
+#include "support/waits.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -210,7 +211,7 @@ TEST(PrintStudioShots, WideCardsSideBySideNarrowStackedEveryTextDrawn)
         QTest::mouseClick(studio->findChild<QWidget *>("brandingHeader"), Qt::LeftButton, {}, QPoint(10, 10));
         const QWidget *quick = studio->findChild<QWidget *>("edition_quick");
         const QWidget *lk = studio->findChild<QWidget *>("edition_lalkitab");
-        QTest::qWait(30);
+        test::drainEvents();
         const bool wide = size.width() >= 700;
         EXPECT_EQ(quick->y() == lk->y(), wide) << size.width();
         EXPECT_EQ(quick->x() == lk->x(), !wide) << size.width();

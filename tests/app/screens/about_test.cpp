@@ -34,7 +34,7 @@ struct AboutFixture : ::testing::Test {
         win.nav.push(new QWidget);
         about = new AboutVeltranaScreen(services);
         win.nav.push(about);
-        QTest::qWait(10);
+        test::drainEvents();
     }
     void resizeTo(int width) {
         win.nav.resize(width, 720);

@@ -29,6 +29,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QPropertyAnimation>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -105,9 +106,12 @@ TEST(AiAstrologerSheet, ALongConversationBuildsOnlyTheRowsNearTheView) {
     AiMessageList &list = *sheet.messageList();
     ASSERT_EQ(list.count(), 41);
     auto *bar = list.verticalScrollBar();
-    // The scroll to the newest answer is animated: let it run out, then find it ended there.
-    QTest::qWait(AiMessageList::kScrollMs + 100);
-    EXPECT_TRUE(waitFor([&] { return bar->value() == bar->maximum() && list.builtRow(40); }, 5000))
+    // The scroll to the newest answer is animated: it ends there.
+    const auto *slide = list.findChild<QPropertyAnimation *>();
+    ASSERT_TRUE(slide);
+    EXPECT_TRUE(waitFor([&] {
+        return slide->state() == QAbstractAnimation::Stopped && bar->value() == bar->maximum() && list.builtRow(40);
+    }, 5000))
         << "the newest answer is in view";
     ASSERT_TRUE(list.builtRow(40));
     EXPECT_FALSE(list.builtRow(0));
@@ -271,7 +275,7 @@ TEST(AiModelKey, EnteredShownMaskedAndRemoved) {
     for (QPushButton *b : dialog()->findChildren<QPushButton *>())
         if (b->text() == QStringLiteral("Cancel")) QTest::mouseClick(b, Qt::LeftButton);
     ASSERT_TRUE(waitFor([&] { return !dialog(); }));
-    QTest::qWait(20);
+    test::drainEvents();
     EXPECT_EQ(*secrets->peek(name), "AIzaTestKey-0000-5678");
 
     ai::editModelKey(sheet, services.secrets);
@@ -470,7 +474,7 @@ TEST_F(SavedProfilesFixture, LoggedOutNothingIsAskedOfTheServer) {
     open();
     const std::optional<KundliInput> before = sheet->birthInput();
     QCoro::waitFor(sheet->selectFromSavedProfiles());
-    QTest::qWait(50);
+    test::drainEvents();
     EXPECT_TRUE(h.sent(route::kSavedCharts).isEmpty());
     EXPECT_EQ(shell->opened, (QList<ScreenId>{ScreenId::SavedCharts}));
     EXPECT_EQ(sheet->face(), AiAstrologerSheet::Face::Chat);

@@ -222,19 +222,20 @@ TEST_F(ComparisonFixture, TheChartChoiceOffersTheOpenTabsTheVaultAndTheArchive) 
                                 {"form_data", QJsonObject{{"dob", "1991-02-14"}, {"tob", "23:40"}, {"place", "London"},
                                                           {"lat", 51.5074}, {"lon", -0.1278}, {"timezone", 0.0}}}};
     QCoro::waitFor(page->pickChartFor(0));
-    QTest::qWait(300);
+    ASSERT_TRUE(test::waitUntil([&] { return overlayContent(win.nav.window(), "comparisonPicker") && test::animationsDone(win.nav.window()); },
+                                "the picker"));
     overlayContent(win.nav.window(), "comparisonPicker")->findChild<QPushButton *>("comparisonPickVault")->click();
     ASSERT_TRUE(QTest::qWaitFor([&] { return page->side(0).input.name == "Vault entry"; }, 2000));
     EXPECT_EQ(shell->opened.last(), ScreenId::SavedCharts);
     shell->answer = QJsonObject{{"action", "new_form"}};
     page->pickFromVault(0);
-    QTest::qWait(50);
+    test::drainEvents();
     EXPECT_EQ(page->side(0).input.name, "Vault entry");
 
     // With the fixture archive: the entry names three of its surnames; the dialog lists its people.
     FamousPeopleService::forget();
     services.assets = std::make_shared<FileAssets>(vt::test::sourceDir() + QStringLiteral("/tests/fixtures/famous"));
-    QTest::qWait(300);
+    ASSERT_TRUE(test::waitUntil([&] { return !overlayContent(win.nav.window(), "comparisonPicker"); }, "the picker to close"));
     QCoro::waitFor(page->pickChartFor(0));
     sheet = overlayContent(win.nav.window(), "comparisonPicker");
     ASSERT_TRUE(sheet);
@@ -270,7 +271,7 @@ TEST_F(ComparisonFixture, Screenshots) {
         for (const QSize size : {QSize(1280, 720), QSize(480, 860)}) {
             // Twice: the wide layout's least width holds the first request back.
             win.nav.resize(size);
-            QTest::qWait(20);
+            test::drainEvents();
             win.nav.resize(size);
             const QString tag = QStringLiteral("_%1_%2x%3").arg(lang).arg(size.width()).arg(size.height());
             const std::pair<ComparisonMode, const char *> modes[3] = {

@@ -290,7 +290,7 @@ TEST(NativeHomeTab, EveryPartStaysOnThePageFrom800To1920) {
     win.nav.push(home);
     for (int w : {800, 1024, 1280, 1920}) {
         win.nav.resize(w, 860);
-        QTest::qWait(30);
+        test::drainEvents();
         QWidget *tab = home->tab(0);
         for (const char *name : {"aiCard", "dateCard", "bell", "avatar", "horoscopeCard", "panchangCard",
                                  "snapshotCard", "importBanner", "remedy:Temple Guidance", "explore:yogas"}) {

@@ -177,7 +177,7 @@ TEST(HomeScreenAutoLaunch, SwitchesToKundliAfterTheFirstFrameAndRemovesTheKey) {
         auto *home = new HomeScreen(services, 0);
         win.nav.push(home);
         EXPECT_EQ(home->index(), 0);
-        QTest::qWait(20);
+        test::drainEvents();
         EXPECT_EQ(home->index(), c.tab);
         EXPECT_EQ(prefs->contains(QStringLiteral("launch_kundli_now")), c.keyStays);
     }
@@ -205,13 +205,13 @@ TEST_F(HomeFixture, NoSidebarOrDrawerLabelIsCut) {
     };
     for (int w : {800, 1920}) {
         win.nav.resize(w, 900);
-        QTest::qWait(20);
+        test::drainEvents();
         EXPECT_EQ(fullyShown(home->sidebar()), QStringList()) << w;
     }
     // The drawer of the More tab.
     home->selectTab(4);
     ModalOverlay *o = home->tab(4)->findChild<Scaffold *>()->openDrawer();
-    QTest::qWait(20);
+    test::drainEvents();
     EXPECT_EQ(fullyShown(o->content()), QStringList());
     o->dismiss();
 }
@@ -222,11 +222,11 @@ TEST(ElidedText, ShowsItselfWholeOnHover) {
     page.resize(400, 40);
     label->setGeometry(0, 0, 60, 20);
     page.show();
-    QTest::qWait(10);
+    test::drainEvents();
     EXPECT_NE(label->text(), QStringLiteral("Karma Alignment & Remedies"));
     EXPECT_EQ(label->toolTip(), QStringLiteral("Karma Alignment & Remedies"));
     label->setGeometry(0, 0, 380, 20);
-    QTest::qWait(10);
+    test::drainEvents();
     EXPECT_EQ(label->text(), QStringLiteral("Karma Alignment & Remedies"));
     EXPECT_TRUE(label->toolTip().isEmpty());
 }

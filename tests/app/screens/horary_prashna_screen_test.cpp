@@ -45,6 +45,7 @@ KundliInput chartAt(const QString &place, double lat, double lon) {
 // The page on the root navigator above a first page, with a clock of its own
 // that reads 09:40 on a computer one hour east of Greenwich.
 struct HoraryFixture : ::testing::Test {
+    test::HandTimers timers;
     AppServices services = test::testServices();
     FixedClock clock{QDateTime(QDate(2026, 3, 14), QTime(9, 40, 5), Qt::OffsetFromUTC, 3600)};
     test::Window win;
@@ -53,6 +54,7 @@ struct HoraryFixture : ::testing::Test {
 
     void SetUp() override {
         services.clock = &clock;
+        services.timers = &timers;
         win.nav.push(new QWidget);
         page = new HoraryPrashnaScreen(services);
         page->setRandomSource(&random);
@@ -79,7 +81,7 @@ struct HoraryFixture : ::testing::Test {
     void analyse() { click(QStringLiteral("analyzePrashna")); }
     // After the rebuild has laid the page out and put it back where it was.
     void scrollToEnd(const QString &name) {
-        QTest::qWait(30);
+        test::drainEvents();
         QScrollBar *bar = find<ScrollPage>(name)->verticalScrollBar();
         bar->setValue(bar->maximum());
     }
@@ -420,7 +422,9 @@ TEST_F(HoraryFixture, OnePressCastsOnceAfterTheWait) {
     EXPECT_FALSE(cast->isEnabled());
     EXPECT_EQ(cast->text(), QStringLiteral("Casting Ramal Dice..."));
     cast->click(); // disabled: nothing
-    QTest::qWait(HoraryPrashnaScreen::kCastDelayMs + 150);
+    ASSERT_EQ(timers.of(350).size(), 1);
+    EXPECT_EQ(timers.of(350)[0]->starts(), 1);
+    EXPECT_EQ(timers.elapse(350), 1); // the wait ends
     settle();
     cast = find<QPushButton>(QStringLiteral("castRamal"));
     EXPECT_TRUE(cast->isEnabled());
@@ -436,7 +440,7 @@ TEST_F(HoraryFixture, ClosingThePageDuringTheCastLeavesNothingBehind) {
     click(QStringLiteral("castRamal"));
     win.nav.pop();
     settle();
-    QTest::qWait(HoraryPrashnaScreen::kCastDelayMs + 150);
+    EXPECT_TRUE(timers.of(350).isEmpty()); // the wait went with the page
     EXPECT_EQ(win.nav.depth(), 1);
 }
 
@@ -478,7 +482,7 @@ TEST_F(HoraryFixture, EveryTabDrawsItsTexts) {
             page->selectTab(2);
             click(QStringLiteral("castRamal"));
             EXPECT_TRUE(test::shotShowsItsTexts(&win.nav, QStringLiteral("horary_tab2_casting") + tag, 10));
-            QTest::qWait(HoraryPrashnaScreen::kCastDelayMs + 100);
+            EXPECT_EQ(timers.elapse(HoraryPrashnaScreen::kCastDelayMs), 1);
             click(QStringLiteral("box15_5"));
             scrollToEnd(QStringLiteral("horaryPage2"));
             EXPECT_TRUE(test::shotShowsItsTexts(&win.nav, QStringLiteral("horary_tab2_after") + tag));

@@ -273,7 +273,7 @@ TEST(LanguageSettings, ChoosingHindiStoresItAndConfirms) {
     EXPECT_EQ(prefs->getString(QStringLiteral("app_language")).value_or(QString()), QStringLiteral("hi"));
     ASSERT_NE(Snackbar::current(screen), nullptr);
     EXPECT_EQ(Snackbar::current(screen)->text(), QStringLiteral("Language changed to हिन्दी"));
-    QTest::qWait(10);
+    test::drainEvents();
     EXPECT_TRUE(screen->findChild<QWidget *>(QStringLiteral("lang:hi"))->property("selected").toBool());
     TranslationService::configure({.preferences = std::make_shared<MemoryPreferences>(),
                                    .assets = std::make_shared<FileAssets>(vt::test::sourceDir() + QStringLiteral("/assets")),

@@ -118,8 +118,7 @@ struct KundliTabTest : ::testing::Test {
     }
     static void wait(const std::function<bool()> &done)
     {
-        for (int i = 0; i < 600 && !done(); ++i)
-            QTest::qWait(5);
+        EXPECT_TRUE(test::waitUntil(done, "the form's answer", 3000));
     }
     OfflineHttp &http() { return static_cast<OfflineHttp &>(*services.http); }
     int vaultSize() const
@@ -158,7 +157,7 @@ TEST_F(KundliTabTest, FilledFormGeneratesAndTheChartOpensInTheWorkspacesResultSc
 {
     KundliFormScreen *tab = open(0);
     KundliFormWidget *form = tab->form();
-    QTest::qWait(10);
+    test::drainEvents();
     EXPECT_FALSE(tab->showsResult());
     EXPECT_EQ(tab->calculations(), 0); // nothing stored, nothing computed
 
@@ -220,7 +219,7 @@ TEST_F(KundliTabTest, RefusedEntriesStoreAndSendNothing)
         ASSERT_NE(Snackbar::current(form), nullptr) << c.what;
         EXPECT_EQ(Snackbar::current(form)->text(), QString::fromUtf8(c.message)) << c.what;
     }
-    QTest::qWait(20);
+    test::drainEvents();
     EXPECT_FALSE(prefs->contains(QStringLiteral("birth_data")));
     EXPECT_EQ(vaultSize(), 0);
     EXPECT_EQ(http().requests, 0);
@@ -461,7 +460,7 @@ TEST_F(KundliTabTest, ARelocationKeepsTheStoredBirthDataAndFilesNothing)
     relocation = LocalKundliCalculator::relocateChart(*natal, *opened->input, QStringLiteral("London, England, United Kingdom"),
                                                       QStringLiteral("UTC+00:00 (GMT)"), 51.5074, -0.1278, 0.0);
     QCoro::waitFor(screen->changePlace());
-    QTest::qWait(20);
+    test::drainEvents();
     // The same result screen shows the moved chart, on the module it had.
     EXPECT_EQ(tab->resultScreen(), screen);
     EXPECT_EQ(screen->currentModule(), 5);
@@ -516,14 +515,14 @@ TEST_F(KundliTabTest, Screenshots)
         QTest::keyClicks(form->placeField(), QStringLiteral("Pu"));
         wait([&] { return !form->suggestions().isEmpty(); });
         auto *scroll = tab->findChild<ScrollPage *>();
-        QTest::qWait(20);
+        test::drainEvents();
         scroll->ensureWidgetVisible(form->suggestionList());
         EXPECT_TRUE(look(QStringLiteral("form_suggestions")));
 
         form->selectCity(places.places[0]);
         form->setHalf(false);
         EXPECT_FALSE(form->coordinatesText().isEmpty());
-        QTest::qWait(20);
+        test::drainEvents();
         scroll->ensureWidgetVisible(form->findChild<QWidget *>(QStringLiteral("coordinates")));
         EXPECT_TRUE(look(QStringLiteral("form_filled")));
 

@@ -98,8 +98,7 @@ struct ResultScreenTest : ::testing::Test {
     }
     void wait(const std::function<bool()> &done)
     {
-        for (int i = 0; i < 400 && !done(); ++i)
-            QTest::qWait(5);
+        EXPECT_TRUE(test::waitUntil(done, "the result screen", 2000));
     }
 };
 
@@ -228,7 +227,7 @@ TEST_F(ResultScreenTest, ModuleSwitchesAndTheQuickJumpList)
     // Leaving a module drops its view; coming back builds a new one.
     QPointer<QWidget> strengths = s->moduleView();
     s->openModule(3);
-    QTest::qWait(1);
+    test::drainEvents();
     EXPECT_TRUE(strengths.isNull());
     EXPECT_EQ(s->moduleView()->objectName(), QStringLiteral("module3"));
     // The strip follows a switch made elsewhere.
@@ -251,7 +250,7 @@ TEST_F(ResultScreenTest, HeaderActionsOpenTheirDialogs)
         const bool ok = open.size() == 1 && holds(open[0]->content());
         for (ModalOverlay *o : open)
             o->dismiss();
-        QTest::qWait(300);
+        EXPECT_TRUE(test::waitUntil([&] { return ModalOverlay::openIn(&win.nav).isEmpty(); }, "the sheet to close"));
         return ok;
     };
     EXPECT_TRUE(opens("classicalPredictions", [](QWidget *c) {
@@ -359,7 +358,7 @@ TEST_F(SaveTest, BlankTitleGoesOnAndCancelDoesNothing)
         EXPECT_EQ(Snackbar::current(c) ? Snackbar::current(c)->text() : QString(), shown);
         EXPECT_EQ(vault(QStringLiteral("guest")).size(), 1);
         win.nav.pop();
-        QTest::qWait(1);
+        test::drainEvents();
     }
 }
 
@@ -498,16 +497,14 @@ TEST(ModuleStrip, ChevronsClampAndTheMenuMarksTheChoice)
     DesktopScrollableTabBar strip(items, ctrl, [&] { ++chosen; });
     strip.resize(420, DesktopScrollableTabBar::kHeight);
     strip.show();
-    QTest::qWait(1);
+    test::drainEvents();
     ASSERT_GT(strip.scrollMaximum(), 250);
     strip.setScrollOffset(100);
     strip.scrollLeft();
-    QTest::qWait(DesktopScrollableTabBar::kScrollMs + 100);
-    EXPECT_EQ(strip.scrollOffset(), 0);
+    EXPECT_TRUE(test::waitUntil([&] { return strip.scrollOffset() == 0; }, "the strip at its start"));
     strip.setScrollOffset(strip.scrollMaximum() - 100);
     strip.scrollRight();
-    QTest::qWait(DesktopScrollableTabBar::kScrollMs + 100);
-    EXPECT_EQ(strip.scrollOffset(), strip.scrollMaximum());
+    EXPECT_TRUE(test::waitUntil([&] { return strip.scrollOffset() == strip.scrollMaximum(); }, "the strip at its end"));
 
     // "Dasha" from the menu: marked in the row and in the menu, the row stays where it was.
     strip.setScrollOffset(40);
@@ -534,7 +531,7 @@ TEST(ModuleStrip, LanguageSwitchReTextsRowAndMenu)
         items.append({resultModuleTitles()[i], resultModuleIcons()[i]});
     DesktopScrollableTabBar strip(items, ctrl, [] {});
     ctrl.animateTo(8);
-    QTest::qWait(DesktopScrollableTabBar::kScrollMs + 50);
+    EXPECT_TRUE(test::waitUntil([&] { return test::animationsDone(&strip) && test::animationsDone(&ctrl); }, "the strip's scroll"));
     TranslationService &tr = TranslationService::instance();
     QCoro::waitFor(tr.setLanguage(QStringLiteral("hi")));
     const QString rowHi = strip.item(8)->text();

@@ -79,7 +79,7 @@ struct LibraryScreens : ::testing::Test {
         return s;
     }
     static void waitLoaded(SavedChartsScreen *s) {
-        for (int i = 0; i < 100 && s->view().body == SavedChartsView::Body::Loading; ++i) QTest::qWait(10);
+        EXPECT_TRUE(test::waitUntil([&] { return s->view().body != SavedChartsView::Body::Loading; }, "the saved charts"));
     }
 };
 
@@ -271,7 +271,7 @@ struct FamousScreen : LibraryScreens {
     void TearDown() override { FamousPeopleService::forget(); }
     FamousPeopleScreen *famous(int width = 1280) {
         auto *s = show(new FamousPeopleScreen(services), width);
-        for (int i = 0; i < 100 && s->view().body == FamousPeopleView::Body::Loading; ++i) QTest::qWait(10);
+        EXPECT_TRUE(test::waitUntil([&] { return s->view().body != FamousPeopleView::Body::Loading; }, "the famous people"));
         return s;
     }
     void useFixtureArchive() {
@@ -372,7 +372,7 @@ TEST_F(FamousScreen, WorkspaceBarOpensPickedAndArchiveCharts) {
     EXPECT_EQ(newProfiles, 1);
 
     bar->pickFamousPerson();
-    QTest::qWait(30);
+    test::drainEvents();
     auto *list = win.nav.window()->findChild<QListWidget *>("famousList");
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(list->count(), 5);

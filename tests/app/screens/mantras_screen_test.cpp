@@ -101,9 +101,7 @@ bool _shown(MantrasScreen &s)
 
 bool _waitLoaded(const MantrasScreen &s)
 {
-    for (int i = 0; i < 200 && s.isLoading(); ++i)
-        QTest::qWait(10);
-    return !s.isLoading();
+    return test::waitUntil([&] { return !s.isLoading(); }, "the mantras", 2000);
 }
 
 } // namespace
@@ -164,7 +162,7 @@ TEST(MantrasScreen, WithoutAudioTheMantraStaysCurrentAndBeadsCount)
     MantrasScreen screen(services, std::make_unique<FailingPlayer>());
     ASSERT_TRUE(_shown(screen));
     screen.findChild<QPushButton *>("play:venkateswara_1")->click();
-    QTest::qWait(20);
+    test::drainEvents();
     ASSERT_NE(screen.findChild<QWidget *>("floatingPlayer"), nullptr);
     EXPECT_EQ(_labelText(screen, "chantsLine"), "Chants: 0 / 108");
     QStringList texts;
@@ -184,7 +182,7 @@ TEST(MantrasScreen, WithoutAudioTheMantraStaysCurrentAndBeadsCount)
     ASSERT_NE(Snackbar::current(&screen), nullptr);
     EXPECT_TRUE(Snackbar::current(&screen)->text().contains("108"));
     screen.findChild<QPushButton *>("playerClose")->click();
-    QTest::qWait(20);
+    test::drainEvents();
     EXPECT_EQ(screen.findChild<QWidget *>("floatingPlayer"), nullptr);
     EXPECT_EQ(screen.playback().chantCount(), 108);
 }
@@ -200,19 +198,19 @@ TEST(MantrasScreen, PicturesIdlePlayingAndDetails)
         ASSERT_TRUE(_shown(screen));
         EXPECT_TRUE(shotShowsItsTexts(&screen, QStringLiteral("mantras_idle_%1").arg(QLatin1String(lang))));
         screen.findChild<QPushButton *>("popularPlay:shiva_mrityunjaya")->click();
-        QTest::qWait(20);
+        test::drainEvents();
         EXPECT_EQ(screen.findChild<QPushButton *>("play:shiva_mrityunjaya")->icon().isNull(), false);
         renderShot(&screen, QStringLiteral("mantras_playing_%1").arg(QLatin1String(lang)));
         EXPECT_TRUE(shotShowsItsTexts(screen.findChild<QWidget *>("floatingPlayer"), QStringLiteral("mantras_bar_%1").arg(QLatin1String(lang))));
         EXPECT_TRUE(static_cast<PlayingPlayer &>(screen.playback().player()).playing);
         screen.showDetails(MantraLibrary::curatedMantras()[4]);
-        QTest::qWait(400); // the sheet has risen
+        EXPECT_TRUE(waitUntil([&] { return ModalOverlay::openIn(&screen).size() == 1 && animationsDone(&screen); }, "the sheet to rise"));
         renderShot(&screen, QStringLiteral("mantras_details_%1").arg(QLatin1String(lang)));
         EXPECT_TRUE(shotShowsItsTexts(ModalOverlay::openIn(&screen).first()->content(),
                                       QStringLiteral("mantras_sheet_%1").arg(QLatin1String(lang))));
         // "Play Audio Chant" closes the sheet and makes the mantra current.
         ModalOverlay::openIn(&screen).first()->findChild<QPushButton *>("detailsPlay")->click();
-        QTest::qWait(20);
+        test::drainEvents();
         EXPECT_EQ(screen.playback().playingId(), QStringLiteral("planet_chandra"));
     }
     QCoro::waitFor(tr.setLanguage(QStringLiteral("en")));
@@ -314,7 +312,7 @@ TEST(MantrasScreen, BottomNavigationAndTheBackControlsDrawer)
     alone.nav.push(first);
     ASSERT_TRUE(_waitLoaded(*first));
     first->findChild<QPushButton *>("mantrasBack")->click();
-    QTest::qWait(50);
+    test::drainEvents();
     bool drawer = false;
     for (ModalOverlay *o : ModalOverlay::openIn(first->window()))
         drawer |= o->findChild<MorvikSideDrawer *>() != nullptr;

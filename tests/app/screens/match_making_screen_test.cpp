@@ -59,7 +59,8 @@ struct FakePlaces final : PlaceSearch {
 };
 
 struct MatchFixture : ::testing::Test {
-    AppServices services = test::testServices();
+    test::HandTimers timers;
+    AppServices services = withTimers(test::testServices(), timers);
     FakePlaces places;
     test::Window win;
     MatchMakingScreen *page = nullptr;
@@ -75,6 +76,12 @@ struct MatchFixture : ::testing::Test {
     void type(QLineEdit *e, const QString &text) {
         e->setText(text);
         emit e->textEdited(text);
+    }
+    // The 300 ms after the last keystroke pass: the place search runs.
+    void settleTyping() { EXPECT_EQ(timers.elapse(300), 1); }
+    static AppServices withTimers(AppServices s, const Timers &t) {
+        s.timers = &t;
+        return s;
     }
 };
 
@@ -109,6 +116,7 @@ TEST_F(MatchFixture, RefusesEntriesWithAClearMessage) {
 TEST_F(MatchFixture, EachChartIsComputedInItsOwnZone) {
     // The bride was born in Honolulu: her 06:30 is 16:30 UTC, not 01:00 UTC.
     type(f(1, &MatchMakingScreen::Partner::place), "Hono");
+    settleTyping();
     ASSERT_TRUE(QTest::qWaitFor([&] { return page->partner(1).suggestions->count() > 0; }, 2000));
     QListWidget *list = page->partner(1).suggestions;
     emit list->itemClicked(list->item(0));
@@ -136,9 +144,10 @@ TEST_F(MatchFixture, EachChartIsComputedInItsOwnZone) {
 TEST_F(MatchFixture, ShortQueriesShowNoSuggestionsAndTypingForgetsTheChosenPlace) {
     QLineEdit *placeField = f(0, &MatchMakingScreen::Partner::place);
     type(placeField, "K");
-    QTest::qWait(400);
+    EXPECT_FALSE(timers.anyRunning(300)); // no search is on its way
     EXPECT_FALSE(page->partner(0).suggestions->isVisibleTo(page));
     type(placeField, "Ko");
+    settleTyping();
     ASSERT_TRUE(QTest::qWaitFor([&] { return page->partner(0).suggestions->isVisibleTo(page); }, 2000));
     EXPECT_EQ(page->partner(0).suggestions->count(), 1);
     // A typed place that the atlas knows is found on submit; one it does not know is refused.
@@ -154,11 +163,14 @@ TEST_F(MatchFixture, SuggestionsFloatUnderTheirFieldAndAPressElsewhereClosesThem
     // One timer for both fields: typing in the bride's field cancels the groom's search.
     type(groomPlace, "Ko");
     type(f(1, &MatchMakingScreen::Partner::place), "Lo");
+    settleTyping();
     ASSERT_TRUE(QTest::qWaitFor([&] { return page->partner(1).suggestions->isVisible(); }, 2000));
-    QTest::qWait(350);
+    test::drainEvents();
+    EXPECT_FALSE(timers.anyRunning(300));
     EXPECT_FALSE(list->isVisible());
 
     type(groomPlace, "Ko");
+    settleTyping();
     ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }, 2000));
     // Over the page, not inside the card: a child of the screen, 4 px under the field, as wide.
     EXPECT_EQ(list->parentWidget(), page);
@@ -175,11 +187,13 @@ TEST_F(MatchFixture, SuggestionsFloatUnderTheirFieldAndAPressElsewhereClosesThem
     EXPECT_FALSE(list->isVisible());
     EXPECT_EQ(page->partner(0).resolved->latitude, 22.5726);
     type(groomPlace, "Ko");
+    settleTyping();
     ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }, 2000));
     QTest::mouseClick(page->findChild<QWidget *>("matchCards"), Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_FALSE(list->isVisible());
     // So does the start of a calculation.
     type(groomPlace, "Ko");
+    settleTyping();
     ASSERT_TRUE(QTest::qWaitFor([&] { return list->isVisible(); }, 2000));
     page->calculate();
     EXPECT_FALSE(list->isVisible());
@@ -213,7 +227,11 @@ TEST_F(MatchFixture, DateAndTimePickersWriteTheFieldsText) {
         QTest::mouseClick(c.pm ? dial->pmButton() : dial->amButton(), Qt::LeftButton);
         QTest::mouseClick(dialog->findChild<QPushButton *>(c.ok ? "timeDialogOk" : "timeDialogCancel"), Qt::LeftButton);
         EXPECT_EQ(tob->text(), c.want) << c.hour12 << ":" << c.minute;
-        QTest::qWait(300); // the dialog's closing
+        EXPECT_TRUE(test::waitUntil([&] {
+            for (ModalOverlay *o : ModalOverlay::openIn(win.nav.window()))
+                if (o->content()->objectName() == "timeDialog") return false;
+            return true;
+        }, "the dialog to close"));
     }
 }
 
@@ -277,7 +295,7 @@ TEST(MatchHandOver, FillsTheFormOnceAndCalculates) {
         prefs->setValue("match_making_input", c.stored);
         AppServices services = test::testServices(prefs);
         MatchMakingScreen page(services, &places);
-        QTest::qWait(20);
+        test::drainEvents();
         EXPECT_EQ(page.result().has_value(), c.applies) << c.what;
         EXPECT_EQ(prefs->contains("match_making_input"), !c.applies) << c.what;
         if (!c.applies) continue;
@@ -334,6 +352,7 @@ TEST_F(MatchFixture, Screenshots) {
             page->resetForm();
             EXPECT_FALSE(test::renderShot(&win.nav, "match_form" + tag).isNull());
             type(f(1, &MatchMakingScreen::Partner::place), "Ko");
+            settleTyping();
             ASSERT_TRUE(QTest::qWaitFor([&] { return page->partner(1).suggestions->isVisible(); }, 2000));
             EXPECT_FALSE(test::renderShot(&win.nav, "match_suggestions" + tag).isNull());
             page->resetForm();

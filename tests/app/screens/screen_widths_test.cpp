@@ -6,6 +6,7 @@
 // (a pattern of view names, e.g. module1.|home0) narrows it, VT_TOUR_SETTLE
 // (ms) waits longer before each picture.
 #include "screen_tour.h"
+#include "support/waits.h"
 
 #include <QAbstractScrollArea>
 #include <QCoroTask>
@@ -129,10 +130,10 @@ TEST(ScreenWidthsChecker, FindsCutOffContent) {
     wide->setMinimumSize(500, 40);
     area->setWidget(wide);
     ok.show();
-    QTest::qWait(1);
+    test::drainEvents();
     EXPECT_TRUE(cutOff(&ok).isEmpty()) << cutOff(&ok).join(u'\n').toStdString();
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QTest::qWait(1);
+    test::drainEvents();
     EXPECT_EQ(cutOff(&ok).size(), 1) << cutOff(&ok).join(u'\n').toStdString();
 }
 

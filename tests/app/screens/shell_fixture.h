@@ -13,6 +13,7 @@
 #include "widgets/navigation_stack.h"
 #include "widgets/navigator.h"
 #include "support/source_dir.h"
+#include "support/waits.h"
 
 #include <QStringList>
 #include <QWidget>

@@ -73,7 +73,7 @@ struct Widths : ::testing::Test {
     void check(QWidget *page, const QString &name) {
         for (int w : {800, 1024, 1280, 1920}) {
             win.nav.resize(w, 900);
-            QTest::qWait(60);
+            test::drainEvents();
             // Layouts settle over a few passes (a scroll bar appears, a grid changes its columns).
             (void)QTest::qWaitFor([&] { return outside(page).isEmpty(); }, 500);
             EXPECT_EQ(outside(page), QStringList()) << name.toStdString() << " at " << w;
@@ -101,7 +101,7 @@ TEST_F(Widths, TheDrawerAndTheLoginSheetAreWholePanels) {
     home->selectTab(4);
     win.nav.resize(800, 900);
     ModalOverlay *o = home->tab(4)->findChild<Scaffold *>()->openDrawer();
-    QTest::qWait(30);
+    test::drainEvents();
     EXPECT_EQ(outside(o->content()), QStringList());
     test::renderShot(&win.nav, QStringLiteral("drawer_800"), 10);
     o->dismiss();
@@ -110,7 +110,8 @@ TEST_F(Widths, TheDrawerAndTheLoginSheetAreWholePanels) {
     auto *profile = qobject_cast<ProfileTab *>(win.nav.top());
     ASSERT_NE(profile, nullptr);
     profile->showLoginMenu(profile);
-    QTest::qWait(300); // it slides in
+    ASSERT_TRUE(test::waitUntil([&] { return ModalOverlay::openIn(&win.nav).size() == 1 && test::animationsDone(&win.nav); },
+                                "the sheet to slide in"));
     ModalOverlay *sheet = ModalOverlay::openIn(&win.nav).last();
     QWidget *panel = sheet->content();
     EXPECT_EQ(panel->objectName(), QStringLiteral("loginSheet"));
@@ -130,7 +131,7 @@ TEST_F(Widths, InHindiTooNothingSticksOutAndNoSidebarLabelIsCut) {
     seams.translateBaseUrl = QStringLiteral("http://127.0.0.1:9"); // phrases missing from the file stay English
     TranslationService::configure(seams);
     QCoro::waitFor(TranslationService::instance().setLanguage(QStringLiteral("hi")));
-    QTest::qWait(30);
+    test::drainEvents();
     ASSERT_NE(ui::tr(QStringLiteral("Dashboard")), QStringLiteral("Dashboard")); // the Hindi file is in force
     check(home->tab(0), QStringLiteral("dashboard_hi"));
     QStringList cut;

@@ -52,7 +52,7 @@ struct Page {
         screen = new TempleDarshanScreen(services);
         win.nav.push(screen);
         server.waitForRequests(1);
-        QTest::qWait(50);
+        test::drainEvents();
     }
     ~Page() { setUrlLauncher(nullptr); }
     QStringList names() const {
@@ -124,7 +124,7 @@ TEST(TempleDarshan, ServerListAndUnsafeAddresses) {
     // A live address that is not http or https is never opened.
     p.screen->switchTemple(p.temples.temples().first());
     p.screen->watchOnVideoSite();
-    QTest::qWait(100);
+    test::drainEvents();
     EXPECT_TRUE(p.launcher.launched.isEmpty());
 
     // No video id: the panel changes, the player keeps its page.

@@ -4,6 +4,8 @@
 #include "services/preferences.h"
 #include "support/city_fixtures.h"
 #include "support/fake_server.h"
+#include "support/waits.h"
+#include "support/watched_http.h"
 
 #include <QCoroTimer>
 #include <QJsonArray>
@@ -82,7 +84,7 @@ QCoro::Task<void> runSearch(OfflineCityService &cities, QString query, Search &i
 struct Harness {
     FakeServer server;
     std::shared_ptr<MemoryPreferences> prefs = std::make_shared<MemoryPreferences>();
-    std::shared_ptr<NetworkHttp> http = std::make_shared<NetworkHttp>();
+    std::shared_ptr<WatchedHttp> http = std::make_shared<WatchedHttp>();
     std::unique_ptr<OfflineCityService> cities;
 
     // No waits unless a test asks for them, so answers come as fast as the server gives them.
@@ -346,7 +348,8 @@ TEST(CityGeocodingPace, WaitsForTypingToSettle) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return first.result.has_value(); }, 1000));
     EXPECT_TRUE(first.result->isEmpty());
     h.timer->advance(199);
-    QTest::qWait(50);
+    drainEvents(); // a wait that came due has resumed and sent by now
+    EXPECT_EQ(h.http->started, 0);
     EXPECT_TRUE(h.searches().isEmpty());
     EXPECT_FALSE(second.result);
     h.timer->advance(1); // 300 ms after the last keystroke
@@ -366,10 +369,11 @@ TEST(CityGeocodingPace, AtMostOneRequestASecond) {
     ASSERT_EQ(h.searches().size(), 1);
     auto tb = runSearch(*h.cities, QStringLiteral("zz2"), b);
     h.timer->advance(300); // typing settled at t0 + 600, but the gap lasts until t0 + 1300
-    QTest::qWait(50);
-    EXPECT_EQ(h.searches().size(), 1);
+    drainEvents();
+    EXPECT_EQ(h.http->started, 1);
     h.timer->advance(699);
-    QTest::qWait(50);
+    drainEvents();
+    EXPECT_EQ(h.http->started, 1);
     EXPECT_EQ(h.searches().size(), 1);
     EXPECT_FALSE(b.result);
     h.timer->advance(1);
@@ -394,7 +398,8 @@ TEST(CityGeocodingPace, ANewQueryCancelsTheRequestInFlight) {
     h.timer->advance(1000);
     ASSERT_TRUE(QTest::qWaitFor([&] { return b.result.has_value(); }, 3000));
     EXPECT_EQ(namesOf(*b.result), QStringList{"Fresh"});
-    QTest::qWait(1600); // well past the moment the stale answer would have come
+    // Both exchanges have ended: the stale answer cannot come any more.
+    ASSERT_TRUE(waitUntil([&] { return h.http->ended == 2; }, "the end of both exchanges"));
     EXPECT_EQ(namesOf(h.cities->cachedCities()), QStringList{"Fresh"});
 }
 

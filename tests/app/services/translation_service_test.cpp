@@ -4,6 +4,7 @@
 #include "services/translation_service.h"
 #include "support/fake_server.h"
 #include "support/source_dir.h"
+#include "support/waits.h"
 
 #include <QCoroTask>
 #include <QElapsedTimer>
@@ -53,7 +54,7 @@ struct Fixture : ::testing::Test {
 
     void SetUp() override { svc = make(15000); }
 
-    std::unique_ptr<TranslationService> make(int timeoutMs, int debounceMs = 100) {
+    std::unique_ptr<TranslationService> make(int timeoutMs, int debounceMs = 100, const Timers *timers = nullptr) {
         TranslationService::Seams s;
         s.preferences = prefs;
         s.assets = assets;
@@ -61,6 +62,7 @@ struct Fixture : ::testing::Test {
         s.translateBaseUrl = server.base();
         s.requestTimeoutMs = timeoutMs;
         s.debounceMs = debounceMs;
+        s.timers = timers;
         return std::make_unique<TranslationService>(s);
     }
     void answerWith(QByteArray body, int status = 200) {
@@ -149,12 +151,17 @@ TEST_F(TranslationServiceTest, DictionaryAnswersWinAndAreCachedUnderBothForms) {
 }
 
 TEST_F(TranslationServiceTest, MissesWithinTheDebounceTravelInOneRequestThenNotify) {
+    vt::test::HandTimers timers;
+    svc = make(15000, 100, &timers);
     hindi();
     answerWith(googleAnswer({"ग्राहक तिजोरी\n", "|||\n", "मेरे ऑर्डर"}));
     QSignalSpy spy(svc.get(), &TranslationService::changed);
     EXPECT_EQ(svc->s(QStringLiteral("Temple Timings")), "Temple Timings");
     EXPECT_EQ(svc->s(QStringLiteral("Temple Timings")), "Temple Timings");
     EXPECT_EQ(svc->s(QStringLiteral("Saved Notes")), "Saved Notes");
+    ASSERT_EQ(timers.of(100).size(), 1);
+    EXPECT_EQ(timers.of(100)[0]->starts(), 1); // one wait for the three misses
+    ASSERT_EQ(timers.elapse(100), 1);          // the 100 ms pass
     ASSERT_TRUE(spy.wait(3000));
     EXPECT_EQ(spy.count(), 1);
     ASSERT_EQ(server.requests().size(), 1);

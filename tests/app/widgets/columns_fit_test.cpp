@@ -3,6 +3,7 @@
 // follow a part that grows after the page was built.
 #include "widgets/columns_fit.h"
 #include "widgets/scroll_page.h"
+#include "support/waits.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -30,7 +31,7 @@ struct Page {
     }
     void width(int w) {
         page.resize(w, 400);
-        QTest::qWait(1);
+        test::drainEvents();
     }
 };
 
@@ -50,7 +51,7 @@ TEST(ColumnsFit, StacksOnlyWhenBothPartsDoNotFit) {
     }
     p.width(1000);
     p.right->setMinimumWidth(700);
-    QTest::qWait(1);
+    test::drainEvents();
     QApplication::processEvents();
     EXPECT_EQ(p.row->direction(), QBoxLayout::TopToBottom);
 }

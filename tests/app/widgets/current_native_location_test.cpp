@@ -7,6 +7,7 @@
 #include "support/view_shot.h"
 #include "widgets/chip.h"
 #include "widgets/navigation_stack.h"
+#include "support/waits.h"
 
 #include <QCoroTimer>
 #include <QLineEdit>
@@ -199,8 +200,7 @@ TEST_F(RelocationTest, TheDialogPreviewsChipsSearchesAndAnswers)
     QTest::keyClicks(d.searchField(), QStringLiteral("N"));
     EXPECT_EQ(places.searches, 0);
     QTest::keyClicks(d.searchField(), QStringLiteral("a"));
-    for (int i = 0; i < 50 && d.results().isEmpty(); ++i)
-        QTest::qWait(5);
+    EXPECT_TRUE(test::waitUntil([&] { return !d.results().isEmpty(); }, "the places found"));
     ASSERT_EQ(d.results().size(), 1);
     d.selectPlace(d.results().first());
     EXPECT_TRUE(d.results().isEmpty());
@@ -263,7 +263,7 @@ TEST_F(RelocationTest, ShownOverTheWindowItAnswersWithTheMovedChartOrNothing)
         nav.push(page);
         nav.show();
         auto task = CurrentNativeLocationDialog::show(page, std::make_shared<const KundliInput>(natalInput), natal, shared);
-        QTest::qWait(30);
+        test::drainEvents();
         auto *d = nav.findChild<CurrentNativeLocationDialog *>();
         ASSERT_NE(d, nullptr);
         EXPECT_TRUE(d->resetButton()->isHidden()); // not moved yet
@@ -280,7 +280,7 @@ TEST_F(RelocationTest, ShownOverTheWindowItAnswersWithTheMovedChartOrNothing)
     nav.push(page);
     nav.show();
     auto task = CurrentNativeLocationDialog::show(page, std::make_shared<const KundliInput>(natalInput), natal, shared);
-    QTest::qWait(10);
+    test::drainEvents();
     QTest::mouseClick(nav.findChild<QPushButton *>(QStringLiteral("cancelRelocation")), Qt::LeftButton);
     EXPECT_FALSE(QCoro::waitFor(std::move(task)));
 }

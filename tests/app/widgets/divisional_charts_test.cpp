@@ -290,7 +290,7 @@ TEST(DivisionalChartsModule, ThePrintActionWritesAndOpensTheVargaReport)
     auto *view = qobject_cast<DivisionalCharts *>(buildResultModule(11, ctx));
     ASSERT_NE(view, nullptr);
     win.nav.push(view);
-    QTest::qWait(20);
+    test::drainEvents();
     view->selectKey(QStringLiteral("D10"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     // The print action writes the chosen varga's report and hands it to the opener.

@@ -12,6 +12,7 @@
 #include "support/view_shot.h"
 #include "utils/clock.h"
 #include "widgets/bottom_sheet.h"
+#include "support/waits.h"
 
 #include <QCoroTask>
 #include <QJsonArray>
@@ -134,8 +135,7 @@ TEST(FestivalSheet, OpensFromTheLinkAndSitsCentred) {
     EXPECT_EQ(sheet->geometry().left(), 280);
     sheet->findChild<QPushButton *>(QStringLiteral("closeSheet"))->click();
     QCoreApplication::processEvents();
-    QTest::qWait(400);
-    EXPECT_TRUE(ModalOverlay::openIn(&s.window).isEmpty());
+    EXPECT_TRUE(test::waitUntil([&] { return ModalOverlay::openIn(&s.window).isEmpty(); }, "the sheet to close"));
 }
 
 namespace {

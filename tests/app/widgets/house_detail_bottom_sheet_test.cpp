@@ -2,6 +2,7 @@
 #include "utils/app_theme.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/house_detail_bottom_sheet.h"
+#include "support/waits.h"
 
 #include <QPushButton>
 #include <QStackedWidget>
@@ -163,6 +164,5 @@ TEST(HouseDetailSheet, OpensAsABottomSheetWithThreeTabs)
     const QImage img = sheet->grab().toImage();
     EXPECT_EQ(QColor(img.pixel(img.width() / 2, 24)).rgb(), QColor::fromRgba(AppTheme::maroon).rgb());
     QTest::mouseClick(close, Qt::LeftButton);
-    QTest::qWait(400);
-    EXPECT_TRUE(ModalOverlay::openIn(&window).isEmpty());
+    EXPECT_TRUE(test::waitUntil([&] { return ModalOverlay::openIn(&window).isEmpty(); }, "the sheet to close"));
 }

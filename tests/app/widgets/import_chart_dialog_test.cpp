@@ -429,7 +429,7 @@ TEST(ImportDialog, SavedChartsListReloadsAfterAnImport) {
     ASSERT_TRUE(dialog);
     dialog->loadSample(true);
     QCoro::waitFor(dialog->submit(false));
-    QTest::qWait(50); // the reload runs on after the save
-    ASSERT_EQ(screen->charts().size(), 1);
+    // The reload runs on after the save.
+    ASSERT_TRUE(test::waitUntil([&] { return screen->charts().size() == 1; }, "the reloaded list"));
     EXPECT_EQ(screen->charts().at(0).value("title").toString(), "Sample JHora");
 }

@@ -122,7 +122,7 @@ TEST(ParasharaReportViewWidget, DialogSelectionsAndShot)
     ASSERT_NE(overlay, nullptr);
     auto *view = qobject_cast<ParasharaReportView *>(overlay->content());
     ASSERT_NE(view, nullptr);
-    QTest::qWait(20);
+    test::drainEvents();
     EXPECT_LE(view->width(), 1240);
     EXPECT_GE(view->geometry().left(), 24);
     EXPECT_EQ(view->state().chart, "D30");

@@ -3,6 +3,7 @@
 #include "services/clock.h"
 #include "support/chart_fixtures.h"
 #include "support/view_shot.h"
+#include "support/waits.h"
 #include "utils/app_theme.h"
 #include "widgets/japa_mala.h"
 #include "widgets/remedies_tab_model.h"
@@ -260,7 +261,8 @@ TEST(RemediesTabWidget, SectionsFilterAndCopy)
 {
     ThemeScope theme;
     FixedClock clock(kNow);
-    RemediesTab tab(normalChart(), clock);
+    test::HandTimers timers;
+    RemediesTab tab(normalChart(), clock, timers);
     tab.resize(1280, 720);
     tab.show();
     EXPECT_EQ(tab.section(), "karma");
@@ -287,11 +289,12 @@ TEST(RemediesTabWidget, SectionsFilterAndCopy)
               AstroRemedies::getRemedyForPlanet("Sun")->devanagariMantra + "\n" +
                   AstroRemedies::getRemedyForPlanet("Sun")->beejMantra);
     EXPECT_EQ(_buttonLabel(&tab, "copy:Sun"), "Copied!");
-    QTest::qWait(600);
     _press(_cards(&tab), "copy:Moon");
     EXPECT_EQ(_buttonLabel(&tab, "copy:Sun"), "Copy Mantra");
     EXPECT_EQ(_buttonLabel(&tab, "copy:Moon"), "Copied!");
-    QTest::qWait(1600);
+    const QList<test::HandTimer *> marks = timers.of(2000);
+    ASSERT_EQ(marks.size(), 2);
+    ASSERT_TRUE(marks[0]->elapse()); // the Sun copy's 2 s end
     EXPECT_TRUE(tab.copiedPlanet().isEmpty());
     EXPECT_EQ(_buttonLabel(&tab, "copy:Moon"), "Copy Mantra");
 

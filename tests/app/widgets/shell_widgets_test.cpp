@@ -7,6 +7,7 @@
 #include "widgets/responsive.h"
 #include "widgets/snackbar.h"
 #include "widgets/user_manual_dialog.h"
+#include "support/waits.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -65,8 +66,7 @@ TEST(ModalOverlay, ScrimClickClosesAndOverlaysLeadBackToTheirStack) {
     ModalOverlay *o = showBottomSheet(page, content);
     EXPECT_EQ(ModalOverlay::openIn(&nav).size(), 1);
     // Sits on the bottom edge, at most 720 wide.
-    QTest::qWait(260);
-    EXPECT_EQ(content->geometry().bottom(), 599);
+    EXPECT_TRUE(test::waitUntil([&] { return content->geometry().bottom() == 599; }, "the sheet on the bottom edge"));
     EXPECT_LE(content->width(), 720);
     // Widgets inside an overlay still find the navigator of the page that opened it.
     EXPECT_EQ(NavigationStack::of(content), &nav);
@@ -88,8 +88,8 @@ TEST(ModalOverlay, AWindowResizedWhileTheSheetSlidesInKeepsItInside) {
     content->setMinimumSize(300, 200);
     showBottomSheet(page, content, 0.9, 900);
     nav.resize(800, 600); // before the 200 ms slide ends
-    QTest::qWait(300);
-    EXPECT_EQ(content->geometry(), QRect(0, 600 - content->height(), 800, content->height()));
+    EXPECT_TRUE(test::waitUntil([&] { return content->geometry() == QRect(0, 600 - content->height(), 800, content->height()); },
+                                "the sheet across the new width"));
 }
 
 TEST(Snackbar, ANewMessageReplacesTheShownOne) {

@@ -13,6 +13,7 @@
 #include "widgets/shadbala_bar_graph.h"
 #include "widgets/strengths_tab.h"
 #include "widgets/varga_strength_sections.h"
+#include "support/waits.h"
 
 #include <QCoroTask>
 #include <QPushButton>
@@ -52,20 +53,6 @@ HouseBhavaBala house(int n, double virupas)
     h.rank = n;
     h.color = 0xFF9A3412;
     return h;
-}
-
-class NoAssets : public Assets {
-public:
-    std::optional<QByteArray> read(const QString &) const override { return std::nullopt; }
-};
-
-std::unique_ptr<TranslationService> offlineService()
-{
-    TranslationService::Seams s;
-    s.preferences = std::make_shared<MemoryPreferences>();
-    s.assets = std::make_shared<NoAssets>();
-    s.translateBaseUrl = QStringLiteral("http://127.0.0.1:9");
-    return std::make_unique<TranslationService>(s);
 }
 
 } // namespace
@@ -269,48 +256,8 @@ TEST(StrengthsTab, DrawsAndTapsSelect)
             d60 = top->findChild<QPushButton *>(QStringLiteral("browse:D60"));
     ASSERT_NE(d60, nullptr);
     d60->click();
-    QTest::qWait(10);
+    test::drainEvents();
     EXPECT_EQ(tab.state().vargaKey, QStringLiteral("D60"));
-}
-
-// Pictures for looking at: two charts, two window sizes, English and Hindi.
-TEST(StrengthsTab, Screenshots)
-{
-    if (qEnvironmentVariableIsEmpty("VT_SHOT_DIR"))
-        GTEST_SKIP() << "VT_SHOT_DIR not set";
-    ThemeScope theme;
-    auto svc = offlineService();
-    KundliResult second = chartOf(3, 4.0, {chartPlanet("Sun", 5, 20, 3), chartPlanet("Moon", 9, 2, 3),
-                                           chartPlanet("Mars", 1, 28, 3), chartPlanet("Mercury", 6, 3, 3),
-                                           chartPlanet("Jupiter", 12, 14, 3), chartPlanet("Venus", 7, 9, 3),
-                                           chartPlanet("Saturn", 10, 17, 3), chartPlanet("Rahu", 2, 11, 3, true),
-                                           chartPlanet("Ketu", 8, 11, 3, true)});
-    for (const char *lang : {"en", "hi"}) {
-        QCoro::waitFor(svc->setLanguage(QString::fromLatin1(lang)));
-        int n = 0;
-        for (const KundliResult &chart : {normalChart(), second}) {
-            ++n;
-            for (QSize size : {QSize(1280, 720), QSize(1920, 1080)}) {
-                StrengthsTab tab(chart, svc.get());
-                tab.resize(size);
-                tab.show();
-                QTest::qWait(30);
-                renderShot(&tab, QStringLiteral("strengths_%1_c%2_%3").arg(lang).arg(n).arg(size.width()));
-                if (auto *page = tab.findChild<QScrollArea *>())
-                    renderShot(page->widget(), QStringLiteral("strengths_page_%1_c%2_%3").arg(lang).arg(n).arg(size.width()));
-                // The cards alone, whole, as the page scrolls past them.
-                tab.shadbalaCard()->view()->resize(size.width() - 60, tab.shadbalaCard()->view()->heightForWidth(size.width() - 60));
-                renderShot(tab.shadbalaCard()->view(), QStringLiteral("shadbala_%1_c%2_%3").arg(lang).arg(n).arg(size.width()));
-                tab.bhavaBalaCard()->view()->resize(size.width() - 60, tab.bhavaBalaCard()->view()->heightForWidth(size.width() - 60));
-                renderShot(tab.bhavaBalaCard()->view(), QStringLiteral("bhava_%1_c%2_%3").arg(lang).arg(n).arg(size.width()));
-                if (n == 1 && size.width() == 1280) {
-                    tab.findChild<QPushButton *>(QStringLiteral("vargaBrowse"))->click();
-                    QTest::qWait(300);
-                    renderShot(&tab, QStringLiteral("strengths_browser_%1").arg(lang));
-                }
-            }
-        }
-    }
 }
 
 TEST(VargaSections, HouseScoresAndAspects)

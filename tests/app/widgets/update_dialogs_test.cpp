@@ -6,6 +6,7 @@
 #include "widgets/navigation_stack.h"
 #include "widgets/snackbar.h"
 #include "widgets/update_dialogs.h"
+#include "support/waits.h"
 
 #include <QCoroTask>
 #include <QDir>
@@ -139,13 +140,12 @@ TEST_F(UpdateDialogs, EitherAnswerOpensItsNotesOutsideAndCloses) {
         ASSERT_NE(dialog(), nullptr) << c.dialogName;
         EXPECT_EQ(dialog()->objectName(), c.dialogName);
         button(c.notesButton)->click();
-        QTest::qWait(20);
+        test::drainEvents();
         ASSERT_EQ(launcher.launched.size(), 1) << c.dialogName;
         EXPECT_EQ(launcher.launched.first(), server.url("/notes"));
         EXPECT_NE(dialog(), nullptr) << "stays open";
         button(c.closeButton)->click();
-        QTest::qWait(400);
-        EXPECT_EQ(dialog(), nullptr) << c.dialogName;
+        EXPECT_TRUE(test::waitUntil([&] { return dialog() == nullptr; }, "the dialog to close")) << c.dialogName;
     }
     EXPECT_TRUE(server.requestsTo("/notes").isEmpty()); // opened outside, never fetched
 }
@@ -230,8 +230,7 @@ TEST_F(UpdateDialogs, UpdateFailsThenRetriesFromTheStart) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return progress->state().error.has_value(); }, 5000));
     EXPECT_EQ(server.requestsTo("/mirror.exe").size(), 2);
     progress->button("Close")->click();
-    QTest::qWait(400);
-    EXPECT_EQ(dialog(), nullptr);
+    EXPECT_TRUE(test::waitUntil([&] { return dialog() == nullptr; }, "the dialog to close"));
     EXPECT_EQ(process.exitCode, -1);
 }
 

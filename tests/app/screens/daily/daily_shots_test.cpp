@@ -149,7 +149,7 @@ TEST_F(DailyShots, NarrowWindow)
         auto *mantras = new MantrasScreen(services);
         win.nav.push(mantras);
         EXPECT_TRUE(QTest::qWaitFor([&] { return !mantras->isLoading(); }, 3000));
-        QTest::qWait(50);
+        test::drainEvents();
         EXPECT_TRUE(shotShowsItsTexts(&win.nav, "narrow_mantras", 300));
     }
     {

@@ -3,6 +3,7 @@
 
 #include "app/screens/shell_fixture.h"
 #include "support/fake_server.h"
+#include "support/watched_http.h"
 
 #include <QCoroTask>
 #include <QJsonArray>
@@ -19,12 +20,14 @@ namespace {
 
 struct HoroscopeHarness {
     FakeServer server;
+    // The page's 10 s time-out comes at 300 ms here.
+    std::shared_ptr<WatchedHttp> http = std::make_shared<WatchedHttp>(300);
     AppServices services = testServices();
     std::unique_ptr<HoroscopeScreen> screen;
 
     HoroscopeHarness()
     {
-        services.http = std::make_shared<NetworkHttp>();
+        services.http = http;
         services.productBaseUrl = server.base();
     }
     void open()
@@ -33,7 +36,7 @@ struct HoroscopeHarness {
         screen->resize(1280, 720);
         settle();
     }
-    void settle() { EXPECT_TRUE(QTest::qWaitFor([&] { return !screen->isLoading(); }, 12000)); }
+    void settle() { EXPECT_TRUE(QTest::qWaitFor([&] { return !screen->isLoading(); }, 5000)); }
     QString text(const char *name) const
     {
         const auto *l = screen->findChild<QLabel *>(QString::fromUtf8(name));
@@ -69,7 +72,7 @@ TEST(HoroscopeScreen, GoodReplyFillsEveryCategoryFromOverallWhereMissing)
 TEST(HoroscopeScreen, EachFailureShowsTheGeneralGuidanceSaidToBeSuch)
 {
     FakeReply slow = FakeReply::json(good({{"overall", "late"}}));
-    slow.delayMs = 10600;
+    slow.delayMs = 1000;
     FakeReply drop;
     drop.dropConnection = true;
     const std::pair<const char *, FakeReply> cases[] = {
@@ -90,7 +93,9 @@ TEST(HoroscopeScreen, EachFailureShowsTheGeneralGuidanceSaidToBeSuch)
         EXPECT_EQ(h.text("horoscopeText"), horoscope::fallbackHoroscope()["overall"].toString()) << name;
         EXPECT_EQ(h.text("lucky_number"), QString::fromUtf8("—")) << name;
         EXPECT_EQ(h.text("lucky_color"), QString::fromUtf8("—")) << name;
+        EXPECT_EQ(h.http->asked, QList<int>{HoroscopeScreen::kTimeoutMs}) << name;
     }
+    EXPECT_EQ(HoroscopeScreen::kTimeoutMs, 10000);
 }
 
 TEST(HoroscopeScreen, DataThatIsNotAMapLeavesNoData)

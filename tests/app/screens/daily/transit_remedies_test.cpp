@@ -268,7 +268,7 @@ TEST(TransitRemediesScreen, ProfilesLoadAgainWhenTheSavedChartsScreenCloses)
     p.setCharts(3);
     p.screen->openSavedCharts();
     ASSERT_EQ(p.win.nav.depth(), 3);
-    QTest::qWait(100);
+    test::drainEvents();
     EXPECT_EQ(p.screen->savedProfiles().size(), 1); // not while the screen is open
     p.win.nav.pop();
     ASSERT_TRUE(QTest::qWaitFor([&] { return p.screen->savedProfiles().size() == 3; }, 3000));

@@ -4,6 +4,8 @@
 #include "app/screens/shell_fixture.h"
 #include "support/chart_fixtures.h"
 #include "support/fake_server.h"
+#include "support/waits.h"
+#include "support/watched_http.h"
 #include "widgets/scaffold.h"
 
 #include <QCoroTask>
@@ -32,13 +34,16 @@ QJsonObject row(const char *name, double lon, const char *sign)
 struct TransitHarness {
     FakeServer server;
     FixedClock clock{QDateTime(QDate(2026, 3, 14), QTime(9, 30), QTimeZone(19800))};
+    HandTimers timers;
+    std::shared_ptr<WatchedHttp> http = std::make_shared<WatchedHttp>();
     AppServices services = testServices();
     std::unique_ptr<TransitScreen> screen;
 
     explicit TransitHarness(KundliResultPtr natal = std::make_shared<KundliResult>(normalChart()))
     {
-        services.http = std::make_shared<NetworkHttp>();
+        services.http = http;
         services.clock = &clock;
+        services.timers = &timers;
         natalChart = std::move(natal);
     }
     void open()
@@ -149,13 +154,13 @@ TEST(TransitScreen, NewestRequestWinsWhenRepliesOvertakeEachOther)
 {
     TransitHarness h;
     FakeReply slow = FakeReply::json(QJsonObject{{"planets", QJsonArray{row("Sun", 1.5, "Aries")}}});
-    slow.delayMs = 600;
+    slow.delayMs = 300;
     h.server.enqueue("GET", "/transit_positions.php", slow);
     h.server.on("GET", "/transit_positions.php",
                 FakeReply::json(QJsonObject{{"planets", QJsonArray{row("Sun", 2.5, "Aries")}}}));
     h.open();
     h.screen->advance();
-    QTest::qWait(900);
+    ASSERT_TRUE(waitUntil([&] { return h.http->ended == 2; }, "both replies"));
     ASSERT_EQ(h.screen->planets().size(), 1);
     EXPECT_DOUBLE_EQ(h.screen->planets()[0].fullDegree, 2.5);
 }
@@ -178,16 +183,22 @@ TEST(TransitScreen, TimerStepsEveryTwoSecondsAndStopsWhenLeft)
     EXPECT_TRUE(h.screen->isPlaying());
     EXPECT_FALSE(startButton->isEnabled());
     h.screen->startPlay(); // already playing: no second timer, no step
-    QTest::qWait(1700);
+    const QList<HandTimer *> steps = h.timers.of(2000);
+    ASSERT_EQ(steps.size(), 1);
+    EXPECT_EQ(steps[0]->starts(), 1);
     EXPECT_EQ(h.screen->moment(), start); // the first step comes after 2 s, not at once
-    QTest::qWait(600);
+    EXPECT_EQ(h.timers.elapse(2000), 1);
     EXPECT_EQ(h.screen->moment(), start.addSecs(60));
     EXPECT_FALSE(h.screen->isLive());
+    h.settle();
+    EXPECT_EQ(h.timers.elapse(2000), 1); // it keeps stepping
+    EXPECT_EQ(h.screen->moment(), start.addSecs(120));
+    h.settle();
 
     h.screen->hide(); // leaving the tab
     EXPECT_FALSE(h.screen->isPlaying());
-    QTest::qWait(2200);
-    EXPECT_EQ(h.screen->moment(), start.addSecs(60));
+    EXPECT_EQ(h.timers.elapse(2000), 0);
+    EXPECT_EQ(h.screen->moment(), start.addSecs(120));
 }
 
 TEST(TransitScreen, ResetWhilePlayingStopsAndReturnsToNow)
@@ -250,8 +261,8 @@ TEST(TransitScreen, ClosingWhileAFetchRunsTouchesNothing)
     h.open();
     ASSERT_TRUE(h.server.waitForRequests(1));
     h.screen.reset();
-    QTest::qWait(500); // the reply lands after the view is gone
-    SUCCEED();
+    // The reply lands after the view is gone.
+    EXPECT_TRUE(waitUntil([&] { return h.http->ended == 1; }, "the reply"));
 }
 
 TEST(TransitScreen, AsAPageOfItsOwnItHasTheAppBarAndGoesBack)

@@ -128,7 +128,8 @@ TEST(VargaChartsScreen, RelocationMovesTheChartAndKeepsTheView)
             QTest::mouseClick(d->chips().at(chip), Qt::LeftButton);
             QTest::mouseClick(d->findChild<QPushButton *>("applyRelocation"), Qt::LeftButton);
         }
-        QTest::qWait(50);
+        EXPECT_TRUE(test::waitUntil([&] { return !win.nav.findChild<CurrentNativeLocationDialog *>() && !screen->isLoading(); },
+                                    "the moved chart"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
     moveTo(7); // Dubai
