@@ -88,18 +88,13 @@ struct Part {
     QString phrase;
 };
 
-// An answer cut at its placeholders: literal text, or the index of a part.
-struct Piece {
-    QString literal;
-    int part = -1;
-};
-
 struct CompiledRule {
     QString name;
     Rule step = nullptr; // a step written in code
     QRegularExpression re;
     std::vector<Part> parts;
-    std::vector<Piece> answers[kCodeCount];
+    QStringList names;                  // of the parts, in order
+    const char *answers[kCodeCount] = {}; // kept in the program's data, read when filled
 };
 
 // "mon" -> "Mon"; a shorter group stays as written.
@@ -214,19 +209,24 @@ std::optional<std::vector<Part>> parseParts(const char *spec, QStringList *names
     return out;
 }
 
-std::vector<Piece> pieces(const QString &answer, const QStringList &names) {
-    static const QRegularExpression placeholder(QStringLiteral(R"(\{([a-z][a-z0-9-]*)\})"));
-    std::vector<Piece> out;
-    qsizetype at = 0;
-    for (auto it = placeholder.globalMatch(answer); it.hasNext();) {
-        const auto m = it.next();
-        const int part = int(names.indexOf(m.captured(1)));
-        if (part < 0) continue; // the generator refuses these; kept as written
-        if (m.capturedStart() > at) out.push_back({answer.mid(at, m.capturedStart() - at)});
-        out.push_back({{}, part});
-        at = m.capturedEnd();
+// The answer with each {name} of a part replaced by its value; a name the
+// rule does not read stays as written (the generator refuses those).
+QString filled(const char *answer, const CompiledRule &r, const QStringList &values) {
+    const QString tpl = QString::fromUtf8(answer);
+    QString out;
+    out.reserve(tpl.size() + 32);
+    for (qsizetype i = 0; i < tpl.size(); ++i) {
+        if (tpl[i] == QLatin1Char('{')) {
+            const qsizetype close = tpl.indexOf(QLatin1Char('}'), i + 1);
+            const int part = close < 0 ? -1 : int(r.names.indexOf(QStringView(tpl).mid(i + 1, close - i - 1)));
+            if (part >= 0) {
+                out += values[part];
+                i = close;
+                continue;
+            }
+        }
+        out += tpl[i];
     }
-    if (at < answer.size()) out.push_back({answer.mid(at)});
     return out;
 }
 
@@ -259,8 +259,8 @@ const Chain &chain() {
                 continue;
             }
             r.parts = std::move(*parts);
-            for (int c = 0; c < kCodeCount; ++c)
-                r.answers[c] = pieces(QString::fromUtf8(row.answers[c] ? row.answers[c] : row.answers[kEn]), names);
+            r.names = std::move(names);
+            for (int c = 0; c < kCodeCount; ++c) r.answers[c] = row.answers[c] ? row.answers[c] : row.answers[kEn];
             out.rules.push_back(std::move(r));
         }
         return out;
@@ -278,9 +278,7 @@ std::optional<QString> answer(const CompiledRule &r, const RuleInput &in) {
         if (!v) return std::nullopt;
         values << *v;
     }
-    QString out;
-    for (const Piece &p : r.answers[in.code < 0 ? kEn : in.code]) out += p.part < 0 ? p.literal : values[p.part];
-    return out;
+    return filled(r.answers[in.code < 0 ? kEn : in.code], r, values);
 }
 
 } // namespace
