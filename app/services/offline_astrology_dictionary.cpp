@@ -3,6 +3,7 @@
 
 #include <QHash>
 #include <string>
+#include <utility>
 
 namespace vt {
 namespace dict {
@@ -153,48 +154,10 @@ QRegularExpression jsRegex(const char *pattern, bool ignoreCase) {
     return re;
 }
 
-// ---- forms -----------------------------------------------------------------
-
-Forms::Forms(std::initializer_list<std::pair<const char *, const char *>> list) {
-    for (const auto &[code, tpl] : list) {
-        const int i = codeIndex(QString::fromLatin1(code));
-        Q_ASSERT(i >= 0);
-        this->tpl[i] = tpl;
-    }
-}
-
-QString fillTemplate(const char *tpl, std::initializer_list<QString> parts) {
-    const QString t = QString::fromUtf8(tpl);
-    QString out;
-    out.reserve(t.size() + 32);
-    for (qsizetype i = 0; i < t.size(); ++i) {
-        if (t[i] == QLatin1Char('{') && i + 2 < t.size() && t[i + 1].isDigit() && t[i + 2] == QLatin1Char('}')) {
-            const int k = t[i + 1].digitValue();
-            if (k < int(parts.size())) out += *(parts.begin() + k);
-            i += 2;
-            continue;
-        }
-        out += t[i];
-    }
-    return out;
-}
-
-QString Forms::fill(int code, std::initializer_list<QString> parts) const {
-    const char *t = (code >= 0 && tpl[code]) ? tpl[code] : tpl[kEn];
-    Q_ASSERT(t);
-    return fillTemplate(t, parts);
-}
-
 // ---- shared steps -----------------------------------------------------------
 
 std::optional<QString> ask(const QString &x, const QString &lang) {
     return OfflineAstrologyDictionary::translate(x, lang);
-}
-
-std::optional<QString> fillFirstGroup(const QRegularExpression &re, const RuleInput &in, const Forms &f) {
-    const QRegularExpressionMatch m = re.match(in.t);
-    if (!m.hasMatch()) return std::nullopt;
-    return f.fill(in.code, {m.captured(1)});
 }
 
 QString tx(const QString &x, const QString &lang) { return ask(x, lang).value_or(x); }
@@ -241,6 +204,42 @@ qint64 readInt(QStringView digits) {
     return ok ? v : 1;
 }
 
+// ---- where answers come from ---------------------------------------------
+
+namespace {
+
+// The steps of one explain() on this thread; the frame being answered.
+struct Trace {
+    QList<OfflineAstrologyDictionary::Step> steps;
+    int depth = 0;
+    int current = -1;
+};
+thread_local Trace *tTrace = nullptr;
+
+QString languageFile(int code, const char *suffix) {
+    return QStringLiteral("i18n/") + QLatin1String(kCodes[code < 0 ? kEn : code]) + QLatin1String(suffix);
+}
+
+} // namespace
+
+bool tracing() { return tTrace != nullptr; }
+
+void noteSource(const QString &file, const QString &key, const QString &rule) {
+    if (!tTrace || tTrace->current < 0) return;
+    auto &s = tTrace->steps[tTrace->current];
+    s.file = file;
+    s.key = key;
+    s.rule = rule;
+}
+
+void noteRule(const QString &rule, bool fromTable, int code) {
+    if (!tTrace || tTrace->current < 0) return;
+    auto &s = tTrace->steps[tTrace->current];
+    s.rule = rule;
+    if (fromTable) s.file = languageFile(code, ".rules.tsv");
+    else if (s.file.isEmpty()) s.file = QStringLiteral("i18n/rules.tsv");
+}
+
 // ---- the chain --------------------------------------------------------------
 
 namespace {
@@ -252,15 +251,28 @@ std::optional<QString> runChain(const QString &text, const QString &language) {
     const int code = codeIndex(language);
     // Keys that carry their own spacing (label fragments) are stored untrimmed.
     if (code >= 0) {
-        if (auto p = phraseTable().get(text, code)) return p;
-        if (auto p = phraseTable().get(t, code)) return p;
+        for (const QString &key : {text, t})
+            if (auto p = phraseTable().get(key, code)) {
+                if (tracing()) noteSource(languageFile(code, ".tsv"), key);
+                return p;
+            }
     }
-    const RuleInput in{t, text, language, code};
-    for (const auto *rules : {&rulesComposed(), &rulesTemplates(), &rulesA1to30(), &rulesA31to58(), &rulesB1to28(),
-                              &rulesB29to57(), &rulesSentences()})
-        for (Rule r : *rules)
-            if (auto a = r(in)) return a;
-    return std::nullopt;
+    return runRules({t, text, language, code});
+}
+
+// translate() while explain() runs: no memo, every step noted.
+std::optional<QString> tracedTranslate(const QString &text, const QString &language) {
+    Trace &tr = *tTrace;
+    const int frame = int(tr.steps.size());
+    tr.steps.append({tr.depth, text, std::nullopt, {}, {}, {}});
+    const int outer = tr.current;
+    tr.current = frame;
+    ++tr.depth;
+    std::optional<QString> answer = runChain(text, language);
+    --tr.depth;
+    tr.current = outer;
+    tr.steps[frame].answer = answer;
+    return answer;
 }
 
 struct MemoKey {
@@ -282,6 +294,7 @@ QHash<MemoKey, std::optional<QString>> &memo() {
 } // namespace dict
 
 std::optional<QString> OfflineAstrologyDictionary::translate(const QString &text, const QString &language) {
+    if (dict::tTrace) return dict::tracedTranslate(text, language);
     // A phrase of the table costs one look-up and no copy: keeping it in the
     // memo too would only hold a node per phrase and language.
     if (language != QLatin1String("en") && !QStringView(text).trimmed().isEmpty())
@@ -305,6 +318,14 @@ std::optional<QString> OfflineAstrologyDictionary::translateUncached(const QStri
 }
 
 void OfflineAstrologyDictionary::clearMemo() { dict::memo().clear(); }
+
+QList<OfflineAstrologyDictionary::Step> OfflineAstrologyDictionary::explain(const QString &text, const QString &language) {
+    dict::Trace trace;
+    dict::Trace *outer = std::exchange(dict::tTrace, &trace);
+    translate(text, language);
+    dict::tTrace = outer;
+    return trace.steps;
+}
 
 const QStringList &OfflineAstrologyDictionary::languageCodes() {
     static const QStringList codes = {"en", "hi", "bn", "te", "ta", "mr", "gu", "kn", "ml",

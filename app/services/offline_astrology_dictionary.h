@@ -6,7 +6,9 @@
 // Offline translator of English UI texts into the sixteen target languages:
 // a phrase table, name tables (planets, signs, houses, months) and a chain of
 // pattern rules for texts composed at run time ("Saturn from House 7",
-// "Nakshatra: Rohini (Pada 2)", "Till 10:45 AM, then Ashwini").
+// "Nakshatra: Rohini (Pada 2)", "Till 10:45 AM, then Ashwini"). The phrases
+// come from i18n/<code>.tsv, the rules from i18n/rules.tsv and their answers
+// from i18n/<code>.rules.tsv.
 //
 // translate() answers:
 //  - language "en": the text exactly as passed;
@@ -27,6 +29,20 @@ public:
     static std::optional<QString> translateUncached(const QString &text, const QString &language);
     // Forget this thread's memo.
     static void clearMemo();
+
+    // Where an answer comes from (vt-translate --explain): the text asked
+    // first (depth 0), then every text asked on the way to its answer (the
+    // parts a rule translated, depth 1 and deeper), each with the file and
+    // the phrase key or rule that answered it. Runs without the memo.
+    struct Step {
+        int depth = 0;
+        QString text;
+        std::optional<QString> answer;
+        QString file; // "i18n/hi.tsv", "i18n/hi.rules.tsv", "i18n/rules.tsv"; empty: English or no answer
+        QString key;  // the phrase key that answered, if one did
+        QString rule; // the rule of i18n/rules.tsv that answered, if one did
+    };
+    static QList<Step> explain(const QString &text, const QString &language);
 
     // The seventeen language codes, "en" first, then the sixteen targets.
     static const QStringList &languageCodes();

@@ -68,6 +68,9 @@ const NameTable &weekdayTable();   // key "Mon" … "Sun"
 const NameTable &monthNameTable(); // key "Jan" … "Dec"
 const NameTable &phraseTable();
 const QStringList &yearOrdinals(int code); // hi, bn, mr; empty list otherwise
+// January … December as the language writes them in a date; empty when the
+// short month table holds the full names.
+const QStringList &fullMonthNames(int code);
 const QString &muntheSentence(int code, int house); // hi and bn; null otherwise
 
 // ---- shared steps -------------------------------------------------------
@@ -98,16 +101,7 @@ qint64 readInt(QStringView digits);
 // become \x{…}. \d and \w stay ASCII (PCRE's default without UCP).
 QRegularExpression jsRegex(const char *pattern, bool ignoreCase);
 
-// ---- per-language forms ---------------------------------------------------
-
-// One template per code; a code without a template takes "en". Templates
-// use {0} … {9} for the parts.
-struct Forms {
-    Forms(std::initializer_list<std::pair<const char *, const char *>> list);
-    QString fill(int code, std::initializer_list<QString> parts) const;
-    const char *tpl[kCodeCount] = {};
-};
-QString fillTemplate(const char *tpl, std::initializer_list<QString> parts);
+// ---- the rule chain ------------------------------------------------------
 
 // One step of the chain: t is the trimmed text, raw the text as passed.
 struct RuleInput {
@@ -118,24 +112,43 @@ struct RuleInput {
 };
 using Rule = std::optional<QString> (*)(const RuleInput &);
 
-// The common "number and a word" step: when re matches the whole text, its
-// first group put into the code's form; nothing otherwise.
-std::optional<QString> fillFirstGroup(const QRegularExpression &re, const RuleInput &in, const Forms &f);
+// A row of the generated rule table (i18n/rules.tsv): a pattern, the parts it
+// reads and each language's answer, or (pattern nullptr) a step written in code.
+struct RuleRow {
+    const char *name;
+    const char *pattern;
+    bool ignoreCase;
+    const char *parts;             // "planet=planet(1) house?=house(2)"
+    const char *answers[kCodeCount];
+};
+const RuleRow *ruleRows(int *count);
 
-// The rules of each file, in chain order.
-const std::vector<Rule> &rulesComposed(); // asked first
-const std::vector<Rule> &rulesA1to30();
-const std::vector<Rule> &rulesA31to58();
-const std::vector<Rule> &rulesB1to28();
-const std::vector<Rule> &rulesB29to57();
-// Texts filled into a phrase key with placeholders: keys that open with a
-// text first in the chain; keys that open with a value, then readings of
-// known sentences, last.
-const std::vector<Rule> &rulesTemplates();
-const std::vector<Rule> &rulesSentences();
-// The keys those two read; the general key patterns of rulesComposed leave
-// them to them (a reading answers only when every value in it translates).
+// The steps written in code, by the names the rule table gives them.
+struct CodeStep {
+    const char *name;
+    Rule run;
+};
+const std::vector<CodeStep> &codeSteps();
+// The readings of phrase keys with placeholders (the template steps).
+std::optional<QString> earlyReadings(const RuleInput &in);
+std::optional<QString> dateWithTime(const RuleInput &in);
+std::optional<QString> lateReadings(const RuleInput &in);
+std::optional<QString> readingBySentences(const RuleInput &in);
+
+// The rules in table order; the first answer wins.
+std::optional<QString> runRules(const RuleInput &in);
+// Every row of the table compiles and names a known reading or step (tests).
+QStringList ruleTableFaults();
+// The keys the template steps read; the general key patterns of the
+// phrase-keys step leave them to them (a reading answers only when every
+// value in it translates).
 bool isReadingTemplateKey(const QString &key);
+
+// Where an answer comes from, noted while explain() runs: the file and the
+// key or rule of the text being answered at this depth.
+bool tracing();
+void noteSource(const QString &file, const QString &key, const QString &rule = {});
+void noteRule(const QString &rule, bool fromTable, int code);
 
 // ---- phrase keys as patterns ---------------------------------------------
 

@@ -3,7 +3,7 @@
 // a phrase key with %1 … %9 where the values stand; a text matching the key
 // is answered with the key's translation, each value translated on its own.
 // A reading made of several such sentences is answered sentence by sentence.
-// Keys that open with a text run first in the chain, the others last.
+// Keys that open with a text run early in the chain, the others late.
 #include "services/offline_astrology_dictionary_rules.h"
 
 #include <QSet>
@@ -228,6 +228,8 @@ Answer byTemplate(const RuleInput &in, bool early) {
     return std::nullopt;
 }
 
+} // namespace
+
 // "29 Jan 2026, 10:16 PM": the date as the date rules give it, the time as it stands.
 Answer dateWithTime(const RuleInput &in) {
     static const QRegularExpression re(QStringLiteral("\\A(\\d{1,2} [A-Za-z]{3} \\d{4}), (\\d{1,2}:\\d{2}(?: [AP]M)?)\\z"));
@@ -240,7 +242,7 @@ Answer dateWithTime(const RuleInput &in) {
 
 // A reading of several sentences, each of which the dictionary knows: the
 // longest run (up to four) of leading sentences that is answered at once, then the rest.
-Answer bySentences(const RuleInput &in) {
+Answer readingBySentences(const RuleInput &in) {
     static const QRegularExpression end(QStringLiteral("(?<=[.!?])\\s+(?=\\S)"));
     // Runs of sentences are asked whole, never split again.
     thread_local bool splitting = false;
@@ -270,16 +272,7 @@ Answer bySentences(const RuleInput &in) {
     return out.join(QLatin1Char(' '));
 }
 
-} // namespace
-
-const std::vector<Rule> &rulesTemplates() {
-    static const std::vector<Rule> rules = {[](const RuleInput &in) { return byTemplate(in, true); }, dateWithTime};
-    return rules;
-}
-
-const std::vector<Rule> &rulesSentences() {
-    static const std::vector<Rule> rules = {[](const RuleInput &in) { return byTemplate(in, false); }, bySentences};
-    return rules;
-}
+Answer earlyReadings(const RuleInput &in) { return byTemplate(in, true); }
+Answer lateReadings(const RuleInput &in) { return byTemplate(in, false); }
 
 } // namespace vt::dict

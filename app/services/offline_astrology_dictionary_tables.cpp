@@ -125,9 +125,29 @@ const char *const kBengaliMuntha[12] = {
     "দ্বাদশ ভাবে মুঁথা: অতিরিক্ত ব্যয়, স্বাস্থ্যহানি, চিকিৎসা ব্যয়, অনিদ্রা এবং মানসিক উদ্বেগের সতর্কবার্তা দেয়।",
 };
 
+// Full month names in a date, for the languages whose short month table
+// holds abbreviations; the Indian languages' tables hold the full names.
+const QHash<QString, QStringList> &fullMonths() {
+    static const QHash<QString, QStringList> full{
+        {"de", {"Januar", "Februar", "März", "April", "Mai", "Juni", "Juli", "August", "September", "Oktober", "November", "Dezember"}},
+        {"es", {"enero", "febrero", "marzo", "abril", "mayo", "junio", "julio", "agosto", "septiembre", "octubre", "noviembre", "diciembre"}},
+        {"fr", {"janvier", "février", "mars", "avril", "mai", "juin", "juillet", "août", "septembre", "octobre", "novembre", "décembre"}},
+        {"it", {"gennaio", "febbraio", "marzo", "aprile", "maggio", "giugno", "luglio", "agosto", "settembre", "ottobre", "novembre", "dicembre"}},
+        {"mk", {"јануари", "февруари", "март", "април", "мај", "јуни", "јули", "август", "септември", "октомври", "ноември", "декември"}},
+        {"vi", {"tháng 1", "tháng 2", "tháng 3", "tháng 4", "tháng 5", "tháng 6", "tháng 7", "tháng 8", "tháng 9", "tháng 10", "tháng 11", "tháng 12"}}};
+    return full;
+}
+
 template <size_t N> NameTable make(const NameRow (&rows)[N]) { return NameTable(rows, int(N)); }
 
 } // namespace
+
+const QStringList &fullMonthNames(int code) {
+    static const QStringList none;
+    if (code < 0) return none;
+    const auto it = fullMonths().constFind(QLatin1String(kCodes[code]));
+    return it == fullMonths().constEnd() ? none : *it;
+}
 
 const NameTable &planetTable() {
     static const NameTable t = make(kPlanets);

@@ -1,4 +1,5 @@
 #include "services/offline_astrology_dictionary.h"
+#include "services/offline_astrology_dictionary_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -352,6 +353,99 @@ INSTANTIATE_TEST_SUITE_P(Dictionary, ComposedFromKeys, ::testing::ValuesIn(std::
     {"ta", "Bhadrapada • Ashtami (8th Tithi)", "பாத்ரபத • அஷ்டமி (8-ஆம் திதி)"},
     {"de", "Bhadrapada • Ashtami (8th Tithi)", "Bhadrapada • Ashtami (8. Tithi)"},
 }));
+
+// Each family of rules answers from its row of i18n/rules.tsv and the
+// language's i18n/<code>.rules.tsv: the rule that answers is the one named.
+struct RuleCase {
+    const char *lang;
+    const char *text;
+    const char *expected;
+    const char *rule;
+};
+void PrintTo(const RuleCase &c, std::ostream *os) { *os << c.lang << " | " << c.text; }
+
+class RuleTable : public ::testing::TestWithParam<RuleCase> {};
+TEST_P(RuleTable, TheNamedRuleAnswers) {
+    const RuleCase &c = GetParam();
+    const auto steps = OfflineAstrologyDictionary::explain(QString::fromUtf8(c.text), QString::fromLatin1(c.lang));
+    ASSERT_FALSE(steps.isEmpty());
+    ASSERT_TRUE(steps[0].answer.has_value()) << c.text;
+    EXPECT_EQ(steps[0].answer->toStdString(), std::string(c.expected));
+    EXPECT_EQ(steps[0].rule.toStdString(), std::string(c.rule));
+    const bool fromTable = steps[0].file.endsWith(QLatin1String(".rules.tsv"));
+    if (fromTable) {
+        EXPECT_EQ(steps[0].file, QStringLiteral("i18n/%1.rules.tsv").arg(c.lang == std::string("xx") ? "en" : c.lang));
+    }
+    // explain() answers as translate() does.
+    EXPECT_EQ(OfflineAstrologyDictionary::translateUncached(QString::fromUtf8(c.text), QString::fromLatin1(c.lang)),
+              steps[0].answer);
+}
+INSTANTIATE_TEST_SUITE_P(Dictionary, RuleTable, ::testing::ValuesIn(std::vector<RuleCase>{
+    // counts and numbered labels
+    {"vi", "3 Aspects", "3 Góc chiếu", "aspect-count"},
+    {"es", "3rd Aspect", "3º Aspecto (Drishti)", "nth-aspect"},
+    {"mr", "9 Debts & Doshas (3)", "९ ऋण आणि दोष (3)", "debts-and-doshas"},
+    {"bn", "Age 12", "বয়স 12", "age"},
+    {"fr", "5 days ago", "il y a 5 jours", "days-ago"},
+    // a planet, sign or house read from the text
+    {"ta", "Saturn from House 7", "7-ஆம் வீட்டிலிருந்து சனி", "from-house"},
+    {"hi", "Mars from House 05", "House 05 से मंगल", "from-house"},
+    {"de", "Saturn transiting House 7 relative to your Leo", "Saturn im Transit durch 7. Haus relativ zu Ihrem Löwe",
+     "transit-relative"},
+    {"hi", "Mars in Aries • House 01", "मेष में मंगल • प्रथम भाव", "planet-in-sign-house"},
+    {"hi", "H05", "पंचम भाव", "house-short"},
+    {"xx", "Leo (Simha)", "Leo", "sign-with-gloss"},
+    // one pattern split by what the text holds
+    {"hi", "Nakshatra: Rohini (Pada 2)", "नक्षत्र: रोहिणी (पाद 2)", "nakshatra-pada"},
+    {"hi", "Nakshatra: Rohini (2)", "नक्षत्र: रोहिणी (पाद 2)", "nakshatra-small-number"},
+    {"hi", "Nakshatra: Shravana (22)", "नक्षत्र: श्रवण (22)", "nakshatra-number"},
+    {"de", "Lord: Mars (H7)", "Herrscher: Mars (in Haus 7)", "lord-in-house"},
+    {"mk", "1. Varna 1 Pt", "1. Варна 1 п.", "koota-one-point"},
+    {"vi", "2. Vashya (Control) 2 Pts", "2. Vashya 2 Pts", "koota-points"},
+    {"hi", "0th Year", " वर्ष", "nth-year-in-words"},
+    {"hi", "13th Year", "13वां वर्ष", "nth-year"},
+    {"de", "Empty (Venus rules)", "Leer (Venus herrscht)", "empty-lord"},
+    {"de", "East Indian View (Kolkata)", "Ostindische Ansicht (Kolkata)", "east-indian-view"},
+    {"xx", "NORTH Indian View (D1)", "north Indian View (D1)", "north-indian-view"},
+    {"hi", "D9 Resident Grahas: NONE in this chart", "D9 स्थित ग्रह: कोई नहीं in this chart", "resident-grahas-none"},
+    // dates and times: word order by language
+    {"de", "Sat, 15 Mar 2025", "Sa., 15 März 2025", "weekday-date"},
+    {"de", "Saturday, 14 March 2026", "Samstag, 14. März 2026", "weekday-full-date"},
+    {"fr", "14 March 2026", "14 mars 2026", "full-date"},
+    {"hi", "Till 10:45 AM, then Bharani>", "10:45 AM तक, फिर भरणी >", "until-then"},
+    {"de", "Till 10:45 AM, then Bharani", "Bis 10:45 AM, dann Bharani", "until-then"},
+    {"de", "2021-01-29 at 15:35", "2021-01-29 um 15:35", "birth-moment"},
+    // a part that must translate, a fixed phrase, a mark kept
+    {"hi", "Sun Lagna", "सूर्य लग्न", "lagna-of"},
+    {"hi", "Retrograde →", "वक्री →", "menu-arrow"},
+    {"hi", "14 Mar 2026, Saturday ▾", "14 मार्च 2026, शनिवार ▾", "picker-value"},
+    {"hi", "Ashwini (Krishna)", "अश्विनी (कृष्ण पक्ष)", "krishna-paksha"},
+    {"de", "Amavasya (Full Moon)", "Amavasya (Vollmond)", "full-moon-tithi"},
+    {"hi", "12 Profiles>", "12 प्रोफ़ाइल>", "profile-count"},
+    // sentences
+    {"it", "Dispositor Mars is located in House 3, channeling the energy of House 8 into House 3.",
+     "Il dispositore Marte si trova nella Casa 3, incanalando l'energia della Casa 8 nella Casa 3.", "dispositor"},
+    {"hi",
+     "🌟 D9 (Navamsha) Core Foundation: The divisional Lagna rises in Leo, ruled by Sun positioned in House 5. This "
+     "indicates that your Marriage is rooted in Leo",
+     "🌟 D9 (नवांश) मूल आधार: वर्ग लग्न सिंह में उदित हो रहा है, जिसके स्वामी सूर्य भाव 5 में स्थित हैं। यह दर्शाता है कि "
+     "आपका विवाह सिंह के स्वाभाविक संकल्प और शक्ति पर आधारित है।",
+     "foundation-with-area"},
+    {"hi", "D9 (Navamsha) Core Foundation: The divisional Lagna rises in Leo, ruled by Sun.",
+     "🌟 D9 (नवांश) मूल आधार: वर्ग लग्न सिंह में उदित हो रहा है, जिसके स्वामी सूर्य हैं।", "foundation"},
+    {"xx", "Munthesh (Lord of Muntha): Mars Natal Lagna: Leo", "Munthesh: Mars   Natal Lagna: Leo",
+     "munthesh-and-natal-lagna"},
+    // steps written in code
+    {"hi", "Retrograde: Yes", "वक्री: Yes", "label-value"},
+    {"hi", "House 1, House 10", "प्रथम भाव, दशम भाव", "house-list"},
+    {"hi", "19000 Japa", "19000 जप", "phrase-keys"},
+    {"hi", "Sun\n\nMoon", "सूर्य\n\nचंद्र", "lines"},
+    {"hi", "leo", "सिंह", "bare-names"},
+}));
+
+TEST(RuleTable, EveryRowCompilesAndEveryStepIsWritten) {
+    EXPECT_TRUE(vt::dict::ruleTableFaults().isEmpty()) << vt::dict::ruleTableFaults().join('\n').toStdString();
+}
 
 TEST(DictionaryTables, LookupsAreExactAndLanguageListIsComplete) {
     EXPECT_EQ(OfflineAstrologyDictionary::languageCodes().size(), 17);

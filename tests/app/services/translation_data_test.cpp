@@ -6,6 +6,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
@@ -247,6 +250,60 @@ TEST(TranslationData, CompiledPhraseTableMatchesTheSources) {
             const auto got = OfflineAstrologyDictionary::phrase(table[i].key, code);
             EXPECT_EQ(got.value_or(QString()).toStdString(), table[i].value.toStdString()) << code.toStdString() << " | " << table[i].key.toStdString();
         }
+    }
+}
+
+// The generator checks the rules as it checks the phrases: the generated
+// files are up to date, and a rules file that loses a placeholder, leaves an
+// answer empty or holds a pattern that does not compile is refused, naming
+// the file, line and rule.
+TEST(TranslationData, GeneratorIsUpToDateAndRefusesFaultyRules) {
+    const QString python = QStandardPaths::findExecutable(QStringLiteral("python3"));
+    if (python.isEmpty()) GTEST_SKIP() << "python3 not found";
+    const QString script = vt::test::sourceDir() + QStringLiteral("/scripts/gen_translations.py");
+    const auto run = [&](const QStringList &args, QString *err) {
+        QProcess p;
+        p.start(python, QStringList{script, QStringLiteral("--check")} + args);
+        if (!p.waitForFinished(60000)) return -1;
+        *err = QString::fromUtf8(p.readAllStandardError());
+        return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    };
+    QString err;
+    ASSERT_EQ(run({}, &err), 0) << err.toStdString();
+
+    struct Case {
+        const char *file, *from, *to, *message;
+    };
+    for (const Case &c : std::vector<Case>{
+             {"hi.rules.tsv", "from-house\t{house} से {planet}", "from-house\t{house} से", "rule 'from-house': the answer lacks {planet}"},
+             {"hi.rules.tsv", "from-house\t{house} से {planet}", "from-house\t{house} से {planet}", nullptr},
+             {"de.rules.tsv", "aspect-count\t{n} Aspekte", "aspect-count\t ", "rule 'aspect-count': empty answer"},
+             {"fr.rules.tsv", "lord\tMaître : {lord}", "lord\tMaître : {lord} {ruler}", "{ruler} is no placeholder"},
+             {"rules.tsv", "/^(\\d+)\\s+Aspects$/i", "/^(\\d+\\s+Aspects$/i", "rule 'aspect-count': the pattern does not compile"},
+             {"ta.rules.tsv", "aspect-count\t{n} பார்வைகள்\n", "", "no answer for rule 'aspect-count'"},
+         }) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QDir i18n(vt::test::sourceDir() + QStringLiteral("/i18n"));
+        for (const QString &name : i18n.entryList({QStringLiteral("*.tsv")}, QDir::Files))
+            ASSERT_TRUE(QFile::copy(i18n.filePath(name), dir.filePath(name)));
+        QFile f(dir.filePath(QString::fromLatin1(c.file)));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        QString text = QString::fromUtf8(f.readAll());
+        f.close();
+        ASSERT_TRUE(text.contains(QString::fromUtf8(c.from))) << c.file << " | " << c.from;
+        text.replace(QString::fromUtf8(c.from), QString::fromUtf8(c.to));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(text.toUtf8());
+        f.close();
+        const int code = run({QStringLiteral("--i18n"), dir.path()}, &err);
+        if (!c.message) {
+            EXPECT_EQ(code, 0) << err.toStdString();
+            continue;
+        }
+        EXPECT_NE(code, 0) << c.file << " | " << c.to;
+        EXPECT_TRUE(err.contains(QString::fromUtf8(c.message))) << err.toStdString();
+        EXPECT_TRUE(err.contains(QString::fromLatin1(c.file))) << err.toStdString();
     }
 }
 
