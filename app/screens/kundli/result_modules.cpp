@@ -175,8 +175,11 @@ QWidget *buildResultModule(int index, const ResultModuleContext &c)
         return new SudarshanChakraTab(r);
     case 7:
         return new SpecialLagnasTab(r, *c.input, c.services->translation);
-    case 8:
-        return new DashaScreen(r.dashas, c.input->dob, c.input->tob, r.planets, r.ascendantSignNo, *c.services->clock);
+    case 8: {
+        auto *dasha = new DashaScreen(r.dashas, c.input->dob, c.input->tob, r.planets, r.ascendantSignNo, *c.services->clock);
+        dasha->followLanguage(*c.services->translation);
+        return dasha;
+    }
     case 9:
         return new MoolaDashaTab(r, *c.input, *c.services->clock, c.services->translation);
     case 13:
