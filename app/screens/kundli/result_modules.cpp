@@ -188,8 +188,11 @@ QWidget *buildResultModule(int index, const ResultModuleContext &c)
         return new VarshphalTab(c.result, c.input, *c.services->clock);
     case 15:
         return new MedicalAstrologyTab(c.result, c.input, *c.services->clock, c.services->translation);
-    case 16:
-        return new YogasTab(r);
+    case 16: {
+        auto *yogas = new YogasTab(r);
+        yogas->followLanguage(*c.services->translation);
+        return yogas;
+    }
     case 10:
         return new ArudhaLagnaTab(r, c.services->translation);
     case 11:
