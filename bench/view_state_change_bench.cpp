@@ -76,7 +76,7 @@ void applied(QWidget &w, const std::function<void()> &change)
     change();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
-    benchmark::DoNotOptimize(w.grab());
+    if (qEnvironmentVariableIsEmpty("VT_BENCH_NO_FRAME")) benchmark::DoNotOptimize(w.grab());
 }
 
 // Times `changes`, taken in turn, on a view made once and shown.
