@@ -148,6 +148,7 @@ void NativeHomeTab::placeFestivals() {
     if (!l) return;
     m_festivals = new HinduFestivalsSection(HinduFestivalService::instance(m_services.http, m_services.clock),
                                             *m_services.clock);
+    m_festivals->followLanguage(*m_services.translation);
     delete l->replaceWidget(slot, m_festivals);
     slot->hide();
     slot->deleteLater();

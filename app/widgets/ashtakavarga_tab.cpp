@@ -13,6 +13,7 @@
 #include "widgets/scroll_page.h"
 #include "widgets/chart_reading_guide.h"
 #include "widgets/ui_text.h"
+#include "widgets/view_apply.h"
 
 #include <QDialog>
 #include <QGridLayout>
@@ -67,16 +68,6 @@ QWidget *_row(std::initializer_list<QWidget *> ws, int spacing = 8, bool stretch
     if (stretchEnd) l->addStretch(1);
     return w;
 }
-
-// Sign and planet names come from the per-language strength tables.
-QString _lang() { return TranslationService::instance().currentLang(); }
-
-QString _signLine(int sign)
-{
-    return avSignGlyphs().value(sign - 1) + QLatin1Char(' ') + StrengthsI18n::signName(signNameOfNumber(sign), _lang());
-}
-
-QString _planet(const QString &name) { return StrengthsI18n::planetName(name, _lang()); }
 
 constexpr int kMatrixMinWidth = 760;
 
@@ -147,11 +138,12 @@ AshtakavargaTab::AshtakavargaTab(KundliResult chart, QWidget *parent, Translatio
     : QWidget(parent), m_chart(std::move(chart)), m_service(service)
 {
     setObjectName(QStringLiteral("ashtakavargaTab"));
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto *page = new ScrollPage({.margins = {16, 16, 16, 24}, .spacing = 14, .background = AppTheme::hubBg});
-    outer->addWidget(page);
-    m_column = page->contentLayout();
+    buildPage();
+    if (m_service)
+        onLanguageSwitch(this, *m_service, [this] {
+            ++m_generation;
+            if (m_built) render();
+        });
     // Built at the first size it is given (always before it is first shown): a
     // build at the default width would be thrown away by that resize.
 }
@@ -159,27 +151,29 @@ AshtakavargaTab::AshtakavargaTab(KundliResult chart, QWidget *parent, Translatio
 void AshtakavargaTab::setChart(KundliResult chart)
 {
     m_chart = std::move(chart);
-    rebuild();
+    m_view.reset();
+    ++m_generation;
+    render();
 }
 
 void AshtakavargaTab::setChartStyle(const QString &style)
 {
     m_style = style;
-    rebuild();
+    render();
 }
 
 void AshtakavargaTab::selectHouse(int house)
 {
     if (house < 1 || house > 12) return;
     m_house = house;
-    rebuild();
+    render();
 }
 
 void AshtakavargaTab::selectPlanet(const QString &planet)
 {
     if (!avPlanets().contains(planet)) return;
     m_planet = planet;
-    rebuild();
+    render();
 }
 
 void AshtakavargaTab::resizeEvent(QResizeEvent *e)
@@ -190,9 +184,25 @@ void AshtakavargaTab::resizeEvent(QResizeEvent *e)
     if (desktop != m_desktop || split != m_split || !m_built) {
         m_desktop = desktop;
         m_split = split;
-        rebuild();
+        render();
     }
 }
+
+const AshtakavargaView &AshtakavargaTab::view()
+{
+    if (!m_view) m_view = ashtakavargaView(m_chart);
+    return *m_view;
+}
+
+// Sign and planet names come from the per-language strength tables.
+QString AshtakavargaTab::lang() const { return m_service ? m_service->currentLang() : QStringLiteral("en"); }
+
+QString AshtakavargaTab::signLine(int sign) const
+{
+    return avSignGlyphs().value(sign - 1) + QLatin1Char(' ') + StrengthsI18n::signName(signNameOfNumber(sign), lang());
+}
+
+QString AshtakavargaTab::planetName(const QString &name) const { return StrengthsI18n::planetName(name, lang()); }
 
 QDialog *AshtakavargaTab::openSarvachancha()
 {
@@ -224,18 +234,66 @@ QDialog *AshtakavargaTab::openSarvachancha()
     return dlg;
 }
 
-void AshtakavargaTab::rebuild()
+void AshtakavargaTab::buildPage()
+{
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *page = new ScrollPage({.margins = {16, 16, 16, 24}, .spacing = 14, .background = AppTheme::hubBg});
+    outer->addWidget(page);
+    m_column = page->contentLayout();
+    // Each part is made under the page: moving finished cards in repolished
+    // every styled label in them once per level.
+    for (int i = 0; i < 7; ++i) {
+        m_parts.append(new PartSlot(page->contentWidget()));
+        m_column->addWidget(m_parts.last());
+    }
+    m_column->addStretch(1);
+}
+
+void AshtakavargaTab::render()
 {
     m_built = true;
-    clearLayout(m_column);
-    const AshtakavargaView v = ashtakavargaView(m_chart);
-    // Each card is placed under the page before it is filled: moving finished
-    // cards in repolished every styled label in them once per level.
-    QWidget *content = m_column->parentWidget();
+    const AshtakavargaView &v = view();
+    const QString chart = QString::number(m_generation);
+    const auto in = [](PartSlot *slot, const QString &key, auto make) {
+        slot->apply(key, [&make](QWidget *parent) {
+            QWidget *part = make();
+            part->setParent(parent);
+            return part;
+        });
+    };
+    in(m_parts[0], chart, [&] { return buildHeader(v); });
+    for (int i = 1; i < m_parts.size(); ++i) m_parts[i]->setVisible(v.valid == (i != 1));
+    if (!v.valid) {
+        in(m_parts[1], chart, [&] { return buildEmpty(v); });
+        return;
+    }
+    const QString house = QString::number(m_house);
+    in(m_parts[2], chart + QLatin1Char('|') + QString::number(m_desktop), [&] { return buildDeck(v); });
+    // The workspace's arrangement follows the split; its parts follow the taps.
+    if (m_parts[3]->apply(chart + QLatin1Char('|') + QString::number(m_split), [this](QWidget *parent) {
+            QWidget *w = buildWorkspace();
+            w->setParent(parent);
+            return w;
+        }))
+        for (PartSlot *slot : std::as_const(m_work)) slot->invalidate();
+    const int tileRoom = m_split ? std::max(0, width() - 32 - 440 - 14 - 32) : std::max(0, width() - 64);
+    in(m_work[0], chart + QLatin1Char('|') + house + QLatin1Char('|') + m_style, [&] { return buildChartCard(v); });
+    in(m_work[1], chart + QLatin1Char('|') + house, [&] { return buildInspector(v); });
+    in(m_work[2], chart + QLatin1Char('|') + house + QLatin1Char('|') + QString::number(tileRoom > 500),
+       [&] { return buildHouseTiles(v); });
+    in(m_work[3], chart, [&] { return buildPinda(v); });
+    const int barRoom = m_desktop ? width() - 32 - 32 - 300 - 14 : width() - 64;
+    in(m_parts[4],
+       QStringLiteral("%1|%2|%3|%4|%5").arg(chart, m_planet, m_style).arg(m_desktop).arg(std::clamp(barRoom / 113, 1, 6)),
+       [&] { return buildExplorer(v); });
+    in(m_parts[5], chart, [&] { return buildMatrix(v); });
+    in(m_parts[6], chart, [&] { return buildRules(); });
+}
 
-    // Header band.
+QWidget *AshtakavargaTab::buildHeader(const AshtakavargaView &v)
+{
     auto *head = chakra::card(0xFF2A0206, AppTheme::maroonBanner);
-    head->setParent(content);
     head->setObjectName(QStringLiteral("avHeader"));
     auto *hl = new QHBoxLayout(head);
     hl->setContentsMargins(18, 14, 18, 14);
@@ -247,36 +305,31 @@ void AshtakavargaTab::rebuild()
     texts->addWidget(ui::tlabel(QStringLiteral("Maharishi Parashara 337-Bindu Matrix • House Potency, Shodhya Pinda & Planetary Transit Potency"),
                                 {.px = 11, .color = AppTheme::white70, .maxLines = 1}));
     hl->addLayout(texts, 1);
-    if (v.valid)
-        hl->addWidget(_pill(ui::tr(QStringLiteral("SAV: %1 / 337")).arg(v.total), AppTheme::gold, AppTheme::goldTint, AppTheme::gold, 12));
-    if (v.valid) {
-        auto *open = new QPushButton(QStringLiteral("◔ Sarvachancha Wheel ➔"));
-        open->setObjectName(QStringLiteral("avOpenSarvachancha"));
-        open->setCursor(Qt::PointingHandCursor);
-        open->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: 1px solid %1; border-radius: 10px;"
-                                           " padding: 5px 12px; font-size: 12px; font-weight: 700; }")
-                                .arg(AppTheme::css(AppTheme::gold)));
-        connect(open, &QPushButton::clicked, this, [this] { openSarvachancha(); });
-        hl->addWidget(open);
-    }
-    m_column->addWidget(head);
+    if (!v.valid) return head;
+    hl->addWidget(_pill(ui::tr(QStringLiteral("SAV: %1 / 337")).arg(v.total), AppTheme::gold, AppTheme::goldTint, AppTheme::gold, 12));
+    auto *open = new QPushButton(QStringLiteral("◔ Sarvachancha Wheel ➔"));
+    open->setObjectName(QStringLiteral("avOpenSarvachancha"));
+    open->setCursor(Qt::PointingHandCursor);
+    open->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: 1px solid %1; border-radius: 10px;"
+                                       " padding: 5px 12px; font-size: 12px; font-weight: 700; }")
+                            .arg(AppTheme::css(AppTheme::gold)));
+    connect(open, &QPushButton::clicked, this, [this] { openSarvachancha(); });
+    hl->addWidget(open);
+    return head;
+}
 
-    if (!v.valid) {
-        auto *empty = chakra::card();
-        empty->setParent(content);
-        empty->setObjectName(QStringLiteral("avEmpty"));
-        auto *el = _vbox(empty, 24);
-        el->addWidget(_title(QStringLiteral("No Ashtakavarga for this chart")));
-        el->addWidget(ui::tlabel(v.emptyReason, {.px = 13, .color = AppTheme::textMuted, .wrap = true}));
-        m_column->addWidget(empty);
-        m_column->addStretch(1);
-        return;
-    }
-    const int h = m_house;
-    const AvHouse sel = v.houses[h - 1];
-    const SavGrade g = savGrade(sel.points);
+QWidget *AshtakavargaTab::buildEmpty(const AshtakavargaView &v)
+{
+    auto *empty = chakra::card();
+    empty->setObjectName(QStringLiteral("avEmpty"));
+    auto *el = _vbox(empty, 24);
+    el->addWidget(_title(QStringLiteral("No Ashtakavarga for this chart")));
+    el->addWidget(ui::tlabel(v.emptyReason, {.px = 13, .color = AppTheme::textMuted, .wrap = true}));
+    return empty;
+}
 
-    // Summary deck.
+QWidget *AshtakavargaTab::buildDeck(const AshtakavargaView &v)
+{
     struct Kpi { QString label, value, foot; QRgb accent; QRgb fill; };
     const AvHouse &best = v.strongest;
     const bool fav = v.wealthFavourable();
@@ -289,7 +342,7 @@ void AshtakavargaTab::rebuild()
          fav ? QStringLiteral("✓ Favorable Wealth Accumulation") : QStringLiteral("⚠ Expenditure Exceeds Gains"),
          fav ? 0xFF059669u : 0xFFDC2626u, fav ? 0xFFF0FDF4u : 0xFFFEF2F2u},
     };
-    auto *deck = new QWidget(content);
+    auto *deck = new QWidget;
     auto *dg = new QGridLayout(deck);
     dg->setContentsMargins(0, 0, 0, 0);
     dg->setSpacing(12);
@@ -305,17 +358,36 @@ void AshtakavargaTab::rebuild()
         dg->addWidget(c, m_desktop ? 0 : i / 2, m_desktop ? i : i % 2);
     }
     for (int i = 0; i < 4; ++i) dg->setColumnStretch(i, 1);
-    m_column->addWidget(deck);
+    return deck;
+}
 
-    QWidget *ws = m_split ? new QWidget(content) : nullptr;
-    QWidget *left = ws ? new QWidget(ws) : content;
-    QWidget *right = ws ? new QWidget(ws) : content;
+QWidget *AshtakavargaTab::buildWorkspace()
+{
+    m_work.clear();
+    for (int i = 0; i < 4; ++i) m_work.append(new PartSlot);
+    if (!m_split) {
+        auto [column, cv] = bareColumn(14);
+        for (PartSlot *slot : std::as_const(m_work)) cv->addWidget(slot);
+        return column;
+    }
+    auto [ws, wl] = bareRow(14);
+    auto [left, lv] = bareColumn(14);
+    left->setFixedWidth(440);
+    lv->addWidget(m_work[0]);
+    lv->addWidget(m_work[1]);
+    lv->addStretch(1);
+    auto [right, rv] = bareColumn(14);
+    rv->addWidget(m_work[2]);
+    rv->addWidget(m_work[3]);
+    rv->addStretch(1);
+    wl->addWidget(left, 0, Qt::AlignTop);
+    wl->addWidget(right, 1, Qt::AlignTop);
+    return ws;
+}
 
-    // Chart card with the style switch.
-    auto *chartCard = chakra::card();
-    chartCard->setParent(left);
-    auto *cc = _vbox(chartCard);
-    auto *seg = new QWidget(chartCard);
+QWidget *AshtakavargaTab::buildStyleSwitch()
+{
+    auto *seg = new QWidget;
     auto *sl = new QHBoxLayout(seg);
     sl->setContentsMargins(0, 0, 0, 0);
     sl->setSpacing(2);
@@ -335,12 +407,19 @@ void AshtakavargaTab::rebuild()
         connect(b, &QPushButton::clicked, this, [this, st] { setChartStyle(st); });
         sl->addWidget(b);
     }
-    cc->addWidget(_row({_title(QStringLiteral("Sarvashtakavarga Chart")), nullptr, seg}));
+    return seg;
+}
+
+QWidget *AshtakavargaTab::buildChartCard(const AshtakavargaView &v)
+{
+    auto *chartCard = chakra::card();
+    auto *cc = _vbox(chartCard);
+    cc->addWidget(_row({_title(QStringLiteral("Sarvashtakavarga Chart")), nullptr, buildStyleSwitch()}));
     AshtakvargaChartConfig sc;
     sc.ascSign = v.ascSign;
     sc.points = AshtakvargaChart::pointsMap(v.sav);
     sc.style = m_style;
-    sc.highlightedHouse = h;
+    sc.highlightedHouse = m_house;
     sc.onTap = [this](int house, int, int) { QMetaObject::invokeMethod(this, [this, house] { selectHouse(house); }, Qt::QueuedConnection); };
     sc.size = 380;
     sc.label = QStringLiteral("SAV Chart");
@@ -364,14 +443,19 @@ void AshtakavargaTab::rebuild()
         legend->add(item);
     }
     cc->addWidget(legend, 0, Qt::AlignHCenter);
+    return chartCard;
+}
 
-    // Inspector of the selected house.
+QWidget *AshtakavargaTab::buildInspector(const AshtakavargaView &v)
+{
+    const int h = m_house;
+    const AvHouse sel = v.houses[h - 1];
+    const SavGrade g = savGrade(sel.points);
     auto *insp = chakra::card(g.fill, g.accent, 1.5);
-    insp->setParent(left);
     insp->setObjectName(QStringLiteral("avInspector"));
     auto *il = _vbox(insp, 14, 8);
     il->addWidget(_row({_pill(ui::tr(QStringLiteral("House")) + QLatin1Char(' ') + QString::number(h), g.accent, chakra::withAlpha(g.accent, 30), g.accent),
-                        ui::plainLabel(_signLine(sel.sign) + QStringLiteral(" (%1)").arg(sel.sign), {.px = 14, .weight = 700, .color = AppTheme::textDark}),
+                        ui::plainLabel(signLine(sel.sign) + QStringLiteral(" (%1)").arg(sel.sign), {.px = 14, .weight = 700, .color = AppTheme::textDark}),
                         nullptr,
                         _pill(QStringLiteral("%1 ").arg(sel.points) + ui::tr(QStringLiteral("Points")), 0xFFFFFFFF, g.accent)}));
     il->addWidget(ui::tlabel(avBhavaTitles().value(h - 1), {.px = 14, .weight = 700, .color = g.accent}));
@@ -385,10 +469,12 @@ void AshtakavargaTab::rebuild()
                              .arg(frac)
                              .arg(std::min(1.0, frac + 0.0001)));
     il->addWidget(track);
+    return insp;
+}
 
-    // Potency grid.
+QWidget *AshtakavargaTab::buildHouseTiles(const AshtakavargaView &v)
+{
     auto *grid = chakra::card();
-    grid->setParent(right);
     auto *gl = _vbox(grid);
     gl->addWidget(_row({_title(QStringLiteral("12 Bhavas (Houses) Ashtakavarga Potency Breakdown")), nullptr,
                         ui::tlabel(QStringLiteral("Tap to inspect"), {.px = 11, .color = AppTheme::textMuted})}));
@@ -399,7 +485,7 @@ void AshtakavargaTab::rebuild()
     tiles->setVerticalSpacing(10);
     for (const AvHouse &hs : v.houses) {
         const SavGrade tg = savGrade(hs.points);
-        const bool on = hs.house == h;
+        const bool on = hs.house == m_house;
         auto *t = chakra::card(on ? 0xFFFEF3C7 : chakra::withAlpha(tg.fill, 90), on ? 0xFFB45309 : chakra::withAlpha(tg.accent, 60), on ? 2 : 1);
         t->setParent(grid);
         t->setObjectName(QStringLiteral("avTile%1").arg(hs.house));
@@ -418,7 +504,7 @@ void AshtakavargaTab::rebuild()
         auto *tx = new QVBoxLayout;
         tx->setSpacing(1);
         tx->addWidget(ui::tlabel(avHouseNames().value(hs.house - 1), {.px = 12, .weight = 700, .color = AppTheme::textDark, .maxLines = 1}));
-        tx->addWidget(ui::plainLabel(_signLine(hs.sign) + QStringLiteral(" (") + ui::tr(QStringLiteral("Sign")) +
+        tx->addWidget(ui::plainLabel(signLine(hs.sign) + QStringLiteral(" (") + ui::tr(QStringLiteral("Sign")) +
                                          QStringLiteral(" %1)").arg(hs.sign),
                                      {.px = 11, .color = AppTheme::textMuted, .maxLines = 1}));
         tl->addLayout(tx, 1);
@@ -426,10 +512,12 @@ void AshtakavargaTab::rebuild()
         tiles->addWidget(t, (hs.house - 1) / cols, (hs.house - 1) % cols);
     }
     gl->addLayout(tiles);
+    return grid;
+}
 
-    // Shodhya Pinda.
+QWidget *AshtakavargaTab::buildPinda(const AshtakavargaView &v)
+{
     auto *pinda = chakra::card();
-    pinda->setParent(right);
     pinda->setObjectName(QStringLiteral("avPinda"));
     auto *pl = _vbox(pinda);
     pl->addWidget(_row({_title(QStringLiteral("Shodhya Pinda (Post-Reduction Strength Index)")), nullptr,
@@ -449,47 +537,24 @@ void AshtakavargaTab::rebuild()
     pl->addLayout(cells);
     pl->addWidget(ui::tlabel(QStringLiteral("Calculated after Trikona Shodhana (Trine Reduction) and Ekadhipatya Shodhana (Dual Lordship Reduction), multiplying residual points by classical Rashi & Graha multipliers."),
                              {.px = 11, .color = AppTheme::textMuted, .wrap = true}));
+    return pinda;
+}
 
-    if (ws) {
-        auto *wl = new QHBoxLayout(ws);
-        wl->setContentsMargins(0, 0, 0, 0);
-        wl->setSpacing(14);
-        left->setFixedWidth(440);
-        auto *lv = new QVBoxLayout(left);
-        lv->setContentsMargins(0, 0, 0, 0);
-        lv->setSpacing(14);
-        lv->addWidget(chartCard);
-        lv->addWidget(insp);
-        lv->addStretch(1);
-        auto *rv = new QVBoxLayout(right);
-        rv->setContentsMargins(0, 0, 0, 0);
-        rv->setSpacing(14);
-        rv->addWidget(grid);
-        rv->addWidget(pinda);
-        rv->addStretch(1);
-        wl->addWidget(left, 0, Qt::AlignTop);
-        wl->addWidget(right, 1, Qt::AlignTop);
-        m_column->addWidget(ws);
-    } else {
-        for (QWidget *w : {static_cast<QWidget *>(chartCard), static_cast<QWidget *>(insp), static_cast<QWidget *>(grid), static_cast<QWidget *>(pinda)})
-            m_column->addWidget(w);
-    }
-
-    // BAV explorer.
+QWidget *AshtakavargaTab::buildExplorer(const AshtakavargaView &v)
+{
     const PlanetBav *bav = v.bavOf(m_planet);
     const SignBindus bb = bav ? bav->bindus : SignBindus{};
     auto *ex = chakra::card();
-    ex->setParent(content);
     ex->setObjectName(QStringLiteral("avExplorer"));
     auto *xl = _vbox(ex);
     xl->addWidget(_row({_title(QStringLiteral("Bhinna Ashtakavarga (BAV) — 7 Planets Explorer")), nullptr,
-                        _pill(_planet(m_planet) + QStringLiteral(": %1 ").arg(AshtakavargaView::sum(bb)) + ui::tr(QStringLiteral("Points")),
+                        _pill(planetName(m_planet) + QStringLiteral(": %1 ").arg(AshtakavargaView::sum(bb)) + ui::tr(QStringLiteral("Points")),
                               AppTheme::gold, AppTheme::maroon)}));
     auto *chips = new QHBoxLayout;
     chips->setSpacing(8);
     for (const PlanetBav &p : v.bavs) {
         const bool on = p.planet == m_planet;
-        auto *b = new QPushButton(_planet(p.planet) + QStringLiteral("  %1").arg(AshtakavargaView::sum(p.bindus)));
+        auto *b = new QPushButton(planetName(p.planet) + QStringLiteral("  %1").arg(AshtakavargaView::sum(p.bindus)));
         b->setObjectName(QStringLiteral("avChip_") + p.planet);
         b->setCursor(Qt::PointingHandCursor);
         b->setStyleSheet(QStringLiteral("QPushButton { border-radius: 12px; padding: 5px 12px; font-size: 12px; font-weight: 600;"
@@ -512,10 +577,27 @@ void AshtakavargaTab::rebuild()
     auto *bavChart = new AshtakvargaChart(bc, nullptr, m_service);
     bavChart->setObjectName(QStringLiteral("avBavChart"));
     bavChart->setMinimumSize(240, 240);
-    auto *bars = new QWidget(ex);
+    QWidget *bars = buildBinduBars(bb, ex);
+    if (m_desktop) {
+        auto *box = new QWidget(ex);
+        box->setFixedWidth(300);
+        auto *bxl = new QVBoxLayout(box);
+        bxl->setContentsMargins(0, 0, 0, 0);
+        bxl->addWidget(bavChart);
+        xl->addWidget(_row({box, bars}, 14));
+    } else {
+        xl->addWidget(bavChart);
+        xl->addWidget(bars);
+    }
+    return ex;
+}
+
+QWidget *AshtakavargaTab::buildBinduBars(const SignBindus &bb, QWidget *parent)
+{
+    auto *bars = new QWidget(parent);
     auto *bl = new QVBoxLayout(bars);
     bl->setContentsMargins(0, 0, 0, 0);
-    bl->addWidget(_row({ui::plainLabel(_planet(m_planet) + QLatin1Char(' ') + ui::tr(QStringLiteral("Bindu Distribution Across Signs (0 - 8)")),
+    bl->addWidget(_row({ui::plainLabel(planetName(m_planet) + QLatin1Char(' ') + ui::tr(QStringLiteral("Bindu Distribution Across Signs (0 - 8)")),
                                        {.px = 13, .weight = 700, .color = AppTheme::textDark, .maxLines = 1}),
                         nullptr,
                         ui::tlabel(QStringLiteral("Benchmark: ≥ 4 is Auspicious"), {.px = 11, .color = AppTheme::textMuted})}));
@@ -539,22 +621,12 @@ void AshtakavargaTab::rebuild()
     }
     bl->addLayout(bg);
     bl->addStretch(1);
-    if (m_desktop) {
-        auto *box = new QWidget(ex);
-        box->setFixedWidth(300);
-        auto *bxl = new QVBoxLayout(box);
-        bxl->setContentsMargins(0, 0, 0, 0);
-        bxl->addWidget(bavChart);
-        xl->addWidget(_row({box, bars}, 14));
-    } else {
-        xl->addWidget(bavChart);
-        xl->addWidget(bars);
-    }
-    m_column->addWidget(ex);
+    return bars;
+}
 
-    // Matrix of all BAVs and the SAV.
+QWidget *AshtakavargaTab::buildMatrix(const AshtakavargaView &v)
+{
     auto *mx = chakra::card();
-    mx->setParent(content);
     mx->setObjectName(QStringLiteral("avMatrix"));
     auto *ml = _vbox(mx);
     ml->addWidget(_row({_title(QStringLiteral("Master Ashtakavarga Potency Matrix (सर्व-भिन्न अष्टकवर्ग सारणी)")), nullptr,
@@ -562,18 +634,19 @@ void AshtakavargaTab::rebuild()
     // Painted as one scene: 140 styled cells were most of the tab's first frame.
     QStringList planets;
     for (const PlanetBav &p : v.bavs)
-        planets << _planet(p.planet);
+        planets << planetName(p.planet);
     auto *matrix = new ScenePanel(
         [v, planets, head = ui::tr(QStringLiteral("Planet (ग्रह)")), total = ui::tr(QStringLiteral("Total")),
          savRow = ui::tr(QStringLiteral("SAV TOTAL"))](double w) { return _matrixScene(v, planets, head, total, savRow, w); },
         kMatrixMinWidth);
     matrix->setObjectName(QStringLiteral("avMatrixTable"));
     ml->addWidget(makeSidewaysPanel(matrix, kMatrixMinWidth));
-    m_column->addWidget(mx);
+    return mx;
+}
 
-    // Classical rules.
+QWidget *AshtakavargaTab::buildRules()
+{
     auto *rules = chakra::card(0xFFFFFBEB, 0xFFFDE68A);
-    rules->setParent(content);
     auto *rl = _vbox(rules);
     rl->addWidget(_title(QStringLiteral("Classical Parashari Ashtakavarga Rules & Transit Principles")));
     for (const char *line : {"• Planetary Transits (Gochara): When major slow-moving planets (Jupiter, Saturn, Rahu) transit through a house with ≥ 30 SAV bindus, highly auspicious results materialize with minimal effort.",
@@ -581,8 +654,7 @@ void AshtakavargaTab::rebuild()
                              "• Karmic Balance: When House 11 > House 10 > House 9, efforts yield escalating fortune and professional acclaim.",
                              "• Transit Caution: Transits over houses with < 25 SAV bindus indicate periods where remedies and prudence are necessary."})
         rl->addWidget(ui::tlabel(QString::fromUtf8(line), {.px = 12, .color = AppTheme::textBody, .wrap = true}));
-    m_column->addWidget(rules);
-    m_column->addStretch(1);
+    return rules;
 }
 
 } // namespace vt

@@ -1,17 +1,23 @@
 #pragma once
 #include "models/kundli_model.h"
 
+#include "widgets/ashtakavarga_tab_model.h"
+
 #include <QWidget>
+#include <optional>
 
 class QDialog;
 class QVBoxLayout;
 
 // The Ashtakavarga workstation of one chart: summary figures, the SAV chart
 // with its house inspector, the twelve house tiles, the Shodhya Pinda, the
-// BAV explorer, the full matrix and the classical rules. Keeps only its view
-// selections; every figure is computed from the chart on each rebuild.
+// BAV explorer, the full matrix and the classical rules. The figures are
+// computed once per chart; the page is built once, each part in its own slot,
+// and a tap (house, planet, style) or a new language makes again only the
+// parts that show it.
 namespace vt {
 
+class PartSlot;
 class TranslationService;
 
 class AshtakavargaTab : public QWidget {
@@ -41,8 +47,33 @@ protected:
     void resizeEvent(QResizeEvent *e) override;
 
 private:
-    void rebuild();
+    void render();
+    void buildPage();
+    const AshtakavargaView &view();
+    QString lang() const;
+    QString signLine(int sign) const;
+    QString planetName(const QString &name) const;
+    QWidget *buildHeader(const AshtakavargaView &v);
+    QWidget *buildEmpty(const AshtakavargaView &v);
+    QWidget *buildDeck(const AshtakavargaView &v);
+    QWidget *buildWorkspace();
+    QWidget *buildStyleSwitch();
+    QWidget *buildChartCard(const AshtakavargaView &v);
+    QWidget *buildInspector(const AshtakavargaView &v);
+    QWidget *buildHouseTiles(const AshtakavargaView &v);
+    QWidget *buildPinda(const AshtakavargaView &v);
+    QWidget *buildExplorer(const AshtakavargaView &v);
+    QWidget *buildBinduBars(const SignBindus &bindus, QWidget *parent);
+    QWidget *buildMatrix(const AshtakavargaView &v);
+    QWidget *buildRules();
+
     KundliResult m_chart;
+    std::optional<AshtakavargaView> m_view;
+    int m_generation = 0; // bumped by a new chart and a new language
+    // header, empty note, deck, workspace, explorer, matrix, rules
+    QList<PartSlot *> m_parts;
+    // In the workspace: chart card, inspector, house tiles, pinda.
+    QList<PartSlot *> m_work;
     QString m_style = QStringLiteral("north");
     int m_house = 1;
     QString m_planet = QStringLiteral("Jupiter");

@@ -78,6 +78,11 @@ Chip &Chip::colors(const ChipColors &c) {
     return *this;
 }
 
+void Chip::setLabel(const QString &text) {
+    const QString shown = QString(text).replace(QLatin1Char('&'), QStringLiteral("&&"));
+    if (shown != this->text()) setText(shown);
+}
+
 Chip &Chip::textSize(int px, int weight) {
     m_px = px;
     m_weight = weight;

@@ -27,6 +27,8 @@ public:
     Chip &textSize(int px, int weight = 600);
     Chip &radius(int r);
     Chip &padding(int vertical, int horizontal);
+    // Shows another text (a render in place, a new language); an ampersand stays an ampersand.
+    void setLabel(const QString &text);
 
     // A leading emoji (with its colour presentation selector) and the rest of the text.
     static std::pair<QString, QString> splitLeadingEmoji(const QString &text);

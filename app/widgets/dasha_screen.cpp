@@ -10,10 +10,12 @@
 #include "widgets/scene_panel.h"
 #include "widgets/scroll_page.h"
 #include "widgets/ui_text.h"
+#include "widgets/view_apply.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -163,11 +165,20 @@ DashaScreen::DashaScreen(QList<Dasha> dashas, QString dob, QString tob, double z
       m_planets(std::move(planets)), m_asc(ascendantSign), m_clock(clock)
 {
     setObjectName(QStringLiteral("dashaScreen"));
-    m_root = new QVBoxLayout(this);
-    m_root->setContentsMargins(0, 0, 0, 0);
-    m_root->setSpacing(0);
     m_activators = computeDashaActivators(m_planets, m_asc);
+    buildPage();
     recalculate();
+}
+
+DashaScreen::~DashaScreen() = default;
+
+void DashaScreen::followLanguage(TranslationService &service)
+{
+    onLanguageSwitch(this, service, [this] {
+        for (PartSlot *slot : std::as_const(m_slots))
+            slot->invalidate();
+        render();
+    });
 }
 
 void DashaScreen::selectCategory(const QString &category)
@@ -187,7 +198,7 @@ void DashaScreen::selectSystem(const QString &key)
 void DashaScreen::toggleCard(int index)
 {
     m_state = toggleDashaCard(m_state, index);
-    rebuild();
+    render();
 }
 
 void DashaScreen::recalculate()
@@ -195,24 +206,63 @@ void DashaScreen::recalculate()
     m_result = MultiDashaService::calculateDasha(m_asc, m_state.systemKey, m_dob, m_planets, m_dashas, m_tob, m_zone,
                                                  m_clock);
     m_state.expanded = activePeriodIndex(m_result);
-    rebuild();
+    ++m_resultGeneration;
+    render();
 }
 
-void DashaScreen::rebuild()
+void DashaScreen::render()
 {
     m_view = dashaScreenView(m_result, m_activators, m_state);
-    if (m_body) {
-        m_body->hide();
-        m_body->deleteLater();
+    renderBand();
+    // The summary parts show the result alone: an opened card leaves them be.
+    const QString key = QString::number(m_resultGeneration);
+    m_slots[0]->apply(key, [this](QWidget *p) { return buildHero(p); });
+    m_slots[1]->apply(key, [this](QWidget *p) { return buildBanner(p); });
+    m_slots[2]->apply(key, [this](QWidget *p) { return buildSpotlight(p); });
+    m_slots[3]->apply(key, [this](QWidget *p) { return buildInsights(p); });
+    m_periods->relayout();
+}
+
+void DashaScreen::buildPage()
+{
+    auto *root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    m_page = new ScrollPage({.margins = {16, 16, 16, 24}, .maxContentWidth = 1280, .spacing = 14,
+                             .background = AppTheme::hubBg});
+    m_page->setParent(this);
+    root->addWidget(m_page, 1);
+    QVBoxLayout *col = m_page->contentLayout();
+    // Parts are made in the page: moving them in finished repolished every styled label inside them.
+    QWidget *inPage = m_page->contentWidget();
+    // The choice of system scrolls away with the page: held above it, it took
+    // a third of a small window.
+    col->addWidget(buildBand(inPage));
+    for (int i = 0; i < 3; ++i) {
+        m_slots.append(new PartSlot(inPage));
+        col->addWidget(m_slots.last());
     }
-    m_body = buildBody();
-    m_root->addWidget(m_body, 1);
+    // Periods and insights side by side.
+    auto *split = new QHBoxLayout;
+    split->setSpacing(14);
+    auto *periods = new QVBoxLayout;
+    periods->setSpacing(10);
+    // The period cards painted as one list, a click target per card: a card
+    // of labels and styled pills each made the tab's first frame slow.
+    m_periods = new ScenePanel([this](double w) { return dashaPeriodsScene(m_view.cards, w).first; });
+    m_periods->setObjectName(QStringLiteral("dashaPeriods"));
+    m_periods->setHits([this](double w) { return dashaPeriodsScene(m_view.cards, w).second; },
+                       [this](const QString &key) { toggleCard(key.mid(7).toInt()); });
+    periods->addWidget(m_periods);
+    periods->addStretch(1);
+    split->addLayout(periods, 62);
+    m_slots.append(new PartSlot(inPage));
+    split->addWidget(m_slots.last(), 38, Qt::AlignTop);
+    col->addLayout(split);
 }
 
 QWidget *DashaScreen::buildBand(QWidget *parent)
 {
-    // Band and body are parented before they are filled: moving them in
-    // finished repolished every styled label inside them.
     auto *band = new QWidget(parent);
     band->setObjectName(QStringLiteral("dashaBand"));
     band->setAttribute(Qt::WA_StyledBackground);
@@ -224,18 +274,15 @@ QWidget *DashaScreen::buildBand(QWidget *parent)
     v->setSpacing(10);
     auto *top = new QHBoxLayout;
     top->setSpacing(8);
-    const struct {
-        const char *category, *label;
-    } pills[] = {{"Nakshatra", "Nakshatra Dashas (11)"}, {"Rashi", "Rashi / Jaimini Dashas (7)"}};
-    for (const auto &p : pills) {
-        auto *c = new Chip(ui::tr(QString::fromLatin1(p.label)), {}, band);
+    for (const char *category : {"Nakshatra", "Rashi"}) {
+        auto *c = new Chip(QString(), {}, band);
         c->colors(_bandChipColors()).textSize(12, 600);
         c->setCheckable(true);
-        c->setChecked(m_state.category == QLatin1String(p.category));
-        c->setObjectName(QStringLiteral("category:") + QLatin1String(p.category));
-        const QString cat = QString::fromLatin1(p.category);
+        c->setObjectName(QStringLiteral("category:") + QLatin1String(category));
+        const QString cat = QString::fromLatin1(category);
         connect(c, &QPushButton::clicked, this, [this, cat] { selectCategory(cat); });
         top->addWidget(c);
+        m_categoryChips.append(c);
     }
     top->addStretch(1);
     QLabel *engine = _pill(QStringLiteral("Pure Local Astronomical Engine (18 Systems)"), AppTheme::gold, band);
@@ -244,39 +291,45 @@ QWidget *DashaScreen::buildBand(QWidget *parent)
     v->addLayout(top);
 
     // Each chip is made in the strip's row: moving a filled row into a strip restyled every chip.
-    auto [scroller, chipsHolder, chips] = sideStripRow(8, band);
-    for (const DashaChip &chip : m_view.chips) {
-        auto *c = new Chip(ui::tr(chip.title) + QStringLiteral("  ·  ") + ui::tr(chip.cycleLabel), chip.icon, chipsHolder);
-        c->colors(_bandChipColors()).textSize(12, 600);
-        c->setCheckable(true);
-        c->setChecked(chip.selected);
-        c->setObjectName(QStringLiteral("system:") + chip.key);
-        const QString key = chip.key;
-        connect(c, &QPushButton::clicked, this, [this, key] { selectSystem(key); });
-        chips->addWidget(c);
-    }
-    chips->addStretch(1);
-    fitSideStrip(scroller, 14);
-    v->addWidget(scroller);
+    const SideStripRow strip = sideStripRow(8, band);
+    m_chipsStrip = strip.strip;
+    m_systemChips = std::make_unique<KeyedRow<Chip>>(strip.row);
+    v->addWidget(strip.strip);
     return band;
 }
 
-QWidget *DashaScreen::buildBody()
+void DashaScreen::renderBand()
 {
-    auto *page = new ScrollPage({.margins = {16, 16, 16, 24}, .maxContentWidth = 1280, .spacing = 14,
-                                 .background = AppTheme::hubBg});
-    page->setParent(this);
-    QVBoxLayout *col = page->contentLayout();
-    const DashaScreenView &v = m_view;
-    // Cards are made in the page and rows in their card, for the same reason.
-    QWidget *inPage = page->contentWidget();
-    // The choice of system scrolls away with the page: held above it, it took
-    // a third of a small window.
-    m_band = buildBand(inPage);
-    col->addWidget(m_band);
+    static const char *const labels[] = {"Nakshatra Dashas (11)", "Rashi / Jaimini Dashas (7)"};
+    for (int i = 0; i < m_categoryChips.size(); ++i) {
+        m_categoryChips[i]->setLabel(ui::tr(QString::fromLatin1(labels[i])));
+        m_categoryChips[i]->setChecked(m_categoryChips[i]->objectName().endsWith(m_state.category));
+    }
+    QStringList keys;
+    for (const DashaChip &chip : m_view.chips)
+        keys << chip.key;
+    const QList<Chip *> chips = m_systemChips->sync(keys, [this](const QString &key) {
+        const auto it = std::find_if(m_view.chips.cbegin(), m_view.chips.cend(), [&](const DashaChip &c) { return c.key == key; });
+        auto *c = new Chip(QString(), it->icon, m_chipsStrip->widget());
+        c->colors(_bandChipColors()).textSize(12, 600);
+        c->setCheckable(true);
+        c->setObjectName(QStringLiteral("system:") + key);
+        connect(c, &QPushButton::clicked, this, [this, key] { selectSystem(key); });
+        return c;
+    });
+    for (int i = 0; i < chips.size(); ++i) {
+        const DashaChip &chip = m_view.chips[i];
+        chips[i]->setLabel(ui::tr(chip.title) + QStringLiteral("  ·  ") + ui::tr(chip.cycleLabel));
+        chips[i]->setChecked(chip.selected);
+        chips[i]->show();
+    }
+    fitSideStrip(m_chipsStrip, 14);
+}
 
-    // Hero header.
-    auto *hero = new Card(inPage);
+QWidget *DashaScreen::buildHero(QWidget *parent) const
+{
+    const DashaScreenView &v = m_view;
+    auto *hero = new Card(parent);
     hero->gradient(AppTheme::color(AppTheme::maroon), AppTheme::color(AppTheme::maroonDeep)).radius(AppTheme::radiusCard);
     auto *hh = new QHBoxLayout(hero);
     hh->setContentsMargins(18, 14, 18, 14);
@@ -286,11 +339,14 @@ QWidget *DashaScreen::buildBody()
     titles->addWidget(ui::tlabel(v.heroLine, {.px = 13, .color = AppTheme::goldCream, .wrap = true}, hero));
     hh->addLayout(titles, 1);
     hh->addWidget(_pill(v.heroBadge, AppTheme::gold, hero, 13), 0, Qt::AlignTop);
-    col->addWidget(hero);
+    return hero;
+}
 
-    // Condition banner.
+QWidget *DashaScreen::buildBanner(QWidget *parent) const
+{
+    const DashaScreenView &v = m_view;
     const QRgb bannerTone = v.conditionSatisfied ? AppTheme::success : AppTheme::amber;
-    auto *banner = new Card(inPage);
+    auto *banner = new Card(parent);
     banner->fill(_tint(bannerTone, 24)).border(_tint(bannerTone, 140), 1).radius(12);
     auto *bh = new QHBoxLayout(banner);
     bh->setContentsMargins(14, 10, 14, 10);
@@ -300,76 +356,67 @@ QWidget *DashaScreen::buildBody()
     bt->addWidget(ui::tlabel(v.bannerHeading, {.px = 14, .weight = 700, .color = bannerTone}, banner));
     bt->addWidget(ui::tlabel(v.bannerText, {.px = 13, .color = AppTheme::textBody, .wrap = true}, banner));
     bh->addLayout(bt, 1);
-    col->addWidget(banner);
+    return banner;
+}
 
-    // Spotlight on the running period.
-    if (v.spotlight) {
-        const DashaSpotlight &s = *v.spotlight;
-        auto *spot = new Card(inPage);
-        spot->fill(_tint(s.color, 22)).border(QColor::fromRgba(s.color), 1.5).radius(AppTheme::radiusCard);
-        spot->setObjectName(QStringLiteral("dashaSpotlight"));
-        auto *sv = new QVBoxLayout(spot);
-        sv->setContentsMargins(16, 14, 16, 14);
-        sv->setSpacing(10);
-        auto *row = new QHBoxLayout;
-        row->addWidget(_pill(QStringLiteral("CURRENT ACTIVE PERIOD (NOW RUNNING)"), s.color, spot));
-        row->addStretch(1);
-        if (!s.daysLine.isEmpty())
-            row->addWidget(ui::tlabel(s.daysLine, {.px = 12, .weight = 600, .color = s.color}, spot));
-        sv->addLayout(row);
-        auto *boxes = new QHBoxLayout;
-        boxes->setSpacing(12);
-        const auto box = [&](const QString &heading, const QString &glyph, const QString &title, const QString &dates,
-                             quint32 color) {
-            auto *b = new Card(spot);
-            b->fill(AppTheme::color(AppTheme::tileFill)).border(_tint(color, 110), 1).radius(12);
-            auto *bv = new QVBoxLayout(b);
-            bv->setContentsMargins(12, 10, 12, 10);
-            bv->addWidget(ui::tlabel(heading, {.px = 11, .weight = 700, .color = AppTheme::textMuted}, b));
-            bv->addWidget(ui::plainLabel(glyph + QLatin1Char(' ') + ui::tr(title),
-                                         {.px = 15, .weight = 700, .color = color, .maxLines = 1}, b));
-            bv->addWidget(ui::plainLabel(dates, {.px = 12, .color = AppTheme::textBody}, b));
-            boxes->addWidget(b, 1);
-        };
-        box(QStringLiteral("MAIN PERIOD (MAHA)"), s.mainGlyph, s.mainTitle, s.mainDates, s.color);
-        box(QStringLiteral("SUB PERIOD (ANTAR / BHUKTI)"), s.subGlyph, s.subTitle, s.subDates, s.subColor);
-        sv->addLayout(boxes);
-        auto *prog = new QHBoxLayout;
-        prog->addWidget(ui::tlabel(s.progressLabel, {.px = 12, .weight = 600, .color = AppTheme::textDark}, spot));
-        prog->addStretch(1);
-        prog->addWidget(ui::tlabel(s.progressValue, {.px = 12, .weight = 700, .color = s.color}, spot));
-        sv->addLayout(prog);
-        auto *bar = new QProgressBar(spot);
-        bar->setRange(0, 1000);
-        bar->setValue(int(s.fraction * 1000));
-        bar->setTextVisible(false);
-        bar->setFixedHeight(8);
-        bar->setStyleSheet(QStringLiteral("QProgressBar { background: %1; border: none; border-radius: 4px; }"
-                                          "QProgressBar::chunk { background: %2; border-radius: 4px; }")
-                               .arg(AppTheme::css(_tint(s.color, 40).rgba()), AppTheme::css(s.color)));
-        sv->addWidget(bar);
-        col->addWidget(spot);
-    }
+QWidget *DashaScreen::buildSpotlight(QWidget *parent) const
+{
+    if (!m_view.spotlight)
+        return nullptr;
+    const DashaSpotlight &s = *m_view.spotlight;
+    auto *spot = new Card(parent);
+    spot->fill(_tint(s.color, 22)).border(QColor::fromRgba(s.color), 1.5).radius(AppTheme::radiusCard);
+    spot->setObjectName(QStringLiteral("dashaSpotlight"));
+    auto *sv = new QVBoxLayout(spot);
+    sv->setContentsMargins(16, 14, 16, 14);
+    sv->setSpacing(10);
+    auto *row = new QHBoxLayout;
+    row->addWidget(_pill(QStringLiteral("CURRENT ACTIVE PERIOD (NOW RUNNING)"), s.color, spot));
+    row->addStretch(1);
+    if (!s.daysLine.isEmpty())
+        row->addWidget(ui::tlabel(s.daysLine, {.px = 12, .weight = 600, .color = s.color}, spot));
+    sv->addLayout(row);
+    auto *boxes = new QHBoxLayout;
+    boxes->setSpacing(12);
+    const auto box = [&](const QString &heading, const QString &glyph, const QString &title, const QString &dates,
+                         quint32 color) {
+        auto *b = new Card(spot);
+        b->fill(AppTheme::color(AppTheme::tileFill)).border(_tint(color, 110), 1).radius(12);
+        auto *bv = new QVBoxLayout(b);
+        bv->setContentsMargins(12, 10, 12, 10);
+        bv->addWidget(ui::tlabel(heading, {.px = 11, .weight = 700, .color = AppTheme::textMuted}, b));
+        bv->addWidget(ui::plainLabel(glyph + QLatin1Char(' ') + ui::tr(title),
+                                     {.px = 15, .weight = 700, .color = color, .maxLines = 1}, b));
+        bv->addWidget(ui::plainLabel(dates, {.px = 12, .color = AppTheme::textBody}, b));
+        boxes->addWidget(b, 1);
+    };
+    box(QStringLiteral("MAIN PERIOD (MAHA)"), s.mainGlyph, s.mainTitle, s.mainDates, s.color);
+    box(QStringLiteral("SUB PERIOD (ANTAR / BHUKTI)"), s.subGlyph, s.subTitle, s.subDates, s.subColor);
+    sv->addLayout(boxes);
+    auto *prog = new QHBoxLayout;
+    prog->addWidget(ui::tlabel(s.progressLabel, {.px = 12, .weight = 600, .color = AppTheme::textDark}, spot));
+    prog->addStretch(1);
+    prog->addWidget(ui::tlabel(s.progressValue, {.px = 12, .weight = 700, .color = s.color}, spot));
+    sv->addLayout(prog);
+    auto *bar = new QProgressBar(spot);
+    bar->setRange(0, 1000);
+    bar->setValue(int(s.fraction * 1000));
+    bar->setTextVisible(false);
+    bar->setFixedHeight(8);
+    bar->setStyleSheet(QStringLiteral("QProgressBar { background: %1; border: none; border-radius: 4px; }"
+                                      "QProgressBar::chunk { background: %2; border-radius: 4px; }")
+                           .arg(AppTheme::css(_tint(s.color, 40).rgba()), AppTheme::css(s.color)));
+    sv->addWidget(bar);
+    return spot;
+}
 
-    // Periods and insights side by side.
-    auto *split = new QHBoxLayout;
-    split->setSpacing(14);
-    auto *periods = new QVBoxLayout;
-    periods->setSpacing(10);
-    // The period cards painted as one list, a click target per card: a card
-    // of labels and styled pills each made the tab's first frame slow.
-    auto *list = new ScenePanel([cards = v.cards](double w) { return dashaPeriodsScene(cards, w).first; });
-    list->setObjectName(QStringLiteral("dashaPeriods"));
-    list->setHits([cards = v.cards](double w) { return dashaPeriodsScene(cards, w).second; },
-                  [this](const QString &key) { toggleCard(key.mid(7).toInt()); });
-    periods->addWidget(list);
-    periods->addStretch(1);
-    split->addLayout(periods, 62);
-
-    auto *insights = new QVBoxLayout;
-    insights->setSpacing(12);
+QWidget *DashaScreen::buildInsights(QWidget *parent) const
+{
+    const DashaScreenView &v = m_view;
+    auto [column, insights] = bareColumn(12);
+    column->setParent(parent);
     if (v.influence) {
-        auto *card = new Card(inPage);
+        auto *card = new Card(column);
         card->fill(Qt::white).border(AppTheme::color(AppTheme::tileBorder), 1).radius(AppTheme::radiusCard);
         auto *iv = new QVBoxLayout(card);
         iv->setContentsMargins(16, 14, 16, 14);
@@ -378,7 +425,7 @@ QWidget *DashaScreen::buildBody()
         iv->addWidget(ui::tlabel(v.influence->second, {.px = 13, .color = AppTheme::textBody, .wrap = true}, card));
         insights->addWidget(card);
     }
-    auto *principles = new Card(inPage);
+    auto *principles = new Card(column);
     principles->fill(AppTheme::color(AppTheme::cream)).border(AppTheme::color(AppTheme::tileBorder), 1).radius(AppTheme::radiusCard);
     auto *pv = new QVBoxLayout(principles);
     pv->setContentsMargins(16, 14, 16, 14);
@@ -386,10 +433,7 @@ QWidget *DashaScreen::buildBody()
         ui::tlabel(v.principlesHeading, {.px = 15, .weight = 700, .color = AppTheme::maroonText, .wrap = true}, principles));
     pv->addWidget(ui::tlabel(v.principlesText, {.px = 13, .color = AppTheme::textBody, .wrap = true}, principles));
     insights->addWidget(principles);
-    insights->addStretch(1);
-    split->addLayout(insights, 38);
-    col->addLayout(split);
-    return page;
+    return column;
 }
 
 } // namespace vt

@@ -2,17 +2,26 @@
 #include "models/kundli_model.h"
 #include "widgets/dasha_screen_model.h"
 
+#include <QList>
 #include <QWidget>
+#include <memory>
 
-class QVBoxLayout;
-class QHBoxLayout;
+class QScrollArea;
 
 // The Dasha module: the 18 systems by category, the chosen system's timeline
 // with its running period, the main periods with their activator tags and
-// sub-periods, and the reading of the running period.
+// sub-periods, and the reading of the running period. The page is built
+// once; a change of state (category, system, an opened card, the language) is
+// applied to it in place, so its scroll position and open card stay.
 namespace vt {
 
+class Chip;
 class Clock;
+class PartSlot;
+class ScenePanel;
+class ScrollPage;
+class TranslationService;
+template <class W> class KeyedRow;
 
 class DashaScreen : public QWidget {
     Q_OBJECT
@@ -20,6 +29,10 @@ public:
     // `zoneHours`: the birth place's offset, on whose clock the dates are read.
     DashaScreen(QList<Dasha> dashas, QString dob, QString tob, double zoneHours, QList<Planet> planets,
                 int ascendantSign, const Clock &clock, QWidget *parent = nullptr);
+    ~DashaScreen() override;
+
+    // Shows every text again after a change of the service's language.
+    void followLanguage(TranslationService &service);
 
     const DashaScreenState &state() const { return m_state; }
     const DashaScreenView &view() const { return m_view; }
@@ -27,11 +40,18 @@ public:
     void selectSystem(const QString &key);
     void toggleCard(int index);
 
+    ScrollPage *page() const { return m_page; }
+
 private:
     void recalculate();
-    void rebuild();
+    void render();
+    void buildPage();
     QWidget *buildBand(QWidget *parent);
-    QWidget *buildBody();
+    void renderBand();
+    QWidget *buildHero(QWidget *parent) const;
+    QWidget *buildBanner(QWidget *parent) const;
+    QWidget *buildSpotlight(QWidget *parent) const;
+    QWidget *buildInsights(QWidget *parent) const;
 
     QList<Dasha> m_dashas;
     QString m_dob, m_tob;
@@ -43,9 +63,16 @@ private:
     DashaScreenState m_state;
     DashaSystemResult m_result;
     DashaScreenView m_view;
-    QVBoxLayout *m_root = nullptr;
-    QWidget *m_band = nullptr;
-    QWidget *m_body = nullptr;
+
+    // Bumped by every recalculation: the parts shown from the result follow it.
+    int m_resultGeneration = 0;
+
+    ScrollPage *m_page = nullptr;
+    QList<Chip *> m_categoryChips;
+    std::unique_ptr<KeyedRow<Chip>> m_systemChips;
+    QScrollArea *m_chipsStrip = nullptr;
+    QList<PartSlot *> m_slots; // hero, banner, spotlight, insights
+    ScenePanel *m_periods = nullptr;
 };
 
 } // namespace vt

@@ -12,6 +12,7 @@
 #include "widgets/layout_util.h"
 #include "widgets/material_icons.h"
 #include "widgets/ui_text.h"
+#include "widgets/view_apply.h"
 
 #include <QCoroTask>
 #include <QHBoxLayout>
@@ -66,30 +67,41 @@ HinduFestivalsSection::HinduFestivalsSection(HinduFestivalService &service, cons
     setObjectName(QStringLiteral("festivalStrip"));
     setStyleSheet(QStringLiteral("#festivalStrip { background: %1; border-radius: 14px; }")
                       .arg(AppTheme::css(AppTheme::onPrimary)));
-    m_root = new QVBoxLayout(this);
-    m_root->setContentsMargins(0, 0, 0, 0);
-    m_root->setSpacing(0);
+    auto *root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    root->addWidget(buildHead());
+    m_body = new PartSlot(this);
+    root->addWidget(m_body);
     if (auto c = service.cached()) {
         setList(std::move(c));
         return;
     }
-    rebuild();
+    render();
     QPointer<HinduFestivalsSection> self(this);
     QCoro::connect(service.getFestivals(), this, [self](std::shared_ptr<const QList<HinduFestival>> list) {
         if (self) self->setList(std::move(list));
     });
 }
 
+void HinduFestivalsSection::followLanguage(TranslationService &service) {
+    onLanguageSwitch(this, service, [this] {
+        ++m_generation;
+        render();
+    });
+}
+
 void HinduFestivalsSection::setList(std::shared_ptr<const QList<HinduFestival>> list) {
     m_list = std::move(list);
     m_loading = false;
-    rebuild();
+    ++m_generation;
+    render();
     emit loaded();
 }
 
 void HinduFestivalsSection::setFilter(const QString &filter) {
     m_filter = filter;
-    rebuild();
+    render();
 }
 
 QList<HinduFestival> HinduFestivalsSection::shown() const {
@@ -97,11 +109,8 @@ QList<HinduFestival> HinduFestivalsSection::shown() const {
     return festivals::filtered(*m_list, m_filter, m_clock.now().toLocalTime().date());
 }
 
-void HinduFestivalsSection::rebuild() {
-    clearLayout(m_root);
-    const QDate today = m_clock.now().toLocalTime().date();
-
-    auto *head = new QFrame;
+QWidget *HinduFestivalsSection::buildHead() {
+    auto *head = new QFrame(this);
     head->setObjectName(QStringLiteral("festivalHead"));
     head->setStyleSheet(QStringLiteral("#festivalHead { background: %1; border-top-left-radius: 14px; "
                                        "border-top-right-radius: 14px; }")
@@ -126,18 +135,38 @@ void HinduFestivalsSection::rebuild() {
     auto *filters = new WrapRow(head, 6); // under one another beside the title in a narrow page
     for (const char *key : festivals::kFilters) {
         const QString k = QString::fromLatin1(key);
-        auto *chip = new Chip(ui::tr(k));
-        chip->colors(onDark).textSize(12, k == m_filter ? 700 : 500).padding(4, 12);
+        auto *chip = new Chip(QString(), {}, filters);
+        chip->colors(onDark).padding(4, 12);
         chip->setCheckable(true);
-        chip->setChecked(k == m_filter);
         chip->setObjectName(QStringLiteral("filter:") + k);
+        chip->setProperty("vtFilter", k);
         connect(chip, &QPushButton::clicked, this, [this, k] { setFilter(k); });
         filters->add(chip);
+        m_filters.append(chip);
     }
     hl->addWidget(filters);
-    m_root->addWidget(head);
+    return head;
+}
 
-    auto *body = new QWidget;
+void HinduFestivalsSection::render() {
+    for (Chip *chip : std::as_const(m_filters)) {
+        const QString k = chip->property("vtFilter").toString();
+        const bool on = k == m_filter;
+        chip->setLabel(ui::tr(k));
+        chip->setChecked(on);
+        // Styled again only when its weight changes.
+        if (chip->property("vtOn").toInt() != int(on) + 1) {
+            chip->setProperty("vtOn", int(on) + 1);
+            chip->textSize(12, on ? 700 : 500);
+        }
+    }
+    const QDate today = m_clock.now().toLocalTime().date();
+    m_body->apply(QStringLiteral("%1|%2|%3").arg(m_generation).arg(m_filter, today.toString(Qt::ISODate)),
+                  [this, today](QWidget *p) { return buildBody(p, today); });
+}
+
+QWidget *HinduFestivalsSection::buildBody(QWidget *parent, QDate today) {
+    auto *body = new QWidget(parent);
     auto *bl = new QVBoxLayout(body);
     bl->setContentsMargins(14, 12, 14, 14);
     if (m_loading) {
@@ -145,7 +174,7 @@ void HinduFestivalsSection::rebuild() {
         bl->addWidget(busyIndicator(), 0, Qt::AlignCenter);
     } else if (const QList<HinduFestival> list = shown(); list.isEmpty()) {
         body->setFixedHeight(120);
-        bl->addWidget(ui::plainLabel(QStringLiteral("No festivals found for the selected filter."),
+        bl->addWidget(ui::tlabel(QStringLiteral("No festivals found for the selected filter."),
                                      {.px = 13, .color = AppTheme::textMuted, .align = Qt::AlignCenter}),
                       0, Qt::AlignCenter);
     } else {
@@ -160,7 +189,7 @@ void HinduFestivalsSection::rebuild() {
         scroll->setProperty("scrollsSideways", true);
         bl->addWidget(scroll);
     }
-    m_root->addWidget(body);
+    return body;
 }
 
 QWidget *HinduFestivalsSection::festivalCard(const HinduFestival &f, QDate today) {

@@ -1,6 +1,5 @@
 #include "widgets/lal_kitab_tab.h"
 
-#include "services/translation_service.h"
 #include "utils/clock.h"
 #include "widgets/chip.h"
 #include "widgets/lal_kitab_chart.h"
@@ -9,6 +8,7 @@
 #include "widgets/scene_panel.h"
 #include "widgets/scroll_page.h"
 #include "widgets/ttext.h"
+#include "widgets/view_apply.h"
 
 #include <QGridLayout>
 #include <QPushButton>
@@ -87,57 +87,69 @@ LalKitabTab::LalKitabTab(const ChartContext &context, std::function<void()> onPr
 {
     setObjectName(QStringLiteral("lalKitabTab"));
     m_state.selectedAge = lalKitabAge(context);
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto *page = new ScrollPage(
-        {.margins = {kPageMargin, kPageMargin, kPageMargin, 24}, .spacing = 14, .background = AppTheme::hubBg});
-    outer->addWidget(page);
-    m_column = page->contentLayout();
-    // Painted texts follow a change of language; labels follow by themselves.
-    // Only a new language rebuilds: an online batch that fails notifies too,
-    // and rebuilding on it would ask for the same texts again and again.
-    TranslationService &service = m_translation ? *m_translation : TranslationService::instance();
-    m_language = service.currentLang();
-    onTranslationsChanged(this, [this, &service] {
-        if (service.currentLang() == m_language) return;
-        m_language = service.currentLang();
-        rebuild();
-    }, &service);
+    buildPage();
+    // Painted texts and the pills follow a change of language; labels follow by themselves.
+    if (m_translation)
+        onLanguageSwitch(this, *m_translation, [this] {
+            invalidate();
+            if (m_built) render();
+        });
     // Built at the first resize or show, once the window's width is known.
 }
 
 void LalKitabTab::setActiveSection(const QString &key)
 {
-    if (key != m_state.activeSection) m_clearDebtsOpen = false;
+    if (key != m_state.activeSection) {
+        // The clear debts fold starts closed each time the section is opened.
+        m_clearDebtsOpen = false;
+        if (PartSlot *debts = m_sections.value(QStringLiteral("debts"))) debts->invalidate();
+    }
     m_state.activeSection = key;
-    rebuild();
+    render();
 }
 
 void LalKitabTab::setChartStyle(const QString &key)
 {
     m_state.chartStyle = key;
-    rebuild();
+    render();
 }
 
 void LalKitabTab::selectHouse(int house)
 {
     if (house < 1 || house > 12) return;
     m_state.selectedHouse = house;
-    rebuild();
+    render();
 }
 
 void LalKitabTab::setSelectedAge(int age)
 {
     m_state.selectedAge = std::clamp(age, 1, 100);
-    if (m_built && m_varshBody && m_state.activeSection == QLatin1String("varshphal")) fillVarshphalBody();
-    else rebuild();
+    render();
 }
 
 void LalKitabTab::setChart(KundliResult result, KundliInput input)
 {
     m_result = std::move(result);
     m_input = std::move(input);
-    rebuild();
+    m_analysis.reset();
+    m_annualAge = -1;
+    invalidate();
+    render();
+}
+
+const LalKitabAnalysis &LalKitabTab::analysis()
+{
+    if (!m_analysis) {
+        m_analysis = LalKitabService::analyzeKundli(m_result, m_input);
+        ++m_analysisRuns;
+    }
+    return *m_analysis;
+}
+
+void LalKitabTab::invalidate()
+{
+    ++m_chartGeneration;
+    m_varshShown.clear();
 }
 
 int LalKitabTab::layoutWidth() const
@@ -151,42 +163,113 @@ void LalKitabTab::resizeEvent(QResizeEvent *e)
     QWidget::resizeEvent(e);
     const double inner = width() - 2 * kPageMargin - 36;
     const int columns = inner > 700 ? 4 : inner > 400 ? 2 : 1;
-    if (!m_built || lalKitabWideLayout(layoutWidth()) != m_wide || columns != m_bannerColumns) rebuild();
+    if (!m_built || lalKitabWideLayout(layoutWidth()) != m_wide || columns != m_bannerColumns) render();
 }
 
 void LalKitabTab::showEvent(QShowEvent *e)
 {
     QWidget::showEvent(e);
-    if (!m_built) rebuild();
+    if (!m_built) render();
 }
 
-void LalKitabTab::rebuild()
+void LalKitabTab::buildPage()
+{
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *page = new ScrollPage(
+        {.margins = {kPageMargin, kPageMargin, kPageMargin, 24}, .spacing = 14, .background = AppTheme::hubBg});
+    outer->addWidget(page);
+    m_column = page->contentLayout();
+    QWidget *content = page->contentWidget();
+    m_banner = new PartSlot(content);
+    m_pills = new PartSlot(content);
+    auto [sections, box] = bareColumn(0);
+    sections->setParent(content);
+    m_sectionsBox = box;
+    m_column->addWidget(m_banner);
+    m_column->addWidget(m_pills);
+    m_column->addWidget(sections);
+    QWidget *doctrine = buildDoctrineCard();
+    doctrine->setParent(content);
+    m_column->addWidget(doctrine);
+    m_column->addStretch(1);
+}
+
+PartSlot *LalKitabTab::sectionSlot(const QString &key)
+{
+    PartSlot *&slot = m_sections[key];
+    if (!slot) {
+        slot = new PartSlot(m_sectionsBox->parentWidget());
+        m_sectionsBox->addWidget(slot);
+    }
+    return slot;
+}
+
+void LalKitabTab::render()
 {
     m_built = true;
     m_wide = lalKitabWideLayout(layoutWidth());
     const double inner = width() - 2 * kPageMargin - 36;
     m_bannerColumns = inner > 700 ? 4 : inner > 400 ? 2 : 1;
-    m_varshBody = nullptr;
-    m_varshTitle = m_varshPill = m_varshAgeLabel = nullptr;
-    clearLayout(m_column);
-
-    const LalKitabAnalysis a = LalKitabService::analyzeKundli(m_result, m_input);
+    const LalKitabAnalysis &a = analysis();
     const int active = a.activeDebtCount();
-    m_column->addWidget(buildExecutiveBanner(a.tevaType, active));
-    m_column->addWidget(buildSectionPills(active));
+    const QString chart = QString::number(m_chartGeneration);
+    m_banner->apply(QStringLiteral("%1|%2|%3").arg(chart).arg(m_wide).arg(m_bannerColumns), [&](QWidget *p) {
+        QWidget *w = buildExecutiveBanner(a.tevaType, active);
+        w->setParent(p);
+        return w;
+    });
+    m_pills->apply(chart, [&](QWidget *p) {
+        QWidget *w = buildSectionPills(active);
+        w->setParent(p);
+        return w;
+    });
+    renderPills();
     const QString &s = m_state.activeSection;
-    QWidget *body = nullptr;
-    if (s == QLatin1String("teva")) body = buildTevaSection(a);
-    else if (s == QLatin1String("ghat")) body = buildGhatSection(a.ghatChakra, a.favorablePoints);
-    else if (s == QLatin1String("planets")) body = buildPlanetsSection(a.planets);
-    else if (s == QLatin1String("debts")) body = buildDebtsSection(a.debts, a.tevaType);
-    else if (s == QLatin1String("drishti")) body = buildDrishtiSection(a);
-    else if (s == QLatin1String("varshphal")) body = buildVarshphalSection();
-    else body = buildRemediesSection(a.planets);
-    body->setObjectName(QStringLiteral("lkSection_") + s);
-    m_column->addWidget(body);
-    m_column->addWidget(buildDoctrineCard());
-    m_column->addStretch(1);
+    PartSlot *shown = sectionSlot(s);
+    for (PartSlot *slot : std::as_const(m_sections)) slot->setVisible(slot == shown);
+    shown->apply(QStringLiteral("%1|%2").arg(chart).arg(m_wide), [&](QWidget *p) {
+        QWidget *body = buildSection(s, a);
+        body->setObjectName(QStringLiteral("lkSection_") + s);
+        body->setParent(p);
+        return body;
+    });
+    if (s == QLatin1String("teva")) renderTeva(a);
+    else if (s == QLatin1String("varshphal")) renderVarshphal();
+}
+
+QWidget *LalKitabTab::buildSection(const QString &s, const LalKitabAnalysis &a)
+{
+    if (s == QLatin1String("teva")) return buildTevaSection(a);
+    if (s == QLatin1String("ghat")) return buildGhatSection(a.ghatChakra, a.favorablePoints);
+    if (s == QLatin1String("planets")) return buildPlanetsSection(a.planets);
+    if (s == QLatin1String("debts")) return buildDebtsSection(a.debts, a.tevaType);
+    if (s == QLatin1String("drishti")) return buildDrishtiSection(a);
+    if (s == QLatin1String("varshphal")) return buildVarshphalSection();
+    return buildRemediesSection(a.planets);
+}
+
+void LalKitabTab::renderTeva(const LalKitabAnalysis &a)
+{
+    const QString house = QString::number(m_state.selectedHouse);
+    if (m_tevaChart)
+        m_tevaChart->apply(house + QLatin1Char('|') + m_state.chartStyle, [&](QWidget *p) {
+            QWidget *w = buildChartCard(a.houseToPlanets);
+            w->setParent(p);
+            return w;
+        });
+    if (m_tevaInspector)
+        m_tevaInspector->apply(house, [&](QWidget *p) {
+            QWidget *w = buildHouseInspector(a.houseToPlanets, a.planets);
+            w->setParent(p);
+            return w;
+        });
+    if (m_tevaMatrix)
+        m_tevaMatrix->apply(house, [&](QWidget *p) {
+            QWidget *w = buildHousesMatrix(a.houseToPlanets);
+            w->setParent(p);
+            return w;
+        });
 }
 
 QWidget *LalKitabTab::buildExecutiveBanner(const LalKitabTevaType &teva, int activeDebts)
@@ -251,33 +334,48 @@ QWidget *LalKitabTab::buildSectionPills(int activeDebts)
     // Built top down under the page: a chip with its own style sheet is
     // polished again at every move to a new parent.
     auto *strip = new QWidget;
-    QScrollArea *area = sideStrip(strip, 0, 0, m_column->parentWidget());
+    QScrollArea *area = sideStrip(strip, 0, 0, m_pills);
     area->setObjectName(QStringLiteral("lkPills"));
     auto *h = new QHBoxLayout(strip);
     h->setContentsMargins(0, 2, 0, 6);
     h->setSpacing(8);
+    m_pillChips.clear();
     for (const LalKitabPill &p : lalKitabSectionPills(activeDebts)) {
-        const bool on = p.key == m_state.activeSection;
         auto *chip = new Chip(ui::tr(p.label), p.icon, strip);
         chip->setObjectName(QStringLiteral("lkPill_") + p.key);
-        ChipColors c;
-        c.fill = on ? AppTheme::color(AppTheme::maroon) : QColor(Qt::white);
-        c.text = on ? QColor(Qt::white) : AppTheme::color(AppTheme::textDark);
-        c.border = on ? AppTheme::color(AppTheme::gold) : AppTheme::color(AppTheme::lkGreyBorder);
-        chip->colors(c).textSize(12, on ? 700 : 500).padding(7, 14);
-        if (on) {
-            chip->setIcon(icons::icon(p.icon, AppTheme::color(AppTheme::gold), 16));
-            chip->setStyleSheet(chip->styleSheet() + QStringLiteral(" QPushButton { border-width: 2px; }"));
-        }
+        chip->setProperty("lkKey", p.key);
+        chip->setProperty("lkIcon", p.icon);
+        chip->setProperty("lkOn", -1);
+        chip->padding(7, 14);
         const QString key = p.key;
         connect(chip, &QPushButton::clicked, this, [this, key] {
             QMetaObject::invokeMethod(this, [this, key] { setActiveSection(key); }, Qt::QueuedConnection);
         });
         h->addWidget(chip);
+        m_pillChips.append(chip);
     }
     h->addStretch(1);
     area->setFixedHeight(strip->sizeHint().height() + area->horizontalScrollBar()->sizeHint().height());
     return area;
+}
+
+void LalKitabTab::renderPills()
+{
+    // Only a pill whose state changed is styled again.
+    for (Chip *chip : std::as_const(m_pillChips)) {
+        const bool on = chip->property("lkKey").toString() == m_state.activeSection;
+        if (chip->property("lkOn").toInt() == int(on)) continue;
+        chip->setProperty("lkOn", int(on));
+        ChipColors c;
+        c.fill = on ? AppTheme::color(AppTheme::maroon) : QColor(Qt::white);
+        c.text = on ? QColor(Qt::white) : AppTheme::color(AppTheme::textDark);
+        c.border = on ? AppTheme::color(AppTheme::gold) : AppTheme::color(AppTheme::lkGreyBorder);
+        chip->colors(c).textSize(12, on ? 700 : 500);
+        if (on) {
+            chip->setIcon(icons::icon(chip->property("lkIcon").toString(), AppTheme::color(AppTheme::gold), 16));
+            chip->setStyleSheet(chip->styleSheet() + QStringLiteral(" QPushButton { border-width: 2px; }"));
+        }
+    }
 }
 
 QWidget *LalKitabTab::buildTevaAlertBanner(const LalKitabTevaType &teva)
@@ -395,10 +493,10 @@ QWidget *LalKitabTab::buildTevaSection(const LalKitabAnalysis &a)
     auto [w, v] = bareColumn(14);
     v->addWidget(buildTevaAlertBanner(a.tevaType));
     if (a.tevaType.isNabalig || !a.tevaType.nabaligCycle.isEmpty()) v->addWidget(buildNabaligCycleCard(a.tevaType));
-    QWidget *chart = buildChartCard(a.houseToPlanets);
-    QWidget *inspector = buildHouseInspector(a.houseToPlanets, a.planets);
+    m_tevaChart = new PartSlot;
+    m_tevaInspector = new PartSlot;
+    m_tevaMatrix = new PartSlot;
     QWidget *sleeping = buildSleepingSummaryCard(a.tevaType);
-    QWidget *matrix = buildHousesMatrix(a.houseToPlanets);
     if (m_wide) {
         auto [row, h] = bareRow(14);
         auto *left = new QWidget;
@@ -406,18 +504,20 @@ QWidget *LalKitabTab::buildTevaSection(const LalKitabAnalysis &a)
         auto *lv = new QVBoxLayout(left);
         lv->setContentsMargins(0, 0, 0, 0);
         lv->setSpacing(14);
-        lv->addWidget(chart);
+        lv->addWidget(m_tevaChart);
         lv->addWidget(sleeping);
         lv->addStretch(1);
         auto [right, rv] = bareColumn(14);
-        rv->addWidget(inspector);
-        rv->addWidget(matrix);
+        rv->addWidget(m_tevaInspector);
+        rv->addWidget(m_tevaMatrix);
         rv->addStretch(1);
         h->addWidget(left, 0, Qt::AlignTop);
         h->addWidget(right, 1);
         v->addWidget(row);
     } else {
-        for (QWidget *x : {chart, inspector, sleeping, matrix}) v->addWidget(x);
+        for (QWidget *x : {static_cast<QWidget *>(m_tevaChart), static_cast<QWidget *>(m_tevaInspector), sleeping,
+                           static_cast<QWidget *>(m_tevaMatrix)})
+            v->addWidget(x);
     }
     return w;
 }

@@ -4,17 +4,23 @@
 #include "services/lal_kitab_service.h"
 #include "widgets/lal_kitab_tab_model.h"
 
+#include <QHash>
+#include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class QVBoxLayout;
 class QLabel;
+class QSlider;
 
 namespace vt {
 
 class Clock;
 class TranslationService;
 
+class Chip;
+class PartSlot;
 class ScenePanel;
 
 // A panel painting a scene laid out for its width (tile grids, the houses
@@ -27,8 +33,10 @@ ScenePanel *lalKitabSceneView(LalKitabBuild build, std::function<void(int)> onHi
 QWidget *lalKitabSidewaysTable(const LalKitabTable &table);
 
 // The Lal Kitab module: an executive banner with metric tiles and the print
-// action, section pills, the chosen section and the doctrine card. Every
-// rebuild analyses the chart again; nothing of the state is stored.
+// action, section pills, the chosen section and the doctrine card. The chart
+// is analysed once and the result kept; the page is built once and a tap
+// (section, house, style, age) or a new language is applied to it in place:
+// a section left stays built for the way back.
 class LalKitabTab : public QWidget {
     Q_OBJECT
 public:
@@ -45,13 +53,23 @@ public:
     // A new chart from the result screen keeps the section, style, house and age.
     void setChart(KundliResult result, KundliInput input);
     bool isWide() const { return m_wide; }
+    // How many times the tab analysed its chart (once per chart).
+    int analysisRuns() const { return m_analysisRuns; }
 
 protected:
     void resizeEvent(QResizeEvent *e) override;
     void showEvent(QShowEvent *e) override;
 
 private:
-    void rebuild();
+    void render();
+    void buildPage();
+    void invalidate();
+    const LalKitabAnalysis &analysis();
+    PartSlot *sectionSlot(const QString &key);
+    QWidget *buildSection(const QString &key, const LalKitabAnalysis &a);
+    void renderPills();
+    void renderTeva(const LalKitabAnalysis &a);
+    void renderVarshphal();
     int layoutWidth() const;
     QWidget *buildExecutiveBanner(const LalKitabTevaType &teva, int activeDebts);
     QWidget *buildSectionPills(int activeDebts);
@@ -62,6 +80,8 @@ private:
     // selected house; a tap selects the house tapped.
     QWidget *makeChart(const LalKitabHouseMap &map, int side, const QString &name);
     QWidget *buildDoctrineCard();
+    // The Teva section: its chart, inspector and matrix are slots that
+    // follow the house and style (renderTeva).
     QWidget *buildTevaSection(const LalKitabAnalysis &a);
     QWidget *buildNabaligCycleCard(const LalKitabTevaType &teva);
     QWidget *buildSleepingSummaryCard(const LalKitabTevaType &teva);
@@ -85,13 +105,27 @@ private:
     std::function<void()> m_print;
     TranslationService *m_translation;
     LalKitabTabState m_state;
+    std::optional<LalKitabAnalysis> m_analysis;
+    int m_analysisRuns = 0;
+    int m_chartGeneration = 0; // bumped by a new chart and a new language: every part is made again
     QVBoxLayout *m_column = nullptr;
+    PartSlot *m_banner = nullptr;
+    PartSlot *m_pills = nullptr;
+    QList<Chip *> m_pillChips;
+    QVBoxLayout *m_sectionsBox = nullptr;
+    QHash<QString, PartSlot *> m_sections;
+    QPointer<PartSlot> m_tevaChart, m_tevaInspector, m_tevaMatrix;
     bool m_built = false;
     bool m_wide = false;
     int m_bannerColumns = 4;
     bool m_clearDebtsOpen = false;
-    QString m_language;
+    // The annual chart of one age, kept while the age stays.
+    int m_annualAge = -1;
+    QList<LalKitabVarshphalPlanet> m_annual;
+    QList<LalKitabVarshaYoga> m_annualYogas;
+    QString m_varshShown; // what the annual part shows now (age, style, house)
     QVBoxLayout *m_varshBody = nullptr;
+    QSlider *m_varshSlider = nullptr;
     QLabel *m_varshTitle = nullptr;
     QLabel *m_varshPill = nullptr;
     QLabel *m_varshAgeLabel = nullptr;

@@ -442,6 +442,7 @@ QWidget *LalKitabTab::buildVarshphalSection()
     slider->setSingleStep(1);
     slider->setPageStep(1);
     slider->setValue(m_state.selectedAge);
+    m_varshSlider = slider;
     // The slider stays while it is dragged; only what follows it is built again.
     connect(slider, &QSlider::valueChanged, this, [this](int value) { setSelectedAge(value); });
     sliderRow->addWidget(slider, 1);
@@ -455,8 +456,20 @@ QWidget *LalKitabTab::buildVarshphalSection()
     body->setObjectName(QStringLiteral("lkVarshBody"));
     m_varshBody = columnOf(body);
     columnOf(w)->addWidget(body);
-    fillVarshphalBody();
+    m_varshShown.clear(); // renderVarshphal fills the body
     return w;
+}
+
+void LalKitabTab::renderVarshphal()
+{
+    const QString shown = QStringLiteral("%1|%2|%3").arg(m_state.selectedAge).arg(m_state.chartStyle).arg(m_state.selectedHouse);
+    if (!m_varshBody || shown == m_varshShown) return;
+    m_varshShown = shown;
+    if (m_varshSlider->value() != m_state.selectedAge) {
+        const QSignalBlocker quiet(m_varshSlider);
+        m_varshSlider->setValue(m_state.selectedAge);
+    }
+    fillVarshphalBody();
 }
 
 void LalKitabTab::fillVarshphalBody()
@@ -467,10 +480,15 @@ void LalKitabTab::fillVarshphalBody()
     m_varshAgeLabel->setText(ui::tr(QStringLiteral("Age %1").arg(age)));
     clearLayout(m_varshBody);
 
-    const QList<LalKitabVarshphalPlanet> annual = LalKitabService::calculateAnnualChart(m_result, age);
-    // Without any graha the engine's "no particular yoga" answer would read as this chart's year.
-    const QList<LalKitabVarshaYoga> yogas =
-        annual.isEmpty() ? QList<LalKitabVarshaYoga>() : LalKitabService::getVarshaphalaYogas(annual);
+    // The annual chart follows the age alone: a house or style tap shows the same one.
+    if (age != m_annualAge) {
+        m_annualAge = age;
+        m_annual = LalKitabService::calculateAnnualChart(m_result, age);
+        // Without any graha the engine's "no particular yoga" answer would read as this chart's year.
+        m_annualYogas = m_annual.isEmpty() ? QList<LalKitabVarshaYoga>() : LalKitabService::getVarshaphalaYogas(m_annual);
+    }
+    const QList<LalKitabVarshphalPlanet> &annual = m_annual;
+    const QList<LalKitabVarshaYoga> &yogas = m_annualYogas;
     auto *chartCard = lk::card();
     chartCard->setObjectName(QStringLiteral("lkAnnualChartCard"));
     auto *cv = lk::column(chartCard, 16, 10);

@@ -8,7 +8,9 @@
 #include "widgets/divider.h"
 #include "widgets/material_icons.h"
 #include "widgets/scroll_page.h"
+#include "widgets/ttext.h"
 #include "widgets/ui_text.h"
+#include "widgets/view_apply.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -220,27 +222,30 @@ YogasTab::YogasTab(const KundliResult &chart, QWidget *parent) : QWidget(parent)
     m_root = new QVBoxLayout(this);
     m_root->setContentsMargins(16, 12, 16, 0);
     m_root->setSpacing(10);
-
-    // The search field lives across redraws so that typing keeps its focus.
-    m_searchPanel = new Card;
-    static_cast<Card *>(m_searchPanel)->fill(AppTheme::color(AppTheme::cream)).border(AppTheme::color(AppTheme::tileBorder), 1).radius(12);
-    auto *sv = new QVBoxLayout(m_searchPanel);
-    sv->setContentsMargins(12, 10, 12, 10);
-    sv->setSpacing(8);
-    m_search = new QLineEdit;
-    m_search->setObjectName(QStringLiteral("yogaSearch"));
-    m_search->setPlaceholderText(ui::tr(QStringLiteral("Search classical yogas, planets, formulas...")));
-    m_search->setClearButtonEnabled(true);
-    m_search->addAction(icons::icon(u"search", AppTheme::color(AppTheme::textMuted), 18), QLineEdit::LeadingPosition);
-    connect(m_search, &QLineEdit::textChanged, this, [this](const QString &t) { setSearch(t); });
-    sv->addWidget(m_search);
-    m_chipsHolder = new QWidget;
-    m_chips = new QHBoxLayout(m_chipsHolder);
-    m_chips->setContentsMargins(0, 0, 0, 0);
-    m_chips->setSpacing(6);
-    sv->addWidget(sideStrip(m_chipsHolder, 44));
-    m_root->addWidget(m_searchPanel);
+    m_root->addWidget(buildModeBar());
+    m_root->addWidget(buildSearchPanel());
+    // The list page holds the cards of each mode, each made once and shown by the filter.
+    auto *page = new ScrollPage({.margins = {0, 0, 0, 16}, .maxContentWidth = 0, .spacing = 10});
+    page->setParent(this);
+    m_listPage = page;
+    m_listColumn = page->contentLayout();
+    m_emptyBox = new QWidget(page->contentWidget());
+    auto *ev = new QVBoxLayout(m_emptyBox);
+    ev->setContentsMargins(0, 40, 0, 0);
+    ev->addWidget(icons::label(u"search_off", 40, AppTheme::color(AppTheme::textFaint)), 0, Qt::AlignHCenter);
+    m_empty = static_cast<TText *>(ui::tlabel(QString(), {.px = 14, .color = AppTheme::textMuted, .align = Qt::AlignCenter}));
+    ev->addWidget(m_empty);
+    m_listColumn->addWidget(m_emptyBox);
+    m_listColumn->addStretch(1);
+    m_root->addWidget(page, 1);
     render();
+}
+
+YogasTab::~YogasTab() = default;
+
+void YogasTab::followLanguage(TranslationService &service)
+{
+    onLanguageSwitch(this, service, [this] { render(); });
 }
 
 void YogasTab::selectMode(int mode)
@@ -266,45 +271,37 @@ void YogasTab::setSearch(const QString &text)
 void YogasTab::setChart(const KundliResult &chart)
 {
     m_chart = chart;
+    m_facts = {};
+    for (QWidget *cards : std::as_const(m_modeCards))
+        cards->deleteLater();
+    m_modeCards.clear();
+    if (m_comparison)
+        m_comparison->deleteLater();
+    m_comparison = nullptr;
     render();
 }
 
 void YogasTab::render()
 {
-    m_view = yogasTabView(m_chart, m_state);
-    retireWidget(m_modes);
-    m_modes = buildModeBar();
-    m_root->insertWidget(0, m_modes);
-
+    m_view = yogasTabView(m_chart, m_state, m_facts);
+    renderModes();
     m_searchPanel->setVisible(!m_view.comparison);
+    m_search->setPlaceholderText(ui::tr(QStringLiteral("Search classical yogas, planets, formulas...")));
     if (m_search->text() != m_state.search) {
         const QSignalBlocker block(m_search);
         m_search->setText(m_state.search);
     }
-    while (QLayoutItem *item = m_chips->takeAt(0)) {
-        if (item->widget())
-            retireWidget(item->widget());
-        delete item;
+    if (!m_view.comparison) // the comparison has no chips: the hidden ones stay for the way back
+        renderChips();
+    if (m_view.comparison && !m_comparison) {
+        m_comparison = buildComparison();
+        m_root->addWidget(m_comparison, 1);
     }
-    for (const YogaFamilyChip &chip : m_view.chips) {
-        auto *c = new Chip(ui::tr(chip.family) + chip.label.mid(chip.family.size()),
-                           chip.selected ? QStringLiteral("check") : QString());
-        c->colors({.fill = Qt::white, .text = QColor::fromRgba(kBrown), .border = AppTheme::color(AppTheme::chipBorderWarm),
-                   .selectedFill = QColor::fromRgba(kBrown), .selectedText = Qt::white,
-                   .selectedBorder = QColor::fromRgba(kBrown)})
-            .textSize(12, chip.selected ? 700 : 600);
-        c->setCheckable(true);
-        c->setChecked(chip.selected);
-        c->setObjectName(QStringLiteral("family:") + chip.family);
-        const QString family = chip.family;
-        connect(c, &QPushButton::clicked, this, [this, family] { selectFamily(family); });
-        m_chips->addWidget(c);
-    }
-    m_chips->addStretch(1);
-
-    retireWidget(m_body);
-    m_body = m_view.comparison ? buildComparison() : buildYogaList();
-    m_root->addWidget(m_body, 1);
+    if (m_comparison)
+        m_comparison->setVisible(m_view.comparison);
+    m_listPage->setVisible(!m_view.comparison);
+    if (!m_view.comparison)
+        renderList();
 }
 
 QWidget *YogasTab::buildModeBar()
@@ -313,47 +310,124 @@ QWidget *YogasTab::buildModeBar()
     auto *h = new QHBoxLayout(bar);
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(8);
-    for (const YogaModeButton &m : m_view.modes) {
-        auto *b = new QPushButton(icons::icon(m.icon, m.selected ? QColor(Qt::white) : QColor::fromRgba(kBrown), 18),
-                                  QString());
-        b->setObjectName(QStringLiteral("mode:%1").arg(m.mode));
-        b->setText(ui::tr(m.label));
-        b->setToolTip(ui::tr(m.label));
+    for (int mode : {1, 60, 160}) {
+        auto *b = new QPushButton(bar);
+        b->setObjectName(QStringLiteral("mode:%1").arg(mode));
         b->setMinimumHeight(40);
         b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         b->setCursor(Qt::PointingHandCursor);
+        b->setProperty("vtOn", -1);
+        connect(b, &QPushButton::clicked, this, [this, mode] { selectMode(mode); });
+        h->addWidget(b, 1);
+        m_modes.append(b);
+    }
+    return bar;
+}
+
+void YogasTab::renderModes()
+{
+    for (int i = 0; i < m_modes.size() && i < m_view.modes.size(); ++i) {
+        const YogaModeButton &m = m_view.modes[i];
+        QPushButton *b = m_modes[i];
+        b->setText(ui::tr(m.label));
+        b->setToolTip(ui::tr(m.label));
+        // Styled again only when its selection changes.
+        if (b->property("vtOn").toInt() == int(m.selected))
+            continue;
+        b->setProperty("vtOn", int(m.selected));
+        b->setIcon(icons::icon(m.icon, m.selected ? QColor(Qt::white) : QColor::fromRgba(kBrown), 18));
         b->setStyleSheet(m.selected ? QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 10px; "
                                                      "font-weight: 700; padding: 6px 10px; }").arg(AppTheme::css(kBrown))
                                     : QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3; border-radius: 10px; "
                                                      "font-weight: 600; padding: 6px 10px; }")
                                           .arg(AppTheme::css(AppTheme::tileFill), AppTheme::css(AppTheme::textBodySoft),
                                                AppTheme::css(AppTheme::chipBorder)));
-        const int mode = m.mode;
-        connect(b, &QPushButton::clicked, this, [this, mode] { selectMode(mode); });
-        h->addWidget(b, 1);
     }
-    return bar;
 }
 
-QWidget *YogasTab::buildYogaList()
+QWidget *YogasTab::buildSearchPanel()
 {
-    auto *page = new ScrollPage({.margins = {0, 0, 0, 16}, .maxContentWidth = 0, .spacing = 10});
-    // Parented before it is filled: moving a finished page in repolished
-    // every styled label of every card once more.
-    page->setParent(this);
-    QVBoxLayout *col = page->contentLayout();
-    if (m_view.yogas.isEmpty()) {
-        auto *empty = new QWidget;
-        auto *ev = new QVBoxLayout(empty);
-        ev->setContentsMargins(0, 40, 0, 0);
-        ev->addWidget(icons::label(u"search_off", 40, AppTheme::color(AppTheme::textFaint)), 0, Qt::AlignHCenter);
-        ev->addWidget(ui::tlabel(m_view.emptyMessage, {.px = 14, .color = AppTheme::textMuted, .align = Qt::AlignCenter}));
-        col->addWidget(empty);
+    // The search field lives across renders so that typing keeps its focus.
+    auto *panel = new Card(this);
+    panel->fill(AppTheme::color(AppTheme::cream)).border(AppTheme::color(AppTheme::tileBorder), 1).radius(12);
+    m_searchPanel = panel;
+    auto *sv = new QVBoxLayout(panel);
+    sv->setContentsMargins(12, 10, 12, 10);
+    sv->setSpacing(8);
+    m_search = new QLineEdit(panel);
+    m_search->setObjectName(QStringLiteral("yogaSearch"));
+    m_search->setClearButtonEnabled(true);
+    m_search->addAction(icons::icon(u"search", AppTheme::color(AppTheme::textMuted), 18), QLineEdit::LeadingPosition);
+    connect(m_search, &QLineEdit::textChanged, this, [this](const QString &t) { setSearch(t); });
+    sv->addWidget(m_search);
+    m_chipsHolder = new QWidget;
+    auto *chips = new QHBoxLayout(m_chipsHolder);
+    chips->setContentsMargins(0, 0, 0, 0);
+    chips->setSpacing(6);
+    m_chips = std::make_unique<KeyedRow<Chip>>(chips);
+    sv->addWidget(sideStrip(m_chipsHolder, 44));
+    return panel;
+}
+
+void YogasTab::renderChips()
+{
+    QStringList keys;
+    for (const YogaFamilyChip &chip : m_view.chips)
+        keys << chip.family;
+    const QList<Chip *> chips = m_chips->sync(keys, [this](const QString &family) {
+        auto *c = new Chip(QString(), {}, m_chipsHolder);
+        c->colors({.fill = Qt::white, .text = QColor::fromRgba(kBrown), .border = AppTheme::color(AppTheme::chipBorderWarm),
+                   .selectedFill = QColor::fromRgba(kBrown), .selectedText = Qt::white,
+                   .selectedBorder = QColor::fromRgba(kBrown)});
+        c->setCheckable(true);
+        c->setObjectName(QStringLiteral("family:") + family);
+        c->setProperty("vtOn", -1);
+        connect(c, &QPushButton::clicked, this, [this, family] { selectFamily(family); });
+        return c;
+    });
+    for (int i = 0; i < chips.size(); ++i) {
+        const YogaFamilyChip &chip = m_view.chips[i];
+        Chip *c = chips[i];
+        c->setLabel(ui::tr(chip.family) + chip.label.mid(chip.family.size()));
+        c->setChecked(chip.selected);
+        if (c->property("vtOn").toInt() != int(chip.selected)) {
+            c->setProperty("vtOn", int(chip.selected));
+            c->setIcon(chip.selected ? icons::icon(u"check", Qt::white, 16) : QIcon());
+            c->textSize(12, chip.selected ? 700 : 600);
+        }
+        c->show();
     }
-    for (const YogaResult &y : m_view.yogas)
-        col->addWidget(_yogaCard(y, col->parentWidget()));
-    col->addStretch(1);
-    return page;
+}
+
+QWidget *YogasTab::buildModeCards(int mode)
+{
+    auto [cards, v] = bareColumn(10);
+    cards->setParent(m_listColumn->parentWidget());
+    for (const YogaResult &y : m_facts.yogas(m_chart, mode))
+        v->addWidget(_yogaCard(y, cards));
+    return cards;
+}
+
+void YogasTab::renderList()
+{
+    const int mode = m_state.mode == 60 ? 60 : 1;
+    QWidget *&cards = m_modeCards[mode];
+    if (!cards) {
+        cards = buildModeCards(mode);
+        m_listColumn->insertWidget(m_listColumn->count() - 1, cards);
+    }
+    for (auto it = m_modeCards.cbegin(); it != m_modeCards.cend(); ++it)
+        it.value()->setVisible(it.key() == mode);
+    // The filter shows and hides the mode's cards: an open card stays open.
+    QList<bool> shown(cards->layout()->count(), false);
+    for (int i : std::as_const(m_view.listed))
+        if (i < shown.size())
+            shown[i] = true;
+    for (int i = 0; i < shown.size(); ++i)
+        if (QWidget *card = cards->layout()->itemAt(i)->widget())
+            card->setVisible(shown[i]);
+    m_empty->setSourceText(m_view.emptyMessage);
+    m_emptyBox->setVisible(m_view.yogas.isEmpty());
 }
 
 QWidget *YogasTab::buildComparison()

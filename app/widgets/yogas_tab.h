@@ -2,21 +2,34 @@
 #include "models/kundli_model.h"
 #include "widgets/yogas_tab_model.h"
 
+#include <QHash>
 #include <QWidget>
+#include <memory>
 
 class QLineEdit;
+class QPushButton;
 class QVBoxLayout;
-class QHBoxLayout;
 
 // The Yogas module: the yogas of the birth chart or of the D60, filtered by
 // family and search, or the planet-by-planet D1 against D60 comparison. It
-// holds only its three settings and asks the engines again on every redraw.
+// asks the engines once per chart and mode; its mode bar, chips, cards and
+// pages are built once and every change of state (a mode, a family, the
+// search, the language) is applied to them in place.
 namespace vt {
+
+class Chip;
+class TText;
+class TranslationService;
+template <class W> class KeyedRow;
 
 class YogasTab : public QWidget {
     Q_OBJECT
 public:
     explicit YogasTab(const KundliResult &chart, QWidget *parent = nullptr);
+    ~YogasTab() override;
+
+    // Shows every text again after a change of the service's language.
+    void followLanguage(TranslationService &service);
 
     const YogasTabState &state() const { return m_state; }
     const YogasTabView &view() const { return m_view; }
@@ -29,19 +42,29 @@ public:
 private:
     void render();
     QWidget *buildModeBar();
-    QWidget *buildYogaList();
+    QWidget *buildSearchPanel();
+    void renderModes();
+    void renderChips();
+    void renderList();
+    QWidget *buildModeCards(int mode);
     QWidget *buildComparison();
 
     KundliResult m_chart;
     YogasTabState m_state;
+    YogasTabFacts m_facts;
     YogasTabView m_view;
     QVBoxLayout *m_root = nullptr;
-    QWidget *m_modes = nullptr;
+    QList<QPushButton *> m_modes;
     QWidget *m_searchPanel = nullptr;
     QLineEdit *m_search = nullptr;
-    QHBoxLayout *m_chips = nullptr;
     QWidget *m_chipsHolder = nullptr;
-    QWidget *m_body = nullptr;
+    std::unique_ptr<KeyedRow<Chip>> m_chips;
+    QWidget *m_listPage = nullptr;
+    QVBoxLayout *m_listColumn = nullptr;
+    TText *m_empty = nullptr;
+    QWidget *m_emptyBox = nullptr;
+    QHash<int, QWidget *> m_modeCards; // every card of a mode, in engine order, made at its first view
+    QWidget *m_comparison = nullptr;
 };
 
 } // namespace vt

@@ -76,7 +76,28 @@ QStringList yogaCardChips(const YogaResult &y)
     return chips;
 }
 
+const QList<YogaResult> &YogasTabFacts::yogas(const KundliResult &chart, int mode)
+{
+    std::optional<QList<YogaResult>> &kept = mode == 60 ? d60 : d1;
+    if (!kept)
+        kept = yogasOfDivision(chart, mode == 60 ? 60 : 1);
+    return *kept;
+}
+
+const QList<PlanetD1D60Comparison> &YogasTabFacts::comparisonRows(const KundliResult &chart)
+{
+    if (!comparison)
+        comparison = AstroYogas::calculateD1D60Comparison(chart);
+    return *comparison;
+}
+
 YogasTabView yogasTabView(const KundliResult &chart, const YogasTabState &s)
+{
+    YogasTabFacts facts;
+    return yogasTabView(chart, s, facts);
+}
+
+YogasTabView yogasTabView(const KundliResult &chart, const YogasTabState &s, YogasTabFacts &facts)
 {
     YogasTabView v;
     v.modes = {{1, QStringLiteral("Birth Chart (D1)"), QStringLiteral("auto_awesome"), s.mode == 1},
@@ -84,7 +105,7 @@ YogasTabView yogasTabView(const KundliResult &chart, const YogasTabState &s)
                {160, QStringLiteral("D1 \u2B80 D60 Comparative Karma"), QStringLiteral("compare_arrows"), s.mode == 160}};
     if (s.mode == 160) {
         v.comparison = true;
-        for (const PlanetD1D60Comparison &row : AstroYogas::calculateD1D60Comparison(chart)) {
+        for (const PlanetD1D60Comparison &row : facts.comparisonRows(chart)) {
             ComparisonCard c{row, QStringLiteral("%1 (%2)").arg(row.planet, row.planetHindi),
                              comparisonVerdictStyle(row.verdictTitle),
                              QStringLiteral("House: House %1").arg(row.d1House),
@@ -97,7 +118,7 @@ YogasTabView yogasTabView(const KundliResult &chart, const YogasTabState &s)
         }
         return v;
     }
-    const QList<YogaResult> all = yogasOfDivision(chart, s.mode == 60 ? 60 : 1);
+    const QList<YogaResult> &all = facts.yogas(chart, s.mode);
     v.chips.append({QStringLiteral("All"), QStringLiteral("All (%1)").arg(all.size()), s.family == QLatin1String("All")});
     QStringList families;
     for (const YogaResult &y : all)
@@ -107,9 +128,11 @@ YogasTabView yogasTabView(const KundliResult &chart, const YogasTabState &s)
         const auto n = std::count_if(all.begin(), all.end(), [&](const YogaResult &y) { return y.category == f; });
         v.chips.append({f, QStringLiteral("%1 (%2)").arg(f).arg(n), s.family == f});
     }
-    for (const YogaResult &y : all)
-        if (yogaListed(y, s))
-            v.yogas.append(y);
+    for (int i = 0; i < all.size(); ++i)
+        if (yogaListed(all[i], s)) {
+            v.yogas.append(all[i]);
+            v.listed.append(i);
+        }
     if (v.yogas.isEmpty())
         v.emptyMessage = QStringLiteral("No yogas match the selected filter.");
     return v;

@@ -4,10 +4,11 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 // What the Yogas tab shows: the mode bar (D1, D60, D1 against D60), the
-// family chips and the filtered yoga cards, or the comparison cards. Nothing
-// is cached: every view asks the engines again.
+// family chips and the filtered yoga cards, or the comparison cards. The
+// engines' answers for a chart are asked once per mode and kept (YogasTabFacts).
 namespace vt {
 
 struct YogasTabState {
@@ -59,6 +60,7 @@ struct YogasTabView {
     bool comparison = false;
     QList<YogaFamilyChip> chips;
     QList<YogaResult> yogas; // listed, engine order
+    QList<int> listed;       // their places in the mode's whole list
     QString emptyMessage;    // when nothing is listed
     QList<ComparisonCard> comparisonCards;
 };
@@ -68,6 +70,16 @@ QString yogaStrengthBadge(const YogaResult &y);
 // The chips under a card's name: the sub-category, then the planets when any.
 QStringList yogaCardChips(const YogaResult &y);
 
+// What the engines said of one chart, each asked at its mode's first view:
+// a tap on a family, the search or a mode shows them again.
+struct YogasTabFacts {
+    std::optional<QList<YogaResult>> d1, d60;
+    std::optional<QList<PlanetD1D60Comparison>> comparison;
+    const QList<YogaResult> &yogas(const KundliResult &chart, int mode);
+    const QList<PlanetD1D60Comparison> &comparisonRows(const KundliResult &chart);
+};
+
+YogasTabView yogasTabView(const KundliResult &chart, const YogasTabState &s, YogasTabFacts &facts);
 YogasTabView yogasTabView(const KundliResult &chart, const YogasTabState &s);
 
 } // namespace vt

@@ -147,8 +147,11 @@ QWidget *_specialLagnas(const ChartContext &c, QWidget *p)
 QWidget *_dasha(const ChartContext &c, QWidget *p)
 {
     const KundliResult &r = *c.result;
-    return _adopt(p, new DashaScreen(r.dashas, c.input->dob, c.input->tob, c.input->timezone, r.planets,
-                                     r.ascendantSignNo, *c.clock));
+    auto *dasha = new DashaScreen(r.dashas, c.input->dob, c.input->tob, c.input->timezone, r.planets,
+                                  r.ascendantSignNo, *c.clock);
+    if (c.translation)
+        dasha->followLanguage(*c.translation);
+    return _adopt(p, dasha);
 }
 QWidget *_moolaDasha(const ChartContext &c, QWidget *p)
 {
@@ -165,7 +168,13 @@ QWidget *_medical(const ChartContext &c, QWidget *p)
 {
     return _adopt(p, new MedicalAstrologyTab(c.result, c.input, *c.clock, c.translation));
 }
-QWidget *_yogas(const ChartContext &c, QWidget *p) { return _adopt(p, new YogasTab(*c.result)); }
+QWidget *_yogas(const ChartContext &c, QWidget *p)
+{
+    auto *yogas = new YogasTab(*c.result);
+    if (c.translation)
+        yogas->followLanguage(*c.translation);
+    return _adopt(p, yogas);
+}
 QWidget *_doshas(const ChartContext &c, QWidget *p) { return _adopt(p, new DoshasTab(*c.result, *c.clock)); }
 QWidget *_predictions(const ChartContext &c, QWidget *p) { return _adopt(p, new PredictionsTab(*c.result)); }
 QWidget *_remedies(const ChartContext &c, QWidget *p)

@@ -13,6 +13,8 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 using namespace vt;
@@ -214,4 +216,32 @@ TEST(AshtakavargaTab, MatrixPaintsEveryRowAndGradesItsBindus)
             ++filled;
     EXPECT_GT(high, 0);
     EXPECT_EQ(filled, high);
+}
+
+// A house tap makes again only the parts that show the house: the explorer
+// and the matrix stay the same widgets, and the page stays where it was.
+TEST(AshtakavargaTab, HouseTapKeepsTheOtherPartsAndTheScroll)
+{
+    AshtakavargaTab w(normalChart());
+    w.resize(1280, 720);
+    w.show();
+    QCoreApplication::processEvents();
+    auto *page = w.findChild<QScrollArea *>();
+    ASSERT_NE(page, nullptr);
+    QScrollBar *bar = page->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 400);
+    bar->setValue(400);
+    QWidget *explorer = w.findChild<QWidget *>(QStringLiteral("avExplorer"));
+    QWidget *matrix = w.findChild<QWidget *>(QStringLiteral("avMatrix"));
+    emit w.findChild<Card *>(QStringLiteral("avTile7"))->clicked();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.selectedHouse(), 7);
+    EXPECT_EQ(w.findChild<QWidget *>(QStringLiteral("avExplorer")), explorer);
+    EXPECT_EQ(w.findChild<QWidget *>(QStringLiteral("avMatrix")), matrix);
+    EXPECT_EQ(bar->value(), 400);
+    w.selectPlanet(QStringLiteral("Saturn"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_NE(w.findChild<QWidget *>(QStringLiteral("avExplorer")), explorer);
+    EXPECT_EQ(w.findChild<QWidget *>(QStringLiteral("avMatrix")), matrix);
 }

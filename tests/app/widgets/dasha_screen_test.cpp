@@ -1,12 +1,17 @@
-// The Dasha module as a widget: clicks change the selection it shows.
+// The Dasha module as a widget: clicks change the selection it shows, in place.
 #include "services/clock.h"
+#include "services/translation_service.h"
+#include "support/offline_translations.h"
 #include "support/chart_fixtures.h"
 #include "support/view_shot.h"
 #include "widgets/dasha_screen.h"
 #include "widgets/scene_panel.h"
+#include "widgets/scroll_page.h"
 
 #include <QPushButton>
+#include <QCoroTask>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -126,4 +131,61 @@ TEST(DashaScreenWidget, NarrowListKeepsItsTextsApartAndTheBandScrolls)
     for (QWidget *p = band->parentWidget(); p && p != &f.w; p = p->parentWidget())
         scrolls = scrolls || qobject_cast<QScrollArea *>(p);
     EXPECT_TRUE(scrolls);
+}
+
+namespace {
+
+bool holdsTamil(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() >= 0x0B80 && c.unicode() <= 0x0BFF; });
+}
+
+QStringList chipTexts(const DashaScreen &w)
+{
+    QStringList out;
+    for (const QPushButton *b : w.findChildren<QPushButton *>())
+        if (b->objectName().startsWith(QStringLiteral("system:")) || b->objectName().startsWith(QStringLiteral("category:")))
+            out << b->text();
+    return out;
+}
+
+} // namespace
+
+// Opening a card deep in the list leaves the page where it was: the page is
+// not built again, only the painted list changes.
+TEST(DashaScreenWidget, OpeningACardKeepsTheScrollPosition)
+{
+    Shown f;
+    QScrollBar *bar = f.w.page()->verticalScrollBar();
+    QCoreApplication::processEvents();
+    ASSERT_GT(bar->maximum(), 300);
+    bar->setValue(300);
+    auto *list = f.w.findChild<ScenePanel *>(QStringLiteral("dashaPeriods"));
+    const int other = f.w.state().expanded == 2 ? 1 : 2;
+    QTest::mouseClick(list, Qt::LeftButton, {}, list->hitRect(QStringLiteral("period:%1").arg(other)).center().toPoint());
+    ASSERT_EQ(f.w.state().expanded, other);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(bar->value(), 300);
+    EXPECT_EQ(f.w.findChild<ScenePanel *>(QStringLiteral("dashaPeriods")), list); // the same list, laid out again
+}
+
+// The chips' texts are set from the description: a return to English shows
+// them in English again without any other change of state.
+TEST(DashaScreenWidget, ChipsFollowTheLanguageBackToEnglish)
+{
+    test::useOfflineTranslations();
+    TranslationService &service = TranslationService::instance();
+    Shown f;
+    f.w.followLanguage(service);
+    QCoro::waitFor(service.setLanguage(QStringLiteral("ta")));
+    QCoreApplication::processEvents();
+    const QStringList tamil = chipTexts(f.w);
+    ASSERT_TRUE(std::any_of(tamil.cbegin(), tamil.cend(), holdsTamil)) << tamil.join(u'|').toStdString();
+    QCoro::waitFor(service.setLanguage(QStringLiteral("en")));
+    QCoreApplication::processEvents();
+    for (const QString &t : chipTexts(f.w))
+        EXPECT_FALSE(holdsTamil(t)) << t.toStdString();
+    EXPECT_TRUE(chipTexts(f.w).contains(QStringLiteral("Nakshatra Dashas (11)")));
+    TranslationService::configure(TranslationService::Seams{});
 }

@@ -19,6 +19,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -79,6 +80,34 @@ TEST(FestivalStrip, UpcomingAndFilterChips) {
     HinduFestivalsSection again(s.service, s.clock);
     EXPECT_FALSE(again.isLoading());
     EXPECT_EQ(again.filter(), "Upcoming");
+}
+
+// A filter tap keeps the head: the same chip widgets, only their checks and
+// the row of cards change; a change of language names the chips anew.
+TEST(FestivalStrip, FilterTapKeepsTheChipsAndLanguageRenamesThem) {
+    test::useOfflineTranslations();
+    TranslationService &tr = TranslationService::instance();
+    Strip s(QDate(2025, 10, 21));
+    s.strip->followLanguage(tr);
+    const QList<QPushButton *> before = s.strip->findChildren<QPushButton *>(QRegularExpression(QStringLiteral("^filter:")));
+    ASSERT_EQ(before.size(), 4);
+    s.click("Major Parva");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QList<QPushButton *> after = s.strip->findChildren<QPushButton *>(QRegularExpression(QStringLiteral("^filter:")));
+    EXPECT_EQ(after, before);
+    for (QPushButton *chip : after) EXPECT_EQ(chip->isChecked(), chip->objectName() == QStringLiteral("filter:Major Parva"));
+    EXPECT_EQ(s.shownIds().size(), 10);
+
+    auto *upcoming = s.strip->findChild<QPushButton *>(QStringLiteral("filter:Upcoming"));
+    QCoro::waitFor(tr.setLanguage(QStringLiteral("hi")));
+    QCoreApplication::processEvents();
+    const QString hindi = upcoming->text();
+    EXPECT_NE(hindi, QStringLiteral("Upcoming"));
+    QCoro::waitFor(tr.setLanguage(QStringLiteral("en")));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(upcoming->text(), QStringLiteral("Upcoming"));
+    EXPECT_EQ(s.strip->findChild<QPushButton *>(QStringLiteral("filter:Upcoming")), upcoming);
+    TranslationService::configure(TranslationService::Seams{});
 }
 
 TEST(FestivalStrip, EmptyFilterShowsItsNote) {

@@ -524,3 +524,36 @@ TEST(LalKitabTabView, ResultModuleThirteenAndItsPrintPage)
     ASSERT_FALSE(edition->findChildren<QLabel *>().isEmpty());
     EXPECT_TRUE(edition->findChildren<QLabel *>().first()->text().endsWith(QString::fromUtf8(" ✓")));
 }
+
+// The chart is analysed once: section, house and style taps only change what
+// is shown, and a section left stays built for the way back.
+TEST(LalKitabTabView, TapsAnalyseTheChartOnce)
+{
+    LalKitabTab tab(normalChart(), birth(), clock2026());
+    tab.resize(1280, 900);
+    tab.show();
+    settle();
+    ASSERT_EQ(tab.analysisRuns(), 1);
+    QWidget *teva = tab.findChild<QWidget *>(QStringLiteral("lkSection_teva"));
+    QWidget *pills = tab.findChild<QWidget *>(QStringLiteral("lkPills"));
+    ASSERT_NE(teva, nullptr);
+    for (const char *section : {"planets", "debts", "varshphal", "teva"}) {
+        QTest::mouseClick(tab.findChild<QPushButton *>(QStringLiteral("lkPill_") + QLatin1String(section)), Qt::LeftButton);
+        settle();
+        EXPECT_EQ(tab.state().activeSection, QLatin1String(section));
+    }
+    QTest::mouseClick(tab.findChild<QPushButton *>(QStringLiteral("lkStyle_south")), Qt::LeftButton);
+    settle();
+    auto *matrix = tab.findChild<ScenePanel *>(QStringLiteral("lkMatrixView"));
+    QTest::mouseClick(matrix, Qt::LeftButton, {}, matrix->hitRect(QStringLiteral("6")).center().toPoint());
+    settle();
+    EXPECT_EQ(tab.state().selectedHouse, 7);
+    EXPECT_EQ(tab.state().chartStyle, QStringLiteral("south"));
+    EXPECT_EQ(tab.analysisRuns(), 1);
+    EXPECT_EQ(tab.findChild<QWidget *>(QStringLiteral("lkSection_teva")), teva);
+    EXPECT_EQ(tab.findChild<QWidget *>(QStringLiteral("lkPills")), pills);
+    // A new chart is analysed again.
+    tab.setChart(emptyChart(), birth());
+    settle();
+    EXPECT_EQ(tab.analysisRuns(), 2);
+}

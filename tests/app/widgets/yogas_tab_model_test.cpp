@@ -129,3 +129,23 @@ TEST(YogasTab, VerdictStylesAndComparisonCards)
 }
 
 } // namespace
+
+// The kept facts give the same views as asking the engines anew, and the
+// listed places point at the listed yogas in the mode's whole list.
+TEST(YogasTab, KeptFactsAndListedPlaces)
+{
+    const KundliResult chart = normalChart();
+    YogasTabFacts facts;
+    for (int mode : {1, 60}) {
+        YogasTabState s = selectYogaMode({}, mode);
+        s.search = QStringLiteral("yoga");
+        const YogasTabView kept = yogasTabView(chart, s, facts);
+        EXPECT_EQ(kept.yogas, yogasTabView(chart, s).yogas) << mode;
+        const QList<YogaResult> &all = facts.yogas(chart, mode);
+        ASSERT_EQ(kept.listed.size(), kept.yogas.size());
+        for (int i = 0; i < kept.listed.size(); ++i)
+            EXPECT_EQ(all[kept.listed[i]], kept.yogas[i]) << mode << " " << i;
+    }
+    EXPECT_TRUE(facts.d1 && facts.d60);
+    EXPECT_FALSE(facts.comparison.has_value()); // asked only at the comparison's first view
+}

@@ -5,6 +5,8 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace vt;
@@ -60,6 +62,36 @@ TEST(YogasTabWidget, ModesChipsAndSearchDriveTheList)
     EXPECT_EQ(search->text(), QStringLiteral("zzqq-no-such-yoga")); // the search survives the modes
     search->clear();
     EXPECT_TRUE(w.state().search.isEmpty());
+}
+
+// Renders keep the widgets: the same mode buttons, chips and cards after a
+// mode, a family and a search, and a card opened stays open under a filter
+// that still lists it.
+TEST(YogasTabWidget, RendersKeepTheModeBarChipsAndOpenCards)
+{
+    ThemeScope theme;
+    YogasTab w(normalChart());
+    w.resize(1280, 720);
+    w.show();
+    const QList<QPushButton *> modes = w.findChildren<QPushButton *>(QRegularExpression(QStringLiteral("^mode:")));
+    ASSERT_EQ(modes.size(), 3);
+    auto *all = w.findChild<QPushButton *>(QStringLiteral("family:All"));
+    auto *card = w.findChild<QWidget *>(QStringLiteral("yogaCard"));
+    ASSERT_NE(card, nullptr);
+    QTest::mouseClick(card, Qt::LeftButton);
+    ASSERT_NE(card->findChild<QWidget *>(QStringLiteral("yogaDetails")), nullptr);
+    const QString family = w.view().yogas.first().category;
+    w.findChild<QPushButton *>(QStringLiteral("family:") + family)->click();
+    w.findChild<QPushButton *>(QStringLiteral("mode:160"))->click();
+    w.findChild<QPushButton *>(QStringLiteral("mode:1"))->click();
+    w.findChild<QPushButton *>(QStringLiteral("family:") + family)->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(w.findChildren<QPushButton *>(QRegularExpression(QStringLiteral("^mode:"))), modes);
+    EXPECT_EQ(w.findChild<QPushButton *>(QStringLiteral("family:All")), all);
+    EXPECT_TRUE(card->isVisibleTo(&w));
+    EXPECT_TRUE(card->findChild<QWidget *>(QStringLiteral("yogaDetails"))->isVisibleTo(&w));
+    for (QPushButton *m : modes)
+        EXPECT_EQ(m->styleSheet().contains(QStringLiteral("color: white")), m->objectName() == QStringLiteral("mode:1"));
 }
 
 TEST(YogasTabWidget, ChartsWithoutYogasShowTheEmptyMessage)

@@ -1,0 +1,227 @@
+// A change of state applied to a built view (open a card, change a filter,
+// tap a house or section, change the language) for the Dasha, Yogas, Lal
+// Kitab, Ashtakavarga and festival views at 1280 × 720, the events it posts
+// and the next frame included (budget: under 8 ms each). Reports the
+// figures; asserts nothing.
+#include "view_bench_app.h"
+#include "services/assets.h"
+#include "services/festival_service.h"
+#include "services/http_client.h"
+#include "services/local_kundli_calculator.h"
+#include "services/preferences.h"
+#include "services/translation_service.h"
+#include "utils/clock.h"
+#include "widgets/ashtakavarga_tab.h"
+#include "widgets/dasha_screen.h"
+#include "widgets/festival_strip.h"
+#include "widgets/lal_kitab_tab.h"
+#include "widgets/yogas_tab.h"
+
+#include <QCoroTask>
+#include <QEventLoop>
+#include <QPushButton>
+#include <QTimer>
+#include <benchmark/benchmark.h>
+#include <functional>
+#include <memory>
+
+using namespace vt;
+
+namespace {
+
+const FixedClock &clock()
+{
+    static const FixedClock c(QDateTime(QDate(2026, 3, 1), QTime(12, 0), Qt::UTC));
+    return c;
+}
+
+const KundliInput &input()
+{
+    static const KundliInput in = [] {
+        KundliInput k;
+        k.name = QStringLiteral("Bench Native");
+        k.dob = QStringLiteral("1990-07-14");
+        k.tob = QStringLiteral("10:30");
+        k.place = QStringLiteral("New Delhi, Delhi, India");
+        k.latitude = 28.61;
+        k.longitude = 77.21;
+        k.timezone = 5.5;
+        return k;
+    }();
+    return in;
+}
+
+const KundliResult &chart()
+{
+    static const KundliResult r = LocalKundliCalculator::calculateForInput(input());
+    return r;
+}
+
+TranslationService &translations()
+{
+    static TranslationService *t = [] {
+        TranslationService::Seams seams;
+        seams.preferences = std::make_shared<MemoryPreferences>();
+        seams.assets = std::make_shared<FileAssets>(FileAssets::defaultRoot());
+        seams.translateBaseUrl = QStringLiteral("http://127.0.0.1:9"); // nothing is asked online
+        TranslationService::configure(seams);
+        return &TranslationService::instance();
+    }();
+    return *t;
+}
+
+// The change and everything it posts, then the frame it gives.
+void applied(QWidget &w, const std::function<void()> &change)
+{
+    change();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    if (qEnvironmentVariableIsEmpty("VT_BENCH_NO_FRAME")) benchmark::DoNotOptimize(w.grab());
+}
+
+// Times `changes`, taken in turn, on a view made once and shown.
+void run(benchmark::State &state, QWidget *view, const QList<std::function<void()>> &changes)
+{
+    bench::viewApp(true);
+    std::unique_ptr<QWidget> w(view);
+    w->resize(1280, 720);
+    w->show();
+    for (int i = 0; i < 3; ++i) // the first pass makes what is built at the first view (a mode's cards, a section)
+        for (const auto &c : changes) applied(*w, c);
+    qsizetype i = 0;
+    for (auto _ : state)
+        applied(*w, changes[i++ % changes.size()]);
+}
+
+std::function<void()> language(const char *code)
+{
+    return [code] { QCoro::waitFor(translations().setLanguage(QString::fromLatin1(code))); };
+}
+
+void click(QWidget *root, const QString &name)
+{
+    if (auto *b = root->findChild<QPushButton *>(name)) b->click();
+}
+
+DashaScreen *dasha()
+{
+    bench::viewApp(true);
+    const KundliResult &r = chart();
+    auto *w = new DashaScreen(r.dashas, input().dob, input().tob, r.planets, r.ascendantSignNo, clock());
+    w->followLanguage(translations());
+    return w;
+}
+
+void BM_DashaOpenCard(benchmark::State &s)
+{
+    DashaScreen *w = dasha();
+    run(s, w, {[w] { w->toggleCard(1); }, [w] { w->toggleCard(1); }});
+}
+
+void BM_DashaLanguage(benchmark::State &s)
+{
+    run(s, dasha(), {language("hi"), language("en")});
+}
+
+YogasTab *yogas()
+{
+    bench::viewApp(true);
+    auto *w = new YogasTab(chart());
+    w->followLanguage(translations());
+    return w;
+}
+
+void BM_YogasFilter(benchmark::State &s)
+{
+    YogasTab *w = yogas();
+    const QString family = w->view().chips.size() > 1 ? w->view().chips[1].family : QStringLiteral("All");
+    run(s, w, {[w, family] { w->selectFamily(family); }, [w] { w->selectFamily(QStringLiteral("All")); }});
+}
+
+void BM_YogasMode(benchmark::State &s)
+{
+    YogasTab *w = yogas();
+    run(s, w, {[w] { w->selectMode(60); }, [w] { w->selectMode(1); }});
+}
+
+void BM_YogasLanguage(benchmark::State &s) { run(s, yogas(), {language("hi"), language("en")}); }
+
+LalKitabTab *lalKitab()
+{
+    bench::viewApp(true);
+    return new LalKitabTab(chart(), input(), clock(), {}, &translations());
+}
+
+void BM_LalKitabSection(benchmark::State &s)
+{
+    LalKitabTab *w = lalKitab();
+    run(s, w, {[w] { w->setActiveSection(QStringLiteral("planets")); }, [w] { w->setActiveSection(QStringLiteral("teva")); }});
+}
+
+void BM_LalKitabHouse(benchmark::State &s)
+{
+    LalKitabTab *w = lalKitab();
+    run(s, w, {[w] { w->selectHouse(7); }, [w] { w->selectHouse(1); }});
+}
+
+void BM_LalKitabLanguage(benchmark::State &s) { run(s, lalKitab(), {language("hi"), language("en")}); }
+
+AshtakavargaTab *ashtakavarga()
+{
+    bench::viewApp(true);
+    return new AshtakavargaTab(chart(), nullptr, &translations());
+}
+
+void BM_AshtakavargaHouse(benchmark::State &s)
+{
+    AshtakavargaTab *w = ashtakavarga();
+    run(s, w, {[w] { w->selectHouse(7); }, [w] { w->selectHouse(1); }});
+}
+
+void BM_AshtakavargaPlanet(benchmark::State &s)
+{
+    AshtakavargaTab *w = ashtakavarga();
+    run(s, w, {[w] { w->selectPlanet(QStringLiteral("Saturn")); }, [w] { w->selectPlanet(QStringLiteral("Jupiter")); }});
+}
+
+void BM_AshtakavargaLanguage(benchmark::State &s) { run(s, ashtakavarga(), {language("hi"), language("en")}); }
+
+// The strip with the calendar's own list: the server asked is never there.
+HinduFestivalsSection *festivals()
+{
+    bench::viewApp(true);
+    static HinduFestivalService service(std::make_shared<NetworkHttp>(), &clock(), QStringLiteral("http://127.0.0.1:9"));
+    auto *w = new HinduFestivalsSection(service, clock());
+    if (w->isLoading()) {
+        QEventLoop loop;
+        QObject::connect(w, &HinduFestivalsSection::loaded, &loop, &QEventLoop::quit);
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    w->followLanguage(translations());
+    return w;
+}
+
+void BM_FestivalFilter(benchmark::State &s)
+{
+    HinduFestivalsSection *w = festivals();
+    run(s, w, {[w] { click(w, QStringLiteral("filter:Major Parva")); }, [w] { click(w, QStringLiteral("filter:Upcoming")); }});
+}
+
+void BM_FestivalLanguage(benchmark::State &s) { run(s, festivals(), {language("hi"), language("en")}); }
+
+} // namespace
+
+BENCHMARK(BM_DashaOpenCard)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DashaLanguage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_YogasFilter)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_YogasMode)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_YogasLanguage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LalKitabSection)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LalKitabHouse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LalKitabLanguage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AshtakavargaHouse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AshtakavargaPlanet)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AshtakavargaLanguage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FestivalFilter)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FestivalLanguage)->Unit(benchmark::kMillisecond);
