@@ -45,7 +45,7 @@ void firstFrame(benchmark::State &state, const char *section)
         tab->resize(1280, 720);
         if (QLatin1String(section) != QLatin1String("teva")) tab->setActiveSection(QString::fromLatin1(section));
         QImage img(tab->size(), QImage::Format_ARGB32_Premultiplied);
-        tab->render(&img);
+        tab->QWidget::render(&img);
         benchmark::DoNotOptimize(img.bits());
     }
 }
