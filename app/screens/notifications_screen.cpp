@@ -114,9 +114,8 @@ QList<NotificationItem> NotificationsModel::filter(const QList<NotificationItem>
     return out;
 }
 
-bool NotificationsModel::buttonHasBorder(QRgb fill) {
-    return fill == 0xFFFFFFFF || fill == 0xFFFEF3C7 || fill == 0xFFEDE9FE || fill == 0xFFFFE4E6;
-}
+// A pale button needs a rim to stand apart from its card; a dark one does not.
+bool NotificationsModel::buttonHasBorder(QRgb fill) { return QColor::fromRgba(fill).lightness() > 200; }
 
 namespace {
 
@@ -147,9 +146,9 @@ protected:
             p.fillRect(rect(), g);
         }
         QLinearGradient shade(0, 0, 0, height());
-        shade.setColorAt(0, QColor(0, 0, 0, 102));
-        shade.setColorAt(0.5, QColor(0, 0, 0, 38));
-        shade.setColorAt(1, QColor(0, 0, 0, 140));
+        shade.setColorAt(0, AppTheme::color(AppTheme::noticeShadeTop));
+        shade.setColorAt(0.5, AppTheme::color(AppTheme::noticeShadeMiddle));
+        shade.setColorAt(1, AppTheme::color(AppTheme::noticeShadeBottom));
         p.fillRect(rect(), shade);
         p.fillRect(QRectF(0, height() - 1.5, width(), 1.5), AppTheme::color(AppTheme::goldDeep));
     }

@@ -270,6 +270,174 @@ struct AppTheme {
     static constexpr QRgb studioTint = 0xFFFDF1E3;
     static constexpr QRgb studioDone = 0xFF380005;
 
+    // Plain white and black, for fills and ink that are only that.
+    static constexpr QRgb white = 0xFFFFFFFF;
+    static constexpr QRgb black = 0xFF000000;
+
+    // ashtakavarga: the grade of a sign's SAV points (strong, good, average, weak) and the chart.
+    static constexpr QRgb avStrong = 0xFF047857;
+    static constexpr QRgb avStrongFill = 0xFFECFDF5;
+    static constexpr QRgb avGood = 0xFF1D4ED8;
+    static constexpr QRgb avGoodFill = 0xFFEFF6FF;
+    static constexpr QRgb avAverage = 0xFFD97706;
+    static constexpr QRgb avAverageFill = 0xFFFFFBEB;
+    static constexpr QRgb avWeak = 0xFFB91C1C;
+    static constexpr QRgb avWeakFill = 0xFFFEF2F2;
+    static constexpr QRgb avChartLine = 0xFF8B4513;
+    static constexpr QRgb avChartHighlight = 0x5AFFD54F; // gold at 35 %
+    static constexpr QRgb avChartLagna = 0xFF991B1B;
+    static constexpr QRgb avChartPanel = 0xFFFFF8EC;
+
+    // Shared tones: greys of ink, pale status fills and lines beside the named ones.
+    static constexpr QRgb inkGrey = 0xFF374151;
+    static constexpr QRgb inkGreyMuted = 0xFF6B7280;
+    static constexpr QRgb inkGreyFaint = 0xFF9CA3AF;
+    static constexpr QRgb inkSlate = 0xFF475569;
+    static constexpr QRgb slatePale = 0xFFF1F5F9;
+    static constexpr QRgb slateLine = 0xFFE2E8F0;
+    static constexpr QRgb dangerPale = 0xFFFEE2E2;
+    static constexpr QRgb emerald = 0xFF059669;
+    static constexpr QRgb infoInk = 0xFF1E40AF;
+    static constexpr QRgb infoFill = 0xFFEFF6FF;
+    static constexpr QRgb beigeLine = 0xFFE5D6B8;
+    static constexpr QRgb maroonWine = 0xFF7C0A15;
+    static constexpr QRgb black54 = 0x8A000000; // secondary ink on white
+
+    // chakra: the header bands of the chakra and Ashtakavarga tabs.
+    static constexpr QRgb chakraHead = 0xFF2A0206;
+    static constexpr QRgb chakraBar = 0xFF280105;
+
+    // chip: a choice chip that is off, on a white card.
+    static constexpr QRgb chipOffFill = 0xFFF5F5F5;
+    static constexpr QRgb chipOffBorder = 0xFFE0E0E0;
+    static constexpr QRgb greyLine = 0xFFBDBDBD;
+    static constexpr QRgb black87 = 0xDE000000; // primary ink on white
+
+    // chakra drawings: the paper and grid of the Sarvatobhadra and Sarvachancha chakras, the Sarvachancha grades.
+    static constexpr QRgb chakraPaper = 0xFFFFFDF9;
+    static constexpr QRgb chakraGrid = 0xFFBCAAA4;
+    static constexpr QRgb chanchaStrongest = 0xFF2E7D32;
+    static constexpr QRgb chanchaStrong = 0xFFF57F17;
+    static constexpr QRgb chanchaMiddle = 0xFFE65100;
+    static constexpr QRgb chanchaWeak = 0xFFC62828;
+    static constexpr QRgb chanchaBinduFill = 0xFFF1F8E9;
+
+    // sudarshan: the Sudarshan Chakra's three rings (Lagna, Moon, Sun), its table and spokes.
+    static constexpr QRgb sudarshanHeadFill = 0xFFFFF9ED;
+    static constexpr QRgb sudarshanHeadInk = 0xFF6B4A00;
+    static constexpr QRgb sudarshanStripe = 0xFFFBF8F2;
+    static constexpr QRgb sudarshanLagnaFill = 0xFFFFF3E0;
+    static constexpr QRgb sudarshanLagnaLine = 0xFFFFB74D;
+    static constexpr QRgb sudarshanMoonFill = 0xFFE1F5FE;
+    static constexpr QRgb sudarshanMoonLine = 0xFF81D4FA;
+    static constexpr QRgb sudarshanSunFill = 0xFFFBE9E7;
+    static constexpr QRgb sudarshanSunLine = 0xFFFFAB91;
+    static constexpr QRgb sudarshanSunRing = 0xFFFFF1F2;
+    static constexpr QRgb sudarshanMoonRing = 0xFFF0F9FF;
+    static constexpr QRgb sudarshanLagnaRing = 0xFFFFF7ED;
+    static constexpr QRgb sudarshanSpoke = 0xFF8B5E3C;
+    static constexpr QRgb sudarshanMoonInk = 0xFF0369A1;
+    static constexpr QRgb sudarshanSunInk = 0xFF9A3412;
+
+    // varga: the palette of the varga, D60 and Lal Kitab diagrams, and the Varshphal chart.
+    static constexpr QRgb vargaCream = 0xFFFFFDF8;
+    static constexpr QRgb vargaStone = 0xFF78716C;
+    static constexpr QRgb vargaEmpty = 0xFFD6D3D1;
+    static constexpr QRgb vargaSouthEmpty = 0xFFD1D5DB;
+    static constexpr QRgb vargaPlanetOther = 0xFF8B1A1A;
+    static constexpr QRgb brownDark = 0xFF78350F;
+    static constexpr QRgb varshphalMuntha = 0xFFEF4444;
+    static constexpr QRgb varshphalPlanet = 0xFF1F2937;
+    static constexpr QRgb white78 = 0xC8FFFFFF;
+    static constexpr QRgb white86 = 0xDCFFFFFF;
+
+    // Hues of badges, chips and marks beside the ones above.
+    static constexpr QRgb blue = 0xFF2563EB;
+    static constexpr QRgb blueBright = 0xFF2196F3;
+    static constexpr QRgb blueFill = 0xFFE3F2FD;
+    static constexpr QRgb blueInk = 0xFF1565C0;
+    static constexpr QRgb orangeBright = 0xFFFF9800;
+    static constexpr QRgb purpleBright = 0xFF9C27B0;
+    static constexpr QRgb greenBright = 0xFF4CAF50;
+    static constexpr QRgb redVivid = 0xFFF44336;
+    static constexpr QRgb redDeep = 0xFF991B1B;
+    static constexpr QRgb tealBright = 0xFF0D9488;
+    static constexpr QRgb amberBright = 0xFFF59E0B;
+    static constexpr QRgb successInk = 0xFF2E7D32;
+    static constexpr QRgb successLine = 0xFF81C784;
+    static constexpr QRgb errorLine = 0xFFE57373;
+    static constexpr QRgb dangerLine = 0xFFFECACA;
+    static constexpr QRgb inkNearBlack = 0xFF1A1A1A;
+    static constexpr QRgb white30 = 0x4DFFFFFF;
+
+    // dignity: a planet's dignity in the reports' tables and pills.
+    static constexpr QRgb dignityExalted = 0xFF15803D;
+    static constexpr QRgb dignityOwn = 0xFF1D4ED8;
+    static constexpr QRgb dignityFriendly = 0xFF0F766E;
+    static constexpr QRgb dignityDebilitated = 0xFFB91C1C;
+    static constexpr QRgb dignityEnemy = 0xFFB45309;
+    static constexpr QRgb dignityNeutral = 0xFF475569;
+
+    // nature: a planet's functional nature for the chart (house sheet), its retrograde and combust badges.
+    static constexpr QRgb natureYogakaraka = 0xFFB45309;
+    static constexpr QRgb natureMalefic = 0xFFB91C1C;
+    static constexpr QRgb natureBenefic = 0xFF047857;
+    static constexpr QRgb natureNeutral = 0xFF4B5563;
+    static constexpr QRgb retroBadge = 0xFFDC2626;
+    static constexpr QRgb combustBadge = 0xFFEA580C;
+
+    // kp: the KP chart's lords and the significations of its rules.
+    static constexpr QRgb kpSignLord = 0xFF2196F3;
+    static constexpr QRgb kpStarLord = 0xFFFF9800;
+    static constexpr QRgb kpSubLord = 0xFF9C27B0;
+    static constexpr QRgb kpLagna = 0xFF1D4ED8;
+    static constexpr QRgb kpMoon = 0xFF4A90D9;
+    static constexpr QRgb kpOccupant = 0xFF795548;
+    static constexpr QRgb kpPrimary = 0xFF4CAF50;
+    static constexpr QRgb kpSupporting = 0xFF2196F3;
+    static constexpr QRgb kpAdverse = 0xFFF44336;
+
+    // dasha: the kinds of event a Dasha period is marked with.
+    static constexpr QRgb dashaMaraka = 0xFFD32F2F;
+    static constexpr QRgb dashaMarriage = 0xFFC2185B;
+    static constexpr QRgb dashaCareer = 0xFF1976D2;
+    static constexpr QRgb dashaEducation = 0xFF388E3C;
+    static constexpr QRgb dashaObstacle = 0xFFE64A19;
+
+    // table: the planet table's head and alternate rows.
+    static constexpr QRgb tableHeadTint = 0xFFFBEFE3;
+    static constexpr QRgb tableStripe = 0xFFFFFAF5;
+
+    // notices: the shade over the notifications page's header picture.
+    static constexpr QRgb noticeShadeTop = 0x66000000;
+    static constexpr QRgb noticeShadeMiddle = 0x26000000;
+    static constexpr QRgb noticeShadeBottom = 0x8C000000;
+
+    // Shades: a tapped card darkened under the finger, the bottom bar's shadow.
+    static constexpr QRgb hoverShade = 0x0C000000;
+    static constexpr QRgb pressShade = 0x1C000000;
+    static constexpr QRgb navShadow = 0x66000000;
+
+    // sbc: the Sarvatobhadra Chakra's rings, vowels, vedha marks and its legend's swatches.
+    static constexpr QRgb sbcBenefic = 0xFF2E7D32;
+    static constexpr QRgb sbcMalefic = 0xFFC62828;
+    static constexpr QRgb sbcMaleficLine = 0xFFD32F2F;
+    static constexpr QRgb sbcMixed = 0xFFEF6C00;
+    static constexpr QRgb sbcInk = 0xFF2B0207;
+    static constexpr QRgb sbcCell = 0xFFFFFBF0;
+    static constexpr QRgb sbcVowel = 0xFFFFECC8;
+    static constexpr QRgb sbcRing0 = 0xFFFFF9E6;
+    static constexpr QRgb sbcRing1 = 0xFFFFF3E0;
+    static constexpr QRgb sbcRing2 = 0xFFF1F8E9;
+    static constexpr QRgb sbcRing3 = 0xFFEDE7F6;
+    static constexpr QRgb sbcNakshatraSwatch = 0xFFFFFBEA;
+    static constexpr QRgb sbcLetterSwatch = 0xFFFFF3E0;
+    static constexpr QRgb sbcLetterLine = 0xFFFFB74D;
+    static constexpr QRgb sbcRashiSwatch = 0xFFE8F5E9;
+    static constexpr QRgb sbcRashiLine = 0xFF81C784;
+    static constexpr QRgb sbcTithiSwatch = 0xFFEDE7F6;
+    static constexpr QRgb sbcTithiLine = 0xFFB39DDB;
+
     // Radii.
     static constexpr int radiusSmall = 8;
     static constexpr int radiusButton = 12;
@@ -297,6 +465,8 @@ struct AppTheme {
     static constexpr int spaceXl = 24;
 
     static QColor color(QRgb argb) { return QColor::fromRgba(argb); }
+    // The colour with its alpha replaced (0..255).
+    static constexpr QRgb withAlpha(QRgb argb, int alpha) { return (argb & 0x00FFFFFFu) | (QRgb(alpha) << 24); }
     // The colour a fraction t (0..1) of the way from a to b, alpha included.
     static QColor mix(const QColor &a, const QColor &b, double t) {
         return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),

@@ -77,7 +77,7 @@ scene::Scene _matrixScene(const AshtakavargaView &v, const QStringList &planets,
                           const QString &total, const QString &savRow, double width)
 {
     constexpr double kHead = 44, kRow = 38, kPad = 8, kPx = 12;
-    constexpr QRgb kHeadFill = 0xFFFEF3C7, kSavFill = 0xFFF1F5F9, kInk = 0xFF2B1A14;
+    constexpr QRgb kHeadFill = AppTheme::amberPale, kSavFill = AppTheme::slatePale, kInk = AppTheme::textDark;
     scene::Scene sc;
     const int rows = int(v.bavs.size()) + 1;
     sc.size = QSizeF(width, kHead + rows * kRow + 8);
@@ -293,7 +293,7 @@ void AshtakavargaTab::render()
 
 QWidget *AshtakavargaTab::buildHeader(const AshtakavargaView &v)
 {
-    auto *head = chakra::card(0xFF2A0206, AppTheme::maroonBanner);
+    auto *head = chakra::card(AppTheme::chakraHead, AppTheme::maroonBanner);
     head->setObjectName(QStringLiteral("avHeader"));
     auto *hl = new QHBoxLayout(head);
     hl->setContentsMargins(18, 14, 18, 14);
@@ -334,13 +334,13 @@ QWidget *AshtakavargaTab::buildDeck(const AshtakavargaView &v)
     const AvHouse &best = v.strongest;
     const bool fav = v.wealthFavourable();
     const QList<Kpi> kpis = {
-        {QStringLiteral("Total SAV Bindus"), QStringLiteral("%1 Points").arg(v.total), QStringLiteral("Parashari Benchmark: 337"), 0xFF1E40AF, 0xFFEFF6FF},
+        {QStringLiteral("Total SAV Bindus"), QStringLiteral("%1 Points").arg(v.total), QStringLiteral("Parashari Benchmark: 337"), AppTheme::infoInk, AppTheme::infoFill},
         {QStringLiteral("Strongest House"), QStringLiteral("House %1 (%2)").arg(best.house).arg(avSignAbbrevs().value(best.sign - 1)),
-         QStringLiteral("%1 Points • Supreme Strength").arg(best.points), 0xFF047857, 0xFFECFDF5},
-        {QStringLiteral("Average per House"), v.average() + QStringLiteral(" Points"), QStringLiteral(">= 28 Auspicious | < 25 Weak"), 0xFF92400E, 0xFFFFFBEB},
+         QStringLiteral("%1 Points • Supreme Strength").arg(best.points), AppTheme::avStrong, AppTheme::avStrongFill},
+        {QStringLiteral("Average per House"), v.average() + QStringLiteral(" Points"), QStringLiteral(">= 28 Auspicious | < 25 Weak"), AppTheme::amberDeep, AppTheme::amberWash},
         {QStringLiteral("Wealth Flow Balance"), QStringLiteral("H11 (%1) vs H12 (%2)").arg(v.h11).arg(v.h12),
          fav ? QStringLiteral("✓ Favorable Wealth Accumulation") : QStringLiteral("⚠ Expenditure Exceeds Gains"),
-         fav ? 0xFF059669u : 0xFFDC2626u, fav ? 0xFFF0FDF4u : 0xFFFEF2F2u},
+         fav ? AppTheme::emerald : AppTheme::danger, fav ? AppTheme::successMist : AppTheme::noticeFill},
     };
     auto *deck = new QWidget;
     auto *dg = new QGridLayout(deck);
@@ -348,7 +348,7 @@ QWidget *AshtakavargaTab::buildDeck(const AshtakavargaView &v)
     dg->setSpacing(12);
     for (int i = 0; i < kpis.size(); ++i) {
         const Kpi &k = kpis[i];
-        auto *c = chakra::card(k.fill, chakra::withAlpha(k.accent, 70));
+        auto *c = chakra::card(k.fill, AppTheme::withAlpha(k.accent, 70));
         c->setParent(deck);
         c->setObjectName(QStringLiteral("avKpi%1").arg(i + 1));
         auto *cl = _vbox(c, 14, 3);
@@ -429,10 +429,10 @@ QWidget *AshtakavargaTab::buildChartCard(const AshtakavargaView &v)
     cc->addWidget(savChart);
     // The four bands in one line, or one under the other where their words run long.
     auto *legend = new WrapRow(chartCard, 12);
-    const QList<std::pair<QRgb, QString>> items = {{0xFF047857, QStringLiteral("≥32 Strong")},
-                                                   {0xFF1D4ED8, QStringLiteral("28-31 Favorable")},
-                                                   {0xFFD97706, QStringLiteral("25-27 Average")},
-                                                   {0xFFB91C1C, QStringLiteral("<25 Weak")}};
+    const QList<std::pair<QRgb, QString>> items = {{AppTheme::avStrong, QStringLiteral("≥32 Strong")},
+                                                   {AppTheme::avGood, QStringLiteral("28-31 Favorable")},
+                                                   {AppTheme::avAverage, QStringLiteral("25-27 Average")},
+                                                   {AppTheme::avWeak, QStringLiteral("<25 Weak")}};
     for (const auto &[c, t] : items) {
         auto [item, il] = bareRow(6);
         auto *dot = new QLabel;
@@ -454,10 +454,10 @@ QWidget *AshtakavargaTab::buildInspector(const AshtakavargaView &v)
     auto *insp = chakra::card(g.fill, g.accent, 1.5);
     insp->setObjectName(QStringLiteral("avInspector"));
     auto *il = _vbox(insp, 14, 8);
-    il->addWidget(_row({_pill(ui::tr(QStringLiteral("House")) + QLatin1Char(' ') + QString::number(h), g.accent, chakra::withAlpha(g.accent, 30), g.accent),
+    il->addWidget(_row({_pill(ui::tr(QStringLiteral("House")) + QLatin1Char(' ') + QString::number(h), g.accent, AppTheme::withAlpha(g.accent, 30), g.accent),
                         ui::plainLabel(signLine(sel.sign) + QStringLiteral(" (%1)").arg(sel.sign), {.px = 14, .weight = 700, .color = AppTheme::textDark}),
                         nullptr,
-                        _pill(QStringLiteral("%1 ").arg(sel.points) + ui::tr(QStringLiteral("Points")), 0xFFFFFFFF, g.accent)}));
+                        _pill(QStringLiteral("%1 ").arg(sel.points) + ui::tr(QStringLiteral("Points")), AppTheme::white, g.accent)}));
     il->addWidget(ui::tlabel(avBhavaTitles().value(h - 1), {.px = 14, .weight = 700, .color = g.accent}));
     il->addWidget(ui::tlabel(savReading(sel.points), {.px = 12, .color = AppTheme::textBody, .wrap = true}));
     auto *track = new QWidget(insp);
@@ -486,7 +486,7 @@ QWidget *AshtakavargaTab::buildHouseTiles(const AshtakavargaView &v)
     for (const AvHouse &hs : v.houses) {
         const SavGrade tg = savGrade(hs.points);
         const bool on = hs.house == m_house;
-        auto *t = chakra::card(on ? 0xFFFEF3C7 : chakra::withAlpha(tg.fill, 90), on ? 0xFFB45309 : chakra::withAlpha(tg.accent, 60), on ? 2 : 1);
+        auto *t = chakra::card(on ? AppTheme::amberPale : AppTheme::withAlpha(tg.fill, 90), on ? AppTheme::amberText : AppTheme::withAlpha(tg.accent, 60), on ? 2 : 1);
         t->setParent(grid);
         t->setObjectName(QStringLiteral("avTile%1").arg(hs.house));
         t->radius(10).clickable();
@@ -495,7 +495,7 @@ QWidget *AshtakavargaTab::buildHouseTiles(const AshtakavargaView &v)
         auto *tl = new QHBoxLayout(t);
         tl->setContentsMargins(10, 8, 10, 8);
         tl->setSpacing(10);
-        auto *badge = ui::plainLabel(QStringLiteral("H%1").arg(hs.house), {.px = 11, .weight = 800, .color = 0xFFFFFFFF});
+        auto *badge = ui::plainLabel(QStringLiteral("H%1").arg(hs.house), {.px = 11, .weight = 800, .color = AppTheme::white});
         badge->setAlignment(Qt::AlignCenter);
         badge->setFixedSize(30, 30);
         badge->setStyleSheet(QStringLiteral("QLabel { background: %1; color: white; border-radius: 15px; font-weight: 800; font-size: 11px; }")
@@ -508,7 +508,7 @@ QWidget *AshtakavargaTab::buildHouseTiles(const AshtakavargaView &v)
                                          QStringLiteral(" %1)").arg(hs.sign),
                                      {.px = 11, .color = AppTheme::textMuted, .maxLines = 1}));
         tl->addLayout(tx, 1);
-        tl->addWidget(_pill(ui::tr(QStringLiteral("%1 pts")).arg(hs.points), 0xFFFFFFFF, tg.accent));
+        tl->addWidget(_pill(ui::tr(QStringLiteral("%1 pts")).arg(hs.points), AppTheme::white, tg.accent));
         tiles->addWidget(t, (hs.house - 1) / cols, (hs.house - 1) % cols);
     }
     gl->addLayout(tiles);
@@ -523,9 +523,9 @@ QWidget *AshtakavargaTab::buildPinda(const AshtakavargaView &v)
     pl->addWidget(_row({_title(QStringLiteral("Shodhya Pinda (Post-Reduction Strength Index)")), nullptr,
                         _pill(QStringLiteral("Parashara Method"), AppTheme::amberText, AppTheme::amberPale, 0, 10, true)}));
     auto *cells = new QHBoxLayout;
-    const QList<std::tuple<QString, int, QRgb>> pv = {{QStringLiteral("Rashi Pinda (राशि पिंड)"), v.pinda.rashiPinda, 0xFF1E40AF},
-                                                       {QStringLiteral("Graha Pinda (ग्रह पिंड)"), v.pinda.grahaPinda, 0xFF047857},
-                                                       {QStringLiteral("Shodhya Pinda Total"), v.pinda.total, 0xFF7C0A15}};
+    const QList<std::tuple<QString, int, QRgb>> pv = {{QStringLiteral("Rashi Pinda (राशि पिंड)"), v.pinda.rashiPinda, AppTheme::infoInk},
+                                                       {QStringLiteral("Graha Pinda (ग्रह पिंड)"), v.pinda.grahaPinda, AppTheme::avStrong},
+                                                       {QStringLiteral("Shodhya Pinda Total"), v.pinda.total, AppTheme::maroonWine}};
     for (const auto &[label, value, c] : pv) {
         auto *cell = chakra::card(AppTheme::tileFill, AppTheme::tileBorder);
         cell->setParent(pinda);
@@ -560,8 +560,8 @@ QWidget *AshtakavargaTab::buildExplorer(const AshtakavargaView &v)
         b->setStyleSheet(QStringLiteral("QPushButton { border-radius: 12px; padding: 5px 12px; font-size: 12px; font-weight: 600;"
                                         " color: %1; background: %2; border: 1px solid %3; }")
                              .arg(AppTheme::css(on ? AppTheme::gold : AppTheme::textDark),
-                                  AppTheme::css(on ? AppTheme::maroon : 0xFFF1F5F9u),
-                                  AppTheme::css(on ? AppTheme::gold : 0xFFE2E8F0u)));
+                                  AppTheme::css(on ? AppTheme::maroon : AppTheme::slatePale),
+                                  AppTheme::css(on ? AppTheme::gold : AppTheme::slateLine)));
         const QString name = p.planet;
         connect(b, &QPushButton::clicked, this, [this, name] { selectPlanet(name); });
         chips->addWidget(b);
@@ -607,7 +607,7 @@ QWidget *AshtakavargaTab::buildBinduBars(const SignBindus &bb, QWidget *parent)
     bg->setSpacing(8);
     for (int s = 1; s <= 12; ++s) {
         const QRgb c = bavBarColor(bb[s - 1]);
-        auto *t = chakra::card(0xFFFFFFFF, chakra::withAlpha(c, 80));
+        auto *t = chakra::card(AppTheme::white, AppTheme::withAlpha(c, 80));
         t->setParent(bars);
         t->radius(8);
         t->setFixedWidth(105);
@@ -616,7 +616,7 @@ QWidget *AshtakavargaTab::buildBinduBars(const SignBindus &bb, QWidget *parent)
         tl->addWidget(ui::plainLabel(avSignGlyphs().value(s - 1) + QLatin1Char(' ') + avSignAbbrevs().value(s - 1),
                                      {.px = 12, .weight = 600, .color = AppTheme::textDark}));
         tl->addStretch(1);
-        tl->addWidget(_pill(QString::number(bb[s - 1]), 0xFFFFFFFF, c));
+        tl->addWidget(_pill(QString::number(bb[s - 1]), AppTheme::white, c));
         bg->addWidget(t, (s - 1) / barCols, (s - 1) % barCols);
     }
     bl->addLayout(bg);
@@ -646,7 +646,7 @@ QWidget *AshtakavargaTab::buildMatrix(const AshtakavargaView &v)
 
 QWidget *AshtakavargaTab::buildRules()
 {
-    auto *rules = chakra::card(0xFFFFFBEB, 0xFFFDE68A);
+    auto *rules = chakra::card(AppTheme::amberWash, AppTheme::goldPale);
     auto *rl = _vbox(rules);
     rl->addWidget(_title(QStringLiteral("Classical Parashari Ashtakavarga Rules & Transit Principles")));
     for (const char *line : {"• Planetary Transits (Gochara): When major slow-moving planets (Jupiter, Saturn, Rahu) transit through a house with ≥ 30 SAV bindus, highly auspicious results materialize with minimal effort.",

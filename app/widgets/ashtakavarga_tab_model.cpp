@@ -1,13 +1,15 @@
 #include "widgets/ashtakavarga_tab_model.h"
 
+#include "utils/app_theme.h"
+
 namespace vt {
 
 SavGrade savGrade(int p)
 {
-    if (p >= 32) return {0xFF047857, 0xFFECFDF5};
-    if (p >= 28) return {0xFF1D4ED8, 0xFFEFF6FF};
-    if (p >= 25) return {0xFFD97706, 0xFFFFFBEB};
-    return {0xFFB91C1C, 0xFFFEF2F2};
+    if (p >= 32) return {AppTheme::avStrong, AppTheme::avStrongFill};
+    if (p >= 28) return {AppTheme::avGood, AppTheme::avGoodFill};
+    if (p >= 25) return {AppTheme::avAverage, AppTheme::avAverageFill};
+    return {AppTheme::avWeak, AppTheme::avWeakFill};
 }
 
 QString savReading(int p)
@@ -23,16 +25,16 @@ QString savReading(int p)
 
 SavGrade bavMatrixGrade(int b)
 {
-    if (b >= 6) return {0xFF047857, 0xFFDCFCE7};
-    if (b >= 3) return {0xFF2B1A14, 0};
-    return {0xFFDC2626, 0xFFFEE2E2};
+    if (b >= 6) return {AppTheme::avStrong, AppTheme::successPale};
+    if (b >= 3) return {AppTheme::textDark, 0};
+    return {AppTheme::danger, AppTheme::dangerPale};
 }
 
 QRgb bavBarColor(int b)
 {
-    if (b >= 4) return 0xFF059669;
-    if (b == 3) return 0xFFD97706;
-    return 0xFFDC2626;
+    if (b >= 4) return AppTheme::emerald;
+    if (b == 3) return AppTheme::avAverage;
+    return AppTheme::danger;
 }
 
 QString AshtakavargaView::average() const

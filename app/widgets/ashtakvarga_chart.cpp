@@ -1,5 +1,6 @@
 #include "widgets/ashtakvarga_chart.h"
 
+#include "utils/app_theme.h"
 #include "widgets/d60_karmic_chart.h"
 #include "widgets/ttext.h"
 
@@ -13,15 +14,15 @@ using namespace varga;
 
 namespace {
 
-constexpr QRgb kLine = 0xFF8B4513;
-constexpr QRgb kText = 0xFF2B1A14;
-constexpr QRgb kBackground = 0xFFFFFBF2;
-constexpr QRgb kHighlight = 0x5AFFD54F; // gold at 90
-constexpr QRgb kLagna = 0xFF991B1B;
-constexpr QRgb kMuted = 0xFF9CA3AF;
-constexpr QRgb kAscTag = 0xFFDC2626;
-constexpr QRgb kCellBorder = 0xFFE5D6B8;
-constexpr QRgb kHighlightBorder = 0xFFB45309;
+constexpr QRgb kLine = AppTheme::avChartLine;
+constexpr QRgb kText = AppTheme::textDark;
+constexpr QRgb kBackground = AppTheme::parchment;
+constexpr QRgb kHighlight = AppTheme::avChartHighlight; // gold at 90
+constexpr QRgb kLagna = AppTheme::avChartLagna;
+constexpr QRgb kMuted = AppTheme::inkGreyFaint;
+constexpr QRgb kAscTag = AppTheme::danger;
+constexpr QRgb kCellBorder = AppTheme::beigeLine;
+constexpr QRgb kHighlightBorder = AppTheme::amberText;
 constexpr double kBorder = 1.5;
 constexpr double kRadius = 12;
 constexpr int kMedium = 500;
@@ -115,7 +116,7 @@ void buildSouth(scene::Scene &s, const QRectF &a, const AshtakvargaChartConfig &
         if (!cell.sign) {
             if (cell.row == 1 && cell.column == 1) {
                 const QRectF panel(r.left(), r.top(), 2 * r.width(), r.height());
-                s.add(scene::Rect{panel, 0xFFFFF8EC, kCellBorder, 1});
+                s.add(scene::Rect{panel, AppTheme::avChartPanel, kCellBorder, 1});
                 const QString label = tr(c.label), sub = tr(QStringLiteral("South Indian Grid"));
                 const QSizeF l = measure(label, 12, 700), b = measure(sub, 9.5, 400);
                 const double scale = qMin(1.0, qMin((panel.width() - 8) / qMax(1.0, qMax(l.width(), b.width())),
@@ -132,7 +133,7 @@ void buildSouth(scene::Scene &s, const QRectF &a, const AshtakvargaChartConfig &
         const std::optional<int> n = pointsOf(c, cell.sign);
         const bool lit = h && c.highlightedHouse && *c.highlightedHouse == h;
         const AshtakvargaChart::Band band = AshtakvargaChart::bandOf(n.value_or(0));
-        s.add(scene::Rect{r, lit ? 0xFFFEF3C7 : n ? over(band.tint, 120, kBackground) : 0, lit ? kHighlightBorder : kCellBorder,
+        s.add(scene::Rect{r, lit ? AppTheme::amberPale : n ? over(band.tint, 120, kBackground) : 0, lit ? kHighlightBorder : kCellBorder,
                           lit ? 2.0 : 0.8});
         // Top line: the sign at the left, the Asc tag or the house at the right.
         const double right = r.right() - pad, top = r.top() + pad;
@@ -142,7 +143,7 @@ void buildSouth(scene::Scene &s, const QRectF &a, const AshtakvargaChartConfig &
             const QSizeF t = measure(asc, 7.5, 700);
             const QRectF tag(right - t.width() - 6, top, t.width() + 6, t.height() + 1);
             s.add(scene::Rect{tag, kAscTag, 0, 0, 3});
-            s.add(Text{asc, tag.center(), Anchor::Center, 7.5, 700, 0xFFFFFFFF});
+            s.add(Text{asc, tag.center(), Anchor::Center, 7.5, 700, AppTheme::white});
             rightWidth = tag.width();
         } else if (h) {
             const QString house = tr(QStringLiteral("H") + QString::number(h));
@@ -160,7 +161,7 @@ void buildSouth(scene::Scene &s, const QRectF &a, const AshtakvargaChartConfig &
         const QSizeF t = measure(value, 13, 900);
         const QRectF pill(r.center().x() - (t.width() + 14) / 2, r.bottom() - pad - t.height() - 2, t.width() + 14,
                           t.height() + 2);
-        s.add(scene::Rect{pill, withAlpha(color, 20), withAlpha(color, 80), 1, pill.height() / 2});
+        s.add(scene::Rect{pill, AppTheme::withAlpha(color, 20), AppTheme::withAlpha(color, 80), 1, pill.height() / 2});
         s.add(Text{value, pill.center(), Anchor::Center, 13, 900, color});
     }
 }
@@ -181,12 +182,12 @@ QRectF areaOf(double side)
 AshtakvargaChart::Band AshtakvargaChart::bandOf(int points)
 {
     if (points >= 32)
-        return {0xFF047857, 0xFFECFDF5};
+        return {AppTheme::avStrong, AppTheme::avStrongFill};
     if (points >= 28)
-        return {0xFF1D4ED8, 0xFFEFF6FF};
+        return {AppTheme::avGood, AppTheme::avGoodFill};
     if (points >= 25)
-        return {0xFFD97706, 0xFFFFFBEB};
-    return {0xFFB91C1C, 0xFFFEF2F2};
+        return {AppTheme::avAverage, AppTheme::avAverageFill};
+    return {AppTheme::avWeak, AppTheme::avWeakFill};
 }
 
 QMap<int, int> AshtakvargaChart::pointsMap(const SignBindus &bindus)

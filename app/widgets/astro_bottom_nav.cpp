@@ -58,7 +58,7 @@ AstroBottomNav::AstroBottomNav(int currentIndex, std::function<void(int)> onTab,
     : QWidget(parent), m_current(currentIndex), m_onTab(std::move(onTab)), m_onMore(std::move(onMore)) {
     setFixedHeight(60);
     auto *fx = new QGraphicsDropShadowEffect(this);
-    fx->setColor(QColor(0, 0, 0, 102));
+    fx->setColor(AppTheme::color(AppTheme::navShadow));
     fx->setBlurRadius(10);
     fx->setOffset(0, -2);
     setGraphicsEffect(fx);

@@ -25,7 +25,6 @@ constexpr double kPad = 14;      // card side margin
 constexpr double kAxisInset = 38; // bars start right of the grid labels
 constexpr double kGraphHeight = 190;
 
-QRgb withAlpha(QRgb c, int alpha) { return (c & 0x00FFFFFFu) | (QRgb(alpha) << 24); }
 
 // The text cut with an ellipsis to fit `width`.
 QString elided(const QString &text, double width, double px, int weight, const scene::TextMeasure &m)
@@ -158,9 +157,9 @@ BalaCardLayout layoutBalaCard(const BalaCardSpec &spec, double width, const scen
         if (c.active)
             sc.add(scene::Rect{r, kAmber, kAmber, 1, 14});
         else
-            sc.add(scene::Rect{r, withAlpha(0xFFFFFFFF, 24), withAlpha(0xFFFFFFFF, 77), 1, 14});
+            sc.add(scene::Rect{r, AppTheme::withAlpha(0xFFFFFFFF, 24), AppTheme::withAlpha(0xFFFFFFFF, 77), 1, 14});
         sc.add(text(c.label, r.center(), scene::Anchor::Center, chipPx, 700,
-                    c.active ? kMaroon : withAlpha(0xFFFFFFFF, 179)));
+                    c.active ? kMaroon : AppTheme::withAlpha(0xFFFFFFFF, 179)));
         out.hits.push_back({r, kind, 0});
         cx += w + 8;
     };
@@ -199,7 +198,7 @@ BalaCardLayout layoutBalaCard(const BalaCardSpec &spec, double width, const scen
             g.drawn = true;
             g.bar = QRectF(cxm - bw / 2, bottom - h, bw, h);
             // Gradient from the colour at alpha 205 (bottom) to full: three bands.
-            sc.add(scene::Rect{g.bar, withAlpha(c.color, 205), 0, 0, 5});
+            sc.add(scene::Rect{g.bar, AppTheme::withAlpha(c.color, 205), 0, 0, 5});
             sc.add(scene::Rect{QRectF(g.bar.x(), g.bar.y(), bw, h * 0.55), c.color, 0, 0, 5});
             if (h > 12)
                 sc.add(scene::Rect{QRectF(g.bar.x(), g.bar.y() + 6, bw, h * 0.55 - 6), c.color, 0, 0, 0});
@@ -207,7 +206,7 @@ BalaCardLayout layoutBalaCard(const BalaCardSpec &spec, double width, const scen
                 sc.add(scene::Rect{g.bar, 0, kMaroon, 2, 5});
         }
         g.thresholdY = bottom - balaThresholdHeight(c.threshold, c.scaleMax);
-        later.push_back(scene::Rect{QRectF(col.left(), g.thresholdY - 1, col.width(), 2), withAlpha(0xFF000000, 138),
+        later.push_back(scene::Rect{QRectF(col.left(), g.thresholdY - 1, col.width(), 2), AppTheme::withAlpha(0xFF000000, 138),
                                     0, 0, 0});
         out.columns.push_back(g);
         out.hits.push_back({col, BalaHit::Kind::Select, int(i)});

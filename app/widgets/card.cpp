@@ -1,5 +1,7 @@
 #include "widgets/card.h"
 
+#include "utils/app_theme.h"
+
 #include <QCache>
 #include <QGraphicsBlurEffect>
 #include <QGraphicsPathItem>
@@ -215,7 +217,7 @@ void Card::paintEvent(QPaintEvent *) {
     } else {
         p.fillPath(path, m_fill);
     }
-    if (m_clickable && (m_hover || m_pressed)) p.fillPath(path, QColor(0, 0, 0, m_pressed ? 28 : 12));
+    if (m_clickable && (m_hover || m_pressed)) p.fillPath(path, AppTheme::color(m_pressed ? AppTheme::pressShade : AppTheme::hoverShade));
     if (m_borderWidth > 0 && m_border.alpha() > 0) {
         p.setPen(QPen(m_border, m_borderWidth));
         p.drawPath(path);

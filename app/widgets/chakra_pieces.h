@@ -14,9 +14,8 @@
 namespace vt::chakra {
 
 // The colour with its alpha replaced.
-inline QRgb withAlpha(QRgb c, int a) { return (c & 0x00FFFFFFu) | (QRgb(a) << 24); }
 
-inline Card *card(QRgb fill = 0xFFFFFFFF, QRgb border = AppTheme::tileBorder, double width = 1)
+inline Card *card(QRgb fill = AppTheme::white, QRgb border = AppTheme::tileBorder, double width = 1)
 {
     auto *c = new Card;
     c->fill(QColor::fromRgba(fill)).border(QColor::fromRgba(border), width).radius(14);

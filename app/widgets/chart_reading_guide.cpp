@@ -29,8 +29,8 @@ namespace vt {
 namespace {
 
 // The guide's own colours.
-constexpr QRgb kAmberBright = 0xFFFFD54F;
-constexpr QRgb kAmberDark = 0xFFF59E0B;
+constexpr QRgb kAmberBright = AppTheme::gold;
+constexpr QRgb kAmberDark = AppTheme::amberBright;
 
 // Made under `parent`: moving a styled button under another parent later polishes it again.
 QPushButton *_pill(const QString &text, const QString &icon, bool filled, QWidget *owner, std::function<void()> onClick,
@@ -138,7 +138,7 @@ QWidget *_highlightChip(const GuideView &v, bool on, bool darkHeader, QWidget *o
     auto *b = new QPushButton(QString(v.highlightLabel).replace(QLatin1Char('&'), QStringLiteral("&&")), parent);
     b->setObjectName(QStringLiteral("guideHighlight"));
     b->setCursor(Qt::PointingHandCursor);
-    const QRgb fill = on ? (darkHeader ? AppTheme::gold : AppTheme::maroon) : QRgb(0xFFFFFFFF);
+    const QRgb fill = on ? (darkHeader ? AppTheme::gold : AppTheme::maroon) : QRgb(AppTheme::white);
     const QRgb ink = on ? (darkHeader ? AppTheme::maroon : AppTheme::gold) : AppTheme::maroon;
     b->setIcon(icons::icon(on ? u"highlight" : u"highlight_off", AppTheme::color(ink), 16));
     b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3; border-radius: 12px; "

@@ -1,6 +1,7 @@
 #include "widgets/d60_karmic_chart.h"
 
 #include "services/translation_service.h"
+#include "utils/app_theme.h"
 #include "utils/numeric.h"
 
 #include <QtMath>
@@ -299,8 +300,8 @@ void addBengaliLines(scene::Scene &s, const QRectF &a, QRgb color, double width)
 
 void addSelection(scene::Scene &s, QPointF centre, double radius, int fillAlpha, double ring)
 {
-    s.add(scene::Circle{centre, radius, withAlpha(0xFDE68A, fillAlpha), 0, 0});
-    s.add(scene::Circle{centre, radius, 0, withAlpha(kAmberBrown, 180), ring});
+    s.add(scene::Circle{centre, radius, AppTheme::withAlpha(AppTheme::goldPale, fillAlpha), 0, 0});
+    s.add(scene::Circle{centre, radius, 0, AppTheme::withAlpha(kAmberBrown, 180), ring});
 }
 
 double fitSize(const QString &text, double size, double minSize, int weight, double maxWidth,
@@ -378,7 +379,7 @@ const QHash<QString, std::array<const char *, 10>> &planetRows()
     return rows;
 }
 
-constexpr QRgb kRed = 0xFFDC2626;
+constexpr QRgb kRed = AppTheme::danger;
 constexpr double kBorder = 1.6;
 constexpr double kRadius = 16;
 
@@ -569,7 +570,7 @@ QRgb D60KarmicChart::getPlanetColor(const QString &name)
         {QStringLiteral("Ketu"), 0xFF0284C7},    {QStringLiteral("Sun"), 0xFFEA580C},
         {QStringLiteral("Moon"), 0xFF2563EB},    {QStringLiteral("Mercury"), 0xFF059669},
         {QStringLiteral("Venus"), 0xFFDB2777}};
-    return colors.value(name, 0xFF8B1A1A);
+    return colors.value(name, AppTheme::vargaPlanetOther);
 }
 
 QString D60KarmicChart::getPlanetShortName(const QString &name, const QString &languageCode)

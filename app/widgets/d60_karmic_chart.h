@@ -1,5 +1,6 @@
 #pragma once
 #include "models/kundli_model.h"
+#include "utils/app_theme.h"
 #include "widgets/chart_contract.h"
 #include "widgets/chart_scene.h"
 #include "widgets/lal_kitab_chart.h"
@@ -78,21 +79,20 @@ Frame startFrame(scene::Scene &s, double side, double border, double radius, QRg
 void finishFrame(scene::Scene &s, const Frame &f);
 
 // The palette of the varga and Lal Kitab diagrams.
-inline constexpr QRgb kCream = 0xFFFFFDF8;
-inline constexpr QRgb kGold = 0xFFC29343;
-inline constexpr QRgb kAmberBrown = 0xFFB45309;
-inline constexpr QRgb kLabelSelected = 0xFF92400E;
-inline constexpr QRgb kStone = 0xFF78716C;
-inline constexpr QRgb kMaroon = 0xFF380005;
-inline constexpr QRgb kEmpty = 0xFFD6D3D1;
-inline constexpr QRgb kBeige = 0xFFE5D6B8;
-inline constexpr QRgb kPaleYellow = 0xFFFEF3C7;
-inline constexpr QRgb kGrey = 0xFF6B7280;
-inline constexpr QRgb kSouthEmpty = 0xFFD1D5DB;
-inline constexpr QRgb kCentreBox = 0xFFFFFBF2;
-inline constexpr QRgb kDarkBrown = 0xFF78350F;
+inline constexpr QRgb kCream = AppTheme::vargaCream;
+inline constexpr QRgb kGold = AppTheme::goldAntique;
+inline constexpr QRgb kAmberBrown = AppTheme::amberText;
+inline constexpr QRgb kLabelSelected = AppTheme::amberDeep;
+inline constexpr QRgb kStone = AppTheme::vargaStone;
+inline constexpr QRgb kMaroon = AppTheme::maroon;
+inline constexpr QRgb kEmpty = AppTheme::vargaEmpty;
+inline constexpr QRgb kBeige = AppTheme::beigeLine;
+inline constexpr QRgb kPaleYellow = AppTheme::amberPale;
+inline constexpr QRgb kGrey = AppTheme::inkGreyMuted;
+inline constexpr QRgb kSouthEmpty = AppTheme::vargaSouthEmpty;
+inline constexpr QRgb kCentreBox = AppTheme::parchment;
+inline constexpr QRgb kDarkBrown = AppTheme::brownDark;
 
-inline QRgb withAlpha(QRgb rgb, int alpha) { return (QRgb(alpha) << 24) | (rgb & 0xFFFFFF); }
 // The opaque colour of `rgb` at `alpha` laid over `background`.
 QRgb over(QRgb rgb, int alpha, QRgb background);
 // A point given as fractions of an area.

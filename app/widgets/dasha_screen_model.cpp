@@ -1,5 +1,6 @@
 #include "widgets/dasha_screen_model.h"
 
+#include "utils/app_theme.h"
 #include "utils/numeric.h"
 
 namespace vt {
@@ -7,11 +8,11 @@ namespace vt {
 namespace {
 
 // Tag colours: Material red, pink, blue, green and deep orange at 700.
-constexpr quint32 kMarakaColor = 0xFFD32F2F;
-constexpr quint32 kMarriageColor = 0xFFC2185B;
-constexpr quint32 kCareerColor = 0xFF1976D2;
-constexpr quint32 kEducationColor = 0xFF388E3C;
-constexpr quint32 kObstacleColor = 0xFFE64A19;
+constexpr quint32 kMarakaColor = AppTheme::dashaMaraka;
+constexpr quint32 kMarriageColor = AppTheme::dashaMarriage;
+constexpr quint32 kCareerColor = AppTheme::dashaCareer;
+constexpr quint32 kEducationColor = AppTheme::dashaEducation;
+constexpr quint32 kObstacleColor = AppTheme::dashaObstacle;
 
 QString _lordOfSign(int sign)
 {

@@ -23,20 +23,20 @@ namespace vt {
 
 namespace {
 
-constexpr QRgb kFaintWhite = 0x4DFFFFFF;
-constexpr QRgb kRed = 0xFFDC2626;
-constexpr QRgb kOrange = 0xFFEA580C;
+constexpr QRgb kFaintWhite = AppTheme::white30;
+constexpr QRgb kRed = AppTheme::retroBadge;
+constexpr QRgb kOrange = AppTheme::combustBadge;
 
 QRgb _natureColor(PlanetaryNature n)
 {
     switch (n) {
-    case PlanetaryNature::yogakaraka: return 0xFFB45309;
+    case PlanetaryNature::yogakaraka: return AppTheme::natureYogakaraka;
     case PlanetaryNature::functionalMalefic:
-    case PlanetaryNature::maraka: return 0xFFB91C1C;
-    case PlanetaryNature::functionalBenefic: return 0xFF047857;
+    case PlanetaryNature::maraka: return AppTheme::natureMalefic;
+    case PlanetaryNature::functionalBenefic: return AppTheme::natureBenefic;
     case PlanetaryNature::neutral: break;
     }
-    return 0xFF4B5563;
+    return AppTheme::natureNeutral;
 }
 
 QString _degreeText(const Planet &p)
@@ -241,12 +241,12 @@ QWidget *_infoRow(const HouseInfoRow &row, TranslationService *svc)
 
 QFrame *_infoCard(const HouseInfoCard &card, TranslationService *svc)
 {
-    QFrame *f = _box(0xFFFFFFFF, AppTheme::tileBorder);
+    QFrame *f = _box(AppTheme::white, AppTheme::tileBorder);
     auto *v = new QVBoxLayout(f);
     v->setContentsMargins(12, 10, 12, 10);
     auto *head = new QHBoxLayout;
     head->addWidget(_text(card.title, 13, 700, AppTheme::textDark, f, svc), 1);
-    head->addWidget(_badge(_text(card.badge, 10, 700, 0xFFFFFFFF, f, svc, 1), card.badgeColor), 0, Qt::AlignTop);
+    head->addWidget(_badge(_text(card.badge, 10, 700, AppTheme::white, f, svc, 1), card.badgeColor), 0, Qt::AlignTop);
     v->addLayout(head);
     for (const HouseInfoRow &row : card.rows)
         v->addWidget(_infoRow(row, svc));
@@ -349,7 +349,7 @@ QWidget *HouseDetailBottomSheet::buildHeader()
     chip->setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: 10px; padding: 3px 10px;")
                             .arg(_css(AppTheme::maroonDeep), _css(AppTheme::gold)));
     first->addWidget(chip);
-    first->addWidget(_text(m_view.label, 13, 600, 0xFFFFFFFF, head, svc, 1), 1);
+    first->addWidget(_text(m_view.label, 13, 600, AppTheme::white, head, svc, 1), 1);
     auto *close = new QPushButton;
     close->setObjectName(QStringLiteral("closeButton"));
     close->setIcon(icons::icon(u"close", Qt::white, 20));
@@ -366,16 +366,16 @@ QWidget *HouseDetailBottomSheet::buildHeader()
     second->addWidget(_plain(m_view.glyph, 26, 400, AppTheme::gold));
     auto *lines = new QVBoxLayout;
     lines->setSpacing(2);
-    lines->addWidget(_text(m_view.titleLine, 14, 700, 0xFFFFFFFF, head, svc));
+    lines->addWidget(_text(m_view.titleLine, 14, 700, AppTheme::white, head, svc));
     auto *lordLine = new QHBoxLayout;
     lordLine->setSpacing(0);
     lordLine->addWidget(_text(QStringLiteral("Lord"), 11, 600, AppTheme::gold, head, svc));
     lordLine->addWidget(_plain(QStringLiteral(": "), 11, 600, AppTheme::gold));
-    lordLine->addWidget(_text(m_view.lord, 11, 400, 0xFFFFFFFF, head, svc));
+    lordLine->addWidget(_text(m_view.lord, 11, 400, AppTheme::white, head, svc));
     if (!m_view.rulerInHouse.isEmpty())
-        lordLine->addWidget(_plain(m_view.rulerInHouse, 11, 400, 0xFFFFFFFF));
+        lordLine->addWidget(_plain(m_view.rulerInHouse, 11, 400, AppTheme::white));
     lordLine->addWidget(_plain(QStringLiteral(" • "), 11, 400, AppTheme::white70));
-    lordLine->addWidget(_text(m_view.element, 11, 400, 0xFFFFFFFF, head, svc));
+    lordLine->addWidget(_text(m_view.element, 11, 400, AppTheme::white, head, svc));
     lordLine->addWidget(_plain(QStringLiteral(" • "), 11, 400, AppTheme::white70));
     lordLine->addWidget(_text(m_view.classification, 11, 400, AppTheme::white70, head, svc, 1), 1);
     lines->addLayout(lordLine);
@@ -414,7 +414,7 @@ QWidget *HouseDetailBottomSheet::buildTabs()
         name->setAttribute(Qt::WA_TransparentForMouseEvents);
         inner->addWidget(name, 0, Qt::AlignVCenter);
         if (tabs[i].count >= 0) {
-            QLabel *badge = _badge(_plain(QString::number(tabs[i].count), 10, 700, 0xFFFFFFFF), tabs[i].badge);
+            QLabel *badge = _badge(_plain(QString::number(tabs[i].count), 10, 700, AppTheme::white), tabs[i].badge);
             badge->setObjectName(QStringLiteral("tabBadge"));
             badge->setAttribute(Qt::WA_TransparentForMouseEvents);
             badge->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -458,7 +458,7 @@ QWidget *HouseDetailBottomSheet::buildPlanetsPage()
         return w;
     }
     for (const HousePlanetCard &c : m_view.planets) {
-        QFrame *card = _box(0xFFFFFFFF, AppTheme::tileBorder);
+        QFrame *card = _box(AppTheme::white, AppTheme::tileBorder);
         auto *cv = new QVBoxLayout(card);
         cv->setContentsMargins(12, 10, 12, 12);
         cv->setSpacing(8);
@@ -469,9 +469,9 @@ QWidget *HouseDetailBottomSheet::buildPlanetsPage()
         head->addWidget(name);
         head->addWidget(_plain(c.degreeLine, 12, 500, AppTheme::textMuted), 1);
         if (c.retrograde)
-            head->addWidget(_badge(_plain(c.retrogradeBadge, 10, 700, 0xFFFFFFFF), kRed));
+            head->addWidget(_badge(_plain(c.retrogradeBadge, 10, 700, AppTheme::white), kRed));
         if (c.combust)
-            head->addWidget(_badge(_plain(c.combustBadge, 10, 700, 0xFFFFFFFF), kOrange));
+            head->addWidget(_badge(_plain(c.combustBadge, 10, 700, AppTheme::white), kOrange));
         cv->addLayout(head);
 
         const QColor natureColour = QColor::fromRgba(c.natureColor);

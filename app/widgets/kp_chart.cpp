@@ -28,7 +28,7 @@ constexpr int kLeftColumn = 440;
 
 QColor _tint(QRgb c, int alpha)
 {
-    return QColor::fromRgba((QRgb(alpha) << 24) | (c & 0xFFFFFF));
+    return AppTheme::color(AppTheme::withAlpha(c, alpha));
 }
 
 QWidget *_lordChip(const KpLordChip &c)
@@ -320,7 +320,7 @@ QWidget *KpChart::buildSummaryCard()
         lines->addWidget(ui::tlabel(p->mainLine, {.px = 13, .weight = 700, .color = p->color}));
         lines->addWidget(ui::tlabel(p->lordsLine, {.px = 11, .color = AppTheme::textMuted}));
         row->addLayout(lines, 1);
-        row->addWidget(_pill(p->badge, 0xFF9C27B0));
+        row->addWidget(_pill(p->badge, AppTheme::kpSubLord));
         v->addLayout(row);
     }
     return card;

@@ -1,17 +1,19 @@
 #include "widgets/kp_chart_model.h"
 
+#include "utils/app_theme.h"
+
 #include <algorithm>
 
 namespace vt {
 
 namespace {
 
-constexpr QRgb kSignLord = 0xFF2196F3;
-constexpr QRgb kStarLord = 0xFFFF9800;
-constexpr QRgb kSubLord = 0xFF9C27B0;
-constexpr QRgb kLagna = 0xFF1D4ED8;
-constexpr QRgb kMoon = 0xFF4A90D9;
-constexpr QRgb kOccupantOther = 0xFF795548;
+constexpr QRgb kSignLord = AppTheme::kpSignLord;
+constexpr QRgb kStarLord = AppTheme::kpStarLord;
+constexpr QRgb kSubLord = AppTheme::kpSubLord;
+constexpr QRgb kLagna = AppTheme::kpLagna;
+constexpr QRgb kMoon = AppTheme::kpMoon;
+constexpr QRgb kOccupantOther = AppTheme::kpOccupant;
 
 QString _deg(double v, int decimals) { return QString::number(v, 'f', decimals); }
 
@@ -65,7 +67,7 @@ std::pair<QRgb, QString> kpPlanetLook(const QString &name)
     for (const auto &row : table)
         if (name == QLatin1String(row.name))
             return {row.color, QString::fromUtf8(row.symbol)};
-    return {0xFF9E9E9E, QStringLiteral("⭐")};
+    return {AppTheme::textFaint, QStringLiteral("⭐")};
 }
 
 QString kpHouseMeaning(int house)
@@ -204,9 +206,9 @@ KpChartView kpChartView(const KpChartData &d, const KpChartState &s, bool ascend
              "required."}};
         for (const auto &r : rules)
             v.rules.append({QString::fromLatin1(r[0]), QString::fromLatin1(r[4]),
-                            {{QStringLiteral("Primary"), QString::fromLatin1(r[1]), 0xFF4CAF50},
-                             {QStringLiteral("Supporting"), QString::fromLatin1(r[2]), 0xFF2196F3},
-                             {QStringLiteral("Adverse"), QString::fromLatin1(r[3]), 0xFFF44336}}});
+                            {{QStringLiteral("Primary"), QString::fromLatin1(r[1]), AppTheme::kpPrimary},
+                             {QStringLiteral("Supporting"), QString::fromLatin1(r[2]), AppTheme::kpSupporting},
+                             {QStringLiteral("Adverse"), QString::fromLatin1(r[3]), AppTheme::kpAdverse}}});
         break;
     }
     }

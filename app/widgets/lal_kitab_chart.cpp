@@ -1,6 +1,7 @@
 #include "widgets/lal_kitab_chart.h"
 
 #include "services/translation_service.h"
+#include "utils/app_theme.h"
 #include "utils/astro_language_helper.h"
 #include "widgets/d60_karmic_chart.h"
 
@@ -35,7 +36,7 @@ void LalKitabArrowDrawer::drawArrowHead(scene::Scene &surface, QPointF tip, QRgb
     const double spread = qDegreesToRadians(30.0);
     const QPointF a = tip - 8.5 * QPointF(std::cos(angle - spread), std::sin(angle - spread));
     const QPointF b = tip - 8.5 * QPointF(std::cos(angle + spread), std::sin(angle + spread));
-    surface.add(scene::Polygon{QPolygonF({tip, a, b}), varga::withAlpha(fill, 255), 0, 0});
+    surface.add(scene::Polygon{QPolygonF({tip, a, b}), AppTheme::withAlpha(fill, 255), 0, 0});
 }
 
 void LalKitabArrowDrawer::drawLabelBadge(scene::Scene &surface, QPointF centre, const QString &text, QRgb color,
@@ -43,16 +44,16 @@ void LalKitabArrowDrawer::drawLabelBadge(scene::Scene &surface, QPointF centre, 
 {
     const QSizeF size = measure(text, 8.5, 700);
     const QSizeF box(size.width() + 10, size.height() + 4);
-    surface.add(scene::Rect{QRectF(centre - QPointF(box.width() / 2, box.height() / 2), box), varga::withAlpha(color, 240),
-                            0xC8FFFFFF, 0.8, 5});
-    surface.add(Text{text, centre, Anchor::Center, 8.5, 700, 0xFFFFFFFF});
+    surface.add(scene::Rect{QRectF(centre - QPointF(box.width() / 2, box.height() / 2), box), AppTheme::withAlpha(color, 240),
+                            AppTheme::white78, 0.8, 5});
+    surface.add(Text{text, centre, Anchor::Center, 8.5, 700, AppTheme::white});
 }
 
 namespace {
 
 using namespace varga;
 
-constexpr QRgb kFaint = 0xFF9CA3AF;
+constexpr QRgb kFaint = AppTheme::inkGreyFaint;
 constexpr double kBorder = 1.6;
 constexpr double kRadius = 16;
 

@@ -1,5 +1,6 @@
 #include "widgets/lal_kitab_tab.h"
 
+#include "utils/app_theme.h"
 #include "utils/clock.h"
 #include "widgets/chip.h"
 #include "widgets/lal_kitab_chart.h"
@@ -381,12 +382,12 @@ void LalKitabTab::renderPills()
 QWidget *LalKitabTab::buildTevaAlertBanner(const LalKitabTevaType &teva)
 {
     const LalKitabAlert a = lalKitabTevaAlert(teva);
-    auto *c = lk::card(lk::tint(a.tone, 0x14), lk::tint(a.tone, 0x66), 1.5, 14);
+    auto *c = lk::card(AppTheme::withAlpha(a.tone, 0x14), AppTheme::withAlpha(a.tone, 0x66), 1.5, 14);
     c->setObjectName(QStringLiteral("lkTevaAlert"));
     auto *v = lk::column(c, 16, 8);
     auto *row = new QHBoxLayout;
     row->setSpacing(12);
-    row->addWidget(lk::iconBox(a.icon, a.tone, lk::tint(a.tone, 0x26), 38, 22), 0, Qt::AlignTop);
+    row->addWidget(lk::iconBox(a.icon, a.tone, AppTheme::withAlpha(a.tone, 0x26), 38, 22), 0, Qt::AlignTop);
     auto *t = new QVBoxLayout;
     t->setSpacing(4);
     t->addWidget(lk::text(a.title, 15, 700, a.tone));
@@ -395,7 +396,7 @@ QWidget *LalKitabTab::buildTevaAlertBanner(const LalKitabTevaType &teva)
     v->addLayout(row);
     if (a.showsAndhaRemedy) {
         auto *remedy = lk::iconNote(QStringLiteral("volunteer_activism"), AppTheme::danger, QStringLiteral("Classical Remedy: "),
-                                    teva.andhaRemedy, 0xFFFFFFFF, lk::tint(AppTheme::danger, 0x55), AppTheme::textDark, 600);
+                                    teva.andhaRemedy, AppTheme::white, AppTheme::withAlpha(AppTheme::danger, 0x55), AppTheme::textDark, 600);
         remedy->setObjectName(QStringLiteral("lkAndhaRemedy"));
         v->addWidget(remedy);
     }
@@ -562,7 +563,7 @@ QWidget *LalKitabTab::buildSleepingSummaryCard(const LalKitabTevaType &teva)
 QWidget *LalKitabTab::buildHouseInspector(const LalKitabHouseMap &map, const QList<LalKitabPlanet> &planets)
 {
     const LalKitabInspector in = lalKitabHouseInspector(map, planets, m_state.selectedHouse);
-    auto *c = lk::card(0xFFFFFFFF, AppTheme::goldDeep, 1.2);
+    auto *c = lk::card(AppTheme::white, AppTheme::goldDeep, 1.2);
     c->setObjectName(QStringLiteral("lkInspector"));
     auto *v = lk::column(c, 16, 10);
     auto *head = new QHBoxLayout;
@@ -598,7 +599,7 @@ QWidget *LalKitabTab::buildHouseInspector(const LalKitabHouseMap &map, const QLi
             cl->setContentsMargins(10, 5, 6, 5);
             cl->setSpacing(6);
             cl->addWidget(lk::text(o.name, 12, 700, AppTheme::textDark, false));
-            cl->addWidget(lk::pill(o.phalaType, o.color, lk::tint(o.color, 0x1E), 0, 10));
+            cl->addWidget(lk::pill(o.phalaType, o.color, AppTheme::withAlpha(o.color, 0x1E), 0, 10));
             chips->addWidget(chip);
         }
         chips->addStretch(1);

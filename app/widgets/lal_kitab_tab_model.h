@@ -1,5 +1,6 @@
 #pragma once
 #include "services/lal_kitab_service.h"
+#include "utils/app_theme.h"
 #include "widgets/chart_scene.h"
 
 #include <QList>
@@ -146,7 +147,7 @@ LalKitabHouseMap lalKitabAnnualHouseMap(const QList<LalKitabVarshphalPlanet> &an
 struct LalKitabCell {
     enum class Kind { Text, Pill, Badge } kind = Kind::Text;
     QString text;
-    QRgb color = 0xFF374151;
+    QRgb color = AppTheme::lkInk;
     int weight = 400;
     bool italic = false;
     QRgb fill = 0;  // a pill's fill

@@ -14,9 +14,8 @@
 // boxes, pills and bullet lists, every text through the translation.
 namespace vt::lk {
 
-inline QRgb tint(QRgb c, int alpha) { return (c & 0x00FFFFFFu) | (QRgb(alpha) << 24); }
 
-inline Card *card(QRgb fill = 0xFFFFFFFF, QRgb border = AppTheme::tileBorder, double width = 1, int radius = 14)
+inline Card *card(QRgb fill = AppTheme::white, QRgb border = AppTheme::tileBorder, double width = 1, int radius = 14)
 {
     auto *c = new Card;
     c->fill(QColor::fromRgba(fill)).border(QColor::fromRgba(border), width).radius(radius);
@@ -114,7 +113,7 @@ inline QWidget *bulletBlock(const QString &title, const QStringList &items, QRgb
         auto *row = new QHBoxLayout;
         row->setSpacing(4);
         row->addWidget(ui::plainLabel(QStringLiteral("•"), {.px = 12, .weight = 700, .color = color}), 0, Qt::AlignTop);
-        row->addWidget(text(item, 12, 400, tint(color, 0xD9)), 1);
+        row->addWidget(text(item, 12, 400, AppTheme::withAlpha(color, 0xD9)), 1);
         v->addLayout(row);
     }
     return c;

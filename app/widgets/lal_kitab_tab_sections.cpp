@@ -2,6 +2,8 @@
 // points, planetary status, master remedies, debts and doshas, aspects and
 // combinations, and the annual chart.
 #include "widgets/lal_kitab_chart.h"
+
+#include "utils/app_theme.h"
 #include "widgets/lal_kitab_tab.h"
 #include "widgets/lal_kitab_tab_pieces.h"
 #include "widgets/layout_util.h"
@@ -30,7 +32,7 @@ QVBoxLayout *columnOf(QWidget *w) { return static_cast<QVBoxLayout *>(w->layout(
 QWidget *tileCard(const QString &name, const QString &icon, const QString &title, const QString &subtitle,
                   const QList<LalKitabTile> &tiles, bool wide, QRgb accent, QRgb tileFill, QRgb tileBorder, QRgb value)
 {
-    auto *c = lk::card(0xFFFFFFFF, accent, 1.5);
+    auto *c = lk::card(AppTheme::white, accent, 1.5);
     c->setObjectName(name);
     auto *v = lk::column(c, 16, 12);
     v->addWidget(lk::heading(icon, accent, title, AppTheme::maroonText, subtitle));
@@ -83,7 +85,7 @@ QWidget *LalKitabTab::buildGhatSection(const LalKitabGhatChakra &g, const LalKit
                                         AppTheme::noticeBorder, AppTheme::noticeText));
     } else {
         // The ghat chakra follows the natal Moon sign; a fixed record would read as this chart's.
-        auto *c = lk::card(0xFFFFFFFF, AppTheme::lkGreyBorder);
+        auto *c = lk::card(AppTheme::white, AppTheme::lkGreyBorder);
         c->setObjectName(QStringLiteral("lkGhatUnreadable"));
         auto *v = lk::column(c, 16, 8);
         v->addWidget(lk::heading(QStringLiteral("shield"), AppTheme::lkGrey, title, AppTheme::maroonText));
@@ -123,7 +125,7 @@ QWidget *LalKitabTab::buildPlanetsSection(const QList<LalKitabPlanet> &planets)
         badge.badge = lalKitabBadge(p.name);
         t.rows.append({badge,
                        {K::Text, QStringLiteral("H%1").arg(p.house), AppTheme::lkInk, 600},
-                       {K::Pill, p.phalaType, phala, 700, false, lk::tint(phala, 0x1E)},
+                       {K::Pill, p.phalaType, phala, 700, false, AppTheme::withAlpha(phala, 0x1E)},
                        {K::Text, QStringLiteral("H%1").arg(p.pakkaGhar), AppTheme::lkInk},
                        {K::Text, p.isOwnHouse ? QStringLiteral("Own") : QStringLiteral("Other"),
                         p.isOwnHouse ? AppTheme::success : AppTheme::lkGrey, p.isOwnHouse ? 700 : 400},
@@ -238,7 +240,7 @@ QWidget *LalKitabTab::buildDebtsSection(const QList<LalKitabDebt> &debts, const 
     bl->setContentsMargins(16, 14, 16, 14);
     bl->setSpacing(12);
     bl->addWidget(lk::iconBox(d.clear ? QStringLiteral("check_circle") : QStringLiteral("account_balance_wallet"), tone,
-                              lk::tint(tone, 0x22), 38, 22),
+                              AppTheme::withAlpha(tone, 0x22), 38, 22),
                   0, Qt::AlignTop);
     auto *bt = new QVBoxLayout;
     bt->setSpacing(4);
@@ -288,12 +290,12 @@ QWidget *LalKitabTab::buildDebtsSection(const QList<LalKitabDebt> &debts, const 
 
 QWidget *LalKitabTab::buildDebtCard(const LalKitabDebt &d, bool highlighted)
 {
-    auto *c = lk::card(0xFFFFFFFF, highlighted ? AppTheme::noticeBorder : AppTheme::lkGreyBorder, highlighted ? 1.5 : 1);
+    auto *c = lk::card(AppTheme::white, highlighted ? AppTheme::noticeBorder : AppTheme::lkGreyBorder, highlighted ? 1.5 : 1);
     c->setObjectName(highlighted ? QStringLiteral("lkDebtActive") : QStringLiteral("lkDebtClear"));
     auto *v = lk::column(c, 14, 8);
     auto *head = new QHBoxLayout;
     head->setSpacing(10);
-    head->addWidget(highlighted ? lk::iconBox(QStringLiteral("warning"), AppTheme::danger, lk::tint(AppTheme::danger, 0x1E), 30, 18)
+    head->addWidget(highlighted ? lk::iconBox(QStringLiteral("warning"), AppTheme::danger, AppTheme::withAlpha(AppTheme::danger, 0x1E), 30, 18)
                                 : lk::iconBox(QStringLiteral("verified"), AppTheme::success, AppTheme::lkGreyFill, 30, 18));
     head->addWidget(lk::oneLine(d.name + QStringLiteral(" (") + d.nameHindi + QLatin1Char(')'), 13, 700,
                                 highlighted ? AppTheme::danger : AppTheme::textDark),
@@ -314,7 +316,7 @@ QWidget *LalKitabTab::buildDebtCard(const LalKitabDebt &d, bool highlighted)
 
 QWidget *LalKitabTab::buildBlemishCard(const LalKitabBlemishCard &card, bool kaalSarpa)
 {
-    auto *c = lk::card(0xFFFFFFFF, card.afflicted ? AppTheme::noticeBorder : AppTheme::lkGreyBorder, card.afflicted ? 1.5 : 1);
+    auto *c = lk::card(AppTheme::white, card.afflicted ? AppTheme::noticeBorder : AppTheme::lkGreyBorder, card.afflicted ? 1.5 : 1);
     c->setObjectName(kaalSarpa ? QStringLiteral("lkKaalSarpa") : QStringLiteral("lkManglik"));
     auto *v = lk::column(c, 16, 10);
     auto *head = new QHBoxLayout;

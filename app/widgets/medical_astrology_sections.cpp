@@ -1,5 +1,6 @@
 #include "widgets/medical_astrology_sections.h"
 
+#include "utils/app_theme.h"
 #include "utils/numeric.h"
 #include "widgets/medical_astrology_tab_model.h"
 #include "widgets/ui_text.h"
@@ -23,7 +24,6 @@ Style st(double px, int weight = 400, QRgb color = AppTheme::textDark, bool ital
     return Style{.px = px, .weight = weight, .color = color, .italic = italic};
 }
 
-QRgb tint(QRgb color, int alpha) { return (QRgb(alpha) << 24) | (color & 0xFFFFFF); }
 
 // A pale ground of a colour laid over white (opaque, so boxes never show through).
 QRgb pale(QRgb color, double share = 0.1)
@@ -115,7 +115,7 @@ Doc banner(const MedicalAstrologyResult &r, double width)
                 if (start + i >= badges.size())
                     return;
                 const Badge &bd = badges[start + i];
-                c.beginBox(tint(0xFF000000, 0x40), bd.color, 1.2, 10, 10);
+                c.beginBox(AppTheme::withAlpha(AppTheme::black, 0x40), bd.color, 1.2, 10, 10);
                 c.text(bd.title, st(11, 500, AppTheme::white80), 2, 1);
                 c.text(bd.value, st(15, 700, bd.color == AppTheme::goldDeep ? AppTheme::gold : pale(bd.color, 0.75)), 2, 1);
                 c.text(bd.sub, st(11, 400, AppTheme::white80), 0, 1);
@@ -514,14 +514,14 @@ Doc moolaTop(const MedicalAstrologyResult &r, double width)
         b.divider(AppTheme::medNightLine);
         b.columns(2, 12, [&](int i, Builder &c) {
             const QRgb col = i == 0 ? AppTheme::medAmberLight : AppTheme::medRoseSoft;
-            box(c, tint(col, 0x1A), col, [&] {
+            box(c, AppTheme::withAlpha(col, 0x1A), col, [&] {
                 c.text(i == 0 ? T(S("Approximate Past-Life Root Karmic Cause"))
                               : T(S("Manifested Physical Illness in Current Life")),
                        st(12.5, 700, col), 4);
                 c.text(T(i == 0 ? m.karmicReading : m.bodyReading), st(12, 400, AppTheme::onPrimary), 2);
             }, 10, 1, 8);
         });
-        box(b, tint(AppTheme::medGreen, 0x30), AppTheme::medGreen, [&] {
+        box(b, AppTheme::withAlpha(AppTheme::medGreen, 0x30), AppTheme::medGreen, [&] {
             b.text(T(S("Targeted Prayaschitta Seva Protocol (Atonement of Karmic Debt)")),
                    st(12.5, 700, AppTheme::medGreenPale), 4);
             b.text(T(m.remedy), st(12, 400, AppTheme::onPrimary), 2);
@@ -582,7 +582,7 @@ Doc d60Inspector(const KundliResult &chart, const MedicalAstrologyResult &r, int
         std::vector<ChipSpec> lines;
         for (const D60AspectRule &a : medtab::d60Sightlines(house, map))
             lines.push_back(chip(S("➜ ") + T(S("%1 from House %2 (%3)").arg(a.planet).arg(a.fromHouse).arg(a.kind)),
-                                 tint(a.color, 0x1F), a.color));
+                                 AppTheme::withAlpha(a.color, 0x1F), a.color));
         if (lines.empty())
             box(b, AppTheme::medSlatePale, 0, [&] {
                 b.text(T(S("No planetary drishti focused on this house; energy remains self-contained.")),
@@ -1079,7 +1079,7 @@ Doc remedies(const MedicalAstrologyResult &r, double width)
         const bool roga = c.planet == r.rogaKaraka;
         const bool bhukti = c.planet == r.activeAntardashaDetail.antardashaLord;
         const medtab::VerdictStyle v = medtab::verdictStyle(c.verdictTitle);
-        box(b, AppTheme::onPrimary, roga || bhukti ? tint(AppTheme::medRed, 0x80) : pale(v.color, 0.4), [&] {
+        box(b, AppTheme::onPrimary, roga || bhukti ? AppTheme::withAlpha(AppTheme::medRed, 0x80) : pale(v.color, 0.4), [&] {
             std::vector<ChipSpec> badges;
             if (roga)
                 badges.push_back(chip(S("⚠️ ") + T(S("ROGA KARAKA")), AppTheme::medRed, AppTheme::onPrimary));

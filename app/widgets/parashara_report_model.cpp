@@ -1,5 +1,6 @@
 #include "widgets/parashara_report_model.h"
 
+#include "utils/app_theme.h"
 #include "utils/astro_calc.h"
 #include "utils/astro_dignity.h"
 #include "utils/parashara_classical_reports.h"
@@ -131,16 +132,16 @@ QRgb reportDignityColor(const QString &label)
 {
     const QString l = label.toLower();
     if (l.contains(QLatin1String("exalted")) || l.contains(QLatin1String("moolatrikona")))
-        return 0xFF15803D;
+        return AppTheme::dignityExalted;
     if (l.contains(QLatin1String("own sign")))
-        return 0xFF1D4ED8;
+        return AppTheme::dignityOwn;
     if (l.contains(QLatin1String("friendly")))
-        return 0xFF0F766E;
+        return AppTheme::dignityFriendly;
     if (l.contains(QLatin1String("debilitated")))
-        return 0xFFB91C1C;
+        return AppTheme::dignityDebilitated;
     if (l.contains(QLatin1String("enemy")))
-        return 0xFFB45309;
-    return 0xFF475569;
+        return AppTheme::dignityEnemy;
+    return AppTheme::dignityNeutral;
 }
 
 ReportView reportView(const KundliResult &r, const ReportState &s)
@@ -264,9 +265,9 @@ ReportView reportView(const KundliResult &r, const ReportState &s)
     pr.title = bhava.activePlanet;
     pr.placement = QString(bhava.placement).remove(QLatin1Char('>')).trimmed();
     pr.dignity = {rashi.dignityLabel, reportDignityColor(rashi.dignityLabel)};
-    pr.pills = {{QStringLiteral("%1 %2 (%3)").arg(rashi.symbol, rashi.signName, rashi.sanskritName), 0xFF475569},
+    pr.pills = {{QStringLiteral("%1 %2 (%3)").arg(rashi.symbol, rashi.signName, rashi.sanskritName), AppTheme::inkSlate},
                 pr.dignity,
-                {QStringLiteral("★ %1 • Pada %2").arg(nak.nakshatraName).arg(nak.pada), 0xFF7C3AED}};
+                {QStringLiteral("★ %1 • Pada %2").arg(nak.nakshatraName).arg(nak.pada), AppTheme::violet}};
     pr.results = {{QStringLiteral("Auspicious Results : "), bhava.auspicious},
                   {QStringLiteral("Inauspicious Results : "), bhava.inauspicious}};
     pr.rashiHeading = (divisional ? s.chart + QLatin1Char(' ') : QString()) +

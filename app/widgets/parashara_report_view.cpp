@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kLeftPanel = 440;
 
-QString _tintCss(QRgb c, int alpha) { return AppTheme::css((QRgb(alpha) << 24) | (c & 0xFFFFFF)); }
+QString _tintCss(QRgb c, int alpha) { return AppTheme::css(AppTheme::withAlpha(c, alpha)); }
 
 QLabel *_pill(const QString &text, QRgb color)
 {

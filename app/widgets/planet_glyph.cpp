@@ -84,7 +84,25 @@ struct Plain {
     double haloOpacity;
     double light;
     std::vector<QRgb> stops;
+    std::vector<QRgb> marks; // Jupiter: bands, dark band, spot; Saturn: ring, inner ring, bands; Rahu: rim
 };
+
+// The glyphs' own colours: each body drawn as its planet looks, not theme colours.
+const std::map<QString, Plain> &glyphs()
+{
+    static const std::map<QString, Plain> table{
+        {"jupiter", {0.35, 2, 0xFFF59E0B, 0.25, -0.3, {0xFFFFF8E1, 0xFFFFE082, 0xFFF59E0B, 0xFF8D5524, 0xFF4E2A0E}, {0xFF8D5524, 0xFF4E2A0E, 0xFFC62828}}},
+        {"saturn", {0.25, -1, 0, 0, -0.3, {0xFFFFE9A8, 0xFFD2B48C, 0xFF8D6E3F, 0xFF4E3B1F}, {0xFFD4AF37, 0xFFFFE082, 0xFF8D6E3F}}},
+        {"sun", {0.31, 5, 0xFFFFEB3B, 0.40, -0.2, {0xFFFFFFFF, 0xFFFFF59D, 0xFFFFB300, 0xFFD32F2F}, {}}},
+        {"moon", {0.33, 2, 0xFFFFFFFF, 0.35, -0.3, {0xFFFFFFFF, 0xFFF5F5F5, 0xFFB0BEC5, 0xFF607D8B}, {}}},
+        {"mars", {0.33, -1, 0, 0, -0.3, {0xFFFF8A80, 0xFFE53935, 0xFFB71C1C, 0xFF5D0A0A}, {}}},
+        {"mercury", {0.31, -1, 0, 0, -0.3, {0xFFB9F6CA, 0xFF43A047, 0xFF1B5E20, 0xFF0B3D12}, {}}},
+        {"venus", {0.33, 3, 0xFFFFE082, 0.40, -0.25, {0xFFFFFFFF, 0xFFFFF8E1, 0xFFFFB300, 0xFFB26A00}, {}}},
+        {"ketu", {0.33, 3, 0xFFFF9800, 0.35, -0.35, {0xFFFFE0B2, 0xFFFF9800, 0xFFE65100, 0xFF5D3A1A}, {}}},
+        {"rahu", {0.33, 3, 0xFF3F51B5, 0.35, -0.35, {0xFF607D8B, 0xFF37474F, 0xFF121212, 0xFF000000}, {0xFF9FA8DA}}},
+    };
+    return table;
+}
 
 } // namespace
 
@@ -102,40 +120,31 @@ Scene planetGlyphScene(const QString &planet, QSizeF size)
     const double w = size.width(), h = size.height();
     const QPointF c(w / 2, h / 2);
     const QString kind = planetGlyphKind(planet);
+    const Plain &p = glyphs().at(kind);
 
     if (kind == QLatin1String("jupiter")) {
-        const double r = 0.35 * w;
-        _halo(s, c, r + 2, 0xFFF59E0B, 0.25, 7);
-        _body(s, c, r, {-0.3, -0.3}, {0xFFFFF8E1, 0xFFFFE082, 0xFFF59E0B, 0xFF8D5524, 0xFF4E2A0E});
-        _band(s, c, r, c.y() - 0.4 * r, _alpha(0xFF8D5524, 0.35), 3.5);
-        _band(s, c, r, c.y() + 0.12 * r, _alpha(0xFF8D5524, 0.35), 3.5);
-        _band(s, c, r, c.y() + 0.38 * r, _alpha(0xFF4E2A0E, 0.30), 2);
+        const double r = p.r * w;
+        _halo(s, c, r + p.halo, p.haloColor, p.haloOpacity, 7);
+        _body(s, c, r, {p.light, p.light}, p.stops);
+        _band(s, c, r, c.y() - 0.4 * r, _alpha(p.marks[0], 0.35), 3.5);
+        _band(s, c, r, c.y() + 0.12 * r, _alpha(p.marks[0], 0.35), 3.5);
+        _band(s, c, r, c.y() + 0.38 * r, _alpha(p.marks[1], 0.30), 2);
         s.add(Polygon{_oval({c.x() + 0.28 * r, c.y() + 0.2 * r}, 0.4 * r, 0.22 * r, 0, 0, 2 * M_PI, 24),
-                      _alpha(0xFFC62828, 0.7), 0, 0});
+                      _alpha(p.marks[2], 0.7), 0, 0});
         return s;
     }
     if (kind == QLatin1String("saturn")) {
         constexpr double kTurn = -0.35;
-        const double r = 0.25 * w;
-        s.add(Path{_oval(c, 0.95 * w, 0.38 * h, kTurn, 0, 2 * M_PI), _alpha(0xFFD4AF37, 0.7), 4});
-        s.add(Path{_oval(c, 0.78 * w, 0.28 * h, kTurn, 0, 2 * M_PI), _alpha(0xFFFFE082, 0.5), 2});
-        _body(s, c, r, {-0.3, -0.3}, {0xFFFFE9A8, 0xFFD2B48C, 0xFF8D6E3F, 0xFF4E3B1F});
-        _band(s, c, r, c.y() - 3, _alpha(0xFF8D6E3F, 0.25), 2.5);
-        _band(s, c, r, c.y() + 3, _alpha(0xFF8D6E3F, 0.25), 2.5);
+        const double r = p.r * w;
+        s.add(Path{_oval(c, 0.95 * w, 0.38 * h, kTurn, 0, 2 * M_PI), _alpha(p.marks[0], 0.7), 4});
+        s.add(Path{_oval(c, 0.78 * w, 0.28 * h, kTurn, 0, 2 * M_PI), _alpha(p.marks[1], 0.5), 2});
+        _body(s, c, r, {p.light, p.light}, p.stops);
+        _band(s, c, r, c.y() - 3, _alpha(p.marks[2], 0.25), 2.5);
+        _band(s, c, r, c.y() + 3, _alpha(p.marks[2], 0.25), 2.5);
         // The near half of the ring passes in front of the body.
-        s.add(Path{_oval(c, 0.95 * w, 0.38 * h, kTurn, 0, M_PI), 0xFFD4AF37, 4});
+        s.add(Path{_oval(c, 0.95 * w, 0.38 * h, kTurn, 0, M_PI), p.marks[0], 4});
         return s;
     }
-    static const std::map<QString, Plain> plain{
-        {"sun", {0.31, 5, 0xFFFFEB3B, 0.40, -0.2, {0xFFFFFFFF, 0xFFFFF59D, 0xFFFFB300, 0xFFD32F2F}}},
-        {"moon", {0.33, 2, 0xFFFFFFFF, 0.35, -0.3, {0xFFFFFFFF, 0xFFF5F5F5, 0xFFB0BEC5, 0xFF607D8B}}},
-        {"mars", {0.33, -1, 0, 0, -0.3, {0xFFFF8A80, 0xFFE53935, 0xFFB71C1C, 0xFF5D0A0A}}},
-        {"mercury", {0.31, -1, 0, 0, -0.3, {0xFFB9F6CA, 0xFF43A047, 0xFF1B5E20, 0xFF0B3D12}}},
-        {"venus", {0.33, 3, 0xFFFFE082, 0.40, -0.25, {0xFFFFFFFF, 0xFFFFF8E1, 0xFFFFB300, 0xFFB26A00}}},
-        {"ketu", {0.33, 3, 0xFFFF9800, 0.35, -0.35, {0xFFFFE0B2, 0xFFFF9800, 0xFFE65100, 0xFF5D3A1A}}},
-        {"rahu", {0.33, 3, 0xFF3F51B5, 0.35, -0.35, {0xFF607D8B, 0xFF37474F, 0xFF121212, 0xFF000000}}},
-    };
-    const Plain &p = plain.at(kind);
     const double r = p.r * w;
     if (p.halo >= 0)
         _halo(s, c, r + p.halo, p.haloColor, p.haloOpacity, 6);
@@ -147,7 +156,7 @@ Scene planetGlyphScene(const QString &planet, QSizeF size)
             const double a = 2.2 + 2.0 * i / 24;
             arc << QPointF(c.x() + (r - 1) * std::cos(a), c.y() + (r - 1) * std::sin(a));
         }
-        s.add(Path{arc, _alpha(0xFF9FA8DA, 0.6), 2});
+        s.add(Path{arc, _alpha(p.marks[0], 0.6), 2});
     }
     return s;
 }

@@ -27,8 +27,8 @@ constexpr Dignity kDignities[] = {
 };
 
 constexpr int kShares[] = {2, 2, 2, 3, 2};
-constexpr QRgb kHeaderTint = 0xFFFBEFE3;
-constexpr QRgb kOddTint = 0xFFFFFAF5;
+constexpr QRgb kHeaderTint = AppTheme::tableHeadTint;
+constexpr QRgb kOddTint = AppTheme::tableStripe;
 
 } // namespace
 
@@ -137,7 +137,7 @@ void PlanetTable::rebuild()
     }
     for (int i = 0; i < data.size(); ++i) {
         const PlanetTableRow &r = data[i];
-        const QRgb fill = i % 2 ? kOddTint : 0xFFFFFFFF;
+        const QRgb fill = i % 2 ? kOddTint : AppTheme::white;
         const QString texts[] = {r.planet, r.rashi, r.degree, r.nakshatra, r.status};
         for (int c = 0; c < 5; ++c) {
             auto *l = new QLabel(texts[c], box);

@@ -63,7 +63,7 @@ void SarvachanchaChakraTab::rebuild()
     }
     const AshtakavargaView &av = v.av;
 
-    auto *head = chakra::card(0xFF280105);
+    auto *head = chakra::card(AppTheme::chakraBar);
     auto *hl = new QHBoxLayout(head);
     hl->setContentsMargins(18, 14, 18, 14);
     auto *ht = new QVBoxLayout;
@@ -103,8 +103,8 @@ void SarvachanchaChakraTab::rebuild()
         b->setCursor(Qt::PointingHandCursor);
         b->setStyleSheet(QStringLiteral("QPushButton { border-radius: 12px; padding: 4px 12px; font-size: 12px; font-weight: 600;"
                                         " color: %1; background: %2; border: 1px solid %3; }")
-                             .arg(AppTheme::css(on ? AppTheme::gold : AppTheme::textDark), AppTheme::css(on ? AppTheme::maroon : 0xFFF5F5F5u),
-                                  AppTheme::css(on ? AppTheme::gold : 0xFFE0E0E0u)));
+                             .arg(AppTheme::css(on ? AppTheme::gold : AppTheme::textDark), AppTheme::css(on ? AppTheme::maroon : AppTheme::chipOffFill),
+                                  AppTheme::css(on ? AppTheme::gold : AppTheme::chipOffBorder)));
         connect(b, &QPushButton::clicked, this, [this, house] { setHouseOriented(house); });
         cl->addWidget(b);
     }
@@ -133,8 +133,8 @@ void SarvachanchaChakraTab::rebuild()
     wl->addWidget(wheel);
     auto *legend = new QHBoxLayout;
     legend->addStretch(1);
-    for (const auto &[c, t] : {std::pair{0xFF2E7D32u, "🟢 Ati-Balavan (≥30)"}, std::pair{0xFFF57F17u, "🟡 Balavan (28-29)"},
-                               std::pair{0xFFE65100u, "🟠 Madhyama (25-27)"}, std::pair{0xFFC62828u, "🔴 Heena (<25)"}}) {
+    for (const auto &[c, t] : {std::pair{AppTheme::chanchaStrongest, "🟢 Ati-Balavan (≥30)"}, std::pair{AppTheme::chanchaStrong, "🟡 Balavan (28-29)"},
+                               std::pair{AppTheme::chanchaMiddle, "🟠 Madhyama (25-27)"}, std::pair{AppTheme::chanchaWeak, "🔴 Heena (<25)"}}) {
         auto *sw = new QLabel;
         sw->setFixedSize(12, 12);
         sw->setStyleSheet(QStringLiteral("background: %1; border-radius: 3px;").arg(AppTheme::css(c)));
@@ -155,7 +155,7 @@ void SarvachanchaChakraTab::rebuild()
     bl->setSpacing(6);
     auto *title = ui::tlabel(QStringLiteral("★ House %1: %2").arg(v.house).arg(signNameOfNumber(v.sign)), {.px = 13, .weight = 700, .color = AppTheme::gold});
     title->setObjectName(QStringLiteral("scBhavaTitle"));
-    bl->addWidget(chakra::darkBand(title, chakra::tag(ui::tr(QStringLiteral("%1 SAV Bindus")).arg(p), 0xFFFFFFFF, band.color, band.color, 10)));
+    bl->addWidget(chakra::darkBand(title, chakra::tag(ui::tr(QStringLiteral("%1 SAV Bindus")).arg(p), AppTheme::white, band.color, band.color, 10)));
     bl->addWidget(ui::tlabel(sarvachanchaBhavaTitle(v.house), {.px = 13, .weight = 700, .color = AppTheme::textDark, .wrap = true}));
     bl->addWidget(ui::tlabel(QStringLiteral("Sign: ") + signNameOfNumber(v.sign) + QStringLiteral(" • Lord: ") + sarvachanchaLord(v.sign) +
                                      QStringLiteral(" • Potency: ") + band.potency,
@@ -210,17 +210,17 @@ void SarvachanchaChakraTab::rebuild()
         grid->addWidget(l, r, c);
     };
     for (int c = 0; c < 4; ++c) {
-        put(ui::tlabel(heads[c], {.px = 11, .weight = 700, .color = AppTheme::maroonText}), 0, c, 0xFFF9F3EA);
+        put(ui::tlabel(heads[c], {.px = 11, .weight = 700, .color = AppTheme::maroonText}), 0, c, AppTheme::hubBg);
         grid->setColumnStretch(c, widths[c]);
     }
     int r = 1;
     for (const KakshyaRow &k : v.kakshyas) {
-        const QRgb bg = k.bindu ? 0xFFF1F8E9 : 0xFFFFFFFF;
+        const QRgb bg = k.bindu ? AppTheme::chanchaBinduFill : AppTheme::white;
         put(ui::plainLabel(QStringLiteral("K%1").arg(k.number), {.px = 11, .weight = 700}), r, 0, bg);
         put(ui::tlabel(k.lord, {.px = 11}), r, 1, bg);
         put(ui::plainLabel(k.span, {.px = 11}), r, 2, bg);
         auto *cell = ui::tlabel(k.bindu ? QStringLiteral("✔ 1 Bindu (Prada)") : QStringLiteral("○ 0 (Shoonya)"),
-                                    {.px = 11, .weight = 600, .color = k.bindu ? 0xFF2E7D32u : 0xFF9E9E9Eu});
+                                    {.px = 11, .weight = 600, .color = k.bindu ? AppTheme::chanchaStrongest : AppTheme::textFaint});
         cell->setObjectName(QStringLiteral("scKakshyaCell%1").arg(k.number));
         put(cell, r, 3, bg);
         ++r;
@@ -240,7 +240,7 @@ void SarvachanchaChakraTab::rebuild()
                                               std::tuple{"Yoga / Total Pinda", av.pinda.total, true}}) {
         auto *cv = new QVBoxLayout;
         cv->addWidget(ui::tlabel(QString::fromLatin1(label), {.px = 10, .color = AppTheme::textMuted, .align = Qt::AlignCenter}));
-        cv->addWidget(ui::plainLabel(QString::number(value), {.px = 16, .weight = 700, .color = total ? 0xFF380005u : 0xFF7C2D12u, .align = Qt::AlignCenter}));
+        cv->addWidget(ui::plainLabel(QString::number(value), {.px = 16, .weight = 700, .color = total ? AppTheme::maroon : AppTheme::brownDeep, .align = Qt::AlignCenter}));
         pr->addLayout(cv, 1);
     }
     pl->addLayout(pr);

@@ -9,7 +9,6 @@ namespace vt {
 
 namespace {
 constexpr double kPi = std::numbers::pi;
-QRgb _alpha(QRgb c, int a) { return (c & 0x00FFFFFFu) | (QRgb(a) << 24); }
 
 // A closed band between two radii over [a0, a1] (radians), as a polygon.
 QPolygonF _band(QPointF c, double r0, double r1, double a0, double a1)
@@ -30,10 +29,10 @@ QPolygonF _band(QPointF c, double r0, double r1, double a0, double a1)
 
 SavBand sarvachanchaBand(int p)
 {
-    if (p >= 30) return {0xFF2E7D32, QStringLiteral("Ati-Balavan (Exceptionally Auspicious)")};
-    if (p >= 28) return {0xFFF57F17, QStringLiteral("Balavan (Strong & Productive)")};
-    if (p >= 25) return {0xFFE65100, QStringLiteral("Madhyama")};
-    return {0xFFC62828, QStringLiteral("Alpa-Bala (Weak / Needs Remedies)")};
+    if (p >= 30) return {AppTheme::chanchaStrongest, QStringLiteral("Ati-Balavan (Exceptionally Auspicious)")};
+    if (p >= 28) return {AppTheme::chanchaStrong, QStringLiteral("Balavan (Strong & Productive)")};
+    if (p >= 25) return {AppTheme::chanchaMiddle, QStringLiteral("Madhyama")};
+    return {AppTheme::chanchaWeak, QStringLiteral("Alpa-Bala (Weak / Needs Remedies)")};
 }
 
 QString sarvachanchaLord(int sign)
@@ -96,21 +95,21 @@ scene::Scene sarvachanchaScene(const SarvachanchaView &v, double W, const scene:
     const QPointF c(W / 2, W / 2);
     const double R = W / 2 - 4, hub = 0.22 * R, d = (R - hub) / 8;
     const auto start = [](int i) { return -kPi / 2 - (i + 1) * kPi / 6; };
-    s.add(Circle{c, R, 0xFFFFFDF9});
+    s.add(Circle{c, R, AppTheme::chakraPaper});
     for (int i = 0; i < 12; ++i) {
         const int sign = v.signOfSlice(i);
         const bool sel = i == v.slice;
         s.add(Polygon{_band(c, hub + 7 * d, R, start(i), start(i) + kPi / 6),
-                      _alpha(sarvachanchaBand(v.av.sav[sign - 1]).color, sel ? 220 : 150)});
-        if (sel) s.add(Polygon{_band(c, hub, R, start(i), start(i) + kPi / 6), _alpha(0xFFFFD54F, 60), 0xFF7C2D12, 2.5});
+                      AppTheme::withAlpha(sarvachanchaBand(v.av.sav[sign - 1]).color, sel ? 220 : 150)});
+        if (sel) s.add(Polygon{_band(c, hub, R, start(i), start(i) + kPi / 6), AppTheme::withAlpha(AppTheme::gold, 60), AppTheme::brownDeep, 2.5});
     }
-    for (int j = 0; j <= 8; ++j) s.add(Circle{c, hub + j * d, 0, 0xFFD4AF37, 1});
-    s.add(Circle{c, R, 0, 0xFF380005, 2.5});
-    s.add(Circle{c, hub, 0, 0xFF380005, 2.5});
+    for (int j = 0; j <= 8; ++j) s.add(Circle{c, hub + j * d, 0, AppTheme::goldDeep, 1});
+    s.add(Circle{c, R, 0, AppTheme::maroon, 2.5});
+    s.add(Circle{c, hub, 0, AppTheme::maroon, 2.5});
     for (int j = 0; j < 12; ++j) {
         const double a = -kPi / 2 - j * kPi / 6;
         const QPointF dir(std::cos(a), std::sin(a));
-        s.add(Line{c + hub * dir, c + R * dir, 0xFFBCAAA4, 1, false, Line::Cap::Flat});
+        s.add(Line{c + hub * dir, c + R * dir, AppTheme::chakraGrid, 1, false, Line::Cap::Flat});
     }
     const double px = d >= 20 ? 10 : 8;
     for (int i = 0; i < 12; ++i) {
@@ -120,16 +119,16 @@ scene::Scene sarvachanchaScene(const SarvachanchaView &v, double W, const scene:
         for (int k = 1; k <= 7; ++k) {
             const int b = v.av.bavs.value(k - 1).bindus[sign - 1];
             s.add(Text{QString::number(b), c + (hub + (k - 0.5) * d) * dir, Anchor::Center, px, 700,
-                       b >= 5 ? 0xFF2E7D32u : 0xFF380005u});
+                       b >= 5 ? AppTheme::chanchaStrongest : AppTheme::maroon});
         }
         const QPointF at = c + (hub + 7.5 * d) * dir;
         const double lh = measure(QStringLiteral("0"), 9, 700).height() * 0.5;
-        s.add(Text{QString::number(v.av.sav[sign - 1]), at - QPointF(0, lh), Anchor::Center, 9, 700, 0xFFFFFFFF});
+        s.add(Text{QString::number(v.av.sav[sign - 1]), at - QPointF(0, lh), Anchor::Center, 9, 700, AppTheme::white});
         const QString label = v.signLabels.value(sign - 1, signNameOfNumber(sign).left(2));
-        s.add(Text{label, at + QPointF(0, lh), Anchor::Center, 9, 700, 0xFFFFFFFF});
+        s.add(Text{label, at + QPointF(0, lh), Anchor::Center, 9, 700, AppTheme::white});
     }
     // The hub's gradient, stepped in rings from its edge inwards.
-    const QRgb stops[3] = {0xFF7C2D12, 0xFFFFB300, 0xFFFFE082};
+    const QRgb stops[3] = {AppTheme::brownDeep, AppTheme::secondary, AppTheme::goldHover};
     for (int k = 0; k < 6; ++k) {
         const double t = k / 5.0;
         const QColor a = QColor::fromRgb(stops[t < 0.5 ? 0 : 1]), b = QColor::fromRgb(stops[t < 0.5 ? 1 : 2]);
@@ -137,10 +136,10 @@ scene::Scene sarvachanchaScene(const SarvachanchaView &v, double W, const scene:
         const QColor m = AppTheme::mix(a, b, u);
         s.add(Circle{c, (hub - 1) * (1 - k / 6.0), m.rgba()});
     }
-    s.add(Text{QStringLiteral("SAV 337"), c - QPointF(0, 7), Anchor::Center, 11, 700, 0xFF280105});
+    s.add(Text{QStringLiteral("SAV 337"), c - QPointF(0, 7), Anchor::Center, 11, 700, AppTheme::chakraBar});
     const QString asc = v.signLabels.value(v.av.ascSign - 1, signNameOfNumber(v.av.ascSign).left(3));
     const QString lagna = v.lagnaLabel.isEmpty() ? QStringLiteral("Lagna: %1") : v.lagnaLabel;
-    s.add(Text{lagna.arg(asc), c + QPointF(0, 7), Anchor::Center, 9, 700, 0xFF380005});
+    s.add(Text{lagna.arg(asc), c + QPointF(0, 7), Anchor::Center, 9, 700, AppTheme::maroon});
     return s;
 }
 

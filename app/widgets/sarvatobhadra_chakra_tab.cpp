@@ -29,7 +29,7 @@ namespace vt {
 
 namespace {
 
-constexpr QRgb kBenefic = 0xFF2E7D32, kMalefic = 0xFFC62828;
+constexpr QRgb kBenefic = AppTheme::sbcBenefic, kMalefic = AppTheme::sbcMalefic;
 
 QWidget *_darkBar(const QString &title, QWidget *right = nullptr)
 {
@@ -77,7 +77,7 @@ std::pair<scene::Scene, QList<ScenePanel::Hit>> _pointsScene(const QList<SbcSens
         sc.add(scene::Rect{QRectF(0, y, width, h), AppTheme::onPrimary, 0, 0, 6});
         panel::addWrapped(sc, title, QPointF(6, y + 5), room, 12, 700, AppTheme::textDark, 0);
         panel::addWrapped(sc, p.meaning, QPointF(6, y + 5 + th + 1), room, 10, 400, AppTheme::textMuted, 0);
-        panel::addTag(sc, tag, width - 12 - tw, y + h / 2, 10, st.color, chakra::withAlpha(st.color, 20), st.color);
+        panel::addTag(sc, tag, width - 12 - tw, y + h / 2, 10, st.color, AppTheme::withAlpha(st.color, 20), st.color);
         hits.append({QRectF(0, y, width, h), QStringLiteral("point%1").arg(i)});
         y += h + 6;
     }
@@ -168,7 +168,7 @@ void SarvatobhadraChakraTab::rebuild()
     }
 
     // Header.
-    auto *head = chakra::card(0xFF2A0206);
+    auto *head = chakra::card(AppTheme::chakraHead);
     auto *hl = new QHBoxLayout(head);
     hl->setContentsMargins(18, 14, 18, 14);
     auto *ht = new QVBoxLayout;
@@ -205,8 +205,8 @@ void SarvatobhadraChakraTab::rebuild()
         b->setCursor(Qt::PointingHandCursor);
         b->setStyleSheet(QStringLiteral("QPushButton { border-radius: 12px; padding: 4px 12px; font-size: 12px; font-weight: 600;"
                                         " color: %1; background: %2; border: 1px solid %3; }")
-                             .arg(AppTheme::css(on ? AppTheme::gold : AppTheme::textDark), AppTheme::css(on ? AppTheme::maroon : 0xFFF5F5F5u),
-                                  AppTheme::css(on ? AppTheme::gold : 0xFFE0E0E0u)));
+                             .arg(AppTheme::css(on ? AppTheme::gold : AppTheme::textDark), AppTheme::css(on ? AppTheme::maroon : AppTheme::chipOffFill),
+                                  AppTheme::css(on ? AppTheme::gold : AppTheme::chipOffBorder)));
         return b;
     };
     auto *natal = chip(QStringLiteral("🪐 ") + ui::tr(QStringLiteral("Natal")), !m_live, QStringLiteral("sbcNatal"));
@@ -253,7 +253,7 @@ void SarvatobhadraChakraTab::rebuild()
         const bool ben = SarvatobhadraCalculator::isBeneficPlanet(m_filter);
         const QRgb c = ben ? kBenefic : kMalefic;
         auto *rp = chakra::tag(QStringLiteral("Ray: ") + m_filter + QStringLiteral(" (") + (ben ? QStringLiteral("Benefic") : QStringLiteral("Malefic")) + QLatin1Char(')'),
-                        c, chakra::withAlpha(c, 25), c);
+                        c, AppTheme::withAlpha(c, 25), c);
         rp->setObjectName(QStringLiteral("sbcRayPill"));
         heading->addWidget(rp);
     }
@@ -269,10 +269,10 @@ void SarvatobhadraChakraTab::rebuild()
     });
     kl->addWidget(canvas, 1);
     QList<QWidget *> legend;
-    const QList<std::tuple<QRgb, QRgb, QString>> items = {{0xFFFFFBEA, 0xFFD4AF37, QStringLiteral("28 Nakshatras (Perimeter)")},
-                                                           {0xFFFFF3E0, 0xFFFFB74D, QStringLiteral("Vowels & Consonants")},
-                                                           {0xFFE8F5E9, 0xFF81C784, QStringLiteral("12 Rashis")},
-                                                           {0xFFEDE7F6, 0xFFB39DDB, QStringLiteral("5 Tithis & Center")},
+    const QList<std::tuple<QRgb, QRgb, QString>> items = {{AppTheme::sbcNakshatraSwatch, AppTheme::goldDeep, QStringLiteral("28 Nakshatras (Perimeter)")},
+                                                           {AppTheme::sbcLetterSwatch, AppTheme::sbcLetterLine, QStringLiteral("Vowels & Consonants")},
+                                                           {AppTheme::sbcRashiSwatch, AppTheme::sbcRashiLine, QStringLiteral("12 Rashis")},
+                                                           {AppTheme::sbcTithiSwatch, AppTheme::sbcTithiLine, QStringLiteral("5 Tithis & Center")},
                                                            {0, kBenefic, QStringLiteral("🟢 Benefic Ray")},
                                                            {0, kMalefic, QStringLiteral("🔴 Malefic Ray")}};
     for (const auto &[fill, border, label] : items) {
@@ -309,7 +309,7 @@ void SarvatobhadraChakraTab::rebuild()
     static_cast<QHBoxLayout *>(ihead->layout())->insertWidget(0, headText, 1);
     il->addWidget(ihead);
     auto *cellRow = new QHBoxLayout;
-    auto *tile = ui::plainLabel(cell.devanagariLabel.section(QLatin1Char('\n'), 0, 0), {.px = 18, .weight = 700, .color = 0xFF2B0207, .align = Qt::AlignCenter});
+    auto *tile = ui::plainLabel(cell.devanagariLabel.section(QLatin1Char('\n'), 0, 0), {.px = 18, .weight = 700, .color = AppTheme::sbcInk, .align = Qt::AlignCenter});
     tile->setMinimumSize(50, 50);
     tile->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     tile->setStyleSheet(QStringLiteral("QLabel { background: #FFF3E0; border: 1px solid #FFB74D; border-radius: 8px; font-size: 18px; font-weight: 700; padding: 0 4px; }"));
@@ -325,7 +325,7 @@ void SarvatobhadraChakraTab::rebuild()
             const QRgb c = p.isBenefic ? kBenefic : kMalefic;
             occupants << chakra::tag((p.isBenefic ? QStringLiteral("✔ ") : QStringLiteral("⚠ ")) + p.planetName + QLatin1Char(' ') +
                                   QString::number(p.degree, 'f', 1) + QStringLiteral("°") + (p.isRetrograde ? QStringLiteral(" (℞)") : QString()),
-                              c, chakra::withAlpha(c, 25), c);
+                              c, AppTheme::withAlpha(c, 25), c);
         }
     if (!occupants.isEmpty()) {
         il->addWidget(ui::tlabel(QStringLiteral("Occupying Grahas (Planets):"), {.px = 12, .weight = 700, .color = AppTheme::textDark}));
@@ -335,7 +335,7 @@ void SarvatobhadraChakraTab::rebuild()
     QList<QWidget *> incoming;
     for (const SbcVedhaRay &r : raysInto(v.rays, sel)) {
         const QRgb c = r.isBenefic ? kBenefic : kMalefic;
-        incoming << chakra::tag(ui::tr(QStringLiteral("%1 (%2 Vedha)").arg(r.planetName, r.kind.toUpper())), c, chakra::withAlpha(c, 25), c, 10);
+        incoming << chakra::tag(ui::tr(QStringLiteral("%1 (%2 Vedha)").arg(r.planetName, r.kind.toUpper())), c, AppTheme::withAlpha(c, 25), c, 10);
     }
     if (incoming.isEmpty()) {
         auto *none = ui::tlabel(QStringLiteral("No planetary Vedha piercing this square at present (Safe/Neutral)."),
@@ -366,7 +366,7 @@ void SarvatobhadraChakraTab::rebuild()
                     });
     al->addWidget(points);
 
-    auto *rules = chakra::card(0xFFFFFBEB);
+    auto *rules = chakra::card(AppTheme::amberWash);
     auto *rl = new QVBoxLayout(rules);
     rl->setContentsMargins(14, 12, 14, 12);
     rl->addWidget(ui::tlabel(QStringLiteral("Narapati Jayacharya Shastra Principles"), {.px = 13, .weight = 700, .color = AppTheme::maroonText}));

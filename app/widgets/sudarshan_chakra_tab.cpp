@@ -38,8 +38,8 @@ QLabel *_boxed(QLabel *l, QRgb fg, QRgb bg, QRgb border, int px, int radius = 8)
 scene::Scene _synthesisScene(const SudarshanView &v, double width)
 {
     constexpr double kPad = 8, kChipPx = 10;
-    constexpr QRgb kHeadFill = 0xFFFFF9ED, kHeadInk = 0xFF6B4A00, kChipInk = 0xFFB45309, kChipFill = 0xFFFEF3C7,
-                   kNone = 0xFFBDBDBD;
+    constexpr QRgb kHeadFill = AppTheme::sudarshanHeadFill, kHeadInk = AppTheme::sudarshanHeadInk, kChipInk = AppTheme::amberText, kChipFill = AppTheme::amberPale,
+                   kNone = AppTheme::greyLine;
     const double stretch[] = {14, 22, 22, 22, 20};
     QList<double> x{0};
     for (double s : stretch)
@@ -84,7 +84,7 @@ scene::Scene _synthesisScene(const SudarshanView &v, double width)
             h = std::max(h, signH + 2 + (ps.isEmpty() ? panel::lineHeight(11, 400) : chips(nullptr, ps, 0, 0, room(i + 1))));
         }
         h += 8;
-        sc.add(scene::Rect{QRectF(0, y, width, h), r.house % 2 ? 0xFFFBF8F2u : 0xFFFFFFFFu, 0, 0, 0});
+        sc.add(scene::Rect{QRectF(0, y, width, h), r.house % 2 ? AppTheme::sudarshanStripe : AppTheme::white, 0, 0, 0});
         sc.add(panel::textItem(QStringLiteral("H%1").arg(r.house), QPointF(x[0] + kPad, y + 4), scene::Anchor::TopLeft, 12, 700,
                                AppTheme::textDark));
         const QString name = panel::elided(ui::tr(sudarshanHouseNames().value(r.house - 1)), room(0), 10, 400);
@@ -103,7 +103,7 @@ scene::Scene _synthesisScene(const SudarshanView &v, double width)
         const QString grade = ui::tr(r.grade) + QStringLiteral(" (%1)").arg(r.count);
         const double gw = panel::textWidth(grade, 11, 700) + 18, gh = panel::lineHeight(11, 700) + 6;
         const QRectF badge((x[4] + x[5] - gw) / 2, y + (h - gh) / 2, gw, gh);
-        sc.add(scene::Rect{badge, chakra::withAlpha(r.gradeColor, 25), chakra::withAlpha(r.gradeColor, 80), 1, 8});
+        sc.add(scene::Rect{badge, AppTheme::withAlpha(r.gradeColor, 25), AppTheme::withAlpha(r.gradeColor, 80), 1, 8});
         sc.add(panel::textItem(grade, badge.center(), scene::Anchor::Center, 11, 700, r.gradeColor));
         y += h;
         sc.add(scene::Line{QPointF(0, y), QPointF(width, y), AppTheme::divider, 1, false, scene::Line::Cap::Flat});
@@ -131,12 +131,12 @@ SudarshanChakraTab::SudarshanChakraTab(const KundliResult &chart, QWidget *paren
     QVBoxLayout *col = page->contentLayout();
 
     auto *head = new Card;
-    head->fill(QColor::fromRgba(0xFF280105)).border(AppTheme::color(AppTheme::maroonBanner), 1).radius(12);
+    head->fill(QColor::fromRgba(AppTheme::chakraBar)).border(AppTheme::color(AppTheme::maroonBanner), 1).radius(12);
     auto *hl = new QHBoxLayout(head);
     hl->setContentsMargins(16, 12, 16, 12);
     hl->setSpacing(6);
     auto *ht = new QVBoxLayout;
-    ht->addWidget(ui::tlabel(QStringLiteral("Sudarshan Chakra (Parashari Tri-Lagna Synthesis)"), {.px = 16, .weight = 700, .color = 0xFFFFB300, .wrap = true}));
+    ht->addWidget(ui::tlabel(QStringLiteral("Sudarshan Chakra (Parashari Tri-Lagna Synthesis)"), {.px = 16, .weight = 700, .color = AppTheme::secondary, .wrap = true}));
     ht->addWidget(ui::tlabel(QStringLiteral("Aligns Lagna (Physical Body), Chandra (Subconscious Mind), and Surya (Eternal Soul) concentrically to evaluate the unified strength of all 12 houses."),
                              {.px = 11, .color = AppTheme::white70, .wrap = true}));
     hl->addLayout(ht, 1);
@@ -144,7 +144,7 @@ SudarshanChakraTab::SudarshanChakraTab(const KundliResult &chart, QWidget *paren
         for (const auto &[label, sign] : {std::pair{"Lagna", v.asc}, std::pair{"Moon", v.moon}, std::pair{"Sun", v.sun}}) {
             auto *pill = ui::tlabel(QString::fromLatin1(label) + QStringLiteral(": ") + signNameOfNumber(sign));
             pill->setObjectName(QStringLiteral("sudarshanPill_") + QString::fromLatin1(label));
-            hl->addWidget(_boxed(pill, 0xFFFFB300, AppTheme::maroon, 0x33FFFFFF, 11));
+            hl->addWidget(_boxed(pill, AppTheme::secondary, AppTheme::maroon, AppTheme::pillBorder, 11));
         }
     col->addWidget(head);
 
@@ -166,15 +166,15 @@ SudarshanChakraTab::SudarshanChakraTab(const KundliResult &chart, QWidget *paren
     auto *wl = new QVBoxLayout(wheelCard);
     wl->setContentsMargins(14, 14, 14, 14);
     wl->setSpacing(14);
-    wl->addWidget(ui::tlabel(QStringLiteral("Sudarshan Chakra Wheel"), {.px = 15, .weight = 700, .color = 0xFF7C2D12}));
+    wl->addWidget(ui::tlabel(QStringLiteral("Sudarshan Chakra Wheel"), {.px = 15, .weight = 700, .color = AppTheme::brownDeep}));
     auto *wheel = new SceneWidget([v](double side) { return sudarshanScene(v, side); }, 440);
     wheel->setObjectName(QStringLiteral("sudarshanWheel"));
     wheel->setMinimumSize(240, 240);
     wl->addWidget(wheel);
     auto *legend = new QHBoxLayout;
-    for (const auto &[fill, border, text] : {std::tuple{0xFFFFF3E0u, 0xFFFFB74Du, "Inner: Lagna (Body)"},
-                                             std::tuple{0xFFE1F5FEu, 0xFF81D4FAu, "Middle: Moon (Mind)"},
-                                             std::tuple{0xFFFBE9E7u, 0xFFFFAB91u, "Outer: Sun (Soul)"}}) {
+    for (const auto &[fill, border, text] : {std::tuple{AppTheme::sudarshanLagnaFill, AppTheme::sudarshanLagnaLine, "Inner: Lagna (Body)"},
+                                             std::tuple{AppTheme::sudarshanMoonFill, AppTheme::sudarshanMoonLine, "Middle: Moon (Mind)"},
+                                             std::tuple{AppTheme::sudarshanSunFill, AppTheme::sudarshanSunLine, "Outer: Sun (Soul)"}}) {
         legend->addStretch(1);
         auto *sw = new QLabel;
         sw->setFixedSize(14, 14);
@@ -201,7 +201,7 @@ SudarshanChakraTab::SudarshanChakraTab(const KundliResult &chart, QWidget *paren
     auto *bl = new QHBoxLayout(bar);
     bl->setContentsMargins(14, 10, 14, 10);
     bl->addWidget(ui::tlabel(QStringLiteral("Tri-Bhava House Synthesis Matrix (12 Houses across 3 Concentric Charts)"),
-                             {.px = 13, .weight = 700, .color = 0xFFFFB300, .wrap = true}), 1);
+                             {.px = 13, .weight = 700, .color = AppTheme::secondary, .wrap = true}), 1);
     bl->addWidget(ui::tlabel(QStringLiteral("Unified Potency Score"), {.px = 11, .color = AppTheme::white70}));
     tl->addWidget(bar);
     auto *matrix = new ScenePanel([v](double w) { return _synthesisScene(v, w); });

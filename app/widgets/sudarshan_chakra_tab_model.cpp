@@ -1,5 +1,7 @@
 #include "widgets/sudarshan_chakra_tab_model.h"
 
+#include "utils/app_theme.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -40,9 +42,9 @@ SudarshanView sudarshanView(const KundliResult &chart)
     for (int n = 1; n <= 12; ++n) {
         SudarshanRow r{n, _from(v.asc, n), _from(v.moon, n), _from(v.sun, n)};
         r.count = v.occupants[r.lagnaSign - 1].size() + v.occupants[r.moonSign - 1].size() + v.occupants[r.sunSign - 1].size();
-        if (r.count >= 3) r.grade = QStringLiteral("High Focus"), r.gradeColor = 0xFF166534;
-        else if (r.count >= 1) r.grade = QStringLiteral("Balanced"), r.gradeColor = 0xFF92400E;
-        else r.grade = QStringLiteral("Receptive"), r.gradeColor = 0x8A000000;
+        if (r.count >= 3) r.grade = QStringLiteral("High Focus"), r.gradeColor = AppTheme::successDeep;
+        else if (r.count >= 1) r.grade = QStringLiteral("Balanced"), r.gradeColor = AppTheme::amberDeep;
+        else r.grade = QStringLiteral("Receptive"), r.gradeColor = AppTheme::black54;
         v.rows << r;
     }
     return v;
@@ -89,13 +91,13 @@ scene::Scene sudarshanScene(const SudarshanView &v, double side, const scene::Te
     s.size = QSizeF(side, side);
     const QPointF c(side / 2, side / 2);
     const double R = side / 2 - 4, hub = 32;
-    const QRgb stroke = 0xFF8B5E3C;
-    s.add(Circle{c, R, 0xFFFFF1F2});
-    s.add(Circle{c, 0.74 * R, 0xFFF0F9FF});
-    s.add(Circle{c, 0.46 * R, 0xFFFFF7ED});
-    s.add(Circle{c, hub, 0xFFFFFFFF});
+    const QRgb stroke = AppTheme::sudarshanSpoke;
+    s.add(Circle{c, R, AppTheme::sudarshanSunRing});
+    s.add(Circle{c, 0.74 * R, AppTheme::sudarshanMoonRing});
+    s.add(Circle{c, 0.46 * R, AppTheme::sudarshanLagnaRing});
+    s.add(Circle{c, hub, AppTheme::white});
     for (double r : {R, 0.74 * R, 0.46 * R, hub}) s.add(Circle{c, r, 0, stroke, 1.2});
-    s.add(Text{QStringLiteral("ॐ"), c, Anchor::Center, 18, 700, 0xFF7C2D12});
+    s.add(Text{QStringLiteral("ॐ"), c, Anchor::Center, 18, 700, AppTheme::brownDeep});
     struct RingStyle { double token, abbr; QRgb color; double maxWidth; };
     const auto label = [&](int sign, double radius, double theta, RingStyle st, bool lagna) {
         QStringList tokens;
@@ -103,7 +105,7 @@ scene::Scene sudarshanScene(const SudarshanView &v, double side, const scene::Te
         for (const QString &n : v.occupants[sign - 1]) tokens << v.token(n);
         struct L { QString text; double px; int weight; QRgb color; double height; };
         QList<L> lines{{v.signAbbrev(sign), st.abbr, 700, st.color, st.abbr * 1.05}};
-        for (const QString &t : sudarshanTokenLines(tokens)) lines << L{t, st.token, 600, 0xDE000000, st.token * 1.1};
+        for (const QString &t : sudarshanTokenLines(tokens)) lines << L{t, st.token, 600, AppTheme::black87, st.token * 1.1};
         double total = 0;
         for (const L &l : lines) total += std::max(l.height, measure(l.text, l.px, l.weight).height() * 0.85);
         const QPointF at = c + radius * QPointF(std::cos(theta), std::sin(theta));
@@ -119,9 +121,9 @@ scene::Scene sudarshanScene(const SudarshanView &v, double side, const scene::Te
         const double edge = theta - 15.0 * std::numbers::pi / 180.0;
         const QPointF dir(std::cos(edge), std::sin(edge));
         s.add(Line{c + hub * dir, c + R * dir, stroke, 1.2, false, Line::Cap::Flat});
-        label((v.asc + i - 1) % 12 + 1, (0.46 * R + hub) / 2, theta, {7.2, 8.2, 0xFF7C2D12, 36}, i == 0);
-        label((v.moon + i - 1) % 12 + 1, 0.60 * R, theta, {8.2, 9.2, 0xFF0369A1, 55}, false);
-        label((v.sun + i - 1) % 12 + 1, 0.87 * R, theta, {9.0, 10.0, 0xFF9A3412, 75}, false);
+        label((v.asc + i - 1) % 12 + 1, (0.46 * R + hub) / 2, theta, {7.2, 8.2, AppTheme::brownDeep, 36}, i == 0);
+        label((v.moon + i - 1) % 12 + 1, 0.60 * R, theta, {8.2, 9.2, AppTheme::sudarshanMoonInk, 55}, false);
+        label((v.sun + i - 1) % 12 + 1, 0.87 * R, theta, {9.0, 10.0, AppTheme::sudarshanSunInk, 75}, false);
     }
     return s;
 }

@@ -1,5 +1,7 @@
 #include "widgets/transit_wheel.h"
 
+#include "utils/app_theme.h"
+
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
@@ -11,9 +13,9 @@ using scene::Text;
 
 namespace {
 
-constexpr QRgb kWheel = 0xFF7C2D12;
-constexpr QRgb kAccent = 0xFFD4AF37;
-constexpr QRgb kDot = 0xFF1A1A1A;
+constexpr QRgb kWheel = AppTheme::brownDeep;
+constexpr QRgb kAccent = AppTheme::goldDeep;
+constexpr QRgb kDot = AppTheme::inkNearBlack;
 
 QPointF polar(QPointF c, double radius, double degrees)
 {
@@ -53,8 +55,8 @@ scene::Scene TransitWheel::buildScene(const QList<Planet> &planets, double side,
     }
     s.add(scene::Circle{c, 0.2 * r, kWheel, 0, 0});
     const double lineH = measure(QStringLiteral("Live"), 14, 700).height();
-    s.add(Text{QStringLiteral("Live"), c - QPointF(0, lineH / 2), Anchor::Center, 14, 700, 0xFFFFFFFF});
-    s.add(Text{QStringLiteral("Transit"), c + QPointF(0, lineH / 2), Anchor::Center, 14, 700, 0xFFFFFFFF});
+    s.add(Text{QStringLiteral("Live"), c - QPointF(0, lineH / 2), Anchor::Center, 14, 700, AppTheme::white});
+    s.add(Text{QStringLiteral("Transit"), c + QPointF(0, lineH / 2), Anchor::Center, 14, 700, AppTheme::white});
     static const char *const labels[12] = {"1 Ari", "2 Tau", "3 Gem", "4 Can",  "5 Leo",  "6 Vir",
                                            "7 Lib", "8 Sco", "9 Sag", "10 Cap", "11 Aqu", "12 Pis"};
     std::vector<QRectF> taken;
@@ -74,7 +76,7 @@ scene::Scene TransitWheel::buildScene(const QList<Planet> &planets, double side,
         if (!point)
             continue;
         s.add(scene::Circle{*point, 4, kDot, 0, 0});
-        Text label{p.name.left(2), *point + QPointF(5, -5), Anchor::TopLeft, 11, 700, 0xFF000000};
+        Text label{p.name.left(2), *point + QPointF(5, -5), Anchor::TopLeft, 11, 700, AppTheme::black};
         const QRectF box = scene::textBox(label, measure);
         const auto free = [&](const QRectF &b) {
             return std::none_of(taken.begin(), taken.end(), [&](const QRectF &t) { return b.intersects(t); });

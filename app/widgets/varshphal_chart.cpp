@@ -1,5 +1,6 @@
 #include "widgets/varshphal_chart.h"
 
+#include "utils/app_theme.h"
 #include "widgets/d60_karmic_chart.h"
 
 #include <cmath>
@@ -13,13 +14,13 @@ using namespace varga;
 
 namespace {
 
-constexpr QRgb kLine = 0xFF7C2D12;
-constexpr QRgb kBackground = 0xFFFFFBEB;
-constexpr QRgb kGoldText = 0xFFFFD54F;
-constexpr QRgb kMunthaRed = 0xFFEF4444;
-constexpr QRgb kPlanetText = 0xFF1F2937;
-constexpr QRgb kLordSouth = 0xFFB45309;
-constexpr QRgb kAscFill = 0xFFFEF3C7;
+constexpr QRgb kLine = AppTheme::brownDeep;
+constexpr QRgb kBackground = AppTheme::amberWash;
+constexpr QRgb kGoldText = AppTheme::gold;
+constexpr QRgb kMunthaRed = AppTheme::varshphalMuntha;
+constexpr QRgb kPlanetText = AppTheme::varshphalPlanet;
+constexpr QRgb kLordSouth = AppTheme::amberText;
+constexpr QRgb kAscFill = AppTheme::amberPale;
 
 const VarshphalResult &resultOf(const VarshphalChartConfig &c)
 {
@@ -123,19 +124,19 @@ void buildNorthHouse(scene::Scene &s, const VarshphalChartConfig &c, int h, doub
     const double firstW = numberSize.width() + (muntha ? (sign ? 3 : 0) + munSize.width() : 0);
     double x = box.center().x() - firstW / 2;
     if (sign) {
-        addBadge(s, number, {x, y + (firstH - numberSize.height()) / 2}, 10, withAlpha(kLine, 180), kGoldText,
+        addBadge(s, number, {x, y + (firstH - numberSize.height()) / 2}, 10, AppTheme::withAlpha(kLine, 180), kGoldText,
                  measure);
         x += numberSize.width() + 3;
     }
     if (muntha)
-        addBadge(s, mun, {x, y + (firstH - munSize.height()) / 2}, 7, kMunthaRed, 0xFFFFFFFF, measure);
+        addBadge(s, mun, {x, y + (firstH - munSize.height()) / 2}, 7, kMunthaRed, AppTheme::white, measure);
     y += firstH + 2;
     for (const auto &row : rows) {
         double cx = box.center().x() - rowWidth(chips, row, 3) / 2;
         for (int i : row) {
             const Chip &chip = chips[i];
             const QRectF rect(QPointF(cx, y), chip.size);
-            s.add(scene::Rect{rect, chip.lord ? kGoldText : 0xDCFFFFFF, chip.lord ? kLine : withAlpha(kLine, 60),
+            s.add(scene::Rect{rect, chip.lord ? kGoldText : AppTheme::white86, chip.lord ? kLine : AppTheme::withAlpha(kLine, 60),
                               chip.lord ? 0.8 : 0.6, 4});
             s.add(Text{chip.text, rect.center(), Anchor::Center, size, 700, chip.lord ? kLine : kPlanetText});
             cx += chip.size.width() + 3;
@@ -154,7 +155,7 @@ void buildNorth(scene::Scene &s, const VarshphalChartConfig &c, double side, con
     s.add(scene::Polygon{QPolygonF({at(sq, {0.5, 0}), at(sq, {1, 0.5}), at(sq, {0.5, 1}), at(sq, {0, 0.5})}), 0,
                          kLine, 1.6});
     if (c.selectedHouse && *c.selectedHouse >= 1 && *c.selectedHouse <= 12)
-        s.add(scene::Polygon{VarshphalChart::northHousePath(*c.selectedHouse, side), withAlpha(0xFFD54F, 80), 0, 0});
+        s.add(scene::Polygon{VarshphalChart::northHousePath(*c.selectedHouse, side), AppTheme::withAlpha(AppTheme::gold, 80), 0, 0});
     if (!c.result)
         return;
     for (int h = 1; h <= 12; ++h)
@@ -178,8 +179,8 @@ void buildSouth(scene::Scene &s, const VarshphalChartConfig &c, double side, con
         const QRectF rect = cell.rect;
         const int h = houseOfSign(r.varshaLagnaSignNo, cell.sign);
         const bool lagna = h == 1;
-        const QRgb fill = h && isSelected(c, h) ? withAlpha(0xFFD54F, 120) : lagna ? kAscFill : 0;
-        s.add(scene::Rect{rect, fill, withAlpha(kLine, 120), 0.8});
+        const QRgb fill = h && isSelected(c, h) ? AppTheme::withAlpha(AppTheme::gold, 120) : lagna ? kAscFill : 0;
+        s.add(scene::Rect{rect, fill, AppTheme::withAlpha(kLine, 120), 0.8});
         if (!c.result)
             continue;
         const QRectF in = rect.adjusted(2, 2, -2, -2);
@@ -191,7 +192,7 @@ void buildSouth(scene::Scene &s, const VarshphalChartConfig &c, double side, con
         const double midY = in.top() + nameSize.height() / 2;
         if (h && r.munthaHouse == h) {
             const QSizeF b = badgeSize(QStringLiteral("MUN"), 7, measure, 2);
-            addBadge(s, QStringLiteral("MUN"), {right - b.width(), midY - b.height() / 2}, 7, kMunthaRed, 0xFFFFFFFF,
+            addBadge(s, QStringLiteral("MUN"), {right - b.width(), midY - b.height() / 2}, 7, kMunthaRed, AppTheme::white,
                      measure, 2);
             right -= b.width() + 2;
         }

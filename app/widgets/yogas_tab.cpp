@@ -175,8 +175,8 @@ QWidget *_comparisonCard(const ComparisonCard &c)
     top->addWidget(verdict, 1);
     v->addLayout(top);
     const auto dignity = [](const QString &text, ComparisonCard::Tone t) {
-        const QRgb fill = t == ComparisonCard::Tone::Red ? 0xFFFFEBEE : t == ComparisonCard::Tone::Green ? 0xFFE8F5E9 : 0xFFE3F2FD;
-        const QRgb ink = t == ComparisonCard::Tone::Red ? 0xFFC62828 : t == ComparisonCard::Tone::Green ? 0xFF2E7D32 : 0xFF1565C0;
+        const QRgb fill = t == ComparisonCard::Tone::Red ? AppTheme::errorFill : t == ComparisonCard::Tone::Green ? AppTheme::successFill : AppTheme::blueFill;
+        const QRgb ink = t == ComparisonCard::Tone::Red ? AppTheme::error : t == ComparisonCard::Tone::Green ? AppTheme::successInk : AppTheme::blueInk;
         auto *l = _chip(text, fill, ink);
         l->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
         return l;
@@ -189,7 +189,7 @@ QWidget *_comparisonCard(const ComparisonCard &c)
                               dignity(c.row.d1Dignity, c.d1Red ? ComparisonCard::Tone::Red : ComparisonCard::Tone::Green)}), 1);
     auto [deity, dh] = bareRow(4);
     dh->addWidget(ui::tlabel(QStringLiteral("Deity: ") + c.row.d60Deity + QLatin1Char(' '), line));
-    const QRgb natureInk = c.natureBadge == QLatin1String("Saumya") ? 0xFF4CAF50 : AppTheme::redBright;
+    const QRgb natureInk = c.natureBadge == QLatin1String("Saumya") ? AppTheme::greenBright : AppTheme::redBright;
     auto *nature = ui::tlabel(c.natureBadge, {.px = 11, .weight = 700, .color = natureInk});
     nature->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 7px; padding: 1px 6px; }").arg(_rgba(_alpha(natureInk, 0.15))));
     dh->addWidget(nature);

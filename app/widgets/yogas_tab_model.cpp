@@ -1,5 +1,6 @@
 #include "widgets/yogas_tab_model.h"
 
+#include "utils/app_theme.h"
 #include "utils/astro_calc.h"
 
 namespace vt {
@@ -52,18 +53,18 @@ bool yogaListed(const YogaResult &y, const YogasTabState &s)
 
 ComparisonVerdictStyle comparisonVerdictStyle(const QString &title)
 {
-    if (title.contains(QLatin1String("Hidden Past-Life Grace"))) return {QStringLiteral("auto_awesome"), 0xFF0D9488};
-    if (title.contains(QLatin1String("Superficial Grandeur"))) return {QStringLiteral("warning"), 0xFFD97706};
-    if (title.contains(QLatin1String("Fixed Karmic Retribution"))) return {QStringLiteral("offline_bolt"), 0xFFDC2626};
-    if (title.contains(QLatin1String("Pure Ascendant Merit"))) return {QStringLiteral("verified"), 0xFF2563EB};
-    return {QStringLiteral("balance"), 0xFF475569};
+    if (title.contains(QLatin1String("Hidden Past-Life Grace"))) return {QStringLiteral("auto_awesome"), AppTheme::tealBright};
+    if (title.contains(QLatin1String("Superficial Grandeur"))) return {QStringLiteral("warning"), AppTheme::amber};
+    if (title.contains(QLatin1String("Fixed Karmic Retribution"))) return {QStringLiteral("offline_bolt"), AppTheme::danger};
+    if (title.contains(QLatin1String("Pure Ascendant Merit"))) return {QStringLiteral("verified"), AppTheme::blue};
+    return {QStringLiteral("balance"), AppTheme::inkSlate};
 }
 
 YogaCardColors yogaCardColors(bool auspicious)
 {
     if (auspicious)
-        return {0xFFE2E8F0, 0xFF7C2D12, 0xFFE8F5E9, 0xFF81C784, 0xFF2E7D32};
-    return {0xFFFECACA, 0xFF991B1B, 0xFFFFEBEE, 0xFFE57373, 0xFFC62828};
+        return {AppTheme::slateLine, AppTheme::brownDeep, AppTheme::successFill, AppTheme::successLine, AppTheme::successInk};
+    return {AppTheme::dangerLine, AppTheme::redDeep, AppTheme::errorFill, AppTheme::errorLine, AppTheme::error};
 }
 
 QString yogaStrengthBadge(const YogaResult &y) { return QStringLiteral("%1% Strength").arg(y.strength); }
