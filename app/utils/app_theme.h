@@ -438,6 +438,39 @@ struct AppTheme {
     static constexpr QRgb sbcTithiSwatch = 0xFFEDE7F6;
     static constexpr QRgb sbcTithiLine = 0xFFB39DDB;
 
+    // bala: the strength tabs (Shadbala, Bhava Bala, Varga strength): components, bars, tables and panels.
+    static constexpr QRgb balaSthana = 0xFFEA580C;
+    static constexpr QRgb balaDig = 0xFF0284C7;
+    static constexpr QRgb balaKala = 0xFF16A34A;
+    static constexpr QRgb balaChesta = 0xFF9333EA;
+    static constexpr QRgb balaNaisargika = 0xFFD97706;
+    static constexpr QRgb balaDrik = 0xFF4F46E5;
+    static constexpr QRgb balaAdhipati = 0xFFEA580C;
+    static constexpr QRgb balaDrishti = 0xFF16A34A;
+    static constexpr QRgb balaBar = 0xFF6B121C;
+    static constexpr QRgb balaGrid = 0xFFE5DFD3;
+    static constexpr QRgb balaPanel = 0xFFFFF8E7;
+    static constexpr QRgb balaPanelLine = 0xFFF3DFB2;
+    static constexpr QRgb balaHeadRow = 0xFFFAF3E6;
+    static constexpr QRgb balaRowSelected = 0xFFFFF3D6;
+    static constexpr QRgb balaRowLine = 0xFFEFE7DA;
+    static constexpr QRgb balaCardLine = 0xFFE8DCC8;
+    static constexpr QRgb balaPage = 0xFF1F0003;
+    static constexpr QRgb balaTile = 0xFFFFFCF5;
+    static constexpr QRgb balaTileLine = 0xFFF0E4CC;
+    static constexpr QRgb successEdge = 0xFF86EFAC;
+
+    // dignity on the dashboard's planet card: own sign and the Lagna row.
+    static constexpr QRgb dignityOwnWarm = 0xFFC2410C;
+    static constexpr QRgb dignityLagna = 0xFF4338CA;
+
+    // chart: the South and Bengali charts' ascendant and retrograde marks.
+    static constexpr QRgb chartAscChip = 0xFFE0E0E0;
+    static constexpr QRgb chartRetroChip = 0xFFFDE2E2;
+    static constexpr QRgb chartHint = 0x73000000; // black at 45 %
+    static constexpr QRgb chartAscCircle = 0x66FFF176; // pale yellow at 40 %
+    static constexpr QRgb chartAscText = 0xFFD32F2F;
+
     // Radii.
     static constexpr int radiusSmall = 8;
     static constexpr int radiusButton = 12;

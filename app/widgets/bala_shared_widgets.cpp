@@ -1,6 +1,7 @@
 #include "widgets/bala_shared_widgets.h"
 
 #include "services/translation_service.h"
+#include "utils/app_theme.h"
 #include "widgets/ui_text.h"
 
 #include <QVBoxLayout>
@@ -12,15 +13,15 @@ namespace vt {
 
 namespace {
 
-constexpr QRgb kMaroon = 0xFF380005;
-constexpr QRgb kAmber = 0xFFFFD54F;
-constexpr QRgb kGreenText = 0xFF166534;
-constexpr QRgb kAmberText = 0xFFB45309;
-constexpr QRgb kGridLine = 0xFFE5DFD3;
-constexpr QRgb kGreyText = 0xFF374151;
-constexpr QRgb kMutedText = 0xFF6B7280;
-constexpr QRgb kTrack = 0xFFE5E7EB;
-constexpr QRgb kRedAccent = 0xFFDC2626;
+constexpr QRgb kMaroon = AppTheme::maroon;
+constexpr QRgb kAmber = AppTheme::gold;
+constexpr QRgb kGreenText = AppTheme::successDeep;
+constexpr QRgb kAmberText = AppTheme::amberText;
+constexpr QRgb kGridLine = AppTheme::balaGrid;
+constexpr QRgb kGreyText = AppTheme::inkGrey;
+constexpr QRgb kMutedText = AppTheme::inkGreyMuted;
+constexpr QRgb kTrack = AppTheme::barTrack;
+constexpr QRgb kRedAccent = AppTheme::danger;
 constexpr double kPad = 14;      // card side margin
 constexpr double kAxisInset = 38; // bars start right of the grid labels
 constexpr double kGraphHeight = 190;
@@ -157,9 +158,9 @@ BalaCardLayout layoutBalaCard(const BalaCardSpec &spec, double width, const scen
         if (c.active)
             sc.add(scene::Rect{r, kAmber, kAmber, 1, 14});
         else
-            sc.add(scene::Rect{r, AppTheme::withAlpha(0xFFFFFFFF, 24), AppTheme::withAlpha(0xFFFFFFFF, 77), 1, 14});
+            sc.add(scene::Rect{r, AppTheme::withAlpha(AppTheme::white, 24), AppTheme::withAlpha(AppTheme::white, 77), 1, 14});
         sc.add(text(c.label, r.center(), scene::Anchor::Center, chipPx, 700,
-                    c.active ? kMaroon : AppTheme::withAlpha(0xFFFFFFFF, 179)));
+                    c.active ? kMaroon : AppTheme::withAlpha(AppTheme::white, 179)));
         out.hits.push_back({r, kind, 0});
         cx += w + 8;
     };
@@ -206,7 +207,7 @@ BalaCardLayout layoutBalaCard(const BalaCardSpec &spec, double width, const scen
                 sc.add(scene::Rect{g.bar, 0, kMaroon, 2, 5});
         }
         g.thresholdY = bottom - balaThresholdHeight(c.threshold, c.scaleMax);
-        later.push_back(scene::Rect{QRectF(col.left(), g.thresholdY - 1, col.width(), 2), AppTheme::withAlpha(0xFF000000, 138),
+        later.push_back(scene::Rect{QRectF(col.left(), g.thresholdY - 1, col.width(), 2), AppTheme::withAlpha(AppTheme::black, 138),
                                     0, 0, 0});
         out.columns.push_back(g);
         out.hits.push_back({col, BalaHit::Kind::Select, int(i)});
@@ -262,10 +263,10 @@ BalaCardLayout layoutBalaCard(const BalaCardSpec &spec, double width, const scen
         const QString b = elided(spec.badge, panelRight - kPad - 36, bpx, 700, m);
         const double bw = m(b, bpx, 700).width() + 20;
         const QPointF bat = place(bw, 26);
-        panel.push_back(scene::Rect{QRectF(bat, QSizeF(bw, 26)), spec.badgeStrong ? 0xFFDCFCE7 : 0xFFFEF3C7,
-                                    spec.badgeStrong ? 0xFF86EFAC : 0xFFFCD34D, 1, 13});
+        panel.push_back(scene::Rect{QRectF(bat, QSizeF(bw, 26)), spec.badgeStrong ? AppTheme::successPale : AppTheme::amberPale,
+                                    spec.badgeStrong ? AppTheme::successEdge : AppTheme::amberEdge, 1, 13});
         panel.push_back(text(b, bat + QPointF(10, 13), scene::Anchor::CenterLeft, bpx, 700,
-                             spec.badgeStrong ? kGreenText : 0xFF92400E));
+                             spec.badgeStrong ? kGreenText : AppTheme::amberDeep));
         const double lpx = 12.5;
         const QString l = elided(spec.detailLine, panelRight - kPad - 12, lpx, 500, m);
         const QPointF lat = place(m(l, lpx, 500).width(), 26);
@@ -290,7 +291,7 @@ BalaCardLayout layoutBalaCard(const BalaCardSpec &spec, double width, const scen
         py += rowH + 7;
     }
     const double panelBottom = py + 6;
-    sc.add(scene::Rect{QRectF(kPad, panelTop, inner, panelBottom - panelTop), 0xFFFFF8E7, 0xFFF3DFB2, 1, 10});
+    sc.add(scene::Rect{QRectF(kPad, panelTop, inner, panelBottom - panelTop), AppTheme::balaPanel, AppTheme::balaPanelLine, 1, 10});
     for (scene::Item &it : panel)
         sc.items.push_back(std::move(it));
     y = panelBottom + 14;
@@ -326,7 +327,7 @@ BalaCardLayout layoutBalaCard(const BalaCardSpec &spec, double width, const scen
                                                                       : scene::Anchor::CenterLeft,
                         cellPx, cell.weight, cell.color));
         };
-        sc.add(scene::Rect{QRectF(kPad, y, inner, 34), 0xFFFAF3E6, 0, 0, 6});
+        sc.add(scene::Rect{QRectF(kPad, y, inner, 34), AppTheme::balaHeadRow, 0, 0, 6});
         for (int c = 0; c < cols; ++c)
             cellText({spec.tableHeads[c], kMaroon, 700}, c, y + 17);
         y += 34;
@@ -334,12 +335,12 @@ BalaCardLayout layoutBalaCard(const BalaCardSpec &spec, double width, const scen
             const QRectF rowRect(kPad, y, inner, 32);
             const bool sel = int(r) == spec.active;
             if (sel)
-                sc.add(scene::Rect{rowRect, 0xFFFFF3D6, 0, 0, 0});
-            sc.add(scene::Line{QPointF(kPad, y + 32), QPointF(kPad + inner, y + 32), 0xFFEFE7DA, 1, false,
+                sc.add(scene::Rect{rowRect, AppTheme::balaRowSelected, 0, 0, 0});
+            sc.add(scene::Line{QPointF(kPad, y + 32), QPointF(kPad + inner, y + 32), AppTheme::balaRowLine, 1, false,
                                scene::Line::Cap::Flat});
             // The row's selection box.
             const QRectF box(kPad + 10, y + 9, 14, 14);
-            sc.add(scene::Rect{box, sel ? kMaroon : 0xFFFFFFFF, sel ? kMaroon : 0xFF9CA3AF, 1.2, 3});
+            sc.add(scene::Rect{box, sel ? kMaroon : AppTheme::white, sel ? kMaroon : AppTheme::inkGreyFaint, 1.2, 3});
             if (sel)
                 sc.add(scene::Path{QPolygonF({box.topLeft() + QPointF(3, 7), box.topLeft() + QPointF(6, 10.5),
                                               box.topLeft() + QPointF(11, 4)}),
@@ -353,7 +354,7 @@ BalaCardLayout layoutBalaCard(const BalaCardSpec &spec, double width, const scen
     y += 12;
     sc.size = QSizeF(width, y);
     // The card: white, rounded, a light border; the header is drawn on it.
-    sc.items.insert(sc.items.begin(), scene::Rect{QRectF(0.5, 0.5, width - 1, y - 1), 0xFFFFFFFF, 0xFFE8DCC8, 1, 12});
+    sc.items.insert(sc.items.begin(), scene::Rect{QRectF(0.5, 0.5, width - 1, y - 1), AppTheme::white, AppTheme::balaCardLine, 1, 12});
     return out;
 }
 

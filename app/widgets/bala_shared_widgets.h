@@ -1,4 +1,5 @@
 #pragma once
+#include "utils/app_theme.h"
 #include "widgets/chart_scene.h"
 #include "widgets/scene_panel.h"
 
@@ -27,7 +28,7 @@ struct BalaBarColumn {
     bool percent = false;
     bool strong = false;
     bool selected = false;
-    QRgb color = 0xFF6B121C;
+    QRgb color = AppTheme::balaBar;
     double selectedWidth = 28;
     double unselectedWidth = 22;
 };
@@ -36,14 +37,14 @@ struct BalaSubProgressBar {
     QString label;
     double value = 0;
     double maximum = 1;
-    QRgb color = 0xFF000000;
+    QRgb color = AppTheme::black;
     bool signedValue = false;
     QString unit = QStringLiteral("V");
 };
 
 struct BalaTableCell {
     QString text;
-    QRgb color = 0xFF374151;
+    QRgb color = AppTheme::inkGrey;
     int weight = 400;
 };
 

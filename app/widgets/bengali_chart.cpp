@@ -1,6 +1,7 @@
 #include "widgets/bengali_chart.h"
 
 #include "services/translation_service.h"
+#include "utils/app_theme.h"
 
 #include <array>
 
@@ -10,8 +11,8 @@ namespace {
 
 using scene::Text;
 
-constexpr QRgb kAscCircle = 0x66FFF176; // pale yellow at 40 %
-constexpr QRgb kAscText = 0xFFD32F2F;
+constexpr QRgb kAscCircle = AppTheme::chartAscCircle;
+constexpr QRgb kAscText = AppTheme::chartAscText;
 constexpr double kLabelSize = 9, kPlanetSize = 8.5, kWrap = 80;
 
 constexpr double t = 1.0 / 3, tt = 2.0 / 3;

@@ -1,6 +1,7 @@
 #include "widgets/bhava_bala_bar_graph.h"
 
 #include "services/strengths_i18n.h"
+#include "utils/app_theme.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,8 +74,8 @@ BalaCardSpec bhavaBalaCardSpec(const QList<HouseBhavaBala> &list, const BhavaBal
                StrengthsI18n::bhavaShortName(h.house, lang) + QStringLiteral(" (") + balaNumber(h.totalRupas(), 2) +
                QStringLiteral(" R)");
     };
-    spec.summary = {{chipText(t.strongest, list[bhavaStrongestIndex(list)]), 0xFFDCFCE7, 0xFF86EFAC, 0xFF166534},
-                    {chipText(t.needsSupport, list[bhavaWeakestIndex(list)]), 0xFFFEF3C7, 0xFFFCD34D, 0xFF92400E}};
+    spec.summary = {{chipText(t.strongest, list[bhavaStrongestIndex(list)]), AppTheme::successPale, AppTheme::successEdge, AppTheme::successDeep},
+                    {chipText(t.needsSupport, list[bhavaWeakestIndex(list)]), AppTheme::amberPale, AppTheme::amberEdge, AppTheme::amberDeep}};
     for (int i = 0; i < 4; ++i)
         spec.gridLabels << (pct ? balaWhole(scale * (3 - i) / 3) + QStringLiteral("%") : balaNumber(scale * (3 - i) / 3, 1));
     spec.active = bhavaActiveIndex(list, state.selectedHouse);
@@ -106,9 +107,9 @@ BalaCardSpec bhavaBalaCardSpec(const QList<HouseBhavaBala> &list, const BhavaBal
                       QStringLiteral(": ") + StrengthsI18n::planetName(a.lord, lang) + QStringLiteral(") • ") +
                       StrengthsI18n::digTypeLabel(a.digType, lang) + QStringLiteral(" • ") + t.rankLabel +
                       QStringLiteral(" #") + QString::number(a.rank) + QStringLiteral("/12");
-    spec.bars = {{t.bhavadhipatiBala, a.adhipati, 520, 0xFFEA580C},
-                 {t.bhavaDigBala, a.dig, 60, 0xFF0284C7},
-                 {t.bhavaDrishtiBala, a.drishti, 120, 0xFF16A34A, true}};
+    spec.bars = {{t.bhavadhipatiBala, a.adhipati, 520, AppTheme::balaAdhipati},
+                 {t.bhavaDigBala, a.dig, 60, AppTheme::balaDig},
+                 {t.bhavaDrishtiBala, a.drishti, 120, AppTheme::balaDrishti, true}};
     spec.tableHeads = {t.colHouse, t.colSignLord, t.colAdhipati, t.colDig, t.colDrik, t.colTotalRupas,
                        t.colRequiredPercent, t.colRank};
     spec.textColumns = 2;
@@ -123,9 +124,9 @@ BalaCardSpec bhavaBalaCardSpec(const QList<HouseBhavaBala> &list, const BhavaBal
                              {balaNumber(h.adhipati, 1)},
                              {balaNumber(h.dig, 1)},
                              {balaNumber(h.drishti, 1)},
-                             {balaNumber(h.totalRupas(), 2) + QStringLiteral(" R"), 0xFF374151, 700},
-                             {balaWhole(h.strengthPercent()) + QStringLiteral("%"), hs ? 0xFF166534u : 0xFFB45309u, 700},
-                             {QStringLiteral("#") + QString::number(h.rank), 0xFF374151, 600}});
+                             {balaNumber(h.totalRupas(), 2) + QStringLiteral(" R"), AppTheme::inkGrey, 700},
+                             {balaWhole(h.strengthPercent()) + QStringLiteral("%"), hs ? AppTheme::successDeep : AppTheme::amberText, 700},
+                             {QStringLiteral("#") + QString::number(h.rank), AppTheme::inkGrey, 600}});
     }
     return spec;
 }

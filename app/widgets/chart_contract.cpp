@@ -1,6 +1,7 @@
 #include "widgets/chart_contract.h"
 
 #include "services/translation_service.h"
+#include "utils/app_theme.h"
 #include "utils/numeric.h"
 #include "widgets/bengali_chart.h"
 #include "widgets/house_detail_bottom_sheet.h"
@@ -77,7 +78,7 @@ QRgb planetColor(const QString &name)
         {QStringLiteral("Ketu"), 0xFF8B4513},    {QStringLiteral("Ascendant"), 0xFFC2410C},
         {QStringLiteral("Lagna"), 0xFFC2410C},
     };
-    return colours.value(name, 0xFF000000);
+    return colours.value(name, AppTheme::black);
 }
 
 ChartLabels ChartLabels::forLanguage(const QString &code)

@@ -1,4 +1,6 @@
 #pragma once
+#include "utils/app_theme.h"
+
 #include <QColor>
 #include <QPointF>
 #include <QPolygonF>
@@ -21,7 +23,7 @@ namespace vt::scene {
 
 struct Line {
     QPointF a, b;
-    QRgb color = 0xFF000000;
+    QRgb color = AppTheme::black;
     double width = 1.0;
     bool dashed = false;
     // Round ends by default; square or flat ends are much cheaper to paint
@@ -33,14 +35,14 @@ struct Line {
 struct Polygon {
     QPolygonF points;
     QRgb fill = 0;
-    QRgb stroke = 0xFF000000;
+    QRgb stroke = AppTheme::black;
     double strokeWidth = 0;
 };
 
 struct Rect {
     QRectF rect;
     QRgb fill = 0;
-    QRgb stroke = 0xFF000000;
+    QRgb stroke = AppTheme::black;
     double strokeWidth = 0;
     double radius = 0;
 };
@@ -49,14 +51,14 @@ struct Circle {
     QPointF centre;
     double radius = 0;
     QRgb fill = 0;
-    QRgb stroke = 0xFF000000;
+    QRgb stroke = AppTheme::black;
     double strokeWidth = 0;
 };
 
 // An open path through the points (an arc, a curved arrow shaft).
 struct Path {
     QPolygonF points;
-    QRgb color = 0xFF000000;
+    QRgb color = AppTheme::black;
     double width = 1.0;
     bool dashed = false;
 };
@@ -70,7 +72,7 @@ struct Text {
     Anchor anchor = Anchor::Center;
     double pixelSize = 12;
     int weight = 400; // CSS-style weights: 400 normal, 700 bold
-    QRgb color = 0xFF000000;
+    QRgb color = AppTheme::black;
     double maxWidth = 0; // wrap width in pixels; 0 = one line
     bool italic = false;
     double letterSpacing = 0; // extra pixels after each character

@@ -2,6 +2,7 @@
 
 #include "services/dasha_timing.h"
 #include "services/vimshottari_dasha_service.h"
+#include "utils/app_theme.h"
 #include "utils/astro_calc.h"
 #include "utils/astro_vimsopaka.h"
 #include "utils/calendar.h"
@@ -108,11 +109,11 @@ QString planetDignity(const Planet &p)
 
 QRgb dashboardDignityColor(const QString &d)
 {
-    if (d == QLatin1String("Exalted")) return 0xFF15803D;
-    if (d == QLatin1String("Own")) return 0xFFC2410C;
-    if (d == QLatin1String("Debilitated")) return 0xFFB91C1C;
-    if (d == QLatin1String("Lagna")) return 0xFF4338CA;
-    return 0x8A000000; // 54 % black
+    if (d == QLatin1String("Exalted")) return AppTheme::dignityExalted;
+    if (d == QLatin1String("Own")) return AppTheme::dignityOwnWarm;
+    if (d == QLatin1String("Debilitated")) return AppTheme::dignityDebilitated;
+    if (d == QLatin1String("Lagna")) return AppTheme::dignityLagna;
+    return AppTheme::black54; // 54 % black
 }
 
 QList<DashboardPlanetRow> dashboardPlanetRows(const KundliResult &chart)

@@ -1,6 +1,7 @@
 #include "widgets/shadbala_bar_graph.h"
 
 #include "services/strengths_i18n.h"
+#include "utils/app_theme.h"
 
 #include <algorithm>
 #include <cmath>
@@ -77,9 +78,9 @@ BalaCardSpec shadbalaCardSpec(const QList<PlanetShadbala> &list, const ShadbalaG
     spec.badgeStrong = a.isStrong();
     spec.detailLine = t.ishta + QStringLiteral(": ") + balaNumber(a.ishta, 1) + QStringLiteral(" | ") + t.kashta +
                       QStringLiteral(": ") + balaNumber(a.kashta, 1);
-    spec.bars = {{t.sthanaBala, a.sthana, 240, 0xFFEA580C},    {t.digBala, a.dig, 60, 0xFF0284C7},
-                 {t.kalaBala, a.kala, 180, 0xFF16A34A},        {t.chestaBala, a.cheshta, 60, 0xFF9333EA},
-                 {t.naisargikaBala, a.naisargika, 60, 0xFFD97706}, {t.drikBala, a.drik, 45, 0xFF4F46E5, true}};
+    spec.bars = {{t.sthanaBala, a.sthana, 240, AppTheme::balaSthana},    {t.digBala, a.dig, 60, AppTheme::balaDig},
+                 {t.kalaBala, a.kala, 180, AppTheme::balaKala},        {t.chestaBala, a.cheshta, 60, AppTheme::balaChesta},
+                 {t.naisargikaBala, a.naisargika, 60, AppTheme::balaNaisargika}, {t.drikBala, a.drik, 45, AppTheme::balaDrik, true}};
     spec.tableHeads = {t.colGraha,  t.colSthana, t.colDig,        t.colKala,           t.colChesta,
                        t.colNaisargika, t.colDrik, t.colTotalRupas, t.colRequiredPercent};
     spec.textColumns = 1;
@@ -91,9 +92,9 @@ BalaCardSpec shadbalaCardSpec(const QList<PlanetShadbala> &list, const ShadbalaG
                              {balaNumber(p.cheshta, 1)},
                              {balaNumber(p.naisargika, 1)},
                              {balaNumber(p.drik, 1)},
-                             {balaNumber(p.totalRupas(), 2) + QStringLiteral(" R"), 0xFF374151, 700},
+                             {balaNumber(p.totalRupas(), 2) + QStringLiteral(" R"), AppTheme::inkGrey, 700},
                              {balaWhole(p.strengthPercent()) + QStringLiteral("%"),
-                              p.isStrong() ? 0xFF166534u : 0xFFB45309u, 700}});
+                              p.isStrong() ? AppTheme::successDeep : AppTheme::amberText, 700}});
     }
     return spec;
 }

@@ -1,6 +1,7 @@
 #include "widgets/south_chart.h"
 
 #include "services/translation_service.h"
+#include "utils/app_theme.h"
 
 #include <array>
 
@@ -12,9 +13,9 @@ using scene::Anchor;
 using scene::Text;
 
 constexpr QRgb kAscTint = AppTheme::amberPale;
-constexpr QRgb kAscChip = 0xFFE0E0E0;
-constexpr QRgb kRetroChip = 0xFFFDE2E2;
-constexpr QRgb kHint = 0x73000000;
+constexpr QRgb kAscChip = AppTheme::chartAscChip;
+constexpr QRgb kRetroChip = AppTheme::chartRetroChip;
+constexpr QRgb kHint = AppTheme::chartHint;
 constexpr double kChipSize = 9, kChipPadX = 3, kChipPadY = 1;
 
 // (row, column) of each sign, Aries first.

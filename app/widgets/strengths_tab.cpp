@@ -1,5 +1,6 @@
 #include "widgets/strengths_tab.h"
 
+#include "utils/app_theme.h"
 #include "utils/astro_bhava_bala.h"
 #include "utils/astro_calc.h"
 #include "utils/astro_shadbala.h"
@@ -94,12 +95,12 @@ std::optional<QString> strengthsEmptyReason(const KundliResult &chart)
 
 namespace {
 
-constexpr QRgb kBand = 0xFF380005;
+constexpr QRgb kBand = AppTheme::maroon;
 
 QWidget *chartBox(const QString &title, const QString &subtitle, const QString &tag, const QString &style,
                   const VargaChart &data, const QString &label, TranslationService *translation, QWidget *parent)
 {
-    QWidget *box = paintedBox(0xFFFFFFFF, 0xFFE8DCC8, 10, false, parent);
+    QWidget *box = paintedBox(AppTheme::white, AppTheme::balaCardLine, 10, false, parent);
     box->setObjectName(QStringLiteral("vargaChartBox"));
     auto *v = new QVBoxLayout(box);
     v->setContentsMargins(0, 0, 0, 8);
@@ -109,10 +110,10 @@ QWidget *chartBox(const QString &title, const QString &subtitle, const QString &
     hl->setContentsMargins(10, 6, 10, 6);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(0);
-    texts->addWidget(ui::tlabel(title, {.px = 13, .weight = 700, .color = 0xFFFFD54F, .maxLines = 1}, head));
-    texts->addWidget(ui::tlabel(subtitle, {.px = 11, .color = 0xD9FFFFFF, .maxLines = 1}, head));
+    texts->addWidget(ui::tlabel(title, {.px = 13, .weight = 700, .color = AppTheme::gold, .maxLines = 1}, head));
+    texts->addWidget(ui::tlabel(subtitle, {.px = 11, .color = AppTheme::white85, .maxLines = 1}, head));
     hl->addLayout(texts, 1);
-    hl->addWidget(ui::tlabel(tag, {.px = 11, .weight = 700, .color = 0xFFFFD54F}, head));
+    hl->addWidget(ui::tlabel(tag, {.px = 11, .weight = 700, .color = AppTheme::gold}, head));
     v->addWidget(head);
     ChartInput in;
     in.ascSign = data.ascSignNo;
@@ -169,13 +170,13 @@ void StrengthsTab::setState(const StrengthsTabState &state)
 
 void StrengthsTab::showVargaBrowser()
 {
-    auto *page = new ScrollPage(ScrollPage::Look{{16, 14, 16, 14}, 0, 8, 0xFF1F0003});
+    auto *page = new ScrollPage(ScrollPage::Look{{16, 14, 16, 14}, 0, 8, AppTheme::balaPage});
     page->setObjectName(QStringLiteral("vargaBrowser"));
     page->setMinimumHeight(420);
     QVBoxLayout *col = page->contentLayout();
     auto *head = new QHBoxLayout;
     head->addWidget(ui::tlabel(QStringLiteral("Browse All Shodashavarga & Vargas (D1 to D60)"),
-                               {.px = 16, .weight = 700, .color = 0xFFFFD54F, .wrap = true}),
+                               {.px = 16, .weight = 700, .color = AppTheme::gold, .wrap = true}),
                     1);
     auto *close = new QPushButton(ui::tr(QStringLiteral("Close")));
     close->setObjectName(QStringLiteral("vargaBrowserClose"));
@@ -282,7 +283,7 @@ void StrengthsTab::rebuildVargaArea()
     v->addWidget(sideStrip(bar, 0, 12, m_vargaArea)); // a narrow window scrolls the controls, room for the bar
 
     // Banner with the varga's theme.
-    QWidget *banner = paintedBox(0xFFFFF8E7, 0xFFF3DFB2, 10, false, m_vargaArea);
+    QWidget *banner = paintedBox(AppTheme::balaPanel, AppTheme::balaPanelLine, 10, false, m_vargaArea);
     banner->setObjectName(QStringLiteral("vargaBanner"));
     auto *bv = new QVBoxLayout(banner);
     bv->setContentsMargins(14, 10, 14, 10);
@@ -291,7 +292,7 @@ void StrengthsTab::rebuildVargaArea()
                                  {.px = 14, .weight = 700, .color = kBand}, banner));
     bv->addWidget(ui::tlabel(row.description, {.px = 13, .color = AppTheme::textDark, .wrap = true}, banner));
     bv->addWidget(ui::tlabel(QStringLiteral("Academic Decoding: Varga Lagna is treated as House 1 in Parashari analysis"),
-                             {.px = 12, .color = 0xFF6B7280, .italic = true, .wrap = true}, banner));
+                             {.px = 12, .color = AppTheme::inkGreyMuted, .italic = true, .wrap = true}, banner));
     v->addWidget(banner);
 
     // Chart section.

@@ -1,6 +1,7 @@
 #include "widgets/varga_strength_sections.h"
 
 #include "services/strengths_i18n.h"
+#include "utils/app_theme.h"
 #include "widgets/bala_shared_widgets.h"
 #include "widgets/scene_panel.h"
 #include "widgets/ui_text.h"
@@ -120,17 +121,17 @@ private:
 // later restyles its whole subtree under the application style sheet.
 QWidget *section(const QString &head, const QString &right, const QString &name, QVBoxLayout **body, QWidget *parent)
 {
-    auto *card = new Box(0xFFFFFFFF, 0xFFE8DCC8, 12, false, parent);
+    auto *card = new Box(AppTheme::white, AppTheme::balaCardLine, 12, false, parent);
     card->setObjectName(name);
     auto *v = new QVBoxLayout(card);
     v->setContentsMargins(0, 0, 0, 12);
     v->setSpacing(8);
-    auto *band = new Box(0xFF380005, 0, 12, true, card);
+    auto *band = new Box(AppTheme::maroon, 0, 12, true, card);
     auto *bl = new QHBoxLayout(band);
     bl->setContentsMargins(14, 10, 14, 10);
-    bl->addWidget(ui::plainLabel(head, {.px = 15, .weight = 700, .color = 0xFFFFD54F, .maxLines = 1}, band), 1);
+    bl->addWidget(ui::plainLabel(head, {.px = 15, .weight = 700, .color = AppTheme::gold, .maxLines = 1}, band), 1);
     if (!right.isEmpty())
-        bl->addWidget(ui::tlabel(right, {.px = 12, .color = 0xD9FFFFFF}, band));
+        bl->addWidget(ui::tlabel(right, {.px = 12, .color = AppTheme::white85}, band));
     v->addWidget(band);
     auto *inner = new QVBoxLayout;
     inner->setContentsMargins(14, 0, 14, 0);
@@ -150,20 +151,20 @@ QWidget *paintedBox(QRgb fill, QRgb border, double radius, bool topOnly, QWidget
 namespace {
 
 constexpr double kTileGap = 10, kTilePadX = 10, kTilePadY = 8, kBarH = 6, kGridInset = 10;
-constexpr QRgb kTileFill = 0xFFFFFCF5, kTileBorder = 0xFFF0E4CC;
+constexpr QRgb kTileFill = AppTheme::balaTile, kTileBorder = AppTheme::balaTileLine;
 
 void addTile(scene::Scene &sc, const QRectF &r) { sc.add(scene::Rect{r, kTileFill, kTileBorder, 1, 10}); }
 
 // A thin track with its filled share, as in the strength graphs.
 void addThinBar(scene::Scene &sc, double x, double y, double w, double fraction, QRgb color)
 {
-    sc.add(scene::Rect{QRectF(x, y, w, kBarH), 0xFFE5E7EB, 0, 0, 3});
+    sc.add(scene::Rect{QRectF(x, y, w, kBarH), AppTheme::barTrack, 0, 0, 3});
     const double f = std::clamp(fraction, 0.0, 1.0);
     if (f > 0)
         sc.add(scene::Rect{QRectF(x, y, w * f, kBarH), color, 0, 0, 3});
 }
 
-QRgb scoreFill(bool strong) { return strong ? 0xFFDCFCE7 : 0xFFFEF3C7; }
+QRgb scoreFill(bool strong) { return strong ? AppTheme::successPale : AppTheme::amberPale; }
 
 // The width of a rounded tag around a text, padded 6 a side.
 double pillWidth(const QString &text, double px) { return panel::textWidth(text, px, 700) + 12; }
@@ -240,31 +241,31 @@ scene::Scene vargaHouseTilesScene(const QList<VargaHouseTile> &tiles, double wid
         const double left = r.left() + kTilePadX, right = r.right() - kTilePadX;
         double y = r.top() + kTilePadY;
         const double mid1 = y + row1 / 2;
-        addPill(sc, t.chip, left, mid1, 12, 0xFFFFD54F, 0xFF380005, 0, 6);
+        addPill(sc, t.chip, left, mid1, 12, AppTheme::gold, AppTheme::maroon, 0, 6);
         const double scoreW = pillWidth(t.score, 11);
-        addPill(sc, t.score, right - scoreW, mid1, 11, t.strong ? 0xFF166534u : 0xFF92400Eu, scoreFill(t.strong),
-                t.strong ? 0xFF86EFAC : 0xFFFDE68A, 9);
+        addPill(sc, t.score, right - scoreW, mid1, 11, t.strong ? AppTheme::successDeep : AppTheme::amberDeep, scoreFill(t.strong),
+                t.strong ? AppTheme::successEdge : AppTheme::goldPale, 9);
         const double signLeft = left + pillWidth(t.chip, 12) + 6;
         sc.add(panel::textItem(panel::elided(t.sign, right - scoreW - 8 - signLeft, 13, 600), QPointF(signLeft, mid1),
                                scene::Anchor::CenterLeft, 13, 600, AppTheme::textDark));
         y += row1 + gap;
         sc.add(panel::textItem(panel::elided(t.bhava, right - left, 12, 400), QPointF(left, y), scene::Anchor::TopLeft,
-                               12, 400, 0xFF374151));
+                               12, 400, AppTheme::inkGrey));
         y += row2 + gap;
         const double mid3 = y + row3 / 2;
         const double lordW = std::min(panel::textWidth(t.lord, 12, 600), (right - left) * 0.6);
         sc.add(panel::textItem(panel::elided(t.lord, lordW, 12, 600), QPointF(left, mid3), scene::Anchor::CenterLeft,
-                               12, 600, 0xFF6B121C));
+                               12, 600, AppTheme::balaBar));
         const double occLeft = left + lordW + 6;
         scene::Text occ = t.occupants.isEmpty()
                               ? panel::textItem(panel::elided(none, right - occLeft, 11, 400), QPointF(occLeft, mid3),
-                                                scene::Anchor::CenterLeft, 11, 400, 0xFF9CA3AF)
+                                                scene::Anchor::CenterLeft, 11, 400, AppTheme::inkGreyFaint)
                               : panel::textItem(panel::elided(t.occupants, right - occLeft, 12, 700),
-                                                QPointF(occLeft, mid3), scene::Anchor::CenterLeft, 12, 700, 0xFFB45309);
+                                                QPointF(occLeft, mid3), scene::Anchor::CenterLeft, 12, 700, AppTheme::amberText);
         occ.italic = t.occupants.isEmpty();
         sc.add(occ);
         y += row3 + gap;
-        addThinBar(sc, left, y, right - left, t.fraction, t.strong ? 0xFF16A34A : 0xFFF59E0B);
+        addThinBar(sc, left, y, right - left, t.fraction, t.strong ? AppTheme::success : AppTheme::amberBright);
     }
     const int rows = (int(tiles.size()) + cols - 1) / cols;
     sc.size = QSizeF(width, rows > 0 ? 2 * kGridInset + rows * h + (rows - 1) * kTileGap : 0);
@@ -286,10 +287,10 @@ scene::Scene vargaDignityScene(const QList<PlanetStrength> &strengths, double wi
                                AppTheme::textDark));
         const QString status = ui::tr(QStringLiteral("(") + s.status + QLatin1Char(')'));
         sc.add(panel::textItem(panel::elided(status, width - nameW - 9 - scoreW - 12, 12, 400), QPointF(nameW + 9, mid),
-                               scene::Anchor::CenterLeft, 12, 400, 0xFF6B7280));
+                               scene::Anchor::CenterLeft, 12, 400, AppTheme::inkGreyMuted));
         sc.add(panel::textItem(score, QPointF(width, mid), scene::Anchor::CenterRight, 13, 700, AppTheme::textDark));
         y += lh + 8;
-        addThinBar(sc, 0, y, width, s.score / 100.0, 0xFFB45309);
+        addThinBar(sc, 0, y, width, s.score / 100.0, AppTheme::amberText);
         y += kBarH + 8;
     }
     sc.size = QSizeF(width, strengths.isEmpty() ? 0 : y - 8);
@@ -329,12 +330,12 @@ scene::Scene vargaAspectsScene(const QList<PlanetAspectSummary> &list, const QSt
                                        weight, color));
                 y += lh + gap;
             };
-            line(ui::tr(s.planet), 16, 700, 0xFF380005, lTitle);
+            line(ui::tr(s.planet), 16, 700, AppTheme::maroon, lTitle);
             line(vargaKey + ui::tr(QStringLiteral(" House ")) + QString::number(s.house) + QStringLiteral(" • ") +
                      ui::tr(s.sign),
-                 12, 400, 0xFF374151, l12);
+                 12, 400, AppTheme::inkGrey, l12);
             if (!s.status.isEmpty())
-                line(ui::tr(s.status), 11, 700, 0xFF92400E, l11);
+                line(ui::tr(s.status), 11, 700, AppTheme::amberDeep, l11);
             for (const AspectItem &a : s.items) {
                 const QString pct = QString::number(a.strength) + QStringLiteral("%");
                 const double pctW = panel::textWidth(pct, 12, 700);
@@ -348,8 +349,8 @@ scene::Scene vargaAspectsScene(const QList<PlanetAspectSummary> &list, const QSt
                 y += l12b + gap;
                 line(ui::tr(QStringLiteral("Lord: ")) + ui::tr(a.lord) + QStringLiteral(" • ") +
                          QString::number(a.aspect) + ui::tr(QStringLiteral("th Drishti")),
-                     11, 400, 0xFF6B7280, l11);
-                addThinBar(sc, left, y, room, a.strength / 100.0, 0xFF4F46E5);
+                     11, 400, AppTheme::inkGreyMuted, l11);
+                addThinBar(sc, left, y, room, a.strength / 100.0, AppTheme::indigo);
                 y += kBarH + gap;
             }
         }
