@@ -80,7 +80,7 @@ QWidget *blockView(const AboutBlock &b) {
         const auto &tiles = AboutContent::branches();
         for (int i = 0; i < tiles.size(); ++i) {
             auto *t = new Card;
-            t->fill(Qt::white).border(AppTheme::color(AppTheme::divider), 1).radius(10);
+            t->fill(AppTheme::color(AppTheme::white)).border(AppTheme::color(AppTheme::divider), 1).radius(10);
             t->setMaximumWidth(440);
             auto *tl = new QHBoxLayout(t);
             tl->setContentsMargins(14, 12, 14, 12);

@@ -227,7 +227,7 @@ QWidget *NativeHomeTab::buildHeader() {
     auto *top = new QHBoxLayout;
     top->addWidget(brandLogo(m_services.assets.get(), 44));
     top->addStretch(1);
-    auto *bell = iconButton(QStringLiteral("notifications"), Qt::white, 24, ui::tr(QStringLiteral("Notifications & Alerts")));
+    auto *bell = iconButton(QStringLiteral("notifications"), AppTheme::color(AppTheme::white), 24, ui::tr(QStringLiteral("Notifications & Alerts")));
     bell->setObjectName(QStringLiteral("bell"));
     keepTip(bell, QStringLiteral("Notifications & Alerts"));
     connect(bell, &QToolButton::clicked, this, [this] { navigate(QStringLiteral("notifications")); });
@@ -261,7 +261,7 @@ QWidget *NativeHomeTab::buildHeader() {
                              {.px = 13, .color = AppTheme::goldPale, .wrap = true}));
     greet->addLayout(gl, 0, 0);
     auto *date = new Card;
-    date->fill(Qt::white).radius(12);
+    date->fill(AppTheme::color(AppTheme::white)).radius(12);
     date->setObjectName(QStringLiteral("dateCard"));
     auto *dl = new QVBoxLayout(date);
     dl->setContentsMargins(14, 10, 14, 10);

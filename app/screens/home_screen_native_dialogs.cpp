@@ -26,7 +26,7 @@ namespace vt {
 
 void NativeHomeTab::showSignPicker() {
     auto *sheet = new Card;
-    sheet->fill(Qt::white).radius(22);
+    sheet->fill(AppTheme::color(AppTheme::white)).radius(22);
     sheet->setObjectName(QStringLiteral("signPicker"));
     auto *col = new QVBoxLayout(sheet);
     col->setContentsMargins(22, 16, 22, 34);
@@ -77,7 +77,7 @@ void NativeHomeTab::showUserMenu() {
     const UserMenuView v = DashboardModel::userMenu(account::isLoggedIn(m_services), account::username(m_services),
                                                     account::userEmail(m_services), account::isSaasClient(m_services));
     auto *card = new Card;
-    card->fill(Qt::white).radius(18);
+    card->fill(AppTheme::color(AppTheme::white)).radius(18);
     card->setObjectName(QStringLiteral("userMenu"));
     auto *col = new QVBoxLayout(card);
     col->setContentsMargins(20, 20, 20, 14);

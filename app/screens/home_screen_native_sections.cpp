@@ -28,7 +28,7 @@ namespace dashboard {
 
 Card *whiteCard(int radius, bool shadow) {
     auto *c = new Card;
-    c->fill(Qt::white).border(AppTheme::color(AppTheme::cardLine)).radius(radius);
+    c->fill(AppTheme::color(AppTheme::white)).border(AppTheme::color(AppTheme::cardLine)).radius(radius);
     if (shadow) c->shadow(AppTheme::color(AppTheme::cardShadow), 16, 3);
     return c;
 }

@@ -168,7 +168,7 @@ void MoreHubScreen::build() {
     for (int i = 0; i < cells.size(); ++i) {
         const HubShortcut &c = cells[i];
         auto *cell = new Card;
-        cell->fill(Qt::white).border(AppTheme::color(AppTheme::tileBorder)).radius(14).clickable(true);
+        cell->fill(AppTheme::color(AppTheme::white)).border(AppTheme::color(AppTheme::tileBorder)).radius(14).clickable(true);
         cell->setObjectName(QStringLiteral("hub:") + c.key);
         cell->setMinimumHeight(72);
         auto *cl = new QHBoxLayout(cell);

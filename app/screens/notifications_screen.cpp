@@ -198,7 +198,7 @@ NotificationsScreen::NotificationsScreen(const AppServices &services, QWidget *p
     hl->setContentsMargins(12, 10, 12, 18);
     hl->setSpacing(6);
     auto *row = new QHBoxLayout;
-    auto *left = iconButton(QStringLiteral("menu"), Qt::white, 24);
+    auto *left = iconButton(QStringLiteral("menu"), AppTheme::color(AppTheme::white), 24);
     left->setObjectName(QStringLiteral("headerLeft"));
     connect(left, &QToolButton::clicked, this, [this, frame] {
         if (!NavigationStack::backFrom(this)) frame->openDrawer();
@@ -207,7 +207,7 @@ NotificationsScreen::NotificationsScreen(const AppServices &services, QWidget *p
     row->addStretch(1);
     row->addWidget(brandLogo(services.assets.get(), 42, BrandLogoFallback{.icon = u"wb_sunny"}));
     row->addStretch(1);
-    auto *right = iconButton(QStringLiteral("menu"), Qt::white, 24, ui::tr(QStringLiteral("Menu")));
+    auto *right = iconButton(QStringLiteral("menu"), AppTheme::color(AppTheme::white), 24, ui::tr(QStringLiteral("Menu")));
     connect(right, &QToolButton::clicked, this, [frame] { frame->openDrawer(); });
     row->addWidget(right);
     hl->addLayout(row);
@@ -220,7 +220,7 @@ NotificationsScreen::NotificationsScreen(const AppServices &services, QWidget *p
     QTimer::singleShot(0, left, [this, left] {
         NavigationStack *nav = NavigationStack::of(this);
         const bool back = nav && nav->indexOf(nav->pageOf(this)) > 0;
-        left->setIcon(icons::icon(back ? u"arrow_back" : u"menu", Qt::white, 24));
+        left->setIcon(icons::icon(back ? u"arrow_back" : u"menu", AppTheme::color(AppTheme::white), 24));
         left->setProperty("back", back);
     });
 
@@ -253,14 +253,12 @@ void NotificationsScreen::rebuildTabs() {
         auto *b = new QPushButton(ui::tr(c));
         b->setObjectName(QStringLiteral("tab:") + c);
         b->setCursor(Qt::PointingHandCursor);
-        b->setIcon(icons::icon(QString::fromLatin1(tabIcon(c)), sel ? Qt::white : AppTheme::color(AppTheme::maroonText), 18));
-        b->setStyleSheet(sel ? QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 16px;"
-                                              " padding: 8px 16px; font-weight: 700; font-size: 13px; }")
-                                   .arg(css(AppTheme::maroonTab))
-                             : QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %3;"
-                                              " border-radius: 16px; padding: 8px 16px; font-weight: 600; font-size: 13px; }"
-                                              "QPushButton:hover { border-color: %2; }")
-                                   .arg(css(AppTheme::maroonText), css(AppTheme::goldDeep), css(AppTheme::noticeLine)));
+        b->setIcon(icons::icon(QString::fromLatin1(tabIcon(c)), AppTheme::color(sel ? AppTheme::white : AppTheme::maroonText), 18));
+        b->setStyleSheet(sel ? AppTheme::buttonStyle({.fill = AppTheme::maroonTab, .ink = AppTheme::white, .borderless = true, .radius = 16,
+                                                      .padding = QStringLiteral("8px 16px"), .fontPx = 13, .weight = 700})
+                             : AppTheme::buttonStyle({.fill = AppTheme::white, .ink = AppTheme::maroonText, .border = AppTheme::noticeLine,
+                                                      .radius = 16, .padding = QStringLiteral("8px 16px"), .fontPx = 13, .weight = 600}) +
+                                   QStringLiteral("QPushButton:hover { border-color: %1; }").arg(css(AppTheme::goldDeep)));
         connect(b, &QPushButton::clicked, this, [this, c] { selectCategory(c); });
         static_cast<QHBoxLayout *>(lay)->addWidget(b);
     }
@@ -277,7 +275,7 @@ void NotificationsScreen::rebuildList() {
         if (n.watermark == QLatin1String("temple"))
             mark = assetPixmap(assets, QStringLiteral("images/notif_temple_watermark.png"));
         auto *card = new NoticeCard(mark);
-        card->fill(Qt::white).border(AppTheme::color(AppTheme::tileBorder)).radius(16);
+        card->fill(AppTheme::color(AppTheme::white)).border(AppTheme::color(AppTheme::tileBorder)).radius(16);
         card->setObjectName(QStringLiteral("notice:") + n.id);
         auto *col = new QVBoxLayout(card);
         col->setContentsMargins(18, 14, 18, 14);

@@ -51,6 +51,25 @@ QString AppTheme::css(QRgb argb) {
         .arg(qAlpha(argb));
 }
 
+QString AppTheme::boxStyle(const QString &selector, const BoxLook &look) {
+    QString r = selector + QStringLiteral(" {");
+    if (look.fill) r += QStringLiteral(" background: %1;").arg(css(*look.fill));
+    if (look.ink) r += QStringLiteral(" color: %1;").arg(css(*look.ink));
+    if (look.borderless) r += QStringLiteral(" border: none;");
+    else if (look.border) r += QStringLiteral(" border: %1px solid %2;").arg(look.borderWidth).arg(css(*look.border));
+    if (look.radius >= 0) r += QStringLiteral(" border-radius: %1px;").arg(look.radius);
+    if (!look.padding.isEmpty()) r += QStringLiteral(" padding: %1;").arg(look.padding);
+    if (look.fontPx > 0) r += QStringLiteral(" font-size: %1px;").arg(look.fontPx);
+    if (look.weight > 0) r += QStringLiteral(" font-weight: %1;").arg(look.weight);
+    return r + QStringLiteral(" }");
+}
+
+QString AppTheme::buttonStyle(const BoxLook &look, std::optional<QRgb> hoverFill) {
+    QString r = boxStyle(QStringLiteral("QPushButton"), look);
+    if (hoverFill) r += QStringLiteral(" QPushButton:hover { background: %1; }").arg(css(*hoverFill));
+    return r;
+}
+
 // Listing the font families costs a scan of the whole database, and every
 // label asks for the theme's font: the answer is kept until fonts change.
 bool AppTheme::poppinsLoaded() {

@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class QApplication;
 
@@ -471,6 +472,14 @@ struct AppTheme {
     static constexpr QRgb chartAscCircle = 0x66FFF176; // pale yellow at 40 %
     static constexpr QRgb chartAscText = 0xFFD32F2F;
 
+    // bala: the Varga strength browser's rows and its control bar on maroon.
+    static constexpr QRgb balaBrowseOn = 0xFF5C0A12;
+    static constexpr QRgb balaBrowseInk = 0xFFF5EDE0;
+    static constexpr QRgb balaBrowseFill = 0x10FFFFFF; // white at 6 %
+    static constexpr QRgb balaBrowseLine = 0x28FFFFFF; // white at 16 %
+    static constexpr QRgb balaControlFill = 0x18FFFFFF; // white at 9 %
+    static constexpr QRgb balaControlLine = 0x4DFFFFFF; // white at 30 %
+
     // Radii.
     static constexpr int radiusSmall = 8;
     static constexpr int radiusButton = 12;
@@ -508,6 +517,27 @@ struct AppTheme {
     }
     // "#AARRGGBB" is not what style sheets read; this gives "rgba(r,g,b,a)".
     static QString css(QRgb argb);
+
+    // The look of a label, chip or small button as one style-sheet rule, so
+    // views name their colours and sizes instead of writing the rule out.
+    struct BoxLook {
+        std::optional<QRgb> fill, ink, border; // unset: not part of the rule
+        double borderWidth = 1;
+        bool borderless = false; // "border: none"
+        int radius = -1;         // px; < 0: not part of the rule
+        QString padding;         // e.g. "2px 8px"; empty: not part of the rule
+        int fontPx = 0;          // 0: the widget's own
+        int weight = 0;          // 0: the widget's own
+    };
+    // "selector { … }" with the look's declarations.
+    static QString boxStyle(const QString &selector, const BoxLook &look);
+    static QString labelStyle(const BoxLook &look) { return boxStyle(QStringLiteral("QLabel"), look); }
+    // The small rounded tag beside a title: a fill, and a rim when given.
+    static QString pillStyle(QRgb fill, std::optional<QRgb> border = std::nullopt) {
+        return labelStyle({.fill = fill, .border = border, .radius = 9, .padding = QStringLiteral("2px 8px")});
+    }
+    // A push button's rule, with a fill on hover when one is given.
+    static QString buttonStyle(const BoxLook &look, std::optional<QRgb> hoverFill = std::nullopt);
 
     // Text: the Poppins family when it is loaded, else the platform's sans serif,
     // with Noto fallbacks for the Indic scripts.

@@ -37,7 +37,7 @@ Card *panelCard(QRgb fill = AppTheme::onPrimary, QRgb border = AppTheme::tileBor
 QLabel *badge(const QString &text, QRgb fg, QRgb bg)
 {
     auto *l = ui::tlabel(text, {.px = 12, .weight = 700, .color = fg});
-    l->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 10px; padding: 3px 10px; }").arg(AppTheme::css(bg)));
+    l->setStyleSheet(AppTheme::labelStyle({.fill = bg, .radius = 10, .padding = QStringLiteral("3px 10px")}));
     l->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     return l;
 }

@@ -219,13 +219,14 @@ QDialog *AshtakavargaTab::openSarvachancha()
     auto *bar = new QWidget;
     bar->setObjectName(QStringLiteral("scDialogBar"));
     bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(QStringLiteral("#scDialogBar { background: #280105; }"));
+    bar->setStyleSheet(QStringLiteral("#scDialogBar { background: %1; }").arg(AppTheme::css(AppTheme::chakraBar)));
     auto *bl = new QHBoxLayout(bar);
     bl->setContentsMargins(16, 10, 10, 10);
     bl->addWidget(ui::plainLabel(QStringLiteral("◔ Sarvachancha Chakra (सर्वचंच अष्टकवर्ग महामण्डल)"), {.px = 15, .weight = 700, .color = AppTheme::gold}), 1);
     auto *close = new QPushButton(QStringLiteral("✕"));
     close->setObjectName(QStringLiteral("scDialogClose"));
-    close->setStyleSheet(QStringLiteral("QPushButton { color: white; background: transparent; border: none; font-size: 16px; padding: 4px 8px; }"));
+    close->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: none; font-size: 16px; padding: 4px 8px; }")
+                             .arg(AppTheme::css(AppTheme::white)));
     connect(close, &QPushButton::clicked, dlg, &QDialog::reject);
     bl->addWidget(close);
     l->addWidget(bar);
@@ -463,11 +464,12 @@ QWidget *AshtakavargaTab::buildInspector(const AshtakavargaView &v)
     auto *track = new QWidget(insp);
     track->setFixedHeight(6);
     const double frac = std::clamp(sel.points / 40.0, 0.0, 1.0);
-    track->setStyleSheet(QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 %1, stop:%2 %1, stop:%3 white, stop:1 white);"
+    track->setStyleSheet(QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 %1, stop:%2 %1, stop:%3 %4, stop:1 %4);"
                                         " border-radius: 3px;")
                              .arg(AppTheme::css(g.accent))
                              .arg(frac)
-                             .arg(std::min(1.0, frac + 0.0001)));
+                             .arg(std::min(1.0, frac + 0.0001))
+                             .arg(AppTheme::css(AppTheme::white)));
     il->addWidget(track);
     return insp;
 }
@@ -498,8 +500,7 @@ QWidget *AshtakavargaTab::buildHouseTiles(const AshtakavargaView &v)
         auto *badge = ui::plainLabel(QStringLiteral("H%1").arg(hs.house), {.px = 11, .weight = 800, .color = AppTheme::white});
         badge->setAlignment(Qt::AlignCenter);
         badge->setFixedSize(30, 30);
-        badge->setStyleSheet(QStringLiteral("QLabel { background: %1; color: white; border-radius: 15px; font-weight: 800; font-size: 11px; }")
-                                 .arg(AppTheme::css(tg.accent)));
+        badge->setStyleSheet(AppTheme::labelStyle({.fill = tg.accent, .ink = AppTheme::white, .radius = 15, .fontPx = 11, .weight = 800}));
         tl->addWidget(badge);
         auto *tx = new QVBoxLayout;
         tx->setSpacing(1);

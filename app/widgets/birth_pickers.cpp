@@ -34,7 +34,7 @@ QWidget *captioned(const QString &caption, QWidget *input) {
 
 Card *pickerCard(const QString &name) {
     auto *card = new Card;
-    card->fill(Qt::white).border(AppTheme::color(AppTheme::gold), 1.2).radius(16);
+    card->fill(AppTheme::color(AppTheme::white)).border(AppTheme::color(AppTheme::gold), 1.2).radius(16);
     card->setObjectName(name);
     return card;
 }
@@ -96,8 +96,7 @@ void HourDial::display() {
     m_minute->setCurrentIndex(std::clamp(m_dial.minute, 0, 59));
     m_filling = false;
     const auto halfStyle = [](bool on) {
-        return on ? QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %1; font-weight: 700; padding: 0px; }")
-                        .arg(AppTheme::css(AppTheme::maroon), AppTheme::css(AppTheme::gold))
+        return on ? AppTheme::buttonStyle({.fill = AppTheme::maroon, .ink = AppTheme::gold, .border = AppTheme::maroon, .padding = QStringLiteral("0px"), .weight = 700})
                   : QStringLiteral("QPushButton { background: transparent; color: %1; border: 1px solid %2; padding: 0px; }")
                         .arg(AppTheme::css(AppTheme::textDark), AppTheme::css(AppTheme::formChoiceBorder));
     };

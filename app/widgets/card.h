@@ -1,4 +1,6 @@
 #pragma once
+#include "utils/app_theme.h"
+
 #include <QColor>
 #include <QFrame>
 #include <QGradientStops>
@@ -39,7 +41,7 @@ protected:
 private:
     void followShadow();
 
-    QColor m_fill = Qt::white;
+    QColor m_fill = AppTheme::color(AppTheme::white);
     QColor m_from, m_to;
     bool m_gradient = false, m_diagonal = true;
     QColor m_border = Qt::transparent;

@@ -40,12 +40,10 @@ QPushButton *_pill(const QString &text, const QString &icon, bool filled, QWidge
     b->setCursor(Qt::PointingHandCursor);
     if (!icon.isEmpty())
         b->setIcon(icons::icon(icon, AppTheme::color(filled ? AppTheme::gold : AppTheme::maroon), 16));
-    b->setStyleSheet(filled ? QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 12px; "
-                                             "padding: 4px 9px; font-weight: 700; font-size: 11px; }")
-                                  .arg(AppTheme::css(AppTheme::maroon), AppTheme::css(AppTheme::gold))
-                            : QStringLiteral("QPushButton { background: white; color: %1; border: 1px solid %2; border-radius: 12px; "
-                                             "padding: 4px 9px; font-weight: 700; font-size: 11px; }")
-                                  .arg(AppTheme::css(AppTheme::maroon), AppTheme::css(AppTheme::amberText)));
+    b->setStyleSheet(filled ? AppTheme::buttonStyle({.fill = AppTheme::maroon, .ink = AppTheme::gold, .borderless = true, .radius = 12,
+                                                     .padding = QStringLiteral("4px 9px"), .fontPx = 11, .weight = 700})
+                            : AppTheme::buttonStyle({.fill = AppTheme::white, .ink = AppTheme::maroon, .border = AppTheme::amberText,
+                                                     .radius = 12, .padding = QStringLiteral("4px 9px"), .fontPx = 11, .weight = 700}));
     QObject::connect(b, &QPushButton::clicked, owner, [onClick] {
         if (onClick)
             onClick();
@@ -202,7 +200,7 @@ QWidget *ChartReadingGuideCard::buildFull()
 {
     auto *card = new Card(this);
     card->setObjectName(QStringLiteral("guideFullCard"));
-    card->fill(Qt::white).border(AppTheme::color(AppTheme::goldDeep), 1).radius(14);
+    card->fill(AppTheme::color(AppTheme::white)).border(AppTheme::color(AppTheme::goldDeep), 1).radius(14);
     auto *v = new QVBoxLayout(card);
     v->setContentsMargins(0, 0, 0, 12);
     v->setSpacing(10);
@@ -218,7 +216,7 @@ QWidget *ChartReadingGuideCard::buildFull()
     auto *titles = new QVBoxLayout;
     titles->setSpacing(4);
     auto *badge = ui::plainLabel(m_view.badge, {.px = 10, .weight = 700, .color = AppTheme::maroon}, band);
-    badge->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 6px; padding: 1px 6px; }").arg(AppTheme::css(AppTheme::gold)));
+    badge->setStyleSheet(AppTheme::labelStyle({.fill = AppTheme::gold, .radius = 6, .padding = QStringLiteral("1px 6px")}));
     badge->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     titles->addWidget(badge);
     titles->addWidget(ui::plainLabel(m_view.title, {.px = 16, .weight = 700, .color = AppTheme::onPrimary, .wrap = true}, band));
@@ -248,7 +246,7 @@ QWidget *ChartReadingGuideCard::buildFull()
     auto *personal = ui::emojiLabel(QStringLiteral("✨"), m_view.personalLine,
                                     {.px = 13, .weight = 600, .color = AppTheme::amberDeep, .wrap = true}, card);
     personal->setObjectName(QStringLiteral("guidePersonal"));
-    personal->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 8px; padding: 8px 12px; }").arg(AppTheme::css(AppTheme::amberPale)));
+    personal->setStyleSheet(AppTheme::labelStyle({.fill = AppTheme::amberPale, .radius = 8, .padding = QStringLiteral("8px 12px")}));
     auto *pad = new QVBoxLayout;
     pad->setContentsMargins(14, 0, 14, 0);
     pad->setSpacing(10);
@@ -257,7 +255,7 @@ QWidget *ChartReadingGuideCard::buildFull()
     auto [chipsHolder, chips] = bareRow(6);
     for (int i = 0; i < m_view.chips.size(); ++i) {
         auto *c = new Chip(m_view.chips[i].label, {}, chipsHolder);
-        c->colors({.fill = Qt::white, .text = AppTheme::color(AppTheme::maroon), .border = AppTheme::color(AppTheme::goldDeep),
+        c->colors({.fill = AppTheme::color(AppTheme::white), .text = AppTheme::color(AppTheme::maroon), .border = AppTheme::color(AppTheme::goldDeep),
                    .selectedFill = AppTheme::color(AppTheme::maroon), .selectedText = AppTheme::color(AppTheme::gold),
                    .selectedBorder = AppTheme::color(AppTheme::maroon)})
             .textSize(12, m_view.chips[i].selected ? 700 : 600);
@@ -271,7 +269,7 @@ QWidget *ChartReadingGuideCard::buildFull()
     pad->addWidget(sideStrip(chipsHolder, 0, 12));
 
     auto *panel = new Card(card);
-    panel->fill(Qt::white).border(AppTheme::color(AppTheme::goldDeep), 1).radius(10);
+    panel->fill(AppTheme::color(AppTheme::white)).border(AppTheme::color(AppTheme::goldDeep), 1).radius(10);
     auto *pv = new QVBoxLayout(panel);
     pv->setContentsMargins(14, 12, 14, 12);
     pv->setSpacing(8);
@@ -325,7 +323,7 @@ GuidedCardShell makeGuidedChartCardShell(const GuidedCardFrame &f, QWidget *pare
         return {.frame = nullptr, .host = parent};
     auto *frame = new Card(parent);
     frame->setObjectName(f.current ? QStringLiteral("guidedFrameCurrent") : QStringLiteral("guidedFrame"));
-    frame->fill(Qt::white).border(QColor::fromRgba(f.current ? kAmberBright : kAmberDark), f.current ? 2.6 : 1.8).radius(16);
+    frame->fill(AppTheme::color(AppTheme::white)).border(QColor::fromRgba(f.current ? kAmberBright : kAmberDark), f.current ? 2.6 : 1.8).radius(16);
     QColor amber = QColor::fromRgba(kAmberDark);
     amber.setAlphaF(f.current ? 0.27 : 0.13);
     frame->shadow(amber, f.current ? 14 : 6, 2);
@@ -337,8 +335,8 @@ GuidedCardShell makeGuidedChartCardShell(const GuidedCardFrame &f, QWidget *pare
     band->setAttribute(Qt::WA_StyledBackground);
     band->setStyleSheet(QStringLiteral("#guideFrameBand { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 %1, stop:1 %2); "
                                        "border-top-left-radius: 13px; border-top-right-radius: 13px; }")
-                            .arg(f.current ? QStringLiteral("#FEF3C7") : QStringLiteral("#FFFBEB"),
-                                 f.current ? QStringLiteral("#FDE68A") : QStringLiteral("#FEF3C7")));
+                            .arg(AppTheme::css(f.current ? AppTheme::amberPale : AppTheme::amberWash),
+                                 AppTheme::css(f.current ? AppTheme::goldPale : AppTheme::amberPale)));
     auto *bv = new QVBoxLayout(band);
     bv->setContentsMargins(10, 8, 10, 8);
     bv->setSpacing(6);
@@ -346,7 +344,7 @@ GuidedCardShell makeGuidedChartCardShell(const GuidedCardFrame &f, QWidget *pare
     auto *line = new WrapRow(band);
     auto *badge = ui::emojiLabel(f.current ? QStringLiteral("⚡") : QStringLiteral("💡"), f.copy.stepTag,
                                  {.px = 11, .weight = 700, .color = AppTheme::gold}, band);
-    badge->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 8px; padding: 2px 8px; }").arg(AppTheme::css(AppTheme::maroon)));
+    badge->setStyleSheet(AppTheme::labelStyle({.fill = AppTheme::maroon, .radius = 8, .padding = QStringLiteral("2px 8px")}));
     top->addWidget(badge);
     top->addStretch(1);
     bv->addLayout(top);

@@ -77,7 +77,7 @@ ChartModulePage makeChartModulePage()
 QWidget *makeChartModuleHeading(const QString &title, const QString &line, int titlePx)
 {
     auto *head = new Card;
-    head->fill(Qt::white).border(AppTheme::color(AppTheme::tileBorder), 1).radius(AppTheme::radiusCard);
+    head->fill(AppTheme::color(AppTheme::white)).border(AppTheme::color(AppTheme::tileBorder), 1).radius(AppTheme::radiusCard);
     auto *hv = new QVBoxLayout(head);
     hv->setContentsMargins(16, 14, 16, 14);
     hv->setSpacing(6);

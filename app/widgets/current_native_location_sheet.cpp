@@ -65,7 +65,7 @@ void CurrentNativeLocationDialog::build()
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto *card = new Card;
-    card->fill(Qt::white).border(AppTheme::color(AppTheme::goldDeep), 1.2).radius(18);
+    card->fill(AppTheme::color(AppTheme::white)).border(AppTheme::color(AppTheme::goldDeep), 1.2).radius(18);
     outer->addWidget(card);
     auto *cardCol = new QVBoxLayout(card);
     cardCol->setContentsMargins(0, 0, 0, 0);
@@ -254,9 +254,7 @@ void CurrentNativeLocationDialog::render()
         m_badges[i]->setText(ui::tr(labels[i] + QStringLiteral(": ") + values[i]));
         const bool lit = i == 0 && v.lagnaMoved;
         m_badges[i]->setProperty("highlighted", lit);
-        m_badges[i]->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border-radius: 8px; padding: 4px 8px; }")
-                                       .arg(AppTheme::css(lit ? AppTheme::gold : AppTheme::pillFill),
-                                            AppTheme::css(lit ? AppTheme::maroon : AppTheme::onPrimary)));
+        m_badges[i]->setStyleSheet(AppTheme::labelStyle({.fill = lit ? AppTheme::gold : AppTheme::pillFill, .ink = lit ? AppTheme::maroon : AppTheme::onPrimary, .radius = 8, .padding = QStringLiteral("4px 8px")}));
     }
     m_clock->setText(ui::tr(QStringLiteral("Local Clock at Place:")) + QLatin1Char(' ') + v.clock);
     for (int i = 0; i < m_chips.size(); ++i)

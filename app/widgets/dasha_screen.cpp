@@ -417,7 +417,7 @@ QWidget *DashaScreen::buildInsights(QWidget *parent) const
     column->setParent(parent);
     if (v.influence) {
         auto *card = new Card(column);
-        card->fill(Qt::white).border(AppTheme::color(AppTheme::tileBorder), 1).radius(AppTheme::radiusCard);
+        card->fill(AppTheme::color(AppTheme::white)).border(AppTheme::color(AppTheme::tileBorder), 1).radius(AppTheme::radiusCard);
         auto *iv = new QVBoxLayout(card);
         iv->setContentsMargins(16, 14, 16, 14);
         iv->addWidget(

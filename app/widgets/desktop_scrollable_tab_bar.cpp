@@ -75,7 +75,6 @@ DesktopScrollableTabBar::DesktopScrollableTabBar(QList<TabItemDef> items, Module
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setWidgetResizable(false);
-    m_scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     auto *strip = new QWidget;
     strip->setObjectName(QStringLiteral("moduleRow"));
     strip->setStyleSheet(QStringLiteral("#moduleRow { background: transparent; }"));
@@ -167,12 +166,12 @@ void DesktopScrollableTabBar::render()
         b->setProperty("selected", v.selected);
         b->setStyleSheet(
             v.selected
-                ? QStringLiteral("QToolButton { color: white; font-weight: 700; border: none; border-bottom: 3px solid %1;"
+                ? QStringLiteral("QToolButton { color: %3; font-weight: 700; border: none; border-bottom: 3px solid %1;"
                                  " background: %2; padding: 0 12px; }")
-                      .arg(AppTheme::css(AppTheme::gold), AppTheme::css(AppTheme::moduleItemSelectedFill))
+                      .arg(AppTheme::css(AppTheme::gold), AppTheme::css(AppTheme::moduleItemSelectedFill), AppTheme::css(AppTheme::white))
                 : QStringLiteral("QToolButton { color: %1; font-weight: 400; border: none; border-bottom: 3px solid "
-                                 "transparent; padding: 0 12px; } QToolButton:hover { color: white; }")
-                      .arg(AppTheme::css(AppTheme::white70)));
+                                 "transparent; padding: 0 12px; } QToolButton:hover { color: %2; }")
+                      .arg(AppTheme::css(AppTheme::white70), AppTheme::css(AppTheme::white)));
     }
     if (QWidget *strip = m_scroll->widget())
         strip->adjustSize();

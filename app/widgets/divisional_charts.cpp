@@ -331,8 +331,7 @@ QWidget *DivisionalCharts::buildSidebar()
     m_count = ui::plainLabel({}, {.px = 12, .weight = 700, .color = AppTheme::gold, .align = Qt::AlignCenter}, side);
     m_count->setObjectName(QStringLiteral("vargaCount"));
     m_count->setMinimumWidth(30);
-    m_count->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 10px; padding: 2px 8px; }")
-                               .arg(AppTheme::css(AppTheme::maroon)));
+    m_count->setStyleSheet(AppTheme::labelStyle({.fill = AppTheme::maroon, .radius = 10, .padding = QStringLiteral("2px 8px")}));
     head->addWidget(m_count, 0, Qt::AlignTop);
     v->addLayout(head);
     m_search = new QLineEdit(side);
@@ -359,7 +358,6 @@ QWidget *DivisionalCharts::buildSidebar()
     m_list->setContentsMargins(0, 0, 4, 0);
     m_list->setSpacing(4);
     scroll->setWidget(listHolder);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     v->addWidget(scroll, 1);
     return side;
 }
@@ -424,8 +422,7 @@ QWidget *DivisionalCharts::buildMain()
         col->addWidget(_heading(m_view.key + QStringLiteral(" (") + m_view.name + QLatin1Char(')'), page->contentWidget()));
         auto *note = ui::tlabel(m_view.emptyText, {.px = 13, .color = AppTheme::amberDeep, .wrap = true});
         note->setObjectName(QStringLiteral("vargaEmpty"));
-        note->setStyleSheet(QStringLiteral("QLabel { background: %1; border: 1px solid %2; border-radius: 10px; padding: 12px; }")
-                                .arg(AppTheme::css(AppTheme::amberPale), AppTheme::css(AppTheme::highlightBorder)));
+        note->setStyleSheet(AppTheme::labelStyle({.fill = AppTheme::amberPale, .border = AppTheme::highlightBorder, .radius = 10, .padding = QStringLiteral("12px")}));
         col->addWidget(note);
         col->addStretch(1);
         return page;
@@ -498,8 +495,7 @@ QWidget *DivisionalCharts::buildAiBanner(QWidget *parent)
     auto *top = new QHBoxLayout;
     top->addWidget(ui::tlabel(QStringLiteral("Ask AI Astrologer"), {.px = 14, .weight = 700, .color = AppTheme::gold}, card));
     auto *badge = ui::tlabel(QStringLiteral(" Active"), {.px = 10, .weight = 700, .color = AppTheme::successPale}, card);
-    badge->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 8px; padding: 1px 6px; }")
-                             .arg(AppTheme::css(AppTheme::successDeep)));
+    badge->setStyleSheet(AppTheme::labelStyle({.fill = AppTheme::successDeep, .radius = 8, .padding = QStringLiteral("1px 6px")}));
     top->addWidget(badge);
     top->addStretch(1);
     v->addLayout(top);

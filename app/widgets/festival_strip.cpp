@@ -39,8 +39,7 @@ QString dateLine(const HinduFestival &f, QDate today, const char *format) {
 
 QLabel *badge(const QString &text, QRgb fill, QRgb ink) {
     auto *l = ui::tlabel(text, {.px = 11, .weight = 700, .color = ink});
-    l->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 9px; padding: 2px 8px; }")
-                         .arg(AppTheme::css(fill)));
+    l->setStyleSheet(AppTheme::pillStyle(fill));
     return l;
 }
 
@@ -356,7 +355,6 @@ ModalOverlay *showFestivalDetailSheet(QWidget *anchor, const HinduFestival &f, Q
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setWidget(content);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     pl->addWidget(scroll, 1);
 
     auto *overlay = ModalOverlay::open(anchor, panel, ModalOverlay::Placement::Bottom, [](QSize win, QSize hint) {

@@ -27,8 +27,7 @@ ScrollPage *_page(QWidget *owner)
 QLabel *_badge(const QString &text, QRgb color)
 {
     auto *b = ui::tlabel(text, {.px = 12, .weight = 600, .color = color});
-    b->setStyleSheet(QStringLiteral("QLabel { border: 1px solid %1; border-radius: 10px; padding: 2px 10px; }")
-                         .arg(AppTheme::css(color)));
+    b->setStyleSheet(AppTheme::labelStyle({.border = color, .radius = 10, .padding = QStringLiteral("2px 10px")}));
     return b;
 }
 
@@ -41,7 +40,7 @@ DoshasTab::DoshasTab(const KundliResult &chart, const Clock &clock, QWidget *par
     for (const DoshaCard &d : doshaCards(AstroDoshas::calculateDoshas(chart, clock))) {
         const QRgb tone = d.present ? AppTheme::danger : AppTheme::success;
         auto *card = new Card;
-        card->fill(Qt::white).border(AppTheme::color(tone), 1.5).radius(AppTheme::radiusCard);
+        card->fill(AppTheme::color(AppTheme::white)).border(AppTheme::color(tone), 1.5).radius(AppTheme::radiusCard);
         auto *v = new QVBoxLayout(card);
         v->setContentsMargins(16, 14, 16, 14);
         v->setSpacing(8);
@@ -52,8 +51,7 @@ DoshasTab::DoshasTab(const KundliResult &chart, const Clock &clock, QWidget *par
         v->addWidget(ui::tlabel(d.severityLine, {.px = 13, .weight = 600,
                                                  .color = d.strongSeverity ? AppTheme::danger : AppTheme::amber}));
         auto *info = ui::tlabel(d.description, {.px = 13, .color = AppTheme::textBody, .wrap = true});
-        info->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 8px; padding: 10px; }")
-                                .arg(AppTheme::css(AppTheme::cream)));
+        info->setStyleSheet(AppTheme::labelStyle({.fill = AppTheme::cream, .radius = 8, .padding = QStringLiteral("10px")}));
         v->addWidget(info);
         col->addWidget(card);
     }
@@ -68,7 +66,7 @@ PredictionsTab::PredictionsTab(const KundliResult &chart, QWidget *parent) : QWi
         col->addWidget(ui::tlabel(g.category, {.px = 17, .weight = 700, .color = AppTheme::maroonText}));
         for (const PredictionCard &p : g.cards) {
             auto *card = new Card;
-            card->fill(Qt::white).border(AppTheme::color(AppTheme::tileBorder), 1).radius(AppTheme::radiusCard);
+            card->fill(AppTheme::color(AppTheme::white)).border(AppTheme::color(AppTheme::tileBorder), 1).radius(AppTheme::radiusCard);
             auto *v = new QVBoxLayout(card);
             v->setContentsMargins(16, 12, 16, 12);
             v->setSpacing(6);

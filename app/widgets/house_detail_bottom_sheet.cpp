@@ -209,8 +209,8 @@ QLabel *_plain(const QString &s, int px, int weight, QRgb color, QWidget *parent
 QLabel *_badge(QLabel *l, QRgb fill)
 {
     l->setWordWrap(false);
-    l->setStyleSheet(QStringLiteral("color: white; background: %1; border-radius: 8px; padding: 2px 8px;")
-                         .arg(_css(fill)));
+    l->setStyleSheet(QStringLiteral("color: %2; background: %1; border-radius: 8px; padding: 2px 8px;")
+                         .arg(_css(fill), _css(AppTheme::white)));
     return l;
 }
 
@@ -352,7 +352,7 @@ QWidget *HouseDetailBottomSheet::buildHeader()
     first->addWidget(_text(m_view.label, 13, 600, AppTheme::white, head, svc, 1), 1);
     auto *close = new QPushButton;
     close->setObjectName(QStringLiteral("closeButton"));
-    close->setIcon(icons::icon(u"close", Qt::white, 20));
+    close->setIcon(icons::icon(u"close", AppTheme::color(AppTheme::white), 20));
     close->setFlat(true);
     close->setCursor(Qt::PointingHandCursor);
     connect(close, &QPushButton::clicked, this, [this] {

@@ -76,7 +76,7 @@ JapaMalaDialog::JapaMalaDialog(const RemedyResult &row, QWidget *parent) : QWidg
 {
     setObjectName(QStringLiteral("japaMalaDialog"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#japaMalaDialog { background: white; border-radius: 18px; }"));
+    setStyleSheet(QStringLiteral("#japaMalaDialog { background: %1; border-radius: 18px; }").arg(AppTheme::css(AppTheme::white)));
     setMaximumWidth(380);
     auto *v = new QVBoxLayout(this);
     v->setContentsMargins(20, 16, 20, 16);

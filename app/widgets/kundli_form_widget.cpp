@@ -69,8 +69,7 @@ QWidget *labelled(const QString &caption, QWidget *input, bool translated)
 QLabel *badge()
 {
     auto *b = ui::plainLabel(QString(), {.px = 12, .weight = 700, .color = AppTheme::maroon});
-    b->setStyleSheet(QStringLiteral("QLabel { background: %1; border: 1px solid %2; border-radius: 10px; padding: 2px 8px; }")
-                         .arg(AppTheme::css(AppTheme::goldPale), AppTheme::css(AppTheme::formChoiceBorder)));
+    b->setStyleSheet(AppTheme::labelStyle({.fill = AppTheme::goldPale, .border = AppTheme::formChoiceBorder, .radius = 10, .padding = QStringLiteral("2px 8px")}));
     return b;
 }
 
@@ -116,7 +115,7 @@ void KundliFormWidget::build()
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto *card = new Card;
-    card->fill(Qt::white).border(AppTheme::color(AppTheme::gold), 1.2).radius(18);
+    card->fill(AppTheme::color(AppTheme::white)).border(AppTheme::color(AppTheme::gold), 1.2).radius(18);
     outer->addWidget(card);
     m_card = new QVBoxLayout(card);
     m_card->setContentsMargins(22, 22, 22, 22);
@@ -270,9 +269,9 @@ void KundliFormWidget::build()
     m_list->setObjectName(QStringLiteral("suggestions"));
     m_list->setMaximumHeight(220);
     m_list->setIconSize(QSize(20, 20));
-    m_list->setStyleSheet(QStringLiteral("QListWidget { border: 1px solid %1; border-radius: 10px; background: white; }"
+    m_list->setStyleSheet(QStringLiteral("QListWidget { border: 1px solid %1; border-radius: 10px; background: %3; }"
                                          " QListWidget::item { padding: 6px; border-bottom: 1px solid %2; }")
-                              .arg(AppTheme::css(AppTheme::formChoiceBorder), AppTheme::css(AppTheme::divider)));
+                              .arg(AppTheme::css(AppTheme::formChoiceBorder), AppTheme::css(AppTheme::divider), AppTheme::css(AppTheme::white)));
     connect(m_list, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
         const int i = m_list->row(item);
         if (i >= 0 && i < m_suggestions.found().size())

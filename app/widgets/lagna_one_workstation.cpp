@@ -54,7 +54,7 @@ QPushButton *_smallButton(const QString &text, QWidget *owner, std::function<voi
 QLabel *_stylePill(const QString &style, QWidget *parent)
 {
     auto *l = ui::tlabel(style, {.px = 11, .weight = 700, .color = AppTheme::goldCream}, parent);
-    l->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 8px; padding: 2px 8px; }").arg(AppTheme::css(AppTheme::maroonDeep)));
+    l->setStyleSheet(AppTheme::labelStyle({.fill = AppTheme::maroonDeep, .radius = 8, .padding = QStringLiteral("2px 8px")}));
     return l;
 }
 
@@ -331,7 +331,7 @@ QWidget *LagnaOneWorkstation::buildSummaryStrip()
     if (v.relocated) {
         auto *tag = ui::tlabel(QStringLiteral("RELOCATED"), {.px = 9, .weight = 700, .color = AppTheme::maroon}, nameBox);
         tag->setObjectName(QStringLiteral("relocatedTag"));
-        tag->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 5px; padding: 1px 5px; }").arg(AppTheme::css(AppTheme::gold)));
+        tag->setStyleSheet(AppTheme::labelStyle({.fill = AppTheme::gold, .radius = 5, .padding = QStringLiteral("1px 5px")}));
         nameRow->addWidget(tag);
     }
     nv->addLayout(nameRow);
@@ -374,8 +374,7 @@ QWidget *LagnaOneWorkstation::buildSummaryStrip()
         // Through the translation service: its label rule translates "Lagna: Gemini (3)" as a whole.
         QLabel *badge = ui::tlabel(b.label + QStringLiteral(": ") + b.value,
                                    {.px = 12, .weight = 700, .color = AppTheme::goldCream}, strip);
-        badge->setStyleSheet(badge->styleSheet() + QStringLiteral("QLabel { background: %1; border-radius: 8px; padding: 3px 8px; }")
-                                                      .arg(AppTheme::css(AppTheme::whiteWash)));
+        badge->setStyleSheet(badge->styleSheet() + AppTheme::labelStyle({.fill = AppTheme::whiteWash, .radius = 8, .padding = QStringLiteral("3px 8px")}));
         badges->add(badge);
     }
     h->addStretch(1);
@@ -395,7 +394,7 @@ QWidget *LagnaOneWorkstation::buildChartCard(QWidget *parent, const std::functio
                                              const std::function<QWidget *(QWidget *head)> &titleView)
 {
     auto *card = new Card(parent);
-    card->fill(Qt::white).border(AppTheme::color(AppTheme::tileBorder), 1).radius(14);
+    card->fill(AppTheme::color(AppTheme::white)).border(AppTheme::color(AppTheme::tileBorder), 1).radius(14);
     auto *v = new QVBoxLayout(card);
     v->setContentsMargins(0, 0, 0, 10);
     v->setSpacing(0);

@@ -368,8 +368,8 @@ void LalKitabTab::renderPills()
         if (chip->property("lkOn").toInt() == int(on)) continue;
         chip->setProperty("lkOn", int(on));
         ChipColors c;
-        c.fill = on ? AppTheme::color(AppTheme::maroon) : QColor(Qt::white);
-        c.text = on ? QColor(Qt::white) : AppTheme::color(AppTheme::textDark);
+        c.fill = on ? AppTheme::color(AppTheme::maroon) : AppTheme::color(AppTheme::white);
+        c.text = on ? AppTheme::color(AppTheme::white) : AppTheme::color(AppTheme::textDark);
         c.border = on ? AppTheme::color(AppTheme::gold) : AppTheme::color(AppTheme::lkGreyBorder);
         chip->colors(c).textSize(12, on ? 700 : 500);
         if (on) {

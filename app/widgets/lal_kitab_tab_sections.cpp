@@ -260,7 +260,7 @@ QWidget *LalKitabTab::buildDebtsSection(const QList<LalKitabDebt> &debts, const 
     fold->setObjectName(QStringLiteral("lkClearDebts"));
     auto *fv = lk::column(fold, 0, 0);
     auto *header = new Card;
-    header->fill(Qt::white).radius(14).clickable();
+    header->fill(AppTheme::color(AppTheme::white)).radius(14).clickable();
     header->setObjectName(QStringLiteral("lkClearDebtsHeader"));
     auto *hl = new QHBoxLayout(header);
     hl->setContentsMargins(16, 12, 16, 12);

@@ -19,7 +19,7 @@ MedicalAstrologyChart::MedicalAstrologyChart(const KundliResult &chart, MedicalA
 {
     setObjectName(QStringLiteral("medicalChart"));
     auto *card = new Card;
-    card->fill(Qt::white).border(AppTheme::color(AppTheme::tileBorder), 1).radius(14);
+    card->fill(AppTheme::color(AppTheme::white)).border(AppTheme::color(AppTheme::tileBorder), 1).radius(14);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addWidget(card);

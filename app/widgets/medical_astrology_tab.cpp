@@ -358,7 +358,7 @@ QWidget *MedicalAstrologyTab::buildMoolaD60()
 
     auto *card = new Card;
     card->setObjectName(QStringLiteral("medicalD60Workstation"));
-    card->fill(Qt::white).border(AppTheme::color(AppTheme::tileBorder), 1).radius(14);
+    card->fill(AppTheme::color(AppTheme::white)).border(AppTheme::color(AppTheme::tileBorder), 1).radius(14);
     auto *cv = new QVBoxLayout(card);
     cv->setContentsMargins(10, 10, 10, 12);
     cv->setSpacing(10);

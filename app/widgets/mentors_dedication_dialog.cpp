@@ -48,7 +48,7 @@ Card *mentorCard(const QString &name, const QString &role, const char *icon, QRg
     dot->setFixedSize(44, 44);
     auto *dl = new QVBoxLayout(dot);
     dl->setContentsMargins(0, 0, 0, 0);
-    dl->addWidget(icons::label(QString::fromLatin1(icon), 24, Qt::white), 0, Qt::AlignCenter);
+    dl->addWidget(icons::label(QString::fromLatin1(icon), 24, AppTheme::color(AppTheme::white)), 0, Qt::AlignCenter);
     row->addWidget(dot);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(1);
@@ -58,7 +58,7 @@ Card *mentorCard(const QString &name, const QString &role, const char *icon, QRg
     if (link) {
         auto *b = new QPushButton(ui::tr(QStringLiteral("LinkedIn")));
         b->setObjectName(QStringLiteral("linkedin"));
-        b->setIcon(icons::icon(u"link", Qt::white, 16));
+        b->setIcon(icons::icon(u"link", AppTheme::color(AppTheme::white), 16));
         b->setCursor(Qt::PointingHandCursor);
         b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %3; border: none; border-radius: 10px;"
                                         " padding: 7px 14px; font-weight: 700; font-size: 12px; }"
@@ -103,7 +103,7 @@ MentorsDedicationDialog::MentorsDedicationDialog(QWidget *parent) : QWidget(pare
     titles->addWidget(ui::tlabel(QStringLiteral("Dedicated to Lord Hanuman Ji & Respected Mentors"),
                                  {.px = 12, .color = AppTheme::white90, .wrap = true}));
     hl->addLayout(titles, 1);
-    auto *close = iconButton(QStringLiteral("close"), Qt::white, 22, ui::tr(QStringLiteral("Close")));
+    auto *close = iconButton(QStringLiteral("close"), AppTheme::color(AppTheme::white), 22, ui::tr(QStringLiteral("Close")));
     close->setObjectName(QStringLiteral("closeX"));
     connect(close, &QToolButton::clicked, this, [this] { ModalOverlay::closeFor(this); });
     hl->addWidget(close, 0, Qt::AlignTop);
@@ -113,7 +113,7 @@ MentorsDedicationDialog::MentorsDedicationDialog(QWidget *parent) : QWidget(pare
     body->setContentsMargins(20, 0, 20, 0);
     body->setSpacing(12);
     auto *quote = new Card;
-    quote->fill(Qt::white).border(AppTheme::color(AppTheme::quoteBorder), 1).radius(14);
+    quote->fill(AppTheme::color(AppTheme::white)).border(AppTheme::color(AppTheme::quoteBorder), 1).radius(14);
     auto *ql = new QHBoxLayout(quote);
     ql->setContentsMargins(16, 14, 16, 14);
     ql->setSpacing(12);
@@ -130,7 +130,7 @@ MentorsDedicationDialog::MentorsDedicationDialog(QWidget *parent) : QWidget(pare
     auto *ok = new QPushButton(ui::tr(QStringLiteral("Close")));
     ok->setObjectName(QStringLiteral("closeButton"));
     ok->setProperty("role", "primary");
-    ok->setIcon(icons::icon(u"check", Qt::white, 18));
+    ok->setIcon(icons::icon(u"check", AppTheme::color(AppTheme::white), 18));
     ok->setCursor(Qt::PointingHandCursor);
     connect(ok, &QPushButton::clicked, this, [this] { ModalOverlay::closeFor(this); });
     foot->addWidget(ok);

@@ -79,7 +79,7 @@ void MoolaDashaTab::render()
 QWidget *MoolaDashaTab::buildChartCard()
 {
     auto *card = new Card;
-    card->fill(Qt::white).border(AppTheme::color(AppTheme::tileBorder), 1).radius(AppTheme::radiusCard);
+    card->fill(AppTheme::color(AppTheme::white)).border(AppTheme::color(AppTheme::tileBorder), 1).radius(AppTheme::radiusCard);
     auto *v = new QVBoxLayout(card);
     v->setContentsMargins(0, 0, 0, 10);
     auto *band = new QWidget;
@@ -115,7 +115,7 @@ QWidget *MoolaDashaTab::buildTimeline(const QList<MoolaRowView> &rows, QWidget *
     // card restyled each styled label in it again.
     auto *card = new Card(parent);
     card->setObjectName(QStringLiteral("moolaTimeline"));
-    card->fill(Qt::white).border(AppTheme::color(AppTheme::tileBorder), 1).radius(12);
+    card->fill(AppTheme::color(AppTheme::white)).border(AppTheme::color(AppTheme::tileBorder), 1).radius(12);
     auto *v = new QVBoxLayout(card);
     v->setContentsMargins(0, 0, 0, 6);
     v->setSpacing(0);
@@ -159,8 +159,7 @@ QWidget *MoolaDashaTab::buildTimeline(const QList<MoolaRowView> &rows, QWidget *
         name->addWidget(ui::tlabel(r.planet, {.px = 13, .weight = 700, .color = AppTheme::textDark}, w));
         if (r.secondCycle) {
             auto *c2 = ui::tlabel(QStringLiteral("C2"), {.px = 10, .weight = 700, .color = AppTheme::maroonText}, w);
-            c2->setStyleSheet(QStringLiteral("QLabel { border: 1px solid %1; border-radius: 6px; padding: 0 4px; }")
-                                  .arg(AppTheme::css(AppTheme::maroonText)));
+            c2->setStyleSheet(AppTheme::labelStyle({.border = AppTheme::maroonText, .radius = 6, .padding = QStringLiteral("0 4px")}));
             name->addWidget(c2);
         }
         if (r.current)

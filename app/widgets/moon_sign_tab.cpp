@@ -26,7 +26,7 @@ QLabel *heading(const QString &text)
 QWidget *yogaCard(const MoonYogaCard &y)
 {
     auto *c = new Card;
-    c->fill(Qt::white).border(AppTheme::color(AppTheme::tileBorder), 1).radius(12);
+    c->fill(AppTheme::color(AppTheme::white)).border(AppTheme::color(AppTheme::tileBorder), 1).radius(12);
     auto *h = new QHBoxLayout(c);
     h->setContentsMargins(14, 12, 14, 12);
     h->setSpacing(10);

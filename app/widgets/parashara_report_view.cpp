@@ -36,8 +36,7 @@ QLabel *_pill(const QString &text, QRgb color)
 QLabel *_paragraph(const ReportParagraph &p)
 {
     auto *l = ui::plainLabel(ui::tr(p.label) + p.text, {.px = 12, .color = AppTheme::textBody, .wrap = true});
-    l->setStyleSheet(QStringLiteral("QLabel { background: %1; border: 1px solid %2; border-radius: 8px; padding: 8px; }")
-                         .arg(AppTheme::css(AppTheme::parchment), AppTheme::css(AppTheme::quoteBorder)));
+    l->setStyleSheet(AppTheme::labelStyle({.fill = AppTheme::parchment, .border = AppTheme::quoteBorder, .radius = 8, .padding = QStringLiteral("8px")}));
     return l;
 }
 
@@ -255,8 +254,7 @@ void ParasharaReportView::addReport(QVBoxLayout *col)
     if (!m_view.reportEmptyText.isEmpty()) {
         auto *note = ui::tlabel(m_view.reportEmptyText, {.px = 13, .color = AppTheme::amberDeep, .wrap = true});
         note->setObjectName(QStringLiteral("reportEmpty"));
-        note->setStyleSheet(QStringLiteral("QLabel { background: %1; border: 1px solid %2; border-radius: 10px; padding: 12px; }")
-                                .arg(AppTheme::css(AppTheme::amberPale), AppTheme::css(AppTheme::highlightBorder)));
+        note->setStyleSheet(AppTheme::labelStyle({.fill = AppTheme::amberPale, .border = AppTheme::highlightBorder, .radius = 10, .padding = QStringLiteral("12px")}));
         col->addWidget(note);
         return;
     }

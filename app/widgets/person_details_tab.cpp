@@ -36,7 +36,7 @@ PersonDetailsTab::PersonDetailsTab(const KundliResult &chart, const KundliInput 
     QVBoxLayout *col = page->contentLayout();
 
     auto *head = new Card;
-    head->fill(Qt::white).border(AppTheme::color(AppTheme::tileBorder), 1).radius(AppTheme::radiusCard);
+    head->fill(AppTheme::color(AppTheme::white)).border(AppTheme::color(AppTheme::tileBorder), 1).radius(AppTheme::radiusCard);
     auto *hv = new QVBoxLayout(head);
     hv->setContentsMargins(20, 16, 20, 16);
     hv->addWidget(_heading(v.heading, input.name.trimmed().isEmpty()));
@@ -45,7 +45,7 @@ PersonDetailsTab::PersonDetailsTab(const KundliResult &chart, const KundliInput 
     col->addWidget(head);
 
     auto *table = new Card;
-    table->fill(Qt::white).border(AppTheme::color(AppTheme::tileBorder), 1).radius(AppTheme::radiusCard);
+    table->fill(AppTheme::color(AppTheme::white)).border(AppTheme::color(AppTheme::tileBorder), 1).radius(AppTheme::radiusCard);
     auto *grid = new QGridLayout(table);
     grid->setContentsMargins(0, 0, 0, 8);
     grid->setSpacing(0);

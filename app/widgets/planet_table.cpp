@@ -111,9 +111,9 @@ void PlanetTable::rebuild()
     scroll->setFrameShape(QFrame::NoFrame);
     auto *box = new QFrame;
     box->setObjectName(QStringLiteral("planetTableBox"));
-    box->setStyleSheet(QStringLiteral("QFrame#planetTableBox { background: white; border: 1px solid %1;"
+    box->setStyleSheet(QStringLiteral("QFrame#planetTableBox { background: %2; border: 1px solid %1;"
                                       " border-radius: 8px; }")
-                           .arg(AppTheme::css(AppTheme::tileBorder)));
+                           .arg(AppTheme::css(AppTheme::tileBorder), AppTheme::css(AppTheme::white)));
     auto *grid = new QGridLayout(box);
     grid->setContentsMargins(1, 1, 1, 1);
     grid->setHorizontalSpacing(0);

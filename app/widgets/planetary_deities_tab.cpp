@@ -69,7 +69,7 @@ PlanetaryDeitiesTab::PlanetaryDeitiesTab(const KundliResult &chart, QWidget *par
     QVBoxLayout *col = page->contentLayout();
 
     auto *header = new Card;
-    header->fill(Qt::white).border(AppTheme::color(AppTheme::tileBorder), 1).radius(14);
+    header->fill(AppTheme::color(AppTheme::white)).border(AppTheme::color(AppTheme::tileBorder), 1).radius(14);
     auto *h = new QHBoxLayout(header);
     h->setContentsMargins(18, 14, 18, 14);
     h->addWidget(icons::label(QStringLiteral("temple_hindu"), 26, AppTheme::color(AppTheme::maroonText)));

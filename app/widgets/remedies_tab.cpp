@@ -748,7 +748,7 @@ QWidget *_pills(const RemediesTabView &v, const QString &selected, const std::fu
 
 QWidget *_noAfflictions()
 {
-    auto *c = _card(Qt::white, AppTheme::color(AppTheme::successBorder), 1, 16);
+    auto *c = _card(AppTheme::color(AppTheme::white), AppTheme::color(AppTheme::successBorder), 1, 16);
     auto *v = new QVBoxLayout(c);
     v->setContentsMargins(24, 24, 24, 24);
     v->setSpacing(8);
@@ -764,7 +764,7 @@ QWidget *_noAfflictions()
 
 QWidget *_gemGuide()
 {
-    auto *c = _card(Qt::white, AppTheme::color(AppTheme::tileBorder), 1, 16);
+    auto *c = _card(AppTheme::color(AppTheme::white), AppTheme::color(AppTheme::tileBorder), 1, 16);
     auto *v = new QVBoxLayout(c);
     v->setContentsMargins(18, 16, 18, 16);
     v->setSpacing(10);

@@ -25,7 +25,7 @@ QLabel *_text(const QString &t, int px, QRgb color, int weight = 400, bool itali
 Card *_card(const QString &title, QRgb titleColor = AppTheme::maroonText)
 {
     auto *c = new Card;
-    c->fill(Qt::white).border(AppTheme::color(AppTheme::tileBorder), 1).radius(14);
+    c->fill(AppTheme::color(AppTheme::white)).border(AppTheme::color(AppTheme::tileBorder), 1).radius(14);
     auto *v = new QVBoxLayout(c);
     v->setContentsMargins(18, 16, 18, 16);
     v->setSpacing(10);
@@ -44,7 +44,7 @@ QLabel *_pill(const QString &text, QRgb fill, QRgb fg)
 QWidget *_badgeCard(const QString &label, const QString &value, QRgb fill, QRgb fg)
 {
     auto *c = new Card;
-    c->fill(Qt::white).border(AppTheme::color(AppTheme::tileBorder), 1).radius(12);
+    c->fill(AppTheme::color(AppTheme::white)).border(AppTheme::color(AppTheme::tileBorder), 1).radius(12);
     auto *v = new QVBoxLayout(c);
     v->setContentsMargins(14, 12, 14, 12);
     v->setSpacing(8);

@@ -179,8 +179,10 @@ void SarvachanchaChakraTab::rebuild()
         const int n = b.bindus[v.sign - 1];
         auto *box = ui::plainLabel(QString::number(n), {.px = 12, .weight = 700, .align = Qt::AlignCenter});
         box->setFixedSize(28, 24);
-        box->setStyleSheet(n >= 5 ? QStringLiteral("QLabel { color: #2E7D32; background: #E8F5E9; border: 1px solid #2E7D32; border-radius: 4px; font-weight: 700; }")
-                                  : QStringLiteral("QLabel { color: black; background: white; border: 1px solid #BDBDBD; border-radius: 4px; font-weight: 700; }"));
+        box->setStyleSheet(n >= 5 ? AppTheme::labelStyle({.fill = AppTheme::successFill, .ink = AppTheme::chanchaStrongest,
+                                                          .border = AppTheme::chanchaStrongest, .radius = 4, .weight = 700})
+                                  : AppTheme::labelStyle({.fill = AppTheme::white, .ink = AppTheme::black, .border = AppTheme::greyLine,
+                                                          .radius = 4, .weight = 700}));
         cv->addWidget(box, 0, Qt::AlignCenter);
         contrib->addLayout(cv);
     }
@@ -206,7 +208,7 @@ void SarvachanchaChakraTab::rebuild()
     const int widths[] = {12, 18, 22, 20};
     const QStringList heads = {QStringLiteral("Kakshya"), QStringLiteral("Lord"), QStringLiteral("Degree Span"), m_planet + QStringLiteral(" Bindu")};
     const auto put = [&](QLabel *l, int r, int c, QRgb bg) {
-        l->setStyleSheet(QStringLiteral("QLabel { background: %1; border: 0.8px solid %2; padding: 4px 6px; }").arg(AppTheme::css(bg), AppTheme::css(AppTheme::divider)));
+        l->setStyleSheet(AppTheme::labelStyle({.fill = bg, .border = AppTheme::divider, .borderWidth = 0.8, .padding = QStringLiteral("4px 6px")}));
         grid->addWidget(l, r, c);
     };
     for (int c = 0; c < 4; ++c) {

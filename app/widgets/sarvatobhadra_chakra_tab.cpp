@@ -312,7 +312,8 @@ void SarvatobhadraChakraTab::rebuild()
     auto *tile = ui::plainLabel(cell.devanagariLabel.section(QLatin1Char('\n'), 0, 0), {.px = 18, .weight = 700, .color = AppTheme::sbcInk, .align = Qt::AlignCenter});
     tile->setMinimumSize(50, 50);
     tile->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-    tile->setStyleSheet(QStringLiteral("QLabel { background: #FFF3E0; border: 1px solid #FFB74D; border-radius: 8px; font-size: 18px; font-weight: 700; padding: 0 4px; }"));
+    tile->setStyleSheet(AppTheme::labelStyle({.fill = AppTheme::sbcLetterSwatch, .border = AppTheme::sbcLetterLine, .radius = 8,
+                                              .padding = QStringLiteral("0 4px"), .fontPx = 18, .weight = 700}));
     cellRow->addWidget(tile);
     auto *ct = new QVBoxLayout;
     ct->addWidget(ui::plainLabel(shownLabel, {.px = 14, .weight = 700, .color = AppTheme::textDark}));

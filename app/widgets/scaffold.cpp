@@ -35,7 +35,7 @@ AppBar::AppBar(QColor background, QWidget *parent) : QWidget(parent), m_bg(backg
     m_row = new QHBoxLayout(this);
     m_row->setContentsMargins(8, 4, 12, 4);
     m_row->setSpacing(6);
-    m_leading = iconButton(QStringLiteral("menu"), Qt::white, 24);
+    m_leading = iconButton(QStringLiteral("menu"), AppTheme::color(AppTheme::white), 24);
     m_row->addWidget(m_leading);
     m_row->addStretch(1);
     connect(m_leading, &QToolButton::clicked, this, [this] {
@@ -93,7 +93,7 @@ AppBar::Leading AppBar::effectiveLeading() const {
 void AppBar::refreshLeading() {
     const Leading l = effectiveLeading();
     m_leading->setVisible(l != Leading::None);
-    m_leading->setIcon(icons::icon(l == Leading::Back ? u"arrow_back" : u"menu", Qt::white, 24));
+    m_leading->setIcon(icons::icon(l == Leading::Back ? u"arrow_back" : u"menu", AppTheme::color(AppTheme::white), 24));
     m_leading->setToolTip(l == Leading::Back ? ui::tr(QStringLiteral("Back")) : ui::tr(QStringLiteral("Menu")));
 }
 

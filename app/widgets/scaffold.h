@@ -26,7 +26,7 @@ public:
     QLabel *setTitleText(const QString &english);
     void setTitleWidget(QWidget *w);
     QToolButton *addAction(const QString &icon, const QString &tooltip, std::function<void()> onClick,
-                           QColor color = Qt::white);
+                           QColor color = AppTheme::color(AppTheme::white));
     void setLeading(Leading mode);
     // What the leading button does now: Back when the page can go back, else Menu.
     Leading effectiveLeading() const;

@@ -41,8 +41,7 @@ QLabel *Snackbar::show(QWidget *anchor, const QString &text, QColor bg, int dura
     l->setText(text);
     l->setWordWrap(true);
     l->setFont(AppTheme::font(14, 500));
-    l->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border-radius: 10px; padding: 12px 20px; }")
-                         .arg(AppTheme::css(bg.rgba()), AppTheme::css(AppTheme::onPrimary)));
+    l->setStyleSheet(AppTheme::labelStyle({.fill = bg.rgba(), .ink = AppTheme::onPrimary, .radius = 10, .padding = QStringLiteral("12px 20px")}));
     auto *fx = new QGraphicsDropShadowEffect(l);
     fx->setBlurRadius(kShadowBlur);
     fx->setOffset(0, 4);

@@ -23,7 +23,7 @@ namespace {
 Card *whiteCard()
 {
     auto *c = new Card;
-    c->fill(Qt::white).border(AppTheme::color(AppTheme::tileBorder), 1).radius(AppTheme::radiusCard);
+    c->fill(AppTheme::color(AppTheme::white)).border(AppTheme::color(AppTheme::tileBorder), 1).radius(AppTheme::radiusCard);
     return c;
 }
 

@@ -190,11 +190,12 @@ void StrengthsTab::showVargaBrowser()
         auto *b = new QPushButton(text.replace(QLatin1Char('&'), QStringLiteral("&&")));
         b->setObjectName(QStringLiteral("browse:") + r.key);
         b->setCursor(Qt::PointingHandCursor);
-        b->setStyleSheet(on ? QStringLiteral("QPushButton{text-align:left;padding:8px 12px;color:#FFD54F;background:#5C0A12;"
-                                             "border:1px solid #FFD54F;border-radius:10px;font-weight:700;}")
-                            : QStringLiteral("QPushButton{text-align:left;padding:8px 12px;color:#F5EDE0;"
-                                             "background:rgba(255,255,255,16);border:1px solid rgba(255,255,255,40);"
-                                             "border-radius:10px;}"));
+        b->setStyleSheet(QStringLiteral("QPushButton { text-align: left; } ") +
+                         (on ? AppTheme::buttonStyle({.fill = AppTheme::balaBrowseOn, .ink = AppTheme::gold, .border = AppTheme::gold,
+                                                      .radius = 10, .padding = QStringLiteral("8px 12px"), .weight = 700})
+                             : AppTheme::buttonStyle({.fill = AppTheme::balaBrowseFill, .ink = AppTheme::balaBrowseInk,
+                                                      .border = AppTheme::balaBrowseLine, .radius = 10,
+                                                      .padding = QStringLiteral("8px 12px")})));
         const QString key = r.key;
         connect(b, &QPushButton::clicked, this, [this, b, key] {
             m_state.vargaKey = key;
@@ -226,11 +227,13 @@ void StrengthsTab::rebuildVargaArea()
     auto *bar = new QFrame(m_vargaArea);
     bar->setObjectName(QStringLiteral("strengthsControls"));
     bar->setStyleSheet(QStringLiteral(
-        "#strengthsControls{background:#380005;border-radius:10px;}"
-        "QPushButton{color:#FFFFFF;background:rgba(255,255,255,24);border:1px solid rgba(255,255,255,77);"
+        "#strengthsControls{background:%1;border-radius:10px;}"
+        "QPushButton{color:%2;background:%3;border:1px solid %4;"
         "border-radius:12px;padding:4px 10px;font-weight:600;}"
-        "QPushButton[on=\"true\"]{color:#380005;background:#FFD54F;border-color:#FFD54F;font-weight:700;}"
-        "QComboBox{padding:3px 8px;border-radius:6px;background:#FFFFFF;color:#380005;}"));
+        "QPushButton[on=\"true\"]{color:%1;background:%5;border-color:%5;font-weight:700;}"
+        "QComboBox{padding:3px 8px;border-radius:6px;background:%2;color:%1;}")
+                           .arg(AppTheme::css(AppTheme::maroon), AppTheme::css(AppTheme::white), AppTheme::css(AppTheme::balaControlFill),
+                                AppTheme::css(AppTheme::balaControlLine), AppTheme::css(AppTheme::gold)));
     auto *bl = new QHBoxLayout(bar);
     bl->setContentsMargins(10, 8, 10, 8);
     bl->setSpacing(6);

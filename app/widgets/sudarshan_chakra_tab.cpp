@@ -151,7 +151,7 @@ SudarshanChakraTab::SudarshanChakraTab(const KundliResult &chart, QWidget *paren
     if (!v.valid) {
         auto *empty = new Card;
         empty->setObjectName(QStringLiteral("sudarshanEmpty"));
-        empty->fill(Qt::white).border(AppTheme::color(AppTheme::tileBorder), 1).radius(14);
+        empty->fill(AppTheme::color(AppTheme::white)).border(AppTheme::color(AppTheme::tileBorder), 1).radius(14);
         auto *el = new QVBoxLayout(empty);
         el->setContentsMargins(24, 24, 24, 24);
         el->addWidget(ui::tlabel(QStringLiteral("No Sudarshan Chakra for this chart"), {.px = 15, .weight = 700, .color = AppTheme::maroonText}));
@@ -162,7 +162,7 @@ SudarshanChakraTab::SudarshanChakraTab(const KundliResult &chart, QWidget *paren
     }
 
     auto *wheelCard = new Card;
-    wheelCard->fill(Qt::white).border(AppTheme::color(AppTheme::tileBorder), 1).radius(14);
+    wheelCard->fill(AppTheme::color(AppTheme::white)).border(AppTheme::color(AppTheme::tileBorder), 1).radius(14);
     auto *wl = new QVBoxLayout(wheelCard);
     wl->setContentsMargins(14, 14, 14, 14);
     wl->setSpacing(14);
@@ -190,14 +190,15 @@ SudarshanChakraTab::SudarshanChakraTab(const KundliResult &chart, QWidget *paren
 
     auto *table = new Card;
     table->setObjectName(QStringLiteral("sudarshanTable"));
-    table->fill(Qt::white).border(AppTheme::color(AppTheme::tileBorder), 1).radius(14);
+    table->fill(AppTheme::color(AppTheme::white)).border(AppTheme::color(AppTheme::tileBorder), 1).radius(14);
     auto *tl = new QVBoxLayout(table);
     tl->setContentsMargins(0, 0, 0, 8);
     tl->setSpacing(0);
     auto *bar = new QWidget;
     bar->setObjectName(QStringLiteral("sudarshanBar"));
     bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(QStringLiteral("#sudarshanBar { background: #380005; border-top-left-radius: 14px; border-top-right-radius: 14px; }"));
+    bar->setStyleSheet(QStringLiteral("#sudarshanBar { background: %1; border-top-left-radius: 14px; border-top-right-radius: 14px; }")
+                           .arg(AppTheme::css(AppTheme::maroon)));
     auto *bl = new QHBoxLayout(bar);
     bl->setContentsMargins(14, 10, 14, 10);
     bl->addWidget(ui::tlabel(QStringLiteral("Tri-Bhava House Synthesis Matrix (12 Houses across 3 Concentric Charts)"),

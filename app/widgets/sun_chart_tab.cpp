@@ -60,7 +60,7 @@ SunChartTab::SunChartTab(const KundliResult &chart, const QString &chartStyle,
     right->addWidget(ui::tlabel(QStringLiteral("Surya Lagna Houses & Lords (Solar Soul Hierarchy)"),
                                 {.px = 17, .weight = 700, .color = AppTheme::maroonText, .wrap = true}));
     auto *table = new Card;
-    table->fill(Qt::white).border(AppTheme::color(AppTheme::tileBorder), 1).radius(12);
+    table->fill(AppTheme::color(AppTheme::white)).border(AppTheme::color(AppTheme::tileBorder), 1).radius(12);
     auto *grid = new QGridLayout(table);
     grid->setContentsMargins(0, 0, 0, 6);
     grid->setSpacing(0);

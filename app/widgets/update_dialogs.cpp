@@ -113,7 +113,7 @@ private:
 
 Card *updateCard(const QString &name) {
     auto *card = new Card;
-    card->fill(Qt::white).border(AppTheme::color(AppTheme::tileBorder), 1).radius(20);
+    card->fill(AppTheme::color(AppTheme::white)).border(AppTheme::color(AppTheme::tileBorder), 1).radius(20);
     card->setObjectName(name);
     return card;
 }

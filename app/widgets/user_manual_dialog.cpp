@@ -51,7 +51,7 @@ UserManualDialog::UserManualDialog(QWidget *parent) : QWidget(parent) {
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto *panel = new Card;
-    panel->fill(Qt::white).radius(16);
+    panel->fill(AppTheme::color(AppTheme::white)).radius(16);
     panel->shadow(AppTheme::color(AppTheme::toastShadow), 30, 6);
     outer->addWidget(panel);
     auto *col = new QVBoxLayout(panel);
@@ -188,7 +188,7 @@ void UserManualDialog::rebuild() {
         pl->addWidget(b);
     }
     hl->addWidget(pill);
-    auto *x = iconButton(QStringLiteral("close_rounded"), Qt::white, 22, tx.closeTooltip);
+    auto *x = iconButton(QStringLiteral("close_rounded"), AppTheme::color(AppTheme::white), 22, tx.closeTooltip);
     x->setObjectName(QStringLiteral("manualClose"));
     connect(x, &QToolButton::clicked, this, [this] { close(); });
     hl->addWidget(x);
@@ -266,7 +266,7 @@ void UserManualDialog::rebuild() {
             cl->addWidget(ui::tlabel(s.body, {.px = 13, .color = AppTheme::manualBody, .wrap = true}));
             if (s.bullets && !s.bullets->isEmpty()) {
                 auto *bx = new Card;
-                bx->fill(Qt::white).border(AppTheme::color(AppTheme::manualLine), 1).radius(10);
+                bx->fill(AppTheme::color(AppTheme::white)).border(AppTheme::color(AppTheme::manualLine), 1).radius(10);
                 bx->setObjectName(QStringLiteral("bullets"));
                 auto *bxl2 = new QVBoxLayout(bx);
                 bxl2->setContentsMargins(14, 10, 14, 10);

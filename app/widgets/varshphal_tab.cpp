@@ -290,8 +290,7 @@ VarshphalTab::VarshphalTab(const ChartContext &context, QWidget *parent)
     m_plus->setObjectName(QStringLiteral("agePlus"));
     m_ageBadge = ui::plainLabel(QString(), {.px = 14, .weight = 700, .color = AppTheme::gold, .align = Qt::AlignCenter});
     m_ageBadge->setObjectName(QStringLiteral("ageBadge"));
-    m_ageBadge->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 12px; padding: 4px 14px; }")
-                                  .arg(AppTheme::css(AppTheme::maroon)));
+    m_ageBadge->setStyleSheet(AppTheme::labelStyle({.fill = AppTheme::maroon, .radius = 12, .padding = QStringLiteral("4px 14px")}));
     top->addWidget(m_minus);
     top->addWidget(m_ageBadge);
     top->addWidget(m_plus);
@@ -540,7 +539,7 @@ QWidget *VarshphalTab::buildSection(const VarshphalTabView &v)
             item->setSpacing(5);
             auto *dot = new QLabel;
             dot->setFixedSize(10, 10);
-            dot->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 5px; }").arg(AppTheme::css(dots[i])));
+            dot->setStyleSheet(AppTheme::labelStyle({.fill = dots[i], .radius = 5}));
             item->addWidget(dot);
             item->addWidget(ui::tlabel(v.legend[i], {.px = 12, .weight = 600, .color = AppTheme::textBody}));
             legend->addLayout(item);
@@ -555,7 +554,7 @@ QWidget *VarshphalTab::buildSection(const VarshphalTabView &v)
         QVBoxLayout *mv = column(mc, 16, 8);
         const QRgb tone = m.warning ? AppTheme::danger : AppTheme::successDeep;
         auto *tag = ui::tlabel(m.tag, {.px = 11, .weight = 700, .color = AppTheme::onPrimary});
-        tag->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 9px; padding: 2px 10px; }").arg(AppTheme::css(tone)));
+        tag->setStyleSheet(AppTheme::labelStyle({.fill = tone, .radius = 9, .padding = QStringLiteral("2px 10px")}));
         mv->addWidget(headingRow(m.warning ? QStringLiteral("warning") : QStringLiteral("check_circle"), tone, m.title, 15,
                                  tone, tag));
         mv->addWidget(ui::tlabel(m.reading, {.px = 13, .color = AppTheme::textBody, .wrap = true}));

@@ -113,7 +113,6 @@ WorkspaceTabBar::WorkspaceTabBar(const AppServices &services, std::function<void
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidgetResizable(true);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     m_pillRow = new QWidget;
     m_pillRow->setObjectName(QStringLiteral("pillRow"));
     m_pillRow->setStyleSheet(QStringLiteral("#pillRow { background: transparent; }"));

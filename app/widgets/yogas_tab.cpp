@@ -36,7 +36,7 @@ QString _rgba(const QColor &c) { return AppTheme::css(c.rgba()); }
 QLabel *_chip(const QString &text, QRgb fill, QRgb ink)
 {
     auto *l = ui::tlabel(text, {.px = 11, .weight = 600, .color = ink});
-    l->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 9px; padding: 2px 8px; }").arg(AppTheme::css(fill)));
+    l->setStyleSheet(AppTheme::pillStyle(fill));
     return l;
 }
 
@@ -72,7 +72,7 @@ QWidget *_remedyBox(const YogaRemedy &r)
                                              {.px = 12, .weight = 600, .color = AppTheme::textDark, .wrap = true}),
                                   ui::tlabel(r.charity, body)});
     auto *atone = new Card;
-    atone->fill(Qt::white).radius(8);
+    atone->fill(AppTheme::color(AppTheme::white)).radius(8);
     auto *ah = new QHBoxLayout(atone);
     ah->setContentsMargins(10, 8, 10, 8);
     ah->addWidget(icons::label(u"auto_fix_high", 16, QColor::fromRgba(AppTheme::violet)), 0, Qt::AlignTop);
@@ -87,15 +87,14 @@ QWidget *_yogaCard(const YogaResult &y, QWidget *parent)
     const YogaCardColors c = yogaCardColors(y.isAuspicious);
     auto *card = new Card(parent);
     card->setObjectName(QStringLiteral("yogaCard"));
-    card->fill(Qt::white).border(QColor::fromRgba(c.border), 1.2).radius(12).clickable();
+    card->fill(AppTheme::color(AppTheme::white)).border(QColor::fromRgba(c.border), 1.2).radius(12).clickable();
     auto *v = new QVBoxLayout(card);
     v->setContentsMargins(14, 12, 14, 12);
     v->setSpacing(6);
     auto *head = new QHBoxLayout;
     head->addWidget(ui::tlabel(y.name, {.px = 15, .weight = 700, .color = c.name, .wrap = true}), 1);
     auto *badge = ui::tlabel(yogaStrengthBadge(y), {.px = 11, .weight = 700, .color = c.badgeText});
-    badge->setStyleSheet(QStringLiteral("QLabel { background: %1; border: 1px solid %2; border-radius: 9px; padding: 2px 8px; }")
-                             .arg(AppTheme::css(c.badgeFill), AppTheme::css(c.badgeBorder)));
+    badge->setStyleSheet(AppTheme::pillStyle(c.badgeFill, c.badgeBorder));
     head->addWidget(badge, 0, Qt::AlignTop);
     v->addLayout(head);
     auto *chips = new QHBoxLayout;
@@ -154,13 +153,13 @@ QWidget *_comparisonCard(const ComparisonCard &c)
     const quint32 tone = c.verdict.color;
     auto *card = new Card;
     card->setObjectName(QStringLiteral("comparisonCard"));
-    card->fill(Qt::white).border(_alpha(tone, 0.35), 1.5).radius(12);
+    card->fill(AppTheme::color(AppTheme::white)).border(_alpha(tone, 0.35), 1.5).radius(12);
     auto *v = new QVBoxLayout(card);
     v->setContentsMargins(14, 12, 14, 12);
     v->setSpacing(8);
     auto *top = new QHBoxLayout;
     auto *name = ui::tlabel(c.title, {.px = 13, .weight = 700, .color = AppTheme::onPrimary});
-    name->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 8px; padding: 3px 10px; }").arg(AppTheme::css(kBrown)));
+    name->setStyleSheet(AppTheme::labelStyle({.fill = kBrown, .radius = 8, .padding = QStringLiteral("3px 10px")}));
     top->addWidget(name);
     top->addStretch(1);
     auto *verdict = new QWidget;
@@ -335,13 +334,12 @@ void YogasTab::renderModes()
         if (b->property("vtOn").toInt() == int(m.selected))
             continue;
         b->setProperty("vtOn", int(m.selected));
-        b->setIcon(icons::icon(m.icon, m.selected ? QColor(Qt::white) : QColor::fromRgba(kBrown), 18));
-        b->setStyleSheet(m.selected ? QStringLiteral("QPushButton { background: %1; color: white; border: none; border-radius: 10px; "
-                                                     "font-weight: 700; padding: 6px 10px; }").arg(AppTheme::css(kBrown))
-                                    : QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3; border-radius: 10px; "
-                                                     "font-weight: 600; padding: 6px 10px; }")
-                                          .arg(AppTheme::css(AppTheme::tileFill), AppTheme::css(AppTheme::textBodySoft),
-                                               AppTheme::css(AppTheme::chipBorder)));
+        b->setIcon(icons::icon(m.icon, QColor::fromRgba(m.selected ? AppTheme::white : kBrown), 18));
+        b->setStyleSheet(m.selected ? AppTheme::buttonStyle({.fill = kBrown, .ink = AppTheme::white, .borderless = true, .radius = 10,
+                                                             .padding = QStringLiteral("6px 10px"), .weight = 700})
+                                    : AppTheme::buttonStyle({.fill = AppTheme::tileFill, .ink = AppTheme::textBodySoft,
+                                                             .border = AppTheme::chipBorder, .radius = 10,
+                                                             .padding = QStringLiteral("6px 10px"), .weight = 600}));
     }
 }
 
@@ -376,8 +374,8 @@ void YogasTab::renderChips()
         keys << chip.family;
     const QList<Chip *> chips = m_chips->sync(keys, [this](const QString &family) {
         auto *c = new Chip(QString(), {}, m_chipsHolder);
-        c->colors({.fill = Qt::white, .text = QColor::fromRgba(kBrown), .border = AppTheme::color(AppTheme::chipBorderWarm),
-                   .selectedFill = QColor::fromRgba(kBrown), .selectedText = Qt::white,
+        c->colors({.fill = AppTheme::color(AppTheme::white), .text = QColor::fromRgba(kBrown), .border = AppTheme::color(AppTheme::chipBorderWarm),
+                   .selectedFill = QColor::fromRgba(kBrown), .selectedText = AppTheme::color(AppTheme::white),
                    .selectedBorder = QColor::fromRgba(kBrown)});
         c->setCheckable(true);
         c->setObjectName(QStringLiteral("family:") + family);
@@ -392,7 +390,7 @@ void YogasTab::renderChips()
         c->setChecked(chip.selected);
         if (c->property("vtOn").toInt() != int(chip.selected)) {
             c->setProperty("vtOn", int(chip.selected));
-            c->setIcon(chip.selected ? icons::icon(u"check", Qt::white, 16) : QIcon());
+            c->setIcon(chip.selected ? icons::icon(u"check", AppTheme::color(AppTheme::white), 16) : QIcon());
             c->textSize(12, chip.selected ? 700 : 600);
         }
         c->show();
@@ -443,7 +441,7 @@ QWidget *YogasTab::buildComparison()
     auto *mark = icons::label(u"compare_arrows", 26, AppTheme::color(AppTheme::gold));
     mark->setFixedSize(46, 46);
     mark->setAlignment(Qt::AlignCenter);
-    mark->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 23px; }").arg(AppTheme::css(AppTheme::goldTint)));
+    mark->setStyleSheet(AppTheme::labelStyle({.fill = AppTheme::goldTint, .radius = 23}));
     hh->addWidget(mark, 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     texts->addWidget(ui::tlabel(QStringLiteral("D1 \u2B80 D60 Comparative Karma Triangulation"),

@@ -226,7 +226,7 @@ QWidget *headerBand(QToolButton *back, const QString &title, const QString &subt
 
 Card *formCardFrame() {
     auto *card = new Card;
-    card->fill(Qt::white).border(AppTheme::color(AppTheme::tileBorder), 1).radius(24).shadow(
+    card->fill(AppTheme::color(AppTheme::white)).border(AppTheme::color(AppTheme::tileBorder), 1).radius(24).shadow(
         AppTheme::color(AppTheme::cardShadow), 24, 6);
     card->setObjectName(QStringLiteral("formCard"));
     return card;

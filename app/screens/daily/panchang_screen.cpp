@@ -55,7 +55,7 @@ QWidget *_sectionTitle(const QString &title, QPushButton *action)
 QWidget *_sheet(const QString &icon, const QString &title, QWidget *content)
 {
     auto *w = new Card; // the sheet paints its own white ground
-    w->fill(Qt::white).radius(16);
+    w->fill(AppTheme::color(AppTheme::white)).radius(16);
     w->setObjectName(QStringLiteral("panchangSheet"));
     auto *v = new QVBoxLayout(w);
     v->setContentsMargins(20, 12, 20, 16);

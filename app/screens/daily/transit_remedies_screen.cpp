@@ -601,7 +601,7 @@ QWidget *TransitRemediesScreen::buildRight()
 void TransitRemediesScreen::openProfilePicker()
 {
     auto *content = new Card; // the sheet paints its own white ground
-    content->fill(Qt::white).radius(16);
+    content->fill(AppTheme::color(AppTheme::white)).radius(16);
     content->setObjectName(QStringLiteral("profilePicker"));
     auto *v = new QVBoxLayout(content);
     v->setContentsMargins(20, 14, 20, 16);

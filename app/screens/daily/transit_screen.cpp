@@ -63,15 +63,14 @@ QComboBox *_chooser(const QStringList &values, const QString &current, const QSt
 Card *_card()
 {
     auto *c = new Card;
-    c->fill(Qt::white).border(AppTheme::color(AppTheme::tileBorder), 1).radius(14);
+    c->fill(AppTheme::color(AppTheme::white)).border(AppTheme::color(AppTheme::tileBorder), 1).radius(14);
     return c;
 }
 
 QLabel *_cell(QLabel *l, bool head, int row)
 {
     l->setContentsMargins(10, 6, 10, 6);
-    l->setStyleSheet(QStringLiteral("QLabel { background: %1; }")
-                         .arg(AppTheme::css(head ? AppTheme::maroon : row % 2 ? AppTheme::cream : AppTheme::onPrimary)));
+    l->setStyleSheet(AppTheme::labelStyle({.fill = head ? AppTheme::maroon : row % 2 ? AppTheme::cream : AppTheme::onPrimary}));
     return l;
 }
 

@@ -326,7 +326,7 @@ void MantrasScreen::updatePills()
 QWidget *MantrasScreen::buildSearch()
 {
     auto *c = new Card;
-    c->fill(Qt::white).border(AppTheme::color(AppTheme::tileBorder), 1).radius(14);
+    c->fill(AppTheme::color(AppTheme::white)).border(AppTheme::color(AppTheme::tileBorder), 1).radius(14);
     auto *h = new QHBoxLayout(c);
     h->setContentsMargins(12, 6, 6, 6);
     h->addWidget(icons::label(QStringLiteral("search"), 20, AppTheme::color(AppTheme::textMuted)));
@@ -433,7 +433,7 @@ QWidget *MantrasScreen::buildPlanets()
 QWidget *MantrasScreen::buildCard(const MantraPtr &m)
 {
     auto *card = new Card;
-    card->fill(Qt::white).border(AppTheme::color(AppTheme::tileBorder), 1).radius(14).clickable();
+    card->fill(AppTheme::color(AppTheme::white)).border(AppTheme::color(AppTheme::tileBorder), 1).radius(14).clickable();
     card->setObjectName(QStringLiteral("mantra:") + m->id);
     connect(card, &Card::clicked, this, [this, m] { showDetails(m); });
     auto *v = new QVBoxLayout(card);
@@ -610,7 +610,7 @@ void MantrasScreen::showDetails(const MantraPtr &m)
     v->addWidget(panel);
     const auto section = [&](const QString &icon, const QString &heading, const QStringList &lines, bool checks) {
         auto *c = new Card;
-        c->fill(Qt::white).border(AppTheme::color(AppTheme::tileBorder), 1).radius(12);
+        c->fill(AppTheme::color(AppTheme::white)).border(AppTheme::color(AppTheme::tileBorder), 1).radius(12);
         auto *cv = new QVBoxLayout(c);
         cv->setContentsMargins(14, 12, 14, 12);
         auto *ch = new QHBoxLayout;
@@ -653,7 +653,7 @@ void MantrasScreen::showFilterSheet()
     auto *sheet = new QWidget;
     sheet->setObjectName(QStringLiteral("mantraFilterSheet"));
     sheet->setAttribute(Qt::WA_StyledBackground);
-    sheet->setStyleSheet(QStringLiteral("#mantraFilterSheet { background: white; }"));
+    sheet->setStyleSheet(QStringLiteral("#mantraFilterSheet { background: %1; }").arg(AppTheme::css(AppTheme::white)));
     auto *v = new QVBoxLayout(sheet);
     v->setContentsMargins(20, 16, 20, 20);
     v->setSpacing(10);

@@ -55,8 +55,7 @@ protected:
 
 QLabel *badge(const QString &text, QRgb fill, QRgb ink, int px = 11) {
     auto *l = ui::plainLabel(text, {.px = px, .weight = 700, .color = ink});
-    l->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 8px; padding: 2px 8px; }")
-                         .arg(AppTheme::css(fill)));
+    l->setStyleSheet(AppTheme::labelStyle({.fill = fill, .radius = 8, .padding = QStringLiteral("2px 8px")}));
     return l;
 }
 

@@ -147,7 +147,7 @@ HoraryPrashnaScreen::HoraryPrashnaScreen(const AppServices &services, QWidget *p
     auto *bl = new QHBoxLayout(band);
     bl->setContentsMargins(12, 12, 18, 12);
     bl->setSpacing(12);
-    auto *back = iconButton(QStringLiteral("arrow_back"), Qt::white, 24, ui::tr(QStringLiteral("Back")));
+    auto *back = iconButton(QStringLiteral("arrow_back"), AppTheme::color(AppTheme::white), 24, ui::tr(QStringLiteral("Back")));
     back->setObjectName(QStringLiteral("horaryBack"));
     connect(back, &QToolButton::clicked, this, [this] {
         NavigationStack::backFrom(this);

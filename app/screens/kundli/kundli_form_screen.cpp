@@ -230,7 +230,7 @@ QWidget *KundliFormScreen::buildFormPage()
                     {"🔒", "Private & Stored Locally"}};
     for (const auto &f : features) {
         auto *b = new Card;
-        b->fill(Qt::white).border(AppTheme::color(AppTheme::formChoiceBorder), 1).radius(14);
+        b->fill(AppTheme::color(AppTheme::white)).border(AppTheme::color(AppTheme::formChoiceBorder), 1).radius(14);
         auto *r = new QHBoxLayout(b);
         r->setContentsMargins(10, 5, 10, 5);
         r->setSpacing(0);

@@ -331,9 +331,9 @@ QWidget *MatchMakingScreen::buildPartnerCard(int i) {
     // The suggestion list floats over the page under its field (the screen is its layer).
     p.suggestions = new QListWidget(this);
     p.suggestions->setObjectName(QStringLiteral("matchSuggestions%1").arg(i + 1));
-    p.suggestions->setStyleSheet(QStringLiteral("QListWidget { background: white; border: 1.5px solid %1; border-radius: 10px; }"
+    p.suggestions->setStyleSheet(QStringLiteral("QListWidget { background: %3; border: 1.5px solid %1; border-radius: 10px; }"
                                                 " QListWidget::item { padding: 7px 8px; border-bottom: 1px solid %2; }")
-                                     .arg(AppTheme::css(AppTheme::gold), AppTheme::css(AppTheme::divider)));
+                                     .arg(AppTheme::css(AppTheme::gold), AppTheme::css(AppTheme::divider), AppTheme::css(AppTheme::white)));
     auto *shadow = new QGraphicsDropShadowEffect(p.suggestions);
     shadow->setBlurRadius(18);
     shadow->setOffset(0, 4);

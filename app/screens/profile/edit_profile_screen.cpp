@@ -130,7 +130,7 @@ QWidget *scrolled(QWidget *inner) {
 // A small centred dialog with a picker and Cancel / OK.
 ModalOverlay *pickerDialog(QWidget *anchor, const QString &title, QWidget *picker, std::function<void()> onOk) {
     auto *card = new Card;
-    card->fill(Qt::white).border(AppTheme::color(AppTheme::tileBorder), 1).radius(18);
+    card->fill(AppTheme::color(AppTheme::white)).border(AppTheme::color(AppTheme::tileBorder), 1).radius(18);
     card->setObjectName(QStringLiteral("pickerDialog"));
     auto *col = new QVBoxLayout(card);
     col->setContentsMargins(20, 18, 20, 14);
@@ -174,8 +174,7 @@ EditProfileScreen::EditProfileScreen(const AppServices &services, QWidget *paren
     auto *ring = new BusyButton(QString(), QStringLiteral("person"));
     ring->setBusy(true);
     ring->setFixedSize(44, 44);
-    ring->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: none; border-radius: 22px; }")
-                            .arg(AppTheme::css(AppTheme::primary)));
+    ring->setStyleSheet(AppTheme::buttonStyle({.fill = AppTheme::primary, .borderless = true, .radius = 22}));
     lc->addStretch(1);
     lc->addWidget(ring, 0, Qt::AlignCenter);
     lc->addStretch(1);
@@ -243,8 +242,7 @@ QWidget *EditProfileScreen::buildBirthTab() {
     auto *tip = ui::tlabel(QStringLiteral("🌟 Tip: Accurate birth time is essential for precise Kundli calculations. If "
                                           "unsure, enter your approximate time of birth."),
                            {.px = 13, .weight = 500, .color = AppTheme::amberText, .wrap = true});
-    tip->setStyleSheet(QStringLiteral("QLabel { background: %1; border: 1px solid %2; border-radius: 10px; padding: 10px 14px; }")
-                           .arg(AppTheme::css(AppTheme::amberPale), AppTheme::css(AppTheme::amberEdge)));
+    tip->setStyleSheet(AppTheme::labelStyle({.fill = AppTheme::amberPale, .border = AppTheme::amberEdge, .radius = 10, .padding = QStringLiteral("10px 14px")}));
     col->addWidget(tip);
     auto picker = [this](const QString &key, const QString &icon, std::function<void()> open) {
         auto *e = new PickerField;
@@ -327,8 +325,7 @@ void EditProfileScreen::buildPage() {
     m_initial->setFixedSize(64, 64);
     m_initial->setAlignment(Qt::AlignCenter);
     m_initial->setFont(AppTheme::font(28, 800));
-    m_initial->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border: 2px solid %3; border-radius: 32px; }")
-                                 .arg(AppTheme::css(AppTheme::gold), AppTheme::css(AppTheme::maroon), AppTheme::css(AppTheme::onPrimary)));
+    m_initial->setStyleSheet(AppTheme::labelStyle({.fill = AppTheme::gold, .ink = AppTheme::maroon, .border = AppTheme::onPrimary, .borderWidth = 2, .radius = 32}));
     brow->addWidget(m_initial);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(3);
@@ -336,8 +333,7 @@ void EditProfileScreen::buildPage() {
     m_name = ui::plainLabel(QString(), {.px = 20, .weight = 700, .color = AppTheme::onPrimary, .maxLines = 1});
     m_email = ui::plainLabel(QString(), {.px = 13, .color = AppTheme::white70, .maxLines = 1});
     m_plan = ui::plainLabel(QString(), {.px = 12, .weight = 700, .color = AppTheme::maroon});
-    m_plan->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 10px; padding: 3px 10px; }")
-                              .arg(AppTheme::css(AppTheme::gold)));
+    m_plan->setStyleSheet(AppTheme::labelStyle({.fill = AppTheme::gold, .radius = 10, .padding = QStringLiteral("3px 10px")}));
     texts->addWidget(m_name);
     texts->addWidget(m_email);
     texts->addWidget(m_plan, 0, Qt::AlignLeft);
@@ -363,8 +359,8 @@ void EditProfileScreen::buildPage() {
     // Bottom bar: messages and the save button.
     auto *bottom = new QFrame;
     bottom->setObjectName(QStringLiteral("profileBottom"));
-    bottom->setStyleSheet(QStringLiteral("#profileBottom { background: white; border-top: 1px solid %1; }")
-                              .arg(AppTheme::css(AppTheme::tileBorder)));
+    bottom->setStyleSheet(QStringLiteral("#profileBottom { background: %2; border-top: 1px solid %1; }")
+                              .arg(AppTheme::css(AppTheme::tileBorder), AppTheme::css(AppTheme::white)));
     auto *bcol = new QVBoxLayout(bottom);
     bcol->setContentsMargins(20, 12, 20, 14);
     bcol->setSpacing(10);

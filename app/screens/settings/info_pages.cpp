@@ -105,7 +105,7 @@ namespace {
 class FaqTile : public Card {
 public:
     FaqTile(const FaqEntry &e) {
-        fill(Qt::white).border(AppTheme::color(AppTheme::tileBorder)).radius(12);
+        fill(AppTheme::color(AppTheme::white)).border(AppTheme::color(AppTheme::tileBorder)).radius(12);
         auto *col = new QVBoxLayout(this);
         col->setContentsMargins(18, 12, 14, 12);
         col->setSpacing(8);
@@ -139,7 +139,7 @@ private:
 
 QWidget *legalColumn(const QString &title, const QList<LegalSection> &sections) {
     auto *card = new Card;
-    card->fill(Qt::white).border(AppTheme::color(AppTheme::tileBorder)).radius(16);
+    card->fill(AppTheme::color(AppTheme::white)).border(AppTheme::color(AppTheme::tileBorder)).radius(16);
     auto *col = new QVBoxLayout(card);
     col->setContentsMargins(32, 28, 32, 32);
     col->setSpacing(6);

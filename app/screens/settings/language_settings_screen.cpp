@@ -153,7 +153,7 @@ void LanguageSettingsScreen::rebuildList() {
             if (!native) continue;
             const bool sel = code == current;
             auto *row = new Card;
-            row->fill(sel ? AppTheme::color(AppTheme::choiceFill) : QColor(Qt::white))
+            row->fill(sel ? AppTheme::color(AppTheme::choiceFill) : AppTheme::color(AppTheme::white))
                 .border(sel ? AppTheme::color(AppTheme::choice) : AppTheme::color(AppTheme::choiceBorder), sel ? 2 : 1)
                 .radius(12)
                 .clickable(true);

@@ -214,7 +214,7 @@ QCoro::Task<void> ProfileTab::logout() {
 void ProfileTab::showLoginMenu(QWidget *context) {
     // An opaque panel: the page must not show through the sheet's text and buttons.
     auto *panel = new Card;
-    panel->fill(Qt::white).radius(22);
+    panel->fill(AppTheme::color(AppTheme::white)).radius(22);
     panel->setObjectName(QStringLiteral("loginSheet"));
     auto *col = new QVBoxLayout(panel);
     col->setContentsMargins(24, 22, 24, 24);

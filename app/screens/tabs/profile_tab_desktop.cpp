@@ -56,7 +56,7 @@ QWidget *ProfileTab::buildDesktopTopBar(const Model &m) {
     row->setSpacing(12);
     auto *nav = NavigationStack::of(this);
     if (nav && nav->canPop() && nav->pageOf(this) != nav->first()) {
-        QToolButton *back = iconButton(QStringLiteral("arrow_back"), Qt::white, 24, ui::tr(QStringLiteral("Go Back")));
+        QToolButton *back = iconButton(QStringLiteral("arrow_back"), AppTheme::color(AppTheme::white), 24, ui::tr(QStringLiteral("Go Back")));
         back->setObjectName(QStringLiteral("goBack"));
         connect(back, &QToolButton::clicked, this, [this] {
             if (auto *n = NavigationStack::of(this); n && n->canPop()) n->popUntil(n->widget(n->indexOf(n->pageOf(this)) - 1));
@@ -96,7 +96,7 @@ QWidget *ProfileTab::buildDesktopTopBar(const Model &m) {
 
 QWidget *ProfileTab::buildDesktopProfileCard(const Model &m) {
     auto *card = new Card;
-    card->fill(Qt::white).border(AppTheme::color(AppTheme::tileBorder), 1).radius(20).shadow(AppTheme::color(AppTheme::cardShadow), 18, 4);
+    card->fill(AppTheme::color(AppTheme::white)).border(AppTheme::color(AppTheme::tileBorder), 1).radius(20).shadow(AppTheme::color(AppTheme::cardShadow), 18, 4);
     card->setObjectName(QStringLiteral("profileCard"));
     card->setFixedWidth(370);
     auto *col = new QVBoxLayout(card);
@@ -116,8 +116,8 @@ QWidget *ProfileTab::buildDesktopProfileCard(const Model &m) {
     badge->setObjectName(QStringLiteral("statusBadge"));
     badge->setText(ui::tr(m.loggedIn ? QStringLiteral("Verified") : QStringLiteral("Guest")));
     badge->setFont(AppTheme::font(11, 700));
-    badge->setStyleSheet(QStringLiteral("QLabel { color: white; background: %1; border-radius: 10px; padding: 3px 10px; }")
-                             .arg(AppTheme::css(m.loggedIn ? AppTheme::success : AppTheme::amber)));
+    badge->setStyleSheet(AppTheme::labelStyle({.fill = m.loggedIn ? AppTheme::success : AppTheme::amber, .ink = AppTheme::white,
+                                               .radius = 10, .padding = QStringLiteral("3px 10px")}));
     hrow->addWidget(icons::label(m.loggedIn ? QStringLiteral("check_circle") : QStringLiteral("bolt"), 16,
                                  AppTheme::color(m.loggedIn ? AppTheme::success : AppTheme::amber)));
     hrow->addWidget(badge);
@@ -196,7 +196,7 @@ QWidget *ProfileTab::buildDesktopProfileCard(const Model &m) {
 
 QWidget *ProfileTab::buildDesktopFeatureCard(const Entry &e) {
     auto *card = new Card;
-    card->fill(Qt::white).border(AppTheme::color(AppTheme::tileBorder), 1).radius(16).clickable();
+    card->fill(AppTheme::color(AppTheme::white)).border(AppTheme::color(AppTheme::tileBorder), 1).radius(16).clickable();
     card->setObjectName(QStringLiteral("featureCard"));
     card->setMinimumHeight(78);
     auto *row = new QHBoxLayout(card);

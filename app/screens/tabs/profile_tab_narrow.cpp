@@ -57,7 +57,7 @@ QWidget *ProfileTab::buildMobileHeader() {
     auto *col = new QVBoxLayout(band);
     col->setContentsMargins(10, 8, 14, 16);
     auto *top = new QHBoxLayout;
-    QToolButton *back = iconButton(QStringLiteral("arrow_back"), Qt::white, 24, ui::tr(QStringLiteral("Back")));
+    QToolButton *back = iconButton(QStringLiteral("arrow_back"), AppTheme::color(AppTheme::white), 24, ui::tr(QStringLiteral("Back")));
     back->setObjectName(QStringLiteral("headerBack"));
     connect(back, &QToolButton::clicked, this, [this] {
         auto *nav = NavigationStack::of(this);
@@ -83,7 +83,7 @@ QWidget *ProfileTab::buildMobileHeader() {
 
 QWidget *ProfileTab::buildMobileProfileCard(const Model &m) {
     auto *card = new Card;
-    card->fill(Qt::white).border(AppTheme::color(AppTheme::tileBorder), 1).radius(18).shadow(AppTheme::color(AppTheme::cardShadow), 14, 3);
+    card->fill(AppTheme::color(AppTheme::white)).border(AppTheme::color(AppTheme::tileBorder), 1).radius(18).shadow(AppTheme::color(AppTheme::cardShadow), 14, 3);
     card->setObjectName(QStringLiteral("profileCard"));
     auto *row = new QHBoxLayout(card);
     row->setContentsMargins(16, 14, 14, 14);
@@ -118,7 +118,7 @@ QWidget *ProfileTab::buildMenuSection(const QString &title, const QString &icon,
     head->addWidget(tl(title, {.px = 15, .weight = 800, .color = AppTheme::maroonText}), 1);
     col->addLayout(head);
     auto *card = new Card;
-    card->fill(Qt::white).border(AppTheme::color(AppTheme::tileBorder), 1).radius(16);
+    card->fill(AppTheme::color(AppTheme::white)).border(AppTheme::color(AppTheme::tileBorder), 1).radius(16);
     auto *list = new QVBoxLayout(card);
     list->setContentsMargins(0, 4, 0, 4);
     list->setSpacing(0);
@@ -140,8 +140,7 @@ QWidget *ProfileTab::buildMenuSection(const QString &title, const QString &icon,
         if (e.action == Action::Language) {
             auto *chip = ui::plainLabel(m.languageChip + QStringLiteral(" ▾"), {.px = 12, .weight = 700, .color = AppTheme::primary});
             chip->setObjectName(QStringLiteral("languageChip"));
-            chip->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 10px; padding: 3px 10px; }")
-                                    .arg(AppTheme::css(AppTheme::amberPale)));
+            chip->setStyleSheet(AppTheme::labelStyle({.fill = AppTheme::amberPale, .radius = 10, .padding = QStringLiteral("3px 10px")}));
             row->addWidget(chip);
         } else {
             row->addWidget(icons::label(QStringLiteral("chevron_right"), 20, AppTheme::color(AppTheme::textFaint)));
