@@ -17,6 +17,7 @@
 #include "widgets/d60_karmic_chart.h"
 #include "widgets/lal_kitab_chart.h"
 #include "widgets/transit_wheel.h"
+#include "widgets/ttext.h"
 #include "widgets/varshphal_chart.h"
 
 #include <QApplication>
@@ -304,6 +305,7 @@ int main(int argc, char **argv)
     seams.translateBaseUrl = QStringLiteral("http://127.0.0.1:9"); // never reached: nothing is fetched
     TranslationService::configure(seams);
     TranslationService &service = TranslationService::instance();
+    useTranslation(service);
 
     const GalleryChart sample = sampleChart();
     const QList<GalleryChart> charts{sample, crowdedChart(sample.result)};

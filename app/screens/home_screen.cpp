@@ -10,6 +10,7 @@
 #include "utils/app_theme.h"
 #include "widgets/async_guard.h"
 #include "widgets/desktop_app_sidebar.h"
+#include "widgets/divider.h"
 #include "widgets/navigation_stack.h"
 
 #include <QHBoxLayout>
@@ -31,10 +32,7 @@ HomeScreen::HomeScreen(const AppServices &services, int initialIndex, QWidget *p
     m_row = row;
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    auto *divider = new QWidget;
-    divider->setFixedWidth(1);
-    divider->setStyleSheet(QStringLiteral("background: %1;").arg(AppTheme::css(AppTheme::sidebarLine)));
-    row->addWidget(divider);
+    row->addWidget(Divider::vertical(AppTheme::sidebarLine));
     m_tabs = new QStackedWidget;
     // A tab is built when it is first shown and then kept alive with its state.
     for (int i = 0; i < kTabCount; ++i) m_tabs->addWidget(new QWidget);

@@ -52,10 +52,7 @@ QWidget *centred(QWidget *inner, int maxWidth, QMargins m) {
 }
 
 QWidget *rule() {
-    auto *r = new QWidget;
-    r->setFixedWidth(1);
-    r->setStyleSheet(QStringLiteral("background: %1;").arg(AppTheme::css(AppTheme::cardLine)));
-    return r;
+    return Divider::vertical(AppTheme::cardLine);
 }
 
 } // namespace dashboard

@@ -18,6 +18,7 @@
 #include "widgets/layout_util.h"
 #include "widgets/navigation_stack.h"
 #include "widgets/snackbar.h"
+#include "widgets/ttext.h"
 #include "widgets/ui_text.h"
 
 #include <QApplication>
@@ -35,6 +36,8 @@ VeltranaApp::VeltranaApp(AppServices services, QWidget *parent) : QWidget(parent
     setObjectName(QStringLiteral("VeltranaApp"));
     setWindowTitle(QStringLiteral("Veltrana"));
     Q_ASSERT_X(m_services.isComplete(), "VeltranaApp", "the root needs every service");
+    // Views that are handed no service follow the root's.
+    useTranslation(*m_services.translation);
     auto *col = new QVBoxLayout(this);
     col->setContentsMargins(0, 0, 0, 0);
     m_nav = new NavigationStack(this);

@@ -558,11 +558,9 @@ QWidget *AshtakavargaTab::buildExplorer(const AshtakavargaView &v)
         auto *b = new QPushButton(planetName(p.planet) + QStringLiteral("  %1").arg(AshtakavargaView::sum(p.bindus)));
         b->setObjectName(QStringLiteral("avChip_") + p.planet);
         b->setCursor(Qt::PointingHandCursor);
-        b->setStyleSheet(QStringLiteral("QPushButton { border-radius: 12px; padding: 5px 12px; font-size: 12px; font-weight: 600;"
-                                        " color: %1; background: %2; border: 1px solid %3; }")
-                             .arg(AppTheme::css(on ? AppTheme::gold : AppTheme::textDark),
-                                  AppTheme::css(on ? AppTheme::maroon : AppTheme::slatePale),
-                                  AppTheme::css(on ? AppTheme::gold : AppTheme::slateLine)));
+        b->setStyleSheet(AppTheme::buttonStyle({.fill = on ? AppTheme::maroon : AppTheme::slatePale, .ink = on ? AppTheme::gold : AppTheme::textDark,
+                                                .border = on ? AppTheme::gold : AppTheme::slateLine, .radius = 12,
+                                                .padding = QStringLiteral("5px 12px"), .fontPx = 12, .weight = 600}));
         const QString name = p.planet;
         connect(b, &QPushButton::clicked, this, [this, name] { selectPlanet(name); });
         chips->addWidget(b);

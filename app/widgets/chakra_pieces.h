@@ -15,6 +15,14 @@ namespace vt::chakra {
 
 // The colour with its alpha replaced.
 
+// A choice chip of the chakra tabs: maroon and gold when on, grey when off.
+inline QString chipStyle(bool on, const QString &padding = QStringLiteral("4px 12px"))
+{
+    return AppTheme::buttonStyle({.fill = on ? AppTheme::maroon : AppTheme::chipOffFill, .ink = on ? AppTheme::gold : AppTheme::textDark,
+                                  .border = on ? AppTheme::gold : AppTheme::chipOffBorder, .radius = 12, .padding = padding,
+                                  .fontPx = 12, .weight = 600});
+}
+
 inline Card *card(QRgb fill = AppTheme::white, QRgb border = AppTheme::tileBorder, double width = 1)
 {
     auto *c = new Card;

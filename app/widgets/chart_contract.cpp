@@ -7,6 +7,7 @@
 #include "widgets/house_detail_bottom_sheet.h"
 #include "widgets/north_chart.h"
 #include "widgets/south_chart.h"
+#include "widgets/ttext.h"
 
 #include <cmath>
 
@@ -129,7 +130,7 @@ scene::Scene framedScene(double side)
 
 QString languageCode(TranslationService *service)
 {
-    return (service ? *service : TranslationService::instance()).currentLang();
+    return (service ? *service : viewTranslation()).currentLang();
 }
 
 void routeHouseTap(const ChartInput &input, QWidget *anchor, int house, TranslationService *service)
@@ -144,7 +145,7 @@ void routeHouseTap(const ChartInput &input, QWidget *anchor, int house, Translat
 
 ChartView::ChartView(ChartInput input, QWidget *parent, TranslationService *service)
     : SceneWidget({}, 480, parent), m_input(std::move(input)),
-      m_service(service ? service : &TranslationService::instance())
+      m_service(service ? service : &viewTranslation())
 {
     setBuild([this](double side) { return sceneFor(side); });
     connect(m_service.data(), &TranslationService::changed, this, qOverload<>(&QWidget::update));

@@ -2,6 +2,7 @@
 
 #include "services/translation_service.h"
 #include "widgets/dashboard_cards_model.h"
+#include "widgets/ttext.h"
 
 #include <algorithm>
 
@@ -9,7 +10,7 @@ namespace vt {
 
 QString resolveGuideLang(TranslationService *service)
 {
-    return (service ? service : &TranslationService::instance())->currentLang();
+    return (service ? service : &viewTranslation())->currentLang();
 }
 
 GuideTerms guideTerms(const KundliResult &chart, const QDate &today)

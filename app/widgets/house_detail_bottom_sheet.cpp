@@ -274,7 +274,7 @@ QScrollArea *_page(QWidget *content)
 HouseDetailBottomSheet::HouseDetailBottomSheet(int ascSign, QString label, HouseMap houseMap, int house,
                                                QWidget *parent, TranslationService *service)
     : QWidget(parent), m_ascSign(ascSign), m_label(std::move(label)), m_houseMap(std::move(houseMap)),
-      m_house(house), m_service(service ? service : &TranslationService::instance())
+      m_house(house), m_service(service ? service : &viewTranslation())
 {
     setObjectName(QStringLiteral("houseDetailSheet"));
     setAttribute(Qt::WA_StyledBackground);
@@ -308,7 +308,7 @@ void HouseDetailBottomSheet::selectTab(int index)
 
 void HouseDetailBottomSheet::rebuild()
 {
-    TranslationService *svc = m_service ? m_service.data() : &TranslationService::instance();
+    TranslationService *svc = m_service ? m_service.data() : &viewTranslation();
     m_view = describe(m_ascSign, m_label, m_houseMap, m_house, [svc](const QString &s) { return svc->s(s); });
     delete m_body;
     m_tabButtons.clear();

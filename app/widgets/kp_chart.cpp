@@ -11,6 +11,7 @@
 #include "widgets/responsive.h"
 #include "widgets/rounded_backdrop.h"
 #include "widgets/scroll_page.h"
+#include "widgets/ttext.h"
 #include "widgets/ui_text.h"
 
 #include <QGridLayout>
@@ -97,7 +98,7 @@ ChipColors _segmentColors()
 
 KpChart::KpChart(KundliResultPtr chart, KundliInputPtr input, TranslationService *service, QWidget *parent)
     : QWidget(parent), m_chart(std::move(chart)), m_input(std::move(input)),
-      m_service(service ? service : &TranslationService::instance())
+      m_service(service ? service : &viewTranslation())
 {
     setObjectName(QStringLiteral("kpChart"));
     m_root = new QVBoxLayout(this);

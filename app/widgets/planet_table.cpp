@@ -2,6 +2,7 @@
 
 #include "services/translation_service.h"
 #include "utils/app_theme.h"
+#include "widgets/divider.h"
 #include "widgets/ttext.h"
 
 #include <QFrame>
@@ -91,7 +92,7 @@ QList<PlanetTableRow> PlanetTable::rows(const QList<Planet> &planets, const QStr
 PlanetTable::PlanetTable(QList<Planet> planets, QString ascSignName, double ascDegree, QWidget *parent,
                          TranslationService *service)
     : QWidget(parent), m_planets(std::move(planets)), m_ascSignName(std::move(ascSignName)), m_ascDegree(ascDegree),
-      m_service(service ? service : &TranslationService::instance())
+      m_service(service ? service : &viewTranslation())
 {
     auto *v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
@@ -153,10 +154,7 @@ void PlanetTable::rebuild()
             grid->addWidget(cell(l, fill), 1 + 2 * i, c);
         }
         if (i + 1 < data.size()) {
-            auto *line = new QFrame(box);
-            line->setFixedHeight(1);
-            line->setStyleSheet(QStringLiteral("background: %1;").arg(AppTheme::css(AppTheme::tileBorder)));
-            grid->addWidget(line, 2 + 2 * i, 0, 1, 5);
+            grid->addWidget(new Divider(AppTheme::tileBorder, 1, box), 2 + 2 * i, 0, 1, 5);
         }
     }
     grid->setRowStretch(2 * int(data.size()) + 1, 1);

@@ -101,10 +101,7 @@ void SarvachanchaChakraTab::rebuild()
         auto *b = new QPushButton(ui::tr(house ? QStringLiteral("🔄 Bhava (1st House at Top)") : QStringLiteral("♈ Natural Zodiac (Aries at Top)")));
         b->setObjectName(house ? QStringLiteral("scBhava") : QStringLiteral("scNatural"));
         b->setCursor(Qt::PointingHandCursor);
-        b->setStyleSheet(QStringLiteral("QPushButton { border-radius: 12px; padding: 4px 12px; font-size: 12px; font-weight: 600;"
-                                        " color: %1; background: %2; border: 1px solid %3; }")
-                             .arg(AppTheme::css(on ? AppTheme::gold : AppTheme::textDark), AppTheme::css(on ? AppTheme::maroon : AppTheme::chipOffFill),
-                                  AppTheme::css(on ? AppTheme::gold : AppTheme::chipOffBorder)));
+        b->setStyleSheet(chakra::chipStyle(on));
         connect(b, &QPushButton::clicked, this, [this, house] { setHouseOriented(house); });
         cl->addWidget(b);
     }

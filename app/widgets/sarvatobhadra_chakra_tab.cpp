@@ -203,10 +203,7 @@ void SarvatobhadraChakraTab::rebuild()
         auto *b = new QPushButton(text);
         b->setObjectName(name);
         b->setCursor(Qt::PointingHandCursor);
-        b->setStyleSheet(QStringLiteral("QPushButton { border-radius: 12px; padding: 4px 12px; font-size: 12px; font-weight: 600;"
-                                        " color: %1; background: %2; border: 1px solid %3; }")
-                             .arg(AppTheme::css(on ? AppTheme::gold : AppTheme::textDark), AppTheme::css(on ? AppTheme::maroon : AppTheme::chipOffFill),
-                                  AppTheme::css(on ? AppTheme::gold : AppTheme::chipOffBorder)));
+        b->setStyleSheet(chakra::chipStyle(on));
         return b;
     };
     auto *natal = chip(QStringLiteral("🪐 ") + ui::tr(QStringLiteral("Natal")), !m_live, QStringLiteral("sbcNatal"));

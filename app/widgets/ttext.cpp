@@ -66,7 +66,7 @@ QString cutToLines(const QString &text, const QFont &font, int width, int maxLin
 
 TText::TText(QString text, TTextOptions options, QWidget *parent, TranslationService *service)
     : QLabel(parent), m_source(std::move(text)), m_options(std::move(options)),
-      m_service(service ? service : &TranslationService::instance()) {
+      m_service(service ? service : &viewTranslation()) {
     setTextFormat(Qt::PlainText);
     setWordWrap(m_options.maxLines != 1);
     if (m_options.font) setFont(*m_options.font);
@@ -162,12 +162,25 @@ void TText::changeEvent(QEvent *e) {
     }
 }
 
-QString trText(const QString &text) { return TranslationService::instance().s(text); }
+namespace {
+QPointer<TranslationService> g_handedOver;
+} // namespace
+
+void useTranslation(TranslationService &service) { g_handedOver = &service; }
+
+TranslationService &viewTranslation() {
+    if (g_handedOver) return *g_handedOver;
+    // Never destroyed: labels that read it may outlive the end of main().
+    static TranslationService *const english = new TranslationService(TranslationService::Seams{});
+    return *english;
+}
+
+QString trText(const QString &text) { return viewTranslation().s(text); }
 
 QString trText(const QString &text, TranslationService &service) { return service.s(text); }
 
 void onTranslationsChanged(QObject *context, std::function<void()> apply, TranslationService *service) {
-    TranslationService *svc = service ? service : &TranslationService::instance();
+    TranslationService *svc = service ? service : &viewTranslation();
     apply();
     QObject::connect(svc, &TranslationService::changed, context, [apply = std::move(apply)] { apply(); });
 }

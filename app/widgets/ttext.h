@@ -47,8 +47,8 @@ int sharedHeightForWidth(const QLabel &label, int width, const std::function<int
 class TText : public QLabel {
     Q_OBJECT
 public:
-    // service: the service handed down by the screen; nullptr takes the
-    // process-wide instance.
+    // service: the service handed down by the screen; nullptr takes the one
+    // the application root handed over (viewTranslation()).
     explicit TText(QString text, TTextOptions options = {}, QWidget *parent = nullptr,
                    TranslationService *service = nullptr);
     TText(QString text, QWidget *parent) : TText(std::move(text), {}, parent) {}
@@ -83,6 +83,12 @@ private:
     TTextOptions m_options;
     QPointer<TranslationService> m_service;
 };
+
+// The service the views' fixed texts follow when none is passed to them. The
+// application root hands over its own once, before it builds a view; views
+// built where no root ran (a tool drawing a chart) stay in English.
+void useTranslation(TranslationService &service);
+TranslationService &viewTranslation();
 
 // The translation of text into the current UI language (TranslationService::s).
 QString trText(const QString &text);

@@ -88,10 +88,7 @@ UserManualDialog::UserManualDialog(QWidget *parent) : QWidget(parent) {
     scroll->setWidget(m_sidebarList);
     sl->addWidget(scroll, 1);
     middle->addWidget(side);
-    auto *rule = new QWidget;
-    rule->setFixedWidth(1);
-    rule->setStyleSheet(QStringLiteral("background: %1;").arg(AppTheme::css(AppTheme::manualRule)));
-    middle->addWidget(rule);
+    middle->addWidget(Divider::vertical(AppTheme::manualRule));
     auto *paneScroll = new QScrollArea;
     paneScroll->setWidgetResizable(true);
     paneScroll->setFrameShape(QFrame::NoFrame);

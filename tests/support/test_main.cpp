@@ -13,6 +13,10 @@ using TestApplication = QCoreApplication;
 #if defined(VT_TEST_MAIN_SERVICES)
 #include "services/app_update_service.h"
 #endif
+#if defined(VT_TEST_MAIN_GUI)
+#include "services/translation_service.h"
+#include "widgets/ttext.h"
+#endif
 
 // Shared main: the engine and pure-service tests run on a QCoreApplication,
 // the view tests on a QApplication on the offscreen platform; a fixed zone
@@ -29,6 +33,10 @@ int main(int argc, char **argv) {
     ::testing::InitGoogleMock(&argc, argv);
     TestApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("VeltranaTests"));
+#if defined(VT_TEST_MAIN_GUI)
+    // The views follow the process-wide service, as under the application root.
+    vt::useTranslation(vt::TranslationService::instance());
+#endif
 #if defined(VT_TEST_MAIN_SERVICES)
     // The fake server answers on plain http at 127.0.0.1.
     vt::update::allowLoopbackUpdateAddressesForTests(true);

@@ -15,6 +15,7 @@
 #include "widgets/card.h"
 #include "widgets/chip.h"
 #include "widgets/desktop_app_sidebar.h"
+#include "widgets/divider.h"
 #include "widgets/layout_util.h"
 #include "widgets/navigation_stack.h"
 #include "widgets/navigator.h"
@@ -155,10 +156,7 @@ TransitRemediesScreen::TransitRemediesScreen(const AppServices &services, const 
                                           [this](const QString &key) { sidebarNavigate(key); });
     sidebar->setObjectName(QStringLiteral("remediesSidebar"));
     frame->addWidget(sidebar);
-    auto *divider = new QWidget;
-    divider->setFixedWidth(1);
-    divider->setStyleSheet(QStringLiteral("background: %1;").arg(AppTheme::css(AppTheme::sidebarLine)));
-    frame->addWidget(divider);
+    frame->addWidget(Divider::vertical(AppTheme::sidebarLine));
     auto *main = new QWidget;
     m_main = main;
     frame->addWidget(main, 1);

@@ -91,7 +91,8 @@ TEST(YogasTabWidget, RendersKeepTheModeBarChipsAndOpenCards)
     EXPECT_TRUE(card->isVisibleTo(&w));
     EXPECT_TRUE(card->findChild<QWidget *>(QStringLiteral("yogaDetails"))->isVisibleTo(&w));
     for (QPushButton *m : modes)
-        EXPECT_EQ(m->styleSheet().contains(QStringLiteral("color: white")), m->objectName() == QStringLiteral("mode:1"));
+        EXPECT_EQ(m->styleSheet().contains(QStringLiteral("color: ") + AppTheme::css(AppTheme::white)),
+                  m->objectName() == QStringLiteral("mode:1"));
 }
 
 TEST(YogasTabWidget, ChartsWithoutYogasShowTheEmptyMessage)
