@@ -107,7 +107,7 @@ FamousPeopleScreen::FamousPeopleScreen(const AppServices &services, QWidget *par
 
     auto *page = new QWidget;
     page->setObjectName(QStringLiteral("famousBody"));
-    page->setStyleSheet(QStringLiteral("#famousBody { background: %1; }").arg(AppTheme::css(AppTheme::hubBg)));
+    page->setProperty("surface", "hub");
     auto *col = new QVBoxLayout(page);
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(0);

@@ -188,7 +188,7 @@ NotificationsScreen::NotificationsScreen(const AppServices &services, QWidget *p
 
     auto *body = new QWidget;
     body->setObjectName(QStringLiteral("notifBody"));
-    body->setStyleSheet(QStringLiteral("#notifBody { background: %1; }").arg(css(AppTheme::hubBg)));
+    body->setProperty("surface", "hub");
     auto *col = new QVBoxLayout(body);
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(0);

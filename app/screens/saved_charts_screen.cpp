@@ -117,7 +117,7 @@ SavedChartsScreen::SavedChartsScreen(const AppServices &services, bool selectMod
 
     m_body = new QStackedWidget;
     m_body->setObjectName(QStringLiteral("savedChartsBody"));
-    m_body->setStyleSheet(QStringLiteral("#savedChartsBody { background: %1; }").arg(AppTheme::css(AppTheme::hubBg)));
+    m_body->setProperty("surface", "hub");
 
     // 0: loading.
     auto *loading = new QWidget;

@@ -168,6 +168,8 @@ QString AppTheme::styleSheet() {
                         "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }\n"
                         "QScrollBar::add-page, QScrollBar::sub-page { background: none; }\n")
              .arg(css(scrollHandle), css(scrollHandleHover));
+    // Pages on the warm hub ground (property "surface" = "hub").
+    s += QStringLiteral("QWidget[surface=\"hub\"] { background: %1; }\n").arg(css(hubBg));
     s += QStringLiteral("QProgressBar { background: %1; border: none; max-height: 3px; }\n"
                         "QProgressBar::chunk { background: %2; }\n")
              .arg(css(progressTrack), css(primary));

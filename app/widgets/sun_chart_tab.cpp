@@ -36,7 +36,7 @@ SunChartTab::SunChartTab(const KundliResult &chart, const QString &chartStyle,
     const SunChartView v = sunChartView(chart);
     if (!v.error.isEmpty()) {
         setAttribute(Qt::WA_StyledBackground);
-        setStyleSheet(QStringLiteral("#sunChartTab { background: %1; }").arg(AppTheme::css(AppTheme::hubBg)));
+        setProperty("surface", "hub");
         outer->addWidget(ui::tlabel(v.error, {.px = 15, .weight = 600, .color = AppTheme::maroonText, .wrap = true,
                                               .align = Qt::AlignCenter}));
         return;

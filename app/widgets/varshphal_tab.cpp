@@ -263,7 +263,7 @@ VarshphalTab::VarshphalTab(const ChartContext &context, QWidget *parent)
 {
     setObjectName(QStringLiteral("varshphalTab"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#varshphalTab { background: %1; }").arg(AppTheme::css(AppTheme::hubBg)));
+    setProperty("surface", "hub");
     m_state.selectedAge = varshphalAgeOr30(context);
     recompute();
 

@@ -217,7 +217,7 @@ YogasTab::YogasTab(const KundliResult &chart, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("yogasTab"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#yogasTab { background: %1; }").arg(AppTheme::css(AppTheme::hubBg)));
+    setProperty("surface", "hub");
     m_root = new QVBoxLayout(this);
     m_root->setContentsMargins(16, 12, 16, 0);
     m_root->setSpacing(10);

@@ -90,7 +90,7 @@ MantrasScreen::MantrasScreen(const AppServices &services, std::unique_ptr<AudioP
 {
     setObjectName(QStringLiteral("mantrasScreen"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#mantrasScreen { background: %1; }").arg(AppTheme::css(AppTheme::hubBg)));
+    setProperty("surface", "hub");
     m_source = std::make_unique<MantraService>(*services.api, *services.preferences, _productBase(services));
     m_playback = std::make_unique<MantraPlayback>(*m_player, _productBase(services));
     Scaffold *frame = fillWithScaffold(this, &services); // the drawer of the header's control on a first page
@@ -585,7 +585,7 @@ void MantrasScreen::showDetails(const MantraPtr &m)
     auto *sheet = new QWidget;
     sheet->setObjectName(QStringLiteral("mantraDetails"));
     sheet->setAttribute(Qt::WA_StyledBackground);
-    sheet->setStyleSheet(QStringLiteral("#mantraDetails { background: %1; }").arg(AppTheme::css(AppTheme::hubBg)));
+    sheet->setProperty("surface", "hub");
     auto *v = new QVBoxLayout(sheet);
     v->setContentsMargins(20, 16, 20, 20);
     v->setSpacing(12);
@@ -640,7 +640,7 @@ void MantrasScreen::showDetails(const MantraPtr &m)
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(sheet);
     scroll->setObjectName(QStringLiteral("mantraDetailsSheet"));
-    scroll->setStyleSheet(QStringLiteral("#mantraDetailsSheet { background: %1; }").arg(AppTheme::css(AppTheme::hubBg)));
+    scroll->setProperty("surface", "hub");
     showBottomSheet(this, scroll, 0.85);
     connect(play, &QPushButton::clicked, this, [this, scroll, m] {
         ModalOverlay::closeFor(scroll);

@@ -90,7 +90,7 @@ LanguageSettingsScreen::LanguageSettingsScreen(const AppServices &services, QWid
 
     auto *body = new QWidget;
     body->setObjectName(QStringLiteral("languageBody"));
-    body->setStyleSheet(QStringLiteral("#languageBody { background: %1; }").arg(AppTheme::css(AppTheme::hubBg)));
+    body->setProperty("surface", "hub");
     auto *col = new QVBoxLayout(body);
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(0);

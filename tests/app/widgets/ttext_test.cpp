@@ -87,6 +87,29 @@ TEST_F(TTextTest, TrTextAndTheChangeHook) {
     EXPECT_EQ(seen, (QStringList{"Rückläufig", "वक्री"}));
 }
 
+// Texts given no service follow the one handed over, and fall back to English
+// (never to a dangling service) once it is gone.
+TEST_F(TTextTest, TextsGivenNoServiceFollowTheOneHandedOver) {
+    TranslationService &before = viewTranslation();
+    useTranslation(*svc);
+    EXPECT_EQ(&viewTranslation(), svc.get());
+    server.enqueue("POST", "/translate_a/single", FakeReply::raw("no", 404)); // prefetch
+    QCoro::waitFor(svc->setLanguage(QStringLiteral("hi")));
+    TText label(QStringLiteral("Retrograde"));
+    EXPECT_EQ(label.text(), "वक्री");
+    EXPECT_EQ(trText(QStringLiteral("Retrograde")), "वक्री");
+    QObject context;
+    QStringList seen;
+    onTranslationsChanged(&context, [&] { seen << trText(QStringLiteral("Retrograde")); });
+    QCoro::waitFor(svc->setLanguage(QStringLiteral("en")));
+    EXPECT_EQ(label.text(), "Retrograde");
+    EXPECT_EQ(seen, (QStringList{"वक्री", "Retrograde"}));
+    svc.reset();
+    EXPECT_EQ(trText(QStringLiteral("Retrograde")), "Retrograde");
+    EXPECT_NE(&viewTranslation(), &before); // the English fallback, not the earlier handover
+    useTranslation(before);
+}
+
 TEST_F(TTextTest, SingleLineEllipsisAndLineLimit) {
     TTextOptions o;
     o.maxLines = 1;

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -15,17 +16,18 @@ namespace {
 
 // Tables whose colours are their content (a planet's own colour in a chart
 // palette, a notice's own colours): literals stand from the line holding the
-// anchor to the line that closes the table ("};").
+// anchor to the line that closes the table ("};"). Named by file name, so a
+// file that moves between the view folders keeps its table.
 struct DataTable {
     const char *file;
     const char *anchor;
 };
 constexpr DataTable kDataTables[] = {
-    {"app/widgets/chart_contract.cpp", "static const QHash<QString, QRgb> colours = {"},
-    {"app/widgets/d60_karmic_chart.cpp", "static const QHash<QString, QRgb> colors = {"},
-    {"app/widgets/kp_chart_model.cpp", "} table[] = {"},
-    {"app/widgets/planet_glyph.cpp", "static const std::map<QString, Plain> table{"},
-    {"app/screens/notifications_screen.cpp", "QList<NotificationItem> NotificationsModel::items("},
+    {"chart_contract.cpp", "static const QHash<QString, QRgb> colours = {"},
+    {"d60_karmic_chart.cpp", "static const QHash<QString, QRgb> colors = {"},
+    {"kp_chart_model.cpp", "} table[] = {"},
+    {"planet_glyph.cpp", "static const std::map<QString, Plain> table{"},
+    {"notifications_screen.cpp", "QList<NotificationItem> NotificationsModel::items("},
 };
 
 // The application root makes the services record and may own the real instance.
@@ -144,7 +146,7 @@ TEST(ViewThemeScan, ViewsHoldNoColourLiteralAndReachNoProcessWideTranslation) {
             ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << rel.toStdString();
             QStringList anchors;
             for (const DataTable &t : kDataTables)
-                if (rel == QLatin1String(t.file)) anchors << QString::fromUtf8(t.anchor);
+                if (QFileInfo(rel).fileName() == QLatin1String(t.file)) anchors << QString::fromUtf8(t.anchor);
             for (const QString &hit : scan(QString::fromUtf8(f.readAll()), anchors, rel == QLatin1String(kRoot)))
                 found << rel + QLatin1Char(':') + hit;
             ++files;
