@@ -159,4 +159,12 @@ ModalOverlay *showBottomSheet(QWidget *anchor, QWidget *content, double maxHeigh
                               });
 }
 
+QFrame *sheetHandle(QRgb color, int height, QWidget *parent)
+{
+    auto *handle = new QFrame(parent);
+    handle->setFixedSize(44, height);
+    handle->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px;").arg(AppTheme::css(color)));
+    return handle;
+}
+
 } // namespace vt

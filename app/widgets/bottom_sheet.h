@@ -2,6 +2,7 @@
 #include "utils/app_theme.h"
 
 #include <QColor>
+#include <QFrame>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -69,6 +70,9 @@ ModalOverlay::Layout centredDialog(int maxWidth, int minHeight);
 // The card the program's dialogs sit on: a pale ground with a gold rim.
 Card *dialogCard(const QString &objectName = {});
 // A sheet from the bottom, at most maxHeightFraction of the window high, with curved top corners.
+// The grab bar on a sheet's top edge.
+QFrame *sheetHandle(QRgb color = AppTheme::textFaint, int height = 5, QWidget *parent = nullptr);
+
 ModalOverlay *showBottomSheet(QWidget *anchor, QWidget *content, double maxHeightFraction = 0.9,
                               int maxWidth = 720);
 

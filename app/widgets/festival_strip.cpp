@@ -285,10 +285,7 @@ ModalOverlay *showFestivalDetailSheet(QWidget *anchor, const HinduFestival &f, Q
     auto *pl = new QVBoxLayout(panel);
     pl->setContentsMargins(0, 8, 0, 0);
     pl->setSpacing(8);
-    auto *handle = new QFrame;
-    handle->setFixedSize(44, 4);
-    handle->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px;").arg(AppTheme::css(AppTheme::textFaint)));
-    pl->addWidget(handle, 0, Qt::AlignHCenter);
+    pl->addWidget(sheetHandle(AppTheme::textFaint, 4), 0, Qt::AlignHCenter);
 
     auto *head = new QFrame;
     head->setObjectName(QStringLiteral("sheetHead"));

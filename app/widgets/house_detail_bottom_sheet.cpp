@@ -209,8 +209,7 @@ QLabel *_plain(const QString &s, int px, int weight, QRgb color, QWidget *parent
 QLabel *_badge(QLabel *l, QRgb fill)
 {
     l->setWordWrap(false);
-    l->setStyleSheet(QStringLiteral("color: %2; background: %1; border-radius: 8px; padding: 2px 8px;")
-                         .arg(_css(fill), _css(AppTheme::white)));
+    l->setStyleSheet(AppTheme::labelStyle({.fill = fill, .ink = AppTheme::white, .radius = 8, .padding = QStringLiteral("2px 8px")}));
     return l;
 }
 
@@ -316,12 +315,9 @@ void HouseDetailBottomSheet::rebuild()
     auto *v = new QVBoxLayout(m_body);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(0);
-    auto *handle = new QFrame;
-    handle->setFixedSize(44, 5);
-    handle->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px;").arg(_css(AppTheme::textFaint)));
     auto *handleRow = new QHBoxLayout;
     handleRow->setContentsMargins(0, 8, 0, 6);
-    handleRow->addWidget(handle, 0, Qt::AlignHCenter);
+    handleRow->addWidget(sheetHandle(), 0, Qt::AlignHCenter);
     v->addLayout(handleRow);
     v->addWidget(buildHeader());
     v->addWidget(buildTabs());
@@ -346,8 +342,8 @@ QWidget *HouseDetailBottomSheet::buildHeader()
     auto *first = new QHBoxLayout;
     QLabel *chip = _plain(m_view.houseChip, 12, 700, AppTheme::maroonDeep);
     chip->setWordWrap(false);
-    chip->setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: 10px; padding: 3px 10px;")
-                            .arg(_css(AppTheme::maroonDeep), _css(AppTheme::gold)));
+    chip->setStyleSheet(AppTheme::labelStyle({.fill = AppTheme::gold, .ink = AppTheme::maroonDeep, .radius = 10,
+                                              .padding = QStringLiteral("3px 10px")}));
     first->addWidget(chip);
     first->addWidget(_text(m_view.label, 13, 600, AppTheme::white, head, svc, 1), 1);
     auto *close = new QPushButton;
@@ -464,8 +460,7 @@ QWidget *HouseDetailBottomSheet::buildPlanetsPage()
         cv->setSpacing(8);
         auto *head = new QHBoxLayout;
         TText *name = _text(c.name, 13, 700, AppTheme::maroonDeep, card, svc, 1);
-        name->setStyleSheet(QStringLiteral("background: %1; border-radius: 8px; padding: 2px 10px;")
-                                .arg(_css(AppTheme::amberPale)));
+        name->setStyleSheet(AppTheme::labelStyle({.fill = AppTheme::amberPale, .radius = 8, .padding = QStringLiteral("2px 10px")}));
         head->addWidget(name);
         head->addWidget(_plain(c.degreeLine, 12, 500, AppTheme::textMuted), 1);
         if (c.retrograde)
@@ -548,8 +543,7 @@ QWidget *HouseDetailBottomSheet::buildAspectsPage()
         line->addWidget(_text(QStringLiteral("from House"), 12, 400, AppTheme::textDark, card, svc));
         line->addWidget(_plain(QStringLiteral(" ") + QString::number(a.fromHouse), 12, 400, AppTheme::textDark), 1);
         TText *type = _text(a.aspectType, 10, 700, AppTheme::amberText, card, svc, 1);
-        type->setStyleSheet(QStringLiteral("background: %1; border-radius: 8px; padding: 2px 8px;")
-                                .arg(_css(AppTheme::amberPale)));
+        type->setStyleSheet(AppTheme::labelStyle({.fill = AppTheme::amberPale, .radius = 8, .padding = QStringLiteral("2px 8px")}));
         line->addWidget(type);
         row->addLayout(line);
         row->addWidget(_text(a.natureTitle, 11, 700, AppTheme::maroonText, card, svc));

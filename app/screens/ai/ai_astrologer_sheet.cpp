@@ -194,10 +194,7 @@ AiAstrologerSheet::AiAstrologerSheet(const AppServices &services, Options option
     auto *v = new QVBoxLayout(this);
     v->setContentsMargins(0, 8, 0, 0);
     v->setSpacing(0);
-    auto *handle = new QFrame(this);
-    handle->setFixedSize(44, 5);
-    handle->setStyleSheet(QStringLiteral("background:%1;border-radius:2px;").arg(c(AppTheme::chipBorder).name()));
-    v->addWidget(handle, 0, Qt::AlignHCenter);
+    v->addWidget(sheetHandle(AppTheme::chipBorder, 5, this), 0, Qt::AlignHCenter);
     v->addWidget(buildHeader());
     m_body = new QStackedWidget(this);
     m_body->addWidget(buildSpinner());
@@ -650,10 +647,7 @@ Card *sheetCard(const QString &name, QVBoxLayout **body) {
     auto *v = new QVBoxLayout(box);
     v->setContentsMargins(16, 10, 16, 16);
     v->setSpacing(8);
-    auto *handle = new QFrame(box);
-    handle->setFixedSize(44, 5);
-    handle->setStyleSheet(QStringLiteral("background:%1;border-radius:2px;").arg(c(AppTheme::chipBorder).name()));
-    v->addWidget(handle, 0, Qt::AlignHCenter);
+    v->addWidget(sheetHandle(AppTheme::chipBorder, 5, box), 0, Qt::AlignHCenter);
     *body = v;
     return box;
 }
