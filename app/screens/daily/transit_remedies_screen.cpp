@@ -229,8 +229,10 @@ void TransitRemediesScreen::sidebarNavigate(const QString &key)
     Navigator *shell = Navigator::of(this); // found before this page goes
     if (NavigationStack *nav = NavigationStack::of(this); nav && nav->canPop())
         nav->pop();
+    // The home screen's dispatcher does what the key asks (a tab, a pushed
+    // screen, a result module), so one click reaches it from here too.
     if (shell)
-        shell->showHomeTab(gochara::routeToIndex(key));
+        shell->navigate(key);
 }
 
 void TransitRemediesScreen::openSavedCharts()
