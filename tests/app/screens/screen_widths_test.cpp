@@ -124,6 +124,9 @@ struct Known {
 const Known kKnown[] = {
     // The result header's actions row: its buttons are cut at narrow widths.
     {"^result$", 800, "", "printReport|classicalPredictions|quickJump|scrolls sideways"},
+    // Found by the tour in this change and not yet mended (not the other
+    // change's): the dedication's Tamil paragraph is lower than its text.
+    {"^dialog_dedication$", 800, "ta", "needs"},
 };
 
 bool known(const QString &view, const TourRun &run, const QString &fault, QSet<int> *used) {

@@ -15,6 +15,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include "widgets/snackbar.h"
+
 #include <gtest/gtest.h>
 
 using namespace vt;
@@ -302,4 +304,13 @@ TEST(TransitRemediesScreen, ServerSyncTurnsItsSpinnerWhileItLoads)
     EXPECT_EQ(p.h.server.requestsTo("/transit/transit_positions.php").size(), 1);
     EXPECT_EQ(p.screen->transits().size(), 2);
     EXPECT_TRUE(p.screen->findChild<QLabel *>("sourceBadge")->text().contains("Cloud Server (Synced)"));
+    // The sync says what it did; with the server gone, it says why it showed the local positions.
+    ASSERT_NE(Snackbar::current(p.screen), nullptr);
+    EXPECT_EQ(Snackbar::current(p.screen)->text(), "Transits synced with the cloud server.");
+    p.h.server.on("GET", route::kTransit, FakeReply::raw("{}", 500));
+    sync()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !p.screen->isLoading(); }, 3000));
+    ASSERT_NE(Snackbar::current(p.screen), nullptr);
+    EXPECT_TRUE(Snackbar::current(p.screen)->text().startsWith("The cloud server could not be reached"))
+        << Snackbar::current(p.screen)->text().toStdString();
 }
