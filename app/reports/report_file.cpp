@@ -210,6 +210,11 @@ public:
         if (!started)
             co_return QStringLiteral("Cannot start %1: %2").arg(fallbackProgram(), process.errorString());
         co_await qCoro(process).waitForFinished(std::chrono::milliseconds(-1));
+        // xdg-open and its kin end with a failure when no program takes the file.
+        if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+            co_return QStringLiteral("%1 could not open %2 (exit code %3)")
+                .arg(fallbackProgram(), QDir::toNativeSeparators(path))
+                .arg(process.exitCode());
         co_return QString();
     }
 };

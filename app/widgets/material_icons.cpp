@@ -18,9 +18,11 @@ constexpr IconCode kIconCodes[] = {
     {"account_balance", 0xe84f},
     {"account_balance_wallet", 0xe850},
     {"account_circle", 0xe853},
+    {"account_tree", 0xe97a},
     {"add", 0xe145},
     {"adjust", 0xe39e},
     {"all_inclusive", 0xeb3d},
+    {"analytics", 0xef3e},
     {"apps", 0xe5c3},
     {"arrow_back", 0xe5c4},
     {"arrow_drop_down", 0xe5c5},
@@ -28,6 +30,7 @@ constexpr IconCode kIconCodes[] = {
     {"arrow_forward_ios", 0xe5e1},
     {"arrow_upward", 0xe5d8},
     {"auto_awesome", 0xe65f},
+    {"auto_fix_high", 0xe663},
     {"auto_graph", 0xe4fb},
     {"auto_stories", 0xe666},
     {"badge", 0xea67},
@@ -96,6 +99,8 @@ constexpr IconCode kIconCodes[] = {
     {"healing", 0xe3f3},
     {"health_and_safety", 0xe1d5},
     {"help_outline", 0xe8fd},
+    {"highlight", 0xe25f},
+    {"highlight_off", 0xe888},
     {"history", 0xe889},
     {"history_edu", 0xea3e},
     {"home", 0xe88a},
@@ -135,6 +140,7 @@ constexpr IconCode kIconCodes[] = {
     {"notifications", 0xe7f4},
     {"notifications_active", 0xe7f7},
     {"offline_bolt", 0xe932},
+    {"open_in_full", 0xf1ce},
     {"open_in_new", 0xe89e},
     {"park", 0xea63},
     {"pause", 0xe034},
@@ -171,6 +177,7 @@ constexpr IconCode kIconCodes[] = {
     {"shield", 0xe9e0},
     {"shield_moon", 0xeaa9},
     {"show_chart", 0xe6e1},
+    {"smart_toy", 0xf06c},
     {"spa", 0xeb4c},
     {"star", 0xe838},
     {"star_half", 0xe839},
@@ -285,6 +292,15 @@ QIcon icon(QStringView name, QColor color, int pixelSize) {
     QIcon i;
     i.addPixmap(pixmap(name, color, pixelSize, 1.0));
     i.addPixmap(pixmap(name, color, pixelSize, 2.0));
+    return i;
+}
+
+QIcon icon(QStringView name, QColor color, QColor checked, int pixelSize) {
+    QIcon i;
+    for (const qreal dpr : {1.0, 2.0}) {
+        i.addPixmap(pixmap(name, color, pixelSize, dpr), QIcon::Normal, QIcon::Off);
+        i.addPixmap(pixmap(name, checked, pixelSize, dpr), QIcon::Normal, QIcon::On);
+    }
     return i;
 }
 

@@ -18,6 +18,8 @@ QFont font(int pixelSize);
 QLabel *label(QStringView name, int pixelSize, QColor color, QWidget *parent = nullptr);
 // A rendered icon for buttons and actions.
 QIcon icon(QStringView name, QColor color, int pixelSize = 24);
+// An icon for a checkable button: `checked` while it is checked.
+QIcon icon(QStringView name, QColor color, QColor checked, int pixelSize);
 QPixmap pixmap(QStringView name, QColor color, int pixelSize, qreal dpr = 1.0);
 // Makes sure the icon font is registered (it is a system font when installed).
 void ensureFont();

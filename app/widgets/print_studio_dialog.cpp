@@ -17,6 +17,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFileInfo>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -113,13 +114,25 @@ QCoro::Task<> generate(std::shared_ptr<StudioState> s, QPointer<QWidget> anchor,
     }
     if (!overlay)
         co_return;
+    // Whether or not a browser shows it, the user is told where the file is
+    // and can open its folder.
+    report::ReportOpener *opener = s->opener ? s->opener : &report::systemOpener();
+    const auto openFolder = [opener, folder = QFileInfo(out.path).absolutePath()] {
+        opener->launch(QUrl::fromLocalFile(folder));
+    };
     if (out.ok()) {
         overlay->dismiss();
         if (anchor)
             Snackbar::show(anchor,
                            ui::tr(QStringLiteral("Report Dossier generated (%1 Edition). Opening Print & PDF dialog..."))
-                               .arg(s->config.preset.toUpper()),
-                           AppTheme::color(AppTheme::studioDone));
+                                   .arg(s->config.preset.toUpper()) +
+                               QLatin1Char('\n') + ui::tr(QStringLiteral("Saved as: %1")).arg(out.path),
+                           ui::tr(QStringLiteral("Open folder")), openFolder, AppTheme::color(AppTheme::studioDone),
+                           8000);
+    } else if (!out.path.isEmpty() && anchor) {
+        // Written, but no program took it.
+        Snackbar::show(anchor, ui::tr(QStringLiteral("The dossier is saved, but no browser opened it: %1")).arg(out.path),
+                       ui::tr(QStringLiteral("Open folder")), openFolder, AppTheme::color(AppTheme::error), 12000);
     } else if (anchor) {
         Snackbar::show(anchor, ui::tr(QStringLiteral("Error generating print dossier:")) + QLatin1Char(' ') + out.error,
                        AppTheme::color(AppTheme::error), 4000);

@@ -306,7 +306,12 @@ void WorkspaceTabBar::openComputed(const KundliInput &input)
 {
     try {
         auto result = std::make_shared<const KundliResult>(LocalKundliCalculator::calculateForInput(input));
-        m_services.workspace->openChart(std::make_shared<const KundliInput>(input), result);
+        // The chart opened here becomes the active pill, as one chosen is.
+        const auto onSelected = m_onTabSelected;
+        ChartWorkspaceService *ws = m_services.workspace;
+        ws->openChart(std::make_shared<const KundliInput>(input), result);
+        if (onSelected)
+            onSelected(ws->activeTabIndex());
     } catch (const std::exception &) {
         // A birth year the ephemeris does not cover: nothing to open.
     }

@@ -15,6 +15,7 @@
 #include "widgets/card.h"
 #include "widgets/chip.h"
 #include "widgets/desktop_app_sidebar.h"
+#include "widgets/snackbar.h"
 #include "widgets/layout_util.h"
 #include "widgets/navigation_stack.h"
 #include "widgets/navigator.h"
@@ -229,8 +230,10 @@ void TransitRemediesScreen::sidebarNavigate(const QString &key)
     Navigator *shell = Navigator::of(this); // found before this page goes
     if (NavigationStack *nav = NavigationStack::of(this); nav && nav->canPop())
         nav->pop();
+    // The home screen's dispatcher does what the key asks (a tab, a pushed
+    // screen, a result module), so one click reaches it from here too.
     if (shell)
-        shell->showHomeTab(gochara::routeToIndex(key));
+        shell->navigate(key);
 }
 
 void TransitRemediesScreen::openSavedCharts()
@@ -254,6 +257,16 @@ QCoro::Task<void> TransitRemediesScreen::loadTransits(bool useServer)
     m_sourceText = r.sourceText;
     m_loading = false;
     rebuild();
+    // A sync the user asked for says what it did.
+    if (useServer)
+        Snackbar::show(this,
+                       ui::tr(r.source == TransitEngineSource::serverFailover
+                                  ? QStringLiteral("Transits synced with the cloud server.")
+                                  : QStringLiteral("The cloud server could not be reached: the transits shown are from "
+                                                   "the local ephemeris.")),
+                       AppTheme::color(r.source == TransitEngineSource::serverFailover ? AppTheme::success
+                                                                                       : AppTheme::error),
+                       3500);
 }
 
 QCoro::Task<void> TransitRemediesScreen::loadSavedProfiles()

@@ -105,12 +105,19 @@ KundliResultScreen::KundliResultScreen(const AppServices &services, KundliInputP
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     buildHeader(column);
-    m_tabBar = new WorkspaceTabBar(m_services, m_actions.onNewProfile, {}, this);
+    // A pushed screen shows the chart whose pill its bar highlights: choosing
+    // or opening another chart there switches it (an embedded screen's form
+    // does that itself).
+    std::function<void(int)> onTabSelected;
+    if (!m_embedded)
+        onTabSelected = [this](int) { followWorkspace(); };
+    m_tabBar = new WorkspaceTabBar(m_services, m_actions.onNewProfile, onTabSelected, this);
     column->addWidget(m_tabBar);
     m_moduleHost = new ModuleFrame(this);
     column->addWidget(m_moduleHost, 1);
 
     connect(m_tabCtrl, &ModuleTabController::currentChanged, this, [this] { rebuildModule(); });
+
     onTranslationsChanged(this, [this] { renderHeader(); });
     rebuildModule();
 }
@@ -307,6 +314,15 @@ void KundliResultScreen::renewContext()
                          .openModule = [this](int index) { openModule(index); },
                          .openRelocation = [this] { changePlace(); },
                          .resetToBirthPlace = [this] { resetToBirthPlace(); }};
+}
+
+void KundliResultScreen::followWorkspace()
+{
+    ChartWorkspaceService &ws = *m_services.workspace;
+    const OpenChartTabPtr tab = ws.isNewProfileActive() ? nullptr : ws.activeTab();
+    if (!tab || !tab->input || !tab->result || (tab->input == m_activeInput && tab->result == m_activeResult))
+        return;
+    setChart(tab->input, tab->result);
 }
 
 void KundliResultScreen::applyLocation(KundliInputPtr input, KundliResultPtr result)

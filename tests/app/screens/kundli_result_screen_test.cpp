@@ -272,6 +272,27 @@ TEST_F(ResultScreenTest, ANewChartFromTheParentLeavesTheWorkspaceAlone)
     EXPECT_EQ(notified, 0);
 }
 
+// The pill a user chooses on the screen's own bar is the chart it shows;
+// a chart another view opens meanwhile does not replace it.
+TEST_F(ResultScreenTest, ThePillChosenOnItsBarIsTheChartShown)
+{
+    const KundliInput ravi = birth(QStringLiteral("Ravi"), QStringLiteral("11:00"));
+    const KundliResultPtr raviChart = chartFor(ravi);
+    ws.openChart(ptr(ravi), raviChart);
+    KundliResultScreen *s = open(ashaIn, ashaChart);
+    ASSERT_EQ(ws.activeTabIndex(), 1);
+    s->workspaceBar()->choosePill(0);
+    EXPECT_EQ(s->activeResult(), raviChart);
+    EXPECT_EQ(s->natalResult(), raviChart);
+    EXPECT_TRUE(s->headerTitle().contains(QStringLiteral("Ravi"))) << s->headerTitle().toStdString();
+    s->workspaceBar()->choosePill(1);
+    EXPECT_EQ(s->activeResult(), ashaChart);
+
+    const KundliInput meena = birth(QStringLiteral("Meena"), QStringLiteral("21:45"));
+    ws.openChart(ptr(meena), chartFor(meena));
+    EXPECT_EQ(s->activeResult(), ashaChart);
+}
+
 // Saving to the vault, against the fake server.
 struct SaveTest : ResultScreenTest {
     ApiHarness h{ApiHarness::shortTimeouts()};
@@ -488,6 +509,13 @@ TEST(ModuleStrip, ChevronsClampAndTheMenuMarksTheChoice)
     EXPECT_EQ(chevronScrollTarget(800, 250, 900), 900);
     EXPECT_EQ(chevronScrollTarget(300, 250, 900), 550);
     EXPECT_EQ(chevronScrollTarget(0, 250, -1), 0);
+    // An item already in view keeps the offset; one off either edge is
+    // brought in with a margin, held within the extent.
+    EXPECT_EQ(revealScrollTarget(100, 150, 250, 400, 900), 100);
+    EXPECT_EQ(revealScrollTarget(300, 150, 250, 400, 900), 118);
+    EXPECT_EQ(revealScrollTarget(0, 500, 600, 400, 900), 232);
+    EXPECT_EQ(revealScrollTarget(0, 1200, 1300, 400, 900), 900);
+    EXPECT_EQ(revealScrollTarget(300, 10, 100, 400, 900), 0);
 
     ModuleTabController ctrl(kResultModuleCount);
     int chosen = 0;
@@ -506,17 +534,26 @@ TEST(ModuleStrip, ChevronsClampAndTheMenuMarksTheChoice)
     strip.scrollRight();
     EXPECT_TRUE(test::waitUntil([&] { return strip.scrollOffset() == strip.scrollMaximum(); }, "the strip at its end"));
 
-    // "Dasha" from the menu: marked in the row and in the menu, the row stays where it was.
-    strip.setScrollOffset(40);
+    // "Dasha" from the menu: marked in the row and in the menu, and the row
+    // scrolls it into view.
+    strip.setScrollOffset(0);
     QAction *dasha = strip.menu()->findChild<QAction *>(QStringLiteral("moduleEntry8"));
     ASSERT_NE(dasha, nullptr);
     dasha->trigger();
     EXPECT_EQ(ctrl.currentIndex(), 8);
     EXPECT_EQ(chosen, 1);
     EXPECT_TRUE(strip.item(8)->property("selected").toBool());
-    EXPECT_EQ(strip.scrollOffset(), 40);
+    const auto shows = [&](int i) {
+        const QToolButton *b = strip.item(i);
+        const int left = b->x() - strip.scrollOffset();
+        return left >= 0 && left + b->width() <= b->parentWidget()->parentWidget()->width();
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shows(8); }, DesktopScrollableTabBar::kScrollMs + 500));
     EXPECT_TRUE(strip.menu()->findChild<QAction *>(QStringLiteral("moduleEntry8"))->isChecked());
     EXPECT_FALSE(strip.menu()->findChild<QAction *>(QStringLiteral("moduleEntry0"))->isChecked());
+    // Back to the first: the row scrolls back to its start.
+    strip.choose(0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return strip.scrollOffset() == 0; }, DesktopScrollableTabBar::kScrollMs + 500));
     for (int i = 0; i < kResultModuleCount; ++i)
         EXPECT_TRUE(icons::has(resultModuleIcons()[i])) << i;
 }

@@ -164,6 +164,10 @@ TEST(MantrasScreen, WithoutAudioTheMantraStaysCurrentAndBeadsCount)
     screen.findChild<QPushButton *>("play:venkateswara_1")->click();
     test::drainEvents();
     ASSERT_NE(screen.findChild<QWidget *>("floatingPlayer"), nullptr);
+    // The page says the audio could not be played.
+    ASSERT_NE(Snackbar::current(&screen), nullptr);
+    EXPECT_EQ(Snackbar::current(&screen)->text(),
+              "This mantra's audio could not be played. Check your connection and try again.");
     EXPECT_EQ(_labelText(screen, "chantsLine"), "Chants: 0 / 108");
     QStringList texts;
     for (const QLabel *l : screen.findChild<QWidget *>("floatingPlayer")->findChildren<QLabel *>())
@@ -177,7 +181,7 @@ TEST(MantrasScreen, WithoutAudioTheMantraStaysCurrentAndBeadsCount)
 
     for (int i = 0; i < 107; ++i)
         screen.incrementChant();
-    EXPECT_EQ(Snackbar::current(&screen), nullptr);
+    EXPECT_FALSE(Snackbar::current(&screen) && Snackbar::current(&screen)->text().contains("108"));
     screen.findChild<QPushButton *>("bead")->click();
     ASSERT_NE(Snackbar::current(&screen), nullptr);
     EXPECT_TRUE(Snackbar::current(&screen)->text().contains("108"));
