@@ -12,12 +12,12 @@
 // dates there; another place can keep a festival a day apart when its tithi
 // changes close to the deciding moment, which moves with the local sunrise.
 //
-// Lunar months are reckoned amanta by the lunar calendar (utils/lunar_calendar.h):
-// no festival is kept in an adhika month, and a kshaya month keeps the
-// festivals of both months it holds. The festival table names
-// the months purnimanta, as North India does; the tithi is the same, but a
-// Krishna paksha day of a purnimanta month lies in the amanta month before
-// (Diwali: Kartika Amavasya purnimanta, the last day of amanta Ashvina).
+// Lunar months are the amanta months of utils/lunar_calendar.h: no festival
+// is kept in an adhika month, and a kshaya month keeps the festivals of both
+// months it holds. The festival table names the months purnimanta, as North
+// India does; the tithi is the same, but a Krishna paksha day of a
+// purnimanta month lies in the amanta month before (Diwali: Kartika Amavasya
+// purnimanta, the last day of amanta Ashvina).
 namespace vt::festivalcal {
 
 // The part of the day whose tithi decides the festival day.
