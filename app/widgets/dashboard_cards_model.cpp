@@ -5,6 +5,7 @@
 #include "utils/astro_calc.h"
 #include "utils/astro_vimsopaka.h"
 #include "utils/calendar.h"
+#include "utils/lunar_calendar.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -150,7 +151,7 @@ QString tithiText(double e)
     static const char *names[] = {"Pratipada", "Dwitiya", "Tritiya", "Chaturthi", "Panchami", "Shashthi", "Saptami",
                                   "Ashtami", "Navami", "Dashami", "Ekadashi", "Dwadashi", "Trayodashi", "Chaturdashi",
                                   "Purnima"};
-    const int t = std::clamp(int(std::floor(norm360(e) / 12.0)), 0, 29);
+    const int t = tithiOfElongation(e) - 1;
     const QString name = t == 29 ? QStringLiteral("Amavasya") : QString::fromLatin1(names[t < 15 ? t : t - 15]);
     return QStringLiteral("%1 (%2)").arg(name, t + 1 <= 15 ? QStringLiteral("Shukla") : QStringLiteral("Krishna"));
 }

@@ -3,6 +3,7 @@
 
 #include "utils/astro_calc.h"
 #include "utils/calendar.h"
+#include "utils/lunar_calendar.h"
 #include "utils/numeric.h"
 #include "utils/sun_times.h"
 
@@ -124,8 +125,8 @@ PanchangaNames panchangaNames(double sun, double moon)
     if (!std::isfinite(sun) || !std::isfinite(moon))
         return {QStringLiteral("—"), QStringLiteral("—"), QStringLiteral("—"), QStringLiteral("—")};
     const double d = norm360(moon - sun);
-    const int t = int(std::floor(d / 12)) + 1;
-    n.tithi = QString::fromLatin1(t >= 1 && t <= 30 ? tithis[t - 1] : "PRATIPAD");
+    const int t = tithiOfElongation(d);
+    n.tithi = QString::fromLatin1(tithis[t - 1]);
     n.paksha = t > 15 ? QStringLiteral("KRISHNA") : QStringLiteral("SHUKLA");
     const int y = int(std::floor(norm360(sun + moon) / 13.333333333333334));
     n.yoga = QString::fromLatin1(yogas[posMod(y, 27)]);
