@@ -83,7 +83,7 @@ TEST(RemediesModel, ActiveMahadashaReadsBothDateForms)
         {"no dashas", {}, "—"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(activeMahadasha(c.dashas, kNow), QString::fromLatin1(c.expected)) << c.what;
+        EXPECT_EQ(activeMahadasha(c.dashas, kNow), QString::fromUtf8(c.expected)) << c.what;
 }
 
 TEST(RemediesModel, HexColours)
@@ -106,7 +106,7 @@ TEST(RemediesModel, SectionsOfTheFixtureCharts)
     EXPECT_EQ(v.metrics[0].value, "4 Planets");
     EXPECT_EQ(v.metrics[1].value, "Venus");
     EXPECT_EQ(v.metrics[2].value, "Saturn");
-    EXPECT_EQ(v.metrics[3].value, "Saturn"); // the fixture has no dashas
+    EXPECT_EQ(v.metrics[3].value, QString::fromUtf8("—")); // the fixture has no dashas
     ASSERT_EQ(v.pills.size(), 5);
     EXPECT_EQ(v.pills[1].label, "Priority Remedies (4)");
     EXPECT_EQ(v.pills[2].label, "Benefic Boosters (2)");
