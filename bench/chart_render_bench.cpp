@@ -74,7 +74,7 @@ void BM_BengaliScene(benchmark::State &state)
 void BM_PaintNorth480(benchmark::State &state)
 {
     app();
-    const scene::Scene s = NorthChart::buildScene(fullChart(), 480,
+    const scene::Scene s = NorthChartScene::buildScene(fullChart(), 480,
                                                   AstroLanguageHelper::getPlanetAbbrMap(QStringLiteral("en")),
                                                   scene::defaultTextMeasure());
     QImage img(480, 480, QImage::Format_ARGB32_Premultiplied);

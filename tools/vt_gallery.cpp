@@ -178,7 +178,7 @@ QList<GalleryView> specialViews()
                         const AshtakvargaCalculator calc = AshtakvargaCalculator::fromChart(c.result);
                         AshtakvargaChartConfig v;
                         v.ascSign = c.input.ascSign;
-                        v.points = AshtakvargaChart::pointsMap(AshtakvargaCalculator::calculateSAV(calc.calculateBAVs()));
+                        v.points = AshtakvargaChartScene::pointsMap(AshtakvargaCalculator::calculateSAV(calc.calculateBAVs()));
                         v.style = st;
                         v.highlightedHouse = 1;
                         v.size = side;
@@ -195,7 +195,7 @@ QList<GalleryView> specialViews()
                         return new VarshphalChart(v);
                     },
                     [](QWidget *, int side) {
-                        const int s = int(VarshphalChart::sideFor(side));
+                        const int s = int(VarshphalChartScene::sideFor(side));
                         return QSize(s, s);
                     }});
     }
@@ -203,7 +203,7 @@ QList<GalleryView> specialViews()
                 [](const GalleryChart &c, int, TranslationService *) -> QWidget * {
                     return new TransitWheel(c.result.planets, 150);
                 },
-                [](QWidget *, int) { return QSize(int(TransitWheel::kSide), int(TransitWheel::kSide)); }});
+                [](QWidget *, int) { return QSize(int(TransitWheelScene::kSide), int(TransitWheelScene::kSide)); }});
     return out;
 }
 

@@ -338,7 +338,7 @@ void AshtakavargaTab::rebuild()
     cc->addWidget(_row({_title(QStringLiteral("Sarvashtakavarga Chart")), nullptr, seg}));
     AshtakvargaChartConfig sc;
     sc.ascSign = v.ascSign;
-    sc.points = AshtakvargaChart::pointsMap(v.sav);
+    sc.points = AshtakvargaChartScene::pointsMap(v.sav);
     sc.style = m_style;
     sc.highlightedHouse = h;
     sc.onTap = [this](int house, int, int) { QMetaObject::invokeMethod(this, [this, house] { selectHouse(house); }, Qt::QueuedConnection); };
@@ -505,7 +505,7 @@ void AshtakavargaTab::rebuild()
     xl->addLayout(chips);
     AshtakvargaChartConfig bc;
     bc.ascSign = v.ascSign;
-    bc.points = AshtakvargaChart::pointsMap(bb);
+    bc.points = AshtakvargaChartScene::pointsMap(bb);
     bc.style = m_style;
     bc.size = 280;
     bc.label = QStringLiteral("BAV: ") + m_planet;
