@@ -1,15 +1,14 @@
 // The special chart views: building the scene of a full chart and painting
 // it into a 480 px image, per style.
 #include "view_bench_app.h"
+#include "scenes/ashtakvarga_chart_scene.h"
+#include "scenes/lal_kitab_chart_scene.h"
+#include "scenes/varga_chart_scene.h"
+#include "scenes/varshphal_chart_scene.h"
 #include "services/assets.h"
 #include "services/font_service.h"
 #include "services/local_kundli_calculator.h"
-#include "services/font_service.h"
 #include "utils/app_theme.h"
-#include "widgets/ashtakvarga_chart.h"
-#include "widgets/d60_karmic_chart.h"
-#include "widgets/lal_kitab_chart.h"
-#include "widgets/varshphal_chart.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,9 +1,9 @@
 #include "widgets/medical_astrology_tab_model.h"
 
+#include "scenes/varga_chart_scene.h"
 #include "utils/app_theme.h"
 #include "utils/astro_calc.h"
 #include "utils/numeric.h"
-#include "widgets/d60_karmic_chart.h"
 
 #include <algorithm>
 
