@@ -6,7 +6,7 @@
 #include "utils/astro_calc.h"
 #include "utils/astro_varga_analysis_engine.h"
 #include "utils/kp_chart_data.h"
-#include "widgets/chart_contract.h"
+#include "scenes/chart_input.h"
 
 #include <cmath>
 

@@ -4,7 +4,7 @@
 #include "reports/report_html.h"
 #include "services/lal_kitab_service.h"
 #include "utils/astro_varga_analysis_engine.h"
-#include "widgets/chart_contract.h"
+#include "scenes/chart_input.h"
 
 namespace vt::report {
 

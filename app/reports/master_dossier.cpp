@@ -14,7 +14,7 @@
 #include "utils/astro_shadbala.h"
 #include "utils/astro_varga_analysis_engine.h"
 #include "utils/astro_yogas.h"
-#include "widgets/chart_contract.h"
+#include "scenes/chart_input.h"
 
 namespace vt::report {
 

@@ -41,14 +41,8 @@ public:
     // started or ends with a failure (no program took the file), else empty.
     virtual QCoro::Task<QString> runFallback(QString path) = 0;
 };
-// The launcher plug-in and the platform's fixed opener program.
-ReportOpener &systemOpener();
 // The fallback program of this platform.
 QString fallbackProgram();
-// The opener the print actions use: the system one unless a test has put
-// another in its place (nullptr restores the system one).
-ReportOpener &reportOpener();
-void setReportOpener(ReportOpener *replacement);
 
 struct ReportOutcome {
     QString path;  // the written file, empty when nothing was written

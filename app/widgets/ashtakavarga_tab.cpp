@@ -417,7 +417,7 @@ QWidget *AshtakavargaTab::buildChartCard(const AshtakavargaView &v)
     cc->addWidget(_row({_title(QStringLiteral("Sarvashtakavarga Chart")), nullptr, buildStyleSwitch()}));
     AshtakvargaChartConfig sc;
     sc.ascSign = v.ascSign;
-    sc.points = AshtakvargaChart::pointsMap(v.sav);
+    sc.points = AshtakvargaChartScene::pointsMap(v.sav);
     sc.style = m_style;
     sc.highlightedHouse = m_house;
     sc.onTap = [this](int house, int, int) { QMetaObject::invokeMethod(this, [this, house] { selectHouse(house); }, Qt::QueuedConnection); };
@@ -570,7 +570,7 @@ QWidget *AshtakavargaTab::buildExplorer(const AshtakavargaView &v)
     xl->addLayout(chips);
     AshtakvargaChartConfig bc;
     bc.ascSign = v.ascSign;
-    bc.points = AshtakvargaChart::pointsMap(bb);
+    bc.points = AshtakvargaChartScene::pointsMap(bb);
     bc.style = m_style;
     bc.size = 280;
     bc.label = QStringLiteral("BAV: ") + m_planet;

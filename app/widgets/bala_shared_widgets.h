@@ -1,5 +1,5 @@
 #pragma once
-#include "widgets/chart_scene.h"
+#include "scenes/chart_scene.h"
 #include "widgets/scene_panel.h"
 
 #include <QList>

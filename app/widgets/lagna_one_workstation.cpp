@@ -7,6 +7,7 @@
 #include "utils/result_module_index.h"
 #include "widgets/card.h"
 #include "widgets/chart_reading_guide.h"
+#include "widgets/chart_contract.h"
 #include "widgets/chart_style_choice.h"
 #include "widgets/columns_fit.h"
 #include "widgets/dashboard_cards_model.h"

@@ -2,6 +2,7 @@
 
 #include "reports/master_dossier.h"
 #include "reports/report_file.h"
+#include "reports/report_opener.h"
 #include "services/preferences.h"
 #include "utils/app_theme.h"
 #include "widgets/bottom_sheet.h"

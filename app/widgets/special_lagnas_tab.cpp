@@ -2,6 +2,7 @@
 
 #include "utils/app_theme.h"
 #include "widgets/card.h"
+#include "widgets/chart_contract.h"
 #include "widgets/chart_style_choice.h"
 #include "widgets/chip.h"
 #include "widgets/layout_util.h"

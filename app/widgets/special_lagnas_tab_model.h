@@ -1,7 +1,7 @@
 #pragma once
 #include "models/kundli_model.h"
+#include "scenes/chart_input.h"
 #include "utils/astro_calc.h"
-#include "widgets/chart_contract.h"
 
 #include <QString>
 #include <QStringList>

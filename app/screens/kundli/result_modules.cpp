@@ -1,5 +1,5 @@
 #include "screens/kundli/result_modules.h"
-#include "reports/quick_print.h"
+#include "widgets/quick_print.h"
 #include "widgets/print_studio_dialog.h"
 
 #include "screens/placeholder_screen.h"

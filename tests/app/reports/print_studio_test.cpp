@@ -1,5 +1,6 @@
-#include "reports/quick_print.h"
+#include "widgets/quick_print.h"
 #include "reports/report_file.h"
+#include "reports/report_opener.h"
 #include "services/preferences.h"
 #include "support/chart_fixtures.h"
 #include "support/view_shot.h"

@@ -10,7 +10,7 @@
 #include "widgets/medical_astrology_sections.h"
 #include "widgets/medical_astrology_tab.h"
 #include "widgets/medical_astrology_tab_model.h"
-#include "widgets/medical_body_map.h"
+#include "scenes/medical_body_map_scene.h"
 #include "widgets/medical_doc.h"
 
 #include <QCoroTask>
@@ -166,7 +166,7 @@ TEST(MedicalChartView, HouseMapsAndResidentLines)
     EXPECT_EQ(view.choices().type, s("D8"));
     EXPECT_FALSE(view.choices().aspects);
     EXPECT_EQ(view.chartView()->config().selectedHouse, 8);
-    EXPECT_TRUE(D60KarmicChart::resolveAspects(view.chartView()->config()).isEmpty());
+    EXPECT_TRUE(D60KarmicChartScene::resolveAspects(view.chartView()->config()).isEmpty());
     view.chartView()->config().onHouseTap(5);
     EXPECT_EQ(tapped, 5);
     const QStringList header = docTexts(medsec::chartHeader(s("t"), s("s"), view.choices(), true, 800));

@@ -1,7 +1,7 @@
-#include "widgets/chart_scene.h"
+#include "scenes/chart_scene.h"
 
+#include "scenes/icon_glyphs.h"
 #include "utils/app_theme.h"
-#include "widgets/material_icons.h"
 
 #include <QFontMetricsF>
 #include <QTextLayout>
