@@ -58,6 +58,18 @@ QStringList cutOff(QWidget *root) {
                                                 .arg(sa->widget()->width())
                                                 .arg(sa->viewport()->width())
                                                 .arg(where(sa));
+        // Reached only by turning the wheel sideways, or a page that scrolls
+        // sideways as a whole; strips of chips (no vertical scrolling) and
+        // tables may scroll sideways with their bar showing.
+        if (auto *sa = qobject_cast<QAbstractScrollArea *>(w);
+            sa && sa->horizontalScrollBar()->maximum() > 0 && !sa->property("scrolledByArrows").toBool()) {
+            const bool barShown = sa->horizontalScrollBar()->isVisible();
+            const bool page = qobject_cast<QScrollArea *>(sa) && sa->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+            if (!barShown || page)
+                faults << where(sa) + QStringLiteral(" scrolls %1 px sideways%2")
+                                          .arg(sa->horizontalScrollBar()->maximum())
+                                          .arg(barShown ? QString() : QStringLiteral(" with no bar"));
+        }
         if (p && !inViewport && w->width() > 2 && w->geometry().right() > p->width() + 1)
             faults << where(w) + QStringLiteral(" reaches x=%1 in a %2 wide %3")
                                      .arg(w->geometry().right())
@@ -120,10 +132,13 @@ TEST(ScreenWidthsChecker, FindsCutOffContent) {
     EXPECT_TRUE(faults[0].contains(QStringLiteral("reaches x=499")) ||
                 faults[1].contains(QStringLiteral("reaches x=499")));
 
+    // A strip of chips may scroll sideways with its bar showing; a page that
+    // scrolls up and down may not, and nothing may scroll with its bar hidden.
     QWidget ok;
     ok.resize(300, 200);
     auto *area = new QScrollArea(&ok);
     area->setWidgetResizable(true);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setGeometry(ok.rect());
     auto *wide = new QWidget;
     wide->setMinimumSize(500, 40);
@@ -131,9 +146,15 @@ TEST(ScreenWidthsChecker, FindsCutOffContent) {
     ok.show();
     QTest::qWait(1);
     EXPECT_TRUE(cutOff(&ok).isEmpty()) << cutOff(&ok).join(u'\n').toStdString();
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    QTest::qWait(1);
+    ASSERT_EQ(cutOff(&ok).size(), 1) << cutOff(&ok).join(u'\n').toStdString();
+    EXPECT_TRUE(cutOff(&ok)[0].contains(QStringLiteral("px sideways"))) << cutOff(&ok)[0].toStdString();
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QTest::qWait(1);
-    EXPECT_EQ(cutOff(&ok).size(), 1) << cutOff(&ok).join(u'\n').toStdString();
+    EXPECT_EQ(cutOff(&ok).size(), 2) << cutOff(&ok).join(u'\n').toStdString();
+    EXPECT_TRUE(cutOff(&ok).join(u'\n').contains(QStringLiteral("sideways with no bar")));
 }
 
 // One window size a test, so the sizes run side by side.
