@@ -181,8 +181,13 @@ TEST_P(ScreenWidths, EveryViewFits) {
             QTest::qWait(250);
             const auto check = [&] {
                 QStringList f = cutOff(&win.nav);
-                if (win.nav.width() > size.width())
+                if (win.nav.width() > size.width()) {
                     f.prepend(QStringLiteral("the window cannot be narrower than %1").arg(win.nav.width()));
+                    if (qEnvironmentVariableIsSet("VT_TOUR_DEBUG"))
+                        for (QWidget *c : win.nav.findChildren<QWidget *>())
+                            if (c->isVisibleTo(&win.nav) && c->minimumSizeHint().width() > 300)
+                                std::cout << where(c).toStdString() << " min " << c->minimumSizeHint().width() << " w " << c->width() << "\n";
+                }
                 return f;
             };
             QStringList faults = check();
