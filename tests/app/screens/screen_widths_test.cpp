@@ -65,10 +65,22 @@ QStringList cutOff(QWidget *root) {
             sa && sa->horizontalScrollBar()->maximum() > 0 && !sa->property("scrolledByArrows").toBool()) {
             const bool barShown = sa->horizontalScrollBar()->isVisible();
             const bool page = qobject_cast<QScrollArea *>(sa) && sa->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
-            if (!barShown || page)
+            if (!barShown || page) {
                 faults << where(sa) + QStringLiteral(" scrolls %1 px sideways%2")
                                           .arg(sa->horizontalScrollBar()->maximum())
                                           .arg(barShown ? QString() : QStringLiteral(" with no bar"));
+                // To find what holds it wide: the innermost parts wider than the page.
+                if (qEnvironmentVariableIsSet("VT_TOUR_DEBUG"))
+                    for (QWidget *c : sa->viewport()->findChildren<QWidget *>()) {
+                        const int need = c->minimumSizeHint().expandedTo(c->minimumSize()).width();
+                        if (!c->isVisibleTo(sa) || need <= sa->viewport()->width() - 40) continue;
+                        bool inner = true;
+                        for (QWidget *k : c->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                            if (k->isVisibleTo(sa) && k->minimumSizeHint().expandedTo(k->minimumSize()).width() >= need - 30)
+                                inner = false;
+                        if (inner) faults << QStringLiteral("    held by ") + where(c) + QStringLiteral(" min %1").arg(need);
+                    }
+            }
         }
         if (p && !inViewport && w->width() > 2 && w->geometry().right() > p->width() + 1)
             faults << where(w) + QStringLiteral(" reaches x=%1 in a %2 wide %3")
