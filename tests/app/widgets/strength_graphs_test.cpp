@@ -19,6 +19,7 @@
 #include <QFontMetricsF>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -271,6 +272,34 @@ TEST(StrengthsTab, UnusableChartsShowAnExplanation)
         EXPECT_NE(tab.findChild<QLabel *>(QStringLiteral("strengthsEmpty")), nullptr);
     }
     EXPECT_FALSE(strengthsEmptyReason(normalChart()).has_value());
+}
+
+// The control bar's groups go on in further lines: at a desktop width and
+// beside the sidebar at 800 every control lies inside the bar, and nothing
+// scrolls sideways to reach one.
+TEST(StrengthsTab, ControlBarWrapsWithinThePage)
+{
+    ThemeScope theme;
+    StrengthsTab tab(normalChart(), nullptr);
+    tab.show();
+    for (const int width : {1280, 480}) {
+        tab.resize(width, 720);
+        QTest::qWait(30);
+        const auto *bar = tab.findChild<QWidget *>(QStringLiteral("strengthsControls"));
+        ASSERT_NE(bar, nullptr);
+        for (const QScrollArea *area : tab.findChildren<QScrollArea *>()) {
+            if (area->isAncestorOf(bar))
+                EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0) << width;
+        }
+        const QWidget *page = bar->parentWidget();
+        EXPECT_LE(bar->geometry().right(), page->width()) << width;
+        for (const char *name : {"vargaBrowse", "mode:Single Focus", "style:North", "style:Bengali"}) {
+            const auto *b = tab.findChild<QPushButton *>(QLatin1String(name));
+            ASSERT_NE(b, nullptr) << name;
+            const QRect r(b->mapTo(bar, QPoint()), b->size());
+            EXPECT_TRUE(bar->rect().contains(r)) << name << " at " << width;
+        }
+    }
 }
 
 TEST(StrengthsTab, DrawsAndTapsSelect)
