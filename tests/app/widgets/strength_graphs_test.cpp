@@ -288,8 +288,9 @@ TEST(StrengthsTab, ControlBarWrapsWithinThePage)
         const auto *bar = tab.findChild<QWidget *>(QStringLiteral("strengthsControls"));
         ASSERT_NE(bar, nullptr);
         for (const QScrollArea *area : tab.findChildren<QScrollArea *>()) {
-            if (area->isAncestorOf(bar))
+            if (area->isAncestorOf(bar)) {
                 EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0) << width;
+            }
         }
         const QWidget *page = bar->parentWidget();
         EXPECT_LE(bar->geometry().right(), page->width()) << width;
