@@ -480,6 +480,17 @@ void WrapRow::place()
         m_items[k]->setGeometry(at[k]);
 }
 
+// A part whose text or size changed (a translation, new details) asks
+// its parent to lay out again: the row takes its new size and places anew.
+bool WrapRow::event(QEvent *e)
+{
+    if (e->type() == QEvent::LayoutRequest) {
+        updateGeometry();
+        place();
+    }
+    return QWidget::event(e);
+}
+
 void WrapRow::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);
