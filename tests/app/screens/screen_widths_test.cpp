@@ -78,7 +78,12 @@ QStringList cutOff(QWidget *root) {
                         for (QWidget *k : c->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
                             if (k->isVisibleTo(sa) && k->minimumSizeHint().expandedTo(k->minimumSize()).width() >= need - 30)
                                 inner = false;
-                        if (inner) faults << QStringLiteral("    held by ") + where(c) + QStringLiteral(" min %1").arg(need);
+                        if (!inner) continue;
+                        faults << QStringLiteral("    held by ") + where(c) + QStringLiteral(" min %1").arg(need);
+                        for (QWidget *k : c->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                            if (k->isVisibleTo(sa))
+                                faults << QStringLiteral("      ") + where(k) +
+                                              QStringLiteral(" min %1").arg(k->minimumSizeHint().expandedTo(k->minimumSize()).width());
                     }
             }
         }
