@@ -243,7 +243,7 @@ void TransitScreen::build()
     bh->setContentsMargins(16, 12, 16, 12);
     auto *bt = new QVBoxLayout;
     bt->addWidget(ui::tlabel(QStringLiteral("Need Planetary Transit Remedies?"),
-                             {.px = 16, .weight = 700, .color = AppTheme::gold}));
+                             {.px = 16, .weight = 700, .color = AppTheme::gold, .wrap = true}));
     bt->addWidget(ui::tlabel(QStringLiteral("View Mantras, Rudraksha & Yantras for active transits"),
                              {.px = 13, .color = AppTheme::white95, .wrap = true}));
     bh->addLayout(bt, 1);
