@@ -4,7 +4,8 @@
 // written; VT_TOUR_SIZES (e.g. 800x600,1024x768,1280x720,1920x1080) and
 // VT_TOUR_LANGS (e.g. en,hi,ta) widen the tour to look at by eye, VT_TOUR_ONLY
 // (a pattern of view names, e.g. module1.|home0) narrows it, VT_TOUR_SETTLE
-// (ms) waits longer before each picture.
+// (ms) waits longer before each picture, VT_TOUR_DEBUG names the parts that
+// hold a page or the window wider than it may be.
 #include "screen_tour.h"
 
 #include <QAbstractScrollArea>
