@@ -550,8 +550,7 @@ QWidget *AshtakavargaTab::buildExplorer(const AshtakavargaView &v)
     xl->addWidget(_row({_title(QStringLiteral("Bhinna Ashtakavarga (BAV) — 7 Planets Explorer")), nullptr,
                         _pill(planetName(m_planet) + QStringLiteral(": %1 ").arg(AshtakavargaView::sum(bb)) + ui::tr(QStringLiteral("Points")),
                               AppTheme::gold, AppTheme::maroon)}));
-    auto *chips = new QHBoxLayout;
-    chips->setSpacing(8);
+    auto *chips = new WrapRow(ex, 8, WrapRow::Wrap::Flow); // the seven planets in further lines in a narrow page
     for (const PlanetBav &p : v.bavs) {
         const bool on = p.planet == m_planet;
         auto *b = new QPushButton(planetName(p.planet) + QStringLiteral("  %1").arg(AshtakavargaView::sum(p.bindus)));
@@ -564,10 +563,9 @@ QWidget *AshtakavargaTab::buildExplorer(const AshtakavargaView &v)
                                   AppTheme::css(on ? AppTheme::gold : 0xFFE2E8F0u)));
         const QString name = p.planet;
         connect(b, &QPushButton::clicked, this, [this, name] { selectPlanet(name); });
-        chips->addWidget(b);
+        chips->add(b);
     }
-    chips->addStretch(1);
-    xl->addLayout(chips);
+    xl->addWidget(chips);
     AshtakvargaChartConfig bc;
     bc.ascSign = v.ascSign;
     bc.points = AshtakvargaChartScene::pointsMap(bb);

@@ -85,6 +85,7 @@ DesktopScrollableTabBar::DesktopScrollableTabBar(QList<TabItemDef> items, Module
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setWidgetResizable(false);
+    m_scroll->setProperty("scrolledByArrows", true); // the chevrons beside it reach every module
     m_scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     auto *strip = new QWidget;
     strip->setObjectName(QStringLiteral("moduleRow"));

@@ -110,7 +110,8 @@ WorkspaceTabBar::WorkspaceTabBar(const AppServices &services, std::function<void
 
     auto *scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // More charts open than the bar holds: its thin bar shows under the pills.
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidgetResizable(true);
     scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
@@ -118,7 +119,7 @@ WorkspaceTabBar::WorkspaceTabBar(const AppServices &services, std::function<void
     m_pillRow->setObjectName(QStringLiteral("pillRow"));
     m_pillRow->setStyleSheet(QStringLiteral("#pillRow { background: transparent; }"));
     m_pills = new QHBoxLayout(m_pillRow);
-    m_pills->setContentsMargins(0, 6, 0, 6);
+    m_pills->setContentsMargins(0, 2, 0, 2);
     m_pills->setSpacing(6);
     scroll->setWidget(m_pillRow);
     scroll->viewport()->setAutoFillBackground(false);
@@ -228,7 +229,7 @@ void WorkspaceTabBar::render()
         }
         if (!p.newProfile)
             pill->onChoose = [this, i] { choosePill(i); };
-        m_pills->addWidget(pill);
+        m_pills->addWidget(pill, 0, Qt::AlignVCenter);
     }
     m_pills->addStretch(1);
 }

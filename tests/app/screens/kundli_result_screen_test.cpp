@@ -21,6 +21,8 @@
 
 #include <QLabel>
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -261,6 +263,32 @@ TEST_F(ResultScreenTest, HeaderActionsOpenTheirDialogs)
     }));
 }
 
+// A narrow screen (the Kundli tab beside the sidebar at 800) puts the
+// header's actions in further lines: each shows whole inside the header and
+// nothing scrolls sideways to reach it.
+TEST_F(ResultScreenTest, HeaderActionsWrapWhole)
+{
+    KundliResultScreen *s = open(ashaIn, ashaChart);
+    for (const int width : {1280, 480}) {
+        win.nav.resize(width, 700);
+        QTest::qWait(30);
+        const auto *row = s->findChild<QWidget *>(QStringLiteral("headerActions"));
+        ASSERT_NE(row, nullptr);
+        for (const QScrollArea *area : s->findChildren<QScrollArea *>()) {
+            if (area->isAncestorOf(row)) {
+                EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0) << width;
+            }
+        }
+        for (const char *name : {"printReport", "classicalPredictions", "quickJump"}) {
+            const auto *b = s->findChild<QWidget *>(QLatin1String(name));
+            ASSERT_NE(b, nullptr) << name;
+            const QRect r(b->mapTo(s, QPoint()), b->size());
+            EXPECT_TRUE(s->rect().contains(r)) << name << " at " << width;
+            EXPECT_GE(b->width(), b->sizeHint().width()) << name << " at " << width;
+        }
+    }
+}
+
 TEST_F(ResultScreenTest, ANewChartFromTheParentLeavesTheWorkspaceAlone)
 {
     KundliResultScreen *s = open(ashaIn, ashaChart);
@@ -465,6 +493,29 @@ TEST(WorkspaceTabBarTest, PillsSelectCloseAndNewProfile)
 
 // Choosing another chart moves the highlight over 180 ms: the new pill starts
 // dim and ends lit, the old one the other way round.
+// More charts than a narrow bar holds: the pills scroll with their bar showing,
+// never by the wheel alone.
+TEST(WorkspaceTabBarTest, PillsBeyondTheBarAreReachedByItsBar)
+{
+    AppServices services = testServices();
+    ChartWorkspaceService &ws = *services.workspace;
+    WorkspaceTabBar bar(services, [] {}, [](int) {});
+    for (const char *name : {"Asha", "Ravi", "Meena", "Kiran"}) {
+        const KundliInput in = birth(QString::fromLatin1(name));
+        ws.openChart(ptr(in), chartFor(in));
+    }
+    bar.resize(420, WorkspaceTabBar::kHeight);
+    bar.show();
+    QTest::qWait(30);
+    auto *strip = bar.findChild<QScrollArea *>();
+    ASSERT_NE(strip, nullptr);
+    ASSERT_GT(strip->horizontalScrollBar()->maximum(), 0);
+    EXPECT_TRUE(strip->horizontalScrollBar()->isVisible());
+    // The pills stay whole above the bar.
+    for (const QWidget *pill : strip->widget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        EXPECT_LE(pill->geometry().bottom(), strip->viewport()->height()) << pill->objectName().toStdString();
+}
+
 TEST(WorkspaceTabBarTest, HighlightMovesOverAShortAnimation)
 {
     AppServices services = testServices();

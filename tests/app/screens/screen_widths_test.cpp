@@ -9,7 +9,8 @@
 // are written; VT_TOUR_SIZES (e.g. 800x600,1024x768) and VT_TOUR_LANGS (e.g.
 // en,hi,ta) run every size in every language given instead, VT_TOUR_ONLY (a
 // pattern of view names, e.g. module1.|home0) narrows it, VT_TOUR_SETTLE (ms)
-// waits longer before each picture.
+// waits longer before each picture, VT_TOUR_DEBUG names the parts that hold a
+// page or the window wider than it may be.
 #include "readable_texts.h"
 #include "screen_tour.h"
 #include "support/waits.h"
@@ -65,6 +66,35 @@ QStringList cutOff(QWidget *root) {
                                                 .arg(sa->widget()->width())
                                                 .arg(sa->viewport()->width())
                                                 .arg(where(sa));
+        // Reached only by turning the wheel sideways, or a page that scrolls
+        // sideways as a whole; strips of chips (no vertical scrolling) and
+        // tables may scroll sideways with their bar showing.
+        if (auto *sa = qobject_cast<QAbstractScrollArea *>(w);
+            sa && sa->horizontalScrollBar()->maximum() > 0 && !sa->property("scrolledByArrows").toBool()) {
+            const bool barShown = sa->horizontalScrollBar()->isVisible();
+            const bool page = qobject_cast<QScrollArea *>(sa) && sa->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff;
+            if (!barShown || page) {
+                faults << where(sa) + QStringLiteral(" scrolls %1 px sideways%2")
+                                          .arg(sa->horizontalScrollBar()->maximum())
+                                          .arg(barShown ? QString() : QStringLiteral(" with no bar"));
+                // To find what holds it wide: the innermost parts wider than the page.
+                if (qEnvironmentVariableIsSet("VT_TOUR_DEBUG"))
+                    for (QWidget *c : sa->viewport()->findChildren<QWidget *>()) {
+                        const int need = c->minimumSizeHint().expandedTo(c->minimumSize()).width();
+                        if (!c->isVisibleTo(sa) || need <= sa->viewport()->width() - 40) continue;
+                        bool inner = true;
+                        for (QWidget *k : c->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                            if (k->isVisibleTo(sa) && k->minimumSizeHint().expandedTo(k->minimumSize()).width() >= need - 30)
+                                inner = false;
+                        if (!inner) continue;
+                        faults << QStringLiteral("    held by ") + where(c) + QStringLiteral(" min %1").arg(need);
+                        for (QWidget *k : c->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                            if (k->isVisibleTo(sa))
+                                faults << QStringLiteral("      ") + where(k) +
+                                              QStringLiteral(" min %1").arg(k->minimumSizeHint().expandedTo(k->minimumSize()).width());
+                    }
+            }
+        }
         if (p && !inViewport && w->width() > 2 && w->geometry().right() > p->width() + 1)
             faults << where(w) + QStringLiteral(" reaches x=%1 in a %2 wide %3")
                                      .arg(w->geometry().right())
@@ -165,10 +195,13 @@ TEST(ScreenWidthsChecker, FindsCutOffContent) {
     EXPECT_TRUE(faults[0].contains(QStringLiteral("reaches x=499")) ||
                 faults[1].contains(QStringLiteral("reaches x=499")));
 
+    // A strip of chips may scroll sideways with its bar showing; a page that
+    // scrolls up and down may not, and nothing may scroll with its bar hidden.
     QWidget ok;
     ok.resize(300, 200);
     auto *area = new QScrollArea(&ok);
     area->setWidgetResizable(true);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setGeometry(ok.rect());
     auto *wide = new QWidget;
     wide->setMinimumSize(500, 40);
@@ -176,9 +209,15 @@ TEST(ScreenWidthsChecker, FindsCutOffContent) {
     ok.show();
     test::drainEvents();
     EXPECT_TRUE(cutOff(&ok).isEmpty()) << cutOff(&ok).join(u'\n').toStdString();
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    QTest::qWait(1);
+    ASSERT_EQ(cutOff(&ok).size(), 1) << cutOff(&ok).join(u'\n').toStdString();
+    EXPECT_TRUE(cutOff(&ok)[0].contains(QStringLiteral("px sideways"))) << cutOff(&ok)[0].toStdString();
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     test::drainEvents();
-    EXPECT_EQ(cutOff(&ok).size(), 1) << cutOff(&ok).join(u'\n').toStdString();
+    EXPECT_EQ(cutOff(&ok).size(), 2) << cutOff(&ok).join(u'\n').toStdString();
+    EXPECT_TRUE(cutOff(&ok).join(u'\n').contains(QStringLiteral("sideways with no bar")));
 }
 
 // One window size and language a test, so they run side by side.
@@ -211,8 +250,13 @@ TEST_P(ScreenWidths, EveryViewFitsAndReads) {
             QTest::qWait(250);
             const auto check = [&] {
                 QStringList f = cutOff(&win.nav);
-                if (win.nav.width() > size.width())
+                if (win.nav.width() > size.width()) {
                     f.prepend(QStringLiteral("the window cannot be narrower than %1").arg(win.nav.width()));
+                    if (qEnvironmentVariableIsSet("VT_TOUR_DEBUG"))
+                        for (QWidget *c : win.nav.findChildren<QWidget *>())
+                            if (c->isVisibleTo(&win.nav) && c->minimumSizeHint().width() > 300)
+                                std::cout << where(c).toStdString() << " min " << c->minimumSizeHint().width() << " w " << c->width() << "\n";
+                }
                 QImage img = test::renderShot(&win.nav, QString(), 0);
                 img = img.scaled(win.nav.size()).convertToFormat(QImage::Format_RGB32);
                 // Contrast, cut glyphs, English left and strips that scroll
