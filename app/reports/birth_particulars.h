@@ -1,5 +1,6 @@
 #pragma once
 #include "models/kundli_model.h"
+#include "utils/birth_moment.h"
 #include "utils/clock.h"
 
 #include <QString>
@@ -18,7 +19,10 @@ struct BirthParticulars {
     QString dashaBalance, currentDasha;
 };
 
+// The weekday, panchang, sunrise and dasha read the birth moment (its place
+// and clock on a relocated input); "—" without one.
 BirthParticulars birthParticulars(const KundliResult &chart, const KundliInput &input,
+                                  const std::optional<BirthMoment> &birth,
                                   const Clock &clock = SystemClock::instance());
 
 // The first planet of that name (any case), else nothing.

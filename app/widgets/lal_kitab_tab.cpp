@@ -82,7 +82,7 @@ LalKitabTab::LalKitabTab(KundliResult result, KundliInput input, const Clock &cl
 }
 
 LalKitabTab::LalKitabTab(const ChartContext &context, std::function<void()> onPrint, QWidget *parent)
-    : QWidget(parent), m_result(*context.result), m_input(*context.input), m_print(std::move(onPrint)),
+    : QWidget(parent), m_result(*context.result), m_birthDate(lalKitabBirthDateOr1973(context)), m_print(std::move(onPrint)),
       m_translation(context.translation)
 {
     setObjectName(QStringLiteral("lalKitabTab"));
@@ -136,7 +136,7 @@ void LalKitabTab::setSelectedAge(int age)
 void LalKitabTab::setChart(KundliResult result, KundliInput input)
 {
     m_result = std::move(result);
-    m_input = std::move(input);
+    m_birthDate = lalKitabBirthDateOr1973(BirthMoment::fromInput(input), input);
     rebuild();
 }
 
@@ -170,7 +170,7 @@ void LalKitabTab::rebuild()
     m_varshTitle = m_varshPill = m_varshAgeLabel = nullptr;
     clearLayout(m_column);
 
-    const LalKitabAnalysis a = LalKitabService::analyzeKundli(m_result, m_input);
+    const LalKitabAnalysis a = LalKitabService::analyzeKundli(m_result, m_birthDate);
     const int active = a.activeDebtCount();
     m_column->addWidget(buildExecutiveBanner(a.tevaType, active));
     m_column->addWidget(buildSectionPills(active));

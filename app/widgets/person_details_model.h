@@ -1,5 +1,6 @@
 #pragma once
 #include "models/kundli_model.h"
+#include "utils/birth_moment.h"
 
 #include <QList>
 #include <QString>
@@ -21,7 +22,10 @@ struct PersonDetailsView {
     QList<DetailRow> rows; // 20, in the fixed order
 };
 
-PersonDetailsView personDetailsView(const KundliResult &chart, const KundliInput &input);
+// The birth rows read the birth moment (its place and clock on a relocated
+// input); "—" where it does not read.
+PersonDetailsView personDetailsView(const KundliResult &chart, const KundliInput &input,
+                                    const std::optional<BirthMoment> &birth);
 
 // "28 : 36 : N": degrees, minutes with two digits, the hemisphere letter.
 QString formatDms(const QString &positive, const QString &negative, double angle);
