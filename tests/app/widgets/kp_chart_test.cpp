@@ -25,7 +25,11 @@ KundliInputPtr _input(const QString &dob = QStringLiteral("2000-01-01"), const Q
 
 KpChartData _data(const KundliResult &c, const QString &dob = QStringLiteral("2000-01-01"))
 {
-    return buildKpData(c, dob, QStringLiteral("17:30"), 5.5);
+    KundliInput in;
+    in.dob = dob;
+    in.tob = QStringLiteral("17:30");
+    in.timezone = 5.5;
+    return buildKpData(c, BirthMoment::fromInput(in));
 }
 
 TEST(KpChartView, ChartCardInspectorAndPillarsFollowTheReading)
