@@ -17,6 +17,7 @@ struct BirthParticulars {
     QString tithi, paksha, panchangNakshatra, yoga, karana, sunrise, sunset;
     QString paya, varna, vashya, yoni, gana, nadi, tatwa, tatwaLord;
     QString dashaBalance, currentDasha;
+    bool operator==(const BirthParticulars &) const = default;
 };
 
 // The weekday, panchang, sunrise and dasha read the birth moment (its place

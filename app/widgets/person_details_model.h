@@ -15,6 +15,7 @@ struct DetailRow {
     QString label, value;
     bool emphasised = false; // the time-correction rows and Ishtkaal
     bool verbatim = false;   // the user's own text: shown as it is, never translated
+    bool operator==(const DetailRow &) const = default;
 };
 
 struct PersonDetailsView {

@@ -85,13 +85,19 @@ TEST(PersonDetails, DefaultsAndWraps)
     in.longitude = -75; // on its zone meridian
     const PersonDetailsView v = personDetailsView(normalChart(), in, BirthMoment::fromInput(in));
     EXPECT_EQ(v.heading, QStringLiteral("Person Details"));
-    EXPECT_EQ(row(v, "Date of Birth"), QStringLiteral("1 : 1 : 2000"));
-    EXPECT_EQ(row(v, "Time of Birth"), QStringLiteral("9 : 7 : 0"));
+    // No date of birth: no made-up 1 January 2000, and nothing timed from it.
+    for (const char *label : {"Date of Birth", "Time of Birth", "Day of Birth", "LMT at Birth", "GMT at Birth",
+                              "Sunrise", "Ishtkaal"})
+        EXPECT_EQ(row(v, label), QStringLiteral("—")) << label;
     EXPECT_EQ(row(v, "Sex"), QStringLiteral("—")); // never a made-up gender
     EXPECT_EQ(row(v, "Time zone"), QStringLiteral("UTC-5.0"));
     EXPECT_EQ(row(v, "Local Time Correction"), QStringLiteral("+00.00.00"));
-    EXPECT_EQ(row(v, "LMT at Birth"), QStringLiteral("09:07:00"));
-    EXPECT_EQ(row(v, "GMT at Birth"), QStringLiteral("14:07:00"));
+    in.dob = QStringLiteral("2000-01-01");
+    in.tob = QStringLiteral("9:07");
+    const PersonDetailsView timed = personDetailsView(normalChart(), in, BirthMoment::fromInput(in));
+    EXPECT_EQ(row(timed, "Time of Birth"), QStringLiteral("9 : 7 : 0"));
+    EXPECT_EQ(row(timed, "LMT at Birth"), QStringLiteral("09:07:00"));
+    EXPECT_EQ(row(timed, "GMT at Birth"), QStringLiteral("14:07:00"));
     EXPECT_EQ(row(personDetailsView(normalChart(), delhi("2000-01-01", "00:30"), BirthMoment::fromInput(delhi("2000-01-01", "00:30"))), "GMT at Birth"), QStringLiteral("19:00:00"));
 }
 
