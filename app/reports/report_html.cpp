@@ -335,9 +335,9 @@ QString orDash(const QString &text)
     return text.trimmed().isEmpty() ? QStringLiteral("—") : text;
 }
 
-QString birthMoment(const KundliInput &input)
+QString birthMomentText(const std::optional<BirthMoment> &birth, const KundliInput &input)
 {
-    return orDash(input.dob) + QStringLiteral(" at ") + orDash(input.tob);
+    return orDash(birthDateShown(birth, input)) + QStringLiteral(" at ") + orDash(birthTimeShown(birth, input));
 }
 
 } // namespace vt::report

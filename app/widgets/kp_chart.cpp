@@ -119,8 +119,7 @@ void KpChart::recompute()
 {
     static const KundliResult none;
     const KundliResult &c = m_chart ? *m_chart : none;
-    m_data = m_input ? buildKpData(c, m_input->dob, m_input->tob, m_input->timezone, m_data.kpAyanamsa)
-                     : buildKpData(c, {}, {}, 0, m_data.kpAyanamsa);
+    m_data = buildKpData(c, m_input ? BirthMoment::fromInput(*m_input) : std::nullopt, m_data.kpAyanamsa);
     rebuild();
 }
 

@@ -66,7 +66,7 @@ void MedicalAstrologyTab::analyse()
 {
     m_readable = MedicalAstrologyService::isReadable(*m_chart);
     m_reading = std::make_shared<const MedicalAstrologyResult>(
-        MedicalAstrologyService::analyzeMedicalAstrology(*m_chart, *m_input, m_clock));
+        MedicalAstrologyService::analyzeMedicalAstrology(*m_chart, *m_input, BirthMoment::fromInput(*m_input), m_clock));
     ++m_runs;
 }
 

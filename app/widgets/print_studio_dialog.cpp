@@ -4,6 +4,7 @@
 #include "reports/report_file.h"
 #include "reports/report_opener.h"
 #include "services/preferences.h"
+#include "utils/birth_moment.h"
 #include "utils/app_theme.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/buttons.h"
@@ -259,12 +260,13 @@ ModalOverlay *PrintStudio::show(QWidget *anchor, KundliResult chart, KundliInput
     const QString dash = QStringLiteral("—");
     auto orDash = [&](const QString &t) { return t.trimmed().isEmpty() ? dash : t; };
     const bool ascOk = s->chart.ascendantSignNo >= 1 && s->chart.ascendantSignNo <= 12;
+    const std::optional<BirthMoment> birth = BirthMoment::fromInput(s->input);
     clientCol->addWidget(ui::plainLabel(ui::tr(QStringLiteral("Dossier Prepared For:")) +
                                             QStringLiteral(" %1 (%2)").arg(orDash(s->input.name), orDash(s->input.gender)),
                                         {.px = 14, .weight = 700, .color = AppTheme::maroonText, .wrap = true}));
     clientCol->addWidget(ui::plainLabel(
         QStringLiteral("%1 %2 %3 • %4 %5 • %6 %7")
-            .arg(ui::tr(QStringLiteral("DOB:")), orDash(s->input.dob), orDash(s->input.tob),
+            .arg(ui::tr(QStringLiteral("DOB:")), orDash(birthDateShown(birth, s->input)), orDash(birthTimeShown(birth, s->input)),
                  ui::tr(QStringLiteral("Place:")), orDash(s->input.place), ui::tr(QStringLiteral("Ascendant:")),
                  ascOk ? QStringLiteral("%1 (%2)").arg(signNameOfNumber(s->chart.ascendantSignNo)).arg(s->chart.ascendantSignNo)
                        : dash),

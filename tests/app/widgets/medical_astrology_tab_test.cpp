@@ -71,7 +71,7 @@ KundliResultPtr scorpioChart()
 
 MedicalAstrologyResult readingOf(const KundliResult &chart)
 {
-    return MedicalAstrologyService::analyzeMedicalAstrology(chart, *inputOn("1990-03-05"), testClock());
+    return MedicalAstrologyService::analyzeMedicalAstrology(chart, *inputOn("1990-03-05"), BirthMoment::fromInput(*inputOn("1990-03-05")), testClock());
 }
 
 QStringList docTexts(const mdoc::Doc &d)
@@ -243,7 +243,7 @@ TEST(MedicalTabModel, MatrixFiltersAndSearch)
     EXPECT_GT(count("all", "शनि"), 0);
     // A clock before birth: nothing is active.
     const FixedClock early(QDateTime(QDate(1980, 1, 1), QTime(0, 0)));
-    const auto before = MedicalAstrologyService::analyzeMedicalAstrology(*scorpioChart(), *inputOn("1990-03-05"), early);
+    const auto before = MedicalAstrologyService::analyzeMedicalAstrology(*scorpioChart(), *inputOn("1990-03-05"), BirthMoment::fromInput(*inputOn("1990-03-05")), early);
     EXPECT_EQ(std::count_if(before.lifetimeDashaMatrix.begin(), before.lifetimeDashaMatrix.end(),
                             [](const auto &row) { return medtab::matrixRowPasses(row, s("active"), {}); }),
               0);

@@ -41,7 +41,7 @@ VarshphalTabState stateFor(int age, const QString &section = QStringLiteral("ove
     VarshphalTabState s;
     s.selectedAge = age;
     s.activeSubmodule = section;
-    s.cachedResult = std::make_shared<const VarshphalResult>(VarshphalService::calculateVarshphal(age, *in, *natalOf(in)));
+    s.cachedResult = std::make_shared<const VarshphalResult>(VarshphalService::calculateVarshphal(age, BirthMoment::fromInput(*in), *in, *natalOf(in)));
     return s;
 }
 
@@ -140,8 +140,9 @@ TEST(VarshphalTabModel, UnusableChartShowsOnlyTheReason)
 {
     VarshphalTabState s;
     s.selectedAge = 30;
-    s.problem = VarshphalService::inputProblem(30, *inputOf(), test::emptyChart());
-    s.cachedResult = std::make_shared<const VarshphalResult>(VarshphalService::calculateVarshphal(30, *inputOf(), test::emptyChart()));
+    const std::optional<BirthMoment> birth = BirthMoment::fromInput(*inputOf());
+    s.problem = VarshphalService::inputProblem(30, birth, test::emptyChart());
+    s.cachedResult = std::make_shared<const VarshphalResult>(VarshphalService::calculateVarshphal(30, birth, *inputOf(), test::emptyChart()));
     const VarshphalTabView v = varshphalTabView(s, true, {});
     EXPECT_FALSE(v.problem.isEmpty());
     EXPECT_TRUE(v.tiles.isEmpty());
@@ -226,7 +227,7 @@ TEST(VarshphalTabWidget, FixtureChartsNeverCrash)
         VarshphalTab tab(std::make_shared<const KundliResult>(c), inputOf(), clock);
         tab.resize(900, 700);
         tab.show();
-        const bool usable = VarshphalService::inputProblem(tab.state().selectedAge, *inputOf(), c).isEmpty();
+        const bool usable = VarshphalService::inputProblem(tab.state().selectedAge, BirthMoment::fromInput(*inputOf()), c).isEmpty();
         EXPECT_EQ(tab.findChild<QWidget *>(QStringLiteral("varshphalProblem"))->isVisibleTo(&tab), !usable);
         EXPECT_EQ(tab.findChild<QWidget *>(QStringLiteral("section:overview")) != nullptr, usable);
         EXPECT_TRUE(test::shotShowsItsTexts(&tab, QStringLiteral("varshphal_fixture_%1").arg(c.planets.size())));
