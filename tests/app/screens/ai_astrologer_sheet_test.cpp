@@ -16,6 +16,7 @@
 #include "widgets/snackbar.h"
 #include "support/chart_fixtures.h"
 #include "support/view_shot.h"
+#include "support/waits.h"
 #include "utils/astro_deities.h"
 
 #include <QCalendarWidget>
@@ -142,11 +143,19 @@ TEST(AiAstrologerSheet, ClosingWhileAnAnswerIsPendingDropsIt) {
     o.result = sampleChart();
     auto *sheet = new AiAstrologerSheet(services, o);
     ASSERT_TRUE(waitFor([&] { return sheet->messages().size() == 1; }));
+    const auto answersKept = [&] {
+        int n = 0;
+        for (const QString &k : services.preferences->keys())
+            n += k.startsWith(QLatin1String(AiAstrologerService::kCachePrefix)) ? 1 : 0;
+        return n;
+    };
+    ASSERT_EQ(answersKept(), 0);
     sheet->send(QStringLiteral("Will I get a job?"));
     ASSERT_TRUE(sheet->thinking());
     delete sheet;
-    QTest::qWait(300); // the pending answer completes against a closed sheet without effect
-    SUCCEED();
+    // The pending answer completes (and is kept for next time) against a closed sheet without effect.
+    EXPECT_TRUE(waitUntil([&] { return answersKept() == 1; }, "the pending answer"));
+    drainEvents();
 }
 
 TEST(AiAstrologerSheet, WithoutAChartTheFormTakesOverAndKeepsTheQuestion) {
