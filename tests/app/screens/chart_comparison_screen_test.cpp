@@ -281,11 +281,11 @@ TEST_F(ComparisonFixture, Screenshots) {
                 for (int t : {0, 1, 3, 4}) {
                     page->setTab(t);
                     win.nav.resize(size); // a wider build before may have grown the window
-                    EXPECT_FALSE(test::renderShot(&win.nav, QStringLiteral("compare_%1_tab%2").arg(name).arg(t) + tag, 120).isNull());
+                    EXPECT_FALSE(test::renderShot(&win.nav, QStringLiteral("compare_%1_tab%2").arg(name).arg(t) + tag).isNull());
                 }
             }
             QCoro::waitFor(page->pickChartFor(1));
-            EXPECT_FALSE(test::renderShot(&win.nav, "compare_picker" + tag, 120).isNull());
+            EXPECT_FALSE(test::renderShot(&win.nav, "compare_picker" + tag).isNull());
             for (ModalOverlay *o : ModalOverlay::openIn(win.nav.window())) o->dismiss();
         }
     };

@@ -3,14 +3,12 @@
 // shows less than its text needs. With VT_SHOT_DIR set the pictures are
 // written; VT_TOUR_SIZES (e.g. 800x600,1024x768,1280x720,1920x1080) and
 // VT_TOUR_LANGS (e.g. en,hi,ta) widen the tour to look at by eye, VT_TOUR_ONLY
-// (a pattern of view names, e.g. module1.|home0) narrows it, VT_TOUR_SETTLE
-// (ms) waits longer before each picture.
+// (a pattern of view names, e.g. module1.|home0) narrows it.
 #include "screen_tour.h"
 #include "support/waits.h"
 
 #include <QAbstractScrollArea>
 #include <QCoroTask>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -155,10 +153,9 @@ TEST_P(ScreenWidths, EveryViewFits) {
             v.open(win);
             win.nav.resize(size);
             const QString name = QStringLiteral("%1_%2_%3").arg(v.name, lang).arg(size.width());
-            // Pages load and build in stages: a fault must outlast them to count.
-            QElapsedTimer t;
-            t.start();
-            QTest::qWait(250);
+            // Pages load and build in stages (the next turn, the offline replies, a fade): a fault
+            // must outlast them to count.
+            EXPECT_TRUE(test::settled(&win.nav)) << name.toStdString();
             const auto check = [&] {
                 QStringList f = cutOff(&win.nav);
                 if (win.nav.width() > size.width())
@@ -166,12 +163,13 @@ TEST_P(ScreenWidths, EveryViewFits) {
                 return f;
             };
             QStringList faults = check();
-            while (!faults.isEmpty() && t.elapsed() < 1500) {
-                win.nav.resize(size); // as a user goes on dragging once a view has made room
-                QTest::qWait(100);
+            // As a user goes on dragging once a view has made room; a few passes at most.
+            for (int pass = 0; pass < 4 && !faults.isEmpty(); ++pass) {
+                win.nav.resize(size);
+                EXPECT_TRUE(test::settled(&win.nav)) << name.toStdString();
                 faults = check();
             }
-            test::renderShot(&win.nav, name, qEnvironmentVariableIntValue("VT_TOUR_SETTLE"));
+            test::renderShot(&win.nav, name);
             if (!known(v.name, size.width())) {
                 EXPECT_TRUE(faults.isEmpty())
                     << name.toStdString() << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString();

@@ -139,7 +139,7 @@ namespace {
 void shoot(const QString &lang) {
     ThemeScope theme;
     Page p;
-    EXPECT_TRUE(shotShowsItsTexts(p.screen, QStringLiteral("temple_darshan_") + lang, 100));
+    EXPECT_TRUE(shotShowsItsTexts(p.screen, QStringLiteral("temple_darshan_") + lang));
 }
 
 } // namespace

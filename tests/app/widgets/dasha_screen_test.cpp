@@ -40,7 +40,7 @@ TEST(DashaScreenWidget, ClicksSelectCategorySystemAndCard)
     DashaScreen &w = f.w;
     ASSERT_TRUE(w.view().spotlight.has_value());
     EXPECT_NE(w.findChild<QWidget *>(QStringLiteral("dashaSpotlight")), nullptr);
-    EXPECT_TRUE(shotShowsItsTexts(&w, QStringLiteral("dasha_vimshottari"), 50, std::nullopt, QPoint(2, 2)));
+    EXPECT_TRUE(shotShowsItsTexts(&w, QStringLiteral("dasha_vimshottari")));
 
     auto *rashi = w.findChild<QPushButton *>(QStringLiteral("category:Rashi"));
     ASSERT_NE(rashi, nullptr);
