@@ -110,7 +110,7 @@ TEST(DashaScreenWidget, NarrowListKeepsItsTextsApartAndTheBandScrolls)
     Shown f;
     f.w.resize(800, 600);
     f.w.toggleCard(1); // a card with its sub-periods open
-    QTest::qWait(20);
+    ASSERT_TRUE(settled(&f.w));
     auto *list = f.w.findChild<ScenePanel *>(QStringLiteral("dashaPeriods"));
     ASSERT_NE(list, nullptr);
     ASSERT_LT(list->width(), 520);
