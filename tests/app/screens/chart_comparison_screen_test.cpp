@@ -106,7 +106,7 @@ TEST_F(ComparisonFixture, ASavedRecordIsComputedInItsOwnZone) {
 TEST_F(ComparisonFixture, FamousPeopleAreOfferedAndComputedInTheirOwnZone) {
     // The shipped archive has no rows yet; the library's fixture archive has.
     // Loads of earlier pages (process-wide) end first.
-    QTest::qWait(150);
+    ASSERT_TRUE(test::waitUntil([] { return !FamousPeopleService::loading(); }, "earlier reads of the archive"));
     FamousPeopleService::forget();
     services.assets = std::make_shared<FileAssets>(vt::test::sourceDir() + QStringLiteral("/tests/fixtures/famous"));
     open(ComparisonMode::Vedic);
@@ -196,7 +196,8 @@ TEST_F(ComparisonFixture, TheChartChoiceOffersTheOpenTabsTheVaultAndTheArchive) 
     };
     services.workspace->openChart(std::make_shared<KundliInput>(asha), result(asha));
     services.workspace->openChart(std::make_shared<KundliInput>(ravi), result(ravi));
-    QTest::qWait(150); // loads of earlier pages (process-wide) end first
+    // Loads of earlier pages (process-wide) end first.
+    ASSERT_TRUE(test::waitUntil([] { return !FamousPeopleService::loading(); }, "earlier reads of the archive"));
     FamousPeopleService::forget();
     open(ComparisonMode::Vedic);
 
