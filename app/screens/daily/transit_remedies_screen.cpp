@@ -9,6 +9,7 @@
 #include "utils/app_theme.h"
 #include "utils/clock.h"
 #include "utils/json_read.h"
+#include "utils/timers.h"
 #include "widgets/async_guard.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/buttons.h"
@@ -31,7 +32,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace vt {
@@ -90,15 +90,16 @@ QWidget *_section(const QString &heading)
     return w;
 }
 
-// A sync button whose icon turns as a small ring while `busy`.
-QPushButton *_syncButton(const QString &text, bool busy)
+// A sync button whose icon turns as a small ring while `busy`, a step each frame of a timer of `timers`.
+QPushButton *_syncButton(const QString &text, bool busy, const Timers &timers)
 {
     auto *b = makeButton(ButtonKind::Primary, text, busy ? QStringView() : u"sync");
     b->setProperty("busy", busy);
     if (!busy)
         return b;
     constexpr int kPx = 16;
-    auto *timer = new QTimer(b);
+    Timer *timer = timers.make(80).release();
+    timer->setParent(b);
     auto angle = std::make_shared<int>(0);
     const auto draw = [b, angle] {
         const qreal dpr = b->devicePixelRatioF();
@@ -113,8 +114,8 @@ QPushButton *_syncButton(const QString &text, bool busy)
         *angle = (*angle + 30) % 360;
     };
     draw();
-    QObject::connect(timer, &QTimer::timeout, b, draw);
-    timer->start(80);
+    QObject::connect(timer, &Timer::timeout, b, draw);
+    timer->start();
     return b;
 }
 
@@ -346,7 +347,7 @@ void TransitRemediesScreen::rebuild()
     source->setSpacing(4);
     source->addWidget(badge);
     h->addLayout(source);
-    QPushButton *sync = _syncButton(ui::tr(QStringLiteral("Server Sync")), m_loading);
+    QPushButton *sync = _syncButton(ui::tr(QStringLiteral("Server Sync")), m_loading, *m_services.timers);
     sync->setObjectName(QStringLiteral("serverSync"));
     sync->setToolTip(ui::tr(QStringLiteral("Sync with Cloud Server (with Local Fallover)")));
     connect(sync, &QPushButton::clicked, this, [this] { loadTransits(true); });

@@ -284,7 +284,7 @@ TEST_F(KundliTabTest, RetypingThePlaceClearsTheChosenOne)
         QCoro::waitFor(form->generate());
         if (*c.error) {
             EXPECT_EQ(form->lastError(), QString::fromUtf8(c.error));
-            QTest::qWait(10);
+            test::drainEvents(); // a calculation it queued would run here
             EXPECT_EQ(tab->calculations(), before);
             EXPECT_FALSE(prefs->contains(QStringLiteral("birth_data")));
         } else {

@@ -670,7 +670,7 @@ TEST(ResultScreenShots, EveryModuleStandsOnTheFramesLightGround)
     for (int module : {15, 3, 20}) {
         auto *s = new KundliResultScreen(services, ptr(a), chartFor(a), module);
         win.nav.push(s);
-        QTest::qWait(50);
+        ASSERT_TRUE(settled(&win.nav));
         const QImage img = win.nav.grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QWidget *m = s->moduleView();
         // The page's left margin: only the ground shows there.

@@ -278,8 +278,8 @@ TEST(MantrasScreen, IndicatorUntilTheListThenPullToRefresh)
     EXPECT_FALSE(screen.isRefreshing());
 
     // A mouse drag down from the top pulls too, once per drag.
+    // (The drag has no clock: no pause after the wheel is needed.)
     bar->setValue(0);
-    QTest::qWait(PullToRefresh::kGestureGapMs + 50);
     QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(8, 20));
     QMouseEvent move(QEvent::MouseMove, QPointF(8, 20 + PullToRefresh::kDragPull + 5), viewport->mapToGlobal(QPointF(8, 120)),
                      Qt::NoButton, Qt::LeftButton, Qt::NoModifier);

@@ -8,16 +8,14 @@
 // stays within a few minutes (see kRuns). With VT_SHOT_DIR set the pictures
 // are written; VT_TOUR_SIZES (e.g. 800x600,1024x768) and VT_TOUR_LANGS (e.g.
 // en,hi,ta) run every size in every language given instead, VT_TOUR_ONLY (a
-// pattern of view names, e.g. module1.|home0) narrows it, VT_TOUR_SETTLE (ms)
-// waits longer before each picture, VT_TOUR_DEBUG names the parts that hold a
-// page or the window wider than it may be.
+// pattern of view names, e.g. module1.|home0) narrows it, VT_TOUR_DEBUG names
+// the parts that hold a page or the window wider than it may be.
 #include "readable_texts.h"
 #include "screen_tour.h"
 #include "support/waits.h"
 
 #include <QAbstractScrollArea>
 #include <QCoroTask>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -210,7 +208,7 @@ TEST(ScreenWidthsChecker, FindsCutOffContent) {
     test::drainEvents();
     EXPECT_TRUE(cutOff(&ok).isEmpty()) << cutOff(&ok).join(u'\n').toStdString();
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    QTest::qWait(1);
+    test::drainEvents();
     ASSERT_EQ(cutOff(&ok).size(), 1) << cutOff(&ok).join(u'\n').toStdString();
     EXPECT_TRUE(cutOff(&ok)[0].contains(QStringLiteral("px sideways"))) << cutOff(&ok)[0].toStdString();
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -244,10 +242,9 @@ TEST_P(ScreenWidths, EveryViewFitsAndReads) {
             v.open(win);
             win.nav.resize(size);
             const QString name = QStringLiteral("%1_%2_%3").arg(v.name, run.lang).arg(size.width());
-            // Pages load and build in stages: a fault must outlast them to count.
-            QElapsedTimer t;
-            t.start();
-            QTest::qWait(250);
+            // Pages load and build in stages (the next turn, the offline replies, a fade): a fault
+            // must outlast them to count.
+            EXPECT_TRUE(test::settled(&win.nav)) << name.toStdString();
             const auto check = [&] {
                 QStringList f = cutOff(&win.nav);
                 if (win.nav.width() > size.width()) {
@@ -278,12 +275,13 @@ TEST_P(ScreenWidths, EveryViewFitsAndReads) {
                 return open;
             };
             QStringList faults = check();
-            while (!faults.isEmpty() && t.elapsed() < 1500) {
-                win.nav.resize(size); // as a user goes on dragging once a view has made room
-                QTest::qWait(100);
+            // As a user goes on dragging once a view has made room; a few passes at most.
+            for (int pass = 0; pass < 4 && !faults.isEmpty(); ++pass) {
+                win.nav.resize(size);
+                EXPECT_TRUE(test::settled(&win.nav)) << name.toStdString();
                 faults = check();
             }
-            test::renderShot(&win.nav, name, qEnvironmentVariableIntValue("VT_TOUR_SETTLE"));
+            test::renderShot(&win.nav, name);
             EXPECT_TRUE(faults.isEmpty())
                 << name.toStdString() << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
             for (ModalOverlay *o : ModalOverlay::openIn(&win.nav)) delete o;

@@ -405,7 +405,7 @@ TEST(MedicalTab, PicturesInEnglishAndHindi)
                                              .arg(QLatin1String(c.name), QLatin1String(lang))
                                              .arg(size.width())
                                              .arg(m.id);
-                    const QImage img = renderShot(&tab, base, 40);
+                    const QImage img = renderShot(&tab, base);
                     EXPECT_EQ(img.size(), size * img.devicePixelRatio()) << m.id.toStdString();
                     // The whole section at the tab's width, to look at below the fold.
                     QWidget *section = tab.sectionWidget();

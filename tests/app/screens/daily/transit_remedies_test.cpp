@@ -5,6 +5,7 @@
 #include "app/screens/shell_fixture.h"
 #include "support/api_fixtures.h"
 #include "support/chart_fixtures.h"
+#include "support/waits.h"
 #include "widgets/desktop_app_sidebar.h"
 
 #include <QCoreApplication>
@@ -203,6 +204,7 @@ namespace {
 // A logged-in account on the fake server, its saved charts answered from `charts`.
 struct SyncedPage {
     ApiHarness h;
+    test::HandTimers timers; // the sync spinner's frames
     AppServices services = testServices();
     Window win;
     RecordingNavigator *shell = new RecordingNavigator;
@@ -214,6 +216,7 @@ struct SyncedPage {
         h.startLoggedIn(QJsonObject{{"id", 41}, {"email", "asha@example.com"}, {"name", "Asha"}});
         services.api = h.api.get();
         services.http = std::make_shared<NetworkHttp>();
+        services.timers = &timers;
         win.nav.push(shell);
         screen = new TransitRemediesScreen(services);
         win.nav.push(screen);
@@ -289,15 +292,11 @@ TEST(TransitRemediesScreen, ServerSyncTurnsItsSpinnerWhileItLoads)
     EXPECT_TRUE(sync()->property("busy").toBool());
     EXPECT_TRUE(sync()->isEnabled());
     EXPECT_EQ(sync()->text(), "Server Sync");
-    // Its icon turns (a rebuild meanwhile, when the profiles arrive, makes a new one: look again).
-    bool turned = false;
-    for (int i = 0; i < 3 && !turned; ++i) {
-        QPointer<QPushButton> b = sync();
-        const QImage before = b->icon().pixmap(16).toImage();
-        QTest::qWait(120);
-        turned = b && before != b->icon().pixmap(16).toImage();
-    }
-    EXPECT_TRUE(turned);
+    // Its icon turns a step at each frame of its timer.
+    QPushButton *b = sync();
+    const QImage before = b->icon().pixmap(16).toImage();
+    ASSERT_GE(p.timers.elapse(80), 1);
+    EXPECT_NE(before, b->icon().pixmap(16).toImage());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !p.screen->isLoading(); }, 3000));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(sync()->property("busy").toBool());
