@@ -254,7 +254,7 @@ TEST_P(ScreenWidths, EveryViewFitsAndReads) {
                             if (c->isVisibleTo(&win.nav) && c->minimumSizeHint().width() > 300)
                                 std::cout << where(c).toStdString() << " min " << c->minimumSizeHint().width() << " w " << c->width() << "\n";
                 }
-                QImage img = test::renderShot(&win.nav, QString(), 0);
+                QImage img = test::renderShot(&win.nav, QString());
                 img = img.scaled(win.nav.size()).convertToFormat(QImage::Format_RGB32);
                 // Contrast, cut glyphs, English left and strips that scroll
                 // sideways are found but not yet
