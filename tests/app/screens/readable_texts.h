@@ -207,7 +207,7 @@ inline double needed(double px) { return px >= 18 ? 3.0 : 4.5; }
 inline bool keptByDesign(const QString &word, const QStringList &alsoKept) {
     static const QRegularExpression code(QStringLiteral(
         "\\A(?:D\\d+|[A-Z]{1,5}\\d*|[A-Z]\\d+|AM|PM|am|pm|UTC|GMT|LMT|IST|CEST|KP|SAV|BAV|CSL|PDF|jhd|xml|pdf|txt|csv|"
-        "Veltrana|Quelmar|Google|Gemini|Parashara|Parashara's|Light|GeoNames|geonames|org|app|support|veltrana|"
+        "Veltrana|Quelmar|Google|Gemini|Parashara|Parashara's|Light|Jagannatha|Hora|GeoNames|geonames|org|app|support|veltrana|"
         "English|Deutsch|Italiano|Español|Français|Tiếng|Việt|Македонски|macOS|Windows|Linux|Asia|Kolkata|Om)\\z"));
     return code.match(word).hasMatch() || alsoKept.contains(word);
 }
