@@ -96,11 +96,13 @@ void ModalOverlay::relayout() {
     };
     QSize hint = m_content->sizeHint();
     QRect r = place(hint);
-    // The hint's height is for the hint's width: wrapped texts need another
-    // height at the width the content is given.
+    // The hint's height is for the hint's width: wrapped texts may need more
+    // at the width the content is given.
     if (m_content->hasHeightForWidth() && r.width() > 0 && r.width() != hint.width()) {
-        hint.setHeight(m_content->heightForWidth(r.width()));
-        r = place(hint);
+        if (const int need = m_content->heightForWidth(r.width()); need > hint.height()) {
+            hint.setHeight(need);
+            r = place(hint);
+        }
     }
     m_content->setGeometry(r);
     // A slide-in still running would otherwise carry the content back to
