@@ -313,13 +313,16 @@ QWidget *KpChart::buildSummaryCard()
     for (const KpPillar *p : {&m_view.lagna, &m_view.moon}) {
         auto *row = new QHBoxLayout;
         row->setSpacing(10);
-        row->addWidget(_pill(p->label, p->color));
+        row->addWidget(_pill(p->label, p->color), 0, Qt::AlignTop);
         auto *lines = new QVBoxLayout;
         lines->setSpacing(1);
         lines->addWidget(ui::tlabel(p->mainLine, {.px = 13, .weight = 700, .color = p->color}));
         lines->addWidget(ui::tlabel(p->lordsLine, {.px = 11, .color = AppTheme::textMuted}));
+        // Under the lines, not beside them: the card is a narrow column and
+        // the sub lord's name is long in some languages.
+        lines->addSpacing(4);
+        lines->addWidget(_pill(p->badge, 0xFF9C27B0), 0, Qt::AlignLeft);
         row->addLayout(lines, 1);
-        row->addWidget(_pill(p->badge, 0xFF9C27B0));
         v->addLayout(row);
     }
     return card;

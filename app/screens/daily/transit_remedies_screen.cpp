@@ -492,9 +492,13 @@ QWidget *TransitRemediesScreen::buildLeft()
     auto *gl = new QHBoxLayout;
     gl->addWidget(new PlanetGlyph(m_planet, 74));
     auto *lines = new QVBoxLayout;
-    QLabel *head = ui::tlabel(m_planet + QStringLiteral(" in ") + (psign.isEmpty() ? kDash : psign) +
-                                  QStringLiteral(" • House ") + (house > 0 ? QString::number(house) : kDash),
-                              {.px = 16, .weight = 700, .color = AppTheme::maroonText, .wrap = true});
+    const QString placed = m_planet + QStringLiteral(" in ") + (psign.isEmpty() ? kDash : psign);
+    const ui::TextStyle headStyle{.px = 16, .weight = 700, .color = AppTheme::maroonText, .wrap = true};
+    // The dictionary reads "… • House 5"; an unknown house is said in parts.
+    QLabel *head = house > 0 ? ui::tlabel(placed + QStringLiteral(" • House ") + QString::number(house), headStyle)
+                             : ui::plainLabel(ui::tr(placed) + QStringLiteral(" • ") + ui::tr(QStringLiteral("House")) +
+                                                  QLatin1Char(' ') + kDash,
+                                              headStyle);
     head->setObjectName(QStringLiteral("headline"));
     lines->addWidget(head);
     if (house > 0) {

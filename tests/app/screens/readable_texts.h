@@ -207,7 +207,7 @@ inline double needed(double px) { return px >= 18 ? 3.0 : 4.5; }
 inline bool keptByDesign(const QString &word, const QStringList &alsoKept) {
     static const QRegularExpression code(QStringLiteral(
         "\\A(?:D\\d+|[A-Z]{1,5}\\d*|[A-Z]\\d+|AM|PM|am|pm|UTC|GMT|LMT|IST|CEST|KP|SAV|BAV|CSL|PDF|jhd|xml|pdf|txt|csv|"
-        "Veltrana|Quelmar|Google|Gemini|Parashara|Parashara's|Light|GeoNames|geonames|org|app|support|veltrana|"
+        "Veltrana|Quelmar|Google|Gemini|Parashara|Parashara's|Light|Jagannatha|Hora|GeoNames|geonames|org|app|support|veltrana|"
         "English|Deutsch|Italiano|Español|Français|Tiếng|Việt|Македонски|macOS|Windows|Linux|Asia|Kolkata|Om)\\z"));
     return code.match(word).hasMatch() || alsoKept.contains(word);
 }
@@ -295,7 +295,11 @@ inline QStringList faults(QWidget *root, const QImage &img, const Options &o) {
                 out << name + QStringLiteral(": its icon has no glyph");
             else if (r.width() >= 4 && r.height() >= 4 && b->isEnabled() && colours.size() <= 2 &&
                      !qobject_cast<const QLineEdit *>(b->parentWidget())) { // a field's mark is decoration
-                const double c = shot::contrast(glyph, shot::groundIn(img, r));
+                // The rows through the icon: a ground that shades from top to
+                // bottom has a colour a row, and the button's border and text
+                // would otherwise be the colour most of its pixels have.
+                const QRect band(r.left(), r.center().y() - 1, r.width(), 3);
+                const double c = shot::contrast(glyph, shot::groundIn(img, band));
                 if (c < 3.0)
                     out << name + QStringLiteral(": its icon has contrast %1 on its ground").arg(c, 0, 'f', 2);
             }

@@ -23,6 +23,7 @@
 #include <array>
 #include <gtest/gtest.h>
 #include <iostream>
+#include <vector>
 
 using namespace vt;
 
@@ -150,13 +151,8 @@ struct Known {
     const char *lang;
     const char *fault; // a pattern of the fault's text
 };
-const Known kKnown[] = {
-    // The result header's actions row: its buttons are cut at narrow widths.
-    {"^result$", 800, "", "printReport|classicalPredictions|quickJump|scrolls sideways"},
-    // Found by the tour in this change and not yet mended (not the other
-    // change's): the dedication's Tamil paragraph is lower than its text.
-    {"^dialog_dedication$", 800, "ta", "needs"},
-};
+// None now; an entry reads {"^result$", 800, "", "printReport|scrolls sideways"}.
+const std::vector<Known> kKnown = {};
 
 bool known(const QString &view, const TourRun &run, const QString &fault, QSet<int> *used) {
     for (int i = 0; i < int(std::size(kKnown)); ++i) {
