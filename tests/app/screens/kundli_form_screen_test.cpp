@@ -505,7 +505,7 @@ TEST_F(KundliTabTest, BesideTheSidebarEveryChoiceIsInReach)
     row->addWidget(tab, 1);
     w.nav.push(shell);
     w.nav.resize(800, 600);
-    QTest::qWait(100);
+    test::drainEvents();
     auto *scroll = tab->findChild<ScrollPage *>();
     ASSERT_NE(scroll, nullptr);
     EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);

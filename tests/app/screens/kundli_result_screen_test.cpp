@@ -271,7 +271,7 @@ TEST_F(ResultScreenTest, HeaderActionsWrapWhole)
     KundliResultScreen *s = open(ashaIn, ashaChart);
     for (const int width : {1280, 480}) {
         win.nav.resize(width, 700);
-        QTest::qWait(30);
+        test::drainEvents();
         const auto *row = s->findChild<QWidget *>(QStringLiteral("headerActions"));
         ASSERT_NE(row, nullptr);
         for (const QScrollArea *area : s->findChildren<QScrollArea *>()) {
@@ -506,10 +506,9 @@ TEST(WorkspaceTabBarTest, PillsBeyondTheBarAreReachedByItsBar)
     }
     bar.resize(420, WorkspaceTabBar::kHeight);
     bar.show();
-    QTest::qWait(30);
     auto *strip = bar.findChild<QScrollArea *>();
     ASSERT_NE(strip, nullptr);
-    ASSERT_GT(strip->horizontalScrollBar()->maximum(), 0);
+    ASSERT_TRUE(test::waitUntil([&] { return strip->horizontalScrollBar()->maximum() > 0; }, "the pills laid out past the bar"));
     EXPECT_TRUE(strip->horizontalScrollBar()->isVisible());
     // The pills stay whole above the bar.
     for (const QWidget *pill : strip->widget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))

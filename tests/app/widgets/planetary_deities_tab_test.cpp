@@ -1,4 +1,5 @@
 #include "widgets/planetary_deities_tab.h"
+#include "support/waits.h"
 
 #include "support/chart_fixtures.h"
 #include "support/view_shot.h"
@@ -124,7 +125,7 @@ TEST(PlanetaryDeitiesTabWidget, ChoiceListAndPageFitWhole)
     PlanetaryDeitiesTab tab(normalChart());
     tab.resize(480, 700);
     tab.show();
-    QTest::qWait(30);
+    test::drainEvents();
     auto *page = tab.findChild<QScrollArea *>();
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->horizontalScrollBar()->maximum(), 0);
@@ -132,9 +133,9 @@ TEST(PlanetaryDeitiesTabWidget, ChoiceListAndPageFitWhole)
     auto *combo = tab.findChild<QComboBox *>(QStringLiteral("divisionChoice"));
     ASSERT_NE(combo, nullptr);
     combo->showPopup();
-    QTest::qWait(50);
     QAbstractItemView *list = combo->view();
-    ASSERT_TRUE(list->isVisible());
+    ASSERT_TRUE(test::waitUntil([&] { return list->isVisible(); }, "the open list"));
+    test::drainEvents();
     // Every item inside the list's viewport and the popup that holds it, top to bottom.
     const QWidget *popup = list->window();
     const QRect shown = QRect(list->viewport()->mapTo(popup, QPoint()), list->viewport()->size()) & popup->rect();

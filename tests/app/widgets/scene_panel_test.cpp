@@ -1,4 +1,5 @@
 #include "widgets/scene_panel.h"
+#include "support/waits.h"
 
 #include "support/view_shot.h"
 
@@ -266,7 +267,7 @@ TEST(ScenePanelTable, ColumnsKeepTheirTextsWhole)
     QWidget *holder = makePaintedTable(t, 300);
     holder->resize(int(need * 0.6), 400);
     holder->show();
-    QTest::qWait(10);
+    test::drainEvents();
     const auto *table = holder->findChild<ScenePanel *>(QStringLiteral("paintedTable"));
     ASSERT_NE(table, nullptr);
     EXPECT_GE(table->width(), int(need));

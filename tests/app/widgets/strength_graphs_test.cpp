@@ -271,7 +271,7 @@ TEST(StrengthsTab, ControlBarWrapsWithinThePage)
     tab.show();
     for (const int width : {1280, 480}) {
         tab.resize(width, 720);
-        QTest::qWait(30);
+        test::drainEvents();
         const auto *bar = tab.findChild<QWidget *>(QStringLiteral("strengthsControls"));
         ASSERT_NE(bar, nullptr);
         for (const QScrollArea *area : tab.findChildren<QScrollArea *>()) {

@@ -268,7 +268,7 @@ TEST(TransitScreen, NarrowPageWrapsTheControlsAndStacksTheCharts)
         h.screen->resize(width, 800);
         h.screen->show();
         h.settle();
-        QTest::qWait(50);
+        test::drainEvents();
         auto *page = h.screen->findChild<QScrollArea *>();
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->horizontalScrollBar()->maximum(), 0) << width;
