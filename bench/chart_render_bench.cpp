@@ -1,12 +1,12 @@
 // Chart views: building the scene of each basic style for a full chart, and
 // painting a 480 px chart into an offscreen image.
 #include "view_bench_app.h"
+#include "scenes/bengali_chart_scene.h"
+#include "scenes/north_chart_scene.h"
+#include "scenes/south_chart_scene.h"
 #include "services/assets.h"
 #include "services/font_service.h"
 #include "utils/app_theme.h"
-#include "widgets/bengali_chart.h"
-#include "widgets/north_chart.h"
-#include "widgets/south_chart.h"
 
 #include <QApplication>
 #include <QImage>
@@ -46,37 +46,37 @@ ChartInput fullChart()
     return in;
 }
 
-template <typename View, typename Labels>
+template <typename Scene, typename Labels>
 void buildScene(benchmark::State &state, const Labels &labels)
 {
     app();
     const ChartInput in = fullChart();
     const scene::TextMeasure measure = scene::defaultTextMeasure();
     for (auto _ : state) {
-        scene::Scene s = View::buildScene(in, 480, labels, measure);
+        scene::Scene s = Scene::buildScene(in, 480, labels, measure);
         benchmark::DoNotOptimize(s);
     }
 }
 
 void BM_NorthScene(benchmark::State &state)
 {
-    buildScene<NorthChart>(state, AstroLanguageHelper::getPlanetAbbrMap(QStringLiteral("en")));
+    buildScene<NorthChartScene>(state, AstroLanguageHelper::getPlanetAbbrMap(QStringLiteral("en")));
 }
 void BM_SouthScene(benchmark::State &state)
 {
-    buildScene<SouthChart>(state, chart::ChartLabels::forLanguage(QStringLiteral("en")));
+    buildScene<SouthChartScene>(state, chart::ChartLabels::forLanguage(QStringLiteral("en")));
 }
 void BM_BengaliScene(benchmark::State &state)
 {
-    buildScene<BengaliChart>(state, chart::ChartLabels::forLanguage(QStringLiteral("en")));
+    buildScene<BengaliChartScene>(state, chart::ChartLabels::forLanguage(QStringLiteral("en")));
 }
 
 void BM_PaintNorth480(benchmark::State &state)
 {
     app();
-    const scene::Scene s = NorthChart::buildScene(fullChart(), 480,
-                                                  AstroLanguageHelper::getPlanetAbbrMap(QStringLiteral("en")),
-                                                  scene::defaultTextMeasure());
+    const scene::Scene s = NorthChartScene::buildScene(fullChart(), 480,
+                                                       AstroLanguageHelper::getPlanetAbbrMap(QStringLiteral("en")),
+                                                       scene::defaultTextMeasure());
     QImage img(480, 480, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         QPainter p(&img);

@@ -21,10 +21,9 @@ namespace {
 void BM_AnalyzeKundli(benchmark::State &state)
 {
     const KundliResult r = test::normalChart();
-    KundliInput in;
-    in.dob = QStringLiteral("1990-05-12");
+    const LalKitabBirthDate born{12, 5, 1990};
     for (auto _ : state)
-        benchmark::DoNotOptimize(LalKitabService::analyzeKundli(r, in));
+        benchmark::DoNotOptimize(LalKitabService::analyzeKundli(r, born));
 }
 
 void BM_LalKitabVarshphal(benchmark::State &state)

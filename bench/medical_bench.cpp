@@ -65,7 +65,7 @@ void BM_MedicalAnalysis(benchmark::State &state)
     const KundliResultPtr c = chart();
     const KundliInputPtr in = input();
     for (auto _ : state) {
-        MedicalAstrologyResult r = MedicalAstrologyService::analyzeMedicalAstrology(*c, *in, clock());
+        MedicalAstrologyResult r = MedicalAstrologyService::analyzeMedicalAstrology(*c, *in, BirthMoment::fromInput(*in), clock());
         benchmark::DoNotOptimize(r.lifetimeDashaMatrix.size());
     }
 }
@@ -115,7 +115,7 @@ namespace {
 void BM_MedicalMatrixPages(benchmark::State &state)
 {
     app();
-    const MedicalAstrologyResult r = MedicalAstrologyService::analyzeMedicalAstrology(*chart(), *input(), clock());
+    const MedicalAstrologyResult r = MedicalAstrologyService::analyzeMedicalAstrology(*chart(), *input(), BirthMoment::fromInput(*input()), clock());
     for (auto _ : state)
         for (const auto &row : r.lifetimeDashaMatrix) {
             mdoc::Doc d = medsec::matrixCard(row, true, 1240);

@@ -41,14 +41,15 @@ void BM_ChartDashboardRebuild(benchmark::State &state)
 {
     const KundliResult &c = chart();
     const KundliInput in = input();
+    const std::optional<BirthMoment> birth = BirthMoment::fromInput(in);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(summaryStripView(c, in));
+        benchmark::DoNotOptimize(summaryStripView(c, in, birth));
         benchmark::DoNotOptimize(c.planetHouseMap());
         benchmark::DoNotOptimize(vargaChart(c, 9));
         benchmark::DoNotOptimize(dashboardPlanetRows(c));
-        benchmark::DoNotOptimize(panchangaRows(c, in));
-        benchmark::DoNotOptimize(birthDetailsView(in));
-        benchmark::DoNotOptimize(dashaCardView(c, in, kNow));
+        benchmark::DoNotOptimize(panchangaRows(c, in, birth));
+        benchmark::DoNotOptimize(birthDetailsView(in, birth));
+        benchmark::DoNotOptimize(dashaCardView(c, birth, kNow));
         benchmark::DoNotOptimize(strengthLines(c));
         GuideState g;
         benchmark::DoNotOptimize(guideView(g, QStringLiteral("en"), guideTerms(c, kNow.date()), false, true));

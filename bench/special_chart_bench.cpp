@@ -1,15 +1,14 @@
 // The special chart views: building the scene of a full chart and painting
 // it into a 480 px image, per style.
 #include "view_bench_app.h"
+#include "scenes/ashtakvarga_chart_scene.h"
+#include "scenes/lal_kitab_chart_scene.h"
+#include "scenes/varga_chart_scene.h"
+#include "scenes/varshphal_chart_scene.h"
 #include "services/assets.h"
 #include "services/font_service.h"
 #include "services/local_kundli_calculator.h"
-#include "services/font_service.h"
 #include "utils/app_theme.h"
-#include "widgets/ashtakvarga_chart.h"
-#include "widgets/d60_karmic_chart.h"
-#include "widgets/lal_kitab_chart.h"
-#include "widgets/varshphal_chart.h"
 
 #include <QApplication>
 #include <QImage>
@@ -61,7 +60,7 @@ void BM_VargaChart(benchmark::State &state) {
     c.style = QString::fromLatin1(kStyles[state.range(0)]);
     c.aspectMode = QStringLiteral("all"); // every arrow: the most to draw
     c.label = QStringLiteral("D60 Karmic Chart");
-    run(state, [&] { return D60KarmicChart::buildScene(c, QStringLiteral("en"), kBenchSide); }, state.range(1));
+    run(state, [&] { return D60KarmicChartScene::buildScene(c, QStringLiteral("en"), kBenchSide); }, state.range(1));
 }
 BENCHMARK(BM_VargaChart)->ArgsProduct({{0, 1, 2}, {0, 1}})->ArgNames({"style", "paint"})->Unit(benchmark::kMicrosecond);
 
@@ -69,12 +68,12 @@ void BM_AshtakvargaChart(benchmark::State &state) {
     const AshtakvargaCalculator calc = AshtakvargaCalculator::fromChart(chart());
     AshtakvargaChartConfig c;
     c.ascSign = chart().ascendantSignNo;
-    c.points = AshtakvargaChart::pointsMap(AshtakvargaCalculator::calculateSAV(calc.calculateBAVs()));
+    c.points = AshtakvargaChartScene::pointsMap(AshtakvargaCalculator::calculateSAV(calc.calculateBAVs()));
     c.style = QString::fromLatin1(kStyles[state.range(0)]);
     c.highlightedHouse = 1;
     c.label = QStringLiteral("SAV Chart");
-    const AshtakvargaChart::Translate same = [](const QString &t) { return t; };
-    run(state, [&] { return AshtakvargaChart::buildScene(c, kBenchSide, same); }, state.range(1));
+    const AshtakvargaChartScene::Translate same = [](const QString &t) { return t; };
+    run(state, [&] { return AshtakvargaChartScene::buildScene(c, kBenchSide, same); }, state.range(1));
 }
 BENCHMARK(BM_AshtakvargaChart)->ArgsProduct({{0, 1, 2}, {0, 1}})->ArgNames({"style", "paint"})->Unit(benchmark::kMicrosecond);
 
@@ -82,7 +81,7 @@ void BM_LalKitabChart(benchmark::State &state) {
     LalKitabChartConfig c;
     c.houseMap = chart().planetHouseMap();
     c.style = QString::fromLatin1(kStyles[state.range(0)]);
-    run(state, [&] { return LalKitabChart::buildScene(c, QStringLiteral("en"), kBenchSide); }, true);
+    run(state, [&] { return LalKitabChartScene::buildScene(c, QStringLiteral("en"), kBenchSide); }, true);
 }
 BENCHMARK(BM_LalKitabChart)->DenseRange(0, 2)->ArgName("style")->Unit(benchmark::kMicrosecond);
 
@@ -95,7 +94,7 @@ void BM_VarshphalChart(benchmark::State &state) {
     VarshphalChartConfig c;
     c.result = y;
     c.style = QString::fromLatin1(kStyles[state.range(0)]);
-    run(state, [&] { return VarshphalChart::buildScene(c, 370); }, true);
+    run(state, [&] { return VarshphalChartScene::buildScene(c, 370); }, true);
 }
 BENCHMARK(BM_VarshphalChart)->DenseRange(0, 1)->ArgName("style")->Unit(benchmark::kMicrosecond);
 

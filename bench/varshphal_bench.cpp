@@ -18,9 +18,10 @@ void BM_AnnualChart(benchmark::State &state)
     in.longitude = 77.21;
     in.timezone = 5.5;
     const KundliResult natal = LocalKundliCalculator::calculateForInput(in);
+    const std::optional<BirthMoment> birth = BirthMoment::fromInput(in);
     int age = 0;
     for (auto _ : state) {
-        const VarshphalResult r = VarshphalService::calculateVarshphal(age, in, natal);
+        const VarshphalResult r = VarshphalService::calculateVarshphal(age, birth, in, natal);
         benchmark::DoNotOptimize(r.varshaAscendant);
         age = (age + 1) % 101;
     }

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Fails when an include runs up or sideways across the layers:
-#   screens -> widgets -> services -> utils -> models, and reports beside the
-#   views (reports -> services, utils, models).
+#   screens -> widgets -> scenes -> services -> utils -> models, and reports
+#   beside the views (reports -> scenes, services, utils, models).
 # - models include only models and their named helpers;
-# - utils and services never include a view (widgets, screens, reports);
+# - utils and services never include a view (scenes, widgets, screens, reports);
 #   utils never include services;
-# - reports never include widgets or screens (see the debt below);
+# - scenes never include widgets, screens or reports;
+# - reports never include widgets or screens;
 # - widgets never include screens;
-# - the tools include no view, except vt-gallery, which draws the chart views.
+# - the tools include no screen and no widget, except vt-gallery, which draws
+#   the chart views: of widgets/ it includes only the chart views named below.
 # A folder of app/ or a tool source the check does not know fails too, so a
 # new one is put on a layer when it is made.
 # Usage: check_layers.sh [app dir [tools dir]]
@@ -18,31 +20,20 @@ tools="${2:-$(dirname "$app")/tools}"
 bad=0
 
 # The folders of app/, each on its layer.
-known_folders='models utils services reports widgets screens'
+known_folders='models utils services scenes reports widgets screens'
 # What models may include besides models.
 model_helpers='utils/json_read.h utils/numeric.h'
-# The debt to pay: reports that draw charts through the widgets' scene
-# functions (the scene layer will take these over). Exactly these includes
-# pass; any other widget include of a report fails.
-report_widget_debt='
-reports/dossier_chapters.cpp widgets/chart_contract.h
-reports/lal_kitab_report.cpp widgets/chart_contract.h
-reports/master_dossier.cpp widgets/chart_contract.h
-reports/quick_print.cpp widgets/bottom_sheet.h
-reports/quick_print.cpp widgets/buttons.h
-reports/quick_print.cpp widgets/card.h
-reports/quick_print.cpp widgets/material_icons.h
-reports/quick_print.cpp widgets/snackbar.h
-reports/quick_print.cpp widgets/ui_text.h
-reports/report_html.cpp widgets/bengali_chart.h
-reports/report_html.cpp widgets/chart_contract.h
-reports/report_html.cpp widgets/north_chart.h
-reports/report_html.cpp widgets/south_chart.h
-reports/report_html.h widgets/chart_scene.h
-'
-# The tools, and the one that may include views.
+# The tools, the one that may include views, and the chart views it draws.
 known_tools='vt_chart.cpp vt_gallery.cpp vt_report.cpp vt_translate.cpp'
 view_tools='vt_gallery.cpp'
+chart_views='widgets/chart_contract.h widgets/north_chart.h widgets/south_chart.h widgets/bengali_chart.h
+  widgets/d60_karmic_chart.h widgets/lal_kitab_chart.h widgets/ashtakvarga_chart.h widgets/transit_wheel.h
+  widgets/varshphal_chart.h widgets/house_detail_bottom_sheet.h widgets/planet_table.h
+  widgets/strengths_tab.h widgets/ttext.h'
+# (ttext.h is where the gallery hands the views its translation service.)
+# (The Strengths tab is the one module the gallery draws: its pictures left the
+# test suite for `vt-gallery --view strengths`.)
+chart_views="$(echo $chart_views)"
 
 fail() { echo "$1"; bad=1; }
 
@@ -76,21 +67,13 @@ while IFS= read -r line; do
   fail "$line: models include only models and $model_helpers"
 done < <(includes "$app/models")
 
-forbid utils 'services widgets screens reports'
-forbid services 'widgets screens reports'
+forbid utils 'services scenes widgets screens reports'
+forbid services 'scenes widgets screens reports'
+forbid scenes 'widgets screens reports'
+forbid reports 'widgets screens'
 forbid widgets 'screens'
-forbid reports 'screens'
 
-# reports: no widget include beyond the listed debt.
-while IFS= read -r line; do
-  included="${line##*:}"
-  [[ "$included" == widgets/* ]] || continue
-  file="${line%%:*}"
-  rel="reports/${file#"$app/reports/"}"
-  grep -qxF "$rel $included" <<<"$report_widget_debt" || fail "$line: reports may not include widgets/"
-done < <(includes "$app/reports")
-
-# tools: no views, but vt-gallery's widgets.
+# tools: no views, but vt-gallery's scenes and chart views.
 for src in "$tools"/*.cpp; do
   [ -e "$src" ] || continue
   name="$(basename "$src")"
@@ -99,8 +82,11 @@ for src in "$tools"/*.cpp; do
     included="${line##*:}"
     line="$src:$line"
     [[ "$included" == screens/* ]] && fail "$line: tools may not include screens/"
-    if [[ "$included" == widgets/* ]] && [[ " $view_tools " != *" $name "* ]]; then
+    [[ "$included" == widgets/* ]] || continue
+    if [[ " $view_tools " != *" $name "* ]]; then
       fail "$line: only vt-gallery may include widgets/"
+    elif [[ " $chart_views " != *" $included "* ]]; then
+      fail "$line: of widgets/, vt-gallery includes only the chart views"
     fi
   done < <(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]+"' "$src" |
              sed -E 's/^([0-9]+):[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]+)".*/\1:\2/')

@@ -2,6 +2,7 @@
 // engine can be compared with reference data from the command line.
 
 #include "services/chart_import_parser.h"
+#include "services/chart_context.h"
 #include "services/clock.h"
 #include "services/dasha_json.h"
 #include "services/local_kundli_calculator.h"
@@ -255,10 +256,11 @@ QString numberProblem(const char *option, const char *text, double &out) {
     return rangeProblem(option, out);
 }
 
-QJsonObject varshphalJson(int age, const vt::KundliInput &input, const vt::KundliResult &chart) {
-    const QString problem = vt::VarshphalService::inputProblem(age, input, chart);
+QJsonObject varshphalJson(int age, const vt::ChartContext &context, const vt::KundliResult &chart) {
+    const std::optional<vt::BirthMoment> birth = vt::varshphalBirthMoment(context);
+    const QString problem = vt::VarshphalService::inputProblem(age, birth, chart);
     if (!problem.isEmpty()) return QJsonObject{{"age", age}, {"problem", problem}};
-    const vt::VarshphalResult r = vt::VarshphalService::calculateVarshphal(age, input, chart);
+    const vt::VarshphalResult r = vt::VarshphalService::calculateVarshphal(age, birth, *context.input, chart);
     QJsonArray planets;
     for (const vt::Planet &p : r.varshaPlanets) planets.append(p.toJson());
     QJsonObject o;
@@ -499,20 +501,24 @@ int main(int argc, char **argv) {
         if (!with.isEmpty() || bride) {
             const QString dobText = QString::fromLocal8Bit(dob);
             const QString tobText = QString::fromLocal8Bit(tob);
+            auto input = std::make_shared<vt::KundliInput>();
+            input->dob = dobText;
+            input->tob = tobText;
+            input->latitude = lat;
+            input->longitude = lon;
+            input->timezone = tz;
+            // The birth moment, read once for the sections below.
+            const vt::ChartContext context =
+                vt::ChartContext::of(input, std::make_shared<const vt::KundliResult>(chart), clock);
+            if (!context.birth) return usageError("--dob and --tob do not read as a moment");
             QList<std::pair<QString, QJsonValue>> extra;
             if (with.contains("vimshottari"))
                 extra.append({"vimshottari", vt::dasha::toJson(vt::VimshottariDashaService::calculate(
-                                                 dobText, chart.planets, tobText, tz, chart.dashas, clock))});
+                                                 *context.birth, chart.planets, chart.dashas, clock))});
             if (with.contains("dashas")) {
                 extra.append({"dasha_systems", vt::dasha::allSystemsJson(chart.ascendantSignNo, dobText, chart.planets,
                                                                          chart.dashas, tobText, tz, clock)});
-                vt::KundliInput input;
-                input.dob = dobText;
-                input.tob = tobText;
-                input.latitude = lat;
-                input.longitude = lon;
-                input.timezone = tz;
-                extra.append({"moola_dasha", vt::dasha::toJson(vt::calculateStandardMoolaDashaTimeline(chart, input))});
+                extra.append({"moola_dasha", vt::dasha::toJson(vt::calculateStandardMoolaDashaTimeline(chart, *input))});
             }
             if (with.contains("transit")) {
                 QJsonArray planets;
@@ -520,12 +526,10 @@ int main(int argc, char **argv) {
                 extra.append({"transit", planets});
             }
             if (with.contains("panchang")) {
-                // The birth clock is read in the birth place's zone, as the chart reads it.
-                const vt::CivilDateTime b = vt::LocalKundliCalculator::parseDateTime(dobText, tobText);
-                const QTimeZone zone(static_cast<int>(vt::zoneMinutes(tz) * 60));
-                const QDateTime birth(QDate(b.year, b.month, b.day), QTime(b.hour, b.minute, b.second), zone);
+                // The birth instant on the birth place's clock, as the chart reads it.
                 const vt::PanchangPlace place{lat, lon, tz};
-                extra.append({"panchang", pairsJson(vt::PanchangCalculator::calculatePanchang(birth, place).entries())});
+                extra.append({"panchang", pairsJson(vt::PanchangCalculator::calculatePanchang(
+                                                        context.birth->localDateTime(), place).entries())});
             }
             if (with.contains("kp")) {
                 QJsonArray rows;
@@ -536,13 +540,7 @@ int main(int argc, char **argv) {
             }
             if (with.contains("strengths")) extra.append({"strengths", strengthsJson(chart)});
             if (with.contains("varshphal")) {
-                vt::KundliInput input;
-                input.dob = dobText;
-                input.tob = tobText;
-                input.latitude = lat;
-                input.longitude = lon;
-                input.timezone = tz;
-                extra.append({"varshphal", varshphalJson(age, input, chart)});
+                extra.append({"varshphal", varshphalJson(age, context, chart)});
             }
             if (bride) extra.append({"match", matchJson(chart, *bride)});
             // Keys in a fixed order after the chart's own.

@@ -2,20 +2,23 @@
 // offscreen, so the drawings can be looked at without starting the program.
 
 #include "models/kundli_model.h"
+#include "scenes/ashtakvarga_chart_scene.h"
+#include "scenes/chart_input.h"
+#include "scenes/transit_wheel_scene.h"
+#include "scenes/varshphal_chart_scene.h"
 #include "services/assets.h"
 #include "services/font_service.h"
 #include "services/local_kundli_calculator.h"
 #include "services/preferences.h"
 #include "services/translation_service.h"
-#include "services/font_service.h"
 #include "utils/app_theme.h"
-#include "widgets/chart_contract.h"
-#include "widgets/house_detail_bottom_sheet.h"
-#include "widgets/planet_table.h"
 #include "widgets/strengths_tab.h"
 #include "widgets/ashtakvarga_chart.h"
+#include "widgets/chart_contract.h"
 #include "widgets/d60_karmic_chart.h"
+#include "widgets/house_detail_bottom_sheet.h"
 #include "widgets/lal_kitab_chart.h"
+#include "widgets/planet_table.h"
 #include "widgets/transit_wheel.h"
 #include "widgets/ttext.h"
 #include "widgets/varshphal_chart.h"
@@ -180,7 +183,7 @@ QList<GalleryView> specialViews()
                         const AshtakvargaCalculator calc = AshtakvargaCalculator::fromChart(c.result);
                         AshtakvargaChartConfig v;
                         v.ascSign = c.input.ascSign;
-                        v.points = AshtakvargaChart::pointsMap(AshtakvargaCalculator::calculateSAV(calc.calculateBAVs()));
+                        v.points = AshtakvargaChartScene::pointsMap(AshtakvargaCalculator::calculateSAV(calc.calculateBAVs()));
                         v.style = st;
                         v.highlightedHouse = 1;
                         v.size = side;
@@ -197,7 +200,7 @@ QList<GalleryView> specialViews()
                         return new VarshphalChart(v);
                     },
                     [](QWidget *, int side) {
-                        const int s = int(VarshphalChart::sideFor(side));
+                        const int s = int(VarshphalChartScene::sideFor(side));
                         return QSize(s, s);
                     }});
     }
@@ -205,7 +208,7 @@ QList<GalleryView> specialViews()
                 [](const GalleryChart &c, int, TranslationService *) -> QWidget * {
                     return new TransitWheel(c.result.planets, 150);
                 },
-                [](QWidget *, int) { return QSize(int(TransitWheel::kSide), int(TransitWheel::kSide)); }});
+                [](QWidget *, int) { return QSize(int(TransitWheelScene::kSide), int(TransitWheelScene::kSide)); }});
     return out;
 }
 

@@ -226,7 +226,7 @@ int main(int argc, char **argv)
         return optionError("--out", p);
 
     // --now is read on the birth place's clock, never the computer's.
-    vt::FixedClock clock(QDateTime::currentDateTime());
+    vt::FixedClock clock(QDateTime::currentDateTimeUtc()); // an instant; dates are read at the birth offset
     if (haveNow) {
         const QDate d = nowText.size() == 19 && nowText[10] == QLatin1Char(' ')
                             ? QDate::fromString(nowText.left(10), QStringLiteral("yyyy-MM-dd")) : QDate();

@@ -20,19 +20,6 @@ QString or_(const QString &s)
     return s.trimmed().isEmpty() ? kDash : s;
 }
 
-// Local birth moment in the birth place's own zone; nothing when the date or
-// the zone cannot be read.
-std::optional<QDateTime> birthMoment(const KundliInput &input)
-{
-    if (!std::isfinite(input.timezone) || std::fabs(input.timezone) > 14.5)
-        return std::nullopt;
-    const auto local = VimshottariDashaService::parseBirthDateTime(input.dob, input.tob);
-    if (!local || !local->date().isValid())
-        return std::nullopt;
-    const QTimeZone zone(int(std::lround(input.timezone * 3600)));
-    return QDateTime(local->date(), local->time(), zone);
-}
-
 // Paya by the Moon's house from the ascendant.
 QString payaOfHouse(int house)
 {
@@ -71,7 +58,8 @@ QString signLord(int sign)
     return (sign >= 1 && sign <= 12) ? QString::fromLatin1(lords[sign - 1]) : kDash;
 }
 
-BirthParticulars birthParticulars(const KundliResult &chart, const KundliInput &input, const Clock &clock)
+BirthParticulars birthParticulars(const KundliResult &chart, const KundliInput &input,
+                                  const std::optional<BirthMoment> &birthMoment, const Clock &clock)
 {
     BirthParticulars b;
     b.gender = or_(input.gender);
@@ -115,12 +103,14 @@ BirthParticulars birthParticulars(const KundliResult &chart, const KundliInput &
     }
 
     b.weekday = b.dayLord = b.tithi = b.paksha = b.panchangNakshatra = b.yoga = b.karana = b.sunrise = b.sunset = kDash;
-    if (const auto birth = birthMoment(input)) {
+    if (birthMoment && std::abs(birthMoment->offsetSeconds) <= 52200) {
+        const std::optional<QDateTime> birth = birthMoment->localDateTime();
+        const double latitude = birthMoment->latitude, longitude = birthMoment->longitude;
+        const double zone = birthMoment->offsetHours();
         static const char *dayLords[] = {"Moon", "Mars", "Mercury", "Jupiter", "Venus", "Saturn", "Sun"};
         b.weekday = QLocale(QLocale::English).dayName(birth->date().dayOfWeek());
         b.dayLord = QString::fromLatin1(dayLords[birth->date().dayOfWeek() - 1]);
-        const Panchang p = PanchangCalculator::calculatePanchang(*birth, PanchangPlace{input.latitude, input.longitude,
-                                                                                       input.timezone});
+        const Panchang p = PanchangCalculator::calculatePanchang(*birth, PanchangPlace{latitude, longitude, zone});
         if (!p.isEmpty()) {
             b.tithi = or_(p.tithi);
             b.paksha = or_(p.paksha);
@@ -128,15 +118,15 @@ BirthParticulars birthParticulars(const KundliResult &chart, const KundliInput &
             b.yoga = or_(p.yoga);
             b.karana = or_(p.karana);
         }
-        const SunTimes st = sunTimes(birth->date(), input.latitude, input.longitude, input.timezone);
+        const SunTimes st = sunTimes(birth->date(), latitude, longitude, zone);
         b.sunrise = sunTimeText(st.sunrise);
         b.sunset = sunTimeText(st.sunset);
     }
 
     b.dashaBalance = b.currentDasha = kDash;
-    if (moonOk) {
+    if (moonOk && birthMoment) {
         const VimshottariCalculationResult v =
-            VimshottariDashaService::calculate(input.dob, chart.planets, input.tob, input.timezone, chart.dashas, clock);
+            VimshottariDashaService::calculate(*birthMoment, chart.planets, chart.dashas, clock);
         if (!v.mahadashas.isEmpty()) {
             b.dashaBalance = or_(v.balanceText);
             if (v.runningMahadasha)

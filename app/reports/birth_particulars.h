@@ -1,5 +1,6 @@
 #pragma once
 #include "models/kundli_model.h"
+#include "utils/birth_moment.h"
 #include "utils/clock.h"
 
 #include <QString>
@@ -16,9 +17,13 @@ struct BirthParticulars {
     QString tithi, paksha, panchangNakshatra, yoga, karana, sunrise, sunset;
     QString paya, varna, vashya, yoni, gana, nadi, tatwa, tatwaLord;
     QString dashaBalance, currentDasha;
+    bool operator==(const BirthParticulars &) const = default;
 };
 
+// The weekday, panchang, sunrise and dasha read the birth moment (its place
+// and clock on a relocated input); "—" without one.
 BirthParticulars birthParticulars(const KundliResult &chart, const KundliInput &input,
+                                  const std::optional<BirthMoment> &birth,
                                   const Clock &clock = SystemClock::instance());
 
 // The first planet of that name (any case), else nothing.

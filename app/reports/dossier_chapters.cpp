@@ -6,7 +6,7 @@
 #include "utils/astro_calc.h"
 #include "utils/astro_varga_analysis_engine.h"
 #include "utils/kp_chart_data.h"
-#include "widgets/chart_contract.h"
+#include "scenes/chart_input.h"
 
 #include <cmath>
 
@@ -291,7 +291,7 @@ QString kpSubSubLord(double longitude)
 QStringList kpPages(const Ctx &c)
 {
     const bool ascOk = validSign(c.chart.ascendantSignNo) && std::isfinite(c.chart.ascendantDegree);
-    const KpChartData kp = buildKpData(c.chart, c.input.dob, c.input.tob, c.input.timezone);
+    const KpChartData kp = buildKpData(c.chart, c.birth);
     // The nine grahas with their KP star lords.
     QList<std::pair<QString, QString>> grahas;
     for (const KpPlanetRow &p : kp.planets)
@@ -328,7 +328,7 @@ QStringList kpPages(const Ctx &c)
     for (const auto &[name, star] : grahas)
         if (name == QLatin1String("Moon"))
             moonStar = star;
-    const QString weekday = birthParticulars(c.chart, c.input, c.clock).weekday;
+    const QString weekday = birthParticulars(c.chart, c.input, c.birth, c.clock).weekday;
 
     QStringList pages;
     pages << framed(
@@ -442,7 +442,7 @@ QStringList medicalPages(const Ctx &c)
         QStringLiteral("green"));
     const bool readable = MedicalAstrologyService::isReadable(c.chart);
     const MedicalAstrologyResult m =
-        readable ? MedicalAstrologyService::analyzeMedicalAstrology(c.chart, c.input, c.clock) : MedicalAstrologyResult{};
+        readable ? MedicalAstrologyService::analyzeMedicalAstrology(c.chart, c.input, c.birth, c.clock) : MedicalAstrologyResult{};
     auto pct = [&](double v) { return readable ? QString::number(v, 'f', 1) + QLatin1Char('%') : kDash; };
 
     QString p1 = QStringLiteral("<div class=\"grid-4\">") +

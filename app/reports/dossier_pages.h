@@ -1,6 +1,7 @@
 #pragma once
 #include "models/kundli_model.h"
 #include "reports/report_config.h"
+#include "utils/birth_moment.h"
 #include "utils/clock.h"
 
 #include <QString>
@@ -14,6 +15,7 @@ namespace vt::report::dossier {
 struct Ctx {
     const KundliResult &chart;
     const KundliInput &input;
+    const std::optional<BirthMoment> &birth; // of `input`, read once
     const ReportPrintConfig &config;
     const Clock &clock;
 };

@@ -2,9 +2,10 @@
 
 #include "reports/birth_particulars.h"
 #include "reports/report_html.h"
+#include "services/chart_context.h"
 #include "services/lal_kitab_service.h"
 #include "utils/astro_varga_analysis_engine.h"
-#include "widgets/chart_contract.h"
+#include "scenes/chart_input.h"
 
 namespace vt::report {
 
@@ -245,29 +246,23 @@ QString annualCard(const LalKitabVarshphalPlanet &p)
 
 } // namespace
 
-int varshaphalaAge(const QString &dob, int currentYear, int *birthYearOut)
-{
-    bool ok = false;
-    int birthYear = dob.section(QLatin1Char('-'), 0, 0).trimmed().toInt(&ok);
-    if (!ok)
-        birthYear = currentYear - 30;
-    if (birthYearOut)
-        *birthYearOut = birthYear;
-    return std::clamp(currentYear - birthYear, 1, 100);
-}
-
 QString lalKitabDossierHtml(const KundliResult &chart, const KundliInput &input, const AstrologerProfile &profile,
                             const Clock &clock)
 {
-    const LalKitabAnalysis lk = LalKitabService::analyzeKundli(chart, input);
-    const BirthParticulars bp = birthParticulars(chart, input, clock);
+    // The birth moment, read once for every page.
+    const ChartContext context = ChartContext::of(std::make_shared<const KundliInput>(input),
+                                                  std::make_shared<const KundliResult>(chart), clock);
+    const LalKitabAnalysis lk = LalKitabService::analyzeKundli(chart, lalKitabBirthDateOr1973(context));
+    const BirthParticulars bp = birthParticulars(chart, input, context.birth, clock);
+    const QString birthDate = birthDateShown(context.birth, input), birthTime = birthTimeShown(context.birth, input);
+    const QString birthPlace = input.birthPlace.value_or(input.place);
     QStringList pages;
 
     // 1: cover.
     pages << QStringLiteral("<section class=\"page cover\"><h1>Lal-Kitab Tewa</h1><div style=\"display:flex;gap:20px;"
                             "align-items:center\"><div class=\"who\">%1%2%3%4%5</div>%6</div>%7</section>")
-                 .arg(whoLine("Name -", input.name), whoLine("Date -", input.dob) + whoLine("Time -", input.tob),
-                      whoLine("POB -", input.place), whoLine("Longitude -", longitudeText(input.longitude)),
+                 .arg(whoLine("Name -", input.name), whoLine("Date -", birthDate) + whoLine("Time -", birthTime),
+                      whoLine("POB -", birthPlace), whoLine("Longitude -", longitudeText(input.longitude)),
                       whoLine("Latitude -", latitudeText(input.latitude)), emblem(QStringLiteral("#b91c1c")),
                       brandBlock(profile, true));
 
@@ -280,8 +275,8 @@ QString lalKitabDossierHtml(const KundliResult &chart, const KundliInput &input,
     };
     QString p2 = QStringLiteral("<div class=\"two\"><div>") +
                  table({"Main Particulars", ""},
-                       rows({{"Gender", bp.gender}, {"Date of Birth", input.dob}, {"Time of Birth", input.tob},
-                             {"Day of Birth", bp.weekday}, {"Place of Birth", input.place},
+                       rows({{"Gender", bp.gender}, {"Date of Birth", birthDate}, {"Time of Birth", birthTime},
+                             {"Day of Birth", bp.weekday}, {"Place of Birth", birthPlace},
                              {"Latitude", latitudeText(input.latitude)}, {"Longitude", longitudeText(input.longitude)},
                              {"Time Zone", zoneText(input.timezone)}, {"Ayanamsha", bp.ayanamsa},
                              {"Sun Sign (Vedic)", bp.sunSign}, {"Moon Sign", bp.moonSign}}),
@@ -515,9 +510,8 @@ QString lalKitabDossierHtml(const KundliResult &chart, const KundliInput &input,
     }
 
     // 25 to 32: the annual chart of the current age.
-    int birthYear = 0;
-    const int age = varshaphalaAge(input.dob, clock.now().date().year(), &birthYear);
-    const int year = birthYear + age;
+    const int age = lalKitabDossierAge(context);
+    const int year = lalKitabDossierBirthYear(context) + age;
     const QList<LalKitabVarshphalPlanet> annual = LalKitabService::calculateAnnualChart(chart, age);
     const QList<LalKitabVarshaYoga> yogas = LalKitabService::getVarshaphalaYogas(annual);
     LalKitabHouseMap annualMap;
@@ -534,8 +528,8 @@ QString lalKitabDossierHtml(const KundliResult &chart, const KundliInput &input,
                             "<div style=\"display:flex;gap:20px;align-items:center\"><div class=\"who\" style=\"border-color:"
                             "#7e22ce\">%4%5%6%7</div>%8</div>%9</section>")
                  .arg(QString::number(age), QString::number(year), QString::number(year + 1),
-                      whoLine("Name -", input.name), whoLine("Date -", input.dob) + whoLine("Time -", input.tob),
-                      whoLine("POB -", input.place),
+                      whoLine("Name -", input.name), whoLine("Date -", birthDate) + whoLine("Time -", birthTime),
+                      whoLine("POB -", birthPlace),
                       whoLine("Target Age -", QStringLiteral("%1 Years").arg(age)) +
                           whoLine("Annual Solar Cycle -", QStringLiteral("%1 - %2").arg(year).arg(year + 1)),
                       emblem(QStringLiteral("#7e22ce")), brandBlock(profile, false));

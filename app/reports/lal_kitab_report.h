@@ -12,8 +12,4 @@ namespace vt::report {
 QString lalKitabDossierHtml(const KundliResult &chart, const KundliInput &input, const AstrologerProfile &profile,
                             const Clock &clock = SystemClock::instance());
 
-// The age of the annual pages: the current year less the birth year, 1..100;
-// a birth year that cannot be read counts as thirty years back.
-int varshaphalaAge(const QString &dob, int currentYear, int *birthYear = nullptr);
-
 } // namespace vt::report

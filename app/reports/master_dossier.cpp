@@ -14,7 +14,7 @@
 #include "utils/astro_shadbala.h"
 #include "utils/astro_varga_analysis_engine.h"
 #include "utils/astro_yogas.h"
-#include "widgets/chart_contract.h"
+#include "scenes/chart_input.h"
 
 namespace vt::report {
 
@@ -208,9 +208,9 @@ QString coverPage(const Ctx &c)
                           "<b>Coordinates:</b> %12</div><div><b>Timezone:</b> %13</div><div><b>Ayanamsa:</b> %14</div></div>"
                           "</div>%15</section>")
         .arg(dossier::watermark(), esc(p.center), esc(c.config.preset.toUpper()), esc(title), esc(subtitle), esc(boxTitle),
-             esc(orDash(c.input.name)), esc(orDash(c.input.gender)), esc(orDash(c.input.dob)),
+             esc(orDash(c.input.name)), esc(orDash(c.input.gender)), esc(orDash(birthDateShown(c.birth, c.input))),
              // One call: a "%1" in a name stays text instead of taking a later field's place.
-             esc(orDash(c.input.tob)), esc(orDash(c.input.place)),
+             esc(orDash(birthTimeShown(c.birth, c.input))), esc(orDash(c.input.birthPlace.value_or(c.input.place))),
              esc(latitudeText(c.input.latitude) + QStringLiteral(", ") + longitudeText(c.input.longitude)),
              esc(zoneText(c.input.timezone)), esc(ayanamsaName(c.input.ayanamsa)), astrologerBlock(p));
 }
@@ -883,14 +883,15 @@ QString masterDossierHtml(const KundliResult &chart, const KundliInput &input, c
 {
     if (config.preset == QLatin1String("lalkitab"))
         return lalKitabDossierHtml(chart, input, config.profile, clock);
-    const Ctx c{chart, input, config, clock};
+    const std::optional<BirthMoment> birth = BirthMoment::fromInput(input);
+    const Ctx c{chart, input, birth, config, clock};
     QStringList pages;
     if (config.includeCover)
         pages << coverPage(c);
     if (config.includeWelcomeLetter)
         pages << letterPage(c);
     if (config.includePanchangAvakhada)
-        pages << particularsPages(c, birthParticulars(chart, input, clock));
+        pages << particularsPages(c, birthParticulars(chart, input, birth, clock));
     if (config.includePlanetTable)
         pages << planetPages(c);
     if (config.includeCoreCharts)
@@ -912,7 +913,8 @@ QString masterDossierHtml(const KundliResult &chart, const KundliInput &input, c
     if (config.includeDoshas)
         pages << doshaPages(c, clock);
     if (config.includeDasha)
-        pages << dashaPages(c, VimshottariDashaService::calculate(input.dob, chart.planets, input.tob, input.timezone, chart.dashas, clock));
+        pages << dashaPages(c, birth ? VimshottariDashaService::calculate(*birth, chart.planets, chart.dashas, clock)
+                                     : VimshottariDashaService::placeholder());
     if (config.includeMedical)
         pages << dossier::medicalPages(c);
     if (config.includeRemedies)

@@ -166,12 +166,14 @@ QString medicalAstrologyHtml(const KundliResult &chart, const KundliInput &input
                                "print once more.</p></div>");
         return document(frame, body);
     }
-    const MedicalAstrologyResult m = MedicalAstrologyService::analyzeMedicalAstrology(chart, input, clock);
+    const std::optional<BirthMoment> birth = BirthMoment::fromInput(input);
+    const MedicalAstrologyResult m = MedicalAstrologyService::analyzeMedicalAstrology(chart, input, birth, clock);
 
     body += QStringLiteral("<div class=\"mcard\">") +
             grid4({{QStringLiteral("Patient Name"), esc(orDash(input.name))},
-                   {QStringLiteral("Birth Date & Time"), esc(QStringLiteral("%1 (%2)").arg(orDash(input.dob), orDash(input.tob)))},
-                   {QStringLiteral("Birth Location"), esc(orDash(input.place))},
+                   {QStringLiteral("Birth Date & Time"),
+                    esc(QStringLiteral("%1 (%2)").arg(orDash(birthDateShown(birth, input)), orDash(birthTimeShown(birth, input))))},
+                   {QStringLiteral("Birth Location"), esc(orDash(input.birthPlace.value_or(input.place)))},
                    {QStringLiteral("Ascendant (Lagna)"),
                     esc(QStringLiteral("%1 (%2°)").arg(orDash(chart.ascendantSign)).arg(chart.ascendantDegree, 0, 'f', 1))},
                    {QStringLiteral("Moon Sign (Rashi)"), esc(signOfFirst(chart, QStringLiteral("Moon")))},

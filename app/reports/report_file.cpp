@@ -3,12 +3,9 @@
 #include "reports/report_html.h"
 #include "services/outside_file.h"
 
-#include <QCoroProcess>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-
 #include <QRandomGenerator>
 #include <utility>
 
@@ -192,28 +189,6 @@ QString fallbackProgram()
 
 namespace {
 
-class SystemOpener final : public ReportOpener {
-public:
-    QCoro::Task<PlatformResult<bool>> launch(QUrl url) override
-    {
-        co_return co_await urlLauncher().launchUrl(url, LaunchMode::ExternalApplication);
-    }
-    QCoro::Task<QString> runFallback(QString path) override
-    {
-        // A fixed program and an argument list: the path never passes a shell.
-        QProcess process;
-        process.setProgram(fallbackProgram());
-        process.setArguments({QDir::toNativeSeparators(path)});
-        process.setStandardOutputFile(QProcess::nullDevice());
-        process.setStandardErrorFile(QProcess::nullDevice());
-        const bool started = co_await qCoro(process).start();
-        if (!started)
-            co_return QStringLiteral("Cannot start %1: %2").arg(fallbackProgram(), process.errorString());
-        co_await qCoro(process).waitForFinished(std::chrono::milliseconds(-1));
-        co_return QString();
-    }
-};
-
 QUrl fileUrl(const QString &path)
 {
     return QUrl::fromLocalFile(path);
@@ -241,25 +216,6 @@ ReportOutcome writeIn(const QString &tempBase, const QString &fileName, const QS
 
 } // namespace
 
-ReportOpener &systemOpener()
-{
-    static SystemOpener opener;
-    return opener;
-}
-
-namespace {
-ReportOpener *g_opener = nullptr;
-}
-
-ReportOpener &reportOpener()
-{
-    return g_opener ? *g_opener : systemOpener();
-}
-
-void setReportOpener(ReportOpener *replacement)
-{
-    g_opener = replacement;
-}
 
 ReportOutcome saveReportTo(const QString &path, const QString &html)
 {

@@ -38,17 +38,11 @@ public:
     virtual ~ReportOpener() = default;
     virtual QCoro::Task<PlatformResult<bool>> launch(QUrl url) = 0;
     // Runs the fallback program to its end; the error text when it cannot be
-    // started, empty otherwise (its exit code is not read).
+    // started or ends with a failure (no program took the file), else empty.
     virtual QCoro::Task<QString> runFallback(QString path) = 0;
 };
-// The launcher plug-in and the platform's fixed opener program.
-ReportOpener &systemOpener();
 // The fallback program of this platform.
 QString fallbackProgram();
-// The opener the print actions use: the system one unless a test has put
-// another in its place (nullptr restores the system one).
-ReportOpener &reportOpener();
-void setReportOpener(ReportOpener *replacement);
 
 struct ReportOutcome {
     QString path;  // the written file, empty when nothing was written

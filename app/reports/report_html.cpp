@@ -1,10 +1,10 @@
 #include "reports/report_html.h"
 
 #include "build_config.h"
-#include "widgets/bengali_chart.h"
-#include "widgets/chart_contract.h"
-#include "widgets/north_chart.h"
-#include "widgets/south_chart.h"
+#include "scenes/bengali_chart_scene.h"
+#include "scenes/chart_input.h"
+#include "scenes/north_chart_scene.h"
+#include "scenes/south_chart_scene.h"
 
 #include <QColor>
 #include <cmath>
@@ -199,9 +199,9 @@ QString chartSvg(ChartDrawing style, int ascSign, std::optional<double> ascLongi
     const auto labels = chart::ChartLabels::forLanguage(QStringLiteral("en"));
     scene::Scene s;
     switch (style) {
-    case ChartDrawing::North: s = NorthChart::buildScene(input, kSide, labels.planets, printMeasure()); break;
-    case ChartDrawing::South: s = SouthChart::buildScene(input, kSide, labels, printMeasure()); break;
-    case ChartDrawing::Bengali: s = BengaliChart::buildScene(input, kSide, labels, printMeasure()); break;
+    case ChartDrawing::North: s = NorthChartScene::buildScene(input, kSide, labels.planets, printMeasure()); break;
+    case ChartDrawing::South: s = SouthChartScene::buildScene(input, kSide, labels, printMeasure()); break;
+    case ChartDrawing::Bengali: s = BengaliChartScene::buildScene(input, kSide, labels, printMeasure()); break;
     }
     return svgOfScene(s, printedSize);
 }
@@ -335,9 +335,9 @@ QString orDash(const QString &text)
     return text.trimmed().isEmpty() ? QStringLiteral("—") : text;
 }
 
-QString birthMoment(const KundliInput &input)
+QString birthMomentText(const std::optional<BirthMoment> &birth, const KundliInput &input)
 {
-    return orDash(input.dob) + QStringLiteral(" at ") + orDash(input.tob);
+    return orDash(birthDateShown(birth, input)) + QStringLiteral(" at ") + orDash(birthTimeShown(birth, input));
 }
 
 } // namespace vt::report

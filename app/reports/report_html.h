@@ -1,6 +1,7 @@
 #pragma once
 #include "models/kundli_model.h"
-#include "widgets/chart_scene.h"
+#include "scenes/chart_scene.h"
+#include "utils/birth_moment.h"
 
 #include <QList>
 #include <QMap>
@@ -74,8 +75,9 @@ namespace vt::report {
 // The ayanamsa the chart was computed with, by the input's code: "Lahiri
 // (Chitra Paksha)", "Raman", "Krishnamurti (KP)"; "—" for another code.
 QString ayanamsaName(const QString &code);
-// "<dob> at <tob>", a missing part printed as "—".
-QString birthMoment(const KundliInput &input);
+// "<date> at <time>" of the birth (birthDateShown, birthTimeShown), a missing
+// part printed as "—".
+QString birthMomentText(const std::optional<BirthMoment> &birth, const KundliInput &input);
 // Text or "—" when it is empty.
 QString orDash(const QString &text);
 } // namespace vt::report

@@ -59,7 +59,7 @@ QString singleVargaHtml(const KundliResult &result, const KundliInput &input, co
                           QStringLiteral("%1 — %2 (%3)").arg(vargaKey, a.vargaName, a.theme));
     body += QStringLiteral("<h2>Native Birth &amp; Chart Details</h2>");
     body += detailsGrid({{QStringLiteral("Native Name:"), orDash(input.name)},
-                         {QStringLiteral("Birth Date & Time:"), birthMoment(input)},
+                         {QStringLiteral("Birth Date & Time:"), birthMomentText(BirthMoment::fromInput(input), input)},
                          {QStringLiteral("Birth Place:"), orDash(input.place)},
                          {QStringLiteral("Varga Division:"), QStringLiteral("%1 (Harmonic 1/%2)").arg(vargaKey).arg(division)},
                          {QStringLiteral("Varga Lagna:"), QStringLiteral("%1 (%2)").arg(signEnglish(a.ascendantSign),
@@ -116,7 +116,7 @@ QString all60VargasHtml(const KundliResult &result, const KundliInput &input)
     body += QStringLiteral("<h2>Native Birth &amp; Chart Details</h2>");
     body += detailsGrid(
         {{QStringLiteral("Native Name:"), orDash(input.name)},
-         {QStringLiteral("Birth Date & Time:"), birthMoment(input)},
+         {QStringLiteral("Birth Date & Time:"), birthMomentText(BirthMoment::fromInput(input), input)},
          {QStringLiteral("Birth Place:"), orDash(input.place)},
          {QStringLiteral("Coordinates:"), latitudeText(input.latitude) + QStringLiteral(", ") + longitudeText(input.longitude)},
          {QStringLiteral("Rashi Lagna (D1):"),

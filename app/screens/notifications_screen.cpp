@@ -2,6 +2,7 @@
 #include "services/clock.h"
 #include "services/transit_calculation_service.h"
 #include "utils/festival_calendar.h"
+#include "utils/lunar_calendar.h"
 #include "utils/sun_times.h"
 
 #include "screens/screen_factory.h"
@@ -48,7 +49,7 @@ std::optional<QDate> nextEkadashi(const QDate &today) {
     for (QDate d = today; d < today.addDays(20); d = d.addDays(1)) {
         const SunTimes sun = sunTimes(d, delhi.latitude, delhi.longitude, delhi.zoneHours);
         if (!sun.sunrise) continue;
-        const int t = festivalcal::tithiAt(*sun.sunrise);
+        const int t = tithiAt(*sun.sunrise);
         if (t == 11 || t == 26) return d;
     }
     return std::nullopt;

@@ -8,13 +8,11 @@
 #include "widgets/navigation_stack.h"
 #include "widgets/ui_text.h"
 
-#include <QCoroTimer>
 #include <QEasingCurve>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVariantAnimation>
-#include <chrono>
 
 namespace vt {
 
@@ -45,6 +43,8 @@ SplashScreen::SplashScreen(const AppServices &services, std::function<QWidget *(
     m_tick.setInterval(16);
     connect(&m_tick, &QTimer::timeout, this, qOverload<>(&QWidget::update));
     m_tick.start();
+    m_delay = services.timers->make(m_timing.delayMs, true);
+    connect(m_delay.get(), &Timer::timeout, this, [this] { enterHome(); });
     init();
 }
 
@@ -53,9 +53,7 @@ QCoro::Task<void> SplashScreen::init() {
     const AppServices *s = &m_services;
     co_await account::init(*s);
     if (!alive) co_return;
-    co_await QCoro::sleepFor(std::chrono::milliseconds(m_timing.delayMs));
-    if (!alive) co_return;
-    enterHome();
+    m_delay->start();
 }
 
 void SplashScreen::enterHome(int initialIndex) {
@@ -64,6 +62,7 @@ void SplashScreen::enterHome(int initialIndex) {
     if (!nav || nav->indexOf(this) < 0) return;
     m_entered = true;
     m_tick.stop();
+    m_delay->stop();
     m_ctrl->stop();
     nav->replaceTop(m_makeHome(initialIndex), m_timing.fadeMs);
 }

@@ -1,10 +1,13 @@
 #pragma once
+#include "utils/timers.h"
+
 #include <QCoroTask>
 #include <QElapsedTimer>
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class QVariantAnimation;
 
@@ -45,6 +48,7 @@ protected:
 private:
     QCoro::Task<void> init();
     const AppServices &m_services;
+    std::unique_ptr<Timer> m_delay; // from the services' timers: tests end the wait by hand
     std::function<QWidget *(int)> m_makeHome;
     Timing m_timing;
     QVariantAnimation *m_ctrl;

@@ -1,5 +1,6 @@
 #include "services/chart_comparison.h"
 
+#include "services/chart_context.h"
 #include "services/lal_kitab_service.h"
 #include "services/medical_astrology_service.h"
 #include "utils/arudha_lagna.h"
@@ -260,7 +261,8 @@ LalKitabComparisonResult ChartComparisonEngine::compareLalKitab(const KundliResu
         "Mother, Peace & Vehicle (Cancer)",    "Children, Wisdom & Past Karma (Leo)", "Diseases, Debts & Opponents (Virgo)",
         "Marriage, Partner & Trade (Libra)",   "Longevity & Hidden Karma (Scorpio)", "Dharma, Fortune & Guru (Sagittarius)",
         "Career, Honor & Father (Capricorn)",  "Gains, Income & Desires (Aquarius)", "Expenditure, Moksha & Sleep (Pisces)"};
-    const LalKitabAnalysis la = LalKitabService::analyzeKundli(ra, inA), lb = LalKitabService::analyzeKundli(rb, inB);
+    const LalKitabAnalysis la = LalKitabService::analyzeKundli(ra, lalKitabBirthDateOr1973(BirthMoment::fromInput(inA), inA));
+    const LalKitabAnalysis lb = LalKitabService::analyzeKundli(rb, lalKitabBirthDateOr1973(BirthMoment::fromInput(inB), inB));
     const auto teva = [](const LalKitabTevaType &t) {
         if (t.isDharmi) return QStringLiteral("Dharmi Teva (धर्मी तेवा)");
         if (t.isAndha) return QStringLiteral("Andha Teva (अन्धा तेवा)");
@@ -355,8 +357,8 @@ LalKitabComparisonResult ChartComparisonEngine::compareLalKitab(const KundliResu
 MedicalComparisonResult ChartComparisonEngine::compareMedical(const KundliResult &ra, const KundliInput &inA,
                                                               const KundliResult &rb, const KundliInput &inB,
                                                               const Clock &clock) {
-    const MedicalAstrologyResult ma = MedicalAstrologyService::analyzeMedicalAstrology(ra, inA, clock);
-    const MedicalAstrologyResult mb = MedicalAstrologyService::analyzeMedicalAstrology(rb, inB, clock);
+    const MedicalAstrologyResult ma = MedicalAstrologyService::analyzeMedicalAstrology(ra, inA, BirthMoment::fromInput(inA), clock);
+    const MedicalAstrologyResult mb = MedicalAstrologyService::analyzeMedicalAstrology(rb, inB, BirthMoment::fromInput(inB), clock);
     const auto stressed = [](const QString &l) { return l == QLatin1String("High") || l == QLatin1String("Elevated"); };
     const QString &na = inA.name, &nb = inB.name;
     MedicalComparisonResult out;

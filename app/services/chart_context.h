@@ -1,5 +1,6 @@
 #pragma once
 #include "models/kundli_model.h"
+#include "services/lal_kitab_service.h"
 #include "utils/birth_moment.h"
 
 #include <QString>
@@ -51,6 +52,13 @@ struct ChartContext {
     QDate todayAtBirthPlace() const;
 };
 
+// The birth moment the annual chart is cast from: the context's, else the
+// birth date and time read by the annual chart's own rule (fields out of range
+// roll over, so 30 February is 1 or 2 March; an hour that does not read is
+// noon, minutes or seconds that do not read are 0). Nothing when the date is
+// not three whole numbers.
+std::optional<BirthMoment> varshphalBirthMoment(const ChartContext &context);
+
 // The annual chart's age in completed years on the birth place's calendar,
 // 0 to 100; 30 when the birth date does not read.
 int varshphalAgeOr30(const ChartContext &context);
@@ -58,5 +66,21 @@ int varshphalAgeOr30(const ChartContext &context);
 int lalKitabBirthYearOr1990(const ChartContext &context);
 // The Lal Kitab's age: this year less the birth year, held to 1 to 100.
 int lalKitabAge(const ChartContext &context);
+// The birth date the Lal Kitab's numbers read: the moment's; else the birth
+// date text split at "-" (year first when the first part has four
+// characters), each part that does not read keeping its share of
+// 18 December 1973, all of it for a text of fewer than three parts.
+LalKitabBirthDate lalKitabBirthDateOr1973(const std::optional<BirthMoment> &birth, const KundliInput &input);
+LalKitabBirthDate lalKitabBirthDateOr1973(const ChartContext &context);
+// The birth moment the medical reading times its periods from: the moment;
+// else, for a date of birth left empty, the start date of the chart's first
+// dasha, with noon for a time left empty. Nothing otherwise (no made-up date).
+std::optional<BirthMoment> medicalBirthMomentOrDashaStart(const std::optional<BirthMoment> &birth,
+                                                          const KundliInput &input, const KundliResult &chart);
+
+// The Lal Kitab dossier's birth year: the moment's, else this year less 30
+// (on the birth place's calendar); its age is this year less it, 1 to 100.
+int lalKitabDossierBirthYear(const ChartContext &context);
+int lalKitabDossierAge(const ChartContext &context);
 
 } // namespace vt

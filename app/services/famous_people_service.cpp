@@ -164,6 +164,8 @@ QCoro::Task<QList<FamousPerson>> FamousPeopleService::getOrLoadFamousPeople(std:
 
 void FamousPeopleService::forget() { g_people.clear(); }
 
+bool FamousPeopleService::loading() { return g_loading; }
+
 QList<FamousPerson> FamousPeopleService::search(const QList<FamousPerson> &people, const QString &gender,
                                                 const QString &query) {
     const QString q = query.trimmed().toLower();

@@ -48,6 +48,8 @@ public:
     static QCoro::Task<QList<FamousPerson>> getOrLoadFamousPeople(std::shared_ptr<const Assets> assets);
     // Drops the held list, so the next call reads the file again.
     static void forget();
+    // Whether a read of the archive is under way.
+    static bool loading();
 
     // At most 100 persons in list order. Gender "All" (exactly) is no filter;
     // any other text must equal the person's gender without regard to case.

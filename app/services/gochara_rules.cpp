@@ -171,12 +171,6 @@ QString profileMoonSign(const QJsonObject &formData)
     return {};
 }
 
-int routeToIndex(const QString &key)
-{
-    static const QHash<QString, int> tabs{{"home", 0}, {"horoscope", 1}, {"kundali_form", 2}, {"panchang", 3}, {"more", 4}};
-    return tabs.value(key, 0);
-}
-
 QString signGlyph(const QString &sign)
 {
     static const QStringList g{"♈", "♉", "♊", "♋", "♌", "♍", "♎", "♏", "♐", "♑", "♒", "♓"};

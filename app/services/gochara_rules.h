@@ -46,9 +46,6 @@ std::pair<QString, QString> titleLines(const QString &title);
 // time or zone cannot be read.
 QString profileMoonSign(const QJsonObject &formData);
 
-// The home tab of a sidebar key.
-int routeToIndex(const QString &key);
-
 // The glyph and entry name of a sign in the sign list.
 QString signGlyph(const QString &sign);
 QString signEntryName(const QString &sign);

@@ -152,7 +152,7 @@ int LalKitabService::findHouse(const LalKitabHouseMap &map, const QString &name)
     return 0;
 }
 
-LalKitabAnalysis LalKitabService::analyzeKundli(const KundliResult &result, const KundliInput &input)
+LalKitabAnalysis LalKitabService::analyzeKundli(const KundliResult &result, const LalKitabBirthDate &birthDate)
 {
     LalKitabAnalysis a;
     a.houseToPlanets = houseMap(result);
@@ -164,7 +164,7 @@ LalKitabAnalysis LalKitabService::analyzeKundli(const KundliResult &result, cons
     a.debts = _scanAncestralDebts(a.houseToPlanets);
     a.planets = _analyzePlanets(a.houseToPlanets, result);
     a.ghatChakra = calculateGhatChakra(result);
-    a.favorablePoints = calculateFavorablePoints(input);
+    a.favorablePoints = calculateFavorablePoints(birthDate);
     a.conjoinedPlanets = getConjoinedPlanets(a.houseToPlanets);
     a.aspectGrid = getAspectGrid(a.houseToPlanets);
     return a;
@@ -403,22 +403,9 @@ int digitRoot(std::int64_t n)
 
 } // namespace
 
-LalKitabFavorablePoints LalKitabService::calculateFavorablePoints(const KundliInput &input)
+LalKitabFavorablePoints LalKitabService::calculateFavorablePoints(const LalKitabBirthDate &birthDate)
 {
-    int day = 18, month = 12, year = 1973;
-    const QStringList parts = input.dob.split(QLatin1Char('-'));
-    if (!input.dob.isEmpty() && parts.size() >= 3) {
-        const bool yearFirst = parts[0].size() == 4;
-        // A part beyond int range counts as unreadable and keeps its default.
-        const auto read = [](const QString &text, int fallback) {
-            bool ok = false;
-            const int v = text.toInt(&ok, 10);
-            return ok ? v : fallback;
-        };
-        year = read(parts[yearFirst ? 0 : 2], 1973);
-        month = read(parts[1], 12);
-        day = read(parts[yearFirst ? 2 : 0], 18);
-    }
+    const int day = birthDate.day, month = birthDate.month, year = birthDate.year;
     LalKitabFavorablePoints f = lalkitab::favorableDefaults();
     f.rootNumber = digitRoot(day);
     f.destinyNumber = digitRoot(std::int64_t(day) + month + digitRoot(year));

@@ -168,9 +168,17 @@ struct LalKitabAnalysis {
     int activeDebtCount() const;
 };
 
+// The day, month and year the Lal Kitab's numbers are read from (see
+// lalKitabBirthDateOr1973); a part that does not read keeps its default.
+struct LalKitabBirthDate {
+    int day = 18;
+    int month = 12;
+    int year = 1973;
+};
+
 class LalKitabService {
 public:
-    static LalKitabAnalysis analyzeKundli(const KundliResult &result, const KundliInput &input);
+    static LalKitabAnalysis analyzeKundli(const KundliResult &result, const LalKitabBirthDate &birthDate);
 
     // The shared house placement: the planet's own house when it is 1..12,
     // else counted from the ascendant by its sign number.
@@ -180,7 +188,7 @@ public:
     static int findHouse(const LalKitabHouseMap &map, const QString &name);
 
     static LalKitabGhatChakra calculateGhatChakra(const KundliResult &result);
-    static LalKitabFavorablePoints calculateFavorablePoints(const KundliInput &input);
+    static LalKitabFavorablePoints calculateFavorablePoints(const LalKitabBirthDate &birthDate);
     static QList<LalKitabConjoinedPlanet> getConjoinedPlanets(const LalKitabHouseMap &map);
     static QList<LalKitabAspectGridRow> getAspectGrid(const LalKitabHouseMap &map);
 

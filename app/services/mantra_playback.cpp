@@ -76,24 +76,27 @@ MantraPlayback::MantraPlayback(AudioPlayer &player, QString productBase)
 {
 }
 
-QCoro::Task<void> MantraPlayback::togglePlay(MantraPtr mantra)
+QCoro::Task<bool> MantraPlayback::togglePlay(MantraPtr mantra)
 {
     if (!mantra)
-        co_return;
+        co_return true;
     if (m_playingId == mantra->id) {
-        if (m_player.isPlaying())
+        if (m_player.isPlaying()) {
             co_await m_player.pause();
-        else
-            co_await m_player.play();
-        co_return;
+            co_return true;
+        }
+        if (m_loaded)
+            co_return co_await m_player.play();
+    } else {
+        m_playingId = mantra->id;
+        m_count = 0;
     }
-    m_playingId = mantra->id;
-    m_count = 0;
+    // A new mantra, or the current one whose audio did not load: load it (again).
     const QString address = MantraLibrary::audioAddress(mantra->audioUrl, m_productBase);
-    if (address.isEmpty())
-        co_return;
-    if (co_await m_player.load(address))
-        co_await m_player.play();
+    m_loaded = !address.isEmpty() && co_await m_player.load(address);
+    if (!m_loaded)
+        co_return false;
+    co_return co_await m_player.play();
 }
 
 QCoro::Task<void> MantraPlayback::close()

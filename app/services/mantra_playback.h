@@ -56,8 +56,9 @@ public:
 
     // One toggle for every play button: pause or resume the current mantra,
     // or make another one current with a count of 0 and start its audio. A
-    // failure to load or play leaves the mantra current with nothing playing.
-    QCoro::Task<void> togglePlay(MantraPtr mantra);
+    // failure to load or play leaves the mantra current with nothing playing
+    // and gives false, so the page can say so.
+    QCoro::Task<bool> togglePlay(MantraPtr mantra);
     // Stops the player and clears the current mantra; the count stays.
     QCoro::Task<void> close();
     // Counts one bead; true when the count has reached the target.
@@ -76,6 +77,7 @@ private:
     AudioPlayer &m_player;
     QString m_productBase;
     std::optional<QString> m_playingId;
+    bool m_loaded = false; // the current mantra's audio is in the player
     int m_count = 0;
     int m_target = 108;
 };

@@ -3,6 +3,8 @@
 #include "services/api_service.h"
 #include "services/preferences.h"
 
+#include <QJsonArray>
+
 namespace vt {
 
 MantraService::MantraService(ApiService &api, Preferences &prefs, QString productBase)
@@ -23,8 +25,21 @@ QStringList MantraService::favorites() const
 
 QStringList MantraService::toggleFavorite(const QStringList &current, const QString &id)
 {
-    const QStringList next = MantraLibrary::toggledFavorite(current, id);
-    m_prefs.setStringList(kFavoritesKey, next);
+    // The tap sets this mantra's mark in the list as the file holds it now, so
+    // another running copy's marks stay.
+    const bool favourite = !current.contains(id);
+    m_prefs.update(kFavoritesKey, [id, favourite](const std::optional<QJsonValue> &stored) -> std::optional<QJsonValue> {
+        QStringList list;
+        if (stored && stored->isArray())
+            for (const QJsonValue &v : stored->toArray())
+                if (v.isString()) list << v.toString();
+        if (list.contains(id) != favourite) list = MantraLibrary::toggledFavorite(list, id);
+        return QJsonArray::fromStringList(list);
+    });
+    QStringList next = MantraLibrary::toggledFavorite(current, id);
+    // What the store holds now, with this tap: the other copies' marks too.
+    for (const QString &f : favorites())
+        if (!next.contains(f) && f != id) next << f;
     return next;
 }
 

@@ -583,7 +583,9 @@ QList<HouseKarmaSeva> MedicalAstrologyService::_prescribeHouseKarma() { return h
 // ------------------------------------------------------------ the analysis
 
 MedicalAstrologyResult MedicalAstrologyService::analyzeMedicalAstrology(const KundliResult &chart,
-                                                                        const KundliInput &input, const Clock &clock)
+                                                                        const KundliInput &input,
+                                                                        const std::optional<BirthMoment> &birth,
+                                                                        const Clock &clock)
 {
     MedicalAstrologyResult r;
     const PlanetMap map = planetMap(chart.planets);
@@ -616,7 +618,7 @@ MedicalAstrologyResult MedicalAstrologyService::analyzeMedicalAstrology(const Ku
     r.d6LagnaSign = getVargaAscendantSign(chart, 6);
     r.d6LagnaSignName = nameOfSign(r.d6LagnaSign);
     r.d6Positions = _computeD6Positions(chart.planets, r.d6LagnaSign);
-    const VimshottariCalculationResult vimshottari = vimshottariOf(chart, input, clock);
+    const VimshottariCalculationResult vimshottari = vimshottariOf(chart, input, birth, clock);
     r.activeAntardashaDetail = _computeActiveAntardashaHealthDetail(vimshottari, map, clock);
     r.dashaCorrelation = _computeDashaHealthCorrelation(map, r.rogaKaraka, r.activeAntardashaDetail);
     agreeOnWarningLevel(r.activeAntardashaDetail, r.dashaCorrelation);

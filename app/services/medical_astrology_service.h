@@ -243,7 +243,9 @@ using PlanetMap = QMap<QString, Planet>;
 
 class MedicalAstrologyService {
 public:
+    // The periods run from the birth moment (medicalBirthMomentOrDashaStart).
     static MedicalAstrologyResult analyzeMedicalAstrology(const KundliResult &chart, const KundliInput &input,
+                                                          const std::optional<BirthMoment> &birth,
                                                           const Clock &clock = SystemClock::instance());
 
     // Whether a chart gives the analysis anything to read: an ascendant in
@@ -262,7 +264,7 @@ public:
                                                                 int d60Asc);
     // The one Vimshottari timeline every dasha step reads, at the clock's moment.
     static VimshottariCalculationResult vimshottariOf(const KundliResult &chart, const KundliInput &input,
-                                                      const Clock &clock);
+                                                      const std::optional<BirthMoment> &birth, const Clock &clock);
     static ActiveAntardashaHealthDetail _computeActiveAntardashaHealthDetail(const VimshottariCalculationResult &calc,
                                                                             const PlanetMap &map, const Clock &clock);
     static DashaHealthCorrelation _computeDashaHealthCorrelation(const PlanetMap &map, const QString &rogaKaraka,

@@ -1,5 +1,6 @@
 #include "services/medical_astrology_service.h"
 
+#include "services/chart_context.h"
 #include "services/dasha_timing.h"
 #include "services/local_kundli_calculator.h"
 #include "services/medical_astrology_tables.h"
@@ -245,13 +246,12 @@ void medical::agreeOnWarningLevel(ActiveAntardashaHealthDetail &detail, DashaHea
 }
 
 VimshottariCalculationResult MedicalAstrologyService::vimshottariOf(const KundliResult &chart, const KundliInput &input,
+                                                                   const std::optional<BirthMoment> &birth,
                                                                    const Clock &clock)
 {
-    QString dob = input.dob;
-    if (dob.isEmpty())
-        dob = chart.dashas.isEmpty() ? S("2000-01-01") : chart.dashas.first().startDate;
-    const QString tob = input.tob.isEmpty() ? S("12:00") : input.tob;
-    return VimshottariDashaService::calculate(dob, chart.planets, tob, input.timezone, chart.dashas, clock);
+    const std::optional<BirthMoment> from = medicalBirthMomentOrDashaStart(birth, input, chart);
+    return from ? VimshottariDashaService::calculate(*from, chart.planets, chart.dashas, clock)
+                : VimshottariDashaService::placeholder();
 }
 
 ActiveAntardashaHealthDetail

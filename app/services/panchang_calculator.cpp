@@ -5,6 +5,7 @@
 #include "utils/astro_calc.h"
 #include "utils/astro_nakshatras.h"
 #include "utils/ephemeris.h"
+#include "utils/lunar_calendar.h"
 #include "utils/numeric.h"
 #include "utils/sun_times.h"
 
@@ -64,21 +65,9 @@ Panchang PanchangCalculator::calculatePanchang(const QDateTime &moment, const st
     if (!moment.isValid()) return {};
     const QDateTime utc = moment.toUTC();
     if (!ephem::coversYear(utc.date().year())) return {};
-    const QDate date = utc.date();
-    const QTime time = utc.time();
-    const int year = date.year();
-    const int month = date.month();
-    const double dayF = date.day() + (time.hour() + time.minute() / 60.0 + time.second() / 3600.0) / 24.0;
-
-    int y = year;
-    int m = month;
-    if (m <= 2) {
-        y -= 1;
-        m += 12;
-    }
-    const double a = std::floor(y / 100.0);
-    const double jd =
-        std::floor(365.25 * (y + 4716)) + std::floor(30.6001 * (m + 1)) + dayF + (2 - a + std::floor(a / 4.0)) - 1524.5;
+    const int year = utc.date().year();
+    const int month = utc.date().month();
+    const double jd = julianDayOf(utc);
 
     // Tropical apparent positions of date from the shared ephemeris.
     const double sun = ephem::apparent(ephem::Body::Sun, jd).longitude;
@@ -100,7 +89,7 @@ Panchang PanchangCalculator::fromLongitudes(double sun, double moon, double ay, 
     const double w = posMod(moon - sun, 360.0);
 
     Panchang p;
-    const int t = floorIndex(w / 12.0, 30);
+    const int t = tithiOfElongation(w) - 1;
     p.tithi = QLatin1String(kTithis[t]);
     p.tithiNumber = t + 1;
     if (t == 26 && hourAsPassed < 14) p.tithi = QStringLiteral("Krishna Ekadashi / Dwadashi");

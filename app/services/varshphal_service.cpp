@@ -48,55 +48,6 @@ QString lordOfSignName(const QString &sign, const char *fallback)
     return QString::fromLatin1(fallback);
 }
 
-// A whole number, or nothing.
-std::optional<int> wholeNumber(QStringView s)
-{
-    bool ok = false;
-    const int v = s.trimmed().toInt(&ok);
-    return ok ? std::optional<int>(v) : std::nullopt;
-}
-
-struct BirthDate {
-    int year = 1990, month = 1, day = 1;
-    bool readable = false;
-};
-
-// yyyy-MM-dd as the form writes it; dd-MM-yyyy and dd/MM/yyyy as other sources do.
-BirthDate readDate(const QString &dob)
-{
-    BirthDate d;
-    const QChar sep = dob.contains(QLatin1Char('-')) ? QLatin1Char('-') : QLatin1Char('/');
-    const QList<QStringView> parts = QStringView(dob).split(sep);
-    if (parts.size() != 3)
-        return d;
-    const auto a = wholeNumber(parts[0]), b = wholeNumber(parts[1]), c = wholeNumber(parts[2]);
-    if (!a || !b || !c)
-        return d;
-    const bool yearFirst = parts[0].trimmed().size() >= 3;
-    d.year = yearFirst ? *a : *c;
-    d.month = *b;
-    d.day = yearFirst ? *c : *a;
-    d.readable = true;
-    return d;
-}
-
-// HH:mm with seconds optional; an unreadable hour is 12, missing minutes 0.
-void readTime(const QString &tob, int &hour, int &minute, int &second)
-{
-    const QList<QStringView> parts = QStringView(tob).split(QLatin1Char(':'));
-    hour = wholeNumber(parts.value(0)).value_or(12);
-    minute = parts.size() > 1 ? wholeNumber(parts[1]).value_or(0) : 0;
-    second = parts.size() > 2 ? wholeNumber(parts[2]).value_or(0) : 0;
-}
-
-CivilDateTime birthMoment(const KundliInput &input)
-{
-    const BirthDate d = readDate(input.dob);
-    int h = 12, m = 0, s = 0;
-    readTime(input.tob, h, m, s);
-    return CivilDateTime::rolled(d.year, d.month, d.day, h, m, s);
-}
-
 double jdOfUtcMs(qint64 ms) { return kUnixEpochJd + double(ms) / double(kDayMs); }
 
 double wrap180(double x)
@@ -140,7 +91,7 @@ std::optional<ephem::Body> bodyOf(const QString &name)
 
 // ------------------------------------------------------------ input
 
-QString VarshphalService::inputProblem(int age, const KundliInput &input, const KundliResult &result)
+QString VarshphalService::inputProblem(int age, const std::optional<BirthMoment> &birth, const KundliResult &result)
 {
     if (age < 0 || age > kMaxAge)
         return QStringLiteral("The age of an annual chart is a whole number of years from 0 to 100.");
@@ -150,9 +101,9 @@ QString VarshphalService::inputProblem(int age, const KundliInput &input, const 
         return QStringLiteral("This chart has no Sun, so the moment of its solar return cannot be found.");
     if (result.ascendantSignNo < 1 || result.ascendantSignNo > 12)
         return QStringLiteral("This chart has no ascendant sign, so the muntha of the year cannot be placed.");
-    if (!readDate(input.dob).readable)
+    if (!birth)
         return QStringLiteral("The date of birth cannot be read as a date (year-month-day), so the year cannot be found.");
-    const int year = birthMoment(input).year;
+    const int year = birth->local.year;
     if (!ephem::coversYear(year) || !ephem::coversYear(qint64(year) + age + 1))
         return QStringLiteral("The date of birth lies outside the years the ephemeris covers.");
     return {};
@@ -170,7 +121,12 @@ qint64 VarshphalService::solarReturnUtcMs(const CivilDateTime &birthLocal, doubl
     // The birth instant as the chart engine reads it: the zone in whole minutes.
     CivilDateTime ut = universalTimeWholeMinutes(birthLocal, zoneHours);
     ut.msec = 0;
-    const double birthJd = julianDay(ut);
+    return solarReturnUtcMs(ut.epochMs(), age);
+}
+
+qint64 VarshphalService::solarReturnUtcMs(qint64 birthUtcMs, int age)
+{
+    const double birthJd = julianDay(CivilDateTime::fromEpochMs(birthUtcMs));
     const double target = siderealSun(birthJd);
     double jd = birthJd + age * kSiderealYearDays;
     // Newton on the Sun's longitude; the Sun never stands still, so three or
@@ -682,19 +638,19 @@ QList<MuddaDashaPeriod> VarshphalService::_calculateMuddaDasha(const QDateTime &
 
 // ------------------------------------------------------------ entry
 
-VarshphalResult VarshphalService::calculateVarshphal(int age, const KundliInput &input, const KundliResult &natal)
+VarshphalResult VarshphalService::calculateVarshphal(int age, const std::optional<BirthMoment> &birth,
+                                                     const KundliInput &input, const KundliResult &natal)
 {
     VarshphalResult r;
-    const CivilDateTime birth = birthMoment(input);
     r.age = age;
-    r.year = birth.year + age;
     r.natalLagnaSign = natal.ascendantSign;
     for (int h = 1; h <= 12; ++h)
         r.houseMap.insert(h, {});
-    if (!inputProblem(age, input, natal).isEmpty())
+    if (!inputProblem(age, birth, natal).isEmpty())
         return r;
+    r.year = birth->local.year + age;
 
-    const qint64 ms = solarReturnUtcMs(birth, input.timezone, age);
+    const qint64 ms = solarReturnUtcMs(birth->instantMs, age);
     r.solarReturn = QDateTime::fromMSecsSinceEpoch(ms, QTimeZone(int(zoneMinutes(input.timezone) * 60)));
     const double jd = jdOfUtcMs(ms);
 
@@ -702,10 +658,8 @@ VarshphalResult VarshphalService::calculateVarshphal(int age, const KundliInput 
     r.varshaLagnaSignNo = getSignNoFromDegree(r.varshaAscendant);
     r.varshaLagnaSign = getSignNameFromDegree(r.varshaAscendant);
 
-    CivilDateTime birthUt = universalTimeWholeMinutes(birth, input.timezone);
-    birthUt.msec = 0;
     r.varshaPlanets = _calculateVarshaPlanets(jd, natal.planets, r.varshaLagnaSignNo,
-                                              natalUsesTrueNode(julianDay(birthUt), natal.planets));
+                                              natalUsesTrueNode(julianDay(CivilDateTime::fromEpochMs(birth->instantMs)), natal.planets));
     for (const Planet &p : r.varshaPlanets)
         if (p.house >= 1 && p.house <= 12)
             r.houseMap[p.house].append(p);

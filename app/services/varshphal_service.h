@@ -2,10 +2,12 @@
 #include "models/kundli_model.h"
 #include "models/varshphal_result.h"
 #include "utils/astro_calc.h"
+#include "utils/birth_moment.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <optional>
 
 // The Tajika annual chart (varshphal) of one age: the solar return, the
 // annual planets at that moment, muntha, harsha bala, the five office bearers
@@ -22,17 +24,21 @@ class VarshphalService {
 public:
     static constexpr int kMaxAge = 100;
 
-    // The annual chart of `age` completed years. Input it cannot read (see
-    // inputProblem) gives the defaults: twelve empty houses, nothing else.
-    static VarshphalResult calculateVarshphal(int age, const KundliInput &input, const KundliResult &result);
+    // The annual chart of `age` completed years from the birth moment (see
+    // varshphalBirthMoment), cast at the input's place and read on its clock.
+    // What it cannot use (see inputProblem) gives the defaults: twelve empty
+    // houses, year 0, nothing else.
+    static VarshphalResult calculateVarshphal(int age, const std::optional<BirthMoment> &birth,
+                                              const KundliInput &input, const KundliResult &result);
 
     // Why no annual chart can be cast for these arguments, in one sentence;
     // empty when one can.
-    static QString inputProblem(int age, const KundliInput &input, const KundliResult &result);
+    static QString inputProblem(int age, const std::optional<BirthMoment> &birth, const KundliResult &result);
 
     // The moment the Sun's sidereal longitude is back on its birth value, near
-    // the birthday of `age`, as universal time in milliseconds since 1970; the
-    // birth moment is a wall clock `zoneHours` east of UTC.
+    // the birthday of `age`, as universal time in milliseconds since 1970.
+    static qint64 solarReturnUtcMs(qint64 birthUtcMs, int age);
+    // The same for a birth wall clock `zoneHours` east of UTC (whole minutes).
     static qint64 solarReturnUtcMs(const CivilDateTime &birthLocal, double zoneHours, int age);
     // Sidereal (offline ayanamsa) Sun of a universal Julian day.
     static double siderealSun(double jdUT);

@@ -404,7 +404,22 @@ VimshottariCalculationResult VimshottariDashaService::calculate(const QString &d
                                                                 double zoneHours,
                                                                 const QList<Dasha> &serverDashas,
                                                                 const Clock &clock) {
-    const std::optional<QDateTime> birth = parseBirthDateTime(dob, tob);
+    return _calculateAt(parseBirthDateTime(dob, tob), zoneHours, planets, serverDashas, clock);
+}
+
+VimshottariCalculationResult VimshottariDashaService::calculate(const BirthMoment &birth,
+                                                                const QList<Planet> &planets,
+                                                                const QList<Dasha> &serverDashas,
+                                                                const Clock &clock) {
+    const QDateTime wall(birth.local.date(), QTime(birth.local.hour, birth.local.minute), Qt::UTC);
+    return _calculateAt(wall, birth.offsetHours(), planets, serverDashas, clock);
+}
+
+VimshottariCalculationResult VimshottariDashaService::_calculateAt(const std::optional<QDateTime> &birth,
+                                                                   double zoneHours,
+                                                                   const QList<Planet> &planets,
+                                                                   const QList<Dasha> &serverDashas,
+                                                                   const Clock &clock) {
     const int offset = offsetSecondsOfHours(zoneHours);
     const std::optional<Planet> moon = findMoon(planets);
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "models/kundli_model.h"
 #include "services/clock.h"
+#include "utils/birth_moment.h"
 
 #include <QDateTime>
 #include <QList>
@@ -102,6 +103,12 @@ public:
                                                   const QList<Dasha> &serverDashas = {},
                                                   const Clock &clock = SystemClock::instance());
 
+    // The same from the birth moment: its clock to the minute, the birth
+    // place's offset.
+    static VimshottariCalculationResult calculate(const BirthMoment &birth, const QList<Planet> &planets,
+                                                  const QList<Dasha> &serverDashas = {},
+                                                  const Clock &clock = SystemClock::instance());
+
     // The birth wall clock, its fields as written (Qt::UTC spec, no zone
     // implied): the date text (parseDate, else its part before the first
     // blank) with the hour and minute of the time text ("10:30 PM" gives
@@ -148,6 +155,9 @@ public:
     static const VimshottariCalculationResult &placeholder();
 
 private:
+    static VimshottariCalculationResult _calculateAt(const std::optional<QDateTime> &birthWall, double zoneHours,
+                                                     const QList<Planet> &planets, const QList<Dasha> &serverDashas,
+                                                     const Clock &clock);
     static VimshottariCalculationResult _calculateLocal(double moonLongitude, std::int64_t birthMs,
                                                         std::int64_t nowMs, int offset);
     static VimshottariCalculationResult

@@ -1,10 +1,8 @@
 #include "utils/app_theme.h"
 
-#include <QApplication>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHash>
-#include <QPalette>
 
 namespace vt {
 
@@ -174,24 +172,6 @@ QString AppTheme::styleSheet() {
                         "QProgressBar::chunk { background: %2; }\n")
              .arg(css(progressTrack), css(primary));
     return s;
-}
-
-void AppTheme::apply(QApplication &app) {
-    installScriptFallbacks();
-    QPalette p = app.palette();
-    p.setColor(QPalette::Window, color(background));
-    p.setColor(QPalette::Base, Qt::white);
-    p.setColor(QPalette::Text, color(textDark));
-    p.setColor(QPalette::WindowText, color(textDark));
-    p.setColor(QPalette::Button, color(primary));
-    p.setColor(QPalette::ButtonText, Qt::white);
-    p.setColor(QPalette::Highlight, color(primary));
-    p.setColor(QPalette::HighlightedText, Qt::white);
-    p.setColor(QPalette::ToolTipBase, color(maroon));
-    p.setColor(QPalette::ToolTipText, Qt::white);
-    app.setPalette(p);
-    app.setFont(font(14));
-    app.setStyleSheet(styleSheet());
 }
 
 } // namespace vt

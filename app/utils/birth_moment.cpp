@@ -232,6 +232,26 @@ QString BirthMoment::clockProblem() const {
         .arg(clockText(local), zoneId, offsetText(legal->offsetSeconds), offsetText(legal->otherOffsetSeconds));
 }
 
+QString BirthMoment::dateText() const {
+    return QStringLiteral("%1-%2-%3")
+        .arg(local.year, 4, 10, QLatin1Char('0'))
+        .arg(local.month, 2, 10, QLatin1Char('0'))
+        .arg(local.day, 2, 10, QLatin1Char('0'));
+}
+
+QString BirthMoment::timeText() const {
+    const QString hm = QStringLiteral("%1:%2").arg(local.hour, 2, 10, QLatin1Char('0')).arg(local.minute, 2, 10, QLatin1Char('0'));
+    return local.second ? hm + QStringLiteral(":%1").arg(local.second, 2, 10, QLatin1Char('0')) : hm;
+}
+
+QString birthDateShown(const std::optional<BirthMoment> &birth, const KundliInput &input) {
+    return birth ? birth->dateText() : input.birthDob.value_or(input.dob);
+}
+
+QString birthTimeShown(const std::optional<BirthMoment> &birth, const KundliInput &input) {
+    return birth ? birth->timeText() : input.birthTob.value_or(input.tob);
+}
+
 KundliInput withLegalOffset(KundliInput in) {
     if (in.isRelocated() || in.timezoneGiven) return in;
     const std::optional<CivilDateTime> local = readLocal(in.dob, in.tob);

@@ -82,7 +82,15 @@ struct BirthMoment {
     QString clockProblem() const;
     // How far the clocks stood ahead of the zone's standard time (summer or war time).
     int daylightSeconds() const;
+    // The wall clock as the form writes it: "1985-07-04"; "14:30", "14:30:15" with seconds.
+    QString dateText() const;
+    QString timeText() const;
 };
+
+// The birth date and time as a page shows them: the moment's, else the texts
+// as they were typed (the birth's on a relocated input), never a made-up date.
+QString birthDateShown(const std::optional<BirthMoment> &birth, const KundliInput &input);
+QString birthTimeShown(const std::optional<BirthMoment> &birth, const KundliInput &input);
 
 // The input with the birth offset in force at its moment: from the zone of
 // its coordinates unless the offset was given, with the label to match.

@@ -12,13 +12,12 @@
 // dates there; another place can keep a festival a day apart when its tithi
 // changes close to the deciding moment, which moves with the local sunrise.
 //
-// Lunar months are reckoned amanta (new moon to new moon), each named by the
-// sidereal sign of the Sun at the new moon that opens it (Sun in Pisces opens
-// Chaitra). A month without a solar ingress is adhika: its name belongs to
-// the next month, and no festival is kept in it. The festival table names
-// the months purnimanta, as North India does; the tithi is the same, but a
-// Krishna paksha day of a purnimanta month lies in the amanta month before
-// (Diwali: Kartika Amavasya purnimanta, the last day of amanta Ashvina).
+// Lunar months are the amanta months of utils/lunar_calendar.h: no festival
+// is kept in an adhika month, and a kshaya month keeps the festivals of both
+// months it holds. The festival table names the months purnimanta, as North
+// India does; the tithi is the same, but a Krishna paksha day of a
+// purnimanta month lies in the amanta month before (Diwali: Kartika Amavasya
+// purnimanta, the last day of amanta Ashvina).
 namespace vt::festivalcal {
 
 // The part of the day whose tithi decides the festival day.
@@ -76,18 +75,5 @@ std::optional<QDateTime> decidingMoment(Moment moment, const QDate &date);
 // The moment of the Sun's sidereal ingress into Capricorn nearest mid-January
 // of a year, in UTC.
 QDateTime makarIngress(int year);
-
-// The tithi 1-30 at a moment (the Moon's elongation from the Sun in steps of
-// 12°, as the panchang reckons it); 0 for an invalid moment.
-int tithiAt(const QDateTime &moment);
-
-// The amanta month open at a moment: its number 1-12 (Chaitra .. Phalguna)
-// and whether it is adhika; names of a month that holds two ingresses (kshaya)
-// are both carried, the first given here.
-struct LunarMonth {
-    int month = 0;
-    bool adhika = false;
-};
-LunarMonth lunarMonthAt(const QDateTime &moment);
 
 } // namespace vt::festivalcal

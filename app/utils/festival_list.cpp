@@ -1,6 +1,7 @@
 #include "utils/festival_list.h"
 
 #include "utils/festival_calendar.h"
+#include "utils/lunar_calendar.h"
 
 #include <QHash>
 #include <QJsonArray>
@@ -23,7 +24,7 @@ void dateFestival(HinduFestival &f, const QHash<QString, QDate> &dates) {
     if (f.id != QLatin1String(festivalcal::kMakarSankranti)) return;
     const auto sunrise = festivalcal::decidingMoment(festivalcal::Moment::Sunrise, d);
     if (!sunrise) f.paksha = QStringLiteral("—");
-    else f.paksha = festivalcal::tithiAt(*sunrise) <= 15 ? QLatin1String(kShukla) : QLatin1String(kKrishna);
+    else f.paksha = tithiAt(*sunrise) <= 15 ? QLatin1String(kShukla) : QLatin1String(kKrishna);
 }
 
 QString textOr(const QJsonObject &o, const char *key, const QString &fallback) {

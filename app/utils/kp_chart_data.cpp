@@ -17,43 +17,22 @@ const QStringList &_lords()
     return lords;
 }
 
-std::optional<int> _int(const QString &s)
+// Julian day of the birth moment, its clock to the minute.
+double _julianDay(const BirthMoment &birth)
 {
-    bool ok = false;
-    const int v = s.trimmed().toInt(&ok);
-    return ok ? std::optional<int>(v) : std::nullopt;
-}
-
-std::optional<double> _real(const QString &s)
-{
-    bool ok = false;
-    const double v = s.trimmed().toDouble(&ok);
-    return ok && std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
-}
-
-// Julian day of the birth moment, or nothing when the date or time cannot be read.
-std::optional<double> _julianDay(const QString &dob, const QString &tob, double zoneHours)
-{
-    const QStringList d = dob.split(QLatin1Char('-'));
-    const QStringList t = tob.split(QLatin1Char(':'));
-    if (d.size() < 3 || t.size() < 2 || !std::isfinite(zoneHours))
-        return std::nullopt;
-    const auto y = _int(d[0]), m = _int(d[1]), day = _int(d[2]);
-    const auto h = _real(t[0]), min = _real(t[1]);
-    if (!y || !m || !day || !h || !min)
-        return std::nullopt;
-    return kpJulianDay(*y, *m, *day, *h + *min / 60.0 - zoneHours);
+    const CivilDateTime &w = birth.local;
+    return kpJulianDay(w.year, w.month, w.day, w.hour + w.minute / 60.0 - birth.offsetHours());
 }
 
 } // namespace
 
-KpChartData buildKpData(const KundliResult &chart, const QString &dob, const QString &tob,
-                        double zoneHours, double previousAyanamsa)
+KpChartData buildKpData(const KundliResult &chart, const std::optional<BirthMoment> &birth, double previousAyanamsa)
 {
     KpChartData out;
     out.kpAyanamsa = previousAyanamsa;
     double delta = 0;
-    if (const auto jd = _julianDay(dob, tob, zoneHours)) {
+    if (birth) {
+        const std::optional<double> jd = _julianDay(*birth);
         out.kpAyanamsa = kpAyanamsa(*jd);
         const double T = (*jd - 2451545.0) / 36525.0;
         delta = offlineAyanamsa(T) - out.kpAyanamsa;

@@ -1,6 +1,7 @@
 #pragma once
 #include "models/kundli_model.h"
 #include "utils/astro_kp.h"
+#include "utils/birth_moment.h"
 
 #include <QList>
 #include <QMap>
@@ -49,11 +50,10 @@ struct KpChartData {
     QList<std::pair<QString, QList<int>>> significators;
 };
 
-// The KP reading of `chart` born on `dob` ("yyyy-MM-dd") at `tob` ("HH:mm",
-// seconds ignored) local clock time in the zone `zoneHours` east of UTC.
-// An unreadable date or time makes no conversion and keeps
-// `previousAyanamsa` as the ayanamsa shown.
-KpChartData buildKpData(const KundliResult &chart, const QString &dob, const QString &tob,
-                        double zoneHours, double previousAyanamsa = 23.8);
+// The KP reading of `chart` born at the moment `birth` (its clock to the
+// minute). Without a moment no conversion is made and `previousAyanamsa`
+// stays the ayanamsa shown.
+KpChartData buildKpData(const KundliResult &chart, const std::optional<BirthMoment> &birth,
+                        double previousAyanamsa = 23.8);
 
 } // namespace vt

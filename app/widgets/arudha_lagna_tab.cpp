@@ -4,6 +4,7 @@
 #include "widgets/arudha_lagna_tab_model.h"
 #include "widgets/buttons.h"
 #include "widgets/card.h"
+#include "widgets/chart_reading_guide.h"
 #include "widgets/chart_style_choice.h"
 #include "widgets/chip.h"
 #include "widgets/columns_fit.h"
@@ -116,8 +117,7 @@ void ArudhaLagnaTab::render()
                                  {.px = 12, .color = AppTheme::goldCream, .wrap = true}));
     titleRow->addLayout(titles, 1);
     hv->addLayout(titleRow);
-    auto *pills = new QHBoxLayout;
-    pills->setSpacing(8);
+    auto *pills = new WrapRow(header, 8, WrapRow::Wrap::Flow); // under one another in a narrow page
     const ChipColors onDark{.fill = AppTheme::color(AppTheme::whiteWash), .text = AppTheme::color(AppTheme::goldCream),
                             .border = AppTheme::color(AppTheme::goldEdge), .selectedFill = AppTheme::color(AppTheme::gold),
                             .selectedText = AppTheme::color(AppTheme::maroon), .selectedBorder = AppTheme::color(AppTheme::gold)};
@@ -130,10 +130,9 @@ void ArudhaLagnaTab::render()
         chip->setObjectName(QStringLiteral("varga:") + v.key);
         const QString key = v.key;
         connect(chip, &QPushButton::clicked, this, [this, key] { selectVarga(key); });
-        pills->addWidget(chip);
+        pills->add(chip);
     }
-    pills->addStretch(1);
-    hv->addLayout(pills);
+    hv->addWidget(pills);
     m_root->addWidget(header);
 
     // Left: chart card and guidance; right: the two calculations and the principles.
@@ -142,7 +141,8 @@ void ArudhaLagnaTab::render()
     cv->setContentsMargins(14, 12, 14, 14);
     cv->setSpacing(10);
     auto *ch = new QHBoxLayout;
-    ch->addWidget(ui::tlabel(cur.title + QStringLiteral(" Chart"), {.px = 16, .weight = 700, .color = AppTheme::maroonText}), 1);
+    ch->addWidget(
+        ui::tlabel(cur.title + QStringLiteral(" Chart"), {.px = 16, .weight = 700, .color = AppTheme::maroonText, .wrap = true}), 1);
     ch->addWidget(badge(QStringLiteral("AL: House %1 (%2)").arg(cur.alHouse).arg(signNameOfNumber(cur.steps.al)),
                         AppTheme::maroon, AppTheme::gold));
     cv->addLayout(ch);
@@ -162,7 +162,10 @@ void ArudhaLagnaTab::render()
                                             "Lordship, Seated Planets, and Arudha Lagna influences."),
                              {.px = 13, .color = AppTheme::textBrown, .wrap = true}));
     auto *left = new QWidget;
-    left->setFixedWidth(480);
+    left->setObjectName(QStringLiteral("arudhaChartColumn"));
+    // 480 beside the cards; stacked in a narrower page, as wide as the page.
+    left->setMaximumWidth(480);
+    left->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto *lv = new QVBoxLayout(left);
     lv->setContentsMargins(0, 0, 0, 0);
     lv->setSpacing(14);
@@ -197,7 +200,8 @@ void ArudhaLagnaTab::render()
         int row = 0;
         for (const auto &[label, value] : v.rows) {
             const bool exception = label.startsWith(QLatin1String("Parashara"));
-            grid->addWidget(ui::tlabel(label, {.px = 13, .weight = 600, .color = AppTheme::textMuted}), row, 0, Qt::AlignTop);
+            grid->addWidget(ui::tlabel(label, {.px = 13, .weight = 600, .color = AppTheme::textMuted, .wrap = true}), row, 0,
+                            Qt::AlignTop);
             grid->addWidget(ui::tlabel(value, {.px = 13, .weight = exception ? 700 : 500,
                                                .color = exception ? AppTheme::amberText : AppTheme::textDark, .wrap = true}),
                             row, 1);
@@ -206,12 +210,11 @@ void ArudhaLagnaTab::render()
         grid->setColumnStretch(1, 1);
         v2->addLayout(grid);
         v2->addWidget(new Divider);
-        auto *al = new QHBoxLayout;
-        al->addWidget(ui::tlabel(QStringLiteral("Arudha Lagna (AL):"), {.px = 14, .weight = 700, .color = AppTheme::maroonText}));
-        al->addWidget(badge(QStringLiteral("%1 (Sign %2) · House %3").arg(signNameOfNumber(v.steps.al)).arg(v.steps.al).arg(v.alHouse),
-                            AppTheme::gold, AppTheme::maroon));
-        al->addStretch(1);
-        v2->addLayout(al);
+        auto *al = new WrapRow(c, 8, WrapRow::Wrap::Flow); // the badge below the label in a narrow card
+        al->add(ui::tlabel(QStringLiteral("Arudha Lagna (AL):"), {.px = 14, .weight = 700, .color = AppTheme::maroonText}));
+        al->add(badge(QStringLiteral("%1 (Sign %2) · House %3").arg(signNameOfNumber(v.steps.al)).arg(v.steps.al).arg(v.alHouse),
+                      AppTheme::gold, AppTheme::maroon));
+        v2->addWidget(al);
         right->addWidget(c);
     }
 
@@ -232,7 +235,7 @@ void ArudhaLagnaTab::render()
                        "accumulation."),
         {.px = 13, .color = AppTheme::textBody, .wrap = true}));
     pv->addWidget(ui::tlabel(QStringLiteral("Significant Houses Measured from Arudha Lagna (AL):"),
-                             {.px = 14, .weight = 700, .color = AppTheme::maroonText}));
+                             {.px = 14, .weight = 700, .color = AppTheme::maroonText, .wrap = true}));
     static const std::pair<const char *, const char *> houses[] = {
         {"1st from AL", "Physical image, aura, public persona and societal status."},
         {"2nd from AL", "Sustenance of reputation, family prestige, and financial support."},

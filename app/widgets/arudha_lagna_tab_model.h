@@ -1,7 +1,7 @@
 #pragma once
 #include "models/kundli_model.h"
+#include "scenes/chart_input.h"
 #include "utils/arudha_lagna.h"
-#include "widgets/chart_contract.h"
 
 #include <QList>
 #include <QString>

@@ -418,7 +418,7 @@ QWidget *AshtakavargaTab::buildChartCard(const AshtakavargaView &v)
     cc->addWidget(_row({_title(QStringLiteral("Sarvashtakavarga Chart")), nullptr, buildStyleSwitch()}));
     AshtakvargaChartConfig sc;
     sc.ascSign = v.ascSign;
-    sc.points = AshtakvargaChart::pointsMap(v.sav);
+    sc.points = AshtakvargaChartScene::pointsMap(v.sav);
     sc.style = m_style;
     sc.highlightedHouse = m_house;
     sc.onTap = [this](int house, int, int) { QMetaObject::invokeMethod(this, [this, house] { selectHouse(house); }, Qt::QueuedConnection); };
@@ -551,8 +551,7 @@ QWidget *AshtakavargaTab::buildExplorer(const AshtakavargaView &v)
     xl->addWidget(_row({_title(QStringLiteral("Bhinna Ashtakavarga (BAV) — 7 Planets Explorer")), nullptr,
                         _pill(planetName(m_planet) + QStringLiteral(": %1 ").arg(AshtakavargaView::sum(bb)) + ui::tr(QStringLiteral("Points")),
                               AppTheme::gold, AppTheme::maroon)}));
-    auto *chips = new QHBoxLayout;
-    chips->setSpacing(8);
+    auto *chips = new WrapRow(ex, 8, WrapRow::Wrap::Flow); // the seven planets in further lines in a narrow page
     for (const PlanetBav &p : v.bavs) {
         const bool on = p.planet == m_planet;
         auto *b = new QPushButton(planetName(p.planet) + QStringLiteral("  %1").arg(AshtakavargaView::sum(p.bindus)));
@@ -563,13 +562,12 @@ QWidget *AshtakavargaTab::buildExplorer(const AshtakavargaView &v)
                                                 .padding = QStringLiteral("5px 12px"), .fontPx = 12, .weight = 600}));
         const QString name = p.planet;
         connect(b, &QPushButton::clicked, this, [this, name] { selectPlanet(name); });
-        chips->addWidget(b);
+        chips->add(b);
     }
-    chips->addStretch(1);
-    xl->addLayout(chips);
+    xl->addWidget(chips);
     AshtakvargaChartConfig bc;
     bc.ascSign = v.ascSign;
-    bc.points = AshtakvargaChart::pointsMap(bb);
+    bc.points = AshtakvargaChartScene::pointsMap(bb);
     bc.style = m_style;
     bc.size = 280;
     bc.label = QStringLiteral("BAV: ") + m_planet;

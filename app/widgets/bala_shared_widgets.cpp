@@ -36,23 +36,6 @@ QString elided(const QString &text, double width, double px, int weight, const s
     return text.left(panel::elidedLength(text, width, widthOf)) + QStringLiteral("…");
 }
 
-// Lines a wrapped text takes at `width` (a word never splits).
-int wrappedLines(const QString &text, double width, double px, int weight, const scene::TextMeasure &m)
-{
-    int lines = 1;
-    QString line;
-    for (const QString &word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        const QString next = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-        if (!line.isEmpty() && m(next, px, weight).width() > width) {
-            ++lines;
-            line = word;
-        } else {
-            line = next;
-        }
-    }
-    return lines;
-}
-
 constexpr auto text = &panel::textItem;
 
 // Pills placed left to right, starting a new line when one does not fit.
@@ -191,9 +174,12 @@ BalaCardLayout layoutBalaCard(const BalaCardSpec &spec, double width, const scen
         BalaColumnGeometry g;
         g.bottomY = bottom;
         const double h = balaBarHeight(c.value, c.scaleMax);
-        sc.add(text(elided(balaValueLabel(c.value, c.percent), col.width(), valuePx, 700, m),
-                    QPointF(cxm, graphTop + 8), scene::Anchor::Center, valuePx, 700,
-                    c.strong ? kGreenText : kAmberText));
+        // A narrow column takes its value in a smaller size rather than cut.
+        const QString value = balaValueLabel(c.value, c.percent);
+        const double fitPx =
+            std::max(8.0, std::min(valuePx, valuePx * col.width() / std::max(1.0, m(value, valuePx, 700).width())));
+        sc.add(text(elided(value, col.width(), fitPx, 700, m), QPointF(cxm, graphTop + 8), scene::Anchor::Center, fitPx,
+                    700, c.strong ? kGreenText : kAmberText));
         if (h > 0) {
             const double bw = std::min(col.width(), c.selected ? c.selectedWidth : c.unselectedWidth);
             g.drawn = true;
@@ -235,8 +221,8 @@ BalaCardLayout layoutBalaCard(const BalaCardSpec &spec, double width, const scen
     scene::Text note = text(spec.footnote, QPointF(width / 2, y), scene::Anchor::TopCenter, notePx, 400, kMutedText);
     note.italic = true;
     note.maxWidth = inner;
+    y += scene::textBox(note, m).height() + 12; // as the painter wraps it, in italics
     sc.add(note);
-    y += wrappedLines(spec.footnote, inner, notePx, 400, m) * (notePx * 1.35) + 12;
 
     // Detail panel of the active column.
     const double panelTop = y;
@@ -296,41 +282,87 @@ BalaCardLayout layoutBalaCard(const BalaCardSpec &spec, double width, const scen
         sc.items.push_back(std::move(it));
     y = panelBottom + 14;
 
-    // Table: the widths its texts need, the rest shared out.
+    // Table: the widths its texts need, the rest shared out. Where the
+    // columns do not fit, the heads go on in further lines, and then the
+    // whole table takes a smaller size: a number is never cut.
     const int cols = int(spec.tableHeads.size());
     if (cols > 0) {
-        const double cellPx = 13;
-        std::vector<double> w(cols, 0);
-        for (int c = 0; c < cols; ++c)
-            w[c] = m(spec.tableHeads[c], cellPx, 700).width();
-        for (const auto &row : spec.rows)
-            for (int c = 0; c < cols && c < int(row.size()); ++c)
-                w[c] = std::max(w[c], m(row[c].text, cellPx, row[c].weight).width());
         const double tableInner = inner - 20 - 24; // side margins and the row box
-        double need = 0;
-        for (double v : w)
-            need += v;
-        need += 14 * (cols - 1);
+        const auto widths = [&](double px, bool headsWrap) {
+            std::vector<double> w(cols, 0);
+            for (int c = 0; c < cols; ++c) {
+                if (!headsWrap)
+                    w[c] = m(spec.tableHeads[c], px, 700).width();
+                else
+                    for (const QString &word : spec.tableHeads[c].split(QLatin1Char(' '), Qt::SkipEmptyParts))
+                        w[c] = std::max(w[c], m(word, px, 700).width());
+            }
+            for (const auto &row : spec.rows)
+                for (int c = 0; c < cols && c < int(row.size()); ++c)
+                    w[c] = std::max(w[c], m(row[c].text, px, row[c].weight).width());
+            return w;
+        };
+        const auto needOf = [&](const std::vector<double> &w, double gap) {
+            double need = gap * (cols - 1);
+            for (double v : w)
+                need += v;
+            return need;
+        };
+        double cellPx = 13, gap = 14;
+        bool headsWrap = false;
+        std::vector<double> w = widths(cellPx, false);
+        if (needOf(w, gap) > tableInner) {
+            headsWrap = true;
+            w = widths(cellPx, true);
+        }
+        if (const double need = needOf(w, gap); need > tableInner) {
+            const double f = std::max(0.6, tableInner / need);
+            cellPx *= f;
+            gap *= f;
+            w = widths(cellPx, true);
+        }
+        const double need = needOf(w, gap);
         const double extra = need < tableInner ? (tableInner - need) / cols : 0;
-        const double shrink = need > tableInner ? tableInner / need : 1.0;
         std::vector<double> x(cols);
         double xc = kPad + 10 + 24;
         for (int c = 0; c < cols; ++c) {
-            w[c] = (w[c] + extra) * shrink;
+            w[c] += extra;
             x[c] = xc;
-            xc += w[c] + 14 * shrink;
+            xc += w[c] + gap;
         }
         auto cellText = [&](const BalaTableCell &cell, int c, double cy) {
             const bool num = c >= spec.textColumns;
-            const QString t = elided(cell.text, w[c], cellPx, cell.weight, m);
+            const QString t = elided(cell.text, w[c] + 1, cellPx, cell.weight, m);
             sc.add(text(t, QPointF(num ? x[c] + w[c] : x[c], cy), num ? scene::Anchor::CenterRight
                                                                       : scene::Anchor::CenterLeft,
                         cellPx, cell.weight, cell.color));
         };
-        sc.add(scene::Rect{QRectF(kPad, y, inner, 34), AppTheme::balaHeadRow, 0, 0, 6});
-        for (int c = 0; c < cols; ++c)
-            cellText({spec.tableHeads[c], kMaroon, 700}, c, y + 17);
-        y += 34;
+        // Wrapped heads: each line of a head stands on its own, aligned as its column.
+        std::vector<QStringList> headLines(cols);
+        int headRows = 1;
+        for (int c = 0; c < cols; ++c) {
+            QString line;
+            for (const QString &word : spec.tableHeads[c].split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                const QString next = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+                if (headsWrap && !line.isEmpty() && m(next, cellPx, 700).width() > w[c] + 1) {
+                    headLines[c] << line;
+                    line = word;
+                } else {
+                    line = next;
+                }
+            }
+            headLines[c] << line;
+            headRows = std::max(headRows, int(headLines[c].size()));
+        }
+        const double headLineH = cellPx * 1.3;
+        const double headH = std::max(34.0, headRows * headLineH + 12);
+        sc.add(scene::Rect{QRectF(kPad, y, inner, headH), AppTheme::balaHeadRow, 0, 0, 6});
+        for (int c = 0; c < cols; ++c) {
+            const double top = y + (headH - headLines[c].size() * headLineH) / 2 + headLineH / 2;
+            for (int k = 0; k < headLines[c].size(); ++k)
+                cellText({headLines[c][k], kMaroon, 700}, c, top + k * headLineH);
+        }
+        y += headH;
         for (size_t r = 0; r < spec.rows.size(); ++r) {
             const QRectF rowRect(kPad, y, inner, 32);
             const bool sel = int(r) == spec.active;

@@ -1,6 +1,6 @@
 #pragma once
 #include "utils/app_theme.h"
-#include "widgets/chart_scene.h"
+#include "scenes/chart_scene.h"
 #include "widgets/scene_panel.h"
 
 #include <QList>

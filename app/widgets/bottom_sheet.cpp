@@ -82,20 +82,27 @@ void ModalOverlay::relayout() {
     if (!parentWidget()) return;
     setGeometry(parentWidget()->rect());
     const QSize win = size();
-    const QSize hint = m_content->sizeHint();
-    QRect r;
-    if (m_layout) {
-        r = m_layout(win, hint);
-    } else if (m_placement == Placement::Left) {
-        r = QRect(0, 0, std::min(304, win.width() - 56), win.height());
-    } else if (m_placement == Placement::Bottom) {
-        const int w = std::min(win.width(), 720);
-        const int h = std::min(hint.height(), int(win.height() * 0.9));
-        r = QRect((win.width() - w) / 2, win.height() - h, w, h);
-    } else {
+    const auto place = [&](QSize hint) {
+        if (m_layout) return m_layout(win, hint);
+        if (m_placement == Placement::Left) return QRect(0, 0, std::min(304, win.width() - 56), win.height());
+        if (m_placement == Placement::Bottom) {
+            const int w = std::min(win.width(), 720);
+            const int h = std::min(hint.height(), int(win.height() * 0.9));
+            return QRect((win.width() - w) / 2, win.height() - h, w, h);
+        }
         const int w = std::min(hint.width(), win.width() - 32);
         const int h = std::min(hint.height(), win.height() - 32);
-        r = QRect((win.width() - w) / 2, (win.height() - h) / 2, w, h);
+        return QRect((win.width() - w) / 2, (win.height() - h) / 2, w, h);
+    };
+    QSize hint = m_content->sizeHint();
+    QRect r = place(hint);
+    // The hint's height is for the hint's width: wrapped texts may need more
+    // at the width the content is given.
+    if (m_content->hasHeightForWidth() && r.width() > 0 && r.width() != hint.width()) {
+        if (const int need = m_content->heightForWidth(r.width()); need > hint.height()) {
+            hint.setHeight(need);
+            r = place(hint);
+        }
     }
     m_content->setGeometry(r);
     // A slide-in still running would otherwise carry the content back to

@@ -360,7 +360,7 @@ GuidedCardShell makeGuidedChartCardShell(const GuidedCardFrame &f, QWidget *pare
     return {.frame = frame, .host = frame};
 }
 
-WrapRow::WrapRow(QWidget *parent, int spacing) : QWidget(parent), m_spacing(spacing)
+WrapRow::WrapRow(QWidget *parent, int spacing, Wrap wrap) : QWidget(parent), m_spacing(spacing), m_wrap(wrap)
 {
     // Placed by hand: a box layout would answer for the height in place of heightForWidth.
     QSizePolicy p(QSizePolicy::Preferred, QSizePolicy::Preferred);
@@ -378,31 +378,86 @@ void WrapRow::add(QWidget *w)
     place();
 }
 
-int WrapRow::rowWidth() const
-{
-    int w = 0;
-    for (QWidget *i : m_items)
-        w += i->sizeHint().expandedTo(i->minimumSize()).width();
-    return w + m_spacing * std::max<int>(0, int(m_items.size()) - 1);
-}
+namespace {
+QSize ownSize(const QWidget *i) { return i->sizeHint().expandedTo(i->minimumSize()); }
 
 // Stacked, each part is as wide as the row allows up to its own width, and
 // as high as that width needs (a caption may wrap).
-namespace {
 QSize stackedSize(const QWidget *i, int width)
 {
-    const QSize h = i->sizeHint().expandedTo(i->minimumSize());
+    const QSize h = ownSize(i);
     const int w = std::min(h.width(), width);
     return {w, i->hasHeightForWidth() && w < h.width() ? std::max(h.height(), i->heightForWidth(w)) : h.height()};
 }
 } // namespace
+
+int WrapRow::rowWidth() const
+{
+    int w = 0;
+    for (QWidget *i : m_items)
+        w += ownSize(i).width();
+    return w + m_spacing * std::max<int>(0, int(m_items.size()) - 1);
+}
+
+QList<QRect> WrapRow::layoutAt(int w, int *height, int *lines) const
+{
+    QList<QRect> out;
+    int rowHeight = 0;
+    for (QWidget *i : m_items)
+        rowHeight = std::max(rowHeight, ownSize(i).height());
+    int x = 0, y = 0, lineHeight = 0, lineCount = 1;
+    qsizetype lineStart = 0;
+    // Parts of one line stand centred on its height.
+    const auto endLine = [&] {
+        for (qsizetype k = lineStart; k < out.size(); ++k)
+            out[k].moveTop(y + (lineHeight - out[k].height()) / 2);
+        lineStart = out.size();
+    };
+    for (QWidget *i : m_items) {
+        if (w >= rowWidth()) {
+            const QSize h = ownSize(i);
+            out.append(QRect(x, (rowHeight - h.height()) / 2, h.width(), h.height()));
+            x += h.width() + m_spacing;
+            continue;
+        }
+        const QSize h = stackedSize(i, w);
+        const bool newLine = x > 0 && (m_wrap == Wrap::Stack || x + h.width() > w);
+        if (newLine) {
+            endLine();
+            y += lineHeight + m_spacing;
+            x = lineHeight = 0;
+            ++lineCount;
+        }
+        out.append(QRect(x, y, h.width(), h.height()));
+        x += h.width() + m_spacing;
+        lineHeight = std::max(lineHeight, h.height());
+    }
+    if (w >= rowWidth()) {
+        y = 0;
+        lineHeight = rowHeight;
+    } else {
+        endLine();
+    }
+    if (height)
+        *height = m_items.isEmpty() ? 0 : y + lineHeight;
+    if (lines)
+        *lines = m_items.isEmpty() ? 0 : lineCount;
+    return out;
+}
+
+int WrapRow::lines() const
+{
+    int n = 0;
+    layoutAt(width(), nullptr, &n);
+    return n;
+}
 
 QSize WrapRow::minimumSizeHint() const
 {
     int w = 0, h = 0;
     for (QWidget *i : m_items) {
         w = std::max(w, i->minimumSizeHint().expandedTo(i->minimumSize()).width());
-        h = std::max(h, i->sizeHint().expandedTo(i->minimumSize()).height());
+        h = std::max(h, ownSize(i).height());
     }
     return {w, h};
 }
@@ -411,32 +466,27 @@ QSize WrapRow::sizeHint() const { return {rowWidth(), heightForWidth(rowWidth())
 
 int WrapRow::heightForWidth(int w) const
 {
-    int row = 0, column = 0;
-    for (QWidget *i : m_items) {
-        row = std::max(row, i->sizeHint().expandedTo(i->minimumSize()).height());
-        column += stackedSize(i, w).height();
-    }
-    if (w >= rowWidth())
-        return row;
-    return column + m_spacing * std::max<int>(0, int(m_items.size()) - 1);
+    int h = 0;
+    layoutAt(w, &h);
+    return h;
 }
 
 void WrapRow::place()
 {
-    const bool row = !stacked();
-    const int rowHeight = heightForWidth(rowWidth());
-    int x = 0, y = 0;
-    for (QWidget *i : m_items) {
-        if (row) {
-            const QSize h = i->sizeHint().expandedTo(i->minimumSize());
-            i->setGeometry(x, (rowHeight - h.height()) / 2, h.width(), h.height());
-            x += h.width() + m_spacing;
-        } else {
-            const QSize h = stackedSize(i, width());
-            i->setGeometry(0, y, h.width(), h.height());
-            y += h.height() + m_spacing;
-        }
+    const QList<QRect> at = layoutAt(width());
+    for (qsizetype k = 0; k < m_items.size(); ++k)
+        m_items[k]->setGeometry(at[k]);
+}
+
+// A part whose text or size changed (a translation, new details) asks
+// its parent to lay out again: the row takes its new size and places anew.
+bool WrapRow::event(QEvent *e)
+{
+    if (e->type() == QEvent::LayoutRequest) {
+        updateGeometry();
+        place();
     }
+    return QWidget::event(e);
 }
 
 void WrapRow::resizeEvent(QResizeEvent *e)

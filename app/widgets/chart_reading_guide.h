@@ -80,12 +80,17 @@ GuidedCardShell makeGuidedChartCardShell(const GuidedCardFrame &frame, QWidget *
 QWidget *placeInGuidedShell(const GuidedCardShell &shell, QWidget *card);
 
 // A row of buttons that goes on in lines under one another when it is too
-// narrow for them side by side, so a narrow column cuts none of them.
+// narrow for them side by side, so a narrow column cuts none of them. Stacked,
+// each part takes a line of its own; flowing, the lines hold as many parts as
+// fit.
 class WrapRow : public QWidget {
 public:
-    explicit WrapRow(QWidget *parent = nullptr, int spacing = 6);
+    enum class Wrap { Stack, Flow };
+    explicit WrapRow(QWidget *parent = nullptr, int spacing = 6, Wrap wrap = Wrap::Stack);
     void add(QWidget *w);
     bool stacked() const { return width() < rowWidth(); }
+    // The number of lines the parts take at the row's width.
+    int lines() const;
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;
     bool hasHeightForWidth() const override { return true; }
@@ -93,12 +98,16 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *e) override;
+    bool event(QEvent *e) override;
 
 private:
     int rowWidth() const;
+    // Where each part goes at width w, the height and the lines they take.
+    QList<QRect> layoutAt(int w, int *height = nullptr, int *lines = nullptr) const;
     void place();
     QList<QWidget *> m_items;
     int m_spacing;
+    Wrap m_wrap;
 };
 
 } // namespace vt

@@ -63,7 +63,10 @@ ChartModulePage makeChartModulePage()
     row->setSpacing(16);
     scroll->contentLayout()->addLayout(row);
     auto *left = new QWidget;
-    left->setFixedWidth(440);
+    left->setObjectName(QStringLiteral("chartModuleColumn"));
+    // 440 beside the tables; stacked in a narrower page, as wide as the page.
+    left->setMaximumWidth(440);
+    left->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto *lv = new QVBoxLayout(left);
     lv->setContentsMargins(0, 0, 0, 0);
     lv->setSpacing(12);

@@ -60,7 +60,7 @@ Chip::Chip(const QString &text, const QString &icon, QWidget *parent) : QPushBut
     setText(QString(label).replace(QLatin1Char('&'), QStringLiteral("&&")));
     m_emoji = emoji;
     if (!icon.isEmpty()) {
-        setIcon(icons::icon(icon, m_c.text, 16));
+        setIcon(icons::icon(icon, m_c.text, m_c.selectedText, 16));
         setIconSize(QSize(16, 16));
     } else if (!emoji.isEmpty()) {
         setIcon(emojiIcon(emoji, m_px, devicePixelRatioF()));
@@ -73,7 +73,8 @@ Chip::Chip(const QString &text, const QString &icon, QWidget *parent) : QPushBut
 Chip &Chip::colors(const ChipColors &c) {
     m_c = c;
     const QString icon = property("vtIcon").toString();
-    if (!icon.isEmpty()) setIcon(icons::icon(icon, c.text, 16));
+    // A checked chip shows its icon in the selected text's colour, not on a fill of its own colour.
+    if (!icon.isEmpty()) setIcon(icons::icon(icon, c.text, c.selectedText, 16));
     restyle();
     return *this;
 }

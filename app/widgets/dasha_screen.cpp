@@ -3,6 +3,7 @@
 #include "services/clock.h"
 #include "utils/app_theme.h"
 #include "widgets/card.h"
+#include "widgets/chart_reading_guide.h"
 #include "widgets/chip.h"
 #include "widgets/divider.h"
 #include "widgets/layout_util.h"
@@ -272,8 +273,8 @@ QWidget *DashaScreen::buildBand(QWidget *parent)
     auto *v = new QVBoxLayout(band);
     v->setContentsMargins(16, 12, 16, 12);
     v->setSpacing(10);
-    auto *top = new QHBoxLayout;
-    top->setSpacing(8);
+    // The two families and the engine's note: in further lines in a narrow page.
+    auto *top = new WrapRow(band, 8, WrapRow::Wrap::Flow);
     for (const char *category : {"Nakshatra", "Rashi"}) {
         auto *c = new Chip(QString(), {}, band);
         c->colors(_bandChipColors()).textSize(12, 600);
@@ -281,14 +282,13 @@ QWidget *DashaScreen::buildBand(QWidget *parent)
         c->setObjectName(QStringLiteral("category:") + QLatin1String(category));
         const QString cat = QString::fromLatin1(category);
         connect(c, &QPushButton::clicked, this, [this, cat] { selectCategory(cat); });
-        top->addWidget(c);
+        top->add(c);
         m_categoryChips.append(c);
     }
-    top->addStretch(1);
     QLabel *engine = _pill(QStringLiteral("Pure Local Astronomical Engine (18 Systems)"), AppTheme::gold, band);
-    engine->setWordWrap(true); // two lines beside the chips in a narrow window
-    top->addWidget(engine);
-    v->addLayout(top);
+    engine->setWordWrap(true); // two lines in a very narrow page
+    top->add(engine);
+    v->addWidget(top);
 
     // Each chip is made in the strip's row: moving a filled row into a strip restyled every chip.
     const SideStripRow strip = sideStripRow(8, band);
@@ -370,12 +370,11 @@ QWidget *DashaScreen::buildSpotlight(QWidget *parent) const
     auto *sv = new QVBoxLayout(spot);
     sv->setContentsMargins(16, 14, 16, 14);
     sv->setSpacing(10);
-    auto *row = new QHBoxLayout;
-    row->addWidget(_pill(QStringLiteral("CURRENT ACTIVE PERIOD (NOW RUNNING)"), s.color, spot));
-    row->addStretch(1);
+    auto *row = new WrapRow(spot, 10, WrapRow::Wrap::Flow);
+    row->add(_pill(QStringLiteral("CURRENT ACTIVE PERIOD (NOW RUNNING)"), s.color, spot));
     if (!s.daysLine.isEmpty())
-        row->addWidget(ui::tlabel(s.daysLine, {.px = 12, .weight = 600, .color = s.color}, spot));
-    sv->addLayout(row);
+        row->add(ui::tlabel(s.daysLine, {.px = 12, .weight = 600, .color = s.color}, spot));
+    sv->addWidget(row);
     auto *boxes = new QHBoxLayout;
     boxes->setSpacing(12);
     const auto box = [&](const QString &heading, const QString &glyph, const QString &title, const QString &dates,
@@ -384,17 +383,17 @@ QWidget *DashaScreen::buildSpotlight(QWidget *parent) const
         b->fill(AppTheme::color(AppTheme::tileFill)).border(_tint(color, 110), 1).radius(12);
         auto *bv = new QVBoxLayout(b);
         bv->setContentsMargins(12, 10, 12, 10);
-        bv->addWidget(ui::tlabel(heading, {.px = 11, .weight = 700, .color = AppTheme::textMuted}, b));
+        bv->addWidget(ui::tlabel(heading, {.px = 11, .weight = 700, .color = AppTheme::textMuted, .wrap = true}, b));
         bv->addWidget(ui::plainLabel(glyph + QLatin1Char(' ') + ui::tr(title),
                                      {.px = 15, .weight = 700, .color = color, .maxLines = 1}, b));
-        bv->addWidget(ui::plainLabel(dates, {.px = 12, .color = AppTheme::textBody}, b));
+        bv->addWidget(ui::plainLabel(dates, {.px = 12, .color = AppTheme::textBody, .wrap = true}, b));
         boxes->addWidget(b, 1);
     };
     box(QStringLiteral("MAIN PERIOD (MAHA)"), s.mainGlyph, s.mainTitle, s.mainDates, s.color);
     box(QStringLiteral("SUB PERIOD (ANTAR / BHUKTI)"), s.subGlyph, s.subTitle, s.subDates, s.subColor);
     sv->addLayout(boxes);
     auto *prog = new QHBoxLayout;
-    prog->addWidget(ui::tlabel(s.progressLabel, {.px = 12, .weight = 600, .color = AppTheme::textDark}, spot));
+    prog->addWidget(ui::tlabel(s.progressLabel, {.px = 12, .weight = 600, .color = AppTheme::textDark, .wrap = true}, spot), 1);
     prog->addStretch(1);
     prog->addWidget(ui::tlabel(s.progressValue, {.px = 12, .weight = 700, .color = s.color}, spot));
     sv->addLayout(prog);

@@ -6,6 +6,7 @@
 #include "utils/astro_calc.h"
 #include "utils/astro_vimsopaka.h"
 #include "utils/calendar.h"
+#include "utils/lunar_calendar.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -151,7 +152,7 @@ QString tithiText(double e)
     static const char *names[] = {"Pratipada", "Dwitiya", "Tritiya", "Chaturthi", "Panchami", "Shashthi", "Saptami",
                                   "Ashtami", "Navami", "Dashami", "Ekadashi", "Dwadashi", "Trayodashi", "Chaturdashi",
                                   "Purnima"};
-    const int t = std::clamp(int(std::floor(norm360(e) / 12.0)), 0, 29);
+    const int t = tithiOfElongation(e) - 1;
     const QString name = t == 29 ? QStringLiteral("Amavasya") : QString::fromLatin1(names[t < 15 ? t : t - 15]);
     return QStringLiteral("%1 (%2)").arg(name, t + 1 <= 15 ? QStringLiteral("Shukla") : QStringLiteral("Krishna"));
 }
@@ -193,7 +194,8 @@ std::optional<QDate> birthDate(const QString &dob)
     return d.isValid() ? std::optional<QDate>(d) : std::nullopt;
 }
 
-QList<LabelValue> panchangaRows(const KundliResult &chart, const KundliInput &input)
+QList<LabelValue> panchangaRows(const KundliResult &chart, const KundliInput &input,
+                               const std::optional<BirthMoment> &birth)
 {
     const Planet *sun = _first(chart, QLatin1String("sun"));
     const Planet *moon = _first(chart, QLatin1String("moon"));
@@ -210,7 +212,9 @@ QList<LabelValue> panchangaRows(const KundliResult &chart, const KundliInput &in
     static const char *days[] = {"Monday (Somavara)", "Tuesday (Mangalavara)", "Wednesday (Budhavara)",
                                  "Thursday (Guruvara)", "Friday (Shukravara)", "Saturday (Shanivara)",
                                  "Sunday (Ravivara)"};
-    const std::optional<QDate> date = birthDate(input.dob);
+    // A date the moment does not read (30 February) rolls over, as the chart engine reads it.
+    const std::optional<QDate> date = birth ? std::optional<QDate>(birth->local.date())
+                                            : birthDate(input.birthDob.value_or(input.dob));
     const QString vaara = date ? QString::fromLatin1(days[date->dayOfWeek() - 1]) : kNoValue;
     QString nakshatra = kNoValue;
     if (moon && !moon->nakshatra.trimmed().isEmpty())
@@ -233,7 +237,7 @@ QString lmtCorrection(double longitude, double zone)
         .arg(seconds, 2, 10, QLatin1Char('0'));
 }
 
-BirthDetailsView birthDetailsView(const KundliInput &in)
+BirthDetailsView birthDetailsView(const KundliInput &in, const std::optional<BirthMoment> &birth)
 {
     BirthDetailsView v;
     v.relocated = in.isRelocated();
@@ -248,10 +252,11 @@ BirthDetailsView birthDetailsView(const KundliInput &in)
     };
     if (v.relocated)
         v.rows.append({QStringLiteral("Birth Place"),
-                       QStringLiteral("%1 (%2)").arg(in.birthPlace.value_or(in.place), in.birthTob.value_or(in.tob))});
+                       QStringLiteral("%1 (%2)").arg(in.birthPlace.value_or(in.place), birthTimeShown(birth, in))});
     v.rows.append({v.relocated ? QStringLiteral("Current City") : QStringLiteral("City"), city.isEmpty() ? kNoValue : city});
-    v.rows.append({QStringLiteral("Date"), in.dob.isEmpty() ? kNoValue : in.dob});
-    v.rows.append({QStringLiteral("Time"), in.tob.isEmpty() ? kNoValue : in.tob});
+    const QString date = birthDateShown(birth, in), time = birthTimeShown(birth, in);
+    v.rows.append({QStringLiteral("Date"), date.isEmpty() ? kNoValue : date});
+    v.rows.append({QStringLiteral("Time"), time.isEmpty() ? kNoValue : time});
     v.rows.append({QStringLiteral("Country"), country.isEmpty() ? kNoValue : country});
     v.rows.append({QStringLiteral("Latitude"), coord(in.latitude, QLatin1Char('N'), QLatin1Char('S'))});
     v.rows.append({QStringLiteral("Longitude"), coord(in.longitude, QLatin1Char('E'), QLatin1Char('W'))});
@@ -287,7 +292,7 @@ std::optional<int> runningDashaIndex(const QList<Dasha> &dashas, const QDate &to
     return std::nullopt;
 }
 
-DashaCardView dashaCardView(const KundliResult &chart, const KundliInput &input, const QDateTime &now)
+DashaCardView dashaCardView(const KundliResult &chart, const std::optional<BirthMoment> &birth, const QDateTime &now)
 {
     DashaCardView v;
     // The periods of the one Vimshottari engine, timed at `now`, their dates
@@ -298,8 +303,8 @@ DashaCardView dashaCardView(const KundliResult &chart, const KundliInput &input,
     const bool hasMoon = moon && planetLongitude(*moon).has_value();
     const FixedClock at(now);
     const VimshottariCalculationResult t =
-        hasMoon || !chart.dashas.isEmpty()
-            ? VimshottariDashaService::calculate(input.dob, chart.planets, input.tob, input.timezone, chart.dashas, at)
+        birth && (hasMoon || !chart.dashas.isEmpty())
+            ? VimshottariDashaService::calculate(*birth, chart.planets, chart.dashas, at)
             : VimshottariCalculationResult{};
     if (t.mahadashas.isEmpty()) {
         v.emptyNote = QStringLiteral("This chart carries no Vimshottari periods, so no running Mahadasha can be named.");

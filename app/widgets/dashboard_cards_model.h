@@ -1,6 +1,7 @@
 #pragma once
 #include "models/kundli_model.h"
-#include "widgets/chart_contract.h"
+#include "scenes/chart_input.h"
+#include "utils/birth_moment.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -49,7 +50,8 @@ struct DashboardPlanetRow {
 QList<DashboardPlanetRow> dashboardPlanetRows(const KundliResult &chart);
 
 // The seven rows of "Panchanga At Birth".
-QList<LabelValue> panchangaRows(const KundliResult &chart, const KundliInput &input);
+QList<LabelValue> panchangaRows(const KundliResult &chart, const KundliInput &input,
+                               const std::optional<BirthMoment> &birth);
 // Tithi, karana and yoga texts of the Moon-Sun elongation and their sum.
 QString tithiText(double elongation);
 QString karanaName(double elongation);
@@ -63,7 +65,7 @@ struct BirthDetailsView {
     bool relocated = false;
     QList<LabelValue> rows;
 };
-BirthDetailsView birthDetailsView(const KundliInput &input);
+BirthDetailsView birthDetailsView(const KundliInput &input, const std::optional<BirthMoment> &birth);
 // "+mm:ss" or "-mm:ss": local mean time against the zone's meridian.
 QString lmtCorrection(double longitude, double zoneHours);
 
@@ -81,7 +83,7 @@ struct DashaCardView {
     QString emptyNote;  // when the chart carries no dashas
 };
 // The Vimshottari periods of the chart's birth from the dasha engine, timed at `now`.
-DashaCardView dashaCardView(const KundliResult &chart, const KundliInput &input, const QDateTime &now);
+DashaCardView dashaCardView(const KundliResult &chart, const std::optional<BirthMoment> &birth, const QDateTime &now);
 
 struct StrengthLine {
     QString planet;

@@ -39,6 +39,16 @@ int chevronScrollTarget(int current, int delta, int maximum)
     return std::clamp(current + delta, 0, std::max(0, maximum));
 }
 
+int revealScrollTarget(int current, int left, int right, int width, int maximum, int margin)
+{
+    int target = current;
+    if (left < current)
+        target = left - margin;
+    else if (right > current + width)
+        target = right - width + margin;
+    return std::clamp(target, 0, std::max(0, maximum));
+}
+
 namespace {
 
 QToolButton *_chevron(const QString &icon, QWidget *parent)
@@ -75,6 +85,7 @@ DesktopScrollableTabBar::DesktopScrollableTabBar(QList<TabItemDef> items, Module
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setWidgetResizable(false);
+    m_scroll->setProperty("scrolledByArrows", true); // the chevrons beside it reach every module
     auto *strip = new QWidget;
     strip->setObjectName(QStringLiteral("moduleRow"));
     strip->setStyleSheet(QStringLiteral("#moduleRow { background: transparent; }"));
@@ -132,7 +143,10 @@ DesktopScrollableTabBar::DesktopScrollableTabBar(QList<TabItemDef> items, Module
     m_anim->setDuration(kScrollMs);
     m_anim->setEasingCurve(QEasingCurve::InOutCubic);
 
-    connect(&m_controller, &ModuleTabController::currentChanged, this, [this] { render(); });
+    connect(&m_controller, &ModuleTabController::currentChanged, this, [this] {
+        render();
+        revealSelected();
+    });
     // The first call builds the row; a later language switch re-texts it.
     onTranslationsChanged(this, [this, built = false]() mutable {
         if (!std::exchange(built, true)) return render();
@@ -211,10 +225,48 @@ void DesktopScrollableTabBar::setScrollOffset(int offset)
 void DesktopScrollableTabBar::scrollBy(int delta)
 {
     QScrollBar *bar = m_scroll->horizontalScrollBar();
+    scrollTo(chevronScrollTarget(bar->value(), delta, bar->maximum()));
+}
+
+void DesktopScrollableTabBar::scrollTo(int offset)
+{
+    QScrollBar *bar = m_scroll->horizontalScrollBar();
     m_anim->stop();
+    if (offset == bar->value())
+        return;
     m_anim->setStartValue(bar->value());
-    m_anim->setEndValue(chevronScrollTarget(bar->value(), delta, bar->maximum()));
+    m_anim->setEndValue(offset);
     m_anim->start();
+}
+
+void DesktopScrollableTabBar::revealSelected()
+{
+    // Queued: the row takes its new width (bold title) and the scroll area its
+    // extent only once the layout has run.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            const QToolButton *b = m_items.value(m_controller.currentIndex());
+            if (!b || !isVisible())
+                return;
+            QScrollBar *bar = m_scroll->horizontalScrollBar();
+            const int from = m_anim->state() == QAbstractAnimation::Running ? m_anim->endValue().toInt() : bar->value();
+            scrollTo(revealScrollTarget(from, b->x(), b->x() + b->width(), m_scroll->viewport()->width(),
+                                        bar->maximum()));
+        },
+        Qt::QueuedConnection);
+}
+
+void DesktopScrollableTabBar::showEvent(QShowEvent *e)
+{
+    QWidget::showEvent(e);
+    revealSelected();
+}
+
+void DesktopScrollableTabBar::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    revealSelected();
 }
 
 void DesktopScrollableTabBar::scrollLeft() { scrollBy(-kScrollStep); }

@@ -49,6 +49,10 @@ QList<ModuleItemView> moduleItems(const QList<TabItemDef> &defs, int selected);
 
 // The row offset a chevron scrolls to: current plus delta, held within 0 and the extent.
 int chevronScrollTarget(int current, int delta, int maximum);
+// The row offset that shows the item spanning [left, right) of the row in a
+// view `width` wide, `margin` clear of its edges where it can: the current
+// offset when the item shows already, held within 0 and the extent.
+int revealScrollTarget(int current, int left, int right, int width, int maximum, int margin = 32);
 
 class DesktopScrollableTabBar : public QWidget {
     Q_OBJECT
@@ -76,6 +80,15 @@ private:
     void render();
     void retext();
     void scrollBy(int delta);
+    void scrollTo(int offset);
+    // Brings the selected item into view once the row is laid out.
+    void revealSelected();
+
+protected:
+    void showEvent(QShowEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+
+private:
 
     QList<TabItemDef> m_defs;
     ModuleTabController &m_controller;

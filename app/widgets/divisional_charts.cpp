@@ -232,7 +232,8 @@ DivisionalCharts::DivisionalCharts(const AppServices &services, KundliResultPtr 
     m_row = new QHBoxLayout(this);
     m_row->setContentsMargins(0, 0, 0, 0);
     m_row->setSpacing(0);
-    m_row->addWidget(buildSidebar());
+    m_sidebar = buildSidebar();
+    m_row->addWidget(m_sidebar);
     rebuild();
 }
 
@@ -304,6 +305,7 @@ void DivisionalCharts::rebuild()
         m_main->hide();
         m_main->deleteLater();
     }
+    m_leftColumn = m_chart = nullptr;
     m_main = buildMain();
     m_row->addWidget(m_main, 1);
 }
@@ -391,13 +393,28 @@ void DivisionalCharts::placeColumns()
 {
     // The tables need about this much beside the chart; narrower, they go under it.
     constexpr int kRightColumn = 260, kPageMargins = 28 + 14;
+    // The list of vargas beside the page while the chart fits next to it;
+    // in a narrower module it stands above the page, a few entries high.
+    constexpr int kListAbove = 260;
+    const bool listBeside = width() >= kSidebar + kPageMargins + kLeftColumn;
+    if (m_row->direction() != (listBeside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom)) {
+        m_row->setDirection(listBeside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+        m_sidebar->setMinimumSize(listBeside ? kSidebar : 0, listBeside ? 0 : kListAbove);
+        m_sidebar->setMaximumSize(listBeside ? kSidebar : QWIDGETSIZE_MAX, listBeside ? QWIDGETSIZE_MAX : kListAbove);
+    }
+    // The chart column as wide as the page allows, up to its own width.
+    const int leftWidth = std::clamp(width() - (listBeside ? kSidebar : 0) - kPageMargins, 200, kLeftColumn);
+    if (m_leftColumn && m_chart && m_leftColumn->maximumWidth() != leftWidth) {
+        m_leftColumn->setFixedWidth(leftWidth);
+        m_chart->setFixedSize(leftWidth - 20, leftWidth - 20);
+    }
     if (!m_pageRow)
         return;
     // Long words in some languages make the tables ask for more.
     int right = kRightColumn;
     for (int i = 1; i < m_pageRow->count(); ++i)
         right = std::max(right, m_pageRow->itemAt(i)->minimumSize().width());
-    const bool side = width() >= kSidebar + kPageMargins + kLeftColumn + 14 + right;
+    const bool side = width() >= (listBeside ? kSidebar : 0) + kPageMargins + leftWidth + 14 + right;
     const auto dir = side ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
     if (m_pageRow->direction() != dir)
         m_pageRow->setDirection(dir);
@@ -432,6 +449,7 @@ QWidget *DivisionalCharts::buildMain()
     m_pageRow = row;
     auto *leftHolder = new QWidget(page->contentWidget());
     leftHolder->setFixedWidth(kLeftColumn);
+    m_leftColumn = leftHolder;
     auto *left = new QVBoxLayout(leftHolder);
     left->setContentsMargins(0, 0, 0, 0);
     left->setSpacing(12);
@@ -574,6 +592,7 @@ QWidget *DivisionalCharts::buildChartCard(QWidget *parent)
     auto *chart = new D60KarmicChart(cfg, card, m_services.translation);
     chart->setObjectName(QStringLiteral("vargaChart"));
     chart->setFixedSize(kLeftColumn - 20, kLeftColumn - 20);
+    m_chart = chart;
     v->addWidget(chart, 0, Qt::AlignHCenter);
     return card;
 }

@@ -75,6 +75,9 @@ private:
     QGridLayout *m_categories = nullptr;
     QVBoxLayout *m_list = nullptr;
     QWidget *m_main = nullptr;
+    QWidget *m_sidebar = nullptr;
+    QWidget *m_leftColumn = nullptr; // of the current main page
+    QWidget *m_chart = nullptr;
 };
 
 } // namespace vt

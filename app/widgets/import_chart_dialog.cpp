@@ -353,7 +353,8 @@ void ImportChartDialog::build() {
     auto *chips = new QHBoxLayout;
     chips->setSpacing(8);
     for (const auto &c : importDialogView(m_state).chips) {
-        auto *chip = new Chip(c.label);
+        // The program names stay as they are; "Auto Detect" is ours.
+        auto *chip = new Chip(ui::tr(c.label));
         chip->setCheckable(true);
         chip->setObjectName(QStringLiteral("formatChip%1").arg(int(c.format)));
         const ChartImportFormat f = c.format;

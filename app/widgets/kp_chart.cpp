@@ -120,8 +120,7 @@ void KpChart::recompute()
 {
     static const KundliResult none;
     const KundliResult &c = m_chart ? *m_chart : none;
-    m_data = m_input ? buildKpData(c, m_input->dob, m_input->tob, m_input->timezone, m_data.kpAyanamsa)
-                     : buildKpData(c, {}, {}, 0, m_data.kpAyanamsa);
+    m_data = buildKpData(c, m_input ? BirthMoment::fromInput(*m_input) : std::nullopt, m_data.kpAyanamsa);
     rebuild();
 }
 
@@ -315,13 +314,16 @@ QWidget *KpChart::buildSummaryCard()
     for (const KpPillar *p : {&m_view.lagna, &m_view.moon}) {
         auto *row = new QHBoxLayout;
         row->setSpacing(10);
-        row->addWidget(_pill(p->label, p->color));
+        row->addWidget(_pill(p->label, p->color), 0, Qt::AlignTop);
         auto *lines = new QVBoxLayout;
         lines->setSpacing(1);
         lines->addWidget(ui::tlabel(p->mainLine, {.px = 13, .weight = 700, .color = p->color}));
         lines->addWidget(ui::tlabel(p->lordsLine, {.px = 11, .color = AppTheme::textMuted}));
+        // Under the lines, not beside them: the card is a narrow column and
+        // the sub lord's name is long in some languages.
+        lines->addSpacing(4);
+        lines->addWidget(_pill(p->badge, AppTheme::kpSubLord), 0, Qt::AlignLeft);
         row->addLayout(lines, 1);
-        row->addWidget(_pill(p->badge, AppTheme::kpSubLord));
         v->addLayout(row);
     }
     return card;

@@ -10,7 +10,9 @@
 #include "widgets/bottom_sheet.h"
 #include "widgets/buttons.h"
 #include "widgets/card.h"
+#include "widgets/chart_reading_guide.h"
 #include "widgets/chip.h"
+#include "widgets/columns_fit.h"
 #include "widgets/layout_util.h"
 #include "widgets/material_icons.h"
 #include "widgets/navigator.h"
@@ -31,7 +33,8 @@ using namespace birthform;
 
 namespace {
 
-constexpr int kWideForm = 750;
+constexpr int kWideForm = 720; // the page of a 750 wide window
+constexpr int kPageMargins = 2 * 16; // the form screen's page
 
 QString two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
 
@@ -154,12 +157,12 @@ void KundliFormWidget::build()
     m_name = field(ui::tr(QStringLiteral("Enter full name")));
     m_name->setObjectName(QStringLiteral("nameField"));
     m_card->addWidget(labelled(QStringLiteral("Native's Full Name"), m_name, true));
-    m_genderRow = new QBoxLayout(QBoxLayout::LeftToRight);
-    m_genderRow->setSpacing(8);
-    m_genderRow->addWidget(ui::tlabel(QStringLiteral("Gender:"), {.px = 13, .weight = 600, .color = AppTheme::maroonText}));
-    auto *genderRow = new QHBoxLayout;
-    genderRow->setSpacing(8);
-    m_genderRow->addLayout(genderRow, 1);
+    // The choices go on under one another where the column is too narrow for them.
+    auto *genderLine = new QHBoxLayout;
+    genderLine->setSpacing(8);
+    genderLine->addWidget(ui::tlabel(QStringLiteral("Gender:"), {.px = 13, .weight = 600, .color = AppTheme::maroonText}));
+    auto *genderRow = new WrapRow(nullptr, 8);
+    genderLine->addWidget(genderRow, 1);
     const struct {
         const char *label, *value, *icon;
     } genders[] = {{"Male", "Male", "male"}, {"Female", "Female", "female"}, {"Other ⚧ (अन्य)", "Other", "person"}};
@@ -170,10 +173,10 @@ void KundliFormWidget::build()
         chip->setObjectName(QStringLiteral("gender") + QString::fromLatin1(g.value));
         const QString value = QString::fromLatin1(g.value);
         connect(chip, &QPushButton::clicked, this, [this, value] { setGender(value); });
-        genderRow->addWidget(chip, 1);
+        genderRow->add(chip);
         m_genderCards.append({value, chip});
     }
-    m_card->addLayout(m_genderRow);
+    m_card->addLayout(genderLine);
 
     // 5-6. When.
     m_card->addWidget(sectionHeader(QStringLiteral("schedule"), QStringLiteral("2. Sacred Birth Timing (Date & Time)"),
@@ -297,13 +300,11 @@ void KundliFormWidget::build()
     m_card->addLayout(zoneRow);
 
     // 11. Ayanamsa.
-    m_ayanamsaRow = new QBoxLayout(QBoxLayout::LeftToRight);
-    m_ayanamsaRow->setSpacing(8);
-    m_ayanamsaRow->addWidget(ui::tlabel(QStringLiteral("Ayanamsa:"), {.px = 13, .weight = 600, .color = AppTheme::maroonText}));
-    m_ayanamsaChipsRow = new QBoxLayout(QBoxLayout::LeftToRight);
-    m_ayanamsaChipsRow->setSpacing(8);
-    m_ayanamsaRow->addLayout(m_ayanamsaChipsRow, 1);
-    auto *ayanamsaRow = m_ayanamsaChipsRow;
+    auto *ayanamsaLine = new QHBoxLayout;
+    ayanamsaLine->setSpacing(8);
+    ayanamsaLine->addWidget(ui::tlabel(QStringLiteral("Ayanamsa:"), {.px = 13, .weight = 600, .color = AppTheme::maroonText}));
+    auto *ayanamsaRow = new WrapRow(nullptr, 8);
+    ayanamsaLine->addWidget(ayanamsaRow, 1);
     const struct {
         const char *label, *code;
     } ayanamsas[] = {{"NC Lahiri (Standard Vedic)", "1"}, {"KP Newcomb (Krishnamurti)", "2"}, {"BV Raman", "3"}};
@@ -314,11 +315,10 @@ void KundliFormWidget::build()
         const QString code = QString::fromLatin1(a.code);
         chip->setObjectName(QStringLiteral("ayanamsa") + code);
         connect(chip, &QPushButton::clicked, this, [this, code] { setAyanamsa(code); });
-        ayanamsaRow->addWidget(chip);
+        ayanamsaRow->add(chip);
         m_ayanamsaChips.append({code, chip});
     }
-    ayanamsaRow->addStretch(1);
-    m_card->addLayout(m_ayanamsaRow);
+    m_card->addLayout(ayanamsaLine);
 
     // 12. Generate.
     m_generate = new BusyButton(ui::tr(QStringLiteral("Generate Complete Janam Kundli ➔")), u"auto_awesome");
@@ -336,13 +336,19 @@ void KundliFormWidget::resizeEvent(QResizeEvent *e)
 
 void KundliFormWidget::render()
 {
-    const int windowWidth = window() ? window()->width() : width();
-    const bool wide = windowWidth >= kWideForm;
+    // The page the form stands in, not the window: beside the sidebar it is much narrower.
+    QWidget *page = ColumnsFit::pageOf(this);
+    const int pageWidth = page != this ? page->width() : window() ? window()->width() : width();
+    const bool wide = pageWidth >= kWideForm;
     const int margin = wide ? 22 : 16;
     m_card->setContentsMargins(margin, margin, margin, margin);
-    const QBoxLayout::Direction flow = wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom;
-    for (QBoxLayout *l : {m_timingRow, m_stripRow, m_genderRow, m_ayanamsaRow, m_ayanamsaChipsRow})
-        l->setDirection(flow);
+    // Date beside time, the import strip's text beside its button: side by
+    // side while they fit the page, one under the other when they do not.
+    if (page != this && !m_rowsFitted) {
+        m_rowsFitted = true;
+        for (QBoxLayout *row : {m_timingRow, m_stripRow})
+            new ColumnsFit(row, page, kPageMargins + 2 * 22);
+    }
 
     const std::optional<DateParts> date = dateOfInputs(m_day->text(), m_month->currentIndex() + 1, m_year->text());
     m_dateBadge->setVisible(bool(date));

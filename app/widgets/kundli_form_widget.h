@@ -105,8 +105,8 @@ private:
     QLabel *m_dateBadge = nullptr, *m_timeBadge = nullptr, *m_coords = nullptr, *m_placeState = nullptr;
     QListWidget *m_list = nullptr;
     BusyButton *m_generate = nullptr;
-    QBoxLayout *m_timingRow = nullptr, *m_stripRow = nullptr, *m_genderRow = nullptr;
-    QBoxLayout *m_ayanamsaRow = nullptr, *m_ayanamsaChipsRow = nullptr;
+    QBoxLayout *m_timingRow = nullptr, *m_stripRow = nullptr;
+    bool m_rowsFitted = false;
     QBoxLayout *m_card = nullptr;
 };
 

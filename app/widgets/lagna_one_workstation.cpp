@@ -7,6 +7,7 @@
 #include "utils/result_module_index.h"
 #include "widgets/card.h"
 #include "widgets/chart_reading_guide.h"
+#include "widgets/chart_contract.h"
 #include "widgets/chart_style_choice.h"
 #include "widgets/columns_fit.h"
 #include "widgets/dashboard_cards_model.h"
@@ -121,7 +122,8 @@ QList<QStringList> _pairs(const QList<LabelValue> &rows)
 LagnaOneWorkstation::LagnaOneWorkstation(const AppServices &services, const KundliResult &chart,
                                          const KundliInput &input, const QString &chartStyle, Actions actions,
                                          QWidget *parent)
-    : QWidget(parent), m_services(services), m_chart(chart), m_input(input), m_style(chartStyle),
+    : QWidget(parent), m_services(services), m_chart(chart), m_input(input),
+      m_birth(BirthMoment::fromInput(input)), m_style(chartStyle),
       m_actions(std::move(actions))
 {
     setObjectName(QStringLiteral("lagnaOneWorkstation"));
@@ -299,7 +301,7 @@ QWidget *LagnaOneWorkstation::guided(DashboardCard card, QWidget *parent,
 
 QWidget *LagnaOneWorkstation::buildSummaryStrip()
 {
-    const SummaryStripView v = summaryStripView(m_chart, m_input);
+    const SummaryStripView v = summaryStripView(m_chart, m_input, m_birth);
     auto *strip = new Card(m_page->contentWidget());
     strip->setObjectName(QStringLiteral("summaryStrip"));
     strip->gradient(AppTheme::color(AppTheme::maroon), AppTheme::color(AppTheme::maroonDeep)).radius(14);
@@ -563,7 +565,7 @@ QWidget *LagnaOneWorkstation::buildPanchangaCard(QWidget *parent)
 {
     const auto build = [&](QWidget *host) {
         return buildChartCard(
-            host, [&](QWidget *card) { return _table(card, _pairs(panchangaRows(m_chart, m_input)), {}, {12, 20}); }, {},
+            host, [&](QWidget *card) { return _table(card, _pairs(panchangaRows(m_chart, m_input, m_birth)), {}, {12, 20}); }, {},
             QStringLiteral("Panchanga At Birth"), {});
     };
     return guided(DashboardCard::Panchanga, parent, build, [this] { open(modules::MoonSign); }, [this] { open(modules::PersonDetails); }, QStringLiteral("calendar_month"),
@@ -572,7 +574,7 @@ QWidget *LagnaOneWorkstation::buildPanchangaCard(QWidget *parent)
 
 QWidget *LagnaOneWorkstation::buildBirthDetailsCard(QWidget *parent)
 {
-    const BirthDetailsView v = birthDetailsView(m_input);
+    const BirthDetailsView v = birthDetailsView(m_input, m_birth);
     // Place, date and time are the person's own: shown as they stand.
     static const QStringList personal = {QStringLiteral("Birth Place"), QStringLiteral("Current City"), QStringLiteral("City"),
                                          QStringLiteral("Date"), QStringLiteral("Time"), QStringLiteral("Country")};
@@ -599,7 +601,7 @@ QWidget *LagnaOneWorkstation::buildBirthDetailsCard(QWidget *parent)
 QWidget *LagnaOneWorkstation::buildDashaCard(QWidget *parent)
 {
     const auto build = [&](QWidget *host) {
-        const DashaCardView v = dashaCardView(m_chart, m_input, m_services.clock->now());
+        const DashaCardView v = dashaCardView(m_chart, m_birth, m_services.clock->now());
         const auto content = [&](QWidget *card) {
             auto *body = new QWidget(card);
             auto *bv = new QVBoxLayout(body);

@@ -79,6 +79,7 @@ private:
     const AppServices &m_services;
     KundliResult m_chart;
     KundliInput m_input;
+    std::optional<BirthMoment> m_birth; // of m_input, read once
     QString m_style;
     Actions m_actions;
     DashboardState m_state;

@@ -56,7 +56,8 @@ DashboardState selectDivision(DashboardState s, int division)
 
 DashboardState switchCareerDivision(DashboardState s) { return selectDivision(s, s.division == 10 ? 9 : 10); }
 
-SummaryStripView summaryStripView(const KundliResult &chart, const KundliInput &in)
+SummaryStripView summaryStripView(const KundliResult &chart, const KundliInput &in,
+                                  const std::optional<BirthMoment> &birth)
 {
     SummaryStripView v;
     const QString name = in.name.trimmed().toLower();
@@ -66,7 +67,8 @@ SummaryStripView summaryStripView(const KundliResult &chart, const KundliInput &
         v.line = QStringLiteral("Unknown DOB · Unknown Time · Unknown Place");
     } else {
         v.name = in.name;
-        v.line = QStringLiteral("%1 · %2 · %3").arg(in.dob, in.tob, in.place);
+        v.line = QStringLiteral("%1 · %2 · %3")
+                     .arg(birthDateShown(birth, in), birthTimeShown(birth, in), in.birthPlace.value_or(in.place));
     }
     v.relocated = in.isRelocated();
     v.locationCaption = v.relocated ? QStringLiteral("Current Native Location") : QStringLiteral("Current Location");

@@ -1,6 +1,6 @@
 #pragma once
 #include "models/kundli_model.h"
-#include "widgets/chart_contract.h"
+#include "scenes/chart_input.h"
 #include "widgets/dashboard_cards_model.h"
 
 #include <QList>
@@ -35,7 +35,8 @@ struct SummaryStripView {
     QString locationCaption, locationCity, resetTooltip;
     QList<LabelValue> badges; // Lagna, Degree, Moon Rashi, Nakshatra
 };
-SummaryStripView summaryStripView(const KundliResult &chart, const KundliInput &input);
+SummaryStripView summaryStripView(const KundliResult &chart, const KundliInput &input,
+                                  const std::optional<BirthMoment> &birth);
 QString d1Subtitle(const KundliResult &chart);
 
 // The chart view for a style name: "South", "Bengali" or "East", else North.

@@ -83,7 +83,7 @@ LalKitabTab::LalKitabTab(KundliResult result, KundliInput input, const Clock &cl
 }
 
 LalKitabTab::LalKitabTab(const ChartContext &context, std::function<void()> onPrint, QWidget *parent)
-    : QWidget(parent), m_result(*context.result), m_input(*context.input), m_print(std::move(onPrint)),
+    : QWidget(parent), m_result(*context.result), m_birthDate(lalKitabBirthDateOr1973(context)), m_print(std::move(onPrint)),
       m_translation(context.translation)
 {
     setObjectName(QStringLiteral("lalKitabTab"));
@@ -131,7 +131,7 @@ void LalKitabTab::setSelectedAge(int age)
 void LalKitabTab::setChart(KundliResult result, KundliInput input)
 {
     m_result = std::move(result);
-    m_input = std::move(input);
+    m_birthDate = lalKitabBirthDateOr1973(BirthMoment::fromInput(input), input);
     m_analysis.reset();
     m_annualAge = -1;
     invalidate();
@@ -141,7 +141,7 @@ void LalKitabTab::setChart(KundliResult result, KundliInput input)
 const LalKitabAnalysis &LalKitabTab::analysis()
 {
     if (!m_analysis) {
-        m_analysis = LalKitabService::analyzeKundli(m_result, m_input);
+        m_analysis = LalKitabService::analyzeKundli(m_result, m_birthDate);
         ++m_analysisRuns;
     }
     return *m_analysis;

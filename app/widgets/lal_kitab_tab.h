@@ -101,7 +101,7 @@ private:
     QWidget *buildVarshaPlanetCard(const LalKitabVarshphalPlanet &p);
 
     KundliResult m_result;
-    KundliInput m_input;
+    LalKitabBirthDate m_birthDate; // lalKitabBirthDateOr1973 of the chart
     std::function<void()> m_print;
     TranslationService *m_translation;
     LalKitabTabState m_state;

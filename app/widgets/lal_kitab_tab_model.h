@@ -1,7 +1,7 @@
 #pragma once
 #include "services/lal_kitab_service.h"
 #include "utils/app_theme.h"
-#include "widgets/chart_scene.h"
+#include "scenes/chart_scene.h"
 
 #include <QList>
 #include <QRectF>

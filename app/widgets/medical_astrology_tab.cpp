@@ -1,6 +1,6 @@
 #include "widgets/medical_astrology_tab.h"
 
-#include "reports/quick_print.h"
+#include "widgets/quick_print.h"
 
 #include "utils/astro_calc.h"
 #include "utils/clock.h"
@@ -10,7 +10,7 @@
 #include "widgets/medical_astrology_chart.h"
 #include "widgets/medical_astrology_sections.h"
 #include "widgets/medical_astrology_tab_model.h"
-#include "widgets/medical_body_map.h"
+#include "scenes/medical_body_map_scene.h"
 #include "widgets/medical_doc.h"
 #include "widgets/scroll_page.h"
 #include "widgets/scene_widget.h"
@@ -66,7 +66,7 @@ void MedicalAstrologyTab::analyse()
 {
     m_readable = MedicalAstrologyService::isReadable(*m_chart);
     m_reading = std::make_shared<const MedicalAstrologyResult>(
-        MedicalAstrologyService::analyzeMedicalAstrology(*m_chart, *m_input, m_clock));
+        MedicalAstrologyService::analyzeMedicalAstrology(*m_chart, *m_input, BirthMoment::fromInput(*m_input), m_clock));
     ++m_runs;
 }
 

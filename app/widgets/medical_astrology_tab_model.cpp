@@ -1,9 +1,9 @@
 #include "widgets/medical_astrology_tab_model.h"
 
+#include "scenes/varga_chart_scene.h"
 #include "utils/app_theme.h"
 #include "utils/astro_calc.h"
 #include "utils/numeric.h"
-#include "widgets/d60_karmic_chart.h"
 
 #include <algorithm>
 
@@ -383,7 +383,7 @@ QList<D60AspectRule> d60Sightlines(int house, const HouseMap &map)
                 aspects << std::pair{3, S("3rd Special Aspect")} << std::pair{10, S("10th Special Aspect")};
             for (const auto &[k, kind] : aspects)
                 if (varga::nthHouse(i, k) == house) {
-                    out << D60AspectRule{i, house, p.name, kind, D60KarmicChart::getPlanetColor(p.name), {}};
+                    out << D60AspectRule{i, house, p.name, kind, D60KarmicChartScene::getPlanetColor(p.name), {}};
                     break;
                 }
         }

@@ -1,7 +1,7 @@
 #pragma once
+#include "scenes/chart_input.h"
+#include "scenes/varga_chart_scene.h"
 #include "services/medical_astrology_service.h"
-#include "widgets/chart_contract.h"
-#include "widgets/lal_kitab_chart.h"
 
 #include <QList>
 #include <QString>

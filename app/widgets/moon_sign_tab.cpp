@@ -3,6 +3,7 @@
 
 #include "utils/app_theme.h"
 #include "widgets/card.h"
+#include "widgets/chart_contract.h"
 #include "widgets/chart_style_choice.h"
 #include "widgets/layout_util.h"
 #include "widgets/material_icons.h"

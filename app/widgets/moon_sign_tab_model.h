@@ -1,6 +1,6 @@
 #pragma once
 #include "models/kundli_model.h"
-#include "widgets/chart_contract.h"
+#include "scenes/chart_input.h"
 #include "widgets/scene_panel.h"
 
 #include <QList>

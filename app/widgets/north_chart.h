@@ -1,9 +1,9 @@
 #pragma once
+#include "scenes/north_chart_scene.h"
 #include "widgets/chart_contract.h"
-#include "widgets/chart_scene.h"
 
-// The North Indian chart: fixed houses in a diamond, signs moving with the
-// ascendant, house 1 at the top centre.
+// The view of NorthChartScene: paints it in the interface language and sends taps
+// through the tap rule.
 namespace vt {
 
 class NorthChart : public ChartView {
@@ -11,17 +11,6 @@ class NorthChart : public ChartView {
 public:
     explicit NorthChart(ChartInput input, QWidget *parent = nullptr, TranslationService *service = nullptr);
     scene::Scene sceneFor(double side) const override;
-
-    // What the chart draws for a square of side `side`.
-    static scene::Scene buildScene(const ChartInput &input, double side, const AbbrMap &planetAbbr,
-                                   const scene::TextMeasure &measure);
-    // The house a press at `pos` falls to: the nearest house centre, a tie
-    // going to the lower house; house 1 for an empty size.
-    static int detectHouse(QPointF pos, QSizeF size);
-    // The region of house 1..12 in a square of side `side`.
-    static QPolygonF houseRegion(int house, double side);
-    // The list a house shows: outer planets left out, the ascendant put first in house 1.
-    static QList<Planet> shownPlanets(const ChartInput &input, int house);
 };
 
 } // namespace vt

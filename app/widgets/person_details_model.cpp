@@ -3,6 +3,7 @@
 
 #include "utils/astro_calc.h"
 #include "utils/calendar.h"
+#include "utils/lunar_calendar.h"
 #include "utils/numeric.h"
 #include "utils/sun_times.h"
 
@@ -11,15 +12,6 @@
 namespace vt {
 
 namespace {
-
-int _part(const QStringList &parts, int i, int fallback)
-{
-    if (i >= parts.size())
-        return fallback;
-    bool ok = false;
-    const int v = parts[i].trimmed().toInt(&ok);
-    return ok ? v : fallback;
-}
 
 QString _pad(qint64 v, int width) { return QStringLiteral("%1").arg(v, width, 10, QLatin1Char('0')); }
 
@@ -31,9 +23,9 @@ const Planet *_find(const QList<Planet> &planets, const char *name)
     return planets.isEmpty() ? nullptr : &planets.first();
 }
 
-QString _zoneText(const KundliInput &in)
+QString _zoneText(const std::optional<BirthMoment> &m, const KundliInput &in)
 {
-    if (const std::optional<BirthMoment> m = BirthMoment::fromInput(in))
+    if (m)
         return m->description();
     if (!in.timezoneName.isEmpty())
         return in.timezoneName;
@@ -41,9 +33,8 @@ QString _zoneText(const KundliInput &in)
 }
 
 // Summer or war time in force at the birth, as "01.00.00".
-QString _daylightText(const KundliInput &in)
+QString _daylightText(const std::optional<BirthMoment> &m)
 {
-    const std::optional<BirthMoment> m = BirthMoment::fromInput(in);
     if (!m)
         return QStringLiteral("—");
     const int s = std::abs(m->daylightSeconds());
@@ -124,8 +115,8 @@ PanchangaNames panchangaNames(double sun, double moon)
     if (!std::isfinite(sun) || !std::isfinite(moon))
         return {QStringLiteral("—"), QStringLiteral("—"), QStringLiteral("—"), QStringLiteral("—")};
     const double d = norm360(moon - sun);
-    const int t = int(std::floor(d / 12)) + 1;
-    n.tithi = QString::fromLatin1(t >= 1 && t <= 30 ? tithis[t - 1] : "PRATIPAD");
+    const int t = tithiOfElongation(d);
+    n.tithi = QString::fromLatin1(tithis[t - 1]);
     n.paksha = t > 15 ? QStringLiteral("KRISHNA") : QStringLiteral("SHUKLA");
     const int y = int(std::floor(norm360(sun + moon) / 13.333333333333334));
     n.yoga = QString::fromLatin1(yogas[posMod(y, 27)]);
@@ -140,18 +131,20 @@ PanchangaNames panchangaNames(double sun, double moon)
     return n;
 }
 
-PersonDetailsView personDetailsView(const KundliResult &chart, const KundliInput &in)
+PersonDetailsView personDetailsView(const KundliResult &chart, const KundliInput &in,
+                                    const std::optional<BirthMoment> &birthMoment)
 {
-    const QStringList d = in.dob.split(QLatin1Char('-'));
-    const QStringList t = in.tob.split(QLatin1Char(':'));
-    const int year = _part(d, 0, 2000), month = _part(d, 1, 1), day = _part(d, 2, 1);
-    const int hour = _part(t, 0, 12), minute = _part(t, 1, 0), second = _part(t, 2, 0);
-    const QDateTime birth = rolledDateTime(year, month, day, hour, minute, second);
-    const qint64 b = qint64(hour) * 3600 + qint64(minute) * 60 + second;
-    const double c = (in.longitude - 15.0 * in.timezone) * 240.0;
+    static const QString dash = QStringLiteral("—");
+    // The birth's own place and clock, also on a relocated chart.
+    const double latitude = birthMoment ? birthMoment->latitude : in.latitude;
+    const double longitude = birthMoment ? birthMoment->longitude : in.longitude;
+    const double zone = birthMoment ? birthMoment->offsetHours() : in.timezone;
+    const CivilDateTime w = birthMoment ? birthMoment->local : CivilDateTime{};
+    const qint64 b = qint64(w.hour) * 3600 + qint64(w.minute) * 60 + w.second;
+    const double c = (longitude - 15.0 * zone) * 240.0;
 
     // Sunrise and sunset of the birth day at the birth place, from the ephemeris.
-    const SunTimes sun = sunTimes(birth.date(), in.latitude, in.longitude, in.timezone);
+    const SunTimes sun = birthMoment ? sunTimes(w.date(), latitude, longitude, zone) : SunTimes{};
     const auto clock = [](const std::optional<QDateTime> &m) {
         return m ? m->time().toString(QStringLiteral("HH:mm:ss")) : QStringLiteral("—");
     };
@@ -181,24 +174,26 @@ PersonDetailsView personDetailsView(const KundliResult &chart, const KundliInput
     const Planet *m = _find(chart.planets, "moon");
     const PanchangaNames pn = s && m ? panchangaNames(s->effectiveFullDegree(), m->effectiveFullDegree())
                                      : panchangaNames(qQNaN(), qQNaN());
-    const QString weekday = _weekday(birth.date());
+    const QString weekday = birthMoment ? _weekday(w.date()) : dash;
 
     PersonDetailsView v;
     v.heading = in.name.trimmed().isEmpty() ? QStringLiteral("Person Details") : in.name;
     v.rows = {
         {QStringLiteral("Sex"), in.gender.trimmed().isEmpty() ? QStringLiteral("—") : in.gender},
-        {QStringLiteral("Date of Birth"), QStringLiteral("%1 : %2 : %3").arg(day).arg(month).arg(year)},
-        {QStringLiteral("Time of Birth"), QStringLiteral("%1 : %2 : %3").arg(hour).arg(minute).arg(second)},
+        {QStringLiteral("Date of Birth"),
+         birthMoment ? QStringLiteral("%1 : %2 : %3").arg(w.day).arg(w.month).arg(w.year) : dash},
+        {QStringLiteral("Time of Birth"),
+         birthMoment ? QStringLiteral("%1 : %2 : %3").arg(w.hour).arg(w.minute).arg(w.second) : dash},
         {QStringLiteral("Day of Birth"), weekday},
         {QStringLiteral("Ishtkaal"), ishtkaal, true},
-        {QStringLiteral("Place of Birth"), in.place, false, true},
-        {QStringLiteral("Time zone"), _zoneText(in)},
-        {QStringLiteral("Latitude"), formatDms(QStringLiteral("N"), QStringLiteral("S"), in.latitude)},
-        {QStringLiteral("Longitude"), formatDms(QStringLiteral("E"), QStringLiteral("W"), in.longitude)},
-        {QStringLiteral("Local Time Correction"), localTimeCorrection(in.longitude, in.timezone), true},
-        {QStringLiteral("War Time Correction"), _daylightText(in)},
-        {QStringLiteral("LMT at Birth"), std::isfinite(c) ? formatTimeSec(b + qint64(roundTo(c, 0))) : QStringLiteral("—"), true},
-        {QStringLiteral("GMT at Birth"), formatTimeSec(b - qint64(roundTo(3600.0 * in.timezone, 0))), true},
+        {QStringLiteral("Place of Birth"), in.birthPlace.value_or(in.place), false, true},
+        {QStringLiteral("Time zone"), _zoneText(birthMoment, in)},
+        {QStringLiteral("Latitude"), formatDms(QStringLiteral("N"), QStringLiteral("S"), latitude)},
+        {QStringLiteral("Longitude"), formatDms(QStringLiteral("E"), QStringLiteral("W"), longitude)},
+        {QStringLiteral("Local Time Correction"), localTimeCorrection(longitude, zone), true},
+        {QStringLiteral("War Time Correction"), _daylightText(birthMoment)},
+        {QStringLiteral("LMT at Birth"), birthMoment && std::isfinite(c) ? formatTimeSec(b + qint64(roundTo(c, 0))) : dash, true},
+        {QStringLiteral("GMT at Birth"), birthMoment ? formatTimeSec(b - qint64(roundTo(3600.0 * zone, 0))) : dash, true},
         {QStringLiteral("Tithi"), pn.tithi},
         {QStringLiteral("Hindu Week Day"), weekday},
         {QStringLiteral("Paksha"), pn.paksha},

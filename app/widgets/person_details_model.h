@@ -1,5 +1,6 @@
 #pragma once
 #include "models/kundli_model.h"
+#include "utils/birth_moment.h"
 
 #include <QList>
 #include <QString>
@@ -14,6 +15,7 @@ struct DetailRow {
     QString label, value;
     bool emphasised = false; // the time-correction rows and Ishtkaal
     bool verbatim = false;   // the user's own text: shown as it is, never translated
+    bool operator==(const DetailRow &) const = default;
 };
 
 struct PersonDetailsView {
@@ -21,7 +23,10 @@ struct PersonDetailsView {
     QList<DetailRow> rows; // 20, in the fixed order
 };
 
-PersonDetailsView personDetailsView(const KundliResult &chart, const KundliInput &input);
+// The birth rows read the birth moment (its place and clock on a relocated
+// input); "—" where it does not read.
+PersonDetailsView personDetailsView(const KundliResult &chart, const KundliInput &input,
+                                    const std::optional<BirthMoment> &birth);
 
 // "28 : 36 : N": degrees, minutes with two digits, the hemisphere letter.
 QString formatDms(const QString &positive, const QString &negative, double angle);

@@ -23,11 +23,12 @@ QLabel *_heading(const QString &name, bool fixed)
 
 } // namespace
 
-PersonDetailsTab::PersonDetailsTab(const KundliResult &chart, const KundliInput &input, QWidget *parent)
+PersonDetailsTab::PersonDetailsTab(const KundliResult &chart, const KundliInput &input,
+                                   const std::optional<BirthMoment> &birth, QWidget *parent)
     : QWidget(parent)
 {
     setObjectName(QStringLiteral("personDetailsTab"));
-    const PersonDetailsView v = personDetailsView(chart, input);
+    const PersonDetailsView v = personDetailsView(chart, input, birth);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto *page = new ScrollPage({.margins = {16, 16, 16, 24}, .maxContentWidth = 900, .spacing = 14,

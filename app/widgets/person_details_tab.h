@@ -1,5 +1,6 @@
 #pragma once
 #include "models/kundli_model.h"
+#include "utils/birth_moment.h"
 
 #include <QWidget>
 
@@ -10,7 +11,8 @@ namespace vt {
 class PersonDetailsTab : public QWidget {
     Q_OBJECT
 public:
-    PersonDetailsTab(const KundliResult &chart, const KundliInput &input, QWidget *parent = nullptr);
+    PersonDetailsTab(const KundliResult &chart, const KundliInput &input, const std::optional<BirthMoment> &birth,
+                     QWidget *parent = nullptr);
 };
 
 } // namespace vt

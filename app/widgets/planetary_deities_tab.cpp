@@ -2,6 +2,7 @@
 
 #include "utils/app_theme.h"
 #include "widgets/card.h"
+#include "widgets/chart_reading_guide.h"
 #include "widgets/layout_util.h"
 #include "widgets/material_icons.h"
 #include "widgets/planetary_deities_tab_model.h"
@@ -38,20 +39,17 @@ QWidget *_ascendantCard(const D60AscendantCard &c)
     head->addWidget(icons::label(c.benefic ? QStringLiteral("verified") : QStringLiteral("warning"), 24, AppTheme::color(tone)));
     head->addWidget(_text(QStringLiteral("D60 Lagna (Ascendant) Deity"), 16, tone, 700), 1);
     v->addLayout(head);
-    auto *deity = new QHBoxLayout;
-    deity->setSpacing(10);
-    deity->addWidget(ui::tlabel(c.deityLine, {.px = 18, .weight = 700, .color = AppTheme::textDark}));
+    // The deity with its nature, and the three values: in further lines in a narrow page.
+    auto *deity = new WrapRow(card, 10, WrapRow::Wrap::Flow);
+    deity->add(ui::tlabel(c.deityLine, {.px = 18, .weight = 700, .color = AppTheme::textDark, .wrap = true}));
     auto *chip = ui::tlabel(c.nature, {.px = 12, .weight = 700, .color = AppTheme::onPrimary});
     chip->setStyleSheet(QStringLiteral("background: %1; border-radius: 9px; padding: 3px 10px;").arg(AppTheme::css(tone)));
-    deity->addWidget(chip);
-    deity->addStretch(1);
-    v->addLayout(deity);
-    auto *values = new QHBoxLayout;
-    values->setSpacing(18);
+    deity->add(chip);
+    v->addWidget(deity);
+    auto *values = new WrapRow(card, 18, WrapRow::Wrap::Flow);
     for (const QString &s : {c.d1Lagna, c.d60Sign, c.part})
-        values->addWidget(ui::tlabel(s, {.px = 13, .weight = 600, .color = AppTheme::textBody}));
-    values->addStretch(1);
-    v->addLayout(values);
+        values->add(ui::tlabel(s, {.px = 13, .weight = 600, .color = AppTheme::textBody}));
+    v->addWidget(values);
     v->addWidget(_text(c.verdict, 13, AppTheme::textBody));
     return card;
 }
@@ -129,9 +127,10 @@ void PlanetaryDeitiesTab::rebuild()
         if (r.deity)
             r.deity->name = ui::tr(r.deity->name);
     }
-    auto *table = new ScenePanel([v](double w) { return deityTableScene(v, w); }, 480);
+    auto *table = new ScenePanel([v](double w) { return deityTableScene(v, w); });
     table->setObjectName(QStringLiteral("deityTable"));
-    m_body->addWidget(table);
+    // Narrower than its columns need, the table scrolls sideways with its bar.
+    m_body->addWidget(makeSidewaysPanel(table, 480));
 }
 
 } // namespace vt

@@ -1,7 +1,7 @@
 #pragma once
 #include "models/kundli_model.h"
 #include "utils/astro_deities.h"
-#include "widgets/chart_scene.h"
+#include "scenes/chart_scene.h"
 
 #include <QList>
 #include <QString>

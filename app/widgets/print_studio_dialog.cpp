@@ -2,7 +2,9 @@
 
 #include "reports/master_dossier.h"
 #include "reports/report_file.h"
+#include "reports/report_opener.h"
 #include "services/preferences.h"
+#include "utils/birth_moment.h"
 #include "utils/app_theme.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/buttons.h"
@@ -17,6 +19,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFileInfo>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
@@ -113,13 +116,25 @@ QCoro::Task<> generate(std::shared_ptr<StudioState> s, QPointer<QWidget> anchor,
     }
     if (!overlay)
         co_return;
+    // Whether or not a browser shows it, the user is told where the file is
+    // and can open its folder.
+    report::ReportOpener *opener = s->opener ? s->opener : &report::systemOpener();
+    const auto openFolder = [opener, folder = QFileInfo(out.path).absolutePath()] {
+        opener->launch(QUrl::fromLocalFile(folder));
+    };
     if (out.ok()) {
         overlay->dismiss();
         if (anchor)
             Snackbar::show(anchor,
                            ui::tr(QStringLiteral("Report Dossier generated (%1 Edition). Opening Print & PDF dialog..."))
-                               .arg(s->config.preset.toUpper()),
-                           AppTheme::color(AppTheme::studioDone));
+                                   .arg(s->config.preset.toUpper()) +
+                               QLatin1Char('\n') + ui::tr(QStringLiteral("Saved as: %1")).arg(out.path),
+                           ui::tr(QStringLiteral("Open folder")), openFolder, AppTheme::color(AppTheme::studioDone),
+                           8000);
+    } else if (!out.path.isEmpty() && anchor) {
+        // Written, but no program took it.
+        Snackbar::show(anchor, ui::tr(QStringLiteral("The dossier is saved, but no browser opened it: %1")).arg(out.path),
+                       ui::tr(QStringLiteral("Open folder")), openFolder, AppTheme::color(AppTheme::error), 12000);
     } else if (anchor) {
         Snackbar::show(anchor, ui::tr(QStringLiteral("Error generating print dossier:")) + QLatin1Char(' ') + out.error,
                        AppTheme::color(AppTheme::error), 4000);
@@ -245,12 +260,13 @@ ModalOverlay *PrintStudio::show(QWidget *anchor, KundliResult chart, KundliInput
     const QString dash = QStringLiteral("—");
     auto orDash = [&](const QString &t) { return t.trimmed().isEmpty() ? dash : t; };
     const bool ascOk = s->chart.ascendantSignNo >= 1 && s->chart.ascendantSignNo <= 12;
+    const std::optional<BirthMoment> birth = BirthMoment::fromInput(s->input);
     clientCol->addWidget(ui::plainLabel(ui::tr(QStringLiteral("Dossier Prepared For:")) +
                                             QStringLiteral(" %1 (%2)").arg(orDash(s->input.name), orDash(s->input.gender)),
                                         {.px = 14, .weight = 700, .color = AppTheme::maroonText, .wrap = true}));
     clientCol->addWidget(ui::plainLabel(
         QStringLiteral("%1 %2 %3 • %4 %5 • %6 %7")
-            .arg(ui::tr(QStringLiteral("DOB:")), orDash(s->input.dob), orDash(s->input.tob),
+            .arg(ui::tr(QStringLiteral("DOB:")), orDash(birthDateShown(birth, s->input)), orDash(birthTimeShown(birth, s->input)),
                  ui::tr(QStringLiteral("Place:")), orDash(s->input.place), ui::tr(QStringLiteral("Ascendant:")),
                  ascOk ? QStringLiteral("%1 (%2)").arg(signNameOfNumber(s->chart.ascendantSignNo)).arg(s->chart.ascendantSignNo)
                        : dash),

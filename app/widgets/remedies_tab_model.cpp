@@ -43,7 +43,7 @@ QString activeMahadasha(const QList<Dasha> &dashas, const QDateTime &now)
         if (*start < now && now < *end)
             return d.planet;
     }
-    return QStringLiteral("Saturn");
+    return QStringLiteral("—"); // no period runs now: no lord to name
 }
 
 RemedyCardView remedyCardView(const PlanetRemedyAnalysis &entry)

@@ -82,7 +82,7 @@ QRgb remedyColor(const QString &hex);
 
 // The planet of the mahadasha running at `now`: the first row whose start
 // lies strictly before and whose end strictly after it, its dates read as
-// ISO texts or as the offline engine's dd/MM/yyyy; "Saturn" when none does.
+// ISO texts or as the offline engine's dd/MM/yyyy; "—" when none does.
 QString activeMahadasha(const QList<Dasha> &dashas, const QDateTime &now);
 
 RemedyCardView remedyCardView(const PlanetRemedyAnalysis &entry);

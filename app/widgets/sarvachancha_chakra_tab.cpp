@@ -4,6 +4,7 @@
 #include "widgets/chart_contract.h"
 #include "widgets/card.h"
 #include "widgets/chakra_pieces.h"
+#include "widgets/chart_reading_guide.h"
 #include "widgets/columns_fit.h"
 #include "widgets/layout_util.h"
 #include "widgets/sarvachancha_chakra_tab_model.h"
@@ -72,10 +73,13 @@ void SarvachanchaChakraTab::rebuild()
                              {.px = 11, .color = AppTheme::white70, .wrap = true}));
     hl->addLayout(ht, 1);
     if (av.valid) {
+        // The three tags one under the other where the header is narrow.
+        auto *tags = new WrapRow(head, 6);
+        hl->addWidget(tags);
         // Sign names go to the dictionary inside the composed English: its keys hold them as placeholders.
         const auto pill = [&](const QString &shown) {
             auto *p = chakra::tag(shown, AppTheme::gold, AppTheme::maroon, AppTheme::goldTint);
-            hl->addWidget(p);
+            tags->add(p);
             return p;
         };
         pill(ui::tr(QStringLiteral("Ascendant: ") + signNameOfNumber(av.ascSign)));
@@ -93,9 +97,12 @@ void SarvachanchaChakraTab::rebuild()
     }
 
     auto *controls = chakra::card();
-    auto *cl = new QHBoxLayout(controls);
+    auto *cl = new QVBoxLayout(controls);
     cl->setContentsMargins(14, 10, 14, 10);
-    cl->addWidget(ui::tlabel(QStringLiteral("Wheel Orientation:"), {.px = 12, .weight = 700, .color = AppTheme::textDark}));
+    // The label, the two orientations and the hint: in further lines in a narrow page.
+    auto *row = new WrapRow(controls, 8, WrapRow::Wrap::Flow);
+    cl->addWidget(row);
+    row->add(ui::tlabel(QStringLiteral("Wheel Orientation:"), {.px = 12, .weight = 700, .color = AppTheme::textDark}));
     for (const bool house : {true, false}) {
         const bool on = house == m_houseOriented;
         auto *b = new QPushButton(ui::tr(house ? QStringLiteral("🔄 Bhava (1st House at Top)") : QStringLiteral("♈ Natural Zodiac (Aries at Top)")));
@@ -103,12 +110,10 @@ void SarvachanchaChakraTab::rebuild()
         b->setCursor(Qt::PointingHandCursor);
         b->setStyleSheet(chakra::chipStyle(on));
         connect(b, &QPushButton::clicked, this, [this, house] { setHouseOriented(house); });
-        cl->addWidget(b);
+        row->add(b);
     }
-    cl->addStretch(1);
-    cl->addWidget(ui::tlabel(QStringLiteral("👆 Click any slice to inspect Bhava & Kakshya"),
-                                 {.px = 11, .color = AppTheme::textMuted, .wrap = true}),
-                  1);
+    row->add(ui::tlabel(QStringLiteral("👆 Click any slice to inspect Bhava & Kakshya"),
+                        {.px = 11, .color = AppTheme::textMuted, .wrap = true}));
     m_column->addWidget(controls);
 
     // Wheel card.
@@ -116,10 +121,10 @@ void SarvachanchaChakraTab::rebuild()
     auto *wl = new QVBoxLayout(wheelCard);
     wl->setContentsMargins(14, 14, 14, 14);
     wl->setSpacing(10);
-    auto *wh = new QHBoxLayout;
-    wh->addWidget(ui::tlabel(QStringLiteral("Sarvachancha 8-Ring Mandala"), {.px = 14, .weight = 700, .color = AppTheme::maroonText}), 1);
-    wh->addWidget(chakra::tag(ui::tr(QStringLiteral("R1:Sun ➔ R7:Sat ➔ R8:SAV")), AppTheme::amberText, AppTheme::amberPale, AppTheme::amberPale, 10));
-    wl->addLayout(wh);
+    auto *wh = new WrapRow(wheelCard, 8, WrapRow::Wrap::Flow);
+    wh->add(ui::tlabel(QStringLiteral("Sarvachancha 8-Ring Mandala"), {.px = 14, .weight = 700, .color = AppTheme::maroonText}));
+    wh->add(chakra::tag(ui::tr(QStringLiteral("R1:Sun ➔ R7:Sat ➔ R8:SAV")), AppTheme::amberText, AppTheme::amberPale, AppTheme::amberPale, 10));
+    wl->addWidget(wh);
     auto *wheel = new SceneWidget([v](double side) { return sarvachanchaScene(v, side); }, 560);
     wheel->setObjectName(QStringLiteral("scWheel"));
     wheel->setMinimumSize(300, 300);
@@ -128,19 +133,19 @@ void SarvachanchaChakraTab::rebuild()
             QMetaObject::invokeMethod(this, [this, i = *s] { selectSlice(i); }, Qt::QueuedConnection);
     });
     wl->addWidget(wheel);
-    auto *legend = new QHBoxLayout;
-    legend->addStretch(1);
+    // The four bands in as many lines as the card's width needs.
+    auto *legend = new WrapRow(wheelCard, 8, WrapRow::Wrap::Flow);
     for (const auto &[c, t] : {std::pair{AppTheme::chanchaStrongest, "🟢 Ati-Balavan (≥30)"}, std::pair{AppTheme::chanchaStrong, "🟡 Balavan (28-29)"},
                                std::pair{AppTheme::chanchaMiddle, "🟠 Madhyama (25-27)"}, std::pair{AppTheme::chanchaWeak, "🔴 Heena (<25)"}}) {
+        auto [entry, el] = bareRow(6);
         auto *sw = new QLabel;
         sw->setFixedSize(12, 12);
         sw->setStyleSheet(QStringLiteral("background: %1; border-radius: 3px;").arg(AppTheme::css(c)));
-        legend->addWidget(sw);
-        legend->addWidget(ui::tlabel(QString::fromUtf8(t), {.px = 11, .weight = 600, .color = AppTheme::textBody}));
-        legend->addSpacing(8);
+        el->addWidget(sw);
+        el->addWidget(ui::tlabel(QString::fromUtf8(t), {.px = 11, .weight = 600, .color = AppTheme::textBody}));
+        legend->add(entry);
     }
-    legend->addStretch(1);
-    wl->addLayout(legend);
+    wl->addWidget(legend, 0, Qt::AlignHCenter);
 
     // Selected bhava.
     const int p = av.sav[v.sign - 1];

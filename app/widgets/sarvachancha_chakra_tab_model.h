@@ -1,6 +1,6 @@
 #pragma once
 #include "widgets/ashtakavarga_tab_model.h"
-#include "widgets/chart_scene.h"
+#include "scenes/chart_scene.h"
 
 #include <QList>
 #include <QString>

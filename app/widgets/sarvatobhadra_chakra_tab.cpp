@@ -7,6 +7,7 @@
 #include "widgets/async_guard.h"
 #include "widgets/card.h"
 #include "widgets/chakra_pieces.h"
+#include "widgets/chart_reading_guide.h"
 #include "widgets/columns_fit.h"
 #include "widgets/layout_util.h"
 #include "widgets/sarvatobhadra_chakra_tab_model.h"
@@ -36,25 +37,13 @@ QWidget *_darkBar(const QString &title, QWidget *right = nullptr)
     return chakra::darkBand(ui::tlabel(title, {.px = 13, .weight = 700, .color = AppTheme::gold, .wrap = true}), right);
 }
 
-// Wrapping rows of small widgets, `perRow` to a row.
-QWidget *_wrap(const QList<QWidget *> &ws, int perRow)
+// Small widgets in as many lines as the width needs.
+QWidget *_wrap(const QList<QWidget *> &ws)
 {
-    auto *w = new QWidget;
-    auto *v = new QVBoxLayout(w);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(6);
-    QHBoxLayout *row = nullptr;
-    for (int i = 0; i < ws.size(); ++i) {
-        if (i % perRow == 0) {
-            if (row) row->addStretch(1);
-            row = new QHBoxLayout;
-            row->setSpacing(6);
-            v->addLayout(row);
-        }
-        row->addWidget(ws[i]);
-    }
-    if (row) row->addStretch(1);
-    return w;
+    auto *row = new WrapRow(nullptr, 6, WrapRow::Wrap::Flow);
+    for (QWidget *w : ws)
+        row->add(w);
+    return row;
 }
 
 // The native's sensitive points: a white row each with its name and cell,
@@ -180,9 +169,12 @@ void SarvatobhadraChakraTab::rebuild()
     const auto pill = [](const QString &label, const QString &value) {
         return chakra::tag(ui::tr(label) + QStringLiteral(": ") + value, AppTheme::gold, AppTheme::maroon, AppTheme::goldTint, 11);
     };
-    // Whole, so the nakshatra's name is translated with its label.
-    hl->addWidget(chakra::tag(ui::tr(QStringLiteral("Janma Nakshatra: ") + v.janma), AppTheme::gold, AppTheme::maroon, AppTheme::goldTint, 11));
-    hl->addWidget(pill(QStringLiteral("Mode"), ui::tr(m_live ? QStringLiteral("Live Transit") : QStringLiteral("Natal Chart"))));
+    // Whole, so the nakshatra's name is translated with its label; the two
+    // tags one under the other where the header is narrow.
+    auto *tags = new WrapRow(head, 6);
+    tags->add(chakra::tag(ui::tr(QStringLiteral("Janma Nakshatra: ") + v.janma), AppTheme::gold, AppTheme::maroon, AppTheme::goldTint, 11));
+    tags->add(pill(QStringLiteral("Mode"), ui::tr(m_live ? QStringLiteral("Live Transit") : QStringLiteral("Natal Chart"))));
+    hl->addWidget(tags);
     m_column->addWidget(head);
 
     if (!v.valid()) {
@@ -195,10 +187,19 @@ void SarvatobhadraChakraTab::rebuild()
 
     // Controls.
     auto *controls = chakra::card();
-    auto *cl = new QHBoxLayout(controls);
+    auto *cl = new QVBoxLayout(controls);
     cl->setContentsMargins(14, 10, 14, 10);
-    cl->setSpacing(8);
-    cl->addWidget(ui::tlabel(QStringLiteral("Chart Mode:"), {.px = 12, .weight = 700, .color = AppTheme::textDark}));
+    // Three groups that go on in further lines on narrow widths.
+    auto *groups = new WrapRow(controls, 14, WrapRow::Wrap::Flow);
+    groups->setObjectName(QStringLiteral("sbcControls"));
+    cl->addWidget(groups);
+    const auto group = [&](const QString &label, const QList<QWidget *> &parts) {
+        auto *g = new WrapRow(groups, 8, WrapRow::Wrap::Flow);
+        g->add(ui::tlabel(label, {.px = 12, .weight = 700, .color = AppTheme::textDark}));
+        for (QWidget *w : parts)
+            g->add(w);
+        groups->add(g);
+    };
     const auto chip = [this](const QString &text, bool on, const QString &name) {
         auto *b = new QPushButton(text);
         b->setObjectName(name);
@@ -212,10 +213,7 @@ void SarvatobhadraChakraTab::rebuild()
                       m_live, QStringLiteral("sbcLive"));
     connect(natal, &QPushButton::clicked, this, [this] { setLiveMode(false); });
     connect(live, &QPushButton::clicked, this, [this] { setLiveMode(true); });
-    cl->addWidget(natal);
-    cl->addWidget(live);
-    cl->addSpacing(14);
-    cl->addWidget(ui::tlabel(QStringLiteral("Vedha Filter:"), {.px = 12, .weight = 700, .color = AppTheme::textDark}));
+    group(QStringLiteral("Chart Mode:"), {natal, live});
     auto *combo = new QComboBox;
     combo->setObjectName(QStringLiteral("sbcFilter"));
     const QStringList filters = {"ALL", "Sun", "Moon", "Mars", "Mercury", "Jupiter", "Venus", "Saturn", "Rahu", "Ketu"};
@@ -227,15 +225,12 @@ void SarvatobhadraChakraTab::rebuild()
     }
     combo->setCurrentIndex(std::max(0, int(filters.indexOf(m_filter))));
     connect(combo, &QComboBox::activated, this, [this, combo](int i) { setVedhaFilter(combo->itemData(i).toString()); });
-    cl->addWidget(combo);
-    cl->addSpacing(14);
-    cl->addWidget(ui::tlabel(QStringLiteral("Rays:"), {.px = 12, .weight = 700, .color = AppTheme::textDark}));
+    group(QStringLiteral("Vedha Filter:"), {combo});
     auto *rays = new QCheckBox;
     rays->setObjectName(QStringLiteral("sbcRays"));
     rays->setChecked(m_showRays);
     connect(rays, &QCheckBox::toggled, this, [this](bool on) { setShowRays(on); });
-    cl->addWidget(rays);
-    cl->addStretch(1);
+    group(QStringLiteral("Rays:"), {rays});
     m_column->addWidget(controls);
 
     // Canvas card.
@@ -285,7 +280,7 @@ void SarvatobhadraChakraTab::rebuild()
         el->addWidget(ui::tlabel(label, {.px = 10, .weight = 600, .color = AppTheme::textBody}));
         legend << e;
     }
-    kl->addWidget(_wrap(legend, 3));
+    kl->addWidget(_wrap(legend));
 
     // Inspector.
     const SbcCell &cell = SarvatobhadraCalculator::grid()[sel.row][sel.column];
@@ -327,7 +322,7 @@ void SarvatobhadraChakraTab::rebuild()
         }
     if (!occupants.isEmpty()) {
         il->addWidget(ui::tlabel(QStringLiteral("Occupying Grahas (Planets):"), {.px = 12, .weight = 700, .color = AppTheme::textDark}));
-        il->addWidget(_wrap(occupants, 3));
+        il->addWidget(_wrap(occupants));
     }
     il->addWidget(ui::tlabel(QStringLiteral("Incoming Vedha Rays on this Cell:"), {.px = 12, .weight = 700, .color = AppTheme::textDark}));
     QList<QWidget *> incoming;
@@ -341,7 +336,7 @@ void SarvatobhadraChakraTab::rebuild()
         none->setObjectName(QStringLiteral("sbcNoVedha"));
         il->addWidget(none);
     } else {
-        il->addWidget(_wrap(incoming, 2));
+        il->addWidget(_wrap(incoming));
     }
 
     // Sensitive points.

@@ -170,9 +170,11 @@ QWidget *makePaintedTable(const panel::Table &t, int minWidth)
     for (auto &row : translated.rows)
         for (panel::Cell &c : row)
             c.text = ui::tr(c.text);
-    auto *p = new ScenePanel([translated](double w) { return panel::tableScene(translated, w); }, minWidth);
+    // Narrower than its texts need, the table scrolls sideways rather than cut them.
+    const int need = std::max(minWidth, int(std::ceil(panel::tableWidth(translated))));
+    auto *p = new ScenePanel([translated](double w) { return panel::tableScene(translated, w); }, need);
     p->setObjectName(QStringLiteral("paintedTable"));
-    return makeSidewaysPanel(p, minWidth);
+    return makeSidewaysPanel(p, need);
 }
 
 QWidget *makeSidewaysPanel(ScenePanel *panel, int minWidth) { return new SidewaysScroll(panel, minWidth); }
@@ -367,9 +369,35 @@ double addTag(scene::Scene &sc, const QString &s, double left, double midY, doub
     return w;
 }
 
+namespace {
+constexpr double kTablePad = 12, kTablePx = 13;
+
+// The width each column of a table needs for its widest text, padding included.
+QList<double> _columnNeeds(const Table &t)
+{
+    QList<double> need;
+    for (qsizetype c = 0; c < t.headers.size(); ++c) {
+        double w = textWidth(t.headers[c], kTablePx, 700);
+        for (const QList<Cell> &row : t.rows)
+            if (c < row.size())
+                w = std::max(w, row[c].badge ? tagWidth(row[c].text, 11) : textWidth(row[c].text, kTablePx, row[c].bold ? 700 : 400));
+        need.append(std::ceil(w) + 2 * kTablePad);
+    }
+    return need;
+}
+} // namespace
+
+double tableWidth(const Table &t)
+{
+    double w = 0;
+    for (double n : _columnNeeds(t))
+        w += n;
+    return w;
+}
+
 scene::Scene tableScene(const Table &t, double width)
 {
-    constexpr double kHead = 36, kRow = 34, kPad = 12, kPx = 13;
+    constexpr double kHead = 36, kRow = 34, kPad = kTablePad, kPx = kTablePx;
     scene::Scene sc;
     const qsizetype cols = t.headers.size();
     sc.size = QSizeF(width, kHead + kRow * t.rows.size() + 4);
@@ -378,12 +406,26 @@ scene::Scene tableScene(const Table &t, double width)
     sc.add(scene::Rect{QRectF(QPointF(0, 0), sc.size), AppTheme::onPrimary, AppTheme::tileBorder, 1, 12});
     if (cols == 0)
         return sc;
-    double total = 0;
+    // Columns share the width by weight, but none gets less than its widest
+    // text needs while the width holds them all; the others give up the difference.
+    const QList<double> need = _columnNeeds(t);
+    QList<double> share(cols, -1);
+    double rest = width, restWeight = 0;
     for (qsizetype c = 0; c < cols; ++c)
-        total += t.weights.value(c, 1.0);
+        restWeight += t.weights.value(c, 1.0);
+    for (bool changed = true; changed && restWeight > 0;) {
+        changed = false;
+        for (qsizetype c = 0; c < cols; ++c)
+            if (share[c] < 0 && rest * t.weights.value(c, 1.0) / restWeight < need[c] && need[c] <= rest) {
+                share[c] = need[c];
+                rest -= need[c];
+                restWeight -= t.weights.value(c, 1.0);
+                changed = true;
+            }
+    }
     QList<double> x{0};
     for (qsizetype c = 0; c < cols; ++c)
-        x.append(x.last() + width * t.weights.value(c, 1.0) / total);
+        x.append(x.last() + (share[c] >= 0 ? share[c] : restWeight > 0 ? std::max(0.0, rest) * t.weights.value(c, 1.0) / restWeight : 0));
     sc.add(scene::Rect{QRectF(0, 0, width, kHead), AppTheme::maroon, 0, 0, 0});
     for (qsizetype c = 0; c < cols; ++c)
         sc.add(text(t.headers[c], QPointF(x[c] + kPad, kHead / 2), scene::Anchor::CenterLeft, kPx, 700, AppTheme::gold));

@@ -1,5 +1,5 @@
 #pragma once
-#include "widgets/chart_scene.h"
+#include "scenes/chart_scene.h"
 
 #include <QList>
 #include <QString>
@@ -123,6 +123,8 @@ double addTag(scene::Scene &sc, const QString &text, double left, double midY, d
 double tagWidth(const QString &text, double px);
 // The table as a scene of the given width: a dark header band and banded rows.
 scene::Scene tableScene(const Table &table, double width);
+// The width at which every text of the table shows whole.
+double tableWidth(const Table &table);
 
 // A light grid inside a card: an optional pale header row and banded rows as
 // tall as their wrapped texts, columns in proportion to `weights`. Texts are

@@ -24,6 +24,12 @@ QRectF SceneWidget::square() const
     return {(width() - side) / 2.0, (height() - side) / 2.0, side, side};
 }
 
+scene::Scene SceneWidget::sceneNow() const
+{
+    const QRectF sq = square();
+    return m_build && sq.width() > 0 ? m_build(sq.width()) : scene::Scene{};
+}
+
 QSize SceneWidget::sizeHint() const
 {
     const int s = int(m_maxSide);

@@ -1,5 +1,5 @@
 #pragma once
-#include "widgets/chart_scene.h"
+#include "scenes/chart_scene.h"
 
 #include <QWidget>
 #include <functional>
@@ -18,8 +18,10 @@ public:
     explicit SceneWidget(Build build, double maxSide = 480, QWidget *parent = nullptr);
     void setPress(Press press) { m_press = std::move(press); }
     void setBuild(Build build);
-    // The square the scene is painted in, in widget coordinates.
+    // The square the scene is painted in, in widget coordinates, and the
+    // scene painted there now (what tests read).
     QRectF square() const;
+    scene::Scene sceneNow() const;
     QSize sizeHint() const override;
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int w) const override;

@@ -5,6 +5,7 @@
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 
 namespace vt {
@@ -55,6 +56,30 @@ QLabel *Snackbar::show(QWidget *anchor, const QString &text, QColor bg, int dura
     l->raise();
     QPointer<QLabel> guard(l);
     QTimer::singleShot(durationMs, l, [guard] { retire(guard); });
+    return l;
+}
+
+QLabel *Snackbar::show(QWidget *anchor, const QString &text, const QString &actionText, std::function<void()> action,
+                       QColor bg, int durationMs) {
+    QLabel *l = show(anchor, text, bg, durationMs);
+    auto *b = new QPushButton(actionText, l);
+    b->setObjectName(QStringLiteral("snackbarAction"));
+    b->setCursor(Qt::PointingHandCursor);
+    b->setFont(AppTheme::font(14, 700));
+    b->setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: %1; border: 1px solid %1;"
+                                    " border-radius: 8px; padding: 4px 10px; }")
+                         .arg(AppTheme::css(AppTheme::gold)));
+    b->adjustSize();
+    // The text wraps beside the button, which stands at the right, centred.
+    l->setStyleSheet(l->styleSheet().replace(QStringLiteral("padding: 12px 20px;"),
+                                             QStringLiteral("padding: 12px %1px 12px 20px;").arg(b->width() + 32)));
+    QWidget *win = l->parentWidget();
+    l->adjustSize();
+    l->move(l->x(), win->height() - l->height() - 24);
+    b->move(l->width() - b->width() - 16, (l->height() - b->height()) / 2);
+    QObject::connect(b, &QPushButton::clicked, l, [action = std::move(action)] {
+        if (action) action();
+    });
     return l;
 }
 

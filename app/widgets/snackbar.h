@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <QString>
+#include <functional>
 
 class QWidget;
 class QLabel;
@@ -14,6 +15,10 @@ namespace vt {
 struct Snackbar {
     static QLabel *show(QWidget *anchor, const QString &text, QColor background = AppTheme::color(AppTheme::toastNeutral),
                         int durationMs = 2000);
+    // A message with one action beside it (a button named "snackbarAction"):
+    // what the user can do about it, such as opening the folder of a file.
+    static QLabel *show(QWidget *anchor, const QString &text, const QString &actionText,
+                        std::function<void()> action, QColor background, int durationMs);
     // The message shown in a window now, or null.
     static QLabel *current(const QWidget *anchor);
 };

@@ -2,6 +2,7 @@
 
 #include "utils/app_theme.h"
 #include "widgets/card.h"
+#include "widgets/chart_contract.h"
 #include "widgets/chart_style_choice.h"
 #include "widgets/chip.h"
 #include "widgets/layout_util.h"
@@ -29,9 +30,9 @@ Card *whiteCard()
 
 } // namespace
 
-SpecialLagnasTab::SpecialLagnasTab(const KundliResult &chart, const KundliInput &input, TranslationService *translation,
-                                   QWidget *parent)
-    : QWidget(parent), m_chart(chart), m_input(input), m_translation(translation)
+SpecialLagnasTab::SpecialLagnasTab(const KundliResult &chart, const std::optional<BirthMoment> &birth,
+                                   TranslationService *translation, QWidget *parent)
+    : QWidget(parent), m_chart(chart), m_birth(birth), m_translation(translation)
 {
     setObjectName(QStringLiteral("specialLagnasTab"));
     auto *outer = new QVBoxLayout(this);
@@ -69,7 +70,7 @@ void SpecialLagnasTab::render()
 {
     clearLayout(m_left);
     clearLayout(m_right);
-    const SpecialLagnasView v = specialLagnasView(m_chart, m_input, m_lagna);
+    const SpecialLagnasView v = specialLagnasView(m_chart, m_birth, m_lagna);
 
     // Lagna selector: two equal segments.
     auto [selector, sh] = bareRow(8);

@@ -1,5 +1,6 @@
 #pragma once
 #include "models/kundli_model.h"
+#include "utils/birth_moment.h"
 
 #include <QString>
 #include <QWidget>
@@ -16,8 +17,8 @@ class TranslationService;
 class SpecialLagnasTab : public QWidget {
     Q_OBJECT
 public:
-    SpecialLagnasTab(const KundliResult &chart, const KundliInput &input, TranslationService *translation = nullptr,
-                     QWidget *parent = nullptr);
+    SpecialLagnasTab(const KundliResult &chart, const std::optional<BirthMoment> &birth,
+                     TranslationService *translation = nullptr, QWidget *parent = nullptr);
     QString selectedLagna() const { return m_lagna; }
     QString chartStyle() const { return m_style; }
     void selectLagna(const QString &lagna);
@@ -26,7 +27,7 @@ public:
 private:
     void render();
     KundliResult m_chart;
-    KundliInput m_input;
+    std::optional<BirthMoment> m_birth;
     TranslationService *m_translation;
     QString m_lagna = QStringLiteral("Bhava");
     QString m_style = QStringLiteral("North");

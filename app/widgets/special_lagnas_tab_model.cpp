@@ -10,21 +10,6 @@ namespace vt {
 
 namespace {
 
-int wholeOr(const QString &s, int fallback)
-{
-    bool ok = false;
-    const int v = s.trimmed().toInt(&ok);
-    return ok ? v : fallback;
-}
-
-CivilDateTime birthOf(const KundliInput &in)
-{
-    const QStringList d = in.dob.split(QLatin1Char('-'));
-    const QStringList t = in.tob.split(QLatin1Char(':'));
-    return CivilDateTime::rolled(wholeOr(d.value(0), 2000), wholeOr(d.value(1), 1), wholeOr(d.value(2), 1),
-                                 wholeOr(t.value(0), 0), wholeOr(t.value(1), 0));
-}
-
 QString lordOf(int sign)
 {
     static const char *lords[] = {"Mars", "Venus", "Mercury", "Moon", "Sun", "Mercury",
@@ -180,17 +165,23 @@ QStringList specialLagnaReadings(const QString &lagna, int sign, int house, cons
     return out;
 }
 
-SpecialLagnasView specialLagnasView(const KundliResult &chart, const KundliInput &input, const QString &lagna)
+SpecialLagnasView specialLagnasView(const KundliResult &chart, const std::optional<BirthMoment> &birth,
+                                    const QString &lagna)
 {
     SpecialLagnasView v;
     v.lagna = lagna == QLatin1String("Ghatika") ? QStringLiteral("Ghatika") : QStringLiteral("Bhava");
-    v.birth = birthOf(input);
-    const auto minutesFrom = [&v](const CivilDateTime &from) {
-        return int(std::floor(double(v.birth.epochMs() - from.epochMs()) / 60000.0));
-    };
-    std::optional<CivilDateTime> sunrise = specialLagnaSunrise(v.birth, input.latitude, input.longitude, input.timezone);
-    if (sunrise && minutesFrom(*sunrise) < 0)
-        sunrise = specialLagnaSunrise(v.birth.addDays(-1), input.latitude, input.longitude, input.timezone);
+    std::optional<CivilDateTime> sunrise;
+    if (birth) {
+        v.birth = birth->local;
+        v.birth.second = v.birth.msec = 0; // counted in whole minutes
+        const auto minutesFrom = [&v](const CivilDateTime &from) {
+            return int(std::floor(double(v.birth.epochMs() - from.epochMs()) / 60000.0));
+        };
+        const double zone = birth->offsetHours();
+        sunrise = specialLagnaSunrise(v.birth, birth->latitude, birth->longitude, zone);
+        if (sunrise && minutesFrom(*sunrise) < 0)
+            sunrise = specialLagnaSunrise(v.birth.addDays(-1), birth->latitude, birth->longitude, zone);
+    }
     if (!sunrise) {
         // Polar day or night: nothing to count the ishta kala from, so no lagna is drawn as if it were found.
         v.hasSunrise = false;
@@ -203,12 +194,15 @@ SpecialLagnasView specialLagnasView(const KundliResult &chart, const KundliInput
         v.chartTitle = QStringLiteral("Birth Chart");
         v.astronomy = {QStringLiteral("Local Sunrise: —"), QStringLiteral("Ishta Kala: —"),
                        QStringLiteral("Sun at Sunrise: —")};
-        v.interpretationHeading = QStringLiteral("The Sun does not rise at the birth place on the birth day, so the "
-                                                 "Bhava and Ghatika Lagnas, counted from sunrise, cannot be found.");
+        v.interpretationHeading =
+            birth ? QStringLiteral("The Sun does not rise at the birth place on the birth day, so the "
+                                   "Bhava and Ghatika Lagnas, counted from sunrise, cannot be found.")
+                  : QStringLiteral("The date or time of birth does not read, so the Bhava and Ghatika Lagnas, "
+                                   "counted from sunrise, cannot be found.");
         return v;
     }
     v.sunrise = *sunrise;
-    v.ishtaMinutes = minutesFrom(v.sunrise);
+    v.ishtaMinutes = int(std::floor(double(v.birth.epochMs() - v.sunrise.epochMs()) / 60000.0));
     v.ghatis = v.ishtaMinutes / 24.0;
     v.wholeGhatis = int(std::floor(v.ghatis));
     v.vighatis = (v.ghatis - v.wholeGhatis) * 60.0;

@@ -1,7 +1,8 @@
 #pragma once
 #include "models/kundli_model.h"
+#include "scenes/chart_input.h"
 #include "utils/astro_calc.h"
-#include "widgets/chart_contract.h"
+#include "utils/birth_moment.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,7 +19,7 @@ struct SpecialLagnaClock {
 
 struct SpecialLagnasView {
     QString lagna;        // "Bhava" or "Ghatika"
-    CivilDateTime birth;  // on the chart's own clock
+    CivilDateTime birth;  // on the birth place's clock, whole minutes
     bool hasSunrise = true; // false: no sunrise to count from, no lagna found
     CivilDateTime sunrise; // the sunrise the ishta kala counts from
     int ishtaMinutes = 0; // M
@@ -46,6 +47,9 @@ bool specialLagnaOwnSign(const QString &planet, int sign);
 // The rule texts of a lagna ("Bhava" or "Ghatika") in sign L, house H from the natal lagna.
 QStringList specialLagnaReadings(const QString &lagna, int sign, int house, const KundliResult &chart);
 
-SpecialLagnasView specialLagnasView(const KundliResult &chart, const KundliInput &input, const QString &lagna);
+// From the birth moment: its clock and the sunrise at its place (also on a
+// relocated chart); no lagna when there is none.
+SpecialLagnasView specialLagnasView(const KundliResult &chart, const std::optional<BirthMoment> &birth,
+                                    const QString &lagna);
 
 } // namespace vt

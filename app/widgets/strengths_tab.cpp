@@ -6,6 +6,7 @@
 #include "utils/astro_shadbala.h"
 #include "widgets/bhava_bala_bar_graph.h"
 #include "widgets/bottom_sheet.h"
+#include "widgets/chart_reading_guide.h"
 #include "widgets/columns_fit.h"
 #include "widgets/scroll_page.h"
 #include "widgets/shadbala_bar_graph.h"
@@ -234,23 +235,34 @@ void StrengthsTab::rebuildVargaArea()
         "QComboBox{padding:3px 8px;border-radius:6px;background:%2;color:%1;}")
                            .arg(AppTheme::css(AppTheme::maroon), AppTheme::css(AppTheme::white), AppTheme::css(AppTheme::balaControlFill),
                                 AppTheme::css(AppTheme::balaControlLine), AppTheme::css(AppTheme::gold)));
-    auto *bl = new QHBoxLayout(bar);
+    auto *bl = new QVBoxLayout(bar);
     bl->setContentsMargins(10, 8, 10, 8);
-    bl->setSpacing(6);
+    // Three groups (varga, view mode, chart style) that go on in further
+    // lines where the page is narrow, and flow within themselves when one
+    // alone is wider than the page.
+    auto *groups = new WrapRow(bar, 10, WrapRow::Wrap::Flow);
+    groups->setObjectName(QStringLiteral("strengthsControlGroups"));
+    bl->addWidget(groups);
+    WrapRow *group = nullptr;
+    const auto newGroup = [&] {
+        group = new WrapRow(groups, 6, WrapRow::Wrap::Flow);
+        groups->add(group);
+    };
     auto button = [&](const QString &english, bool on, const QString &name, auto onClick) {
-        auto *b = new QPushButton(ui::tr(english), bar);
+        auto *b = new QPushButton(ui::tr(english), group);
         b->setObjectName(name);
         b->setProperty("on", on);
         b->setCursor(Qt::PointingHandCursor);
         connect(b, &QPushButton::clicked, this, onClick);
-        bl->addWidget(b);
+        group->add(b);
         return b;
     };
+    newGroup();
     button(QStringLiteral("‹"), false, QStringLiteral("vargaPrev"), [this] {
         m_state.vargaKey = stepVargaKey(m_state.vargaKey, -1);
         QMetaObject::invokeMethod(this, [this] { rebuildVargaArea(); }, Qt::QueuedConnection);
     });
-    auto *combo = new QComboBox(bar);
+    auto *combo = new QComboBox(group);
     combo->setObjectName(QStringLiteral("vargaPicker"));
     for (const VargaRow &r : vargaTable())
         combo->addItem(r.key + QStringLiteral(" — ") + ui::tr(r.name), r.key);
@@ -259,13 +271,13 @@ void StrengthsTab::rebuildVargaArea()
         m_state.vargaKey = combo->itemData(i).toString();
         QMetaObject::invokeMethod(this, [this] { rebuildVargaArea(); }, Qt::QueuedConnection);
     });
-    bl->addWidget(combo);
+    group->add(combo);
     button(QStringLiteral("›"), false, QStringLiteral("vargaNext"), [this] {
         m_state.vargaKey = stepVargaKey(m_state.vargaKey, +1);
         QMetaObject::invokeMethod(this, [this] { rebuildVargaArea(); }, Qt::QueuedConnection);
     });
     button(QStringLiteral("Browse All 60 Vargas"), false, QStringLiteral("vargaBrowse"), [this] { showVargaBrowser(); });
-    bl->addSpacing(10);
+    newGroup();
     const QString triLabel = row.key == QLatin1String("D1") ? QStringLiteral("Tri-Varga (D1+D9+D10)")
                                                            : QStringLiteral("Tri-Varga (D1+D9+") + row.key + ")";
     const QList<std::pair<QString, QString>> modes = {{triLabel, QStringLiteral("Tri-Varga")},
@@ -277,13 +289,13 @@ void StrengthsTab::rebuildVargaArea()
             m_state.viewMode = mode;
             QMetaObject::invokeMethod(this, [this] { rebuildVargaArea(); }, Qt::QueuedConnection);
         });
-    bl->addStretch(1);
+    newGroup();
     for (const QString &style : {QStringLiteral("North"), QStringLiteral("South"), QStringLiteral("Bengali")})
         button(style, m_state.chartStyle == style, QStringLiteral("style:") + style, [this, style] {
             m_state.chartStyle = style;
             QMetaObject::invokeMethod(this, [this] { rebuildVargaArea(); }, Qt::QueuedConnection);
         });
-    v->addWidget(sideStrip(bar, 0, 12, m_vargaArea)); // a narrow window scrolls the controls, room for the bar
+    v->addWidget(bar);
 
     // Banner with the varga's theme.
     QWidget *banner = paintedBox(AppTheme::balaPanel, AppTheme::balaPanelLine, 10, false, m_vargaArea);

@@ -4,6 +4,7 @@
 
 #include "utils/app_theme.h"
 #include "widgets/card.h"
+#include "widgets/chart_reading_guide.h"
 #include "widgets/columns_fit.h"
 #include "widgets/layout_util.h"
 #include "widgets/chakra_pieces.h"
@@ -140,12 +141,16 @@ SudarshanChakraTab::SudarshanChakraTab(const KundliResult &chart, QWidget *paren
     ht->addWidget(ui::tlabel(QStringLiteral("Aligns Lagna (Physical Body), Chandra (Subconscious Mind), and Surya (Eternal Soul) concentrically to evaluate the unified strength of all 12 houses."),
                              {.px = 11, .color = AppTheme::white70, .wrap = true}));
     hl->addLayout(ht, 1);
-    if (v.valid)
+    if (v.valid) {
+        // The three signs one under the other where the header is narrow.
+        auto *pills = new WrapRow(head, 6);
+        hl->addWidget(pills);
         for (const auto &[label, sign] : {std::pair{"Lagna", v.asc}, std::pair{"Moon", v.moon}, std::pair{"Sun", v.sun}}) {
             auto *pill = ui::tlabel(QString::fromLatin1(label) + QStringLiteral(": ") + signNameOfNumber(sign));
             pill->setObjectName(QStringLiteral("sudarshanPill_") + QString::fromLatin1(label));
-            hl->addWidget(_boxed(pill, AppTheme::secondary, AppTheme::maroon, AppTheme::pillBorder, 11));
+            pills->add(_boxed(pill, AppTheme::secondary, AppTheme::maroon, AppTheme::pillBorder, 11));
         }
+    }
     col->addWidget(head);
 
     if (!v.valid) {

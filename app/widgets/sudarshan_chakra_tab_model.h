@@ -1,6 +1,6 @@
 #pragma once
 #include "models/kundli_model.h"
-#include "widgets/chart_scene.h"
+#include "scenes/sudarshan_chakra_scene.h"
 
 #include <QList>
 #include <QString>
@@ -12,38 +12,8 @@
 // Moon and the Sun, as three rings of a wheel and a synthesis table. Pure.
 namespace vt {
 
-struct SudarshanRow {
-    int house = 0;
-    int lagnaSign = 0, moonSign = 0, sunSign = 0;
-    int count = 0;
-    QString grade; // "High Focus", "Balanced", "Receptive"
-    QRgb gradeColor = 0;
-};
-
-struct SudarshanView {
-    bool valid = false;
-    QString emptyReason;
-    int asc = 1, moon = 1, sun = 1;
-    std::array<QStringList, 12> occupants; // sign 1..12 -> planet names in chart order
-    QList<SudarshanRow> rows;              // houses 1..12
-    // The interface language's chart abbreviations ("Sun", "Ascendant",
-    // "Aries" … as keys); empty: the English tokens.
-    QHash<QString, QString> abbreviations;
-    QString token(const QString &name) const;
-    QString signAbbrev(int sign) const;
-};
-
 SudarshanView sudarshanView(const KundliResult &chart);
 
-enum class SudarshanRing { Inner, Middle, Outer };
-// The planet token: the first two characters of the name.
-QString sudarshanToken(const QString &name);
-// Tokens in lines: ≤2 one line, 3-4 two lines, ≥5 three (2, 2, rest).
-QStringList sudarshanTokenLines(const QStringList &tokens);
-const QStringList &sudarshanSignAbbrevs();
 const QStringList &sudarshanHouseNames();
-
-scene::Scene sudarshanScene(const SudarshanView &v, double side,
-                            const scene::TextMeasure &measure = scene::defaultTextMeasure());
 
 } // namespace vt

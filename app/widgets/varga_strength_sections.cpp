@@ -131,7 +131,10 @@ QWidget *section(const QString &head, const QString &right, const QString &name,
     bl->setContentsMargins(14, 10, 14, 10);
     bl->addWidget(ui::plainLabel(head, {.px = 15, .weight = 700, .color = AppTheme::gold, .maxLines = 1}, band), 1);
     if (!right.isEmpty())
-        bl->addWidget(ui::tlabel(right, {.px = 12, .color = AppTheme::white85}, band));
+        bl->addWidget(ui::tlabel(right, {.px = 12, .color = AppTheme::white85, .wrap = true,
+                                         .align = Qt::AlignRight | Qt::AlignVCenter},
+                                 band),
+                      1); // a long note wraps, the head keeps its share
     v->addWidget(band);
     auto *inner = new QVBoxLayout;
     inner->setContentsMargins(14, 0, 14, 0);

@@ -1,6 +1,6 @@
 #pragma once
 #include "utils/astro_strengths.h"
-#include "widgets/chart_scene.h"
+#include "scenes/chart_scene.h"
 #include "widgets/strengths_tab.h"
 
 #include <QList>

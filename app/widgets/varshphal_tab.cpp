@@ -259,7 +259,8 @@ VarshphalTab::VarshphalTab(KundliResultPtr result, KundliInputPtr input, const C
 }
 
 VarshphalTab::VarshphalTab(const ChartContext &context, QWidget *parent)
-    : QWidget(parent), m_result(context.result), m_input(context.input), m_clock(*context.clock)
+    : QWidget(parent), m_result(context.result), m_input(context.input), m_birth(varshphalBirthMoment(context)),
+      m_clock(*context.clock)
 {
     setObjectName(QStringLiteral("varshphalTab"));
     setAttribute(Qt::WA_StyledBackground);
@@ -334,9 +335,9 @@ void VarshphalTab::recompute()
     static const KundliResult noResult;
     const KundliInput &in = m_input ? *m_input : noInput;
     const KundliResult &r = m_result ? *m_result : noResult;
-    m_state.problem = VarshphalService::inputProblem(m_state.selectedAge, in, r);
+    m_state.problem = VarshphalService::inputProblem(m_state.selectedAge, m_birth, r);
     m_state.cachedResult = std::make_shared<const VarshphalResult>(
-        VarshphalService::calculateVarshphal(m_state.selectedAge, in, r));
+        VarshphalService::calculateVarshphal(m_state.selectedAge, m_birth, in, r));
     m_state.selectedHouse.reset();
 }
 
@@ -346,6 +347,7 @@ void VarshphalTab::setChart(KundliResultPtr result, KundliInputPtr input)
         return;
     m_result = std::move(result);
     m_input = std::move(input);
+    m_birth = varshphalBirthMoment(ChartContext::of(m_input, m_result, m_clock));
     recompute();
     render();
 }

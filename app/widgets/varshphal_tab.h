@@ -49,6 +49,7 @@ private:
 
     KundliResultPtr m_result;
     KundliInputPtr m_input;
+    std::optional<BirthMoment> m_birth; // varshphalBirthMoment of the chart
     const Clock &m_clock;
     VarshphalTabState m_state;
     bool m_wide = false;

@@ -146,7 +146,8 @@ VarshphalTabView varshphalTabView(const VarshphalTabState &s, bool wide, const Q
     v.ageHeading = wide ? QStringLiteral("Solar Return Year Selector (वर्षफल चयन)") : QStringLiteral("Year");
     static const VarshphalResult none;
     const VarshphalResult &r = s.cachedResult ? *s.cachedResult : none;
-    v.ageBadge = QStringLiteral("Age %1 (%2)").arg(s.selectedAge).arg(r.year);
+    // No year for a birth date that does not read.
+    v.ageBadge = QStringLiteral("Age %1 (%2)").arg(s.selectedAge).arg(r.year > 0 ? QString::number(r.year) : QStringLiteral("—"));
     if (!s.problem.isEmpty() || !s.cachedResult) {
         v.problem = s.problem.isEmpty() ? QStringLiteral("No annual chart has been cast yet.") : s.problem;
         return v;

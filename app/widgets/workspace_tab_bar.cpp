@@ -110,14 +110,15 @@ WorkspaceTabBar::WorkspaceTabBar(const AppServices &services, std::function<void
 
     auto *scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // More charts open than the bar holds: its thin bar shows under the pills.
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidgetResizable(true);
     m_pillRow = new QWidget;
     m_pillRow->setObjectName(QStringLiteral("pillRow"));
     m_pillRow->setStyleSheet(QStringLiteral("#pillRow { background: transparent; }"));
     m_pills = new QHBoxLayout(m_pillRow);
-    m_pills->setContentsMargins(0, 6, 0, 6);
+    m_pills->setContentsMargins(0, 2, 0, 2);
     m_pills->setSpacing(6);
     scroll->setWidget(m_pillRow);
     scroll->viewport()->setAutoFillBackground(false);
@@ -227,7 +228,7 @@ void WorkspaceTabBar::render()
         }
         if (!p.newProfile)
             pill->onChoose = [this, i] { choosePill(i); };
-        m_pills->addWidget(pill);
+        m_pills->addWidget(pill, 0, Qt::AlignVCenter);
     }
     m_pills->addStretch(1);
 }
@@ -305,7 +306,12 @@ void WorkspaceTabBar::openComputed(const KundliInput &input)
 {
     try {
         auto result = std::make_shared<const KundliResult>(LocalKundliCalculator::calculateForInput(input));
-        m_services.workspace->openChart(std::make_shared<const KundliInput>(input), result);
+        // The chart opened here becomes the active pill, as one chosen is.
+        const auto onSelected = m_onTabSelected;
+        ChartWorkspaceService *ws = m_services.workspace;
+        ws->openChart(std::make_shared<const KundliInput>(input), result);
+        if (onSelected)
+            onSelected(ws->activeTabIndex());
     } catch (const std::exception &) {
         // A birth year the ephemeris does not cover: nothing to open.
     }

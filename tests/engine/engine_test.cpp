@@ -3,6 +3,7 @@
 #include "vt_engine/method_channel.h"
 #include "vt_engine/plugin_registrar.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -15,6 +16,21 @@
 #include <vector>
 
 namespace {
+
+// Runs what is queued now and what that queues in turn (the engine answers on the next turn).
+void runQueued() {
+    for (int i = 0; i < 4; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+// Counts the paints a widget receives.
+struct Paints : QObject {
+    int count = 0;
+    explicit Paints(QWidget *w) { w->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *e) override {
+        count += e->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
 
 struct EngineArgs {
     std::string library = VT_TEST_APP_LIBRARY;
@@ -107,14 +123,18 @@ TEST(EngineFrames, NextFrameCallbackRunsOnceAfterTheViewIsDrawn) {
     VtEngineSetNextFrameCallback(
         r.engine(), [](void *c) { ++static_cast<Counts *>(c)->calls; }, [](void *c) { ++static_cast<Counts *>(c)->destroyed; },
         &counts);
-    QTest::qWait(50);
+    VtViewControllerForceRedraw(r.controller);
+    runQueued();
     EXPECT_EQ(counts.calls, 0) << "nothing is drawn while the view is hidden";
     r.view()->show();
     VtViewControllerForceRedraw(r.controller);
     ASSERT_TRUE(QTest::qWaitFor([&] { return counts.calls == 1; }, 2000));
     EXPECT_EQ(counts.destroyed, 1);
+    // Another frame is drawn; the callback was for one only.
+    Paints paints(r.view());
     r.view()->update();
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return paints.count > 0; }, 2000));
+    runQueued();
     EXPECT_EQ(counts.calls, 1);
 }
 
@@ -151,7 +171,7 @@ TEST(EngineMessenger, RepliesArriveLaterAndEmptyWithoutAListener) {
     });
     returned = true;
     ASSERT_TRUE(QTest::qWaitFor([&] { return replies.size() == 2; }, 2000));
-    QTest::qWait(20);
+    runQueued(); // a second reply would be delivered on these turns
     EXPECT_EQ(seen, "hello");
     EXPECT_EQ(replies, (std::vector<QByteArray>{"echo:hello", "<empty>"}));
 

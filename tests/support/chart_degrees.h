@@ -1,6 +1,6 @@
 #pragma once
 #include "support/chart_fixtures.h"
-#include "widgets/chart_scene.h"
+#include "scenes/chart_scene.h"
 
 #include <QList>
 #include <QRegularExpression>

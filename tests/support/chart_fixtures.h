@@ -76,4 +76,26 @@ inline KundliResult outOfRangeChart() {
 
 inline QList<KundliResult> allFixtureCharts() { return {normalChart(), emptyChart(), outOfRangeChart()}; }
 
+// A birth at 23:30 IST in Mumbai on 12 May 1990 ...
+inline KundliInput mumbaiBirth() {
+    KundliInput in;
+    in.name = QStringLiteral("Relocated Native");
+    in.dob = QStringLiteral("1990-05-12");
+    in.tob = QStringLiteral("23:30");
+    in.place = QStringLiteral("Mumbai, Maharashtra, India");
+    in.latitude = 19.076;
+    in.longitude = 72.8777;
+    in.timezone = 5.5;
+    in.timezoneName = QStringLiteral("UTC+05:30 (IST)");
+    return in;
+}
+
+// ... and the same record moved to Tokyo with a current date and time that
+// are not the birth's (a hand-edited or older record): whatever reads the
+// birth moment must give what the birth itself gives.
+inline KundliInput relocatedWithOtherClock(const KundliInput &birth = mumbaiBirth()) {
+    return birth.relocateTo(QStringLiteral("2003-11-29"), QStringLiteral("Tokyo, Japan"), QStringLiteral("UTC+09:00"),
+                            QStringLiteral("04:05"), 35.6762, 139.6503, 9.0);
+}
+
 } // namespace vt::test

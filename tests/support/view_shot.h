@@ -1,4 +1,5 @@
 #pragma once
+#include "support/waits.h"
 #include "utils/app_theme.h"
 
 #include <QAbstractButton>
@@ -25,13 +26,36 @@ struct ThemeScope {
     ~ThemeScope() { qApp->setStyleSheet(before); }
 };
 
-inline QImage renderShot(QWidget *w, const QString &name, int settleMs = 50) {
-    QTest::qWait(settleMs);
+// What a picture must not catch half done: the events already queued (layouts, parts built on the
+// next turn, the fakes' replies, deferred deletions) and every animation of the window (a sheet
+// sliding in, a page fading in, a scroll gliding). A load the view starts is awaited by its test
+// (isLoading(), the reply it expects) before the picture.
+// A view may build more after its first frame: the window is painted once, as the screen would.
+inline ::testing::AssertionResult settled(QWidget *w) {
+    drainEvents();
+    w->window()->repaint();
+    drainEvents();
+    ::testing::AssertionResult done = waitUntil([w] { return animationsDone(w->window()); },
+                                                "the window's animations to end");
+    if (!done)
+        for (const QAbstractAnimation *a : w->window()->findChildren<QAbstractAnimation *>())
+            if (a->state() == QAbstractAnimation::Running)
+                done << "; running: " << a->metaObject()->className() << " of "
+                     << (a->parent() ? a->parent()->metaObject()->className() : "nothing") << " "
+                     << (a->parent() ? a->parent()->objectName().toStdString() : std::string());
+    drainEvents(); // what the ends of the animations set off
+    return done;
+}
+
+inline QImage renderShot(QWidget *w, const QString &name) {
+    EXPECT_TRUE(settled(w)) << name.toStdString();
     const QImage img = w->grab().toImage();
     const QString dir = qEnvironmentVariable("VT_SHOT_DIR");
     if (!dir.isEmpty()) img.save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
     return img;
 }
+// A picture waits for its view to settle, never for a time.
+QImage renderShot(QWidget *, const QString &, int) = delete;
 
 namespace shot {
 
@@ -106,10 +130,10 @@ inline int inkIn(const QImage &img, QRect r) {
 // hold, so that a blank, unstyled or half-drawn one fails: it has the view's
 // size, every label and button with text that shows has glyphs drawn where
 // it stands, and, when given, the pixel at `corner` has the colour `ground`.
-inline ::testing::AssertionResult shotShowsItsTexts(QWidget *root, const QString &name, int settleMs = 50,
+inline ::testing::AssertionResult shotShowsItsTexts(QWidget *root, const QString &name,
                                                     std::optional<QColor> ground = std::nullopt,
                                                     QPoint corner = QPoint(2, 2)) {
-    QImage img = renderShot(root, name, settleMs);
+    QImage img = renderShot(root, name);
     if (img.isNull() || img.size() != root->size() * img.devicePixelRatio())
         return ::testing::AssertionFailure() << name.toStdString() << ": picture of the wrong size";
     img = img.scaled(root->size()).convertToFormat(QImage::Format_RGB32);
@@ -124,7 +148,8 @@ inline ::testing::AssertionResult shotShowsItsTexts(QWidget *root, const QString
         const QString text = label ? label->text() : button ? button->text() : QString();
         if (text.trimmed().isEmpty() || !w->isVisibleTo(root)) continue;
         const QRect r = shot::shownRect(w, root);
-        if (r.width() < 6 || r.height() < 6) continue;
+        // Mostly scrolled or cut away: what shows of it may be the blank above its glyphs.
+        if (r.width() < 6 || r.height() < 6 || r.height() * 2 < w->height()) continue;
         ++texts;
         if (shot::inkIn(img, r) < 4)
             return ::testing::AssertionFailure() << name.toStdString() << ": nothing drawn for \""
@@ -133,5 +158,6 @@ inline ::testing::AssertionResult shotShowsItsTexts(QWidget *root, const QString
     if (texts == 0) return ::testing::AssertionFailure() << name.toStdString() << ": no text shows";
     return ::testing::AssertionSuccess();
 }
+::testing::AssertionResult shotShowsItsTexts(QWidget *, const QString &, int) = delete;
 
 } // namespace vt::test

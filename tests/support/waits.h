@@ -39,9 +39,11 @@ template <typename Pred>
 }
 
 // No animation under `root` runs (a sheet has slid in, a scroll has ended).
+// One that loops for ever, and a style's own (a busy bar's sweep), never end, so they do not count.
 inline bool animationsDone(const QObject *root) {
     for (const QAbstractAnimation *a : root->findChildren<QAbstractAnimation *>())
-        if (a->state() == QAbstractAnimation::Running) return false;
+        if (a->state() == QAbstractAnimation::Running && a->loopCount() >= 0 && !a->inherits("QStyleAnimation"))
+            return false;
     return true;
 }
 

@@ -15,19 +15,21 @@ struct Tree {
 
     Tree()
     {
-        for (const char *folder : {"models", "utils", "services", "reports", "widgets", "screens"})
+        for (const char *folder : {"models", "utils", "services", "scenes", "reports", "widgets", "screens"})
             QDir(dir.path()).mkpath(QStringLiteral("app/") + QLatin1String(folder));
         QDir(dir.path()).mkpath(QStringLiteral("tools"));
         // What each layer may include.
         write("app/models/kundli_model.cpp", {"models/kundli_model.h", "utils/numeric.h", "utils/json_read.h"});
         write("app/utils/astro_calc.cpp", {"utils/numeric.h", "models/kundli_model.h"});
         write("app/services/clock.cpp", {"utils/astro_calc.h", "models/kundli_model.h", "vt_engine/engine.h"});
-        write("app/reports/report_html.cpp", {"services/clock.h", "widgets/north_chart.h"}); // today's debt
-        write("app/widgets/card.cpp", {"services/clock.h", "reports/report_config.h"});
+        write("app/scenes/north_chart_scene.cpp",
+              {"scenes/chart_scene.h", "services/clock.h", "utils/astro_calc.h", "models/kundli_model.h"});
+        write("app/reports/report_html.cpp", {"services/clock.h", "scenes/north_chart_scene.h"});
+        write("app/widgets/card.cpp", {"services/clock.h", "scenes/chart_scene.h", "reports/report_config.h"});
         write("app/screens/home_screen.cpp", {"widgets/card.h", "reports/report_html.h"});
         write("tools/vt_chart.cpp", {"services/clock.h", "utils/astro_calc.h"});
-        write("tools/vt_report.cpp", {"reports/report_html.h"});
-        write("tools/vt_gallery.cpp", {"widgets/north_chart.h"});
+        write("tools/vt_report.cpp", {"reports/report_html.h", "scenes/chart_scene.h"});
+        write("tools/vt_gallery.cpp", {"scenes/north_chart_scene.h", "widgets/north_chart.h", "widgets/planet_table.h"});
     }
     void write(const QString &path, std::initializer_list<const char *> includes)
     {
@@ -67,14 +69,23 @@ TEST(CheckLayers, EachIncludeAcrossALayerFails)
         {"app/services/clock.h", "widgets/card.h"},
         {"app/services/clock.h", "screens/home_screen.h"},
         {"app/services/clock.h", "reports/report_html.h"},
-        {"app/reports/report_html.cpp", "widgets/card.h"},     // beyond the listed debt
-        {"app/reports/master_dossier.cpp", "widgets/card.h"},
+        {"app/utils/astro_calc.h", "scenes/chart_scene.h"},
+        {"app/services/clock.h", "scenes/north_chart_scene.h"},
+        {"app/scenes/north_chart_scene.cpp", "widgets/scene_widget.h"},
+        {"app/scenes/chart_scene.h", "widgets/north_chart.h"},
+        {"app/scenes/north_chart_scene.h", "screens/home_screen.h"},
+        {"app/scenes/north_chart_scene.cpp", "reports/report_html.h"},
+        {"app/reports/report_html.cpp", "widgets/north_chart.h"}, // a chart view, not its scene
+        {"app/reports/report_html.h", "widgets/chart_contract.h"},
+        {"app/reports/quick_print.cpp", "widgets/snackbar.h"},
         {"app/reports/report_html.cpp", "screens/home_screen.h"},
         {"app/widgets/card.cpp", "screens/home_screen.h"},
         {"app/widgets/charts/north_chart.cpp", "screens/kundli/result_modules.h"}, // in a subfolder
         {"tools/vt_report.cpp", "widgets/chart_contract.h"},
         {"tools/vt_chart.cpp", "widgets/north_chart.h"},
         {"tools/vt_gallery.cpp", "screens/home_screen.h"},
+        {"tools/vt_gallery.cpp", "widgets/card.h"}, // not a chart view
+        {"tools/vt_report.cpp", "widgets/north_chart.h"},
     };
     for (const Case &c : cases) {
         Tree t;
@@ -89,7 +100,7 @@ TEST(CheckLayers, EachIncludeAcrossALayerFails)
 
 TEST(CheckLayers, AFolderOrToolOnNoLayerFails)
 {
-    for (const char *path : {"app/scenes/north_scene.cpp", "tools/vt_new.cpp"}) {
+    for (const char *path : {"app/charts/north_scene.cpp", "tools/vt_new.cpp"}) {
         Tree t;
         QDir(t.dir.path()).mkpath(QFileInfo(QString::fromLatin1(path)).path());
         t.write(QString::fromLatin1(path), {"utils/astro_calc.h"});

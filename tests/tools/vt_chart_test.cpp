@@ -297,7 +297,7 @@ TEST(VtChartTool, VarshphalAddsTheAnnualChartAfterTheChart) {
     in.latitude = 28.61;
     in.longitude = 77.21;
     in.timezone = 5.5;
-    const VarshphalResult expected = VarshphalService::calculateVarshphal(35, in, natal);
+    const VarshphalResult expected = VarshphalService::calculateVarshphal(35, BirthMoment::fromInput(in), in, natal);
     EXPECT_EQ(v.value("age").toInt(), 35);
     EXPECT_EQ(v.value("year").toInt(), 2020);
     // Universal time, whatever the computer's zone.

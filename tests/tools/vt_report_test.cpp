@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -156,5 +157,26 @@ TEST(VtReportTool, OutWritesOnlyARegularFile)
     EXPECT_TRUE(f.readAll().startsWith("<!DOCTYPE html>"));
 }
 #endif
+
+// The libraries the loader gives a built tool, as `ldd` lists them.
+QByteArray sharedLibraries(const QString &tool)
+{
+    QProcess p;
+    p.start(QStringLiteral("ldd"), {QCoreApplication::applicationDirPath() + "/" + tool});
+    if (!p.waitForFinished(20000) || p.exitCode() != 0)
+        return {};
+    return p.readAllStandardOutput();
+}
+
+TEST(VtReportTool, LinksNoWidgetCode)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("ldd")).isEmpty())
+        GTEST_SKIP() << "ldd is not installed: the tool's libraries cannot be listed";
+    const QByteArray report = sharedLibraries(QStringLiteral("vt-report"));
+    ASSERT_TRUE(report.contains("libQt6Gui")) << report.toStdString(); // the scenes draw on Qt Gui
+    EXPECT_FALSE(report.contains("libQt6Widgets")) << report.toStdString();
+    // The same reading finds the widget library where a tool shows views.
+    EXPECT_TRUE(sharedLibraries(QStringLiteral("vt-gallery")).contains("libQt6Widgets"));
+}
 
 } // namespace

@@ -38,8 +38,6 @@ Panchang _localAt(const PresetPlace &place, const QDate &date)
                                                  PanchangPlace{place.lat, place.lon, _zoneHours(place, date)});
 }
 
-double _julianDay(const QDateTime &t) { return 2440587.5 + t.toMSecsSinceEpoch() / 86400000.0; }
-
 QString _orDash(const QString &s) { return s.isEmpty() ? kDash : s; }
 
 } // namespace
@@ -151,7 +149,7 @@ QJsonObject localReply(const PresetPlace &place, const QDate &date)
     const Panchang p = _localAt(place, date);
     const double zoneHours = _zoneHours(place, date);
     const QDateTime start = _dayStart(place, date);
-    const HinduDate h = hinduDateOfDay(_julianDay(start), _julianDay(_dayStart(place, date.addDays(1))));
+    const HinduDate h = hinduDateOfDay(julianDayOf(start), julianDayOf(_dayStart(place, date.addDays(1))));
     const MoonTimes moon = moonTimes(date, place.lat, place.lon, zoneHours);
     const DayMuhurtas m = dayMuhurtasAt(date, place.lat, place.lon, zoneHours);
     const QJsonObject panchangPart{{"tithi", _orDash(p.tithi)},

@@ -9,6 +9,7 @@
 #include "utils/app_theme.h"
 #include "utils/clock.h"
 #include "utils/json_read.h"
+#include "utils/timers.h"
 #include "widgets/async_guard.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/buttons.h"
@@ -16,6 +17,7 @@
 #include "widgets/chip.h"
 #include "widgets/desktop_app_sidebar.h"
 #include "widgets/divider.h"
+#include "widgets/snackbar.h"
 #include "widgets/layout_util.h"
 #include "widgets/navigation_stack.h"
 #include "widgets/navigator.h"
@@ -31,7 +33,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace vt {
@@ -90,15 +91,16 @@ QWidget *_section(const QString &heading)
     return w;
 }
 
-// A sync button whose icon turns as a small ring while `busy`.
-QPushButton *_syncButton(const QString &text, bool busy)
+// A sync button whose icon turns as a small ring while `busy`, a step each frame of a timer of `timers`.
+QPushButton *_syncButton(const QString &text, bool busy, const Timers &timers)
 {
     auto *b = makeButton(ButtonKind::Primary, text, busy ? QStringView() : u"sync");
     b->setProperty("busy", busy);
     if (!busy)
         return b;
     constexpr int kPx = 16;
-    auto *timer = new QTimer(b);
+    Timer *timer = timers.make(80).release();
+    timer->setParent(b);
     auto angle = std::make_shared<int>(0);
     const auto draw = [b, angle] {
         const qreal dpr = b->devicePixelRatioF();
@@ -113,8 +115,8 @@ QPushButton *_syncButton(const QString &text, bool busy)
         *angle = (*angle + 30) % 360;
     };
     draw();
-    QObject::connect(timer, &QTimer::timeout, b, draw);
-    timer->start(80);
+    QObject::connect(timer, &Timer::timeout, b, draw);
+    timer->start();
     return b;
 }
 
@@ -227,8 +229,10 @@ void TransitRemediesScreen::sidebarNavigate(const QString &key)
     Navigator *shell = Navigator::of(this); // found before this page goes
     if (NavigationStack *nav = NavigationStack::of(this); nav && nav->canPop())
         nav->pop();
+    // The home screen's dispatcher does what the key asks (a tab, a pushed
+    // screen, a result module), so one click reaches it from here too.
     if (shell)
-        shell->showHomeTab(gochara::routeToIndex(key));
+        shell->navigate(key);
 }
 
 void TransitRemediesScreen::openSavedCharts()
@@ -252,6 +256,16 @@ QCoro::Task<void> TransitRemediesScreen::loadTransits(bool useServer)
     m_sourceText = r.sourceText;
     m_loading = false;
     rebuild();
+    // A sync the user asked for says what it did.
+    if (useServer)
+        Snackbar::show(this,
+                       ui::tr(r.source == TransitEngineSource::serverFailover
+                                  ? QStringLiteral("Transits synced with the cloud server.")
+                                  : QStringLiteral("The cloud server could not be reached: the transits shown are from "
+                                                   "the local ephemeris.")),
+                       AppTheme::color(r.source == TransitEngineSource::serverFailover ? AppTheme::success
+                                                                                       : AppTheme::error),
+                       3500);
 }
 
 QCoro::Task<void> TransitRemediesScreen::loadSavedProfiles()
@@ -331,7 +345,7 @@ void TransitRemediesScreen::rebuild()
     source->setSpacing(4);
     source->addWidget(badge);
     h->addLayout(source);
-    QPushButton *sync = _syncButton(ui::tr(QStringLiteral("Server Sync")), m_loading);
+    QPushButton *sync = _syncButton(ui::tr(QStringLiteral("Server Sync")), m_loading, *m_services.timers);
     sync->setObjectName(QStringLiteral("serverSync"));
     sync->setToolTip(ui::tr(QStringLiteral("Sync with Cloud Server (with Local Fallover)")));
     connect(sync, &QPushButton::clicked, this, [this] { loadTransits(true); });
@@ -476,9 +490,13 @@ QWidget *TransitRemediesScreen::buildLeft()
     auto *gl = new QHBoxLayout;
     gl->addWidget(new PlanetGlyph(m_planet, 74));
     auto *lines = new QVBoxLayout;
-    QLabel *head = ui::tlabel(m_planet + QStringLiteral(" in ") + (psign.isEmpty() ? kDash : psign) +
-                                  QStringLiteral(" • House ") + (house > 0 ? QString::number(house) : kDash),
-                              {.px = 16, .weight = 700, .color = AppTheme::maroonText, .wrap = true});
+    const QString placed = m_planet + QStringLiteral(" in ") + (psign.isEmpty() ? kDash : psign);
+    const ui::TextStyle headStyle{.px = 16, .weight = 700, .color = AppTheme::maroonText, .wrap = true};
+    // The dictionary reads "… • House 5"; an unknown house is said in parts.
+    QLabel *head = house > 0 ? ui::tlabel(placed + QStringLiteral(" • House ") + QString::number(house), headStyle)
+                             : ui::plainLabel(ui::tr(placed) + QStringLiteral(" • ") + ui::tr(QStringLiteral("House")) +
+                                                  QLatin1Char(' ') + kDash,
+                                              headStyle);
     head->setObjectName(QStringLiteral("headline"));
     lines->addWidget(head);
     if (house > 0) {

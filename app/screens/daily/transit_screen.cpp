@@ -14,6 +14,8 @@
 #include "widgets/buttons.h"
 #include "widgets/card.h"
 #include "widgets/chart_contract.h"
+#include "widgets/chart_reading_guide.h"
+#include "widgets/columns_fit.h"
 #include "widgets/layout_util.h"
 #include "widgets/navigator.h"
 #include "widgets/scaffold.h"
@@ -35,18 +37,13 @@ namespace vt {
 
 namespace {
 
+// The controls in as many lines as the page's width needs.
 QWidget *_wrapRow(std::initializer_list<QWidget *> items)
 {
-    auto *row = new QWidget;
-    auto *grid = new QGridLayout(row);
-    grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(8);
-    int i = 0;
-    for (QWidget *w : items) {
-        grid->addWidget(w, i / 4, i % 4);
-        ++i;
-    }
+    auto *row = new WrapRow(nullptr, 8, WrapRow::Wrap::Flow);
+    row->setObjectName(QStringLiteral("transitControls"));
+    for (QWidget *w : items)
+        row->add(w);
     return row;
 }
 
@@ -250,7 +247,7 @@ void TransitScreen::build()
     bh->setContentsMargins(16, 12, 16, 12);
     auto *bt = new QVBoxLayout;
     bt->addWidget(ui::tlabel(QStringLiteral("Need Planetary Transit Remedies?"),
-                             {.px = 16, .weight = 700, .color = AppTheme::gold}));
+                             {.px = 16, .weight = 700, .color = AppTheme::gold, .wrap = true}));
     bt->addWidget(ui::tlabel(QStringLiteral("View Mantras, Rudraksha & Yantras for active transits"),
                              {.px = 13, .color = AppTheme::white95, .wrap = true}));
     bh->addLayout(bt, 1);
@@ -267,6 +264,7 @@ void TransitScreen::build()
     cr->setContentsMargins(0, 0, 0, 0);
     cr->setSpacing(16);
     col->addWidget(m_chartRow);
+    new ColumnsFit(cr, page->viewport(), 18 + 18); // the Moon's chart below the ascendant's in a narrow page
 
     auto *wheelCard = _card();
     auto *wv = new QVBoxLayout(wheelCard);

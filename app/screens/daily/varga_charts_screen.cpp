@@ -4,7 +4,7 @@
 
 #include "screens/daily/daily_pieces.h"
 #include "screens/daily/varga_explorer_model.h"
-#include "reports/quick_print.h"
+#include "widgets/quick_print.h"
 #include "screens/screen_factory.h"
 #include "services/api_service.h"
 #include "services/app_services.h"

@@ -239,9 +239,14 @@ void MantrasScreen::togglePlay(const MantraPtr &m)
         // The mantra is current at once; its audio follows when it loads.
         auto task = pb->togglePlay(mantra);
         self->rebuild();
-        co_await task;
-        if (self)
-            self->rebuild();
+        const bool played = co_await task;
+        if (!self)
+            co_return;
+        self->rebuild();
+        if (!played)
+            Snackbar::show(self, ui::tr(QStringLiteral("This mantra's audio could not be played. Check your connection "
+                                                       "and try again.")),
+                           AppTheme::color(AppTheme::error), 4000);
     }(this, m);
 }
 

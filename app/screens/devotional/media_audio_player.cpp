@@ -86,7 +86,9 @@ QCoro::Task<bool> MediaAudioPlayer::stop()
 
 bool MediaAudioPlayer::isPlaying() const
 {
-    return m_player && m_player->playbackState() == QMediaPlayer::PlayingState;
+    // A player that failed stays in its playing state: it plays nothing.
+    return m_player && m_player->playbackState() == QMediaPlayer::PlayingState &&
+           m_player->error() == QMediaPlayer::NoError;
 }
 
 std::optional<std::chrono::milliseconds> MediaAudioPlayer::duration() const

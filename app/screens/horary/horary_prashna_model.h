@@ -1,6 +1,6 @@
 #pragma once
 #include "services/horary_service.h"
-#include "widgets/chart_scene.h"
+#include "scenes/chart_scene.h"
 
 #include <QJsonObject>
 #include <QString>

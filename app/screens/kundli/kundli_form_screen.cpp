@@ -12,6 +12,7 @@
 #include "widgets/async_guard.h"
 #include "widgets/buttons.h"
 #include "widgets/card.h"
+#include "widgets/columns_fit.h"
 #include "widgets/kundli_form_widget.h"
 #include "widgets/layout_util.h"
 #include "widgets/material_icons.h"
@@ -46,6 +47,8 @@ namespace {
 
 const QString kNewProfile = QStringLiteral("New Profile");
 constexpr int kWideBar = 640;
+constexpr int kPageColumn = 880; // the widest the form's column grows
+constexpr int kPageSides = 32;   // the page's margins left and right together
 
 // One chart for the result screen: a change of place keeps the screen (and its module).
 QString chartKey(const KundliInput &in)
@@ -197,8 +200,8 @@ QWidget *KundliFormScreen::buildFormPage()
     }));
 
     m_body = new QStackedWidget;
-    auto *scroll = new ScrollPage(ScrollPage::Look{.margins = {16, 18, 16, 24},
-                                                   .maxContentWidth = 880,
+    auto *scroll = new ScrollPage(ScrollPage::Look{.margins = {kPageSides / 2, 18, kPageSides / 2, 24},
+                                                   .maxContentWidth = kPageColumn,
                                                    .spacing = 14,
                                                    .background = AppTheme::cream});
     auto *head = new Card;
@@ -264,7 +267,8 @@ QWidget *KundliFormScreen::buildFormPage()
     spinner->setFixedSize(220, 6);
     lcol->addWidget(spinner, 0, Qt::AlignCenter);
     lcol->addWidget(ui::tlabel(QStringLiteral("Calculating Vedic Kundli, Divisional Vargas & Dashas..."),
-                               {.px = 14, .weight = 600, .color = AppTheme::maroonText, .align = Qt::AlignCenter}));
+                               {.px = 14, .weight = 600, .color = AppTheme::maroonText, .wrap = true,
+                                .align = Qt::AlignCenter}));
     lcol->addStretch(1);
     m_body->addWidget(loading);
     col->addWidget(m_body, 1);
@@ -350,12 +354,16 @@ void KundliFormScreen::renderOnce()
     m_form->setBlankStart(m_blankForm);
     m_subtitle->setText(appBarSubtitle());
     m_retry->setVisible(m_formRequested);
-    const bool wide = (window() ? window()->width() : width()) >= kWideBar;
+    const bool wide = width() >= kWideBar; // beside the sidebar the screen is narrower than the window
     m_importLabelled->setVisible(wide);
     m_importIcon->setVisible(!wide);
     m_body->setCurrentIndex(m_loading ? 1 : 0);
-    // The badges wrap: three a row on a desktop window, two below 750, one below 520.
-    const int columns = wide ? (width() >= 750 ? 3 : 2) : (width() >= 520 ? 2 : 1);
+    // The badges wrap: as many a row as their longest text lets the page hold, three at most.
+    int badgeWidth = 1;
+    for (const QWidget *b : m_badges) badgeWidth = std::max(badgeWidth, b->minimumSizeHint().width());
+    const int room = std::min(ColumnsFit::pageOf(m_badgeGrid->parentWidget())->width(), kPageColumn) - kPageSides;
+    const int spacing = m_badgeGrid->horizontalSpacing();
+    const int columns = std::clamp((room + spacing) / (badgeWidth + spacing), 1, 3);
     if (columns != m_badgeColumns) {
         m_badgeColumns = columns;
         for (int i = 0; i < m_badges.size(); ++i) {

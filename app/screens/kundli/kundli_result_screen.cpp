@@ -105,12 +105,19 @@ KundliResultScreen::KundliResultScreen(const AppServices &services, KundliInputP
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     buildHeader(column);
-    m_tabBar = new WorkspaceTabBar(m_services, m_actions.onNewProfile, {}, this);
+    // A pushed screen shows the chart whose pill its bar highlights: choosing
+    // or opening another chart there switches it (an embedded screen's form
+    // does that itself).
+    std::function<void(int)> onTabSelected;
+    if (!m_embedded)
+        onTabSelected = [this](int) { followWorkspace(); };
+    m_tabBar = new WorkspaceTabBar(m_services, m_actions.onNewProfile, onTabSelected, this);
     column->addWidget(m_tabBar);
     m_moduleHost = new ModuleFrame(this);
     column->addWidget(m_moduleHost, 1);
 
     connect(m_tabCtrl, &ModuleTabController::currentChanged, this, [this] { rebuildModule(); });
+
     onTranslationsChanged(this, [this] { renderHeader(); });
     rebuildModule();
 }
@@ -175,31 +182,32 @@ void KundliResultScreen::buildHeader(QVBoxLayout *column)
     rowA->addWidget(options);
     col->addLayout(rowA);
 
-    // The details and actions scroll sideways together when the window is too narrow for them.
-    auto [actions, rowB] = bareRow(8);
+    // The details and actions go on in further lines when the window is too narrow for them.
+    auto *rowB = new WrapRow(band, 8, WrapRow::Wrap::Flow);
+    rowB->setObjectName(QStringLiteral("headerActions"));
     m_details = ui::plainLabel(QString(), {.px = 13, .color = AppTheme::white85});
     m_details->setObjectName(QStringLiteral("headerDetails"));
-    rowB->addWidget(m_details, 1);
+    rowB->add(m_details);
     auto *print = _headerButton(QStringLiteral("Print Report"), QStringLiteral("print"), band);
     print->setObjectName(QStringLiteral("printReport"));
     connect(print, &QPushButton::clicked, this, [this] {
         if (m_result && m_input)
             PrintStudio::show(this, *m_result, *m_input, m_services.preferences, QStringLiteral("master"));
     });
-    rowB->addWidget(print);
+    rowB->add(print);
     auto *classical = _headerButton(QStringLiteral("Classical Predictions"), QStringLiteral("history_edu"), band);
     classical->setObjectName(QStringLiteral("classicalPredictions"));
     connect(classical, &QPushButton::clicked, this, [this] {
         if (m_activeResult)
             ParasharaReportView::showAsDialog(this, m_services, *m_activeResult, QStringLiteral("D1"));
     });
-    rowB->addWidget(classical);
+    rowB->add(classical);
     auto *horary = _headerButton(QStringLiteral("Prashna & Horary"), QStringLiteral("psychology_alt"), band);
     connect(horary, &QPushButton::clicked, this, [this] {
         if (Navigator *nav = Navigator::of(this))
             nav->open(this, {.screen = ScreenId::Horary});
     });
-    rowB->addWidget(horary);
+    rowB->add(horary);
     m_quick = new QComboBox(band);
     m_quick->setObjectName(QStringLiteral("quickJump"));
     m_quick->setCursor(Qt::PointingHandCursor);
@@ -214,8 +222,8 @@ void KundliResultScreen::buildHeader(QVBoxLayout *column)
             m_quick->setItemText(i, ui::tr(quickJumps()[i].title));
     });
     connect(m_quick, &QComboBox::activated, this, &KundliResultScreen::quickJump);
-    rowB->addWidget(m_quick);
-    col->addWidget(sideStrip(actions, 0, 6)); // room for a thin bar when it scrolls
+    rowB->add(m_quick);
+    col->addWidget(rowB);
 
     QList<TabItemDef> items;
     for (int i = 0; i < kResultModuleCount; ++i)
@@ -307,6 +315,15 @@ void KundliResultScreen::renewContext()
                          .openModule = [this](int index) { openModule(index); },
                          .openRelocation = [this] { changePlace(); },
                          .resetToBirthPlace = [this] { resetToBirthPlace(); }};
+}
+
+void KundliResultScreen::followWorkspace()
+{
+    ChartWorkspaceService &ws = *m_services.workspace;
+    const OpenChartTabPtr tab = ws.isNewProfileActive() ? nullptr : ws.activeTab();
+    if (!tab || !tab->input || !tab->result || (tab->input == m_activeInput && tab->result == m_activeResult))
+        return;
+    setChart(tab->input, tab->result);
 }
 
 void KundliResultScreen::applyLocation(KundliInputPtr input, KundliResultPtr result)

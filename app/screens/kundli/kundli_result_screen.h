@@ -19,7 +19,8 @@ class QVBoxLayout;
 // actions, the strip of the 26 analysis modules, the open charts of the
 // workspace, and the view of the selected module. It registers its chart in
 // the workspace when it opens and writes every change of place into the tab
-// that holds the chart it shows; it does not follow the workspace itself.
+// that holds the chart it shows. A pushed screen switches to the chart chosen
+// or opened on its own tab bar; it does not follow the workspace otherwise.
 namespace vt {
 
 struct AppServices;
@@ -84,6 +85,7 @@ private:
     void renderHeader();
     void rebuildModule();
     void applyLocation(KundliInputPtr input, KundliResultPtr result);
+    void followWorkspace();
     KundliResultPtr natalFor(const KundliInputPtr &input, const KundliResultPtr &result) const;
     // The context of the active chart, made again for a new chart or place.
     void renewContext();

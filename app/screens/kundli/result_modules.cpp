@@ -1,5 +1,5 @@
 #include "screens/kundli/result_modules.h"
-#include "reports/quick_print.h"
+#include "widgets/quick_print.h"
 #include "widgets/print_studio_dialog.h"
 
 #include "screens/placeholder_screen.h"
@@ -123,7 +123,7 @@ QWidget *_lalKitab(const ChartContext &c, QWidget *parent)
 }
 
 // One builder a module; each is given a context that holds a chart and the services.
-QWidget *_personDetails(const ChartContext &c, QWidget *p) { return _adopt(p, new PersonDetailsTab(*c.result, *c.input)); }
+QWidget *_personDetails(const ChartContext &c, QWidget *p) { return _adopt(p, new PersonDetailsTab(*c.result, *c.input, c.birth)); }
 QWidget *_transit(const ChartContext &c, QWidget *p)
 {
     return _adopt(p, new TransitScreen(*c.services, c.result,
@@ -142,7 +142,7 @@ QWidget *_sunChart(const ChartContext &c, QWidget *p)
 QWidget *_sudarshan(const ChartContext &c, QWidget *p) { return _adopt(p, new SudarshanChakraTab(*c.result)); }
 QWidget *_specialLagnas(const ChartContext &c, QWidget *p)
 {
-    return _adopt(p, new SpecialLagnasTab(*c.result, *c.input, c.translation));
+    return _adopt(p, new SpecialLagnasTab(*c.result, c.birth, c.translation));
 }
 QWidget *_dasha(const ChartContext &c, QWidget *p)
 {

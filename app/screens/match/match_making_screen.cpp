@@ -3,6 +3,7 @@
 
 #include "reports/match_report.h"
 #include "reports/report_file.h"
+#include "reports/report_opener.h"
 
 #include "services/app_services.h"
 #include "services/clock.h"

@@ -63,8 +63,10 @@ QString LanguageTable::flag(const QString &code) {
     return QStringLiteral("🌐");
 }
 
-QString LanguageTable::confirmation(const QString &code) {
-    return QStringLiteral("Language changed to ") + nativeName(code).value_or(code);
+QString LanguageTable::confirmation(const QString &code, TranslationService *translation) {
+    // Said in the language just chosen; its name stays as that language writes it.
+    const QString text = QStringLiteral("Language changed to %1");
+    return (translation ? translation->s(text) : text).arg(nativeName(code).value_or(code));
 }
 
 QString LanguageTable::notSaved() {
@@ -194,7 +196,7 @@ QCoro::Task<void> LanguageSettingsScreen::select(QString code) {
     m_progress->setVisible(false);
     m_list->setEnabled(true);
     if (!isVisible()) co_return;
-    if (saved) Snackbar::show(this, LanguageTable::confirmation(code), AppTheme::color(AppTheme::choice), 2000);
+    if (saved) Snackbar::show(this, LanguageTable::confirmation(code, m_services.translation), AppTheme::color(AppTheme::choice), 2000);
     else Snackbar::show(this, LanguageTable::notSaved(), AppTheme::color(AppTheme::toastNeutral), 4000);
 }
 

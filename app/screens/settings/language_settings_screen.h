@@ -11,6 +11,7 @@ class QVBoxLayout;
 namespace vt {
 
 struct AppServices;
+class TranslationService;
 class ScrollPage;
 
 struct LanguageRow {
@@ -25,7 +26,7 @@ struct LanguageTable {
     static QString englishName(const QString &code); // the code in upper case when unknown
     static QString flag(const QString &code);        // "🌐" when unknown
     // "Language changed to " and the native name (the code itself when unknown).
-    static QString confirmation(const QString &code);
+    static QString confirmation(const QString &code, TranslationService *translation = nullptr);
     // Shown instead when the choice holds for this run only.
     static QString notSaved();
 };

@@ -98,7 +98,6 @@ QWidget *ProfileTab::buildDesktopProfileCard(const Model &m) {
     auto *card = new Card;
     card->fill(AppTheme::color(AppTheme::white)).border(AppTheme::color(AppTheme::tileBorder), 1).radius(20).shadow(AppTheme::color(AppTheme::cardShadow), 18, 4);
     card->setObjectName(QStringLiteral("profileCard"));
-    card->setFixedWidth(370);
     auto *col = new QVBoxLayout(card);
     col->setContentsMargins(0, 0, 0, 20);
     col->setSpacing(10);
@@ -131,8 +130,8 @@ QWidget *ProfileTab::buildDesktopProfileCard(const Model &m) {
     name->setObjectName(QStringLiteral("displayName"));
     body->addWidget(name);
     auto *line = m.loggedIn && m.accountLine != QLatin1String("Synchronized Astrologer")
-                     ? ui::plainLabel(m.accountLine, {.px = 13, .color = AppTheme::textMuted, .align = Qt::AlignCenter})
-                     : tl(m.accountLine, {.px = 13, .color = AppTheme::textMuted, .align = Qt::AlignCenter});
+                     ? ui::plainLabel(m.accountLine, {.px = 13, .color = AppTheme::textMuted, .wrap = true, .align = Qt::AlignCenter})
+                     : tl(m.accountLine, {.px = 13, .color = AppTheme::textMuted, .wrap = true, .align = Qt::AlignCenter});
     line->setObjectName(QStringLiteral("accountLine"));
     body->addWidget(line);
     if (m.placeChip) {
@@ -191,6 +190,9 @@ QWidget *ProfileTab::buildDesktopProfileCard(const Model &m) {
         body->addWidget(banner);
     }
     col->addLayout(body);
+    // Wider where a language's button texts need it: a column narrower than
+    // its buttons cuts them and squeezes the wrapped texts under them.
+    card->setFixedWidth(std::max(370, col->minimumSize().width()));
     return card;
 }
 

@@ -126,7 +126,7 @@ TEST(DossierKp, CuspsAndRulingPlanetsAreTheKpEnginesAndNeverCalledPlacidus)
     const KundliResult chart = test::normalChart();
     const KundliInput in = birth();
     const QString html = build(chart, only({&ReportPrintConfig::includeKp}));
-    const KpChartData kp = buildKpData(chart, in.dob, in.tob, in.timezone);
+    const KpChartData kp = buildKpData(chart, BirthMoment::fromInput(in));
     ASSERT_EQ(kp.cusps.size(), 12);
     for (const KpCuspRow &c : kp.cusps)
         EXPECT_TRUE(html.contains(QStringLiteral("<td><b>Cusp %1</b></td><td>%2</td><td>%3</td><td>%4</td><td>%5</td><td><b "
@@ -210,7 +210,7 @@ TEST(DossierMedical, TwoPagesFromTheMedicalReading)
 {
     const KundliResult chart = test::normalChart();
     const QString html = build(chart, only({&ReportPrintConfig::includeMedical}));
-    const MedicalAstrologyResult m = MedicalAstrologyService::analyzeMedicalAstrology(chart, birth(), clock2026());
+    const MedicalAstrologyResult m = MedicalAstrologyService::analyzeMedicalAstrology(chart, birth(), BirthMoment::fromInput(birth()), clock2026());
     EXPECT_EQ(html.count("<section class=\"page"), 2);
     EXPECT_TRUE(html.contains(QStringLiteral("%1 / 100").arg(m.vitalityScore)));
     EXPECT_TRUE(html.contains(metricOf("Vata Dosha (वात)", QString::number(m.tridosha.vataPercent, 'f', 1) + "%")));
@@ -337,7 +337,7 @@ TEST(DossierParticulars, AvakhadaPanchangAndArchetypeComeFromTheEngines)
     const KundliInput in = birth();
     const QString html =
         build(chart, only({&ReportPrintConfig::includeCover, &ReportPrintConfig::includePanchangAvakhada}), in);
-    const BirthParticulars b = birthParticulars(chart, in, clock2026());
+    const BirthParticulars b = birthParticulars(chart, in, BirthMoment::fromInput(in), clock2026());
     const QString page1 = pageWith(html, "Avakhada Chakra &amp; Panchang Fundamentals");
     const QString page2 = pageWith(html, "Birth Nakshatra Archetype: ");
     ASSERT_FALSE(page1.isEmpty());

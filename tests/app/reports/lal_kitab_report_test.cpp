@@ -1,5 +1,6 @@
 #include "reports/lal_kitab_report.h"
 #include "reports/report_html.h"
+#include "services/chart_context.h"
 #include "services/lal_kitab_service.h"
 #include "report_fixtures.h"
 #include "support/chart_fixtures.h"
@@ -33,7 +34,7 @@ TEST(LalKitabDossier, PagesFollowTheEnginesPlanetsInChartOrder)
     const KundliResult chart = test::normalChart();
     const QString html = lalKitabDossierHtml(chart, birth(), AstrologerProfile::defaults(), clock2026());
     EXPECT_EQ(html.count("<section class=\"page"), 32);
-    const LalKitabAnalysis lk = LalKitabService::analyzeKundli(chart, birth());
+    const LalKitabAnalysis lk = LalKitabService::analyzeKundli(chart, lalKitabBirthDateOr1973(BirthMoment::fromInput(birth()), birth()));
     int last = 0;
     for (int k = 0; k < lk.planets.size(); ++k) {
         const int at = html.indexOf(QStringLiteral("<h2>Analysis of %1 in ").arg(lk.planets[k].name));
@@ -70,11 +71,14 @@ TEST(LalKitabDossier, AnnualAge)
         const char *dob;
         int age, birthYear;
     };
-    const Case cases[] = {{"1990-05-14", 36, 1990}, {"x-05-14", 30, 1996}, {"2030-01-01", 1, 2030}, {"1900-01-01", 100, 1900}};
+    // A date written day first is that date; one that does not read counts thirty years back.
+    const Case cases[] = {{"1990-05-14", 36, 1990}, {"x-05-14", 30, 1996}, {"2030-01-01", 1, 2030},
+                          {"1900-01-01", 100, 1900}, {"14-07-1985", 41, 1985}};
     for (const Case &c : cases) {
-        int by = 0;
-        EXPECT_EQ(varshaphalaAge(c.dob, 2026, &by), c.age) << c.dob;
-        EXPECT_EQ(by, c.birthYear) << c.dob;
+        const ChartContext context =
+            ChartContext::of(std::make_shared<const KundliInput>(birth(c.dob)), nullptr, clock2026());
+        EXPECT_EQ(lalKitabDossierAge(context), c.age) << c.dob;
+        EXPECT_EQ(lalKitabDossierBirthYear(context), c.birthYear) << c.dob;
     }
     const QString html = lalKitabDossierHtml(test::normalChart(), birth("1990-05-14"), AstrologerProfile::defaults(), clock2026());
     EXPECT_TRUE(html.contains("(2026 To 2027)"));
@@ -101,7 +105,7 @@ TEST(LalKitabDossier, PrecautionsAndImpactsOnlyForAChartThatCarriesTheDosha)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         // The engines decide; the fixtures are built so that both ways occur.
-        const LalKitabTevaType teva = LalKitabService::analyzeKundli(c.chart, birth()).tevaType;
+        const LalKitabTevaType teva = LalKitabService::analyzeKundli(c.chart, lalKitabBirthDateOr1973(BirthMoment::fromInput(birth()), birth())).tevaType;
         ASSERT_EQ(teva.isManglik, c.manglik);
         ASSERT_EQ(teva.isKaalSarpa, c.kaalSarpa);
         const QString html = lalKitabDossierHtml(c.chart, birth(), AstrologerProfile::defaults(), clock2026());

@@ -1,11 +1,7 @@
 #include "reports/master_dossier.h"
 #include "reports/report_html.h"
-#include "services/karma_alignment_engine.h"
 #include "services/local_kundli_calculator.h"
 #include "support/chart_fixtures.h"
-#include "utils/astro_doshas.h"
-#include "utils/astro_shadbala.h"
-#include "utils/astro_yogas.h"
 
 #include <gtest/gtest.h>
 
@@ -88,36 +84,74 @@ TEST(MasterDossier, PagesComeFromThisChartsEngines)
     EXPECT_TRUE(html.contains(QString::fromUtf8("UTC−05:00")));
     for (const char *claim : {"Swiss Ephemeris", "Certified Astronomical", "true Lahiri", "validated"})
         EXPECT_FALSE(html.contains(claim, Qt::CaseInsensitive)) << claim;
-    for (const PlanetShadbala &s : AstroShadbala::calculate(chart))
-        EXPECT_TRUE(html.contains(QStringLiteral("<b>%1</b></td><td>%2</td>").arg(s.planet, QString::number(s.sthana, 'f', 1))))
-            << s.planet.toStdString();
-    for (const DoshaResult &d : AstroDoshas::calculateDoshas(chart, clock2026()))
-        EXPECT_TRUE(html.contains(esc(d.name) + " — ")) << d.name.toStdString();
-    const QList<YogaResult> yogas = AstroYogas::calculateYogas(chart);
-    ASSERT_GT(yogas.size(), 4);
-    for (const YogaResult &y : yogas.mid(0, 16))
-        EXPECT_TRUE(html.contains(esc(y.name))) << y.name.toStdString();
-    // Four to a sheet, so a page of long yogas never spills onto a second sheet.
-    EXPECT_EQ(html.count("Classical Yogas of This Chart</h1>"), (std::min<qsizetype>(yogas.size(), 16) + 3) / 4);
+    // The fixture: Libra rising at 12.5°; Sun 3.2° and Mercury 18.1° Capricorn (H4), Moon 21.7° Taurus (H8),
+    // Mars 9.4° Leo (H11), Jupiter 27.9° Cancer (H10), Venus 1.6° Aquarius (H5), Saturn 14.3° Libra (H1),
+    // Rahu 6.6° Pisces (H6), Ketu 6.6° Virgo (H12), Uranus 11° Gemini (H9).
+    //
+    // Sthana bala, in virupas. Saturn at 194.3°: uchcha |194.3 − 20| / 3 = 58.1; vargas D1 Libra (Venus,
+    // friend but in the 5th: neutral) 10, D2 Leo (Sun, enemy but in the 4th: neutral) 10, D3, D7, D9 in its
+    // own Aquarius, Capricorn, Aquarius 3 × 30, D12 Pisces and D30 Sagittarius (Jupiter, neutral and in the
+    // 10th: friend) 2 × 15, sum 140; odd sign and odd navamsa 30; a kendra 60; middle drekkana 0: 288.1.
+    // Moon at 51.7°: uchcha |51.7 − 213| / 3 = 53.77; D1 moolatrikona 45, D2 Leo (Sun: friend but in the 9th)
+    // 10, D3, D12, D30 Capricorn (Saturn: neutral and in the 6th) 3 × 3.75, D7 Aries (Mars: neutral and in
+    // the 4th) 15, D9 own Cancer 30, sum 111.25; even sign and navamsa 30; the 8th 30; last drekkana 0: 225.0.
+    EXPECT_TRUE(html.contains("<b>Saturn</b></td><td>288.1</td>"));
+    EXPECT_TRUE(html.contains("<b>Moon</b></td><td>225.0</td>"));
+    // Mars in the 11th is no Manglik; Sun, Moon, Mars and Jupiter lie in Rahu's half (Pisces to Virgo),
+    // the rest in Ketu's, so no Kalsarpa; the Sun (H4) shares a house with none of Rahu, Ketu or Saturn and
+    // no node is in the 5th or 9th, so no Pitra; Saturn transits sidereal Pisces from March 2025 to June
+    // 2027, the 11th from the Taurus Moon, so no Sade Sati on 1 Jun 2026.
+    for (const char *dosha : {"Manglik Dosh", "Kalsarpa Dosh", "Pitra Dosh", "Sade Sati"})
+        EXPECT_TRUE(html.contains(QString::fromUtf8(dosha) +
+                                  QString::fromUtf8(" — <span class=\"absent\">Not Present</span> <span class=\"muted\">None</span>")))
+            << dosha;
+    EXPECT_FALSE(html.contains(QString::fromUtf8(" — <span class=\"present\">")));
+    // The yogas of this chart, each from its rule.
+    const char *const yogas[] = {
+        "Saraswati Yoga (Goddess of Learning)", // Jupiter (H10), Mercury (H4), Venus (H5), Jupiter exalted
+        "Hamsa Yoga",                           // Jupiter exalted in Cancer, the 10th
+        "Sasa Yoga",                            // Saturn exalted in Libra, the 1st
+        "Ketu Moksha Karaka Yoga",              // Ketu in the 12th
+        "Amala Yoga (Spotless Reputation)",     // only Jupiter in the 10th
+        "Lagna-Suta Raja Yoga",                 // Venus (lord of 1) and Saturn (lord of 5) exchange signs
+        "Vesi Yoga",                            // Venus in Aquarius, 2nd from the Sun
+        "Kemadruma Bhanga Yoga",                // nothing beside the Moon; Saturn, Sun, Jupiter in kendras
+        "Budhaditya Yoga",                      // Sun and Mercury together in the 4th
+        "Dama Yoga",                            // the seven grahas in six signs
+        "Madhya Ayu Yoga (Balanced Vitality)",  // Venus in a trikona, but as lord of 8 neither strong nor in 8
+    };
+    for (const char *y : yogas)
+        EXPECT_TRUE(html.contains(esc(QString::fromUtf8(y)))) << y;
+    // Four to a sheet, so a page of long yogas never spills onto a second sheet: 11 yogas, 3 sheets.
+    EXPECT_EQ(html.count("Classical Yogas of This Chart</h1>"), 3);
     EXPECT_EQ(html.count("class=\"varga-pair-card\""), shodashvargaKeys().size());
-    // Karma: the first pressured house in full, the other pressured houses compact, every D60 audit listed.
-    const QList<KarmaChannelizationItem> karma = KarmaAlignmentEngine::analyze(chart);
-    int critical = 0, audits = 0;
-    for (const KarmaChannelizationItem &k : karma) {
-        const QString head = QStringLiteral("House %1</span> %2 (%3)").arg(k.houseNumber).arg(esc(k.houseNameDevanagari), esc(k.houseName));
-        EXPECT_EQ(html.contains(head), k.isCritical) << k.houseNumber;
-        critical += k.isCritical;
-        for (const D60PlanetKarmicAudit &a : k.d60Audits) {
-            ++audits;
-            EXPECT_TRUE(html.contains(QStringLiteral("<b>%1 in D60 %2 (H%3)</b>").arg(esc(a.planetName), esc(a.d60SignName)).arg(a.d60House)));
-        }
-    }
-    ASSERT_GE(critical, 1);
-    // Two compact cards to a sheet after the first house's full sheet, then the audit sheet.
-    EXPECT_EQ(html.count("Chapter 17 "), 2 + std::max(1, (critical - 1 + 1) / 2));
+    // Karma: a house is pressured when it holds a node, two bodies, or any body in 6, 8 or 12: houses 1
+    // (Ascendant row, Saturn), 4 (Sun, Mercury), 6 (Rahu), 8 (Moon), 12 (Ketu); 5, 9, 10, 11 hold one each.
+    for (const int h : {1, 4, 6, 8, 12})
+        EXPECT_TRUE(html.contains(QStringLiteral("House %1</span> ").arg(h))) << h;
+    for (const int h : {2, 3, 5, 7, 9, 10, 11})
+        EXPECT_FALSE(html.contains(QStringLiteral("House %1</span> ").arg(h))) << h;
+    // D60 sign: (sign − 1 + ⌊2 × degree⌋) mod 12 + 1; house from the D60 ascendant, Libra 12.5° → Scorpio.
+    const char *const audits[] = {
+        "Ascendant in D60 Scorpio (H1)", // 6 + 25
+        "Saturn in D60 Aquarius (H4)",   // 6 + 28
+        "Sun in D60 Cancer (H9)",        // 9 + 6
+        "Mercury in D60 Capricorn (H3)", // 9 + 36
+        "Rahu in D60 Aries (H6)",        // 11 + 13
+        "Moon in D60 Sagittarius (H2)",  // 1 + 43
+        "Ketu in D60 Libra (H12)",       // 5 + 13
+        "Venus in D60 Taurus (H7)",      // 10 + 3
+        "Uranus in D60 Aries (H6)",      // 2 + 22
+        "Jupiter in D60 Aquarius (H4)",  // 3 + 55
+        "Mars in D60 Aquarius (H4)",     // 4 + 18
+    };
+    for (const char *a : audits)
+        EXPECT_TRUE(html.contains(QStringLiteral("<b>%1</b>").arg(QString::fromUtf8(a)))) << a;
+    // The first pressured house in full, the other four compact, two to a sheet, then the audit sheet.
+    EXPECT_EQ(html.count("Chapter 17 "), 1 + 2 + 1);
     EXPECT_EQ(html.count("Unconscious Manifestation If Energy Is Not Channelized"), 1);
-    EXPECT_EQ(html.count("Unconscious Manifestation If Not Channelized"), critical - 1);
-    EXPECT_EQ(html.count("<div class=\"audit"), audits);
+    EXPECT_EQ(html.count("Unconscious Manifestation If Not Channelized"), 4);
+    EXPECT_EQ(html.count("<div class=\"audit"), 11);
     // Page numbers count the sheets this document prints, not a fixed total.
     EXPECT_TRUE(html.contains(QStringLiteral("Page 2 of %1").arg(html.count("<section class=\"page"))));
     EXPECT_FALSE(html.contains(" of 80"));

@@ -27,7 +27,7 @@ KundliInput input()
 TEST(MedicalReport, PrintsThisChartsReading)
 {
     const KundliResult chart = test::normalChart();
-    const MedicalAstrologyResult m = MedicalAstrologyService::analyzeMedicalAstrology(chart, input(), clock2026());
+    const MedicalAstrologyResult m = MedicalAstrologyService::analyzeMedicalAstrology(chart, input(), BirthMoment::fromInput(input()), clock2026());
     const QString html = medicalAstrologyHtml(chart, input(), clock2026());
     EXPECT_TRUE(html.contains("Generated: 2026-12-27 09:15:30"));
     EXPECT_TRUE(html.contains("Asha &quot;A&amp;B&quot;"));
@@ -46,7 +46,7 @@ TEST(MedicalReport, PrintsThisChartsReading)
 TEST(MedicalReport, D60AspectsCountFromThePlanetsOwnHouse)
 {
     const KundliResult chart = test::normalChart();
-    const MedicalAstrologyResult m = MedicalAstrologyService::analyzeMedicalAstrology(chart, input(), clock2026());
+    const MedicalAstrologyResult m = MedicalAstrologyService::analyzeMedicalAstrology(chart, input(), BirthMoment::fromInput(input()), clock2026());
     const QString html = medicalAstrologyHtml(chart, input(), clock2026());
     for (const D60KarmicStatus &k : m.d60KarmicRegistry) {
         const int h = k.d60House;

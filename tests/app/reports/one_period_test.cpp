@@ -73,7 +73,7 @@ TEST(OnePeriod, EveryConsumerPrintsTheRunningBhuktiAlike)
 
     // The medical tab and the medical report: the active card, its bhukti
     // timeline and the 100-year matrix.
-    const MedicalAstrologyResult m = MedicalAstrologyService::analyzeMedicalAstrology(chart, in, clock2026());
+    const MedicalAstrologyResult m = MedicalAstrologyService::analyzeMedicalAstrology(chart, in, BirthMoment::fromInput(in), clock2026());
     EXPECT_EQ(m.activeAntardashaDetail.mahadashaLord, maha);
     EXPECT_EQ(m.activeAntardashaDetail.antardashaLord, antar);
     EXPECT_EQ(m.activeAntardashaDetail.startText, start);
@@ -135,7 +135,7 @@ TEST(OnePeriod, EveryConsumerPrintsTheRunningBhuktiAlike)
     EXPECT_EQ(nowRows, 1);
 
     // The Chart dashboard's card: the running mahadasha and its own balance.
-    const DashaCardView dash = dashaCardView(chart, in, clock2026().now());
+    const DashaCardView dash = dashaCardView(chart, BirthMoment::fromInput(in), clock2026().now());
     EXPECT_EQ(dash.activeLine, QStringLiteral("Active Mahadasha: ") + maha);
     bool listed = false;
     for (const QStringList &row : dash.rows)

@@ -1,11 +1,13 @@
-#include "reports/quick_print.h"
+#include "widgets/quick_print.h"
 #include "reports/report_file.h"
+#include "reports/report_opener.h"
 #include "services/preferences.h"
 #include "support/chart_fixtures.h"
 #include "support/view_shot.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/print_studio_dialog.h"
 #include "support/waits.h"
+#include "widgets/snackbar.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -13,6 +15,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,6 +50,22 @@ public:
         co_return PlatformResult<bool>{true, std::nullopt};
     }
     QCoro::Task<QString> runFallback(QString) override { co_return QString(); }
+};
+
+// A launcher that no browser answers: the launch is refused and the
+// fallback program fails.
+class NoBrowserOpener final : public report::ReportOpener {
+public:
+    QList<QUrl> launched;
+    QCoro::Task<PlatformResult<bool>> launch(QUrl url) override
+    {
+        launched << url;
+        co_return PlatformResult<bool>{false, std::nullopt};
+    }
+    QCoro::Task<QString> runFallback(QString path) override
+    {
+        co_return QStringLiteral("xdg-open could not open %1 (exit code 3)").arg(path);
+    }
 };
 
 KundliInput studioInput()
@@ -85,6 +104,38 @@ void clickCard(ModalOverlay *overlay, const QString &key)
     auto *card = overlay->findChild<QWidget *>("edition_" + key);
     ASSERT_NE(card, nullptr);
     QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(10, 10));
+}
+
+// Printing says where the dossier went and offers its folder, whether or not
+// a browser opened it; when none did, it says so.
+TEST(PrintStudio, TheMessageNamesTheFileAndOpensItsFolder)
+{
+    test::ThemeScope theme;
+    auto prefs = std::make_shared<MemoryPreferences>();
+    RecordingOpener opened;
+    NoBrowserOpener refused;
+    const struct {
+        report::ReportOpener *opener;
+        QList<QUrl> *launched;
+        const char *says;
+    } cases[] = {{&opened, &opened.launched, "Opening Print & PDF dialog..."},
+                 {&refused, &refused.launched, "no browser opened it"}};
+    for (const auto &c : cases) {
+        QWidget window;
+        window.resize(1100, 850);
+        window.show();
+        ModalOverlay *studio = PrintStudio::show(&window, test::normalChart(), studioInput(), prefs, "quick", c.opener);
+        studio->findChild<QPushButton *>("generateDossier")->click();
+        QTRY_VERIFY(Snackbar::current(&window) && Snackbar::current(&window)->text().contains(QLatin1String(c.says)));
+        const QString path = c.launched->last().toLocalFile();
+        EXPECT_TRUE(path.endsWith("/Veltrana_Dossier_Studio_Test_quick.html")) << path.toStdString();
+        EXPECT_TRUE(Snackbar::current(&window)->text().contains(path)) << Snackbar::current(&window)->text().toStdString();
+        auto *folder = Snackbar::current(&window)->findChild<QPushButton *>("snackbarAction");
+        ASSERT_NE(folder, nullptr) << c.says;
+        EXPECT_EQ(folder->text(), "Open folder");
+        folder->click();
+        QTRY_COMPARE(c.launched->last(), QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+    }
 }
 
 TEST(PrintStudio, EditionsChaptersAndTheFileOfEachEdition)

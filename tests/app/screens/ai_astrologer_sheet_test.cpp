@@ -16,6 +16,7 @@
 #include "widgets/snackbar.h"
 #include "support/chart_fixtures.h"
 #include "support/view_shot.h"
+#include "support/waits.h"
 #include "utils/astro_deities.h"
 
 #include <QCalendarWidget>
@@ -142,11 +143,19 @@ TEST(AiAstrologerSheet, ClosingWhileAnAnswerIsPendingDropsIt) {
     o.result = sampleChart();
     auto *sheet = new AiAstrologerSheet(services, o);
     ASSERT_TRUE(waitFor([&] { return sheet->messages().size() == 1; }));
+    const auto answersKept = [&] {
+        int n = 0;
+        for (const QString &k : services.preferences->keys())
+            n += k.startsWith(QLatin1String(AiAstrologerService::kCachePrefix)) ? 1 : 0;
+        return n;
+    };
+    ASSERT_EQ(answersKept(), 0);
     sheet->send(QStringLiteral("Will I get a job?"));
     ASSERT_TRUE(sheet->thinking());
     delete sheet;
-    QTest::qWait(300); // the pending answer completes against a closed sheet without effect
-    SUCCEED();
+    // The pending answer completes (and is kept for next time) against a closed sheet without effect.
+    EXPECT_TRUE(waitUntil([&] { return answersKept() == 1; }, "the pending answer"));
+    drainEvents();
 }
 
 TEST(AiAstrologerSheet, WithoutAChartTheFormTakesOverAndKeepsTheQuestion) {
@@ -388,12 +397,12 @@ TEST_F(SavedProfilesFixture, TheServerListAndTheActiveProfileInOneSheet) {
     open();
     ThemeScope theme;
     sheet->openChartChoice();
-    EXPECT_FALSE(renderShot(&win.nav, QStringLiteral("ai_chart_choice_1280"), 500).isNull());
+    EXPECT_FALSE(renderShot(&win.nav, QStringLiteral("ai_chart_choice_1280")).isNull());
     for (ModalOverlay *o : ModalOverlay::openIn(win.nav.window())) o->dismiss();
     sheet->openProfileChoice();
     QWidget *options = overlay("aiProfileOptions");
     ASSERT_TRUE(options);
-    EXPECT_FALSE(renderShot(&win.nav, QStringLiteral("ai_profile_options_1280"), 500).isNull());
+    EXPECT_FALSE(renderShot(&win.nav, QStringLiteral("ai_profile_options_1280")).isNull());
     emit options->findChild<Card *>("aiOptionSaved")->clicked();
     ASSERT_TRUE(waitFor([&] { return overlay("aiSavedProfiles") != nullptr; }));
     // One GET of the account's list, with its identity and its token.
@@ -403,9 +412,9 @@ TEST_F(SavedProfilesFixture, TheServerListAndTheActiveProfileInOneSheet) {
     EXPECT_EQ(sent[0].query.queryItemValue("user_id"), "42");
     EXPECT_EQ(sent[0].header("Authorization"), "Bearer acc-1");
     QWidget *list = overlay("aiSavedProfiles");
-    EXPECT_FALSE(renderShot(&win.nav, QStringLiteral("ai_saved_profiles_1280"), 500).isNull());
+    EXPECT_FALSE(renderShot(&win.nav, QStringLiteral("ai_saved_profiles_1280")).isNull());
     win.nav.resize(420, 860);
-    EXPECT_FALSE(renderShot(&win.nav, QStringLiteral("ai_saved_profiles_420"), 500).isNull());
+    EXPECT_FALSE(renderShot(&win.nav, QStringLiteral("ai_saved_profiles_420")).isNull());
     ASSERT_TRUE(list->findChild<Card *>("aiActiveProfile"));
     const QList<Card *> rows = list->findChildren<Card *>("aiSavedRecord");
     ASSERT_EQ(rows.size(), 2);
@@ -579,7 +588,7 @@ TEST(AiAstrologerSheet, PicturesOfConversationFormAndViewer) {
                 ASSERT_TRUE(waitFor([&] { return !chat.thinking(); }, 15000));
             }
             EXPECT_EQ(chat.messages().size(), 11);
-            const QImage img = renderShot(&chat, QStringLiteral("ai_chat_") + tag, 100);
+            const QImage img = renderShot(&chat, QStringLiteral("ai_chat_") + tag);
             EXPECT_EQ(img.size(), size * img.devicePixelRatio());
 
             services.api->clearBirthData();
@@ -587,13 +596,13 @@ TEST(AiAstrologerSheet, PicturesOfConversationFormAndViewer) {
             form.resize(size);
             form.show();
             ASSERT_TRUE(waitFor([&] { return form.face() == AiAstrologerSheet::Face::Form; }));
-            EXPECT_TRUE(shotShowsItsTexts(&form, QStringLiteral("ai_form_") + tag, 100));
+            EXPECT_TRUE(shotShowsItsTexts(&form, QStringLiteral("ai_form_") + tag));
 
             AiEvaluatedChartsViewer viewer({"D1", "D9", "D10", "D60"}, sampleChart());
             viewer.select(QStringLiteral("D60"));
             viewer.resize(size.width() < 600 ? size.width() : 560, 420);
             viewer.show();
-            EXPECT_TRUE(shotShowsItsTexts(&viewer, QStringLiteral("ai_viewer_") + tag, 100));
+            EXPECT_TRUE(shotShowsItsTexts(&viewer, QStringLiteral("ai_viewer_") + tag));
         }
     }
     QCoro::waitFor(tr.setLanguage(QStringLiteral("en")));

@@ -371,7 +371,7 @@ TEST_F(AuthFixture, RendersBothLayouts) {
     for (int width : {800, 1024, 1280, 1920}) {
         win.nav.resize(width, width * 9 / 16);
         // The page ground beside the card is the theme's cream.
-        EXPECT_TRUE(shotShowsItsTexts(&win.nav, QStringLiteral("login_%1").arg(width), 50,
+        EXPECT_TRUE(shotShowsItsTexts(&win.nav, QStringLiteral("login_%1").arg(width),
                                       AppTheme::color(AppTheme::cream), QPoint(width - 3, width * 9 / 16 - 3)));
     }
     win.nav.resize(420, 820);

@@ -106,7 +106,7 @@ TEST_F(ComparisonFixture, ASavedRecordIsComputedInItsOwnZone) {
 TEST_F(ComparisonFixture, FamousPeopleAreOfferedAndComputedInTheirOwnZone) {
     // The shipped archive has no rows yet; the library's fixture archive has.
     // Loads of earlier pages (process-wide) end first.
-    QTest::qWait(150);
+    ASSERT_TRUE(test::waitUntil([] { return !FamousPeopleService::loading(); }, "earlier reads of the archive"));
     FamousPeopleService::forget();
     services.assets = std::make_shared<FileAssets>(vt::test::sourceDir() + QStringLiteral("/tests/fixtures/famous"));
     open(ComparisonMode::Vedic);
@@ -196,7 +196,8 @@ TEST_F(ComparisonFixture, TheChartChoiceOffersTheOpenTabsTheVaultAndTheArchive) 
     };
     services.workspace->openChart(std::make_shared<KundliInput>(asha), result(asha));
     services.workspace->openChart(std::make_shared<KundliInput>(ravi), result(ravi));
-    QTest::qWait(150); // loads of earlier pages (process-wide) end first
+    // Loads of earlier pages (process-wide) end first.
+    ASSERT_TRUE(test::waitUntil([] { return !FamousPeopleService::loading(); }, "earlier reads of the archive"));
     FamousPeopleService::forget();
     open(ComparisonMode::Vedic);
 
@@ -281,11 +282,11 @@ TEST_F(ComparisonFixture, Screenshots) {
                 for (int t : {0, 1, 3, 4}) {
                     page->setTab(t);
                     win.nav.resize(size); // a wider build before may have grown the window
-                    EXPECT_FALSE(test::renderShot(&win.nav, QStringLiteral("compare_%1_tab%2").arg(name).arg(t) + tag, 120).isNull());
+                    EXPECT_FALSE(test::renderShot(&win.nav, QStringLiteral("compare_%1_tab%2").arg(name).arg(t) + tag).isNull());
                 }
             }
             QCoro::waitFor(page->pickChartFor(1));
-            EXPECT_FALSE(test::renderShot(&win.nav, "compare_picker" + tag, 120).isNull());
+            EXPECT_FALSE(test::renderShot(&win.nav, "compare_picker" + tag).isNull());
             for (ModalOverlay *o : ModalOverlay::openIn(win.nav.window())) o->dismiss();
         }
     };

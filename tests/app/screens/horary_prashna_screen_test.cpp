@@ -481,7 +481,7 @@ TEST_F(HoraryFixture, EveryTabDrawsItsTexts) {
             EXPECT_TRUE(test::shotShowsItsTexts(&win.nav, QStringLiteral("horary_tab1_after") + tag));
             page->selectTab(2);
             click(QStringLiteral("castRamal"));
-            EXPECT_TRUE(test::shotShowsItsTexts(&win.nav, QStringLiteral("horary_tab2_casting") + tag, 10));
+            EXPECT_TRUE(test::shotShowsItsTexts(&win.nav, QStringLiteral("horary_tab2_casting") + tag));
             EXPECT_EQ(timers.elapse(HoraryPrashnaScreen::kCastDelayMs), 1);
             click(QStringLiteral("box15_5"));
             scrollToEnd(QStringLiteral("horaryPage2"));

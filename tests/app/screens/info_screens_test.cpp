@@ -272,7 +272,8 @@ TEST(LanguageSettings, ChoosingHindiStoresItAndConfirms) {
     EXPECT_FALSE(screen->isBusy());
     EXPECT_EQ(prefs->getString(QStringLiteral("app_language")).value_or(QString()), QStringLiteral("hi"));
     ASSERT_NE(Snackbar::current(screen), nullptr);
-    EXPECT_EQ(Snackbar::current(screen)->text(), QStringLiteral("Language changed to हिन्दी"));
+    // Said in the language chosen.
+    EXPECT_EQ(Snackbar::current(screen)->text(), QStringLiteral("भाषा बदलकर हिन्दी कर दी गई"));
     test::drainEvents();
     EXPECT_TRUE(screen->findChild<QWidget *>(QStringLiteral("lang:hi"))->property("selected").toBool());
     TranslationService::configure({.preferences = std::make_shared<MemoryPreferences>(),

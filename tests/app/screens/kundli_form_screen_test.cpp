@@ -13,12 +13,14 @@
 #include "widgets/snackbar.h"
 
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include "widgets/scroll_page.h"
 #include <QTest>
 #include <gtest/gtest.h>
@@ -282,7 +284,7 @@ TEST_F(KundliTabTest, RetypingThePlaceClearsTheChosenOne)
         QCoro::waitFor(form->generate());
         if (*c.error) {
             EXPECT_EQ(form->lastError(), QString::fromUtf8(c.error));
-            QTest::qWait(10);
+            test::drainEvents(); // a calculation it queued would run here
             EXPECT_EQ(tab->calculations(), before);
             EXPECT_FALSE(prefs->contains(QStringLiteral("birth_data")));
         } else {
@@ -482,6 +484,41 @@ TEST_F(KundliTabTest, ARelocationKeepsTheStoredBirthDataAndFilesNothing)
     EXPECT_EQ(screen->activeInput()->tob, QStringLiteral("09:40")); // 06:10 IST is 09:40 in Tokyo
     EXPECT_EQ(vaultSize(), filed);
     EXPECT_EQ(tab->calculations(), 1);
+}
+
+// Beside the desktop sidebar a wide window leaves the form a narrow page:
+// its rows go on under one another, so every choice is in reach without
+// scrolling sideways.
+TEST_F(KundliTabTest, BesideTheSidebarEveryChoiceIsInReach)
+{
+    ThemeScope theme;
+    Window w;
+    auto *shell = new QWidget;
+    auto *row = new QHBoxLayout(shell);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto *sidebar = new QWidget;
+    sidebar->setFixedWidth(310);
+    row->addWidget(sidebar);
+    KundliFormHooks hooks;
+    hooks.places = &places;
+    auto *tab = new KundliFormScreen(services, 0, true, hooks);
+    row->addWidget(tab, 1);
+    w.nav.push(shell);
+    w.nav.resize(800, 600);
+    test::drainEvents();
+    auto *scroll = tab->findChild<ScrollPage *>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->horizontalScrollBar()->maximum(), 0);
+    const QWidget *page = scroll->viewport();
+    for (const char *name : {"amButton", "pmButton", "minuteBox", "genderOther", "ayanamsa3", "zoneOverride",
+                             "importButton", "yearField"}) {
+        const auto *c = tab->findChild<QWidget *>(QLatin1String(name));
+        ASSERT_NE(c, nullptr) << name;
+        const QRect r(c->mapTo(page, QPoint()), c->size());
+        EXPECT_GE(r.left(), 0) << name;
+        EXPECT_LE(r.right(), page->width()) << name << " ends at " << r.right() << " in a page " << page->width()
+                                            << " wide";
+    }
 }
 
 // Pictures of the form: empty, filled, with suggestions open and with each

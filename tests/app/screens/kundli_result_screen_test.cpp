@@ -21,6 +21,8 @@
 
 #include <QLabel>
 #include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
@@ -261,6 +263,32 @@ TEST_F(ResultScreenTest, HeaderActionsOpenTheirDialogs)
     }));
 }
 
+// A narrow screen (the Kundli tab beside the sidebar at 800) puts the
+// header's actions in further lines: each shows whole inside the header and
+// nothing scrolls sideways to reach it.
+TEST_F(ResultScreenTest, HeaderActionsWrapWhole)
+{
+    KundliResultScreen *s = open(ashaIn, ashaChart);
+    for (const int width : {1280, 480}) {
+        win.nav.resize(width, 700);
+        test::drainEvents();
+        const auto *row = s->findChild<QWidget *>(QStringLiteral("headerActions"));
+        ASSERT_NE(row, nullptr);
+        for (const QScrollArea *area : s->findChildren<QScrollArea *>()) {
+            if (area->isAncestorOf(row)) {
+                EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0) << width;
+            }
+        }
+        for (const char *name : {"printReport", "classicalPredictions", "quickJump"}) {
+            const auto *b = s->findChild<QWidget *>(QLatin1String(name));
+            ASSERT_NE(b, nullptr) << name;
+            const QRect r(b->mapTo(s, QPoint()), b->size());
+            EXPECT_TRUE(s->rect().contains(r)) << name << " at " << width;
+            EXPECT_GE(b->width(), b->sizeHint().width()) << name << " at " << width;
+        }
+    }
+}
+
 TEST_F(ResultScreenTest, ANewChartFromTheParentLeavesTheWorkspaceAlone)
 {
     KundliResultScreen *s = open(ashaIn, ashaChart);
@@ -270,6 +298,27 @@ TEST_F(ResultScreenTest, ANewChartFromTheParentLeavesTheWorkspaceAlone)
     EXPECT_EQ(s->activeResult(), osloChart);
     EXPECT_EQ(s->natalResult(), ashaChart); // from the open tab of the same chart
     EXPECT_EQ(notified, 0);
+}
+
+// The pill a user chooses on the screen's own bar is the chart it shows;
+// a chart another view opens meanwhile does not replace it.
+TEST_F(ResultScreenTest, ThePillChosenOnItsBarIsTheChartShown)
+{
+    const KundliInput ravi = birth(QStringLiteral("Ravi"), QStringLiteral("11:00"));
+    const KundliResultPtr raviChart = chartFor(ravi);
+    ws.openChart(ptr(ravi), raviChart);
+    KundliResultScreen *s = open(ashaIn, ashaChart);
+    ASSERT_EQ(ws.activeTabIndex(), 1);
+    s->workspaceBar()->choosePill(0);
+    EXPECT_EQ(s->activeResult(), raviChart);
+    EXPECT_EQ(s->natalResult(), raviChart);
+    EXPECT_TRUE(s->headerTitle().contains(QStringLiteral("Ravi"))) << s->headerTitle().toStdString();
+    s->workspaceBar()->choosePill(1);
+    EXPECT_EQ(s->activeResult(), ashaChart);
+
+    const KundliInput meena = birth(QStringLiteral("Meena"), QStringLiteral("21:45"));
+    ws.openChart(ptr(meena), chartFor(meena));
+    EXPECT_EQ(s->activeResult(), ashaChart);
 }
 
 // Saving to the vault, against the fake server.
@@ -444,6 +493,28 @@ TEST(WorkspaceTabBarTest, PillsSelectCloseAndNewProfile)
 
 // Choosing another chart moves the highlight over 180 ms: the new pill starts
 // dim and ends lit, the old one the other way round.
+// More charts than a narrow bar holds: the pills scroll with their bar showing,
+// never by the wheel alone.
+TEST(WorkspaceTabBarTest, PillsBeyondTheBarAreReachedByItsBar)
+{
+    AppServices services = testServices();
+    ChartWorkspaceService &ws = *services.workspace;
+    WorkspaceTabBar bar(services, [] {}, [](int) {});
+    for (const char *name : {"Asha", "Ravi", "Meena", "Kiran"}) {
+        const KundliInput in = birth(QString::fromLatin1(name));
+        ws.openChart(ptr(in), chartFor(in));
+    }
+    bar.resize(420, WorkspaceTabBar::kHeight);
+    bar.show();
+    auto *strip = bar.findChild<QScrollArea *>();
+    ASSERT_NE(strip, nullptr);
+    ASSERT_TRUE(test::waitUntil([&] { return strip->horizontalScrollBar()->maximum() > 0; }, "the pills laid out past the bar"));
+    EXPECT_TRUE(strip->horizontalScrollBar()->isVisible());
+    // The pills stay whole above the bar.
+    for (const QWidget *pill : strip->widget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        EXPECT_LE(pill->geometry().bottom(), strip->viewport()->height()) << pill->objectName().toStdString();
+}
+
 TEST(WorkspaceTabBarTest, HighlightMovesOverAShortAnimation)
 {
     AppServices services = testServices();
@@ -488,6 +559,13 @@ TEST(ModuleStrip, ChevronsClampAndTheMenuMarksTheChoice)
     EXPECT_EQ(chevronScrollTarget(800, 250, 900), 900);
     EXPECT_EQ(chevronScrollTarget(300, 250, 900), 550);
     EXPECT_EQ(chevronScrollTarget(0, 250, -1), 0);
+    // An item already in view keeps the offset; one off either edge is
+    // brought in with a margin, held within the extent.
+    EXPECT_EQ(revealScrollTarget(100, 150, 250, 400, 900), 100);
+    EXPECT_EQ(revealScrollTarget(300, 150, 250, 400, 900), 118);
+    EXPECT_EQ(revealScrollTarget(0, 500, 600, 400, 900), 232);
+    EXPECT_EQ(revealScrollTarget(0, 1200, 1300, 400, 900), 900);
+    EXPECT_EQ(revealScrollTarget(300, 10, 100, 400, 900), 0);
 
     ModuleTabController ctrl(kResultModuleCount);
     int chosen = 0;
@@ -506,17 +584,26 @@ TEST(ModuleStrip, ChevronsClampAndTheMenuMarksTheChoice)
     strip.scrollRight();
     EXPECT_TRUE(test::waitUntil([&] { return strip.scrollOffset() == strip.scrollMaximum(); }, "the strip at its end"));
 
-    // "Dasha" from the menu: marked in the row and in the menu, the row stays where it was.
-    strip.setScrollOffset(40);
+    // "Dasha" from the menu: marked in the row and in the menu, and the row
+    // scrolls it into view.
+    strip.setScrollOffset(0);
     QAction *dasha = strip.menu()->findChild<QAction *>(QStringLiteral("moduleEntry8"));
     ASSERT_NE(dasha, nullptr);
     dasha->trigger();
     EXPECT_EQ(ctrl.currentIndex(), 8);
     EXPECT_EQ(chosen, 1);
     EXPECT_TRUE(strip.item(8)->property("selected").toBool());
-    EXPECT_EQ(strip.scrollOffset(), 40);
+    const auto shows = [&](int i) {
+        const QToolButton *b = strip.item(i);
+        const int left = b->x() - strip.scrollOffset();
+        return left >= 0 && left + b->width() <= b->parentWidget()->parentWidget()->width();
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shows(8); }, DesktopScrollableTabBar::kScrollMs + 500));
     EXPECT_TRUE(strip.menu()->findChild<QAction *>(QStringLiteral("moduleEntry8"))->isChecked());
     EXPECT_FALSE(strip.menu()->findChild<QAction *>(QStringLiteral("moduleEntry0"))->isChecked());
+    // Back to the first: the row scrolls back to its start.
+    strip.choose(0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return strip.scrollOffset() == 0; }, DesktopScrollableTabBar::kScrollMs + 500));
     for (int i = 0; i < kResultModuleCount; ++i)
         EXPECT_TRUE(icons::has(resultModuleIcons()[i])) << i;
 }
@@ -582,7 +669,7 @@ TEST(ResultScreenShots, EveryModuleStandsOnTheFramesLightGround)
     for (int module : {15, 3, 20}) {
         auto *s = new KundliResultScreen(services, ptr(a), chartFor(a), module);
         win.nav.push(s);
-        QTest::qWait(50);
+        ASSERT_TRUE(settled(&win.nav));
         const QImage img = win.nav.grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QWidget *m = s->moduleView();
         // The page's left margin: only the ground shows there.

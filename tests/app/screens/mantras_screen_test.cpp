@@ -164,6 +164,10 @@ TEST(MantrasScreen, WithoutAudioTheMantraStaysCurrentAndBeadsCount)
     screen.findChild<QPushButton *>("play:venkateswara_1")->click();
     test::drainEvents();
     ASSERT_NE(screen.findChild<QWidget *>("floatingPlayer"), nullptr);
+    // The page says the audio could not be played.
+    ASSERT_NE(Snackbar::current(&screen), nullptr);
+    EXPECT_EQ(Snackbar::current(&screen)->text(),
+              "This mantra's audio could not be played. Check your connection and try again.");
     EXPECT_EQ(_labelText(screen, "chantsLine"), "Chants: 0 / 108");
     QStringList texts;
     for (const QLabel *l : screen.findChild<QWidget *>("floatingPlayer")->findChildren<QLabel *>())
@@ -177,7 +181,7 @@ TEST(MantrasScreen, WithoutAudioTheMantraStaysCurrentAndBeadsCount)
 
     for (int i = 0; i < 107; ++i)
         screen.incrementChant();
-    EXPECT_EQ(Snackbar::current(&screen), nullptr);
+    EXPECT_FALSE(Snackbar::current(&screen) && Snackbar::current(&screen)->text().contains("108"));
     screen.findChild<QPushButton *>("bead")->click();
     ASSERT_NE(Snackbar::current(&screen), nullptr);
     EXPECT_TRUE(Snackbar::current(&screen)->text().contains("108"));
@@ -274,8 +278,8 @@ TEST(MantrasScreen, IndicatorUntilTheListThenPullToRefresh)
     EXPECT_FALSE(screen.isRefreshing());
 
     // A mouse drag down from the top pulls too, once per drag.
+    // (The drag has no clock: no pause after the wheel is needed.)
     bar->setValue(0);
-    QTest::qWait(PullToRefresh::kGestureGapMs + 50);
     QTest::mousePress(viewport, Qt::LeftButton, {}, QPoint(8, 20));
     QMouseEvent move(QEvent::MouseMove, QPointF(8, 20 + PullToRefresh::kDragPull + 5), viewport->mapToGlobal(QPointF(8, 120)),
                      Qt::NoButton, Qt::LeftButton, Qt::NoModifier);

@@ -357,10 +357,10 @@ TEST_F(MatchFixture, Screenshots) {
             EXPECT_FALSE(test::renderShot(&win.nav, "match_suggestions" + tag).isNull());
             page->resetForm();
             page->pickDate(0);
-            EXPECT_FALSE(test::renderShot(&win.nav, "match_calendar" + tag, 200).isNull());
+            EXPECT_FALSE(test::renderShot(&win.nav, "match_calendar" + tag).isNull());
             for (ModalOverlay *o : ModalOverlay::openIn(win.nav.window())) o->dismiss();
             page->pickTime(1);
-            EXPECT_FALSE(test::renderShot(&win.nav, "match_dial" + tag, 200).isNull());
+            EXPECT_FALSE(test::renderShot(&win.nav, "match_dial" + tag).isNull());
             for (ModalOverlay *o : ModalOverlay::openIn(win.nav.window())) o->dismiss();
             // A high score: two Moons a sign apart in friendly nakshatras.
             type(f(0, &MatchMakingScreen::Partner::dob), "1990-01-01");
@@ -368,17 +368,17 @@ TEST_F(MatchFixture, Screenshots) {
             type(f(1, &MatchMakingScreen::Partner::tob), "23:30");
             page->calculate();
             ASSERT_TRUE(page->result());
-            EXPECT_FALSE(test::renderShot(&win.nav, "match_result_a" + tag, 200).isNull());
+            EXPECT_FALSE(test::renderShot(&win.nav, "match_result_a" + tag).isNull());
             // A low score: the sample groom with a bride born on 1997-08-09.
             page->resetForm();
             type(f(1, &MatchMakingScreen::Partner::dob), "1997-08-09");
             page->calculate();
             ASSERT_TRUE(page->result());
             EXPECT_LT(page->result()->value("total").toDouble(), 18);
-            EXPECT_FALSE(test::renderShot(&win.nav, "match_result_low" + tag, 200).isNull());
+            EXPECT_FALSE(test::renderShot(&win.nav, "match_result_low" + tag).isNull());
             page->loadDemoData();
             ASSERT_TRUE(page->result());
-            EXPECT_FALSE(test::renderShot(&win.nav, "match_result_b" + tag, 200).isNull());
+            EXPECT_FALSE(test::renderShot(&win.nav, "match_result_b" + tag).isNull());
             auto *scroll = page->findChild<QScrollArea *>();
             scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
             EXPECT_FALSE(test::renderShot(&win.nav, "match_result_b_end" + tag).isNull());

@@ -203,9 +203,9 @@ TEST_F(TabFixture, Renders) {
     ThemeScope theme;
     ProfileTab *t = open(1280);
     (void)t;
-    EXPECT_TRUE(shotShowsItsTexts(&win.nav, "profile_tab_desktop_guest", 100));
+    EXPECT_TRUE(shotShowsItsTexts(&win.nav, "profile_tab_desktop_guest"));
     h.startLoggedIn(userMap({{"id", 3}, {"username", "meera"}, {"email", "m@x.in"}}));
     win.nav.resize(420, 860);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(shotShowsItsTexts(&win.nav, "profile_tab_narrow_account", 100));
+    EXPECT_TRUE(shotShowsItsTexts(&win.nav, "profile_tab_narrow_account"));
 }

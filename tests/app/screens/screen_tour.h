@@ -72,6 +72,14 @@ struct ScreenTour {
                             frame->setModule(buildResultModule(i, context()));
                             pushPage(w, frame);
                         }});
+        // The Kundli tab beside the sidebar: each module at the narrower width
+        // it has there.
+        for (int i = 0; i < kResultModuleCount; ++i)
+            out.append({QStringLiteral("kundli%1").arg(i, 2, 10, QLatin1Char('0')), [this, i](Window &w) {
+                            auto *home = new HomeScreen(services, 0);
+                            w.nav.push(home);
+                            home->openResultModule(i);
+                        }});
         const std::pair<const char *, std::function<void(QWidget *)>> dialogs[] = {
             {"import", [this](QWidget *a) { openImportChartDialog(a, services); }},
             {"ai", [this](QWidget *a) { openAiAstrologer(a, services, QString()); }},
@@ -84,6 +92,13 @@ struct ScreenTour {
                             pushPage(w, page);
                             open(page);
                         }});
+        // Last: a new profile stays open in the workspace.
+        out.append({QStringLiteral("form"), [this](Window &w) {
+                        auto *home = new HomeScreen(services, 0);
+                        w.nav.push(home);
+                        home->requestNewProfile();
+                        home->selectTab(2);
+                    }});
         return out;
     }
 };

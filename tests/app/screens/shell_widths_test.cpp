@@ -77,7 +77,7 @@ struct Widths : ::testing::Test {
             // Layouts settle over a few passes (a scroll bar appears, a grid changes its columns).
             (void)QTest::qWaitFor([&] { return outside(page).isEmpty(); }, 500);
             EXPECT_EQ(outside(page), QStringList()) << name.toStdString() << " at " << w;
-            test::renderShot(&win.nav, name + QStringLiteral("_%1").arg(w), 40);
+            test::renderShot(&win.nav, name + QStringLiteral("_%1").arg(w));
         }
     }
 };
@@ -103,7 +103,7 @@ TEST_F(Widths, TheDrawerAndTheLoginSheetAreWholePanels) {
     ModalOverlay *o = home->tab(4)->findChild<Scaffold *>()->openDrawer();
     test::drainEvents();
     EXPECT_EQ(outside(o->content()), QStringList());
-    test::renderShot(&win.nav, QStringLiteral("drawer_800"), 10);
+    test::renderShot(&win.nav, QStringLiteral("drawer_800"));
     o->dismiss();
     // The login sheet of the narrow profile page: an opaque panel inside the window.
     home->navigateTo(QStringLiteral("profile"));
@@ -115,7 +115,7 @@ TEST_F(Widths, TheDrawerAndTheLoginSheetAreWholePanels) {
     ModalOverlay *sheet = ModalOverlay::openIn(&win.nav).last();
     QWidget *panel = sheet->content();
     EXPECT_EQ(panel->objectName(), QStringLiteral("loginSheet"));
-    const QImage shot = test::renderShot(&win.nav, QStringLiteral("login_sheet_800"), 10);
+    const QImage shot = test::renderShot(&win.nav, QStringLiteral("login_sheet_800"));
     // Behind the sheet's text is its white panel, not the page.
     const QPoint corner = panel->mapTo(&win.nav, QPoint(panel->width() - 30, panel->height() / 2));
     const QColor behind = shot.pixelColor(corner * shot.devicePixelRatio());

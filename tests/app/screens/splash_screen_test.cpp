@@ -1,7 +1,7 @@
 #include "screens/splash_screen.h"
 #include "shell_fixture.h"
+#include "support/waits.h"
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -11,7 +11,12 @@ using namespace vt;
 namespace {
 
 struct SplashFixture : ::testing::Test {
-    AppServices services = test::testServices();
+    test::HandTimers timers;
+    AppServices services = [this] {
+        AppServices s = test::testServices();
+        s.timers = &timers;
+        return s;
+    }();
     test::Window win;
     int homes = 0;
     SplashScreen *splash = nullptr;
@@ -32,14 +37,13 @@ struct SplashFixture : ::testing::Test {
 } // namespace
 
 TEST_F(SplashFixture, EntersAfterTheDelayNeverEarlier) {
-    QElapsedTimer t;
-    t.start();
     open(400);
-    QTest::qWait(100);
+    // The delay starts once the account client has started, and only its end enters.
+    ASSERT_TRUE(test::waitUntil([&] { return timers.anyRunning(400); }, "the delay after the account start"));
+    test::drainEvents();
     EXPECT_EQ(homes, 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return homes == 1; }, 4000));
-    // Coarse timers may fire up to 5 % early.
-    EXPECT_GE(t.elapsed(), 140);
+    EXPECT_EQ(timers.elapse(400), 1);
+    EXPECT_EQ(homes, 1);
     // Replaced, not covered: nothing to go back to.
     EXPECT_EQ(win.nav.depth(), 1);
     EXPECT_EQ(win.nav.top()->objectName(), QStringLiteral("home"));
@@ -48,11 +52,14 @@ TEST_F(SplashFixture, EntersAfterTheDelayNeverEarlier) {
 TEST_F(SplashFixture, AClickEntersAtOnceAndOnlyOnce) {
     open(200);
     QPointer<SplashScreen> s(splash);
+    ASSERT_TRUE(test::waitUntil([&] { return timers.anyRunning(200); }, "the delay after the account start"));
     QTest::mouseClick(splash, Qt::LeftButton);
     EXPECT_EQ(homes, 1);
     EXPECT_EQ(win.nav.depth(), 1);
     if (s) splash->enterHome(); // a second request does nothing
-    QTest::qWait(350);          // the timer path ends too
+    // The timer path ends too: the delay, if still there, runs out without a second home.
+    timers.elapse(200);
+    test::drainEvents();
     EXPECT_EQ(homes, 1);
 }
 

@@ -139,7 +139,7 @@ namespace {
 void shoot(const QString &lang) {
     ThemeScope theme;
     Page p;
-    EXPECT_TRUE(shotShowsItsTexts(p.screen, QStringLiteral("temple_darshan_") + lang, 100));
+    EXPECT_TRUE(shotShowsItsTexts(p.screen, QStringLiteral("temple_darshan_") + lang));
 }
 
 } // namespace
@@ -151,7 +151,7 @@ TEST(TempleDarshanShots, NameInTheFirstViewAndReadable) {
     Page p;
     shot::darkBehind(&p.win.nav);
     p.win.nav.resize(1280, 720);
-    QTest::qWait(50);
+    ASSERT_TRUE(settled(&p.win.nav));
     const QImage img = p.win.nav.grab().toImage().convertToFormat(QImage::Format_RGB32);
     auto *name = p.screen->findChild<QLabel *>(QStringLiteral("activeName"));
     auto *head = p.screen->findChild<QLabel *>(QStringLiteral("listHead"));

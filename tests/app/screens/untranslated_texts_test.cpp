@@ -57,11 +57,14 @@ struct Finder {
     // Mars"). Names and places show up here by design.
     QStringList partial;
     QString lang; // the language of the tour
-    void shot(test::Window &win, int settle) {
+    void shot(test::Window &win) {
         TranslationService &tr = TranslationService::instance();
         // The language page's own buttons switch the language: back to the tour's.
         if (!lang.isEmpty() && tr.currentLang() != lang) QCoro::waitFor(tr.setLanguage(lang));
-        test::renderShot(&win.nav, {}, settle);
+        test::renderShot(&win.nav, {});
+        // The texts asked for meanwhile are answered (offline: none) before the labels are read.
+        QCoro::waitFor(tr.flushPending());
+        test::drainEvents();
         static const QSet<QString> latinScript{"en", "de", "es", "fr", "it", "vi"};
         if (latinScript.contains(TranslationService::instance().currentLang())) return;
         static const QRegularExpression word(QStringLiteral("[A-Za-z]{3,}"));
@@ -76,7 +79,7 @@ struct Finder {
     // because a click may rebuild the page.
     void visit(test::Window &win) {
         win.nav.resize(kWindow);
-        shot(win, 20);
+        shot(win);
         QWidget *page = win.nav.currentWidget();
         if (!page) return;
         int n = 0;
@@ -88,12 +91,12 @@ struct Finder {
              }()) {
             if (!b || !b->isVisible() || ++n > 60) continue;
             b->click();
-            shot(win, 5);
+            shot(win);
         }
         for (QTabBar *bar : page->findChildren<QTabBar *>())
             for (int i = 0; i < bar->count(); ++i) {
                 bar->setCurrentIndex(i);
-                shot(win, 5);
+                shot(win);
             }
         // Then what a tap opens: a card's details, the sheet of a list row. A
         // tap that opens a dialog or menu of its own is answered by closing it
@@ -115,7 +118,7 @@ struct Finder {
              }()) {
             if (!c || !c->isVisible() || ++taps > 40) continue;
             emit c->clicked();
-            shot(win, 5);
+            shot(win);
             for (ModalOverlay *o : ModalOverlay::openIn(&win.nav)) delete o;
         }
     }

@@ -1,5 +1,6 @@
 #include "services/chart_comparison.h"
 
+#include "services/chart_context.h"
 #include "services/lal_kitab_service.h"
 #include "services/medical_astrology_service.h"
 #include "support/chart_fixtures.h"
@@ -138,7 +139,7 @@ TEST(LalKitabComparison, AwakeningsCollisionsTevaAndDebts) {
     const KundliResult c = normalChart();
     const LalKitabComparisonResult same = ChartComparisonEngine::compareLalKitab(c, named("A"), c, named("B"));
     QStringList active;
-    for (const LalKitabDebt &d : LalKitabService::analyzeKundli(c, named("A")).debts)
+    for (const LalKitabDebt &d : LalKitabService::analyzeKundli(c, lalKitabBirthDateOr1973(BirthMoment::fromInput(named("A")), named("A"))).debts)
         if (d.isActive) active << d.name;
     const QStringList debtPoints = titles(same.similarities).filter("Shared Karmic Debt: ");
     if (active.isEmpty()) {
@@ -146,14 +147,14 @@ TEST(LalKitabComparison, AwakeningsCollisionsTevaAndDebts) {
     } else {
         EXPECT_EQ(debtPoints, QStringList{"Shared Karmic Debt: " + active.join(", ")});
     }
-    const bool dharmi = LalKitabService::analyzeKundli(c, named("A")).tevaType.isDharmi;
+    const bool dharmi = LalKitabService::analyzeKundli(c, lalKitabBirthDateOr1973(BirthMoment::fromInput(named("A")), named("A"))).tevaType.isDharmi;
     EXPECT_EQ(titles(same.similarities).contains("Auspicious Dharmi Teva Resonance (धर्मी तेवा)"), dharmi);
 }
 
 TEST(MedicalComparison, ZonesConstitutionAndASummaryOfWhatTheChartsShow) {
     const FixedClock clock(QDateTime(QDate(2026, 12, 27), QTime(1, 0), Qt::UTC));
     const KundliResult c = normalChart();
-    const MedicalAstrologyResult m = MedicalAstrologyService::analyzeMedicalAstrology(c, named("A"), clock);
+    const MedicalAstrologyResult m = MedicalAstrologyService::analyzeMedicalAstrology(c, named("A"), BirthMoment::fromInput(named("A")), clock);
     const MedicalComparisonResult same = ChartComparisonEngine::compareMedical(c, named("A"), c, named("B"), clock);
     ASSERT_EQ(same.zoneRows.size(), 12);
     for (int i = 0; i < 12; ++i) {

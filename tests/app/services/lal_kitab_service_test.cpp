@@ -1,6 +1,7 @@
 // The Lal Kitab engine: house placement, teva, debts, planet status, ghat
 // chakra, favourable points, aspect grid, conjoined planets and the annual
 // chart, each over a table of placements.
+#include "services/chart_context.h"
 #include "services/lal_kitab_service.h"
 #include "support/chart_fixtures.h"
 
@@ -28,7 +29,7 @@ LalKitabAnalysis analyze(std::initializer_list<Placement> planets, const QString
 {
     KundliInput in;
     in.dob = dob;
-    return LalKitabService::analyzeKundli(placed(planets), in);
+    return LalKitabService::analyzeKundli(placed(planets), lalKitabBirthDateOr1973(std::nullopt, in));
 }
 
 QStringList namesOf(const QList<Planet> &ps)
@@ -81,8 +82,7 @@ TEST(LalKitabHouses, MapSkipsOuterPlanetsAndLagnaKeepsChartOrder)
 TEST(LalKitabHouses, FixtureChartsNeverFailAndPlaceEveryGraha)
 {
     for (const KundliResult &r : allFixtureCharts()) {
-        KundliInput in;
-        const LalKitabAnalysis a = LalKitabService::analyzeKundli(r, in);
+        const LalKitabAnalysis a = LalKitabService::analyzeKundli(r, LalKitabBirthDate{});
         EXPECT_EQ(a.houseToPlanets.size(), 12);
         EXPECT_EQ(a.debts.size(), 9);
         int placedCount = 0;
@@ -102,7 +102,7 @@ TEST(LalKitabHouses, FixtureChartsNeverFailAndPlaceEveryGraha)
 
 TEST(LalKitabHouses, EmptyChartGivesTheDefaults)
 {
-    const LalKitabAnalysis a = LalKitabService::analyzeKundli(emptyChart(), KundliInput{});
+    const LalKitabAnalysis a = LalKitabService::analyzeKundli(emptyChart(), LalKitabBirthDate{});
     for (const auto &list : a.houseToPlanets) EXPECT_TRUE(list.isEmpty());
     EXPECT_EQ(a.activeDebtCount(), 0);
     EXPECT_EQ(a.debts.first().name, QStringLiteral("Father's Debt (Pitra Rin)"));
@@ -223,7 +223,7 @@ TEST(LalKitabTeva, KaalSarpaFollowsTheChart)
             .tevaType;
     EXPECT_TRUE(hemmed.isKaalSarpa);
     EXPECT_TRUE(hemmed.kaalSarpaText.contains(QStringLiteral("present")));
-    const LalKitabTevaType open = LalKitabService::analyzeKundli(normalChart(), KundliInput{}).tevaType;
+    const LalKitabTevaType open = LalKitabService::analyzeKundli(normalChart(), LalKitabBirthDate{}).tevaType;
     EXPECT_FALSE(open.isKaalSarpa);
     EXPECT_EQ(open.kaalSarpaText, QStringLiteral("You do not have KaalSarpa Yoga in your kundali."));
     for (const LalKitabTevaType &t : {hemmed, open}) {
@@ -415,7 +415,9 @@ TEST(LalKitabFavorable, NumbersFromTheDateOfBirth)
     for (const Case &c : cases) {
         KundliInput in;
         in.dob = QString::fromUtf8(c.dob);
-        const LalKitabFavorablePoints f = LalKitabService::calculateFavorablePoints(in);
+        // No time of birth, so no moment: the date text's own reading.
+        const LalKitabFavorablePoints f =
+            LalKitabService::calculateFavorablePoints(lalKitabBirthDateOr1973(BirthMoment::fromInput(in), in));
         EXPECT_EQ(f.rootNumber, c.root) << c.dob;
         EXPECT_EQ(f.destinyNumber, c.destiny) << c.dob;
         EXPECT_EQ(f.friendlyNumbers, c.friendly) << c.dob;
@@ -424,6 +426,39 @@ TEST(LalKitabFavorable, NumbersFromTheDateOfBirth)
         EXPECT_EQ(f.gemstone, QStringLiteral("Emerald (पन्ना)"));
         EXPECT_EQ(f.liquid, QStringLiteral("Pure Cow Ghee (गोघृत)"));
     }
+}
+
+// The numbers read the birth moment: a date the chart reads day first with
+// slashes is that date, and a relocated chart keeps the birth's date even
+// where the new place's clock has already turned to the next day.
+TEST(LalKitabFavorable, NumbersFromTheBirthMomentNotTheRelocatedClock)
+{
+    KundliInput in;
+    in.dob = QStringLiteral("12/05/1990");
+    in.tob = QStringLiteral("23:30");
+    in.place = QStringLiteral("Mumbai");
+    in.latitude = 19.07;
+    in.longitude = 72.88;
+    in.timezone = 5.5;
+    const LalKitabBirthDate slashes = lalKitabBirthDateOr1973(BirthMoment::fromInput(in), in);
+    EXPECT_EQ(slashes.day, 12);
+    EXPECT_EQ(slashes.month, 5);
+    EXPECT_EQ(slashes.year, 1990);
+
+    in.dob = QStringLiteral("1990-05-12");
+    // 23:30 IST is 07:00 on the 13th in Tokyo.
+    const KundliInput moved = in.relocateTo(QStringLiteral("1990-05-13"), QStringLiteral("Tokyo"), QString(),
+                                            QStringLiteral("03:00"), 35.68, 139.69, 9.0);
+    ChartContext c;
+    c.input = std::make_shared<const KundliInput>(moved);
+    c.birth = BirthMoment::fromInput(moved);
+    const LalKitabBirthDate born = lalKitabBirthDateOr1973(c);
+    EXPECT_EQ(born.day, 12);
+    EXPECT_EQ(LalKitabService::calculateFavorablePoints(born).rootNumber, 3);
+    // Without a readable moment the birth's own text is read, not the new clock's.
+    KundliInput untimed = moved;
+    untimed.birthTob = QString();
+    EXPECT_EQ(lalKitabBirthDateOr1973(BirthMoment::fromInput(untimed), untimed).day, 12);
 }
 
 // ---- aspect grid and conjoined planets ----

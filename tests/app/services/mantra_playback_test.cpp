@@ -156,7 +156,7 @@ TEST(MantraPlaybackToggle, ALoadFailureKeepsTheMantraCurrent)
     FakePlayer player;
     player.loadFails = true;
     MantraPlayback pb(player, QStringLiteral("https://host.example"));
-    QCoro::waitFor(pb.togglePlay(_byId("venkateswara_1")));
+    EXPECT_FALSE(QCoro::waitFor(pb.togglePlay(_byId("venkateswara_1"))));
     EXPECT_EQ(pb.playingId(), QStringLiteral("venkateswara_1"));
     EXPECT_EQ(pb.chantCount(), 0);
     EXPECT_FALSE(player.playing);
@@ -164,6 +164,16 @@ TEST(MantraPlaybackToggle, ALoadFailureKeepsTheMantraCurrent)
     EXPECT_FALSE(player.calls.contains("play"));
     // A refresh that dropped the current mantra: the floating player shows the first built-in one.
     EXPECT_EQ(pb.currentMantra({})->id, "venkateswara_1");
+
+    // Its button again tries the audio again, not a play of nothing; the count stays.
+    pb.incrementChant();
+    EXPECT_FALSE(QCoro::waitFor(pb.togglePlay(_byId("venkateswara_1"))));
+    EXPECT_EQ(player.calls.filter(QStringLiteral("load ")).size(), 2);
+    EXPECT_FALSE(player.calls.contains("play"));
+    player.loadFails = false;
+    EXPECT_TRUE(QCoro::waitFor(pb.togglePlay(_byId("venkateswara_1"))));
+    EXPECT_TRUE(player.playing);
+    EXPECT_EQ(pb.chantCount(), 1);
 }
 
 TEST(MantraPlaybackToggle, BeadsToTheTarget)

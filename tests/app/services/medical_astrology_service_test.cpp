@@ -61,7 +61,7 @@ TEST(MedicalAnalysis, RogaKarakaFollowsHousesSixAndEightThenTheSixthLord)
     };
     const FixedClock clock = clockAt(2024, 1, 15);
     for (const Case &c : cases) {
-        const auto r = MedicalAstrologyService::analyzeMedicalAstrology(c.chart, birthOn("1990-05-05"), clock);
+        const auto r = MedicalAstrologyService::analyzeMedicalAstrology(c.chart, birthOn("1990-05-05"), BirthMoment::fromInput(birthOn("1990-05-05")), clock);
         EXPECT_EQ(r.rogaKaraka, s(c.karaka)) << c.what;
         EXPECT_EQ(r.rogaKarakaReason, s(c.reason)) << c.what;
     }
@@ -91,7 +91,7 @@ TEST(MedicalAnalysis, VitalityScoreAndLabel)
     };
     const FixedClock clock = clockAt(2024, 1, 15);
     for (const Case &c : cases) {
-        const auto r = MedicalAstrologyService::analyzeMedicalAstrology(c.chart, birthOn("1990-05-05"), clock);
+        const auto r = MedicalAstrologyService::analyzeMedicalAstrology(c.chart, birthOn("1990-05-05"), BirthMoment::fromInput(birthOn("1990-05-05")), clock);
         EXPECT_EQ(r.vitalityScore, c.score) << c.what;
         EXPECT_EQ(r.vitalityLabel, s(c.label)) << c.what;
     }
@@ -254,7 +254,8 @@ TEST(MedicalAnalysis, TransitSignsComeFromTheSkyOfTheClock)
     // The analysis reads the triggers at its clock: Aquarius rising in June 2025 has Saturn in 2, Rahu in 1, Ketu in 7.
     const FixedClock clock(cases[0].moment);
     const auto r = MedicalAstrologyService::analyzeMedicalAstrology(chartOf(11, 10, {inHouse("Sun", 3, 11)}),
-                                                                    birthOn("1990-05-05"), clock);
+                                                                    birthOn("1990-05-05"),
+                                                                    BirthMoment::fromInput(birthOn("1990-05-05")), clock);
     EXPECT_EQ(r.transitTriggers[0].signText, s("Pisces (मीन)"));
     EXPECT_EQ(r.transitTriggers[0].house, 2);
     EXPECT_EQ(r.transitTriggers[1].signText, s("Aquarius / Leo (कुम्भ / सिंह)"));
@@ -338,12 +339,12 @@ TEST(MedicalAnalysis, HeaderWarningLevelAndBhuktiAlertAgreeForThePeriod)
     int disagreedBefore = 0;
     for (const KundliResult &chart : charts)
         for (const FixedClock &clock : {clockAt(2000, 2, 1), clockAt(2000, 8, 1), clockAt(2010, 3, 1), clockAt(2026, 3, 5)}) {
-            const MedicalAstrologyResult r = MedicalAstrologyService::analyzeMedicalAstrology(chart, birthOn("2000-01-01"), clock);
+            const MedicalAstrologyResult r = MedicalAstrologyService::analyzeMedicalAstrology(chart, birthOn("2000-01-01"), BirthMoment::fromInput(birthOn("2000-01-01")), clock);
             EXPECT_EQ(rank(r.dashaCorrelation.level), rank(r.activeAntardashaDetail.alert))
                 << r.dashaCorrelation.level.toStdString() << " / " << r.activeAntardashaDetail.alert.toStdString();
             const auto map = MedicalAstrologyService::planetMap(chart.planets);
             const auto detail = MedicalAstrologyService::_computeActiveAntardashaHealthDetail(
-                MedicalAstrologyService::vimshottariOf(chart, birthOn("2000-01-01"), clock), map, clock);
+                MedicalAstrologyService::vimshottariOf(chart, birthOn("2000-01-01"), BirthMoment::fromInput(birthOn("2000-01-01")), clock), map, clock);
             const auto raw = MedicalAstrologyService::_computeDashaHealthCorrelation(map, r.rogaKaraka, detail);
             disagreedBefore += rank(raw.level) != rank(detail.alert);
             // The graver reading wins.
@@ -452,7 +453,7 @@ TEST(MedicalAnalysis, RunningBhuktiRelationship)
         const QList<Planet> planets = {moon, inHouse("Ketu", c.ketuHouse, a), inHouse("Venus", c.venusHouse, a)};
         const KundliResult chart = chartOf(a, 10, planets);
         const auto d = MedicalAstrologyService::_computeActiveAntardashaHealthDetail(
-            MedicalAstrologyService::vimshottariOf(chart, birthOn("2000-01-01"), c.clock),
+            MedicalAstrologyService::vimshottariOf(chart, birthOn("2000-01-01"), BirthMoment::fromInput(birthOn("2000-01-01")), c.clock),
             MedicalAstrologyService::planetMap(planets), c.clock);
         EXPECT_EQ(d.mahadashaLord, s("Ketu")) << c.what;
         EXPECT_EQ(d.antardashaLord, s(c.ad)) << c.what;
@@ -560,7 +561,7 @@ TEST(MedicalAnalysis, LifetimeMatrixFromTheMoon)
     const KundliResult chart = chartOf(1, 10, planets);
     const FixedClock clock = clockAt(2024, 1, 15);
     const auto rows = MedicalAstrologyService::_compute100YearLifetimeDashaMatrix(
-        MedicalAstrologyService::vimshottariOf(chart, birthOn("1990-05-05"), clock),
+        MedicalAstrologyService::vimshottariOf(chart, birthOn("1990-05-05"), BirthMoment::fromInput(birthOn("1990-05-05")), clock),
         MedicalAstrologyService::planetMap(planets), s("Mars"), clock);
     ASSERT_FALSE(rows.isEmpty());
     EXPECT_EQ(rows.first().mahadashaLord, s("Jupiter"));
@@ -667,7 +668,7 @@ TEST(MedicalAnalysis, FixtureChartsGiveCompleteRecords)
 {
     const FixedClock clock = clockAt(2024, 1, 15);
     for (const KundliResult &chart : vt::test::allFixtureCharts()) {
-        const auto r = MedicalAstrologyService::analyzeMedicalAstrology(chart, birthOn("1990-05-05"), clock);
+        const auto r = MedicalAstrologyService::analyzeMedicalAstrology(chart, birthOn("1990-05-05"), BirthMoment::fromInput(birthOn("1990-05-05")), clock);
         EXPECT_EQ(r.bodyZones.size(), 12);
         EXPECT_EQ(r.diseaseSusceptibilities.size(), 9);
         EXPECT_EQ(r.vargaPredictions.size(), 8);
@@ -686,13 +687,13 @@ TEST(MedicalAnalysis, FixtureChartsGiveCompleteRecords)
     EXPECT_FALSE(MedicalAstrologyService::isReadable(vt::test::emptyChart()));
     EXPECT_FALSE(MedicalAstrologyService::isReadable(vt::test::outOfRangeChart()));
     const auto empty =
-        MedicalAstrologyService::analyzeMedicalAstrology(vt::test::emptyChart(), KundliInput{}, clock);
+        MedicalAstrologyService::analyzeMedicalAstrology(vt::test::emptyChart(), KundliInput{}, BirthMoment::fromInput(KundliInput{}), clock);
     EXPECT_FALSE(empty.currentMoolaPrognosis.has_value());
     EXPECT_TRUE(empty.d6Positions.isEmpty());
     EXPECT_EQ(empty.rogaKaraka, s("Mercury"));
     // Uranus of the normal chart stays out of every per-planet list.
     const auto normal =
-        MedicalAstrologyService::analyzeMedicalAstrology(vt::test::normalChart(), birthOn("1990-05-05"), clock);
+        MedicalAstrologyService::analyzeMedicalAstrology(vt::test::normalChart(), birthOn("1990-05-05"), BirthMoment::fromInput(birthOn("1990-05-05")), clock);
     for (const auto &p : normal.d6Positions)
         EXPECT_NE(p.planet, s("Uranus"));
     EXPECT_EQ(normal.nakshatraHealth.size(), 10); // nine grahas and the "Ascendant" row

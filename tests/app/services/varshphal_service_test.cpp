@@ -1,5 +1,6 @@
 #include "services/varshphal_service.h"
 
+#include "services/chart_context.h"
 #include "services/local_kundli_calculator.h"
 #include "support/chart_fixtures.h"
 #include "utils/astro_calc.h"
@@ -32,6 +33,25 @@ KundliInput birthInput(const QString &dob = QStringLiteral("1985-07-04"), const 
 KundliResult natalOf(const KundliInput &in, const QString &node = QStringLiteral("true"))
 {
     return LocalKundliCalculator::calculateOfflineKundli(in.dob, in.latitude, in.longitude, in.tob, in.timezone, node);
+}
+
+// The annual chart of an input, from the moment its tab reads.
+std::optional<BirthMoment> birthOf(const KundliInput &in)
+{
+    ChartContext c;
+    c.input = std::make_shared<const KundliInput>(in);
+    c.birth = BirthMoment::fromInput(in);
+    return varshphalBirthMoment(c);
+}
+
+VarshphalResult annual(int age, const KundliInput &in, const KundliResult &natal)
+{
+    return VarshphalService::calculateVarshphal(age, birthOf(in), in, natal);
+}
+
+QString problemOf(int age, const KundliInput &in, const KundliResult &natal)
+{
+    return VarshphalService::inputProblem(age, birthOf(in), natal);
 }
 
 double sidereal(ephem::Body b, double jd)
@@ -101,10 +121,10 @@ TEST(VarshphalSolarReturn, ReadInTheChartsOwnZoneNotTheComputers)
     const QByteArray saved = qgetenv("TZ");
     qputenv("TZ", "America/New_York");
     tzset();
-    const VarshphalResult ny = VarshphalService::calculateVarshphal(1, in, natal);
+    const VarshphalResult ny = annual(1, in, natal);
     qputenv("TZ", "Asia/Tokyo");
     tzset();
-    const VarshphalResult tokyo = VarshphalService::calculateVarshphal(1, in, natal);
+    const VarshphalResult tokyo = annual(1, in, natal);
     if (saved.isEmpty())
         qunsetenv("TZ");
     else
@@ -116,7 +136,7 @@ TEST(VarshphalSolarReturn, ReadInTheChartsOwnZoneNotTheComputers)
 
     // The same birth instant relocated to a place two hours west: same moment, its own clock.
     const KundliInput moved = birthInput(QStringLiteral("1985-07-04"), QStringLiteral("12:30"), 3.5);
-    const VarshphalResult m = VarshphalService::calculateVarshphal(1, moved, natal);
+    const VarshphalResult m = annual(1, moved, natal);
     EXPECT_EQ(m.solarReturn.toMSecsSinceEpoch(), ny.solarReturn.toMSecsSinceEpoch());
     EXPECT_EQ(m.solarReturn.offsetFromUtc(), 3 * 3600 + 1800);
 }
@@ -129,7 +149,7 @@ TEST(VarshphalPlanets, TruePositionsAtTheReturnMoment)
     KundliResult natal = natalOf(in);
     natal.planets.append(test::chartPlanet(QStringLiteral("Uranus"), 8, 20.0));
     natal.planets.prepend(test::chartPlanet(QStringLiteral("Ascendant"), 7, 12.0));
-    const VarshphalResult r = VarshphalService::calculateVarshphal(35, in, natal);
+    const VarshphalResult r = annual(35, in, natal);
     const double jd = jdOfMs(r.solarReturn.toMSecsSinceEpoch());
 
     QStringList names;
@@ -168,7 +188,7 @@ TEST(VarshphalPlanets, NodesFollowTheNatalNodeType)
     for (const char *nodeName : {"true", "mean"}) {
         const QString node = QString::fromLatin1(nodeName);
         SCOPED_TRACE(nodeName);
-        const VarshphalResult r = VarshphalService::calculateVarshphal(20, in, natalOf(in, node));
+        const VarshphalResult r = annual(20, in, natalOf(in, node));
         const double T = julianCenturies(jdOfMs(r.solarReturn.toMSecsSinceEpoch()));
         const double want = node == QLatin1String("true") ? calculatePreciseTrueNodeLongitude(T, offlineAyanamsa(T))
                                                           : calculateMeanNodeLongitude(T, offlineAyanamsa(T));
@@ -443,7 +463,7 @@ TEST(VarshphalMuntha, QualityAndReadingByHouse)
     natal.ascendantSignNo = 5;
     natal.ascendantSign = QStringLiteral("Leo");
     for (const auto &[age, sign] : {std::pair{0, "Leo"}, std::pair{7, "Pisces"}, std::pair{12, "Leo"}}) {
-        const VarshphalResult r = VarshphalService::calculateVarshphal(age, in, natal);
+        const VarshphalResult r = annual(age, in, natal);
         EXPECT_EQ(r.munthaSign, sign) << age;
         const int j = natal.ascendantSignNo - 1 + age;
         EXPECT_EQ(r.munthaHouse, ((j % 12) - r.varshaLagnaSignNo + 13) % 12 + 1);
@@ -455,7 +475,7 @@ TEST(VarshphalEntry, WholeChart)
 {
     const KundliInput in = birthInput();
     const KundliResult natal = natalOf(in);
-    const VarshphalResult r = VarshphalService::calculateVarshphal(1, in, natal);
+    const VarshphalResult r = annual(1, in, natal);
     EXPECT_EQ(r.year, 1986);
     EXPECT_EQ(r.age, 1);
     EXPECT_EQ(r.natalLagnaSign, natal.ascendantSign);
@@ -477,13 +497,13 @@ TEST(VarshphalEntry, WholeChart)
     EXPECT_EQ(r.sahams[15].house, 2);
 
     // Hour alone reads as that hour; no time at all as noon.
-    EXPECT_EQ(VarshphalService::calculateVarshphal(3, birthInput("1985-07-04", "9"), natal).solarReturn,
-              VarshphalService::calculateVarshphal(3, birthInput("1985-07-04", "09:00"), natal).solarReturn);
-    EXPECT_EQ(VarshphalService::calculateVarshphal(3, birthInput("1985-07-04", ""), natal).solarReturn,
-              VarshphalService::calculateVarshphal(3, birthInput("1985-07-04", "12:00"), natal).solarReturn);
+    EXPECT_EQ(annual(3, birthInput("1985-07-04", "9"), natal).solarReturn,
+              annual(3, birthInput("1985-07-04", "09:00"), natal).solarReturn);
+    EXPECT_EQ(annual(3, birthInput("1985-07-04", ""), natal).solarReturn,
+              annual(3, birthInput("1985-07-04", "12:00"), natal).solarReturn);
     // A birth late on 31 December: the return falls in the next calendar year, the year field does not.
     const KundliInput late = birthInput("1999-12-31", "23:50");
-    const VarshphalResult y = VarshphalService::calculateVarshphal(4, late, natalOf(late));
+    const VarshphalResult y = annual(4, late, natalOf(late));
     EXPECT_EQ(y.year, 2003);
     EXPECT_EQ(y.solarReturn.date(), QDate(2004, 1, 1)) << y.solarReturn.toString(Qt::ISODate).toStdString();
 }
@@ -511,14 +531,14 @@ TEST(VarshphalEntry, UnusableInputGivesDefaultsAndAReason)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_FALSE(VarshphalService::inputProblem(c.age, c.input, c.chart).isEmpty());
-        const VarshphalResult r = VarshphalService::calculateVarshphal(c.age, c.input, c.chart);
+        EXPECT_FALSE(problemOf(c.age, c.input, c.chart).isEmpty());
+        const VarshphalResult r = annual(c.age, c.input, c.chart);
         EXPECT_FALSE(r.solarReturn.isValid());
         EXPECT_EQ(r.houseMap.size(), 12);
         EXPECT_TRUE(r.varshaPlanets.isEmpty());
         EXPECT_TRUE(r.yearLord.isEmpty());
     }
-    EXPECT_TRUE(VarshphalService::inputProblem(0, in, natal).isEmpty());
-    EXPECT_TRUE(VarshphalService::inputProblem(100, in, natal).isEmpty());
-    EXPECT_TRUE(VarshphalService::inputProblem(30, birthInput("04/07/1985"), natal).isEmpty());
+    EXPECT_TRUE(problemOf(0, in, natal).isEmpty());
+    EXPECT_TRUE(problemOf(100, in, natal).isEmpty());
+    EXPECT_TRUE(problemOf(30, birthInput("04/07/1985"), natal).isEmpty());
 }

@@ -163,6 +163,28 @@ TEST(CitySearch, BestMatch) {
     EXPECT_EQ(cityatlas::findBestMatch(QStringLiteral("K"), cacheOf({aliased}))->city, "Xyz");
 }
 
+// People type places with their marks, or the atlas and the cache hold them
+// so: search folds diacritics and case on both sides.
+TEST(CitySearch, DiacriticsAndCaseFold) {
+    struct Case { const char *typed, *found; };
+    const Case atlas[] = {
+        {"Zürich", "Zurich"}, {"Vārāṇasī", "Varanasi"}, {"Bengalūru", "Bengaluru"}, {"Kōlkata", "Kolkata"},
+        {"ZÜRICH", "Zurich"}, {"vārāṇasī", "Varanasi"},
+    };
+    for (const Case &c : atlas) {
+        const QList<CityData> hits = cityatlas::search(QString::fromUtf8(c.typed), {});
+        ASSERT_FALSE(hits.isEmpty()) << c.typed;
+        EXPECT_EQ(hits.first().city, QString::fromUtf8(c.found)) << c.typed;
+    }
+    // A place found online keeps its marks and is found with or without them.
+    const auto cache = cacheOf({place("Montréal", "Québec", "Canada", 45.5017, -73.5673)});
+    for (const char *typed : {"Montréal", "montreal", "MONTRÉAL", "Montre"})
+        EXPECT_EQ(cityatlas::findBestMatch(QString::fromUtf8(typed), cache).value_or(CityData{}).city,
+                  QString::fromUtf8("Montréal"))
+            << typed;
+    EXPECT_EQ(foldForSearch(QString::fromUtf8("Québec")), QStringLiteral("quebec"));
+}
+
 TEST(CityData, MapRoundTripAndLenientReading) {
     const CityData kathmandu = cityatlas::findBestMatch(QStringLiteral("Kathmandu"), {}).value();
     const QJsonObject map = kathmandu.toMap();

@@ -4,8 +4,11 @@
 #include "utils/festival_calendar.h"
 
 #include "services/panchang_calculator.h"
+#include "utils/lunar_calendar.h"
 
 #include <QElapsedTimer>
+#include <algorithm>
+#include <cstdio>
 #include <gtest/gtest.h>
 
 using namespace vt;
@@ -37,7 +40,7 @@ TEST(FestivalCalendar, LunarDaysHoldTheirTithiAtTheDecidingMoment) {
             ASSERT_EQ(date.year(), year);
             const QDate day = date.addDays(-r.daysAfter);
             const int at = tithiOn(r.moment, day);
-            EXPECT_EQ(festivalcal::tithiAt(*decidingMoment(r.moment, day)), at); // the calendar's own reading agrees
+            EXPECT_EQ(tithiAt(*decidingMoment(r.moment, day)), at); // the calendar's own reading agrees
             const auto karanaAtMidnight = [](const QDate &d) {
                 return PanchangCalculator::calculatePanchang(*decidingMoment(Moment::Midnight, d)).karana;
             };
@@ -64,8 +67,8 @@ TEST(FestivalCalendar, LunarDaysHoldTheirTithiAtTheDecidingMoment) {
             }
             // Kept in the month the rule names, never in an adhika month.
             if (r.tithi < 30 || at == r.tithi) {
-                const LunarMonth month = lunarMonthAt(*decidingMoment(r.moment, inTithi));
-                EXPECT_EQ(month.month, r.month);
+                const LunarMonth month = lunarMonthAt(julianDayOf(*decidingMoment(r.moment, inTithi)));
+                EXPECT_TRUE(month.holds(r.month - 1)) << month.name().toStdString();
                 EXPECT_FALSE(month.adhika);
             }
         }
@@ -133,9 +136,38 @@ TEST(FestivalCalendar, AdhikaMonths) {
         {{2025, 4, 1}, 1, false},  {{2025, 10, 25}, 8, false},
     };
     for (const Case &c : cases) {
-        const LunarMonth m = lunarMonthAt(QDateTime(c.inside, QTime(6, 30), Qt::UTC));
-        EXPECT_EQ(m.month, c.month) << c.inside.toString(Qt::ISODate).toStdString();
+        const LunarMonth m = lunarMonthAt(julianDayOf(QDateTime(c.inside, QTime(6, 30), Qt::UTC)));
+        EXPECT_EQ(m.index + 1, c.month) << c.inside.toString(Qt::ISODate).toStdString();
         EXPECT_EQ(m.adhika, c.adhika) << c.inside.toString(Qt::ISODate).toStdString();
+    }
+}
+
+// 1982-83: Adhika Ashwin, then a kshaya month from 14 Jan 1983 with the
+// Sun's ingresses into Makara and Kumbha (Pausha with Magha in it), then
+// Adhika Phalguna. Magha's festivals are kept in the kshaya month, Holi in
+// the true Phalguna after the adhika one.
+TEST(FestivalCalendar, AKshayaMonthKeepsTheFestivalsOfTheMonthItSwallows) {
+    struct Case {
+        const char *id;
+        QDate date;
+        bool inKshaya;
+    };
+    const Case cases[] = {
+        {"vasant_panchami", {1983, 1, 19}, true},
+        {"maha_shivratri", {1983, 2, 11}, true},
+        {"holi", {1983, 3, 29}, false},
+    };
+    const QHash<QString, QDate> dates = festivalDates(1983);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.id);
+        const QDate date = dates.value(QLatin1String(c.id));
+        EXPECT_EQ(date, c.date);
+        const LunarRule &r = *std::find_if(lunarRules().begin(), lunarRules().end(),
+                                           [&](const LunarRule &x) { return QLatin1String(x.id) == QLatin1String(c.id); });
+        const LunarMonth m = lunarMonthAt(julianDayOf(*decidingMoment(r.moment, date.addDays(-r.daysAfter))));
+        EXPECT_EQ(m.kshaya, c.inKshaya);
+        EXPECT_TRUE(m.holds(r.month - 1));
+        EXPECT_EQ(m.index + 1 == r.month, !c.inKshaya); // the swallowed name is not the month's first
     }
 }
 
@@ -206,9 +238,11 @@ TEST(FestivalCalendar, EveryYearOfTheSpanAndNoneOutside) {
         for (const QDate &d : dates) ASSERT_EQ(d.year(), year);
     }
     // A year's festivals are reckoned in a few milliseconds.
-    EXPECT_LT(timer.elapsed() / (kLastYear - kFirstYear + 1), 50);
+    const double perYear = double(timer.elapsed()) / (kLastYear - kFirstYear + 1);
+    std::printf("festival dates: %.2f ms a year\n", perYear);
+    EXPECT_LT(perYear, 50.0);
     EXPECT_TRUE(festivalDates(kFirstYear - 1).isEmpty());
     EXPECT_TRUE(festivalDates(kLastYear + 1).isEmpty());
     EXPECT_FALSE(decidingMoment(Moment::Sunrise, QDate()).has_value());
-    EXPECT_EQ(festivalcal::tithiAt(QDateTime()), 0);
+    EXPECT_EQ(tithiAt(QDateTime()), 0);
 }

@@ -27,6 +27,16 @@ KundliResult chart(int ascSign, double ascDegree, QList<Planet> planets)
     return r;
 }
 
+// The KP data of a chart born at a wall clock `zone` hours east of UTC.
+KpChartData kpOf(const KundliResult &c, const QString &dob, const QString &tob, double zone, double previous = 23.8)
+{
+    KundliInput in;
+    in.dob = dob;
+    in.tob = tob;
+    in.timezone = zone;
+    return buildKpData(c, BirthMoment::fromInput(in), previous);
+}
+
 const QList<int> &housesOf(const KpChartData &d, const char *lord)
 {
     for (const auto &[name, houses] : d.significators)
@@ -42,13 +52,13 @@ TEST(KpChartData, AyanamsaShiftAtJ2000InTheChartsZone)
     // 22.4605 + (36525/365.25) × 50.2564/3600 = 23.856511…, chart ayanamsa
     // 23.857092, so KP longitudes lie 0.000581° ahead.
     const KundliResult c = chart(1, 10.0, {planet("Sun", 100.0)});
-    const KpChartData d = buildKpData(c, QStringLiteral("2000-01-01"), QStringLiteral("17:30"), 5.5);
+    const KpChartData d = kpOf(c, QStringLiteral("2000-01-01"), QStringLiteral("17:30"), 5.5);
     EXPECT_TRUE(d.converted);
     EXPECT_NEAR(d.kpAyanamsa, 23.8565111, 1e-6);
     ASSERT_EQ(d.planets.size(), 1);
     EXPECT_NEAR(d.planets[0].sidereal - 100.0, 0.000581, 1e-6);
     // The same clock reading at UTC+0 is 5.5 hours later in universal time.
-    const KpChartData london = buildKpData(c, QStringLiteral("2000-01-01"), QStringLiteral("12:00"), 0.0);
+    const KpChartData london = kpOf(c, QStringLiteral("2000-01-01"), QStringLiteral("12:00"), 0.0);
     EXPECT_NEAR(london.kpAyanamsa, d.kpAyanamsa, 1e-9);
 }
 
@@ -60,7 +70,7 @@ TEST(KpChartData, UnreadableDateOrTimeMakesNoConversion)
         bool converted;
     };
     const Case cases[] = {
-        {"01/01/2000", "10:00", false},
+        {"01/01/2000", "10:00", true}, // the day first, as the chart reads it
         {"2000-01", "10:00", false},
         {"2000-01-01", "10", false},
         {"2000-xx-01", "10:00", false},
@@ -68,7 +78,7 @@ TEST(KpChartData, UnreadableDateOrTimeMakesNoConversion)
     };
     const KundliResult c = chart(1, 10.0, {planet("Moon", 45.0)});
     for (const Case &k : cases) {
-        const KpChartData d = buildKpData(c, QString::fromLatin1(k.dob), QString::fromLatin1(k.tob), 5.5, 23.8);
+        const KpChartData d = kpOf(c, QString::fromLatin1(k.dob), QString::fromLatin1(k.tob), 5.5, 23.8);
         EXPECT_EQ(d.converted, k.converted) << k.dob << " " << k.tob;
         if (!k.converted) {
             EXPECT_DOUBLE_EQ(d.kpAyanamsa, 23.8);
@@ -76,8 +86,8 @@ TEST(KpChartData, UnreadableDateOrTimeMakesNoConversion)
         }
     }
     // Seconds change nothing.
-    const auto a = buildKpData(c, QStringLiteral("2000-01-01"), QStringLiteral("10:15:59"), 5.5);
-    const auto b = buildKpData(c, QStringLiteral("2000-01-01"), QStringLiteral("10:15"), 5.5);
+    const auto a = kpOf(c, QStringLiteral("2000-01-01"), QStringLiteral("10:15:59"), 5.5);
+    const auto b = kpOf(c, QStringLiteral("2000-01-01"), QStringLiteral("10:15"), 5.5);
     EXPECT_DOUBLE_EQ(a.kpAyanamsa, b.kpAyanamsa);
 }
 
@@ -85,7 +95,7 @@ TEST(KpChartData, AscendantWrapsIntoAriesAndHousesFollowIt)
 {
     // Pisces 29.9999° plus a positive shift (KP ayanamsa is smaller in 2020).
     const KundliResult c = chart(12, 29.9999, {planet("Mars", 5.0), planet("Venus", 350.0)});
-    const KpChartData d = buildKpData(c, QStringLiteral("2020-06-01"), QStringLiteral("12:00"), 5.5);
+    const KpChartData d = kpOf(c, QStringLiteral("2020-06-01"), QStringLiteral("12:00"), 5.5);
     ASSERT_GT(d.planets[0].sidereal - 5.0, 0.0001);
     EXPECT_EQ(d.ascSignNo, 1);
     EXPECT_EQ(d.planets[0].house, 1);
@@ -104,7 +114,7 @@ TEST(KpChartData, RowsHouseMapCuspsAndSignificators)
         planet("Uranus", 190.0),  // Libra, house 4
         planet("Rahu", 0.0),      // no longitude: no row anywhere
     });
-    const KpChartData d = buildKpData(c, QStringLiteral("x"), QStringLiteral("y"), 5.5);
+    const KpChartData d = kpOf(c, QStringLiteral("x"), QStringLiteral("y"), 5.5);
     ASSERT_EQ(d.planets.size(), 4);
     EXPECT_EQ(d.houseMap.size(), 12);
     EXPECT_EQ(d.houseMap.value(1).size(), 3);
@@ -130,7 +140,7 @@ TEST(KpChartData, RowsHouseMapCuspsAndSignificators)
 TEST(KpChartData, EmptyOrOutOfRangeChartStillGivesTwelveCusps)
 {
     const KundliResult c = chart(13, std::nan(""), {});
-    const KpChartData d = buildKpData(c, QStringLiteral("2000-01-01"), QStringLiteral("10:00"), 5.5);
+    const KpChartData d = kpOf(c, QStringLiteral("2000-01-01"), QStringLiteral("10:00"), 5.5);
     EXPECT_TRUE(d.planets.isEmpty());
     EXPECT_EQ(d.cusps.size(), 12);
     EXPECT_EQ(d.houseMap.size(), 12);

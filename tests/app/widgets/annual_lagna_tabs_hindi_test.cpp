@@ -44,7 +44,7 @@ TEST(AnnualAndLagnaTabsHindi, EveryTabDrawsItsTexts)
     varshphal.selectSection(QStringLiteral("yogas"));
     EXPECT_TRUE(shotShowsItsTexts(&varshphal, QStringLiteral("varshphal_hi_yogas")));
 
-    std::unique_ptr<QWidget> tabs[] = {std::make_unique<SpecialLagnasTab>(*chart, *in), std::make_unique<ArudhaLagnaTab>(*chart),
+    std::unique_ptr<QWidget> tabs[] = {std::make_unique<SpecialLagnasTab>(*chart, BirthMoment::fromInput(*in)), std::make_unique<ArudhaLagnaTab>(*chart),
                                        std::make_unique<MoonSignTab>(*chart)};
     const char *names[] = {"special_lagnas", "arudha_lagna", "moon_sign"};
     for (int i = 0; i < 3; ++i) {

@@ -78,7 +78,7 @@ TEST(AshtakavargaView, BandsAndReadings)
                           {27, 0xFFD97706, "Adequate"},    {25, 0xFFD97706, "Adequate"},   {24, 0xFFB91C1C, "Points are"}};
     for (const Case &c : cases) {
         EXPECT_EQ(savGrade(c.p).accent, c.accent) << c.p;
-        EXPECT_EQ(AshtakvargaChart::bandOf(c.p).number, c.accent) << c.p; // the chart grades alike
+        EXPECT_EQ(AshtakvargaChartScene::bandOf(c.p).number, c.accent) << c.p; // the chart grades alike
         EXPECT_TRUE(savReading(c.p).startsWith(QLatin1String(c.start))) << c.p;
     }
     EXPECT_EQ(bavMatrixGrade(6).accent, 0xFF047857u);
@@ -155,7 +155,7 @@ TEST(AshtakavargaTab, SelectionsFollowTapsAndSurviveANewChart)
     EXPECT_EQ(bav->config().style, QStringLiteral("south"));
     EXPECT_EQ(bav->config().label, QStringLiteral("BAV: Saturn"));
     const AshtakavargaView v = ashtakavargaView(normalChart());
-    EXPECT_EQ(bav->config().points, AshtakvargaChart::pointsMap(v.bavOf(QStringLiteral("Saturn"))->bindus));
+    EXPECT_EQ(bav->config().points, AshtakvargaChartScene::pointsMap(v.bavOf(QStringLiteral("Saturn"))->bindus));
 
     KundliResult other = normalChart();
     other.ascendantSignNo = 2;

@@ -33,8 +33,8 @@ AshtakvargaChartConfig config(const QString &style, int asc = 5, QMap<int, int> 
     return c;
 }
 
-scene::Scene build(const AshtakvargaChartConfig &c, AshtakvargaChart::Translate tr = {}) {
-    return AshtakvargaChart::buildScene(c, kSide, std::move(tr), fixedMeasure());
+scene::Scene build(const AshtakvargaChartConfig &c, AshtakvargaChartScene::Translate tr = {}) {
+    return AshtakvargaChartScene::buildScene(c, kSide, std::move(tr), fixedMeasure());
 }
 
 } // namespace
@@ -42,8 +42,8 @@ scene::Scene build(const AshtakvargaChartConfig &c, AshtakvargaChart::Translate 
 TEST(AshtakvargaChart, StrengthBands) {
     const std::pair<int, QRgb> cases[] = {{32, 0xFF047857}, {40, 0xFF047857}, {31, 0xFF1D4ED8}, {28, 0xFF1D4ED8},
                                           {27, 0xFFD97706}, {25, 0xFFD97706}, {24, 0xFFB91C1C}, {0, 0xFFB91C1C}};
-    for (const auto &[points, colour] : cases) EXPECT_EQ(AshtakvargaChart::bandOf(points).number, colour) << points;
-    EXPECT_EQ(AshtakvargaChart::bandOf(29).tint, 0xFFEFF6FFu);
+    for (const auto &[points, colour] : cases) EXPECT_EQ(AshtakvargaChartScene::bandOf(points).number, colour) << points;
+    EXPECT_EQ(AshtakvargaChartScene::bandOf(29).tint, 0xFFEFF6FFu);
     // One planet's points (0 to 8) are all weak, in every style.
     QMap<int, int> bav;
     for (int s = 1; s <= 12; ++s) bav.insert(s, (s * 5) % 9);
@@ -135,23 +135,23 @@ TEST(AshtakvargaChart, TapsReportHouseSignAndPoints) {
     auto c = config(QStringLiteral("North"));
     c.points.remove(6);
     c.onTap = [&](int h, int s, int n) { taps.append({h, s, n}); };
-    AshtakvargaChart::press(c, at({0.5, 0.2}), kSide);
-    AshtakvargaChart::press(c, at({0.25, 0.12}), kSide); // sign 6 missing: 0
+    AshtakvargaChartScene::press(c, at({0.5, 0.2}), kSide);
+    AshtakvargaChartScene::press(c, at({0.25, 0.12}), kSide); // sign 6 missing: 0
     // Exactly between the anchors of houses 2 and 3: the lower house.
-    AshtakvargaChart::press(c, at({(0.25 + 0.12) / 2, (0.12 + 0.25) / 2}), kSide);
+    AshtakvargaChartScene::press(c, at({(0.25 + 0.12) / 2, (0.12 + 0.25) / 2}), kSide);
     c.style = QStringLiteral("Bengali");
-    AshtakvargaChart::press(c, at({0.5, 1.0 / 6}), kSide); // Aries
+    AshtakvargaChartScene::press(c, at({0.5, 1.0 / 6}), kSide); // Aries
     c.style = QStringLiteral("South");
-    AshtakvargaChart::press(c, at({0.45, 0.3}), kSide);    // centre panel: nothing
-    AshtakvargaChart::press(c, at({0.45, 0.6}), kSide);    // empty middle place: nothing
-    AshtakvargaChart::press(c, at({0.99, 0.99}), kSide);   // Virgo
+    AshtakvargaChartScene::press(c, at({0.45, 0.3}), kSide);    // centre panel: nothing
+    AshtakvargaChartScene::press(c, at({0.45, 0.6}), kSide);    // empty middle place: nothing
+    AshtakvargaChartScene::press(c, at({0.99, 0.99}), kSide);   // Virgo
     const QList<std::tuple<int, int, int>> expected = {{1, 5, 25}, {2, 6, 0}, {2, 6, 0}, {9, 1, 21}, {2, 6, 0}};
     EXPECT_EQ(taps, expected);
-    EXPECT_EQ(AshtakvargaChart::detectNorthHouse({5, 5}, QSizeF(0, 0)), 1);
-    EXPECT_EQ(AshtakvargaChart::detectBengaliSign({5, 5}, QSizeF(0, 0)), 1);
+    EXPECT_EQ(AshtakvargaChartScene::detectNorthHouse({5, 5}, QSizeF(0, 0)), 1);
+    EXPECT_EQ(AshtakvargaChartScene::detectBengaliSign({5, 5}, QSizeF(0, 0)), 1);
     // No action: a press changes nothing.
     c.onTap = {};
-    AshtakvargaChart::press(c, at({0.99, 0.99}), kSide);
+    AshtakvargaChartScene::press(c, at({0.99, 0.99}), kSide);
     AshtakvargaChart w(c);
     w.resize(int(kSide), int(kSide));
     QTest::mousePress(&w, Qt::LeftButton, {}, QPoint(370, 370));
@@ -167,7 +167,7 @@ TEST(AshtakvargaChart, BadInput) {
             c.onTap = [](int h, int s, int n) {
                 EXPECT_TRUE(h >= 1 && h <= 12);
                 EXPECT_TRUE(s >= 1 && s <= 12);
-                EXPECT_TRUE(n >= 0 && n <= AshtakvargaChart::kMaxPoints);
+                EXPECT_TRUE(n >= 0 && n <= AshtakvargaChartScene::kMaxPoints);
             };
             const scene::Scene s = build(c);
             const QStringList texts = test::allTexts(s);
@@ -175,8 +175,8 @@ TEST(AshtakvargaChart, BadInput) {
             EXPECT_FALSE(texts.contains(QStringLiteral("99"))) << style;
             EXPECT_TRUE(test::itemsOf<scene::Circle>(s).empty());
             for (double x : {0.05, 0.5, 0.95})
-                for (double y : {0.05, 0.5, 0.95}) AshtakvargaChart::press(c, at({x, y}), kSide);
-            AshtakvargaChart::buildScene(c, 0, {}, fixedMeasure());
+                for (double y : {0.05, 0.5, 0.95}) AshtakvargaChartScene::press(c, at({x, y}), kSide);
+            AshtakvargaChartScene::buildScene(c, 0, {}, fixedMeasure());
         }
     // A sign with a count no chart can hold shows a dash where its number would be.
     const scene::Scene s = build(config(QStringLiteral("North"), 1, odd));
@@ -189,7 +189,7 @@ TEST(AshtakvargaChart, PointsFromTheCalculator) {
     const KundliResult chart = test::normalChart();
     const AshtakvargaCalculator calc = AshtakvargaCalculator::fromChart(chart);
     const SignBindus sav = AshtakvargaCalculator::calculateSAV(calc.calculateBAVs());
-    const QMap<int, int> points = AshtakvargaChart::pointsMap(sav);
+    const QMap<int, int> points = AshtakvargaChartScene::pointsMap(sav);
     ASSERT_EQ(points.size(), 12);
     EXPECT_EQ(points.value(1), sav[0]);
     EXPECT_EQ(points.value(12), sav[11]);
@@ -201,7 +201,7 @@ TEST(AshtakvargaChart, PointsFromTheCalculator) {
 TEST(AshtakvargaChart, RenderedPicture) {
     auto c = config(QStringLiteral("South"), 1, {{1, 34}});
     c.highlightedHouse = 2;
-    const QImage img = test::paintScene(AshtakvargaChart::buildScene(c, 300, {}));
+    const QImage img = test::paintScene(AshtakvargaChartScene::buildScene(c, 300, {}));
     EXPECT_TRUE(test::near(img.pixel(80, 35), 0xFFECFDF5, 20)); // Aries cell, green tint
     EXPECT_TRUE(test::near(img.pixel(156, 35), 0xFFFEF3C7, 12)); // highlighted Taurus cell
     EXPECT_TRUE(test::near(img.pixel(0, 0), 0xFFFFFFFF, 8));              // outside the rounded frame

@@ -12,7 +12,7 @@ const chart::ChartLabels &en() { return englishLabels(); }
 
 scene::Scene bengali(const ChartInput &in, double side = 480, const scene::TextMeasure &m = fixedMeasure())
 {
-    return BengaliChart::buildScene(in, side, en(), m);
+    return BengaliChartScene::buildScene(in, side, en(), m);
 }
 
 std::vector<scene::Circle> circles(const scene::Scene &s)
@@ -29,10 +29,10 @@ std::vector<scene::Circle> circles(const scene::Scene &s)
 TEST(BengaliChart, SignsRunAnticlockwiseFromAriesAtTheTop)
 {
     const scene::Scene s = bengali(chartOf(1, {}));
-    EXPECT_EQ(BengaliChart::signAnchor(1, 480), QPointF(240, 80));
-    EXPECT_EQ(BengaliChart::signAnchor(4, 480), QPointF(80, 240));
-    EXPECT_EQ(BengaliChart::signAnchor(7, 480), QPointF(240, 400));
-    EXPECT_EQ(BengaliChart::signAnchor(10, 480), QPointF(400, 240));
+    EXPECT_EQ(BengaliChartScene::signAnchor(1, 480), QPointF(240, 80));
+    EXPECT_EQ(BengaliChartScene::signAnchor(4, 480), QPointF(80, 240));
+    EXPECT_EQ(BengaliChartScene::signAnchor(7, 480), QPointF(240, 400));
+    EXPECT_EQ(BengaliChartScene::signAnchor(10, 480), QPointF(400, 240));
     const auto c = circles(s);
     ASSERT_EQ(c.size(), 1u);
     EXPECT_EQ(c[0].centre, QPointF(240, 80));
@@ -57,12 +57,12 @@ TEST(BengaliChart, PlanetsShowTheirRetrogradeMarkOnly)
     const scene::Scene s = bengali(chartOf(1, {{1, {pl("Lagna")}}, {5, {pl("Saturn", 3, true, true), pl("Pluto")}}}));
     const scene::Text *words = textNamed(s, "Sa* Pl");
     ASSERT_TRUE(words);
-    EXPECT_EQ(words->pos, BengaliChart::signAnchor(5, 480) + QPointF(0, 8));
+    EXPECT_EQ(words->pos, BengaliChartScene::signAnchor(5, 480) + QPointF(0, 8));
     EXPECT_EQ(words->pixelSize, 8.5);
     for (const scene::Text *t : s.texts())
         EXPECT_FALSE(t->text.contains('^'));
     // A house holding only an ascendant entry shows no planet text.
-    EXPECT_EQ(BengaliChart::planetWords(chartOf(1, {{1, {pl("Lagna")}}}), 1, en().planets), QStringList());
+    EXPECT_EQ(BengaliChartScene::planetWords(chartOf(1, {{1, {pl("Lagna")}}}), 1, en().planets), QStringList());
 }
 
 TEST(BengaliChart, CrowdedPlacesKeepTheirWordsInside)
@@ -81,7 +81,7 @@ TEST(BengaliChart, CrowdedPlacesKeepTheirWordsInside)
                         all += t->text + QLatin1Char(' ');
                     for (const Planet &p : many.mid(0, n))
                         EXPECT_TRUE(all.contains(chart::planetAbbr(en().planets, p.name)));
-                    expectTextsClear(s, [side](int sg) { return BengaliChart::signRegion(sg, side); }, real,
+                    expectTextsClear(s, [side](int sg) { return BengaliChartScene::signRegion(sg, side); }, real,
                                      "sign " + std::to_string(sign) + " side " + std::to_string(int(side)) +
                                          " n " + std::to_string(n));
                 }
@@ -99,8 +99,8 @@ TEST(BengaliChart, PressesGoToTheNearestSignAnchor)
         {{380, 460}, 8},   {{460, 380}, 9},  {{470, 240}, 10}, {{240, 479}, 7},
     };
     for (const Case &c : cases)
-        EXPECT_EQ(BengaliChart::detectSign(c.pos, {480, 480}), c.sign) << c.pos.x() << "," << c.pos.y();
-    EXPECT_EQ(BengaliChart::detectSign({5, 5}, {0, 480}), 1);
+        EXPECT_EQ(BengaliChartScene::detectSign(c.pos, {480, 480}), c.sign) << c.pos.x() << "," << c.pos.y();
+    EXPECT_EQ(BengaliChartScene::detectSign({5, 5}, {0, 480}), 1);
 }
 
 TEST(BengaliChart, TapsReportTheHouseOfTheSign)

@@ -88,7 +88,7 @@ TEST(ChartDegreeRule, ResultModulesDrawTheAscendantDegreeTheyComputed)
     ThemeScope theme;
     const AppServices services = testServices();
     const KundliResult chart = libraChart();
-    const KpChartData kp = buildKpData(chart, birth().dob, birth().tob, birth().timezone);
+    const KpChartData kp = buildKpData(chart, BirthMoment::fromInput(birth()));
     const QString kpDegree = QString::number(std::floor(kp.ascInfo.degInSign)).rightJustified(2, QLatin1Char('0'));
     const struct {
         int module;

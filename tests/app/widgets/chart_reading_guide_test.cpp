@@ -206,6 +206,42 @@ TEST(ChartGuideWidget, WrapRowStacksButtonsWhenNarrow)
     EXPECT_EQ(clicks, 2);
 }
 
+// A flowing row fills each line with as many buttons as fit before it goes
+// on to the next; every button keeps its width and the row is as high as
+// its lines.
+TEST(ChartGuideWidget, WrapRowFlowsButtonsIntoLines)
+{
+    QWidget host;
+    auto *v = new QVBoxLayout(&host);
+    v->setContentsMargins(0, 0, 0, 0);
+    auto *row = new WrapRow(&host, 8, WrapRow::Wrap::Flow);
+    QList<QPushButton *> buttons;
+    for (int i = 0; i < 8; ++i) {
+        auto *b = new QPushButton(QStringLiteral("Control %1").arg(i));
+        b->setFixedWidth(100);
+        row->add(b);
+        buttons.append(b);
+    }
+    v->addWidget(row);
+    v->addStretch(1);
+    host.show();
+    // (width, lines): all in one; three a line (3 x 100 + 2 x 8 = 316); one a line.
+    for (const auto &[width, lines] : {std::pair{900, 1}, {330, 3}, {150, 8}}) {
+        host.resize(width, 600);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(row->lines(), lines) << width;
+        for (int i = 0; i < buttons.size(); ++i) {
+            const QRect r = buttons[i]->geometry();
+            EXPECT_EQ(r.width(), 100) << width;
+            EXPECT_TRUE(row->rect().contains(r)) << width << " button " << i;
+            for (int j = 0; j < i; ++j)
+                EXPECT_FALSE(r.intersects(buttons[j]->geometry())) << width;
+        }
+        EXPECT_EQ(row->height(), row->heightForWidth(width)) << width;
+        EXPECT_EQ(buttons.last()->geometry().bottom() + 1, row->heightForWidth(width)) << width;
+    }
+}
+
 // A part that can be narrower than it likes (a caption that wraps) lets the
 // stacked row be as narrow as the part can be, and gets the height its
 // wrapped lines need there.

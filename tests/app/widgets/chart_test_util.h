@@ -1,6 +1,6 @@
 #pragma once
 #include "widgets/chart_contract.h"
-#include "widgets/chart_scene.h"
+#include "scenes/chart_scene.h"
 
 #include <QPolygonF>
 #include <functional>

@@ -31,7 +31,7 @@ D60KarmicChartConfig config(const QString &style, int asc = 5, HouseMap map = {}
 }
 
 QPointF northAt(double side, int house) {
-    const QRectF a = D60KarmicChart::diagramArea(side);
+    const QRectF a = D60KarmicChartScene::diagramArea(side);
     const QPointF f = varga::northAnchor(house);
     return a.topLeft() + QPointF(f.x() * a.width(), f.y() * a.height());
 }
@@ -69,7 +69,7 @@ TEST(D60AspectRules, ResolveFollowsTheRulesHouseByHouse) {
         c.showAspects = true;
         c.aspectMode = tc.mode;
         c.selectedHouse = tc.selected;
-        const QList<D60AspectRule> rules = D60KarmicChart::resolveAspects(c);
+        const QList<D60AspectRule> rules = D60KarmicChartScene::resolveAspects(c);
         ASSERT_EQ(rules.size(), tc.expected.size()) << tc.name;
         for (int i = 0; i < rules.size(); ++i) {
             const auto &[from, to, kind, label] = tc.expected[i];
@@ -77,21 +77,21 @@ TEST(D60AspectRules, ResolveFollowsTheRulesHouseByHouse) {
             EXPECT_EQ(rules[i].toHouse, to) << tc.name << " #" << i;
             EXPECT_EQ(rules[i].kind, kind) << tc.name << " #" << i;
             EXPECT_EQ(rules[i].label, label) << tc.name << " #" << i;
-            EXPECT_EQ(rules[i].color, D60KarmicChart::getPlanetColor(rules[i].planet)) << tc.name;
+            EXPECT_EQ(rules[i].color, D60KarmicChartScene::getPlanetColor(rules[i].planet)) << tc.name;
         }
     }
     D60KarmicChartConfig off = config(QStringLiteral("North"), 1, mapOf({{1, {"Mars"}}}));
     off.aspectMode = QStringLiteral("all");
-    EXPECT_TRUE(D60KarmicChart::resolveAspects(off).isEmpty());
+    EXPECT_TRUE(D60KarmicChartScene::resolveAspects(off).isEmpty());
 }
 
 TEST(D60AspectRules, ColoursAndHouseCounting) {
-    EXPECT_EQ(D60KarmicChart::getPlanetColor(QStringLiteral("Mars")), 0xFFDC2626u);
-    EXPECT_EQ(D60KarmicChart::getPlanetColor(QStringLiteral("Saturn")), 0xFF6B21A8u);
-    EXPECT_EQ(D60KarmicChart::getPlanetColor(QStringLiteral("Rahu")), 0xFF0284C7u);
-    EXPECT_EQ(D60KarmicChart::getPlanetColor(QStringLiteral("Ketu")), 0xFF0284C7u);
-    EXPECT_EQ(D60KarmicChart::getPlanetColor(QStringLiteral("mars")), 0xFF8B1A1Au);
-    EXPECT_EQ(D60KarmicChart::getPlanetColor(QStringLiteral("Uranus")), 0xFF8B1A1Au);
+    EXPECT_EQ(D60KarmicChartScene::getPlanetColor(QStringLiteral("Mars")), 0xFFDC2626u);
+    EXPECT_EQ(D60KarmicChartScene::getPlanetColor(QStringLiteral("Saturn")), 0xFF6B21A8u);
+    EXPECT_EQ(D60KarmicChartScene::getPlanetColor(QStringLiteral("Rahu")), 0xFF0284C7u);
+    EXPECT_EQ(D60KarmicChartScene::getPlanetColor(QStringLiteral("Ketu")), 0xFF0284C7u);
+    EXPECT_EQ(D60KarmicChartScene::getPlanetColor(QStringLiteral("mars")), 0xFF8B1A1Au);
+    EXPECT_EQ(D60KarmicChartScene::getPlanetColor(QStringLiteral("Uranus")), 0xFF8B1A1Au);
     EXPECT_EQ(varga::nthHouse(1, 7), 7);
     EXPECT_EQ(varga::nthHouse(8, 7), 2);
     EXPECT_EQ(varga::nthHouse(11, 3), 1);
@@ -141,17 +141,17 @@ TEST(LalKitabArrowDrawer, ArrowGeometryAndBadge) {
 }
 
 TEST(D60KarmicChart, AbbreviationTables) {
-    EXPECT_EQ(D60KarmicChart::getPlanetShortName(QStringLiteral("Ascendant"), QStringLiteral("hi")), QStringLiteral("ल"));
-    EXPECT_EQ(D60KarmicChart::getPlanetShortName(QStringLiteral("Lagna"), QStringLiteral("mr")), QStringLiteral("ल"));
-    EXPECT_EQ(D60KarmicChart::getPlanetShortName(QStringLiteral("Sun"), QStringLiteral("bn")), QStringLiteral("র"));
-    EXPECT_EQ(D60KarmicChart::getPlanetShortName(QStringLiteral("Moon"), QStringLiteral("xx")), QStringLiteral("Mo"));
-    EXPECT_EQ(D60KarmicChart::getPlanetShortName(QStringLiteral("Gulika"), QStringLiteral("hi")), QStringLiteral("Gu"));
-    EXPECT_EQ(D60KarmicChart::getPlanetShortName(QStringLiteral("X"), QStringLiteral("en")), QStringLiteral("X"));
-    EXPECT_EQ(D60KarmicChart::signShortName(7, QStringLiteral("mr")), QStringLiteral("तूळ"));
-    EXPECT_EQ(D60KarmicChart::signShortName(3, QStringLiteral("vi")), D60KarmicChart::signShortName(5, QStringLiteral("vi")));
-    EXPECT_EQ(D60KarmicChart::signShortName(11, QStringLiteral("zz")), QStringLiteral("Aqu"));
-    EXPECT_EQ(D60KarmicChart::signShortName(0, QStringLiteral("en")), QString());
-    EXPECT_EQ(D60KarmicChart::signShortName(13, QStringLiteral("en")), QString());
+    EXPECT_EQ(D60KarmicChartScene::getPlanetShortName(QStringLiteral("Ascendant"), QStringLiteral("hi")), QStringLiteral("ल"));
+    EXPECT_EQ(D60KarmicChartScene::getPlanetShortName(QStringLiteral("Lagna"), QStringLiteral("mr")), QStringLiteral("ल"));
+    EXPECT_EQ(D60KarmicChartScene::getPlanetShortName(QStringLiteral("Sun"), QStringLiteral("bn")), QStringLiteral("র"));
+    EXPECT_EQ(D60KarmicChartScene::getPlanetShortName(QStringLiteral("Moon"), QStringLiteral("xx")), QStringLiteral("Mo"));
+    EXPECT_EQ(D60KarmicChartScene::getPlanetShortName(QStringLiteral("Gulika"), QStringLiteral("hi")), QStringLiteral("Gu"));
+    EXPECT_EQ(D60KarmicChartScene::getPlanetShortName(QStringLiteral("X"), QStringLiteral("en")), QStringLiteral("X"));
+    EXPECT_EQ(D60KarmicChartScene::signShortName(7, QStringLiteral("mr")), QStringLiteral("तूळ"));
+    EXPECT_EQ(D60KarmicChartScene::signShortName(3, QStringLiteral("vi")), D60KarmicChartScene::signShortName(5, QStringLiteral("vi")));
+    EXPECT_EQ(D60KarmicChartScene::signShortName(11, QStringLiteral("zz")), QStringLiteral("Aqu"));
+    EXPECT_EQ(D60KarmicChartScene::signShortName(0, QStringLiteral("en")), QString());
+    EXPECT_EQ(D60KarmicChartScene::signShortName(13, QStringLiteral("en")), QString());
 }
 
 TEST(D60KarmicChart, StyleNames) {
@@ -167,7 +167,7 @@ TEST(D60KarmicChart, NorthLabelsAndPlanetLines) {
     const auto c = config(QStringLiteral("North"), 5,
                           mapOf({{1, {"Saturn", "Ascendant"}}, {3, {"Uranus", "Neptune", "Pluto", "Lagna"}},
                                  {4, {"Gulika", "X"}}}));
-    const scene::Scene s = D60KarmicChart::buildScene(c, QStringLiteral("en"), side, fixedMeasure());
+    const scene::Scene s = D60KarmicChartScene::buildScene(c, QStringLiteral("en"), side, fixedMeasure());
     const scene::Text *h1 = textOf(s, QStringLiteral("5 Leo"));
     ASSERT_TRUE(h1);
     EXPECT_EQ(h1->pos, northAt(side, 1) - QPointF(0, 16));
@@ -195,14 +195,14 @@ TEST(D60KarmicChart, NorthLabelsAndPlanetLines) {
 }
 
 TEST(D60KarmicChart, HindiAndMarathiRows) {
-    const scene::Scene hi = D60KarmicChart::buildScene(config(QStringLiteral("North"), 1), QStringLiteral("hi"), 420,
+    const scene::Scene hi = D60KarmicChartScene::buildScene(config(QStringLiteral("North"), 1), QStringLiteral("hi"), 420,
                                                        fixedMeasure());
     EXPECT_TRUE(textOf(hi, QStringLiteral("1 मेष")));
     EXPECT_TRUE(textOf(hi, QStringLiteral("ल")));
-    const scene::Scene mr = D60KarmicChart::buildScene(config(QStringLiteral("North"), 1), QStringLiteral("mr"), 420,
+    const scene::Scene mr = D60KarmicChartScene::buildScene(config(QStringLiteral("North"), 1), QStringLiteral("mr"), 420,
                                                        fixedMeasure());
     EXPECT_TRUE(textOf(mr, QStringLiteral("7 तूळ")));
-    const scene::Scene xx = D60KarmicChart::buildScene(config(QStringLiteral("North"), 1), QStringLiteral("xx"), 420,
+    const scene::Scene xx = D60KarmicChartScene::buildScene(config(QStringLiteral("North"), 1), QStringLiteral("xx"), 420,
                                                        fixedMeasure());
     EXPECT_TRUE(textOf(xx, QStringLiteral("1 Ari")));
     EXPECT_TRUE(textOf(xx, QStringLiteral("As")));
@@ -212,8 +212,8 @@ TEST(D60KarmicChart, SouthCellsAndCentre) {
     const double side = 400;
     auto c = config(QStringLiteral("south"), 5, mapOf({{9, {"Moon"}}}));
     c.selectedHouse = 3;
-    const scene::Scene s = D60KarmicChart::buildScene(c, QStringLiteral("en"), side, fixedMeasure());
-    const QRectF a = D60KarmicChart::diagramArea(side);
+    const scene::Scene s = D60KarmicChartScene::buildScene(c, QStringLiteral("en"), side, fixedMeasure());
+    const QRectF a = D60KarmicChartScene::diagramArea(side);
     const double cw = a.width() / 4;
     const scene::Text *leo = textOf(s, QStringLiteral("Leo • H1 (Asc)"));
     ASSERT_TRUE(leo);
@@ -235,7 +235,7 @@ TEST(D60KarmicChart, SouthCellsAndCentre) {
     EXPECT_EQ(textOf(s, QStringLiteral("D9 (Navamsa)"))->pos, a.center() - QPointF(0, 14));
     EXPECT_EQ(textOf(s, QStringLiteral("D60 Lagna: Leo (H1)"))->pos, a.center() + QPointF(0, 3));
     // The Lagna line stays English whatever the language.
-    const scene::Scene hi = D60KarmicChart::buildScene(c, QStringLiteral("hi"), side, fixedMeasure());
+    const scene::Scene hi = D60KarmicChartScene::buildScene(c, QStringLiteral("hi"), side, fixedMeasure());
     EXPECT_TRUE(textOf(hi, QStringLiteral("D60 Lagna: Leo (H1)")));
 }
 
@@ -243,11 +243,11 @@ TEST(D60KarmicChart, BengaliHouseOneStaysTopMiddle) {
     const double side = 390;
     for (int asc : {1, 5, 12}) {
         const scene::Scene s =
-            D60KarmicChart::buildScene(config(QStringLiteral("Bengali"), asc), QStringLiteral("en"), side, fixedMeasure());
-        const QString label = D60KarmicChart::signShortName(asc, QStringLiteral("en")) + QStringLiteral(" • H1 (Asc)");
+            D60KarmicChartScene::buildScene(config(QStringLiteral("Bengali"), asc), QStringLiteral("en"), side, fixedMeasure());
+        const QString label = D60KarmicChartScene::signShortName(asc, QStringLiteral("en")) + QStringLiteral(" • H1 (Asc)");
         const scene::Text *t = textOf(s, label);
         ASSERT_TRUE(t) << asc;
-        const QRectF a = D60KarmicChart::diagramArea(side);
+        const QRectF a = D60KarmicChartScene::diagramArea(side);
         EXPECT_EQ(t->pos, a.topLeft() + QPointF(0.5 * a.width(), 0.45 * a.width() / 3 - 15));
         EXPECT_EQ(t->color, 0xFFDC2626u);
         EXPECT_FALSE(textOf(s, QStringLiteral("D9 (Navamsa)")));
@@ -259,7 +259,7 @@ TEST(D60KarmicChart, ArrowsDrawnBetweenAnchorsUnderOrOverTexts) {
     auto c = config(QStringLiteral("North"), 1, mapOf({{1, {"Mars"}}}));
     c.showAspects = true;
     c.aspectMode = QStringLiteral("all");
-    const scene::Scene north = D60KarmicChart::buildScene(c, QStringLiteral("en"), side, fixedMeasure());
+    const scene::Scene north = D60KarmicChartScene::buildScene(c, QStringLiteral("en"), side, fixedMeasure());
     std::vector<const scene::Line *> shafts;
     for (const scene::Line *l : test::itemsOf<scene::Line>(north))
         if (l->width == 2) shafts.push_back(l);
@@ -277,7 +277,7 @@ TEST(D60KarmicChart, ArrowsDrawnBetweenAnchorsUnderOrOverTexts) {
     };
     EXPECT_LT(badgeIndex(north, QStringLiteral("Ma 7th")), badgeIndex(north, QStringLiteral("1 Ari")));
     c.style = QStringLiteral("South");
-    const scene::Scene south = D60KarmicChart::buildScene(c, QStringLiteral("en"), side, fixedMeasure());
+    const scene::Scene south = D60KarmicChartScene::buildScene(c, QStringLiteral("en"), side, fixedMeasure());
     EXPECT_GT(badgeIndex(south, QStringLiteral("Ma 8th")), badgeIndex(south, QStringLiteral("D9 (Navamsa)")));
 }
 
@@ -285,20 +285,20 @@ TEST(D60KarmicChart, SelectionMarks) {
     for (int selected : {0, 13, -1}) {
         auto c = config(QStringLiteral("North"), 1);
         c.selectedHouse = selected;
-        const scene::Scene s = D60KarmicChart::buildScene(c, QStringLiteral("en"), 420, fixedMeasure());
+        const scene::Scene s = D60KarmicChartScene::buildScene(c, QStringLiteral("en"), 420, fixedMeasure());
         EXPECT_TRUE(test::itemsOf<scene::Circle>(s).empty()) << selected;
         for (const scene::Text *t : s.texts()) EXPECT_NE(t->color, 0xFF92400Eu);
     }
     auto c = config(QStringLiteral("North"), 1);
     c.selectedHouse = 3;
-    const auto circles = test::itemsOf<scene::Circle>(D60KarmicChart::buildScene(c, QStringLiteral("en"), 420, fixedMeasure()));
+    const auto circles = test::itemsOf<scene::Circle>(D60KarmicChartScene::buildScene(c, QStringLiteral("en"), 420, fixedMeasure()));
     ASSERT_EQ(circles.size(), 2u);
     EXPECT_EQ(circles[0]->centre, northAt(420, 3));
     EXPECT_EQ(circles[0]->radius, 32);
     EXPECT_EQ(circles[0]->fill, 0x96FDE68Au);
     EXPECT_EQ(circles[1]->strokeWidth, 1.8);
     c.style = QStringLiteral("east");
-    const auto bengali = test::itemsOf<scene::Circle>(D60KarmicChart::buildScene(c, QStringLiteral("en"), 420, fixedMeasure()));
+    const auto bengali = test::itemsOf<scene::Circle>(D60KarmicChartScene::buildScene(c, QStringLiteral("en"), 420, fixedMeasure()));
     ASSERT_EQ(bengali.size(), 2u);
     EXPECT_EQ(bengali[0]->radius, 28);
     EXPECT_EQ(bengali[0]->fill, 0x8CFDE68Au);
@@ -313,8 +313,8 @@ TEST(D60KarmicChart, CrowdedHousesStayInsideTheirRegions) {
     for (const char *style : {"North", "Bengali"})
         for (double side : {300.0, 480.0}) {
             const scene::Scene s =
-                D60KarmicChart::buildScene(config(QString::fromLatin1(style), 5, crowded), QStringLiteral("en"), side, measure);
-            const QRectF a = D60KarmicChart::diagramArea(side);
+                D60KarmicChartScene::buildScene(config(QString::fromLatin1(style), 5, crowded), QStringLiteral("en"), side, measure);
+            const QRectF a = D60KarmicChartScene::diagramArea(side);
             std::vector<QRectF> boxes;
             for (const scene::Text *t : s.texts()) {
                 const QRectF box = scene::textBox(*t, measure);
@@ -340,25 +340,25 @@ TEST(D60KarmicChart, CrowdedHousesStayInsideTheirRegions) {
 TEST(D60KarmicChart, HitTests) {
     const QSizeF size(400, 400);
     // North and Bengali: the nearest anchor, also on a drawn line; ties to the lower house.
-    EXPECT_EQ(D60KarmicChart::detectNorthHouse({200, 100}, size), 1);
-    EXPECT_EQ(D60KarmicChart::detectNorthHouse({56, 112}, size), 3);
-    EXPECT_EQ(D60KarmicChart::detectNorthHouse({0, 0}, size), 2);
-    EXPECT_EQ(D60KarmicChart::detectNorthHouse({400, 400}, size), 8);
-    EXPECT_EQ(D60KarmicChart::detectNorthHouse({0.5 * (0.28 + 0.14) * 400, 0.5 * (0.14 + 0.28) * 400}, size), 2);
-    EXPECT_EQ(D60KarmicChart::detectNorthHouse({200, 200}, size), 4); // houses 4 and 10 lie nearer than 1 and 7
-    EXPECT_EQ(D60KarmicChart::detectNorthHouse({10, 10}, QSizeF(0, 0)), 1);
-    EXPECT_EQ(D60KarmicChart::detectBengaliHouse({200, 10}, size), 1);
-    EXPECT_EQ(D60KarmicChart::detectBengaliHouse({0, 400}, size), 6);
-    EXPECT_EQ(D60KarmicChart::detectBengaliHouse({399, 200}, size), 10);
+    EXPECT_EQ(D60KarmicChartScene::detectNorthHouse({200, 100}, size), 1);
+    EXPECT_EQ(D60KarmicChartScene::detectNorthHouse({56, 112}, size), 3);
+    EXPECT_EQ(D60KarmicChartScene::detectNorthHouse({0, 0}, size), 2);
+    EXPECT_EQ(D60KarmicChartScene::detectNorthHouse({400, 400}, size), 8);
+    EXPECT_EQ(D60KarmicChartScene::detectNorthHouse({0.5 * (0.28 + 0.14) * 400, 0.5 * (0.14 + 0.28) * 400}, size), 2);
+    EXPECT_EQ(D60KarmicChartScene::detectNorthHouse({200, 200}, size), 4); // houses 4 and 10 lie nearer than 1 and 7
+    EXPECT_EQ(D60KarmicChartScene::detectNorthHouse({10, 10}, QSizeF(0, 0)), 1);
+    EXPECT_EQ(D60KarmicChartScene::detectBengaliHouse({200, 10}, size), 1);
+    EXPECT_EQ(D60KarmicChartScene::detectBengaliHouse({0, 400}, size), 6);
+    EXPECT_EQ(D60KarmicChartScene::detectBengaliHouse({399, 200}, size), 10);
     // South: the centre box gives 1; the right and bottom edges count to the last column and row.
-    EXPECT_EQ(D60KarmicChart::detectSouthHouse(5, {200, 200}, size), 1);
-    EXPECT_EQ(D60KarmicChart::detectSouthHouse(5, {101, 299}, size), 1);
-    EXPECT_EQ(D60KarmicChart::detectSouthHouse(5, {400, 250}, size), 1);  // Leo
-    EXPECT_EQ(D60KarmicChart::detectSouthHouse(5, {400, 400}, size), 2);  // Virgo
-    EXPECT_EQ(D60KarmicChart::detectSouthHouse(5, {150, 0}, size), 9);    // Aries
-    EXPECT_EQ(D60KarmicChart::detectSouthHouse(5, {-5, -5}, size), 8);    // Pisces
-    EXPECT_EQ(D60KarmicChart::detectSouthHouse(0, {150, 0}, size), 0);    // no ascendant: no house
-    EXPECT_EQ(D60KarmicChart::detectSouthHouse(5, {qQNaN(), 0}, size), 1);
+    EXPECT_EQ(D60KarmicChartScene::detectSouthHouse(5, {200, 200}, size), 1);
+    EXPECT_EQ(D60KarmicChartScene::detectSouthHouse(5, {101, 299}, size), 1);
+    EXPECT_EQ(D60KarmicChartScene::detectSouthHouse(5, {400, 250}, size), 1);  // Leo
+    EXPECT_EQ(D60KarmicChartScene::detectSouthHouse(5, {400, 400}, size), 2);  // Virgo
+    EXPECT_EQ(D60KarmicChartScene::detectSouthHouse(5, {150, 0}, size), 9);    // Aries
+    EXPECT_EQ(D60KarmicChartScene::detectSouthHouse(5, {-5, -5}, size), 8);    // Pisces
+    EXPECT_EQ(D60KarmicChartScene::detectSouthHouse(0, {150, 0}, size), 0);    // no ascendant: no house
+    EXPECT_EQ(D60KarmicChartScene::detectSouthHouse(5, {qQNaN(), 0}, size), 1);
 }
 
 TEST(D60KarmicChart, BadInputDrawsAPartialChart) {
@@ -368,18 +368,18 @@ TEST(D60KarmicChart, BadInputDrawsAPartialChart) {
             auto c = config(QString::fromLatin1(style), asc, map);
             c.showAspects = true;
             c.aspectMode = QStringLiteral("all");
-            const scene::Scene s = D60KarmicChart::buildScene(c, QStringLiteral("en"), 300, fixedMeasure());
+            const scene::Scene s = D60KarmicChartScene::buildScene(c, QStringLiteral("en"), 300, fixedMeasure());
             for (const scene::Text *t : s.texts()) {
                 EXPECT_FALSE(t->text.contains(QStringLiteral("Su"))) << style;
                 EXPECT_FALSE(t->text.contains(QStringLiteral("Mo"))) << style;
             }
             const QStringList texts = test::allTexts(s);
             EXPECT_FALSE(texts.contains(QStringLiteral("5 Leo")));
-            EXPECT_EQ(D60KarmicChart::buildScene(c, QStringLiteral("en"), 0, fixedMeasure()).size, QSizeF(0, 0));
-            D60KarmicChart::buildScene(c, QStringLiteral("en"), -10, fixedMeasure());
+            EXPECT_EQ(D60KarmicChartScene::buildScene(c, QStringLiteral("en"), 0, fixedMeasure()).size, QSizeF(0, 0));
+            D60KarmicChartScene::buildScene(c, QStringLiteral("en"), -10, fixedMeasure());
         }
     // A valid ascendant still draws house 2's Venus.
-    const scene::Scene ok = D60KarmicChart::buildScene(config(QStringLiteral("North"), 3, map), QStringLiteral("en"),
+    const scene::Scene ok = D60KarmicChartScene::buildScene(config(QStringLiteral("North"), 3, map), QStringLiteral("en"),
                                                        300, fixedMeasure());
     EXPECT_TRUE(textOf(ok, QStringLiteral("Ve")));
 }
@@ -391,7 +391,7 @@ TEST(D60KarmicChart, PressGoesToTheCallersAction) {
     c.onHouseTap = [&](int h) { taps << h; };
     D60KarmicChart w(c);
     w.resize(500, 400); // the square sits 50 px in from the left
-    const QRectF a = D60KarmicChart::diagramArea(400);
+    const QRectF a = D60KarmicChartScene::diagramArea(400);
     const QPointF h7 = a.topLeft() + QPointF(0.5 * a.width(), 0.75 * a.height());
     QTest::mousePress(&w, Qt::LeftButton, {}, (h7 + QPointF(50, 0)).toPoint());
     QTest::mousePress(&w, Qt::LeftButton, {}, QPoint(10, 10)); // outside the square
@@ -405,7 +405,7 @@ TEST(D60KarmicChart, PressGoesToTheCallersAction) {
 TEST(D60KarmicChart, RenderedPicture) {
     auto c = config(QStringLiteral("North"), 5, mapOf({{1, {"Sun"}}}));
     c.selectedHouse = 4;
-    const QImage img = test::paintScene(D60KarmicChart::buildScene(c, QStringLiteral("en"), 400));
+    const QImage img = test::paintScene(D60KarmicChartScene::buildScene(c, QStringLiteral("en"), 400));
     ASSERT_EQ(img.size(), QSize(400, 400));
     EXPECT_TRUE(test::near(img.pixel(200, 60), 0xFFFFFDF8, 8));   // cream inside house 1
     EXPECT_TRUE(test::near(img.pixel(100, 100), 0xFFC29343, 60)); // the diagonal

@@ -79,8 +79,12 @@ TEST(DashaScreenView, ChipsFollowTheCategory)
 
 TEST(DashaScreenView, RunningTimelineShowsSpotlightAndOpensTheActiveCard)
 {
+    // The fixture's Moon stands at 21.7° Taurus = 51.7°: in Rohini (40° to 53°20', the Moon's), 11.7°
+    // of its 13°20' gone, so 0.1225 of the Moon's 10 years remain: 1.225 years of 365.25 days.
+    // Then Mars 7, Rahu 18: Jupiter's 16 years run from 26.225 to 42.225 years after the birth at
+    // 08:20 (+05:30), i.e. 5 Jun 2016 00:41 to 5 Jun 2032 00:41 on the birth place's clock.
     const KundliResult chart = normalChart();
-    const FixedClock clock(QDateTime(QDate(2030, 6, 1), QTime(12, 0)));
+    const FixedClock clock(QDateTime(QDate(2030, 6, 1), QTime(12, 0), Qt::UTC));
     const DashaSystemResult r = MultiDashaService::calculateDasha(chart.ascendantSignNo, QStringLiteral("vimshottari"),
                                                                   QStringLiteral("1990-03-15"), chart.planets, {},
                                                                   QStringLiteral("08:20"), 5.5, clock);
@@ -93,13 +97,16 @@ TEST(DashaScreenView, RunningTimelineShowsSpotlightAndOpensTheActiveCard)
     const DashaCard &open = v.cards[*s.expanded];
     EXPECT_TRUE(open.active);
     EXPECT_TRUE(open.expanded);
-    EXPECT_EQ(open.subHeading, QStringLiteral("Sub-periods of ") + r.currentPeriod->lord);
-    EXPECT_EQ(open.dates, r.currentPeriod->startFormatted() + QStringLiteral("  →  ") + r.currentPeriod->endFormatted());
-    int nowRows = 0;
+    EXPECT_EQ(open.subHeading, QStringLiteral("Sub-periods of Jupiter"));
+    EXPECT_EQ(open.dates, QStringLiteral("05/06/2016  →  05/06/2032"));
+    // Jupiter's bhuktis before Rahu's take 16 × (16+19+17+7+20+6+10+7)/120 = 13.6 years: Rahu's
+    // runs from 10 Jan 2030 10:17 to the end of the period, and holds 1 Jun 2030.
+    QStringList nowRows;
     for (const DashaSubRow &row : open.subRows)
-        nowRows += row.now ? 1 : 0;
-    EXPECT_EQ(nowRows, 1);
-    EXPECT_TRUE(v.spotlight->progressValue.endsWith(QStringLiteral("% Completed")));
+        if (row.now) nowRows << row.label + QStringLiteral(": ") + row.dates;
+    EXPECT_EQ(nowRows, QStringList{QStringLiteral("Jupiter - Rahu: 10/01/2030 → 05/06/2032")});
+    // From 4 Jun 2016 19:11 UTC to 1 Jun 2030 12:00 UTC: 5109.70 of 16 × 365.25 = 5844 days.
+    EXPECT_EQ(v.spotlight->progressValue, QStringLiteral("87.4% Completed"));
     EXPECT_TRUE(v.influence.has_value());
     EXPECT_EQ(v.heroBadge, QStringLiteral("120Y Cycle"));
     for (const DashaCard &c : v.cards) {

@@ -40,7 +40,7 @@ TEST(DashaScreenWidget, ClicksSelectCategorySystemAndCard)
     DashaScreen &w = f.w;
     ASSERT_TRUE(w.view().spotlight.has_value());
     EXPECT_NE(w.findChild<QWidget *>(QStringLiteral("dashaSpotlight")), nullptr);
-    EXPECT_TRUE(shotShowsItsTexts(&w, QStringLiteral("dasha_vimshottari"), 50, std::nullopt, QPoint(2, 2)));
+    EXPECT_TRUE(shotShowsItsTexts(&w, QStringLiteral("dasha_vimshottari")));
 
     auto *rashi = w.findChild<QPushButton *>(QStringLiteral("category:Rashi"));
     ASSERT_NE(rashi, nullptr);
@@ -110,7 +110,7 @@ TEST(DashaScreenWidget, NarrowListKeepsItsTextsApartAndTheBandScrolls)
     Shown f;
     f.w.resize(800, 600);
     f.w.toggleCard(1); // a card with its sub-periods open
-    QTest::qWait(20);
+    ASSERT_TRUE(settled(&f.w));
     auto *list = f.w.findChild<ScenePanel *>(QStringLiteral("dashaPeriods"));
     ASSERT_NE(list, nullptr);
     ASSERT_LT(list->width(), 520);

@@ -57,7 +57,9 @@ TEST(DashboardCards, VaaraFromTheBirthDateOrNone)
                  {"05/03/1990", "Monday (Somavara)"}, {"1990-02-30", "Friday (Shukravara)"}, // rolls to 2 March
                  {"unknown", "—"},                    {"", "—"}};
     for (const Case &c : cases)
-        EXPECT_EQ(_row(panchangaRows(normalChart(), _input(QString::fromUtf8(c.dob))), QStringLiteral("Vaara")),
+        EXPECT_EQ(_row(panchangaRows(normalChart(), _input(QString::fromUtf8(c.dob)),
+                                       BirthMoment::fromInput(_input(QString::fromUtf8(c.dob)))),
+                       QStringLiteral("Vaara")),
                   QString::fromUtf8(c.vaara))
             << c.dob;
 }
@@ -65,11 +67,11 @@ TEST(DashboardCards, VaaraFromTheBirthDateOrNone)
 TEST(DashboardCards, MissingSunOrMoonGivesNoTithi)
 {
     for (const KundliResult &chart : {emptyChart(), outOfRangeChart()}) {
-        const auto rows = panchangaRows(chart, _input());
+        const auto rows = panchangaRows(chart, _input(), BirthMoment::fromInput(_input()));
         for (const char *label : {"Tithi", "Karana", "Yoga", "Nakshatra", "Moon Sign", "Sun Sign"})
             EXPECT_EQ(_row(rows, QString::fromLatin1(label)), kNoValue) << label;
     }
-    const auto rows = panchangaRows(normalChart(), _input());
+    const auto rows = panchangaRows(normalChart(), _input(), BirthMoment::fromInput(_input()));
     // Moon 51.7°, Sun 273.2°: elongation 138.5°, floor(138.5 / 12) = 11.
     EXPECT_EQ(_row(rows, QStringLiteral("Tithi")), QStringLiteral("Dwadashi (Shukla)"));
     EXPECT_EQ(_row(rows, QStringLiteral("Yoga")), panchangaYogaName(273.2 + 51.7));
@@ -101,7 +103,7 @@ TEST(DashboardCards, BirthDetailsAndLmt)
 {
     EXPECT_EQ(lmtCorrection(77.209, 5.5), QStringLiteral("-21:09"));
     EXPECT_EQ(lmtCorrection(82.5, 5.5), QStringLiteral("+00:00"));
-    BirthDetailsView v = birthDetailsView(_input());
+    BirthDetailsView v = birthDetailsView(_input(), BirthMoment::fromInput(_input()));
     EXPECT_EQ(v.header, QStringLiteral("Birth Details"));
     EXPECT_EQ(_row(v.rows, QStringLiteral("City")), QStringLiteral("Mumbai"));
     EXPECT_EQ(_row(v.rows, QStringLiteral("Country")), QStringLiteral("India"));
@@ -109,13 +111,13 @@ TEST(DashboardCards, BirthDetailsAndLmt)
     west.place = QStringLiteral("Mumbai");
     west.longitude = -0.1278;
     west.latitude = -33.5;
-    v = birthDetailsView(west);
+    v = birthDetailsView(west, BirthMoment::fromInput(west));
     EXPECT_EQ(_row(v.rows, QStringLiteral("Country")), guessPlaceTimezone(QStringLiteral("Mumbai"), 51.5, -0.1278).country);
     EXPECT_EQ(_row(v.rows, QStringLiteral("Longitude")), QStringLiteral("0.1278° W"));
     EXPECT_EQ(_row(v.rows, QStringLiteral("Latitude")), QStringLiteral("33.5000° S"));
     const KundliInput moved = _input().relocateTo(QStringLiteral("1990-03-05"), QStringLiteral("London, UK"), QString(),
                                                   QStringLiteral("01:00"), 51.5, -0.12, 0.0);
-    v = birthDetailsView(moved);
+    v = birthDetailsView(moved, BirthMoment::fromInput(moved));
     EXPECT_EQ(v.header, QStringLiteral("Location & Birth Details (Relocated)"));
     EXPECT_EQ(v.rows[0].label, QStringLiteral("Birth Place"));
     EXPECT_EQ(_row(v.rows, QStringLiteral("Current City")), QStringLiteral("London"));
@@ -133,7 +135,7 @@ TEST(DashboardCards, DashaDatesInBothFormsNameTheRunningPeriod)
     // 1.225 years of Moon at the birth of 5 March 1990, 06:30 IST; Jupiter runs
     // in June 2027 and ends on 25 May 2032, five years later.
     const KundliResult r = normalChart();
-    const DashaCardView v = dashaCardView(r, _input(), QDateTime(QDate(2027, 6, 1), QTime(12, 0), Qt::UTC));
+    const DashaCardView v = dashaCardView(r, BirthMoment::fromInput(_input()), QDateTime(QDate(2027, 6, 1), QTime(12, 0), Qt::UTC));
     EXPECT_EQ(v.activeLine, QStringLiteral("Active Mahadasha: Jupiter"));
     EXPECT_EQ(v.balance, QStringLiteral("Bal: 5.0 Years")); // the running period's, not the birth Moon's 1.2
     ASSERT_EQ(v.rows.size(), 9);
@@ -141,10 +143,10 @@ TEST(DashboardCards, DashaDatesInBothFormsNameTheRunningPeriod)
                                       v.rows[1][2]}));
     EXPECT_EQ(v.rows[3][1], QStringLiteral("Jupiter"));
     EXPECT_EQ(v.rows[3][3], QStringLiteral("25/05/2032"));
-    const DashaCardView past = dashaCardView(r, _input(), QDateTime(QDate(2200, 1, 1), QTime(0, 0), Qt::UTC));
+    const DashaCardView past = dashaCardView(r, BirthMoment::fromInput(_input()), QDateTime(QDate(2200, 1, 1), QTime(0, 0), Qt::UTC));
     EXPECT_EQ(past.activeLine, QStringLiteral("Active Mahadasha: —")); // not the birth period
     EXPECT_TRUE(past.balance.isEmpty());
-    const DashaCardView none = dashaCardView(emptyChart(), _input(QString()), QDateTime(QDate(2027, 6, 1), QTime(12, 0)));
+    const DashaCardView none = dashaCardView(emptyChart(), BirthMoment::fromInput(_input(QString())), QDateTime(QDate(2027, 6, 1), QTime(12, 0)));
     EXPECT_TRUE(none.activeLine.isEmpty());
     EXPECT_TRUE(none.rows.isEmpty());
     EXPECT_FALSE(none.emptyNote.isEmpty());
@@ -205,13 +207,13 @@ TEST(DashboardModel, DivisionSwitchAndStrip)
 
     KundliInput anon = _input();
     anon.name = QStringLiteral("  Unknown SEEKER ");
-    SummaryStripView v = summaryStripView(normalChart(), anon);
+    SummaryStripView v = summaryStripView(normalChart(), anon, BirthMoment::fromInput(anon));
     EXPECT_EQ(v.name, QStringLiteral("Unknown"));
     EXPECT_EQ(v.line, QStringLiteral("Unknown DOB · Unknown Time · Unknown Place"));
     EXPECT_FALSE(v.relocated);
     const KundliInput moved = _input().relocateTo(QStringLiteral("1990-03-05"), QStringLiteral("London, UK"), QString(),
                                                   QStringLiteral("01:00"), 51.5, -0.12, 0.0);
-    v = summaryStripView(normalChart(), moved);
+    v = summaryStripView(normalChart(), moved, BirthMoment::fromInput(moved));
     EXPECT_TRUE(v.relocated);
     EXPECT_EQ(v.locationCaption, QStringLiteral("Current Native Location"));
     EXPECT_EQ(v.resetTooltip, QStringLiteral("Reset to Birth Location (Mumbai, Maharashtra, India)"));

@@ -12,6 +12,7 @@
 
 #include <QLineEdit>
 #include "reports/report_file.h"
+#include "reports/report_opener.h"
 
 #include "widgets/scene_panel.h"
 

@@ -174,7 +174,7 @@ void shoot(const QString &lang) {
     Strip s(QDate(2025, 10, 16));
     EXPECT_TRUE(shotShowsItsTexts(s.strip, QStringLiteral("festival_strip_") + lang));
     s.strip->findChildren<QPushButton *>(QStringLiteral("detailLink")).first()->click();
-    renderShot(&s.window, QStringLiteral("festival_sheet_") + lang, 300);
+    renderShot(&s.window, QStringLiteral("festival_sheet_") + lang);
 }
 
 } // namespace

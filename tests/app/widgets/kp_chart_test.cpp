@@ -25,7 +25,11 @@ KundliInputPtr _input(const QString &dob = QStringLiteral("2000-01-01"), const Q
 
 KpChartData _data(const KundliResult &c, const QString &dob = QStringLiteral("2000-01-01"))
 {
-    return buildKpData(c, dob, QStringLiteral("17:30"), 5.5);
+    KundliInput in;
+    in.dob = dob;
+    in.tob = QStringLiteral("17:30");
+    in.timezone = 5.5;
+    return buildKpData(c, BirthMoment::fromInput(in));
 }
 
 TEST(KpChartView, ChartCardInspectorAndPillarsFollowTheReading)
@@ -93,7 +97,7 @@ TEST(KpChartView, TabsListPlanetsCuspsSignificatorsAndRules)
 TEST(KpChartView, BadInputGivesExplanationsNotMadeUpValues)
 {
     // An unreadable birth date makes no conversion: the ayanamsa is not shown as if known.
-    const KpChartView unread = kpChartView(_data(test::normalChart(), QStringLiteral("01/01/2000")), {}, true);
+    const KpChartView unread = kpChartView(_data(test::normalChart(), QStringLiteral("2000-xx-01")), {}, true);
     EXPECT_EQ(unread.ayanamsaLine, "KP Ayanamsa: —");
     EXPECT_FALSE(unread.inputNotice.isEmpty());
 
@@ -149,7 +153,7 @@ TEST(KpChartWidget, WideWindowsPutTheCardsInALeftColumn)
 TEST(KpChartWidget, NewInputsRerunTheReadingOnlyWhenTheyDiffer)
 {
     auto chart = std::make_shared<const KundliResult>(test::normalChart());
-    KpChart panel(chart, _input(QStringLiteral("01/01/2000")));
+    KpChart panel(chart, _input(QStringLiteral("2000-xx-01")));
     EXPECT_FALSE(panel.data().converted);
     panel.selectHouse(5);
     panel.setInputs(chart, _input());

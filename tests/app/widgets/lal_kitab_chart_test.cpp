@@ -20,7 +20,7 @@ LalKitabChartConfig config(const QString &style, QMap<int, QList<Planet>> map = 
 }
 
 QPointF inArea(double side, QPointF fraction) {
-    const QRectF a = D60KarmicChart::diagramArea(side);
+    const QRectF a = D60KarmicChartScene::diagramArea(side);
     return a.topLeft() + QPointF(fraction.x() * a.width(), fraction.y() * a.height());
 }
 
@@ -28,16 +28,16 @@ QPointF inArea(double side, QPointF fraction) {
 
 TEST(LalKitabChart, HouseOneIsAriesInEveryStyle) {
     const double side = 420;
-    const scene::Scene north = LalKitabChart::buildScene(config(QStringLiteral("north")), QStringLiteral("en"), side, fixedMeasure());
+    const scene::Scene north = LalKitabChartScene::buildScene(config(QStringLiteral("north")), QStringLiteral("en"), side, fixedMeasure());
     ASSERT_TRUE(textOf(north, QStringLiteral("1 • Ar")));
     EXPECT_EQ(textOf(north, QStringLiteral("1 • Ar"))->pos, inArea(side, {0.5, 0.25}) - QPointF(0, 17));
     EXPECT_EQ(textOf(north, QStringLiteral("7 • Li"))->pos, inArea(side, {0.5, 0.75}) - QPointF(0, 17));
-    const scene::Scene bengali = LalKitabChart::buildScene(config(QStringLiteral("East")), QStringLiteral("en"), side, fixedMeasure());
+    const scene::Scene bengali = LalKitabChartScene::buildScene(config(QStringLiteral("East")), QStringLiteral("en"), side, fixedMeasure());
     ASSERT_TRUE(textOf(bengali, QStringLiteral("1 • Ar")));
     EXPECT_EQ(textOf(bengali, QStringLiteral("1 • Ar"))->pos, inArea(side, {0.5, 0.45 / 3}) - QPointF(0, 15));
     EXPECT_EQ(textOf(bengali, QStringLiteral("1 • Ar"))->color, 0xFF78716Cu); // house 1 is not red
-    const scene::Scene south = LalKitabChart::buildScene(config(QStringLiteral("SOUTH")), QStringLiteral("en"), side, fixedMeasure());
-    const QRectF a = D60KarmicChart::diagramArea(side);
+    const scene::Scene south = LalKitabChartScene::buildScene(config(QStringLiteral("SOUTH")), QStringLiteral("en"), side, fixedMeasure());
+    const QRectF a = D60KarmicChartScene::diagramArea(side);
     ASSERT_TRUE(textOf(south, QStringLiteral("1 Ar")));
     EXPECT_EQ(textOf(south, QStringLiteral("1 Ar"))->pos, a.topLeft() + QPointF(a.width() / 4 + 4, 3));
     EXPECT_EQ(textOf(south, QStringLiteral("1 Ar"))->color, 0xFF6B7280u);
@@ -53,7 +53,7 @@ TEST(LalKitabChart, EmptyHousesAndPlanetNames) {
     QMap<int, QList<Planet>> map;
     map[1] << named(QStringLiteral("Sun")) << named(QStringLiteral("Ascendant")) << named(QStringLiteral("Gulika"));
     map[5] << named(QStringLiteral("Uranus"));
-    const scene::Scene north = LalKitabChart::buildScene(config(QStringLiteral("north"), map), QStringLiteral("en"), 420, fixedMeasure());
+    const scene::Scene north = LalKitabChartScene::buildScene(config(QStringLiteral("north"), map), QStringLiteral("en"), 420, fixedMeasure());
     // Nothing is skipped: the ascendant entry and outer planets are listed, unknown names whole.
     const scene::Text *line = textOf(north, QStringLiteral("Su Asc Gulika"));
     ASSERT_TRUE(line);
@@ -68,26 +68,26 @@ TEST(LalKitabChart, EmptyHousesAndPlanetNames) {
         }
     EXPECT_EQ(soya, 10);
     for (const char *style : {"south", "bengali"}) {
-        const scene::Scene s = LalKitabChart::buildScene(config(QString::fromLatin1(style), map), QStringLiteral("en"), 420, fixedMeasure());
+        const scene::Scene s = LalKitabChartScene::buildScene(config(QString::fromLatin1(style), map), QStringLiteral("en"), 420, fixedMeasure());
         EXPECT_FALSE(textOf(s, QStringLiteral("Soya"))) << style;
         int dashes = 0;
         for (const scene::Text *t : s.texts()) dashes += t->text == QStringLiteral("—");
         EXPECT_EQ(dashes, 10) << style;
     }
-    const scene::Scene hi = LalKitabChart::buildScene(config(QStringLiteral("north"), map), QStringLiteral("hi"), 420, fixedMeasure());
-    EXPECT_TRUE(textOf(hi, QStringLiteral("1 • ") + LalKitabChart::signAbbr(1, QStringLiteral("hi"))));
-    EXPECT_EQ(LalKitabChart::signAbbr(0, QStringLiteral("en")), QString());
-    EXPECT_EQ(LalKitabChart::signAbbr(13, QStringLiteral("en")), QString());
+    const scene::Scene hi = LalKitabChartScene::buildScene(config(QStringLiteral("north"), map), QStringLiteral("hi"), 420, fixedMeasure());
+    EXPECT_TRUE(textOf(hi, QStringLiteral("1 • ") + LalKitabChartScene::signAbbr(1, QStringLiteral("hi"))));
+    EXPECT_EQ(LalKitabChartScene::signAbbr(0, QStringLiteral("en")), QString());
+    EXPECT_EQ(LalKitabChartScene::signAbbr(13, QStringLiteral("en")), QString());
 }
 
 TEST(LalKitabChart, SouthCentrePressGoesToTheNearestCell) {
     const QSizeF size(400, 400);
-    EXPECT_EQ(LalKitabChart::detectSouthHouse({150, 101}, size), 1);  // just below Aries
-    EXPECT_EQ(LalKitabChart::detectSouthHouse({250, 299}, size), 7);  // just above Libra
-    EXPECT_EQ(LalKitabChart::detectSouthHouse({101, 150}, size), 11);
-    EXPECT_EQ(LalKitabChart::detectSouthHouse({399, 399}, size), 6);
-    EXPECT_EQ(LalKitabChart::detectSouthHouse({500, -20}, size), 3);
-    EXPECT_EQ(LalKitabChart::detectSouthHouse({10, 10}, QSizeF()), 1);
+    EXPECT_EQ(LalKitabChartScene::detectSouthHouse({150, 101}, size), 1);  // just below Aries
+    EXPECT_EQ(LalKitabChartScene::detectSouthHouse({250, 299}, size), 7);  // just above Libra
+    EXPECT_EQ(LalKitabChartScene::detectSouthHouse({101, 150}, size), 11);
+    EXPECT_EQ(LalKitabChartScene::detectSouthHouse({399, 399}, size), 6);
+    EXPECT_EQ(LalKitabChartScene::detectSouthHouse({500, -20}, size), 3);
+    EXPECT_EQ(LalKitabChartScene::detectSouthHouse({10, 10}, QSizeF()), 1);
 }
 
 TEST(LalKitabChart, PressReportsTheHouseAndItsPlanets) {
@@ -101,8 +101,8 @@ TEST(LalKitabChart, PressReportsTheHouseAndItsPlanets) {
         taps.append({h, names});
     };
     const double side = 420;
-    LalKitabChart::press(c, inArea(side, {0.26, 0.5}), side);
-    LalKitabChart::press(c, inArea(side, {0.86, 0.28}), side);
+    LalKitabChartScene::press(c, inArea(side, {0.26, 0.5}), side);
+    LalKitabChartScene::press(c, inArea(side, {0.86, 0.28}), side);
     ASSERT_EQ(taps.size(), 2);
     EXPECT_EQ(taps[0], (std::pair<int, QStringList>{4, {QStringLiteral("Moon")}}));
     EXPECT_EQ(taps[1], (std::pair<int, QStringList>{11, {}}));
@@ -117,7 +117,7 @@ TEST(LalKitabChart, PressReportsTheHouseAndItsPlanets) {
 TEST(LalKitabChart, SelectionAndBadInput) {
     auto c = config(QStringLiteral("north"));
     c.selectedHouse = 5;
-    const auto circles = test::itemsOf<scene::Circle>(LalKitabChart::buildScene(c, QStringLiteral("en"), 420, fixedMeasure()));
+    const auto circles = test::itemsOf<scene::Circle>(LalKitabChartScene::buildScene(c, QStringLiteral("en"), 420, fixedMeasure()));
     ASSERT_EQ(circles.size(), 2u);
     EXPECT_EQ(circles[0]->fill, 0x8CFDE68Au);
     EXPECT_EQ(circles[1]->strokeWidth, 1.6);
@@ -129,11 +129,11 @@ TEST(LalKitabChart, SelectionAndBadInput) {
         for (int selected : {0, 13}) {
             auto bad = config(QString::fromLatin1(style), odd);
             bad.selectedHouse = selected;
-            const scene::Scene s = LalKitabChart::buildScene(bad, QStringLiteral("en"), 300, fixedMeasure());
+            const scene::Scene s = LalKitabChartScene::buildScene(bad, QStringLiteral("en"), 300, fixedMeasure());
             EXPECT_TRUE(test::itemsOf<scene::Circle>(s).empty());
             EXPECT_FALSE(textOf(s, QStringLiteral("Su")));
             EXPECT_FALSE(textOf(s, QStringLiteral("Mo")));
-            LalKitabChart::buildScene(bad, QStringLiteral("en"), 0, fixedMeasure());
+            LalKitabChartScene::buildScene(bad, QStringLiteral("en"), 0, fixedMeasure());
         }
 }
 
@@ -142,8 +142,8 @@ TEST(LalKitabChart, RenderedPicture) {
     map[1] << named(QStringLiteral("Sun"));
     auto c = config(QStringLiteral("bengali"), map);
     c.selectedHouse = 7;
-    const QImage img = test::paintScene(LalKitabChart::buildScene(c, QStringLiteral("en"), 300));
-    const QRectF a = D60KarmicChart::diagramArea(300);
+    const QImage img = test::paintScene(LalKitabChartScene::buildScene(c, QStringLiteral("en"), 300));
+    const QRectF a = D60KarmicChartScene::diagramArea(300);
     EXPECT_TRUE(test::near(img.pixel(int(a.x() + a.width() / 3), 150), 0xFFC29343, 60)); // grid line
     EXPECT_TRUE(test::near(img.pixel(150, 150), 0xFFFFFDF8, 8));                                      // empty centre
     EXPECT_TRUE(test::near(img.pixel(inArea(300, {0.5, 2.0 / 3 + 0.55 / 3}).toPoint() + QPoint(0, -22)),

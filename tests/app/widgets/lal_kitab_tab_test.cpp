@@ -40,7 +40,7 @@ KundliResult placed(std::initializer_list<Placement> planets)
 
 LalKitabAnalysis analyze(std::initializer_list<Placement> planets)
 {
-    return LalKitabService::analyzeKundli(placed(planets), KundliInput{});
+    return LalKitabService::analyzeKundli(placed(planets), LalKitabBirthDate{});
 }
 
 scene::TextMeasure fixedMeasure()
@@ -231,15 +231,12 @@ TEST(LalKitabTabModel, GhatAndFavourableTiles)
         const char *ordinals[] = {"1st", "2nd", "3rd", "4th"};
         EXPECT_EQ(lalKitabGhatTiles(g)[2].value, QString::fromLatin1(ordinals[prahar - 1]) + QStringLiteral(" Prahar"));
     }
-    KundliInput in;
-    in.dob = QStringLiteral("18-12-1973");
-    const QList<LalKitabTile> fav = lalKitabFavorableTiles(LalKitabService::calculateFavorablePoints(in));
+    const QList<LalKitabTile> fav = lalKitabFavorableTiles(LalKitabService::calculateFavorablePoints({18, 12, 1973}));
     ASSERT_EQ(fav.size(), 15);
     EXPECT_EQ(fav[2].value, QStringLiteral("3, 9"));
     EXPECT_EQ(fav[3].value, QStringLiteral("2, 4"));
     EXPECT_EQ(fav[4].value, QStringLiteral("18, 21, 23, 27, 30, 32, 36, 39, 45, 54"));
-    in.dob = QStringLiteral("1990-05-12");
-    EXPECT_EQ(lalKitabFavorableTiles(LalKitabService::calculateFavorablePoints(in))[3].value, QStringLiteral("9"));
+    EXPECT_EQ(lalKitabFavorableTiles(LalKitabService::calculateFavorablePoints({12, 5, 1990}))[3].value, QStringLiteral("9"));
     EXPECT_EQ(fav[14].label, QStringLiteral("Favorable Liquid"));
 
     // Two tiles to a row when narrow, three when wide; long values cut on one line.

@@ -10,7 +10,7 @@
 #include "widgets/medical_astrology_sections.h"
 #include "widgets/medical_astrology_tab.h"
 #include "widgets/medical_astrology_tab_model.h"
-#include "widgets/medical_body_map.h"
+#include "scenes/medical_body_map_scene.h"
 #include "widgets/medical_doc.h"
 
 #include <QCoroTask>
@@ -71,7 +71,7 @@ KundliResultPtr scorpioChart()
 
 MedicalAstrologyResult readingOf(const KundliResult &chart)
 {
-    return MedicalAstrologyService::analyzeMedicalAstrology(chart, *inputOn("1990-03-05"), testClock());
+    return MedicalAstrologyService::analyzeMedicalAstrology(chart, *inputOn("1990-03-05"), BirthMoment::fromInput(*inputOn("1990-03-05")), testClock());
 }
 
 QStringList docTexts(const mdoc::Doc &d)
@@ -166,7 +166,7 @@ TEST(MedicalChartView, HouseMapsAndResidentLines)
     EXPECT_EQ(view.choices().type, s("D8"));
     EXPECT_FALSE(view.choices().aspects);
     EXPECT_EQ(view.chartView()->config().selectedHouse, 8);
-    EXPECT_TRUE(D60KarmicChart::resolveAspects(view.chartView()->config()).isEmpty());
+    EXPECT_TRUE(D60KarmicChartScene::resolveAspects(view.chartView()->config()).isEmpty());
     view.chartView()->config().onHouseTap(5);
     EXPECT_EQ(tapped, 5);
     const QStringList header = docTexts(medsec::chartHeader(s("t"), s("s"), view.choices(), true, 800));
@@ -243,7 +243,7 @@ TEST(MedicalTabModel, MatrixFiltersAndSearch)
     EXPECT_GT(count("all", "शनि"), 0);
     // A clock before birth: nothing is active.
     const FixedClock early(QDateTime(QDate(1980, 1, 1), QTime(0, 0)));
-    const auto before = MedicalAstrologyService::analyzeMedicalAstrology(*scorpioChart(), *inputOn("1990-03-05"), early);
+    const auto before = MedicalAstrologyService::analyzeMedicalAstrology(*scorpioChart(), *inputOn("1990-03-05"), BirthMoment::fromInput(*inputOn("1990-03-05")), early);
     EXPECT_EQ(std::count_if(before.lifetimeDashaMatrix.begin(), before.lifetimeDashaMatrix.end(),
                             [](const auto &row) { return medtab::matrixRowPasses(row, s("active"), {}); }),
               0);
@@ -405,7 +405,7 @@ TEST(MedicalTab, PicturesInEnglishAndHindi)
                                              .arg(QLatin1String(c.name), QLatin1String(lang))
                                              .arg(size.width())
                                              .arg(m.id);
-                    const QImage img = renderShot(&tab, base, 40);
+                    const QImage img = renderShot(&tab, base);
                     EXPECT_EQ(img.size(), size * img.devicePixelRatio()) << m.id.toStdString();
                     // The whole section at the tab's width, to look at below the fold.
                     QWidget *section = tab.sectionWidget();

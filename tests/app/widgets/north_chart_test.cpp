@@ -15,7 +15,7 @@ const AbbrMap &en() { return AstroLanguageHelper::getPlanetAbbrMap(QStringLitera
 
 scene::Scene north(const ChartInput &in, double side = 480, const scene::TextMeasure &m = fixedMeasure())
 {
-    return NorthChart::buildScene(in, side, en(), m);
+    return NorthChartScene::buildScene(in, side, en(), m);
 }
 
 // The sign number of a house: the only all-digit 13 px text whose centre lies in it.
@@ -23,7 +23,7 @@ QString signNumberIn(const scene::Scene &s, int house, double side)
 {
     for (const scene::Text *t : s.texts())
         if (t->weight == 700 && t->text.toInt() > 0 &&
-            NorthChart::houseRegion(house, side).containsPoint(t->pos, Qt::OddEvenFill))
+            NorthChartScene::houseRegion(house, side).containsPoint(t->pos, Qt::OddEvenFill))
             return t->text;
     return {};
 }
@@ -135,7 +135,7 @@ TEST(NorthChart, CrowdedHousesShowEveryPlanetInsideTheHouse)
                 const scene::Scene s = north(chartOf(1, {{house, many.mid(0, n)}}), side, real);
                 for (const Planet &p : many.mid(0, n))
                     EXPECT_TRUE(textNamed(s, chart::planetAbbr(en(), p.name))) << p.name.toStdString();
-                expectTextsClear(s, [side](int h) { return NorthChart::houseRegion(h, side); }, real,
+                expectTextsClear(s, [side](int h) { return NorthChartScene::houseRegion(h, side); }, real,
                                  "house " + std::to_string(house) + " side " + std::to_string(int(side)) + " n " +
                                      std::to_string(n));
             }
@@ -181,9 +181,9 @@ TEST(NorthChart, PressesGoToTheNearestHouseCentre)
         {{360, 60}, 12},     {{360, 360}, 8},     // crossings: the two triangles tie
     };
     for (const Case &c : cases)
-        EXPECT_EQ(NorthChart::detectHouse(c.pos, {480, 480}), c.house) << c.pos.x() << "," << c.pos.y();
-    EXPECT_EQ(NorthChart::detectHouse({10, 10}, {0, 0}), 1);
-    EXPECT_EQ(NorthChart::detectHouse({10, 10}, {-5, 100}), 1);
+        EXPECT_EQ(NorthChartScene::detectHouse(c.pos, {480, 480}), c.house) << c.pos.x() << "," << c.pos.y();
+    EXPECT_EQ(NorthChartScene::detectHouse({10, 10}, {0, 0}), 1);
+    EXPECT_EQ(NorthChartScene::detectHouse({10, 10}, {-5, 100}), 1);
 }
 
 TEST(NorthChart, TapsGoToTheCallersActionElseOpenTheSheet)

@@ -38,17 +38,17 @@ TEST(PersonDetails, WarTimeOfTheBirthIsShown)
 {
     KundliInput in = delhi("1943-06-01", "10:00:00");
     in.timezone = 6.5;
-    const PersonDetailsView war = personDetailsView(normalChart(), in);
+    const PersonDetailsView war = personDetailsView(normalChart(), in, BirthMoment::fromInput(in));
     EXPECT_EQ(row(war, "War Time Correction"), QStringLiteral("01.00.00"));
     EXPECT_EQ(row(war, "Time zone"), QStringLiteral("Asia/Kolkata, UTC+06:30"));
     EXPECT_EQ(row(war, "GMT at Birth"), QStringLiteral("03:30:00"));
-    EXPECT_EQ(row(personDetailsView(normalChart(), delhi("1990-03-05", "14:05:00")), "War Time Correction"),
+    EXPECT_EQ(row(personDetailsView(normalChart(), delhi("1990-03-05", "14:05:00"), BirthMoment::fromInput(delhi("1990-03-05", "14:05:00"))), "War Time Correction"),
               QStringLiteral("00.00.00"));
 }
 
 TEST(PersonDetails, BirthInDelhi)
 {
-    const PersonDetailsView v = personDetailsView(normalChart(), delhi("1990-03-05", "14:05:00"));
+    const PersonDetailsView v = personDetailsView(normalChart(), delhi("1990-03-05", "14:05:00"), BirthMoment::fromInput(delhi("1990-03-05", "14:05:00")));
     ASSERT_EQ(v.rows.size(), 20);
     EXPECT_EQ(v.heading, QStringLiteral("Test Person"));
     struct Case {
@@ -83,16 +83,22 @@ TEST(PersonDetails, DefaultsAndWraps)
     in.name = QStringLiteral("  ");
     in.timezone = -5;
     in.longitude = -75; // on its zone meridian
-    const PersonDetailsView v = personDetailsView(normalChart(), in);
+    const PersonDetailsView v = personDetailsView(normalChart(), in, BirthMoment::fromInput(in));
     EXPECT_EQ(v.heading, QStringLiteral("Person Details"));
-    EXPECT_EQ(row(v, "Date of Birth"), QStringLiteral("1 : 1 : 2000"));
-    EXPECT_EQ(row(v, "Time of Birth"), QStringLiteral("9 : 7 : 0"));
+    // No date of birth: no made-up 1 January 2000, and nothing timed from it.
+    for (const char *label : {"Date of Birth", "Time of Birth", "Day of Birth", "LMT at Birth", "GMT at Birth",
+                              "Sunrise", "Ishtkaal"})
+        EXPECT_EQ(row(v, label), QStringLiteral("—")) << label;
     EXPECT_EQ(row(v, "Sex"), QStringLiteral("—")); // never a made-up gender
     EXPECT_EQ(row(v, "Time zone"), QStringLiteral("UTC-5.0"));
     EXPECT_EQ(row(v, "Local Time Correction"), QStringLiteral("+00.00.00"));
-    EXPECT_EQ(row(v, "LMT at Birth"), QStringLiteral("09:07:00"));
-    EXPECT_EQ(row(v, "GMT at Birth"), QStringLiteral("14:07:00"));
-    EXPECT_EQ(row(personDetailsView(normalChart(), delhi("2000-01-01", "00:30")), "GMT at Birth"), QStringLiteral("19:00:00"));
+    in.dob = QStringLiteral("2000-01-01");
+    in.tob = QStringLiteral("9:07");
+    const PersonDetailsView timed = personDetailsView(normalChart(), in, BirthMoment::fromInput(in));
+    EXPECT_EQ(row(timed, "Time of Birth"), QStringLiteral("9 : 7 : 0"));
+    EXPECT_EQ(row(timed, "LMT at Birth"), QStringLiteral("09:07:00"));
+    EXPECT_EQ(row(timed, "GMT at Birth"), QStringLiteral("14:07:00"));
+    EXPECT_EQ(row(personDetailsView(normalChart(), delhi("2000-01-01", "00:30"), BirthMoment::fromInput(delhi("2000-01-01", "00:30"))), "GMT at Birth"), QStringLiteral("19:00:00"));
 }
 
 TEST(PersonDetails, PolarNightHasNoSunriseAndNoIshtkaal)
@@ -101,7 +107,7 @@ TEST(PersonDetails, PolarNightHasNoSunriseAndNoIshtkaal)
     in.latitude = 78.2; // Svalbard
     in.longitude = 15.6;
     in.timezone = 1;
-    const PersonDetailsView v = personDetailsView(normalChart(), in);
+    const PersonDetailsView v = personDetailsView(normalChart(), in, BirthMoment::fromInput(in));
     EXPECT_EQ(row(v, "Sunrise"), QStringLiteral("—"));
     EXPECT_EQ(row(v, "Ishtkaal"), QStringLiteral("—"));
 }
@@ -134,7 +140,7 @@ TEST(PersonDetails, PanchangaNames)
         EXPECT_EQ(n.karana, QLatin1String(c.karana));
     }
     // An empty chart gives no panchanga rather than a made-up one.
-    const PersonDetailsView v = personDetailsView(emptyChart(), delhi("1990-03-05", "14:05"));
+    const PersonDetailsView v = personDetailsView(emptyChart(), delhi("1990-03-05", "14:05"), BirthMoment::fromInput(delhi("1990-03-05", "14:05")));
     EXPECT_EQ(row(v, "Tithi"), QStringLiteral("—"));
 }
 

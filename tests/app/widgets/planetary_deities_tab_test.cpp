@@ -1,11 +1,16 @@
 #include "widgets/planetary_deities_tab.h"
+#include "support/waits.h"
 
 #include "support/chart_fixtures.h"
 #include "support/view_shot.h"
 #include "utils/astro_calc.h"
 #include "widgets/planetary_deities_tab_model.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using namespace vt;
@@ -109,4 +114,36 @@ TEST(PlanetaryDeitiesTabWidget, DivisionChoiceStaysWithANewChart)
     tab.setChart(normalChart());
     tab.setDivision("D60");
     EXPECT_TRUE(shotShowsItsTexts(&tab, "planetary_deities"));
+}
+
+// The division choice's list shows every item whole when it opens, and the
+// page beside the sidebar at 800 holds the table and the ascendant card
+// without scrolling sideways.
+TEST(PlanetaryDeitiesTabWidget, ChoiceListAndPageFitWhole)
+{
+    ThemeScope theme;
+    PlanetaryDeitiesTab tab(normalChart());
+    tab.resize(480, 700);
+    tab.show();
+    test::drainEvents();
+    auto *page = tab.findChild<QScrollArea *>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->horizontalScrollBar()->maximum(), 0);
+
+    auto *combo = tab.findChild<QComboBox *>(QStringLiteral("divisionChoice"));
+    ASSERT_NE(combo, nullptr);
+    combo->showPopup();
+    QAbstractItemView *list = combo->view();
+    ASSERT_TRUE(test::waitUntil([&] { return list->isVisible(); }, "the open list"));
+    test::drainEvents();
+    // Every item inside the list's viewport and the popup that holds it, top to bottom.
+    const QWidget *popup = list->window();
+    const QRect shown = QRect(list->viewport()->mapTo(popup, QPoint()), list->viewport()->size()) & popup->rect();
+    for (int i = 0; i < combo->count(); ++i) {
+        const QRect item = list->visualRect(combo->model()->index(i, 0)).translated(list->viewport()->mapTo(popup, QPoint()));
+        EXPECT_GE(item.top(), shown.top()) << combo->itemText(i).toStdString();
+        EXPECT_LE(item.bottom(), shown.bottom())
+            << combo->itemText(i).toStdString() << " ends at " << item.bottom() << " in a list shown to " << shown.bottom();
+    }
+    combo->hidePopup();
 }

@@ -76,13 +76,14 @@ TEST(RemediesModel, ActiveMahadashaReadsBothDateForms)
         {"server's ISO dates", {{"Venus", "2010-01-01", "2030-01-01", {}}}, "Venus"},
         {"ISO date-times with a zone", {{"Moon", "2026-03-14T09:00:00Z", "2026-03-15T00:00:00Z", {}}}, "Moon"},
         {"unreadable rows skipped", {{"Sun", "soon", "later", {}}, {"Mars", "01/01/2020", "01/01/2027", {}}}, "Mars"},
+        // Without a running period no lord is named: a fixed "Saturn" would read as this chart's.
         {"a period starting at the present instant is not current", {{"Ketu", kNow.toString(Qt::ISODate), "2030-01-01", {}}},
-         "Saturn"},
-        {"a timeline that ended", {{"Mercury", "01/01/1990", "01/01/2007", {}}}, "Saturn"},
-        {"no dashas", {}, "Saturn"},
+         "—"},
+        {"a timeline that ended", {{"Mercury", "01/01/1990", "01/01/2007", {}}}, "—"},
+        {"no dashas", {}, "—"},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(activeMahadasha(c.dashas, kNow), QString::fromLatin1(c.expected)) << c.what;
+        EXPECT_EQ(activeMahadasha(c.dashas, kNow), QString::fromUtf8(c.expected)) << c.what;
 }
 
 TEST(RemediesModel, HexColours)
@@ -105,7 +106,7 @@ TEST(RemediesModel, SectionsOfTheFixtureCharts)
     EXPECT_EQ(v.metrics[0].value, "4 Planets");
     EXPECT_EQ(v.metrics[1].value, "Venus");
     EXPECT_EQ(v.metrics[2].value, "Saturn");
-    EXPECT_EQ(v.metrics[3].value, "Saturn"); // the fixture has no dashas
+    EXPECT_EQ(v.metrics[3].value, QString::fromUtf8("—")); // the fixture has no dashas
     ASSERT_EQ(v.pills.size(), 5);
     EXPECT_EQ(v.pills[1].label, "Priority Remedies (4)");
     EXPECT_EQ(v.pills[2].label, "Benefic Boosters (2)");

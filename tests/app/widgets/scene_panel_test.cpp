@@ -1,4 +1,5 @@
 #include "widgets/scene_panel.h"
+#include "support/waits.h"
 
 #include "support/view_shot.h"
 
@@ -236,4 +237,39 @@ TEST(ScenePanelText, BoxesHoldTheGlyphsOfFallbackFonts)
             EXPECT_LE(freeRect.bottom(), box.bottom() + 0.5) << s.toStdString() << " at " << px << " px";
         }
     }
+}
+
+// A painted table gives each column the width its widest text needs while
+// the width holds them all: at its own width no sign or planet is cut, and
+// its sideways panel is never narrower than that, so it scrolls rather than
+// cutting a column's texts.
+TEST(ScenePanelTable, ColumnsKeepTheirTextsWhole)
+{
+    panel::Table t;
+    t.headers = {QStringLiteral("Planet"), QStringLiteral("From Sign"), QStringLiteral("Aspect"),
+                 QStringLiteral("Aspected Sign"), QStringLiteral("Aspected Planets")};
+    t.weights = {1, 1, 2, 1, 1};
+    t.rows = {{{QStringLiteral("Mercury")}, {QStringLiteral("Sagittarius (9)")}, {QStringLiteral("7th full aspect")},
+               {QStringLiteral("Capricorn (10)")}, {QStringLiteral("Sun, Jupiter, Venus, Saturn")}},
+              {{QStringLiteral("Jupiter")}, {QStringLiteral("Capricorn (10)")}, {QStringLiteral("Jupiter 9th special aspect")},
+               {QStringLiteral("Virgo (6)")}, {QStringLiteral("—")}}};
+    const double need = panel::tableWidth(t);
+    for (const double width : {need, need + 200}) {
+        const scene::Scene sc = panel::tableScene(t, width);
+        for (const scene::Text *x : sc.texts())
+            EXPECT_FALSE(x->text.endsWith(QStringLiteral("…"))) << x->text.toStdString() << " at " << width;
+    }
+    // Narrower, the texts would be cut: the panel keeps the table at its width.
+    bool cut = false;
+    for (const scene::Text *x : panel::tableScene(t, need * 0.6).texts())
+        cut = cut || x->text.endsWith(QStringLiteral("…"));
+    EXPECT_TRUE(cut);
+    QWidget *holder = makePaintedTable(t, 300);
+    holder->resize(int(need * 0.6), 400);
+    holder->show();
+    test::drainEvents();
+    const auto *table = holder->findChild<ScenePanel *>(QStringLiteral("paintedTable"));
+    ASSERT_NE(table, nullptr);
+    EXPECT_GE(table->width(), int(need));
+    delete holder;
 }

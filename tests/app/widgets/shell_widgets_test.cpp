@@ -10,8 +10,10 @@
 #include "support/waits.h"
 
 #include <QLabel>
+#include <QVBoxLayout>
 #include <QPointer>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace vt;
@@ -90,6 +92,31 @@ TEST(ModalOverlay, AWindowResizedWhileTheSheetSlidesInKeepsItInside) {
     nav.resize(800, 600); // before the 200 ms slide ends
     EXPECT_TRUE(test::waitUntil([&] { return content->geometry() == QRect(0, 600 - content->height(), 800, content->height()); },
                                 "the sheet across the new width"));
+}
+
+// A wrapped text is as tall as it needs at the width the overlay gives, not
+// at the width its hint was measured for.
+TEST(ModalOverlay, WrappedTextsGetTheirHeightAtTheGivenWidth) {
+    const std::pair<const char *, std::function<ModalOverlay *(QWidget *, QWidget *)>> opens[] = {
+        {"a dialog", [](QWidget *page, QWidget *c) { return showDialog(page, c, centredDialog(260, 0)); }},
+        {"a bottom sheet", [](QWidget *page, QWidget *c) { return showBottomSheet(page, c); }},
+    };
+    for (const auto &[what, open] : opens) {
+        NavigationStack nav;
+        nav.resize(300, 600);
+        nav.show();
+        auto *page = new QWidget;
+        nav.push(page);
+        auto *content = new QWidget;
+        auto *col = new QVBoxLayout(content);
+        auto *text = new QLabel(QString(QStringLiteral("With folded hands I remain forever grateful. ")).repeated(8));
+        text->setWordWrap(true);
+        col->addWidget(text);
+        open(page, content);
+        ASSERT_TRUE(test::waitUntil([&] { return nav.rect().contains(content->geometry()); },
+                                    what));
+        EXPECT_GE(text->height(), text->heightForWidth(text->width())) << what;
+    }
 }
 
 TEST(Snackbar, ANewMessageReplacesTheShownOne) {

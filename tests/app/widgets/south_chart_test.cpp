@@ -12,7 +12,7 @@ const chart::ChartLabels &en() { return englishLabels(); }
 
 scene::Scene south(const ChartInput &in, double side = 480, const scene::TextMeasure &m = fixedMeasure())
 {
-    return SouthChart::buildScene(in, side, en(), m);
+    return SouthChartScene::buildScene(in, side, en(), m);
 }
 
 // The texts whose centre lies in the cell of a sign, in paint order.
@@ -20,7 +20,7 @@ QStringList textsInCell(const scene::Scene &s, int sign, double side, const scen
 {
     QStringList out;
     for (const scene::Text *t : s.texts())
-        if (SouthChart::signCell(sign, side).contains(scene::textBox(*t, m).center()))
+        if (SouthChartScene::signCell(sign, side).contains(scene::textBox(*t, m).center()))
             out << t->text;
     return out;
 }
@@ -28,7 +28,7 @@ QStringList textsInCell(const scene::Scene &s, int sign, double side, const scen
 std::optional<QRgb> cellFill(const scene::Scene &s, int sign, double side)
 {
     for (const auto &item : s.items)
-        if (const auto *r = std::get_if<scene::Rect>(&item); r && r->rect == SouthChart::signCell(sign, side))
+        if (const auto *r = std::get_if<scene::Rect>(&item); r && r->rect == SouthChartScene::signCell(sign, side))
             return r->fill;
     return std::nullopt;
 }
@@ -36,7 +36,7 @@ std::optional<QRgb> cellFill(const scene::Scene &s, int sign, double side)
 // The twelve sign cells, then the centre block as place 13.
 QPolygonF cellPolygon(int sign, double side)
 {
-    return QPolygonF(sign == 13 ? QRectF(side / 4, side / 4, side / 2, side / 4) : SouthChart::signCell(sign, side));
+    return QPolygonF(sign == 13 ? QRectF(side / 4, side / 4, side / 2, side / 4) : SouthChartScene::signCell(sign, side));
 }
 
 } // namespace
@@ -44,10 +44,10 @@ QPolygonF cellPolygon(int sign, double side)
 TEST(SouthChart, SignsStayInPlaceAndHousesFollowTheAscendant)
 {
     const scene::Scene s = south(chartOf(1, {}));
-    EXPECT_EQ(SouthChart::signCell(12, 480), QRectF(0, 0, 120, 120));   // Pisces top left
-    EXPECT_EQ(SouthChart::signCell(1, 480), QRectF(120, 0, 120, 120));  // Aries beside it
-    EXPECT_EQ(SouthChart::signCell(4, 480), QRectF(360, 120, 120, 120)); // Cancer down the right
-    EXPECT_EQ(SouthChart::signCell(9, 480), QRectF(0, 360, 120, 120));  // Sagittarius bottom left
+    EXPECT_EQ(SouthChartScene::signCell(12, 480), QRectF(0, 0, 120, 120));   // Pisces top left
+    EXPECT_EQ(SouthChartScene::signCell(1, 480), QRectF(120, 0, 120, 120));  // Aries beside it
+    EXPECT_EQ(SouthChartScene::signCell(4, 480), QRectF(360, 120, 120, 120)); // Cancer down the right
+    EXPECT_EQ(SouthChartScene::signCell(9, 480), QRectF(0, 360, 120, 120));  // Sagittarius bottom left
     EXPECT_EQ(textsInCell(s, 1, 480), QStringList({"Ar", "H1", "Asc"}));
     EXPECT_EQ(textsInCell(s, 12, 480), QStringList({"Pi", "H12"}));
     EXPECT_NE(cellFill(s, 1, 480).value_or(0), 0u);
@@ -56,15 +56,15 @@ TEST(SouthChart, SignsStayInPlaceAndHousesFollowTheAscendant)
     const scene::Scene cap = south(chartOf(10, {}));
     EXPECT_TRUE(textsInCell(cap, 10, 480).contains("H1"));
     EXPECT_TRUE(textsInCell(cap, 9, 480).contains("H12"));
-    EXPECT_EQ(SouthChart::houseOfTap(chartOf(10, {}), 5), 8);
+    EXPECT_EQ(SouthChartScene::houseOfTap(chartOf(10, {}), 5), 8);
 }
 
 TEST(SouthChart, ChipsShowEveryPlanetButAnAscendantEntry)
 {
     const ChartInput in = chartOf(1, {{1, {pl("Ascendant"), pl("Sun")}},
                                       {3, {pl("Uranus"), pl("Saturn", 4, true), pl("Venus", 5, false, true)}}});
-    EXPECT_EQ(SouthChart::chipTexts(in, 1, en()), QStringList({"Asc", "Su"}));
-    EXPECT_EQ(SouthChart::chipTexts(in, 3, en()), QStringList({"Ur", "Sa*", "Ve^"}));
+    EXPECT_EQ(SouthChartScene::chipTexts(in, 1, en()), QStringList({"Asc", "Su"}));
+    EXPECT_EQ(SouthChartScene::chipTexts(in, 3, en()), QStringList({"Ur", "Sa*", "Ve^"}));
     const scene::Scene s = south(in);
     EXPECT_EQ(textsNamed(s, "Asc").size(), 1u);
     // A retrograde chip is tinted pale red, a combust one has no tint.
@@ -110,8 +110,8 @@ TEST(SouthChart, PressesFindTheSignCellOnly)
                           {{479, 120}, 4},     {{0, 240}, 10},     {{240, 180}, std::nullopt},
                           {{200, 300}, std::nullopt}, {{480, 10}, std::nullopt}, {{-1, 10}, std::nullopt}};
     for (const Case &c : cases)
-        EXPECT_EQ(SouthChart::detectSign(c.pos, {480, 480}), c.sign) << c.pos.x() << "," << c.pos.y();
-    EXPECT_EQ(SouthChart::detectSign({1, 1}, {0, 0}), std::nullopt);
+        EXPECT_EQ(SouthChartScene::detectSign(c.pos, {480, 480}), c.sign) << c.pos.x() << "," << c.pos.y();
+    EXPECT_EQ(SouthChartScene::detectSign({1, 1}, {0, 0}), std::nullopt);
 }
 
 TEST(SouthChart, TapsReportTheHouseOfTheCell)
@@ -136,7 +136,7 @@ TEST(SouthChart, AnUnknownAscendantDrawsTheSignsAndTheLabelOnly)
         EXPECT_FALSE(textNamed(s, "H1"));
         EXPECT_FALSE(textNamed(s, "Su"));
         EXPECT_FALSE(textNamed(s, "Asc"));
-        EXPECT_EQ(SouthChart::houseOfTap(chartOf(asc, {}), 5), 1);
+        EXPECT_EQ(SouthChartScene::houseOfTap(chartOf(asc, {}), 5), 1);
     }
     // Houses outside 1..12 in the map are ignored.
     const scene::Scene s = south(chartOf(1, {{13, {pl("Sun")}}, {0, {pl("Sun")}}}));

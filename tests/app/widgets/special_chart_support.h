@@ -1,6 +1,6 @@
 #pragma once
 #include "models/kundli_model.h"
-#include "widgets/chart_scene.h"
+#include "scenes/chart_scene.h"
 
 #include <QImage>
 #include <QPainter>

@@ -50,8 +50,8 @@ TEST(SpecialLagnasModel, TheSameSunriseAsPersonDetails)
 {
     // One birth (Mumbai, 15 Jun 1990, 06:45): the sunrise of the two tabs is one moment.
     const KundliInput in = inputAt("1990-06-15", "06:45", 19.07, 72.88, 5.5);
-    const SpecialLagnasView lagnas = specialLagnasView(normalChart(), in, QStringLiteral("Bhava"));
-    const PersonDetailsView details = personDetailsView(normalChart(), in);
+    const SpecialLagnasView lagnas = specialLagnasView(normalChart(), BirthMoment::fromInput(in), QStringLiteral("Bhava"));
+    const PersonDetailsView details = personDetailsView(normalChart(), in, BirthMoment::fromInput(in));
     const auto row = std::find_if(details.rows.begin(), details.rows.end(),
                                   [](const DetailRow &r) { return r.label == QStringLiteral("Sunrise"); });
     ASSERT_NE(row, details.rows.end());
@@ -66,7 +66,7 @@ TEST(SpecialLagnasModel, TheSameSunriseAsPersonDetails)
 
 TEST(SpecialLagnasModel, NoSunriseNoLagna)
 {
-    const SpecialLagnasView v = specialLagnasView(normalChart(), inputAt("2023-12-21", "10:00", 80, 82.5, 5.5),
+    const SpecialLagnasView v = specialLagnasView(normalChart(), BirthMoment::fromInput(inputAt("2023-12-21", "10:00", 80, 82.5, 5.5)),
                                                   QStringLiteral("Bhava"));
     EXPECT_FALSE(v.hasSunrise);
     EXPECT_EQ(v.astronomy[0], "Local Sunrise: —");
@@ -85,7 +85,7 @@ TEST(SpecialLagnasModel, IshtaKalaAndLagnas)
         return QStringLiteral("%1:%2").arg(t.hour, 2, 10, QLatin1Char('0')).arg(t.minute, 2, 10, QLatin1Char('0'));
     };
     // 172 minutes after the sunrise: 7 ghatis 10 vighatis.
-    SpecialLagnasView v = specialLagnasView(chart, inputAt("2023-03-22", after(172)), QStringLiteral("Bhava"));
+    SpecialLagnasView v = specialLagnasView(chart, BirthMoment::fromInput(inputAt("2023-03-22", after(172))), QStringLiteral("Bhava"));
     EXPECT_EQ(v.ishtaMinutes, 172);
     EXPECT_EQ(v.wholeGhatis, 7);
     EXPECT_NEAR(v.vighatis, 10.0, 1e-9);
@@ -93,17 +93,17 @@ TEST(SpecialLagnasModel, IshtaKalaAndLagnas)
     EXPECT_EQ(v.bhavaSign, int(std::fmod(v.ghatis / 5 * 30 + v.sunAtSunrise, 360.0) / 30) + 1);
     EXPECT_EQ(v.ghatikaSign, int(std::fmod(v.sunAtSunrise + 30 * 7 + 5.0, 360.0) / 30) + 1);
     EXPECT_EQ(v.sign, v.bhavaSign);
-    EXPECT_EQ(specialLagnasView(chart, inputAt("2023-03-22", after(172)), QStringLiteral("Ghatika")).sign,
+    EXPECT_EQ(specialLagnasView(chart, BirthMoment::fromInput(inputAt("2023-03-22", after(172))), QStringLiteral("Ghatika")).sign,
               v.ghatikaSign);
     EXPECT_EQ(v.astronomy[0], "Local Sunrise: 06:03");
     EXPECT_EQ(v.astronomy[1], "Ishta Kala: 7 Ghatis, 10.0 Vighatis");
     // At sunrise both lagnas stand in the Sun's sign.
-    v = specialLagnasView(chart, inputAt("2023-03-22", after(0)), QStringLiteral("Bhava"));
+    v = specialLagnasView(chart, BirthMoment::fromInput(inputAt("2023-03-22", after(0))), QStringLiteral("Bhava"));
     EXPECT_EQ(v.ishtaMinutes, 0);
     EXPECT_EQ(v.bhavaSign, 10);
     EXPECT_EQ(v.ghatikaSign, 10);
     // Before sunrise: counted from the previous day's.
-    v = specialLagnasView(chart, inputAt("2023-03-22", "04:00"), QStringLiteral("Bhava"));
+    v = specialLagnasView(chart, BirthMoment::fromInput(inputAt("2023-03-22", "04:00")), QStringLiteral("Bhava"));
     EXPECT_EQ(v.sunrise.day, 21);
     EXPECT_GT(v.ishtaMinutes, 1300);
     // The house map is counted from the chosen sign; the ascendant row is not drawn.
@@ -152,7 +152,7 @@ TEST(SpecialLagnasTabWidget, ChoicesAndFixtures)
 {
     ThemeScope theme;
     const KundliInput in = inputAt("1990-06-15", "06:45", 19.07, 72.88, 5.5);
-    SpecialLagnasTab tab(normalChart(), in);
+    SpecialLagnasTab tab(normalChart(), BirthMoment::fromInput(in));
     tab.resize(1280, 720);
     tab.show();
     tab.setChartStyle(QStringLiteral("South"));
@@ -161,7 +161,7 @@ TEST(SpecialLagnasTabWidget, ChoicesAndFixtures)
     EXPECT_EQ(tab.selectedLagna(), "Ghatika");
     EXPECT_TRUE(shotShowsItsTexts(&tab, QStringLiteral("special_lagnas_ghatika")));
     for (const KundliResult &c : allFixtureCharts()) {
-        SpecialLagnasTab t(c, in);
+        SpecialLagnasTab t(c, BirthMoment::fromInput(in));
         t.resize(1280, 720);
         t.show();
         EXPECT_TRUE(shotShowsItsTexts(&t, QStringLiteral("special_lagnas_fixture_%1").arg(c.planets.size())));

@@ -1,6 +1,7 @@
 // The planet and house strength graphs as scenes, and the Strengths tab over
 // good and unusable charts.
 #include "services/assets.h"
+#include "utils/app_theme.h"
 #include "utils/astro_bhava_bala.h"
 #include "utils/astro_calc.h"
 #include "utils/astro_shadbala.h"
@@ -16,8 +17,10 @@
 #include "support/waits.h"
 
 #include <QCoroTask>
+#include <QFontMetricsF>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -186,6 +189,44 @@ TEST(BhavaBalaGraph, EngineRecordsOfTheFixtureInHindi)
     EXPECT_EQ(lay.columns.size(), 12u);
 }
 
+// In a narrow page neither card cuts a number of its table nor the end of
+// its footnote: every cell text is drawn whole inside the card, and the
+// wrapped italic note ends above the panel that follows it.
+TEST(StrengthGraphs, NarrowCardsCutNoNumberAndNoFootnote)
+{
+    const KundliResult chart = normalChart();
+    const QList<PlanetShadbala> planets = AstroShadbala::calculate(chart);
+    const QList<HouseBhavaBala> houses = AstroBhavaBala::calculate(chart, planets);
+    for (const QString &lang : {QStringLiteral("en"), QStringLiteral("hi")}) {
+        for (const BalaCardSpec &spec : {shadbalaCardSpec(planets, {}, lang), bhavaBalaCardSpec(houses, {}, lang)}) {
+            for (const double width : {900.0, 420.0}) { // 420: the page beside the sidebar at 800
+                const BalaCardLayout lay = layoutBalaCard(spec, width, measure());
+                const std::string where = spec.title.toStdString() + " at " + std::to_string(int(width));
+                for (const auto &row : spec.rows)
+                    for (const BalaTableCell &cell : row)
+                        EXPECT_TRUE(hasText(lay.scene, cell.text)) << where << ": \"" << cell.text.toStdString() << '"';
+                const scene::Text *note = nullptr;
+                for (const scene::Text *t : lay.scene.texts()) {
+                    EXPECT_FALSE(t->text.endsWith(QStringLiteral("…")) && t->text.front().isDigit())
+                        << where << ": " << t->text.toStdString();
+                    const QRectF box = scene::textBox(*t, measure());
+                    EXPECT_LE(box.right(), width + 0.5) << where << ": " << t->text.toStdString();
+                    if (t->text == spec.footnote)
+                        note = t;
+                }
+                ASSERT_NE(note, nullptr) << where;
+                // The box the painter wraps the note in holds all its lines in the italic face.
+                QFont italic = AppTheme::font(note->pixelSize, note->weight, true);
+                italic.setPixelSize(int(note->pixelSize));
+                const QRectF box = scene::textBox(*note, measure());
+                const QRectF need = QFontMetricsF(italic).boundingRect(QRectF(0, 0, box.width(), 1e6),
+                                                                       Qt::AlignHCenter | Qt::TextWordWrap, note->text);
+                EXPECT_GE(box.height() + 0.5, need.height()) << where;
+            }
+        }
+    }
+}
+
 TEST(StrengthsTabModel, VargaComputationAndSteps)
 {
     const KundliResult chart = normalChart();
@@ -218,6 +259,35 @@ TEST(StrengthsTab, UnusableChartsShowAnExplanation)
         EXPECT_NE(tab.findChild<QLabel *>(QStringLiteral("strengthsEmpty")), nullptr);
     }
     EXPECT_FALSE(strengthsEmptyReason(normalChart()).has_value());
+}
+
+// The control bar's groups go on in further lines: at a desktop width and
+// beside the sidebar at 800 every control lies inside the bar, and nothing
+// scrolls sideways to reach one.
+TEST(StrengthsTab, ControlBarWrapsWithinThePage)
+{
+    ThemeScope theme;
+    StrengthsTab tab(normalChart(), nullptr);
+    tab.show();
+    for (const int width : {1280, 480}) {
+        tab.resize(width, 720);
+        test::drainEvents();
+        const auto *bar = tab.findChild<QWidget *>(QStringLiteral("strengthsControls"));
+        ASSERT_NE(bar, nullptr);
+        for (const QScrollArea *area : tab.findChildren<QScrollArea *>()) {
+            if (area->isAncestorOf(bar)) {
+                EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0) << width;
+            }
+        }
+        const QWidget *page = bar->parentWidget();
+        EXPECT_LE(bar->geometry().right(), page->width()) << width;
+        for (const char *name : {"vargaBrowse", "mode:Single Focus", "style:North", "style:Bengali"}) {
+            const auto *b = tab.findChild<QPushButton *>(QLatin1String(name));
+            ASSERT_NE(b, nullptr) << name;
+            const QRect r(b->mapTo(bar, QPoint()), b->size());
+            EXPECT_TRUE(bar->rect().contains(r)) << name << " at " << width;
+        }
+    }
 }
 
 TEST(StrengthsTab, DrawsAndTapsSelect)

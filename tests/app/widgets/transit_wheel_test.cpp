@@ -27,13 +27,13 @@ void expectNear(QPointF a, QPointF b) {
 
 TEST(TransitWheel, PlanetsBySignAndDegree) {
     const double r = 150;
-    expectNear(*TransitWheel::planetPoint(at(QStringLiteral("Sun"), QStringLiteral("Aries"), 0)), {r + 0.7 * r - 25, r});
-    const QPointF moon = *TransitWheel::planetPoint(at(QStringLiteral("Moon"), QStringLiteral("Cancer"), 15));
+    expectNear(*TransitWheelScene::planetPoint(at(QStringLiteral("Sun"), QStringLiteral("Aries"), 0)), {r + 0.7 * r - 25, r});
+    const QPointF moon = *TransitWheelScene::planetPoint(at(QStringLiteral("Moon"), QStringLiteral("Cancer"), 15));
     expectNear(moon, {r + (0.7 * r - 25) * std::cos(qDegreesToRadians(105.0)),
                       r + (0.7 * r - 25) * std::sin(qDegreesToRadians(105.0))});
     EXPECT_LT(moon.x(), r);
     EXPECT_GT(moon.y(), r);
-    const QPointF asc = *TransitWheel::planetPoint(at(QStringLiteral("Ascendant"), QStringLiteral("Libra"), 10));
+    const QPointF asc = *TransitWheelScene::planetPoint(at(QStringLiteral("Ascendant"), QStringLiteral("Libra"), 10));
     expectNear(asc, {r + (0.95 * r + 10) * std::cos(qDegreesToRadians(190.0)),
                      r + (0.95 * r + 10) * std::sin(qDegreesToRadians(190.0))});
     EXPECT_LT(asc.x(), 0); // partly outside the square
@@ -41,11 +41,11 @@ TEST(TransitWheel, PlanetsBySignAndDegree) {
                             at(QStringLiteral("Mars"), QStringLiteral("aries"), 3),
                             at(QStringLiteral("Mars"), QStringLiteral("Aries"), qQNaN()),
                             at(QStringLiteral("Mars"), QStringLiteral("Aries"), qInf())})
-        EXPECT_FALSE(TransitWheel::planetPoint(p));
+        EXPECT_FALSE(TransitWheelScene::planetPoint(p));
 }
 
 TEST(TransitWheel, RingAlone) {
-    const scene::Scene s = TransitWheel::buildScene({}, 300, fixedMeasure());
+    const scene::Scene s = TransitWheelScene::buildScene({}, 300, fixedMeasure());
     EXPECT_EQ(s.size, QSizeF(300, 300));
     EXPECT_EQ(test::itemsOf<scene::Path>(s).size(), 42u);
     const auto first = test::itemsOf<scene::Path>(s).front();
@@ -73,10 +73,10 @@ TEST(TransitWheel, LabelsBesideTheirDotsWithoutCovering) {
                                    at(QStringLiteral("K"), QStringLiteral("Pisces"), 20),
                                    at(QStringLiteral("Pluto"), QStringLiteral("Mesha"), 1)};
     const auto measure = fixedMeasure();
-    const scene::Scene s = TransitWheel::buildScene(planets, 300, measure);
+    const scene::Scene s = TransitWheelScene::buildScene(planets, 300, measure);
     const scene::Text *sun = textOf(s, QStringLiteral("Su"));
     ASSERT_TRUE(sun);
-    expectNear(sun->pos, *TransitWheel::planetPoint(planets[0]) + QPointF(5, -5));
+    expectNear(sun->pos, *TransitWheelScene::planetPoint(planets[0]) + QPointF(5, -5));
     EXPECT_EQ(sun->anchor, scene::Anchor::TopLeft);
     const scene::Text *mercury = textOf(s, QStringLiteral("Me"));
     ASSERT_TRUE(mercury);
@@ -87,7 +87,7 @@ TEST(TransitWheel, LabelsBesideTheirDotsWithoutCovering) {
 }
 
 TEST(TransitWheel, RenderedPicture) {
-    const QImage img = test::paintScene(TransitWheel::buildScene({at(QStringLiteral("Sun"), QStringLiteral("Aries"), 0)}));
+    const QImage img = test::paintScene(TransitWheelScene::buildScene({at(QStringLiteral("Sun"), QStringLiteral("Aries"), 0)}));
     EXPECT_TRUE(test::near(img.pixel(150, 150 - 20), 0xFF7C2D12, 60)); // the centre disc
     EXPECT_TRUE(test::near(img.pixel(150 + 80, 150), 0xFF1A1A1A, 60)); // Sun's dot
     EXPECT_TRUE(test::near(img.pixel(150 + 105, 150), 0xFF7C2D12, 60)); // the inner circle on the right

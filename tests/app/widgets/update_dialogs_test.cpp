@@ -252,7 +252,7 @@ TEST_F(UpdateDialogs, AcceptedDownloadHandsOverAndExits) {
 TEST_F(UpdateDialogs, RendersEachDialog) {
     test::ThemeScope theme;
     env.settings.idleTimeoutMs = 1500;
-    auto shot = [&](const QString &name) { EXPECT_TRUE(test::shotShowsItsTexts(&nav, name, 300)); };
+    auto shot = [&](const QString &name) { EXPECT_TRUE(test::shotShowsItsTexts(&nav, name)); };
     offer({{"is_update_available", false}});
     check();
     shot("update_up_to_date");

@@ -35,10 +35,10 @@ VarshphalChartConfig config(const QString &style, VarshphalResultPtr r = leoYear
     return c;
 }
 
-scene::Scene build(const VarshphalChartConfig &c) { return VarshphalChart::buildScene(c, kSide, fixedMeasure()); }
+scene::Scene build(const VarshphalChartConfig &c) { return VarshphalChartScene::buildScene(c, kSide, fixedMeasure()); }
 
 QRectF boxOf(int house) {
-    const QPointF c = VarshphalChart::northHouseCentre(house) * kSide;
+    const QPointF c = VarshphalChartScene::northHouseCentre(house) * kSide;
     return {c.x() - 0.12 * kSide, c.y() - 0.11 * kSide, 0.24 * kSide, 0.22 * kSide};
 }
 
@@ -52,12 +52,12 @@ std::vector<const scene::Polygon *> fills(const scene::Scene &s) {
 } // namespace
 
 TEST(VarshphalChart, SideFollowsTheWidth) {
-    EXPECT_EQ(VarshphalChart::sideFor(200), 260);
-    EXPECT_EQ(VarshphalChart::sideFor(300), 300);
-    EXPECT_EQ(VarshphalChart::sideFor(1000), 370);
-    EXPECT_EQ(VarshphalChart::sideFor(std::numeric_limits<double>::infinity()), 370);
-    EXPECT_EQ(VarshphalChart::sideFor(qQNaN()), 370);
-    EXPECT_EQ(VarshphalChart::sideFor(QWIDGETSIZE_MAX), 370);
+    EXPECT_EQ(VarshphalChartScene::sideFor(200), 260);
+    EXPECT_EQ(VarshphalChartScene::sideFor(300), 300);
+    EXPECT_EQ(VarshphalChartScene::sideFor(1000), 370);
+    EXPECT_EQ(VarshphalChartScene::sideFor(std::numeric_limits<double>::infinity()), 370);
+    EXPECT_EQ(VarshphalChartScene::sideFor(qQNaN()), 370);
+    EXPECT_EQ(VarshphalChartScene::sideFor(QWIDGETSIZE_MAX), 370);
 }
 
 TEST(VarshphalChart, StyleNames) {
@@ -66,7 +66,7 @@ TEST(VarshphalChart, StyleNames) {
         const scene::Scene s = build(config(QString::fromLatin1(bengali)));
         EXPECT_EQ(test::allTexts(s), QStringList({QStringLiteral("Bengali Style Varshphal Chart"),
                                                   QStringLiteral("Lagna: Leo • Muntha: Leo")}));
-        EXPECT_EQ(VarshphalChart::houseAt(config(QString::fromLatin1(bengali)), {180, 180}, kSide), 0);
+        EXPECT_EQ(VarshphalChartScene::houseAt(config(QString::fromLatin1(bengali)), {180, 180}, kSide), 0);
     }
     for (const char *north : {"", "diamond", "North"})
         EXPECT_TRUE(textOf(build(config(QString::fromLatin1(north))), QStringLiteral("MUNTHA")));
@@ -133,9 +133,9 @@ TEST(VarshphalChart, SouthCells) {
     EXPECT_TRUE(textOf(s, QStringLiteral("Age 36 • 2026")));
     EXPECT_TRUE(textOf(s, QStringLiteral("Lord: Saturn")));
     EXPECT_EQ(textOf(s, QStringLiteral("VARSHPHAL"))->letterSpacing, 1.5);
-    EXPECT_EQ(VarshphalChart::houseAt(c, cancer.center(), kSide), 12);
-    EXPECT_EQ(VarshphalChart::houseAt(c, leo.center(), kSide), 1);
-    EXPECT_EQ(VarshphalChart::houseAt(c, {kSide / 2, kSide / 2}, kSide), 0);
+    EXPECT_EQ(VarshphalChartScene::houseAt(c, cancer.center(), kSide), 12);
+    EXPECT_EQ(VarshphalChartScene::houseAt(c, leo.center(), kSide), 1);
+    EXPECT_EQ(VarshphalChartScene::houseAt(c, {kSide / 2, kSide / 2}, kSide), 0);
     // Moon in house 4: Scorpio, bottom row second column.
     EXPECT_TRUE(QRectF(cw, 3 * cw, cw, cw).contains(textOf(s, QStringLiteral("Mo"))->pos));
 }
@@ -144,10 +144,10 @@ TEST(VarshphalChart, NorthTapsInsideBoxesOnly) {
     QList<int> taps;
     auto c = config(QStringLiteral("North"));
     c.onHouseTap = [&](int h) { taps << h; };
-    EXPECT_EQ(VarshphalChart::houseAt(c, boxOf(3).center(), kSide), 3);
-    EXPECT_EQ(VarshphalChart::houseAt(c, boxOf(12).topRight() + QPointF(-1, 1), kSide), 12);
-    EXPECT_EQ(VarshphalChart::houseAt(c, {kSide / 2 + 3, kSide / 2 + 3}, kSide), 0);
-    EXPECT_EQ(VarshphalChart::houseAt(c, {qQNaN(), 3}, kSide), 0);
+    EXPECT_EQ(VarshphalChartScene::houseAt(c, boxOf(3).center(), kSide), 3);
+    EXPECT_EQ(VarshphalChartScene::houseAt(c, boxOf(12).topRight() + QPointF(-1, 1), kSide), 12);
+    EXPECT_EQ(VarshphalChartScene::houseAt(c, {kSide / 2 + 3, kSide / 2 + 3}, kSide), 0);
+    EXPECT_EQ(VarshphalChartScene::houseAt(c, {qQNaN(), 3}, kSide), 0);
     VarshphalChart w(c);
     w.resize(int(kSide), int(kSide));
     QTest::mousePress(&w, Qt::LeftButton, {}, boxOf(3).center().toPoint());
@@ -167,17 +167,17 @@ TEST(VarshphalChart, BadInput) {
         EXPECT_FALSE(textOf(s, QStringLiteral("Su"))) << style;
         EXPECT_FALSE(textOf(s, QStringLiteral("MUNTHA"))) << style;
         EXPECT_FALSE(textOf(s, QStringLiteral("ASC"))) << style;
-        for (double x : {5.0, 180.0, 355.0}) VarshphalChart::houseAt(c, {x, x}, kSide);
+        for (double x : {5.0, 180.0, 355.0}) VarshphalChartScene::houseAt(c, {x, x}, kSide);
         auto none = config(QString::fromLatin1(style), nullptr);
         EXPECT_TRUE(build(none).texts().empty()) << style;
-        EXPECT_EQ(VarshphalChart::houseAt(none, {5, 5}, kSide), 0);
+        EXPECT_EQ(VarshphalChartScene::houseAt(none, {5, 5}, kSide), 0);
     }
 }
 
 TEST(VarshphalChart, RenderedPicture) {
     auto c = config(QStringLiteral("North"));
     c.selectedHouse = 1;
-    const QImage img = test::paintScene(VarshphalChart::buildScene(c, 300));
+    const QImage img = test::paintScene(VarshphalChartScene::buildScene(c, 300));
     EXPECT_TRUE(test::near(img.pixel(150, 140), 0xFFFFE9A0, 30)); // house 1, highlighted over cream
     EXPECT_TRUE(test::near(img.pixel(150, 200), 0xFFFFFBEB, 8));  // house 7, cream
     EXPECT_TRUE(test::near(img.pixel(1, 150), 0xFF7C2D12, 40));   // the border

@@ -10,6 +10,7 @@
 #include "widgets/varshphal_chart.h"
 
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QTimeZone>
 #include <gtest/gtest.h>
@@ -41,7 +42,90 @@ VarshphalTabState stateFor(int age, const QString &section = QStringLiteral("ove
     VarshphalTabState s;
     s.selectedAge = age;
     s.activeSubmodule = section;
-    s.cachedResult = std::make_shared<const VarshphalResult>(VarshphalService::calculateVarshphal(age, *in, *natalOf(in)));
+    s.cachedResult = std::make_shared<const VarshphalResult>(VarshphalService::calculateVarshphal(age, BirthMoment::fromInput(*in), *in, *natalOf(in)));
+    return s;
+}
+
+// An annual chart set down by hand, so that every text the tab shows of it is known without the
+// engine: Gemini rising at 61.31°, the Sun in the 12th (a day return), Muntha in Taurus in the 12th,
+// Mercury the year lord with all four Harsha parts.
+VarshphalResult handYear()
+{
+    VarshphalResult r;
+    r.year = 2025;
+    r.age = 35;
+    r.solarReturn = QDateTime(QDate(2025, 6, 15), QTime(6, 10, 24), QTimeZone(19800));
+    r.isDay = true;
+    r.varshaLagnaSign = r.natalLagnaSign = QStringLiteral("Gemini");
+    r.varshaLagnaSignNo = 3;
+    r.varshaAscendant = 61.31;
+    r.munthaSign = QStringLiteral("Taurus");
+    r.munthaHouse = 12;
+    r.munthaLord = QStringLiteral("Venus");
+    r.munthaQuality = QStringLiteral("Adhama / Kashtaprada (Challenging)");
+    r.yearLord = QStringLiteral("Mercury");
+    for (const char *name : {"Sun", "Moon", "Mars", "Mercury", "Jupiter", "Venus", "Saturn"}) {
+        TajikaHarshaBala b;
+        b.planet = QString::fromLatin1(name);
+        if (b.planet == r.yearLord)
+            b.sthana = b.uchcha = b.gender = b.dinaRatri = 5;
+        b.total = b.sthana + b.uchcha + b.gender + b.dinaRatri;
+        r.harshaBala.append({b.planet, b});
+    }
+    r.yearLordBala = r.harshaBalaOf(r.yearLord);
+    r.varshaPlanets = {test::chartPlanet("Sun", 2, 29.98, 3), test::chartPlanet("Moon", 10, 13.13, 3),
+                       test::chartPlanet("Mercury", 3, 17.43, 3), test::chartPlanet("Saturn", 12, 7.06, 3)};
+    const std::pair<const char *, const char *> bearers[] = {
+        {"Munthesh", "Venus"}, {"Janam Lagnesh", "Mercury"}, {"Varsha Lagnesh", "Mercury"},
+        {"Tri-Rashi Pati", "Saturn"}, {"Dina-Ratri Pati", "Venus"}};
+    for (const auto &[role, planet] : bearers) {
+        PanchadhikariCandidate c;
+        c.role = QString::fromLatin1(role);
+        c.planet = QString::fromLatin1(planet);
+        c.harshaBala = r.harshaBalaOf(c.planet);
+        c.isSelected = c.role == QLatin1String("Janam Lagnesh");
+        r.panchadhikari.append(c);
+    }
+    // Active: 3 and 4 auspicious, 5 and 14 not.
+    for (int n = 1; n <= 16; ++n) {
+        TajikaYoga y;
+        y.number = n;
+        y.name = QStringLiteral("Yoga %1").arg(n);
+        y.nature = n == 3 || n == 4 ? QStringLiteral("Auspicious") : QStringLiteral("Inauspicious");
+        y.isActive = n == 3 || n == 4 || n == 5 || n == 14;
+        r.yogas.append(y);
+    }
+    for (const int house : {8, 5, 5, 6, 2, 10, 3, 4, 5, 11, 2, 11, 5, 12, 10, 2}) {
+        TajikaSaham sh;
+        sh.house = house;
+        sh.isFavorable = QList<int>{1, 2, 4, 5, 9, 10, 11}.contains(house);
+        r.sahams.append(sh);
+    }
+    QDateTime start = r.solarReturn;
+    const struct {
+        const char *planet;
+        double days;
+        int house;
+    } mudda[] = {{"Sun", 18.26, 12},  {"Moon", 30.44, 8},    {"Mars", 21.31, 3},  {"Rahu", 54.79, 9}, {"Jupiter", 48.7, 1},
+                 {"Saturn", 57.83, 10}, {"Mercury", 51.74, 1}, {"Ketu", 21.31, 3}, {"Venus", 60.87, 11}};
+    for (const auto &[planet, days, house] : mudda) {
+        MuddaDashaPeriod m;
+        m.planet = QString::fromLatin1(planet);
+        m.days = days;
+        m.house = house;
+        m.start = start;
+        m.end = start = start.addSecs(qint64(std::llround(days * 86400)));
+        r.muddaDasha.append(m);
+    }
+    return r;
+}
+
+VarshphalTabState handState(int age = 35, const QString &section = QStringLiteral("overview"))
+{
+    VarshphalTabState s;
+    s.selectedAge = age;
+    s.activeSubmodule = section;
+    s.cachedResult = std::make_shared<const VarshphalResult>(handYear());
     return s;
 }
 
@@ -60,46 +144,73 @@ QStringList sceneTexts(const scene::Scene &sc)
 
 TEST(VarshphalTabModel, BannerPillsAndAgeButtons)
 {
-    const VarshphalTabState s = stateFor(35);
-    const VarshphalResult &r = *s.cachedResult;
+    const VarshphalTabState s = handState();
     const VarshphalTabView v = varshphalTabView(s, true, QDateTime());
     ASSERT_EQ(v.tiles.size(), 4);
     EXPECT_EQ(v.tiles[0].value, QStringLiteral("2025 (Age 35)"));
-    EXPECT_EQ(v.tiles[0].caption, varshphalMomentText(r.solarReturn));
-    EXPECT_EQ(v.tiles[1].value, QStringLiteral("%1 (%2/20)").arg(r.yearLord).arg(r.yearLordBala.total));
-    EXPECT_EQ(v.tiles[2].accent, varshphalMunthaWarns(r.munthaHouse) ? AppTheme::danger : AppTheme::sky);
-    EXPECT_EQ(v.tiles[3].caption, r.isDay ? "Day Solar Return" : "Night Solar Return");
+    EXPECT_EQ(v.tiles[0].caption, "15 Jun 2025, 06:10 AM");
+    EXPECT_EQ(v.tiles[1].value, "Mercury (20/20)");
+    EXPECT_EQ(v.tiles[1].caption, "Purna Bala (Exceptional)");
+    EXPECT_EQ(v.tiles[2].value, "Taurus (H12)");
+    EXPECT_EQ(v.tiles[2].accent, AppTheme::danger); // the 12th, a house of loss
+    EXPECT_EQ(v.tiles[3].value, QString::fromUtf8("Gemini 61.3°"));
+    EXPECT_EQ(v.tiles[3].caption, "Day Solar Return");
+    // A night return with Muntha in the 9th.
+    VarshphalResult night = handYear();
+    night.isDay = false;
+    night.munthaHouse = 9;
+    VarshphalTabState ns = s;
+    ns.cachedResult = std::make_shared<const VarshphalResult>(night);
+    const VarshphalTabView nv = varshphalTabView(ns, true, QDateTime());
+    EXPECT_EQ(nv.tiles[2].accent, AppTheme::sky);
+    EXPECT_EQ(nv.tiles[3].caption, "Night Solar Return");
     EXPECT_EQ(v.ageBadge, "Age 35 (2025)");
     EXPECT_EQ(v.ageHeading, "Solar Return Year Selector (वर्षफल चयन)");
     EXPECT_EQ(varshphalTabView(s, false, QDateTime()).ageHeading, "Year");
     ASSERT_EQ(v.pills.size(), 5);
     EXPECT_TRUE(v.pills[0].selected);
-    const int active = int(std::count_if(r.yogas.begin(), r.yogas.end(), [](auto &y) { return y.isActive; }));
-    EXPECT_EQ(v.pills[2].label, QStringLiteral("16 Tajika Yogas (%1)").arg(active));
+    EXPECT_EQ(v.pills[2].label, "16 Tajika Yogas (4)");
     EXPECT_TRUE(v.canDecrease && v.canIncrease);
-    EXPECT_FALSE(varshphalTabView(stateFor(0), true, {}).canDecrease);
-    EXPECT_FALSE(varshphalTabView(stateFor(100), true, {}).canIncrease);
+    EXPECT_FALSE(varshphalTabView(handState(0), true, {}).canDecrease);
+    EXPECT_FALSE(varshphalTabView(handState(100), true, {}).canIncrease);
     // The moment in its own zone, 12-hour clock.
     EXPECT_EQ(varshphalMomentText(QDateTime(QDate(1986, 7, 4), QTime(20, 39, 10), QTimeZone(19800))),
               "04 Jul 1986, 08:39 PM");
 }
 
+// The cast of age 35 for the birth of 15 Jun 1990, 06:45 at Mumbai (+05:30), as worked by hand.
+TEST(VarshphalTabModel, TheCastYearAsWorkedByHand)
+{
+    const VarshphalTabView v = varshphalTabView(stateFor(35), true, QDateTime());
+    ASSERT_EQ(v.tiles.size(), 4);
+    EXPECT_EQ(v.tiles[0].value, "2025 (Age 35)");
+    // 35 sidereal years of 365.2564 days are 12783.97 days; 15 Jun 1990 to 15 Jun 2025 is 35 × 365 + 9
+    // leap days = 12784: the Sun is back on its degree some 40 minutes before 06:45 on the birthday.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("\\A15 Jun 2025, 0[56]:[0-5]\\d AM\\z")).match(v.tiles[0].caption).hasMatch())
+        << v.tiles[0].caption.toStdString();
+    // The Sun (29.98° Taurus) rises at Mumbai near 06:01 in mid-June; 44 minutes later some 10° more
+    // have risen: Gemini. Muntha moves a sign a year: Gemini + 35 = Gemini + 11 = Taurus, Venus's sign.
+    EXPECT_EQ(v.muntha.natalLine, "Natal Lagna: Gemini");
+    EXPECT_TRUE(v.tiles[2].value.startsWith("Taurus (H")) << v.tiles[2].value.toStdString();
+    EXPECT_EQ(v.muntha.lordLine, "Munthesh (Lord of Muntha): Venus");
+}
+
 TEST(VarshphalTabModel, SectionsReadTheKeptChart)
 {
-    VarshphalTabState s = stateFor(35);
-    const VarshphalResult &r = *s.cachedResult;
+    VarshphalTabState s = handState();
     VarshphalTabView v = varshphalTabView(s, true, {});
     EXPECT_EQ(v.section, "overview");
-    EXPECT_EQ(v.planets.rows.size(), r.varshaPlanets.size());
-    for (int i = 0; i < r.varshaPlanets.size(); ++i)
-        EXPECT_EQ(v.planets.highlighted[i], r.varshaPlanets[i].name == r.yearLord);
-    EXPECT_EQ(v.muntha.warning, varshphalMunthaWarns(r.munthaHouse));
-    EXPECT_EQ(v.muntha.tag, r.munthaQuality.section(' ', 0, 0));
+    ASSERT_EQ(v.planets.rows.size(), 4);
+    EXPECT_EQ(v.planets.highlighted, (QList<bool>{false, false, true, false})); // Mercury, the year lord
+    EXPECT_EQ(v.planets.rows[2][0].text, QStringLiteral("★ Mercury"));
+    EXPECT_EQ(v.planets.rows[0][3].text, QStringLiteral("House 12"));
+    EXPECT_TRUE(v.muntha.warning);
+    EXPECT_EQ(v.muntha.tag, "Adhama");
 
     s.activeSubmodule = QStringLiteral("panchadhikari");
     v = varshphalTabView(s, true, {});
     ASSERT_EQ(v.bearers.rows.size(), 5);
-    EXPECT_EQ(std::count(v.bearers.highlighted.begin(), v.bearers.highlighted.end(), true), 1);
+    EXPECT_EQ(v.bearers.highlighted, (QList<bool>{false, true, false, false, false}));
     EXPECT_EQ(v.harsha.rows.size(), 7);
     EXPECT_EQ(varshphalGradeWord(15), "Purna");
     EXPECT_EQ(varshphalGradeWord(14), "Madhya");
@@ -113,26 +224,31 @@ TEST(VarshphalTabModel, SectionsReadTheKeptChart)
         EXPECT_EQ(v.yogas[n - 1].status, "INACTIVE");
         EXPECT_EQ(v.yogas[n - 1].tone, VarshphalTone::Neutral);
     }
+    EXPECT_EQ(v.yogas[2].status, "ACTIVE");
+    EXPECT_EQ(v.yogas[2].tone, VarshphalTone::Good);
+    EXPECT_EQ(v.yogas[4].tone, VarshphalTone::Bad);
 
     s.activeSubmodule = QStringLiteral("sahams");
     v = varshphalTabView(s, true, {});
     EXPECT_EQ(v.sahams.size(), 16);
     EXPECT_EQ(v.sahams[15].house, "H2");
     EXPECT_TRUE(v.sahams[15].favorable);
+    EXPECT_FALSE(v.sahams[0].favorable); // the 8th
 
     // Any other key: the mudda dasha, with exactly one running period inside the year.
     s.activeSubmodule = QStringLiteral("nonsense");
-    const MuddaDashaPeriod &moon = r.muddaDasha[1];
-    v = varshphalTabView(s, true, moon.start.addSecs(3600));
+    const QDateTime moonStart(QDate(2025, 7, 3), QTime(12, 24, 48), QTimeZone(19800)); // 18.26 days after the return
+    v = varshphalTabView(s, true, moonStart.addSecs(3600));
     EXPECT_EQ(v.section, "dashas");
     ASSERT_EQ(v.dashas.size(), 9);
     EXPECT_EQ(std::count_if(v.dashas.begin(), v.dashas.end(), [](auto &d) { return d.current; }), 1);
     EXPECT_TRUE(v.dashas[1].current);
     EXPECT_EQ(v.dashas[0].title, "Sun Mudda (18.3 days)");
+    EXPECT_EQ(v.dashas[0].span, QString::fromUtf8("15 Jun 2025 → 03 Jul 2025 • House 12"));
     // At the very start of a period neither it nor the one before runs.
-    v = varshphalTabView(s, true, moon.start);
+    v = varshphalTabView(s, true, moonStart);
     EXPECT_EQ(std::count_if(v.dashas.begin(), v.dashas.end(), [](auto &d) { return d.current; }), 0);
-    v = varshphalTabView(s, true, r.solarReturn.addYears(2));
+    v = varshphalTabView(s, true, QDateTime(QDate(2027, 6, 15), QTime(6, 0), QTimeZone(19800)));
     EXPECT_EQ(std::count_if(v.dashas.begin(), v.dashas.end(), [](auto &d) { return d.current; }), 0);
 }
 
@@ -140,8 +256,9 @@ TEST(VarshphalTabModel, UnusableChartShowsOnlyTheReason)
 {
     VarshphalTabState s;
     s.selectedAge = 30;
-    s.problem = VarshphalService::inputProblem(30, *inputOf(), test::emptyChart());
-    s.cachedResult = std::make_shared<const VarshphalResult>(VarshphalService::calculateVarshphal(30, *inputOf(), test::emptyChart()));
+    const std::optional<BirthMoment> birth = BirthMoment::fromInput(*inputOf());
+    s.problem = VarshphalService::inputProblem(30, birth, test::emptyChart());
+    s.cachedResult = std::make_shared<const VarshphalResult>(VarshphalService::calculateVarshphal(30, birth, *inputOf(), test::emptyChart()));
     const VarshphalTabView v = varshphalTabView(s, true, {});
     EXPECT_FALSE(v.problem.isEmpty());
     EXPECT_TRUE(v.tiles.isEmpty());
@@ -222,11 +339,16 @@ TEST(VarshphalTabWidget, FixtureChartsNeverCrash)
 {
     test::ThemeScope theme;
     const FixedClock clock(QDateTime(QDate(2026, 6, 20), QTime(10, 0)));
-    for (const KundliResult &c : test::allFixtureCharts()) {
+    // Only the complete chart can be cast: the empty one has no Sun, the out-of-range one no ascendant sign.
+    const QList<bool> usableCharts = {true, false, false};
+    const QList<KundliResult> charts = test::allFixtureCharts();
+    ASSERT_EQ(charts.size(), usableCharts.size());
+    for (qsizetype i = 0; i < charts.size(); ++i) {
+        const KundliResult &c = charts[i];
         VarshphalTab tab(std::make_shared<const KundliResult>(c), inputOf(), clock);
         tab.resize(900, 700);
         tab.show();
-        const bool usable = VarshphalService::inputProblem(tab.state().selectedAge, *inputOf(), c).isEmpty();
+        const bool usable = usableCharts[i];
         EXPECT_EQ(tab.findChild<QWidget *>(QStringLiteral("varshphalProblem"))->isVisibleTo(&tab), !usable);
         EXPECT_EQ(tab.findChild<QWidget *>(QStringLiteral("section:overview")) != nullptr, usable);
         EXPECT_TRUE(test::shotShowsItsTexts(&tab, QStringLiteral("varshphal_fixture_%1").arg(c.planets.size())));

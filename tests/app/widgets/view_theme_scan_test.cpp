@@ -23,10 +23,10 @@ struct DataTable {
     const char *anchor;
 };
 constexpr DataTable kDataTables[] = {
-    {"chart_contract.cpp", "static const QHash<QString, QRgb> colours = {"},
-    {"d60_karmic_chart.cpp", "static const QHash<QString, QRgb> colors = {"},
+    {"chart_input.cpp", "static const QHash<QString, QRgb> colours = {"},
+    {"varga_chart_scene.cpp", "static const QHash<QString, QRgb> colors = {"},
     {"kp_chart_model.cpp", "} table[] = {"},
-    {"planet_glyph.cpp", "static const std::map<QString, Plain> table{"},
+    {"planet_glyph_scene.cpp", "static const std::map<QString, Plain> table{"},
     {"notifications_screen.cpp", "QList<NotificationItem> NotificationsModel::items("},
 };
 

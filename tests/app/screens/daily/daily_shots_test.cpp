@@ -57,13 +57,13 @@ TEST_F(DailyShots, TransitTimeMachineEachView)
             w.show();
             EXPECT_TRUE(QTest::qWaitFor([&] { return !w.isLoading(); }, 3000));
             w.setChartStyle(QString::fromLatin1(style));
-            EXPECT_TRUE(shotShowsItsTexts(&w, "transit_charts_" + QString::fromLatin1(style) + "_" + lang, 300)) << style;
+            EXPECT_TRUE(shotShowsItsTexts(&w, "transit_charts_" + QString::fromLatin1(style) + "_" + lang)) << style;
             if (QString::fromLatin1(style) == QLatin1String("North")) {
                 // Scrolled down rows are cut at the edge, so these two are only kept as pictures.
                 scrollTo(&w, 640);
-                EXPECT_EQ(renderShot(&w, "transit_wheel_" + lang, 300).width(), 1280);
+                EXPECT_EQ(renderShot(&w, "transit_wheel_" + lang).width(), 1280);
                 scrollTo(&w, 1400);
-                EXPECT_EQ(renderShot(&w, "transit_table_" + lang, 300).width(), 1280);
+                EXPECT_EQ(renderShot(&w, "transit_table_" + lang).width(), 1280);
             }
         }
     });
@@ -78,10 +78,10 @@ TEST_F(DailyShots, PanchangPageAndWeekSheet)
         auto *page = new PanchangScreen(services);
         win.nav.push(page);
         EXPECT_TRUE(QTest::qWaitFor([&] { return !page->isLoading(); }, 3000));
-        EXPECT_TRUE(shotShowsItsTexts(&win.nav, "panchang_" + lang, 300));
+        EXPECT_TRUE(shotShowsItsTexts(&win.nav, "panchang_" + lang));
         page->showWeekSheet();
         // The scrim covers the page's own texts: the sheet's seven rows are what must show.
-        renderShot(&win.nav, "panchang_week_" + lang, 400);
+        renderShot(&win.nav, "panchang_week_" + lang);
         EXPECT_EQ(win.nav.window()->findChildren<QWidget *>("weekRow").size(), 7);
     });
 }
@@ -106,7 +106,7 @@ TEST_F(DailyShots, HoroscopeForTwoSigns)
             w.resize(1280, 720);
             w.show();
             EXPECT_TRUE(QTest::qWaitFor([&] { return !w.isLoading(); }, 5000));
-            EXPECT_TRUE(shotShowsItsTexts(&w, "horoscope_" + QString::fromLatin1(sign) + "_" + lang, 300)) << sign;
+            EXPECT_TRUE(shotShowsItsTexts(&w, "horoscope_" + QString::fromLatin1(sign) + "_" + lang)) << sign;
         }
     });
 }
@@ -120,7 +120,7 @@ TEST_F(DailyShots, TransitRemedies)
         w.resize(1280, 720);
         w.show();
         EXPECT_TRUE(QTest::qWaitFor([&] { return !w.isLoading(); }, 3000));
-        EXPECT_TRUE(shotShowsItsTexts(&w, "transit_remedies_" + lang, 300));
+        EXPECT_TRUE(shotShowsItsTexts(&w, "transit_remedies_" + lang));
     });
 }
 
@@ -133,7 +133,7 @@ TEST_F(DailyShots, VargaExplorer)
         w.resize(1280, 720);
         w.show();
         EXPECT_TRUE(QTest::qWaitFor([&] { return !w.isLoading(); }, 15000));
-        EXPECT_EQ(renderShot(&w, "varga_explorer_" + lang, 300).width(), 1280);
+        EXPECT_EQ(renderShot(&w, "varga_explorer_" + lang).width(), 1280);
     });
 }
 
@@ -150,7 +150,7 @@ TEST_F(DailyShots, NarrowWindow)
         win.nav.push(mantras);
         EXPECT_TRUE(QTest::qWaitFor([&] { return !mantras->isLoading(); }, 3000));
         test::drainEvents();
-        EXPECT_TRUE(shotShowsItsTexts(&win.nav, "narrow_mantras", 300));
+        EXPECT_TRUE(shotShowsItsTexts(&win.nav, "narrow_mantras"));
     }
     {
         Window win;
@@ -158,7 +158,7 @@ TEST_F(DailyShots, NarrowWindow)
         auto *panchang = new PanchangScreen(services);
         win.nav.push(panchang);
         EXPECT_TRUE(QTest::qWaitFor([&] { return !panchang->isLoading(); }, 3000));
-        EXPECT_TRUE(shotShowsItsTexts(&win.nav, "narrow_panchang", 300));
+        EXPECT_TRUE(shotShowsItsTexts(&win.nav, "narrow_panchang"));
     }
     {
         Window win;
@@ -167,6 +167,6 @@ TEST_F(DailyShots, NarrowWindow)
         auto *transit = new TransitScreen(services, std::make_shared<KundliResult>(normalChart()), {.embedded = false});
         win.nav.push(transit);
         EXPECT_TRUE(QTest::qWaitFor([&] { return !transit->isLoading(); }, 3000));
-        EXPECT_TRUE(shotShowsItsTexts(&win.nav, "narrow_time_machine", 300));
+        EXPECT_TRUE(shotShowsItsTexts(&win.nav, "narrow_time_machine"));
     }
 }

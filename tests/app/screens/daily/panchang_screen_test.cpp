@@ -3,6 +3,7 @@
 
 #include "app/screens/shell_fixture.h"
 #include "support/api_fixtures.h"
+#include "support/view_shot.h"
 #include "support/fake_server.h"
 #include "screens/daily/panchang_art.h"
 #include "widgets/bottom_sheet.h"
@@ -354,7 +355,7 @@ TEST(PanchangScreen, LocationSheetOpensWithItsPlacesAndEscapeClosesIt)
     const auto openSheet = [&] {
         auto *card = screen->findChild<QWidget *>(QStringLiteral("panchangPlace"));
         QTest::mouseClick(card, Qt::LeftButton, {}, QPoint(20, 20));
-        QTest::qWait(300); // the sheet slides in
+        EXPECT_TRUE(settled(&win.nav)); // the sheet slides in
         const QList<ModalOverlay *> open = ModalOverlay::openIn(&win.nav);
         return open.isEmpty() ? nullptr : open.first();
     };
@@ -375,7 +376,7 @@ TEST(PanchangScreen, LocationSheetOpensWithItsPlacesAndEscapeClosesIt)
     o = openSheet();
     ASSERT_NE(o, nullptr);
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : o, Qt::Key_Escape);
-    QTest::qWait(20);
+    EXPECT_TRUE(settled(&win.nav));
     EXPECT_TRUE(ModalOverlay::openIn(&win.nav).isEmpty());
     EXPECT_EQ(win.nav.currentWidget(), screen); // the page stays
 }

@@ -5,6 +5,7 @@
 #include "app/screens/shell_fixture.h"
 #include "support/api_fixtures.h"
 #include "support/chart_fixtures.h"
+#include "support/waits.h"
 #include "widgets/desktop_app_sidebar.h"
 
 #include <QCoreApplication>
@@ -15,6 +16,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include "widgets/snackbar.h"
+
 #include <gtest/gtest.h>
 
 using namespace vt;
@@ -80,8 +83,6 @@ TEST(GocharaRules, AllPlanetsReadsSaturnAndNoPositionClaimsNoHouse)
     EXPECT_EQ(gochara::transitHouse({}, "Saturn", "Pisces"), 0);
     EXPECT_EQ(gochara::titleLines("One").second, QString());
     EXPECT_EQ(gochara::titleLines("A · B · C"), std::make_pair(QString("A"), QString("B · C")));
-    EXPECT_EQ(gochara::routeToIndex("varga_charts"), 0);
-    EXPECT_EQ(gochara::routeToIndex("panchang"), 3);
 }
 
 TEST(GocharaRules, ProfileMoonIsComputedAtTheProfilesOwnZone)
@@ -203,6 +204,7 @@ namespace {
 // A logged-in account on the fake server, its saved charts answered from `charts`.
 struct SyncedPage {
     ApiHarness h;
+    test::HandTimers timers; // the sync spinner's frames
     AppServices services = testServices();
     Window win;
     RecordingNavigator *shell = new RecordingNavigator;
@@ -214,6 +216,7 @@ struct SyncedPage {
         h.startLoggedIn(QJsonObject{{"id", 41}, {"email", "asha@example.com"}, {"name", "Asha"}});
         services.api = h.api.get();
         services.http = std::make_shared<NetworkHttp>();
+        services.timers = &timers;
         win.nav.push(shell);
         screen = new TransitRemediesScreen(services);
         win.nav.push(screen);
@@ -234,13 +237,12 @@ QJsonObject _row(const char *name, double full, int signNo, double degree)
 
 } // namespace
 
-TEST(TransitRemediesScreen, SidebarKeysCloseThePageAndShowTheirTab)
+// One click does what the key asks: the page closes and the home screen's
+// dispatcher gets the key (a tab, a pushed screen or a result module).
+TEST(TransitRemediesScreen, SidebarKeysCloseThePageAndReachTheirView)
 {
-    const struct {
-        const char *key;
-        int tab; // -1: the page stays
-    } cases[] = {{"transit_remedies", -1}, {"varga_charts", 0}, {"panchang", 3}, {"horoscope", 1}};
-    for (const auto &c : cases) {
+    const char *keys[] = {"transit_remedies", "varga_charts", "match_making", "panchang", "lal_kitab"};
+    for (const char *key : keys) {
         Window win;
         auto *shell = new RecordingNavigator;
         win.nav.push(shell);
@@ -249,14 +251,15 @@ TEST(TransitRemediesScreen, SidebarKeysCloseThePageAndShowTheirTab)
         win.nav.push(screen);
         auto *sidebar = screen->findChild<DesktopAppSidebar *>("remediesSidebar");
         ASSERT_NE(sidebar, nullptr);
-        sidebar->handleItemTap(QString::fromLatin1(c.key));
-        if (c.tab < 0) {
-            EXPECT_EQ(win.nav.depth(), 2) << c.key;
-            EXPECT_TRUE(shell->homeTabs.isEmpty()) << c.key;
+        sidebar->handleItemTap(QString::fromLatin1(key));
+        if (QLatin1String(key) == QLatin1String("transit_remedies")) {
+            EXPECT_EQ(win.nav.depth(), 2) << key;
+            EXPECT_TRUE(shell->keys.isEmpty()) << key;
         } else {
-            EXPECT_EQ(win.nav.depth(), 1) << c.key;
-            EXPECT_EQ(shell->homeTabs, QList<int>{c.tab}) << c.key;
+            EXPECT_EQ(win.nav.depth(), 1) << key;
+            EXPECT_EQ(shell->keys, QStringList{QString::fromLatin1(key)}) << key;
         }
+        EXPECT_TRUE(shell->homeTabs.isEmpty()) << key;
     }
 }
 
@@ -289,19 +292,24 @@ TEST(TransitRemediesScreen, ServerSyncTurnsItsSpinnerWhileItLoads)
     EXPECT_TRUE(sync()->property("busy").toBool());
     EXPECT_TRUE(sync()->isEnabled());
     EXPECT_EQ(sync()->text(), "Server Sync");
-    // Its icon turns (a rebuild meanwhile, when the profiles arrive, makes a new one: look again).
-    bool turned = false;
-    for (int i = 0; i < 3 && !turned; ++i) {
-        QPointer<QPushButton> b = sync();
-        const QImage before = b->icon().pixmap(16).toImage();
-        QTest::qWait(120);
-        turned = b && before != b->icon().pixmap(16).toImage();
-    }
-    EXPECT_TRUE(turned);
+    // Its icon turns a step at each frame of its timer.
+    QPushButton *b = sync();
+    const QImage before = b->icon().pixmap(16).toImage();
+    ASSERT_GE(p.timers.elapse(80), 1);
+    EXPECT_NE(before, b->icon().pixmap(16).toImage());
     ASSERT_TRUE(QTest::qWaitFor([&] { return !p.screen->isLoading(); }, 3000));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(sync()->property("busy").toBool());
     EXPECT_EQ(p.h.server.requestsTo("/transit/transit_positions.php").size(), 1);
     EXPECT_EQ(p.screen->transits().size(), 2);
     EXPECT_TRUE(p.screen->findChild<QLabel *>("sourceBadge")->text().contains("Cloud Server (Synced)"));
+    // The sync says what it did; with the server gone, it says why it showed the local positions.
+    ASSERT_NE(Snackbar::current(p.screen), nullptr);
+    EXPECT_EQ(Snackbar::current(p.screen)->text(), "Transits synced with the cloud server.");
+    p.h.server.on("GET", route::kTransit, FakeReply::raw("{}", 500));
+    sync()->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !p.screen->isLoading(); }, 3000));
+    ASSERT_NE(Snackbar::current(p.screen), nullptr);
+    EXPECT_TRUE(Snackbar::current(p.screen)->text().startsWith("The cloud server could not be reached"))
+        << Snackbar::current(p.screen)->text().toStdString();
 }

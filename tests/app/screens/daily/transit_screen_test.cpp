@@ -6,6 +6,7 @@
 #include "support/fake_server.h"
 #include "support/waits.h"
 #include "support/watched_http.h"
+#include "widgets/chart_reading_guide.h"
 #include "widgets/scaffold.h"
 
 #include <QCoroTask>
@@ -13,6 +14,8 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 #include <QTimeZone>
@@ -250,6 +253,38 @@ TEST(TransitScreen, ChartWithoutMoonShowsOnlyTheLagnaCard)
     EXPECT_NE(h.screen->findChild<QWidget *>("lagnaTransitCard"), nullptr);
     EXPECT_EQ(h.screen->findChild<QWidget *>("moonTransitCard"), nullptr);
     EXPECT_EQ(h.screen->planets().size(), 1);
+}
+
+// In a narrow page (the Kundli tab beside the sidebar) the controls go on in
+// further lines and the Moon's chart stands below the ascendant's: nothing
+// lies past the page's right edge and the page does not scroll sideways.
+TEST(TransitScreen, NarrowPageWrapsTheControlsAndStacksTheCharts)
+{
+    TransitHarness h;
+    h.server.on("GET", "/transit_positions.php",
+                FakeReply::json(QJsonObject{{"planets", QJsonArray{row("Sun", 100, "Cancer")}}}));
+    h.open();
+    for (const int width : {1000, 480}) {
+        h.screen->resize(width, 800);
+        h.screen->show();
+        h.settle();
+        test::drainEvents();
+        auto *page = h.screen->findChild<QScrollArea *>();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->horizontalScrollBar()->maximum(), 0) << width;
+        for (const char *name : {"transitReset", "transitStop", "transitStyle", "moonTransitCard", "lagnaTransitCard"}) {
+            const auto *w = h.screen->findChild<QWidget *>(QLatin1String(name));
+            ASSERT_NE(w, nullptr) << name;
+            const QRect r(w->mapTo(page->viewport(), QPoint()), w->size());
+            EXPECT_LE(r.right(), page->viewport()->width()) << name << " at " << width;
+        }
+        const auto *lagna = h.screen->findChild<QWidget *>("lagnaTransitCard");
+        const auto *moon = h.screen->findChild<QWidget *>("moonTransitCard");
+        EXPECT_EQ(moon->y() > lagna->y(), width < 700) << width;
+        const auto *controls = h.screen->findChild<WrapRow *>("transitControls");
+        ASSERT_NE(controls, nullptr);
+        EXPECT_EQ(controls->lines() > 1, width < 700) << width;
+    }
 }
 
 TEST(TransitScreen, ClosingWhileAFetchRunsTouchesNothing)

@@ -1,6 +1,6 @@
 #pragma once
 #include "services/medical_astrology_service.h"
-#include "widgets/chart_scene.h"
+#include "scenes/chart_scene.h"
 
 #include <QList>
 #include <QPolygonF>

@@ -1,4 +1,4 @@
-#include "widgets/medical_body_map.h"
+#include "scenes/medical_body_map_scene.h"
 
 #include "utils/app_theme.h"
 

@@ -1,9 +1,10 @@
-#include "reports/quick_print.h"
+#include "widgets/quick_print.h"
 
 #include "reports/match_report.h"
 #include "reports/medical_report.h"
 #include "reports/report_file.h"
 #include "reports/report_html.h"
+#include "reports/report_opener.h"
 #include "reports/varga_reports.h"
 #include "utils/app_theme.h"
 #include "utils/astro_varga_analysis_engine.h"

@@ -1,7 +1,7 @@
-#include "widgets/chart_scene.h"
+#include "scenes/chart_scene.h"
 
+#include "scenes/icon_glyphs.h"
 #include "utils/app_theme.h"
-#include "widgets/material_icons.h"
 
 #include <QFontMetricsF>
 #include <QTextLayout>
@@ -60,9 +60,9 @@ QFont _font(double pixelSize, int weight, bool italic = false)
     return f;
 }
 
-QSizeF _measureUncached(const QString &text, double pixelSize, int weight, double maxWidth)
+QSizeF _measureUncached(const QString &text, double pixelSize, int weight, double maxWidth, bool italic)
 {
-    QFontMetricsF fm(_font(pixelSize, weight));
+    QFontMetricsF fm(_font(pixelSize, weight, italic));
     if (maxWidth > 0) {
         const QRectF r = fm.boundingRect(QRectF(0, 0, maxWidth, 1e6),
                                          Qt::AlignHCenter | Qt::TextWordWrap, text);
@@ -70,7 +70,7 @@ QSizeF _measureUncached(const QString &text, double pixelSize, int weight, doubl
     }
     // The line as the painter lays it out: glyphs the theme's font lacks come
     // from fallback fonts, and the tallest of them sets the line's height.
-    QTextLayout layout(text, _font(pixelSize, weight));
+    QTextLayout layout(text, _font(pixelSize, weight, italic));
     layout.beginLayout();
     QTextLine line = layout.createLine();
     layout.endLayout();
@@ -82,18 +82,21 @@ QSizeF _measureUncached(const QString &text, double pixelSize, int weight, doubl
 // Charts measure the same few short texts on every paint; laying them out
 // again each time costs far more than the scene itself. Painting happens on
 // the UI thread only.
-QSizeF _measure(const QString &text, double pixelSize, int weight, double maxWidth)
+// Italics are measured in the italic face that draws them: its lines run
+// longer, and a wrapped text would lose its last word to the box.
+QSizeF _measure(const QString &text, double pixelSize, int weight, double maxWidth, bool italic = false)
 {
     struct Key {
         QString text;
         double pixelSize, maxWidth;
         int weight;
+        bool italic;
         bool operator==(const Key &) const = default;
     };
     struct KeyHash {
         size_t operator()(const Key &k) const
         {
-            return qHashMulti(0, k.text, k.pixelSize, k.maxWidth, k.weight);
+            return qHashMulti(0, k.text, k.pixelSize, k.maxWidth, k.weight, k.italic);
         }
     };
     static std::unordered_map<Key, QSizeF, KeyHash> cache;
@@ -102,12 +105,12 @@ QSizeF _measure(const QString &text, double pixelSize, int weight, double maxWid
         cache.clear();
         generation = _caches().generation;
     }
-    Key key{text, pixelSize, maxWidth, weight};
+    Key key{text, pixelSize, maxWidth, weight, italic};
     if (const auto it = cache.find(key); it != cache.end())
         return it->second;
     if (cache.size() > 8192)
         cache.clear();
-    const QSizeF size = _measureUncached(text, pixelSize, weight, maxWidth);
+    const QSizeF size = _measureUncached(text, pixelSize, weight, maxWidth, italic);
     cache.emplace(std::move(key), size);
     return size;
 }
@@ -139,7 +142,7 @@ TextMeasure defaultTextMeasure()
 
 QRectF textBox(const Text &t, const TextMeasure &measure)
 {
-    QSizeF s = t.icon ? QSizeF(t.pixelSize, t.pixelSize) : t.maxWidth > 0 ? _measure(t.text, t.pixelSize, t.weight, t.maxWidth)
+    QSizeF s = t.icon ? QSizeF(t.pixelSize, t.pixelSize) : t.maxWidth > 0 ? _measure(t.text, t.pixelSize, t.weight, t.maxWidth, t.italic)
                               : measure(t.text, t.pixelSize, t.weight);
     if (t.letterSpacing != 0 && t.maxWidth <= 0)
         s.rwidth() += t.letterSpacing * t.text.size();

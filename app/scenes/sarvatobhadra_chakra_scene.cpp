@@ -1,0 +1,100 @@
+#include "scenes/sarvatobhadra_chakra_scene.h"
+
+#include "utils/app_theme.h"
+#include <algorithm>
+#include <cmath>
+
+namespace vt {
+
+namespace {
+
+// A line in pieces at most kSbcPieceRows rows tall: the raster engine hands
+// an antialiased stroke of more rows to its helper threads and waits for
+// them, which cost the canvas most of its first frame.
+void _addInPieces(scene::Scene &s, const scene::Line &l)
+{
+    const int n = std::max(1, int(std::ceil(std::abs(l.b.y() - l.a.y()) / kSbcPieceRows)));
+    for (int i = 0; i < n; ++i) {
+        scene::Line piece = l;
+        piece.a = l.a + (l.b - l.a) * (double(i) / n);
+        piece.b = i + 1 == n ? l.b : l.a + (l.b - l.a) * (double(i + 1) / n);
+        s.add(piece);
+    }
+}
+} // namespace
+
+scene::Scene sarvatobhadraScene(const SarvatobhadraView &v, SbcGridPoint sel, bool showRays, double side,
+                                const scene::TextMeasure &measure)
+{
+    using namespace scene;
+    Scene s;
+    s.size = QSizeF(side, side);
+    const double cw = side / 9, ch = side / 9;
+    s.add(Rect{QRectF(0, 0, side, side), AppTheme::chakraPaper});
+    const SbcGrid &grid = SarvatobhadraCalculator::grid();
+    const auto cellRect = [&](int r, int c) { return QRectF(c * cw, r * ch, cw, ch); };
+    const auto centre = [&](int r, int c) { return QPointF((c + 0.5) * cw, (r + 0.5) * ch); };
+    for (const auto &row : grid)
+        for (const SbcCell &cell : row) {
+            const bool vowel = cell.cellType == SbcCellType::vowel;
+            QRgb fill = AppTheme::sbcCell;
+            switch (cell.ring) {
+            case 0: fill = vowel ? AppTheme::sbcVowel : AppTheme::sbcRing0; break;
+            case 1: fill = vowel ? AppTheme::sbcVowel : AppTheme::sbcRing1; break;
+            case 2: fill = vowel ? AppTheme::sbcVowel : AppTheme::sbcRing2; break;
+            case 3: fill = cell.cellType == SbcCellType::center ? AppTheme::withAlpha(AppTheme::gold, 120) : AppTheme::sbcRing3; break;
+            default: break;
+            }
+            s.add(Rect{cellRect(cell.row, cell.column), fill});
+        }
+    if (showRays)
+        for (const SbcVedhaRay &r : v.drawnRays)
+            for (const SbcGridPoint &t : r.points)
+                _addInPieces(s, Line{centre(r.startRow, r.startColumn), centre(t.row, t.column),
+                                     AppTheme::withAlpha(r.isBenefic ? AppTheme::sbcBenefic : AppTheme::sbcMaleficLine, 60), 2, false, Line::Cap::Flat});
+    for (int i = 0; i <= 9; ++i) {
+        s.add(Line{QPointF(0, i * ch), QPointF(side, i * ch), AppTheme::chakraGrid, 1, false, Line::Cap::Flat});
+        _addInPieces(s, Line{QPointF(i * cw, 0), QPointF(i * cw, side), AppTheme::chakraGrid, 1, false, Line::Cap::Flat});
+    }
+    for (int k = 0; k < 4; ++k)
+        s.add(Rect{QRectF(k * cw, k * ch, (9 - 2 * k) * cw, (9 - 2 * k) * ch), 0, AppTheme::brownDeep, 2});
+    s.add(Rect{cellRect(sel.row, sel.column), AppTheme::withAlpha(AppTheme::gold, 160), AppTheme::brownDeep, 3});
+    for (const auto &row : grid)
+        for (const SbcCell &cell : row) {
+            const int r = cell.row, c = cell.column;
+            const QPointF ctr = centre(r, c);
+            for (const SbcSensitivePoint &p : v.points)
+                if (p.row == r && p.column == c) {
+                    s.add(Circle{QPointF(c * cw + 6, r * ch + 6), 3, AppTheme::goldDeep});
+                    break;
+                }
+            const QString main = cell.devanagariLabel.section(QLatin1Char('\n'), 0, 0);
+            const double px = cell.cellType == SbcCellType::vowel ? 13 : 11;
+            const double h = measure(main, px, 700).height();
+            s.add(Text{main, QPointF(ctr.x(), ctr.y() - h / 2 - 4), Anchor::TopCenter, px, 700,
+                       cell.cellType == SbcCellType::center ? AppTheme::maroon : AppTheme::sbcInk});
+            s.add(Text{cell.label.section(QLatin1Char(' '), 0, 0), QPointF(ctr.x(), ctr.y() + 8), Anchor::TopCenter,
+                       cw >= 50 ? 8.0 : 7.0, 500, AppTheme::black54});
+            QList<const SbcPlanet *> here;
+            for (const SbcPlanet &p : v.planets)
+                if (p.row == r && p.column == c) here << &p;
+            double x = ctr.x() - here.size() * 10 / 2.0;
+            for (const SbcPlanet *p : here) {
+                const QPointF m(x + 5, r * ch + ch - 7);
+                s.add(Circle{m, 5, p->isBenefic ? AppTheme::sbcBenefic : AppTheme::sbcMalefic});
+                if (!p->planetName.isEmpty())
+                    s.add(Text{p->planetName.left(1), m, Anchor::Center, 7, 700, AppTheme::white});
+                x += 12;
+            }
+        }
+    return s;
+}
+
+SbcGridPoint sbcCellAt(QPointF pos, double side)
+{
+    const double cell = side / 9;
+    const auto idx = [&](double v) { return std::clamp(int(std::floor(v / cell)), 0, 8); };
+    return {idx(pos.y()), idx(pos.x())};
+}
+
+} // namespace vt
