@@ -62,7 +62,7 @@ TEST(VargaReports, SingleVargaPrintsTheAnalysisOfThisChart)
     const KundliResult chart = test::normalChart();
     const QString html = singleVargaHtml(chart, fixtureInput(), "D9");
     // The fixture's navamsa, worked by hand in support/hand_vargas.h.
-    const test::HandVarga d9 = test::normalChartD9();
+    const test::HandVarga d9 = test::normalChartVargas().first();
     EXPECT_TRUE(html.contains("Test &lt;Native&gt; &amp; &#39;Co&#39;"));
     EXPECT_FALSE(html.contains("<Native>"));
     EXPECT_TRUE(html.contains("Varga Lagna:</div><div>Capricorn"));

@@ -82,9 +82,8 @@ TEST(DivisionalChartsView, EachDivisionPlacesPlanetsByTheEngineSigns)
 // The D9 and D10 of the fixture, worked by hand in support/hand_vargas.h.
 TEST(DivisionalChartsView, D9AndD10WorkedByHand)
 {
-    const test::HandVarga cases[] = {test::normalChartD9(), test::normalChartD10()};
     const KundliResult c = test::normalChart();
-    for (const auto &k : cases) {
+    for (const test::HandVarga &k : test::normalChartVargas()) {
         SCOPED_TRACE(k.key);
         const DivisionalView v = divisionalView(c, selectVarga({}, QLatin1String(k.key)));
         EXPECT_EQ(v.ascSign, k.ascendant);
