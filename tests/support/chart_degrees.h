@@ -75,20 +75,6 @@ inline KundliResult libraChart(double ascDegree = 12.7)
     return c;
 }
 
-// The birth both chart-degree tests print: a morning in Varanasi.
-inline KundliInput varanasiBirth()
-{
-    KundliInput in;
-    in.name = QStringLiteral("Test Native");
-    in.dob = QStringLiteral("1990-03-05");
-    in.tob = QStringLiteral("06:30");
-    in.place = QStringLiteral("Varanasi, Uttar Pradesh, India");
-    in.latitude = 25.3176;
-    in.longitude = 82.9739;
-    in.timezone = 5.5;
-    return in;
-}
-
 inline QString shown(const std::optional<QString> &degree) { return degree ? *degree : QStringLiteral("(none)"); }
 
 inline bool hasText(const QList<DrawnText> &texts, const QString &name)
