@@ -191,10 +191,17 @@ TEST(DossierVargas, TheSixtyGridAndTheQuickPageDrawTheVargaEngine)
     for (const char *key : {"D1 • ", "D2 • ", "D3 • ", "D4 • "})
         EXPECT_TRUE(first.contains(key)) << key;
     EXPECT_FALSE(first.contains("<b>D5 • "));
-    for (const VargaReferenceEntry &e : vargaReferenceTable().mid(0, 12)) {
-        const int asc = AstroVargaAnalysisEngine::analyzeVarga(chart, e.key).ascendantSign;
+    // The fixture rises in Libra (odd, movable) at 12.5°; part p = floor(12.5 * n / 30) of each division:
+    // D1 Libra; D2 first half of an odd sign, Leo; D3 p 1, the 5th from Libra, Aquarius; D4 p 1, the 4th,
+    // Capricorn; D5 p 2 of the odd row 7..11, Sagittarius; D6 p 2 from Aries, Gemini; D7 p 2 from Libra,
+    // Sagittarius; D8 p 3 from Aries, Cancer; D9 p 3 from Libra, Capricorn; D10 p 4 from Libra, Aquarius;
+    // D11 p 4 from Libra, Aquarius; D12 p 5 from Libra, Pisces.
+    const char *lagnas[] = {"Lib", "Leo", "Aqu", "Cap", "Sag", "Gem", "Sag", "Can", "Cap", "Aqu", "Aqu", "Pis"};
+    for (int i = 0; i < 12; ++i) {
+        const VargaReferenceEntry &e = vargaReferenceTable()[i];
+        ASSERT_EQ(e.key, QStringLiteral("D%1").arg(i + 1));
         EXPECT_TRUE(grid.contains(QStringLiteral("<b>%1 • %2</b><span class=\"lagna-badge\">Lagna: %3</span>")
-                                      .arg(e.key, esc(e.name), signNameOfNumber(asc).left(3))))
+                                      .arg(e.key, esc(e.name), QLatin1String(lagnas[i]))))
             << e.key.toStdString();
     }
     // The sixteen-varga chapter wins when both are on; the quick edition prints D1 and D9 alone.

@@ -2,6 +2,7 @@
 
 #include "app/screens/shell_fixture.h"
 #include "support/chart_fixtures.h"
+#include "support/hand_vargas.h"
 #include "support/view_shot.h"
 #include "utils/astro_calc.h"
 #include "utils/astro_varga_analysis_engine.h"
@@ -71,8 +72,29 @@ TEST(DivisionalChartsView, EachDivisionPlacesPlanetsByTheEngineSigns)
                 ++placed;
             }
         EXPECT_EQ(placed, c.planets.size() - 1) << "the Ascendant entry is not drawn";
-        EXPECT_EQ(v.synthesis, AstroVargaAnalysisEngine::analyzeVarga(c, e.key, A).predictions);
+        ASSERT_FALSE(v.synthesis.isEmpty());
+        EXPECT_TRUE(v.synthesis.first().contains("The divisional Lagna rises in " + signNameOfNumber(A) + ", ruled by "))
+            << e.key.toStdString();
         EXPECT_FALSE(v.commentary.isEmpty());
+    }
+}
+
+// The D9 and D10 of the fixture, worked by hand in support/hand_vargas.h.
+TEST(DivisionalChartsView, D9AndD10WorkedByHand)
+{
+    const KundliResult c = test::normalChart();
+    for (const test::HandVarga &k : test::normalChartVargas()) {
+        SCOPED_TRACE(k.key);
+        const DivisionalView v = divisionalView(c, selectVarga({}, QLatin1String(k.key)));
+        EXPECT_EQ(v.ascSign, k.ascendant);
+        QStringList shown;
+        for (const VargaTableRow &r : v.rows)
+            if (r.name != "Ascendant")
+                shown << r.vargaSign;
+        EXPECT_EQ(shown, k.signs);
+        ASSERT_GE(v.synthesis.size(), k.synthesis.size());
+        for (int i = 0; i < k.synthesis.size(); ++i)
+            EXPECT_TRUE(v.synthesis[i].contains(k.synthesis[i])) << v.synthesis[i].toStdString();
     }
 }
 
