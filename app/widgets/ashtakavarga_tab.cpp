@@ -57,16 +57,15 @@ QLabel *_title(const QString &text, int px = 15, QRgb color = AppTheme::maroonTe
 
 QWidget *_row(std::initializer_list<QWidget *> ws, int spacing = 8, bool stretchEnd = false)
 {
-    auto *w = new QWidget;
-    auto *l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(spacing);
-    // The widget before a gap takes the spare width, so a title wraps only when it must.
+    // Side by side while they fit, one under the other in a narrow page. The
+    // widget before a gap takes the spare width, so a title wraps only when it
+    // must; with no gap the last one does, unless the row ends in a stretch.
+    auto *row = new WrapRow(nullptr, spacing);
     const std::vector<QWidget *> v(ws);
+    const bool gap = std::find(v.begin(), v.end(), nullptr) != v.end();
     for (size_t i = 0; i < v.size(); ++i)
-        if (v[i]) l->addWidget(v[i], i + 1 < v.size() && !v[i + 1] ? 1 : 0);
-    if (stretchEnd) l->addStretch(1);
-    return w;
+        if (v[i]) row->add(v[i], gap ? i + 1 < v.size() && !v[i + 1] : !stretchEnd && i + 1 == v.size());
+    return row;
 }
 
 constexpr int kMatrixMinWidth = 760;
@@ -307,7 +306,9 @@ QWidget *AshtakavargaTab::buildHeader(const AshtakavargaView &v)
                                 {.px = 11, .color = AppTheme::white70, .maxLines = 1}));
     hl->addLayout(texts, 1);
     if (!v.valid) return head;
-    hl->addWidget(_pill(ui::tr(QStringLiteral("SAV: %1 / 337")).arg(v.total), AppTheme::gold, AppTheme::goldTint, AppTheme::gold, 12));
+    // The total and the wheel's button one under the other in a narrow page.
+    auto *ends = new WrapRow(head, 8);
+    ends->add(_pill(ui::tr(QStringLiteral("SAV: %1 / 337")).arg(v.total), AppTheme::gold, AppTheme::goldTint, AppTheme::gold, 12));
     auto *open = new QPushButton(QStringLiteral("◔ Sarvachancha Wheel ➔"));
     open->setObjectName(QStringLiteral("avOpenSarvachancha"));
     open->setCursor(Qt::PointingHandCursor);
@@ -315,7 +316,8 @@ QWidget *AshtakavargaTab::buildHeader(const AshtakavargaView &v)
                                        " padding: 5px 12px; font-size: 12px; font-weight: 700; }")
                             .arg(AppTheme::css(AppTheme::gold)));
     connect(open, &QPushButton::clicked, this, [this] { openSarvachancha(); });
-    hl->addWidget(open);
+    ends->add(open);
+    hl->addWidget(ends);
     return head;
 }
 

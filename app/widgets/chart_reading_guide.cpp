@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <numeric>
 
 namespace vt {
 
@@ -368,11 +369,12 @@ WrapRow::WrapRow(QWidget *parent, int spacing, Wrap wrap) : QWidget(parent), m_s
     setSizePolicy(p);
 }
 
-void WrapRow::add(QWidget *w)
+void WrapRow::add(QWidget *w, int stretch)
 {
     if (w->parentWidget() != this)
         w->setParent(this);
     m_items.append(w);
+    m_stretches.append(std::max(0, stretch));
     w->show();
     updateGeometry();
     place();
@@ -413,11 +415,15 @@ QList<QRect> WrapRow::layoutAt(int w, int *height, int *lines) const
             out[k].moveTop(y + (lineHeight - out[k].height()) / 2);
         lineStart = out.size();
     };
-    for (QWidget *i : m_items) {
+    const int spare = std::max(0, w - rowWidth());
+    const int stretches = std::accumulate(m_stretches.cbegin(), m_stretches.cend(), 0);
+    for (qsizetype k = 0; k < m_items.size(); ++k) {
+        QWidget *i = m_items[k];
         if (w >= rowWidth()) {
             const QSize h = ownSize(i);
-            out.append(QRect(x, (rowHeight - h.height()) / 2, h.width(), h.height()));
-            x += h.width() + m_spacing;
+            const int iw = h.width() + (stretches ? spare * m_stretches[k] / stretches : 0);
+            out.append(QRect(x, (rowHeight - h.height()) / 2, iw, h.height()));
+            x += iw + m_spacing;
             continue;
         }
         const QSize h = stackedSize(i, w);

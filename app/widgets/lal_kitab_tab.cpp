@@ -2,6 +2,7 @@
 
 #include "utils/app_theme.h"
 #include "utils/clock.h"
+#include "widgets/buttons.h"
 #include "widgets/chip.h"
 #include "widgets/lal_kitab_chart.h"
 #include "widgets/lal_kitab_tab_pieces.h"
@@ -289,7 +290,7 @@ QWidget *LalKitabTab::buildExecutiveBanner(const LalKitabTevaType &teva, int act
                                  {.px = 12, .color = AppTheme::white80, .wrap = true, .maxLines = 2}));
     row->addLayout(titles, 1);
     const auto printButton = [this](const QString &label) {
-        auto *b = new QPushButton(icons::icon(u"print", AppTheme::color(AppTheme::maroon), 18), ui::tr(label));
+        auto *b = new WrapButton(icons::icon(u"print", AppTheme::color(AppTheme::maroon), 18), ui::tr(label));
         b->setObjectName(QStringLiteral("lkPrint"));
         b->setCursor(Qt::PointingHandCursor);
         b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 10px;"

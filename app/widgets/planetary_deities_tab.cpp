@@ -67,11 +67,20 @@ PlanetaryDeitiesTab::PlanetaryDeitiesTab(const KundliResult &chart, QWidget *par
     QVBoxLayout *col = page->contentLayout();
 
     auto *header = new Card;
+<<<<<<< HEAD
     header->fill(AppTheme::color(AppTheme::white)).border(AppTheme::color(AppTheme::tileBorder), 1).radius(14);
     auto *h = new QHBoxLayout(header);
+=======
+    header->fill(Qt::white).border(AppTheme::color(AppTheme::tileBorder), 1).radius(14);
+    auto *h = new QVBoxLayout(header);
+>>>>>>> fits
     h->setContentsMargins(18, 14, 18, 14);
-    h->addWidget(icons::label(QStringLiteral("temple_hindu"), 26, AppTheme::color(AppTheme::maroonText)));
-    h->addWidget(_text(QStringLiteral("Planetary Deities"), 19, AppTheme::maroonText, 700), 1);
+    // The division's choice goes under the title in a narrow page.
+    auto *row = new WrapRow(header, 12);
+    const auto title = bareRow();
+    title.layout->addWidget(icons::label(QStringLiteral("temple_hindu"), 26, AppTheme::color(AppTheme::maroonText)));
+    title.layout->addWidget(_text(QStringLiteral("Planetary Deities"), 19, AppTheme::maroonText, 700), 1);
+    row->add(title.widget, 1);
     auto *combo = new QComboBox;
     combo->setObjectName(QStringLiteral("divisionChoice"));
     const std::pair<const char *, const char *> items[] = {
@@ -80,7 +89,8 @@ PlanetaryDeitiesTab::PlanetaryDeitiesTab(const KundliResult &chart, QWidget *par
         combo->addItem(ui::tr(QString::fromLatin1(label)), QString::fromLatin1(key));
     combo->setMinimumWidth(200);
     connect(combo, &QComboBox::activated, this, [this, combo](int i) { setDivision(combo->itemData(i).toString()); });
-    h->addWidget(combo);
+    row->add(combo);
+    h->addWidget(row);
     col->addWidget(header);
 
     m_body = new QVBoxLayout;

@@ -3,6 +3,7 @@
 #include "utils/app_theme.h"
 #include "widgets/card.h"
 #include "widgets/chart_contract.h"
+#include "widgets/chart_reading_guide.h"
 #include "widgets/chart_style_choice.h"
 #include "widgets/chip.h"
 #include "widgets/layout_util.h"
@@ -115,8 +116,8 @@ void SpecialLagnasTab::render()
     av->setContentsMargins(16, 12, 16, 14);
     av->setSpacing(10);
     av->addWidget(ui::tlabel(QStringLiteral("Astronomical Base Data"), {.px = 16, .weight = 700, .color = AppTheme::maroonText}));
-    auto *values = new QHBoxLayout;
-    values->setSpacing(10);
+    // Side by side while they fit, one under the other in a narrow page.
+    auto *values = new WrapRow(astro, 10);
     const char *iconNames[] = {"wb_twilight", "schedule", "wb_sunny"};
     for (int i = 0; i < v.astronomy.size(); ++i) {
         auto *box = new Card;
@@ -126,9 +127,9 @@ void SpecialLagnasTab::render()
         bh->setSpacing(8);
         bh->addWidget(icons::label(QString::fromLatin1(iconNames[i]), 20, AppTheme::color(AppTheme::amber)));
         bh->addWidget(ui::tlabel(v.astronomy[i], {.px = 13, .weight = 600, .color = AppTheme::textDark, .wrap = true}), 1);
-        values->addWidget(box, 1);
+        values->add(box, 1);
     }
-    av->addLayout(values);
+    av->addWidget(values);
     m_right->addWidget(astro);
 
     auto *reading = whiteCard();

@@ -5,6 +5,7 @@
 #include "utils/clock.h"
 #include "widgets/buttons.h"
 #include "widgets/card.h"
+#include "widgets/chart_reading_guide.h"
 #include "widgets/chart_style_choice.h"
 #include "widgets/chip.h"
 #include "widgets/layout_util.h"
@@ -534,20 +535,25 @@ QWidget *VarshphalTab::buildSection(const VarshphalTabView &v)
         chart->setObjectName(QStringLiteral("annualChart"));
         cv->addWidget(chart, 0, Qt::AlignHCenter);
         const QRgb dots[] = {AppTheme::danger, AppTheme::goldDeep, AppTheme::maroon};
-        auto *legend = new QHBoxLayout;
-        legend->setSpacing(14);
+        // The keys go on in lines in a narrow card.
+        auto *legend = new WrapRow(chartCard, 14, WrapRow::Wrap::Flow);
         for (int i = 0; i < v.legend.size(); ++i) {
-            auto *item = new QHBoxLayout;
-            item->setSpacing(5);
+            const auto item = bareRow(5);
             auto *dot = new QLabel;
             dot->setFixedSize(10, 10);
+<<<<<<< HEAD
             dot->setStyleSheet(AppTheme::labelStyle({.fill = dots[i], .radius = 5}));
             item->addWidget(dot);
             item->addWidget(ui::tlabel(v.legend[i], {.px = 12, .weight = 600, .color = AppTheme::textBody}));
             legend->addLayout(item);
+=======
+            dot->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 5px; }").arg(AppTheme::css(dots[i])));
+            item.layout->addWidget(dot);
+            item.layout->addWidget(ui::tlabel(v.legend[i], {.px = 12, .weight = 600, .color = AppTheme::textBody}));
+            legend->add(item.widget);
+>>>>>>> fits
         }
-        legend->addStretch(1);
-        cv->addLayout(legend);
+        cv->addWidget(legend);
 
         const VarshphalMunthaCard &m = v.muntha;
         auto *mc = card(m.warning ? AppTheme::errorFill : AppTheme::successFill,

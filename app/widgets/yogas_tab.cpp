@@ -3,6 +3,7 @@
 
 #include "utils/app_theme.h"
 #include "widgets/card.h"
+#include "widgets/chart_reading_guide.h"
 #include "widgets/chart_style_choice.h"
 #include "widgets/chip.h"
 #include "widgets/divider.h"
@@ -97,12 +98,11 @@ QWidget *_yogaCard(const YogaResult &y, QWidget *parent)
     badge->setStyleSheet(AppTheme::pillStyle(c.badgeFill, c.badgeBorder));
     head->addWidget(badge, 0, Qt::AlignTop);
     v->addLayout(head);
-    auto *chips = new QHBoxLayout;
-    chips->setSpacing(6);
+    // The chips go on in lines in a narrow column.
+    auto *chips = new WrapRow(card, 6, WrapRow::Wrap::Flow);
     for (const QString &chip : yogaCardChips(y))
-        chips->addWidget(_chip(chip, AppTheme::cream, AppTheme::maroonText));
-    chips->addStretch(1);
-    v->addLayout(chips);
+        chips->add(_chip(chip, AppTheme::cream, AppTheme::maroonText));
+    v->addWidget(chips);
     // The details are made at the first tap: a card starts collapsed, and
     // making every card's hidden texts cost more than the visible list.
     QObject::connect(card, &Card::clicked, card, [card, v, y] {

@@ -1228,6 +1228,7 @@ AiEvaluatedChartsViewer::AiEvaluatedChartsViewer(QStringList keys, std::shared_p
     m_box->addWidget(sideStrip(chipRow, 46, 0, card));
     auto *titleRow = new QHBoxLayout;
     m_title = ui::plainLabel(QString(), {.px = 12, .weight = 600, .maxLines = 1});
+    m_title->setObjectName(QStringLiteral("aiViewerTitle"));
     m_lagna = ui::plainLabel(QString(), {.px = 11, .weight = 700, .color = AppTheme::maroon});
     titleRow->addWidget(m_title, 1);
     titleRow->addWidget(m_lagna);
@@ -1272,6 +1273,7 @@ void AiEvaluatedChartsViewer::rebuild() {
     input.label = QStringLiteral("Kundli Chart");
     QWidget *view = makeChartView(m_style, input, m_chartHolder);
     view->setFixedSize(240, 240);
+    view->setObjectName(QStringLiteral("aiViewerChart"));
     m_chartHolder->layout()->addWidget(view);
     if (m_selected == QLatin1String("D60")) {
         const auto [name, benefic] = d60AscendantDeity(*m_chart);

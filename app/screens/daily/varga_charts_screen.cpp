@@ -15,6 +15,7 @@
 #include "utils/astro_varga_analysis_engine.h"
 #include "widgets/async_guard.h"
 #include "widgets/buttons.h"
+#include "widgets/chart_reading_guide.h"
 #include "widgets/current_native_location_sheet.h"
 #include "widgets/d60_karmic_chart.h"
 #include "widgets/layout_util.h"
@@ -335,27 +336,28 @@ QWidget *VargaChartsScreen::buildContent()
     auto *cv = new QVBoxLayout(chartCard);
     cv->addWidget(daily::text(m_style + QStringLiteral(" Indian View (") + m_key + QStringLiteral(")"), 15, 700,
                               AppTheme::maroonText));
-    auto *controls = new QHBoxLayout;
+    // The switches go on in lines in a narrow page.
+    auto *controls = new WrapRow(chartCard, 6, WrapRow::Wrap::Flow);
     auto *aspects = choiceButton(ui::tr(m_aspects ? QStringLiteral("Aspects: ON") : QStringLiteral("Aspects: OFF")), m_aspects,
                           QStringLiteral("aspectSwitch"));
     connect(aspects, &QPushButton::clicked, this, [this] { setAspects(!m_aspects); });
-    controls->addWidget(aspects);
+    controls->add(aspects);
     if (m_aspects) {
         const QList<std::pair<QString, QString>> modes{{"Selected", "selected"}, {"All Drishtis", "all"}, {"Special", "special"}};
         for (const auto &[label, mode] : modes) {
             auto *b = choiceButton(ui::tr(label), mode == m_mode, QStringLiteral("mode_") + mode);
             connect(b, &QPushButton::clicked, this, [this, mode] { setAspectMode(mode); });
-            controls->addWidget(b);
+            controls->add(b);
         }
     }
-    cv->addLayout(controls);
-    auto *styles = new QHBoxLayout;
+    cv->addWidget(controls);
+    auto *styles = new WrapRow(chartCard, 6, WrapRow::Wrap::Flow);
     for (const QString &s : {QStringLiteral("North"), QStringLiteral("South"), QStringLiteral("Bengali")}) {
         auto *b = choiceButton(ui::tr(s), s == m_style, QStringLiteral("style_") + s);
         connect(b, &QPushButton::clicked, this, [this, s] { setStyle(s); });
-        styles->addWidget(b);
+        styles->add(b);
     }
-    cv->addLayout(styles);
+    cv->addWidget(styles);
     D60KarmicChartConfig cfg;
     cfg.ascSign = a.ascendantSign;
     cfg.houseMap = a.houseMap;
@@ -399,7 +401,7 @@ QWidget *VargaChartsScreen::buildContent()
     auto *grid = new QGridLayout;
     const QStringList heads{"Planet", "Varga Sign", "Bhava", "Janma Nakshatra", "Motion"};
     for (int c = 0; c < heads.size(); ++c)
-        grid->addWidget(daily::text(heads[c], 12, 700, AppTheme::textMuted), 0, c);
+        grid->addWidget(daily::text(heads[c], 12, 700, AppTheme::textMuted, true), 0, c);
     for (int i = 0; i < a.planets.size(); ++i) {
         const Planet &p = a.planets[i];
         const QString pada = varga::padaText(p, lang);
@@ -410,9 +412,10 @@ QWidget *VargaChartsScreen::buildContent()
         grid->addWidget(ui::plainLabel(ui::tr(p.name) + (p.isRetrograde ? QStringLiteral(" [R]") : QString()),
                                        {.px = 13, .weight = 700, .color = p.isRetrograde ? AppTheme::danger : AppTheme::textDark}),
                         i + 1, 0);
-        grid->addWidget(ui::plainLabel(ui::tr(p.sign) + QStringLiteral(" (%1)").arg(p.signNo), {.px = 13}), i + 1, 1);
-        grid->addWidget(ui::plainLabel(ui::tr(QStringLiteral("House %1").arg(p.house)), {.px = 13}), i + 1, 2);
-        QLabel *nakCell = ui::plainLabel(nak, {.px = 13});
+        // Cells wrap at their spaces, so the table fits a narrow page.
+        grid->addWidget(ui::plainLabel(ui::tr(p.sign) + QStringLiteral(" (%1)").arg(p.signNo), {.px = 13, .wrap = true}), i + 1, 1);
+        grid->addWidget(ui::plainLabel(ui::tr(QStringLiteral("House %1").arg(p.house)), {.px = 13, .wrap = true}), i + 1, 2);
+        QLabel *nakCell = ui::plainLabel(nak, {.px = 13, .wrap = true});
         nakCell->setObjectName(QStringLiteral("nakshatra_") + p.name);
         grid->addWidget(nakCell, i + 1, 3);
         grid->addWidget(daily::text(p.isRetrograde ? QStringLiteral("Retrograde") : QStringLiteral("Direct"), 13, 600,

@@ -123,7 +123,7 @@ inline QList<TextSpot> textSpots(QWidget *root) {
             out << s;
         } else if (auto *b = qobject_cast<QAbstractButton *>(w); b && !b->text().trimmed().isEmpty()) {
             const QString text = buttonText(b);
-            const QSizeF need = laidOut(text, b->font());
+            QSizeF need = laidOut(text, b->font());
             // The button's own sizes say where its text stands: its hint
             // less the text it measured with the main font.
             const QFontMetrics fm(b->font());
@@ -134,6 +134,8 @@ inline QList<TextSpot> textSpots(QWidget *root) {
             const int iconSide = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
             const QRect inner = b->rect().adjusted(std::max(0, (chrome - iconSide) / 2) + iconSide, 0,
                                                    -std::max(0, (chrome - iconSide) / 2), 0);
+            // A button that wraps its text (it answers for its height by its width) shows it in lines.
+            if (b->hasHeightForWidth() && qCeil(need.width()) > inner.width()) need = laidOut(text, b->font(), inner.width());
             const int textHeight = std::max(qCeil(need.height()), fm.height());
             s.box = QRect(inner.left() + std::max(0, (inner.width() - qCeil(need.width())) / 2),
                           (b->height() - textHeight) / 2, qCeil(need.width()), textHeight)

@@ -151,14 +151,9 @@ struct Known {
     const char *lang;
     const char *fault; // a pattern of the fault's text
 };
-// Found and not yet mended. At 800 px in the longer words of Tamil and
-// German, some modules beside the Kundli tab's sidebar (Sun Chart, Dasha,
-// Lal Kitab, Varshphal, Yogas, Ashtakavarga, Planetary Deities, KP) and the
-// varga charts screen are a few dozen pixels wider than their page.
-const std::vector<Known> kKnown = {
-    {"^kundli(05|07|08|13|14|16|21|23)$", 800, "", "scrollPageHolder is [0-9]+ wide|scrolls [0-9]+ px sideways"},
-    {"^screen10$", 800, "", "scrolls [0-9]+ px sideways"},
-};
+// Found and not yet mended: none now. An entry names a fault another change
+// is mending, so the tour stays green meanwhile.
+const std::vector<Known> kKnown = {};
 
 bool known(const QString &view, const TourRun &run, const QString &fault, QSet<int> *used) {
     for (int i = 0; i < int(std::size(kKnown)); ++i) {

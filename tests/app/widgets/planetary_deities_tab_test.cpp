@@ -3,14 +3,19 @@
 
 #include "support/chart_fixtures.h"
 #include "support/view_shot.h"
+#include "utils/app_theme.h"
 #include "utils/astro_calc.h"
 #include "widgets/planetary_deities_tab_model.h"
+#include "services/translation_service.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextLayout>
+#include <QCoroTask>
 #include <gtest/gtest.h>
 
 using namespace vt;
@@ -116,34 +121,51 @@ TEST(PlanetaryDeitiesTabWidget, DivisionChoiceStaysWithANewChart)
     EXPECT_TRUE(shotShowsItsTexts(&tab, "planetary_deities"));
 }
 
-// The division choice's list shows every item whole when it opens, and the
-// page beside the sidebar at 800 holds the table and the ascendant card
-// without scrolling sideways.
+// The division choice's list shows every item whole when it opens, in the
+// scripts whose glyphs come from taller fonts too, and the page beside the
+// sidebar at 800 holds the table and the ascendant card without scrolling
+// sideways.
 TEST(PlanetaryDeitiesTabWidget, ChoiceListAndPageFitWhole)
 {
     ThemeScope theme;
-    PlanetaryDeitiesTab tab(normalChart());
-    tab.resize(480, 700);
-    tab.show();
-    test::drainEvents();
-    auto *page = tab.findChild<QScrollArea *>();
-    ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->horizontalScrollBar()->maximum(), 0);
+    // In the application's own font.
+    const QFont appFont = QApplication::font();
+    QApplication::setFont(AppTheme::font(14));
+    TranslationService &tr = TranslationService::instance();
+    for (const char *lang : {"en", "hi", "ta", "de"}) {
+        QCoro::waitFor(tr.setLanguage(QString::fromLatin1(lang)));
+        PlanetaryDeitiesTab tab(normalChart());
+        tab.resize(480, 700);
+        tab.show();
+        test::drainEvents();
+        auto *page = tab.findChild<QScrollArea *>();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->horizontalScrollBar()->maximum(), 0) << lang;
 
-    auto *combo = tab.findChild<QComboBox *>(QStringLiteral("divisionChoice"));
-    ASSERT_NE(combo, nullptr);
-    combo->showPopup();
-    QAbstractItemView *list = combo->view();
-    ASSERT_TRUE(test::waitUntil([&] { return list->isVisible(); }, "the open list"));
-    test::drainEvents();
-    // Every item inside the list's viewport and the popup that holds it, top to bottom.
-    const QWidget *popup = list->window();
-    const QRect shown = QRect(list->viewport()->mapTo(popup, QPoint()), list->viewport()->size()) & popup->rect();
-    for (int i = 0; i < combo->count(); ++i) {
-        const QRect item = list->visualRect(combo->model()->index(i, 0)).translated(list->viewport()->mapTo(popup, QPoint()));
-        EXPECT_GE(item.top(), shown.top()) << combo->itemText(i).toStdString();
-        EXPECT_LE(item.bottom(), shown.bottom())
-            << combo->itemText(i).toStdString() << " ends at " << item.bottom() << " in a list shown to " << shown.bottom();
+        auto *combo = tab.findChild<QComboBox *>(QStringLiteral("divisionChoice"));
+        ASSERT_NE(combo, nullptr);
+        combo->showPopup();
+        QAbstractItemView *list = combo->view();
+        ASSERT_TRUE(test::waitUntil([&] { return list->isVisible(); }, "the open list"));
+        test::drainEvents();
+        // Every item inside the list's viewport and the popup that holds it,
+        // top to bottom, and tall enough for its text in the fonts that draw it.
+        const QWidget *popup = list->window();
+        const QRect shown = QRect(list->viewport()->mapTo(popup, QPoint()), list->viewport()->size()) & popup->rect();
+        for (int i = 0; i < combo->count(); ++i) {
+            const QString text = combo->itemText(i);
+            const QRect item = list->visualRect(combo->model()->index(i, 0)).translated(list->viewport()->mapTo(popup, QPoint()));
+            EXPECT_GE(item.top(), shown.top()) << lang << ' ' << text.toStdString();
+            EXPECT_LE(item.bottom(), shown.bottom())
+                << lang << ' ' << text.toStdString() << " ends at " << item.bottom() << " in a list shown to " << shown.bottom();
+            QTextLayout layout(text, list->font());
+            layout.beginLayout();
+            const QTextLine line = layout.createLine();
+            layout.endLayout();
+            EXPECT_GE(item.height(), qCeil(line.height())) << lang << ' ' << text.toStdString();
+        }
+        combo->hidePopup();
     }
-    combo->hidePopup();
+    QApplication::setFont(appFont);
+    QCoro::waitFor(tr.setLanguage(QStringLiteral("en")));
 }
