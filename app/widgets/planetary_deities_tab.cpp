@@ -67,13 +67,8 @@ PlanetaryDeitiesTab::PlanetaryDeitiesTab(const KundliResult &chart, QWidget *par
     QVBoxLayout *col = page->contentLayout();
 
     auto *header = new Card;
-<<<<<<< HEAD
     header->fill(AppTheme::color(AppTheme::white)).border(AppTheme::color(AppTheme::tileBorder), 1).radius(14);
-    auto *h = new QHBoxLayout(header);
-=======
-    header->fill(Qt::white).border(AppTheme::color(AppTheme::tileBorder), 1).radius(14);
     auto *h = new QVBoxLayout(header);
->>>>>>> fits
     h->setContentsMargins(18, 14, 18, 14);
     // The division's choice goes under the title in a narrow page.
     auto *row = new WrapRow(header, 12);

@@ -541,17 +541,10 @@ QWidget *VarshphalTab::buildSection(const VarshphalTabView &v)
             const auto item = bareRow(5);
             auto *dot = new QLabel;
             dot->setFixedSize(10, 10);
-<<<<<<< HEAD
             dot->setStyleSheet(AppTheme::labelStyle({.fill = dots[i], .radius = 5}));
-            item->addWidget(dot);
-            item->addWidget(ui::tlabel(v.legend[i], {.px = 12, .weight = 600, .color = AppTheme::textBody}));
-            legend->addLayout(item);
-=======
-            dot->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 5px; }").arg(AppTheme::css(dots[i])));
             item.layout->addWidget(dot);
             item.layout->addWidget(ui::tlabel(v.legend[i], {.px = 12, .weight = 600, .color = AppTheme::textBody}));
             legend->add(item.widget);
->>>>>>> fits
         }
         cv->addWidget(legend);
 
