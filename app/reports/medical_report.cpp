@@ -239,17 +239,23 @@ QString medicalAstrologyHtml(const KundliResult &chart, const KundliInput &input
             labelled(QStringLiteral("Current Active Cycle:"), m.currentMahadashaSummary) + dashaTable;
 
     const ActiveAntardashaHealthDetail &a = m.activeAntardashaDetail;
-    body += QStringLiteral("<h2>Active Mahadasha &amp; Antardasha (Bhukti) Deep Health Diagnostics</h2><div class=\"mcard\">") +
-            grid4({{QStringLiteral("Active Bhukti"), esc(QStringLiteral("%1 - %2").arg(a.mahadashaLord, a.antardashaLord))},
-                   {QStringLiteral("Mutual Sambandha"), esc(a.relationship)},
-                   {QStringLiteral("Warning Level"), QStringLiteral("<span class=\"red\">%1</span>").arg(esc(a.alert))},
-                   {QStringLiteral("Operating Window"),
-                    esc(QStringLiteral("%1 to %2 (%3 days left)").arg(a.startText, a.endText).arg(a.daysRemaining))}}) +
-            labelled(QStringLiteral("Planetary Sambandha Implication:"), a.relationshipEffect) +
-            labelled(QStringLiteral("Vulnerable Biological Organs:"), a.organs.join(QStringLiteral(", "))) +
-            labelled(QStringLiteral("Primary Clinical Disease Risks:"), a.risks.join(QStringLiteral(", "))) +
-            labelled(QStringLiteral("Daily Ayurvedic Regimen (Aahar & Vihar):"), a.dietRegimen) +
-            QStringLiteral("<p><b>Prescribed Healing Mantra:</b> <i>%1</i></p></div>").arg(esc(a.healingMantra));
+    if (!a.runs()) {
+        body += QStringLiteral("<h2>Active Mahadasha &amp; Antardasha (Bhukti) Deep Health Diagnostics</h2>"
+                               "<div class=\"mcard\"><p>%1</p></div>")
+                    .arg(esc(a.relationshipEffect));
+    } else {
+        body += QStringLiteral("<h2>Active Mahadasha &amp; Antardasha (Bhukti) Deep Health Diagnostics</h2><div class=\"mcard\">") +
+                grid4({{QStringLiteral("Active Bhukti"), esc(QStringLiteral("%1 - %2").arg(a.mahadashaLord, a.antardashaLord))},
+                       {QStringLiteral("Mutual Sambandha"), esc(a.relationship)},
+                       {QStringLiteral("Warning Level"), QStringLiteral("<span class=\"red\">%1</span>").arg(esc(a.alert))},
+                       {QStringLiteral("Operating Window"),
+                        esc(QStringLiteral("%1 to %2 (%3 days left)").arg(a.startText, a.endText).arg(a.daysRemaining))}}) +
+                labelled(QStringLiteral("Planetary Sambandha Implication:"), a.relationshipEffect) +
+                labelled(QStringLiteral("Vulnerable Biological Organs:"), a.organs.join(QStringLiteral(", "))) +
+                labelled(QStringLiteral("Primary Clinical Disease Risks:"), a.risks.join(QStringLiteral(", "))) +
+                labelled(QStringLiteral("Daily Ayurvedic Regimen (Aahar & Vihar):"), a.dietRegimen) +
+                QStringLiteral("<p><b>Prescribed Healing Mantra:</b> <i>%1</i></p></div>").arg(esc(a.healingMantra));
+    }
 
     QString matrix;
     for (const LifetimeDashaAntardashaPrognosis &l : m.lifetimeDashaMatrix) {
