@@ -242,6 +242,10 @@ QString dashaPrognosis(const MedicalAstrologyResult &m)
 
 QString activeBhukti(const ActiveAntardashaHealthDetail &a)
 {
+    if (!a.runs())
+        return QStringLiteral("<h2>Active Mahadasha &amp; Antardasha (Bhukti) Deep Health Diagnostics</h2>"
+                              "<div class=\"mcard\"><p>%1</p></div>")
+            .arg(esc(a.relationshipEffect));
     return QStringLiteral("<h2>Active Mahadasha &amp; Antardasha (Bhukti) Deep Health Diagnostics</h2><div class=\"mcard\">") +
            grid4({{QStringLiteral("Active Bhukti"), esc(QStringLiteral("%1 - %2").arg(a.mahadashaLord, a.antardashaLord))},
                   {QStringLiteral("Mutual Sambandha"), esc(a.relationship)},

@@ -739,7 +739,20 @@ DashaSystemResult MultiDashaService::calculateDasha(int ascendantSignNo, const Q
     const QDateTime nowDt = clock.now();
     const FixedClock once(nowDt);
     const std::int64_t now = nowDt.toMSecsSinceEpoch();
-    const int asc = ascendantSignNo >= 1 && ascendantSignNo <= 12 ? ascendantSignNo : 1;
+    // The sign-based systems count from the ascendant; without it they have
+    // no timeline (none is counted from Aries).
+    const bool ascKnown = ascendantSignNo >= 1 && ascendantSignNo <= 12;
+    const int asc = ascKnown ? ascendantSignNo : 1;
+    const auto fromAscendant = [ascKnown](DashaSystemResult r) {
+        if (ascKnown) return r;
+        r.periods.clear();
+        r.currentPeriod.reset();
+        r.balanceText = QStringLiteral("—");
+        r.isApplicable = false;
+        r.applicabilityText = QStringLiteral("The ascendant sign of this chart is not known, so this dasha cannot be "
+                                             "counted from it.");
+        return r;
+    };
 
     // Without a readable birth date the timelines start now, read on the
     // birth place's clock.
@@ -773,7 +786,7 @@ DashaSystemResult MultiDashaService::calculateDasha(int ascendantSignNo, const Q
     const QString &key = systemKey;
     if (key == QLatin1String("ashtottari")) {
         const auto [n, f] = nakshatra();
-        return generic(Generic::Ashtottari, ashtottariStart(n), ashtottariApplicable(planets, asc), f);
+        return generic(Generic::Ashtottari, ashtottariStart(n), ascKnown && ashtottariApplicable(planets, asc), f);
     }
     if (key == QLatin1String("yogini")) {
         const auto [n, f] = nakshatra();
@@ -809,14 +822,15 @@ DashaSystemResult MultiDashaService::calculateDasha(int ascendantSignNo, const Q
             VimshottariDashaService::calculate(dob, planets, tob, zoneHours, vimshottariRows, once);
         return calculateTribhagi(v, birthMs, now, key == QLatin1String("tribhagi40"));
     }
-    if (key == QLatin1String("chara")) return calculateCharaDasha(planets, asc, birth, now);
-    if (key == QLatin1String("narayana")) return calculateNarayanaDasha(planets, asc, birth, now);
-    if (key == QLatin1String("lagna_kendradi")) return calculateLagnaKendradiDasha(asc, birth, now, false);
+    if (key == QLatin1String("chara")) return fromAscendant(calculateCharaDasha(planets, asc, birth, now));
+    if (key == QLatin1String("narayana")) return fromAscendant(calculateNarayanaDasha(planets, asc, birth, now));
+    if (key == QLatin1String("lagna_kendradi"))
+        return fromAscendant(calculateLagnaKendradiDasha(asc, birth, now, false));
     if (key == QLatin1String("sree_lagna_kendradi"))
-        return calculateLagnaKendradiDasha(asc, birth, now, true);
-    if (key == QLatin1String("shoola")) return calculateShoolaDasha(planets, asc, birth, now);
-    if (key == QLatin1String("navamsha")) return calculateNavamshaDasha(asc, birth, now);
-    if (key == QLatin1String("mandook")) return calculateMandookDasha(asc, birth, now);
+        return fromAscendant(calculateLagnaKendradiDasha(asc, birth, now, true));
+    if (key == QLatin1String("shoola")) return fromAscendant(calculateShoolaDasha(planets, asc, birth, now));
+    if (key == QLatin1String("navamsha")) return fromAscendant(calculateNavamshaDasha(asc, birth, now));
+    if (key == QLatin1String("mandook")) return fromAscendant(calculateMandookDasha(asc, birth, now));
 
     // "vimshottari" and every other key.
     return buildFromVimshottari(

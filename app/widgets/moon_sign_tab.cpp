@@ -76,6 +76,8 @@ void MoonSignTab::renderTables()
 {
     clearLayout(m_right);
     const MoonSignView v = moonSignView(m_chart);
+    if (v.moonSign == 0)
+        return; // the heading says why there is nothing to tabulate
     m_right->addWidget(heading(QStringLiteral("Moon Lagna Houses & Lords")));
     m_right->addWidget(makePaintedTable(v.houseTable, 420));
     m_right->addSpacing(6);
@@ -102,6 +104,8 @@ void MoonSignTab::renderChart()
 {
     clearLayout(m_chartHost);
     const MoonSignView v = moonSignView(m_chart);
+    if (v.moonSign == 0)
+        return;
     m_chartHost->addWidget(sideStrip(makeChartStyleChoice(m_style, [this](const QString &s) { setChartStyle(s); }), 40));
     ChartInput in;
     in.ascSign = v.moonSign;

@@ -2,6 +2,7 @@
 
 #include "utils/day_muhurtas.h"
 #include "utils/lunar_calendar.h"
+#include "utils/panchang_limbs.h"
 #include "utils/sun_times.h"
 
 #include <QDateTime>
@@ -9,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTime>
 #include <QTimeZone>
+#include <cmath>
 
 namespace vt::panchang {
 
@@ -39,6 +41,23 @@ Panchang _localAt(const PresetPlace &place, const QDate &date)
 }
 
 QString _orDash(const QString &s) { return s.isEmpty() ? kDash : s; }
+
+// The place's clock of an instant.
+QDateTime _onPlaceClock(double jdUT, double zoneHours)
+{
+    return instantOf(jdUT).toOffsetFromUtc(int(std::lround(zoneHours * 3600)));
+}
+
+// "Till 10:45 AM" on the day itself, "Till 02:10 AM, 02 Jan" on a later one.
+QString _tillText(double endJd, const QDate &day, double zoneHours)
+{
+    const QDateTime end = _onPlaceClock(endJd, zoneHours);
+    QString text = QStringLiteral("Till ") + sunTimeText(end);
+    const QDate shown = end.addSecs(30).date(); // the minute the text rounds to
+    if (shown != day)
+        text += QStringLiteral(", ") + QLocale::c().toString(shown, QStringLiteral("dd MMM"));
+    return text;
+}
 
 } // namespace
 
@@ -152,10 +171,24 @@ QJsonObject localReply(const PresetPlace &place, const QDate &date)
     const HinduDate h = hinduDateOfDay(julianDayOf(start), julianDayOf(_dayStart(place, date.addDays(1))));
     const MoonTimes moon = moonTimes(date, place.lat, place.lon, zoneHours);
     const DayMuhurtas m = dayMuhurtasAt(date, place.lat, place.lon, zoneHours);
-    const QJsonObject panchangPart{{"tithi", _orDash(p.tithi)},
-                                   {"nakshatra", _orDash(p.nakshatra)},
-                                   {"yoga", _orDash(p.yoga)},
-                                   {"karana", _orDash(p.karana)}};
+    QJsonObject panchangPart{{"tithi", _orDash(p.tithi)},
+                             {"nakshatra", _orDash(p.nakshatra)},
+                             {"yoga", _orDash(p.yoga)},
+                             {"karana", _orDash(p.karana)}};
+    const double startJd = julianDayOf(start);
+    const double nextJd = julianDayOf(_dayStart(place, date.addDays(1)));
+    if (!p.isEmpty()) {
+        // When each limb of the sunrise gives way to the next.
+        const std::pair<const char *, PanchangLimb> limbs[] = {{"tithi_till", PanchangLimb::Tithi},
+                                                               {"nakshatra_till", PanchangLimb::Nakshatra},
+                                                               {"yoga_till", PanchangLimb::Yoga},
+                                                               {"karana_till", PanchangLimb::Karana}};
+        for (const auto &[key, limb] : limbs)
+            panchangPart.insert(QLatin1String(key), _tillText(limbAt(limb, startJd).endJd, date, zoneHours));
+    }
+    QList<TimeSpan> amrit;
+    for (const JdSpan &a : amritKaalsWithin(startJd, nextJd))
+        amrit << TimeSpan{_onPlaceClock(a.startJd, zoneHours), _onPlaceClock(a.endJd, zoneHours)};
     const QJsonObject calendar{{"shaka_samvat", QString::number(h.shaka)},
                                {"vikram_samvat", QString::number(h.vikram)},
                                {"gujarati_samvat", QString::number(h.gujarati)},
@@ -171,7 +204,9 @@ QJsonObject localReply(const PresetPlace &place, const QDate &date)
                                    {"yamaganda", timeSpanText(m.yamaganda)},
                                    {"gulikai", timeSpanText(m.gulikaKalam)},
                                    {"dur_muhurtam", timeSpansText(m.durMuhurtam)}};
-    const QJsonObject auspicious{{"abhijit", timeSpanText(m.abhijit)}, {"brahma", timeSpanText(m.brahma)}};
+    const QJsonObject auspicious{{"abhijit", timeSpanText(m.abhijit)},
+                                 {"brahma", timeSpanText(m.brahma)},
+                                 {"amrit_kaal", timeSpansText(amrit)}};
     const bool risen = p.sunrise != kDash;
     return QJsonObject{{"date", dateText(date)},
                        {"panchang", panchangPart},

@@ -104,6 +104,17 @@ QString PanchangScreen::value(const QString &section, const QString &key, bool e
     return panchang::valueOf(m_reply, section, key, computed, emptyIsMissing);
 }
 
+QString PanchangScreen::limbTill(const char *key) const
+{
+    // The end computed here belongs to the limb computed here: shown only
+    // where the page shows that limb.
+    const QString limb = QLatin1String(key);
+    const QString computed = panchang::valueOf(m_computed, QStringLiteral("panchang"), limb, QString(), true);
+    const QString till = panchang::valueOf(m_computed, QStringLiteral("panchang"), limb + QStringLiteral("_till"),
+                                           QString(), true);
+    return !computed.isEmpty() && value("panchang", key, true) == computed ? ui::tr(till) : QString();
+}
+
 bool PanchangScreen::limbsComputedHere() const
 {
     if (m_local)
@@ -297,7 +308,6 @@ QWidget *PanchangScreen::buildCalendarGrid()
     const QString sun = value("calendar", "sun_sign"), moon = value("calendar", "moon_sign");
     const QString tithi = value("panchang", "tithi");
     const QString paksha = m_local ? value(QString(), "paksha") : panchang::pakshaOf(tithi);
-    // Year names and the nakshatra's end time are not in the reply, so no fixed ones are shown.
     const QList<std::array<QString, 3>> cards{
         {"Shak Samvat", value("calendar", "shaka_samvat"), QString()},
         {"Vikram Samvat", value("calendar", "vikram_samvat"), QString()},
@@ -306,7 +316,7 @@ QWidget *PanchangScreen::buildCalendarGrid()
         {"Purnimanta Month", value("calendar", "purnimanta_month"), ui::tr(QStringLiteral("(Purnimanta)"))},
         {"Sun Sign", sun, "(" + ui::tr(panchang::sanskritZodiac(sun)) + ")"},
         {"Moon Sign", moon, "(" + ui::tr(panchang::sanskritZodiac(moon)) + ")"},
-        {"Nakshatra", value("panchang", "nakshatra", true), QString()},
+        {"Nakshatra", value("panchang", "nakshatra", true), limbTill("nakshatra")},
         {"Paksha", paksha, ui::tr(m_local ? tithi : panchang::pakshaSubtitle(tithi))},
     };
     auto *grid = new QWidget;
@@ -370,7 +380,15 @@ QWidget *PanchangScreen::buildDetails()
         QLabel *l = daily::text(label, 14, 600, AppTheme::textMuted);
         l->setFixedWidth(110);
         h->addWidget(l);
-        h->addWidget(daily::text(val, 15, 700, AppTheme::maroonText, true), 1);
+        auto *vals = new QVBoxLayout;
+        vals->setSpacing(0);
+        vals->addWidget(daily::text(val, 15, 700, AppTheme::maroonText, true));
+        if (const QString till = limbTill(r.key); !till.isEmpty()) {
+            QLabel *t = ui::plainLabel(till, {.px = 12, .color = AppTheme::textMuted, .wrap = true});
+            t->setObjectName(QStringLiteral("panchangTill") + label);
+            vals->addWidget(t);
+        }
+        h->addLayout(vals, 1);
         h->addWidget(ui::plainLabel(QStringLiteral("›"), {.px = 18, .color = AppTheme::textFaint}));
         connect(row, &Card::clicked, this, [this, label, val, desc] { showElementInfo(label, val, desc); });
         lv->addWidget(row);
@@ -430,8 +448,7 @@ void PanchangScreen::showTimingsSheet()
     const Item items[] = {
         {"Abhijit Muhurta", "auspicious", "abhijit", "Best time for starting any auspicious deed", AppTheme::success},
         {"Brahma Muhurta", "auspicious", "brahma", "Ideal for yoga, meditation, prayers, and study", AppTheme::success},
-        // Amrit Kaal is not in the reply; no fixed time stands in for the day's.
-        {"Amrit Kaal", "", "", "Highly favorable for health, remedies, and wealth rituals", AppTheme::success},
+        {"Amrit Kaal", "auspicious", "amrit_kaal", "Highly favorable for health, remedies, and wealth rituals", AppTheme::success},
         {"Rahu Kaal", "inauspicious", "rahu", "Avoid starting important new tasks or contracts", AppTheme::danger},
         {"Yamaganda", "inauspicious", "yamaganda", "Avoid long travels, big investments, and surgery", AppTheme::amber},
         {"Gulikai Kaal", "inauspicious", "gulikai", "Whatever started recurs; avoid loans, good for charities", AppTheme::amberText},

@@ -49,6 +49,8 @@ private:
     QString value(const QString &section, const QString &key, bool emptyIsMissing = false) const;
     // Whether a limb on the page is this computer's (the server's reply lacks it).
     bool limbsComputedHere() const;
+    // "Till 10:45 AM" of a limb computed here, when the page shows that limb; else "".
+    QString limbTill(const char *key) const;
 
     const AppServices &m_services;
     bool m_loading = true;

@@ -98,8 +98,18 @@ TEST(MedicalReport, AChartWithoutAMoonTakesTheFirstPlanetsSign)
 {
     KundliResult chart = test::normalChart();
     chart.planets.removeIf([](const Planet &p) { return p.name == "Moon"; });
-    const QString html = medicalAstrologyHtml(chart, input(), clock2026());
+    QString html = medicalAstrologyHtml(chart, input(), clock2026());
     EXPECT_TRUE(html.contains("Moon Sign (Rashi)</div><div>Libra")); // the Ascendant row comes first
+    // No Moon, no birth date and no stored periods: the report says no period runs instead
+    // of a Mercury - Jupiter bhukti of 180 days.
+    chart.dashas.clear();
+    KundliInput undated = input();
+    undated.dob.clear();
+    html = medicalAstrologyHtml(chart, undated, clock2026());
+    EXPECT_TRUE(html.contains("No Vimshottari period runs"));
+    EXPECT_FALSE(html.contains("Mercury - Jupiter"));
+    EXPECT_FALSE(html.contains("days left)"));
+    EXPECT_FALSE(html.contains("Active Period"));
 }
 
 } // namespace

@@ -364,12 +364,22 @@ TEST(DashaSystems, EmptyPlanetListAndOutOfRangeAscendant) {
         const auto r = run(key, {});
         EXPECT_FALSE(r.periods.isEmpty()); // the Moon is computed from the birth moment
         expectContiguous(r);
-        // An ascendant outside 1..12 is read as Aries.
+        // An ascendant outside 1..12 is not known: a sign-based system has no
+        // timeline (it was read as Aries), a star-based one runs as before but
+        // is not said to apply where its condition needs the ascendant.
+        const auto aries = run(key, {}, 1);
         for (int asc : {0, 13, -7, INT_MIN, INT_MAX}) {
             const auto odd = run(key, {}, asc);
-            const auto aries = run(key, {}, 1);
+            if (aries.category == QLatin1String("Rashi")) {
+                EXPECT_TRUE(odd.periods.isEmpty()) << asc;
+                EXPECT_FALSE(odd.isApplicable) << asc;
+                continue;
+            }
             EXPECT_EQ(lords(odd, 12), lords(aries, 12)) << asc;
-            EXPECT_EQ(odd.isApplicable, aries.isApplicable);
+            if (key == QLatin1String("ashtottari"))
+                EXPECT_FALSE(odd.isApplicable);
+            else
+                EXPECT_EQ(odd.isApplicable, aries.isApplicable);
         }
     }
 }

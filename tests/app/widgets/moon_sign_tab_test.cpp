@@ -42,7 +42,16 @@ TEST(MoonSignModel, ChandraLagnaHousesAndTable)
 
     KundliResult noMoon = normalChart();
     noMoon.planets.removeIf([](const Planet &p) { return p.name == "Moon"; });
-    EXPECT_EQ(moonSignView(noMoon).moonSign, 1);
+    // Without a Moon no chart is counted from Aries (it was, as "Moon Sign: Aries (1)").
+    const MoonSignView none = moonSignView(noMoon);
+    EXPECT_EQ(none.moonSign, 0);
+    EXPECT_EQ(none.heading, "Moon Sign: —");
+    EXPECT_TRUE(none.houseTable.rows.isEmpty());
+    EXPECT_TRUE(none.houses.isEmpty());
+    {
+        MoonSignTab tab(noMoon);
+        EXPECT_TRUE(tab.findChildren<QWidget *>(QStringLiteral("moonChart")).isEmpty());
+    }
     EXPECT_EQ(moonSignName(0), "-");
     EXPECT_EQ(moonSignLord(13), "-");
 }
