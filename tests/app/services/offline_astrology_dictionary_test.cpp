@@ -251,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(Dictionary, DatesTimesLabels, ::testing::ValuesIn(std::
     {"de", "10:45 AM, then Bharani>", "10:45 AM, dann Bharani >"},
     {"hi", "5 Jan 2025, Sunday", "5 जनवरी 2025, रविवार"},
     {"xx", "Vaara: Monday (Somavara)", "Vaara: Monday"},
-    {"hi", "Vaara: Monday (Somavara)", "वार: सोमवार (Somavara)"}, // A1 splits the label first
+    {"hi", "Vaara: Monday (Somavara)", "वार: सोमवार"}, // A1 splits the label first; the Sanskrit name says the same
     {"hi", "Awakening Rule: Feed stray dogs", "जागृति नियम: Feed stray dogs"},
     {"xx", "Note: Auspicious Angular Pillars: Kendras matter", "Note: Auspicious Angular Pillars: Kendras matter"},
     {"hi", "7 Years", "7 वर्ष"},
