@@ -135,7 +135,9 @@ TEST(AshtakvargaChart, SouthCellsThroughTranslation) {
     const auto tagged = [&](const QString &word) {
         return std::any_of(drawn.begin(), drawn.end(), [&](const scene::Text *t) { return t->text.endsWith(word); });
     };
-    EXPECT_TRUE(tagged(QStringLiteral(" (लग्न)")));
+    QStringList all;
+    for (const scene::Text *t : drawn) all << t->text;
+    EXPECT_TRUE(tagged(QStringLiteral(" (लग्न)"))) << all.join(u'|').toStdString();
     EXPECT_FALSE(tagged(QStringLiteral(" (Lagna)")));
 }
 

@@ -6,6 +6,7 @@
 #include "services/translation_service.h"
 #include "support/chart_fixtures.h"
 #include "support/view_shot.h"
+#include "support/waits.h"
 #include "widgets/ashtakavarga_tab.h"
 #include "widgets/scene_panel.h"
 #include "widgets/scene_widget.h"
@@ -53,6 +54,9 @@ TEST(ChakraTabsHindi, TheDiagramsSayTheirWordsInHindi)
 {
     test::useOfflineTranslations();
     QCoro::waitFor(TranslationService::instance().setLanguage(QStringLiteral("hi")));
+    // English again for the tests that follow, whatever fails here.
+    const std::shared_ptr<void> backToEnglish(nullptr, [](void *) { TranslationService::configure(TranslationService::Seams{}); });
+    ThemeScope theme;
     KundliInput in;
     in.name = QStringLiteral("Kavya");
     const KundliResult chart = normalChart();
@@ -64,6 +68,9 @@ TEST(ChakraTabsHindi, TheDiagramsSayTheirWordsInHindi)
     static const QRegularExpression english(QStringLiteral("[A-Za-z]{3,}"));
 
     AshtakavargaTab av(chart);
+    av.resize(1280, 720);
+    av.show();
+    test::drainEvents();
     auto *sav = av.findChild<SceneWidget *>(QStringLiteral("avSavChart"));
     ASSERT_NE(sav, nullptr);
     const QStringList savTexts = texts(sav->sceneNow());
@@ -71,6 +78,9 @@ TEST(ChakraTabsHindi, TheDiagramsSayTheirWordsInHindi)
     EXPECT_TRUE(savTexts.filter(english).isEmpty()) << savTexts.filter(english).join(u'|').toStdString();
 
     SarvatobhadraChakraTab sbc(chart, in, nullptr);
+    sbc.resize(1280, 720);
+    sbc.show();
+    test::drainEvents();
     auto *canvas = sbc.findChild<SceneWidget *>(QStringLiteral("sbcCanvas"));
     auto *points = sbc.findChild<ScenePanel *>(QStringLiteral("sbcPoints"));
     ASSERT_TRUE(canvas && points);
@@ -78,5 +88,4 @@ TEST(ChakraTabsHindi, TheDiagramsSayTheirWordsInHindi)
     EXPECT_TRUE(cells.filter(english).isEmpty()) << cells.filter(english).join(u'|').toStdString();
     const QStringList pointTexts = texts(points->sceneNow());
     EXPECT_TRUE(pointTexts.filter(english).isEmpty()) << pointTexts.filter(english).join(u'|').toStdString();
-    TranslationService::configure(TranslationService::Seams{});
 }
