@@ -36,6 +36,12 @@ QString planetAbbr(const AbbrMap &map, const QString &name)
     return name.size() < 2 ? name : name.left(2);
 }
 
+QString ascendantMark(const AbbrMap &map)
+{
+    const QString mark = map.value(QStringLiteral("Ascendant"));
+    return mark.isEmpty() || mark == QLatin1String("Asc") ? QStringLiteral("As") : mark;
+}
+
 std::optional<double> shownDegree(const Planet &p)
 {
     if (!p.hasDegree || !std::isfinite(p.degree) || std::fabs(p.degree) > 1e6)

@@ -34,7 +34,7 @@ double _fitted(const QString &text, double px, int weight, double room, const sc
 } // namespace
 
 scene::Scene sarvatobhadraScene(const SarvatobhadraView &v, SbcGridPoint sel, bool showRays, double side,
-                                const scene::TextMeasure &measure)
+                                const scene::TextMeasure &measure, const SbcSubtitle &subtitle)
 {
     using namespace scene;
     Scene s;
@@ -83,9 +83,10 @@ scene::Scene sarvatobhadraScene(const SarvatobhadraView &v, SbcGridPoint sel, bo
             const double h = measure(main, px, 700).height();
             s.add(Text{main, QPointF(ctr.x(), ctr.y() - h / 2 - 4), Anchor::TopCenter, px, 700,
                        cell.cellType == SbcCellType::center ? AppTheme::maroon : AppTheme::sbcInk});
-            const QString sub = cell.label.section(QLatin1Char(' '), 0, 0);
-            s.add(Text{sub, QPointF(ctr.x(), ctr.y() + 8), Anchor::TopCenter, _fitted(sub, cw >= 50 ? 8.0 : 7.0, 500, cw - 4, measure),
-                       500, AppTheme::black54});
+            const QString second = subtitle ? subtitle(cell.label) : cell.label.section(QLatin1Char(' '), 0, 0);
+            if (!second.isEmpty() && second != main)
+                s.add(Text{second, QPointF(ctr.x(), ctr.y() + 8), Anchor::TopCenter,
+                           _fitted(second, cw >= 50 ? 8.0 : 7.0, 500, cw - 4, measure), 500, AppTheme::black54});
             QList<const SbcPlanet *> here;
             for (const SbcPlanet &p : v.planets)
                 if (p.row == r && p.column == c) here << &p;

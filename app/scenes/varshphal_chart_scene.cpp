@@ -93,7 +93,7 @@ void buildNorthHouse(scene::Scene &s, const VarshphalChartConfig &c, int h, doub
     const int sign = signOfHouse(r.varshaLagnaSignNo, h);
     const bool muntha = r.munthaHouse == h;
     const QString number = sign ? QString::number(sign) : QString();
-    const QString mun = QStringLiteral("MUNTHA");
+    const QString mun = c.munthaMark;
     const QSizeF numberSize = sign ? badgeSize(number, 10, measure) : QSizeF();
     const QSizeF munSize = muntha ? badgeSize(mun, 7, measure) : QSizeF();
     const double firstH = qMax(numberSize.height(), munSize.height());

@@ -309,7 +309,7 @@ QWidget *AshtakavargaTab::buildHeader(const AshtakavargaView &v)
     // The total and the wheel's button one under the other in a narrow page.
     auto *ends = new WrapRow(head, 8);
     ends->add(_pill(ui::tr(QStringLiteral("SAV: %1 / 337")).arg(v.total), AppTheme::gold, AppTheme::goldTint, AppTheme::gold, 12));
-    auto *open = new QPushButton(QStringLiteral("◔ Sarvachancha Wheel ➔"));
+    auto *open = new QPushButton(ui::tr(QStringLiteral("◔ Sarvachancha Wheel ➔")));
     open->setObjectName(QStringLiteral("avOpenSarvachancha"));
     open->setCursor(Qt::PointingHandCursor);
     open->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: 1px solid %1; border-radius: 10px;"

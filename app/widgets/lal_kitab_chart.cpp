@@ -2,6 +2,7 @@
 
 #include "services/translation_service.h"
 #include "widgets/chart_contract.h"
+#include "widgets/ui_text.h"
 
 namespace vt {
 
@@ -9,7 +10,11 @@ LalKitabChart::LalKitabChart(LalKitabChartConfig config, QWidget *parent, Transl
     : SceneWidget({}, qMin(420.0, config.size), parent), m_config(std::move(config)), m_service(service)
 {
     setCursor(Qt::PointingHandCursor);
-    setBuild([this](double side) { return LalKitabChartScene::buildScene(m_config, language(), side); });
+    setBuild([this](double side) {
+        LalKitabChartConfig c = m_config;
+        c.emptyHouse = ui::tr(c.emptyHouse);
+        return LalKitabChartScene::buildScene(c, language(), side);
+    });
     setPress([this](QPointF pos, double side) { LalKitabChartScene::press(m_config, pos, side); });
     if (m_service)
         connect(m_service, &TranslationService::changed, this, qOverload<>(&QWidget::update));

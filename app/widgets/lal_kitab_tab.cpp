@@ -629,7 +629,10 @@ QWidget *LalKitabTab::buildHousesMatrix(const LalKitabHouseMap &map)
     head->addWidget(lk::pill(QStringLiteral("Fixed Kalpurush"), AppTheme::amberText, AppTheme::amberPale));
     v->addLayout(head);
     QList<LalKitabMatrixRow> rows = lalKitabHousesMatrix(map, m_state.selectedHouse);
-    for (LalKitabMatrixRow &r : rows) r.label = ui::tr(r.label);
+    for (LalKitabMatrixRow &r : rows) {
+        r.label = ui::tr(r.label);
+        for (QString &planet : r.planets) planet = ui::tr(planet);
+    }
     const QString sleeping = ui::tr(QStringLiteral("Sleeping (सोया)"));
     auto *view = lalKitabSceneView(
         [rows, sleeping](double width) { return lalKitabMatrixScene(rows, width, scene::defaultTextMeasure(), sleeping); },

@@ -297,7 +297,9 @@ Doc houseInspector(const KundliResult &chart, const MedicalAstrologyResult &r, i
             b.text(T(S("Multi-Varga Triangulation (House Resident Grahas)")), st(12.5, 700, AppTheme::maroon), 6);
             for (const medtab::InspectorRow &row : medtab::inspectorRows(chart, r, z->house)) {
                 b.text(T(row.label), st(12, 700, AppTheme::textDark), 2);
-                const QString residents = row.residents.isEmpty() ? T(S("None")) : row.residents.join(S(", "));
+                QStringList shown;
+                for (const QString &resident : row.residents) shown << T(resident);
+                const QString residents = shown.isEmpty() ? T(S("None")) : shown.join(S(", "));
                 b.chips({chip(residents, row.flagged ? AppTheme::medRedPale : AppTheme::medSkyPale,
                               row.flagged ? AppTheme::medRedDeep : AppTheme::medSky)},
                         6, 2);

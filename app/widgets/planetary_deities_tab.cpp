@@ -129,8 +129,10 @@ void PlanetaryDeitiesTab::rebuild()
         r.body = ui::tr(r.body);
         r.d1Sign = ui::tr(r.d1Sign);
         r.divisionSign = ui::tr(r.divisionSign);
-        if (r.deity)
+        if (r.deity) {
             r.deity->name = ui::tr(r.deity->name);
+            r.natureLabel = ui::tr(deityNatureLabel(r.deity->nature));
+        }
     }
     auto *table = new ScenePanel([v](double w) { return deityTableScene(v, w); });
     table->setObjectName(QStringLiteral("deityTable"));

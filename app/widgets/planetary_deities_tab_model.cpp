@@ -202,7 +202,7 @@ scene::Scene deityTableScene(const PlanetaryDeitiesView &v, double width)
         const double dx = (cols - 1) * colW + kPad;
         if (row.deity) {
             text(row.deity->name, dx, mid - 9, kPx, 700, AppTheme::textDark);
-            text(deityNatureLabel(row.deity->nature), dx, mid + 10, 11, 600, deityNatureColor(row.deity->nature));
+            text(row.natureLabel.isEmpty() ? deityNatureLabel(row.deity->nature) : row.natureLabel, dx, mid + 10, 11, 600, deityNatureColor(row.deity->nature));
         } else {
             text(QStringLiteral("-"), dx, mid, kPx, 700, AppTheme::textDark);
         }

@@ -3,6 +3,7 @@
 #include "services/api_service.h"
 #include "services/app_services.h"
 #include "services/clock.h"
+#include "services/translation_service.h"
 #include "utils/app_theme.h"
 #include "widgets/async_guard.h"
 #include "widgets/card.h"
@@ -23,6 +24,7 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -252,7 +254,22 @@ void SarvatobhadraChakraTab::rebuild()
     kl->addLayout(heading);
     const SbcGridPoint sel = m_selected;
     const bool showRays = m_showRays;
-    auto *canvas = new SceneWidget([v, sel, showRays](double side) { return sarvatobhadraScene(v, sel, showRays, side); }, 600);
+    // In another language a cell's second line is its name in that language;
+    // a letter's Latin reading stays only where the language writes Latin.
+    SbcSubtitle subtitle;
+    if (const QString lang = TranslationService::instance().currentLang(); lang != QLatin1String("en")) {
+        const bool latin = QStringList{"de", "es", "fr", "it", "vi"}.contains(lang);
+        subtitle = [latin](const QString &label) {
+            const QString shown = ui::tr(label);
+            if (shown == label && !latin) return QString();
+            return shown.section(QLatin1Char(' '), 0, 0);
+        };
+    }
+    auto *canvas = new SceneWidget(
+        [v, sel, showRays, subtitle](double side) {
+            return sarvatobhadraScene(v, sel, showRays, side, scene::defaultTextMeasure(), subtitle);
+        },
+        600);
     canvas->setObjectName(QStringLiteral("sbcCanvas"));
     canvas->setMinimumSize(300, 300);
     canvas->setPress([this](QPointF pos, double side) {
@@ -348,7 +365,20 @@ void SarvatobhadraChakraTab::rebuild()
     al->addWidget(_darkBar(QStringLiteral("Native's 9 Sensitive Points & Vedha Audit")));
     // The nine points painted as one list, a click target each: nine cards
     // of wrapped labels were the slowest part of the tab's first frame.
-    auto *points = new ScenePanel([pts = v.points](double w) { return _pointsScene(pts, w).first; });
+    QList<SbcSensitivePoint> shownPoints = v.points;
+    for (SbcSensitivePoint &p : shownPoints) {
+        p.pointName = ui::tr(p.pointName);
+        p.meaning = ui::tr(p.meaning);
+        // "कर्क (Cancer)": the cell's name in the language where it has one.
+        static const QRegularExpression glossed(QStringLiteral("^(.+) \\((.+)\\)$"));
+        if (const auto m = glossed.match(p.label); m.hasMatch()) {
+            const QString name = ui::tr(m.captured(2));
+            if (name != m.captured(2)) p.label = name;
+        } else {
+            p.label = ui::tr(p.label);
+        }
+    }
+    auto *points = new ScenePanel([pts = shownPoints](double w) { return _pointsScene(pts, w).first; });
     points->setObjectName(QStringLiteral("sbcPoints"));
     points->setHits([pts = v.points](double w) { return _pointsScene(pts, w).second; },
                     [this, pts = v.points](const QString &key) {

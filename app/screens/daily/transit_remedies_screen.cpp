@@ -419,7 +419,7 @@ QWidget *TransitRemediesScreen::buildLeft()
     pv->addWidget(ui::plainLabel((m_profileName.isEmpty() ? kDash : m_profileName) + QStringLiteral(" ▾"),
                                  {.px = 14, .weight = 700, .maxLines = 1}));
     ph->addLayout(pv, 1);
-    auto *count = makeButton(ButtonKind::Text, QString::number(m_profiles.size()) + ui::tr(QStringLiteral(" Profiles")));
+    auto *count = makeButton(ButtonKind::Text, ui::tr(QStringLiteral("%1 Profiles").arg(m_profiles.size())));
     count->setObjectName(QStringLiteral("profileCount"));
     connect(count, &QPushButton::clicked, this, [this] { openProfilePicker(); });
     connect(profile, &Card::clicked, this, [this] { openProfilePicker(); });
@@ -583,8 +583,8 @@ QWidget *TransitRemediesScreen::buildRight()
     mh->addWidget(ui::plainLabel(QStringLiteral("🙏"), {.px = 22}));
     auto *mv = new QVBoxLayout;
     mv->addWidget(daily::text(QStringLiteral("Sacred Mantra (Chant 108 Times)"), 12, 400, AppTheme::textMuted));
-    // The mantra's transliteration is shown as written in every language.
-    QLabel *m = ui::plainLabel(rem.mantra, {.px = 15, .weight = 700, .color = AppTheme::maroonText, .wrap = true});
+    // The mantra in the language's script where the dictionary has it, else as written.
+    QLabel *m = ui::plainLabel(ui::tr(rem.mantra), {.px = 15, .weight = 700, .color = AppTheme::maroonText, .wrap = true});
     m->setObjectName(QStringLiteral("mantra"));
     mv->addWidget(m);
     mh->addLayout(mv, 1);

@@ -314,9 +314,11 @@ QWidget *VargaChartsScreen::buildContent()
 
     Card *info = daily::card();
     auto *iv = new QVBoxLayout(info);
-    iv->addWidget(daily::text(m_key + QStringLiteral("  ") + entry->name + QStringLiteral(" Chart (Harmonic 1/") +
-                                  QString::number(entry->div) + QStringLiteral(")"),
-                              16, 700, AppTheme::maroonText, true));
+    // The chart's code leads as it stands; the words after it are said in the language.
+    iv->addWidget(ui::plainLabel(m_key + QStringLiteral("  ") +
+                                     ui::tr(entry->name + QStringLiteral(" Chart (Harmonic 1/") +
+                                            QString::number(entry->div) + QStringLiteral(")")),
+                                 {.px = 16, .weight = 700, .color = AppTheme::maroonText, .wrap = true}));
     iv->addWidget(daily::text(entry->theme, 13, 400, AppTheme::textMuted, true));
     const QString lang = m_services.translation ? m_services.translation->currentLang() : QStringLiteral("en");
     QLabel *lagna = ui::plainLabel(_dict(QStringLiteral("Varga Lagna"), lang) + QStringLiteral(": ") +

@@ -124,10 +124,21 @@ TEST(AshtakvargaChart, SouthCellsThroughTranslation) {
         lit = lit || (r->fill == 0xFFFEF3C7u && r->strokeWidth == 2 &&
                       r->rect == QRectF(kArea.x() + 2 * cw, kArea.y() + 3 * cw, cw, cw));
     EXPECT_TRUE(lit);
-    // North and Bengali texts are not translated.
-    QStringList none;
-    build(config(QStringLiteral("north")), [&](const QString &t) { none << t; return t; });
-    EXPECT_TRUE(none.isEmpty());
+    // The North style asks only for the word of the ascendant's place, and draws it.
+    QStringList north;
+    const scene::Scene n = build(config(QStringLiteral("north")), [&](const QString &t) {
+        north << t;
+        return t == QLatin1String("Lagna") ? QStringLiteral("लग्न") : t;
+    });
+    EXPECT_EQ(north, QStringList{QStringLiteral("Lagna")});
+    const auto drawn = n.texts();
+    const auto tagged = [&](const QString &word) {
+        return std::any_of(drawn.begin(), drawn.end(), [&](const scene::Text *t) { return t->text.endsWith(word); });
+    };
+    QStringList all;
+    for (const scene::Text *t : drawn) all << t->text;
+    EXPECT_TRUE(tagged(QStringLiteral(" (लग्न)"))) << all.join(u'|').toStdString();
+    EXPECT_FALSE(tagged(QStringLiteral(" (Lagna)")));
 }
 
 TEST(AshtakvargaChart, TapsReportHouseSignAndPoints) {
