@@ -116,7 +116,7 @@ def name_of(header):
             depth -= 1
         elif ch == "(" and depth == 0:
             m = re.search(r"(operator\s*\S+?|~?[\w:]+)\s*$", header[:k])
-            return m.group(1) if m else header[:k].split()[-1:]
+            return m.group(1) if m else header[:k].strip()
     return header.strip()
 
 
