@@ -6,7 +6,7 @@ brace; a lambda counts as part of the function it is written in. The scan
 reads C++ by its braces, after taking out comments, strings and preprocessor
 lines, so it needs no compiler.
 
-Usage: check_function_length.py [--limit N] [--all] [app dir]
+Usage: check_function_length.py [--limit N] [--all | --none-known] [app dir]
   Prints "file:line: name (N lines)" for every function over the limit
   (default 120) in app/widgets, app/screens and app/reports. Without --all it
   fails (exit 1) on a long function that is not in the list of those still
