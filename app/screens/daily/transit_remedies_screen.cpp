@@ -402,11 +402,9 @@ void TransitRemediesScreen::resizeEvent(QResizeEvent *e)
     fitColumns();
 }
 
-QWidget *TransitRemediesScreen::buildLeft()
+// The active profile; a tap opens the picker.
+QWidget *TransitRemediesScreen::profileBar()
 {
-    auto [col, v] = bareColumn(12);
-
-    // Profile bar.
     Card *profile = daily::card();
     profile->clickable();
     profile->setObjectName(QStringLiteral("profileBar"));
@@ -424,9 +422,12 @@ QWidget *TransitRemediesScreen::buildLeft()
     connect(count, &QPushButton::clicked, this, [this] { openProfilePicker(); });
     connect(profile, &Card::clicked, this, [this] { openProfilePicker(); });
     ph->addWidget(count);
-    v->addWidget(profile);
+    return profile;
+}
 
-    // Sign card.
+// The basis (Moon sign or ascendant) and the sign the transits are read from.
+QWidget *TransitRemediesScreen::rashiCard()
+{
     Card *signCard = daily::card();
     auto *sv = new QVBoxLayout(signCard);
     sv->setContentsMargins(12, 10, 12, 10);
@@ -451,9 +452,12 @@ QWidget *TransitRemediesScreen::buildLeft()
     pick->addWidget(box, 1);
     pick->addWidget(daily::text(QStringLiteral("Selected"), 11, 700, AppTheme::success));
     sv->addLayout(pick);
-    v->addWidget(signCard);
+    return signCard;
+}
 
-    // Planet selector: compact pills in a strip that scrolls sideways when the names are long.
+// The planet selector: compact pills in a strip that scrolls sideways when the names are long.
+QWidget *TransitRemediesScreen::planetStrip()
+{
     auto [strip, chips] = bareRow(6);
     static const QStringList marks{"🪐", "♃", "∞", "⚡", "▦"};
     for (int i = 0; i < gochara::planetOptions().size(); ++i) {
@@ -467,9 +471,12 @@ QWidget *TransitRemediesScreen::buildLeft()
         chips->addWidget(b);
     }
     chips->addStretch(1);
-    v->addWidget(sideStrip(strip, 0, 14));
+    return sideStrip(strip, 0, 14);
+}
 
-    // Transit highlight.
+// The chosen planet's current transit.
+QWidget *TransitRemediesScreen::transitHighlight()
+{
     const QString eff = gochara::effectivePlanet(m_planet);
     const int house = gochara::transitHouse(m_transits, eff, m_sign);
     const QString psign = gochara::planetSign(m_transits, eff);
@@ -513,9 +520,12 @@ QWidget *TransitRemediesScreen::buildLeft()
             a->setObjectName(QStringLiteral("atichari"));
             hv->addWidget(a);
         }
-    v->addWidget(hl);
+    return hl;
+}
 
-    // Gochar summary table.
+// The nine grahas' transit positions.
+QWidget *TransitRemediesScreen::gocharTable()
+{
     Card *table = daily::card();
     table->setObjectName(QStringLiteral("gocharTable"));
     auto *g = new QGridLayout(table);
@@ -552,7 +562,17 @@ QWidget *TransitRemediesScreen::buildLeft()
                         benefic ? AppTheme::success : AppTheme::danger),
                      i + 2, 3);
     }
-    v->addWidget(table);
+    return table;
+}
+
+QWidget *TransitRemediesScreen::buildLeft()
+{
+    auto [col, v] = bareColumn(12);
+    v->addWidget(profileBar());
+    v->addWidget(rashiCard());
+    v->addWidget(planetStrip());
+    v->addWidget(transitHighlight());
+    v->addWidget(gocharTable());
     return col;
 }
 

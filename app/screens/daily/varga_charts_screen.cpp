@@ -300,27 +300,17 @@ void VargaChartsScreen::rebuildList()
     m_list->addStretch(1);
 }
 
-QWidget *VargaChartsScreen::buildContent()
+// The division's name, theme, lagna and the house chosen.
+QWidget *VargaChartsScreen::vargaInfoCard(const VargaReferenceEntry &entry, const VargaAnalysisResult &a, const QString &lang)
 {
-    const VargaReferenceEntry *entry = vargaReferenceEntry(m_key);
-    const VargaAnalysisResult a = AstroVargaAnalysisEngine::analyzeVarga(*m_result, m_key);
-    auto *w = new QWidget;
-    auto *cols = new QHBoxLayout(w);
-    m_columns = cols;
-    cols->setContentsMargins(0, 0, 0, 0);
-    cols->setSpacing(14);
-    auto *left = new QVBoxLayout;
-    auto *right = new QVBoxLayout;
-
     Card *info = daily::card();
     auto *iv = new QVBoxLayout(info);
     // The chart's code leads as it stands; the words after it are said in the language.
     iv->addWidget(ui::plainLabel(m_key + QStringLiteral("  ") +
-                                     ui::tr(entry->name + QStringLiteral(" Chart (Harmonic 1/") +
-                                            QString::number(entry->div) + QStringLiteral(")")),
+                                     ui::tr(entry.name + QStringLiteral(" Chart (Harmonic 1/") +
+                                            QString::number(entry.div) + QStringLiteral(")")),
                                  {.px = 16, .weight = 700, .color = AppTheme::maroonText, .wrap = true}));
-    iv->addWidget(daily::text(entry->theme, 13, 400, AppTheme::textMuted, true));
-    const QString lang = m_services.translation ? m_services.translation->currentLang() : QStringLiteral("en");
+    iv->addWidget(daily::text(entry.theme, 13, 400, AppTheme::textMuted, true));
     QLabel *lagna = ui::plainLabel(_dict(QStringLiteral("Varga Lagna"), lang) + QStringLiteral(": ") +
                                        _dict(signName(a.ascendantSign - 1), lang) + QStringLiteral(" (") +
                                        _dict(QStringLiteral("House 1"), lang) + QStringLiteral(")"),
@@ -332,8 +322,12 @@ QWidget *VargaChartsScreen::buildContent()
                                       {.px = 13});
     selected->setObjectName(QStringLiteral("vargaSelectedHouse"));
     iv->addWidget(selected);
-    left->addWidget(info);
+    return info;
+}
 
+// The chart with its aspect and style switches.
+QWidget *VargaChartsScreen::vargaChartCard(const VargaReferenceEntry &entry, const VargaAnalysisResult &a)
+{
     Card *chartCard = daily::card();
     auto *cv = new QVBoxLayout(chartCard);
     cv->addWidget(daily::text(m_style + QStringLiteral(" Indian View (") + m_key + QStringLiteral(")"), 15, 700,
@@ -369,16 +363,20 @@ QWidget *VargaChartsScreen::buildContent()
     cfg.showAspects = m_aspects;
     cfg.aspectMode = m_mode;
     cfg.size = 380;
-    cfg.label = m_key + QStringLiteral(" (") + entry->name + QStringLiteral(")");
+    cfg.label = m_key + QStringLiteral(" (") + entry.name + QStringLiteral(")");
     auto *chart = new D60KarmicChart(cfg, nullptr, m_services.translation);
     chart->setObjectName(QStringLiteral("vargaChart"));
     chart->setFixedSize(380, 380);
     cv->addWidget(chart, 0, Qt::AlignHCenter);
-    left->addWidget(chartCard);
+    return chartCard;
+}
 
+// The residents and meaning of the house chosen.
+QWidget *VargaChartsScreen::selectedHouseCard(const VargaReferenceEntry &entry, const VargaAnalysisResult &a)
+{
     Card *houseCard = daily::card();
     auto *hv = new QVBoxLayout(houseCard);
-    hv->addWidget(daily::text(QStringLiteral("House %1 in %2 (%3)").arg(m_house).arg(m_key, entry->name), 15, 700,
+    hv->addWidget(daily::text(QStringLiteral("House %1 in %2 (%3)").arg(m_house).arg(m_key, entry.name), 15, 700,
                               AppTheme::maroonText));
     QStringList names;
     for (const Planet &p : a.houseMap.value(m_house))
@@ -392,9 +390,12 @@ QWidget *VargaChartsScreen::buildContent()
     QLabel *meaning = daily::text(varga::houseSignificance(m_key, m_house), 13, 400, AppTheme::textMuted, true);
     meaning->setObjectName(QStringLiteral("houseMeaning"));
     hv->addWidget(meaning);
-    left->addWidget(houseCard);
-    left->addStretch(1);
+    return houseCard;
+}
 
+// Every planet's sign, house, nakshatra and motion in the division.
+QWidget *VargaChartsScreen::placementsCard(const VargaAnalysisResult &a, const QString &lang)
+{
     Card *table = daily::card();
     auto *tv = new QVBoxLayout(table);
     tv->addWidget(daily::text(m_key + QStringLiteral(" Planetary Placements & Dignities"), 15, 700, AppTheme::maroonText));
@@ -425,12 +426,16 @@ QWidget *VargaChartsScreen::buildContent()
                         i + 1, 4);
     }
     tv->addLayout(grid);
-    right->addWidget(table);
+    return table;
+}
 
+// The division's readings and the sixty-varga print.
+QWidget *VargaChartsScreen::predictionsCard(const VargaReferenceEntry &entry, const VargaAnalysisResult &a, const QString &lang)
+{
     Card *pred = daily::card();
     auto *pv = new QVBoxLayout(pred);
     QLabel *predHead = ui::plainLabel(_dict(QStringLiteral("Parashari Classical Predictions"), lang) + QStringLiteral(" (") +
-                                          m_key + QLatin1Char(' ') + _dict(entry->name, lang) + QLatin1Char(')'),
+                                          m_key + QLatin1Char(' ') + _dict(entry.name, lang) + QLatin1Char(')'),
                                       {.px = 15, .weight = 700, .color = AppTheme::maroonText, .wrap = true});
     predHead->setObjectName(QStringLiteral("predictionsHead"));
     pv->addWidget(predHead);
@@ -447,12 +452,31 @@ QWidget *VargaChartsScreen::buildContent()
     connect(print60, &QPushButton::clicked, this, [this] { report::printAll60VargaReport(this, m_input, *m_result); });
     dv->addWidget(print60, 0, Qt::AlignLeft);
     pv->addWidget(dossier);
-    right->addWidget(pred);
+    return pred;
+}
+
+QWidget *VargaChartsScreen::buildContent()
+{
+    const VargaReferenceEntry *entry = vargaReferenceEntry(m_key);
+    const VargaAnalysisResult a = AstroVargaAnalysisEngine::analyzeVarga(*m_result, m_key);
+    auto *w = new QWidget;
+    auto *cols = new QHBoxLayout(w);
+    m_columns = cols;
+    cols->setContentsMargins(0, 0, 0, 0);
+    cols->setSpacing(14);
+    auto *left = new QVBoxLayout;
+    auto *right = new QVBoxLayout;
+    const QString lang = m_services.translation ? m_services.translation->currentLang() : QStringLiteral("en");
+    left->addWidget(vargaInfoCard(*entry, a, lang));
+    left->addWidget(vargaChartCard(*entry, a));
+    left->addWidget(selectedHouseCard(*entry, a));
+    left->addStretch(1);
+    right->addWidget(placementsCard(a, lang));
+    right->addWidget(predictionsCard(*entry, a, lang));
     right->addStretch(1);
 
     cols->addLayout(left, 0);
     cols->addLayout(right, 1);
     return w;
 }
-
 } // namespace vt

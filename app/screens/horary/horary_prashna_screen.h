@@ -40,6 +40,8 @@ protected:
 private:
     void _rebuild();
     void _buildKpHoraryTab(QVBoxLayout *column);
+    QWidget *_kpQuestionStep();
+    QWidget *_kpTechniqueStep();
     QWidget *_buildVerdictCard(const PrashnaVerdict &verdict);
     QWidget *_buildSubLordPill(const horary::SubLordPill &pill);
     void _buildRamShalakaTab(QVBoxLayout *column);
