@@ -102,7 +102,7 @@ void MoonSignTab::renderChart()
 {
     clearLayout(m_chartHost);
     const MoonSignView v = moonSignView(m_chart);
-    m_chartHost->addWidget(sideStrip(makeChartStyleChoice(m_style, [this](const QString &s) { setChartStyle(s); }), 40));
+    m_chartHost->addWidget(makeChartStyleChoice(m_style, [this](const QString &s) { setChartStyle(s); }));
     ChartInput in;
     in.ascSign = v.moonSign;
     in.houseMap = v.houses;

@@ -5,6 +5,7 @@
 #include "utils/timers.h"
 #include "widgets/buttons.h"
 #include "widgets/card.h"
+#include "widgets/chart_reading_guide.h"
 #include "widgets/chip.h"
 #include "widgets/divider.h"
 #include "widgets/japa_mala.h"
@@ -720,11 +721,9 @@ QWidget *_banner(const QList<RemedyMetric> &metrics, int columns, double hint)
     });
 }
 
-QWidget *_pills(const RemediesTabView &v, const QString &selected, const std::function<void(const QString &)> &pick,
-                QWidget *page)
+QWidget *_pills(const RemediesTabView &v, const QString &selected, const std::function<void(const QString &)> &pick)
 {
-    // The chips are made in their row and the strip in the page: moving
-    // them in once styled restyled every chip again.
+    // The chips are made in their row, then go on in lines in a narrow page.
     auto *row = new QWidget;
     auto *h = new QHBoxLayout(row);
     h->setContentsMargins(0, 0, 0, 0);
@@ -743,7 +742,7 @@ QWidget *_pills(const RemediesTabView &v, const QString &selected, const std::fu
         h->addWidget(chip);
     }
     h->addStretch(1);
-    return sideStrip(row, 0, 12, page); // room for the bar it shows when the pills are wider than the page
+    return flowing(row); // the pills go on in lines in a narrow page
 }
 
 QWidget *_noAfflictions()
@@ -947,7 +946,7 @@ void RemediesTab::rebuild()
     // The width the panels will have, their size hints taken there.
     const double hint = m_page->viewport()->width() - 2 * m;
     col->addWidget(_banner(v.metrics, metricCols, hint));
-    col->addWidget(_pills(v, m_section, [this](const QString &k) { selectSection(k); }, m_page->contentWidget()));
+    col->addWidget(_pills(v, m_section, [this](const QString &k) { selectSection(k); }));
 
     if (m_section == QLatin1String("karma")) {
         col->addWidget(_karmaHeader(hint));

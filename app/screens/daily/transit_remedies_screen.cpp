@@ -14,6 +14,7 @@
 #include "widgets/bottom_sheet.h"
 #include "widgets/buttons.h"
 #include "widgets/card.h"
+#include "widgets/chart_reading_guide.h"
 #include "widgets/chip.h"
 #include "widgets/desktop_app_sidebar.h"
 #include "widgets/snackbar.h"
@@ -455,7 +456,7 @@ QWidget *TransitRemediesScreen::buildLeft()
     sv->addLayout(pick);
     v->addWidget(signCard);
 
-    // Planet selector: compact pills in a strip that scrolls sideways when the names are long.
+    // Planet selector: compact pills that go on in lines when the names are long.
     auto [strip, chips] = bareRow(6);
     static const QStringList marks{"🪐", "♃", "∞", "⚡", "▦"};
     for (int i = 0; i < gochara::planetOptions().size(); ++i) {
@@ -469,7 +470,7 @@ QWidget *TransitRemediesScreen::buildLeft()
         chips->addWidget(b);
     }
     chips->addStretch(1);
-    v->addWidget(sideStrip(strip, 0, 14));
+    v->addWidget(flowing(strip));
 
     // Transit highlight.
     const QString eff = gochara::effectivePlanet(m_planet);
