@@ -237,6 +237,21 @@ double _tags(scene::Scene *sc, const QList<std::tuple<QString, QRgb, QRgb>> &tag
 
 double _tagHeight() { return lineHeight(11, 700) + 4; }
 
+// Tags in lines of at most `w`; the height they take.
+double _tagLines(scene::Scene *sc, const QList<std::tuple<QString, QRgb, QRgb>> &tags, double x, double y, double w)
+{
+    double at = x, top = y;
+    for (const auto &[text, fg, bg] : tags) {
+        const double tw = tagWidth(text, 11);
+        if (at > x && at + tw > x + w)
+            at = x, top += _tagHeight() + 4;
+        if (sc)
+            addTag(*sc, text, at, top + _tagHeight() / 2, 11, fg, bg);
+        at += tw + 6;
+    }
+    return top + _tagHeight() - y;
+}
+
 Painted _remedyCardsScene(const QList<RemedyCardView> &cards, bool twoUp, const QString &copied, double width)
 {
     Painted out;
@@ -502,10 +517,9 @@ Painted _karmaCardScene(const KarmaCardView &k, double width)
             blocks.append([&a](scene::Scene *s2, double bx, double by, double w2) {
                 const QRgb tone = a.malefic ? AppTheme::danger : AppTheme::success;
                 const QList<Block> lines{
-                    [&](scene::Scene *s3, double lx, double ly, double) {
-                        _tags(s3, {{ui::tr(a.placeTag), AppTheme::onPrimary, tone}, {ui::tr(a.deityTag), tone, AppTheme::onPrimary}},
-                              lx, ly, _tagHeight());
-                        return _tagHeight();
+                    [&](scene::Scene *s3, double lx, double ly, double lw) {
+                        return _tagLines(s3, {{ui::tr(a.placeTag), AppTheme::onPrimary, tone}, {ui::tr(a.deityTag), tone, AppTheme::onPrimary}},
+                                         lx, ly, lw);
                     },
                     [&](scene::Scene *s3, double lx, double ly, double lw) {
                         return _wrapped(s3, ui::tr(a.rootCause), lx, ly, lw, 12, 600,
