@@ -245,13 +245,33 @@ TEST(ChartGuideWidget, WrapRowFlowsButtonsIntoLines)
     }
 }
 
+namespace {
+
+// `part` at the top of a margin-less column filling `host`, shown `width` wide.
+void showAtTop(QWidget &host, QWidget *part, int width)
+{
+    auto *v = new QVBoxLayout(&host);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->addWidget(part);
+    v->addStretch(1);
+    host.resize(width, 500);
+    host.show();
+    QCoreApplication::processEvents();
+}
+
+void resizeNow(QWidget &host, int width)
+{
+    host.resize(width, 500);
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
 // Side by side, the row's spare width goes to its parts by their stretch (a
 // title before its buttons takes it all); too narrow, they stack.
 TEST(ChartGuideWidget, WrapRowGivesSpareWidthByStretch)
 {
     QWidget host;
-    auto *v = new QVBoxLayout(&host);
-    v->setContentsMargins(0, 0, 0, 0);
     auto *row = new WrapRow(&host, 10);
     QList<QPushButton *> parts;
     for (const int stretch : {1, 0, 3}) {
@@ -262,19 +282,14 @@ TEST(ChartGuideWidget, WrapRowGivesSpareWidthByStretch)
         row->add(b, stretch);
         parts.append(b);
     }
-    v->addWidget(row);
-    v->addStretch(1);
-    host.show();
     const int base = parts[0]->sizeHint().width();
     const int full = 3 * base + 2 * 10;
-    host.resize(full + 400, 300);
-    QCoreApplication::processEvents();
+    showAtTop(host, row, full + 400);
     EXPECT_EQ(parts[0]->width(), base + 100);
     EXPECT_EQ(parts[1]->width(), base);
     EXPECT_EQ(parts[2]->width(), base + 300);
     EXPECT_EQ(parts[2]->geometry().right() + 1, full + 400);
-    host.resize(full - 10, 300);
-    QCoreApplication::processEvents();
+    resizeNow(host, full - 10);
     EXPECT_TRUE(row->stacked());
     EXPECT_EQ(parts[1]->y(), parts[0]->geometry().bottom() + 1 + 10);
 }
@@ -285,8 +300,6 @@ TEST(ChartGuideWidget, WrapRowGivesSpareWidthByStretch)
 TEST(ChartGuideWidget, FlowingTakesARowsButtonsInOrder)
 {
     QWidget host;
-    auto *v = new QVBoxLayout(&host);
-    v->setContentsMargins(0, 0, 0, 0);
     auto *old = new QWidget;
     old->setObjectName(QStringLiteral("pills"));
     auto *h = new QHBoxLayout(old);
@@ -302,11 +315,7 @@ TEST(ChartGuideWidget, FlowingTakesARowsButtonsInOrder)
     buttons[4]->hide();
     WrapRow *row = flowing(old);
     EXPECT_EQ(row->objectName(), QStringLiteral("pills"));
-    v->addWidget(row);
-    v->addStretch(1);
-    host.resize(330, 400);
-    host.show();
-    QCoreApplication::processEvents();
+    showAtTop(host, row, 330);
     for (QPushButton *b : buttons)
         EXPECT_EQ(b->parentWidget(), row);
     EXPECT_TRUE(buttons[4]->isHidden());
@@ -321,8 +330,6 @@ TEST(ChartGuideWidget, FlowingTakesARowsButtonsInOrder)
 TEST(ChartGuideWidget, FlowLayoutKeepsKeyedChipsInLines)
 {
     QWidget host;
-    auto *v = new QVBoxLayout(&host);
-    v->setContentsMargins(0, 0, 0, 0);
     auto *holder = new QWidget;
     auto *flow = new FlowLayout(holder, 6);
     KeyedRow<QPushButton> keyed(flow);
@@ -332,12 +339,9 @@ TEST(ChartGuideWidget, FlowLayoutKeepsKeyedChipsInLines)
         return b;
     };
     keyed.sync({"a", "b", "c", "d", "e"}, make);
-    v->addWidget(holder);
-    v->addStretch(1);
-    host.show();
+    showAtTop(host, holder, 600);
     for (const auto &[width, lines] : {std::pair{600, 1}, {200, 3}, {95, 5}}) {
-        host.resize(width, 500);
-        QCoreApplication::processEvents();
+        resizeNow(host, width);
         EXPECT_EQ(flow->count(), 5) << width;
         EXPECT_EQ(holder->height(), lines * 30 + (lines - 1) * 6) << width;
         for (int i = 0; i < flow->count(); ++i)
