@@ -267,7 +267,7 @@ QWidget *ChartReadingGuideCard::buildFull()
         chips->addWidget(c);
     }
     chips->addStretch(1);
-    pad->addWidget(sideStrip(chipsHolder, 0, 12));
+    pad->addWidget(flowing(chipsHolder));
 
     auto *panel = new Card(card);
     panel->fill(AppTheme::color(AppTheme::white)).border(AppTheme::color(AppTheme::goldDeep), 1).radius(10);
@@ -493,6 +493,24 @@ bool WrapRow::event(QEvent *e)
         place();
     }
     return QWidget::event(e);
+}
+
+WrapRow *flowing(QWidget *row, int spacing)
+{
+    QLayout *l = row->layout();
+    auto *out = new WrapRow(row->parentWidget(), spacing >= 0 ? spacing : std::max(0, l ? l->spacing() : 6), WrapRow::Wrap::Flow);
+    out->setObjectName(row->objectName());
+    QList<QWidget *> parts;
+    for (int i = 0; l && i < l->count(); ++i)
+        if (QWidget *w = l->itemAt(i)->widget())
+            parts << w;
+    for (QWidget *w : parts) {
+        const bool hidden = w->testAttribute(Qt::WA_WState_ExplicitShowHide) && w->isHidden();
+        out->add(w);
+        w->setHidden(hidden);
+    }
+    delete row;
+    return out;
 }
 
 void WrapRow::resizeEvent(QResizeEvent *e)

@@ -113,4 +113,9 @@ private:
     Wrap m_wrap;
 };
 
+// The buttons or chips of a filled row (its layout's widgets; stretches and
+// spacings left out) in a row that flows them on in lines, so that none is
+// out of reach sideways in a narrow page. The row given is deleted.
+WrapRow *flowing(QWidget *row, int spacing = -1);
+
 } // namespace vt

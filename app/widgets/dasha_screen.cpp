@@ -67,10 +67,22 @@ std::pair<scene::Scene, QList<ScenePanel::Hit>> dashaPeriodsScene(const QList<Da
     const double titleH = std::ceil(panel::lineHeight(15, 700));
     const double rowPillH = std::max(titleH, _pillHeight(11)), tagsH = _pillHeight(10);
     const double subHeadH = std::ceil(panel::lineHeight(13, 700));
-    // A sub-period row is as tall as its label, its dates and (running) its pill.
+    // A sub-period row is as tall as its label, its dates and (running) its
+    // pill; in a narrow list the dates go under the label.
+    const auto subLabelRight = [&](const DashaSubRow &r) {
+        const double lx = 14 + 8 + panel::textWidth(r.glyph, 13, 400) + kSpacing;
+        return lx + panel::textWidth(ui::tr(r.label), 13, r.now ? 700 : 400) +
+               (r.now ? kSpacing + _pillWidth(ui::tr(QStringLiteral("NOW")), 10) : 0);
+    };
+    const auto datesBelow = [&](const DashaSubRow &r) {
+        return subLabelRight(r) + kSpacing + panel::textWidth(r.dates, 12, 400) > width - 14 - 8;
+    };
+    const auto labelLineH = [&](const DashaSubRow &r) {
+        return std::max(std::ceil(panel::textHeight(ui::tr(r.label), 13, r.now ? 700 : 400)), r.now ? _pillHeight(10) : 0);
+    };
     const auto subRowH = [&](const DashaSubRow &r) {
-        return std::max({std::ceil(panel::textHeight(ui::tr(r.label), 13, r.now ? 700 : 400)),
-                         std::ceil(panel::textHeight(r.dates, 12, 400)), r.now ? _pillHeight(10) : 0}) + 8;
+        const double dates = std::ceil(panel::textHeight(r.dates, 12, 400));
+        return (datesBelow(r) ? labelLineH(r) + 2 + dates : std::max(labelLineH(r), dates)) + 8;
     };
     scene::Scene sc;
     QList<ScenePanel::Hit> hits;
@@ -82,15 +94,41 @@ std::pair<scene::Scene, QList<ScenePanel::Hit>> dashaPeriodsScene(const QList<Da
         const double tx = x + kMark + kSpacing;
         const QString title = ui::tr(c.title), current = ui::tr(QStringLiteral("CURRENT ACTIVE"));
         const QString duration = ui::tr(c.duration);
+        const double chevronLeft = right - 22 - kSpacing;
+        // "Current" stands beside the title while it fits, else it leads the tags.
+        const bool currentBeside = c.active && tx + panel::textWidth(title, 15, 700) + kSpacing + _pillWidth(current, 11) <= chevronLeft;
         // The duration stands at the right of the head unless the title or the
-        // dates reach it; then it joins the tags' row.
+        // dates reach it; then it joins the tags.
         const double headTextsRight =
-            tx + std::max(panel::textWidth(title, 15, 700) + (c.active ? kSpacing + _pillWidth(current, 11) : 0),
+            tx + std::max(panel::textWidth(title, 15, 700) + (currentBeside ? kSpacing + _pillWidth(current, 11) : 0),
                           panel::textWidth(c.dates, 12, 400));
-        const double durationLeft = right - 22 - kSpacing - _pillWidth(duration, 11);
+        const double durationLeft = chevronLeft - _pillWidth(duration, 11);
         const bool durationInTags = headTextsRight + kSpacing > durationLeft;
-        const bool tagsRow = !c.tags.isEmpty() || durationInTags;
-        const double textsH = rowPillH + kSpacing + datesH + (tagsRow ? kSpacing + tagsH : 0);
+        // The tags go on in lines up to the chevron.
+        struct Tag {
+            QString text;
+            quint32 color;
+            double px;
+        };
+        QList<Tag> tags;
+        if (c.active && !currentBeside)
+            tags.append({current, c.color, 11});
+        for (const DashaTag &t : c.tags)
+            tags.append({ui::tr(t.text), t.color, 10});
+        if (durationInTags)
+            tags.append({duration, AppTheme::primary, 11});
+        QList<QPointF> tagAt; // left and line of each tag
+        int tagLines = tags.isEmpty() ? 0 : 1;
+        for (double tagX = tx; const Tag &t : tags) {
+            const double w = _pillWidth(t.text, t.px);
+            if (tagX > tx && tagX + w > chevronLeft)
+                tagX = tx, ++tagLines;
+            tagAt.append({tagX, double(tagLines - 1)});
+            tagX += w + kSpacing;
+        }
+        const double tagLineH = std::max(tagsH, _pillHeight(11));
+        const double tagsBlockH = tagLines ? tagLines * tagLineH + (tagLines - 1) * kSpacing : 0;
+        const double textsH = rowPillH + kSpacing + datesH + (tagLines ? kSpacing + tagsBlockH : 0);
         const double headH = std::max(kMark, textsH);
         double h = 12 + headH + 12;
         if (!c.subHeading.isEmpty())
@@ -109,20 +147,18 @@ std::pair<scene::Scene, QList<ScenePanel::Hit>> dashaPeriodsScene(const QList<Da
         const double textsTop = top + (headH - textsH) / 2;
         sc.add(panel::textItem(title, QPointF(tx, textsTop + rowPillH / 2), scene::Anchor::CenterLeft, 15, 700,
                                c.active ? c.color : QRgb(AppTheme::textDark)));
-        if (c.active)
+        if (currentBeside)
             _addPill(sc, current, tx + panel::textWidth(title, 15, 700) + kSpacing,
                      textsTop + rowPillH / 2, c.color, 11);
         const double datesTop = textsTop + rowPillH + kSpacing;
         sc.add(panel::textItem(c.dates, QPointF(tx, datesTop), scene::Anchor::TopLeft, 12, 400, AppTheme::textMuted));
-        double tagX = tx;
-        const double tagsMid = datesTop + datesH + kSpacing + tagsH / 2;
-        for (const DashaTag &t : c.tags)
-            tagX += _addPill(sc, ui::tr(t.text), tagX, tagsMid, t.color, 10) + kSpacing;
+        const double tagsTop = datesTop + datesH + kSpacing;
+        for (qsizetype k = 0; k < tags.size(); ++k)
+            _addPill(sc, tags[k].text, tagAt[k].x(), tagsTop + tagAt[k].y() * (tagLineH + kSpacing) + tagLineH / 2, tags[k].color,
+                     tags[k].px);
         panel::addIcon(sc, c.expanded ? QStringLiteral("expand_less") : QStringLiteral("expand_more"),
                        QPointF(right - 22, top + (headH - 22) / 2), 22, AppTheme::textMuted);
-        if (durationInTags)
-            _addPill(sc, duration, tagX, tagsMid, AppTheme::primary, 11);
-        else
+        if (!durationInTags)
             _addPill(sc, duration, durationLeft, top + headH / 2, AppTheme::primary, 11);
         top += headH;
         if (!c.subHeading.isEmpty()) {
@@ -134,7 +170,9 @@ std::pair<scene::Scene, QList<ScenePanel::Hit>> dashaPeriodsScene(const QList<Da
             top += subHeadH;
             for (const DashaSubRow &r : c.subRows) {
                 top += kSpacing;
-                const double rowH = subRowH(r), mid = top + rowH / 2;
+                const double rowH = subRowH(r);
+                const bool below = datesBelow(r);
+                const double mid = below ? top + 4 + labelLineH(r) / 2 : top + rowH / 2;
                 if (r.now)
                     sc.add(scene::Rect{QRectF(x + 0.5, top + 0.5, right - x - 1, rowH - 1), _tint(r.color, 26).rgba(), r.color,
                                        1, 8});
@@ -146,8 +184,12 @@ std::pair<scene::Scene, QList<ScenePanel::Hit>> dashaPeriodsScene(const QList<Da
                 if (r.now)
                     _addPill(sc, ui::tr(QStringLiteral("NOW")), lx + panel::textWidth(label, 13, weight) + kSpacing, mid,
                              r.color, 10);
-                sc.add(panel::textItem(r.dates, QPointF(right - 8, mid), scene::Anchor::CenterRight, 12, 400,
-                                       AppTheme::textMuted));
+                if (below)
+                    sc.add(panel::textItem(r.dates, QPointF(lx, top + 4 + labelLineH(r) + 2), scene::Anchor::TopLeft, 12, 400,
+                                           AppTheme::textMuted));
+                else
+                    sc.add(panel::textItem(r.dates, QPointF(right - 8, mid), scene::Anchor::CenterRight, 12, 400,
+                                           AppTheme::textMuted));
                 top += rowH;
             }
         }

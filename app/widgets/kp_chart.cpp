@@ -5,6 +5,7 @@
 #include "widgets/buttons.h"
 #include "widgets/card.h"
 #include "widgets/chart_contract.h"
+#include "widgets/chart_reading_guide.h"
 #include "widgets/chip.h"
 #include "widgets/divider.h"
 #include "widgets/house_detail_bottom_sheet.h"
@@ -199,7 +200,7 @@ void KpChart::rebuild()
     left->addWidget(buildSummaryCard());
     auto *right = new QVBoxLayout;
     right->setSpacing(10);
-    right->addWidget(sideStrip(buildTabBar(), 0, 12)); // long tab names scroll sideways beside the left column
+    right->addWidget(buildTabBar());
     right->addWidget(buildTabContent());
     right->addStretch(1);
     if (leftHolder) {
@@ -336,16 +337,18 @@ QWidget *KpChart::buildTabBar()
     setBackdrop(bar, {.fill = AppTheme::color(AppTheme::maroon), .radius = 12});
     auto *h = new QHBoxLayout(bar);
     h->setContentsMargins(4, 4, 4, 4);
-    h->setSpacing(4);
+    // The tabs share the bar's width, and go on in further lines when long names leave them no room.
+    auto *row = new WrapRow(bar, 4, WrapRow::Wrap::Flow);
+    h->addWidget(row);
     for (int i = 0; i < m_view.tabs.size(); ++i) {
-        auto *c = new Chip(ui::tr(m_view.tabs[i]), {}, bar);
+        auto *c = new Chip(ui::tr(m_view.tabs[i]), {}, row);
         c->colors(_segmentColors()).textSize(12, 700).radius(9).padding(8, 6);
         c->setCheckable(true);
         c->setChecked(i == m_state.activeTab);
         c->setObjectName(QStringLiteral("kpTab:%1").arg(i));
         c->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         connect(c, &QPushButton::clicked, this, [this, i] { selectTab(i); });
-        h->addWidget(c, 1);
+        row->add(c, 1);
     }
     return bar;
 }

@@ -3,6 +3,7 @@
 #include "utils/app_theme.h"
 #include "utils/clock.h"
 #include "widgets/buttons.h"
+#include "widgets/chart_reading_guide.h"
 #include "widgets/chip.h"
 #include "widgets/lal_kitab_chart.h"
 #include "widgets/lal_kitab_tab_pieces.h"
@@ -334,13 +335,10 @@ QWidget *LalKitabTab::buildExecutiveBanner(const LalKitabTevaType &teva, int act
 QWidget *LalKitabTab::buildSectionPills(int activeDebts)
 {
     // Built top down under the page: a chip with its own style sheet is
-    // polished again at every move to a new parent.
-    auto *strip = new QWidget;
-    QScrollArea *area = sideStrip(strip, 0, 0, m_pills);
-    area->setObjectName(QStringLiteral("lkPills"));
-    auto *h = new QHBoxLayout(strip);
-    h->setContentsMargins(0, 2, 0, 6);
-    h->setSpacing(8);
+    // polished again at every move to a new parent. The pills go on in lines
+    // in a narrow page.
+    auto *strip = new WrapRow(m_pills, 8, WrapRow::Wrap::Flow);
+    strip->setObjectName(QStringLiteral("lkPills"));
     m_pillChips.clear();
     for (const LalKitabPill &p : lalKitabSectionPills(activeDebts)) {
         auto *chip = new Chip(ui::tr(p.label), p.icon, strip);
@@ -353,12 +351,10 @@ QWidget *LalKitabTab::buildSectionPills(int activeDebts)
         connect(chip, &QPushButton::clicked, this, [this, key] {
             QMetaObject::invokeMethod(this, [this, key] { setActiveSection(key); }, Qt::QueuedConnection);
         });
-        h->addWidget(chip);
+        strip->add(chip);
         m_pillChips.append(chip);
     }
-    h->addStretch(1);
-    area->setFixedHeight(strip->sizeHint().height() + area->horizontalScrollBar()->sizeHint().height());
-    return area;
+    return strip;
 }
 
 void LalKitabTab::renderPills()

@@ -106,7 +106,7 @@ void MoonSignTab::renderChart()
     const MoonSignView v = moonSignView(m_chart);
     if (v.moonSign == 0)
         return;
-    m_chartHost->addWidget(sideStrip(makeChartStyleChoice(m_style, [this](const QString &s) { setChartStyle(s); }), 40));
+    m_chartHost->addWidget(makeChartStyleChoice(m_style, [this](const QString &s) { setChartStyle(s); }));
     ChartInput in;
     in.ascSign = v.moonSign;
     in.houseMap = v.houses;

@@ -5,6 +5,7 @@
 #include "utils/timers.h"
 #include "widgets/buttons.h"
 #include "widgets/card.h"
+#include "widgets/chart_reading_guide.h"
 #include "widgets/chip.h"
 #include "widgets/divider.h"
 #include "widgets/japa_mala.h"
@@ -235,6 +236,21 @@ double _tags(scene::Scene *sc, const QList<std::tuple<QString, QRgb, QRgb>> &tag
 }
 
 double _tagHeight() { return lineHeight(11, 700) + 4; }
+
+// Tags in lines of at most `w`; the height they take.
+double _tagLines(scene::Scene *sc, const QList<std::tuple<QString, QRgb, QRgb>> &tags, double x, double y, double w)
+{
+    double at = x, top = y;
+    for (const auto &[text, fg, bg] : tags) {
+        const double tw = tagWidth(text, 11);
+        if (at > x && at + tw > x + w)
+            at = x, top += _tagHeight() + 4;
+        if (sc)
+            addTag(*sc, text, at, top + _tagHeight() / 2, 11, fg, bg);
+        at += tw + 6;
+    }
+    return top + _tagHeight() - y;
+}
 
 Painted _remedyCardsScene(const QList<RemedyCardView> &cards, bool twoUp, const QString &copied, double width)
 {
@@ -501,10 +517,9 @@ Painted _karmaCardScene(const KarmaCardView &k, double width)
             blocks.append([&a](scene::Scene *s2, double bx, double by, double w2) {
                 const QRgb tone = a.malefic ? AppTheme::danger : AppTheme::success;
                 const QList<Block> lines{
-                    [&](scene::Scene *s3, double lx, double ly, double) {
-                        _tags(s3, {{ui::tr(a.placeTag), AppTheme::onPrimary, tone}, {ui::tr(a.deityTag), tone, AppTheme::onPrimary}},
-                              lx, ly, _tagHeight());
-                        return _tagHeight();
+                    [&](scene::Scene *s3, double lx, double ly, double lw) {
+                        return _tagLines(s3, {{ui::tr(a.placeTag), AppTheme::onPrimary, tone}, {ui::tr(a.deityTag), tone, AppTheme::onPrimary}},
+                                         lx, ly, lw);
                     },
                     [&](scene::Scene *s3, double lx, double ly, double lw) {
                         return _wrapped(s3, ui::tr(a.rootCause), lx, ly, lw, 12, 600,
@@ -720,11 +735,9 @@ QWidget *_banner(const QList<RemedyMetric> &metrics, int columns, double hint)
     });
 }
 
-QWidget *_pills(const RemediesTabView &v, const QString &selected, const std::function<void(const QString &)> &pick,
-                QWidget *page)
+QWidget *_pills(const RemediesTabView &v, const QString &selected, const std::function<void(const QString &)> &pick)
 {
-    // The chips are made in their row and the strip in the page: moving
-    // them in once styled restyled every chip again.
+    // The chips are made in their row, then go on in lines in a narrow page.
     auto *row = new QWidget;
     auto *h = new QHBoxLayout(row);
     h->setContentsMargins(0, 0, 0, 0);
@@ -743,7 +756,7 @@ QWidget *_pills(const RemediesTabView &v, const QString &selected, const std::fu
         h->addWidget(chip);
     }
     h->addStretch(1);
-    return sideStrip(row, 0, 12, page); // room for the bar it shows when the pills are wider than the page
+    return flowing(row); // the pills go on in lines in a narrow page
 }
 
 QWidget *_noAfflictions()
@@ -947,7 +960,7 @@ void RemediesTab::rebuild()
     // The width the panels will have, their size hints taken there.
     const double hint = m_page->viewport()->width() - 2 * m;
     col->addWidget(_banner(v.metrics, metricCols, hint));
-    col->addWidget(_pills(v, m_section, [this](const QString &k) { selectSection(k); }, m_page->contentWidget()));
+    col->addWidget(_pills(v, m_section, [this](const QString &k) { selectSection(k); }));
 
     if (m_section == QLatin1String("karma")) {
         col->addWidget(_karmaHeader(hint));

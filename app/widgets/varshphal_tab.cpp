@@ -507,7 +507,7 @@ QWidget *VarshphalTab::buildPills()
         m_pills << chip;
     }
     h->addStretch(1);
-    m_pillBox = sideStrip(row, 48);
+    m_pillBox = flowing(row); // the pills go on in lines in a narrow page
     return m_pillBox;
 }
 

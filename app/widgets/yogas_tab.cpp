@@ -7,6 +7,7 @@
 #include "widgets/chart_style_choice.h"
 #include "widgets/chip.h"
 #include "widgets/divider.h"
+#include "widgets/flow_layout.h"
 #include "widgets/material_icons.h"
 #include "widgets/scroll_page.h"
 #include "widgets/ttext.h"
@@ -358,12 +359,10 @@ QWidget *YogasTab::buildSearchPanel()
     m_search->addAction(icons::icon(u"search", AppTheme::color(AppTheme::textMuted), 18), QLineEdit::LeadingPosition);
     connect(m_search, &QLineEdit::textChanged, this, [this](const QString &t) { setSearch(t); });
     sv->addWidget(m_search);
+    // The families go on in lines in a narrow page.
     m_chipsHolder = new QWidget;
-    auto *chips = new QHBoxLayout(m_chipsHolder);
-    chips->setContentsMargins(0, 0, 0, 0);
-    chips->setSpacing(6);
-    m_chips = std::make_unique<KeyedRow<Chip>>(chips);
-    sv->addWidget(sideStrip(m_chipsHolder, 44));
+    m_chips = std::make_unique<KeyedRow<Chip>>(new FlowLayout(m_chipsHolder, 6));
+    sv->addWidget(m_chipsHolder);
     return panel;
 }
 

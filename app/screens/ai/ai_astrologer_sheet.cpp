@@ -26,6 +26,7 @@
 #include "widgets/buttons.h"
 #include "widgets/card.h"
 #include "widgets/chart_contract.h"
+#include "widgets/chart_reading_guide.h"
 #include "widgets/chip.h"
 #include "widgets/layout_util.h"
 #include "widgets/material_icons.h"
@@ -291,7 +292,7 @@ QWidget *AiAstrologerSheet::buildChat() {
         rh->addWidget(chip);
     }
     rh->addStretch();
-    v->addWidget(sideStrip(row, 44, 0, w));
+    v->addWidget(flowing(row));
 
     m_list = new AiMessageList([this](int i) { return buildRow(m_messages[i]); },
                                [this](int i, int width) { return estimateHeight(m_messages[i], width); }, w);
@@ -411,7 +412,7 @@ QWidget *AiAstrologerSheet::buildForm() {
         ch->addWidget(chip);
     }
     ch->addStretch();
-    v->addWidget(sideStrip(cities, 44, 0, w));
+    v->addWidget(flowing(cities));
 
     auto *lmt = new Card(w);
     lmt->fill(c(AppTheme::onPrimary)).border(c(AppTheme::chipBorder)).radius(12);
@@ -1225,7 +1226,7 @@ AiEvaluatedChartsViewer::AiEvaluatedChartsViewer(QStringList keys, std::shared_p
         chips->addWidget(chip);
     }
     chips->addStretch();
-    m_box->addWidget(sideStrip(chipRow, 46, 0, card));
+    m_box->addWidget(flowing(chipRow));
     auto *titleRow = new QHBoxLayout;
     m_title = ui::plainLabel(QString(), {.px = 12, .weight = 600, .maxLines = 1});
     m_title->setObjectName(QStringLiteral("aiViewerTitle"));

@@ -14,6 +14,7 @@
 #include "widgets/bottom_sheet.h"
 #include "widgets/buttons.h"
 #include "widgets/card.h"
+#include "widgets/chart_reading_guide.h"
 #include "widgets/chip.h"
 #include "widgets/desktop_app_sidebar.h"
 #include "widgets/divider.h"
@@ -455,7 +456,7 @@ QWidget *TransitRemediesScreen::rashiCard()
     return signCard;
 }
 
-// The planet selector: compact pills in a strip that scrolls sideways when the names are long.
+// The planet selector: compact pills that go on in lines when the names are long.
 QWidget *TransitRemediesScreen::planetStrip()
 {
     auto [strip, chips] = bareRow(6);
@@ -471,7 +472,7 @@ QWidget *TransitRemediesScreen::planetStrip()
         chips->addWidget(b);
     }
     chips->addStretch(1);
-    return sideStrip(strip, 0, 14);
+    return flowing(strip);
 }
 
 // The chosen planet's current transit.

@@ -193,7 +193,7 @@ void VargaChartsScreen::rebuild()
     m_subtitle->setObjectName(QStringLiteral("vargaSubtitle"));
     titles->addWidget(m_subtitle);
     bh->addLayout(titles, 1);
-    // The buttons scroll sideways when long words leave them no room.
+    // The buttons go on in lines when long words leave them no room.
     auto [actionRow, actions] = bareRow();
     auto *where = makeButton(moved ? ButtonKind::Primary : ButtonKind::Secondary,
                              ui::tr(moved ? QStringLiteral("Current Location") : QStringLiteral("Change Location")),
@@ -209,7 +209,7 @@ void VargaChartsScreen::rebuild()
     printAll->setObjectName(QStringLiteral("vargaPrintAll"));
     connect(printAll, &QPushButton::clicked, this, [this] { report::printAll60VargaReport(this, m_input, *m_result); });
     actions->addWidget(printAll);
-    bh->addWidget(sideStrip(actionRow, 0, 6));
+    bh->addWidget(flowing(actionRow));
     m_root->addWidget(bar);
 
     auto *row = new QHBoxLayout;
