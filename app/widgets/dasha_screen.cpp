@@ -61,29 +61,67 @@ double _addPill(scene::Scene &sc, const QString &text, double left, double midY,
     return w;
 }
 
+// A sub-period row is as tall as its label, its dates and (running) its
+// pill; in a narrow list the dates go under the label.
+struct SubRowLayout {
+    double width;
+    static constexpr double kSpacing = 6;
+    double labelRight(const DashaSubRow &r) const
+    {
+        const double lx = 14 + 8 + panel::textWidth(r.glyph, 13, 400) + kSpacing;
+        return lx + panel::textWidth(ui::tr(r.label), 13, r.now ? 700 : 400) +
+               (r.now ? kSpacing + _pillWidth(ui::tr(QStringLiteral("NOW")), 10) : 0);
+    }
+    bool datesBelow(const DashaSubRow &r) const
+    {
+        return labelRight(r) + kSpacing + panel::textWidth(r.dates, 12, 400) > width - 14 - 8;
+    }
+    double labelLineH(const DashaSubRow &r) const
+    {
+        return std::max(std::ceil(panel::textHeight(ui::tr(r.label), 13, r.now ? 700 : 400)), r.now ? _pillHeight(10) : 0);
+    }
+    double height(const DashaSubRow &r) const
+    {
+        const double dates = std::ceil(panel::textHeight(r.dates, 12, 400));
+        return (datesBelow(r) ? labelLineH(r) + 2 + dates : std::max(labelLineH(r), dates)) + 8;
+    }
+};
+
+// The sub-period rows under a card's sub-heading, from top; gives the bottom.
+double addSubRows(scene::Scene &sc, const SubRowLayout &rows, const DashaCard &c, double x, double right, double top)
+{
+    constexpr double kSpacing = SubRowLayout::kSpacing;
+    for (const DashaSubRow &r : c.subRows) {
+        top += kSpacing;
+        const double rowH = rows.height(r);
+        const bool below = rows.datesBelow(r);
+        const double mid = below ? top + 4 + rows.labelLineH(r) / 2 : top + rowH / 2;
+        if (r.now)
+            sc.add(scene::Rect{QRectF(x + 0.5, top + 0.5, right - x - 1, rowH - 1), _tint(r.color, 26).rgba(), r.color, 1, 8});
+        sc.add(panel::textItem(r.glyph, QPointF(x + 8, mid), scene::Anchor::CenterLeft, 13, 400, r.color));
+        const double lx = x + 8 + panel::textWidth(r.glyph, 13, 400) + kSpacing;
+        const QString label = ui::tr(r.label);
+        const int weight = r.now ? 700 : 400;
+        sc.add(panel::textItem(label, QPointF(lx, mid), scene::Anchor::CenterLeft, 13, weight, AppTheme::textDark));
+        if (r.now)
+            _addPill(sc, ui::tr(QStringLiteral("NOW")), lx + panel::textWidth(label, 13, weight) + kSpacing, mid, r.color, 10);
+        if (below)
+            sc.add(panel::textItem(r.dates, QPointF(lx, top + 4 + rows.labelLineH(r) + 2), scene::Anchor::TopLeft, 12, 400,
+                                   AppTheme::textMuted));
+        else
+            sc.add(panel::textItem(r.dates, QPointF(right - 8, mid), scene::Anchor::CenterRight, 12, 400, AppTheme::textMuted));
+        top += rowH;
+    }
+    return top;
+}
+
 std::pair<scene::Scene, QList<ScenePanel::Hit>> dashaPeriodsScene(const QList<DashaCard> &cards, double width)
 {
     constexpr double kGap = 10, kSpacing = 6, kMark = 34;
     const double titleH = std::ceil(panel::lineHeight(15, 700));
     const double rowPillH = std::max(titleH, _pillHeight(11)), tagsH = _pillHeight(10);
     const double subHeadH = std::ceil(panel::lineHeight(13, 700));
-    // A sub-period row is as tall as its label, its dates and (running) its
-    // pill; in a narrow list the dates go under the label.
-    const auto subLabelRight = [&](const DashaSubRow &r) {
-        const double lx = 14 + 8 + panel::textWidth(r.glyph, 13, 400) + kSpacing;
-        return lx + panel::textWidth(ui::tr(r.label), 13, r.now ? 700 : 400) +
-               (r.now ? kSpacing + _pillWidth(ui::tr(QStringLiteral("NOW")), 10) : 0);
-    };
-    const auto datesBelow = [&](const DashaSubRow &r) {
-        return subLabelRight(r) + kSpacing + panel::textWidth(r.dates, 12, 400) > width - 14 - 8;
-    };
-    const auto labelLineH = [&](const DashaSubRow &r) {
-        return std::max(std::ceil(panel::textHeight(ui::tr(r.label), 13, r.now ? 700 : 400)), r.now ? _pillHeight(10) : 0);
-    };
-    const auto subRowH = [&](const DashaSubRow &r) {
-        const double dates = std::ceil(panel::textHeight(r.dates, 12, 400));
-        return (datesBelow(r) ? labelLineH(r) + 2 + dates : std::max(labelLineH(r), dates)) + 8;
-    };
+    const SubRowLayout rows{width};
     scene::Scene sc;
     QList<ScenePanel::Hit> hits;
     double y = 0;
@@ -134,7 +172,7 @@ std::pair<scene::Scene, QList<ScenePanel::Hit>> dashaPeriodsScene(const QList<Da
         if (!c.subHeading.isEmpty())
             h += kSpacing + 1 + kSpacing + subHeadH;
         for (const DashaSubRow &r : c.subRows)
-            h += c.subHeading.isEmpty() ? 0 : kSpacing + subRowH(r);
+            h += c.subHeading.isEmpty() ? 0 : kSpacing + rows.height(r);
         const double bw = c.active ? 2 : 1;
         sc.add(scene::Rect{QRectF(bw / 2, y + bw / 2, width - bw, h - bw),
                            c.active ? _tint(c.color, 20).rgba() : QRgb(AppTheme::onPrimary),
@@ -168,30 +206,7 @@ std::pair<scene::Scene, QList<ScenePanel::Hit>> dashaPeriodsScene(const QList<Da
             sc.add(panel::textItem(ui::tr(c.subHeading), QPointF(x, top), scene::Anchor::TopLeft, 13, 700,
                                    AppTheme::maroonText));
             top += subHeadH;
-            for (const DashaSubRow &r : c.subRows) {
-                top += kSpacing;
-                const double rowH = subRowH(r);
-                const bool below = datesBelow(r);
-                const double mid = below ? top + 4 + labelLineH(r) / 2 : top + rowH / 2;
-                if (r.now)
-                    sc.add(scene::Rect{QRectF(x + 0.5, top + 0.5, right - x - 1, rowH - 1), _tint(r.color, 26).rgba(), r.color,
-                                       1, 8});
-                sc.add(panel::textItem(r.glyph, QPointF(x + 8, mid), scene::Anchor::CenterLeft, 13, 400, r.color));
-                const double lx = x + 8 + panel::textWidth(r.glyph, 13, 400) + kSpacing;
-                const QString label = ui::tr(r.label);
-                const int weight = r.now ? 700 : 400;
-                sc.add(panel::textItem(label, QPointF(lx, mid), scene::Anchor::CenterLeft, 13, weight, AppTheme::textDark));
-                if (r.now)
-                    _addPill(sc, ui::tr(QStringLiteral("NOW")), lx + panel::textWidth(label, 13, weight) + kSpacing, mid,
-                             r.color, 10);
-                if (below)
-                    sc.add(panel::textItem(r.dates, QPointF(lx, top + 4 + labelLineH(r) + 2), scene::Anchor::TopLeft, 12, 400,
-                                           AppTheme::textMuted));
-                else
-                    sc.add(panel::textItem(r.dates, QPointF(right - 8, mid), scene::Anchor::CenterRight, 12, 400,
-                                           AppTheme::textMuted));
-                top += rowH;
-            }
+            top = addSubRows(sc, rows, c, x, right, top);
         }
         hits.append({QRectF(0, y, width, h), QStringLiteral("period:%1").arg(i)});
         y += h + kGap;

@@ -15,6 +15,7 @@
 #include "widgets/scene_panel.h"
 #include "widgets/scene_widget.h"
 #include "widgets/scroll_page.h"
+#include "widgets/ttext.h"
 #include "widgets/ui_text.h"
 
 #include <QCheckBox>
@@ -257,7 +258,8 @@ void SarvatobhadraChakraTab::rebuild()
     // In another language a cell's second line is its name in that language;
     // a letter's Latin reading stays only where the language writes Latin.
     SbcSubtitle subtitle;
-    if (const QString lang = TranslationService::instance().currentLang(); lang != QLatin1String("en")) {
+    if (const QString lang = (m_services && m_services->translation ? *m_services->translation : viewTranslation()).currentLang();
+        lang != QLatin1String("en")) {
         const bool latin = QStringList{"de", "es", "fr", "it", "vi"}.contains(lang);
         subtitle = [latin](const QString &label) {
             const QString shown = ui::tr(label);
