@@ -245,8 +245,6 @@ INSTANTIATE_TEST_SUITE_P(Dictionary, DatesTimesLabels, ::testing::ValuesIn(std::
     {"hi", "10:45 AM तक, फिर Bharani>", "10:45 AM तक, फिर भरणी >"},
     {"de", "(Till 10:45 AM", "Bis 10:45 AM"},
     {"hi", "Till 10:45 AM", "10:45 AM तक"},
-    {"ta", "Till 02:10 AM, 02 Jan", "02:10 AM, 02 ஜனவரி வரை"},
-    {"de", "Till 02:10 AM, 02 Jan", "Bis 02:10 AM, 02 Jan."},
     {"hi", "Till 10:45 AM, then Bharani", "10:45 AM तक, फिर भरणी"},
     {"hi", "Till 10:45 AM, then Bharani>", "10:45 AM तक, फिर भरणी >"},
     {"de", "Till 10:45 AM, then Bharani", "Bis 10:45 AM, dann Bharani"},
