@@ -83,7 +83,7 @@ scene::Scene sarvatobhadraScene(const SarvatobhadraView &v, SbcGridPoint sel, bo
             const double h = measure(main, px, 700).height();
             s.add(Text{main, QPointF(ctr.x(), ctr.y() - h / 2 - 4), Anchor::TopCenter, px, 700,
                        cell.cellType == SbcCellType::center ? AppTheme::maroon : AppTheme::sbcInk});
-            const QString second = subtitle ? subtitle(cell.label) : cell.label.section(QLatin1Char(' '), 0, 0);
+            const QString second = subtitle ? subtitle(cell) : cell.label.section(QLatin1Char(' '), 0, 0);
             if (!second.isEmpty() && second != main)
                 s.add(Text{second, QPointF(ctr.x(), ctr.y() + 8), Anchor::TopCenter,
                            _fitted(second, cw >= 50 ? 8.0 : 7.0, 500, cw - 4, measure), 500, AppTheme::black54});

@@ -22,9 +22,9 @@ struct SarvatobhadraView {
 // Rays and the grid's long lines are drawn in pieces this many rows tall at most.
 inline constexpr double kSbcPieceRows = 14;
 
-// A cell's small second line, from its English label: the label's first
-// word when none is given; an empty answer draws none.
-using SbcSubtitle = std::function<QString(const QString &label)>;
+// A cell's small second line: its label's first word when none is given; an
+// empty answer draws none.
+using SbcSubtitle = std::function<QString(const SbcCell &cell)>;
 scene::Scene sarvatobhadraScene(const SarvatobhadraView &v, SbcGridPoint selected, bool showRays, double side,
                                 const scene::TextMeasure &measure = scene::defaultTextMeasure(),
                                 const SbcSubtitle &subtitle = {});

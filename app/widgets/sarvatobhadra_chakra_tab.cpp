@@ -3,11 +3,11 @@
 #include "services/api_service.h"
 #include "services/app_services.h"
 #include "services/clock.h"
-#include "services/translation_service.h"
 #include "utils/app_theme.h"
 #include "widgets/async_guard.h"
 #include "widgets/card.h"
 #include "widgets/chakra_pieces.h"
+#include "widgets/chart_contract.h"
 #include "widgets/chart_reading_guide.h"
 #include "widgets/columns_fit.h"
 #include "widgets/layout_util.h"
@@ -258,13 +258,14 @@ void SarvatobhadraChakraTab::rebuild()
     // In another language a cell's second line is its name in that language;
     // a letter's Latin reading stays only where the language writes Latin.
     SbcSubtitle subtitle;
-    if (const QString lang = (m_services && m_services->translation ? *m_services->translation : viewTranslation()).currentLang();
+    if (const QString lang = chart::languageCode(m_services ? m_services->translation : nullptr);
         lang != QLatin1String("en")) {
         const bool latin = QStringList{"de", "es", "fr", "it", "vi"}.contains(lang);
-        subtitle = [latin](const QString &label) {
-            const QString shown = ui::tr(label);
-            if (shown == label && !latin) return QString();
-            return shown.section(QLatin1Char(' '), 0, 0);
+        subtitle = [latin](const SbcCell &cell) {
+            const bool letter = cell.cellType == SbcCellType::vowel || cell.cellType == SbcCellType::consonant;
+            if (letter) return latin ? cell.label.section(QLatin1Char(' '), 0, 0) : QString();
+            const QString shown = ui::tr(cell.label);
+            return shown == cell.label && !latin ? QString() : shown.section(QLatin1Char(' '), 0, 0);
         };
     }
     auto *canvas = new SceneWidget(

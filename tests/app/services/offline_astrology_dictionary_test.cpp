@@ -246,6 +246,9 @@ INSTANTIATE_TEST_SUITE_P(Dictionary, DatesTimesLabels, ::testing::ValuesIn(std::
     {"de", "(Till 10:45 AM", "Bis 10:45 AM"},
     {"hi", "Till 10:45 AM", "10:45 AM तक"},
     {"hi", "Till 10:45 AM, then Bharani", "10:45 AM तक, फिर भरणी"},
+    // An end after midnight carries its day.
+    {"hi", "Till 04:49 AM, 15 Mar", "15 मार्च, 04:49 AM तक"},
+    {"de", "Till 04:49 AM, 15 Mar", "Bis 04:49 AM, 15. Mär"},
     {"hi", "Till 10:45 AM, then Bharani>", "10:45 AM तक, फिर भरणी >"},
     {"de", "Till 10:45 AM, then Bharani", "Bis 10:45 AM, dann Bharani"},
     {"de", "10:45 AM, then Bharani>", "10:45 AM, dann Bharani >"},
