@@ -109,3 +109,24 @@ TEST(YogasTabWidget, ChartsWithoutYogasShowTheEmptyMessage)
 }
 
 } // namespace
+
+// In a narrow page the families' chips go on in lines: each stands whole
+// inside the row that holds them, none past its right edge.
+TEST(YogasTabWidget, FamilyChipsGoOnInLinesInANarrowPage)
+{
+    ThemeScope theme;
+    YogasTab w(normalChart());
+    w.resize(430, 700);
+    w.show();
+    QCoreApplication::processEvents();
+    const QList<QPushButton *> chips = w.findChildren<QPushButton *>(QRegularExpression(QStringLiteral("^family:")));
+    ASSERT_GT(chips.size(), 2);
+    QWidget *holder = chips.first()->parentWidget();
+    int lines = 0, lastTop = -1;
+    for (QPushButton *c : chips) {
+        EXPECT_TRUE(holder->rect().contains(c->geometry()))
+            << c->text().toStdString() << " at " << c->geometry().y() << " in a row " << holder->height() << " high";
+        if (c->geometry().top() != lastTop) ++lines, lastTop = c->geometry().top();
+    }
+    EXPECT_GT(lines, 1);
+}
