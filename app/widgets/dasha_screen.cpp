@@ -6,6 +6,7 @@
 #include "widgets/chart_reading_guide.h"
 #include "widgets/chip.h"
 #include "widgets/divider.h"
+#include "widgets/flow_layout.h"
 #include "widgets/layout_util.h"
 #include "widgets/material_icons.h"
 #include "widgets/scene_panel.h"
@@ -347,11 +348,11 @@ QWidget *DashaScreen::buildBand(QWidget *parent)
     top->add(engine);
     v->addWidget(top);
 
-    // Each chip is made in the strip's row: moving a filled row into a strip restyled every chip.
-    const SideStripRow strip = sideStripRow(8, band);
-    m_chipsStrip = strip.strip;
-    m_systemChips = std::make_unique<KeyedRow<Chip>>(strip.row);
-    v->addWidget(strip.strip);
+    // Each chip is made in its row, which goes on in lines in a narrow page
+    // (the band scrolls with the page).
+    m_chipsHolder = new QWidget(band);
+    m_systemChips = std::make_unique<KeyedRow<Chip>>(new FlowLayout(m_chipsHolder, 8));
+    v->addWidget(m_chipsHolder);
     return band;
 }
 
@@ -367,7 +368,7 @@ void DashaScreen::renderBand()
         keys << chip.key;
     const QList<Chip *> chips = m_systemChips->sync(keys, [this](const QString &key) {
         const auto it = std::find_if(m_view.chips.cbegin(), m_view.chips.cend(), [&](const DashaChip &c) { return c.key == key; });
-        auto *c = new Chip(QString(), it->icon, m_chipsStrip->widget());
+        auto *c = new Chip(QString(), it->icon, m_chipsHolder);
         c->colors(_bandChipColors()).textSize(12, 600);
         c->setCheckable(true);
         c->setObjectName(QStringLiteral("system:") + key);
@@ -380,7 +381,6 @@ void DashaScreen::renderBand()
         chips[i]->setChecked(chip.selected);
         chips[i]->show();
     }
-    fitSideStrip(m_chipsStrip, 14);
 }
 
 QWidget *DashaScreen::buildHero(QWidget *parent) const

@@ -6,8 +6,6 @@
 #include <QWidget>
 #include <memory>
 
-class QScrollArea;
-
 // The Dasha module: the 18 systems by category, the chosen system's timeline
 // with its running period, the main periods with their activator tags and
 // sub-periods, and the reading of the running period. The page is built
@@ -70,7 +68,7 @@ private:
     ScrollPage *m_page = nullptr;
     QList<Chip *> m_categoryChips;
     std::unique_ptr<KeyedRow<Chip>> m_systemChips;
-    QScrollArea *m_chipsStrip = nullptr;
+    QWidget *m_chipsHolder = nullptr;
     QList<PartSlot *> m_slots; // hero, banner, spotlight, insights
     ScenePanel *m_periods = nullptr;
 };

@@ -41,19 +41,25 @@ QSize FlowLayout::sizeHint() const
 
 QSize FlowLayout::minimumSize() const
 {
-    // As narrow as its widest item, one under another.
+    // As narrow as its widest item; never lower than its lines at the width
+    // it has, so a crowded column cannot squeeze them onto one another.
     QSize s;
     for (const QLayoutItem *item : m_items)
         if (!item->isEmpty())
             s = s.expandedTo(item->minimumSize());
     const QMargins m = contentsMargins();
-    return s + QSize(m.left() + m.right(), m.top() + m.bottom());
+    s += QSize(m.left() + m.right(), m.top() + m.bottom());
+    return {s.width(), std::max(s.height(), m_linesHeight)};
 }
 
 void FlowLayout::setGeometry(const QRect &rect)
 {
     QLayout::setGeometry(rect);
-    place(rect, true);
+    // A new count of lines changes the least height: the holder lays out again.
+    if (const int h = place(rect, true); h != m_linesHeight) {
+        m_linesHeight = h;
+        invalidate();
+    }
 }
 
 int FlowLayout::place(const QRect &rect, bool apply) const

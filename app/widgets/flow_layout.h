@@ -27,6 +27,7 @@ private:
     // Lays the items out in `rect` (only measures unless `apply`); the height taken.
     int place(const QRect &rect, bool apply) const;
     QList<QLayoutItem *> m_items;
+    int m_linesHeight = 0; // the height its lines took at its width, last laid out
 };
 
 } // namespace vt

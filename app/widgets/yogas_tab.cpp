@@ -223,12 +223,14 @@ YogasTab::YogasTab(const KundliResult &chart, QWidget *parent) : QWidget(parent)
     m_root->setContentsMargins(16, 12, 16, 0);
     m_root->setSpacing(10);
     m_root->addWidget(buildModeBar());
-    m_root->addWidget(buildSearchPanel());
-    // The list page holds the cards of each mode, each made once and shown by the filter.
+    // The list page holds the cards of each mode, each made once and shown by
+    // the filter, under the search and the families: those scroll with the
+    // list, so their lines in a narrow window leave the list its room.
     auto *page = new ScrollPage({.margins = {0, 0, 0, 16}, .maxContentWidth = 0, .spacing = 10});
     page->setParent(this);
     m_listPage = page;
     m_listColumn = page->contentLayout();
+    m_listColumn->addWidget(buildSearchPanel());
     m_emptyBox = new QWidget(page->contentWidget());
     auto *ev = new QVBoxLayout(m_emptyBox);
     ev->setContentsMargins(0, 40, 0, 0);
