@@ -74,7 +74,7 @@ scene::Scene sarvatobhadraScene(const SarvatobhadraView &v, SbcGridPoint sel, bo
             s.add(Text{main, QPointF(ctr.x(), ctr.y() - h / 2 - 4), Anchor::TopCenter, px, 700,
                        cell.cellType == SbcCellType::center ? AppTheme::maroon : AppTheme::sbcInk});
             s.add(Text{cell.label.section(QLatin1Char(' '), 0, 0), QPointF(ctr.x(), ctr.y() + 8), Anchor::TopCenter,
-                       cw >= 50 ? 8.0 : 7.0, 500, AppTheme::black54});
+                       cw >= 50 ? 8.0 : 7.0, 500, AppTheme::black62});
             QList<const SbcPlanet *> here;
             for (const SbcPlanet &p : v.planets)
                 if (p.row == r && p.column == c) here << &p;

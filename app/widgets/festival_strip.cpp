@@ -118,7 +118,7 @@ QWidget *HinduFestivalsSection::buildHead() {
     hl->setContentsMargins(16, 12, 16, 12);
     hl->setSpacing(10);
     auto *om = symbol(QStringLiteral("🕉️"), 22);
-    om->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::gold)));
+    ui::setInk(om, AppTheme::gold);
     hl->addWidget(om);
     auto *titles = new QVBoxLayout;
     titles->setSpacing(1);
