@@ -86,7 +86,7 @@ scene::Scene sarvatobhadraScene(const SarvatobhadraView &v, SbcGridPoint sel, bo
             const QString second = subtitle ? subtitle(cell) : cell.label.section(QLatin1Char(' '), 0, 0);
             if (!second.isEmpty() && second != main)
                 s.add(Text{second, QPointF(ctr.x(), ctr.y() + 8), Anchor::TopCenter,
-                           _fitted(second, cw >= 50 ? 8.0 : 7.0, 500, cw - 4, measure), 500, AppTheme::black54});
+                           _fitted(second, cw >= 50 ? 8.0 : 7.0, 500, cw - 4, measure), 500, AppTheme::black62});
             QList<const SbcPlanet *> here;
             for (const SbcPlanet &p : v.planets)
                 if (p.row == r && p.column == c) here << &p;

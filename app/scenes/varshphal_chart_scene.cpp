@@ -124,7 +124,7 @@ void buildNorthHouse(scene::Scene &s, const VarshphalChartConfig &c, int h, doub
     const double firstW = numberSize.width() + (muntha ? (sign ? 3 : 0) + munSize.width() : 0);
     double x = box.center().x() - firstW / 2;
     if (sign) {
-        addBadge(s, number, {x, y + (firstH - numberSize.height()) / 2}, 10, AppTheme::withAlpha(kLine, 180), kGoldText,
+        addBadge(s, number, {x, y + (firstH - numberSize.height()) / 2}, 10, kLine, kGoldText,
                  measure);
         x += numberSize.width() + 3;
     }

@@ -53,12 +53,14 @@ ChipColors _bandChipColors()
 double _pillWidth(const QString &text, double px) { return panel::textWidth(text, px, 700) + 2 * (8 + 1 + 3); }
 double _pillHeight(double px) { return std::ceil(panel::lineHeight(px, 700)) + 2 * (2 + 1); }
 
-double _addPill(scene::Scene &sc, const QString &text, double left, double midY, quint32 color, double px)
+// `under` is the ground the pill stands on; its text reads on the pill's tint over it.
+double _addPill(scene::Scene &sc, const QString &text, double left, double midY, quint32 color, double px, QRgb under)
 {
     const double w = _pillWidth(text, px), h = _pillHeight(px);
-    sc.add(scene::Rect{QRectF(left + 0.5, midY - h / 2 + 0.5, w - 1, h - 1), _tint(color, 28).rgba(), _tint(color, 120).rgba(),
-                       1, 9});
-    sc.add(panel::textItem(text, QPointF(left + w / 2, midY), scene::Anchor::Center, px, 700, color));
+    const QRgb fill = _tint(color, 28).rgba();
+    sc.add(scene::Rect{QRectF(left + 0.5, midY - h / 2 + 0.5, w - 1, h - 1), fill, _tint(color, 120).rgba(), 1, 9});
+    sc.add(panel::textItem(text, QPointF(left + w / 2, midY), scene::Anchor::Center, px, 700,
+                           AppTheme::inkOn(color, AppTheme::over(fill, under))));
     return w;
 }
 
@@ -89,7 +91,8 @@ struct SubRowLayout {
 };
 
 // The sub-period rows under a card's sub-heading, from top; gives the bottom.
-double addSubRows(scene::Scene &sc, const SubRowLayout &rows, const DashaCard &c, double x, double right, double top)
+double addSubRows(scene::Scene &sc, const SubRowLayout &rows, const DashaCard &c, QRgb cardFill, double x, double right,
+                  double top)
 {
     constexpr double kSpacing = SubRowLayout::kSpacing;
     for (const DashaSubRow &r : c.subRows) {
@@ -97,15 +100,17 @@ double addSubRows(scene::Scene &sc, const SubRowLayout &rows, const DashaCard &c
         const double rowH = rows.height(r);
         const bool below = rows.datesBelow(r);
         const double mid = below ? top + 4 + rows.labelLineH(r) / 2 : top + rowH / 2;
+        const QRgb rowFill = r.now ? AppTheme::over(_tint(r.color, 26).rgba(), cardFill) : cardFill;
         if (r.now)
-            sc.add(scene::Rect{QRectF(x + 0.5, top + 0.5, right - x - 1, rowH - 1), _tint(r.color, 26).rgba(), r.color, 1, 8});
-        sc.add(panel::textItem(r.glyph, QPointF(x + 8, mid), scene::Anchor::CenterLeft, 13, 400, r.color));
+            sc.add(scene::Rect{QRectF(x + 0.5, top + 0.5, right - x - 1, rowH - 1), rowFill, r.color, 1, 8});
+        sc.add(panel::textItem(r.glyph, QPointF(x + 8, mid), scene::Anchor::CenterLeft, 13, 400, AppTheme::inkOn(r.color, rowFill)));
         const double lx = x + 8 + panel::textWidth(r.glyph, 13, 400) + kSpacing;
         const QString label = ui::tr(r.label);
         const int weight = r.now ? 700 : 400;
         sc.add(panel::textItem(label, QPointF(lx, mid), scene::Anchor::CenterLeft, 13, weight, AppTheme::textDark));
         if (r.now)
-            _addPill(sc, ui::tr(QStringLiteral("NOW")), lx + panel::textWidth(label, 13, weight) + kSpacing, mid, r.color, 10);
+            _addPill(sc, ui::tr(QStringLiteral("NOW")), lx + panel::textWidth(label, 13, weight) + kSpacing, mid, r.color, 10,
+                     rowFill);
         if (below)
             sc.add(panel::textItem(r.dates, QPointF(lx, top + 4 + rows.labelLineH(r) + 2), scene::Anchor::TopLeft, 12, 400,
                                    AppTheme::textMuted));
@@ -175,30 +180,32 @@ std::pair<scene::Scene, QList<ScenePanel::Hit>> dashaPeriodsScene(const QList<Da
         for (const DashaSubRow &r : c.subRows)
             h += c.subHeading.isEmpty() ? 0 : kSpacing + rows.height(r);
         const double bw = c.active ? 2 : 1;
-        sc.add(scene::Rect{QRectF(bw / 2, y + bw / 2, width - bw, h - bw),
-                           c.active ? _tint(c.color, 20).rgba() : QRgb(AppTheme::onPrimary),
+        const QRgb cardFill = c.active ? AppTheme::over(_tint(c.color, 20).rgba(), AppTheme::onPrimary) : AppTheme::onPrimary;
+        sc.add(scene::Rect{QRectF(bw / 2, y + bw / 2, width - bw, h - bw), cardFill,
                            c.active ? c.color : QRgb(AppTheme::tileBorder), bw, 14});
         double top = y + 12;
         // The head: the lord's mark, title, dates and tags, the duration and the chevron.
-        sc.add(scene::Circle{QPointF(x + kMark / 2, top + headH / 2), kMark / 2, c.color, 0, 0});
+        // The lord's colour deepened as far as its white glyph needs.
+        sc.add(scene::Circle{QPointF(x + kMark / 2, top + headH / 2), kMark / 2, AppTheme::inkOn(c.color, AppTheme::onPrimary),
+                             0, 0});
         sc.add(panel::textItem(c.glyph, QPointF(x + kMark / 2, top + headH / 2), scene::Anchor::Center, 16, 700,
                                AppTheme::onPrimary));
         const double textsTop = top + (headH - textsH) / 2;
         sc.add(panel::textItem(title, QPointF(tx, textsTop + rowPillH / 2), scene::Anchor::CenterLeft, 15, 700,
-                               c.active ? c.color : QRgb(AppTheme::textDark)));
+                               c.active ? AppTheme::inkOn(c.color, cardFill) : QRgb(AppTheme::textDark)));
         if (currentBeside)
             _addPill(sc, current, tx + panel::textWidth(title, 15, 700) + kSpacing,
-                     textsTop + rowPillH / 2, c.color, 11);
+                     textsTop + rowPillH / 2, c.color, 11, cardFill);
         const double datesTop = textsTop + rowPillH + kSpacing;
         sc.add(panel::textItem(c.dates, QPointF(tx, datesTop), scene::Anchor::TopLeft, 12, 400, AppTheme::textMuted));
         const double tagsTop = datesTop + datesH + kSpacing;
         for (qsizetype k = 0; k < tags.size(); ++k)
             _addPill(sc, tags[k].text, tagAt[k].x(), tagsTop + tagAt[k].y() * (tagLineH + kSpacing) + tagLineH / 2, tags[k].color,
-                     tags[k].px);
+                     tags[k].px, cardFill);
         panel::addIcon(sc, c.expanded ? QStringLiteral("expand_less") : QStringLiteral("expand_more"),
                        QPointF(right - 22, top + (headH - 22) / 2), 22, AppTheme::textMuted);
         if (!durationInTags)
-            _addPill(sc, duration, durationLeft, top + headH / 2, AppTheme::primary, 11);
+            _addPill(sc, duration, durationLeft, top + headH / 2, AppTheme::primary, 11, cardFill);
         top += headH;
         if (!c.subHeading.isEmpty()) {
             top += kSpacing;
@@ -207,7 +214,7 @@ std::pair<scene::Scene, QList<ScenePanel::Hit>> dashaPeriodsScene(const QList<Da
             sc.add(panel::textItem(ui::tr(c.subHeading), QPointF(x, top), scene::Anchor::TopLeft, 13, 700,
                                    AppTheme::maroonText));
             top += subHeadH;
-            top = addSubRows(sc, rows, c, x, right, top);
+            top = addSubRows(sc, rows, c, cardFill, x, right, top);
         }
         hits.append({QRectF(0, y, width, h), QStringLiteral("period:%1").arg(i)});
         y += h + kGap;

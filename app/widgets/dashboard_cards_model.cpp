@@ -115,7 +115,7 @@ QRgb dashboardDignityColor(const QString &d)
     if (d == QLatin1String("Own")) return AppTheme::dignityOwnWarm;
     if (d == QLatin1String("Debilitated")) return AppTheme::dignityDebilitated;
     if (d == QLatin1String("Lagna")) return AppTheme::dignityLagna;
-    return AppTheme::black54; // 54 % black
+    return AppTheme::black62;
 }
 
 QList<DashboardPlanetRow> dashboardPlanetRows(const KundliResult &chart)

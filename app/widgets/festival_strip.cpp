@@ -64,8 +64,10 @@ QProgressBar *busyIndicator() {
 HinduFestivalsSection::HinduFestivalsSection(HinduFestivalService &service, const Clock &clock, QWidget *parent)
     : QFrame(parent), m_service(service), m_clock(clock) {
     setObjectName(QStringLiteral("festivalStrip"));
-    setStyleSheet(QStringLiteral("#festivalStrip { background: %1; border-radius: 14px; }")
-                      .arg(AppTheme::css(AppTheme::onPrimary)));
+    // The strip's ground and its head's band in one sheet.
+    setStyleSheet(QStringLiteral("#festivalStrip { background: %1; border-radius: 14px; }\n"
+                                 "#festivalHead { background: %2; border-top-left-radius: 14px; border-top-right-radius: 14px; }")
+                      .arg(AppTheme::css(AppTheme::onPrimary), AppTheme::css(AppTheme::maroonDeep)));
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
@@ -111,14 +113,11 @@ QList<HinduFestival> HinduFestivalsSection::shown() const {
 QWidget *HinduFestivalsSection::buildHead() {
     auto *head = new QFrame(this);
     head->setObjectName(QStringLiteral("festivalHead"));
-    head->setStyleSheet(QStringLiteral("#festivalHead { background: %1; border-top-left-radius: 14px; "
-                                       "border-top-right-radius: 14px; }")
-                            .arg(AppTheme::css(AppTheme::maroonDeep)));
     auto *hl = new QHBoxLayout(head);
     hl->setContentsMargins(16, 12, 16, 12);
     hl->setSpacing(10);
     auto *om = symbol(QStringLiteral("🕉️"), 22);
-    om->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::gold)));
+    ui::setInk(om, AppTheme::gold);
     hl->addWidget(om);
     auto *titles = new QVBoxLayout;
     titles->setSpacing(1);
@@ -279,9 +278,13 @@ Card *sectionCard(const QString &icon, const QString &heading, const QString &te
 ModalOverlay *showFestivalDetailSheet(QWidget *anchor, const HinduFestival &f, QDate today) {
     auto *panel = new QFrame;
     panel->setObjectName(QStringLiteral("festivalSheet"));
+    // The sheet's ground, its head's band and the festival's symbol disc in one sheet.
     panel->setStyleSheet(QStringLiteral("#festivalSheet { background: %1; border-top-left-radius: 18px; "
-                                        "border-top-right-radius: 18px; }")
-                             .arg(AppTheme::css(AppTheme::cream)));
+                                        "border-top-right-radius: 18px; }\n"
+                                        "#sheetHead { background: %2; }\n"
+                                        "QLabel#festivalSymbol { background: %3; border-radius: 24px; }")
+                             .arg(AppTheme::css(AppTheme::cream), AppTheme::css(AppTheme::maroonDeep),
+                                  AppTheme::css(AppTheme::whiteWash)));
     auto *pl = new QVBoxLayout(panel);
     pl->setContentsMargins(0, 8, 0, 0);
     pl->setSpacing(8);
@@ -289,14 +292,13 @@ ModalOverlay *showFestivalDetailSheet(QWidget *anchor, const HinduFestival &f, Q
 
     auto *head = new QFrame;
     head->setObjectName(QStringLiteral("sheetHead"));
-    head->setStyleSheet(QStringLiteral("#sheetHead { background: %1; }").arg(AppTheme::css(AppTheme::maroonDeep)));
     auto *hl = new QHBoxLayout(head);
     hl->setContentsMargins(16, 12, 12, 12);
     hl->setSpacing(12);
     auto *circle = symbol(f.iconSymbol, 24);
     circle->setFixedSize(48, 48);
     circle->setAlignment(Qt::AlignCenter);
-    circle->setStyleSheet(QStringLiteral("background: %1; border-radius: 24px;").arg(AppTheme::css(AppTheme::whiteWash)));
+    circle->setObjectName(QStringLiteral("festivalSymbol"));
     hl->addWidget(circle);
     auto *names = new QVBoxLayout;
     names->setSpacing(2);

@@ -387,7 +387,9 @@ QWidget *LalKitabTab::buildTevaAlertBanner(const LalKitabTevaType &teva)
     row->addWidget(lk::iconBox(a.icon, a.tone, AppTheme::withAlpha(a.tone, 0x26), 38, 22), 0, Qt::AlignTop);
     auto *t = new QVBoxLayout;
     t->setSpacing(4);
-    t->addWidget(lk::text(a.title, 15, 700, a.tone));
+    // The title in the alert's hue, deep enough to read on the card's tint over the page.
+    const QRgb ground = AppTheme::over(AppTheme::withAlpha(a.tone, 0x14), AppTheme::hubBg);
+    t->addWidget(lk::text(a.title, 15, 700, AppTheme::inkOn(a.tone, ground)));
     t->addWidget(lk::text(a.text, 12, 400, AppTheme::textBody));
     row->addLayout(t, 1);
     v->addLayout(row);

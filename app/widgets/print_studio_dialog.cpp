@@ -84,9 +84,9 @@ struct StudioState {
             e.card->fill(AppTheme::color(on ? AppTheme::studioTint : AppTheme::tileFill))
                 .border(AppTheme::color(on ? AppTheme::studioAccent : AppTheme::divider), on ? 2.4 : 1.2);
             e.title->setText(on ? e.text + QStringLiteral(" ✓") : e.text);
-            const QString colour = QColor(AppTheme::color(on ? AppTheme::studioAccent : AppTheme::textDark)).name();
-            e.title->setStyleSheet(QStringLiteral("color:%1").arg(colour));
-            e.badge->setStyleSheet(QStringLiteral("color:%1").arg(on ? colour : QColor(AppTheme::color(AppTheme::textMuted)).name()));
+            const QRgb ink = on ? AppTheme::studioAccent : AppTheme::textDark;
+            ui::setInk(e.title, ink);
+            ui::setInk(e.badge, on ? ink : AppTheme::textMuted);
             e.card->update();
         }
         syncing = true;

@@ -123,9 +123,14 @@ scene::Scene sarvachanchaScene(const SarvachanchaView &v, double W, const scene:
         }
         const QPointF at = c + (hub + 7.5 * d) * dir;
         const double lh = measure(QStringLiteral("0"), 9, 700).height() * 0.5;
-        s.add(Text{QString::number(v.av.sav[sign - 1]), at - QPointF(0, lh), Anchor::Center, 9, 700, AppTheme::white});
+        // The outer band's tint decides the ink: white on the deep bands, maroon on the pale ones.
+        QRgb band = AppTheme::over(AppTheme::withAlpha(sarvachanchaBand(v.av.sav[sign - 1]).color, i == v.slice ? 220 : 150),
+                                   AppTheme::chakraPaper);
+        if (i == v.slice) band = AppTheme::over(AppTheme::withAlpha(AppTheme::gold, 60), band);
+        const QRgb ink = AppTheme::readableOn(band);
+        s.add(Text{QString::number(v.av.sav[sign - 1]), at - QPointF(0, lh), Anchor::Center, 9, 700, ink});
         const QString label = v.signLabels.value(sign - 1, signNameOfNumber(sign).left(2));
-        s.add(Text{label, at + QPointF(0, lh), Anchor::Center, 9, 700, AppTheme::white});
+        s.add(Text{label, at + QPointF(0, lh), Anchor::Center, 9, 700, ink});
     }
     // The hub's gradient, stepped in rings from its edge inwards.
     const QRgb stops[3] = {AppTheme::brownDeep, AppTheme::secondary, AppTheme::goldHover};

@@ -15,7 +15,6 @@
 #include "widgets/scene_panel.h"
 #include "widgets/scene_widget.h"
 #include "widgets/scroll_page.h"
-#include "widgets/ttext.h"
 #include "widgets/ui_text.h"
 
 #include <QCheckBox>

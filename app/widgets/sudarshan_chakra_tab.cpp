@@ -40,8 +40,8 @@ QLabel *_boxed(QLabel *l, QRgb fg, QRgb bg, QRgb border, int px, int radius = 8)
 scene::Scene _synthesisScene(const SudarshanView &v, double width)
 {
     constexpr double kPad = 8, kChipPx = 10;
-    constexpr QRgb kHeadFill = AppTheme::sudarshanHeadFill, kHeadInk = AppTheme::sudarshanHeadInk, kChipInk = AppTheme::amberText, kChipFill = AppTheme::amberPale,
-                   kNone = AppTheme::greyLine;
+    constexpr QRgb kHeadFill = AppTheme::sudarshanHeadFill, kHeadInk = AppTheme::sudarshanHeadInk, kChipInk = AppTheme::amberDeep, kChipFill = AppTheme::amberPale,
+                   kNone = AppTheme::textMuted;
     const double stretch[] = {14, 22, 22, 22, 20};
     QList<double> x{0};
     for (double s : stretch)

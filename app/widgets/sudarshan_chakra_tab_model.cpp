@@ -52,7 +52,7 @@ SudarshanView sudarshanView(const KundliResult &chart)
         r.count = v.occupants[r.lagnaSign - 1].size() + v.occupants[r.moonSign - 1].size() + v.occupants[r.sunSign - 1].size();
         if (r.count >= 3) r.grade = QStringLiteral("High Focus"), r.gradeColor = AppTheme::successDeep;
         else if (r.count >= 1) r.grade = QStringLiteral("Balanced"), r.gradeColor = AppTheme::amberDeep;
-        else r.grade = QStringLiteral("Receptive"), r.gradeColor = AppTheme::black54;
+        else r.grade = QStringLiteral("Receptive"), r.gradeColor = AppTheme::black62;
         v.rows << r;
     }
     return v;

@@ -1280,7 +1280,7 @@ void AiEvaluatedChartsViewer::rebuild() {
         const auto [name, benefic] = d60AscendantDeity(*m_chart);
         m_deity->setText(ui::tr(QStringLiteral("D60 Lagna Deity:")) + QLatin1Char(' ') + name + QStringLiteral(" (") +
                          (benefic ? QStringLiteral("Saumya") : QStringLiteral("Krura")) + QStringLiteral(")"));
-        m_deity->setStyleSheet(QStringLiteral("color:%1;").arg(c(benefic ? AppTheme::success : AppTheme::danger).name()));
+        ui::setInk(m_deity, benefic ? AppTheme::success : AppTheme::danger);
         m_deity->show();
     } else {
         m_deity->hide();

@@ -337,7 +337,8 @@ void TransitRemediesScreen::rebuild()
     const bool local = m_source == TransitEngineSource::localPrimary;
     QLabel *badge = ui::plainLabel(QStringLiteral("● ") + ui::tr(local ? QStringLiteral("Local Ephemeris (Primary)")
                                                                       : QStringLiteral("Cloud Server (Synced)")),
-                                   {.px = 12, .weight = 700, .color = local ? AppTheme::success : AppTheme::cloudBlue,
+                                   {.px = 12, .weight = 700,
+                                    .color = AppTheme::inkOn(local ? AppTheme::success : AppTheme::cloudBlue, AppTheme::maroon),
                                     .wrap = true, .align = Qt::AlignRight});
     badge->setObjectName(QStringLiteral("sourceBadge"));
     badge->setToolTip(ui::tr(m_sourceText));

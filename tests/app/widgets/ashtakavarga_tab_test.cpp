@@ -75,7 +75,7 @@ TEST(AshtakavargaView, BandsAndReadings)
 {
     struct Case { int p; QRgb accent; const char *start; };
     const Case cases[] = {{32, 0xFF047857, "Exceptional"}, {31, 0xFF1D4ED8, "This house"}, {28, 0xFF1D4ED8, "This house"},
-                          {27, 0xFFD97706, "Adequate"},    {25, 0xFFD97706, "Adequate"},   {24, 0xFFB91C1C, "Points are"}};
+                          {27, AppTheme::avAverage, "Adequate"}, {25, AppTheme::avAverage, "Adequate"},   {24, 0xFFB91C1C, "Points are"}};
     for (const Case &c : cases) {
         EXPECT_EQ(savGrade(c.p).accent, c.accent) << c.p;
         EXPECT_EQ(AshtakvargaChartScene::bandOf(c.p).number, c.accent) << c.p; // the chart grades alike
@@ -84,10 +84,10 @@ TEST(AshtakavargaView, BandsAndReadings)
     EXPECT_EQ(bavMatrixGrade(6).accent, 0xFF047857u);
     EXPECT_EQ(bavMatrixGrade(5).fill, 0u);
     EXPECT_EQ(bavMatrixGrade(3).fill, 0u);
-    EXPECT_EQ(bavMatrixGrade(2).accent, 0xFFDC2626u);
+    EXPECT_EQ(bavMatrixGrade(2).accent, AppTheme::danger);
     EXPECT_EQ(bavBarColor(4), 0xFF059669u);
-    EXPECT_EQ(bavBarColor(3), 0xFFD97706u);
-    EXPECT_EQ(bavBarColor(2), 0xFFDC2626u);
+    EXPECT_EQ(bavBarColor(3), AppTheme::avAverage);
+    EXPECT_EQ(bavBarColor(2), AppTheme::danger);
 }
 
 TEST(AshtakavargaView, ChartsItCannotCountAreEmptyWithAReason)

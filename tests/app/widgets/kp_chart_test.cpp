@@ -73,7 +73,7 @@ TEST(KpChartView, TabsListPlanetsCuspsSignificatorsAndRules)
     EXPECT_TRUE(mercury->retrograde);
     const auto uranus = std::find_if(v.planets.begin(), v.planets.end(), [](auto &p) { return p.name == "Uranus"; });
     ASSERT_NE(uranus, v.planets.end());
-    EXPECT_EQ(uranus->color, 0xFF16A085u);
+    EXPECT_EQ(uranus->color, AppTheme::kpUranus);
     EXPECT_TRUE(v.houses.isEmpty());
 
     v = kpChartView(d, kpSelectHouse(kpSelectTab(s, 1), 4), true);

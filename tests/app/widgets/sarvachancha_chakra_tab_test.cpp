@@ -69,9 +69,9 @@ TEST(SarvachanchaView, KakshyaBinduRowsNumberThePlanetsBindus)
 TEST(SarvachanchaView, BandsAndPeak)
 {
     struct Case { int p; QRgb c; const char *text; };
-    const Case cases[] = {{30, 0xFF2E7D32, "Ati-Balavan (Exceptionally Auspicious)"}, {29, 0xFFF57F17, "Balavan (Strong & Productive)"},
-                          {28, 0xFFF57F17, "Balavan (Strong & Productive)"},          {27, 0xFFE65100, "Madhyama"},
-                          {25, 0xFFE65100, "Madhyama"},                               {24, 0xFFC62828, "Alpa-Bala (Weak / Needs Remedies)"}};
+    const Case cases[] = {{30, AppTheme::chanchaStrongest, "Ati-Balavan (Exceptionally Auspicious)"}, {29, AppTheme::chanchaStrong, "Balavan (Strong & Productive)"},
+                          {28, AppTheme::chanchaStrong, "Balavan (Strong & Productive)"},          {27, AppTheme::chanchaMiddle, "Madhyama"},
+                          {25, AppTheme::chanchaMiddle, "Madhyama"},                               {24, AppTheme::chanchaWeak, "Alpa-Bala (Weak / Needs Remedies)"}};
     for (const Case &c : cases) {
         EXPECT_EQ(sarvachanchaBand(c.p).color, c.c) << c.p;
         EXPECT_EQ(sarvachanchaBand(c.p).potency, QString::fromLatin1(c.text)) << c.p;
