@@ -147,8 +147,7 @@ QWidget *_specialLagnas(const ChartContext &c, QWidget *p)
 QWidget *_dasha(const ChartContext &c, QWidget *p)
 {
     const KundliResult &r = *c.result;
-    auto *dasha = new DashaScreen(r.dashas, c.input->dob, c.input->tob, c.input->timezone, r.planets,
-                                  r.ascendantSignNo, *c.clock);
+    auto *dasha = new DashaScreen(r.dashas, c.birth, r.planets, r.ascendantSignNo, *c.clock);
     if (c.translation)
         dasha->followLanguage(*c.translation);
     return _adopt(p, dasha);
