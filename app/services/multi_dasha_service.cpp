@@ -734,6 +734,30 @@ DashaSystemResult MultiDashaService::calculateDasha(int ascendantSignNo, const Q
                                                     const QList<Dasha> &vimshottariRows,
                                                     const QString &tob, double zoneHours,
                                                     const Clock &clock) {
+    return calculateDashaAt(ascendantSignNo, systemKey, VimshottariDashaService::parseBirthDateTime(dob, tob),
+                            zoneHours, planets, clock, [&](const Clock &once) {
+                                return VimshottariDashaService::calculate(dob, planets, tob, zoneHours,
+                                                                          vimshottariRows, once);
+                            });
+}
+
+DashaSystemResult MultiDashaService::calculateDasha(int ascendantSignNo, const QString &systemKey,
+                                                    const std::optional<BirthMoment> &birth,
+                                                    const QList<Planet> &planets,
+                                                    const QList<Dasha> &vimshottariRows, const Clock &clock) {
+    if (!birth)
+        return calculateDasha(ascendantSignNo, systemKey, QString(), planets, vimshottariRows, QString(), 0, clock);
+    const QDateTime wall(birth->local.date(), QTime(birth->local.hour, birth->local.minute), Qt::UTC);
+    return calculateDashaAt(ascendantSignNo, systemKey, wall, birth->offsetHours(), planets, clock,
+                            [&](const Clock &once) {
+                                return VimshottariDashaService::calculate(*birth, planets, vimshottariRows, once);
+                            });
+}
+
+DashaSystemResult MultiDashaService::calculateDashaAt(
+    int ascendantSignNo, const QString &systemKey, const std::optional<QDateTime> &parsed, double zoneHours,
+    const QList<Planet> &planets, const Clock &clock,
+    const std::function<VimshottariCalculationResult(const Clock &)> &vimshottari) {
     // One clock reading for the whole calculation, handed on to the
     // Vimshottari service as well.
     const QDateTime nowDt = clock.now();
@@ -758,7 +782,6 @@ DashaSystemResult MultiDashaService::calculateDasha(int ascendantSignNo, const Q
     // birth place's clock.
     Birth birth;
     birth.offset = offsetSecondsOfHours(zoneHours);
-    const std::optional<QDateTime> parsed = VimshottariDashaService::parseBirthDateTime(dob, tob);
     birth.ms = parsed ? dasha::instantOfWall(*parsed, birth.offset) : now;
     birth.wall = parsed ? *parsed : dasha::placeDateTime(now, birth.offset);
     const std::int64_t birthMs = birth.ms;
@@ -818,8 +841,7 @@ DashaSystemResult MultiDashaService::calculateDasha(int ascendantSignNo, const Q
         return generic(Generic::Shashtihayana, (n - 1) % 8, sun && sun->house == 1, f);
     }
     if (key == QLatin1String("tribhagi") || key == QLatin1String("tribhagi40")) {
-        const VimshottariCalculationResult v =
-            VimshottariDashaService::calculate(dob, planets, tob, zoneHours, vimshottariRows, once);
+        const VimshottariCalculationResult v = vimshottari(once);
         return calculateTribhagi(v, birthMs, now, key == QLatin1String("tribhagi40"));
     }
     if (key == QLatin1String("chara")) return fromAscendant(calculateCharaDasha(planets, asc, birth, now));
@@ -833,8 +855,7 @@ DashaSystemResult MultiDashaService::calculateDasha(int ascendantSignNo, const Q
     if (key == QLatin1String("mandook")) return fromAscendant(calculateMandookDasha(asc, birth, now));
 
     // "vimshottari" and every other key.
-    return buildFromVimshottari(
-        VimshottariDashaService::calculate(dob, planets, tob, zoneHours, vimshottariRows, once), birthMs, now);
+    return buildFromVimshottari(vimshottari(once), birthMs, now);
 }
 
 } // namespace vt

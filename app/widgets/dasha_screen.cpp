@@ -225,10 +225,9 @@ std::pair<scene::Scene, QList<ScenePanel::Hit>> dashaPeriodsScene(const QList<Da
 
 } // namespace
 
-DashaScreen::DashaScreen(QList<Dasha> dashas, QString dob, QString tob, double zoneHours, QList<Planet> planets,
+DashaScreen::DashaScreen(QList<Dasha> dashas, std::optional<BirthMoment> birth, QList<Planet> planets,
                          int ascendantSign, const Clock &clock, QWidget *parent)
-    : QWidget(parent), m_dashas(std::move(dashas)), m_dob(std::move(dob)), m_tob(std::move(tob)), m_zone(zoneHours),
-      m_planets(std::move(planets)), m_asc(ascendantSign), m_clock(clock)
+    : QWidget(parent), m_dashas(std::move(dashas)), m_birth(std::move(birth)), m_planets(std::move(planets)), m_asc(ascendantSign), m_clock(clock)
 {
     setObjectName(QStringLiteral("dashaScreen"));
     m_activators = computeDashaActivators(m_planets, m_asc);
@@ -269,8 +268,7 @@ void DashaScreen::toggleCard(int index)
 
 void DashaScreen::recalculate()
 {
-    m_result = MultiDashaService::calculateDasha(m_asc, m_state.systemKey, m_dob, m_planets, m_dashas, m_tob, m_zone,
-                                                 m_clock);
+    m_result = MultiDashaService::calculateDasha(m_asc, m_state.systemKey, m_birth, m_planets, m_dashas, m_clock);
     m_state.expanded = activePeriodIndex(m_result);
     ++m_resultGeneration;
     render();

@@ -1,4 +1,5 @@
 #pragma once
+#include "utils/birth_moment.h"
 #include "models/kundli_model.h"
 #include "widgets/dasha_screen_model.h"
 
@@ -25,8 +26,9 @@ class DashaScreen : public QWidget {
     Q_OBJECT
 public:
     // `zoneHours`: the birth place's offset, on whose clock the dates are read.
-    DashaScreen(QList<Dasha> dashas, QString dob, QString tob, double zoneHours, QList<Planet> planets,
-                int ascendantSign, const Clock &clock, QWidget *parent = nullptr);
+    // `birth` is the chart's birth moment; without one the timelines start now.
+    DashaScreen(QList<Dasha> dashas, std::optional<BirthMoment> birth, QList<Planet> planets, int ascendantSign,
+                const Clock &clock, QWidget *parent = nullptr);
     ~DashaScreen() override;
 
     // Shows every text again after a change of the service's language.
@@ -52,8 +54,7 @@ private:
     QWidget *buildInsights(QWidget *parent) const;
 
     QList<Dasha> m_dashas;
-    QString m_dob, m_tob;
-    double m_zone = 0;
+    std::optional<BirthMoment> m_birth;
     QList<Planet> m_planets;
     int m_asc;
     const Clock &m_clock;

@@ -125,7 +125,7 @@ void SarvachanchaChakraTab::rebuild()
     wh->add(ui::tlabel(QStringLiteral("Sarvachancha 8-Ring Mandala"), {.px = 14, .weight = 700, .color = AppTheme::maroonText}));
     wh->add(chakra::tag(ui::tr(QStringLiteral("R1:Sun ➔ R7:Sat ➔ R8:SAV")), AppTheme::amberText, AppTheme::amberPale, AppTheme::amberPale, 10));
     wl->addWidget(wh);
-    auto *wheel = new SceneWidget([v](double side) { return sarvachanchaScene(v, side); }, 560);
+    auto *wheel = new SceneWidget([w = sarvachanchaWheel(v)](double side) { return sarvachanchaScene(w, side); }, 560);
     wheel->setObjectName(QStringLiteral("scWheel"));
     wheel->setMinimumSize(300, 300);
     wheel->setPress([this](QPointF pos, double side) {

@@ -396,3 +396,31 @@ TEST(DashaSystems, CurrentPeriodAndSubPeriodShareOneClockReading) {
     EXPECT_DOUBLE_EQ(p.elapsedFraction,
                      static_cast<double>((now - p.startMs) / kDay) / ((p.endMs - p.startMs) / kDay));
 }
+
+// The birth moment gives every system the timeline its date and time texts
+// give at the moment's offset; without a moment the timelines start now, as
+// for a birth date that does not read.
+TEST(MultiDashaService, ABirthMomentReadsAsItsTexts) {
+    const QList<Planet> planets = {planetAt("Moon", 123.4, 4), inSign("Sun", 5, 5), inSign("Mars", 8, 8),
+                                   inSign("Jupiter", 3, 3), inSign("Saturn", 10, 10)};
+    const FixedClock clock(QDateTime(QDate(2024, 1, 1), QTime(12, 0), Qt::UTC));
+    const BirthMoment birth = BirthMoment::at({1990, 8, 15, 10, 30}, 28.61, 77.21, 5.5, true);
+    for (const QString &key : MultiDashaService::systemKeys()) {
+        const DashaSystemResult texts =
+            MultiDashaService::calculateDasha(4, key, kDob, planets, {}, kTob, 5.5, clock);
+        const DashaSystemResult moment = MultiDashaService::calculateDasha(4, key, birth, planets, {}, clock);
+        ASSERT_EQ(moment.periods.size(), texts.periods.size()) << key.toStdString();
+        ASSERT_FALSE(moment.periods.isEmpty()) << key.toStdString();
+        for (int i = 0; i < texts.periods.size(); ++i) {
+            EXPECT_EQ(moment.periods[i].lord, texts.periods[i].lord) << key.toStdString() << " " << i;
+            EXPECT_EQ(moment.periods[i].startMs, texts.periods[i].startMs) << key.toStdString() << " " << i;
+        }
+        const DashaSystemResult none = MultiDashaService::calculateDasha(4, key, std::nullopt, planets, {}, clock);
+        const DashaSystemResult unreadable =
+            MultiDashaService::calculateDasha(4, key, QString(), planets, {}, QString(), 0, clock);
+        ASSERT_EQ(none.periods.size(), unreadable.periods.size()) << key.toStdString();
+        if (!none.periods.isEmpty()) {
+            EXPECT_EQ(none.periods.first().startMs, unreadable.periods.first().startMs) << key.toStdString();
+        }
+    }
+}

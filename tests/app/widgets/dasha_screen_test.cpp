@@ -25,8 +25,8 @@ struct Shown {
     ThemeScope theme;
     const KundliResult chart = normalChart();
     const FixedClock clock{QDateTime(QDate(2030, 6, 1), QTime(12, 0))};
-    DashaScreen w{chart.dashas, QStringLiteral("1990-03-15"), QStringLiteral("08:20"), 5.5, chart.planets, chart.ascendantSignNo,
-                  clock};
+    DashaScreen w{chart.dashas, BirthMoment::at({1990, 3, 15, 8, 20}, 28.61, 77.21, 5.5, true), chart.planets,
+                  chart.ascendantSignNo, clock};
     Shown()
     {
         w.resize(1280, 900);

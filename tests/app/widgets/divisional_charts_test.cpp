@@ -1,5 +1,6 @@
 #include "widgets/divisional_charts.h"
 
+#include "screens/kundli/result_modules.h"
 #include "app/screens/shell_fixture.h"
 #include "support/chart_fixtures.h"
 #include "support/hand_vargas.h"
@@ -164,8 +165,9 @@ TEST(DivisionalChartsWidget, SelectionsAndActions)
     DivisionalActions actions{.askAi = [&](QWidget *, const QString &k) { asked << "ai:" + k; },
                               .printVarga = [&](QWidget *, const QString &k) { asked << "print:" + k; },
                               .printAll = [&](QWidget *) { asked << "all"; }};
-    DivisionalCharts view(services, std::make_shared<const KundliResult>(test::normalChart()),
-                          std::make_shared<const KundliInput>(), actions);
+    DivisionalCharts view(chartContextOf(services, std::make_shared<const KundliInput>(),
+                                         std::make_shared<const KundliResult>(test::normalChart())),
+                           actions);
     view.resize(1280, 720);
     view.show();
     EXPECT_EQ(view.state().key, "D9");
@@ -208,8 +210,9 @@ TEST(DivisionalChartsWidget, PaintedTableRowsLineUp)
 {
     test::ThemeScope theme;
     const AppServices services = test::testServices();
-    DivisionalCharts view(services, std::make_shared<const KundliResult>(test::normalChart()),
-                          std::make_shared<const KundliInput>(), {});
+    DivisionalCharts view(chartContextOf(services, std::make_shared<const KundliInput>(),
+                                         std::make_shared<const KundliResult>(test::normalChart())),
+                           {});
     view.resize(1280, 720);
     view.show();
     QCoreApplication::processEvents();
@@ -241,7 +244,8 @@ TEST(DivisionalChartsWidget, PaintedTableRowsLineUp)
         EXPECT_LT(cells[3]->pos.x(), table->width());
     }
 
-    view.setResult(std::make_shared<const KundliResult>(test::emptyChart()), std::make_shared<const KundliInput>());
+    view.setContext(chartContextOf(services, std::make_shared<const KundliInput>(),
+                                   std::make_shared<const KundliResult>(test::emptyChart())));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
     table = view.findChild<ScenePanel *>(QStringLiteral("vargaTable"));
@@ -260,8 +264,9 @@ TEST(DivisionalChartsWidget, TablesGoUnderTheChartWhenNarrow)
 {
     test::ThemeScope theme;
     const AppServices services = test::testServices();
-    DivisionalCharts view(services, std::make_shared<const KundliResult>(test::normalChart()),
-                          std::make_shared<const KundliInput>(), {});
+    DivisionalCharts view(chartContextOf(services, std::make_shared<const KundliInput>(),
+                                         std::make_shared<const KundliResult>(test::normalChart())),
+                           {});
     view.show();
     for (const auto &[width, beside] : {std::pair{790, false}, std::pair{1280, true}, std::pair{800, false}}) {
         view.resize(width, 720);
@@ -282,8 +287,9 @@ TEST(DivisionalChartsWidget, Shot)
 {
     test::ThemeScope theme;
     const AppServices services = test::testServices();
-    DivisionalCharts view(services, std::make_shared<const KundliResult>(test::normalChart()),
-                          std::make_shared<const KundliInput>(),
+    DivisionalCharts view(chartContextOf(services, std::make_shared<const KundliInput>(),
+                                         std::make_shared<const KundliResult>(test::normalChart())),
+                          
                           {.askAi = [](QWidget *, const QString &) {}, .printVarga = [](QWidget *, const QString &) {},
                            .printAll = [](QWidget *) {}});
     view.resize(1280, 720);
@@ -294,7 +300,6 @@ TEST(DivisionalChartsWidget, Shot)
 } // namespace
 } // namespace vt
 
-#include "screens/kundli/result_modules.h"
 #include "screens/placeholder_screen.h"
 #include "widgets/kp_chart.h"
 #include "widgets/navigation_stack.h"

@@ -449,7 +449,7 @@ TEST(VargaSections, AspectCardsHoldTheirTexts)
     const QList<PlanetAspectSummary> list = vargaAspectSummaries(d9, vargaStrengths(chart, d9));
     ASSERT_GE(list.size(), 7);
     for (double width : {1240.0, 760.0, 420.0}) {
-        const scene::Scene sc = vargaAspectsScene(list, QStringLiteral("D9"), width);
+        const scene::Scene sc = vargaAspectsScene(vargaAspectCards(list, QStringLiteral("D9")), width);
         const QList<QRectF> cards = tileRects(sc);
         EXPECT_EQ(cards.size(), list.size()) << width;
         for (const scene::Text *t : sc.texts()) {
