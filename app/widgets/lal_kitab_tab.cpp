@@ -21,19 +21,22 @@ namespace vt {
 
 // ---- scene view ----
 
-ScenePanel *lalKitabSceneView(LalKitabBuild build, std::function<void(int)> onHit)
+ScenePanel *lalKitabSceneView(LalKitabBuild build, std::function<void(int)> onHit, std::shared_ptr<const int> version)
 {
     // The scene and its hits come from one layout: keep the last one so a
     // width is laid out once for both.
     struct Last {
         double width = -1;
+        int version = 0;
         LalKitabLaidOut laid;
     };
     auto last = std::make_shared<Last>();
-    auto at = [build = std::move(build), last](double width) -> const LalKitabLaidOut & {
-        if (width != last->width) {
+    auto at = [build = std::move(build), last, version = std::move(version)](double width) -> const LalKitabLaidOut & {
+        const int v = version ? *version : 0;
+        if (width != last->width || v != last->version) {
             last->laid = build(width);
             last->width = width;
+            last->version = v;
         }
         return last->laid;
     };
@@ -252,25 +255,45 @@ QWidget *LalKitabTab::buildSection(const QString &s, const LalKitabAnalysis &a)
 
 void LalKitabTab::renderTeva(const LalKitabAnalysis &a)
 {
-    const QString house = QString::number(m_state.selectedHouse);
+    // The chart card and the matrix are made once with the section and set
+    // again; the inspector's content is the house's own, so it is made anew.
     if (m_tevaChart)
-        m_tevaChart->apply(house + QLatin1Char('|') + m_state.chartStyle, [&](QWidget *p) {
+        m_tevaChart->apply(QStringLiteral("card"), [&](QWidget *p) {
             QWidget *w = buildChartCard(a.houseToPlanets);
             w->setParent(p);
             return w;
         });
+    if (m_tevaChartView) {
+        const LalKitabChartConfig &c = m_tevaChartView->config();
+        if (c.selectedHouse != m_state.selectedHouse || c.style != m_state.chartStyle) {
+            LalKitabChartConfig next = c;
+            next.selectedHouse = m_state.selectedHouse;
+            next.style = m_state.chartStyle;
+            m_tevaChartView->setConfig(std::move(next));
+        }
+    }
+    renderStyleButtons();
     if (m_tevaInspector)
-        m_tevaInspector->apply(house, [&](QWidget *p) {
+        m_tevaInspector->apply(QString::number(m_state.selectedHouse), [&](QWidget *p) {
             QWidget *w = buildHouseInspector(a.houseToPlanets, a.planets);
             w->setParent(p);
             return w;
         });
     if (m_tevaMatrix)
-        m_tevaMatrix->apply(house, [&](QWidget *p) {
+        m_tevaMatrix->apply(QStringLiteral("matrix"), [&](QWidget *p) {
             QWidget *w = buildHousesMatrix(a.houseToPlanets);
             w->setParent(p);
             return w;
         });
+    if (m_matrixView && m_matrixRows) {
+        QList<LalKitabMatrixRow> rows = lalKitabHousesMatrix(a.houseToPlanets, m_state.selectedHouse);
+        for (LalKitabMatrixRow &r : rows) r.label = ui::tr(r.label);
+        if (rows != *m_matrixRows) {
+            *m_matrixRows = std::move(rows);
+            ++*m_matrixVersion;
+            m_matrixView->relayout();
+        }
+    }
 }
 
 QWidget *LalKitabTab::buildExecutiveBanner(const LalKitabTevaType &teva, int activeDebts)
@@ -412,22 +435,37 @@ QWidget *LalKitabTab::buildStyleButtons()
     h->setContentsMargins(3, 3, 3, 3);
     h->setSpacing(2);
     const std::pair<const char *, const char *> styles[] = {{"north", "North"}, {"south", "South"}, {"bengali", "East"}};
+    m_styleButtons.clear();
     for (const auto &[key, label] : styles) {
-        const bool on = m_state.chartStyle == QLatin1String(key);
         auto *b = new QPushButton(ui::tr(QString::fromLatin1(label)));
         b->setObjectName(QStringLiteral("lkStyle_") + QLatin1String(key));
         b->setCursor(Qt::PointingHandCursor);
-        b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 7px;"
-                                        " padding: 5px 12px; font-size: 12px; font-weight: %3; }")
-                             .arg(on ? AppTheme::css(AppTheme::maroon) : QStringLiteral("transparent"),
-                                  AppTheme::css(on ? AppTheme::gold : AppTheme::textMuted), on ? QStringLiteral("700") : QStringLiteral("500")));
         const QString k = QString::fromLatin1(key);
+        b->setProperty("lkKey", k);
+        b->setProperty("lkOn", -1);
         connect(b, &QPushButton::clicked, this, [this, k] {
             QMetaObject::invokeMethod(this, [this, k] { setChartStyle(k); }, Qt::QueuedConnection);
         });
         h->addWidget(b);
+        m_styleButtons.append(b);
     }
+    renderStyleButtons();
     return w;
+}
+
+void LalKitabTab::renderStyleButtons()
+{
+    // Only a button whose state changed is styled again.
+    for (QPushButton *b : std::as_const(m_styleButtons)) {
+        if (!b) continue;
+        const bool on = m_state.chartStyle == b->property("lkKey").toString();
+        if (b->property("lkOn").toInt() == int(on)) continue;
+        b->setProperty("lkOn", int(on));
+        b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 7px;"
+                                        " padding: 5px 12px; font-size: 12px; font-weight: %3; }")
+                             .arg(on ? AppTheme::css(AppTheme::maroon) : QStringLiteral("transparent"),
+                                  AppTheme::css(on ? AppTheme::gold : AppTheme::textMuted), on ? QStringLiteral("700") : QStringLiteral("500")));
+    }
 }
 
 QWidget *LalKitabTab::buildChartCard(const LalKitabHouseMap &map)
@@ -462,6 +500,7 @@ QWidget *LalKitabTab::makeChart(const LalKitabHouseMap &map, int side, const QSt
     };
     auto *chart = new LalKitabChart(std::move(config), nullptr, m_translation);
     chart->setObjectName(name);
+    if (name == QLatin1String("lkChart")) m_tevaChartView = chart;
     chart->setFixedSize(side, side);
     return chart;
 }
@@ -627,15 +666,21 @@ QWidget *LalKitabTab::buildHousesMatrix(const LalKitabHouseMap &map)
     head->addWidget(lk::text(QStringLiteral("12 Houses Lal Kitab Matrix"), 14, 700, AppTheme::maroonText), 1);
     head->addWidget(lk::pill(QStringLiteral("Fixed Kalpurush"), AppTheme::amberText, AppTheme::amberPale));
     v->addLayout(head);
-    QList<LalKitabMatrixRow> rows = lalKitabHousesMatrix(map, m_state.selectedHouse);
-    for (LalKitabMatrixRow &r : rows) r.label = ui::tr(r.label);
+    // The rows follow the selected house (renderTeva sets them again).
+    m_matrixRows = std::make_shared<QList<LalKitabMatrixRow>>(lalKitabHousesMatrix(map, m_state.selectedHouse));
+    for (LalKitabMatrixRow &r : *m_matrixRows) r.label = ui::tr(r.label);
+    m_matrixVersion = std::make_shared<int>(0);
     const QString sleeping = ui::tr(QStringLiteral("Sleeping (सोया)"));
     auto *view = lalKitabSceneView(
-        [rows, sleeping](double width) { return lalKitabMatrixScene(rows, width, scene::defaultTextMeasure(), sleeping); },
+        [rows = m_matrixRows, sleeping](double width) {
+            return lalKitabMatrixScene(*rows, width, scene::defaultTextMeasure(), sleeping);
+        },
         [this](int index) {
             QMetaObject::invokeMethod(this, [this, index] { selectHouse(index + 1); }, Qt::QueuedConnection);
-        });
+        },
+        m_matrixVersion);
     view->setObjectName(QStringLiteral("lkMatrixView"));
+    m_matrixView = view;
     v->addWidget(view);
     return c;
 }

@@ -100,6 +100,7 @@ struct LalKitabMatrixRow {
     QString label;
     QStringList planets;
     bool selected = false;
+    bool operator==(const LalKitabMatrixRow &) const = default;
 };
 QList<LalKitabMatrixRow> lalKitabHousesMatrix(const LalKitabHouseMap &map, int selectedHouse);
 
