@@ -2,6 +2,7 @@
 // for charts it cannot count, and the page as drawn.
 #include "support/chart_fixtures.h"
 #include "support/view_shot.h"
+#include "support/waits.h"
 #include "widgets/ashtakavarga_tab.h"
 #include "widgets/scene_panel.h"
 #include "widgets/ashtakavarga_tab_model.h"
@@ -12,6 +13,7 @@
 #include <QDialog>
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -218,9 +220,11 @@ TEST(AshtakavargaTab, MatrixPaintsEveryRowAndGradesItsBindus)
     EXPECT_EQ(filled, high);
 }
 
-// A house tap makes again only the parts that show the house: the explorer
-// and the matrix stay the same widgets, and the page stays where it was.
-TEST(AshtakavargaTab, HouseTapKeepsTheOtherPartsAndTheScroll)
+// A house or planet tap sets the parts again instead of making them anew:
+// only the inspector, whose content is the house's own, is made again; the
+// chart, the tiles, the explorer and the matrix stay the same widgets, show
+// the new choice, and the page stays where it was.
+TEST(AshtakavargaTab, TapsKeepThePartsAndTheScroll)
 {
     AshtakavargaTab w(normalChart());
     w.resize(1280, 720);
@@ -231,17 +235,33 @@ TEST(AshtakavargaTab, HouseTapKeepsTheOtherPartsAndTheScroll)
     QScrollBar *bar = page->verticalScrollBar();
     ASSERT_GT(bar->maximum(), 400);
     bar->setValue(400);
-    QWidget *explorer = w.findChild<QWidget *>(QStringLiteral("avExplorer"));
-    QWidget *matrix = w.findChild<QWidget *>(QStringLiteral("avMatrix"));
+    const auto kept = [&w](const char *name) { return QPointer<QWidget>(w.findChild<QWidget *>(QLatin1String(name))); };
+    const QPointer<QWidget> explorer = kept("avExplorer"), matrix = kept("avMatrix"), tile7 = kept("avTile7"),
+                            sav = kept("avSavChart"), bav = kept("avBavChart");
+    ASSERT_TRUE(explorer && matrix && tile7 && sav && bav);
     emit w.findChild<Card *>(QStringLiteral("avTile7"))->clicked();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
+    drainEvents();
     EXPECT_EQ(w.selectedHouse(), 7);
-    EXPECT_EQ(w.findChild<QWidget *>(QStringLiteral("avExplorer")), explorer);
-    EXPECT_EQ(w.findChild<QWidget *>(QStringLiteral("avMatrix")), matrix);
+    for (const QPointer<QWidget> &p : {explorer, matrix, tile7, sav, bav}) EXPECT_TRUE(p);
+    EXPECT_EQ(kept("avTile7"), tile7);
+    EXPECT_EQ(static_cast<AshtakvargaChart *>(sav.data())->config().highlightedHouse, 7);
+    QStringList inspector;
+    for (const QLabel *l : w.findChild<QWidget *>(QStringLiteral("avInspector"))->findChildren<QLabel *>()) inspector << l->text();
+    EXPECT_TRUE(inspector.contains(QStringLiteral("House 7"))) << inspector.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(bar->value(), 400);
+
+    const AshtakavargaView v = ashtakavargaView(normalChart());
+    const PlanetBav *saturn = v.bavOf(QStringLiteral("Saturn"));
+    ASSERT_NE(saturn, nullptr);
     w.selectPlanet(QStringLiteral("Saturn"));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_NE(w.findChild<QWidget *>(QStringLiteral("avExplorer")), explorer);
-    EXPECT_EQ(w.findChild<QWidget *>(QStringLiteral("avMatrix")), matrix);
+    drainEvents();
+    EXPECT_EQ(kept("avExplorer"), explorer);
+    EXPECT_EQ(kept("avMatrix"), matrix);
+    EXPECT_EQ(kept("avBavChart"), bav);
+    const auto &c = static_cast<AshtakvargaChart *>(bav.data())->config();
+    EXPECT_EQ(c.label, QStringLiteral("BAV: Saturn"));
+    EXPECT_EQ(c.points, AshtakvargaChartScene::pointsMap(saturn->bindus));
+    EXPECT_EQ(w.findChild<QLabel *>(QStringLiteral("avBavPill"))->text(),
+              QStringLiteral("Saturn: %1 Points").arg(AshtakavargaView::sum(saturn->bindus)));
+    EXPECT_EQ(bar->value(), 400);
 }
