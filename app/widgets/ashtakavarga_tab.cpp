@@ -141,7 +141,7 @@ AshtakavargaTab::AshtakavargaTab(KundliResult chart, QWidget *parent, Translatio
     buildPage();
     if (m_service)
         onLanguageSwitch(this, *m_service, [this] {
-            ++m_generation;
+            ++m_language;
             if (m_built) render();
         });
     // Built at the first size it is given (always before it is first shown): a
@@ -256,6 +256,7 @@ void AshtakavargaTab::render()
     m_built = true;
     const AshtakavargaView &v = view();
     const QString chart = QString::number(m_generation);
+    const QString texts = chart + QLatin1Char('|') + QString::number(m_language);
     const auto in = [](PartSlot *slot, const QString &key, auto make) {
         slot->apply(key, [&make](QWidget *parent) {
             QWidget *part = make();
@@ -264,9 +265,10 @@ void AshtakavargaTab::render()
         });
     };
     in(m_parts[0], chart, [&] { return buildHeader(v); });
+    if (m_savPill) m_savPill->setText(ui::tr(QStringLiteral("SAV: %1 / 337")).arg(v.total));
     for (int i = 1; i < m_parts.size(); ++i) m_parts[i]->setVisible(v.valid == (i != 1));
     if (!v.valid) {
-        in(m_parts[1], chart, [&] { return buildEmpty(v); });
+        in(m_parts[1], texts, [&] { return buildEmpty(v); });
         return;
     }
     const QString house = QString::number(m_house);
@@ -283,7 +285,7 @@ void AshtakavargaTab::render()
     // inspector, whose content is the house's own, is made anew.
     in(m_work[0], chart, [&] { return buildChartCard(v); });
     renderChartCard(v);
-    in(m_work[1], chart + QLatin1Char('|') + house, [&] { return buildInspector(v); });
+    in(m_work[1], texts + QLatin1Char('|') + house, [&] { return buildInspector(v); });
     in(m_work[2], chart + QLatin1Char('|') + QString::number(tileRoom > 500), [&] { return buildHouseTiles(v); });
     renderTiles(v);
     in(m_work[3], chart, [&] { return buildPinda(v); });
@@ -291,7 +293,7 @@ void AshtakavargaTab::render()
     in(m_parts[4], QStringLiteral("%1|%2|%3").arg(chart).arg(m_desktop).arg(std::clamp(barRoom / 113, 1, 6)),
        [&] { return buildExplorer(v); });
     renderExplorer(v);
-    in(m_parts[5], chart, [&] { return buildMatrix(v); });
+    in(m_parts[5], texts, [&] { return buildMatrix(v); });
     in(m_parts[6], chart, [&] { return buildRules(); });
 }
 
@@ -310,7 +312,8 @@ QWidget *AshtakavargaTab::buildHeader(const AshtakavargaView &v)
                                 {.px = 11, .color = AppTheme::white70, .maxLines = 1}));
     hl->addLayout(texts, 1);
     if (!v.valid) return head;
-    hl->addWidget(_pill(ui::tr(QStringLiteral("SAV: %1 / 337")).arg(v.total), AppTheme::gold, AppTheme::goldTint, AppTheme::gold, 12));
+    m_savPill = _pill(QString(), AppTheme::gold, AppTheme::goldTint, AppTheme::gold, 12); // texted by render()
+    hl->addWidget(m_savPill);
     auto *open = new QPushButton(QStringLiteral("◔ Sarvachancha Wheel ➔"));
     open->setObjectName(QStringLiteral("avOpenSarvachancha"));
     open->setCursor(Qt::PointingHandCursor);
@@ -403,6 +406,7 @@ QWidget *AshtakavargaTab::buildStyleSwitch()
         b->setObjectName(QStringLiteral("avStyle_") + styles[i]);
         b->setCursor(Qt::PointingHandCursor);
         b->setProperty("avKey", styles[i]);
+        b->setProperty("avName", styleNames[i]);
         b->setProperty("avOn", -1);
         m_styleButtons.append(b);
         const QString st = styles[i];
@@ -449,6 +453,12 @@ QWidget *AshtakavargaTab::buildChartCard(const AshtakavargaView &v)
     return chartCard;
 }
 
+template <class W>
+static void setTextIfChanged(W *w, const QString &text)
+{
+    if (w && w->text() != text) w->setText(text);
+}
+
 // A button restyled only when its state changes.
 template <class F>
 static void restyleWhenChanged(QPushButton *b, bool on, F style)
@@ -460,6 +470,8 @@ static void restyleWhenChanged(QPushButton *b, bool on, F style)
 
 void AshtakavargaTab::renderChartCard(const AshtakavargaView &)
 {
+    for (QPushButton *b : std::as_const(m_styleButtons))
+        if (b) setTextIfChanged(b, ui::tr(b->property("avName").toString()));
     for (QPushButton *b : std::as_const(m_styleButtons))
         restyleWhenChanged(b, b && b->property("avKey").toString() == m_style, [](bool on) {
             return QStringLiteral("QPushButton { border: none; border-radius: 8px; padding: 4px 10px; font-size: 12px;"
@@ -521,7 +533,6 @@ QWidget *AshtakavargaTab::buildHouseTiles(const AshtakavargaView &v)
         t->setParent(grid);
         t->setObjectName(QStringLiteral("avTile%1").arg(hs.house));
         t->setProperty("avOn", -1);
-        m_tiles.append(t);
         t->radius(10).clickable();
         const int house = hs.house;
         connect(t, &Card::clicked, this, [this, house] { selectHouse(house); });
@@ -536,11 +547,13 @@ QWidget *AshtakavargaTab::buildHouseTiles(const AshtakavargaView &v)
         auto *tx = new QVBoxLayout;
         tx->setSpacing(1);
         tx->addWidget(ui::tlabel(avHouseNames().value(hs.house - 1), {.px = 12, .weight = 700, .color = AppTheme::textDark, .maxLines = 1}));
-        tx->addWidget(ui::plainLabel(signLine(hs.sign) + QStringLiteral(" (") + ui::tr(QStringLiteral("Sign")) +
-                                         QStringLiteral(" %1)").arg(hs.sign),
-                                     {.px = 11, .color = AppTheme::textMuted, .maxLines = 1}));
+        // The sign line and the points are texted by renderTiles.
+        QLabel *sign = ui::plainLabel(QString(), {.px = 11, .color = AppTheme::textMuted, .maxLines = 1});
+        tx->addWidget(sign);
         tl->addLayout(tx, 1);
-        tl->addWidget(_pill(ui::tr(QStringLiteral("%1 pts")).arg(hs.points), AppTheme::white, tg.accent));
+        QLabel *points = _pill(QString(), AppTheme::white, tg.accent);
+        tl->addWidget(points);
+        m_tiles.append({t, sign, points});
         tiles->addWidget(t, (hs.house - 1) / cols, (hs.house - 1) % cols);
     }
     gl->addLayout(tiles);
@@ -550,7 +563,11 @@ QWidget *AshtakavargaTab::buildHouseTiles(const AshtakavargaView &v)
 void AshtakavargaTab::renderTiles(const AshtakavargaView &v)
 {
     for (int i = 0; i < m_tiles.size() && i < v.houses.size(); ++i) {
-        Card *t = m_tiles[i];
+        const AvHouse &hs = v.houses[i];
+        setTextIfChanged(m_tiles[i].sign.data(), signLine(hs.sign) + QStringLiteral(" (") + ui::tr(QStringLiteral("Sign")) +
+                                                     QStringLiteral(" %1)").arg(hs.sign));
+        setTextIfChanged(m_tiles[i].points.data(), ui::tr(QStringLiteral("%1 pts")).arg(hs.points));
+        Card *t = m_tiles[i].card;
         const bool on = v.houses[i].house == m_house;
         if (!t || t->property("avOn").toInt() == int(on)) continue;
         t->setProperty("avOn", int(on));
@@ -598,7 +615,7 @@ QWidget *AshtakavargaTab::buildExplorer(const AshtakavargaView &v)
     xl->addWidget(_row({_title(QStringLiteral("Bhinna Ashtakavarga (BAV) — 7 Planets Explorer")), nullptr, m_explorer.pill}));
     auto *chips = new WrapRow(ex, 8, WrapRow::Wrap::Flow); // the seven planets in further lines in a narrow page
     for (const PlanetBav &p : v.bavs) {
-        auto *b = new QPushButton(planetName(p.planet) + QStringLiteral("  %1").arg(AshtakavargaView::sum(p.bindus)));
+        auto *b = new QPushButton; // texted by renderExplorer
         b->setObjectName(QStringLiteral("avChip_") + p.planet);
         b->setCursor(Qt::PointingHandCursor);
         b->setProperty("avKey", p.planet);
@@ -676,6 +693,9 @@ void AshtakavargaTab::renderExplorer(const AshtakavargaView &v)
         m_explorer.pill->setText(name + QStringLiteral(": %1 ").arg(AshtakavargaView::sum(bb)) + ui::tr(QStringLiteral("Points")));
     if (m_explorer.barsTitle)
         m_explorer.barsTitle->setText(name + QLatin1Char(' ') + ui::tr(QStringLiteral("Bindu Distribution Across Signs (0 - 8)")));
+    for (QPushButton *b : std::as_const(m_explorer.chips))
+        if (const PlanetBav *p = b ? v.bavOf(b->property("avKey").toString()) : nullptr)
+            setTextIfChanged(b, planetName(p->planet) + QStringLiteral("  %1").arg(AshtakavargaView::sum(p->bindus)));
     for (QPushButton *b : std::as_const(m_explorer.chips))
         restyleWhenChanged(b, b && b->property("avKey").toString() == m_planet, [](bool on) {
             return AppTheme::buttonStyle({.fill = on ? AppTheme::maroon : AppTheme::slatePale, .ink = on ? AppTheme::gold : AppTheme::textDark,

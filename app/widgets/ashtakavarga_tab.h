@@ -79,7 +79,8 @@ private:
 
     KundliResult m_chart;
     std::optional<AshtakavargaView> m_view;
-    int m_generation = 0; // bumped by a new chart and a new language
+    int m_generation = 0; // bumped by a new chart
+    int m_language = 0;   // bumped by a new language: the parts with texts of their own follow it
     // header, empty note, deck, workspace, explorer, matrix, rules
     QList<PartSlot *> m_parts;
     // In the workspace: chart card, inspector, house tiles, pinda.
@@ -95,7 +96,12 @@ private:
     // Made with their parts and set again by a tap.
     QPointer<AshtakvargaChart> m_savChart;
     QList<QPointer<QPushButton>> m_styleButtons;
-    QList<QPointer<Card>> m_tiles;
+    struct Tile {
+        QPointer<Card> card;
+        QPointer<QLabel> sign, points;
+    };
+    QList<Tile> m_tiles;
+    QPointer<QLabel> m_savPill;
     struct Explorer {
         QPointer<QLabel> pill, barsTitle;
         QList<QPointer<QPushButton>> chips;

@@ -1,6 +1,8 @@
 // The Ashtakavarga tab: its figures for a chart, its bands, the empty state
 // for charts it cannot count, and the page as drawn.
 #include "support/chart_fixtures.h"
+#include "support/offline_translations.h"
+#include "services/translation_service.h"
 #include "support/view_shot.h"
 #include "support/waits.h"
 #include "widgets/ashtakavarga_tab.h"
@@ -10,6 +12,7 @@
 #include "widgets/card.h"
 #include "widgets/sarvachancha_chakra_tab.h"
 
+#include <QCoroTask>
 #include <QDialog>
 
 #include <QLabel>
@@ -264,4 +267,55 @@ TEST(AshtakavargaTab, TapsKeepThePartsAndTheScroll)
     EXPECT_EQ(w.findChild<QLabel *>(QStringLiteral("avBavPill"))->text(),
               QStringLiteral("Saturn: %1 Points").arg(AshtakavargaView::sum(saturn->bindus)));
     EXPECT_EQ(bar->value(), 400);
+}
+
+namespace {
+
+// Every text the tab shows in labels and buttons, in page order.
+QStringList shownTexts(const QWidget *root)
+{
+    QStringList out;
+    for (const QLabel *l : root->findChildren<QLabel *>())
+        if (l->isVisibleTo(root)) out << l->text();
+    for (const QPushButton *b : root->findChildren<QPushButton *>())
+        if (b->isVisibleTo(root)) out << b->text();
+    return out;
+}
+
+} // namespace
+
+// A change of language re-texts the parts in place: the page keeps its
+// scroll and its tiles and explorer, and coming back to English leaves
+// every text as it was (none stays in Hindi).
+TEST(AshtakavargaTab, LanguageChangeKeepsThePageAndLeavesNoOldText)
+{
+    test::useOfflineTranslations();
+    TranslationService &tr = TranslationService::instance();
+    {
+        AshtakavargaTab w(normalChart(), nullptr, &tr);
+        w.resize(1280, 720);
+        w.show();
+        drainEvents();
+        QScrollBar *bar = w.findChild<QScrollArea *>()->verticalScrollBar();
+        bar->setValue(400);
+        const QStringList english = shownTexts(&w);
+        const QPointer<QWidget> tile = w.findChild<QWidget *>(QStringLiteral("avTile1"));
+        const QPointer<QWidget> explorer = w.findChild<QWidget *>(QStringLiteral("avExplorer"));
+        auto *north = w.findChild<QPushButton *>(QStringLiteral("avStyle_north"));
+        auto *saturn = w.findChild<QPushButton *>(QStringLiteral("avChip_Saturn"));
+        ASSERT_TRUE(tile && explorer && north && saturn);
+        const QString northEn = north->text(), saturnEn = saturn->text();
+
+        QCoro::waitFor(tr.setLanguage(QStringLiteral("hi")));
+        ASSERT_TRUE(waitUntil([&] { return north->text() != northEn && saturn->text() != saturnEn; }, "the Hindi texts"));
+        EXPECT_NE(shownTexts(&w), english);
+        EXPECT_EQ(w.findChild<QWidget *>(QStringLiteral("avTile1")), tile.data());
+        EXPECT_EQ(w.findChild<QWidget *>(QStringLiteral("avExplorer")), explorer.data());
+        EXPECT_EQ(bar->value(), 400);
+
+        QCoro::waitFor(tr.setLanguage(QStringLiteral("en")));
+        ASSERT_TRUE(waitUntil([&] { return shownTexts(&w) == english; }, "every text back in English"));
+        EXPECT_EQ(bar->value(), 400);
+    }
+    TranslationService::configure(TranslationService::Seams{});
 }
