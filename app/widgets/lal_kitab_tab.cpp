@@ -137,6 +137,7 @@ void LalKitabTab::setChart(KundliResult result, KundliInput input)
     m_birthDate = lalKitabBirthDateOr1973(BirthMoment::fromInput(input), input);
     m_analysis.reset();
     m_annualAge = -1;
+    ++m_pillsGeneration;
     invalidate();
     render();
 }
@@ -223,7 +224,7 @@ void LalKitabTab::render()
         w->setParent(p);
         return w;
     });
-    m_pills->apply(chart, [&](QWidget *p) {
+    m_pills->apply(QString::number(m_pillsGeneration), [&](QWidget *p) {
         QWidget *w = buildSectionPills(active);
         w->setParent(p);
         return w;
@@ -368,9 +369,20 @@ QWidget *LalKitabTab::buildSectionPills(int activeDebts)
         auto *chip = new Chip(ui::tr(p.label), p.icon, strip);
         chip->setObjectName(QStringLiteral("lkPill_") + p.key);
         chip->setProperty("lkKey", p.key);
-        chip->setProperty("lkIcon", p.icon);
-        chip->setProperty("lkOn", -1);
+        chip->setProperty("lkLabel", p.label);
         chip->padding(7, 14);
+        // Styled once for both states: a tap only moves the check.
+        chip->setCheckable(true);
+        ChipColors c;
+        c.fill = AppTheme::color(AppTheme::white);
+        c.text = AppTheme::color(AppTheme::textDark);
+        c.border = AppTheme::color(AppTheme::lkGreyBorder);
+        c.selectedFill = AppTheme::color(AppTheme::maroon);
+        c.selectedText = AppTheme::color(AppTheme::white);
+        c.selectedBorder = AppTheme::color(AppTheme::gold);
+        chip->colors(c).textSize(12, 500);
+        chip->setIcon(icons::icon(p.icon, c.text, AppTheme::color(AppTheme::gold), 16));
+        chip->setStyleSheet(chip->styleSheet() + QStringLiteral(" QPushButton:checked { border-width: 2px; }"));
         const QString key = p.key;
         connect(chip, &QPushButton::clicked, this, [this, key] {
             QMetaObject::invokeMethod(this, [this, key] { setActiveSection(key); }, Qt::QueuedConnection);
@@ -385,20 +397,9 @@ QWidget *LalKitabTab::buildSectionPills(int activeDebts)
 
 void LalKitabTab::renderPills()
 {
-    // Only a pill whose state changed is styled again.
     for (Chip *chip : std::as_const(m_pillChips)) {
-        const bool on = chip->property("lkKey").toString() == m_state.activeSection;
-        if (chip->property("lkOn").toInt() == int(on)) continue;
-        chip->setProperty("lkOn", int(on));
-        ChipColors c;
-        c.fill = on ? AppTheme::color(AppTheme::maroon) : AppTheme::color(AppTheme::white);
-        c.text = on ? AppTheme::color(AppTheme::white) : AppTheme::color(AppTheme::textDark);
-        c.border = on ? AppTheme::color(AppTheme::gold) : AppTheme::color(AppTheme::lkGreyBorder);
-        chip->colors(c).textSize(12, on ? 700 : 500);
-        if (on) {
-            chip->setIcon(icons::icon(chip->property("lkIcon").toString(), AppTheme::color(AppTheme::gold), 16));
-            chip->setStyleSheet(chip->styleSheet() + QStringLiteral(" QPushButton { border-width: 2px; }"));
-        }
+        chip->setLabel(ui::tr(chip->property("lkLabel").toString()));
+        chip->setChecked(chip->property("lkKey").toString() == m_state.activeSection);
     }
 }
 
