@@ -2,6 +2,7 @@
 // for charts it cannot count, and the page as drawn.
 #include "support/chart_fixtures.h"
 #include "support/offline_translations.h"
+#include "support/shown_texts.h"
 #include "services/translation_service.h"
 #include "support/view_shot.h"
 #include "support/waits.h"
@@ -269,20 +270,6 @@ TEST(AshtakavargaTab, TapsKeepThePartsAndTheScroll)
     EXPECT_EQ(bar->value(), 400);
 }
 
-namespace {
-
-// Every text the tab shows in labels and buttons, in page order.
-QStringList shownTexts(const QWidget *root)
-{
-    QStringList out;
-    for (const QLabel *l : root->findChildren<QLabel *>())
-        if (l->isVisibleTo(root)) out << l->text();
-    for (const QPushButton *b : root->findChildren<QPushButton *>())
-        if (b->isVisibleTo(root)) out << b->text();
-    return out;
-}
-
-} // namespace
 
 // A change of language re-texts the parts in place: the page keeps its
 // scroll and its tiles and explorer, and coming back to English leaves
