@@ -17,6 +17,7 @@ struct LalKitabMatrixRow {
     QString label;
     QStringList planets;
     bool selected = false;
+    bool operator==(const LalKitabMatrixRow &) const = default;
 };
 
 // One tile: a label over one value line.

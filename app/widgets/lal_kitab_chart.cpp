@@ -1,5 +1,7 @@
 #include "widgets/lal_kitab_chart.h"
 
+#include "widgets/ttext.h"
+
 #include "services/translation_service.h"
 #include "widgets/chart_contract.h"
 #include "widgets/ui_text.h"
@@ -16,14 +18,14 @@ LalKitabChart::LalKitabChart(LalKitabChartConfig config, QWidget *parent, Transl
         return LalKitabChartScene::buildScene(c, language(), side);
     });
     setPress([this](QPointF pos, double side) { LalKitabChartScene::press(m_config, pos, side); });
-    if (m_service)
-        connect(m_service, &TranslationService::changed, this, qOverload<>(&QWidget::update));
+    keepScene();
+    onTranslationsChanged(this, [this] { rebuild(); }, m_service);
 }
 
 void LalKitabChart::setConfig(LalKitabChartConfig config)
 {
     m_config = std::move(config);
-    update();
+    rebuild();
 }
 
 QString LalKitabChart::language() const { return chart::languageCode(m_service); }

@@ -2,6 +2,9 @@
 #include "support/waits.h"
 
 #include "support/chart_fixtures.h"
+#include "support/offline_translations.h"
+#include "support/shown_texts.h"
+#include "services/translation_service.h"
 #include "support/view_shot.h"
 #include "utils/app_theme.h"
 #include "utils/astro_calc.h"
@@ -10,6 +13,8 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCoroTask>
+#include <QPointer>
 #include <QComboBox>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -168,4 +173,46 @@ TEST(PlanetaryDeitiesTabWidget, ChoiceListAndPageFitWhole)
     }
     QApplication::setFont(appFont);
     QCoro::waitFor(tr.setLanguage(QStringLiteral("en")));
+}
+
+// A division changes the table in place (the same panel, the page where it
+// was); a language there and back leaves every text as it was, the painted
+// table and the division names included.
+TEST(PlanetaryDeitiesTabWidget, DivisionKeepsTheScrollAndLanguageLeavesNoOldText)
+{
+    test::useOfflineTranslations();
+    TranslationService &tr = TranslationService::instance();
+    {
+        PlanetaryDeitiesTab tab(normalChart());
+        tab.resize(1280, 360);
+        tab.show();
+        drainEvents();
+        QScrollBar *bar = tab.findChild<QScrollArea *>()->verticalScrollBar();
+        ASSERT_GT(bar->maximum(), 150);
+        bar->setValue(150);
+        const QPointer<ScenePanel> table = tab.findChild<ScenePanel *>(QStringLiteral("deityTable"));
+        ASSERT_TRUE(table);
+        const QStringList d60 = _sceneTexts(table->sceneNow());
+        tab.setDivision(QStringLiteral("D1"));
+        drainEvents();
+        EXPECT_EQ(tab.findChild<ScenePanel *>(QStringLiteral("deityTable")), table.data());
+        EXPECT_NE(_sceneTexts(table->sceneNow()), d60);
+        EXPECT_EQ(tab.findChild<QWidget *>(QStringLiteral("d60AscendantCard")), nullptr);
+        tab.setDivision(QStringLiteral("D60"));
+        drainEvents();
+        EXPECT_EQ(_sceneTexts(table->sceneNow()), d60);
+        EXPECT_EQ(bar->value(), 150);
+
+        auto *combo = tab.findChild<QComboBox *>(QStringLiteral("divisionChoice"));
+        const QStringList english = shownTexts(&tab) << combo->itemText(0) << combo->itemText(1) << combo->itemText(2);
+        const auto now = [&] { return shownTexts(&tab) << combo->itemText(0) << combo->itemText(1) << combo->itemText(2); };
+        QCoro::waitFor(tr.setLanguage(QStringLiteral("hi")));
+        ASSERT_TRUE(waitUntil([&] { return combo->itemText(2) != QStringLiteral("D1 (Rasi)") && _sceneTexts(table->sceneNow()) != d60; },
+                              "the choices and the table in Hindi"));
+        EXPECT_EQ(bar->value(), 150);
+        QCoro::waitFor(tr.setLanguage(QStringLiteral("en")));
+        ASSERT_TRUE(waitUntil([&] { return now() == english; }, "every text back in English"));
+        EXPECT_EQ(bar->value(), 150);
+    }
+    TranslationService::configure(TranslationService::Seams{});
 }
