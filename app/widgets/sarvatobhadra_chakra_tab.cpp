@@ -220,7 +220,7 @@ void SarvatobhadraChakraTab::rebuild()
     combo->setObjectName(QStringLiteral("sbcFilter"));
     const QStringList filters = {"ALL", "Sun", "Moon", "Mars", "Mercury", "Jupiter", "Venus", "Saturn", "Rahu", "Ketu"};
     for (const QString &f : filters) {
-        combo->addItem(f == QLatin1String("ALL") ? QStringLiteral("✦ All Vedha Rays") : f, f);
+        combo->addItem(ui::tr(f == QLatin1String("ALL") ? QStringLiteral("✦ All Vedha Rays") : f), f);
         const QRgb c = f == QLatin1String("ALL") ? AppTheme::maroon
                                                  : (SarvatobhadraCalculator::isBeneficPlanet(f) ? kBenefic : kMalefic);
         combo->setItemData(combo->count() - 1, QColor::fromRgba(c), Qt::ForegroundRole);
