@@ -37,7 +37,6 @@ STILL_LONG = {
     ("widgets/user_manual_dialog.cpp", "UserManualDialog::rebuild"),
     ("widgets/remedies_tab.cpp", "_karmaCardScene"),
     ("widgets/parashara_report_model.cpp", "reportView"),
-    ("widgets/strengths_tab.cpp", "StrengthsTab::rebuildVargaArea"),
     ("widgets/remedies_tab.cpp", "_remedyCardsScene"),
     ("screens/about_veltrana_content.cpp", "AboutContent::cards"),
     ("widgets/kp_chart_model.cpp", "kpChartView"),
