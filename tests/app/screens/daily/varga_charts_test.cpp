@@ -192,9 +192,10 @@ TEST(VargaChartsScreen, SwitchesFlowOnlyWhenNarrow)
         const auto *special = screen.findChild<QPushButton *>("mode_special");
         ASSERT_TRUE(aspects && special);
         const QWidget *row = aspects->parentWidget();
-        if (width == 1280)
+        if (width == 1280) {
             EXPECT_EQ(special->geometry().center().y(), aspects->geometry().center().y())
                 << lang << " row " << row->width() << " wide";
+        }
         EXPECT_LE(special->geometry().right(), row->width()) << width;
     }
     QCoro::waitFor(tr.setLanguage(QStringLiteral("en")));
