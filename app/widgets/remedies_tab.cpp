@@ -16,6 +16,7 @@
 #include "widgets/scroll_page.h"
 #include "widgets/snackbar.h"
 #include "widgets/ui_text.h"
+#include "widgets/view_apply.h"
 
 #include <QClipboard>
 #include <QFontMetricsF>
@@ -880,19 +881,31 @@ RemediesTab::RemediesTab(const KundliResult &chart, const Clock &clock, const Ti
     outer->setContentsMargins(0, 0, 0, 0);
     m_page = new ScrollPage(ScrollPage::Look{.spacing = 16, .background = AppTheme::hubBg});
     outer->addWidget(m_page);
-    // Built at the first resize, when the width it lays out for is known.
+    QVBoxLayout *col = m_page->contentLayout();
+    for (PartSlot **slot : {&m_banner, &m_pills, &m_sectionPart, &m_philosophy}) {
+        *slot = new PartSlot(m_page->contentWidget());
+        col->addWidget(*slot);
+    }
+    col->addStretch(1);
+    ui::onLanguageChanged(this, [this] {
+        ++m_language;
+        if (m_builtKey >= 0)
+            render();
+    });
+    // Filled at the first resize, when the width it lays out for is known.
 }
 
 void RemediesTab::setChart(const KundliResult &chart)
 {
     m_chart = chart;
-    rebuild();
+    m_viewDay = QDate();
+    render();
 }
 
 void RemediesTab::selectSection(const QString &key)
 {
     m_section = key;
-    rebuild();
+    render();
 }
 
 void RemediesTab::setPlanetFilter(const QString &planet)
@@ -900,7 +913,7 @@ void RemediesTab::setPlanetFilter(const QString &planet)
     if (planet == m_filter)
         return;
     m_filter = planet;
-    rebuild();
+    render();
 }
 
 void RemediesTab::copyMantra(const QString &planet, const QString &text)
@@ -940,28 +953,50 @@ void RemediesTab::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);
     if (layoutKey() != m_builtKey)
-        rebuild();
+        render();
 }
 
-void RemediesTab::rebuild()
+void RemediesTab::render()
 {
-    const int scroll = m_page->verticalScrollBar()->value();
     m_builtKey = layoutKey();
     const bool wide = m_builtKey & 1, twoUp = m_builtKey & 2;
     const int metricCols = m_builtKey >> 3;
-    QVBoxLayout *col = m_page->contentLayout();
-    clearLayout(col);
     const int m = wide ? 24 : 12;
-    col->setContentsMargins(m, m, m, m);
-
-    const RemediesTabView v = remediesTabView(m_chart, m_clock.now());
-    const CardActions actions{[this](const QString &p, const QString &t) { copyMantra(p, t); },
-                              [this](const RemedyResult &row) { JapaMalaDialog::open(this, row); }};
+    m_page->contentLayout()->setContentsMargins(m, m, m, m);
+    if (const QDate today = m_clock.now().date(); today != m_viewDay) {
+        m_view = std::make_shared<const RemediesTabView>(remediesTabView(m_chart, m_clock.now()));
+        m_viewDay = today;
+        ++m_generation;
+    }
     // The width the panels will have, their size hints taken there.
     const double hint = m_page->viewport()->width() - 2 * m;
-    col->addWidget(_banner(v.metrics, metricCols, hint));
-    col->addWidget(_pills(v, m_section, [this](const QString &k) { selectSection(k); }));
+    const QString texts = QStringLiteral("%1|%2").arg(m_generation).arg(m_language);
+    const QString laid = texts + QLatin1Char('|') + QString::number(m_builtKey);
+    m_banner->apply(laid, [&](QWidget *) { return _banner(m_view->metrics, metricCols, hint); });
+    m_pills->apply(texts, [this](QWidget *) { return _pills(*m_view, m_section, [this](const QString &k) { selectSection(k); }); });
+    for (Chip *chip : m_pills->findChildren<Chip *>()) {
+        const bool on = chip->objectName() == QStringLiteral("section:") + m_section;
+        if (chip->isChecked() != on || chip->property("vtOn").toInt() != int(on) + 1) {
+            chip->setChecked(on);
+            chip->setProperty("vtOn", int(on) + 1);
+            chip->textSize(13, on ? 700 : 600);
+        }
+    }
+    m_sectionPart->apply(laid + QLatin1Char('|') + m_section + QLatin1Char('|') + m_filter,
+                         [&](QWidget *p) { return buildSection(p, twoUp, hint); });
+    m_philosophy->apply(laid, [&](QWidget *) { return _philosophy(hint); });
+}
 
+// The chosen section's cards, one under the other.
+QWidget *RemediesTab::buildSection(QWidget *parent, bool twoUp, double hint)
+{
+    auto *box = new QWidget(parent);
+    auto *col = new QVBoxLayout(box);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(16);
+    const RemediesTabView &v = *m_view;
+    const CardActions actions{[this](const QString &p, const QString &t) { copyMantra(p, t); },
+                              [this](const RemedyResult &row) { JapaMalaDialog::open(this, row); }};
     if (m_section == QLatin1String("karma")) {
         col->addWidget(_karmaHeader(hint));
         for (const KarmaCardView &k : v.karma)
@@ -1008,17 +1043,7 @@ void RemediesTab::rebuild()
     } else {
         col->addWidget(_gemGuide());
     }
-    col->addWidget(_philosophy(hint));
-    col->addStretch(1);
-    // A rebuild before the page's first layout pass leaves the scroll area
-    // with the old content height; measure again once the new layout stands.
-    QTimer::singleShot(0, m_page, [p = QPointer<ScrollPage>(m_page), scroll] {
-        if (!p)
-            return;
-        p->contentLayout()->activate();
-        p->setWidgetResizable(true);
-        p->verticalScrollBar()->setValue(scroll);
-    });
+    return box;
 }
 
 } // namespace vt
