@@ -348,12 +348,17 @@ TEST(RemediesTabWidget, TapsKeepThePageAndScrollAndLanguageLeavesNoOldText)
         tab.findChild<QPushButton *>(QStringLiteral("filter:Mars"))->click();
         test::drainEvents();
         EXPECT_EQ(_shownCards(&tab), QStringList{"Mars"});
+        // The shorter page keeps as much of the scroll as it has (a page made
+        // again would stand at the top).
+        const int kept = bar->value();
+        EXPECT_EQ(kept, std::min(400, bar->maximum()));
+        EXPECT_GT(kept, 0);
         tab.findChild<QPushButton *>(QStringLiteral("filter:All"))->click();
         test::drainEvents();
         EXPECT_EQ(_shownCards(&tab).size(), 9);
         EXPECT_TRUE(pill);
         EXPECT_TRUE(pill->isChecked());
-        EXPECT_EQ(bar->value(), 400);
+        EXPECT_EQ(bar->value(), kept);
         tab.findChild<QPushButton *>(QStringLiteral("section:benefics"))->click();
         test::drainEvents();
         EXPECT_TRUE(pill);
