@@ -334,9 +334,9 @@ QWidget *LalKitabTab::buildExecutiveBanner(const LalKitabTevaType &teva, int act
         });
         return b;
     };
-    if (m_wide) row->addWidget(printButton(QStringLiteral("Print Lal Kitab Report (32-Page)")), 0, Qt::AlignTop);
+    if (m_wide) row->addWidget(printButton(QStringLiteral("Print Lal Kitab Report")), 0, Qt::AlignTop);
     v->addLayout(row);
-    if (!m_wide) v->addWidget(printButton(QStringLiteral("Print Lal Kitab Report (32-Page Dossier)")));
+    if (!m_wide) v->addWidget(printButton(QStringLiteral("Print Lal Kitab Report")));
 
     auto *grid = new QGridLayout;
     grid->setHorizontalSpacing(12);

@@ -151,10 +151,10 @@ QList<ManualCategory> english() {
                     "3. Karmic Dana (Charity): Gifts of the planet's grains, colours or metals on its weekday.",
                     "4. Ayurvedic Lifestyle (Aahar-Vihar): Diet, daily routine and season-wise habits that calm the "
                     "excess dosha."}))}),
-        cat("5. 100+ Classical Parashari Yogas & Karma",
+        cat("5. Classical Parashari Yogas & Karma",
             "Pancha Mahapurusha, Raja, Dhana, and Vipareeta Yogas plus D1 vs D60 karmic balance.", "psychology_rounded",
-            {sec("Automated 100+ Yoga Engine",
-                 "The Yogas module searches the chart for more than a hundred classical combinations and lists each "
+            {sec("Automated Yoga Engine",
+                 "The Yogas module searches the chart for the classical combinations and lists each "
                  "with its strength, formula and remedy:",
                  L({"Pancha Mahapurusha Yogas: Ruchaka, Bhadra, Hamsa, Malavya and Shasha, formed by Mars, Mercury, "
                     "Jupiter, Venus or Saturn in its own or exaltation sign in a kendra.",
@@ -352,10 +352,10 @@ QList<ManualCategory> hindi() {
                     "2. पवित्र आरोग्य मंत्र: धन्वंतरि मंत्र और ग्रह का बीज मंत्र, प्रतिदिन जप करें।",
                     "3. कार्मिक दान (Charity): ग्रह के अनाज, रंग या धातु का उसके वार को दान।",
                     "4. आयुर्वेदिक आहार-विहार: बढ़े हुए दोष को शांत करने वाला भोजन, दिनचर्या और ऋतुचर्या।"}))}),
-        cat("5. 100+ शास्त्रीय योग एवं D1-D60 कर्म तुलना",
+        cat("5. शास्त्रीय योग एवं D1-D60 कर्म तुलना",
             "पंच महापुरुष, राजयोग, धनयोग, विपरीत राजयोग एवं सञ्चित बनाम प्रारब्ध कर्म का उद्घाटन।", "psychology_rounded",
-            {sec("शास्त्रीय योगों की खोज (100+ Classical Parashari Yogas)",
-                 "योग मॉड्यूल कुंडली में सौ से अधिक शास्त्रीय योग खोजता है और प्रत्येक को उसके बल, सूत्र और उपाय सहित "
+            {sec("शास्त्रीय योगों की खोज (Classical Parashari Yogas)",
+                 "योग मॉड्यूल कुंडली में शास्त्रीय योग खोजता है और प्रत्येक को उसके बल, सूत्र और उपाय सहित "
                  "दिखाता है।",
                  L({"पंच महापुरुष योग: रुचक, भद्र, हंस, मालव्य और शश — मंगल, बुध, गुरु, शुक्र या शनि के स्वराशि या उच्च "
                     "राशि में केंद्र में होने से।",

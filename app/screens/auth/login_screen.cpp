@@ -26,7 +26,7 @@ namespace {
 
 const QList<auth::Feature> kLoginFeatures = {
     {QStringLiteral("grid_view"), QStringLiteral("Precision Janam Kundli, 16 Shodashvargas & D60 Karma")},
-    {QStringLiteral("auto_graph"), QStringLiteral("100+ Classical Parashari Yogas & KP 4-Step Significators")},
+    {QStringLiteral("auto_graph"), QStringLiteral("Classical Parashari Yogas & KP 4-Step Significators")},
     {QStringLiteral("medical_services"), QStringLiteral("Medical Astrology, Ayur-Jyotish & 4-Tier Remedial Science")},
     {QStringLiteral("print"), QStringLiteral("High-Resolution Modular Print Reports & Dossiers")},
 };

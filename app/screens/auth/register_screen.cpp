@@ -26,7 +26,7 @@ namespace {
 const QList<auth::Feature> kRegisterFeatures = {
     {QStringLiteral("devices"), QStringLiteral("Synchronize client birth charts securely across devices")},
     {QStringLiteral("workspaces"), QStringLiteral("White-label astrological reports with your personal brand")},
-    {QStringLiteral("auto_graph"), QStringLiteral("Access 100+ Parashari yogas & comparative karma engines")},
+    {QStringLiteral("auto_graph"), QStringLiteral("Access Parashari yogas & comparative karma engines")},
     {QStringLiteral("medical_services"), QStringLiteral("Medical astrology, neurodevelopmental scans & remedies")},
 };
 

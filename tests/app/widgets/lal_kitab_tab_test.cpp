@@ -472,8 +472,7 @@ TEST(LalKitabTabView, WideAndNarrowTevaLayouts)
             EXPECT_LT(y("lkSleeping"), y("lkMatrix"));
         }
         const QString print = tab.findChild<QPushButton *>(QStringLiteral("lkPrint"))->text();
-        EXPECT_EQ(print, tab.isWide() ? QStringLiteral("Print Lal Kitab Report (32-Page)")
-                                      : QStringLiteral("Print Lal Kitab Report (32-Page Dossier)"));
+        EXPECT_EQ(print, QStringLiteral("Print Lal Kitab Report")) << "no page count the report does not have";
     }
 }
 

@@ -154,4 +154,30 @@ TEST(ViewThemeScan, ViewsHoldNoColourLiteralAndReachNoProcessWideTranslation) {
     EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
 }
 
+// A count the program never made ("32-Page", "100+ Yogas") is a claim about
+// the report or the engine; the views and reports state none.
+TEST(ViewThemeScan, ViewsAndReportsClaimNoCountTheyDoNotMake) {
+    static const QRegularExpression claim(QStringLiteral(R"(\b\d+\+\s*(?:Classical|Parashari|Yogas?)\b|\b\d+[- ]Pages?\b)"));
+    for (const char *text : {"Print Lal Kitab Report (32-Page)", "100+ Classical Parashari Yogas", "~36 Pages"})
+        EXPECT_TRUE(claim.match(QString::fromUtf8(text)).hasMatch()) << text;
+    EXPECT_FALSE(claim.match(QStringLiteral("sub-period up to 100+ years")).hasMatch());
+    const QDir root(vt::test::sourceDir());
+    QStringList found;
+    for (const char *dir : {"app/widgets", "app/screens", "app/reports"}) {
+        QDirIterator it(root.filePath(QString::fromLatin1(dir)), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+            const QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n');
+            for (int i = 0; i < lines.size(); ++i)
+                if (claim.match(lines[i]).hasMatch())
+                    found << root.relativeFilePath(path) + QLatin1Char(':') + QString::number(i + 1) + QLatin1String(": ") +
+                                 lines[i].trimmed();
+        }
+    }
+    EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
+}
+
 } // namespace
