@@ -3,6 +3,7 @@
 #include "services/app_services.h"
 #include "utils/app_theme.h"
 #include "widgets/card.h"
+#include "widgets/chart_reading_guide.h"
 #include "widgets/chip.h"
 #include "widgets/d60_karmic_chart.h"
 #include "widgets/layout_util.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -368,13 +370,19 @@ void DivisionalCharts::fillSidebar()
     const struct {
         const char *category, *label;
     } cats[] = {{"All", "All (60)"}, {"Core", "Core (16)"}, {"Sapta", "Sapta (7)"}, {"Dasha", "Dasha (10)"}};
+    QList<Chip *> chips;
     for (int i = 0; i < 4; ++i) {
         const QString cat = QString::fromLatin1(cats[i].category);
         Chip *chip = _choice(QString::fromLatin1(cats[i].label), m_state.category == cat, QStringLiteral("category:") + cat,
                              m_categories->parentWidget());
         connect(chip, &QPushButton::clicked, this, [this, cat] { setCategory(cat); });
-        m_categories->addWidget(chip, i / 2, i % 2);
+        chips << chip;
     }
+    // Two a row while each fits half the list's width, else one a row (long names in some languages).
+    const int half = (kSidebar - 24 - m_categories->spacing()) / 2;
+    const int columns = std::all_of(chips.begin(), chips.end(), [half](Chip *c) { return c->sizeHint().width() <= half; }) ? 2 : 1;
+    for (int i = 0; i < chips.size(); ++i)
+        m_categories->addWidget(chips[i], i / columns, i % columns);
     clearLayout(m_list);
     // The sixty entries painted as one list: a card of labels each made the
     // module's first frame slow.
@@ -526,35 +534,31 @@ QWidget *DivisionalCharts::buildChartCard(QWidget *parent)
     v->setContentsMargins(10, 10, 10, 10);
     v->setSpacing(8);
     v->addWidget(_heading(m_view.chartTitle, card));
-    auto *actions = new QHBoxLayout;
-    actions->setSpacing(6);
+    // The actions and the switches go on in lines when their texts are long.
+    auto *actions = new WrapRow(card, 6, WrapRow::Wrap::Flow);
     QPushButton *predictions = _action(QStringLiteral("Predictions"), QStringLiteral("menu_book"), card);
     predictions->setObjectName(QStringLiteral("vargaPredictions"));
     connect(predictions, &QPushButton::clicked, this, &DivisionalCharts::openPredictions);
-    actions->addWidget(predictions);
+    actions->add(predictions);
     if (m_actions.printVarga) {
         QPushButton *b = _action(QStringLiteral("Print Varga"), QStringLiteral("print"), card);
         b->setObjectName(QStringLiteral("vargaPrint"));
         connect(b, &QPushButton::clicked, this, [this] { m_actions.printVarga(this, m_state.key); });
-        actions->addWidget(b);
+        actions->add(b);
     }
     if (m_actions.printAll) {
         QPushButton *b = _action(QStringLiteral("Print 60 Vargas"), QStringLiteral("auto_stories"), card);
         b->setObjectName(QStringLiteral("vargaPrintAll"));
         connect(b, &QPushButton::clicked, this, [this] { m_actions.printAll(this); });
-        actions->addWidget(b);
+        actions->add(b);
     }
-    actions->addStretch(1);
-    v->addLayout(actions);
+    v->addWidget(actions);
 
-    auto *controls = new QGridLayout;
-    controls->setHorizontalSpacing(4);
-    controls->setVerticalSpacing(6);
+    auto *controls = new WrapRow(card, 4, WrapRow::Wrap::Flow);
     Chip *aspects = _choice(m_state.aspects ? QStringLiteral("Aspects: ON") : QStringLiteral("Aspects: OFF"),
                             m_state.aspects, QStringLiteral("vargaAspects"), card);
     connect(aspects, &QPushButton::clicked, this, &DivisionalCharts::toggleAspects);
-    controls->addWidget(aspects, 0, 0);
-    int col = 1;
+    controls->add(aspects);
     if (m_state.aspects) {
         const struct {
             const char *mode, *label;
@@ -564,17 +568,17 @@ QWidget *DivisionalCharts::buildChartCard(QWidget *parent)
             Chip *c = _choice(QString::fromLatin1(m.label), m_state.aspectMode == mode, QStringLiteral("aspectMode:") + mode,
                               card);
             connect(c, &QPushButton::clicked, this, [this, mode] { setAspectMode(mode); });
-            controls->addWidget(c, 0, col++);
+            controls->add(c);
         }
     }
-    col = 0;
+    v->addWidget(controls);
+    auto *styles = new WrapRow(card, 4, WrapRow::Wrap::Flow);
     for (const QString &style : {QStringLiteral("North"), QStringLiteral("South"), QStringLiteral("Bengali")}) {
         Chip *c = _choice(style, m_state.style == style, QStringLiteral("vargaStyle:") + style, card);
         connect(c, &QPushButton::clicked, this, [this, style] { setStyle(style); });
-        controls->addWidget(c, 1, col++);
+        styles->add(c);
     }
-    controls->setColumnStretch(4, 1);
-    v->addLayout(controls);
+    v->addWidget(styles);
 
     D60KarmicChartConfig cfg;
     cfg.ascSign = m_view.ascSign;
