@@ -340,12 +340,11 @@ QStringList kpPages(const Ctx &c)
 
     QList<QStringList> cuspRows;
     QList<QStringList> sigRows;
+    for (int h = 1; !ascOk && h <= 12; ++h) {
+        cuspRows << QStringList{bold(QStringLiteral("Cusp %1").arg(h)), kDash, kDash, kDash, kDash, kDash, kDash};
+        sigRows << QStringList{bold(QStringLiteral("Bhava %1").arg(h)), kDash, kDash, kDash, kDash};
+    }
     for (const KpCuspRow &cusp : kp.cusps) {
-        if (!ascOk) {
-            cuspRows << QStringList{bold(QStringLiteral("Cusp %1").arg(cusp.house)), kDash, kDash, kDash, kDash, kDash, kDash};
-            sigRows << QStringList{bold(QStringLiteral("Bhava %1").arg(cusp.house)), kDash, kDash, kDash, kDash};
-            continue;
-        }
         cuspRows << QStringList{bold(QStringLiteral("Cusp %1").arg(cusp.house)), esc(cusp.sign), esc(dmsText(cusp.degInSign)),
                                 esc(cusp.signLord), esc(cusp.nakLord),
                                 QStringLiteral("<b style=\"color:#561b1d\">%1</b>").arg(esc(cusp.subLord)),
@@ -376,9 +375,9 @@ QStringList kpPages(const Ctx &c)
         QStringLiteral("KP Astrology (कृष्णमूर्ति पद्धति) Cusps Table"),
         // Without a readable birth moment there is no KP ayanamsa: the cusps
         // then stand in the chart's own, and the page says so.
-        kp.converted ? QStringLiteral("Twelve equal-house cusps from the KP ascendant (KP ayanamsa %1°), with Sign Lord, "
+        kp.kpAyanamsa ? QStringLiteral("Twelve equal-house cusps from the KP ascendant (KP ayanamsa %1°), with Sign Lord, "
                                       "Star Lord, Sub-Lord & Sub-Sub Lord")
-                           .arg(kp.kpAyanamsa, 0, 'f', 4)
+                           .arg(*kp.kpAyanamsa, 0, 'f', 4)
                      : QStringLiteral("Twelve equal-house cusps from the ascendant in the chart's own ayanamsa (the birth "
                                       "moment could not be read for the KP ayanamsa), with Sign Lord, Star Lord, Sub-Lord & "
                                       "Sub-Sub Lord"),

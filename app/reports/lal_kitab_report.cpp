@@ -594,11 +594,15 @@ AnnualChart annualChartOf(const KundliResult &chart, const ChartContext &context
     for (int h = 1; h <= 12; ++h)
         a.houses[h];
     for (const LalKitabVarshphalPlanet &v : a.planets) {
+        // A house outside 1..12 is no placement; clamping it put the planet in the first or twelfth.
+        if (v.house < 1 || v.house > 12)
+            continue;
         Planet p;
         p.name = v.name;
-        p.sign = QStringLiteral("Aries");
+        // The Lal Kitab houses stand on the natural zodiac: house n is sign n.
+        p.sign = signNameOfNumber(v.house);
         p.signNo = p.house = v.house;
-        a.houses[std::clamp(v.house, 1, 12)] << p;
+        a.houses[v.house] << p;
     }
     return a;
 }
@@ -655,7 +659,9 @@ QStringList annualAnalysisPages(const AnnualChart &a)
     for (const LalKitabVarshaYoga &y : LalKitabService::getVarshaphalaYogas(annual))
         yogaBlocks += QStringLiteral("<div><b>%1</b><p>%2</p>").arg(esc(y.name), esc(y.effect)) +
                       labelled(QStringLiteral("Remedy:"), y.remedy) + QStringLiteral("</div>");
-    pages << pageOf(QStringLiteral("Analysis of %1 & Important Varsha Yogas").arg(annual.size() >= 9 ? annual[8].name : QStringLiteral("Ketu")),
+    // Without a ninth planet the page holds the yogas alone and names no planet.
+    pages << pageOf(annual.size() >= 9 ? QStringLiteral("Analysis of %1 & Important Varsha Yogas").arg(annual[8].name)
+                                       : QStringLiteral("Important Varsha Yogas"),
                     30, "Annual Yogas & Final Remedial Injunctions",
                     cardAt(8) + card("⚡ Important Yogas Applicable in Varshaphala", yogaBlocks, QStringLiteral("blue-card")), true);
     return pages;

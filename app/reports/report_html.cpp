@@ -190,9 +190,13 @@ QString svgOfScene(const scene::Scene &s, double printedSize)
 QString chartSvg(ChartDrawing style, int ascSign, std::optional<double> ascLongitude,
                  const QMap<int, QList<Planet>> &houseMap, const QString &label, double printedSize)
 {
+    // Without an ascendant sign no house has a sign: no chart is drawn, rather
+    // than one counted from Aries.
+    if (ascSign < 1 || ascSign > 12)
+        return QStringLiteral("<div class=\"no-chart\">—</div>");
     constexpr double kSide = 400;
     ChartInput input;
-    input.ascSign = (ascSign >= 1 && ascSign <= 12) ? ascSign : 1;
+    input.ascSign = ascSign;
     input.ascLongitude = ascLongitude;
     input.houseMap = houseMap;
     input.label = label;

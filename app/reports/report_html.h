@@ -38,7 +38,8 @@ QString svgOfScene(const scene::Scene &scene, double printedSize);
 
 enum class ChartDrawing { North, South, Bengali };
 // The birth-chart view of that style for the house map, drawn as SVG; the
-// ascendant carries a degree only when its longitude is given.
+// ascendant carries a degree only when its longitude is given. Without an
+// ascendant sign (outside 1..12) a "—" block stands in its place.
 QString chartSvg(ChartDrawing style, int ascSign, std::optional<double> ascLongitude,
                  const QMap<int, QList<Planet>> &houseMap, const QString &label, double printedSize);
 

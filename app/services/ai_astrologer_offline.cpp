@@ -21,14 +21,15 @@ struct Text {
     Text &heading(const QString &s) { return line(s); }
 };
 
-QString houseSignName(int asc, int n) { return signNameOfNumber(posMod(asc + n - 2, 12) + 1); }
-int houseSignNo(int asc, int n) { return posMod(asc + n - 2, 12) + 1; }
+// 0 without an ascendant sign: no house has a sign then.
+int houseSignNo(int asc, int n) { return asc >= 1 && asc <= 12 ? posMod(asc + n - 2, 12) + 1 : 0; }
 // The lord of sign 1-12, "—" for a sign the chart does not give.
 QString lordOf(int signNo) {
     const QString l = signLord(signNo);
     return l.isEmpty() ? QStringLiteral("—") : l;
 }
 QString orDash(const QString &s) { return s.isEmpty() ? QStringLiteral("—") : s; }
+QString houseSignName(int asc, int n) { return orDash(signNameOfNumber(houseSignNo(asc, n))); }
 
 // The house of a placement, "—" when the division's ascendant is not known.
 QString houseText(const PlanetPlacement *r) { return r && r->house >= 1 ? num(r->house) : QStringLiteral("—"); }
@@ -56,10 +57,12 @@ struct LagnaDeity {
     QString deity = QStringLiteral("—");
     QString nature = QStringLiteral("—");
     bool benefic = false;
+    bool known = false; // false: no D60 lagna, so no deity was found
 };
 LagnaDeity lagnaDeity(const Placements *d60) {
     LagnaDeity l;
     if (d60 && d60->d60Info) {
+        l.known = true;
         l.deity = d60->d60Info->ascendantDeity;
         l.nature = d60->d60Info->nature;
         l.benefic = d60->d60Info->auspicious;
@@ -134,7 +137,7 @@ QString marriage(const OfflineContext &c) {
     const QString L7 = lordOf(s7);
     const PlanetPlacement *l7 = c.d1->planet(L7);
     const QString l7House = l7 ? num(l7->house) : QStringLiteral("—");
-    const QString l7Sign = l7 ? l7->vargaSign : signNameOfNumber(s7);
+    const QString l7Sign = l7 ? l7->vargaSign : orDash(signNameOfNumber(s7));
     const PlanetPlacement *mars = c.d1->planet(QStringLiteral("Mars"));
     const int M = mars ? mars->house : 0;
     const bool manglik = M == 1 || M == 2 || M == 4 || M == 7 || M == 8 || M == 12;
@@ -150,7 +153,7 @@ QString marriage(const OfflineContext &c) {
     t.heading(QStringLiteral("### 🪐 Planetary Postings Calculated (as per Parashara)")).blank();
     t.line(QStringLiteral("**1. D1 Birth Chart (Lagna & Kalatra Bhava):**"));
     t.line(QStringLiteral("• **Lagna (Ascendant):** ") + lagnaLine(k));
-    t.line(QStringLiteral("• **7th House (Marriage & Partnership):** ") + signNameOfNumber(s7) +
+    t.line(QStringLiteral("• **7th House (Marriage & Partnership):** ") + orDash(signNameOfNumber(s7)) +
            QStringLiteral(", ruled by **") + L7 + QStringLiteral("**"));
     t.line(QStringLiteral("• **7th Lord (") + L7 + QStringLiteral(") Posting:** Placed in **House ") + l7House +
            QStringLiteral(" (") + l7Sign + QStringLiteral(")**") + marks(l7));
@@ -242,7 +245,7 @@ QString career(const OfflineContext &c, const Placements &d10) {
     const QString L10 = lordOf(s10);
     const PlanetPlacement *l10 = c.d1->planet(L10);
     const QString l10House = l10 ? num(l10->house) : QStringLiteral("—");
-    const QString l10Sign = l10 ? l10->vargaSign : signNameOfNumber(s10);
+    const QString l10Sign = l10 ? l10->vargaSign : orDash(signNameOfNumber(s10));
     const QString d9Asc = orDash(c.d9->ascendantSign);
     const PlanetPlacement *l10d9 = c.d9->planet(L10);
     const QString dignity = l10d9 && !l10d9->d9Dignity.isEmpty()
@@ -251,9 +254,9 @@ QString career(const OfflineContext &c, const Placements &d10) {
     const QString d10Asc = orDash(d10.ascendantSign);
     const PlanetPlacement *l10d10 = d10.planet(L10);
     const LagnaDeity ld = lagnaDeity(c.d60);
-    const QString d60Asc = orDash(c.d60->ascendantSign);
+    const QString d60Asc = orDash(c.d60 ? c.d60->ascendantSign : QString());
     auto d60 = [&](const char *planet) {
-        const PlanetPlacement *r = c.d60->planet(QString::fromLatin1(planet));
+        const PlanetPlacement *r = c.d60 ? c.d60->planet(QString::fromLatin1(planet)) : nullptr;
         return std::pair{r ? r->d60Deity : QStringLiteral("—"), r ? r->d60Nature : QStringLiteral("—")};
     };
     const auto [satDeity, satNature] = d60("Saturn");
@@ -264,7 +267,7 @@ QString career(const OfflineContext &c, const Placements &d10) {
     const QString d9Trikonas = joinedOr(withHouses(c.d9, {5, 9}), QStringLiteral("Auspicious Purva Punya flow"));
     const QString d10Kendras = joinedOr(withHouses(&d10, {1, 4, 7, 10}), QStringLiteral("Strong Kendra support"));
     const QString d10Trikonas = joinedOr(withHouses(&d10, {5, 9}), QStringLiteral("Benefic Trikona flow"));
-    const PlanetPlacement *satD60 = c.d60->planet(QStringLiteral("Saturn"));
+    const PlanetPlacement *satD60 = c.d60 ? c.d60->planet(QStringLiteral("Saturn")) : nullptr;
 
     auto d1House = [&](const char *p) {
         const PlanetPlacement *r = c.d1->planet(QString::fromLatin1(p));
@@ -334,7 +337,7 @@ QString career(const OfflineContext &c, const Placements &d10) {
     t.heading(QStringLiteral("### 🪐 Planetary Postings Calculated (as per Parashara)")).blank();
     t.line(QStringLiteral("**1. D1 Birth Chart (Lagna & Karma Bhava):**"));
     t.line(QStringLiteral("• **Lagna (Ascendant):** ") + lagnaLine(k));
-    t.line(QStringLiteral("• **10th House (Karma Sthana):** ") + signNameOfNumber(s10) + QStringLiteral(", ruled by **") +
+    t.line(QStringLiteral("• **10th House (Karma Sthana):** ") + orDash(signNameOfNumber(s10)) + QStringLiteral(", ruled by **") +
            L10 + QStringLiteral("**"));
     t.line(QStringLiteral("• **10th Lord (") + L10 + QStringLiteral(") Posting:** Placed in **House ") + l10House +
            QStringLiteral(" (") + l10Sign + QStringLiteral(")**") + marks(l10));
@@ -437,7 +440,7 @@ QString wealth(const OfflineContext &c, const Placements &d2) {
     t.line(QStringLiteral("• **Vyapar Karaka Mercury:** Placed in House ") + posting(c.d1, QStringLiteral("Mercury")))
         .blank();
     t.line(QStringLiteral("**2. D2 Hora Chart (Liquid Assets & Asset Preservation):**"));
-    t.line(QStringLiteral("• **Hora Lagna:** ") + (d2.ascendantSign.isEmpty() ? QStringLiteral("Cancer") : d2.ascendantSign));
+    t.line(QStringLiteral("• **Hora Lagna:** ") + orDash(d2.ascendantSign));
     t.line(QStringLiteral("• **Wealth Distribution:** Sun & Moon Hora divisions balance active earnings and accumulated "
                           "savings."))
         .blank();
@@ -503,10 +506,13 @@ QString karma(const OfflineContext &c) {
     t.line(QStringLiteral("### 🕉️ Karmic Roots & Spiritual Destiny Guidance"));
     t.line(QStringLiteral("*(Derived directly from the planetary postings calculated above)*")).blank();
     t.line(QStringLiteral("**1. Soul Lessons & Purva Punya:**"));
-    t.line(QStringLiteral("Your D60 Shashtiamsa deity is **") + ld.deity + QStringLiteral(" (") + ld.nature +
-           QStringLiteral(")**. ") +
-           (ld.benefic ? QStringLiteral("This confirms strong accumulated spiritual merit from past lives.")
-                       : QStringLiteral("This marks karmic lessons carried over from past lives.")) +
+    // Without a D60 lagna there is no deity to read merit or lessons from.
+    t.line((!ld.known ? QStringLiteral("No D60 Shashtiamsa deity can be found for this chart, so its past-life "
+                                       "merit is not read.")
+            : QStringLiteral("Your D60 Shashtiamsa deity is **") + ld.deity + QStringLiteral(" (") + ld.nature +
+                  QStringLiteral(")**. ") +
+                  (ld.benefic ? QStringLiteral("This confirms strong accumulated spiritual merit from past lives.")
+                              : QStringLiteral("This marks karmic lessons carried over from past lives."))) +
            QStringLiteral(" Life challenges you face are designed to purify debts (Rina) and refine your consciousness, "
                           "ultimately leading to elevated maturity and spiritual protection."))
         .blank();

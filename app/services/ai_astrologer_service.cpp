@@ -31,18 +31,18 @@ QString emptyQuestionNotice() {
     return QStringLiteral("Please type a question about your chart, for example \"When will I get married?\"\n");
 }
 
-// The lord of house n counted from ascendant sign a, with the default when none.
 // "Sun in H10 (Leo" of a placement; without the division's ascendant no house: "Sun (Leo".
 QString placed(const ai::PlanetPlacement &p) {
     return p.name + (p.house >= 1 ? QStringLiteral(" in H") + QString::number(p.house) : QString()) +
            QStringLiteral(" (") + p.vargaSign;
 }
 
-QString houseLordLine(int a, int n, const char *title, const char *fallback) {
+// The sign of house n counted from ascendant sign a and its lord; without an
+// ascendant no house has a sign, so no lord is named.
+QString houseLordLine(int a, int n, const char *title) {
+    if (a < 1 || a > 12) return QString::fromLatin1(title) + QStringLiteral("— (no ascendant)");
     const int s = posMod(a + n - 2, 12) + 1;
-    QString lord = ai::signLord(s);
-    if (lord.isEmpty()) lord = QString::fromLatin1(fallback);
-    return QString::fromLatin1(title) + signNameOfNumber(s) + QStringLiteral(" (ruled by ") + lord +
+    return QString::fromLatin1(title) + signNameOfNumber(s) + QStringLiteral(" (ruled by ") + ai::signLord(s) +
            QStringLiteral(")");
 }
 
@@ -154,11 +154,12 @@ QString AiAstrologerService::modelPrompt(const QString &question, const KundliRe
         }
     }
     const int A = result.ascendantSignNo;
-    l << QStringLiteral("D1 Lagna: ") + result.ascendantSign + QStringLiteral(" (H1)");
-    l << houseLordLine(A, 10, "10th House (Karma): ", "Sun");
-    l << houseLordLine(A, 7, "7th House (Marriage): ", "Venus");
-    l << houseLordLine(A, 2, "2nd House (Dhana): ", "Venus") + QStringLiteral(" | ") +
-             houseLordLine(A, 11, "11th House (Labha): ", "Jupiter");
+    l << QStringLiteral("D1 Lagna: ") + (A >= 1 && A <= 12 ? signNameOfNumber(A) : QStringLiteral("—")) +
+             QStringLiteral(" (H1)");
+    l << houseLordLine(A, 10, "10th House (Karma): ");
+    l << houseLordLine(A, 7, "7th House (Marriage): ");
+    l << houseLordLine(A, 2, "2nd House (Dhana): ") + QStringLiteral(" | ") +
+             houseLordLine(A, 11, "11th House (Labha): ");
     QStringList d1, d9, rel, d60;
     for (const ai::PlanetPlacement &p : c.d1.planets)
         d1 << placed(p) + QStringLiteral(")");

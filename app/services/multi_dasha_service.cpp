@@ -40,11 +40,9 @@ quint32 planetColor(const QString &name, quint32 fallback) {
     return p ? p->color : fallback;
 }
 
-// Sign number 1..12 to the English name of its lord; "Mars" outside.
-QString signLord(int signNo) {
-    const QString lord = dignity::signLordOf(signNo);
-    return lord.isEmpty() ? QStringLiteral("Mars") : lord;
-}
+// Sign number 1..12 to the English name of its lord; empty outside (no
+// ascendant has no lord, so no Ashtottari rule holds for it).
+QString signLord(int signNo) { return dignity::signLordOf(signNo); }
 
 // The k-th sign from s (the 1st is s itself), for any integer s.
 int kthSign(int s, int k) {

@@ -23,12 +23,14 @@ constexpr qint64 kDayMs = 86400000;
 bool sameName(const QString &a, const char *b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 
 // The first planet of that name (any case), else the first planet; null for an empty list.
-const Planet *firstNamedOrFirst(const QList<Planet> &planets, const QString &name)
+// The planet of that name; none when the chart lacks it (never another planet
+// standing in for it).
+const Planet *namedPlanet(const QList<Planet> &planets, const QString &name)
 {
     for (const Planet &p : planets)
         if (p.name.compare(name, Qt::CaseInsensitive) == 0)
             return &p;
-    return planets.isEmpty() ? nullptr : &planets.first();
+    return nullptr;
 }
 
 // Planets by exact name; a later one of the same name wins.
@@ -40,12 +42,13 @@ QHash<QString, const Planet *> byExactName(const QList<Planet> &planets)
     return out;
 }
 
-QString lordOfSignName(const QString &sign, const char *fallback)
+// Empty for a sign name the engines do not write.
+QString lordOfSignName(const QString &sign)
 {
     for (int s = 1; s <= 12; ++s)
         if (signNameOfNumber(s) == sign)
             return dignity::signLordOf(s);
-    return QString::fromLatin1(fallback);
+    return {};
 }
 
 double jdOfUtcMs(qint64 ms) { return kUnixEpochJd + double(ms) / double(kDayMs); }
@@ -266,8 +269,8 @@ bool VarshphalService::_doesAspectVarshaLagna(int house)
 
 QString VarshphalService::_getDinaRatriLord(const QList<Planet> &planets, bool isDay)
 {
-    const Planet *p = firstNamedOrFirst(planets, isDay ? QStringLiteral("Sun") : QStringLiteral("Moon"));
-    return p ? lordOfSignName(p->sign, "Sun") : QStringLiteral("Sun");
+    const Planet *p = namedPlanet(planets, isDay ? QStringLiteral("Sun") : QStringLiteral("Moon"));
+    return p ? lordOfSignName(p->sign) : QString();
 }
 
 QList<PanchadhikariCandidate> VarshphalService::_evaluatePanchadhikari(const VarshphalResult &r,
@@ -275,11 +278,14 @@ QList<PanchadhikariCandidate> VarshphalService::_evaluatePanchadhikari(const Var
 {
     const auto add = [&r](QList<PanchadhikariCandidate> &list, const QString &label, const QString &role,
                           const QString &planet) {
+        // An office whose holder cannot be found is left out, not filled in.
+        if (planet.isEmpty())
+            return;
         PanchadhikariCandidate c;
         c.role = role;
         c.roleLabel = label;
         c.planet = planet;
-        if (const Planet *p = firstNamedOrFirst(r.varshaPlanets, planet)) {
+        if (const Planet *p = namedPlanet(r.varshaPlanets, planet)) {
             c.sign = p->sign;
             c.house = p->house;
         }
@@ -292,14 +298,15 @@ QList<PanchadhikariCandidate> VarshphalService::_evaluatePanchadhikari(const Var
     case 1: case 5: case 9: triRashi = r.isDay ? QStringLiteral("Sun") : QStringLiteral("Jupiter"); break;
     case 2: case 6: case 10: triRashi = r.isDay ? QStringLiteral("Venus") : QStringLiteral("Moon"); break;
     case 3: case 7: case 11: triRashi = r.isDay ? QStringLiteral("Saturn") : QStringLiteral("Mercury"); break;
-    default: triRashi = QStringLiteral("Mars");
+    case 4: case 8: case 12: triRashi = QStringLiteral("Mars"); break;
+    default: break;
     }
     QList<PanchadhikariCandidate> out;
     add(out, QStringLiteral("Muntha Lord (मुंथेश)"), QStringLiteral("Munthesh"), r.munthaLord);
     add(out, QStringLiteral("Natal Lagnesh (जन्म लग्नेश)"), QStringLiteral("Janam Lagnesh"),
-        lordOfSignName(natalLagnaSign, "Jupiter"));
+        lordOfSignName(natalLagnaSign));
     add(out, QStringLiteral("Annual Lagnesh (वर्ष लग्नेश)"), QStringLiteral("Varsha Lagnesh"),
-        lordOfSignName(r.varshaLagnaSign, "Mars"));
+        lordOfSignName(r.varshaLagnaSign));
     add(out, QStringLiteral("Tri-Rashi Lord (त्रिराशि पति)"), QStringLiteral("Tri-Rashi Pati"), triRashi);
     add(out, QStringLiteral("Day/Night Lord (दिन-रात्रि पति)"), QStringLiteral("Dina-Ratri Pati"),
         _getDinaRatriLord(r.varshaPlanets, r.isDay));
@@ -538,7 +545,7 @@ TajikaSaham VarshphalService::_makeSaham(const QString &name, const QString &dev
     s.signification = signification;
     s.sign = signName(posMod(b, 12));
     s.degree = roundTo(posMod(x, 30.0), 2);
-    s.lord = lordOfSignName(s.sign, "Jupiter");
+    s.lord = lordOfSignName(s.sign);
     s.house = posMod(b + 13 - lagna, 12) + 1;
     s.isFavorable = QList<int>{1, 2, 4, 5, 9, 10, 11}.contains(s.house);
     const QString where = QString::number(s.house) + QStringLiteral(" (") + s.sign + QStringLiteral(" ruled by ") + s.lord;
@@ -627,7 +634,7 @@ QList<MuddaDashaPeriod> VarshphalService::_calculateMuddaDasha(const QDateTime &
         p.days = days;
         p.start = start;
         p.end = start.addMSecs(std::llround(days * 86400.0) * 1000);
-        const Planet *a = firstNamedOrFirst(planets, p.planet);
+        const Planet *a = namedPlanet(planets, p.planet);
         p.house = a ? a->house : 0;
         p.prediction = _getMuddaPrediction(p.planet, p.house);
         start = p.end;
@@ -668,13 +675,14 @@ VarshphalResult VarshphalService::calculateVarshphal(int age, const std::optiona
     const int j = posMod(natal.ascendantSignNo - 1 + age, 12);
     r.munthaSign = signName(j);
     r.munthaHouse = posMod(j - r.varshaLagnaSignNo + 13, 12) + 1;
-    r.munthaLord = lordOfSignName(r.munthaSign, "Mars");
+    r.munthaLord = lordOfSignName(r.munthaSign);
     r.munthaQuality = _munthaQuality(r.munthaHouse);
     r.munthaPhalit = _getMunthaPhalit(r.munthaHouse);
 
     for (const char *name : {"Sun", "Moon", "Mars", "Mercury", "Jupiter", "Venus", "Saturn"}) {
         const QString n = QString::fromLatin1(name);
-        r.harshaBala.append({n, _computeHarshaBala(*firstNamedOrFirst(r.varshaPlanets, n), r.isDay)});
+        if (const Planet *p = namedPlanet(r.varshaPlanets, n))
+            r.harshaBala.append({n, _computeHarshaBala(*p, r.isDay)});
     }
     r.panchadhikari = _evaluatePanchadhikari(r, natal.ascendantSign);
     _appointYearLord(r.panchadhikari, r.yearLord, r.yearLordReason);

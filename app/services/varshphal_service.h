@@ -52,6 +52,7 @@ public:
     static QString harshaGrade(int total);
     static QList<PanchadhikariCandidate> _evaluatePanchadhikari(const VarshphalResult &partial,
                                                                 const QString &natalLagnaSign);
+    // The lord of the Sun's sign by day, the Moon's by night; empty without that planet.
     static QString _getDinaRatriLord(const QList<Planet> &planets, bool isDay);
     static bool _doesAspectVarshaLagna(int house);
     // Appoints the year lord: the candidates with the selected flag, the reason.

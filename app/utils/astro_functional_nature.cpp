@@ -123,10 +123,11 @@ const PlanetNatureResult &AstroFunctionalNature::getNature(const QString &planet
                                          QStringLiteral("Acts like Mars/dispositor; bestows spiritual detachment and deep occult insight.")};
     static const PlanetNatureResult other{PlanetaryNature::neutral, QStringLiteral("Neutral"),
                                           QStringLiteral("Influenced by placement, sign lordship, and planetary conjunctions.")};
-    const int asc = dignity::validSign(ascendantSign) ? ascendantSign : 1;
     const QString name = planet.trimmed();
     const int i = dignity::grahaIndex(name);
-    if (i >= 0 && i < 7) return table()[(asc - 1) * 7 + i];
+    // The seven grahas' functional natures follow the ascendant; without one
+    // none is read (they were Aries's).
+    if (i >= 0 && i < 7) return dignity::validSign(ascendantSign) ? table()[(ascendantSign - 1) * 7 + i] : other;
     if (i == 7) return rahu;
     if (i == 8) return ketu;
     return other;

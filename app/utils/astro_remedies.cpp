@@ -43,7 +43,7 @@ const std::array<RemedyResult, 9> &table() {
 QString yogakarakaOf(int asc) {
     static const char *const k[12] = {"Sun", "Saturn", "Venus", "Mars", "Mars", "Venus",
                                       "Saturn", "Jupiter", "Sun", "Venus", "Venus", "Mars"};
-    return dignity::validSign(asc) ? QString::fromLatin1(k[asc - 1]) : QStringLiteral("Sun");
+    return dignity::validSign(asc) ? QString::fromLatin1(k[asc - 1]) : QString();
 }
 
 std::optional<Planet> firstNamed(const QList<Planet> &ps, const QString &name) {
@@ -65,10 +65,8 @@ QList<const RemedyResult *> AstroRemedies::getAllRemedies() {
     return out;
 }
 
-QString AstroRemedies::getAscendantLord(int ascendantSign) {
-    const QString l = dignity::signLordOf(ascendantSign);
-    return l.isEmpty() ? QStringLiteral("Sun") : l;
-}
+// Empty without an ascendant sign: no lord is recommended or shown for it.
+QString AstroRemedies::getAscendantLord(int ascendantSign) { return dignity::signLordOf(ascendantSign); }
 
 QString AstroRemedies::getYogakarakaLord(int ascendantSign) { return yogakarakaOf(ascendantSign); }
 

@@ -26,25 +26,26 @@ double _julianDay(const BirthMoment &birth)
 
 } // namespace
 
-KpChartData buildKpData(const KundliResult &chart, const std::optional<BirthMoment> &birth, double previousAyanamsa)
+KpChartData buildKpData(const KundliResult &chart, const std::optional<BirthMoment> &birth)
 {
     KpChartData out;
-    out.kpAyanamsa = previousAyanamsa;
     double delta = 0;
     if (birth) {
-        const std::optional<double> jd = _julianDay(*birth);
-        out.kpAyanamsa = kpAyanamsa(*jd);
-        const double T = (*jd - 2451545.0) / 36525.0;
-        delta = offlineAyanamsa(T) - out.kpAyanamsa;
+        const double jd = _julianDay(*birth);
+        out.kpAyanamsa = kpAyanamsa(jd);
+        const double T = (jd - 2451545.0) / 36525.0;
+        delta = offlineAyanamsa(T) - *out.kpAyanamsa;
         out.converted = true;
     }
 
-    const int ascSign = chart.ascendantSignNo >= 1 && chart.ascendantSignNo <= 12 ? chart.ascendantSignNo : 1;
-    const double ascDegree = std::isfinite(chart.ascendantDegree) ? chart.ascendantDegree : 0;
-    out.ascInfo = kpLookup(norm360(norm360((ascSign - 1) * 30.0 + ascDegree) + delta));
-    out.ascSignNo = out.ascInfo.signNo;
-    if (ascSign == chart.ascendantSignNo && std::isfinite(chart.ascendantDegree))
+    // No ascendant, no houses: counting them from Aries would show houses
+    // this chart does not have.
+    const bool ascOk = chart.ascendantSignNo >= 1 && chart.ascendantSignNo <= 12 && std::isfinite(chart.ascendantDegree);
+    if (ascOk) {
+        out.ascInfo = kpLookup(norm360(norm360((chart.ascendantSignNo - 1) * 30.0 + chart.ascendantDegree) + delta));
+        out.ascSignNo = out.ascInfo.signNo;
         out.ascLongitude = out.ascInfo.longitude;
+    }
 
     for (int h = 1; h <= 12; ++h)
         out.houseMap.insert(h, {});
@@ -55,7 +56,7 @@ KpChartData buildKpData(const KundliResult &chart, const std::optional<BirthMome
         row.name = p.name;
         row.sidereal = norm360(p.fullDegree + delta);
         row.kp = kpLookup(row.sidereal);
-        row.house = ((row.kp.signNo + 12 - out.ascSignNo) % 12) + 1;
+        row.house = ascOk ? ((row.kp.signNo + 12 - out.ascSignNo) % 12) + 1 : 0;
         Planet &kp = row.planet;
         kp.name = p.name;
         kp.sign = row.kp.sign;
@@ -69,11 +70,12 @@ KpChartData buildKpData(const KundliResult &chart, const std::optional<BirthMome
         kp.isCombust = p.isCombust;
         kp.isAtichari = false;
         kp.dailySpeed = 0;
-        out.houseMap[row.house].append(kp);
+        if (ascOk)
+            out.houseMap[row.house].append(kp);
         out.planets.append(row);
     }
 
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; ascOk && i < 12; ++i) {
         const KpLookup info = kpLookup(norm360((out.ascSignNo + i - 1) * 30.0 + out.ascInfo.degInSign));
         KpCuspRow c;
         c.house = i + 1;

@@ -19,7 +19,7 @@ struct KpPlanetRow {
     Planet planet;      // the KP values, for the chart views and the house sheet
     double sidereal = 0; // KP longitude
     KpLookup kp;
-    int house = 1;
+    int house = 0;
 };
 
 struct KpCuspRow {
@@ -36,24 +36,25 @@ struct KpCuspRow {
 };
 
 struct KpChartData {
-    double kpAyanamsa = 23.8;
+    // The KP ayanamsa of the birth moment; none when the moment was not read.
+    std::optional<double> kpAyanamsa;
     // Whether the birth date and time were read (else no conversion was made).
     bool converted = false;
     KpLookup ascInfo;
-    int ascSignNo = 1;
+    // 0 when the chart has no usable ascendant: then there are no cusps and
+    // no houses (planets' `house` 0, the house map empty).
+    int ascSignNo = 0;
     // The KP ascendant's longitude; none when the chart has no usable ascendant.
     std::optional<double> ascLongitude;
     QList<KpPlanetRow> planets;
     QMap<int, QList<Planet>> houseMap; // keys 1..12, always present
-    QList<KpCuspRow> cusps;            // houses 1..12
+    QList<KpCuspRow> cusps;            // houses 1..12, none without an ascendant
     // The nine lords in Vimshottari order with their houses, ascending.
     QList<std::pair<QString, QList<int>>> significators;
 };
 
 // The KP reading of `chart` born at the moment `birth` (its clock to the
-// minute). Without a moment no conversion is made and `previousAyanamsa`
-// stays the ayanamsa shown.
-KpChartData buildKpData(const KundliResult &chart, const std::optional<BirthMoment> &birth,
-                        double previousAyanamsa = 23.8);
+// minute). Without a moment no conversion is made and there is no KP ayanamsa.
+KpChartData buildKpData(const KundliResult &chart, const std::optional<BirthMoment> &birth);
 
 } // namespace vt

@@ -126,7 +126,7 @@ void KpChart::recompute()
 {
     static const KundliResult none;
     const KundliResult &c = m_chart ? *m_chart : none;
-    m_data = buildKpData(c, m_input ? BirthMoment::fromInput(*m_input) : std::nullopt, m_data.kpAyanamsa);
+    m_data = buildKpData(c, m_input ? BirthMoment::fromInput(*m_input) : std::nullopt);
     ++m_dataGeneration;
     render();
 }

@@ -127,7 +127,7 @@ KpChartView kpChartView(const KpChartData &d, const KpChartState &s, bool ascend
     }
 
     v.pillarsTitle = QStringLiteral("KP Key Pillars");
-    v.ayanamsaLine = d.converted ? QStringLiteral("KP Ayanamsa: %1°").arg(_deg(d.kpAyanamsa, 2))
+    v.ayanamsaLine = d.kpAyanamsa ? QStringLiteral("KP Ayanamsa: %1°").arg(_deg(*d.kpAyanamsa, 2))
                                  : QStringLiteral("KP Ayanamsa: —");
     const auto pillar = [](const QString &label, QRgb color, const QString &sign, double deg, const QString &rl,
                            const QString &nl, const QString &sub) {

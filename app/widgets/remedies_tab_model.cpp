@@ -7,6 +7,8 @@ namespace vt {
 
 namespace {
 
+QString dashIfEmpty(const QString &s) { return s.isEmpty() ? QStringLiteral("—") : s; }
+
 QString _oneDecimal(double x)
 {
     return QString::number(x, 'f', 1);
@@ -140,9 +142,9 @@ RemediesTabView remediesTabView(const KundliResult &chart, const QDateTime &now)
     v.metrics = {
         {QStringLiteral("Afflicted Grahas"), QStringLiteral("%1 Planets").arg(v.priority.size()),
          QStringLiteral("Dusthanas / Combust / Neecha"), QStringLiteral("warning"), AppTheme::danger},
-        {QStringLiteral("Lagnesh (Life Lord)"), AstroRemedies::getAscendantLord(chart.ascendantSignNo),
+        {QStringLiteral("Lagnesh (Life Lord)"), dashIfEmpty(AstroRemedies::getAscendantLord(chart.ascendantSignNo)),
          QStringLiteral("Governs Health & Vitality"), QStringLiteral("favorite"), AppTheme::success},
-        {QStringLiteral("Yogakaraka Lord"), AstroRemedies::getYogakarakaLord(chart.ascendantSignNo),
+        {QStringLiteral("Yogakaraka Lord"), dashIfEmpty(AstroRemedies::getYogakarakaLord(chart.ascendantSignNo)),
          QStringLiteral("Rajayoga & Fortune Lord"), QStringLiteral("star"), AppTheme::amber},
         {QStringLiteral("Active Mahadasha"), activeMahadasha(chart.dashas, now), QStringLiteral("Current Vimshottari Lord"),
          QStringLiteral("hourglass_top"), AppTheme::violet}};

@@ -108,7 +108,10 @@ void SpecialLagnasTab::render()
     m_choice->apply(lang + QLatin1Char('|') + m_style, [this](QWidget *) {
         return makeChartStyleChoice(m_style, [this](const QString &s) { setChartStyle(s); }, {.withCaption = false});
     });
-    m_diagram->apply(lang + QLatin1Char('|') + m_style + QLatin1Char('|') + m_lagna, [this](QWidget *) {
+    m_diagram->apply(lang + QLatin1Char('|') + m_style + QLatin1Char('|') + m_lagna, [this](QWidget *) -> QWidget * {
+        // No lagna and no ascendant: no sign to draw the houses from.
+        if (m_view.sign < 1)
+            return new QWidget;
         ChartInput in;
         in.ascSign = m_view.sign;
         in.houseMap = m_view.houses;

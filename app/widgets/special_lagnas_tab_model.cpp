@@ -79,7 +79,9 @@ QStringList specialLagnaReadings(const QString &lagna, int sign, int house, cons
     const bool ghatika = lagna == QLatin1String("Ghatika");
     const QString h = QString::number(house);
     QStringList out;
-    if (!ghatika) {
+    if (house < 1 || house > 12) {
+        // No natal lagna: no placement to read.
+    } else if (!ghatika) {
         if (house == 1 || house == 4 || house == 7 || house == 10)
             out << QStringLiteral("✦ KENDRA PLACEMENT: Your Bhava Lagna sits firmly in the powerful Kendra (House %1). Your "
                                   "physical existence is built to endure, and you possess a naturally robust constitution.").arg(h);
@@ -114,7 +116,8 @@ QStringList specialLagnaReadings(const QString &lagna, int sign, int house, cons
 
     const int a = chart.ascendantSignNo;
     const QString lord = lordOf(sign);
-    if (const Planet *k = lord.isEmpty() ? nullptr : named(chart, lord)) {
+    const Planet *k = lord.isEmpty() || lordOf(a).isEmpty() ? nullptr : named(chart, lord);
+    if (k && k->signNo >= 1 && k->signNo <= 12) {
         const int s = k->signNo;
         const int kh = posMod(s - a + 12, 12) + 1;
         const bool strong = specialLagnaExalted(lord, s) || specialLagnaOwnSign(lord, s) || kh == 1 || kh == 4 ||
@@ -182,23 +185,31 @@ SpecialLagnasView specialLagnasView(const KundliResult &chart, const std::option
         if (sunrise && minutesFrom(*sunrise) < 0)
             sunrise = specialLagnaSunrise(v.birth.addDays(-1), birth->latitude, birth->longitude, zone);
     }
-    if (!sunrise) {
-        // Polar day or night: nothing to count the ishta kala from, so no lagna is drawn as if it were found.
-        v.hasSunrise = false;
-        v.sign = chart.ascendantSignNo >= 1 ? chart.ascendantSignNo : 1;
+    const Planet *sun = named(chart, QStringLiteral("Sun"));
+    const bool sunKnown = sun && (sun->fullDegree > 0 || (sun->signNo >= 1 && sun->signNo <= 12));
+    const bool ascKnown = chart.ascendantSignNo >= 1 && chart.ascendantSignNo <= 12;
+    if (!sunrise || !sunKnown) {
+        // Nothing to count the ishta kala from, or no Sun to count it on: no
+        // lagna is drawn as if it were found. The birth chart stands in its
+        // place when the chart has an ascendant; without one nothing is drawn.
+        v.hasSunrise = sunrise.has_value();
+        v.sign = ascKnown ? chart.ascendantSignNo : 0;
         for (int h = 1; h <= 12; ++h)
             v.houses.insert(h, {});
         for (const Planet &p : chart.planets)
-            if (!chart::isAscendantEntry(p.name))
+            if (ascKnown && !chart::isAscendantEntry(p.name) && p.signNo >= 1 && p.signNo <= 12)
                 v.houses[posMod(p.signNo - v.sign + 12, 12) + 1].append(p);
-        v.chartTitle = QStringLiteral("Birth Chart");
-        v.astronomy = {QStringLiteral("Local Sunrise: —"), QStringLiteral("Ishta Kala: —"),
-                       QStringLiteral("Sun at Sunrise: —")};
+        v.chartTitle = ascKnown ? QStringLiteral("Birth Chart") : QString();
+        v.astronomy = {sunrise ? QStringLiteral("Local Sunrise: %1:%2").arg(two(sunrise->hour), two(sunrise->minute))
+                               : QStringLiteral("Local Sunrise: —"),
+                       QStringLiteral("Ishta Kala: —"), QStringLiteral("Sun at Sunrise: —")};
         v.interpretationHeading =
-            birth ? QStringLiteral("The Sun does not rise at the birth place on the birth day, so the "
-                                   "Bhava and Ghatika Lagnas, counted from sunrise, cannot be found.")
-                  : QStringLiteral("The date or time of birth does not read, so the Bhava and Ghatika Lagnas, "
-                                   "counted from sunrise, cannot be found.");
+            !birth    ? QStringLiteral("The date or time of birth does not read, so the Bhava and Ghatika Lagnas, "
+                                       "counted from sunrise, cannot be found.")
+            : !sunrise ? QStringLiteral("The Sun does not rise at the birth place on the birth day, so the "
+                                        "Bhava and Ghatika Lagnas, counted from sunrise, cannot be found.")
+                       : QStringLiteral("This chart holds no position of the Sun, so the Bhava and Ghatika Lagnas, "
+                                        "counted from the Sun at sunrise, cannot be found.");
         return v;
     }
     v.sunrise = *sunrise;
@@ -206,28 +217,30 @@ SpecialLagnasView specialLagnasView(const KundliResult &chart, const std::option
     v.ghatis = v.ishtaMinutes / 24.0;
     v.wholeGhatis = int(std::floor(v.ghatis));
     v.vighatis = (v.ghatis - v.wholeGhatis) * 60.0;
-    const Planet *sun = named(chart, QStringLiteral("Sun"));
-    double s = (sun ? sun->effectiveFullDegree() : 0.0) - (v.ishtaMinutes / 1440.0) * 0.9856;
+    double s = sun->effectiveFullDegree() - (v.ishtaMinutes / 1440.0) * 0.9856;
     if (s < 0)
         s += 360;
     v.sunAtSunrise = s;
     v.bhavaSign = int(std::floor(posMod((v.ghatis / 5.0) * 30.0 + s, 360.0) / 30.0)) + 1;
     v.ghatikaSign = int(std::floor(posMod(s + 30.0 * v.wholeGhatis + 0.5 * v.vighatis, 360.0) / 30.0)) + 1;
     v.sign = v.lagna == QLatin1String("Bhava") ? v.bhavaSign : v.ghatikaSign;
-    const int a = chart.ascendantSignNo;
-    v.house = a == 0 ? 1 : posMod(v.sign - a + 12, 12) + 1;
+    // Without a natal lagna there is no house to count it in (it read as the first).
+    v.house = ascKnown ? posMod(v.sign - chart.ascendantSignNo + 12, 12) + 1 : 0;
     for (int h = 1; h <= 12; ++h)
         v.houses.insert(h, {});
     for (const Planet &p : chart.planets)
-        if (!chart::isAscendantEntry(p.name))
+        if (!chart::isAscendantEntry(p.name) && p.signNo >= 1 && p.signNo <= 12)
             v.houses[posMod(p.signNo - v.sign + 12, 12) + 1].append(p);
     v.chartTitle = v.lagna + QStringLiteral(" Lagna Chart");
     v.astronomy = {QStringLiteral("Local Sunrise: %1:%2").arg(two(v.sunrise.hour), two(v.sunrise.minute)),
                    QStringLiteral("Ishta Kala: %1 Ghatis, %2 Vighatis").arg(v.wholeGhatis).arg(QString::number(v.vighatis, 'f', 1)),
                    QStringLiteral("Sun at Sunrise: %1°").arg(QString::number(v.sunAtSunrise, 'f', 2))};
-    v.interpretationHeading = QStringLiteral("%1 Lagna: %2 (House %3 from the Natal Lagna)")
-                                  .arg(v.lagna, signNameOfNumber(v.sign))
-                                  .arg(v.house);
+    v.interpretationHeading = ascKnown ? QStringLiteral("%1 Lagna: %2 (House %3 from the Natal Lagna)")
+                                             .arg(v.lagna, signNameOfNumber(v.sign))
+                                             .arg(v.house)
+                                       : QStringLiteral("%1 Lagna: %2 (the natal lagna is not known, so its house "
+                                                        "from it cannot be counted)")
+                                             .arg(v.lagna, signNameOfNumber(v.sign));
     v.readings = specialLagnaReadings(v.lagna, v.sign, v.house, chart);
     return v;
 }

@@ -28,8 +28,8 @@ struct SpecialLagnasView {
     double vighatis = 0;  // v
     double sunAtSunrise = 0; // S
     int bhavaSign = 1, ghatikaSign = 1;
-    int sign = 1;  // L, the chosen lagna's sign
-    int house = 1; // H, its house from the natal lagna
+    int sign = 1;  // L, the chosen lagna's sign; 0 when no chart can be drawn
+    int house = 1; // H, its house from the natal lagna; 0 without one
     HouseMap houses;
     QString chartTitle;     // "Bhava Lagna Chart"
     QStringList astronomy;  // sunrise, ishta kala, Sun at sunrise
@@ -44,7 +44,8 @@ std::optional<CivilDateTime> specialLagnaSunrise(const CivilDateTime &day, doubl
 bool specialLagnaExalted(const QString &planet, int sign);
 bool specialLagnaDebilitated(const QString &planet, int sign);
 bool specialLagnaOwnSign(const QString &planet, int sign);
-// The rule texts of a lagna ("Bhava" or "Ghatika") in sign L, house H from the natal lagna.
+// The rule texts of a lagna ("Bhava" or "Ghatika") in sign L, house H from the natal lagna
+// (0 when the chart has none: no placement or lord's house is read).
 QStringList specialLagnaReadings(const QString &lagna, int sign, int house, const KundliResult &chart);
 
 // From the birth moment: its clock and the sunrise at its place (also on a

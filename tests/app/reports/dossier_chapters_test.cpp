@@ -161,7 +161,7 @@ TEST(DossierKp, CuspsAndRulingPlanetsAreTheKpEnginesAndNeverCalledPlacidus)
     // 3 November 1985 was a Sunday.
     EXPECT_TRUE(html.contains(metricOf("Day Lord", "Sun")));
     EXPECT_FALSE(html.contains("Placidus"));
-    EXPECT_TRUE(html.contains(QStringLiteral("(KP ayanamsa %1°)").arg(kp.kpAyanamsa, 0, 'f', 4)));
+    EXPECT_TRUE(html.contains(QStringLiteral("(KP ayanamsa %1°)").arg(kp.kpAyanamsa.value_or(0), 0, 'f', 4)));
     // No birth moment, no KP ayanamsa: never a stand-in value printed as this chart's.
     KundliInput undated = in;
     undated.dob = "unknown";

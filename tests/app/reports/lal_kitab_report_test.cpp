@@ -116,7 +116,9 @@ TEST(LalKitabDossier, AMissingMarsIsADashAndFewerGrahasKeepTheBadges)
     chart.planets.removeIf([](const Planet &p) { return p.name == "Mars" || p.name == "Ketu"; });
     const QString html = lalKitabDossierHtml(chart, birth(), AstrologerProfile::defaults(), clock2026());
     EXPECT_TRUE(html.contains(QString::fromUtf8("the house of Mars could not be read (—)")));
-    EXPECT_TRUE(html.contains("<h2>Analysis of Ketu &amp; Important Varsha Yogas</h2><span class=\"page-badge\">30<"));
+    // Without a ninth graha the last annual page names none (it said Ketu, who is not in this chart).
+    EXPECT_TRUE(html.contains("<h2>Important Varsha Yogas</h2><span class=\"page-badge\">30<"));
+    EXPECT_FALSE(html.contains("Analysis of Ketu"));
     EXPECT_EQ(html.count("<section class=\"page"), 30);
 }
 

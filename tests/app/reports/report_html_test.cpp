@@ -39,6 +39,22 @@ TEST(ReportHtml, SceneTextsAreEscapedInTheSvg)
     EXPECT_TRUE(svg.contains("viewBox=\"0 0 100.0 100.0\""));
 }
 
+// A chart without an ascendant sign is not drawn from Aries in any report.
+TEST(ReportHtml, NoAscendantSignNoChartDrawing)
+{
+    QMap<int, QList<Planet>> houses;
+    Planet sun;
+    sun.name = "Sun";
+    sun.signNo = 5;
+    houses[5] << sun;
+    for (const int asc : {0, 13, -1}) {
+        const QString html = chartSvg(ChartDrawing::North, asc, std::nullopt, houses, "D1", 200);
+        EXPECT_FALSE(html.contains("<svg")) << asc;
+        EXPECT_EQ(html, QString::fromUtf8("<div class=\"no-chart\">—</div>"));
+    }
+    EXPECT_TRUE(chartSvg(ChartDrawing::South, 5, std::nullopt, houses, "D1", 200).contains("<svg"));
+}
+
 int count(const QString &html, const QString &needle)
 {
     return html.count(needle);

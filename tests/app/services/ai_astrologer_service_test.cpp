@@ -210,3 +210,23 @@ TEST(AiPrompt, DivisionalPlacementsWithoutAnAscendantDegreeHaveNoHouse) {
     EXPECT_TRUE(prompt.contains(QStringLiteral("Weightage): Lagna null, Lagna Deity: null (null)"))) << qPrintable(prompt);
     EXPECT_TRUE(prompt.contains(QStringLiteral("Sun in H12 (Cancer)"))) << qPrintable(prompt); // D1 keeps its houses
 }
+
+// Without an ascendant sign no house has a sign: the prompt names no house
+// lord (the 10th was read as Sagittarius, ruled by Jupiter, for every such chart).
+TEST(AiPrompt, HouseLordsNeedTheAscendant) {
+    using vt::test::chartOf;
+    using vt::test::chartPlanet;
+    const QDateTime now(QDate(2026, 7, 15), QTime(6, 0), Qt::UTC);
+    const KundliResult none = chartOf(0, 10.0, {chartPlanet("Sun", 4, 10, 1)});
+    const QString prompt =
+        AiAstrologerService::modelPrompt("my career", none, std::nullopt, ai::buildChartContext("my career", "D1", none, now));
+    EXPECT_TRUE(prompt.contains(QStringLiteral("D1 Lagna: — (H1)"))) << qPrintable(prompt);
+    EXPECT_TRUE(prompt.contains(QStringLiteral("10th House (Karma): — (no ascendant)"))) << qPrintable(prompt);
+    EXPECT_TRUE(prompt.contains(QStringLiteral("11th House (Labha): — (no ascendant)")));
+    EXPECT_FALSE(prompt.contains(QStringLiteral("ruled by")));
+    // Leo rising: the 10th is Taurus, ruled by Venus.
+    const KundliResult leo = chartOf(5, 10.0, {chartPlanet("Sun", 4, 10, 5)});
+    EXPECT_TRUE(AiAstrologerService::modelPrompt("my career", leo, std::nullopt,
+                                                 ai::buildChartContext("my career", "D1", leo, now))
+                    .contains(QStringLiteral("10th House (Karma): Taurus (ruled by Venus)")));
+}

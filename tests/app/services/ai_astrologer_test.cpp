@@ -252,3 +252,29 @@ TEST(AiOfflineAnswers, UnknownVargaAscendantsAreNotNamed) {
         EXPECT_FALSE(t.contains(QStringLiteral("Amritha")));
     }
 }
+
+// With no D60 at all the karma answer reads no past-life merit or lessons
+// (it said "karmic lessons carried over from past lives" of a deity "—"); a
+// chart without an ascendant names no house sign or lord in the offline forms.
+TEST(AiOfflineAnswers, NoD60NoKarmicVerdictAndNoAscendantNoHouseLords) {
+    const KundliResult chart = vt::test::normalChart();
+    const ChartContext ctx = buildChartContext("karma", "D1", chart, QDateTime(QDate(2026, 7, 15), QTime(6, 0), Qt::UTC));
+    OfflineContext off = ctx.offline("karma", chart);
+    off.d60 = nullptr;
+    const QString k = offlineAnswer(off);
+    EXPECT_TRUE(k.contains("No D60 Shashtiamsa deity can be found for this chart")) << qPrintable(k);
+    EXPECT_FALSE(k.contains("karmic lessons carried over"));
+    EXPECT_FALSE(k.contains("accumulated spiritual merit"));
+    off.question = "my career";
+    EXPECT_FALSE(offlineAnswer(off).isEmpty()); // and no crash without the D60
+
+    KundliResult noAsc = vt::test::normalChart();
+    noAsc.ascendantSignNo = 0;
+    noAsc.ascendantSign.clear();
+    Answer a{noAsc};
+    const QString marriage = a.ask("When will I marry?");
+    EXPECT_TRUE(marriage.contains("• **7th House (Marriage & Partnership):** —, ruled by **—**")) << qPrintable(marriage);
+    const QString wealth = a.ask("money");
+    EXPECT_TRUE(wealth.contains("• **2nd House (Dhana Bhava / Accumulated Wealth):** —")) << qPrintable(wealth);
+    EXPECT_FALSE(wealth.contains("Hora Lagna:** Cancer"));
+}

@@ -62,7 +62,7 @@ TEST(BirthMomentConsumers, ARelocatedRecordIsReadAtItsBirth)
     // The KP ayanamsa of the birth instant.
     const KpChartData kp = buildKpData(natal, atMoved.birth);
     EXPECT_TRUE(kp.converted);
-    EXPECT_DOUBLE_EQ(kp.kpAyanamsa, buildKpData(natal, atBirth.birth).kpAyanamsa);
+    EXPECT_DOUBLE_EQ(kp.kpAyanamsa.value_or(0), buildKpData(natal, atBirth.birth).kpAyanamsa.value_or(-1));
 }
 
 // The annual chart keeps its own reading of a date the moment does not take

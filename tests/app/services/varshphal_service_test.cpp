@@ -319,6 +319,27 @@ TEST(VarshphalOfficeBearers, AppointmentRules)
     EXPECT_FALSE(list[1].isSelected); // Jupiter again, as Janam Lagnesh
 }
 
+// An office whose holder the chart cannot give is left out: no Sun (by day)
+// or Moon (by night), no Dina-Ratri lord (it was "Sun"; a missing planet read
+// as the first one listed); an unknown natal lagna, no Janam Lagnesh (it was Jupiter).
+TEST(VarshphalOfficeBearers, NoHolderNoOffice)
+{
+    const QList<Planet> noLights = {inHouse("Mars", 10, 10), inHouse("Jupiter", 2, 2)};
+    EXPECT_EQ(VarshphalService::_getDinaRatriLord(noLights, true), QString());
+    EXPECT_EQ(VarshphalService::_getDinaRatriLord(noLights, false), QString());
+    EXPECT_EQ(VarshphalService::_getDinaRatriLord({inHouse("Moon", 4, 4)}, false), "Moon"); // Cancer's lord
+    for (const bool day : {true, false}) {
+        const auto list = VarshphalService::_evaluatePanchadhikari(bearers(1, day, "Mars", noLights, {}), "");
+        QStringList roles;
+        for (const PanchadhikariCandidate &c : list)
+            roles << c.role;
+        EXPECT_EQ(roles, (QStringList{"Munthesh", "Varsha Lagnesh", "Tri-Rashi Pati"}));
+    }
+    // Without a known annual lagna there is no Tri-Rashi lord either (it was Mars).
+    const auto list = VarshphalService::_evaluatePanchadhikari(bearers(0, true, "", noLights, {}), "");
+    EXPECT_TRUE(list.isEmpty());
+}
+
 // ------------------------------------------------------------ yogas
 
 TEST(VarshphalYogas, IthasalaAndIshrafaOrbs)
@@ -438,7 +459,7 @@ TEST(VarshphalMudda, NinePeriodsEndToEnd)
         EXPECT_EQ(m[i].start, m[i - 1].end);
     EXPECT_EQ(m[0].devanagariName, "सूर्य");
     EXPECT_EQ(m[1].house, 9);
-    EXPECT_EQ(m[2].house, 3); // no Mars: the first annual planet's house
+    EXPECT_EQ(m[2].house, 0); // no Mars: no house (it took the first annual planet's)
     EXPECT_EQ(VarshphalService::_getMuddaPrediction("Pluto", 4),
               "Mudda Dasha period brings transformative life lessons in House 4.");
 }

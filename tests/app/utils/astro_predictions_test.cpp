@@ -114,8 +114,10 @@ TEST(AstroFunctionalNature, NatureTable) {
         EXPECT_EQ(AstroFunctionalNature::getNature(QString::fromLatin1(c.planet), c.asc).label, QLatin1String(c.label)) << c.planet;
     EXPECT_EQ(AstroFunctionalNature::getNature(QStringLiteral("Venus"), 1).reason, QStringLiteral("Rules 2nd and 7th Maraka houses."));
     EXPECT_EQ(AstroFunctionalNature::getNature(QStringLiteral("Saturn"), 2).nature, PlanetaryNature::yogakaraka);
-    EXPECT_EQ(AstroFunctionalNature::getNature(QStringLiteral("Jupiter"), 0), AstroFunctionalNature::getNature(QStringLiteral("Jupiter"), 1));
-    EXPECT_EQ(AstroFunctionalNature::getNature(QStringLiteral("Jupiter"), 13), AstroFunctionalNature::getNature(QStringLiteral("Jupiter"), 1));
+    // No ascendant, no functional nature of the ascendant's (it was Aries's): the neutral reading.
+    EXPECT_EQ(AstroFunctionalNature::getNature(QStringLiteral("Jupiter"), 0), AstroFunctionalNature::getNature(QStringLiteral("Uranus"), 1));
+    EXPECT_EQ(AstroFunctionalNature::getNature(QStringLiteral("Jupiter"), 13), AstroFunctionalNature::getNature(QStringLiteral("Uranus"), 1));
+    EXPECT_NE(AstroFunctionalNature::getNature(QStringLiteral("Jupiter"), 1), AstroFunctionalNature::getNature(QStringLiteral("Uranus"), 1));
     EXPECT_EQ(AstroFunctionalNature::getNature(QStringLiteral("Saturn"), 12).label, QStringLiteral("Functional Malefic"));
 }
 

@@ -142,7 +142,15 @@ TEST(AstroRemedies, TableAndLookups) {
     EXPECT_EQ(saturn->colorHex, QStringLiteral("#475569"));
     EXPECT_TRUE(saturn->donationDay.isEmpty());
     EXPECT_EQ(AstroRemedies::getAscendantLord(4), QStringLiteral("Moon"));
-    EXPECT_EQ(AstroRemedies::getAscendantLord(0), QStringLiteral("Sun"));
+    // No ascendant, no lord (it was the Sun for every such chart), nor a yogakaraka.
+    EXPECT_EQ(AstroRemedies::getAscendantLord(0), QString());
+    EXPECT_EQ(AstroRemedies::getAscendantLord(13), QString());
+    EXPECT_EQ(AstroRemedies::getYogakarakaLord(0), QString());
+    EXPECT_EQ(AstroRemedies::getYogakarakaLord(4), QStringLiteral("Mars"));
+    // Nor a Lagna-lord or yogakaraka remedy for a chart without one (the Sun's came twice).
+    EXPECT_TRUE(AstroRemedies::getComprehensiveAnalysis(chartOf(0, 10, {chartPlanet(QStringLiteral("Mercury"), 3, 10, 1)})).isEmpty());
+    for (const auto &r : AstroRemedies::getComprehensiveAnalysis(chartOf(0, 10, {chartPlanet(QStringLiteral("Mercury"), 3, 10, 1)})))
+        EXPECT_EQ(r.remedyCategory, QStringLiteral("pacification")) << r.remedyResult->planetName.toStdString();
 }
 
 TEST(AstroRemedies, ComprehensiveAnalysis) {
@@ -188,12 +196,9 @@ TEST(AstroRemedies, ComprehensiveAnalysis) {
     EXPECT_TRUE(AstroRemedies::getComprehensiveAnalysis(test::outOfRangeChart()).isEmpty());
     EXPECT_TRUE(AstroRemedies::getComprehensiveAnalysis(test::emptyChart()).isEmpty());
 
-    // Sun as ascendant lord and yogakaraka for an unusable ascendant: listed once.
+    // An unusable ascendant has no lord and no yogakaraka to strengthen (the Sun was listed for it).
     KundliResult odd = chartOf(0, 0, {chartPlanet(QStringLiteral("Moon"), 2, 10, 1)});
-    const auto out = AstroRemedies::getComprehensiveAnalysis(odd);
-    ASSERT_EQ(out.size(), 1);
-    EXPECT_EQ(out[0].remedyResult->planetName, QStringLiteral("Sun"));
-    EXPECT_FALSE(out[0].chartPlanet.has_value());
+    EXPECT_TRUE(AstroRemedies::getComprehensiveAnalysis(odd).isEmpty());
 }
 
 TEST(AstroVargaAnalysis, YogaSentenceNamesAtMostFourDistinctYogas) {

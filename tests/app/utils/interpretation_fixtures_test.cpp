@@ -248,8 +248,9 @@ TEST(InterpretationFixtures, FunctionalNatureAndAspectsOfTheCompleteChart) {
     // For Libra rising Saturn rules 4 and 5, Mars 2 and 7.
     EXPECT_EQ(AstroFunctionalNature::getNature("Saturn", chart.ascendantSignNo).nature, PlanetaryNature::yogakaraka);
     EXPECT_EQ(AstroFunctionalNature::getNature("Mars", chart.ascendantSignNo).label, "Primary Maraka");
-    // An unusable ascendant reads as Aries.
-    EXPECT_EQ(AstroFunctionalNature::getNature("Mars", test::outOfRangeChart().ascendantSignNo),
+    // An unusable ascendant is not read as Aries: no functional nature of an ascendant.
+    EXPECT_EQ(AstroFunctionalNature::getNature("Mars", test::outOfRangeChart().ascendantSignNo).label, "Neutral");
+    EXPECT_NE(AstroFunctionalNature::getNature("Mars", test::outOfRangeChart().ascendantSignNo),
               AstroFunctionalNature::getNature("Mars", 1));
     // Only Saturn, from the first, looks at the seventh (the ascendant row casts nothing).
     const auto onSeventh = AstroFunctionalNature::getAspectsReceived(7, chart.planetHouseMap());

@@ -28,13 +28,13 @@ KundliResult chart(int ascSign, double ascDegree, QList<Planet> planets)
 }
 
 // The KP data of a chart born at a wall clock `zone` hours east of UTC.
-KpChartData kpOf(const KundliResult &c, const QString &dob, const QString &tob, double zone, double previous = 23.8)
+KpChartData kpOf(const KundliResult &c, const QString &dob, const QString &tob, double zone)
 {
     KundliInput in;
     in.dob = dob;
     in.tob = tob;
     in.timezone = zone;
-    return buildKpData(c, BirthMoment::fromInput(in), previous);
+    return buildKpData(c, BirthMoment::fromInput(in));
 }
 
 const QList<int> &housesOf(const KpChartData &d, const char *lord)
@@ -54,12 +54,13 @@ TEST(KpChartData, AyanamsaShiftAtJ2000InTheChartsZone)
     const KundliResult c = chart(1, 10.0, {planet("Sun", 100.0)});
     const KpChartData d = kpOf(c, QStringLiteral("2000-01-01"), QStringLiteral("17:30"), 5.5);
     EXPECT_TRUE(d.converted);
-    EXPECT_NEAR(d.kpAyanamsa, 23.8565111, 1e-6);
+    ASSERT_TRUE(d.kpAyanamsa);
+    EXPECT_NEAR(*d.kpAyanamsa, 23.8565111, 1e-6);
     ASSERT_EQ(d.planets.size(), 1);
     EXPECT_NEAR(d.planets[0].sidereal - 100.0, 0.000581, 1e-6);
     // The same clock reading at UTC+0 is 5.5 hours later in universal time.
     const KpChartData london = kpOf(c, QStringLiteral("2000-01-01"), QStringLiteral("12:00"), 0.0);
-    EXPECT_NEAR(london.kpAyanamsa, d.kpAyanamsa, 1e-9);
+    EXPECT_NEAR(london.kpAyanamsa.value_or(0), *d.kpAyanamsa, 1e-9);
 }
 
 TEST(KpChartData, UnreadableDateOrTimeMakesNoConversion)
@@ -78,17 +79,18 @@ TEST(KpChartData, UnreadableDateOrTimeMakesNoConversion)
     };
     const KundliResult c = chart(1, 10.0, {planet("Moon", 45.0)});
     for (const Case &k : cases) {
-        const KpChartData d = kpOf(c, QString::fromLatin1(k.dob), QString::fromLatin1(k.tob), 5.5, 23.8);
+        const KpChartData d = kpOf(c, QString::fromLatin1(k.dob), QString::fromLatin1(k.tob), 5.5);
         EXPECT_EQ(d.converted, k.converted) << k.dob << " " << k.tob;
+        // No moment, no KP ayanamsa: no sample value stands in for it.
+        EXPECT_EQ(d.kpAyanamsa.has_value(), k.converted) << k.dob << " " << k.tob;
         if (!k.converted) {
-            EXPECT_DOUBLE_EQ(d.kpAyanamsa, 23.8);
             EXPECT_DOUBLE_EQ(d.planets[0].sidereal, 45.0);
         }
     }
     // Seconds change nothing.
     const auto a = kpOf(c, QStringLiteral("2000-01-01"), QStringLiteral("10:15:59"), 5.5);
     const auto b = kpOf(c, QStringLiteral("2000-01-01"), QStringLiteral("10:15"), 5.5);
-    EXPECT_DOUBLE_EQ(a.kpAyanamsa, b.kpAyanamsa);
+    EXPECT_DOUBLE_EQ(a.kpAyanamsa.value_or(0), b.kpAyanamsa.value_or(-1));
 }
 
 TEST(KpChartData, AscendantWrapsIntoAriesAndHousesFollowIt)
@@ -137,17 +139,27 @@ TEST(KpChartData, RowsHouseMapCuspsAndSignificators)
             EXPECT_LT(houses[i - 1], houses[i]) << name.toStdString();
 }
 
-TEST(KpChartData, EmptyOrOutOfRangeChartStillGivesTwelveCusps)
+TEST(KpChartData, WithoutAnAscendantNoHouseIsCountedFromAries)
 {
-    const KundliResult c = chart(13, std::nan(""), {});
-    const KpChartData d = kpOf(c, QStringLiteral("2000-01-01"), QStringLiteral("10:00"), 5.5);
-    EXPECT_TRUE(d.planets.isEmpty());
-    EXPECT_EQ(d.cusps.size(), 12);
-    EXPECT_EQ(d.houseMap.size(), 12);
-    int lordsWithHouses = 0;
-    for (const auto &entry : d.significators)
-        lordsWithHouses += entry.second.isEmpty() ? 0 : 1;
-    EXPECT_GT(lordsWithHouses, 0); // cusp lords alone
+    // An out-of-range sign or a missing degree is no ascendant: no cusps, no
+    // houses, no significations (they were read from an Aries ascendant).
+    const KundliResult cases[] = {chart(13, 10.0, {planet("Mars", 5.0)}), chart(0, 10.0, {planet("Mars", 5.0)}),
+                                  chart(1, std::nan(""), {planet("Mars", 5.0)})};
+    for (const KundliResult &c : cases) {
+        const KpChartData d = kpOf(c, QStringLiteral("2000-01-01"), QStringLiteral("10:00"), 5.5);
+        EXPECT_EQ(d.ascSignNo, 0);
+        EXPECT_FALSE(d.ascLongitude);
+        EXPECT_TRUE(d.cusps.isEmpty());
+        EXPECT_EQ(d.houseMap.size(), 12);
+        for (const QList<Planet> &inHouse : d.houseMap)
+            EXPECT_TRUE(inHouse.isEmpty());
+        ASSERT_EQ(d.planets.size(), 1);
+        EXPECT_EQ(d.planets[0].house, 0);
+        EXPECT_EQ(d.planets[0].kp.sign, QStringLiteral("Aries")); // its own sign stays
+        ASSERT_EQ(d.significators.size(), 9);
+        for (const auto &entry : d.significators)
+            EXPECT_TRUE(entry.second.isEmpty()) << entry.first.toStdString();
+    }
 }
 
 } // namespace

@@ -138,10 +138,10 @@ TEST(RemediesModel, SectionsOfTheFixtureCharts)
     EXPECT_TRUE(calm.benefics[0].placement.isEmpty()); // the chart has no Mars
     EXPECT_EQ(calm.benefics[1].placement, "Leo (H5)");
 
-    // An ascendant outside 1..12 has "Sun" for both lords.
+    // An ascendant outside 1..12 has no lord and no yogakaraka (both read "Sun").
     const RemediesTabView o = remediesTabView(outOfRangeChart(), kNow);
-    EXPECT_EQ(o.metrics[1].value, "Sun");
-    EXPECT_EQ(o.metrics[2].value, "Sun");
+    EXPECT_EQ(o.metrics[1].value, QString::fromUtf8("—"));
+    EXPECT_EQ(o.metrics[2].value, QString::fromUtf8("—"));
 
     // An afflicted ascendant lord is a priority entry only: Aries rising, Mars in the 8th.
     const KundliResult aries = chartOf(1, 10, {chartPlanet("Mars", 8, 4.0, 1)});

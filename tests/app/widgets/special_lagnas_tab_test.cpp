@@ -83,6 +83,40 @@ TEST(SpecialLagnasModel, NoSunriseNoLagna)
     EXPECT_TRUE(v.readings.isEmpty());
 }
 
+TEST(SpecialLagnasModel, NoSunOrNoAscendantIsNeverReadAsAries)
+{
+    // 10:00 on the equator: the sunrise is known. Without the Sun there is no
+    // Sun at sunrise (it was counted from Aries 0°); without an ascendant no
+    // house from the natal lagna (it read as the first) and no birth chart.
+    const auto at = BirthMoment::fromInput(inputAt("2023-03-22", "10:00"));
+    KundliResult noSun = normalChart();
+    noSun.planets.erase(std::remove_if(noSun.planets.begin(), noSun.planets.end(),
+                                       [](const Planet &p) { return p.name == QStringLiteral("Sun"); }),
+                        noSun.planets.end());
+    SpecialLagnasView v = specialLagnasView(noSun, at, QStringLiteral("Bhava"));
+    EXPECT_TRUE(v.hasSunrise);
+    EXPECT_EQ(v.astronomy[2], "Sun at Sunrise: —");
+    EXPECT_TRUE(v.readings.isEmpty());
+    EXPECT_EQ(v.chartTitle, "Birth Chart");
+    EXPECT_EQ(v.sign, noSun.ascendantSignNo);
+
+    KundliResult noAsc = normalChart();
+    noAsc.ascendantSignNo = 0;
+    v = specialLagnasView(noAsc, at, QStringLiteral("Ghatika"));
+    EXPECT_EQ(v.house, 0);
+    EXPECT_FALSE(v.interpretationHeading.contains("House")) << v.interpretationHeading.toStdString();
+    EXPECT_FALSE(hasPrefix(v.readings, "✦ PLACEMENT") || hasPrefix(v.readings, "✦ KENDRA") ||
+                 hasPrefix(v.readings, "✦ STRONG KARTA") || hasPrefix(v.readings, "✦ AFFLICTED KARTA"));
+
+    // Neither a lagna nor an ascendant: no chart at all, rather than one from Aries.
+    v = specialLagnasView(noAsc, BirthMoment::fromInput(inputAt("2023-12-21", "10:00", 80)), QStringLiteral("Bhava"));
+    EXPECT_FALSE(v.hasSunrise);
+    EXPECT_EQ(v.sign, 0);
+    EXPECT_TRUE(v.chartTitle.isEmpty());
+    for (const auto &list : v.houses)
+        EXPECT_TRUE(list.isEmpty());
+}
+
 TEST(SpecialLagnasModel, IshtaKalaAndLagnas)
 {
     const KundliResult chart = normalChart(); // Sun at 273.2°
