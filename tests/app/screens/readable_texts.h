@@ -211,7 +211,7 @@ inline const QStringList &keptNames() {
     static const QStringList names = {
         "Veltrana", "Quelmar", "Google", "Gemini", "Parashara", "Parashara's", "Light", "Jagannatha", "Hora",
         "GeoNames", "geonames", "org", "app", "support", "veltrana", "English", "Deutsch", "Italiano", "Español",
-        "Français", "Tiếng", "Việt", "macOS", "Windows", "Linux", "Android", "Asia", "Kolkata", "Om", "YouTube"};
+        "Français", "Tiếng", "Việt", "macOS", "Windows", "Linux", "Android", "Asia", "Kolkata", "Om", "YouTube", "LinkedIn"};
     return names;
 }
 
