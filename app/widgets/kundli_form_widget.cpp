@@ -211,8 +211,11 @@ void KundliFormWidget::build()
     m_month = new QComboBox;
     m_month->setObjectName(QStringLiteral("monthBox"));
     m_month->setMinimumHeight(40);
-    for (int m = 1; m <= 12; ++m)
-        m_month->addItem(two(m) + QStringLiteral(" - ") + monthShort(m), m);
+    for (int m = 1; m <= 12; ++m) m_month->addItem(QString(), m);
+    const auto nameMonths = [this] {
+        for (int m = 1; m <= 12; ++m) m_month->setItemText(m - 1, two(m) + QStringLiteral(" - ") + ui::tr(monthShort(m)));
+    };
+    nameMonths();
     m_year = field(QStringLiteral("YYYY"), 4, true);
     m_year->setObjectName(QStringLiteral("yearField"));
     dateInputs->addWidget(labelled(QStringLiteral("DD (Day)"), m_day), 2);
@@ -330,7 +333,8 @@ void KundliFormWidget::build()
     m_card->addWidget(m_generate);
 
     // The texts set once above, said again when the language changes while the form is open.
-    ui::onLanguageChanged(this, [this, importButton] {
+    ui::onLanguageChanged(this, [this, importButton, nameMonths] {
+        nameMonths();
         importButton->setText(ui::tr(QStringLiteral("Upload File / Import")));
         m_name->setPlaceholderText(ui::tr(QStringLiteral("Enter full name")));
         m_place->setPlaceholderText(ui::tr(QStringLiteral("Type city name...")));
