@@ -3,7 +3,9 @@
 #include "services/api_service.h"
 #include "services/app_services.h"
 #include "services/clock.h"
+#include "services/offline_astrology_dictionary.h"
 #include "services/place_search.h"
+#include "services/translation_service.h"
 #include "utils/app_theme.h"
 #include "widgets/async_guard.h"
 #include "widgets/birth_pickers.h"
@@ -213,7 +215,10 @@ void KundliFormWidget::build()
     m_month->setMinimumHeight(40);
     for (int m = 1; m <= 12; ++m) m_month->addItem(QString(), m);
     const auto nameMonths = [this] {
-        for (int m = 1; m <= 12; ++m) m_month->setItemText(m - 1, two(m) + QStringLiteral(" - ") + ui::tr(monthShort(m)));
+        const QString lang = TranslationService::instance().currentLang();
+        for (int m = 1; m <= 12; ++m)
+            m_month->setItemText(m - 1, two(m) + QStringLiteral(" - ") +
+                                            OfflineAstrologyDictionary::shortMonth(monthShort(m), lang).value_or(monthShort(m)));
     };
     nameMonths();
     m_year = field(QStringLiteral("YYYY"), 4, true);
