@@ -3,7 +3,9 @@
 #include "services/api_service.h"
 #include "services/app_services.h"
 #include "services/clock.h"
+#include "services/offline_astrology_dictionary.h"
 #include "services/place_search.h"
+#include "services/translation_service.h"
 #include "utils/app_theme.h"
 #include "widgets/async_guard.h"
 #include "widgets/birth_pickers.h"
@@ -211,8 +213,14 @@ void KundliFormWidget::build()
     m_month = new QComboBox;
     m_month->setObjectName(QStringLiteral("monthBox"));
     m_month->setMinimumHeight(40);
-    for (int m = 1; m <= 12; ++m)
-        m_month->addItem(two(m) + QStringLiteral(" - ") + monthShort(m), m);
+    for (int m = 1; m <= 12; ++m) m_month->addItem(QString(), m);
+    const auto nameMonths = [this] {
+        const QString lang = TranslationService::instance().currentLang();
+        for (int m = 1; m <= 12; ++m)
+            m_month->setItemText(m - 1, two(m) + QStringLiteral(" - ") +
+                                            OfflineAstrologyDictionary::shortMonth(monthShort(m), lang).value_or(monthShort(m)));
+    };
+    nameMonths();
     m_year = field(QStringLiteral("YYYY"), 4, true);
     m_year->setObjectName(QStringLiteral("yearField"));
     dateInputs->addWidget(labelled(QStringLiteral("DD (Day)"), m_day), 2);
@@ -330,7 +338,8 @@ void KundliFormWidget::build()
     m_card->addWidget(m_generate);
 
     // The texts set once above, said again when the language changes while the form is open.
-    ui::onLanguageChanged(this, [this, importButton] {
+    ui::onLanguageChanged(this, [this, importButton, nameMonths] {
+        nameMonths();
         importButton->setText(ui::tr(QStringLiteral("Upload File / Import")));
         m_name->setPlaceholderText(ui::tr(QStringLiteral("Enter full name")));
         m_place->setPlaceholderText(ui::tr(QStringLiteral("Type city name...")));

@@ -501,9 +501,11 @@ QWidget *TransitRemediesScreen::transitHighlight()
     auto *lines = new QVBoxLayout;
     const QString placed = m_planet + QStringLiteral(" in ") + (psign.isEmpty() ? kDash : psign);
     const ui::TextStyle headStyle{.px = 16, .weight = 700, .color = AppTheme::maroonText, .wrap = true};
-    // The dictionary reads "… • House 5"; an unknown house is said in parts.
+    // The dictionary reads "… • House 5" and "Saturn in — • House —"; a
+    // known sign in an unknown house is said in parts.
     QLabel *head = house > 0 ? ui::tlabel(placed + QStringLiteral(" • House ") + QString::number(house), headStyle)
-                             : ui::plainLabel(ui::tr(placed) + QStringLiteral(" • ") + ui::tr(QStringLiteral("House")) +
+                   : psign.isEmpty() ? ui::tlabel(placed + QStringLiteral(" • House ") + kDash, headStyle)
+                                     : ui::plainLabel(ui::tr(placed) + QStringLiteral(" • ") + ui::tr(QStringLiteral("House")) +
                                                   QLatin1Char(' ') + kDash,
                                               headStyle);
     head->setObjectName(QStringLiteral("headline"));

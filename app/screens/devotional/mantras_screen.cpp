@@ -610,7 +610,11 @@ void MantrasScreen::showDetails(const MantraPtr &m)
     auto *sk = ui::plainLabel(m->sanskrit, {.px = 18, .weight = 700, .color = AppTheme::gold, .wrap = true});
     sk->setAlignment(Qt::AlignCenter);
     pv->addWidget(sk);
-    auto *tr = ui::plainLabel(m->transliteration, {.px = 13, .color = AppTheme::white85, .italic = true, .wrap = true, .align = Qt::AlignCenter});
+    // The mantra as the interface language writes it; where that is the
+    // Devanagari line above, once is enough.
+    const QString said = ui::tr(m->transliteration);
+    auto *tr = ui::plainLabel(said, {.px = 13, .color = AppTheme::white85, .italic = true, .wrap = true, .align = Qt::AlignCenter});
+    tr->setVisible(said != m->sanskrit);
     pv->addWidget(tr);
     v->addWidget(panel);
     const auto section = [&](const QString &icon, const QString &heading, const QStringList &lines, bool checks) {

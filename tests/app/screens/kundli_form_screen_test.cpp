@@ -521,10 +521,13 @@ TEST_F(KundliTabTest, ALanguageChangeWhileOpenRetellsTheFormsTexts)
     EXPECT_TRUE(labels.contains(shown("Month"))) << labels.join(u'|').toStdString();
     EXPECT_TRUE(labels.contains(shown("Hour")));
     EXPECT_FALSE(labels.contains(QStringLiteral("Month")));
+    // So are the months of the drop-down.
+    EXPECT_EQ(form->monthBox()->itemText(0), QString::fromUtf8("01 - जन"));
     QCoro::waitFor(tr.setLanguage(QStringLiteral("en")));
     test::drainEvents();
     EXPECT_EQ(male->text(), QStringLiteral("Male"));
     EXPECT_EQ(import->text(), QStringLiteral("Upload File / Import"));
+    EXPECT_EQ(form->monthBox()->itemText(11), QStringLiteral("12 - Dec"));
 }
 
 TEST_F(KundliTabTest, BesideTheSidebarEveryChoiceIsInReach)

@@ -220,6 +220,40 @@ TEST(MantrasScreen, PicturesIdlePlayingAndDetails)
     QCoro::waitFor(tr.setLanguage(QStringLiteral("en")));
 }
 
+// The line under the Devanagari mantra is written in the interface language's
+// script; where that script is Devanagari the mantra is not said twice.
+TEST(MantrasScreen, DetailsWriteTheMantraInTheLanguagesScript)
+{
+    ThemeScope theme;
+    AppServices services = testServices();
+    TranslationService &tr = TranslationService::instance();
+    const MantraPtr moon = MantraLibrary::curatedMantras()[4];
+    const struct {
+        const char *lang, *line; // the line under the mantra, empty: none
+    } cases[] = {
+        {"en", "Om Shram Shreem Shrom Sah Chandraya Namah"},
+        {"ta", "ஓம் ஷ்ராம் ஷ்ரீம் ஷ்ரௌம் ஸஹ சன்த்ராய நமஹ"},
+        {"mk", "Ом Шрам Шрим Шром Сах Чандраја Намаха"},
+        {"hi", ""},
+    };
+    for (const auto &c : cases) {
+        QCoro::waitFor(tr.setLanguage(QString::fromLatin1(c.lang)));
+        MantrasScreen screen(services, std::make_unique<PlayingPlayer>());
+        ASSERT_TRUE(_shown(screen));
+        screen.showDetails(moon);
+        ASSERT_TRUE(waitUntil([&] { return ModalOverlay::openIn(&screen).size() == 1 && animationsDone(&screen); }, "the sheet to rise"));
+        QStringList shown;
+        for (QLabel *l : ModalOverlay::openIn(&screen).first()->content()->findChildren<QLabel *>())
+            if (l->isVisible()) shown << l->text();
+        EXPECT_EQ(shown.count(moon->sanskrit), 1) << c.lang;
+        EXPECT_FALSE(shown.contains(moon->transliteration) && QLatin1String(c.lang) != QLatin1String("en")) << c.lang;
+        if (*c.line) {
+            EXPECT_TRUE(shown.contains(QString::fromUtf8(c.line))) << c.lang << " " << shown.join(u'|').toStdString();
+        }
+    }
+    QCoro::waitFor(tr.setLanguage(QStringLiteral("en")));
+}
+
 TEST(MediaAudioPlayer, OnlyWebAddressesAndFailuresReported)
 {
     MediaAudioPlayer player(1500);

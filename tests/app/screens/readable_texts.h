@@ -211,7 +211,7 @@ inline const QStringList &keptNames() {
     static const QStringList names = {
         "Veltrana", "Quelmar", "Google", "Gemini", "Parashara", "Parashara's", "Light", "Jagannatha", "Hora",
         "GeoNames", "geonames", "org", "app", "support", "veltrana", "English", "Deutsch", "Italiano", "Español",
-        "Français", "Tiếng", "Việt", "macOS", "Windows", "Linux", "Android", "Asia", "Kolkata", "Om", "YouTube"};
+        "Français", "Tiếng", "Việt", "macOS", "Windows", "Linux", "Android", "Asia", "Kolkata", "Om", "YouTube", "LinkedIn"};
     return names;
 }
 
@@ -260,6 +260,18 @@ inline QString where(const TextSpot &s) {
     return QStringLiteral("\"%1\" (%2 at %3,%4)").arg(s.text.left(50), w).arg(s.box.x()).arg(s.box.y());
 }
 
+// The items of a drop-down, read once it opens: the English words left in
+// them. Tooltips stay as written by design.
+inline QStringList englishInItems(const QWidget *w, const QStringList &kept) {
+    QStringList out;
+    if (const auto *box = qobject_cast<const QComboBox *>(w))
+        for (int i = 0; i < box->count(); ++i)
+            if (const QStringList en = englishIn(box->itemText(i), kept); !en.isEmpty())
+                out << QStringLiteral("QComboBox#%1 item \"%2\" is English: %3")
+                           .arg(box->objectName(), box->itemText(i).left(50), en.join(u' '));
+    return out;
+}
+
 // Everything a user cannot read or reach in `root`, pictured in `img`.
 inline QStringList faults(QWidget *root, const QImage &img, const Options &o) {
     QStringList out;
@@ -289,6 +301,8 @@ inline QStringList faults(QWidget *root, const QImage &img, const Options &o) {
     }
     for (QWidget *w : root->findChildren<QWidget *>()) {
         if (!shownIn(w, root) || w->isWindow()) continue;
+        if (o.otherScript)
+            out << englishInItems(w, o.keptWords);
         // Icons: a glyph, in a colour that stands out from the button's ground.
         if (auto *b = qobject_cast<QAbstractButton *>(w); b && !b->icon().isNull() && b->iconSize().width() > 4) {
             const QImage pm = b->icon()

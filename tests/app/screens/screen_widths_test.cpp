@@ -16,8 +16,10 @@
 #include "support/waits.h"
 
 #include <QAbstractScrollArea>
+#include <QComboBox>
 #include <QCoroTask>
 #include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -236,6 +238,26 @@ TEST(ScreenWidthsChecker, FindsEnglishLeftInAnotherScript) {
     };
     for (const auto &c : cases)
         EXPECT_EQ(test::readable::englishIn(QString::fromUtf8(c.text), kept).join(u' '), QString::fromUtf8(c.english)) << c.text;
+}
+
+// A drop-down's items are read too, though they show only once it opens;
+// tooltips stay as written.
+TEST(ScreenWidthsChecker, FindsEnglishInDropDownItems) {
+    QWidget root;
+    root.resize(300, 200);
+    auto *box = new QComboBox(&root);
+    box->setObjectName(QStringLiteral("planets"));
+    box->addItems({QString::fromUtf8("सूर्य"), QStringLiteral("Moon Chart"), QStringLiteral("D9")});
+    auto *button = new QPushButton(QString::fromUtf8("खोलें"), &root);
+    button->move(0, 60);
+    button->setToolTip(QStringLiteral("Open the chart"));
+    root.show();
+    test::drainEvents();
+    const QImage img = root.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QStringList f = test::readable::faults(&root, img, {.otherScript = true}).filter(QStringLiteral(" is English: "));
+    ASSERT_EQ(f.size(), 1) << f.join(u'\n').toStdString();
+    EXPECT_EQ(f[0].toStdString(), "QComboBox#planets item \"Moon Chart\" is English: Moon Chart");
+    EXPECT_TRUE(test::readable::faults(&root, img, {}).filter(QStringLiteral(" is English: ")).isEmpty());
 }
 
 // One window size and language a test, so they run side by side.
