@@ -249,6 +249,15 @@ inline bool sidewaysByDesign(const QAbstractScrollArea *area) {
     return area->parentWidget() && area->parentWidget()->inherits("vt::DesktopScrollableTabBar");
 }
 
+// A strip whose sideways bar shows whole (in the window, or in the page that
+// scrolls it into view) reaches all it holds.
+inline bool barReaches(const QAbstractScrollArea *area, const QWidget *root) {
+    const QScrollBar *bar = area->horizontalScrollBar();
+    if (area->verticalScrollBar()->maximum() > 0 || !bar->isVisible() || bar->height() < 4) return false;
+    const QRect r(bar->mapTo(root, QPoint()), bar->size());
+    return roomOf(area, root).contains(r);
+}
+
 struct Options {
     bool otherScript = false;  // the language writes another script: English words are faults
     QStringList keptWords;     // the chart's person, places and the like
@@ -321,9 +330,11 @@ inline QStringList faults(QWidget *root, const QImage &img, const Options &o) {
                     out << name + QStringLiteral(": its icon has contrast %1 on its ground").arg(c, 0, 'f', 2);
             }
         }
-        // Reach: a page that must be scrolled sideways to reach a control.
+        // Reach: a page that must be scrolled sideways to reach a control. A
+        // strip (it does not scroll up and down) whose sideways bar shows
+        // whole is reached by dragging that bar; the wheel alone is not reach.
         if (auto *area = qobject_cast<QAbstractScrollArea *>(w);
-            area && area->horizontalScrollBar()->maximum() > 0 && !sidewaysByDesign(area)) {
+            area && area->horizontalScrollBar()->maximum() > 0 && !sidewaysByDesign(area) && !barReaches(area, root)) {
             const QWidget *view = area->viewport();
             for (QWidget *c : view->findChildren<QWidget *>()) {
                 const bool control = qobject_cast<QAbstractButton *>(c) || qobject_cast<QComboBox *>(c) ||

@@ -17,7 +17,9 @@
 
 #include <QAbstractScrollArea>
 #include <QCoroTask>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -236,6 +238,39 @@ TEST(ScreenWidthsChecker, FindsEnglishLeftInAnotherScript) {
     };
     for (const auto &c : cases)
         EXPECT_EQ(test::readable::englishIn(QString::fromUtf8(c.text), kept).join(u' '), QString::fromUtf8(c.english)) << c.text;
+}
+
+// The reach check: a strip of buttons wider than its window is reached by its
+// sideways bar while the bar shows; with the bar hidden only the wheel reaches
+// the last button, which is a fault.
+TEST(ScreenWidthsChecker, StripIsReachedByItsVisibleBar) {
+    QWidget root;
+    root.resize(300, 120);
+    auto *holder = new QWidget(&root);
+    holder->setGeometry(0, 0, 300, 100);
+    auto *strip = new QScrollArea(holder);
+    strip->setWidgetResizable(true);
+    strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    strip->setGeometry(0, 0, 300, 80);
+    auto *row = new QWidget;
+    auto *h = new QHBoxLayout(row);
+    for (int i = 0; i < 6; ++i) h->addWidget(new QPushButton(QStringLiteral("Card %1").arg(i)));
+    row->setMinimumWidth(700);
+    strip->setWidget(row);
+    root.show();
+    test::drainEvents();
+    const auto reach = [&] {
+        return test::readable::faults(&root, root.grab().toImage(), {}).filter(QStringLiteral("scrolls sideways to reach"));
+    };
+    EXPECT_TRUE(reach().isEmpty()) << reach().join(u'\n').toStdString();
+    strip->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    test::drainEvents();
+    EXPECT_EQ(reach().size(), 1);
+    // A bar cut off by the part that holds the strip does not count either.
+    strip->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    strip->setGeometry(0, 40, 300, 80);
+    test::drainEvents();
+    EXPECT_EQ(reach().size(), 1);
 }
 
 // One window size and language a test, so they run side by side.
