@@ -323,9 +323,10 @@ inline QStringList faults(QWidget *root, const QImage &img, const Options &o) {
                      !qobject_cast<const QLineEdit *>(b->parentWidget())) { // a field's mark is decoration
                 // The rows through the icon: a ground that shades from top to
                 // bottom has a colour a row, and the button's border and text
-                // would otherwise be the colour most of its pixels have.
+                // would otherwise be the colour most of its pixels have; of
+                // those, not the glyph's own (a bar of "≡", a gold label).
                 const QRect band(r.left(), r.center().y() - 1, r.width(), 3);
-                const double c = shot::contrast(glyph, shot::groundIn(img, band));
+                const double c = shot::contrast(glyph, groundBehind(img, band, QColor(glyph.rgb())));
                 if (c < 3.0)
                     out << name + QStringLiteral(": its icon has contrast %1 on its ground").arg(c, 0, 'f', 2);
             }
