@@ -50,7 +50,8 @@ inline QSizeF laidOut(const QString &text, const QFont &font, double wrapWidth =
         layout.setTextOption(o);
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            if (wrapWidth > 0) line.setLineWidth(wrapWidth);
+            // A line holds nothing until it is given a width: one line unwrapped.
+            line.setLineWidth(wrapWidth > 0 ? wrapWidth : 1e6);
             w = std::max(w, line.naturalTextWidth());
             h += line.height();
         }
@@ -111,8 +112,11 @@ inline QList<TextSpot> textSpots(QWidget *root) {
             }
             const QRect contents = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
             // Rich text keeps its own sizes and colours: only its place is checked.
-            const QSizeF need = rich ? QSizeF(l->minimumSizeHint()) - QSizeF(2 * l->margin(), 2 * l->margin())
-                                     : laidOut(text, l->font(), l->wordWrap() ? contents.width() : -1);
+            QSizeF need = rich ? QSizeF(l->minimumSizeHint()) - QSizeF(2 * l->margin(), 2 * l->margin())
+                               : laidOut(text, l->font(), l->wordWrap() ? contents.width() : -1);
+            // A label that may be narrower than its text cuts it with "…" itself.
+            if (!rich && !l->wordWrap())
+                need.setWidth(std::min(need.width(), double(std::max(0, l->minimumSizeHint().width() - 2 * l->margin()))));
             TextSpot s;
             s.text = text;
             s.box = placed(need, contents, l->alignment()).translated(at);
@@ -273,8 +277,10 @@ inline QString where(const TextSpot &s) {
 inline QStringList faults(QWidget *root, const QImage &img, const Options &o) {
     QStringList out;
     for (const TextSpot &s : textSpots(root)) {
-        // Cut: glyphs outside the widgets that hold them.
-        if (!s.room.isEmpty() && !s.room.contains(s.box) && s.room.intersects(s.box))
+        // Cut: glyphs outside the widgets that hold them. Boxes are rounded
+        // out to whole pixels from fractional line heights and advances, so
+        // less than a pixel past the room is no cut.
+        if (!s.room.isEmpty() && !s.room.adjusted(-1, -1, 1, 1).contains(s.box) && s.room.intersects(s.box))
             out << where(s) + QStringLiteral(" needs %1x%2 and shows in %3x%4")
                                   .arg(s.box.width())
                                   .arg(s.box.height())
