@@ -273,6 +273,24 @@ TEST(ScreenWidthsChecker, StripIsReachedByItsVisibleBar) {
     EXPECT_EQ(reach().size(), 1);
 }
 
+// The cut check measures the texts of buttons and one-line labels: a button
+// narrower than its text is found, the same button wide enough is not.
+TEST(ScreenWidthsChecker, FindsButtonTextCut) {
+    QWidget root;
+    root.resize(400, 100);
+    auto *b = new QPushButton(QStringLiteral("D1 to D60 Comparative Karma"), &root);
+    b->setGeometry(10, 10, 90, 36);
+    root.show();
+    test::drainEvents();
+    const auto cut = [&] {
+        return test::readable::faults(&root, root.grab().toImage(), {}).filter(QStringLiteral(" and shows in "));
+    };
+    EXPECT_EQ(cut().size(), 1) << cut().join(u'\n').toStdString();
+    b->setGeometry(10, 10, b->sizeHint().width(), 36);
+    test::drainEvents();
+    EXPECT_TRUE(cut().isEmpty()) << cut().join(u'\n').toStdString();
+}
+
 // One window size and language a test, so they run side by side.
 class ScreenWidths : public ::testing::TestWithParam<TourRun> {};
 
