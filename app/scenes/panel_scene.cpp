@@ -331,10 +331,25 @@ GridScene gridScene(const Grid &g, double width)
                 addWrapped(sc, cell.text, QPointF(left, mid - cellHeight(cell, c) / 2), room(c), cell.px, cell.weight, color, 0);
                 continue;
             }
-            sc.add(text(cell.text, QPointF(left, mid), scene::Anchor::CenterLeft, cell.px, cell.weight, color));
-            double after = left + textWidth(cell.text, cell.px, cell.weight);
+            // A column the width cannot give its widest text sets that text a
+            // little smaller, and cuts it with "…" only past a fifth smaller.
+            double marksWidth = 0;
+            for (const auto &mark : cell.marks)
+                marksWidth += 3 + markWidth(mark.first);
+            const double textRoom = std::max(1.0, room(c) - marksWidth);
+            double px = cell.px;
+            if (const double need = textWidth(cell.text, px, cell.weight); need > textRoom) {
+                px = std::max(cell.px * 0.8, px * textRoom / need);
+                // Widths do not shrink quite in proportion (hinting): step down to fit.
+                while (px > cell.px * 0.8 && textWidth(cell.text, px, cell.weight) > textRoom)
+                    px = std::max(cell.px * 0.8, px - 0.25);
+            }
+            const QString shown =
+                textWidth(cell.text, px, cell.weight) > textRoom ? elided(cell.text, textRoom, px, cell.weight) : cell.text;
+            sc.add(text(shown, QPointF(left, mid), scene::Anchor::CenterLeft, px, cell.weight, color));
+            double after = left + textWidth(shown, px, cell.weight);
             if (cell.link) {
-                const double base = mid + lineHeight(cell.px, cell.weight) / 2;
+                const double base = mid + lineHeight(px, cell.weight) / 2;
                 sc.add(scene::Line{QPointF(left, base), QPointF(after, base), color, 1, true, scene::Line::Cap::Flat});
                 out.links.append({QRectF(x[c], y, x[c + 1] - x[c], h), QPoint(int(c), r)});
             }

@@ -87,7 +87,10 @@ scene::Scene sarvachanchaScene(const SarvachanchaWheel &v, double W, const scene
         const QRgb ink = AppTheme::readableOn(band);
         s.add(Text{QString::number(v.sav[sign - 1]), at - QPointF(0, lh), Anchor::Center, 9, 700, ink});
         const QString label = v.signLabels.value(sign - 1, signNameOfNumber(sign).left(2));
-        s.add(Text{label, at + QPointF(0, lh), Anchor::Center, 9, 700, ink});
+        // A long name ("Wassermann") on a slice at the side stays inside the picture.
+        const double half = measure(label, 9, 700).width() / 2 + 1;
+        const QPointF labelAt(std::clamp(at.x(), half, W - half), at.y() + lh);
+        s.add(Text{label, labelAt, Anchor::Center, 9, 700, ink});
     }
     // The hub's gradient, stepped in rings from its edge inwards.
     const QRgb stops[3] = {AppTheme::brownDeep, AppTheme::secondary, AppTheme::goldHover};

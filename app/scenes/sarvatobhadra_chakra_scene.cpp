@@ -83,13 +83,20 @@ scene::Scene sarvatobhadraScene(const SarvatobhadraView &v, SbcGridPoint sel, bo
             const double h = measure(main, px, 700).height();
             s.add(Text{main, QPointF(ctr.x(), ctr.y() - h / 2 - 4), Anchor::TopCenter, px, 700,
                        cell.cellType == SbcCellType::center ? AppTheme::maroon : AppTheme::sbcInk});
-            const QString second = subtitle ? subtitle(cell) : cell.label.section(QLatin1Char(' '), 0, 0);
-            if (!second.isEmpty() && second != main)
-                s.add(Text{second, QPointF(ctr.x(), ctr.y() + 8), Anchor::TopCenter,
-                           _fitted(second, cw >= 50 ? 8.0 : 7.0, 500, cw - 4, measure), 500, AppTheme::black62});
             QList<const SbcPlanet *> here;
             for (const SbcPlanet &p : v.planets)
                 if (p.row == r && p.column == c) here << &p;
+            const QString second = subtitle ? subtitle(cell) : cell.label.section(QLatin1Char(' '), 0, 0);
+            if (!second.isEmpty() && second != main) {
+                const double px2 = _fitted(second, cw >= 50 ? 8.0 : 7.0, 500, cw - 4, measure);
+                // Above the planets' dots in a small cell; left out where it
+                // would meet the cell's name instead.
+                double top = ctr.y() + 8;
+                if (!here.isEmpty())
+                    top = std::min(top, r * ch + ch - 12 - measure(second, px2, 500).height());
+                if (top >= ctr.y() - h / 2 - 4 + h - 1)
+                    s.add(Text{second, QPointF(ctr.x(), top), Anchor::TopCenter, px2, 500, AppTheme::black62});
+            }
             double x = ctr.x() - here.size() * 10 / 2.0;
             for (const SbcPlanet *p : here) {
                 const QPointF m(x + 5, r * ch + ch - 7);

@@ -415,7 +415,9 @@ QWidget *DashaScreen::buildBanner(QWidget *parent) const
     bh->addWidget(icons::label(v.conditionSatisfied ? u"check_circle" : u"info", 22, AppTheme::color(bannerTone), banner), 0,
                   Qt::AlignTop);
     auto *bt = new QVBoxLayout;
-    bt->addWidget(ui::tlabel(v.bannerHeading, {.px = 14, .weight = 700, .color = bannerTone, .wrap = true}, banner));
+    // On the green tint the plain green falls short of contrast: its deep shade reads.
+    const QRgb headingTone = v.conditionSatisfied ? AppTheme::successDeep : bannerTone;
+    bt->addWidget(ui::tlabel(v.bannerHeading, {.px = 14, .weight = 700, .color = headingTone, .wrap = true}, banner));
     bt->addWidget(ui::tlabel(v.bannerText, {.px = 13, .color = AppTheme::textBody, .wrap = true}, banner));
     bh->addLayout(bt, 1);
     return banner;

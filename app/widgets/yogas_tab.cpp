@@ -308,19 +308,16 @@ void YogasTab::render()
 
 QWidget *YogasTab::buildModeBar()
 {
-    auto *bar = new QWidget(this);
-    auto *h = new QHBoxLayout(bar);
-    h->setContentsMargins(0, 0, 0, 0);
-    h->setSpacing(8);
+    // Side by side while their texts fit; narrower, they go on in further lines, none cut.
+    auto *bar = new WrapRow(this, 8, WrapRow::Wrap::Flow);
     for (int mode : {1, 60, 160}) {
         auto *b = new QPushButton(bar);
         b->setObjectName(QStringLiteral("mode:%1").arg(mode));
         b->setMinimumHeight(40);
-        b->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         b->setCursor(Qt::PointingHandCursor);
         b->setProperty("vtOn", -1);
         connect(b, &QPushButton::clicked, this, [this, mode] { selectMode(mode); });
-        h->addWidget(b, 1);
+        bar->add(b, 1);
         m_modes.append(b);
     }
     return bar;

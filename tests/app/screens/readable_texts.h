@@ -50,7 +50,8 @@ inline QSizeF laidOut(const QString &text, const QFont &font, double wrapWidth =
         layout.setTextOption(o);
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            if (wrapWidth > 0) line.setLineWidth(wrapWidth);
+            // A line holds nothing until it is given a width: one line unwrapped.
+            line.setLineWidth(wrapWidth > 0 ? wrapWidth : 1e6);
             w = std::max(w, line.naturalTextWidth());
             h += line.height();
         }
@@ -111,8 +112,11 @@ inline QList<TextSpot> textSpots(QWidget *root) {
             }
             const QRect contents = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
             // Rich text keeps its own sizes and colours: only its place is checked.
-            const QSizeF need = rich ? QSizeF(l->minimumSizeHint()) - QSizeF(2 * l->margin(), 2 * l->margin())
-                                     : laidOut(text, l->font(), l->wordWrap() ? contents.width() : -1);
+            QSizeF need = rich ? QSizeF(l->minimumSizeHint()) - QSizeF(2 * l->margin(), 2 * l->margin())
+                               : laidOut(text, l->font(), l->wordWrap() ? contents.width() : -1);
+            // A label that may be narrower than its text cuts it with "…" itself.
+            if (!rich && !l->wordWrap())
+                need.setWidth(std::min(need.width(), double(std::max(0, l->minimumSizeHint().width() - 2 * l->margin()))));
             TextSpot s;
             s.text = text;
             s.box = placed(need, contents, l->alignment()).translated(at);
@@ -249,6 +253,15 @@ inline bool sidewaysByDesign(const QAbstractScrollArea *area) {
     return area->parentWidget() && area->parentWidget()->inherits("vt::DesktopScrollableTabBar");
 }
 
+// A strip whose sideways bar shows whole (in the window, or in the page that
+// scrolls it into view) reaches all it holds.
+inline bool barReaches(const QAbstractScrollArea *area, const QWidget *root) {
+    const QScrollBar *bar = area->horizontalScrollBar();
+    if (area->verticalScrollBar()->maximum() > 0 || !bar->isVisible() || bar->height() < 4) return false;
+    const QRect r(bar->mapTo(root, QPoint()), bar->size());
+    return roomOf(area, root).contains(r);
+}
+
 struct Options {
     bool otherScript = false;  // the language writes another script: English words are faults
     QStringList keptWords;     // the chart's person, places and the like
@@ -276,8 +289,10 @@ inline QStringList englishInItems(const QWidget *w, const QStringList &kept) {
 inline QStringList faults(QWidget *root, const QImage &img, const Options &o) {
     QStringList out;
     for (const TextSpot &s : textSpots(root)) {
-        // Cut: glyphs outside the widgets that hold them.
-        if (!s.room.isEmpty() && !s.room.contains(s.box) && s.room.intersects(s.box))
+        // Cut: glyphs outside the widgets that hold them. Boxes are rounded
+        // out to whole pixels from fractional line heights and advances, so
+        // less than a pixel past the room is no cut.
+        if (!s.room.isEmpty() && !s.room.adjusted(-1, -1, 1, 1).contains(s.box) && s.room.intersects(s.box))
             out << where(s) + QStringLiteral(" needs %1x%2 and shows in %3x%4")
                                   .arg(s.box.width())
                                   .arg(s.box.height())
@@ -328,16 +343,19 @@ inline QStringList faults(QWidget *root, const QImage &img, const Options &o) {
                      !qobject_cast<const QLineEdit *>(b->parentWidget())) { // a field's mark is decoration
                 // The rows through the icon: a ground that shades from top to
                 // bottom has a colour a row, and the button's border and text
-                // would otherwise be the colour most of its pixels have.
+                // would otherwise be the colour most of its pixels have; of
+                // those, not the glyph's own (a bar of "≡", a gold label).
                 const QRect band(r.left(), r.center().y() - 1, r.width(), 3);
-                const double c = shot::contrast(glyph, shot::groundIn(img, band));
+                const double c = shot::contrast(glyph, groundBehind(img, band, QColor(glyph.rgb())));
                 if (c < 3.0)
                     out << name + QStringLiteral(": its icon has contrast %1 on its ground").arg(c, 0, 'f', 2);
             }
         }
-        // Reach: a page that must be scrolled sideways to reach a control.
+        // Reach: a page that must be scrolled sideways to reach a control. A
+        // strip (it does not scroll up and down) whose sideways bar shows
+        // whole is reached by dragging that bar; the wheel alone is not reach.
         if (auto *area = qobject_cast<QAbstractScrollArea *>(w);
-            area && area->horizontalScrollBar()->maximum() > 0 && !sidewaysByDesign(area)) {
+            area && area->horizontalScrollBar()->maximum() > 0 && !sidewaysByDesign(area) && !barReaches(area, root)) {
             const QWidget *view = area->viewport();
             for (QWidget *c : view->findChildren<QWidget *>()) {
                 const bool control = qobject_cast<QAbstractButton *>(c) || qobject_cast<QComboBox *>(c) ||

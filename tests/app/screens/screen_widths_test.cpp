@@ -18,6 +18,7 @@
 #include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QCoroTask>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -258,6 +259,57 @@ TEST(ScreenWidthsChecker, FindsEnglishInDropDownItems) {
     ASSERT_EQ(f.size(), 1) << f.join(u'\n').toStdString();
     EXPECT_EQ(f[0].toStdString(), "QComboBox#planets item \"Moon Chart\" is English: Moon Chart");
     EXPECT_TRUE(test::readable::faults(&root, img, {}).filter(QStringLiteral(" is English: ")).isEmpty());
+}
+
+// The reach check: a strip of buttons wider than its window is reached by its
+// sideways bar while the bar shows; with the bar hidden only the wheel reaches
+// the last button, which is a fault.
+TEST(ScreenWidthsChecker, StripIsReachedByItsVisibleBar) {
+    QWidget root;
+    root.resize(300, 120);
+    auto *holder = new QWidget(&root);
+    holder->setGeometry(0, 0, 300, 100);
+    auto *strip = new QScrollArea(holder);
+    strip->setWidgetResizable(true);
+    strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    strip->setGeometry(0, 0, 300, 80);
+    auto *row = new QWidget;
+    auto *h = new QHBoxLayout(row);
+    for (int i = 0; i < 6; ++i) h->addWidget(new QPushButton(QStringLiteral("Card %1").arg(i)));
+    row->setMinimumWidth(700);
+    strip->setWidget(row);
+    root.show();
+    test::drainEvents();
+    const auto reach = [&] {
+        return test::readable::faults(&root, root.grab().toImage(), {}).filter(QStringLiteral("scrolls sideways to reach"));
+    };
+    EXPECT_TRUE(reach().isEmpty()) << reach().join(u'\n').toStdString();
+    strip->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    test::drainEvents();
+    EXPECT_EQ(reach().size(), 1);
+    // A bar cut off by the part that holds the strip does not count either.
+    strip->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    strip->setGeometry(0, 40, 300, 80);
+    test::drainEvents();
+    EXPECT_EQ(reach().size(), 1);
+}
+
+// The cut check measures the texts of buttons and one-line labels: a button
+// narrower than its text is found, the same button wide enough is not.
+TEST(ScreenWidthsChecker, FindsButtonTextCut) {
+    QWidget root;
+    root.resize(400, 100);
+    auto *b = new QPushButton(QStringLiteral("D1 to D60 Comparative Karma"), &root);
+    b->setGeometry(10, 10, 90, 36);
+    root.show();
+    test::drainEvents();
+    const auto cut = [&] {
+        return test::readable::faults(&root, root.grab().toImage(), {}).filter(QStringLiteral(" and shows in "));
+    };
+    EXPECT_EQ(cut().size(), 1) << cut().join(u'\n').toStdString();
+    b->setGeometry(10, 10, b->sizeHint().width(), 36);
+    test::drainEvents();
+    EXPECT_TRUE(cut().isEmpty()) << cut().join(u'\n').toStdString();
 }
 
 // One window size and language a test, so they run side by side.

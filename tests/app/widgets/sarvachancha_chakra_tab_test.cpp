@@ -132,6 +132,16 @@ TEST(SarvachanchaScene, SignLabelsAndHubFollowTheLanguage)
     EXPECT_TRUE(hindi.contains(QStringLiteral("वृश्चिक")));
     EXPECT_TRUE(hindi.contains(QStringLiteral("लग्न: सिंह")));
     EXPECT_FALSE(hindi.contains(QStringLiteral("Le")));
+    // Long names on the slices at the sides stay inside the picture.
+    v.signLabels = {"Widder", "Stier", "Zwillinge", "Krebs", "Löwe", "Jungfrau", "Waage", "Skorpion", "Schütze",
+                    "Steinbock", "Wassermann", "Fische"};
+    for (const double side : {300.0, 560.0}) {
+        const scene::Scene wheel = sarvachanchaScene(sarvachanchaWheel(v), side);
+        for (const scene::Text *t : wheel.texts()) {
+            const QRectF box = scene::textBox(*t, scene::defaultTextMeasure());
+            EXPECT_TRUE(QRectF(0, 0, side, side).contains(box)) << t->text.toStdString() << " at " << side;
+        }
+    }
 }
 
 TEST(SarvachanchaTab, OrientationKeepsTheSliceAndEmptyChartsExplain)

@@ -98,7 +98,9 @@ TEST(SarvatobhadraScene, GridCellsLabelsAndFrames)
 }
 
 // Measured with the fonts that draw them, the Devanagari names and their
-// transliterations stand inside their cells, on a narrow grid as on a wide one.
+// transliterations stand inside their cells, on a narrow grid as on a wide one,
+// clear of the planets' dots (a transliteration with no room above the dots is
+// left out).
 TEST(SarvatobhadraScene, CellLabelsFitTheirCells)
 {
     const SarvatobhadraView v = sarvatobhadraView(normalChart(), QStringLiteral("Kavya"));
@@ -114,8 +116,14 @@ TEST(SarvatobhadraScene, CellLabelsFitTheirCells)
             const QRectF box = scene::textBox(*t, measure);
             EXPECT_GE(box.left(), at.column * cw - 0.5) << t->text.toStdString() << " at side " << side;
             EXPECT_LE(box.right(), (at.column + 1) * cw + 0.5) << t->text.toStdString() << " at side " << side;
+            for (const scene::Circle &dot : itemsOf<scene::Circle>(grid)) {
+                if (dot.radius != 5) continue;
+                EXPECT_FALSE(scene::inkBox(box).intersects(QRectF(dot.centre - QPointF(5, 5), QSizeF(10, 10))))
+                    << t->text.toStdString() << " meets a planet at side " << side;
+            }
         }
-        EXPECT_GE(labels, 81 + 81 - 2) << side; // a name and a transliteration a cell
+        const int planetCells = int(v.planets.size());
+        EXPECT_GE(labels, 81 + 81 - 2 - planetCells) << side; // a name and a transliteration a cell
     }
 }
 

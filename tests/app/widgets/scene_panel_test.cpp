@@ -292,3 +292,39 @@ TEST(ScenePanelTable, ColumnsKeepTheirTextsWhole)
     EXPECT_GE(table->width(), int(need));
     delete holder;
 }
+
+// A light grid narrower than its unwrapped texts: each text stays inside its
+// column (no two texts meet), set up to a fifth smaller before it is cut with "…".
+TEST(ScenePanelGrid, TextsStayInsideTheirColumns)
+{
+    test::ThemeScope theme;
+    panel::Grid g;
+    g.padX = 6;
+    g.weights = {1, 1};
+    g.head = {{.text = QStringLiteral("Graha"), .weight = 700}, {.text = QStringLiteral("Dignity"), .weight = 700}};
+    g.rows.append({{.text = QStringLiteral("Saturn")}, {.text = QStringLiteral("Debilitated"), .weight = 700}});
+    double whole = 0;
+    for (const auto &[a, b] : {std::pair{QStringLiteral("Graha"), QStringLiteral("Saturn")},
+                               std::pair{QStringLiteral("Dignity"), QStringLiteral("Debilitated")}})
+        whole += std::max(panel::textWidth(a, 12, 700), panel::textWidth(b, 12, 700)) + 2 * g.padX;
+    const struct {
+        double width;
+        bool smaller, cut;
+    } cases[] = {{whole + 1, false, false}, {whole * 0.93, true, false}, {whole * 0.5, true, true}};
+    for (const auto &c : cases) {
+        const scene::Scene sc = panel::gridScene(g, c.width).scene;
+        const std::vector<const scene::Text *> texts = sc.texts();
+        bool smaller = false, cut = false;
+        for (size_t i = 0; i < texts.size(); ++i) {
+            const QRectF box = scene::textBox(*texts[i], scene::defaultTextMeasure());
+            EXPECT_LE(box.right(), c.width + 0.5) << texts[i]->text.toStdString() << " at " << c.width;
+            for (size_t j = i + 1; j < texts.size(); ++j)
+                EXPECT_FALSE(box.intersects(scene::textBox(*texts[j], scene::defaultTextMeasure())))
+                    << texts[i]->text.toStdString() << " meets " << texts[j]->text.toStdString() << " at " << c.width;
+            smaller = smaller || texts[i]->pixelSize < 11.99;
+            cut = cut || texts[i]->text.endsWith(QStringLiteral("…"));
+        }
+        EXPECT_EQ(smaller, c.smaller) << c.width;
+        EXPECT_EQ(cut, c.cut) << c.width;
+    }
+}
