@@ -28,7 +28,6 @@ STILL_LONG = {
     ("widgets/bala_shared_widgets.cpp", "layoutBalaCard"),
     ("widgets/sarvatobhadra_chakra_tab.cpp", "SarvatobhadraChakraTab::rebuild"),
     ("widgets/user_manual_content.cpp", "english"),
-    ("widgets/sarvachancha_chakra_tab.cpp", "SarvachanchaChakraTab::rebuild"),
     ("widgets/user_manual_content.cpp", "hindi"),
     ("widgets/arudha_lagna_tab.cpp", "ArudhaLagnaTab::render"),
     ("widgets/remedies_tab.cpp", "_karmaCardScene"),

@@ -52,18 +52,10 @@ void SarvachanchaChakraTab::setKakshyaPlanet(const QString &planet)
     rebuild();
 }
 
-void SarvachanchaChakraTab::rebuild()
+// The title band, with the ascendant, total and peak tags when the chart has a wheel.
+QWidget *SarvachanchaChakraTab::buildHeader(const SarvachanchaView &v)
 {
-    clearLayout(m_column);
-    SarvachanchaView v = sarvachanchaView(m_chart, m_houseOriented, m_slice, m_planet);
-    // English keeps the wheel's two-letter forms; other languages take their chart abbreviations.
-    const std::optional<chart::ChartLabels> labels = chart::interfaceChartLabels();
-    if (labels) {
-        for (int s = 1; s <= 12; ++s) v.signLabels << labels->signs.value(signNameOfNumber(s), signNameOfNumber(s).left(2));
-        v.lagnaLabel = ui::tr(QStringLiteral("Lagna: %1"));
-    }
     const AshtakavargaView &av = v.av;
-
     auto *head = chakra::card(AppTheme::chakraBar);
     auto *hl = new QHBoxLayout(head);
     hl->setContentsMargins(18, 14, 18, 14);
@@ -87,15 +79,11 @@ void SarvachanchaChakraTab::rebuild()
         pill(ui::tr(QStringLiteral("Peak Strength: %1: %2").arg(signNameOfNumber(v.peakSign)).arg(v.peakPoints)))
             ->setObjectName(QStringLiteral("scPeak"));
     }
-    m_column->addWidget(head);
+    return head;
+}
 
-    if (!av.valid) {
-        m_column->addWidget(chakra::emptyCard(QStringLiteral("scEmpty"), QStringLiteral("No Sarvachancha wheel for this chart"),
-                                              av.emptyReason));
-        m_column->addStretch(1);
-        return;
-    }
-
+QWidget *SarvachanchaChakraTab::buildControls()
+{
     auto *controls = chakra::card();
     auto *cl = new QVBoxLayout(controls);
     cl->setContentsMargins(14, 10, 14, 10);
@@ -114,9 +102,11 @@ void SarvachanchaChakraTab::rebuild()
     }
     row->add(ui::tlabel(QStringLiteral("👆 Click any slice to inspect Bhava & Kakshya"),
                         {.px = 11, .color = AppTheme::textMuted, .wrap = true}));
-    m_column->addWidget(controls);
+    return controls;
+}
 
-    // Wheel card.
+QWidget *SarvachanchaChakraTab::buildWheelCard(const SarvachanchaView &v)
+{
     auto *wheelCard = chakra::card();
     auto *wl = new QVBoxLayout(wheelCard);
     wl->setContentsMargins(14, 14, 14, 14);
@@ -146,8 +136,13 @@ void SarvachanchaChakraTab::rebuild()
         legend->add(entry);
     }
     wl->addWidget(legend, 0, Qt::AlignHCenter);
+    return wheelCard;
+}
 
-    // Selected bhava.
+// The selected slice: its house, SAV, occupants and the seven BAV contributions.
+QWidget *SarvachanchaChakraTab::buildBhavaCard(const SarvachanchaView &v, const std::optional<chart::ChartLabels> &labels)
+{
+    const AshtakavargaView &av = v.av;
     const int p = av.sav[v.sign - 1];
     const SavBand band = sarvachanchaBand(p);
     auto *bhava = chakra::card();
@@ -189,8 +184,12 @@ void SarvachanchaChakraTab::rebuild()
         contrib->addLayout(cv);
     }
     bl->addLayout(contrib);
+    return bhava;
+}
 
-    // Kakshyas.
+// The eight kakshyas of the selected sign for the chosen planet.
+QWidget *SarvachanchaChakraTab::buildKakshyaCard(const SarvachanchaView &v)
+{
     auto *kak = chakra::card();
     kak->setObjectName(QStringLiteral("scKakshya"));
     auto *kl = new QVBoxLayout(kak);
@@ -232,8 +231,11 @@ void SarvachanchaChakraTab::rebuild()
     kl->addLayout(grid);
     kl->addWidget(ui::tlabel(QStringLiteral("Parashari Principle: When a transiting planet enters a Kakshya with 1 Bindu (🟢 Prada), it brings instant success, financial gain, and health vitality."),
                                  {.px = 10, .color = AppTheme::textMuted, .italic = true, .wrap = true}));
+    return kak;
+}
 
-    // Pinda.
+QWidget *SarvachanchaChakraTab::buildPindaCard(const AshtakavargaView &av)
+{
     auto *pinda = chakra::card();
     auto *pl = new QVBoxLayout(pinda);
     pl->setContentsMargins(12, 12, 12, 12);
@@ -248,7 +250,36 @@ void SarvachanchaChakraTab::rebuild()
         pr->addLayout(cv, 1);
     }
     pl->addLayout(pr);
+    return pinda;
+}
 
+void SarvachanchaChakraTab::rebuild()
+{
+    clearLayout(m_column);
+    SarvachanchaView v = sarvachanchaView(m_chart, m_houseOriented, m_slice, m_planet);
+    // English keeps the wheel's two-letter forms; other languages take their chart abbreviations.
+    const std::optional<chart::ChartLabels> labels = chart::interfaceChartLabels();
+    if (labels) {
+        for (int s = 1; s <= 12; ++s) v.signLabels << labels->signs.value(signNameOfNumber(s), signNameOfNumber(s).left(2));
+        v.lagnaLabel = ui::tr(QStringLiteral("Lagna: %1"));
+    }
+    const AshtakavargaView &av = v.av;
+
+    m_column->addWidget(buildHeader(v));
+
+    if (!av.valid) {
+        m_column->addWidget(chakra::emptyCard(QStringLiteral("scEmpty"), QStringLiteral("No Sarvachancha wheel for this chart"),
+                                              av.emptyReason));
+        m_column->addStretch(1);
+        return;
+    }
+
+    m_column->addWidget(buildControls());
+
+    QWidget *wheelCard = buildWheelCard(v);
+    QWidget *bhava = buildBhavaCard(v, labels);
+    QWidget *kak = buildKakshyaCard(v);
+    QWidget *pinda = buildPindaCard(av);
     QWidget *columns = twoColumns({wheelCard}, 6, {bhava, kak, pinda}, 5);
     m_column->addWidget(columns);
     // The wheel and the cards stack when the window is too narrow for both.
