@@ -25,7 +25,6 @@ LIMIT = 120
 # Still longer than the limit; each one leaves this list when it is split.
 # The About cards and the manual's two chapters are tables of text.
 STILL_LONG = {
-    ("widgets/bala_shared_widgets.cpp", "layoutBalaCard"),
     ("widgets/sarvatobhadra_chakra_tab.cpp", "SarvatobhadraChakraTab::rebuild"),
     ("widgets/user_manual_content.cpp", "english"),
     ("widgets/user_manual_content.cpp", "hindi"),
