@@ -29,8 +29,6 @@ STILL_LONG = {
     ("widgets/user_manual_content.cpp", "english"),
     ("widgets/user_manual_content.cpp", "hindi"),
     ("widgets/arudha_lagna_tab.cpp", "ArudhaLagnaTab::render"),
-    ("widgets/remedies_tab.cpp", "_karmaCardScene"),
-    ("widgets/remedies_tab.cpp", "_remedyCardsScene"),
     ("screens/about_veltrana_content.cpp", "AboutContent::cards"),
 }
 
