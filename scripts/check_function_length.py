@@ -23,13 +23,9 @@ FOLDERS = ("widgets", "screens", "reports")
 LIMIT = 120
 
 # Still longer than the limit; each one leaves this list when it is split.
-# The About cards and the manual's two chapters are tables of text.
 STILL_LONG = {
     ("widgets/sarvatobhadra_chakra_tab.cpp", "SarvatobhadraChakraTab::rebuild"),
-    ("widgets/user_manual_content.cpp", "english"),
-    ("widgets/user_manual_content.cpp", "hindi"),
     ("widgets/arudha_lagna_tab.cpp", "ArudhaLagnaTab::render"),
-    ("screens/about_veltrana_content.cpp", "AboutContent::cards"),
 }
 
 CONTAINER = re.compile(r"^(?:template\s*<.*>\s*)?(?:namespace|struct|class|union|enum)\b|\b(?:struct|class|enum)\s+[\w:]+[^()]*$"
