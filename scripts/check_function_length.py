@@ -23,23 +23,9 @@ FOLDERS = ("widgets", "screens", "reports")
 LIMIT = 120
 
 # Still longer than the limit; each one leaves this list when it is split.
-# The About cards and the manual's two chapters are tables of text.
 STILL_LONG = {
-    ("widgets/bala_shared_widgets.cpp", "layoutBalaCard"),
     ("widgets/sarvatobhadra_chakra_tab.cpp", "SarvatobhadraChakraTab::rebuild"),
-    ("widgets/user_manual_content.cpp", "english"),
-    ("widgets/kundli_form_widget.cpp", "KundliFormWidget::build"),
-    ("widgets/sarvachancha_chakra_tab.cpp", "SarvachanchaChakraTab::rebuild"),
-    ("widgets/import_chart_dialog.cpp", "ImportChartDialog::build"),
-    ("widgets/user_manual_content.cpp", "hindi"),
-    ("widgets/current_native_location_sheet.cpp", "CurrentNativeLocationDialog::build"),
     ("widgets/arudha_lagna_tab.cpp", "ArudhaLagnaTab::render"),
-    ("widgets/user_manual_dialog.cpp", "UserManualDialog::rebuild"),
-    ("widgets/remedies_tab.cpp", "_karmaCardScene"),
-    ("widgets/parashara_report_model.cpp", "reportView"),
-    ("widgets/remedies_tab.cpp", "_remedyCardsScene"),
-    ("screens/about_veltrana_content.cpp", "AboutContent::cards"),
-    ("widgets/kp_chart_model.cpp", "kpChartView"),
 }
 
 CONTAINER = re.compile(r"^(?:template\s*<.*>\s*)?(?:namespace|struct|class|union|enum)\b|\b(?:struct|class|enum)\s+[\w:]+[^()]*$"

@@ -38,8 +38,10 @@ QString AboutContent::listText(const QStringList &items) {
     return s;
 }
 
-const QList<AboutCard> &AboutContent::cards() {
-    static const QList<AboutCard> list = {
+namespace {
+
+// The cards of the page, in their order.
+const QList<AboutCard> kCards = {
         {1, "explore_rounded", "Our Vision: Astrology Is Like a GPS for Life",
          {para("Life is a long journey. Before setting out on a long road trip, we look at the weather forecast. The "
                "forecast cannot change the weather, but it helps us prepare: we carry an umbrella, take another route "
@@ -164,9 +166,11 @@ const QList<AboutCard> &AboutContent::cards() {
           highlight("wb_sunny_rounded",
                     "Astrology may help you understand the journey. Spiritual practices may support you along the way. "
                     "But your actions remain an important part of your life's story.")}},
-    };
-    return list;
-}
+};
+
+} // namespace
+
+const QList<AboutCard> &AboutContent::cards() { return kCards; }
 
 const QList<AboutTile> &AboutContent::branches() {
     static const QList<AboutTile> list = {

@@ -111,16 +111,13 @@ QString resolveStrengthLang(const TranslationService *translation)
     return translation ? translation->currentLang() : QStringLiteral("en");
 }
 
-BalaCardLayout layoutBalaCard(const BalaCardSpec &spec, double width, const scene::TextMeasure &m)
+namespace {
+
+// The maroon band: the title and the Rupas / Percent chips. Gives its height.
+double balaHeader(BalaCardLayout &out, const BalaCardSpec &spec, double width, const scene::TextMeasure &m)
 {
-    BalaCardLayout out;
-    if (spec.columns.empty() || !(width > 0)) {
-        out.scene.size = QSizeF(std::max(0.0, width), 0);
-        return out;
-    }
     scene::Scene &sc = out.scene;
     const double inner = width - 2 * kPad;
-
     // Header bar: title left, the two mode chips right (below when short).
     const double titlePx = 15, chipPx = 11 * 4.0 / 3.0;
     const double chipW1 = m(spec.rupasChip.label, chipPx, 700).width() + 24;
@@ -129,7 +126,6 @@ BalaCardLayout layoutBalaCard(const BalaCardSpec &spec, double width, const scen
     const double titleW = m(spec.title, titlePx, 700).width();
     const bool twoLines = titleW + chipsW + 24 > inner;
     const double headH = twoLines ? 80 : 46;
-    std::vector<scene::Item> later;
     sc.add(scene::Rect{QRectF(0, 0, width, headH), kMaroon, 0, 0, 12});
     sc.add(scene::Rect{QRectF(0, headH - 12, width, 12), kMaroon, 0, 0, 0});
     sc.add(text(elided(spec.title, inner, titlePx, 700, m), QPointF(kPad, twoLines ? 22 : headH / 2),
@@ -149,11 +145,15 @@ BalaCardLayout layoutBalaCard(const BalaCardSpec &spec, double width, const scen
     };
     chip(spec.rupasChip, chipW1, BalaHit::Kind::Rupas);
     chip(spec.percentChip, chipW2, BalaHit::Kind::Percent);
+    return headH;
+}
 
-    double y = headH + 12;
-    if (!spec.summary.empty())
-        y += flowPills(sc, spec.summary, kPad, y, inner, m) + 12;
-
+// The bars with their required marks, the axis labels and the footnote, from y down.
+double balaGraph(BalaCardLayout &out, const BalaCardSpec &spec, double width, double y, const scene::TextMeasure &m)
+{
+    scene::Scene &sc = out.scene;
+    const double inner = width - 2 * kPad;
+    std::vector<scene::Item> later;
     // Graph box: grid rows behind, the columns in front.
     const double graphTop = y;
     const double bottom = graphTop + 175; // value label 16, gap 3, bar area 156
@@ -223,7 +223,12 @@ BalaCardLayout layoutBalaCard(const BalaCardSpec &spec, double width, const scen
     note.maxWidth = inner;
     y += scene::textBox(note, m).height() + 12; // as the painter wraps it, in italics
     sc.add(note);
+    return y;
+}
 
+double balaDetailPanel(scene::Scene &sc, const BalaCardSpec &spec, double width, double y, const scene::TextMeasure &m)
+{
+    const double inner = width - 2 * kPad;
     // Detail panel of the active column.
     const double panelTop = y;
     std::vector<scene::Item> panel;
@@ -281,7 +286,13 @@ BalaCardLayout layoutBalaCard(const BalaCardSpec &spec, double width, const scen
     for (scene::Item &it : panel)
         sc.items.push_back(std::move(it));
     y = panelBottom + 14;
+    return y;
+}
 
+double balaTable(BalaCardLayout &out, const BalaCardSpec &spec, double width, double y, const scene::TextMeasure &m)
+{
+    scene::Scene &sc = out.scene;
+    const double inner = width - 2 * kPad;
     // Table: the widths its texts need, the rest shared out. Where the
     // columns do not fit, the heads go on in further lines, and then the
     // whole table takes a smaller size: a number is never cut.
@@ -383,6 +394,31 @@ BalaCardLayout layoutBalaCard(const BalaCardSpec &spec, double width, const scen
             y += 32;
         }
     }
+    return y;
+}
+
+} // namespace
+
+BalaCardLayout layoutBalaCard(const BalaCardSpec &spec, double width, const scene::TextMeasure &m)
+{
+    BalaCardLayout out;
+    if (spec.columns.empty() || !(width > 0)) {
+        out.scene.size = QSizeF(std::max(0.0, width), 0);
+        return out;
+    }
+    scene::Scene &sc = out.scene;
+    const double inner = width - 2 * kPad;
+
+    const double headH = balaHeader(out, spec, width, m);
+    double y = headH + 12;
+    if (!spec.summary.empty())
+        y += flowPills(sc, spec.summary, kPad, y, inner, m) + 12;
+
+    y = balaGraph(out, spec, width, y, m);
+
+    y = balaDetailPanel(sc, spec, width, y, m);
+
+    y = balaTable(out, spec, width, y, m);
     y += 12;
     sc.size = QSizeF(width, y);
     // The card: white, rounded, a light border; the header is drawn on it.

@@ -60,20 +60,8 @@ CurrentNativeLocationDialog::CurrentNativeLocationDialog(KundliInputPtr in, Kund
     render();
 }
 
-void CurrentNativeLocationDialog::build()
+void CurrentNativeLocationDialog::buildHeader(QVBoxLayout *col)
 {
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto *card = new Card;
-    card->fill(AppTheme::color(AppTheme::white)).border(AppTheme::color(AppTheme::goldDeep), 1.2).radius(18);
-    outer->addWidget(card);
-    auto *cardCol = new QVBoxLayout(card);
-    cardCol->setContentsMargins(0, 0, 0, 0);
-    auto *scroll = new ScrollPage({.margins = {20, 16, 20, 16}, .spacing = 10});
-    QVBoxLayout *col = scroll->contentLayout();
-    cardCol->addWidget(scroll);
-
-    // 1. Header.
     auto *head = new QHBoxLayout;
     head->addWidget(icons::label(QStringLiteral("location_on"), 26, AppTheme::color(AppTheme::maroon)), 0, Qt::AlignTop);
     auto *titles = new QVBoxLayout;
@@ -90,9 +78,10 @@ void CurrentNativeLocationDialog::build()
     connect(close, &QToolButton::clicked, this, &CurrentNativeLocationDialog::cancel);
     head->addWidget(close, 0, Qt::AlignTop);
     col->addLayout(head);
+}
 
-    // 2. Birth card.
-    const BirthCard bc = birthCard(*m_input, *m_natal);
+void CurrentNativeLocationDialog::buildBirthCard(QVBoxLayout *col, const BirthCard &bc)
+{
     auto *birth = new Card;
     birth->fill(AppTheme::color(AppTheme::formChoiceFill)).border(AppTheme::color(AppTheme::formChoiceBorder), 1).radius(12);
     auto *birthRow = new QHBoxLayout(birth);
@@ -111,8 +100,10 @@ void CurrentNativeLocationDialog::build()
     connect(m_reset, &QPushButton::clicked, this, &CurrentNativeLocationDialog::resetToBirth);
     birthRow->addWidget(m_reset);
     col->addWidget(birth);
+}
 
-    // 3-4. Search and results.
+void CurrentNativeLocationDialog::buildSearch(QVBoxLayout *col)
+{
     auto *searchRow = new QHBoxLayout;
     m_search = input(QStringLiteral("Type city name (e.g. Mumbai, London, New York, Kolkata...)"));
     m_search->setObjectName(QStringLiteral("relocationSearch"));
@@ -134,8 +125,10 @@ void CurrentNativeLocationDialog::build()
             selectPlace(m_suggestions.found().at(i));
     });
     col->addWidget(m_list);
+}
 
-    // 5. Quick chips.
+void CurrentNativeLocationDialog::buildQuickChips(QVBoxLayout *col)
+{
     col->addWidget(ui::tlabel(QStringLiteral("Quick Select Cities:"), {.px = 12, .weight = 600, .color = AppTheme::maroonText}));
     auto *chips = new QWidget;
     auto *grid = new QGridLayout(chips);
@@ -155,8 +148,10 @@ void CurrentNativeLocationDialog::build()
         m_chips.append(chip);
     }
     col->addWidget(chips);
+}
 
-    // 6-7. Custom coordinates.
+void CurrentNativeLocationDialog::buildCustom(QVBoxLayout *col)
+{
     m_customLink = makeButton(ButtonKind::Link, QString());
     m_customLink->setObjectName(QStringLiteral("customToggle"));
     connect(m_customLink, &QPushButton::clicked, this, [this] { setCustomPanelShown(!m_customShown); });
@@ -189,8 +184,10 @@ void CurrentNativeLocationDialog::build()
     m_customError->setObjectName(QStringLiteral("customError"));
     customCol->addWidget(m_customError);
     col->addWidget(m_customPanel);
+}
 
-    // 8. Preview.
+void CurrentNativeLocationDialog::buildPreview(QVBoxLayout *col)
+{
     auto *preview = new Card;
     preview->gradient(AppTheme::color(AppTheme::maroon), AppTheme::color(AppTheme::maroonDeep)).radius(14);
     auto *pcol = new QVBoxLayout(preview);
@@ -217,13 +214,14 @@ void CurrentNativeLocationDialog::build()
     m_clock->setObjectName(QStringLiteral("previewClock"));
     pcol->addWidget(m_clock);
     col->addWidget(preview);
-    col->addStretch(1);
+}
 
-    // 9. Footer.
+void CurrentNativeLocationDialog::buildFooter(QVBoxLayout *cardCol, bool relocated)
+{
     auto *footer = new QHBoxLayout;
     m_birthPlace = makeButton(ButtonKind::Text, ui::tr(QStringLiteral("Birth Place")), u"home");
     m_birthPlace->setObjectName(QStringLiteral("birthPlaceButton"));
-    m_birthPlace->setVisible(bc.relocated);
+    m_birthPlace->setVisible(relocated);
     connect(m_birthPlace, &QPushButton::clicked, this, &CurrentNativeLocationDialog::resetToBirth);
     footer->addWidget(m_birthPlace);
     footer->addStretch(1);
@@ -237,6 +235,36 @@ void CurrentNativeLocationDialog::build()
     footer->addWidget(applyButton);
     cardCol->addLayout(footer);
     footer->setContentsMargins(16, 8, 16, 14);
+}
+
+void CurrentNativeLocationDialog::build()
+{
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *card = new Card;
+    card->fill(AppTheme::color(AppTheme::white)).border(AppTheme::color(AppTheme::goldDeep), 1.2).radius(18);
+    outer->addWidget(card);
+    auto *cardCol = new QVBoxLayout(card);
+    cardCol->setContentsMargins(0, 0, 0, 0);
+    auto *scroll = new ScrollPage({.margins = {20, 16, 20, 16}, .spacing = 10});
+    QVBoxLayout *col = scroll->contentLayout();
+    cardCol->addWidget(scroll);
+
+    buildHeader(col);
+
+    const BirthCard bc = birthCard(*m_input, *m_natal);
+    buildBirthCard(col, bc);
+
+    buildSearch(col);
+
+    buildQuickChips(col);
+
+    buildCustom(col);
+
+    buildPreview(col);
+    col->addStretch(1);
+
+    buildFooter(cardCol, bc.relocated);
 }
 
 PreviewView CurrentNativeLocationDialog::previewView() const { return relocation::previewView(m_preview, *m_natal, m_sel); }

@@ -62,6 +62,14 @@ signals:
 
 private:
     void build();
+    // The parts of the sheet, top to bottom.
+    void buildHeader(QVBoxLayout *col);
+    void buildBirthCard(QVBoxLayout *col, const relocation::BirthCard &bc);
+    void buildSearch(QVBoxLayout *col);
+    void buildQuickChips(QVBoxLayout *col);
+    void buildCustom(QVBoxLayout *col);
+    void buildPreview(QVBoxLayout *col);
+    void buildFooter(QVBoxLayout *cardCol, bool relocated);
     void render();
     void fillCustom();
 

@@ -307,16 +307,7 @@ QWidget *ImportChartDialog::fieldRow(QLineEdit *&edit, const QString &label, con
     return box;
 }
 
-void ImportChartDialog::build() {
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    Card *card = dialogCard();
-    outer->addWidget(card);
-    auto *cardCol = new QVBoxLayout(card);
-    cardCol->setContentsMargins(20, 16, 20, 16);
-    cardCol->setSpacing(10);
-
-    // Header
+void ImportChartDialog::buildHeader(QVBoxLayout *cardCol) {
     auto *header = new QHBoxLayout;
     header->setSpacing(10);
     header->addWidget(icons::label(u"upload_file", 28, AppTheme::color(AppTheme::maroon)), 0, Qt::AlignTop);
@@ -335,21 +326,9 @@ void ImportChartDialog::build() {
     connect(m_close, &QToolButton::clicked, this, [this] { emit finished(false); });
     header->addWidget(m_close, 0, Qt::AlignTop);
     cardCol->addLayout(header);
+}
 
-    auto *scroll = new QScrollArea;
-    m_scroll = scroll;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto *body = m_body = new QWidget;
-    body->setObjectName(QStringLiteral("importBody"));
-    auto *col = new QVBoxLayout(body);
-    col->setContentsMargins(0, 0, 4, 0);
-    col->setSpacing(10);
-    scroll->setWidget(body);
-    cardCol->addWidget(scroll, 1);
-
-    // Format chips
+void ImportChartDialog::buildSources(QVBoxLayout *col) {
     auto *chips = new QHBoxLayout;
     chips->setSpacing(8);
     for (const auto &c : importDialogView(m_state).chips) {
@@ -421,8 +400,9 @@ void ImportChartDialog::build() {
 
     m_error = new NoticeBox(NoticeBox::Kind::Error, QStringLiteral("importError"));
     col->addWidget(m_error);
+}
 
-    // Preview
+void ImportChartDialog::buildPreview(QVBoxLayout *col) {
     m_preview = new QWidget;
     m_preview->setObjectName(QStringLiteral("importPreview"));
     auto *pv = new QVBoxLayout(m_preview);
@@ -484,9 +464,9 @@ void ImportChartDialog::build() {
     });
     pv->addWidget(m_save);
     col->addWidget(m_preview);
-    col->addStretch(1);
+}
 
-    // Footer
+void ImportChartDialog::buildFooter(QVBoxLayout *cardCol) {
     m_footer = new QWidget;
     auto *foot = new QHBoxLayout(m_footer);
     foot->setContentsMargins(0, 4, 0, 0);
@@ -500,6 +480,38 @@ void ImportChartDialog::build() {
     foot->addWidget(m_saveOnly);
     foot->addWidget(m_open);
     cardCol->addWidget(m_footer);
+}
+
+void ImportChartDialog::build() {
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    Card *card = dialogCard();
+    outer->addWidget(card);
+    auto *cardCol = new QVBoxLayout(card);
+    cardCol->setContentsMargins(20, 16, 20, 16);
+    cardCol->setSpacing(10);
+
+    buildHeader(cardCol);
+
+    auto *scroll = new QScrollArea;
+    m_scroll = scroll;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *body = m_body = new QWidget;
+    body->setObjectName(QStringLiteral("importBody"));
+    auto *col = new QVBoxLayout(body);
+    col->setContentsMargins(0, 0, 4, 0);
+    col->setSpacing(10);
+    scroll->setWidget(body);
+    cardCol->addWidget(scroll, 1);
+
+    buildSources(col);
+
+    buildPreview(col);
+    col->addStretch(1);
+
+    buildFooter(cardCol);
 }
 
 void ImportChartDialog::render() {

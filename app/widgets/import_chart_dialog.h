@@ -128,6 +128,11 @@ signals:
 
 private:
     void build();
+    // The parts of the card, top to bottom.
+    void buildHeader(QVBoxLayout *cardCol);
+    void buildSources(QVBoxLayout *col);
+    void buildPreview(QVBoxLayout *col);
+    void buildFooter(QVBoxLayout *cardCol);
     void render();
     void readFields();
     QWidget *fieldRow(QLineEdit *&edit, const QString &label, const QString &name);

@@ -90,26 +90,11 @@ QString kpHouseMeaning(int house)
     return house >= 1 && house <= 12 ? QString::fromLatin1(meanings[house - 1]) : QString();
 }
 
-KpChartView kpChartView(const KpChartData &d, const KpChartState &s, bool ascendantUsable)
-{
-    KpChartView v;
-    if (!ascendantUsable) {
-        v.emptyText = QStringLiteral("This chart has no usable ascendant sign, so its KP cusps, sub lords and "
-                                     "significators cannot be worked out.");
-        return v;
-    }
-    v.chartTitle = QStringLiteral("KP Kundli Chart");
-    v.chartSubtitle = QStringLiteral("Krishnamurti Padhdhati (") + s.chartStyle + QLatin1Char(')');
-    v.chartLabel = s.chartStyle == QLatin1String("North")   ? QStringLiteral("KP Kundli (North Indian)")
-                   : s.chartStyle == QLatin1String("South") ? QStringLiteral("KP Kundli (South Indian)")
-                                                            : QStringLiteral("KP Kundli (Bengali / East)");
-    v.chartHint = QStringLiteral("Tap any house in the chart to inspect its Cuspal Sub Lord (CSL) and significations.");
-    if (!d.converted)
-        v.inputNotice = QStringLiteral("The birth date or time could not be read, so the positions are shown "
-                                       "without the KP ayanamsa correction.");
+namespace {
 
-    const int n = s.selectedHouse;
-    KpInspector &in = v.inspector;
+// The house tapped: its cusp, lords and occupants.
+void _inspect(KpInspector &in, const KpChartData &d, int n)
+{
     in.house = n;
     in.meaning = kpHouseMeaning(n);
     in.sheetLabel = QStringLiteral("KP House ") + QString::number(n);
@@ -125,7 +110,11 @@ KpChartView kpChartView(const KpChartData &d, const KpChartState &s, bool ascend
                                  QStringLiteral(" (%1°)").arg(_deg(p.degree, 1)),
                              known ? color : kOccupantOther});
     }
+}
 
+// The Lagna and Moon pillars under the KP ayanamsa.
+void _pillars(KpChartView &v, const KpChartData &d)
+{
     v.pillarsTitle = QStringLiteral("KP Key Pillars");
     v.ayanamsaLine = d.kpAyanamsa ? QStringLiteral("KP Ayanamsa: %1°").arg(_deg(*d.kpAyanamsa, 2))
                                  : QStringLiteral("KP Ayanamsa: —");
@@ -142,9 +131,11 @@ KpChartView kpChartView(const KpChartData &d, const KpChartState &s, bool ascend
                  ? pillar(QStringLiteral("Moon CSL"), kMoon, QStringLiteral("N/A"), 0, {}, {}, {})
                  : pillar(QStringLiteral("Moon CSL"), kMoon, moon->kp.sign, moon->kp.degInSign, moon->kp.signLord,
                           moon->kp.nakLord, moon->kp.subLord);
+}
 
-    v.tabs = {QStringLiteral("Planets & Subs"), QStringLiteral("House CSLs"), QStringLiteral("Significators"),
-              QStringLiteral("KP Event Rules")};
+// The rows of the open tab, with the note that heads it.
+void _tabRows(KpChartView &v, const KpChartData &d, const KpChartState &s, int n)
+{
     switch (s.activeTab) {
     case 0:
         v.notice = QStringLiteral("In KP Astrology, a planet delivers the results of its Star Lord (NL), while the "
@@ -214,6 +205,36 @@ KpChartView kpChartView(const KpChartData &d, const KpChartState &s, bool ascend
         break;
     }
     }
+}
+
+} // namespace
+
+KpChartView kpChartView(const KpChartData &d, const KpChartState &s, bool ascendantUsable)
+{
+    KpChartView v;
+    if (!ascendantUsable) {
+        v.emptyText = QStringLiteral("This chart has no usable ascendant sign, so its KP cusps, sub lords and "
+                                     "significators cannot be worked out.");
+        return v;
+    }
+    v.chartTitle = QStringLiteral("KP Kundli Chart");
+    v.chartSubtitle = QStringLiteral("Krishnamurti Padhdhati (") + s.chartStyle + QLatin1Char(')');
+    v.chartLabel = s.chartStyle == QLatin1String("North")   ? QStringLiteral("KP Kundli (North Indian)")
+                   : s.chartStyle == QLatin1String("South") ? QStringLiteral("KP Kundli (South Indian)")
+                                                            : QStringLiteral("KP Kundli (Bengali / East)");
+    v.chartHint = QStringLiteral("Tap any house in the chart to inspect its Cuspal Sub Lord (CSL) and significations.");
+    if (!d.converted)
+        v.inputNotice = QStringLiteral("The birth date or time could not be read, so the positions are shown "
+                                       "without the KP ayanamsa correction.");
+
+    const int n = s.selectedHouse;
+    _inspect(v.inspector, d, n);
+
+    _pillars(v, d);
+
+    v.tabs = {QStringLiteral("Planets & Subs"), QStringLiteral("House CSLs"), QStringLiteral("Significators"),
+              QStringLiteral("KP Event Rules")};
+    _tabRows(v, d, s, n);
     return v;
 }
 

@@ -6,6 +6,7 @@
 #include "services/offline_astrology_dictionary.h"
 #include "services/place_search.h"
 #include "services/translation_service.h"
+#include "widgets/ttext.h"
 #include "utils/app_theme.h"
 #include "widgets/async_guard.h"
 #include "widgets/birth_pickers.h"
@@ -115,18 +116,9 @@ QWidget *KundliFormWidget::sectionHeader(const QString &icon, const QString &tit
     return box;
 }
 
-void KundliFormWidget::build()
+// The import strip; the import dialog it opens is the shell's.
+QPushButton *KundliFormWidget::buildImportStrip()
 {
-    auto *outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    auto *card = new Card;
-    card->fill(AppTheme::color(AppTheme::white)).border(AppTheme::color(AppTheme::gold), 1.2).radius(18);
-    outer->addWidget(card);
-    m_card = new QVBoxLayout(card);
-    m_card->setContentsMargins(22, 22, 22, 22);
-    m_card->setSpacing(12);
-
-    // 1. Import strip: the import dialog is the shell's.
     auto *strip = new Card;
     strip->fill(AppTheme::color(AppTheme::formChoiceFill)).border(AppTheme::color(AppTheme::formChoiceBorder), 1).radius(12);
     m_stripRow = new QBoxLayout(QBoxLayout::LeftToRight, strip);
@@ -152,8 +144,11 @@ void KundliFormWidget::build()
     });
     m_stripRow->addWidget(importButton, 0, Qt::AlignRight | Qt::AlignVCenter);
     m_card->addWidget(strip);
+    return importButton;
+}
 
-    // 2-4. Who.
+void KundliFormWidget::buildWho()
+{
     m_card->addWidget(sectionHeader(QStringLiteral("badge"), QStringLiteral("1. Native Credentials"),
                                     QStringLiteral("Enter native's identity for personalized astrological reports & kundli charts.")));
     m_name = field(ui::tr(QStringLiteral("Enter full name")));
@@ -180,8 +175,19 @@ void KundliFormWidget::build()
         m_genderCards.append({value, chip});
     }
     m_card->addLayout(genderLine);
+}
 
-    // 5-6. When.
+// The month list in the language's own short names.
+void KundliFormWidget::nameMonths()
+{
+    const QString lang = viewTranslation().currentLang();
+    for (int m = 1; m <= 12; ++m)
+        m_month->setItemText(m - 1, two(m) + QStringLiteral(" - ") +
+                                        OfflineAstrologyDictionary::shortMonth(monthShort(m), lang).value_or(monthShort(m)));
+}
+
+void KundliFormWidget::buildTiming()
+{
     m_card->addWidget(sectionHeader(QStringLiteral("schedule"), QStringLiteral("2. Sacred Birth Timing (Date & Time)"),
                                     QStringLiteral("Accurate birth timing is mandatory for exact Ascendant (Lagna) & D60 past-life karma.")));
     auto *timing = new QWidget;
@@ -214,12 +220,6 @@ void KundliFormWidget::build()
     m_month->setObjectName(QStringLiteral("monthBox"));
     m_month->setMinimumHeight(40);
     for (int m = 1; m <= 12; ++m) m_month->addItem(QString(), m);
-    const auto nameMonths = [this] {
-        const QString lang = TranslationService::instance().currentLang();
-        for (int m = 1; m <= 12; ++m)
-            m_month->setItemText(m - 1, two(m) + QStringLiteral(" - ") +
-                                            OfflineAstrologyDictionary::shortMonth(monthShort(m), lang).value_or(monthShort(m)));
-    };
     nameMonths();
     m_year = field(QStringLiteral("YYYY"), 4, true);
     m_year->setObjectName(QStringLiteral("yearField"));
@@ -253,8 +253,10 @@ void KundliFormWidget::build()
     });
     m_timingRow->addWidget(timeCard, 1);
     m_card->addWidget(timing);
+}
 
-    // 7-10. Where.
+void KundliFormWidget::buildPlace()
+{
     m_card->addWidget(sectionHeader(QStringLiteral("public"), QStringLiteral("3. Location & Ephemeris Coordinates"),
                                     QStringLiteral("Astronomical coordinates are auto-resolved 100% offline via local geodetic engine.")));
     auto *placeRow = new QHBoxLayout;
@@ -307,8 +309,10 @@ void KundliFormWidget::build()
                                   {.px = 12, .color = AppTheme::textMuted, .wrap = true}),
                        1);
     m_card->addLayout(zoneRow);
+}
 
-    // 11. Ayanamsa.
+void KundliFormWidget::buildAyanamsa()
+{
     auto *ayanamsaLine = new QHBoxLayout;
     ayanamsaLine->setSpacing(8);
     ayanamsaLine->addWidget(ui::tlabel(QStringLiteral("Ayanamsa:"), {.px = 13, .weight = 600, .color = AppTheme::maroonText}));
@@ -329,6 +333,28 @@ void KundliFormWidget::build()
         m_ayanamsaChips.append({code, chip});
     }
     m_card->addLayout(ayanamsaLine);
+}
+
+void KundliFormWidget::build()
+{
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *card = new Card;
+    card->fill(AppTheme::color(AppTheme::white)).border(AppTheme::color(AppTheme::gold), 1.2).radius(18);
+    outer->addWidget(card);
+    m_card = new QVBoxLayout(card);
+    m_card->setContentsMargins(22, 22, 22, 22);
+    m_card->setSpacing(12);
+
+    QPushButton *importButton = buildImportStrip();
+
+    buildWho();
+
+    buildTiming();
+
+    buildPlace();
+
+    buildAyanamsa();
 
     // 12. Generate.
     m_generate = new BusyButton(ui::tr(QStringLiteral("Generate Complete Janam Kundli ➔")), u"auto_awesome");
@@ -338,7 +364,7 @@ void KundliFormWidget::build()
     m_card->addWidget(m_generate);
 
     // The texts set once above, said again when the language changes while the form is open.
-    ui::onLanguageChanged(this, [this, importButton, nameMonths] {
+    ui::onLanguageChanged(this, [this, importButton] {
         nameMonths();
         importButton->setText(ui::tr(QStringLiteral("Upload File / Import")));
         m_name->setPlaceholderText(ui::tr(QStringLiteral("Enter full name")));

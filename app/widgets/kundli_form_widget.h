@@ -77,6 +77,13 @@ protected:
 
 private:
     void build();
+    // The parts of the form, top to bottom.
+    QPushButton *buildImportStrip();
+    void buildWho();
+    void buildTiming();
+    void nameMonths();
+    void buildPlace();
+    void buildAyanamsa();
     void render();
     void err(const QString &english, const QString &detail = {});
     void pickFromCalendar();

@@ -144,6 +144,108 @@ QRgb reportDignityColor(const QString &label)
     return AppTheme::dignityNeutral;
 }
 
+namespace {
+
+// The planets of the chart shown, by the house they fall in from its ascendant.
+void _placeHouses(ReportView &v, const KundliResult &r, ChartKind k, std::optional<int> asc)
+{
+    for (int h = 1; h <= 12; ++h)
+        v.houseMap.insert(h, {});
+    if (!asc) {
+        v.chartEmptyText = k.kind == Kind::Lunar   ? QStringLiteral("This chart has no Moon position to count the houses from.")
+                           : k.kind == Kind::Solar ? QStringLiteral("This chart has no Sun position to count the houses from.")
+                                                   : QStringLiteral("This chart has no usable ascendant sign to count the houses from.");
+    } else {
+        v.chartAsc = *asc;
+        for (const Planet &p : r.planets) {
+            if (p.name == QLatin1String("Ascendant") || p.name == QLatin1String("Lagna") || !hasVargaPosition(p))
+                continue;
+            if (k.kind == Kind::Divisional)
+                v.houseMap[_house(r, p, k, *asc)].append(vargaPlanet(p, k.n, r.planets, *asc));
+            else
+                v.houseMap[_house(r, p, k, *asc)].append(p);
+        }
+    }
+}
+
+// The general reports, always read from the birth chart.
+void _generalReport(ReportView &v, const KundliResult &r, const ReportState &s)
+{
+    v.chips = {{QStringLiteral("nature"), QStringLiteral("Nature & Temperament"), s.subject == QLatin1String("nature")},
+               {QStringLiteral("physical"), QStringLiteral("Physical Characteristics"),
+                s.subject == QLatin1String("physical")},
+               {QStringLiteral("lucky"), QStringLiteral("Lucky Points & Auspicious Signifiers"),
+                s.subject == QLatin1String("lucky")}};
+    // Always the birth chart, whatever chart is shown.
+    if (!_ascUsable(r)) {
+        v.reportEmptyText = QStringLiteral("The general reports read the birth ascendant, which this chart does not have.");
+        return;
+    }
+    const QString ascName = signNameOfNumber(r.ascendantSignNo);
+    const QString lord = dignity::signLordOf(r.ascendantSignNo);
+    GeneralReportView g;
+    if (s.subject == QLatin1String("physical")) {
+        g.heading = QStringLiteral("Physical Characteristics");
+        g.text = ParasharaReportsEngine::getPhysicalCharacteristics(ascName, lord, r.ascendantDegree);
+    } else if (s.subject == QLatin1String("lucky")) {
+        g.heading = QStringLiteral("Lucky Points & Auspicious Signifiers");
+        g.rows = ParasharaReportsEngine::getLuckyPoints(r.ascendantSignNo);
+    } else {
+        const Planet *moon = _find(r, QStringLiteral("moon"));
+        if (!moon) {
+            v.reportEmptyText = QStringLiteral("Nature and Temperament reads the Moon's sign, and this chart has no "
+                                               "Moon position.");
+            return;
+        }
+        g.heading = QStringLiteral("Nature and Temperament");
+        g.text = ParasharaReportsEngine::getNatureAndTemperament(ascName, signNameOfNumber(_signOf(*moon)), lord);
+    }
+    v.general = g;
+}
+
+// The placement report of one planet from its house, sign and star readings.
+PlacementReportView _placementView(const ParasharaBhavaReport &bhava, const RashiPlacementReport &rashi,
+                                   const std::optional<NakshatraPadaReport> &nak, bool divisional, const QString &chart)
+{
+    PlacementReportView pr;
+    pr.title = bhava.activePlanet;
+    pr.placement = QString(bhava.placement).remove(QLatin1Char('>')).trimmed();
+    pr.dignity = {rashi.dignityLabel, reportDignityColor(rashi.dignityLabel)};
+    pr.pills = {{QStringLiteral("%1 %2 (%3)").arg(rashi.symbol, rashi.signName, rashi.sanskritName), AppTheme::inkSlate},
+                pr.dignity};
+    if (nak)
+        pr.pills.append({QStringLiteral("★ %1 • Pada %2").arg(nak->nakshatraName).arg(nak->pada), AppTheme::violet});
+    pr.results = {{QStringLiteral("Auspicious Results : "), bhava.auspicious},
+                  {QStringLiteral("Inauspicious Results : "), bhava.inauspicious}};
+    pr.rashiHeading = (divisional ? chart + QLatin1Char(' ') : QString()) +
+                      QStringLiteral("Rashi Placement: %1 in %2 (%3)").arg(rashi.planet, rashi.signName, rashi.sanskritName);
+    pr.rashiLines = {QStringLiteral("Sign Lord: ") + rashi.lordText, QStringLiteral("Element: ") + rashi.element,
+                     QStringLiteral("Nature: ") + rashi.modality};
+    pr.rashiParagraphs = {{QStringLiteral("Dignity & Strength : "), rashi.dignitySentence},
+                          {QStringLiteral("Sign Placement Results : "), rashi.signText},
+                          {QStringLiteral("Combined Bhava Effect : "), rashi.dignityModulation}};
+    pr.qualities = QStringLiteral("Sign Qualities: %1 Spiritual Essence: %2").arg(rashi.signTraits, rashi.spiritualMeaning);
+    // A planet with no position and no star has no nakshatra section.
+    if (nak) {
+        pr.hasNakshatra = true;
+        pr.nakshatraHeading = QStringLiteral("Nakshatra & Pada: %1 (#%2) • Pada %3")
+                                  .arg(nak->nakshatraName)
+                                  .arg(nak->nakshatraNumber)
+                                  .arg(nak->pada) +
+                              (divisional ? QStringLiteral(" (Natal)") : QString());
+        pr.nakshatraPill = nak->navamsaSign + QStringLiteral(" D9");
+        pr.nakshatraLines = {QStringLiteral("Star Lord: ") + nak->ruler, QStringLiteral("Deity: ") + nak->deity,
+                             QStringLiteral("Gana: ") + nak->gana, QStringLiteral("Symbol: ") + nak->symbol};
+        pr.nakshatraParagraphs = {{QStringLiteral("Nakshatra Effects : "), nak->residence},
+                                  {nak->padaQuarter + QStringLiteral(" : "), nak->interpretation}};
+        pr.nakshatraReference = QStringLiteral("Reference: ") + nak->source;
+    }
+    pr.classicalReference = QStringLiteral("Classical Reference: ") + bhava.source;
+    return pr;
+}
+
+} // namespace
+
 ReportView reportView(const KundliResult &r, const ReportState &s)
 {
     ReportView v;
@@ -162,23 +264,7 @@ ReportView reportView(const KundliResult &r, const ReportState &s)
     // The ascendant of the chart shown: the Moon's sign for the Moon chart, the divisional one for a varga.
     v.ascLine = asc ? QStringLiteral("Asc: %1 (%2)").arg(signNameOfNumber(*asc)).arg(*asc) : QStringLiteral("Asc: —");
     v.chartAscLongitude = _ascLongitude(r, k);
-    for (int h = 1; h <= 12; ++h)
-        v.houseMap.insert(h, {});
-    if (!asc) {
-        v.chartEmptyText = k.kind == Kind::Lunar   ? QStringLiteral("This chart has no Moon position to count the houses from.")
-                           : k.kind == Kind::Solar ? QStringLiteral("This chart has no Sun position to count the houses from.")
-                                                   : QStringLiteral("This chart has no usable ascendant sign to count the houses from.");
-    } else {
-        v.chartAsc = *asc;
-        for (const Planet &p : r.planets) {
-            if (p.name == QLatin1String("Ascendant") || p.name == QLatin1String("Lagna") || !hasVargaPosition(p))
-                continue;
-            if (k.kind == Kind::Divisional)
-                v.houseMap[_house(r, p, k, *asc)].append(vargaPlanet(p, k.n, r.planets, *asc));
-            else
-                v.houseMap[_house(r, p, k, *asc)].append(p);
-        }
-    }
+    _placeHouses(v, r, k, asc);
 
     v.categories = {{QStringLiteral("Planet"), QStringLiteral("Planets in House"), s.category == QLatin1String("Planet")},
                     {QStringLiteral("HouseLord"), QStringLiteral("House Lords in Houses"),
@@ -187,36 +273,7 @@ ReportView reportView(const KundliResult &r, const ReportState &s)
                      s.category == QLatin1String("General")}};
 
     if (s.category == QLatin1String("General")) {
-        v.chips = {{QStringLiteral("nature"), QStringLiteral("Nature & Temperament"), s.subject == QLatin1String("nature")},
-                   {QStringLiteral("physical"), QStringLiteral("Physical Characteristics"),
-                    s.subject == QLatin1String("physical")},
-                   {QStringLiteral("lucky"), QStringLiteral("Lucky Points & Auspicious Signifiers"),
-                    s.subject == QLatin1String("lucky")}};
-        // Always the birth chart, whatever chart is shown.
-        if (!_ascUsable(r)) {
-            v.reportEmptyText = QStringLiteral("The general reports read the birth ascendant, which this chart does not have.");
-            return v;
-        }
-        const QString ascName = signNameOfNumber(r.ascendantSignNo);
-        const QString lord = dignity::signLordOf(r.ascendantSignNo);
-        GeneralReportView g;
-        if (s.subject == QLatin1String("physical")) {
-            g.heading = QStringLiteral("Physical Characteristics");
-            g.text = ParasharaReportsEngine::getPhysicalCharacteristics(ascName, lord, r.ascendantDegree);
-        } else if (s.subject == QLatin1String("lucky")) {
-            g.heading = QStringLiteral("Lucky Points & Auspicious Signifiers");
-            g.rows = ParasharaReportsEngine::getLuckyPoints(r.ascendantSignNo);
-        } else {
-            const Planet *moon = _find(r, QStringLiteral("moon"));
-            if (!moon) {
-                v.reportEmptyText = QStringLiteral("Nature and Temperament reads the Moon's sign, and this chart has no "
-                                                   "Moon position.");
-                return v;
-            }
-            g.heading = QStringLiteral("Nature and Temperament");
-            g.text = ParasharaReportsEngine::getNatureAndTemperament(ascName, signNameOfNumber(_signOf(*moon)), lord);
-        }
-        v.general = g;
+        _generalReport(v, r, s);
         return v;
     }
 
@@ -261,41 +318,7 @@ ReportView reportView(const KundliResult &r, const ReportState &s)
         p->name, _activeSign(r, *p, k), degreeFlag, h, p->degree);
     const std::optional<NakshatraPadaReport> nak = ParasharaReportsEngine::getNakshatraPadaReport(*p, r.planets);
 
-    PlacementReportView pr;
-    pr.title = bhava.activePlanet;
-    pr.placement = QString(bhava.placement).remove(QLatin1Char('>')).trimmed();
-    pr.dignity = {rashi.dignityLabel, reportDignityColor(rashi.dignityLabel)};
-    pr.pills = {{QStringLiteral("%1 %2 (%3)").arg(rashi.symbol, rashi.signName, rashi.sanskritName), AppTheme::inkSlate},
-                pr.dignity};
-    if (nak)
-        pr.pills.append({QStringLiteral("★ %1 • Pada %2").arg(nak->nakshatraName).arg(nak->pada), AppTheme::violet});
-    pr.results = {{QStringLiteral("Auspicious Results : "), bhava.auspicious},
-                  {QStringLiteral("Inauspicious Results : "), bhava.inauspicious}};
-    pr.rashiHeading = (divisional ? s.chart + QLatin1Char(' ') : QString()) +
-                      QStringLiteral("Rashi Placement: %1 in %2 (%3)").arg(rashi.planet, rashi.signName, rashi.sanskritName);
-    pr.rashiLines = {QStringLiteral("Sign Lord: ") + rashi.lordText, QStringLiteral("Element: ") + rashi.element,
-                     QStringLiteral("Nature: ") + rashi.modality};
-    pr.rashiParagraphs = {{QStringLiteral("Dignity & Strength : "), rashi.dignitySentence},
-                          {QStringLiteral("Sign Placement Results : "), rashi.signText},
-                          {QStringLiteral("Combined Bhava Effect : "), rashi.dignityModulation}};
-    pr.qualities = QStringLiteral("Sign Qualities: %1 Spiritual Essence: %2").arg(rashi.signTraits, rashi.spiritualMeaning);
-    // A planet with no position and no star has no nakshatra section.
-    if (nak) {
-        pr.hasNakshatra = true;
-        pr.nakshatraHeading = QStringLiteral("Nakshatra & Pada: %1 (#%2) • Pada %3")
-                                  .arg(nak->nakshatraName)
-                                  .arg(nak->nakshatraNumber)
-                                  .arg(nak->pada) +
-                              (divisional ? QStringLiteral(" (Natal)") : QString());
-        pr.nakshatraPill = nak->navamsaSign + QStringLiteral(" D9");
-        pr.nakshatraLines = {QStringLiteral("Star Lord: ") + nak->ruler, QStringLiteral("Deity: ") + nak->deity,
-                             QStringLiteral("Gana: ") + nak->gana, QStringLiteral("Symbol: ") + nak->symbol};
-        pr.nakshatraParagraphs = {{QStringLiteral("Nakshatra Effects : "), nak->residence},
-                                  {nak->padaQuarter + QStringLiteral(" : "), nak->interpretation}};
-        pr.nakshatraReference = QStringLiteral("Reference: ") + nak->source;
-    }
-    pr.classicalReference = QStringLiteral("Classical Reference: ") + bhava.source;
-    v.placement = pr;
+    v.placement = _placementView(bhava, rashi, nak, divisional, s.chart);
     return v;
 }
 

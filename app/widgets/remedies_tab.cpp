@@ -253,49 +253,93 @@ double _tagLines(scene::Scene *sc, const QList<std::tuple<QString, QRgb, QRgb>> 
     return top + _tagHeight() - y;
 }
 
+// A card's head: the planet's badge and names, and where it stands, its place and tags.
+double _remedyCardHead(scene::Scene *s, const RemedyCardView &v, double hx, double hy, double hw)
+{
+    const QString title = ui::tr(v.title);
+    if (s) {
+        s->add(scene::Circle{QPointF(hx + 20, hy + 20), 20, v.color, 0, 0});
+        s->add(textItem(v.badge, QPointF(hx + 20, hy + 20), scene::Anchor::Center, 14, 700, AppTheme::onPrimary));
+    }
+    const double tx = hx + 52;
+    Q_UNUSED(hw);
+    const double titleW = textWidth(title, 16, 700);
+    double th = lineHeight(16, 700);
+    if (s) {
+        s->add(textItem(title, QPointF(tx, hy), scene::Anchor::TopLeft, 16, 700, v.color));
+        s->add(textItem(v.devanagariName, QPointF(tx + titleW + 8, hy + th / 2), scene::Anchor::CenterLeft, 13, 400,
+                     AppTheme::textFaint));
+    }
+    if (!v.placement.isEmpty()) {
+        const QString place = ui::tr(v.placement);
+        const double ly = hy + th + 4, lh = std::max(lineHeight(12, 600), _tagHeight());
+        if (s)
+            s->add(textItem(place, QPointF(tx, ly + lh / 2), scene::Anchor::CenterLeft, 12, 600, AppTheme::textMuted));
+        QList<std::tuple<QString, QRgb, QRgb>> tags;
+        if (v.combust)
+            tags.append({ui::tr(QStringLiteral("Combust")), AppTheme::onPrimary, AppTheme::danger});
+        if (v.retrograde)
+            tags.append({ui::tr(QStringLiteral("Retrograde")), AppTheme::onPrimary, AppTheme::violet});
+        _tags(s, tags, tx + textWidth(place, 12, 600) + 6, ly, lh);
+        th += 4 + lh;
+    }
+    return std::max(40.0, th);
+}
+
+// The mantra box with its copy and japa buttons; gives its height.
+double _mantraBox(scene::Scene *sc, QList<ScenePanel::Hit> &hits, const RemedyCardView &v, const QString &copied, double bx,
+                  double at, double bw)
+{
+    const QString copyLabel = ui::tr(QStringLiteral("Copy Mantra")), copiedLabel = ui::tr(QStringLiteral("Copied!"));
+    const QString japaLabel = ui::tr(QStringLiteral("Chant 108 Japa"));
+    const QString beej = ui::tr(QStringLiteral("Vedic Beej Mantra (वैदिक मन्त्र)"));
+    const QString badge = ui::tr(v.japaBadge);
+    const QList<Block> mantra{
+        [&](scene::Scene *s, double mx, double my, double mw) {
+            const double tw = tagWidth(badge, 11);
+            const double h = _iconLine(s, QStringLiteral("music_note"), 18, AppTheme::amberText, beej, mx, my,
+                                       mw - tw - 8, 13, 700, AppTheme::amberDeep, 6);
+            if (s)
+                addTag(*s, badge, mx + mw - tw, my + 9, 11, AppTheme::onPrimary, AppTheme::amberText);
+            return h;
+        },
+        [&](scene::Scene *s, double mx, double my, double mw) {
+            return _wrapped(s, v.devanagariMantra, mx, my, mw, 18, 700, AppTheme::maroonText);
+        },
+        [&](scene::Scene *s, double mx, double my, double mw) {
+            return _wrapped(s, v.mantra, mx, my, mw, 13, 400, AppTheme::textMuted, true);
+        },
+        [&](scene::Scene *s, double mx, double my, double mw) {
+            return _wrapped(s, v.secondMantra, mx, my, mw, 12, 400, AppTheme::textSoft);
+        },
+        [&](scene::Scene *s, double mx, double my, double mw) {
+            constexpr double kButton = 34;
+            if (s) {
+                const double half = (mw - 10) / 2;
+                const bool done = copied == v.planet;
+                const QRgb c = done ? AppTheme::success : AppTheme::amberText;
+                _button(*s, hits, QStringLiteral("copy:") + v.planet, QRectF(mx, my, half, kButton),
+                        done ? QStringLiteral("check") : QStringLiteral("content_copy"), done ? copiedLabel : copyLabel, c,
+                        AppTheme::onPrimary, c, c);
+                _button(*s, hits, QStringLiteral("japa:") + v.planet, QRectF(mx + half + 10, my, half, kButton),
+                        QStringLiteral("touch_app"), japaLabel, AppTheme::onPrimary, AppTheme::maroon, 0, AppTheme::gold);
+            }
+            return kButton;
+        }};
+    return _box(sc, bx, at, bw, AppTheme::amberWash, AppTheme::amberEdge, 12, QMarginsF(14, 12, 14, 12), mantra, 6);
+}
+
 Painted _remedyCardsScene(const QList<RemedyCardView> &cards, bool twoUp, const QString &copied, double width)
 {
     Painted out;
     constexpr double kGap = 16;
     const int cols = twoUp ? 2 : 1;
     const double cw = (width - (cols - 1) * kGap) / cols;
-    const QString copyLabel = ui::tr(QStringLiteral("Copy Mantra")), copiedLabel = ui::tr(QStringLiteral("Copied!"));
-    const QString japaLabel = ui::tr(QStringLiteral("Chant 108 Japa"));
-    const QString beej = ui::tr(QStringLiteral("Vedic Beej Mantra (वैदिक मन्त्र)"));
     static const char *pillIcons[] = {"diamond", "circle", "temple_hindu", "volunteer_activism"};
 
     // One card's content at (x, y), `w` wide; measures only without a scene.
     const auto card = [&](scene::Scene *sc, const RemedyCardView &v, double x, double y, double w, double height) {
-        const QString title = ui::tr(v.title);
-        const auto head = [&](scene::Scene *s, double hx, double hy, double hw) {
-            if (s) {
-                s->add(scene::Circle{QPointF(hx + 20, hy + 20), 20, v.color, 0, 0});
-                s->add(textItem(v.badge, QPointF(hx + 20, hy + 20), scene::Anchor::Center, 14, 700, AppTheme::onPrimary));
-            }
-            const double tx = hx + 52;
-            Q_UNUSED(hw);
-            const double titleW = textWidth(title, 16, 700);
-            double th = lineHeight(16, 700);
-            if (s) {
-                s->add(textItem(title, QPointF(tx, hy), scene::Anchor::TopLeft, 16, 700, v.color));
-                s->add(textItem(v.devanagariName, QPointF(tx + titleW + 8, hy + th / 2), scene::Anchor::CenterLeft, 13, 400,
-                             AppTheme::textFaint));
-            }
-            if (!v.placement.isEmpty()) {
-                const QString place = ui::tr(v.placement);
-                const double ly = hy + th + 4, lh = std::max(lineHeight(12, 600), _tagHeight());
-                if (s)
-                    s->add(textItem(place, QPointF(tx, ly + lh / 2), scene::Anchor::CenterLeft, 12, 600, AppTheme::textMuted));
-                QList<std::tuple<QString, QRgb, QRgb>> tags;
-                if (v.combust)
-                    tags.append({ui::tr(QStringLiteral("Combust")), AppTheme::onPrimary, AppTheme::danger});
-                if (v.retrograde)
-                    tags.append({ui::tr(QStringLiteral("Retrograde")), AppTheme::onPrimary, AppTheme::violet});
-                _tags(s, tags, tx + textWidth(place, 12, 600) + 6, ly, lh);
-                th += 4 + lh;
-            }
-            return std::max(40.0, th);
-        };
+        const auto head = [&v](scene::Scene *s, double hx, double hy, double hw) { return _remedyCardHead(s, v, hx, hy, hw); };
         double at = y + _headBand(sc, x, y, w, _tintRgb(v.color, 22), head);
         const double bx = x + 14, bw = w - 28;
         at += 10;
@@ -318,41 +362,7 @@ Painted _remedyCardsScene(const QList<RemedyCardView> &cards, bool twoUp, const 
         }
         if (!v.quickPills.isEmpty())
             at += ((v.quickPills.size() + 1) / 2) * (ph + 8) - 8 + 10;
-        // The mantra box with its two buttons.
-        const QString badge = ui::tr(v.japaBadge);
-        const QList<Block> mantra{
-            [&](scene::Scene *s, double mx, double my, double mw) {
-                const double tw = tagWidth(badge, 11);
-                const double h = _iconLine(s, QStringLiteral("music_note"), 18, AppTheme::amberText, beej, mx, my,
-                                           mw - tw - 8, 13, 700, AppTheme::amberDeep, 6);
-                if (s)
-                    addTag(*s, badge, mx + mw - tw, my + 9, 11, AppTheme::onPrimary, AppTheme::amberText);
-                return h;
-            },
-            [&](scene::Scene *s, double mx, double my, double mw) {
-                return _wrapped(s, v.devanagariMantra, mx, my, mw, 18, 700, AppTheme::maroonText);
-            },
-            [&](scene::Scene *s, double mx, double my, double mw) {
-                return _wrapped(s, v.mantra, mx, my, mw, 13, 400, AppTheme::textMuted, true);
-            },
-            [&](scene::Scene *s, double mx, double my, double mw) {
-                return _wrapped(s, v.secondMantra, mx, my, mw, 12, 400, AppTheme::textSoft);
-            },
-            [&](scene::Scene *s, double mx, double my, double mw) {
-                constexpr double kButton = 34;
-                if (s) {
-                    const double half = (mw - 10) / 2;
-                    const bool done = copied == v.planet;
-                    const QRgb c = done ? AppTheme::success : AppTheme::amberText;
-                    _button(*s, out.hits, QStringLiteral("copy:") + v.planet, QRectF(mx, my, half, kButton),
-                            done ? QStringLiteral("check") : QStringLiteral("content_copy"), done ? copiedLabel : copyLabel, c,
-                            AppTheme::onPrimary, c, c);
-                    _button(*s, out.hits, QStringLiteral("japa:") + v.planet, QRectF(mx + half + 10, my, half, kButton),
-                            QStringLiteral("touch_app"), japaLabel, AppTheme::onPrimary, AppTheme::maroon, 0, AppTheme::gold);
-                }
-                return kButton;
-            }};
-        at += _box(sc, bx, at, bw, AppTheme::amberWash, AppTheme::amberEdge, 12, QMarginsF(14, 12, 14, 12), mantra, 6) + 10;
+        at += _mantraBox(sc, out.hits, v, copied, bx, at, bw) + 10;
         for (const RemedyTile &t : v.tiles) {
             if (sc) {
                 sc->add(scene::Rect{QRectF(bx, at, 30, 30), _tintRgb(v.color, 28), 0, 0, 8});
@@ -385,6 +395,82 @@ Painted _remedyCardsScene(const QList<RemedyCardView> &cards, bool twoUp, const 
     }
     out.sc.size = QSizeF(width, cards.isEmpty() ? 0 : y - kGap);
     return out;
+}
+
+// The rudraksha and mantra anchors, each mantra with its copy button.
+double _karmaAnchors(scene::Scene *s, QList<ScenePanel::Hit> &hits, const KarmaCardView &k, double x, double y, double bw)
+{
+    QList<Block> blocks{[&](scene::Scene *s2, double bx, double by, double w2) {
+        return _iconLine(s2, QStringLiteral("shield"), 17, AppTheme::violet,
+                         ui::tr(QStringLiteral("SUPPLEMENTARY VEDIC ANCHORS (To steady the nervous system during action):")),
+                         bx, by, w2, 12, 700, AppTheme::violet);
+    }};
+    for (int i = 0; i < k.rudrakshaHeads.size(); ++i)
+        blocks.append([&, i](scene::Scene *s2, double bx, double by, double w2) {
+            const QString headText = ui::tr(k.rudrakshaHeads[i]);
+            const double hw = std::min(textWidth(headText, 12, 700), w2 * 0.6);
+            if (s2)
+                s2->add(textItem(headText, QPointF(bx, by), scene::Anchor::TopLeft, 12, 700, AppTheme::textDark));
+            return std::max(lineHeight(12, 700),
+                            _wrapped(s2, ui::tr(k.rudrakshaBenefits.value(i)), bx + hw, by, w2 - hw, 12, 400, AppTheme::textBody));
+        });
+    for (int i = 0; i < k.mantras.size(); ++i)
+        blocks.append([&, i](scene::Scene *s2, double bx, double by, double w2) {
+            const KarmaMantraView &m = k.mantras[i];
+            const QList<Block> lines{
+                [&](scene::Scene *s3, double lx, double ly, double lw) {
+                    return _symbolLine(s3, QStringLiteral("🕉️"), 18, ui::tr(m.line), lx, ly, lw - 30, 12, 600,
+                                       AppTheme::textDark);
+                },
+                [&](scene::Scene *s3, double lx, double ly, double lw) {
+                    const double sw = textWidth(QStringLiteral("🕉️"), 18, 400) + 6;
+                    return _wrapped(s3, m.devanagari, lx + sw, ly, lw - sw - 30, 14, 700, AppTheme::maroonText);
+                },
+                [&](scene::Scene *s3, double lx, double ly, double lw) {
+                    const double sw = textWidth(QStringLiteral("🕉️"), 18, 400) + 6;
+                    return _wrapped(s3, ui::tr(m.rosary), lx + sw, ly, lw - sw - 30, 11, 400, AppTheme::textMuted);
+                }};
+            const double h = _box(s2, bx, by, w2, AppTheme::onPrimary, AppTheme::lilacBorder, 8, QMarginsF(10, 8, 6, 8),
+                                  lines, 2);
+            if (s2) {
+                const QRectF r(bx + w2 - 6 - 28, by + 6, 28, 28);
+                addIcon(*s2, QStringLiteral("content_copy"), r.topLeft() + QPointF(5, 5), 18, AppTheme::violet);
+                hits.append({r, QStringLiteral("mantra:%1").arg(i)});
+            }
+            return h;
+        });
+    return _box(s, x, y, bw, AppTheme::lilacFill, AppTheme::lilacBorder, 10, QMarginsF(12, 10, 12, 10), blocks, 6);
+}
+
+// The D60 past-life audits; nothing where the chart has none.
+double _karmaAudits(scene::Scene *s, const KarmaCardView &k, double x, double y, double bw)
+{
+    if (k.audits.isEmpty())
+        return 0.0;
+    QList<Block> blocks{[&](scene::Scene *s2, double bx, double by, double w2) {
+        return _iconLine(s2, QStringLiteral("history"), 17, AppTheme::maroonText,
+                         ui::tr(QStringLiteral("D60 SHASHTIAMSA DEEP PAST-LIFE ROOT AUDIT & PRAYASCHITTA:")), bx, by, w2, 12,
+                         700, AppTheme::maroonText);
+    }};
+    for (const KarmaAuditView &a : k.audits)
+        blocks.append([&a](scene::Scene *s2, double bx, double by, double w2) {
+            const QRgb tone = a.malefic ? AppTheme::danger : AppTheme::success;
+            const QList<Block> lines{
+                [&](scene::Scene *s3, double lx, double ly, double lw) {
+                    return _tagLines(s3, {{ui::tr(a.placeTag), AppTheme::onPrimary, tone}, {ui::tr(a.deityTag), tone, AppTheme::onPrimary}},
+                                     lx, ly, lw);
+                },
+                [&](scene::Scene *s3, double lx, double ly, double lw) {
+                    return _wrapped(s3, ui::tr(a.rootCause), lx, ly, lw, 12, 600,
+                                    a.malefic ? AppTheme::noticeText : AppTheme::textBody);
+                },
+                [&](scene::Scene *s3, double lx, double ly, double lw) {
+                    return _symbolLine(s3, QStringLiteral("🌱"), 13, ui::tr(a.atonement), lx, ly, lw, 12, 600,
+                                       AppTheme::successDeep);
+                }};
+            return _box(s2, bx, by, w2, _tintRgb(tone, 12), tone, 8, QMarginsF(10, 8, 10, 8), lines, 5);
+        });
+    return _box(s, x, y, bw, AppTheme::onPrimary, AppTheme::tileBorder, 10, QMarginsF(12, 10, 12, 10), blocks, 8);
 }
 
 Painted _karmaCardScene(const KarmaCardView &k, double width)
@@ -464,76 +550,8 @@ Painted _karmaCardScene(const KarmaCardView &k, double width)
             channelBox(s, channels[i], x + i * (cw + 12), y, cw, tallest);
         return tallest;
     };
-    const auto anchors = [&](scene::Scene *s, double x, double y, double bw) {
-        QList<Block> blocks{[&](scene::Scene *s2, double bx, double by, double w2) {
-            return _iconLine(s2, QStringLiteral("shield"), 17, AppTheme::violet,
-                             ui::tr(QStringLiteral("SUPPLEMENTARY VEDIC ANCHORS (To steady the nervous system during action):")),
-                             bx, by, w2, 12, 700, AppTheme::violet);
-        }};
-        for (int i = 0; i < k.rudrakshaHeads.size(); ++i)
-            blocks.append([&, i](scene::Scene *s2, double bx, double by, double w2) {
-                const QString headText = ui::tr(k.rudrakshaHeads[i]);
-                const double hw = std::min(textWidth(headText, 12, 700), w2 * 0.6);
-                if (s2)
-                    s2->add(textItem(headText, QPointF(bx, by), scene::Anchor::TopLeft, 12, 700, AppTheme::textDark));
-                return std::max(lineHeight(12, 700),
-                                _wrapped(s2, ui::tr(k.rudrakshaBenefits.value(i)), bx + hw, by, w2 - hw, 12, 400, AppTheme::textBody));
-            });
-        for (int i = 0; i < k.mantras.size(); ++i)
-            blocks.append([&, i](scene::Scene *s2, double bx, double by, double w2) {
-                const KarmaMantraView &m = k.mantras[i];
-                const QList<Block> lines{
-                    [&](scene::Scene *s3, double lx, double ly, double lw) {
-                        return _symbolLine(s3, QStringLiteral("🕉️"), 18, ui::tr(m.line), lx, ly, lw - 30, 12, 600,
-                                           AppTheme::textDark);
-                    },
-                    [&](scene::Scene *s3, double lx, double ly, double lw) {
-                        const double sw = textWidth(QStringLiteral("🕉️"), 18, 400) + 6;
-                        return _wrapped(s3, m.devanagari, lx + sw, ly, lw - sw - 30, 14, 700, AppTheme::maroonText);
-                    },
-                    [&](scene::Scene *s3, double lx, double ly, double lw) {
-                        const double sw = textWidth(QStringLiteral("🕉️"), 18, 400) + 6;
-                        return _wrapped(s3, ui::tr(m.rosary), lx + sw, ly, lw - sw - 30, 11, 400, AppTheme::textMuted);
-                    }};
-                const double h = _box(s2, bx, by, w2, AppTheme::onPrimary, AppTheme::lilacBorder, 8, QMarginsF(10, 8, 6, 8),
-                                      lines, 2);
-                if (s2) {
-                    const QRectF r(bx + w2 - 6 - 28, by + 6, 28, 28);
-                    addIcon(*s2, QStringLiteral("content_copy"), r.topLeft() + QPointF(5, 5), 18, AppTheme::violet);
-                    out.hits.append({r, QStringLiteral("mantra:%1").arg(i)});
-                }
-                return h;
-            });
-        return _box(s, x, y, bw, AppTheme::lilacFill, AppTheme::lilacBorder, 10, QMarginsF(12, 10, 12, 10), blocks, 6);
-    };
-    const auto audits = [&](scene::Scene *s, double x, double y, double bw) {
-        if (k.audits.isEmpty())
-            return 0.0;
-        QList<Block> blocks{[&](scene::Scene *s2, double bx, double by, double w2) {
-            return _iconLine(s2, QStringLiteral("history"), 17, AppTheme::maroonText,
-                             ui::tr(QStringLiteral("D60 SHASHTIAMSA DEEP PAST-LIFE ROOT AUDIT & PRAYASCHITTA:")), bx, by, w2, 12,
-                             700, AppTheme::maroonText);
-        }};
-        for (const KarmaAuditView &a : k.audits)
-            blocks.append([&a](scene::Scene *s2, double bx, double by, double w2) {
-                const QRgb tone = a.malefic ? AppTheme::danger : AppTheme::success;
-                const QList<Block> lines{
-                    [&](scene::Scene *s3, double lx, double ly, double lw) {
-                        return _tagLines(s3, {{ui::tr(a.placeTag), AppTheme::onPrimary, tone}, {ui::tr(a.deityTag), tone, AppTheme::onPrimary}},
-                                         lx, ly, lw);
-                    },
-                    [&](scene::Scene *s3, double lx, double ly, double lw) {
-                        return _wrapped(s3, ui::tr(a.rootCause), lx, ly, lw, 12, 600,
-                                        a.malefic ? AppTheme::noticeText : AppTheme::textBody);
-                    },
-                    [&](scene::Scene *s3, double lx, double ly, double lw) {
-                        return _symbolLine(s3, QStringLiteral("🌱"), 13, ui::tr(a.atonement), lx, ly, lw, 12, 600,
-                                           AppTheme::successDeep);
-                    }};
-                return _box(s2, bx, by, w2, _tintRgb(tone, 12), tone, 8, QMarginsF(10, 8, 10, 8), lines, 5);
-            });
-        return _box(s, x, y, bw, AppTheme::onPrimary, AppTheme::tileBorder, 10, QMarginsF(12, 10, 12, 10), blocks, 8);
-    };
+    const auto anchors = [&](scene::Scene *s, double x, double y, double bw) { return _karmaAnchors(s, out.hits, k, x, y, bw); };
+    const auto audits = [&k](scene::Scene *s, double x, double y, double bw) { return _karmaAudits(s, k, x, y, bw); };
     const auto content = [&](scene::Scene *s) {
         double at = _headBand(s, 0, 0, w, k.critical ? AppTheme::noticeFill : AppTheme::cream, head) + 10;
         at += _stack(s, {shadowBox, channelsBlock, anchors, audits}, 14, at, w - 28, 10);

@@ -52,22 +52,12 @@ void SarvachanchaChakraTab::setKakshyaPlanet(const QString &planet)
     rebuild();
 }
 
-void SarvachanchaChakraTab::rebuild()
+// The title band, with the ascendant, total and peak tags when the chart has a wheel.
+QWidget *SarvachanchaChakraTab::buildHeader(const SarvachanchaView &v, QWidget *parent)
 {
-    clearLayout(m_column);
-    SarvachanchaView v = sarvachanchaView(m_chart, m_houseOriented, m_slice, m_planet);
-    // English keeps the wheel's two-letter forms; other languages take their chart abbreviations.
-    const std::optional<chart::ChartLabels> labels = chart::interfaceChartLabels();
-    if (labels) {
-        for (int s = 1; s <= 12; ++s) v.signLabels << labels->signs.value(signNameOfNumber(s), signNameOfNumber(s).left(2));
-        v.lagnaLabel = ui::tr(QStringLiteral("Lagna: %1"));
-    }
     const AshtakavargaView &av = v.av;
-    // Every card is made under the page that shows it (see columnPair).
-    QWidget *content = m_column->parentWidget();
-
     auto *head = chakra::card(AppTheme::chakraBar);
-    head->setParent(content);
+    head->setParent(parent);
     auto *hl = new QHBoxLayout(head);
     hl->setContentsMargins(18, 14, 18, 14);
     auto *ht = new QVBoxLayout;
@@ -90,17 +80,13 @@ void SarvachanchaChakraTab::rebuild()
         pill(ui::tr(QStringLiteral("Peak Strength: %1: %2").arg(signNameOfNumber(v.peakSign)).arg(v.peakPoints)))
             ->setObjectName(QStringLiteral("scPeak"));
     }
-    m_column->addWidget(head);
+    return head;
+}
 
-    if (!av.valid) {
-        m_column->addWidget(chakra::emptyCard(QStringLiteral("scEmpty"), QStringLiteral("No Sarvachancha wheel for this chart"),
-                                              av.emptyReason));
-        m_column->addStretch(1);
-        return;
-    }
-
+QWidget *SarvachanchaChakraTab::buildControls(QWidget *parent)
+{
     auto *controls = chakra::card();
-    controls->setParent(content);
+    controls->setParent(parent);
     auto *cl = new QVBoxLayout(controls);
     cl->setContentsMargins(14, 10, 14, 10);
     // The label, the two orientations and the hint: in further lines in a narrow page.
@@ -118,12 +104,13 @@ void SarvachanchaChakraTab::rebuild()
     }
     row->add(ui::tlabel(QStringLiteral("👆 Click any slice to inspect Bhava & Kakshya"),
                         {.px = 11, .color = AppTheme::textMuted, .wrap = true}));
-    m_column->addWidget(controls);
+    return controls;
+}
 
-    const ColumnPair columns = columnPair(6, 5, 14, content);
-    // Wheel card.
+QWidget *SarvachanchaChakraTab::buildWheelCard(const SarvachanchaView &v, QWidget *parent)
+{
     auto *wheelCard = chakra::card();
-    wheelCard->setParent(columns.left);
+    wheelCard->setParent(parent);
     auto *wl = new QVBoxLayout(wheelCard);
     wl->setContentsMargins(14, 14, 14, 14);
     wl->setSpacing(10);
@@ -152,12 +139,18 @@ void SarvachanchaChakraTab::rebuild()
         legend->add(entry);
     }
     wl->addWidget(legend, 0, Qt::AlignHCenter);
+    return wheelCard;
+}
 
-    // Selected bhava.
+// The selected slice: its house, SAV, occupants and the seven BAV contributions.
+QWidget *SarvachanchaChakraTab::buildBhavaCard(const SarvachanchaView &v, const std::optional<chart::ChartLabels> &labels,
+                                               QWidget *parent)
+{
+    const AshtakavargaView &av = v.av;
     const int p = av.sav[v.sign - 1];
     const SavBand band = sarvachanchaBand(p);
     auto *bhava = chakra::card();
-    bhava->setParent(columns.right);
+    bhava->setParent(parent);
     bhava->setObjectName(QStringLiteral("scBhavaCard"));
     auto *bl = new QVBoxLayout(bhava);
     bl->setContentsMargins(12, 12, 12, 12);
@@ -196,10 +189,14 @@ void SarvachanchaChakraTab::rebuild()
         contrib->addLayout(cv);
     }
     bl->addLayout(contrib);
+    return bhava;
+}
 
-    // Kakshyas.
+// The eight kakshyas of the selected sign for the chosen planet.
+QWidget *SarvachanchaChakraTab::buildKakshyaCard(const SarvachanchaView &v, QWidget *parent)
+{
     auto *kak = chakra::card();
-    kak->setParent(columns.right);
+    kak->setParent(parent);
     kak->setObjectName(QStringLiteral("scKakshya"));
     auto *kl = new QVBoxLayout(kak);
     kl->setContentsMargins(12, 12, 12, 12);
@@ -240,10 +237,13 @@ void SarvachanchaChakraTab::rebuild()
     kl->addLayout(grid);
     kl->addWidget(ui::tlabel(QStringLiteral("Parashari Principle: When a transiting planet enters a Kakshya with 1 Bindu (🟢 Prada), it brings instant success, financial gain, and health vitality."),
                                  {.px = 10, .color = AppTheme::textMuted, .italic = true, .wrap = true}));
+    return kak;
+}
 
-    // Pinda.
+QWidget *SarvachanchaChakraTab::buildPindaCard(const AshtakavargaView &av, QWidget *parent)
+{
     auto *pinda = chakra::card();
-    pinda->setParent(columns.right);
+    pinda->setParent(parent);
     auto *pl = new QVBoxLayout(pinda);
     pl->setContentsMargins(12, 12, 12, 12);
     pl->addWidget(ui::tlabel(QStringLiteral("Ashtakavarga Shodhita Pinda Summary"), {.px = 13, .weight = 700, .color = AppTheme::maroonText}));
@@ -257,11 +257,40 @@ void SarvachanchaChakraTab::rebuild()
         pr->addLayout(cv, 1);
     }
     pl->addLayout(pr);
+    return pinda;
+}
 
-    columns.leftColumn->addWidget(wheelCard);
+void SarvachanchaChakraTab::rebuild()
+{
+    clearLayout(m_column);
+    SarvachanchaView v = sarvachanchaView(m_chart, m_houseOriented, m_slice, m_planet);
+    // English keeps the wheel's two-letter forms; other languages take their chart abbreviations.
+    const std::optional<chart::ChartLabels> labels = chart::interfaceChartLabels();
+    if (labels) {
+        for (int s = 1; s <= 12; ++s) v.signLabels << labels->signs.value(signNameOfNumber(s), signNameOfNumber(s).left(2));
+        v.lagnaLabel = ui::tr(QStringLiteral("Lagna: %1"));
+    }
+    const AshtakavargaView &av = v.av;
+
+    // Every card is made under the page that shows it (see columnPair).
+    QWidget *content = m_column->parentWidget();
+    m_column->addWidget(buildHeader(v, content));
+
+    if (!av.valid) {
+        m_column->addWidget(chakra::emptyCard(QStringLiteral("scEmpty"), QStringLiteral("No Sarvachancha wheel for this chart"),
+                                              av.emptyReason));
+        m_column->addStretch(1);
+        return;
+    }
+
+    m_column->addWidget(buildControls(content));
+
+    const ColumnPair columns = columnPair(6, 5, 14, content);
+    columns.leftColumn->addWidget(buildWheelCard(v, columns.left));
     columns.leftColumn->addStretch(1);
-    for (QWidget *card : {static_cast<QWidget *>(bhava), static_cast<QWidget *>(kak), static_cast<QWidget *>(pinda)})
-        columns.rightColumn->addWidget(card);
+    columns.rightColumn->addWidget(buildBhavaCard(v, labels, columns.right));
+    columns.rightColumn->addWidget(buildKakshyaCard(v, columns.right));
+    columns.rightColumn->addWidget(buildPindaCard(av, columns.right));
     columns.rightColumn->addStretch(1);
     m_column->addWidget(columns.row);
     // The wheel and the cards stack when the window is too narrow for both.

@@ -2,6 +2,7 @@
 #include "models/kundli_model.h"
 
 #include <QWidget>
+#include <optional>
 
 class QVBoxLayout;
 
@@ -9,6 +10,12 @@ class QVBoxLayout;
 // of twelve slices, with the selected slice's bhava, its eight kakshyas for
 // one planet and the Shodhya Pinda. Keeps only its view selections.
 namespace vt {
+
+struct AshtakavargaView;
+struct SarvachanchaView;
+namespace chart {
+struct ChartLabels;
+}
 
 class SarvachanchaChakraTab : public QWidget {
     Q_OBJECT
@@ -24,6 +31,13 @@ public:
 
 private:
     void rebuild();
+    // The cards of the page, top to bottom.
+    QWidget *buildHeader(const SarvachanchaView &v, QWidget *parent);
+    QWidget *buildControls(QWidget *parent);
+    QWidget *buildWheelCard(const SarvachanchaView &v, QWidget *parent);
+    QWidget *buildBhavaCard(const SarvachanchaView &v, const std::optional<chart::ChartLabels> &labels, QWidget *parent);
+    QWidget *buildKakshyaCard(const SarvachanchaView &v, QWidget *parent);
+    QWidget *buildPindaCard(const AshtakavargaView &av, QWidget *parent);
     KundliResult m_chart;
     bool m_houseOriented = true;
     int m_slice = 0;

@@ -27,8 +27,8 @@ ManualCategory cat(const char *title, const char *subtitle, const char *icon, QL
     return {QString::fromUtf8(title), QString::fromUtf8(subtitle), QString::fromLatin1(icon), std::move(sections)};
 }
 
-QList<ManualCategory> english() {
-    return {
+// The manual in English, chapter by chapter.
+const QList<ManualCategory> kEnglish = {
         cat("1. Getting Started & Kundli Generation",
             "Accurate birth data entry, offline global atlas, and multi-style chart display.", "auto_awesome",
             {sec("Entering Birth Details (DOB, TOB, Place)",
@@ -243,11 +243,10 @@ QList<ManualCategory> english() {
                     "every page.",
                     "Save as PDF: Choose \"Save as PDF\" in the print dialog of the system to keep a copy or send it "
                     "to a client."}))}),
-    };
-}
+};
 
-QList<ManualCategory> hindi() {
-    return {
+// The same chapters in Hindi.
+const QList<ManualCategory> kHindi = {
         cat("1. शुरुआत एवं जन्म कुंडली निर्माण",
             "सटीक जन्म विवरण प्रविष्टि, ऑफ़लाइन नगर एटलस एवं बहु-शैलियों में चक्र प्रदर्शन।", "auto_awesome",
             {sec("सटीक जन्म विवरण कैसे दर्ज करें (Date, Time, Place of Birth)",
@@ -433,12 +432,11 @@ QList<ManualCategory> hindi() {
                     "मुख्य डोज़ियर बनाता है।",
                     "PDF के रूप में सहेजें (Save as PDF): प्रति रखने या ग्राहक को भेजने के लिए सिस्टम के प्रिंट संवाद में "
                     "\"Save as PDF\" चुनें।"}))}),
-    };
-}
+};
 
 } // namespace
 
-QList<ManualCategory> UserManualModel::manualData(bool hi) { return hi ? hindi() : english(); }
+QList<ManualCategory> UserManualModel::manualData(bool hi) { return hi ? kHindi : kEnglish; }
 
 UserManualModel::Texts UserManualModel::texts(bool hi) {
     if (hi)

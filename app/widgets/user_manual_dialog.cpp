@@ -137,16 +137,7 @@ void UserManualDialog::setQuery(const QString &q) {
 
 void UserManualDialog::close() { ModalOverlay::closeFor(this); }
 
-void UserManualDialog::rebuild() {
-    const bool hi = m_lang == QLatin1String("hi");
-    const UserManualModel::Texts tx = UserManualModel::texts(hi);
-    const QList<ManualCategory> kept = UserManualModel::filter(UserManualModel::manualData(hi), m_query);
-    const int pos = UserManualModel::shownPosition(m_position, int(kept.size()));
-    m_listed.clear();
-    for (const ManualCategory &c : kept) m_listed << c.title;
-    m_shown = kept.isEmpty() ? QString() : kept[pos].title;
-
-    // Header.
+void UserManualDialog::rebuildHeader(const UserManualModel::Texts &tx) {
     clear(m_header);
     auto *hl = static_cast<QHBoxLayout *>(m_header->layout());
     hl->setContentsMargins(18, 14, 12, 14);
@@ -189,8 +180,9 @@ void UserManualDialog::rebuild() {
     x->setObjectName(QStringLiteral("manualClose"));
     connect(x, &QToolButton::clicked, this, [this] { close(); });
     hl->addWidget(x);
+}
 
-    // Sidebar.
+void UserManualDialog::rebuildSidebar(const QList<ManualCategory> &kept, int pos, const UserManualModel::Texts &tx) {
     m_search->setPlaceholderText(tx.searchHint);
     clear(m_sidebarList);
     auto *list = static_cast<QVBoxLayout *>(m_sidebarList->layout());
@@ -215,6 +207,60 @@ void UserManualDialog::rebuild() {
         list->addWidget(row);
     }
     list->addStretch(1);
+}
+
+namespace {
+
+// One section of a chapter: its title, text and bullet box.
+QWidget *manualSectionCard(const ManualSection &s) {
+    auto *card = new Card;
+    card->fill(AppTheme::color(AppTheme::manualCard)).border(AppTheme::color(AppTheme::manualCardBorder), 1).radius(12);
+    card->setObjectName(QStringLiteral("manualSection"));
+    auto *cl = new QVBoxLayout(card);
+    cl->setContentsMargins(18, 14, 18, 16);
+    cl->setSpacing(10);
+    auto *tr = new QHBoxLayout;
+    tr->setSpacing(10);
+    auto *bar = new QWidget;
+    bar->setFixedSize(4, 20);
+    bar->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px;").arg(AppTheme::css(AppTheme::manualAccent)));
+    tr->addWidget(bar, 0, Qt::AlignTop);
+    tr->addWidget(ui::tlabel(s.title, {.px = 15, .weight = 700, .color = AppTheme::textDark, .wrap = true}), 1);
+    cl->addLayout(tr);
+    cl->addWidget(ui::tlabel(s.body, {.px = 13, .color = AppTheme::manualBody, .wrap = true}));
+    if (s.bullets && !s.bullets->isEmpty()) {
+        auto *bx = new Card;
+        bx->fill(AppTheme::color(AppTheme::white)).border(AppTheme::color(AppTheme::manualLine), 1).radius(10);
+        bx->setObjectName(QStringLiteral("bullets"));
+        auto *bxl2 = new QVBoxLayout(bx);
+        bxl2->setContentsMargins(14, 10, 14, 10);
+        bxl2->setSpacing(7);
+        for (const QString &b : *s.bullets) {
+            auto *br = new QHBoxLayout;
+            br->setSpacing(6);
+            br->addWidget(ui::plainLabel(QStringLiteral("•"), {.px = 14, .weight = 700, .color = AppTheme::manualAccent}), 0, Qt::AlignTop);
+            br->addWidget(ui::tlabel(b, {.px = 13, .color = AppTheme::manualText, .wrap = true}), 1);
+            bxl2->addLayout(br);
+        }
+        cl->addWidget(bx);
+    }
+    return card;
+}
+
+} // namespace
+
+void UserManualDialog::rebuild() {
+    const bool hi = m_lang == QLatin1String("hi");
+    const UserManualModel::Texts tx = UserManualModel::texts(hi);
+    const QList<ManualCategory> kept = UserManualModel::filter(UserManualModel::manualData(hi), m_query);
+    const int pos = UserManualModel::shownPosition(m_position, int(kept.size()));
+    m_listed.clear();
+    for (const ManualCategory &c : kept) m_listed << c.title;
+    m_shown = kept.isEmpty() ? QString() : kept[pos].title;
+
+    rebuildHeader(tx);
+
+    rebuildSidebar(kept, pos, tx);
 
     // Content pane.
     clear(m_pane);
@@ -246,38 +292,7 @@ void UserManualDialog::rebuild() {
         pane->addLayout(head);
         pane->addWidget(new Divider(AppTheme::manualLine));
         for (const ManualSection &s : c.sections) {
-            auto *card = new Card;
-            card->fill(AppTheme::color(AppTheme::manualCard)).border(AppTheme::color(AppTheme::manualCardBorder), 1).radius(12);
-            card->setObjectName(QStringLiteral("manualSection"));
-            auto *cl = new QVBoxLayout(card);
-            cl->setContentsMargins(18, 14, 18, 16);
-            cl->setSpacing(10);
-            auto *tr = new QHBoxLayout;
-            tr->setSpacing(10);
-            auto *bar = new QWidget;
-            bar->setFixedSize(4, 20);
-            bar->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px;").arg(AppTheme::css(AppTheme::manualAccent)));
-            tr->addWidget(bar, 0, Qt::AlignTop);
-            tr->addWidget(ui::tlabel(s.title, {.px = 15, .weight = 700, .color = AppTheme::textDark, .wrap = true}), 1);
-            cl->addLayout(tr);
-            cl->addWidget(ui::tlabel(s.body, {.px = 13, .color = AppTheme::manualBody, .wrap = true}));
-            if (s.bullets && !s.bullets->isEmpty()) {
-                auto *bx = new Card;
-                bx->fill(AppTheme::color(AppTheme::white)).border(AppTheme::color(AppTheme::manualLine), 1).radius(10);
-                bx->setObjectName(QStringLiteral("bullets"));
-                auto *bxl2 = new QVBoxLayout(bx);
-                bxl2->setContentsMargins(14, 10, 14, 10);
-                bxl2->setSpacing(7);
-                for (const QString &b : *s.bullets) {
-                    auto *br = new QHBoxLayout;
-                    br->setSpacing(6);
-                    br->addWidget(ui::plainLabel(QStringLiteral("•"), {.px = 14, .weight = 700, .color = AppTheme::manualAccent}), 0, Qt::AlignTop);
-                    br->addWidget(ui::tlabel(b, {.px = 13, .color = AppTheme::manualText, .wrap = true}), 1);
-                    bxl2->addLayout(br);
-                }
-                cl->addWidget(bx);
-            }
-            pane->addWidget(card);
+            pane->addWidget(manualSectionCard(s));
         }
         pane->addStretch(1);
     }

@@ -60,6 +60,8 @@ public:
 
 private:
     void rebuild();
+    void rebuildHeader(const UserManualModel::Texts &tx);
+    void rebuildSidebar(const QList<ManualCategory> &kept, int pos, const UserManualModel::Texts &tx);
     void close();
     QString m_lang = QStringLiteral("en");
     int m_position = 0;
