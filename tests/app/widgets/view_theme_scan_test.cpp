@@ -32,7 +32,7 @@ constexpr DataTable kDataTables[] = {
 // Style-sheet calls the views still make. Looks come from the theme, the
 // application sheet and one sheet per view root: the figure may only go down
 // (lower it when a change removes calls).
-constexpr int kStyleSheetCeiling = 175;
+constexpr int kStyleSheetCeiling = 174;
 
 // The calls to setStyleSheet in `text`, comments left out.
 int styleSheetCalls(const QString &text) {
