@@ -180,11 +180,28 @@ private:
 
 QString css(QRgb c) { return AppTheme::css(c); }
 
+// The screen's own looks, picked by "look": the category tabs (chosen or
+// not) and a notice's picture (a photo or an icon on maroon). A notice's
+// badge and button take the notice's colours and keep their own rules.
+QString screenSheet() {
+    using T = AppTheme;
+    const QString pad = QStringLiteral("8px 16px");
+    return T::boxStyle(QStringLiteral("QPushButton[look=\"tabOn\"]"),
+                       {.fill = T::maroonTab, .ink = T::white, .borderless = true, .radius = 16, .padding = pad, .fontPx = 13, .weight = 700}) +
+           T::boxStyle(QStringLiteral("QPushButton[look=\"tabOff\"]"),
+                       {.fill = T::white, .ink = T::maroonText, .border = T::noticeLine, .radius = 16, .padding = pad, .fontPx = 13, .weight = 600}) +
+           QStringLiteral("QPushButton[look=\"tabOff\"]:hover { border-color: %1; }"
+                          "QLabel#picture[look=\"photo\"] { border: 2px solid %1; border-radius: 26px; }"
+                          "QLabel#picture[look=\"icon\"] { background: %2; border: 2px solid %1; border-radius: 12px; }")
+               .arg(css(T::goldDeep), css(T::maroon));
+}
+
 } // namespace
 
 NotificationsScreen::NotificationsScreen(const AppServices &services, QWidget *parent)
     : QWidget(parent), m_services(services), m_items(NotificationsModel::items(services.clock->now())) {
     setObjectName(QStringLiteral("NotificationsScreen"));
+    setStyleSheet(screenSheet());
     Scaffold *frame = fillWithScaffold(this, &m_services);
 
     auto *body = new QWidget;
@@ -255,11 +272,7 @@ void NotificationsScreen::rebuildTabs() {
         b->setObjectName(QStringLiteral("tab:") + c);
         b->setCursor(Qt::PointingHandCursor);
         b->setIcon(icons::icon(QString::fromLatin1(tabIcon(c)), AppTheme::color(sel ? AppTheme::white : AppTheme::maroonText), 18));
-        b->setStyleSheet(sel ? AppTheme::buttonStyle({.fill = AppTheme::maroonTab, .ink = AppTheme::white, .borderless = true, .radius = 16,
-                                                      .padding = QStringLiteral("8px 16px"), .fontPx = 13, .weight = 700})
-                             : AppTheme::buttonStyle({.fill = AppTheme::white, .ink = AppTheme::maroonText, .border = AppTheme::noticeLine,
-                                                      .radius = 16, .padding = QStringLiteral("8px 16px"), .fontPx = 13, .weight = 600}) +
-                                   QStringLiteral("QPushButton:hover { border-color: %1; }").arg(css(AppTheme::goldDeep)));
+        b->setProperty("look", sel ? QStringLiteral("tabOn") : QStringLiteral("tabOff"));
         connect(b, &QPushButton::clicked, this, [this, c] { selectCategory(c); });
         static_cast<QHBoxLayout *>(lay)->addWidget(b);
     }
@@ -303,12 +316,11 @@ void NotificationsScreen::rebuildList() {
         if (auto pm = assetPixmap(assets, n.asset)) {
             pic->setPixmap(circleCrop(*pm, 48));
             pic->setAlignment(Qt::AlignCenter);
-            pic->setStyleSheet(QStringLiteral("border: 2px solid %1; border-radius: 26px;").arg(css(AppTheme::goldDeep)));
+            pic->setProperty("look", QStringLiteral("photo"));
         } else {
             pic->setPixmap(icons::pixmap(n.fallbackIcon, AppTheme::color(AppTheme::gold), 26, 2.0));
             pic->setAlignment(Qt::AlignCenter);
-            pic->setStyleSheet(QStringLiteral("background: %1; border: 2px solid %2; border-radius: 12px;")
-                                   .arg(css(AppTheme::maroon), css(AppTheme::goldDeep)));
+            pic->setProperty("look", QStringLiteral("icon"));
         }
         pic->setObjectName(QStringLiteral("picture"));
         mid->addWidget(pic, 0, Qt::AlignTop);

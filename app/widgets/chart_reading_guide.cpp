@@ -209,15 +209,18 @@ QWidget *ChartReadingGuideCard::buildFull()
     auto *band = new QWidget(card);
     band->setObjectName(QStringLiteral("guideBand"));
     band->setAttribute(Qt::WA_StyledBackground);
+    // The band's sheet also gives its badge's look.
     band->setStyleSheet(QStringLiteral("#guideBand { background: %1; border-top-left-radius: 14px; border-top-right-radius: 14px; }")
-                            .arg(AppTheme::css(AppTheme::maroon)));
+                            .arg(AppTheme::css(AppTheme::maroon)) +
+                        AppTheme::boxStyle(QStringLiteral("QLabel#guideBadge"),
+                                           {.fill = AppTheme::gold, .radius = 6, .padding = QStringLiteral("1px 6px")}));
     auto *bh = new QHBoxLayout(band);
     bh->setContentsMargins(16, 12, 16, 12);
     bh->setSpacing(10);
     auto *titles = new QVBoxLayout;
     titles->setSpacing(4);
     auto *badge = ui::plainLabel(m_view.badge, {.px = 10, .weight = 700, .color = AppTheme::maroon}, band);
-    badge->setStyleSheet(AppTheme::labelStyle({.fill = AppTheme::gold, .radius = 6, .padding = QStringLiteral("1px 6px")}));
+    badge->setObjectName(QStringLiteral("guideBadge"));
     badge->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     titles->addWidget(badge);
     titles->addWidget(ui::plainLabel(m_view.title, {.px = 16, .weight = 700, .color = AppTheme::onPrimary, .wrap = true}, band));
@@ -337,7 +340,9 @@ GuidedCardShell makeGuidedChartCardShell(const GuidedCardFrame &f, QWidget *pare
     band->setStyleSheet(QStringLiteral("#guideFrameBand { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 %1, stop:1 %2); "
                                        "border-top-left-radius: 13px; border-top-right-radius: 13px; }")
                             .arg(AppTheme::css(f.current ? AppTheme::amberPale : AppTheme::amberWash),
-                                 AppTheme::css(f.current ? AppTheme::goldPale : AppTheme::amberPale)));
+                                 AppTheme::css(f.current ? AppTheme::goldPale : AppTheme::amberPale)) +
+                        AppTheme::boxStyle(QStringLiteral("QLabel#guideStepTag"),
+                                           {.fill = AppTheme::maroon, .radius = 8, .padding = QStringLiteral("2px 8px")}));
     auto *bv = new QVBoxLayout(band);
     bv->setContentsMargins(10, 8, 10, 8);
     bv->setSpacing(6);
@@ -345,7 +350,7 @@ GuidedCardShell makeGuidedChartCardShell(const GuidedCardFrame &f, QWidget *pare
     auto *line = new WrapRow(band);
     auto *badge = ui::emojiLabel(f.current ? QStringLiteral("⚡") : QStringLiteral("💡"), f.copy.stepTag,
                                  {.px = 11, .weight = 700, .color = AppTheme::gold}, band);
-    badge->setStyleSheet(AppTheme::labelStyle({.fill = AppTheme::maroon, .radius = 8, .padding = QStringLiteral("2px 8px")}));
+    badge->setObjectName(QStringLiteral("guideStepTag"));
     top->addWidget(badge);
     top->addStretch(1);
     bv->addLayout(top);

@@ -8,6 +8,7 @@
 #include "widgets/bottom_sheet.h"
 #include "widgets/material_icons.h"
 #include "widgets/ttext.h"
+#include "widgets/ui_text.h"
 
 #include <QButtonGroup>
 #include <QFrame>
@@ -202,7 +203,7 @@ QLabel *_plain(const QString &s, int px, int weight, QRgb color, QWidget *parent
     l->setTextFormat(Qt::PlainText);
     l->setWordWrap(true);
     l->setFont(AppTheme::font(px, weight));
-    l->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(_css(color)));
+    ui::setInk(l, color);
     return l;
 }
 

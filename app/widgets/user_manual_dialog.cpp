@@ -101,9 +101,14 @@ UserManualDialog::UserManualDialog(QWidget *parent) : QWidget(parent) {
 
     m_footer = new QWidget;
     m_footer->setObjectName(QStringLiteral("manualFooter"));
+    // The footer's sheet also gives its close button's look.
     m_footer->setStyleSheet(QStringLiteral("#manualFooter { background: %1; border-top: 1px solid %2;"
-                                           " border-bottom-left-radius: 16px; border-bottom-right-radius: 16px; }")
-                                .arg(AppTheme::css(AppTheme::manualFooter), AppTheme::css(AppTheme::manualRule)));
+                                           " border-bottom-left-radius: 16px; border-bottom-right-radius: 16px; }"
+                                           "QPushButton#manualGotIt { background: %3; color: %5; border: none; border-radius: 10px;"
+                                           " padding: 8px 18px; font-weight: 700; font-size: 13px; }"
+                                           "QPushButton#manualGotIt:hover { background: %4; }")
+                                .arg(AppTheme::css(AppTheme::manualFooter), AppTheme::css(AppTheme::manualRule), AppTheme::css(AppTheme::maroon),
+                                     AppTheme::css(AppTheme::maroonHover), AppTheme::css(AppTheme::onPrimary)));
     new QHBoxLayout(m_footer);
     col->addWidget(m_footer);
     rebuild();
@@ -156,7 +161,14 @@ void UserManualDialog::rebuildHeader(const UserManualModel::Texts &tx) {
     hl->addLayout(titles, 1);
     auto *pill = new QWidget;
     pill->setObjectName(QStringLiteral("langPill"));
-    pill->setStyleSheet(QStringLiteral("#langPill { background: %1; border-radius: 16px; }").arg(AppTheme::css(AppTheme::whiteTint)));
+    // The pill's sheet also gives its two language buttons' looks, the chosen one by "look".
+    pill->setStyleSheet(QStringLiteral("#langPill { background: %1; border-radius: 16px; }"
+                                       "#langPill QPushButton { background: transparent; color: %2;"
+                                       " border: none; border-radius: 13px; padding: 5px 14px; font-size: 12px; }"
+                                       "#langPill QPushButton[look=\"chosen\"] { background: %3; color: %4; border: none; border-radius: 13px;"
+                                       " padding: 5px 14px; font-weight: 700; font-size: 12px; }")
+                            .arg(AppTheme::css(AppTheme::whiteTint), AppTheme::css(AppTheme::white82), AppTheme::css(AppTheme::gold),
+                                 AppTheme::css(AppTheme::maroon)));
     auto *pl = new QHBoxLayout(pill);
     pl->setContentsMargins(3, 3, 3, 3);
     pl->setSpacing(2);
@@ -166,12 +178,7 @@ void UserManualDialog::rebuildHeader(const UserManualModel::Texts &tx) {
         b->setObjectName(QStringLiteral("lang_") + code);
         b->setCursor(Qt::PointingHandCursor);
         const bool sel = code == m_lang;
-        b->setStyleSheet(sel ? QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 13px;"
-                                              " padding: 5px 14px; font-weight: 700; font-size: 12px; }")
-                                   .arg(AppTheme::css(AppTheme::gold), AppTheme::css(AppTheme::maroon))
-                             : QStringLiteral("QPushButton { background: transparent; color: %1;"
-                                              " border: none; border-radius: 13px; padding: 5px 14px; font-size: 12px; }")
-                                   .arg(AppTheme::css(AppTheme::white82)));
+        if (sel) b->setProperty("look", QStringLiteral("chosen"));
         connect(b, &QPushButton::clicked, this, [this, code] { setLanguage(code); });
         pl->addWidget(b);
     }
@@ -307,10 +314,6 @@ void UserManualDialog::rebuild() {
     auto *ok = new QPushButton(ui::tr(tx.closeButton));
     ok->setObjectName(QStringLiteral("manualGotIt"));
     ok->setCursor(Qt::PointingHandCursor);
-    ok->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %3; border: none; border-radius: 10px;"
-                                     " padding: 8px 18px; font-weight: 700; font-size: 13px; }"
-                                     "QPushButton:hover { background: %2; }")
-                          .arg(AppTheme::css(AppTheme::maroon), AppTheme::css(AppTheme::maroonHover), AppTheme::css(AppTheme::onPrimary)));
     connect(ok, &QPushButton::clicked, this, [this] { close(); });
     fl->addWidget(ok);
 }

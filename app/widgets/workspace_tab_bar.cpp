@@ -103,7 +103,13 @@ WorkspaceTabBar::WorkspaceTabBar(const AppServices &services, std::function<void
 {
     setObjectName(QStringLiteral("workspaceTabBar"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#workspaceTabBar { background: %1; }").arg(AppTheme::css(AppTheme::workspaceBar)));
+    // One sheet for the bar: its ground, the pills' row and the two buttons beside it.
+    setStyleSheet(QStringLiteral("#workspaceTabBar { background: %1; }"
+                                 " #pillRow { background: transparent; }"
+                                 " QToolButton#openChart, QToolButton#compareCharts { color: %2; border: 1px solid %3;"
+                                 " border-radius: 14px; padding: 0 12px; font-weight: 600; }"
+                                 " QToolButton#openChart::menu-indicator, QToolButton#compareCharts::menu-indicator { image: none; }")
+                      .arg(AppTheme::css(AppTheme::workspaceBar), AppTheme::css(AppTheme::gold), AppTheme::css(AppTheme::pillBorder)));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(10, 0, 10, 0);
     row->setSpacing(8);
@@ -116,7 +122,6 @@ WorkspaceTabBar::WorkspaceTabBar(const AppServices &services, std::function<void
     scroll->setWidgetResizable(true);
     m_pillRow = new QWidget;
     m_pillRow->setObjectName(QStringLiteral("pillRow"));
-    m_pillRow->setStyleSheet(QStringLiteral("#pillRow { background: transparent; }"));
     m_pills = new QHBoxLayout(m_pillRow);
     m_pills->setContentsMargins(0, 2, 0, 2);
     m_pills->setSpacing(6);
@@ -124,10 +129,6 @@ WorkspaceTabBar::WorkspaceTabBar(const AppServices &services, std::function<void
     scroll->viewport()->setAutoFillBackground(false);
     row->addWidget(scroll, 1);
 
-    const QString buttonCss = QStringLiteral("QToolButton { color: %1; border: 1px solid %2; border-radius: 14px;"
-                                             " padding: 0 12px; font-weight: 600; }"
-                                             " QToolButton::menu-indicator { image: none; }")
-                                  .arg(AppTheme::css(AppTheme::gold), AppTheme::css(AppTheme::pillBorder));
     auto *open = new QToolButton(this);
     open->setObjectName(QStringLiteral("openChart"));
     open->setToolTip(QStringLiteral("Open Another Chart / दूसरा चार्ट खोलें"));
@@ -135,7 +136,6 @@ WorkspaceTabBar::WorkspaceTabBar(const AppServices &services, std::function<void
     open->setIcon(icons::icon(QStringLiteral("add"), AppTheme::color(AppTheme::gold), 16));
     open->setPopupMode(QToolButton::InstantPopup);
     open->setCursor(Qt::PointingHandCursor);
-    open->setStyleSheet(buttonCss);
     m_menu = new QMenu(open);
     const std::pair<const char *, const char *> entries[] = {{"From Client Vault / Saved Kundlis", "vault"},
                                                              {"From Famous Personalities", "famous"},
@@ -156,7 +156,6 @@ WorkspaceTabBar::WorkspaceTabBar(const AppServices &services, std::function<void
     cmp->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     cmp->setIcon(icons::icon(QStringLiteral("compare_arrows"), AppTheme::color(AppTheme::gold), 16));
     cmp->setCursor(Qt::PointingHandCursor);
-    cmp->setStyleSheet(buttonCss);
     cmp->setFixedHeight(30);
     connect(cmp, &QToolButton::clicked, this, &WorkspaceTabBar::compare);
     row->addWidget(cmp);

@@ -335,6 +335,14 @@ QWidget *AiAstrologerSheet::buildForm() {
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     auto *w = new QWidget;
+    // The form's picker boxes and place suggestions, picked by "look". (A sheet
+    // on the whole sheet would make the answers' chart chooser 2 px taller.)
+    const QString edge = c(AppTheme::chipBorder).name(), ground = c(AppTheme::onPrimary).name();
+    w->setStyleSheet(QStringLiteral("QPushButton[look=\"aiPicker\"]{text-align:left;padding:0 12px;border:1px solid %1;"
+                                    "border-radius:10px;background:%2;color:%3;font-weight:600;}"
+                                    "QPushButton[look=\"aiSuggestion\"]{text-align:left;padding:6px 10px;border:none;"
+                                    "border-bottom:1px solid %1;background:%2;}")
+                         .arg(edge, ground, c(AppTheme::textDark).name()));
     auto *v = new QVBoxLayout(w);
     v->setContentsMargins(16, 8, 16, 16);
     v->setSpacing(8);
@@ -362,9 +370,7 @@ QWidget *AiAstrologerSheet::buildForm() {
         b->setIcon(icons::icon(icon, c(AppTheme::maroon), 18));
         b->setCursor(Qt::PointingHandCursor);
         b->setMinimumHeight(40);
-        b->setStyleSheet(QStringLiteral("QPushButton{text-align:left;padding:0 12px;border:1px solid %1;border-radius:10px;"
-                                        "background:%2;color:%3;font-weight:600;}")
-                             .arg(c(AppTheme::chipBorder).name(), c(AppTheme::onPrimary).name(), c(AppTheme::textDark).name()));
+        b->setProperty("look", QStringLiteral("aiPicker"));
         return b;
     };
     auto *dateCol = new QVBoxLayout;
@@ -981,8 +987,7 @@ void AiAstrologerSheet::showSuggestions(const QList<QJsonObject> &places) {
                                   city.displayName() + QStringLiteral("   Lat: %1°, Lon: %2°")
                                                            .arg(QString::number(city.latitude, 'f', 2),
                                                                 QString::number(city.longitude, 'f', 2)));
-        b->setStyleSheet(QStringLiteral("QPushButton{text-align:left;padding:6px 10px;border:none;border-bottom:1px solid %1;background:%2;}")
-                             .arg(c(AppTheme::chipBorder).name(), c(AppTheme::onPrimary).name()));
+        b->setProperty("look", QStringLiteral("aiSuggestion"));
         connect(b, &QPushButton::clicked, this, [this, city] {
             m_form.place = city.displayName();
             m_form.latitude = city.latitude;

@@ -116,7 +116,7 @@ HeroPane::HeroPane(std::optional<QPixmap> picture, const QString &title, const Q
         tile->setFixedSize(34, 34);
         tile->setAlignment(Qt::AlignCenter);
         tile->setPixmap(icons::pixmap(f.icon, AppTheme::color(AppTheme::gold), 18, devicePixelRatioF()));
-        tile->setStyleSheet(QStringLiteral("background: %1; border-radius: 10px;").arg(AppTheme::css(AppTheme::goldTint)));
+        tile->setObjectName(QStringLiteral("featureTile"));
         row->addWidget(tile);
         auto *l = ui::tlabel(f.text, {.px = 14, .weight = 500, .color = AppTheme::white95, .wrap = true});
         l->setObjectName(QStringLiteral("featureLine"));
@@ -260,7 +260,9 @@ AuthFrame::AuthFrame(QWidget *mobileHeader, QWidget *heroPane, QWidget *formCard
                      QWidget *parent)
     : QWidget(parent), m_card(formCard) {
     setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(QStringLiteral("vt--auth--AuthFrame { background: %1; }").arg(AppTheme::css(AppTheme::cream)));
+    // The frame's sheet also gives the hero's feature tiles their look.
+    setStyleSheet(QStringLiteral("vt--auth--AuthFrame { background: %1; } QLabel#featureTile { background: %2; border-radius: 10px; }")
+                      .arg(AppTheme::css(AppTheme::cream), AppTheme::css(AppTheme::goldTint)));
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     m_stack = new QStackedWidget;

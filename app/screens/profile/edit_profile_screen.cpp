@@ -157,11 +157,34 @@ ModalOverlay *pickerDialog(QWidget *anchor, const QString &title, QWidget *picke
     return overlay;
 }
 
+// One sheet for the whole screen: its grounds, the header's badges, the tab
+// bar and the fields the user cannot change, each picked by name or "look".
+QString pageSheet() {
+    using T = AppTheme;
+    return T::boxStyle(QStringLiteral("QPushButton#profileRing"), {.fill = T::primary, .borderless = true, .radius = 22}) +
+           T::boxStyle(QStringLiteral("[look=\"lockedField\"]"), {.fill = T::fieldDisabled, .ink = T::fieldDisabledText}) +
+           T::boxStyle(QStringLiteral("QLabel#birthTip"),
+                       {.fill = T::amberPale, .border = T::amberEdge, .radius = 10, .padding = QStringLiteral("10px 14px")}) +
+           QStringLiteral("#profileBody { background: %1; }"
+                          "#profileHeader { background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 %2, stop:1 %3); }"
+                          "#profileBottom { background: %4; border-top: 1px solid %5; }")
+               .arg(T::css(T::cream), T::css(T::maroonBanner), T::css(T::primary), T::css(T::white), T::css(T::tileBorder)) +
+           T::boxStyle(QStringLiteral("QLabel#initialBadge"),
+                       {.fill = T::gold, .ink = T::maroon, .border = T::onPrimary, .borderWidth = 2, .radius = 32}) +
+           T::boxStyle(QStringLiteral("QLabel#planBadge"), {.fill = T::gold, .radius = 10, .padding = QStringLiteral("3px 10px")}) +
+           QStringLiteral("#profileTabs QTabBar::tab { padding: 10px 18px; font-size: 14px; font-weight: 600; color: %1;"
+                          " background: transparent; border-bottom: 3px solid transparent; }"
+                          "#profileTabs QTabBar::tab:selected { color: %2; border-bottom: 3px solid %2; }"
+                          "QTabWidget#profileTabs::pane { border: none; }")
+               .arg(T::css(T::textMuted), T::css(T::primary));
+}
+
 } // namespace
 
 EditProfileScreen::EditProfileScreen(const AppServices &services, QWidget *parent)
     : QWidget(parent), m_services(services) {
     setObjectName(QStringLiteral("EditProfileScreen"));
+    setStyleSheet(pageSheet());
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     m_stack = new QStackedWidget;
@@ -174,7 +197,7 @@ EditProfileScreen::EditProfileScreen(const AppServices &services, QWidget *paren
     auto *ring = new BusyButton(QString(), QStringLiteral("person"));
     ring->setBusy(true);
     ring->setFixedSize(44, 44);
-    ring->setStyleSheet(AppTheme::buttonStyle({.fill = AppTheme::primary, .borderless = true, .radius = 22}));
+    ring->setObjectName(QStringLiteral("profileRing"));
     lc->addStretch(1);
     lc->addWidget(ring, 0, Qt::AlignCenter);
     lc->addStretch(1);
@@ -200,8 +223,7 @@ QWidget *EditProfileScreen::buildField(const QString &label, QWidget *editor, bo
     col->addWidget(ui::tlabel(label, {.px = 13, .weight = 700, .color = AppTheme::inputLabel}));
     if (disabled) {
         editor->setEnabled(false);
-        editor->setStyleSheet(QStringLiteral("background: %1; color: %2;")
-                                  .arg(AppTheme::css(AppTheme::fieldDisabled), AppTheme::css(AppTheme::fieldDisabledText)));
+        editor->setProperty("look", QStringLiteral("lockedField"));
     }
     col->addWidget(editor);
     return box;
@@ -242,7 +264,7 @@ QWidget *EditProfileScreen::buildBirthTab() {
     auto *tip = ui::tlabel(QStringLiteral("🌟 Tip: Accurate birth time is essential for precise Kundli calculations. If "
                                           "unsure, enter your approximate time of birth."),
                            {.px = 13, .weight = 500, .color = AppTheme::amberText, .wrap = true});
-    tip->setStyleSheet(AppTheme::labelStyle({.fill = AppTheme::amberPale, .border = AppTheme::amberEdge, .radius = 10, .padding = QStringLiteral("10px 14px")}));
+    tip->setObjectName(QStringLiteral("birthTip"));
     col->addWidget(tip);
     auto picker = [this](const QString &key, const QString &icon, std::function<void()> open) {
         auto *e = new PickerField;
@@ -307,7 +329,6 @@ void EditProfileScreen::buildPage() {
     auto *body = new QWidget;
     body->setObjectName(QStringLiteral("profileBody"));
     body->setAttribute(Qt::WA_StyledBackground, true);
-    body->setStyleSheet(QStringLiteral("#profileBody { background: %1; }").arg(AppTheme::css(AppTheme::cream)));
     auto *col = new QVBoxLayout(body);
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(0);
@@ -315,8 +336,6 @@ void EditProfileScreen::buildPage() {
     // Header band: initial badge, name, e-mail, plan.
     auto *band = new QFrame;
     band->setObjectName(QStringLiteral("profileHeader"));
-    band->setStyleSheet(QStringLiteral("#profileHeader { background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 %1, stop:1 %2); }")
-                            .arg(AppTheme::css(AppTheme::maroonBanner), AppTheme::css(AppTheme::primary)));
     auto *brow = new QHBoxLayout(band);
     brow->setContentsMargins(24, 18, 24, 18);
     brow->setSpacing(16);
@@ -325,7 +344,6 @@ void EditProfileScreen::buildPage() {
     m_initial->setFixedSize(64, 64);
     m_initial->setAlignment(Qt::AlignCenter);
     m_initial->setFont(AppTheme::font(28, 800));
-    m_initial->setStyleSheet(AppTheme::labelStyle({.fill = AppTheme::gold, .ink = AppTheme::maroon, .border = AppTheme::onPrimary, .borderWidth = 2, .radius = 32}));
     brow->addWidget(m_initial);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(3);
@@ -333,7 +351,7 @@ void EditProfileScreen::buildPage() {
     m_name = ui::plainLabel(QString(), {.px = 20, .weight = 700, .color = AppTheme::onPrimary, .maxLines = 1});
     m_email = ui::plainLabel(QString(), {.px = 13, .color = AppTheme::white70, .maxLines = 1});
     m_plan = ui::plainLabel(QString(), {.px = 12, .weight = 700, .color = AppTheme::maroon});
-    m_plan->setStyleSheet(AppTheme::labelStyle({.fill = AppTheme::gold, .radius = 10, .padding = QStringLiteral("3px 10px")}));
+    m_plan->setObjectName(QStringLiteral("planBadge"));
     texts->addWidget(m_name);
     texts->addWidget(m_email);
     texts->addWidget(m_plan, 0, Qt::AlignLeft);
@@ -344,12 +362,6 @@ void EditProfileScreen::buildPage() {
     m_tabs->setObjectName(QStringLiteral("profileTabs"));
     m_tabs->setUsesScrollButtons(true);
     m_tabs->setDocumentMode(true);
-    m_tabs->setStyleSheet(QStringLiteral(
-        "QTabBar::tab { padding: 10px 18px; font-size: 14px; font-weight: 600; color: %1; background: transparent;"
-        " border-bottom: 3px solid transparent; }"
-        "QTabBar::tab:selected { color: %2; border-bottom: 3px solid %2; }"
-        "QTabWidget::pane { border: none; }")
-                              .arg(AppTheme::css(AppTheme::textMuted), AppTheme::css(AppTheme::primary)));
     m_tabs->addTab(buildPersonalTab(), QStringLiteral("👤 Personal"));
     m_tabs->addTab(buildBirthTab(), QStringLiteral("🪐 Birth Details"));
     m_tabs->addTab(buildAddressTab(), QStringLiteral("🏠 Address"));
@@ -359,8 +371,6 @@ void EditProfileScreen::buildPage() {
     // Bottom bar: messages and the save button.
     auto *bottom = new QFrame;
     bottom->setObjectName(QStringLiteral("profileBottom"));
-    bottom->setStyleSheet(QStringLiteral("#profileBottom { background: %2; border-top: 1px solid %1; }")
-                              .arg(AppTheme::css(AppTheme::tileBorder), AppTheme::css(AppTheme::white)));
     auto *bcol = new QVBoxLayout(bottom);
     bcol->setContentsMargins(20, 12, 20, 14);
     bcol->setSpacing(10);

@@ -106,12 +106,37 @@ QWidget *scrolled(QWidget *inner) {
 
 } // namespace profile_tab::parts
 
+namespace {
+
+// One sheet for the tab: its ground, the bands and the chips and badges of
+// both layouts, each picked by name (and the status badge by its "look").
+QString tabSheet() {
+    using T = AppTheme;
+    const QString label = QStringLiteral("QLabel#");
+    return QStringLiteral("vt--ProfileTab { background: %1; }"
+                          "#profileTopBar { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 %2, stop:1 %3); }"
+                          "#mobileHeader { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %2, stop:1 %4); }"
+                          "#cardHead { background: %5; border-top-left-radius: 20px; border-top-right-radius: 20px; }"
+                          "#placeChip { background: %6; border-radius: 12px; }")
+               .arg(T::css(T::hubBg), T::css(T::maroonDeep), T::css(T::maroonBanner), T::css(T::primary), T::css(T::maroon),
+                    T::css(T::amberPale)) +
+           T::boxStyle(label + QStringLiteral("activeAstrologer"),
+                       {.fill = T::goldChip, .ink = T::gold, .border = T::gold, .radius = 14, .padding = QStringLiteral("5px 12px")}) +
+           T::boxStyle(label + QStringLiteral("statusBadge[look=\"verified\"]"),
+                       {.fill = T::success, .ink = T::white, .radius = 10, .padding = QStringLiteral("3px 10px")}) +
+           T::boxStyle(label + QStringLiteral("statusBadge[look=\"guest\"]"),
+                       {.fill = T::amber, .ink = T::white, .radius = 10, .padding = QStringLiteral("3px 10px")}) +
+           T::boxStyle(label + QStringLiteral("languageChip"), {.fill = T::amberPale, .radius = 10, .padding = QStringLiteral("3px 10px")});
+}
+
+} // namespace
+
 
 ProfileTab::ProfileTab(const AppServices &services, bool withDrawer, QWidget *parent)
     : QWidget(parent), m_services(services), m_withDrawer(withDrawer) {
     setObjectName(QStringLiteral("ProfileTab"));
     setAttribute(Qt::WA_StyledBackground, true);
-    setStyleSheet(QStringLiteral("vt--ProfileTab { background: %1; }").arg(AppTheme::css(AppTheme::hubBg)));
+    setStyleSheet(tabSheet());
     auto *col = new QVBoxLayout(this);
     col->setContentsMargins(0, 0, 0, 0);
     connect(m_services.api.get(), &ApiService::changed, this, [this] { rebuild(); });

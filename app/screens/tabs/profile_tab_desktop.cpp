@@ -49,8 +49,6 @@ using namespace profile_tab::parts;
 QWidget *ProfileTab::buildDesktopTopBar(const Model &m) {
     auto *bar = new QFrame;
     bar->setObjectName(QStringLiteral("profileTopBar"));
-    bar->setStyleSheet(QStringLiteral("#profileTopBar { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 %1, stop:1 %2); }")
-                           .arg(AppTheme::css(AppTheme::maroonDeep), AppTheme::css(AppTheme::maroonBanner)));
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(16, 12, 20, 12);
     row->setSpacing(12);
@@ -77,9 +75,6 @@ QWidget *ProfileTab::buildDesktopTopBar(const Model &m) {
         chip->setText(ui::tr(QStringLiteral("Active Astrologer:")) + QLatin1Char(' ') + m.displayName);
         chip->setTextFormat(Qt::PlainText);
         chip->setFont(AppTheme::font(12, 600));
-        chip->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border: 1px solid %1;"
-                                           " border-radius: 14px; padding: 5px 12px; }")
-                                .arg(AppTheme::css(AppTheme::gold), AppTheme::css(AppTheme::goldChip)));
         row->addWidget(icons::label(QStringLiteral("verified"), 20, AppTheme::color(AppTheme::gold)));
         row->addWidget(chip);
         row->addWidget(clickable(lineButton(QStringLiteral("Logout"), QStringLiteral("logout"), AppTheme::onPrimary),
@@ -104,8 +99,6 @@ QWidget *ProfileTab::buildDesktopProfileCard(const Model &m) {
 
     auto *head = new QFrame;
     head->setObjectName(QStringLiteral("cardHead"));
-    head->setStyleSheet(QStringLiteral("#cardHead { background: %1; border-top-left-radius: 20px; border-top-right-radius: 20px; }")
-                            .arg(AppTheme::css(AppTheme::maroon)));
     auto *hrow = new QHBoxLayout(head);
     hrow->setContentsMargins(18, 12, 18, 12);
     hrow->addWidget(icons::label(QStringLiteral("star"), 18, AppTheme::color(AppTheme::gold)));
@@ -115,8 +108,7 @@ QWidget *ProfileTab::buildDesktopProfileCard(const Model &m) {
     badge->setObjectName(QStringLiteral("statusBadge"));
     badge->setText(ui::tr(m.loggedIn ? QStringLiteral("Verified") : QStringLiteral("Guest")));
     badge->setFont(AppTheme::font(11, 700));
-    badge->setStyleSheet(AppTheme::labelStyle({.fill = m.loggedIn ? AppTheme::success : AppTheme::amber, .ink = AppTheme::white,
-                                               .radius = 10, .padding = QStringLiteral("3px 10px")}));
+    badge->setProperty("look", m.loggedIn ? QStringLiteral("verified") : QStringLiteral("guest"));
     hrow->addWidget(icons::label(m.loggedIn ? QStringLiteral("check_circle") : QStringLiteral("bolt"), 16,
                                  AppTheme::color(m.loggedIn ? AppTheme::success : AppTheme::amber)));
     hrow->addWidget(badge);
@@ -137,7 +129,6 @@ QWidget *ProfileTab::buildDesktopProfileCard(const Model &m) {
         auto *chip = new QWidget;
         chip->setObjectName(QStringLiteral("placeChip"));
         chip->setAttribute(Qt::WA_StyledBackground, true);
-        chip->setStyleSheet(QStringLiteral("#placeChip { background: %1; border-radius: 12px; }").arg(AppTheme::css(AppTheme::amberPale)));
         auto *crow = new QHBoxLayout(chip);
         crow->setContentsMargins(10, 4, 12, 4);
         crow->setSpacing(6);

@@ -51,8 +51,6 @@ QWidget *ProfileTab::buildMobileHeader() {
     band->setObjectName(QStringLiteral("mobileHeader"));
     band->setFixedHeight(220);
     const auto banner = assetPixmap(m_services.assets.get(), QStringLiteral("images/morvik_header_banner.jpg"));
-    band->setStyleSheet(QStringLiteral("#mobileHeader { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2); }")
-                            .arg(AppTheme::css(AppTheme::maroonDeep), AppTheme::css(AppTheme::primary)));
     (void)banner; // the picture is not among the assets: the gradient stands in for it
     auto *col = new QVBoxLayout(band);
     col->setContentsMargins(10, 8, 14, 16);
@@ -139,7 +137,6 @@ QWidget *ProfileTab::buildMenuSection(const QString &title, const QString &icon,
         if (e.action == Action::Language) {
             auto *chip = ui::plainLabel(m.languageChip + QStringLiteral(" ▾"), {.px = 12, .weight = 700, .color = AppTheme::primary});
             chip->setObjectName(QStringLiteral("languageChip"));
-            chip->setStyleSheet(AppTheme::labelStyle({.fill = AppTheme::amberPale, .radius = 10, .padding = QStringLiteral("3px 10px")}));
             row->addWidget(chip);
         } else {
             row->addWidget(icons::label(QStringLiteral("chevron_right"), 20, AppTheme::color(AppTheme::textFaint)));

@@ -1,7 +1,8 @@
 // Views take their colours from the theme and their translation service from
 // the application root: a scan of every view file for colour literals (ARGB
 // numbers, Qt's global colours, hex, rgb() and colour words in style rules)
-// and for the process-wide translation instance.
+// and for the process-wide translation instance; and a ceiling on the views'
+// setStyleSheet calls, so their number can only go down.
 #include "support/source_dir.h"
 
 #include <QDir>
@@ -27,6 +28,19 @@ constexpr DataTable kDataTables[] = {
     {"planet_glyph_scene.cpp", "static const std::map<QString, Plain> table{"},
     {"notifications_screen.cpp", "QList<NotificationItem> NotificationsModel::items("},
 };
+
+// Style-sheet calls the views still make. Looks come from the theme, the
+// application sheet and one sheet per view root: the figure may only go down
+// (lower it when a change removes calls).
+constexpr int kStyleSheetCeiling = 174;
+
+// The calls to setStyleSheet in `text`, comments left out.
+int styleSheetCalls(const QString &text) {
+    int n = 0;
+    for (const QString &l : text.split(QLatin1Char('\n')))
+        if (!l.trimmed().startsWith(QLatin1String("//"))) n += int(l.count(QLatin1String("setStyleSheet(")));
+    return n;
+}
 
 // The application root makes the services record and may own the real instance.
 constexpr const char *kRoot = "app/screens/veltrana_app.cpp";
@@ -128,11 +142,17 @@ TEST(ViewThemeScan, FindsWhatAViewMustNotHold) {
     ASSERT_EQ(inTable.size(), 1) << inTable.join(u'\n').toStdString(); // the table's own entry passes; the fallback does not
     EXPECT_TRUE(inTable[0].startsWith(QLatin1String("5: "))) << inTable[0].toStdString();
     EXPECT_TRUE(scan(QStringLiteral("s.translation = &TranslationService::instance();"), {}, true).isEmpty());
+
+    EXPECT_EQ(styleSheetCalls(QStringLiteral("a->setStyleSheet(x); b->setStyleSheet(y);\n"
+                                             "// c->setStyleSheet(z) in a comment\n"
+                                             "setStyleSheet(sheet());")),
+              3);
 }
 
 TEST(ViewThemeScan, ViewsHoldNoColourLiteralAndReachNoProcessWideTranslation) {
     const QDir root(vt::test::sourceDir());
     int files = 0;
+    int sheets = 0;
     QStringList found;
     for (const char *dir : {"app/widgets", "app/screens", "app/scenes"}) {
         QDirIterator it(root.filePath(QString::fromLatin1(dir)), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
@@ -142,16 +162,19 @@ TEST(ViewThemeScan, ViewsHoldNoColourLiteralAndReachNoProcessWideTranslation) {
             const QString rel = root.relativeFilePath(path);
             QFile f(path);
             ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << rel.toStdString();
+            const QString text = QString::fromUtf8(f.readAll());
+            sheets += styleSheetCalls(text);
             QStringList anchors;
             for (const DataTable &t : kDataTables)
                 if (QFileInfo(rel).fileName() == QLatin1String(t.file)) anchors << QString::fromUtf8(t.anchor);
-            for (const QString &hit : scan(QString::fromUtf8(f.readAll()), anchors, rel == QLatin1String(kRoot)))
+            for (const QString &hit : scan(text, anchors, rel == QLatin1String(kRoot)))
                 found << rel + QLatin1Char(':') + hit;
             ++files;
         }
     }
     EXPECT_GT(files, 100);
     EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
+    EXPECT_LE(sheets, kStyleSheetCeiling) << "views call setStyleSheet " << sheets << " times; take the look from the theme or the view's root sheet";
 }
 
 // A count the program never made ("32-Page", "100+ Yogas") is a claim about
