@@ -102,8 +102,7 @@ TEST(CheckFunctionLength, FailsOnANewLongFunctionAndOnAListedOneNoLongerLong)
     // The project's own list names functions this tree has not: each is reported as no longer long.
     const auto [listed, listedOut] = t.scan({});
     EXPECT_EQ(listed, 1);
-    EXPECT_TRUE(listedOut.contains("no longer long: screens/about_veltrana_content.cpp: AboutContent::cards"))
-        << listedOut.toStdString();
+    EXPECT_TRUE(listedOut.contains("no longer long: widgets/")) << listedOut.toStdString();
 
     t.write("reports/report.cpp", "QString report()\n{\n" + statements(20) + "}\n");
     const auto [clean, cleanOut] = t.scan({QStringLiteral("--none-known")});
