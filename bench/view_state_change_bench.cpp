@@ -1,12 +1,16 @@
 // A change of state applied to a built view (open a card, change a filter,
 // tap a house or section, change the language) for the Dasha, Yogas, Lal
-// Kitab, Ashtakavarga and festival views at 1280 × 720, the events it posts
-// and the next frame included (budget: under 8 ms each). Reports the
-// figures; asserts nothing.
+// Kitab, Ashtakavarga and festival views and the daily, matchmaking and
+// study screens at 1280 × 720, the events it posts and the next frame
+// included (budget: under 8 ms each). Reports the figures; asserts nothing.
 #include "view_bench_app.h"
 #include "services/assets.h"
 #include "services/festival_service.h"
 #include "services/http_client.h"
+#include "services/api_service.h"
+#include "services/app_services.h"
+#include "services/secret_store.h"
+#include "screens/daily/panchang_screen.h"
 #include "services/local_kundli_calculator.h"
 #include "services/preferences.h"
 #include "services/translation_service.h"
@@ -226,3 +230,59 @@ BENCHMARK(BM_AshtakavargaPlanet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AshtakavargaLanguage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FestivalFilter)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FestivalLanguage)->Unit(benchmark::kMillisecond);
+
+// The screens outside the result modules, on services whose server answers
+// at once with a failure (the pages then show what this computer works out).
+namespace {
+
+class RefusingHttp final : public Http {
+public:
+    QCoro::Task<HttpResponse> send(HttpRequest) override
+    {
+        HttpResponse r;
+        r.error = HttpResponse::Error::Network;
+        co_return r;
+    }
+};
+
+struct ScreenServices {
+    RefusingHttp http;
+    MemoryPreferences prefs;
+    MemorySecretStore secrets;
+    std::unique_ptr<ApiService> api;
+    AppServices s;
+    ScreenServices()
+    {
+        api = std::make_unique<ApiService>(http, prefs, clock(), secrets, ApiService::Config{});
+        s.http = std::shared_ptr<Http>(&http, [](Http *) {});
+        s.preferences = std::shared_ptr<Preferences>(&prefs, [](Preferences *) {});
+        s.clock = &clock();
+        s.translation = &translations();
+        s.api = api.get();
+        s.productBaseUrl = QStringLiteral("http://127.0.0.1:9");
+    }
+};
+
+AppServices &screenServices()
+{
+    bench::viewApp(true);
+    static ScreenServices services;
+    return services.s;
+}
+
+// A place asked again: the day worked out here again, only the parts that changed made again.
+void BM_PanchangPlace(benchmark::State &s)
+{
+    auto *w = new PanchangScreen(screenServices());
+    run(s, w, {[w] { w->selectPlace(1); }, [w] { w->selectPlace(0); }});
+}
+
+void BM_PanchangLanguage(benchmark::State &s)
+{
+    run(s, new PanchangScreen(screenServices()), {language("hi"), language("en")});
+}
+
+} // namespace
+
+BENCHMARK(BM_PanchangPlace)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PanchangLanguage)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
 #include "screens/daily/panchang_model.h"
 
+#include "utils/app_theme.h"
 #include "utils/day_muhurtas.h"
 #include "utils/lunar_calendar.h"
 #include "utils/sun_times.h"
@@ -209,6 +210,113 @@ QList<WeekRow> weekRows(const QDate &selected, const QDate &today, const PresetP
                      d == today});
     }
     return rows;
+}
+
+QString pageValue(const PanchangPage &page, const QString &section, const QString &key, bool emptyIsMissing)
+{
+    const QString computed = valueOf(page.computed, section, key, kDash, true);
+    return valueOf(page.reply, section, key, computed, emptyIsMissing);
+}
+
+bool limbsComputedHere(const PanchangPage &page)
+{
+    if (page.local)
+        return true;
+    for (const char *key : {"tithi", "nakshatra", "yoga", "karana"})
+        if (valueOf(page.reply, QStringLiteral("panchang"), QLatin1String(key), QString(), true).isEmpty())
+            return true;
+    return false;
+}
+
+namespace {
+
+QList<PanchangCell> _cells(const PanchangPage &page)
+{
+    const auto v = [&](const char *section, const char *key, bool emptyIsMissing = false) {
+        return pageValue(page, QLatin1String(section), QLatin1String(key), emptyIsMissing);
+    };
+    const QString sun = v("calendar", "sun_sign"), moon = v("calendar", "moon_sign");
+    const QString tithi = v("panchang", "tithi");
+    const QString paksha = page.local ? v("", "paksha") : pakshaOf(tithi);
+    // Year names and the nakshatra's end time are not in the reply, so no fixed ones are shown.
+    return {
+        {"Shak Samvat", v("calendar", "shaka_samvat"), {}},
+        {"Vikram Samvat", v("calendar", "vikram_samvat"), {}},
+        {"Gujarati Samvat", v("calendar", "gujarati_samvat"), {}},
+        {"Amanta Month", v("calendar", "amanta_month"), QStringLiteral("(Amanta)")},
+        {"Purnimanta Month", v("calendar", "purnimanta_month"), QStringLiteral("(Purnimanta)")},
+        {"Sun Sign", sun, sanskritZodiac(sun), true},
+        {"Moon Sign", moon, sanskritZodiac(moon), true},
+        {"Nakshatra", v("panchang", "nakshatra", true), {}},
+        {"Paksha", paksha, page.local ? tithi : pakshaSubtitle(tithi)},
+    };
+}
+
+QList<PanchangItem> _timings(const PanchangPage &page)
+{
+    struct Item {
+        const char *title, *section, *key, *description;
+        QRgb accent;
+    };
+    static const Item items[] = {
+        {"Abhijit Muhurta", "auspicious", "abhijit", "Best time for starting any auspicious deed", AppTheme::success},
+        {"Brahma Muhurta", "auspicious", "brahma", "Ideal for yoga, meditation, prayers, and study", AppTheme::success},
+        // Amrit Kaal is not in the reply; no fixed time stands in for the day's.
+        {"Amrit Kaal", "", "", "Highly favorable for health, remedies, and wealth rituals", AppTheme::success},
+        {"Rahu Kaal", "inauspicious", "rahu", "Avoid starting important new tasks or contracts", AppTheme::danger},
+        {"Yamaganda", "inauspicious", "yamaganda", "Avoid long travels, big investments, and surgery", AppTheme::amber},
+        {"Gulikai Kaal", "inauspicious", "gulikai", "Whatever started recurs; avoid loans, good for charities", AppTheme::amberText},
+        {"Dur Muhurtam", "inauspicious", "dur_muhurtam", "General inauspicious period for beginnings", AppTheme::maroonText},
+    };
+    QList<PanchangItem> out;
+    for (const Item &it : items)
+        out.append({QString::fromUtf8(it.title),
+                    *it.key ? pageValue(page, QLatin1String(it.section), QLatin1String(it.key)) : kDash,
+                    QString::fromUtf8(it.description), it.accent});
+    return out;
+}
+
+} // namespace
+
+PanchangView panchangView(const PanchangPage &page)
+{
+    PanchangView out;
+    const PresetPlace &p = presetPlaces()[page.place];
+    out.placeText = p.city.isEmpty() ? p.name : p.city;
+    // The server's own text for the day when it sends one, else the day computed here.
+    out.dateText = page.hasReply ? pageValue(page, QString(), QStringLiteral("date"), true) : dateText(page.date);
+    out.loading = page.loading;
+    out.showsContent = page.hasReply;
+    out.unreachable = page.local;
+    const auto v = [&](const char *section, const char *key, bool emptyIsMissing = false) {
+        return pageValue(page, QLatin1String(section), QLatin1String(key), emptyIsMissing);
+    };
+    const QString rise = v("timings", "sunrise"), set = v("timings", "sunset");
+    out.dayLength = dayLength(rise, set);
+    out.sunMoon = {{"Sunrise", rise}, {"Sunset", set}, {"Moonrise", v("timings", "moonrise")},
+                   {"Moonset", v("timings", "moonset")}};
+    out.cells = _cells(page);
+    // So that the dashboard's limbs of the present moment never disagree unexplained.
+    if (limbsComputedHere(page))
+        out.limbsAt = valueOf(page.computed, QString(), QStringLiteral("limbs_at"), QString());
+    out.limbs = {
+        {"Tithi", v("panchang", "tithi", true), "Governs lunar day phase and psychological state."},
+        {"Nakshatra", v("panchang", "nakshatra", true), "Governs consciousness, talents, and cosmic energy."},
+        {"Yoga", v("panchang", "yoga", true), "Governs health, relationships, and auspicious combinations."},
+        {"Karana", v("panchang", "karana", true), "Half-tithi indicating actions and immediate success."},
+    };
+    out.periods = {
+        {"Rahu Kalam", v("inauspicious", "rahu"),
+         "Inauspicious period ruled by Rahu. Avoid starting auspicious new endeavors, signing "
+         "documents, or commencing major travel.",
+         AppTheme::danger},
+        {"Yamaganda", v("inauspicious", "yamaganda"),
+         "Ruled by Ketu/Yama. Avoid high-risk financial ventures, critical health surgery "
+         "commencement, and departing for vital travels.",
+         AppTheme::amber},
+    };
+    out.timings = _timings(page);
+    return out;
 }
 
 } // namespace vt::panchang
