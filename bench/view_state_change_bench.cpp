@@ -11,6 +11,7 @@
 #include "services/app_services.h"
 #include "services/secret_store.h"
 #include "screens/daily/panchang_screen.h"
+#include "screens/daily/transit_screen.h"
 #include "services/local_kundli_calculator.h"
 #include "services/preferences.h"
 #include "services/translation_service.h"
@@ -282,7 +283,31 @@ void BM_PanchangLanguage(benchmark::State &s)
     run(s, new PanchangScreen(screenServices()), {language("hi"), language("en")});
 }
 
+TransitScreen *transitScreen()
+{
+    return new TransitScreen(screenServices(), std::make_shared<KundliResult>(chart()), {.useServer = false});
+}
+
+// A day on: the positions worked out again, the charts' houses and the table's texts set in place.
+void BM_TransitStep(benchmark::State &s)
+{
+    TransitScreen *w = transitScreen();
+    w->setStep(QStringLiteral("+1 Day"));
+    run(s, w, {[w] { w->advance(); }});
+}
+
+void BM_TransitStyle(benchmark::State &s)
+{
+    TransitScreen *w = transitScreen();
+    run(s, w, {[w] { w->setChartStyle(QStringLiteral("South")); }, [w] { w->setChartStyle(QStringLiteral("North")); }});
+}
+
+void BM_TransitLanguage(benchmark::State &s) { run(s, transitScreen(), {language("hi"), language("en")}); }
+
 } // namespace
 
+BENCHMARK(BM_TransitStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TransitStyle)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TransitLanguage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PanchangPlace)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PanchangLanguage)->Unit(benchmark::kMillisecond);
