@@ -12,6 +12,8 @@
 #include "services/secret_store.h"
 #include "screens/daily/panchang_screen.h"
 #include "screens/daily/transit_screen.h"
+#include "screens/match/match_making_screen.h"
+#include "services/offline_city_service.h"
 #include "services/local_kundli_calculator.h"
 #include "services/preferences.h"
 #include "services/translation_service.h"
@@ -261,6 +263,8 @@ struct ScreenServices {
         s.translation = &translations();
         s.api = api.get();
         s.productBaseUrl = QStringLiteral("http://127.0.0.1:9");
+        s.cities = std::make_shared<OfflineCityService>(s.http, s.preferences,
+                                                        CityServiceConfig{.geocodeBaseUrl = QStringLiteral("http://127.0.0.1:9")});
     }
 };
 
@@ -304,8 +308,26 @@ void BM_TransitStyle(benchmark::State &s)
 
 void BM_TransitLanguage(benchmark::State &s) { run(s, transitScreen(), {language("hi"), language("en")}); }
 
+// The demo couple's result shown: the language, and the page narrowed past its width class and back.
+MatchMakingScreen *matchMaking()
+{
+    auto *w = new MatchMakingScreen(screenServices());
+    w->loadDemoData();
+    return w;
+}
+
+void BM_MatchLanguage(benchmark::State &s) { run(s, matchMaking(), {language("hi"), language("en")}); }
+
+void BM_MatchWidth(benchmark::State &s)
+{
+    MatchMakingScreen *w = matchMaking();
+    run(s, w, {[w] { w->resize(700, 720); }, [w] { w->resize(1280, 720); }});
+}
+
 } // namespace
 
+BENCHMARK(BM_MatchLanguage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MatchWidth)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TransitStep)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TransitStyle)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TransitLanguage)->Unit(benchmark::kMillisecond);
