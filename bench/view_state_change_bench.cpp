@@ -18,6 +18,7 @@
 #include "services/preferences.h"
 #include "services/translation_service.h"
 #include "utils/clock.h"
+#include "widgets/ttext.h"
 #include "widgets/ashtakavarga_tab.h"
 #include "widgets/dasha_screen.h"
 #include "widgets/festival_strip.h"
@@ -268,10 +269,13 @@ struct ScreenServices {
     }
 };
 
+// The screens take their texts from the service the application hands to its
+// views; here it is the one whose language the benchmarks change.
 AppServices &screenServices()
 {
     bench::viewApp(true);
     static ScreenServices services;
+    useTranslation(translations());
     return services.s;
 }
 

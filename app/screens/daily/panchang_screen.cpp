@@ -89,7 +89,7 @@ PanchangScreen::PanchangScreen(const AppServices &services, QWidget *parent)
     buildPage();
     // The parts with texts put together here (not by a translating label) are
     // made again in the new language: the header, the grid and the details.
-    onLanguageSwitch(this, services.translation ? *services.translation : viewTranslation(), [this] {
+    onLanguageSwitch(this, viewTranslation(), [this] { // the service the texts come from
         for (int i : {0, 4, 5})
             m_slots[i]->invalidate();
         render();

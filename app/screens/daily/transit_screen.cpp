@@ -284,7 +284,7 @@ void TransitScreen::build()
     buildChartCards();
 
     // Chart views and translating labels follow the language themselves; the texts set here are set again.
-    onLanguageSwitch(this, m_services.translation ? *m_services.translation : viewTranslation(), [this] {
+    onLanguageSwitch(this, viewTranslation(), [this] { // the service the texts come from
         for (auto &[button, english] : m_fixedTexts)
             button->setText(ui::tr(english));
         for (QComboBox *box : {m_stepBox, m_styleBox})

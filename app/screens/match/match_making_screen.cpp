@@ -239,7 +239,7 @@ MatchMakingScreen::MatchMakingScreen(const AppServices &services, PlaceSearch *p
     resetForm();
     qApp->installEventFilter(this); // a press outside a list closes it
     // Translating labels follow the language themselves; the texts set here are set again.
-    onLanguageSwitch(this, m_services.translation ? *m_services.translation : viewTranslation(), [this] {
+    onLanguageSwitch(this, viewTranslation(), [this] { // the service the texts come from
         for (const auto &set : std::as_const(m_retexts)) set();
         m_resultSlot->invalidate();
         render();
