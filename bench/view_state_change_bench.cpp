@@ -12,6 +12,7 @@
 #include "services/secret_store.h"
 #include "screens/daily/panchang_screen.h"
 #include "screens/daily/transit_screen.h"
+#include "screens/match/chart_comparison_screen.h"
 #include "screens/match/match_making_screen.h"
 #include "services/offline_city_service.h"
 #include "services/local_kundli_calculator.h"
@@ -328,8 +329,31 @@ void BM_MatchWidth(benchmark::State &s)
     run(s, w, {[w] { w->resize(700, 720); }, [w] { w->resize(1280, 720); }});
 }
 
+// The two sample charts in the Vedic school.
+ChartComparisonScreen *comparison()
+{
+    return new ChartComparisonScreen(screenServices(), ComparisonMode::Vedic);
+}
+
+void BM_ComparisonTab(benchmark::State &s)
+{
+    ChartComparisonScreen *w = comparison();
+    run(s, w, {[w] { w->setTab(1); }, [w] { w->setTab(3); }});
+}
+
+void BM_ComparisonDivision(benchmark::State &s)
+{
+    ChartComparisonScreen *w = comparison();
+    run(s, w, {[w] { w->setDivision(QStringLiteral("D9")); }, [w] { w->setDivision(QStringLiteral("D1")); }});
+}
+
+void BM_ComparisonLanguage(benchmark::State &s) { run(s, comparison(), {language("hi"), language("en")}); }
+
 } // namespace
 
+BENCHMARK(BM_ComparisonTab)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComparisonDivision)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComparisonLanguage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MatchLanguage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MatchWidth)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TransitStep)->Unit(benchmark::kMillisecond);
