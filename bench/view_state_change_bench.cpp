@@ -12,6 +12,7 @@
 #include "services/secret_store.h"
 #include "screens/daily/panchang_screen.h"
 #include "screens/daily/transit_screen.h"
+#include "screens/horary/horary_prashna_screen.h"
 #include "screens/match/chart_comparison_screen.h"
 #include "screens/match/match_making_screen.h"
 #include "services/offline_city_service.h"
@@ -349,8 +350,28 @@ void BM_ComparisonDivision(benchmark::State &s)
 
 void BM_ComparisonLanguage(benchmark::State &s) { run(s, comparison(), {language("hi"), language("en")}); }
 
+HoraryPrashnaScreen *horary() { return new HoraryPrashnaScreen(screenServices()); }
+
+// A category chip of the KP tab, then a tile of the box of 15 in the Ramal tab.
+void BM_HoraryCategory(benchmark::State &s)
+{
+    HoraryPrashnaScreen *w = horary();
+    run(s, w, {[w] { click(w, QStringLiteral("category_Health")); }, [w] { click(w, QStringLiteral("category_General")); }});
+}
+
+void BM_HoraryBoxOf15(benchmark::State &s)
+{
+    HoraryPrashnaScreen *w = horary();
+    run(s, w, {[w] { click(w, QStringLiteral("box15_5")); }, [w] { click(w, QStringLiteral("box15_6")); }});
+}
+
+void BM_HoraryLanguage(benchmark::State &s) { run(s, horary(), {language("hi"), language("en")}); }
+
 } // namespace
 
+BENCHMARK(BM_HoraryCategory)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HoraryBoxOf15)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HoraryLanguage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ComparisonTab)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ComparisonDivision)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ComparisonLanguage)->Unit(benchmark::kMillisecond);
