@@ -12,6 +12,7 @@
 #include "services/secret_store.h"
 #include "screens/daily/panchang_screen.h"
 #include "screens/daily/transit_screen.h"
+#include "screens/home_screen_native.h"
 #include "screens/horary/horary_prashna_screen.h"
 #include "screens/match/chart_comparison_screen.h"
 #include "screens/match/match_making_screen.h"
@@ -367,8 +368,20 @@ void BM_HoraryBoxOf15(benchmark::State &s)
 
 void BM_HoraryLanguage(benchmark::State &s) { run(s, horary(), {language("hi"), language("en")}); }
 
+NativeHomeTab *home() { return new NativeHomeTab(screenServices(), {}); }
+
+void BM_HomeCategory(benchmark::State &s)
+{
+    NativeHomeTab *w = home();
+    run(s, w, {[w] { w->tapCategory(2); }, [w] { w->tapCategory(2); }});
+}
+
+void BM_HomeLanguage(benchmark::State &s) { run(s, home(), {language("hi"), language("en")}); }
+
 } // namespace
 
+BENCHMARK(BM_HomeCategory)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HomeLanguage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HoraryCategory)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HoraryBoxOf15)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HoraryLanguage)->Unit(benchmark::kMillisecond);
