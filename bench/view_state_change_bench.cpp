@@ -14,6 +14,7 @@
 #include "screens/daily/transit_screen.h"
 #include "screens/home_screen_native.h"
 #include "screens/horary/horary_prashna_screen.h"
+#include "screens/saved_charts_screen.h"
 #include "screens/match/chart_comparison_screen.h"
 #include "screens/match/match_making_screen.h"
 #include "services/offline_city_service.h"
@@ -29,7 +30,10 @@
 #include "widgets/yogas_tab.h"
 
 #include <QCoroTask>
+#include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QPushButton>
 #include <QTimer>
 #include <benchmark/benchmark.h>
@@ -378,8 +382,41 @@ void BM_HomeCategory(benchmark::State &s)
 
 void BM_HomeLanguage(benchmark::State &s) { run(s, home(), {language("hi"), language("en")}); }
 
+// Forty saved charts in the vault, the list loaded.
+SavedChartsScreen *savedCharts()
+{
+    AppServices &services = screenServices();
+    QJsonArray vault;
+    for (int i = 0; i < 40; ++i) {
+        const bool goa = i % 2;
+        const QJsonObject form{{"dob", QStringLiteral("19%1-03-04").arg(50 + i)}, {"tob", "06:30"},
+                               {"place", goa ? "Goa, India" : "Pune, Maharashtra, India"}, {"lat", 18.52},
+                               {"lon", 73.86}, {"timezone", 5.5}};
+        const QString id = QStringLiteral("local_%1").arg(i);
+        vault.append(QJsonObject{{"id", id}, {"chart_id", id}, {"title", QStringLiteral("Bench Chart %1").arg(i)},
+                                 {"form_data", form}});
+    }
+    services.preferences->setString(services.api->savedChartsPrefsKey(),
+                                    QString::fromUtf8(QJsonDocument(vault).toJson(QJsonDocument::Compact)));
+    auto *w = new SavedChartsScreen(services, false);
+    QDeadlineTimer deadline(5000);
+    while (w->view().body == SavedChartsView::Body::Loading && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return w;
+}
+
+void BM_SavedChartsSearch(benchmark::State &s)
+{
+    SavedChartsScreen *w = savedCharts();
+    run(s, w, {[w] { w->setSearchText(QStringLiteral("goa")); }, [w] { w->setSearchText(QString()); }});
+}
+
+void BM_SavedChartsLanguage(benchmark::State &s) { run(s, savedCharts(), {language("hi"), language("en")}); }
+
 } // namespace
 
+BENCHMARK(BM_SavedChartsSearch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SavedChartsLanguage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HomeCategory)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HomeLanguage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_HoraryCategory)->Unit(benchmark::kMillisecond);
