@@ -24,7 +24,6 @@
 #include "widgets/scaffold.h"
 #include "widgets/scroll_page.h"
 #include "widgets/snackbar.h"
-#include "services/translation_service.h"
 #include "widgets/ttext.h"
 #include "widgets/ui_text.h"
 #include "widgets/view_apply.h"
@@ -179,10 +178,13 @@ SavedChartsScreen::SavedChartsScreen(const AppServices &services, bool selectMod
     m_body->addWidget(empty);
 
     frame->setBody(m_body);
-    // Translating labels follow the language themselves; the rest is set again (the rows' keys name the language).
+    // Translating labels follow the language themselves; the rest is set again in place.
     onLanguageSwitch(this, viewTranslation(), [this] { // the service the texts come from
         for (auto &[button, english] : m_fixedTexts) button->setText(ui::tr(english));
-        render();
+        for (QLabel *badge : findChildren<QLabel *>(QStringLiteral("rowBadge")))
+            badge->setText(ui::tr(badge->property("english").toString()));
+        for (QToolButton *del : findChildren<QToolButton *>(QStringLiteral("deleteChart")))
+            del->setToolTip(ui::tr(QStringLiteral("Delete")));
     });
     render();
     fetchCharts();
@@ -206,13 +208,12 @@ void SavedChartsScreen::render() {
     m_clear->setVisible(m_view.showsClear);
     m_count->setText(m_view.count);
     const QList<QJsonObject> shown = shownCharts();
-    const QString language = viewTranslation().currentLang();
     QStringList keys;
     QHash<QString, const SavedChartRow *> rowOf;
     for (int i = 0; i < m_view.rows.size(); ++i) {
         const SavedChartRow &r = m_view.rows.at(i);
         const QString id = i < shown.size() ? SavedChartsService::idOf(shown.at(i)) : QString();
-        QString key = QStringList{language, id, r.title, r.note, r.badge, r.dateLine, r.placeLine}.join(QChar(0x1f));
+        QString key = QStringList{id, r.title, r.note, r.badge, r.dateLine, r.placeLine}.join(QChar(0x1f));
         for (int n = 2; rowOf.contains(key); ++n) key += QChar(0x1f) + QString::number(n); // the same entry twice
         keys << key;
         rowOf.insert(key, &r);
@@ -242,7 +243,10 @@ QWidget *SavedChartsScreen::rowCard(const SavedChartRow &row, const QString &key
     QLabel *title = ui::tlabel(row.note.isEmpty() ? row.title : row.title + QStringLiteral(" · ") + row.note,
                                {.px = 15, .weight = 700, .color = AppTheme::maroonText, .maxLines = 1});
     title->setObjectName(QStringLiteral("rowTitle"));
-    h->addLayout(listRowText(title, badgeLabel(ui::tr(row.badge), row.badgeText, row.badgeFill),
+    QLabel *badge = badgeLabel(ui::tr(row.badge), row.badgeText, row.badgeFill);
+    badge->setObjectName(QStringLiteral("rowBadge"));
+    badge->setProperty("english", row.badge);
+    h->addLayout(listRowText(title, badge,
                              ui::tlabel(row.dateLine, {.px = 12, .color = AppTheme::textMuted}),
                              ui::tlabel(row.placeLine, {.px = 12, .color = AppTheme::textMuted, .maxLines = 1})),
                  1);

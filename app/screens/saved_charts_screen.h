@@ -108,7 +108,7 @@ private:
     QToolButton *m_clear = nullptr;
     QLabel *m_count = nullptr;
     QVBoxLayout *m_rows = nullptr;
-    // The rows kept by key (the entry, what its card shows and the language):
+    // The rows kept by key (the entry and what its card shows):
     // a search or a delete leaves the other cards as they are.
     std::unique_ptr<KeyedRow<QWidget>> m_rowCards;
     QStringList m_rowKeys;
