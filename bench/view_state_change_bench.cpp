@@ -122,8 +122,7 @@ DashaScreen *dasha()
 {
     bench::viewApp(true);
     const KundliResult &r = chart();
-    auto *w = new DashaScreen(r.dashas, input().dob, input().tob, input().timezone, r.planets, r.ascendantSignNo,
-                              clock());
+    auto *w = new DashaScreen(r.dashas, BirthMoment::fromInput(input()), r.planets, r.ascendantSignNo, clock());
     w->followLanguage(translations());
     return w;
 }

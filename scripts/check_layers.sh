@@ -8,8 +8,8 @@
 # - scenes never include widgets, screens or reports;
 # - reports never include widgets or screens;
 # - widgets never include screens;
-# - the tools include no screen and no widget, except vt-gallery, which draws
-#   the chart views: of widgets/ it includes only the chart views named below.
+# - the tools include no screen and no widget (vt-gallery draws the charts'
+#   scenes).
 # A folder of app/ or a tool source the check does not know fails too, so a
 # new one is put on a layer when it is made.
 # Usage: check_layers.sh [app dir [tools dir]]
@@ -23,17 +23,8 @@ bad=0
 known_folders='models utils services scenes reports widgets screens'
 # What models may include besides models.
 model_helpers='utils/json_read.h utils/numeric.h'
-# The tools, the one that may include views, and the chart views it draws.
+# The tools.
 known_tools='vt_chart.cpp vt_gallery.cpp vt_report.cpp vt_translate.cpp'
-view_tools='vt_gallery.cpp'
-chart_views='widgets/chart_contract.h widgets/north_chart.h widgets/south_chart.h widgets/bengali_chart.h
-  widgets/d60_karmic_chart.h widgets/lal_kitab_chart.h widgets/ashtakvarga_chart.h widgets/transit_wheel.h
-  widgets/varshphal_chart.h widgets/house_detail_bottom_sheet.h widgets/planet_table.h
-  widgets/strengths_tab.h widgets/ttext.h'
-# (ttext.h is where the gallery hands the views its translation service.)
-# (The Strengths tab is the one module the gallery draws: its pictures left the
-# test suite for `vt-gallery --view strengths`.)
-chart_views="$(echo $chart_views)"
 
 fail() { echo "$1"; bad=1; }
 
@@ -73,7 +64,7 @@ forbid scenes 'widgets screens reports'
 forbid reports 'widgets screens'
 forbid widgets 'screens'
 
-# tools: no views, but vt-gallery's scenes and chart views.
+# tools: no views; scenes and reports they may draw.
 for src in "$tools"/*.cpp; do
   [ -e "$src" ] || continue
   name="$(basename "$src")"
@@ -82,12 +73,7 @@ for src in "$tools"/*.cpp; do
     included="${line##*:}"
     line="$src:$line"
     [[ "$included" == screens/* ]] && fail "$line: tools may not include screens/"
-    [[ "$included" == widgets/* ]] || continue
-    if [[ " $view_tools " != *" $name "* ]]; then
-      fail "$line: only vt-gallery may include widgets/"
-    elif [[ " $chart_views " != *" $included "* ]]; then
-      fail "$line: of widgets/, vt-gallery includes only the chart views"
-    fi
+    [[ "$included" == widgets/* ]] && fail "$line: tools may not include widgets/ (draw the scenes)"
   done < <(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"]+"' "$src" |
              sed -E 's/^([0-9]+):[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]+)".*/\1:\2/')
 done

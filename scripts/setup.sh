@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl1-mesa-dev qcoro-qt6-dev qtkeychain-qt6-dev
   qt6-multimedia-dev qt6-positioning-dev qt6-svg-dev qt6-httpserver-dev qt6-webengine-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev tzdata
+  zlib1g-dev libgtest-dev libgmock-dev libbenchmark-dev tzdata python3
   fonts-noto-core fonts-noto-color-emoji fonts-material-design-icons-iconfont
   xvfb xauth g++-mingw-w64-x86-64 wine64
   chromium

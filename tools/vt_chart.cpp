@@ -471,7 +471,7 @@ int main(int argc, char **argv) {
         tz = vt::withLegalOffset(birth).timezone;
     }
     if (with.contains("varshphal") != haveAge) return usageError("--with varshphal and --age N go together");
-    QDateTime now = QDateTime::currentDateTime();
+    QDateTime now = QDateTime::currentDateTimeUtc();
     if (nowText) {
         const auto t = readMoment(nowText, tz);
         if (!t) return usageError("--now takes \"YYYY-MM-DD HH:MM:SS\"");

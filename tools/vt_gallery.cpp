@@ -1,34 +1,32 @@
-// vt-gallery: renders every chart view for fixture charts into PNG files,
+// vt-gallery: renders every chart scene for fixture charts into PNG files,
 // offscreen, so the drawings can be looked at without starting the program.
+// It draws the scenes the chart views paint, so it links no widget code.
 
 #include "models/kundli_model.h"
 #include "scenes/ashtakvarga_chart_scene.h"
+#include "scenes/bengali_chart_scene.h"
 #include "scenes/chart_input.h"
+#include "scenes/lal_kitab_chart_scene.h"
+#include "scenes/north_chart_scene.h"
+#include "scenes/south_chart_scene.h"
 #include "scenes/transit_wheel_scene.h"
+#include "scenes/varga_chart_scene.h"
 #include "scenes/varshphal_chart_scene.h"
 #include "services/assets.h"
-#include "services/font_service.h"
 #include "services/local_kundli_calculator.h"
 #include "services/preferences.h"
 #include "services/translation_service.h"
 #include "utils/app_theme.h"
-#include "widgets/strengths_tab.h"
-#include "widgets/ashtakvarga_chart.h"
-#include "widgets/chart_contract.h"
-#include "widgets/d60_karmic_chart.h"
-#include "widgets/house_detail_bottom_sheet.h"
-#include "widgets/lal_kitab_chart.h"
-#include "widgets/planet_table.h"
-#include "widgets/transit_wheel.h"
-#include "widgets/ttext.h"
-#include "widgets/varshphal_chart.h"
+#include "utils/astro_language_helper.h"
 
-#include <QApplication>
 #include <QCoroTask>
 #include <QDir>
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QTextStream>
-#include <QWidget>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -39,7 +37,8 @@ namespace {
 constexpr const char *kHelp =
     "Usage: vt-gallery [--size LIST] [--lang LIST] [--out DIR] [--view LIST]\n"
     "\n"
-    "Renders every chart view for two fixture charts into PNG files, offscreen.\n"
+    "Renders every chart view's drawing for two fixture charts into PNG files,\n"
+    "offscreen, as the views paint it at that size.\n"
     "The sample chart is computed by the offline calculator from a made-up birth\n"
     "(1990-04-12 07:45 at 23.18 N, 75.78 E, UTC+05:30); the crowded chart puts\n"
     "five planets into one house and adds outer planets, an \"Ascendant\" entry\n"
@@ -62,13 +61,31 @@ struct GalleryChart {
     ChartInput input;
 };
 
-// One view of the gallery: how to build it for a chart and a side length.
+// One view of the gallery: its scene for a chart, a square's side and a
+// language, the image's size for a side and the largest square the view draws
+// (it centres a smaller one in the image, as the view does in its box).
 struct GalleryView {
     const char *name;
-    std::function<QWidget *(const GalleryChart &, int side, TranslationService *)> make;
-    // The widget's size for a side; square when not given.
-    std::function<QSize(QWidget *, int side)> size = {};
+    std::function<scene::Scene(const GalleryChart &, double side, const QString &lang)> build;
+    std::function<QSize(int side)> size = {}; // square when not given
+    std::function<double(int side)> maxSide = {}; // the side itself when not given
 };
+
+// The image of a view as the view paints it on the window's ground.
+QImage render(const GalleryView &view, const GalleryChart &chart, int side, const QString &lang)
+{
+    const QSize size = view.size ? view.size(side) : QSize(side, side);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(AppTheme::color(AppTheme::background));
+    const double limit = view.maxSide ? view.maxSide(side) : side;
+    const double square = std::max(0.0, std::min({double(size.width()), double(size.height()), limit}));
+    if (square > 0) {
+        QPainter p(&image);
+        p.translate((size.width() - square) / 2.0, (size.height() - square) / 2.0);
+        scene::paint(p, view.build(chart, square, lang));
+    }
+    return image;
+}
 
 ChartInput inputOf(const KundliResult &r, const QString &label)
 {
@@ -148,7 +165,7 @@ VarshphalResultPtr galleryYear(const GalleryChart &c)
     return y;
 }
 
-QList<GalleryView> specialViews()
+QList<GalleryView> specialViews(TranslationService &service)
 {
     static const char *const styles[3] = {"North", "South", "Bengali"};
     static const char *const names[3][4] = {
@@ -158,7 +175,7 @@ QList<GalleryView> specialViews()
     QList<GalleryView> out;
     for (int i = 0; i < 3; ++i) {
         const QString st = QString::fromLatin1(styles[i]);
-        out.append({names[i][0], [st](const GalleryChart &c, int side, TranslationService *svc) -> QWidget * {
+        out.append({names[i][0], [st](const GalleryChart &c, double side, const QString &lang) {
                         D60KarmicChartConfig v;
                         v.ascSign = c.input.ascSign;
                         v.houseMap = c.input.houseMap;
@@ -167,19 +184,20 @@ QList<GalleryView> specialViews()
                         v.selectedHouse = 1;
                         v.size = side;
                         v.label = QStringLiteral("D1 (Rashi)");
-                        v.onHouseTap = [](int) {};
-                        return new D60KarmicChart(v, nullptr, svc);
+                        return D60KarmicChartScene::buildScene(v, lang, side);
                     }});
-        out.append({names[i][1], [st](const GalleryChart &c, int side, TranslationService *svc) -> QWidget * {
+        out.append({names[i][1],
+                    [st](const GalleryChart &c, double side, const QString &lang) {
                         LalKitabChartConfig v;
                         v.houseMap = c.input.houseMap;
                         v.style = st;
                         v.selectedHouse = 1;
                         v.size = side;
-                        v.onHouseTap = [](int, const QList<Planet> &) {};
-                        return new LalKitabChart(v, nullptr, svc);
-                    }});
-        out.append({names[i][2], [st](const GalleryChart &c, int side, TranslationService *svc) -> QWidget * {
+                        return LalKitabChartScene::buildScene(v, lang, side);
+                    },
+                    {},
+                    [](int side) { return std::min(420.0, double(side)); }});
+        out.append({names[i][2], [st, &service](const GalleryChart &c, double side, const QString &) {
                         const AshtakvargaCalculator calc = AshtakvargaCalculator::fromChart(c.result);
                         AshtakvargaChartConfig v;
                         v.ascSign = c.input.ascSign;
@@ -188,57 +206,63 @@ QList<GalleryView> specialViews()
                         v.highlightedHouse = 1;
                         v.size = side;
                         v.label = QStringLiteral("SAV Chart");
-                        v.onTap = [](int, int, int) {};
-                        return new AshtakvargaChart(v, nullptr, svc);
+                        return AshtakvargaChartScene::buildScene(v, side, [&service](const QString &t) { return service.s(t); });
                     }});
-        out.append({names[i][3], [st](const GalleryChart &c, int, TranslationService *) -> QWidget * {
+        out.append({names[i][3],
+                    [st](const GalleryChart &c, double side, const QString &) {
                         VarshphalChartConfig v;
                         v.result = galleryYear(c);
                         v.style = st;
                         v.selectedHouse = 10;
-                        v.onHouseTap = [](int) {};
-                        return new VarshphalChart(v);
+                        return VarshphalChartScene::buildScene(v, side);
                     },
-                    [](QWidget *, int side) {
+                    [](int side) {
                         const int s = int(VarshphalChartScene::sideFor(side));
                         return QSize(s, s);
-                    }});
+                    },
+                    [](int) { return 370.0; }});
     }
     out.append({"transit_wheel",
-                [](const GalleryChart &c, int, TranslationService *) -> QWidget * {
-                    return new TransitWheel(c.result.planets, 150);
+                [](const GalleryChart &c, double side, const QString &) {
+                    return TransitWheelScene::buildScene(c.result.planets, side);
                 },
-                [](QWidget *, int) { return QSize(int(TransitWheelScene::kSide), int(TransitWheelScene::kSide)); }});
+                [](int) { return QSize(int(TransitWheelScene::kSide), int(TransitWheelScene::kSide)); }});
     return out;
 }
 
-QList<GalleryView> views()
+QList<GalleryView> views(TranslationService &service)
 {
-    auto chartView = [](const char *style) {
-        return [style](const GalleryChart &c, int, TranslationService *svc) {
-            return makeChartView(QString::fromLatin1(style), c.input, nullptr, svc);
-        };
-    };
+    // The chart views draw at most 480 pixels square.
+    const auto upTo480 = [](int side) { return std::min(480.0, double(side)); };
     QList<GalleryView> basic{
-        {"north", chartView("North")},
-        {"south", chartView("South")},
-        {"bengali", chartView("Bengali")},
-        {"house_sheet",
-         [](const GalleryChart &c, int, TranslationService *svc) -> QWidget * {
-             return new HouseDetailBottomSheet(c.input.ascSign, c.input.label, c.input.houseMap, 2, nullptr, svc);
+        {"north",
+         [](const GalleryChart &c, double side, const QString &lang) {
+             return NorthChartScene::buildScene(c.input, side, AstroLanguageHelper::getPlanetAbbrMap(lang),
+                                                scene::defaultTextMeasure());
          },
-         [](QWidget *, int side) { return QSize(qMax(side, 360), 720); }},
-        {"planet_table",
-         [](const GalleryChart &c, int, TranslationService *svc) -> QWidget * {
-             return new PlanetTable(c.result.planets, c.result.ascendantSign, c.result.ascendantDegree, nullptr, svc);
+         {}, upTo480},
+        {"south",
+         [](const GalleryChart &c, double side, const QString &lang) {
+             return SouthChartScene::buildScene(c.input, side, chart::ChartLabels::forLanguage(lang),
+                                                scene::defaultTextMeasure());
          },
-         [](QWidget *, int side) { return QSize(qMax(side, 360), 760); }},
-        // The whole Strengths module at a desktop window's size.
-        {"strengths",
-         [](const GalleryChart &c, int, TranslationService *svc) -> QWidget * { return new StrengthsTab(c.result, svc); },
-         [](QWidget *, int side) { return side >= 480 ? QSize(1920, 1080) : QSize(1280, 720); }},
+         {}, upTo480},
+        {"bengali",
+         [](const GalleryChart &c, double side, const QString &lang) {
+             return BengaliChartScene::buildScene(c.input, side, chart::ChartLabels::forLanguage(lang),
+                                                  scene::defaultTextMeasure());
+         },
+         {}, upTo480},
     };
-    return basic + specialViews();
+    return basic + specialViews(service);
+}
+
+// The interface faces among the assets, as the program loads them.
+void loadFonts(const QString &folder)
+{
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList({QStringLiteral("*.woff2"), QStringLiteral("*.ttf")}, QDir::Files))
+        QFontDatabase::addApplicationFont(dir.filePath(name));
 }
 
 QStringList listOption(const QString &value)
@@ -255,7 +279,7 @@ int main(int argc, char **argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     QTextStream out(stdout), err(stderr);
     QStringList sizes{QStringLiteral("480"), QStringLiteral("300")};
     QStringList langs{QStringLiteral("en"), QStringLiteral("hi")};
@@ -270,7 +294,7 @@ int main(int argc, char **argv)
         else if (a == QLatin1String("--out") && hasValue) folder = args[++i];
         else if (a == QLatin1String("--view") && hasValue) only = listOption(args[++i]);
         else if (a == QLatin1String("--list")) {
-            for (const GalleryView &v : views()) out << v.name << '\n';
+            for (const GalleryView &v : views(TranslationService::instance())) out << v.name << '\n';
             return 0;
         } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
             out << kHelp;
@@ -300,34 +324,29 @@ int main(int argc, char **argv)
         return 1;
     }
 
-    FontService::loadFontsFrom(FileAssets::defaultRoot() + QStringLiteral("/fonts"));
-    AppTheme::apply(app);
+    loadFonts(FileAssets::defaultRoot() + QStringLiteral("/fonts"));
+    AppTheme::installScriptFallbacks();
     TranslationService::Seams seams;
     seams.preferences = std::make_shared<MemoryPreferences>();
     seams.assets = std::make_shared<FileAssets>(FileAssets::defaultRoot());
     seams.translateBaseUrl = QStringLiteral("http://127.0.0.1:9"); // never reached: nothing is fetched
     TranslationService::configure(seams);
     TranslationService &service = TranslationService::instance();
-    useTranslation(service);
 
     const GalleryChart sample = sampleChart();
     const QList<GalleryChart> charts{sample, crowdedChart(sample.result)};
     int written = 0;
     for (const QString &lang : langs) {
         QCoro::waitFor(service.setLanguage(lang));
-        for (const GalleryView &view : views()) {
+        for (const GalleryView &view : views(service)) {
             if (!only.isEmpty() && !only.contains(QString::fromLatin1(view.name)))
                 continue;
             for (const GalleryChart &chart : charts)
                 for (int side : sides) {
-                    std::unique_ptr<QWidget> w(view.make(chart, side, &service));
-                    w->resize(view.size ? view.size(w.get(), side) : QSize(side, side));
-                    w->ensurePolished();
-                    QCoreApplication::processEvents();
                     const QString file = QDir(folder).filePath(QStringLiteral("%1_%2_%3_%4.png")
                                                                    .arg(QString::fromLatin1(view.name), chart.name,
                                                                         lang, QString::number(side)));
-                    if (!w->grab().toImage().save(file)) {
+                    if (!render(view, chart, side, lang).save(file)) {
                         err << "cannot write " << file << '\n';
                         return 1;
                     }

@@ -65,47 +65,68 @@ const char *kNoAscendant = "The ascendant of this chart could not be read, so th
 
 // ---- Chapter 5: life domains -------------------------------------------------
 
-QStringList lifeDomainPages(const Ctx &c)
+namespace {
+
+// The signs the four domain pages read; 0 where the chart does not give one.
+struct DomainSigns {
+    int a = 0;
+    bool ascOk = false, degOk = false;
+    int d9 = 0, d10 = 0, d7 = 0, d60 = 0, h7 = 0, h10 = 0, h5 = 0, d9h7 = 0;
+};
+
+DomainSigns domainSigns(const KundliResult &chart)
 {
-    const int a = c.chart.ascendantSignNo;
-    const double deg = c.chart.ascendantDegree;
-    const bool ascOk = validSign(a);
+    DomainSigns s;
+    const int a = s.a = chart.ascendantSignNo;
+    const double deg = chart.ascendantDegree;
+    s.ascOk = validSign(a);
     // The chart's own ascendant degree; a degree that cannot be read leaves
     // the divisional lagnas unstated rather than assumed.
-    const bool degOk = ascOk && std::isfinite(deg) && deg >= 0 && deg < 30;
+    s.degOk = s.ascOk && std::isfinite(deg) && deg >= 0 && deg < 30;
     const double lon = (a - 1) * 30.0 + deg;
-    const int d9 = degOk ? vargaSign(9, lon) : 0;
-    const int d10 = degOk ? vargaSign(10, lon) : 0;
-    const int d7 = degOk ? vargaSign(7, lon) : 0;
-    const int d60 = degOk ? vargaSign(60, lon) : 0;
-    const int h7 = ascOk ? signFrom(a, 7) : 0;
-    const int h10 = ascOk ? signFrom(a, 10) : 0;
-    const int h5 = ascOk ? signFrom(a, 5) : 0;
-    const int d9h7 = validSign(d9) ? signFrom(d9, 7) : 0;
-    auto cards = [](const QString &a1, const QString &a2, const QString &a3) {
-        return QStringLiteral("<div class=\"grid-3\">") + a1 + a2 + a3 + QStringLiteral("</div>");
-    };
-    auto lead = [](bool ok, const QString &html) { return ok ? html : esc(QLatin1String(kNoAscendant)); };
+    s.d9 = s.degOk ? vargaSign(9, lon) : 0;
+    s.d10 = s.degOk ? vargaSign(10, lon) : 0;
+    s.d7 = s.degOk ? vargaSign(7, lon) : 0;
+    s.d60 = s.degOk ? vargaSign(60, lon) : 0;
+    s.h7 = s.ascOk ? signFrom(a, 7) : 0;
+    s.h10 = s.ascOk ? signFrom(a, 10) : 0;
+    s.h5 = s.ascOk ? signFrom(a, 5) : 0;
+    s.d9h7 = validSign(s.d9) ? signFrom(s.d9, 7) : 0;
+    return s;
+}
 
-    QStringList pages;
-    pages << framed(
+QString threeCards(const QString &a1, const QString &a2, const QString &a3)
+{
+    return QStringLiteral("<div class=\"grid-3\">") + a1 + a2 + a3 + QStringLiteral("</div>");
+}
+
+// The sentence that needs the ascendant, or the note that it could not be read.
+QString lead(bool ok, const QString &html)
+{
+    return ok ? html : esc(QLatin1String(kNoAscendant));
+}
+
+// Domain 1: the ascendant, vitality and temperament.
+QString ascendantDomainPage(const Ctx &c, const DomainSigns &s)
+{
+    return framed(
         c, QStringLiteral("Chapter 5 • Life Domain 1"), QStringLiteral("Core Domain • Ascendant & Nature"),
         QStringLiteral("Ascendant, Vitality & Soul Temperament"),
         QStringLiteral("Triangulated synthesis across D1 (Body), D9 (Inner Spirit) & D60 (Root Karma)"),
-        cards(metric("D1 Physical Lagna", signOrDash(a), lordCaption(a)),
-              metric("D9 Spiritual Lagna", signOrDash(d9), QStringLiteral("Inner Dharmic potential")),
-              metric("D60 Sanchita Lagna", signOrDash(d60), lordCaption(d60) + QStringLiteral(" (Karma)"))) +
+        threeCards(metric("D1 Physical Lagna", signOrDash(s.a), lordCaption(s.a)),
+                   metric("D9 Spiritual Lagna", signOrDash(s.d9), QStringLiteral("Inner Dharmic potential")),
+                   metric("D60 Sanchita Lagna", signOrDash(s.d60), lordCaption(s.d60) + QStringLiteral(" (Karma)"))) +
             section("Physical Constitution, Vital Energy & Mindset") +
-            para(lead(ascOk, QStringLiteral("Born under %1 Lagna, the native's body and temperament take the colour of that "
-                                            "sign. The Lagna Lord %2 sets the tempo of endurance and resilience: where it is "
-                                            "strong, vitality returns quickly after strain; where it is troubled, steady "
-                                            "habits must supply what nature withholds.")
-                                 .arg(bold(signOrDash(a)), bold(signLord(a)))) +
+            para(lead(s.ascOk, QStringLiteral("Born under %1 Lagna, the native's body and temperament take the colour of that "
+                                              "sign. The Lagna Lord %2 sets the tempo of endurance and resilience: where it is "
+                                              "strong, vitality returns quickly after strain; where it is troubled, steady "
+                                              "habits must supply what nature withholds.")
+                                   .arg(bold(signOrDash(s.a)), bold(signLord(s.a)))) +
                  QStringLiteral(" The Navamsha lagna reveals how the soul's inner alignment matures behind this outward "
                                 "personality, most of all after the thirty-second year.")) +
             section("Root Past-Life Karmic Arbiter (D60 Shashtiamsa Evaluation)") +
-            para(lead(degOk, QStringLiteral("In the supreme D60 Shashtiamsa, the ascendant falls in %1, ruled by %2.")
-                                 .arg(bold(signOrDash(d60)), bold(signLord(d60)))) +
+            para(lead(s.degOk, QStringLiteral("In the supreme D60 Shashtiamsa, the ascendant falls in %1, ruled by %2.")
+                                   .arg(bold(signOrDash(s.d60)), bold(signLord(s.d60)))) +
                  QStringLiteral(" Parashara gives this division the final word on the fruits of past deeds: it shows the "
                                 "store of merit the soul carries into this life. Where the D60 lagna and its lord are well "
                                 "disposed, that merit shields the native in difficult periods; where they are troubled, "
@@ -114,25 +135,29 @@ QStringList lifeDomainPages(const Ctx &c)
                     bulletList({"Recite the Gayatri Mantra or the Aditya Hridaya Stotram at sunrise, facing east.",
                                 "Wear clean apparel of natural fibres, and keep body and surroundings pure.",
                                 "Practise pranayama (Anulom-Vilom and Bhramari) for ten minutes every morning."})));
+}
 
-    pages << framed(
+// Domain 2: marriage and partnership.
+QString marriageDomainPage(const Ctx &c, const DomainSigns &s)
+{
+    return framed(
         c, QStringLiteral("Chapter 5 • Life Domain 2"), QStringLiteral("Core Domain • Marriage & Relationships"),
         QStringLiteral("Marriage, Spouse Dynamics & Soul Partnerships"),
         QStringLiteral("Comprehensive analysis of 7th Bhava, D9 Navamsha, and D60 Karmic Covenant"),
-        cards(metric("D1 7th House Sign", signOrDash(h7), lordCaption(h7)),
-              metric("D9 Navamsha 7th Sign", signOrDash(d9h7), lordCaption(d9h7)),
-              metric("Relationship Karaka", "Venus & Jupiter", "Marital Harmony Anchors")) +
+        threeCards(metric("D1 7th House Sign", signOrDash(s.h7), lordCaption(s.h7)),
+                   metric("D9 Navamsha 7th Sign", signOrDash(s.d9h7), lordCaption(s.d9h7)),
+                   metric("Relationship Karaka", "Venus & Jupiter", "Marital Harmony Anchors")) +
             section("Spouse Persona, Temperament & Marital Harmony") +
-            para(lead(ascOk, QStringLiteral("The 7th House in the natal chart is governed by %1 under the lordship of %2.")
-                                 .arg(bold(signOrDash(h7)), bold(signLord(h7)))) +
+            para(lead(s.ascOk, QStringLiteral("The 7th House in the natal chart is governed by %1 under the lordship of %2.")
+                                   .arg(bold(signOrDash(s.h7)), bold(signLord(s.h7)))) +
                  QStringLiteral(" The sign and its lord describe the partner the native is drawn to and the tone of the "
                                 "marriage: a refined, capable spouse who shares responsibility, and a bond that grows "
                                 "stronger through mutual respect. The lord's dignity and the aspects it receives decide how "
                                 "easily that promise is kept.")) +
             section("Navamsha (D9) & Shashtiamsa (D60) Karmic Bond (Rinanubandha)") +
-            para(lead(degOk, QStringLiteral("In the sacred D9 Navamsha, the 7th house and its lord %1 confirm a strong "
-                                            "soul-level pact.")
-                                 .arg(bold(signLord(d9h7)))) +
+            para(lead(s.degOk, QStringLiteral("In the sacred D9 Navamsha, the 7th house and its lord %1 confirm a strong "
+                                              "soul-level pact.")
+                                   .arg(bold(signLord(s.d9h7)))) +
                  QStringLiteral(" The Navamsha shows the marriage as it ripens over the years rather than as it begins: "
                                 "early differences settle into stability as both partners mature. The D60 carries the "
                                 "thread of merit the couple share from the past, which keeps blessing the bond while it is "
@@ -141,17 +166,21 @@ QStringList lifeDomainPages(const Ctx &c)
                     bulletList({"Worship Lakshmi-Narayana together on Fridays with white flowers and camphor.",
                                 "Keep speech sweet and truthful, and avoid arguments at dusk.",
                                 "Donate cow ghee or white sweets on auspicious lunar days such as Purnima."})));
+}
 
-    pages << framed(
+// Domain 3: career and standing.
+QString careerDomainPage(const Ctx &c, const DomainSigns &s)
+{
+    return framed(
         c, QStringLiteral("Chapter 5 • Life Domain 3"), QStringLiteral("Core Domain • Career & Social Status"),
         QStringLiteral("Career, Executive Power & Social Status"),
         QStringLiteral("Evaluation of 10th House, D10 Dashamsha, Sun/Saturn Karakas, and D60 Karma"),
-        cards(metric("D1 10th House Sign", signOrDash(h10), lordCaption(h10)),
-              metric("D10 Dashamsha Lagna", signOrDash(d10), lordCaption(d10)),
-              metric("Career Karakas", "Sun & Saturn", "Authority & Discipline")) +
+        threeCards(metric("D1 10th House Sign", signOrDash(s.h10), lordCaption(s.h10)),
+                   metric("D10 Dashamsha Lagna", signOrDash(s.d10), lordCaption(s.d10)),
+                   metric("Career Karakas", "Sun & Saturn", "Authority & Discipline")) +
             section("Vocational Trajectory, Professional Pinnacle & Authority") +
-            para(lead(ascOk, QStringLiteral("The 10th House (Karma Bhava) falls in %1 under the rulership of %2.")
-                                 .arg(bold(signOrDash(h10)), bold(signLord(h10)))) +
+            para(lead(s.ascOk, QStringLiteral("The 10th House (Karma Bhava) falls in %1 under the rulership of %2.")
+                                   .arg(bold(signOrDash(s.h10)), bold(signLord(s.h10)))) +
                  QStringLiteral(" Its sign shows the field in which the native's efforts are seen and valued, and its lord "
                                 "the manner in which authority is earned. Recognition tends to gather in the middle years "
                                 "of the career, once skill and reliability have been proven.")) +
@@ -164,18 +193,22 @@ QStringList lifeDomainPages(const Ctx &c)
                     bulletList({"Offer arghya (water) to the rising Sun on Sundays.",
                                 "Keep ethical transparency with subordinates and colleagues.",
                                 "Recite the Vishnu Sahasranama on Wednesdays or Thursdays."})));
+}
 
-    pages << framed(
+// Domain 4: children and lineage.
+QString childrenDomainPage(const Ctx &c, const DomainSigns &s)
+{
+    return framed(
         c, QStringLiteral("Chapter 5 • Life Domain 4"), QStringLiteral("Core Domain • Children & Lineage"),
         QStringLiteral("Children, Progeny Lineage & Purva Punya"),
         QStringLiteral("Triangulated evaluation of 5th Bhava, D7 Saptamsha, Jupiter Karaka, and D60 Merits"),
-        cards(metric("D1 5th House Sign", signOrDash(h5), lordCaption(h5)),
-              metric("D7 Saptamsha Lagna", signOrDash(d7), lordCaption(d7)),
-              metric("Putra Karaka", "Guru (Jupiter)", "Progeny & Wisdom Grace")) +
+        threeCards(metric("D1 5th House Sign", signOrDash(s.h5), lordCaption(s.h5)),
+                   metric("D7 Saptamsha Lagna", signOrDash(s.d7), lordCaption(s.d7)),
+                   metric("Putra Karaka", "Guru (Jupiter)", "Progeny & Wisdom Grace")) +
             section("Children's Fortune, Talents & Intellectual Flourishing") +
-            para(lead(ascOk, QStringLiteral("Governed by %1 and its lord %2, the 5th house describes the children of the "
-                                            "native and the creative intelligence passed on to them.")
-                                 .arg(bold(signOrDash(h5)), bold(signLord(h5)))) +
+            para(lead(s.ascOk, QStringLiteral("Governed by %1 and its lord %2, the 5th house describes the children of the "
+                                              "native and the creative intelligence passed on to them.")
+                                   .arg(bold(signOrDash(s.h5)), bold(signLord(s.h5)))) +
                  QStringLiteral(" When this house and Jupiter are supported, children grow capable and scholarly and bring "
                                 "honour to the family.")) +
             section("D7 Saptamsha & D60 Lineage Karmic Synthesis") +
@@ -186,7 +219,14 @@ QStringList lifeDomainPages(const Ctx &c)
                     bulletList({"Recite the Santana Gopala Stotram or the Brihaspati beej mantra on Thursday mornings.",
                                 "Give books and food to poor students on the New Moon or on Shukla Panchami.",
                                 "Keep a small brass image of Bal Gopal in the home shrine."})));
-    return pages;
+}
+
+} // namespace
+
+QStringList lifeDomainPages(const Ctx &c)
+{
+    const DomainSigns s = domainSigns(c.chart);
+    return {ascendantDomainPage(c, s), marriageDomainPage(c, s), careerDomainPage(c, s), childrenDomainPage(c, s)};
 }
 
 // ---- Chapters 6 and 7: the sixty-varga grid and the D1 & D9 page -----------

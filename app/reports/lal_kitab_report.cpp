@@ -244,90 +244,98 @@ QString annualCard(const LalKitabVarshphalPlanet &p)
                         .arg(esc(p.yearlyRemedy)));
 }
 
-} // namespace
+// What every page of one dossier reads about the native.
+struct Native {
+    const KundliResult &chart;
+    const KundliInput &input;
+    const AstrologerProfile &profile;
+    QString birthDate, birthTime, birthPlace;
+};
 
-QString lalKitabDossierHtml(const KundliResult &chart, const KundliInput &input, const AstrologerProfile &profile,
-                            const Clock &clock)
+QString coverPage(const Native &n)
 {
-    // The birth moment, read once for every page.
-    const ChartContext context = ChartContext::of(std::make_shared<const KundliInput>(input),
-                                                  std::make_shared<const KundliResult>(chart), clock);
-    const LalKitabAnalysis lk = LalKitabService::analyzeKundli(chart, lalKitabBirthDateOr1973(context));
-    const BirthParticulars bp = birthParticulars(chart, input, context.birth, clock);
-    const QString birthDate = birthDateShown(context.birth, input), birthTime = birthTimeShown(context.birth, input);
-    const QString birthPlace = input.birthPlace.value_or(input.place);
-    QStringList pages;
+    return QStringLiteral("<section class=\"page cover\"><h1>Lal-Kitab Tewa</h1><div style=\"display:flex;gap:20px;"
+                          "align-items:center\"><div class=\"who\">%1%2%3%4%5</div>%6</div>%7</section>")
+        .arg(whoLine("Name -", n.input.name), whoLine("Date -", n.birthDate) + whoLine("Time -", n.birthTime),
+             whoLine("POB -", n.birthPlace), whoLine("Longitude -", longitudeText(n.input.longitude)),
+             whoLine("Latitude -", latitudeText(n.input.latitude)), emblem(QStringLiteral("#b91c1c")),
+             brandBlock(n.profile, true));
+}
 
-    // 1: cover.
-    pages << QStringLiteral("<section class=\"page cover\"><h1>Lal-Kitab Tewa</h1><div style=\"display:flex;gap:20px;"
-                            "align-items:center\"><div class=\"who\">%1%2%3%4%5</div>%6</div>%7</section>")
-                 .arg(whoLine("Name -", input.name), whoLine("Date -", birthDate) + whoLine("Time -", birthTime),
-                      whoLine("POB -", birthPlace), whoLine("Longitude -", longitudeText(input.longitude)),
-                      whoLine("Latitude -", latitudeText(input.latitude)), emblem(QStringLiteral("#b91c1c")),
-                      brandBlock(profile, true));
+QList<QStringList> keyValueRows(const QList<std::pair<QString, QString>> &kv)
+{
+    QList<QStringList> cells;
+    for (const auto &[k, v] : kv)
+        cells << QStringList{QStringLiteral("<b>%1</b>").arg(esc(k)), esc(orDash(v))};
+    return cells;
+}
 
-    // 2: particulars, every value computed for this chart or "—".
-    auto rows = [](const QList<std::pair<QString, QString>> &kv) {
-        QList<QStringList> cells;
-        for (const auto &[k, v] : kv)
-            cells << QStringList{QStringLiteral("<b>%1</b>").arg(esc(k)), esc(orDash(v))};
-        return cells;
-    };
-    QString p2 = QStringLiteral("<div class=\"two\"><div>") +
-                 table({"Main Particulars", ""},
-                       rows({{"Gender", bp.gender}, {"Date of Birth", birthDate}, {"Time of Birth", birthTime},
-                             {"Day of Birth", bp.weekday}, {"Place of Birth", birthPlace},
-                             {"Latitude", latitudeText(input.latitude)}, {"Longitude", longitudeText(input.longitude)},
-                             {"Time Zone", zoneText(input.timezone)}, {"Ayanamsha", bp.ayanamsa},
-                             {"Sun Sign (Vedic)", bp.sunSign}, {"Moon Sign", bp.moonSign}}),
-                       QStringLiteral("table-luxury")) +
-                 table({"Panchang Details", ""},
-                       rows({{"Tithi", bp.tithi == QStringLiteral("—") ? bp.tithi : bp.tithi + QStringLiteral(" (") + bp.paksha + QLatin1Char(')')},
-                             {"Nakshatra", bp.panchangNakshatra}, {"Yoga", bp.yoga}, {"Karana", bp.karana},
-                             {"Sunrise", bp.sunrise}, {"Sunset", bp.sunset}}),
-                       QStringLiteral("table-luxury")) +
-                 QStringLiteral("</div><div>") +
-                 table({"Avakahada Chakra", ""},
-                       rows({{"Paya (Posture)", bp.paya}, {"Varna (Temperament)", bp.varna},
-                             {"Vashya (Social Drive)", bp.vashya}, {"Yoni (Animal Nature)", bp.yoni},
-                             {"Gana (Inclination)", bp.gana}, {"Nadi (Health Triad)", bp.nadi},
-                             {"Tatwa (Element)", bp.tatwa}, {"Tatwa Lord", bp.tatwaLord},
-                             {"Balance of Dasha", bp.dashaBalance}, {"Current Dasha", bp.currentDasha}}),
-                       QStringLiteral("table-luxury")) +
-                 card(QStringLiteral("Lagna / Lord"), esc(QStringLiteral("%1 (%2)").arg(bp.lagna, bp.lagnaLord))) +
-                 card(QStringLiteral("Rashi / Lord"), esc(QStringLiteral("%1 (%2)").arg(bp.moonSign, bp.rashiLord))) +
-                 card(QStringLiteral("Nakshatra / Pada"),
-                      esc(QStringLiteral("%1 - %2 (%3)").arg(bp.nakshatra, bp.nakshatraPada, bp.nakshatraLord))) +
-                 QStringLiteral("</div></div>");
-    pages << pageOf("Astrological Particulars", 1, "Astrological Particulars & Avakahada Chakra", p2);
+// Every value computed for this chart or "—".
+QString particularsPage(const Native &n, const BirthParticulars &bp)
+{
+    const KundliInput &input = n.input;
+    const QString p2 =
+        QStringLiteral("<div class=\"two\"><div>") +
+        table({"Main Particulars", ""},
+              keyValueRows({{"Gender", bp.gender}, {"Date of Birth", n.birthDate}, {"Time of Birth", n.birthTime},
+                            {"Day of Birth", bp.weekday}, {"Place of Birth", n.birthPlace},
+                            {"Latitude", latitudeText(input.latitude)}, {"Longitude", longitudeText(input.longitude)},
+                            {"Time Zone", zoneText(input.timezone)}, {"Ayanamsha", bp.ayanamsa},
+                            {"Sun Sign (Vedic)", bp.sunSign}, {"Moon Sign", bp.moonSign}}),
+              QStringLiteral("table-luxury")) +
+        table({"Panchang Details", ""},
+              keyValueRows({{"Tithi", bp.tithi == QStringLiteral("—") ? bp.tithi : bp.tithi + QStringLiteral(" (") + bp.paksha + QLatin1Char(')')},
+                            {"Nakshatra", bp.panchangNakshatra}, {"Yoga", bp.yoga}, {"Karana", bp.karana},
+                            {"Sunrise", bp.sunrise}, {"Sunset", bp.sunset}}),
+              QStringLiteral("table-luxury")) +
+        QStringLiteral("</div><div>") +
+        table({"Avakahada Chakra", ""},
+              keyValueRows({{"Paya (Posture)", bp.paya}, {"Varna (Temperament)", bp.varna},
+                            {"Vashya (Social Drive)", bp.vashya}, {"Yoni (Animal Nature)", bp.yoni},
+                            {"Gana (Inclination)", bp.gana}, {"Nadi (Health Triad)", bp.nadi},
+                            {"Tatwa (Element)", bp.tatwa}, {"Tatwa Lord", bp.tatwaLord},
+                            {"Balance of Dasha", bp.dashaBalance}, {"Current Dasha", bp.currentDasha}}),
+              QStringLiteral("table-luxury")) +
+        card(QStringLiteral("Lagna / Lord"), esc(QStringLiteral("%1 (%2)").arg(bp.lagna, bp.lagnaLord))) +
+        card(QStringLiteral("Rashi / Lord"), esc(QStringLiteral("%1 (%2)").arg(bp.moonSign, bp.rashiLord))) +
+        card(QStringLiteral("Nakshatra / Pada"),
+             esc(QStringLiteral("%1 - %2 (%3)").arg(bp.nakshatra, bp.nakshatraPada, bp.nakshatraLord))) +
+        QStringLiteral("</div></div>");
+    return pageOf("Astrological Particulars", 1, "Astrological Particulars & Avakahada Chakra", p2);
+}
 
-    // 3: ghat chakra and favourable points, from the engine.
+// Ghat chakra and favourable points, from the engine.
+QString ghatChakraPage(const LalKitabAnalysis &lk)
+{
     const LalKitabGhatChakra &g = lk.ghatChakra;
     const LalKitabFavorablePoints &f = lk.favorablePoints;
-    QString p3 = card(QStringLiteral("⚠️ Classical Ghat Chakra (Inauspicious Factors to Avoid)"),
-                      QStringLiteral("<div class=\"three\">") + tile(g.ghatMonth, "Malefic Month (घात मास)") +
-                          tile(g.ghatDay, "Malefic Day (घात वार)") +
-                          tile(QStringLiteral("Prahar %1").arg(g.ghatPrahar), "Malefic Prahar (घात प्रहर)") +
-                          tile(g.ghatRashi, "Malefic Rashi (घात राशि)") + tile(g.ghatLagna, "Malefic Lagna (घात लग्न)") +
-                          tile(g.ghatTithi, "Malefic Tithi (घात तिथि)") +
-                          tile(g.ghatNakshatra, "Malefic Nakshatra (घात नक्षत्र)") +
-                          tile(g.ghatYoga, "Malefic Yoga (घात योग)") + tile(g.ghatKaran, "Malefic Karan (घात करण)") +
-                          QStringLiteral("</div>"),
-                      QStringLiteral("red-card")) +
-                 card(QStringLiteral("✨ Auspicious Favorable Points (Lal Kitab & Numerology Anchors)"),
-                      QStringLiteral("<div class=\"three\">") + tile(QString::number(f.rootNumber), "Root Number (मूलांक)") +
-                          tile(QString::number(f.destinyNumber), "Destiny Number (भाग्यांक)") +
-                          tile(numbers(f.friendlyNumbers), "Friendly Numbers") +
-                          tile(numbers(f.adversaryNumbers), "Adversary Numbers") +
-                          tile(numbers(f.beneficYears), "Benefic Years") +
-                          tile(f.favorableDays.join(QStringLiteral(", ")), "Favourable Days") +
-                          tile(f.gemstone, "Gemstone (रत्न)") + tile(f.substituteGems, "Substitute Gems") +
-                          tile(f.secondGem, "Second Gem") + tile(f.deity, "Deity (इष्ट देव)") + tile(f.metal, "Metal (धातु)") +
-                          tile(f.color, "Colour (रंग)") + QStringLiteral("</div>"),
-                      QStringLiteral("green-card"));
-    pages << pageOf("Ghat Chakra & Favorable Points", 2, "Classical Ghat Chakra & Numerological Resonance", p3);
+    const QString p3 = card(QStringLiteral("⚠️ Classical Ghat Chakra (Inauspicious Factors to Avoid)"),
+                            QStringLiteral("<div class=\"three\">") + tile(g.ghatMonth, "Malefic Month (घात मास)") +
+                                tile(g.ghatDay, "Malefic Day (घात वार)") +
+                                tile(QStringLiteral("Prahar %1").arg(g.ghatPrahar), "Malefic Prahar (घात प्रहर)") +
+                                tile(g.ghatRashi, "Malefic Rashi (घात राशि)") + tile(g.ghatLagna, "Malefic Lagna (घात लग्न)") +
+                                tile(g.ghatTithi, "Malefic Tithi (घात तिथि)") +
+                                tile(g.ghatNakshatra, "Malefic Nakshatra (घात नक्षत्र)") +
+                                tile(g.ghatYoga, "Malefic Yoga (घात योग)") + tile(g.ghatKaran, "Malefic Karan (घात करण)") +
+                                QStringLiteral("</div>"),
+                            QStringLiteral("red-card")) +
+                       card(QStringLiteral("✨ Auspicious Favorable Points (Lal Kitab & Numerology Anchors)"),
+                            QStringLiteral("<div class=\"three\">") + tile(QString::number(f.rootNumber), "Root Number (मूलांक)") +
+                                tile(QString::number(f.destinyNumber), "Destiny Number (भाग्यांक)") +
+                                tile(numbers(f.friendlyNumbers), "Friendly Numbers") +
+                                tile(numbers(f.adversaryNumbers), "Adversary Numbers") +
+                                tile(numbers(f.beneficYears), "Benefic Years") +
+                                tile(f.favorableDays.join(QStringLiteral(", ")), "Favourable Days") +
+                                tile(f.gemstone, "Gemstone (रत्न)") + tile(f.substituteGems, "Substitute Gems") +
+                                tile(f.secondGem, "Second Gem") + tile(f.deity, "Deity (इष्ट देव)") + tile(f.metal, "Metal (धातु)") +
+                                tile(f.color, "Colour (रंग)") + QStringLiteral("</div>"),
+                            QStringLiteral("green-card"));
+    return pageOf("Ghat Chakra & Favorable Points", 2, "Classical Ghat Chakra & Numerological Resonance", p3);
+}
 
-    // 4 and 5: the Parashari positions.
+// The two Parashari pages: the planets' cards, then their table with the D1 and D9 charts.
+QStringList parashariPages(const KundliResult &chart, const LalKitabAnalysis &lk)
+{
     QString p4 = QStringLiteral("<div class=\"two\">");
     QList<QStringList> posRows;
     QHash<QString, const LalKitabPlanet *> lkByName;
@@ -345,6 +353,7 @@ QString lalKitabDossierHtml(const KundliResult &chart, const KundliInput &input,
                                l ? (l->isGoodHouse ? pill("Good House", "green") : pill("Bad House", "red"))
                                  : QStringLiteral("—")};
     }
+    QStringList pages;
     pages << pageOf("Planets Info (Parashari)", 3, "Parashari Celestial Degrees & Nakshatra Anchors", p4 + QStringLiteral("</div>"));
     const VargaAnalysisResult d9 = AstroVargaAnalysisEngine::analyzeVarga(chart, QStringLiteral("D9"));
     pages << pageOf("Planets Position (Parashari)", 4, "Parashari Vedic Charts",
@@ -354,8 +363,11 @@ QString lalKitabDossierHtml(const KundliResult &chart, const KundliInput &input,
                                        "(D9)</b>%2</div></div>")
                             .arg(chartSvg(ChartDrawing::North, chart.ascendantSignNo, chart.ascendantLongitude(), chart.planetHouseMap(), "D1", 250),
                                  chartSvg(ChartDrawing::North, d9.ascendantSign, d9.ascLongitude, d9.houseMap, "D9", 250)));
+    return pages;
+}
 
-    // 6: status of the Lal Kitab planets.
+QString planetStatusPage(const LalKitabAnalysis &lk)
+{
     QString p6 = QStringLiteral("<div class=\"two\">");
     for (const LalKitabPlanet &p : lk.planets)
         p6 += QStringLiteral("<div class=\"card-box\"><span class=\"abbr\">%1</span><b>%2</b><br>%3<br>%4%5%6</div>")
@@ -365,202 +377,313 @@ QString lalKitabDossierHtml(const KundliResult &chart, const KundliInput &input,
                                .arg(p.isOwnHouse ? QStringLiteral("Own") : QStringLiteral("Other"), p.nature)),
                        classPill(p.phalaType), p.isKayam ? pill("Kayam", "green") : QString(),
                        p.isGoodHouse ? pill("Good House", "green") : pill("Bad House", "red"));
-    pages << pageOf("Lal-Kitab Planets Position", 5, "Classical Planetary Status & Dignity", p6 + QStringLiteral("</div>"));
+    return pageOf("Lal-Kitab Planets Position", 5, "Classical Planetary Status & Dignity", p6 + QStringLiteral("</div>"));
+}
 
-    // 7: tewa, Moon chart, conjunctions and aspects.
+// The houses counted from the Moon's, the outer planets and the ascendant left out.
+LalKitabHouseMap moonChart(const KundliResult &chart, int moonHouse)
+{
     LalKitabHouseMap moonMap;
     for (int h = 1; h <= 12; ++h)
         moonMap[h];
-    const Planet *moon = findPlanet(chart, QStringLiteral("Moon"));
-    const int moonHouse = moon ? LalKitabService::lalKitabHouse(*moon, chart.ascendantSignNo) : 0;
     if (moonHouse >= 1)
         for (const Planet &p : chart.planets) {
             const int h = LalKitabService::lalKitabHouse(p, chart.ascendantSignNo);
             if (h >= 1 && h <= 12 && !vt::chart::isOuterPlanet(p.name) && !vt::chart::isAscendantEntry(p.name))
                 moonMap[((h - moonHouse + 12) % 12) + 1] << p;
         }
-    pages << pageOf("Lal-Kitab Tewa and Aspects", 6, "8-Column Aspect Table & Synthetic Conjoined Combinations",
-                    QStringLiteral("<div class=\"charts\"><div><b>Lal-Kitab Tewa</b>%1</div><div><b>Lal-Kitab Chandra Chart</b>%2"
-                                   "</div></div><h3>Conjoined Planets (Synthetic Combinations)</h3>")
-                            .arg(diamond(lk.houseToPlanets, "Tewa"),
-                                 moonHouse >= 1 ? diamond(moonMap, "Chandra") : QStringLiteral("<p>—</p>")) +
-                        conjoinedTable(lk.conjoinedPlanets, {"Planets", "Synthetic Planet / Type", "Significance & Impact"},
-                                       QStringLiteral("No direct conjoined afflictions present.")) +
-                        QStringLiteral("<h3>Planets Aspect in Lal-Kitab (8-Column Shastra Matrix)</h3>") + aspectTable(lk.aspectGrid));
+    return moonMap;
+}
 
-    // 8 to 13: chart types, each verdict from the engine's teva record.
-    const LalKitabTevaType &t = lk.tevaType;
+// Tewa, Moon chart, conjunctions and aspects.
+QString tewaPage(const KundliResult &chart, const LalKitabAnalysis &lk)
+{
+    const Planet *moon = findPlanet(chart, QStringLiteral("Moon"));
+    const int moonHouse = moon ? LalKitabService::lalKitabHouse(*moon, chart.ascendantSignNo) : 0;
+    const LalKitabHouseMap moonMap = moonChart(chart, moonHouse);
+    return pageOf("Lal-Kitab Tewa and Aspects", 6, "8-Column Aspect Table & Synthetic Conjoined Combinations",
+                  QStringLiteral("<div class=\"charts\"><div><b>Lal-Kitab Tewa</b>%1</div><div><b>Lal-Kitab Chandra Chart</b>%2"
+                                 "</div></div><h3>Conjoined Planets (Synthetic Combinations)</h3>")
+                          .arg(diamond(lk.houseToPlanets, "Tewa"),
+                               moonHouse >= 1 ? diamond(moonMap, "Chandra") : QStringLiteral("<p>—</p>")) +
+                      conjoinedTable(lk.conjoinedPlanets, {"Planets", "Synthetic Planet / Type", "Significance & Impact"},
+                                     QStringLiteral("No direct conjoined afflictions present.")) +
+                      QStringLiteral("<h3>Planets Aspect in Lal-Kitab (8-Column Shastra Matrix)</h3>") + aspectTable(lk.aspectGrid));
+}
+
+// The rule each chart-type page opens with.
+struct TevaRule {
+    const char *title;
+    int badgeNo;
+    const char *topic, *ruleTitle, *rule;
+};
+enum TevaKind { Nabalig, Dharmi, Andha, Ratandhi, Manglik, KaalSarpa };
+const TevaRule kTevaRules[] = {
+    {"Nabalig Chart (Tewa)", 7, "Nabalig Tewa & 12-Year Progression",
+         "📜 Classical Principle of Minor Horoscope (Nabalig Tewa)",
+         "<p>When the angular houses 1, 4, 7 and 10 hold no planet, or hold only Mercury, or "
+         "only Saturn, Rahu and Ketu, the chart is called Nabalig — a minor chart. Its "
+         "promises stay uncertain until the twelfth year of life, while the houses awaken "
+         "one by one in the cycle below.</p>"},
+    {"Religious (Dharmi) Chart", 8, "Dharmi Tewa Shastra Audit",
+         "🕉️ Classical Definition of Dharmi Tewa (Divine Protection)",
+         "<p>Rahu or Ketu in the fourth house or joined with the Moon, or Saturn in the "
+         "eleventh house or joined with Jupiter, makes the chart Dharmi: the native receives "
+         "unseen help in hard times, and even malefic planets soften their blows.</p>"},
+    {"Chart (Tewa) of Blind Planets", 9, "Andha Tewa Diagnostics",
+         "👁️ Classical Principle of Andha Tewa (Blind Horoscope)",
+         "<p>Two mutual enemies in the tenth house, a debilitated planet there, or a planet "
+         "of the tenth house under the full sight of its enemy, make the chart blind: work "
+         "and standing rise and fall without warning.</p>"},
+    {"Chart (Tewa) of Half Blind Planets", 10, "Ratandhi Tewa Diagnostics",
+         "🌙 Classical Principle of Ratandhi Tewa (Night-Blind Horoscope)",
+         "<p>The Sun in the fourth house with Saturn in the seventh makes the chart "
+         "night-blind: peace of mind and the happiness of the family suffer, though the "
+         "native sees clearly in daylight matters.</p>"},
+    {"Manglik Blemish (Dosha)", 11, "Manglik Blemish & 18 Golden Rules",
+         "🔴 Classical Manglik Principle of Lal Kitab",
+         "<p>Mars in house 1, 4, 7, 8 or 12 imposes the Manglik blemish. Lal Kitab reads it as "
+         "fire that must be given a worthy outlet: unchecked, it troubles the home and married "
+         "life; channelled into discipline and service, it becomes courage. %1</p>"},
+    {"KaalSarpa Blemish (Dosha)", 12, "KaalSarpa Blemish Shastra Audit",
+         "🐍 KaalSarpa Definition in Vedic Astrological Shastra",
+         "<p>When every planet stands hemmed between Rahu and Ketu the chart carries the "
+         "KaalSarpa blemish; a single planet outside the nodal axis cancels it. Its force is "
+         "felt most in the periods of Rahu and Ketu and eases as the native matures.</p>"},
+};
+
+// The engine's verdict on one rule: the headline when it holds and when not.
+struct TevaVerdict {
+    bool holds, adverse, neutral;
+    const char *yes, *no;
+    QString text;
+};
+
+// One chart-type page: the rule, the engine's verdict on it, and what follows the verdict.
+QString tevaPage(const TevaRule &r, const TevaVerdict &v, const QString &after = {}, const QString &ruleText = {})
+{
+    const QString headline = QString::fromUtf8(v.holds ? v.yes : v.no);
+    return pageOf(r.title, r.badgeNo, r.topic,
+                  card(r.ruleTitle, ruleText.isNull() ? QString::fromUtf8(r.rule) : ruleText) +
+                      verdict(v.adverse, v.neutral, headline, v.text) + after);
+}
+
+// The chart-type pages, each verdict from the engine's teva record.
+QString nabaligPage(const LalKitabTevaType &t)
+{
     QString cycle = QStringLiteral("<div class=\"three\">");
     for (const auto &row : t.nabaligCycle)
         cycle += tile(QStringLiteral("Year %1 → House %2").arg(row.value("year"), row.value("house")), row.value("focus"));
     cycle += QStringLiteral("</div>");
-    pages << pageOf("Nabalig Chart (Tewa)", 7, "Nabalig Tewa & 12-Year Progression",
-                    card("📜 Classical Principle of Minor Horoscope (Nabalig Tewa)",
-                         QStringLiteral("<p>When the angular houses 1, 4, 7 and 10 hold no planet, or hold only Mercury, or "
-                                        "only Saturn, Rahu and Ketu, the chart is called Nabalig — a minor chart. Its "
-                                        "promises stay uncertain until the twelfth year of life, while the houses awaken "
-                                        "one by one in the cycle below.</p>")) +
-                        verdict(t.isNabalig, false,
-                                t.isNabalig ? QStringLiteral("This Kundali is a Nabalig Kundali.")
-                                            : QStringLiteral("This Kundali is not a Nabalig Kundali."),
-                                t.nabaligText) +
-                        QStringLiteral("<h3>12-Year Planetary Activation Progression Cycle:</h3>") + cycle);
-    pages << pageOf("Religious (Dharmi) Chart", 8, "Dharmi Tewa Shastra Audit",
-                    card("🕉️ Classical Definition of Dharmi Tewa (Divine Protection)",
-                         QStringLiteral("<p>Rahu or Ketu in the fourth house or joined with the Moon, or Saturn in the "
-                                        "eleventh house or joined with Jupiter, makes the chart Dharmi: the native receives "
-                                        "unseen help in hard times, and even malefic planets soften their blows.</p>")) +
-                        verdict(false, !t.isDharmi,
-                                t.isDharmi ? QStringLiteral("This Chart is a Religious (Dharmi) Chart.")
-                                           : QStringLiteral("This Chart is a Normal (Non-Dharmi) Chart."),
-                                t.dharmiText));
-    pages << pageOf("Chart (Tewa) of Blind Planets", 9, "Andha Tewa Diagnostics",
-                    card("👁️ Classical Principle of Andha Tewa (Blind Horoscope)",
-                         QStringLiteral("<p>Two mutual enemies in the tenth house, a debilitated planet there, or a planet "
-                                        "of the tenth house under the full sight of its enemy, make the chart blind: work "
-                                        "and standing rise and fall without warning.</p>")) +
-                        verdict(t.isAndha, false,
-                                t.isAndha ? QStringLiteral("Your Chart is the Chart of Blind Planets.")
-                                          : QStringLiteral("This Kundali is not the Chart of Blind Planets."),
-                                t.andhaText) +
-                        (t.isAndha ? card("🌟 Classical Remedial Injunction (महा-उपाय)", esc(orDash(t.andhaRemedy))) : QString()));
-    pages << pageOf("Chart (Tewa) of Half Blind Planets", 10, "Ratandhi Tewa Diagnostics",
-                    card("🌙 Classical Principle of Ratandhi Tewa (Night-Blind Horoscope)",
-                         QStringLiteral("<p>The Sun in the fourth house with Saturn in the seventh makes the chart "
-                                        "night-blind: peace of mind and the happiness of the family suffer, though the "
-                                        "native sees clearly in daylight matters.</p>")) +
-                        verdict(t.isRatandhi, false,
-                                t.isRatandhi ? QStringLiteral("This Kundali is the Chart of Half Blind Planets.")
-                                             : QStringLiteral("This Kundali is not the Chart of Half Blind Planets."),
-                                t.ratandhiText));
+    return tevaPage(kTevaRules[Nabalig],
+                    {t.isNabalig, t.isNabalig, false, "This Kundali is a Nabalig Kundali.",
+                     "This Kundali is not a Nabalig Kundali.", t.nabaligText},
+                    QStringLiteral("<h3>12-Year Planetary Activation Progression Cycle:</h3>") + cycle);
+}
+
+QString dharmiPage(const LalKitabTevaType &t)
+{
+    return tevaPage(kTevaRules[Dharmi], {t.isDharmi, false, !t.isDharmi, "This Chart is a Religious (Dharmi) Chart.",
+                                  "This Chart is a Normal (Non-Dharmi) Chart.", t.dharmiText});
+}
+
+QString andhaPage(const LalKitabTevaType &t)
+{
+    return tevaPage(kTevaRules[Andha],
+                    {t.isAndha, t.isAndha, false, "Your Chart is the Chart of Blind Planets.",
+                     "This Kundali is not the Chart of Blind Planets.", t.andhaText},
+                    t.isAndha ? card("🌟 Classical Remedial Injunction (महा-उपाय)", esc(orDash(t.andhaRemedy))) : QString());
+}
+
+QString ratandhiPage(const LalKitabTevaType &t)
+{
+    return tevaPage(kTevaRules[Ratandhi], {t.isRatandhi, t.isRatandhi, false, "This Kundali is the Chart of Half Blind Planets.",
+                                    "This Kundali is not the Chart of Half Blind Planets.", t.ratandhiText});
+}
+
+// The numbered tiles of a list of rules.
+QString ruleTiles(const QStringList &items, const char *pattern)
+{
+    QString tiles = QStringLiteral("<div class=\"two rules\">");
+    for (int i = 0; i < items.size(); ++i)
+        tiles += QString::fromLatin1(pattern).arg(i + 1).arg(esc(items[i]));
+    return tiles + QStringLiteral("</div>");
+}
+
+QString manglikPage(const KundliResult &chart, const LalKitabAnalysis &lk)
+{
+    const LalKitabTevaType &t = lk.tevaType;
     const Planet *mars = findPlanet(chart, QStringLiteral("Mars"));
     const int marsHouse = mars ? LalKitabService::findHouse(lk.houseToPlanets, QStringLiteral("Mars")) : 0;
     const QString marsSentence = marsHouse >= 1 ? QStringLiteral("In your Kundali, Mars is placed in the %1 house.").arg(th(marsHouse))
                                                 : QStringLiteral("In your Kundali, the house of Mars could not be read (—).");
-    QString manglikBody = verdict(t.isManglik, false,
-                                  t.isManglik ? QStringLiteral("This Kundali carries the Manglik blemish.")
-                                              : QStringLiteral("This Kundali does not carry the Manglik blemish."),
-                                  t.manglikText);
     // The precautions and the remedy belong to a Manglik chart only.
-    if (t.isManglik) {
-        QString rules = QStringLiteral("<div class=\"two rules\">");
-        for (int i = 0; i < manglikPrecautions().size(); ++i)
-            rules += QStringLiteral("<div class=\"tile left\">%1-%2</div>").arg(i + 1).arg(esc(manglikPrecautions()[i]));
-        manglikBody += QStringLiteral("<h3>18 Classical Lal Kitab Precautions & Life Injunctions:</h3>") + rules +
-                       QStringLiteral("</div>") +
-                       card("Classical Remedial Protocol:",
-                            bullets({QStringLiteral("Wear a wristlet made of silver and studded with a nail of copper."),
-                                     QStringLiteral("Colour a silver bangle red and let your wife wear it.")}));
-    }
-    pages << pageOf("Manglik Blemish (Dosha)", 11, "Manglik Blemish & 18 Golden Rules",
-                    card("🔴 Classical Manglik Principle of Lal Kitab",
-                         QStringLiteral("<p>Mars in house 1, 4, 7, 8 or 12 imposes the Manglik blemish. Lal Kitab reads it as "
-                                        "fire that must be given a worthy outlet: unchecked, it troubles the home and married "
-                                        "life; channelled into discipline and service, it becomes courage. %1</p>")
-                             .arg(esc(marsSentence))) +
-                        manglikBody);
-    QString kaalSarpaBody = verdict(t.isKaalSarpa, false,
-                                    t.isKaalSarpa ? QStringLiteral("Your Kundali has KaalSarpa Yoga.")
-                                                  : QStringLiteral("You don't have KaalSarpa Yoga in your kundali."),
-                                    t.kaalSarpaText);
-    if (t.isKaalSarpa) {
-        QString impacts = QStringLiteral("<div class=\"two rules\">");
-        for (int i = 0; i < kaalSarpaEffects().size(); ++i)
-            impacts += QStringLiteral("<div class=\"tile left\">(%1) %2</div>").arg(i + 1).arg(esc(kaalSarpaEffects()[i]));
-        kaalSarpaBody += QStringLiteral("<h3>10 General Impacts of KaalSarpa Dosha:</h3>") + impacts + QStringLiteral("</div>");
-    }
-    pages << pageOf("KaalSarpa Blemish (Dosha)", 12, "KaalSarpa Blemish Shastra Audit",
-                    card("🐍 KaalSarpa Definition in Vedic Astrological Shastra",
-                         QStringLiteral("<p>When every planet stands hemmed between Rahu and Ketu the chart carries the "
-                                        "KaalSarpa blemish; a single planet outside the nodal axis cancels it. Its force is "
-                                        "felt most in the periods of Rahu and Ketu and eases as the native matures.</p>")) +
-                        kaalSarpaBody);
+    const QString after =
+        t.isManglik ? QStringLiteral("<h3>18 Classical Lal Kitab Precautions & Life Injunctions:</h3>") +
+                          ruleTiles(manglikPrecautions(), "<div class=\"tile left\">%1-%2</div>") +
+                          card("Classical Remedial Protocol:",
+                               bullets({QStringLiteral("Wear a wristlet made of silver and studded with a nail of copper."),
+                                        QStringLiteral("Colour a silver bangle red and let your wife wear it.")}))
+                    : QString();
+    return tevaPage(kTevaRules[Manglik],
+                    {t.isManglik, t.isManglik, false, "This Kundali carries the Manglik blemish.",
+                     "This Kundali does not carry the Manglik blemish.", t.manglikText},
+                    after, QString::fromUtf8(kTevaRules[Manglik].rule).arg(esc(marsSentence)));
+}
 
-    // 14 and 15: the nine debts.
-    auto debtBlock = [](const LalKitabDebt &d) {
-        return card(QStringLiteral("%1 (%2)").arg(d.name, d.nameHindi),
-                    (d.isActive ? pill("ACTIVE DEBT", "red") : pill("CLEAR", "green")) +
-                        labelled(QStringLiteral("Cause:"), d.trigger) + labelled(QStringLiteral("Symptom:"), d.symptoms) +
-                        labelled(QStringLiteral("Malefic Effect:"), d.pastLifeCause) +
-                        labelled(QStringLiteral("Collective Family Remedy:"), d.familyRemedy),
-                    d.isActive ? QStringLiteral("red-card") : QString());
-    };
+QString kaalSarpaPage(const LalKitabTevaType &t)
+{
+    return tevaPage(kTevaRules[KaalSarpa],
+                    {t.isKaalSarpa, t.isKaalSarpa, false, "Your Kundali has KaalSarpa Yoga.",
+                     "You don't have KaalSarpa Yoga in your kundali.", t.kaalSarpaText},
+                    t.isKaalSarpa ? QStringLiteral("<h3>10 General Impacts of KaalSarpa Dosha:</h3>") +
+                                        ruleTiles(kaalSarpaEffects(), "<div class=\"tile left\">(%1) %2</div>")
+                                  : QString());
+}
+
+QString debtBlock(const LalKitabDebt &d)
+{
+    return card(QStringLiteral("%1 (%2)").arg(d.name, d.nameHindi),
+                (d.isActive ? pill("ACTIVE DEBT", "red") : pill("CLEAR", "green")) +
+                    labelled(QStringLiteral("Cause:"), d.trigger) + labelled(QStringLiteral("Symptom:"), d.symptoms) +
+                    labelled(QStringLiteral("Malefic Effect:"), d.pastLifeCause) +
+                    labelled(QStringLiteral("Collective Family Remedy:"), d.familyRemedy),
+                d.isActive ? QStringLiteral("red-card") : QString());
+}
+
+// The nine debts on two pages, four on the first.
+QStringList debtPages(const LalKitabAnalysis &lk)
+{
     QString d1, d2;
     for (int i = 0; i < lk.debts.size(); ++i)
         (i < 4 ? d1 : d2) += debtBlock(lk.debts[i]);
-    pages << pageOf("Symptom and Reason of Debt (Part 1)", 13, "9 Classical Ancestral Debts (Rinanubandha)",
-                    QStringLiteral("<div class=\"debts\">%1</div>").arg(d1));
-    pages << pageOf("Symptom and Reason of Debt (Part 2)", 14, "9 Classical Ancestral Debts (Rinanubandha)",
-                    QStringLiteral("<div class=\"debts\">%1</div>").arg(d2));
+    return {pageOf("Symptom and Reason of Debt (Part 1)", 13, "9 Classical Ancestral Debts (Rinanubandha)",
+                   QStringLiteral("<div class=\"debts\">%1</div>").arg(d1)),
+            pageOf("Symptom and Reason of Debt (Part 2)", 14, "9 Classical Ancestral Debts (Rinanubandha)",
+                   QStringLiteral("<div class=\"debts\">%1</div>").arg(d2))};
+}
 
-    // 16 to 24: one page per graha.
-    for (int k = 0; k < lk.planets.size() && k < 9; ++k) {
-        const LalKitabPlanet &p = lk.planets[k];
-        pages << pageOf(QStringLiteral("Analysis of %1 in %2 House").arg(p.name, th(p.house)), 15 + k,
-                        "Detailed Graha Analysis & Samudrik Shastra",
-                        card("✨ Auspicious Effects & Classical Significance",
-                             esc(QStringLiteral("In your horoscope, %1 is situated in %2 house. %3").arg(p.name, th(p.house), p.phalit))) +
-                            card("⚠️ Inauspicious Triggers & Weakening Habits", esc(orDash(p.inauspiciousTriggers)),
-                                 QStringLiteral("red-card")) +
-                            QStringLiteral("<div style=\"display:flex;gap:10px\"><div style=\"flex:1\">") +
-                            card("Precautions (सावधानियां)", bullets(p.precautions)) + card("Remedies (टोटके)", bullets(p.remedies)) +
-                            QStringLiteral("</div><div class=\"card-box centre\"><div class=\"card-title\">Samudrik Palmistry</div>%1"
-                                           "<div>Mount of %2</div></div></div>")
-                                .arg(palmSvg(p.name), esc(p.name)));
-    }
+QString grahaPage(const LalKitabPlanet &p, int badgeNo)
+{
+    return pageOf(QStringLiteral("Analysis of %1 in %2 House").arg(p.name, th(p.house)), badgeNo,
+                  "Detailed Graha Analysis & Samudrik Shastra",
+                  card("✨ Auspicious Effects & Classical Significance",
+                       esc(QStringLiteral("In your horoscope, %1 is situated in %2 house. %3").arg(p.name, th(p.house), p.phalit))) +
+                      card("⚠️ Inauspicious Triggers & Weakening Habits", esc(orDash(p.inauspiciousTriggers)),
+                           QStringLiteral("red-card")) +
+                      QStringLiteral("<div style=\"display:flex;gap:10px\"><div style=\"flex:1\">") +
+                      card("Precautions (सावधानियां)", bullets(p.precautions)) + card("Remedies (टोटके)", bullets(p.remedies)) +
+                      QStringLiteral("</div><div class=\"card-box centre\"><div class=\"card-title\">Samudrik Palmistry</div>%1"
+                                     "<div>Mount of %2</div></div></div>")
+                          .arg(palmSvg(p.name), esc(p.name)));
+}
 
-    // 25 to 32: the annual chart of the current age.
-    const int age = lalKitabDossierAge(context);
-    const int year = lalKitabDossierBirthYear(context) + age;
-    const QList<LalKitabVarshphalPlanet> annual = LalKitabService::calculateAnnualChart(chart, age);
-    const QList<LalKitabVarshaYoga> yogas = LalKitabService::getVarshaphalaYogas(annual);
-    LalKitabHouseMap annualMap;
+// The annual chart of one age, and the planets it places in each house.
+struct AnnualChart {
+    int age = 0, year = 0;
+    QList<LalKitabVarshphalPlanet> planets;
+    LalKitabHouseMap houses;
+};
+
+AnnualChart annualChartOf(const KundliResult &chart, const ChartContext &context)
+{
+    AnnualChart a;
+    a.age = lalKitabDossierAge(context);
+    a.year = lalKitabDossierBirthYear(context) + a.age;
+    a.planets = LalKitabService::calculateAnnualChart(chart, a.age);
     for (int h = 1; h <= 12; ++h)
-        annualMap[h];
-    for (const LalKitabVarshphalPlanet &a : annual) {
+        a.houses[h];
+    for (const LalKitabVarshphalPlanet &v : a.planets) {
         Planet p;
-        p.name = a.name;
+        p.name = v.name;
         p.sign = QStringLiteral("Aries");
-        p.signNo = p.house = a.house;
-        annualMap[std::clamp(a.house, 1, 12)] << p;
+        p.signNo = p.house = v.house;
+        a.houses[std::clamp(v.house, 1, 12)] << p;
     }
-    pages << QStringLiteral("<section class=\"page cover annual\"><h1>Lal-Kitab Varshaphala (%1)</h1><h3>(%2 To %3)</h3>"
-                            "<div style=\"display:flex;gap:20px;align-items:center\"><div class=\"who\" style=\"border-color:"
-                            "#7e22ce\">%4%5%6%7</div>%8</div>%9</section>")
-                 .arg(QString::number(age), QString::number(year), QString::number(year + 1),
-                      whoLine("Name -", input.name), whoLine("Date -", birthDate) + whoLine("Time -", birthTime),
-                      whoLine("POB -", birthPlace),
-                      whoLine("Target Age -", QStringLiteral("%1 Years").arg(age)) +
-                          whoLine("Annual Solar Cycle -", QStringLiteral("%1 - %2").arg(year).arg(year + 1)),
-                      emblem(QStringLiteral("#7e22ce")), brandBlock(profile, false));
-    QString p26 = QStringLiteral("<p><b>Annual Cycle: %1 to %2 (Age %3 Years)</b></p><div class=\"two\">").arg(year).arg(year + 1).arg(age);
-    for (const LalKitabVarshphalPlanet &a : annual)
+    return a;
+}
+
+QString annualCoverPage(const Native &n, const AnnualChart &a)
+{
+    const int age = a.age, year = a.year;
+    return QStringLiteral("<section class=\"page cover annual\"><h1>Lal-Kitab Varshaphala (%1)</h1><h3>(%2 To %3)</h3>"
+                          "<div style=\"display:flex;gap:20px;align-items:center\"><div class=\"who\" style=\"border-color:"
+                          "#7e22ce\">%4%5%6%7</div>%8</div>%9</section>")
+        .arg(QString::number(age), QString::number(year), QString::number(year + 1),
+             whoLine("Name -", n.input.name), whoLine("Date -", n.birthDate) + whoLine("Time -", n.birthTime),
+             whoLine("POB -", n.birthPlace),
+             whoLine("Target Age -", QStringLiteral("%1 Years").arg(age)) +
+                 whoLine("Annual Solar Cycle -", QStringLiteral("%1 - %2").arg(year).arg(year + 1)),
+             emblem(QStringLiteral("#7e22ce")), brandBlock(n.profile, false));
+}
+
+QString annualPositionsPage(const AnnualChart &a)
+{
+    QString p26 = QStringLiteral("<p><b>Annual Cycle: %1 to %2 (Age %3 Years)</b></p><div class=\"two\">").arg(a.year).arg(a.year + 1).arg(a.age);
+    for (const LalKitabVarshphalPlanet &v : a.planets)
         p26 += QStringLiteral("<div class=\"card-box\"><span class=\"abbr\">%1</span><b>%2</b><br>%3<br>%4%5</div>")
-                   .arg(esc(abbr(a.name)), esc(QStringLiteral("%1 (House %2)").arg(a.name).arg(a.house)), esc(a.verdict),
-                        classPill(a.phalaType), a.isFavorable ? pill("Benefic", "green") : pill("Malefic", "red"));
-    pages << pageOf(QStringLiteral("Lal-Kitab Planets Position (Varshaphala - %1)").arg(age), 24,
-                    "Annual Varshaphala Planetary Positions", p26 + QStringLiteral("</div>"), true);
-    pages << pageOf(QStringLiteral("Lal-Kitab Varshaphala (%1) Charts & Aspects").arg(age), 25, "Annual Varshaphala Matrix & Aspects",
-                    QStringLiteral("<div class=\"charts\"><div><b>Birth Tewa</b>%1</div><div><b>Varshaphala (%2)</b>%3</div></div>"
-                                   "<h3>Annual Conjoined Planets</h3>")
-                            .arg(diamond(lk.houseToPlanets, "Tewa"), QString::number(age), diamond(annualMap, "Varsha")) +
-                        conjoinedTable(LalKitabService::getConjoinedPlanets(annualMap), {"Planets", "Synthetic Type", "Significance"},
-                                       QStringLiteral("No conflicting conjoined combinations this year.")) +
-                        QStringLiteral("<h3>Annual Planets Aspect Matrix</h3>") +
-                        aspectTable(LalKitabService::getAspectGrid(annualMap)),
-                    true);
+                   .arg(esc(abbr(v.name)), esc(QStringLiteral("%1 (House %2)").arg(v.name).arg(v.house)), esc(v.verdict),
+                        classPill(v.phalaType), v.isFavorable ? pill("Benefic", "green") : pill("Malefic", "red"));
+    return pageOf(QStringLiteral("Lal-Kitab Planets Position (Varshaphala - %1)").arg(a.age), 24,
+                  "Annual Varshaphala Planetary Positions", p26 + QStringLiteral("</div>"), true);
+}
+
+QString annualAspectsPage(const LalKitabAnalysis &lk, const AnnualChart &a)
+{
+    return pageOf(QStringLiteral("Lal-Kitab Varshaphala (%1) Charts & Aspects").arg(a.age), 25, "Annual Varshaphala Matrix & Aspects",
+                  QStringLiteral("<div class=\"charts\"><div><b>Birth Tewa</b>%1</div><div><b>Varshaphala (%2)</b>%3</div></div>"
+                                 "<h3>Annual Conjoined Planets</h3>")
+                          .arg(diamond(lk.houseToPlanets, "Tewa"), QString::number(a.age), diamond(a.houses, "Varsha")) +
+                      conjoinedTable(LalKitabService::getConjoinedPlanets(a.houses), {"Planets", "Synthetic Type", "Significance"},
+                                     QStringLiteral("No conflicting conjoined combinations this year.")) +
+                      QStringLiteral("<h3>Annual Planets Aspect Matrix</h3>") +
+                      aspectTable(LalKitabService::getAspectGrid(a.houses)),
+                  true);
+}
+
+// Two planets a page, then the ninth with the year's yogas.
+QStringList annualAnalysisPages(const AnnualChart &a)
+{
+    const QList<LalKitabVarshphalPlanet> &annual = a.planets;
     auto nameAt = [&](int i) { return i < annual.size() ? annual[i].name : QString(); };
     auto cardAt = [&](int i) { return i < annual.size() ? annualCard(annual[i]) : QString(); };
+    QStringList pages;
     for (int pair = 0; pair < 4; ++pair)
         pages << pageOf(QStringLiteral("Annual Analysis (%1 & %2)").arg(nameAt(2 * pair), nameAt(2 * pair + 1)), 26 + pair,
                         "Annual Solar Return Predictions & Remedies", cardAt(2 * pair) + cardAt(2 * pair + 1), true);
     QString yogaBlocks;
-    for (const LalKitabVarshaYoga &y : yogas)
+    for (const LalKitabVarshaYoga &y : LalKitabService::getVarshaphalaYogas(annual))
         yogaBlocks += QStringLiteral("<div><b>%1</b><p>%2</p>").arg(esc(y.name), esc(y.effect)) +
                       labelled(QStringLiteral("Remedy:"), y.remedy) + QStringLiteral("</div>");
     pages << pageOf(QStringLiteral("Analysis of %1 & Important Varsha Yogas").arg(annual.size() >= 9 ? annual[8].name : QStringLiteral("Ketu")),
                     30, "Annual Yogas & Final Remedial Injunctions",
                     cardAt(8) + card("⚡ Important Yogas Applicable in Varshaphala", yogaBlocks, QStringLiteral("blue-card")), true);
+    return pages;
+}
+
+} // namespace
+
+QString lalKitabDossierHtml(const KundliResult &chart, const KundliInput &input, const AstrologerProfile &profile,
+                            const Clock &clock)
+{
+    // The birth moment, read once for every page.
+    const ChartContext context = ChartContext::of(std::make_shared<const KundliInput>(input),
+                                                  std::make_shared<const KundliResult>(chart), clock);
+    const LalKitabAnalysis lk = LalKitabService::analyzeKundli(chart, lalKitabBirthDateOr1973(context));
+    const Native native{chart, input, profile, birthDateShown(context.birth, input), birthTimeShown(context.birth, input),
+                        input.birthPlace.value_or(input.place)};
+    const LalKitabTevaType &t = lk.tevaType;
+
+    QStringList pages;
+    pages << coverPage(native) << particularsPage(native, birthParticulars(chart, input, context.birth, clock))
+          << ghatChakraPage(lk) << parashariPages(chart, lk) << planetStatusPage(lk) << tewaPage(chart, lk);
+    pages << nabaligPage(t) << dharmiPage(t) << andhaPage(t) << ratandhiPage(t) << manglikPage(chart, lk) << kaalSarpaPage(t);
+    pages << debtPages(lk);
+    for (int k = 0; k < lk.planets.size() && k < 9; ++k)
+        pages << grahaPage(lk.planets[k], 15 + k);
+    const AnnualChart annual = annualChartOf(chart, context);
+    pages << annualCoverPage(native, annual) << annualPositionsPage(annual) << annualAspectsPage(lk, annual)
+          << annualAnalysisPages(annual);
 
     DocumentFrame frame;
     frame.title = QStringLiteral("Lal Kitab Professional Dossier — %1").arg(input.name);

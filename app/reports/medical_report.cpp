@@ -147,77 +147,78 @@ QString grid4(const QList<std::pair<QString, QString>> &cells)
     return g + QStringLiteral("</div>");
 }
 
-} // namespace
-
-QString medicalAstrologyHtml(const KundliResult &chart, const KundliInput &input, const Clock &clock)
+QString headerBlock(const Clock &clock)
 {
-    DocumentFrame frame;
-    frame.title = QStringLiteral("Medical Astrology Health Dossier — %1").arg(input.name);
-    frame.extraCss = QString::fromLatin1(kMedicalCss);
+    return QStringLiteral("<div class=\"mhead\"><div><h1>Veltrana — Medical Astrology &amp; Ayur-Jyotish Dossier</h1>"
+                          "<div>Vedic Constitutional Health Diagnostics • Tridosha • Kalpurush Anatomical "
+                          "Triangulation • Vimshottari Prognosis</div></div><div><b>Ayur-Jyotish Report</b><br>"
+                          "Generated: %1</div></div>")
+        .arg(esc(clock.now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
+}
 
-    QString body = QStringLiteral("<div class=\"mhead\"><div><h1>Veltrana — Medical Astrology &amp; Ayur-Jyotish Dossier</h1>"
-                                  "<div>Vedic Constitutional Health Diagnostics • Tridosha • Kalpurush Anatomical "
-                                  "Triangulation • Vimshottari Prognosis</div></div><div><b>Ayur-Jyotish Report</b><br>"
-                                  "Generated: %1</div></div>")
-                       .arg(esc(clock.now().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))));
-    if (!MedicalAstrologyService::isReadable(chart)) {
-        body += QStringLiteral("<div class=\"mcard\"><p>This chart holds no computed ascendant and planet positions, so no "
-                               "medical reading could be made for it. Generate the chart again from its birth data and "
-                               "print once more.</p></div>");
-        return document(frame, body);
-    }
-    const std::optional<BirthMoment> birth = BirthMoment::fromInput(input);
-    const MedicalAstrologyResult m = MedicalAstrologyService::analyzeMedicalAstrology(chart, input, birth, clock);
+QString patientCard(const KundliResult &chart, const KundliInput &input, const std::optional<BirthMoment> &birth,
+                    const MedicalAstrologyResult &m)
+{
+    return QStringLiteral("<div class=\"mcard\">") +
+           grid4({{QStringLiteral("Patient Name"), esc(orDash(input.name))},
+                  {QStringLiteral("Birth Date & Time"),
+                   esc(QStringLiteral("%1 (%2)").arg(orDash(birthDateShown(birth, input)), orDash(birthTimeShown(birth, input))))},
+                  {QStringLiteral("Birth Location"), esc(orDash(input.birthPlace.value_or(input.place)))},
+                  {QStringLiteral("Ascendant (Lagna)"),
+                   esc(QStringLiteral("%1 (%2°)").arg(orDash(chart.ascendantSign)).arg(chart.ascendantDegree, 0, 'f', 1))},
+                  {QStringLiteral("Moon Sign (Rashi)"), esc(signOfFirst(chart, QStringLiteral("Moon")))},
+                  {QStringLiteral("Sun Sign"), esc(signOfFirst(chart, QStringLiteral("Sun")))},
+                  {QStringLiteral("Overall Ojas / Immunity Score"),
+                   esc(QStringLiteral("%1 / 100 (%2)").arg(m.vitalityScore).arg(m.vitalityLabel))},
+                  {QStringLiteral("Primary Roga Karaka"),
+                   QStringLiteral("<span class=\"red\">%1</span>")
+                       .arg(esc(QStringLiteral("%1 (%2)").arg(m.rogaKaraka, m.rogaKarakaReason)))}}) +
+           QStringLiteral("</div>");
+}
 
-    body += QStringLiteral("<div class=\"mcard\">") +
-            grid4({{QStringLiteral("Patient Name"), esc(orDash(input.name))},
-                   {QStringLiteral("Birth Date & Time"),
-                    esc(QStringLiteral("%1 (%2)").arg(orDash(birthDateShown(birth, input)), orDash(birthTimeShown(birth, input))))},
-                   {QStringLiteral("Birth Location"), esc(orDash(input.birthPlace.value_or(input.place)))},
-                   {QStringLiteral("Ascendant (Lagna)"),
-                    esc(QStringLiteral("%1 (%2°)").arg(orDash(chart.ascendantSign)).arg(chart.ascendantDegree, 0, 'f', 1))},
-                   {QStringLiteral("Moon Sign (Rashi)"), esc(signOfFirst(chart, QStringLiteral("Moon")))},
-                   {QStringLiteral("Sun Sign"), esc(signOfFirst(chart, QStringLiteral("Sun")))},
-                   {QStringLiteral("Overall Ojas / Immunity Score"),
-                    esc(QStringLiteral("%1 / 100 (%2)").arg(m.vitalityScore).arg(m.vitalityLabel))},
-                   {QStringLiteral("Primary Roga Karaka"),
-                    QStringLiteral("<span class=\"red\">%1</span>")
-                        .arg(esc(QStringLiteral("%1 (%2)").arg(m.rogaKaraka, m.rogaKarakaReason)))}}) +
-            QStringLiteral("</div>");
-    const TridoshaProfile &t = m.tridosha;
-    body += QStringLiteral("<div class=\"mcard\">") +
-            grid4({{QStringLiteral("Primary Prakriti"), esc(t.constitution)},
-                   {QStringLiteral("Active Vikriti (Imbalance)"), esc(t.imbalance)},
-                   {QStringLiteral("Tridosha Distribution"),
-                    esc(QStringLiteral("V: %1% • P: %2% • K: %3%")
-                            .arg(t.vataPercent, 0, 'f', 1)
-                            .arg(t.pittaPercent, 0, 'f', 1)
-                            .arg(t.kaphaPercent, 0, 'f', 1))},
-                   {QStringLiteral("Temperament"), esc(t.temperament)}}) +
-            QStringLiteral("</div>");
+QString tridoshaCard(const TridoshaProfile &t)
+{
+    return QStringLiteral("<div class=\"mcard\">") +
+           grid4({{QStringLiteral("Primary Prakriti"), esc(t.constitution)},
+                  {QStringLiteral("Active Vikriti (Imbalance)"), esc(t.imbalance)},
+                  {QStringLiteral("Tridosha Distribution"),
+                   esc(QStringLiteral("V: %1% • P: %2% • K: %3%")
+                           .arg(t.vataPercent, 0, 'f', 1)
+                           .arg(t.pittaPercent, 0, 'f', 1)
+                           .arg(t.kaphaPercent, 0, 'f', 1))},
+                  {QStringLiteral("Temperament"), esc(t.temperament)}}) +
+           QStringLiteral("</div>");
+}
 
+QString anatomicalCharts(const KundliResult &chart, const MedicalAstrologyResult &m)
+{
     const QMap<int, QList<Planet>> d1 = houseMapOf(chart.planets, chart.ascendantSignNo);
     const QMap<int, QList<Planet>> d6 = houseMapOf(planetsOf(m.d6Positions), m.d6LagnaSign);
-    const QMap<int, QList<Planet>> d60 = houseMapOf(planetsOf(m.d60Positions), m.d60LagnaSign);
-    body += QStringLiteral("<h2>Medical Anatomical Divisional Charts (D1 Roga &amp; D6 Shashtamsha)</h2><div class=\"charts\">") +
-            figure(chartSvg(ChartDrawing::North, chart.ascendantSignNo, chart.ascendantLongitude(), d1, QStringLiteral("D1"), 300),
-                   QStringLiteral("D1 Birth Chart — Kalpurush Anatomical Zones")) +
-            figure(chartSvg(ChartDrawing::North, m.d6LagnaSign, std::nullopt, d6, QStringLiteral("D6"), 300),
-                   QStringLiteral("D6 Shashtamsha — Disease & Acute Afflictions Chart")) +
-            QStringLiteral("</div>");
+    return QStringLiteral("<h2>Medical Anatomical Divisional Charts (D1 Roga &amp; D6 Shashtamsha)</h2><div class=\"charts\">") +
+           figure(chartSvg(ChartDrawing::North, chart.ascendantSignNo, chart.ascendantLongitude(), d1, QStringLiteral("D1"), 300),
+                  QStringLiteral("D1 Birth Chart — Kalpurush Anatomical Zones")) +
+           figure(chartSvg(ChartDrawing::North, m.d6LagnaSign, std::nullopt, d6, QStringLiteral("D6"), 300),
+                  QStringLiteral("D6 Shashtamsha — Disease & Acute Afflictions Chart")) +
+           QStringLiteral("</div>");
+}
 
+QString nakshatraMatrix(const MedicalAstrologyResult &m)
+{
     QList<QStringList> rows;
     for (const PlanetaryNakshatraHealth &n : m.nakshatraHealth)
         rows << QStringList{QStringLiteral("<b>%1</b>").arg(esc(n.planet)), esc(n.sign),
                             esc(QStringLiteral("%1 (Pada %2)").arg(orDash(n.nakshatra), orDash(n.pada))),
                             esc(n.nakshatraLord), esc(n.organs), badge(n.doshaType, QStringLiteral("badge-tridosha")),
                             esc(n.vulnerability), esc(n.herbs)};
-    body += QStringLiteral("<h2>Planetary Nakshatra Ayur-Jyotish Matrix (Planet + Nakshatra + Pada)</h2>") +
-            table({"Planet", "Sign", "Nakshatra & Pada", "Lord", "Governed Anatomical Organs", "Dosha",
-                   "Biological Vulnerability", "Ayurvedic Herbs & Diet"},
-                  rows);
+    return QStringLiteral("<h2>Planetary Nakshatra Ayur-Jyotish Matrix (Planet + Nakshatra + Pada)</h2>") +
+           table({"Planet", "Sign", "Nakshatra & Pada", "Lord", "Governed Anatomical Organs", "Dosha",
+                  "Biological Vulnerability", "Ayurvedic Herbs & Diet"},
+                 rows);
+}
 
-    rows.clear();
+QString dashaPrognosis(const MedicalAstrologyResult &m)
+{
+    QList<QStringList> rows;
     for (const DashaHealthPrognosis &d : m.dashaPrognoses)
         rows << QStringList{QStringLiteral("<b>%1</b>%2")
                                 .arg(esc(QStringLiteral("%1 (%2)").arg(d.lord, d.displayName)),
@@ -235,22 +236,31 @@ QString medicalAstrologyHtml(const KundliResult &chart, const KundliInput &input
             const QString cell = activeCell.arg(esc(QStringLiteral("%1 (%2)").arg(d.lord, d.displayName)));
             dashaTable.replace(cell, QStringLiteral("<tr class=\"active-dasha-row\">") + cell.mid(4));
         }
-    body += QStringLiteral("<h2>Vimshottari Dasha Health Prognosis &amp; Vulnerability Windows (9 Cycles)</h2>") +
-            labelled(QStringLiteral("Current Active Cycle:"), m.currentMahadashaSummary) + dashaTable;
+    return QStringLiteral("<h2>Vimshottari Dasha Health Prognosis &amp; Vulnerability Windows (9 Cycles)</h2>") +
+           labelled(QStringLiteral("Current Active Cycle:"), m.currentMahadashaSummary) + dashaTable;
+}
 
-    const ActiveAntardashaHealthDetail &a = m.activeAntardashaDetail;
-    body += QStringLiteral("<h2>Active Mahadasha &amp; Antardasha (Bhukti) Deep Health Diagnostics</h2><div class=\"mcard\">") +
-            grid4({{QStringLiteral("Active Bhukti"), esc(QStringLiteral("%1 - %2").arg(a.mahadashaLord, a.antardashaLord))},
-                   {QStringLiteral("Mutual Sambandha"), esc(a.relationship)},
-                   {QStringLiteral("Warning Level"), QStringLiteral("<span class=\"red\">%1</span>").arg(esc(a.alert))},
-                   {QStringLiteral("Operating Window"),
-                    esc(QStringLiteral("%1 to %2 (%3 days left)").arg(a.startText, a.endText).arg(a.daysRemaining))}}) +
-            labelled(QStringLiteral("Planetary Sambandha Implication:"), a.relationshipEffect) +
-            labelled(QStringLiteral("Vulnerable Biological Organs:"), a.organs.join(QStringLiteral(", "))) +
-            labelled(QStringLiteral("Primary Clinical Disease Risks:"), a.risks.join(QStringLiteral(", "))) +
-            labelled(QStringLiteral("Daily Ayurvedic Regimen (Aahar & Vihar):"), a.dietRegimen) +
-            QStringLiteral("<p><b>Prescribed Healing Mantra:</b> <i>%1</i></p></div>").arg(esc(a.healingMantra));
+QString activeBhukti(const ActiveAntardashaHealthDetail &a)
+{
+    if (!a.runs())
+        return QStringLiteral("<h2>Active Mahadasha &amp; Antardasha (Bhukti) Deep Health Diagnostics</h2>"
+                              "<div class=\"mcard\"><p>%1</p></div>")
+            .arg(esc(a.relationshipEffect));
+    return QStringLiteral("<h2>Active Mahadasha &amp; Antardasha (Bhukti) Deep Health Diagnostics</h2><div class=\"mcard\">") +
+           grid4({{QStringLiteral("Active Bhukti"), esc(QStringLiteral("%1 - %2").arg(a.mahadashaLord, a.antardashaLord))},
+                  {QStringLiteral("Mutual Sambandha"), esc(a.relationship)},
+                  {QStringLiteral("Warning Level"), QStringLiteral("<span class=\"red\">%1</span>").arg(esc(a.alert))},
+                  {QStringLiteral("Operating Window"),
+                   esc(QStringLiteral("%1 to %2 (%3 days left)").arg(a.startText, a.endText).arg(a.daysRemaining))}}) +
+           labelled(QStringLiteral("Planetary Sambandha Implication:"), a.relationshipEffect) +
+           labelled(QStringLiteral("Vulnerable Biological Organs:"), a.organs.join(QStringLiteral(", "))) +
+           labelled(QStringLiteral("Primary Clinical Disease Risks:"), a.risks.join(QStringLiteral(", "))) +
+           labelled(QStringLiteral("Daily Ayurvedic Regimen (Aahar & Vihar):"), a.dietRegimen) +
+           QStringLiteral("<p><b>Prescribed Healing Mantra:</b> <i>%1</i></p></div>").arg(esc(a.healingMantra));
+}
 
+QString lifetimeMatrix(const MedicalAstrologyResult &m)
+{
     QString matrix;
     for (const LifetimeDashaAntardashaPrognosis &l : m.lifetimeDashaMatrix) {
         QStringList chronic;
@@ -268,40 +278,52 @@ QString medicalAstrologyHtml(const KundliResult &chart, const KundliInput &input
                            esc(l.viralFeverRisk), esc(l.accidentSurgeryRisk), chronic.join(QStringLiteral("<br>• ")),
                            joined(l.targetOrgans), joined(l.herbs));
     }
-    body += QStringLiteral("<h2>100-Year Extensive Dasha-Antardasha Disease Prognosis Matrix (%1 Periods)</h2><p>Chronological "
-                           "clinical Ayur-Jyotish lifetime mapping detailing infectious &amp; viral fevers, accidental trauma "
-                           "&amp; emergency surgery risks, organ vulnerabilities, and Ayurvedic Rasayana therapies across each "
-                           "sub-period up to 100+ years.</p>")
-                .arg(m.lifetimeDashaMatrix.size());
-    body += QStringLiteral("<table class=\"matrix\"><thead><tr><th>Sub-Period (Bhukti)</th><th>Age &amp; Time Window</th><th>Severity &amp; "
-                           "Sambandha</th><th>Viral &amp; Infectious Fever Risk</th><th>Accident, Trauma &amp; Surgery Risk</th>"
-                           "<th>Chronic Organ Disorders</th><th>Target Organs &amp; Rasayana</th></tr></thead><tbody>") +
-            matrix + QStringLiteral("</tbody></table>");
+    return QStringLiteral("<h2>100-Year Extensive Dasha-Antardasha Disease Prognosis Matrix (%1 Periods)</h2><p>Chronological "
+                          "clinical Ayur-Jyotish lifetime mapping detailing infectious &amp; viral fevers, accidental trauma "
+                          "&amp; emergency surgery risks, organ vulnerabilities, and Ayurvedic Rasayana therapies across each "
+                          "sub-period up to 100+ years.</p>")
+               .arg(m.lifetimeDashaMatrix.size()) +
+           QStringLiteral("<table class=\"matrix\"><thead><tr><th>Sub-Period (Bhukti)</th><th>Age &amp; Time Window</th><th>Severity &amp; "
+                          "Sambandha</th><th>Viral &amp; Infectious Fever Risk</th><th>Accident, Trauma &amp; Surgery Risk</th>"
+                          "<th>Chronic Organ Disorders</th><th>Target Organs &amp; Rasayana</th></tr></thead><tbody>") +
+           matrix + QStringLiteral("</tbody></table>");
+}
 
-    if (const auto &mo = m.currentMoolaPrognosis) {
-        body += QStringLiteral("<h2>Moola Dasha &amp; D60 Root Karmic Diagnostics (Past-Life Debts Ripening)</h2><div class=\"mcard\">") +
-                grid4({{QStringLiteral("Active Moola Dasha"), esc(QStringLiteral("%1 (%2)").arg(mo->planet, mo->displayName))},
-                       {QStringLiteral("D60 House & Deity"), esc(QStringLiteral("H%1 • %2").arg(mo->d60House).arg(mo->d60Deity))},
-                       {QStringLiteral("Dasha Duration"),
-                        esc(QStringLiteral("%1 Yrs (%2 - %3)").arg(mo->years).arg(mo->startText, mo->endText))},
-                       {QStringLiteral("Karmic Classification"), QStringLiteral("Sanchita Karma Ripening")}}) +
-                labelled(QStringLiteral("Approximate Past-Life Root Karmic Transgression:"), mo->karmicReading) +
-                labelled(QStringLiteral("Manifested Physical Illness in Current Life:"), mo->bodyReading) +
-                QStringLiteral("<p><b>Targeted Prayaschitta Seva Protocol (Atonement):</b> <b class=\"green\">%1</b></p></div>")
-                    .arg(esc(mo->remedy));
-    }
+// Empty when no Moola period is running.
+QString moolaDasha(const MedicalAstrologyResult &m)
+{
+    const auto &mo = m.currentMoolaPrognosis;
+    if (!mo)
+        return {};
+    return QStringLiteral("<h2>Moola Dasha &amp; D60 Root Karmic Diagnostics (Past-Life Debts Ripening)</h2><div class=\"mcard\">") +
+           grid4({{QStringLiteral("Active Moola Dasha"), esc(QStringLiteral("%1 (%2)").arg(mo->planet, mo->displayName))},
+                  {QStringLiteral("D60 House & Deity"), esc(QStringLiteral("H%1 • %2").arg(mo->d60House).arg(mo->d60Deity))},
+                  {QStringLiteral("Dasha Duration"),
+                   esc(QStringLiteral("%1 Yrs (%2 - %3)").arg(mo->years).arg(mo->startText, mo->endText))},
+                  {QStringLiteral("Karmic Classification"), QStringLiteral("Sanchita Karma Ripening")}}) +
+           labelled(QStringLiteral("Approximate Past-Life Root Karmic Transgression:"), mo->karmicReading) +
+           labelled(QStringLiteral("Manifested Physical Illness in Current Life:"), mo->bodyReading) +
+           QStringLiteral("<p><b>Targeted Prayaschitta Seva Protocol (Atonement):</b> <b class=\"green\">%1</b></p></div>")
+               .arg(esc(mo->remedy));
+}
 
-    body += QStringLiteral("<h2>D60 Shashtiamsha Karmic Divisional Charts (Sanchita Karma)</h2><div class=\"charts\">") +
-            figure(chartSvg(ChartDrawing::North, m.d60LagnaSign, std::nullopt, d60, QStringLiteral("D60"), 220),
-                   QStringLiteral("D60 North Indian (Diamond)")) +
-            figure(chartSvg(ChartDrawing::South, m.d60LagnaSign, std::nullopt, d60, QStringLiteral("D60"), 220),
-                   QStringLiteral("D60 South Indian (Box Grid)")) +
-            figure(chartSvg(ChartDrawing::Bengali, m.d60LagnaSign, std::nullopt, d60, QStringLiteral("D60"), 220),
-                   QStringLiteral("D60 East Indian (Bengali Cross)")) +
-            QStringLiteral("</div>");
+QString d60Charts(const MedicalAstrologyResult &m)
+{
+    const QMap<int, QList<Planet>> d60 = houseMapOf(planetsOf(m.d60Positions), m.d60LagnaSign);
+    return QStringLiteral("<h2>D60 Shashtiamsha Karmic Divisional Charts (Sanchita Karma)</h2><div class=\"charts\">") +
+           figure(chartSvg(ChartDrawing::North, m.d60LagnaSign, std::nullopt, d60, QStringLiteral("D60"), 220),
+                  QStringLiteral("D60 North Indian (Diamond)")) +
+           figure(chartSvg(ChartDrawing::South, m.d60LagnaSign, std::nullopt, d60, QStringLiteral("D60"), 220),
+                  QStringLiteral("D60 South Indian (Box Grid)")) +
+           figure(chartSvg(ChartDrawing::Bengali, m.d60LagnaSign, std::nullopt, d60, QStringLiteral("D60"), 220),
+                  QStringLiteral("D60 East Indian (Bengali Cross)")) +
+           QStringLiteral("</div>");
+}
 
-    rows.clear();
-    QList<QStringList> blueprint;
+// The D60 aspects of each planet, then its karmic blueprint.
+QString d60Tables(const MedicalAstrologyResult &m)
+{
+    QList<QStringList> rows, blueprint;
     for (const D60KarmicStatus &k : m.d60KarmicRegistry) {
         const int h = k.d60House;
         rows << QStringList{QStringLiteral("<b>%1</b>").arg(esc(k.planet)),
@@ -317,18 +339,21 @@ QString medicalAstrologyHtml(const KundliResult &chart, const KundliInput &input
                                  esc(k.pastLifeKarma), QStringLiteral("<span class=\"red\">%1</span>").arg(esc(k.healthEffect)),
                                  QStringLiteral("<span class=\"green\">%1</span>").arg(esc(k.remedy))};
     }
-    body += QStringLiteral("<h2>D60 Parashari Graha Drishti (Planetary Aspects Sightlines)</h2>") +
-            table({"Planet", "D60 Placement", "Direct 7th Aspect", "Special Vishesha Drishti", "Karmic Influence on Aspected Bhava"},
-                  rows);
-    body += QStringLiteral("<h2>D60 Shashtiamsha All-Planets Karmic Blueprint (Past-Life Transgression &amp; Atonement)</h2>") +
-            table({"Planet", "D60 Placement", "Presiding Deity", "Nature", "Past-Life Root Karmic Cause",
-                   "Manifested Physical Disease", "Prescribed Atonement (Prayaschitta)"},
-                  blueprint);
+    return QStringLiteral("<h2>D60 Parashari Graha Drishti (Planetary Aspects Sightlines)</h2>") +
+           table({"Planet", "D60 Placement", "Direct 7th Aspect", "Special Vishesha Drishti", "Karmic Influence on Aspected Bhava"},
+                 rows) +
+           QStringLiteral("<h2>D60 Shashtiamsha All-Planets Karmic Blueprint (Past-Life Transgression &amp; Atonement)</h2>") +
+           table({"Planet", "D60 Placement", "Presiding Deity", "Nature", "Past-Life Root Karmic Cause",
+                  "Manifested Physical Disease", "Prescribed Atonement (Prayaschitta)"},
+                 blueprint);
+}
 
-    body += QStringLiteral("<h2>Vipareeta Raja Yogas &amp; Cellular Immunity Defense (Harsha, Sarala, Vimala)</h2><p>In classical "
-                           "Ayur-Jyotish, when Dusthana lords occupy Dusthana houses (6th, 8th, 12th), pathogens destroy each "
-                           "other, granting spontaneous disease resistance, immunity against chronic illness, and rapid "
-                           "convalescence.</p>");
+QString healthYogas(const MedicalAstrologyResult &m)
+{
+    QString body = QStringLiteral("<h2>Vipareeta Raja Yogas &amp; Cellular Immunity Defense (Harsha, Sarala, Vimala)</h2><p>In classical "
+                                  "Ayur-Jyotish, when Dusthana lords occupy Dusthana houses (6th, 8th, 12th), pathogens destroy each "
+                                  "other, granting spontaneous disease resistance, immunity against chronic illness, and rapid "
+                                  "convalescence.</p>");
     for (const YogaResult &y : m.healthYogas)
         body += QStringLiteral("<div class=\"mcard\"><b>%1</b> — <span class=\"green\">Strength: %2%</span><p>%3</p><p "
                                "class=\"muted\">Formula: %4</p></div>")
@@ -338,8 +363,12 @@ QString medicalAstrologyHtml(const KundliResult &chart, const KundliInput &input
     if (m.healthYogas.isEmpty())
         body += QStringLiteral("<div class=\"mcard green\">No complete Vipareeta Raja Yoga active in D1. Constitutional defense "
                                "relies on Ascendant &amp; Sun strength.</div>");
+    return body;
+}
 
-    rows.clear();
+QString d1d60Comparison(const MedicalAstrologyResult &m)
+{
+    QList<QStringList> rows;
     for (const PlanetD1D60Comparison &c : m.d1d60Comparison) {
         const QString d60Class = c.d60Strong ? QStringLiteral("green") : c.d60Afflicted ? QStringLiteral("red") : QStringLiteral("blue");
         rows << QStringList{QStringLiteral("<b>%1</b><br>(%2)").arg(esc(c.planet), esc(c.planetHindi)),
@@ -355,36 +384,47 @@ QString medicalAstrologyHtml(const KundliResult &chart, const KundliInput &input
                                 .arg(esc(c.remedy.rudraksha), esc(c.remedy.mantra), esc(c.remedy.charity),
                                      esc(c.remedy.karmicAtonement))};
     }
-    body += QStringLiteral("<div class=\"pb\"></div><h2>D1 (Physical Reality) ⮀ D60 (Sanchita Soul Root) Comparative Health Karma "
-                           "&amp; 3-Tier Remedies Matrix</h2><p>Triangulates outer physical manifestation (D1) against the "
-                           "subtle past-life seed (D60) to identify Hidden Grace (Su-Sanchita Reversals) and deep past debts "
-                           "(Dridha Karma), providing 3-Tier remedies (Rudraksha, Mantra, Daanam) to diminish karmic debit.</p>") +
-            table({"Graha", "D1 Physical Body", "D60 Soul Seed", "Karmic Category", "Ayur-Jyotish Clinical Synthesis",
-                   "3-Tier Karmic Prescriptions"},
-                  rows, QStringLiteral("cmp"));
+    return QStringLiteral("<div class=\"pb\"></div><h2>D1 (Physical Reality) ⮀ D60 (Sanchita Soul Root) Comparative Health Karma "
+                          "&amp; 3-Tier Remedies Matrix</h2><p>Triangulates outer physical manifestation (D1) against the "
+                          "subtle past-life seed (D60) to identify Hidden Grace (Su-Sanchita Reversals) and deep past debts "
+                          "(Dridha Karma), providing 3-Tier remedies (Rudraksha, Mantra, Daanam) to diminish karmic debit.</p>") +
+           table({"Graha", "D1 Physical Body", "D60 Soul Seed", "Karmic Category", "Ayur-Jyotish Clinical Synthesis",
+                  "3-Tier Karmic Prescriptions"},
+                 rows, QStringLiteral("cmp"));
+}
 
-    body += QStringLiteral("<div class=\"pb\"></div><h2>Multi-Varga Parashari Medical Predictions (D6 Acute • D8 Surgical • D30 "
-                           "Genetic Arishta • 5-Chart Convergence)</h2><p>Triangulated diagnostics cross-analyzing acute "
-                           "infectious inflammation (D6), surgical scalpel interventions and trauma (D8), chronic genetic "
-                           "Arishta and neurodevelopmental miseries (D30), and 5-Chart systemic multi-varga convergence with "
-                           "4-tier Parashari remedies.</p>");
+QString vargaPredictions(const MedicalAstrologyResult &m)
+{
+    QString body = QStringLiteral("<div class=\"pb\"></div><h2>Multi-Varga Parashari Medical Predictions (D6 Acute • D8 Surgical • D30 "
+                                  "Genetic Arishta • 5-Chart Convergence)</h2><p>Triangulated diagnostics cross-analyzing acute "
+                                  "infectious inflammation (D6), surgical scalpel interventions and trauma (D8), chronic genetic "
+                                  "Arishta and neurodevelopmental miseries (D30), and 5-Chart systemic multi-varga convergence with "
+                                  "4-tier Parashari remedies.</p>");
     for (const VargaMedicalPrediction &v : m.vargaPredictions)
         body += predictionCard(v);
+    return body;
+}
 
-    rows.clear();
+QString bodyZones(const MedicalAstrologyResult &m)
+{
+    QList<QStringList> rows;
     for (const BodyZoneInfo &z : m.bodyZones)
         rows << QStringList{QStringLiteral("<b>House %1</b>").arg(z.house),
                             esc(QStringLiteral("%1 (%2)").arg(z.sign, z.signDevanagari)), esc(z.zoneName), joined(z.organs),
                             z.stressed ? badge(QStringLiteral("AFFLICTED"), QStringLiteral("badge-severity-severe"))
                                        : badge(QStringLiteral("HEALTHY"), QStringLiteral("badge-severity-mild")),
                             esc(z.advice)};
-    body += QStringLiteral("<div class=\"pb\"></div><h2>12 Kalpurush Body Zones &amp; Anatomical Afflictions Table</h2>") +
-            table({"House", "Zodiac Sign", "Anatomical Region", "Governed Biological Organs", "Status",
-                   "Diagnostic Clinical Findings"},
-                  rows);
+    return QStringLiteral("<div class=\"pb\"></div><h2>12 Kalpurush Body Zones &amp; Anatomical Afflictions Table</h2>") +
+           table({"House", "Zodiac Sign", "Anatomical Region", "Governed Biological Organs", "Status",
+                  "Diagnostic Clinical Findings"},
+                 rows);
+}
 
-    body += QStringLiteral("<h2>Prescribed Ayur-Jyotish Remedial Protocol</h2><h3>Primary Prescription: Rudraksha "
-                           "Bio-Electromagnetic Therapy</h3>");
+// Rudraksha first, then the mantras, then the seva of the sixth and eighth houses.
+QString remedialProtocol(const MedicalAstrologyResult &m)
+{
+    QString body = QStringLiteral("<h2>Prescribed Ayur-Jyotish Remedial Protocol</h2><h3>Primary Prescription: Rudraksha "
+                                  "Bio-Electromagnetic Therapy</h3>");
     for (const RudrakshaTherapy &r : m.rudrakshaTherapies)
         body += QStringLiteral("<div class=\"mcard\"><b>%1</b>").arg(esc(QStringLiteral("%1 (Ruling Planet: %2)").arg(r.bead, r.planet))) +
                 labelled(QStringLiteral("Target Biological Systems:"), r.organs) +
@@ -406,6 +446,30 @@ QString medicalAstrologyHtml(const KundliResult &chart, const KundliInput &input
                 labelled(QStringLiteral("Spiritual Origin:"), h.significance) + QStringLiteral("<ul>%1</ul>").arg(list) +
                 QStringLiteral("<p class=\"muted\"><b>Philosophical Purport:</b> %1</p></div>").arg(esc(h.closing));
     }
+    return body;
+}
+
+} // namespace
+
+QString medicalAstrologyHtml(const KundliResult &chart, const KundliInput &input, const Clock &clock)
+{
+    DocumentFrame frame;
+    frame.title = QStringLiteral("Medical Astrology Health Dossier — %1").arg(input.name);
+    frame.extraCss = QString::fromLatin1(kMedicalCss);
+
+    QString body = headerBlock(clock);
+    if (!MedicalAstrologyService::isReadable(chart)) {
+        body += QStringLiteral("<div class=\"mcard\"><p>This chart holds no computed ascendant and planet positions, so no "
+                               "medical reading could be made for it. Generate the chart again from its birth data and "
+                               "print once more.</p></div>");
+        return document(frame, body);
+    }
+    const std::optional<BirthMoment> birth = BirthMoment::fromInput(input);
+    const MedicalAstrologyResult m = MedicalAstrologyService::analyzeMedicalAstrology(chart, input, birth, clock);
+    body += patientCard(chart, input, birth, m) + tridoshaCard(m.tridosha) + anatomicalCharts(chart, m) +
+            nakshatraMatrix(m) + dashaPrognosis(m) + activeBhukti(m.activeAntardashaDetail) + lifetimeMatrix(m) +
+            moolaDasha(m) + d60Charts(m) + d60Tables(m) + healthYogas(m) + d1d60Comparison(m) + vargaPredictions(m) +
+            bodyZones(m) + remedialProtocol(m);
     body += QStringLiteral("<div class=\"disclaimer\"><p><b>%1</b></p><p>%2</p></div>").arg(esc(m.karmaLawText), esc(m.medicalDisclaimer));
     return document(frame, body);
 }

@@ -58,10 +58,10 @@ void addPoints(scene::Scene &s, std::optional<int> n, QPointF centre, double siz
         s.add(Text{QStringLiteral("—"), centre, Anchor::Center, size, 700, kMuted});
 }
 
-void addPlaceLine(scene::Scene &s, int sign, int house, bool lagna, QPointF centre, double size)
+void addPlaceLine(scene::Scene &s, int sign, int house, bool lagna, QPointF centre, double size, const QString &lagnaWord)
 {
     if (lagna)
-        s.add(Text{QString::number(sign) + QStringLiteral(" (Lagna)"), centre, Anchor::Center, size, 700, kLagna});
+        s.add(Text{QString::number(sign) + QStringLiteral(" (") + lagnaWord + QLatin1Char(')'), centre, Anchor::Center, size, 700, kLagna});
     else if (house)
         s.add(Text{QString::number(sign) + QStringLiteral(" · H") + QString::number(house), centre, Anchor::Center, size,
                    kMedium, kGrey});
@@ -69,7 +69,7 @@ void addPlaceLine(scene::Scene &s, int sign, int house, bool lagna, QPointF cent
         s.add(Text{QString::number(sign), centre, Anchor::Center, size, kMedium, kGrey});
 }
 
-void buildNorth(scene::Scene &s, const QRectF &a, const AshtakvargaChartConfig &c)
+void buildNorth(scene::Scene &s, const QRectF &a, const AshtakvargaChartConfig &c, const QString &lagnaWord)
 {
     s.add(scene::Rect{a, 0, kLine, 1.4});
     addNorthLines(s, a, kLine, 1.4);
@@ -81,11 +81,12 @@ void buildNorth(scene::Scene &s, const QRectF &a, const AshtakvargaChartConfig &
         if (c.highlightedHouse && *c.highlightedHouse == h)
             s.add(scene::Circle{p, 24, kHighlight, 0, 0});
         addPoints(s, pointsOf(c, sign), p - QPointF(0, 8), 16);
-        addPlaceLine(s, sign, h, h == 1, p + QPointF(0, 10), 10);
+        addPlaceLine(s, sign, h, h == 1, p + QPointF(0, 10), 10, lagnaWord);
     }
 }
 
-void buildBengali(scene::Scene &s, const QRectF &a, const AshtakvargaChartConfig &c, const scene::TextMeasure &measure)
+void buildBengali(scene::Scene &s, const QRectF &a, const AshtakvargaChartConfig &c,
+                  const AshtakvargaChartScene::Translate &tr, const scene::TextMeasure &measure)
 {
     s.add(scene::Rect{a, 0, kLine, 1.4});
     addBengaliLines(s, a, kLine, 1.4);
@@ -93,7 +94,8 @@ void buildBengali(scene::Scene &s, const QRectF &a, const AshtakvargaChartConfig
     const double cellW = a.width() / 3 - 8;
     s.add(Text{c.label, m - QPointF(0, 6), Anchor::Center, fitSize(c.label, 11, 6, 700, cellW, measure), 700,
                kText});
-    const QString sub = QStringLiteral("Eastern / Bengali");
+    const QString sub = tr(QStringLiteral("Eastern / Bengali"));
+    const QString lagnaWord = tr(QStringLiteral("Lagna"));
     s.add(Text{sub, m + QPointF(0, 8), Anchor::Center, fitSize(sub, 9, 6, kMedium, cellW, measure), kMedium, kGrey});
     for (int sign = 1; sign <= 12; ++sign) {
         const int h = houseOfSign(c.ascSign, sign);
@@ -101,7 +103,7 @@ void buildBengali(scene::Scene &s, const QRectF &a, const AshtakvargaChartConfig
         if (h && c.highlightedHouse && *c.highlightedHouse == h)
             s.add(scene::Circle{p, 20, kHighlight, 0, 0});
         addPoints(s, pointsOf(c, sign), p - QPointF(0, 6), 15);
-        addPlaceLine(s, sign, h, sign == c.ascSign, p + QPointF(0, 8), 9);
+        addPlaceLine(s, sign, h, sign == c.ascSign, p + QPointF(0, 8), 9, lagnaWord);
     }
 }
 
@@ -205,8 +207,8 @@ scene::Scene AshtakvargaChartScene::buildScene(const AshtakvargaChartConfig &c, 
     const Translate tr = translate ? translate : [](const QString &t) { return t; };
     switch (styleOf(c.style)) {
     case Style::South: buildSouth(s, frame.area, c, tr, measure); break;
-    case Style::Bengali: buildBengali(s, frame.area, c, measure); break;
-    case Style::North: buildNorth(s, frame.area, c); break;
+    case Style::Bengali: buildBengali(s, frame.area, c, tr, measure); break;
+    case Style::North: buildNorth(s, frame.area, c, tr(QStringLiteral("Lagna"))); break;
     }
     finishFrame(s, frame);
     return s;

@@ -36,6 +36,12 @@ QString planetAbbr(const AbbrMap &map, const QString &name)
     return name.size() < 2 ? name : name.left(2);
 }
 
+QString ascendantMark(const AbbrMap &map)
+{
+    const QString mark = map.value(QStringLiteral("Ascendant"));
+    return mark.isEmpty() || mark == QLatin1String("Asc") ? QStringLiteral("As") : mark;
+}
+
 std::optional<double> shownDegree(const Planet &p)
 {
     if (!p.hasDegree || !std::isfinite(p.degree) || std::fabs(p.degree) > 1e6)
@@ -64,15 +70,9 @@ QString signAbbr(const AbbrMap &map, int sign, int fallbackLength)
 
 QRgb planetColor(const QString &name)
 {
-    static const QHash<QString, QRgb> colours = {
-        {QStringLiteral("Sun"), 0xFFF44336},     {QStringLiteral("Moon"), 0xFF8A9CFF},
-        {QStringLiteral("Mars"), 0xFF006400},    {QStringLiteral("Mercury"), 0xFF4682B4},
-        {QStringLiteral("Jupiter"), 0xFF800080}, {QStringLiteral("Venus"), 0xFF008000},
-        {QStringLiteral("Saturn"), 0xFFD2691E},  {QStringLiteral("Rahu"), 0xFF8B0000},
-        {QStringLiteral("Ketu"), 0xFF8B4513},    {QStringLiteral("Ascendant"), 0xFFC2410C},
-        {QStringLiteral("Lagna"), 0xFFC2410C},
-    };
-    return colours.value(name, AppTheme::black);
+    if (name == QLatin1String("Ascendant") || name == QLatin1String("Lagna"))
+        return AppTheme::chartAscendant;
+    return AppTheme::planetInk(AppTheme::chartPlanets, name, AppTheme::black);
 }
 
 ChartLabels ChartLabels::forLanguage(const QString &code)

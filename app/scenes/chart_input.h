@@ -45,6 +45,9 @@ bool isOuterPlanet(const QString &name);    // "Uranus", "Neptune" or "Pluto", e
 // The planet's entry in the map; else the name itself when shorter than two
 // characters, else its first two characters.
 QString planetAbbr(const AbbrMap &map, const QString &name);
+// The ascendant's mark in the map's language; the English and Romance short
+// form "Asc" keeps the drawings' own "As".
+QString ascendantMark(const AbbrMap &map);
 // The degree within the sign a view shows for a planet: none when the planet
 // has no degree or it is not a usable number.
 std::optional<double> shownDegree(const Planet &p);

@@ -142,8 +142,10 @@ TextMeasure defaultTextMeasure()
 
 QRectF textBox(const Text &t, const TextMeasure &measure)
 {
-    QSizeF s = t.icon ? QSizeF(t.pixelSize, t.pixelSize) : t.maxWidth > 0 ? _measure(t.text, t.pixelSize, t.weight, t.maxWidth, t.italic)
-                              : measure(t.text, t.pixelSize, t.weight);
+    // Slanted letters are narrower: an italic line is measured in the italic it is drawn in.
+    QSizeF s = t.icon ? QSizeF(t.pixelSize, t.pixelSize)
+               : t.maxWidth > 0 || t.italic ? _measure(t.text, t.pixelSize, t.weight, t.maxWidth, t.italic)
+                                            : measure(t.text, t.pixelSize, t.weight);
     if (t.letterSpacing != 0 && t.maxWidth <= 0)
         s.rwidth() += t.letterSpacing * t.text.size();
     QPointF topLeft = t.pos;

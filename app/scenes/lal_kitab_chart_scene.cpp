@@ -57,7 +57,7 @@ void buildNorth(scene::Scene &s, const QRectF &a, const LalKitabChartConfig &c, 
                 t.letterSpacing = 0.3;
         addLines(s, texts);
         if (tokens.isEmpty()) {
-            Text soya{QStringLiteral("Soya"), {p.x(), p.y() - 1}, Anchor::TopCenter, 8.5, 400, kEmpty};
+            Text soya{c.emptyHouse, {p.x(), p.y() - 1}, Anchor::TopCenter, 8.5, 400, kEmpty};
             soya.italic = true;
             s.add(soya);
         }

@@ -19,6 +19,7 @@ struct LalKitabChartConfig {
     int selectedHouse = 0;
     std::function<void(int house, const QList<Planet> &planets)> onHouseTap;
     double size = 420;
+    QString emptyHouse = QStringLiteral("Soya"); // the mark of a house without planets, in the interface language
 };
 
 struct LalKitabChartScene {

@@ -67,7 +67,7 @@ QString _degreeText(const Planet &p)
 PlanetLook _look(const Planet &p, const AbbrMap &abbr, double scale, const scene::TextMeasure &measure)
 {
     PlanetLook l;
-    l.name = chart::isAscendantEntry(p.name) ? QStringLiteral("As") : chart::planetAbbr(abbr, p.name);
+    l.name = chart::isAscendantEntry(p.name) ? chart::ascendantMark(abbr) : chart::planetAbbr(abbr, p.name);
     l.degree = _degreeText(p);
     l.marks = chart::markers(p);
     l.color = chart::planetColor(p.name);

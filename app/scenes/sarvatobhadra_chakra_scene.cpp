@@ -21,10 +21,20 @@ void _addInPieces(scene::Scene &s, const scene::Line &l)
         s.add(piece);
     }
 }
+
+// The size from `px` down, by half pixels to 6 at the least, at which `text`
+// is no wider than `room` in the fonts that draw it (the long nakshatra names
+// of a narrow grid).
+double _fitted(const QString &text, double px, int weight, double room, const scene::TextMeasure &measure)
+{
+    while (px > 6 && measure(text, px, weight).width() > room)
+        px -= 0.5;
+    return px;
+}
 } // namespace
 
 scene::Scene sarvatobhadraScene(const SarvatobhadraView &v, SbcGridPoint sel, bool showRays, double side,
-                                const scene::TextMeasure &measure)
+                                const scene::TextMeasure &measure, const SbcSubtitle &subtitle)
 {
     using namespace scene;
     Scene s;
@@ -69,12 +79,14 @@ scene::Scene sarvatobhadraScene(const SarvatobhadraView &v, SbcGridPoint sel, bo
                     break;
                 }
             const QString main = cell.devanagariLabel.section(QLatin1Char('\n'), 0, 0);
-            const double px = cell.cellType == SbcCellType::vowel ? 13 : 11;
+            const double px = _fitted(main, cell.cellType == SbcCellType::vowel ? 13 : 11, 700, cw - 4, measure);
             const double h = measure(main, px, 700).height();
             s.add(Text{main, QPointF(ctr.x(), ctr.y() - h / 2 - 4), Anchor::TopCenter, px, 700,
                        cell.cellType == SbcCellType::center ? AppTheme::maroon : AppTheme::sbcInk});
-            s.add(Text{cell.label.section(QLatin1Char(' '), 0, 0), QPointF(ctr.x(), ctr.y() + 8), Anchor::TopCenter,
-                       cw >= 50 ? 8.0 : 7.0, 500, AppTheme::black54});
+            const QString second = subtitle ? subtitle(cell) : cell.label.section(QLatin1Char(' '), 0, 0);
+            if (!second.isEmpty() && second != main)
+                s.add(Text{second, QPointF(ctr.x(), ctr.y() + 8), Anchor::TopCenter,
+                           _fitted(second, cw >= 50 ? 8.0 : 7.0, 500, cw - 4, measure), 500, AppTheme::black62});
             QList<const SbcPlanet *> here;
             for (const SbcPlanet &p : v.planets)
                 if (p.row == r && p.column == c) here << &p;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include "scenes/chart_scene.h"
 #include "utils/sarvatobhadra_calculator.h"
 
@@ -21,8 +22,12 @@ struct SarvatobhadraView {
 // Rays and the grid's long lines are drawn in pieces this many rows tall at most.
 inline constexpr double kSbcPieceRows = 14;
 
+// A cell's small second line: its label's first word when none is given; an
+// empty answer draws none.
+using SbcSubtitle = std::function<QString(const SbcCell &cell)>;
 scene::Scene sarvatobhadraScene(const SarvatobhadraView &v, SbcGridPoint selected, bool showRays, double side,
-                                const scene::TextMeasure &measure = scene::defaultTextMeasure());
+                                const scene::TextMeasure &measure = scene::defaultTextMeasure(),
+                                const SbcSubtitle &subtitle = {});
 // The cell a press at pos selects on a grid of the side; edges clamp to 0..8.
 SbcGridPoint sbcCellAt(QPointF pos, double side);
 

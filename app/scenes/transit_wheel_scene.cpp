@@ -35,7 +35,8 @@ std::optional<QPointF> TransitWheelScene::planetPoint(const Planet &p, double si
     return polar(QPointF(r, r), distance, j * 30 + p.degree);
 }
 
-scene::Scene TransitWheelScene::buildScene(const QList<Planet> &planets, double side, const scene::TextMeasure &measure)
+scene::Scene TransitWheelScene::buildScene(const QList<Planet> &planets, double side, const scene::TextMeasure &measure,
+                                          const TransitWheelWords &words)
 {
     scene::Scene s;
     side = qMax(0.0, side);
@@ -54,15 +55,22 @@ scene::Scene TransitWheelScene::buildScene(const QList<Planet> &planets, double 
         s.add(scene::Path{arc, kAccent, 1});
     }
     s.add(scene::Circle{c, 0.2 * r, kWheel, 0, 0});
-    const double lineH = measure(QStringLiteral("Live"), 14, 700).height();
-    s.add(Text{QStringLiteral("Live"), c - QPointF(0, lineH / 2), Anchor::Center, 14, 700, AppTheme::white});
-    s.add(Text{QStringLiteral("Transit"), c + QPointF(0, lineH / 2), Anchor::Center, 14, 700, AppTheme::white});
+    const double lineH = measure(words.live, 14, 700).height();
+    const double lift = words.transit.isEmpty() ? 0 : lineH / 2;
+    s.add(Text{words.live, c - QPointF(0, lift), Anchor::Center, 14, 700, AppTheme::white});
+    if (!words.transit.isEmpty())
+        s.add(Text{words.transit, c + QPointF(0, lift), Anchor::Center, 14, 700, AppTheme::white});
     static const char *const labels[12] = {"1 Ari", "2 Tau", "3 Gem", "4 Can",  "5 Leo",  "6 Vir",
                                            "7 Lib", "8 Sco", "9 Sag", "10 Cap", "11 Aqu", "12 Pis"};
+    static const char *const signKeys[12] = {"Aries", "Taurus",  "Gemini",      "Cancer",    "Leo",      "Virgo",
+                                             "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
     std::vector<QRectF> taken;
     for (int i = 0; i < 12; ++i) {
         s.add(scene::Line{polar(c, 0.7 * r, i * 30), polar(c, 0.95 * r, i * 30), kWheel, 2, false, scene::Line::Cap::Flat});
-        const Text sign{QString::fromLatin1(labels[i]), polar(c, 0.95 * r - 15, i * 30 + 15), Anchor::Center, 10, 700,
+        const QString shortSign = words.signs.value(QLatin1String(signKeys[i]));
+        const QString signLabel = shortSign.isEmpty() ? QString::fromLatin1(labels[i])
+                                                      : QString::number(i + 1) + QLatin1Char(' ') + shortSign;
+        const Text sign{signLabel, polar(c, 0.95 * r - 15, i * 30 + 15), Anchor::Center, 10, 700,
                         kWheel};
         taken.push_back(scene::textBox(sign, measure));
         s.add(sign);
@@ -76,7 +84,8 @@ scene::Scene TransitWheelScene::buildScene(const QList<Planet> &planets, double 
         if (!point)
             continue;
         s.add(scene::Circle{*point, 4, kDot, 0, 0});
-        Text label{p.name.left(2), *point + QPointF(5, -5), Anchor::TopLeft, 11, 700, AppTheme::black};
+        const QString shortName = words.planets.value(p.name);
+        Text label{shortName.isEmpty() ? p.name.left(2) : shortName, *point + QPointF(5, -5), Anchor::TopLeft, 11, 700, AppTheme::black};
         const QRectF box = scene::textBox(label, measure);
         const auto free = [&](const QRectF &b) {
             return std::none_of(taken.begin(), taken.end(), [&](const QRectF &t) { return b.intersects(t); });

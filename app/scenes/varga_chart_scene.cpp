@@ -596,13 +596,7 @@ void buildSouth(scene::Scene &s, const QRectF &a, const D60KarmicChartConfig &c,
 
 QRgb D60KarmicChartScene::getPlanetColor(const QString &name)
 {
-    static const QHash<QString, QRgb> colors = {
-        {QStringLiteral("Mars"), 0xFFDC2626},    {QStringLiteral("Saturn"), 0xFF6B21A8},
-        {QStringLiteral("Jupiter"), 0xFFD97706}, {QStringLiteral("Rahu"), 0xFF0284C7},
-        {QStringLiteral("Ketu"), 0xFF0284C7},    {QStringLiteral("Sun"), 0xFFEA580C},
-        {QStringLiteral("Moon"), 0xFF2563EB},    {QStringLiteral("Mercury"), 0xFF059669},
-        {QStringLiteral("Venus"), 0xFFDB2777}};
-    return colors.value(name, AppTheme::vargaPlanetOther);
+    return AppTheme::planetInk(AppTheme::vargaPlanets, name, AppTheme::vargaPlanetOther);
 }
 
 QString D60KarmicChartScene::getPlanetShortName(const QString &name, const QString &languageCode)

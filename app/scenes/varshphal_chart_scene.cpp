@@ -93,7 +93,7 @@ void buildNorthHouse(scene::Scene &s, const VarshphalChartConfig &c, int h, doub
     const int sign = signOfHouse(r.varshaLagnaSignNo, h);
     const bool muntha = r.munthaHouse == h;
     const QString number = sign ? QString::number(sign) : QString();
-    const QString mun = QStringLiteral("MUNTHA");
+    const QString mun = c.munthaMark;
     const QSizeF numberSize = sign ? badgeSize(number, 10, measure) : QSizeF();
     const QSizeF munSize = muntha ? badgeSize(mun, 7, measure) : QSizeF();
     const double firstH = qMax(numberSize.height(), munSize.height());
@@ -124,7 +124,7 @@ void buildNorthHouse(scene::Scene &s, const VarshphalChartConfig &c, int h, doub
     const double firstW = numberSize.width() + (muntha ? (sign ? 3 : 0) + munSize.width() : 0);
     double x = box.center().x() - firstW / 2;
     if (sign) {
-        addBadge(s, number, {x, y + (firstH - numberSize.height()) / 2}, 10, AppTheme::withAlpha(kLine, 180), kGoldText,
+        addBadge(s, number, {x, y + (firstH - numberSize.height()) / 2}, 10, kLine, kGoldText,
                  measure);
         x += numberSize.width() + 3;
     }

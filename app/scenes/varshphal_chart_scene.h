@@ -8,8 +8,9 @@
 
 // The annual (Varshphal) chart of one year: a North diamond or a South grid
 // of the annual houses with the annual ascendant, the muntha and the lord of
-// the year marked; the Bengali style shows only a caption. Every text is
-// drawn as it stands, whatever the UI language.
+// the year marked; the Bengali style shows only a caption. The muntha's
+// mark is given in the interface language; the other texts are drawn as
+// they stand.
 namespace vt {
 
 struct VarshphalChartConfig {
@@ -18,6 +19,7 @@ struct VarshphalChartConfig {
     std::optional<int> selectedHouse;
     std::function<void(int house)> onHouseTap;
     double preferredSize = 370; // not used for the side, which follows the width
+    QString munthaMark = QStringLiteral("MUNTHA");
 };
 
 struct VarshphalChartScene {

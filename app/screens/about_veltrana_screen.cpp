@@ -117,11 +117,11 @@ QWidget *blockView(const AboutBlock &b) {
             auto *row = new QHBoxLayout;
             row->setSpacing(10);
             row->addWidget(icons::label(u"check_circle", 20, AppTheme::color(AppTheme::success)), 0, Qt::AlignTop);
-            // One rich-text line of our own fixed texts, shown exactly as written.
+            // One rich-text line of our own fixed texts, in the interface language.
             auto *l = new QLabel(QStringLiteral("<span style='color:%1;font-weight:700'>%2: </span>"
                                                 "<span style='color:%3'>%4</span>")
-                                     .arg(AppTheme::color(AppTheme::maroon).name(), d.name.toHtmlEscaped(),
-                                          AppTheme::color(AppTheme::textMuted).name(), d.text.toHtmlEscaped()));
+                                     .arg(AppTheme::color(AppTheme::maroon).name(), ui::tr(d.name).toHtmlEscaped(),
+                                          AppTheme::color(AppTheme::textMuted).name(), ui::tr(d.text).toHtmlEscaped()));
             l->setTextFormat(Qt::RichText);
             l->setWordWrap(true);
             l->setFont(AppTheme::font(13));

@@ -192,8 +192,12 @@ Placements computeDivisionalPlacements(const QString &key, const KundliResult &c
     out.description = row->description;
     out.division = row->division;
     const int n = row->division;
+    // The D1 ascendant needs its sign, a division's also its degree; without
+    // them no ascendant is read and no planet gets a house.
+    const bool signKnown = chart.ascendantSignNo >= 1 && chart.ascendantSignNo <= 12;
+    const bool ascKnown = signKnown && (n == 1 || std::isfinite(chart.ascendantDegree));
     const double ascLon = norm360((chart.ascendantSignNo - 1) * 30.0 + chart.ascendantDegree);
-    const int a = vargaSign(n, ascLon);
+    const int a = !ascKnown ? 0 : n == 1 ? chart.ascendantSignNo : vargaSign(n, ascLon);
     out.ascendantSignNo = a;
     out.ascendantSign = signNameOfNumber(a);
     for (int h = 0; h < 12; ++h) out.houseMap << QStringList{};
@@ -204,7 +208,7 @@ Placements computeDivisionalPlacements(const QString &key, const KundliResult &c
         pp.name = p.name;
         pp.vargaSignNo = vargaSign(n, lon);
         pp.vargaSign = signNameOfNumber(pp.vargaSignNo);
-        pp.house = posMod(pp.vargaSignNo - a, 12) + 1;
+        pp.house = a ? posMod(pp.vargaSignNo - a, 12) + 1 : 0;
         pp.signLord = signLord(pp.vargaSignNo);
         pp.d1Sign = p.sign;
         pp.d1SignNo = p.signNo;
@@ -220,14 +224,14 @@ Placements computeDivisionalPlacements(const QString &key, const KundliResult &c
         bool replaced = false;
         for (PlanetPlacement &old : out.planets) {
             if (old.name != pp.name) continue;
-            out.houseMap[old.house - 1].removeOne(old.name);
+            if (old.house >= 1) out.houseMap[old.house - 1].removeOne(old.name);
             old = pp;
             replaced = true;
         }
         if (!replaced) out.planets << pp;
-        out.houseMap[pp.house - 1] << pp.name;
+        if (pp.house >= 1) out.houseMap[pp.house - 1] << pp.name;
     }
-    if (n == 60) {
+    if (n == 60 && ascKnown) {
         const VargaDeity d = AstroDeities::getD60Deity(chart.ascendantSignNo, chart.ascendantDegree);
         const bool benefic = d.nature == DeityNature::benefic;
         out.d60Info = D60Info{d.name, benefic ? QStringLiteral("Saumya") : QStringLiteral("Krura"), benefic};

@@ -23,15 +23,19 @@ struct Text {
 
 QString houseSignName(int asc, int n) { return signNameOfNumber(posMod(asc + n - 2, 12) + 1); }
 int houseSignNo(int asc, int n) { return posMod(asc + n - 2, 12) + 1; }
-QString lordOr(int signNo, const char *fallback) {
+// The lord of sign 1-12, "—" for a sign the chart does not give.
+QString lordOf(int signNo) {
     const QString l = signLord(signNo);
-    return l.isEmpty() ? QString::fromLatin1(fallback) : l;
+    return l.isEmpty() ? QStringLiteral("—") : l;
 }
+QString orDash(const QString &s) { return s.isEmpty() ? QStringLiteral("—") : s; }
 
+// The house of a placement, "—" when the division's ascendant is not known.
+QString houseText(const PlanetPlacement *r) { return r && r->house >= 1 ? num(r->house) : QStringLiteral("—"); }
 // House and sign of a planet, "null" when it has no record.
 QString houseOf(const Placements *p, const QString &planet) {
     const PlanetPlacement *r = p ? p->planet(planet) : nullptr;
-    return r ? num(r->house) : QStringLiteral("null");
+    return r ? houseText(r) : QStringLiteral("null");
 }
 QString signOf(const Placements *p, const QString &planet) {
     const PlanetPlacement *r = p ? p->planet(planet) : nullptr;
@@ -47,10 +51,11 @@ QString marks(const PlanetPlacement *r) {
     return m;
 }
 
+// Without the D60 ascendant no deity is named.
 struct LagnaDeity {
-    QString deity = QStringLiteral("Amritha");
-    QString nature = QStringLiteral("Saumya (Benefic)");
-    bool benefic = true;
+    QString deity = QStringLiteral("—");
+    QString nature = QStringLiteral("—");
+    bool benefic = false;
 };
 LagnaDeity lagnaDeity(const Placements *d60) {
     LagnaDeity l;
@@ -62,18 +67,18 @@ LagnaDeity lagnaDeity(const Placements *d60) {
     return l;
 }
 
-// "Placed in **House h (sign)**, Deity: **d (n)**" with the record's values or the defaults.
-QString d60Posting(const Placements *d60, const QString &planet, int house, const QString &sign,
-                   const QString &deity, const QString &nature) {
+// "Placed in **House h (sign)**, Deity: **d (n)**" from the planet's D60 record; "—" without one.
+QString d60Posting(const Placements *d60, const QString &planet) {
     const PlanetPlacement *r = d60 ? d60->planet(planet) : nullptr;
-    return QStringLiteral("Placed in **House ") + (r ? num(r->house) : num(house)) + QStringLiteral(" (") +
-           (r ? r->vargaSign : sign) + QStringLiteral(")**, Deity: **") + (r ? r->d60Deity : deity) +
-           QStringLiteral(" (") + (r ? r->d60Nature : nature) + QStringLiteral(")**");
+    if (!r) return QStringLiteral("—");
+    return QStringLiteral("Placed in **House ") + houseText(r) + QStringLiteral(" (") + r->vargaSign +
+           QStringLiteral(")**, Deity: **") + r->d60Deity + QStringLiteral(" (") + r->d60Nature +
+           QStringLiteral(")**");
 }
 
-QString transitSign(const Transits *t, const QString &planet, const QString &fallback) {
+QString transitSign(const Transits *t, const QString &planet) {
     const TransitPlanet *p = t ? t->planet(planet) : nullptr;
-    return p ? p->sign : fallback;
+    return p ? p->sign : QStringLiteral("—");
 }
 
 QString joinedOr(const QStringList &items, const QString &empty) {
@@ -92,7 +97,7 @@ QString mantraLine(const QString &planet) {
 }
 
 QString lagnaLine(const KundliResult &chart) {
-    return chart.ascendantSign + QStringLiteral(" (House 1, ruled by ") + lordOr(chart.ascendantSignNo, "Mars") +
+    return chart.ascendantSign + QStringLiteral(" (House 1, ruled by ") + lordOf(chart.ascendantSignNo) +
            QStringLiteral(")");
 }
 
@@ -126,18 +131,18 @@ QString marriage(const OfflineContext &c) {
     const KundliResult &k = *c.chart;
     const int A = k.ascendantSignNo;
     const int s7 = houseSignNo(A, 7);
-    const QString L7 = lordOr(s7, "Venus");
+    const QString L7 = lordOf(s7);
     const PlanetPlacement *l7 = c.d1->planet(L7);
-    const QString l7House = l7 ? num(l7->house) : QStringLiteral("7");
+    const QString l7House = l7 ? num(l7->house) : QStringLiteral("—");
     const QString l7Sign = l7 ? l7->vargaSign : signNameOfNumber(s7);
     const PlanetPlacement *mars = c.d1->planet(QStringLiteral("Mars"));
-    const int M = mars ? mars->house : 1;
+    const int M = mars ? mars->house : 0;
     const bool manglik = M == 1 || M == 2 || M == 4 || M == 7 || M == 8 || M == 12;
-    const QString d9Asc = c.d9->ascendantSign.isEmpty() ? QStringLiteral("Aries") : c.d9->ascendantSign;
+    const QString d9Asc = orDash(c.d9->ascendantSign);
     const PlanetPlacement *l7d9 = c.d9->planet(L7);
     const QString dignity = l7d9 && !l7d9->d9Dignity.isEmpty()
                                 ? l7d9->d9Dignity
-                                : dignityInSign(L7, l7d9 ? l7d9->vargaSignNo : 1, l7 ? l7->d1SignNo : 1);
+                                : l7d9 && l7 ? dignityInSign(L7, l7d9->vargaSignNo, l7->d1SignNo) : QStringLiteral("—");
     const LagnaDeity ld = lagnaDeity(c.d60);
     const PlanetPlacement *venusD9 = c.d9->planet(QStringLiteral("Venus"));
 
@@ -156,13 +161,15 @@ QString marriage(const OfflineContext &c) {
     t.line(QStringLiteral("• **Mangal (Mars) Posting:** Placed in House ") + num(M) + QStringLiteral(" (") +
            signOf(c.d1, QStringLiteral("Mars")) + QStringLiteral(")") +
            (manglik ? QStringLiteral(" (Manglik influence in House ") + num(M) + QStringLiteral(", softens with age)")
-                    : QStringLiteral(" (Non-Manglik / Well-placed in House ") + num(M) + QStringLiteral(")")))
+                    : mars ? QStringLiteral(" (Non-Manglik / Well-placed in House ") + num(M) + QStringLiteral(")")
+                           : QString()))
         .blank();
     t.line(QStringLiteral("**2. D9 Navamsha Chart (Spouse, Dharma & Inner Bond):**"));
     t.line(QStringLiteral("• **D9 Navamsha Lagna:** ") + d9Asc + QStringLiteral(" (Ruled by ") +
-           lordOr(c.d9->ascendantSignNo, "Mars") + QStringLiteral(")"));
+           lordOf(c.d9->ascendantSignNo) + QStringLiteral(")"));
     t.line(QStringLiteral("• **D1 7th Lord (") + L7 + QStringLiteral(") in D9:** Placed in **House ") +
-           (l7d9 ? num(l7d9->house) : QStringLiteral("1")) + QStringLiteral(" (") + (l7d9 ? l7d9->vargaSign : d9Asc) +
+           houseText(l7d9) + QStringLiteral(" (") +
+           (l7d9 ? l7d9->vargaSign : QStringLiteral("—")) +
            QStringLiteral(")** — **") + dignity + QStringLiteral("**"));
     t.line(QStringLiteral("• **D9 7th House Occupants:** ") +
            joinedOr(c.d9->inHouse(7), QStringLiteral("Directly governed by 7th lord")));
@@ -171,13 +178,11 @@ QString marriage(const OfflineContext &c) {
     t.line(QStringLiteral("• **D60 Lagna Deity:** **") + ld.deity + QStringLiteral(" (") + ld.nature +
            QStringLiteral(")**"));
     t.line(QStringLiteral("• **7th Lord (") + L7 + QStringLiteral(") in D60:** ") +
-           d60Posting(c.d60, L7, 7, QStringLiteral("Taurus"), ld.deity, ld.nature));
+           d60Posting(c.d60, L7));
     t.line(QStringLiteral("• **Kalatrakaraka Venus in D60:** ") +
-           d60Posting(c.d60, QStringLiteral("Venus"), 1, QStringLiteral("Pisces"), QStringLiteral("Deva"),
-                      QStringLiteral("Saumya")));
+           d60Posting(c.d60, QStringLiteral("Venus")));
     t.line(QStringLiteral("• **Brihaspati Jupiter in D60:** ") +
-           d60Posting(c.d60, QStringLiteral("Jupiter"), 1, QStringLiteral("Cancer"), QStringLiteral("Kubera"),
-                      QStringLiteral("Saumya")))
+           d60Posting(c.d60, QStringLiteral("Jupiter")))
         .blank();
     t.rule();
     t.line(QStringLiteral("### 💍 Parashari Marriage Prediction & Relationship Guidance"));
@@ -185,7 +190,7 @@ QString marriage(const OfflineContext &c) {
     t.line(QStringLiteral("**1. ⏳ Auspicious Marriage Window:**"));
     t.line(QStringLiteral("Your peak auspicious window for marriage and proposals is **") +
            jupiterWindowText(c, {s7, A}, nullptr) + QStringLiteral("**. Deva Guru Jupiter transiting in ") +
-           transitSign(c.transits, QStringLiteral("Jupiter"), QStringLiteral("favorable sign")) +
+           transitSign(c.transits, QStringLiteral("Jupiter")) +
            QStringLiteral(" casts its protective grace upon your partnership axis.") + dashaClause(c))
         .blank();
     t.line(QStringLiteral("**2. 💖 Spouse Nature, Appearance & Background:**"));
@@ -197,7 +202,7 @@ QString marriage(const OfflineContext &c) {
                          QStringLiteral("**, your spouse will be principled, disciplined, ambitious, and deeply loyal."));
     t.line(QStringLiteral("• **Posting Effect:** With 7th Lord in House ") + l7House + QStringLiteral(" (") + l7Sign +
            QStringLiteral("), your partner will share strong common values and contribute actively to family growth."));
-    t.line(venusD9 ? QStringLiteral("• **D9 Blessing:** Venus in D9 House ") + num(venusD9->house) +
+    t.line(venusD9 ? QStringLiteral("• **D9 Blessing:** Venus in D9 House ") + houseText(venusD9) +
                          QStringLiteral(" (") + venusD9->vargaSign +
                          QStringLiteral(") confirms a loving, emotionally fulfilling marital dynamic that deepens post-marriage.")
                    : QStringLiteral("• Mutual respect and understanding will form the core foundation of your domestic happiness."))
@@ -234,27 +239,27 @@ QString career(const OfflineContext &c, const Placements &d10) {
     const KundliResult &k = *c.chart;
     const int A = k.ascendantSignNo;
     const int s10 = houseSignNo(A, 10);
-    const QString L10 = lordOr(s10, "Sun");
+    const QString L10 = lordOf(s10);
     const PlanetPlacement *l10 = c.d1->planet(L10);
-    const QString l10House = l10 ? num(l10->house) : QStringLiteral("10");
+    const QString l10House = l10 ? num(l10->house) : QStringLiteral("—");
     const QString l10Sign = l10 ? l10->vargaSign : signNameOfNumber(s10);
-    const QString d9Asc = c.d9->ascendantSign.isEmpty() ? QStringLiteral("Aries") : c.d9->ascendantSign;
+    const QString d9Asc = orDash(c.d9->ascendantSign);
     const PlanetPlacement *l10d9 = c.d9->planet(L10);
     const QString dignity = l10d9 && !l10d9->d9Dignity.isEmpty()
                                 ? l10d9->d9Dignity
-                                : dignityInSign(L10, l10d9 ? l10d9->vargaSignNo : 1, l10 ? l10->d1SignNo : 1);
-    const QString d10Asc = d10.ascendantSign.isEmpty() ? QStringLiteral("Aries") : d10.ascendantSign;
+                                : l10d9 && l10 ? dignityInSign(L10, l10d9->vargaSignNo, l10->d1SignNo) : QStringLiteral("—");
+    const QString d10Asc = orDash(d10.ascendantSign);
     const PlanetPlacement *l10d10 = d10.planet(L10);
     const LagnaDeity ld = lagnaDeity(c.d60);
-    const QString d60Asc = c.d60->ascendantSign.isEmpty() ? QStringLiteral("Aries") : c.d60->ascendantSign;
-    auto d60 = [&](const char *planet, const char *deity, const char *nature) {
+    const QString d60Asc = orDash(c.d60->ascendantSign);
+    auto d60 = [&](const char *planet) {
         const PlanetPlacement *r = c.d60->planet(QString::fromLatin1(planet));
-        return std::pair{r ? r->d60Deity : QString::fromLatin1(deity), r ? r->d60Nature : QString::fromLatin1(nature)};
+        return std::pair{r ? r->d60Deity : QStringLiteral("—"), r ? r->d60Nature : QStringLiteral("—")};
     };
-    const auto [satDeity, satNature] = d60("Saturn", "Kinnara", "Saumya");
-    const auto [sunDeity, sunNature] = d60("Sun", "Deva", "Saumya");
-    const auto [merDeity, merNature] = d60("Mercury", "Kubera", "Saumya");
-    const auto [jupDeity, jupNature] = d60("Jupiter", "Apampati", "Saumya");
+    const auto [satDeity, satNature] = d60("Saturn");
+    const auto [sunDeity, sunNature] = d60("Sun");
+    const auto [merDeity, merNature] = d60("Mercury");
+    const auto [jupDeity, jupNature] = d60("Jupiter");
     const QString d9Kendras = joinedOr(withHouses(c.d9, {1, 4, 7, 10}), QStringLiteral("Strong foundational support"));
     const QString d9Trikonas = joinedOr(withHouses(c.d9, {5, 9}), QStringLiteral("Auspicious Purva Punya flow"));
     const QString d10Kendras = joinedOr(withHouses(&d10, {1, 4, 7, 10}), QStringLiteral("Strong Kendra support"));
@@ -309,7 +314,7 @@ QString career(const OfflineContext &c, const Placements &d10) {
     if (areas.size() < 3)
         areas << Area{QStringLiteral("Operations Management, Engineering & Logistics Infrastructure"),
                       QStringLiteral("Saturn is posted in House ") + posting(c.d1, QStringLiteral("Saturn")) +
-                          QStringLiteral(" in D1 and House ") + (satD60 ? num(satD60->house) : QStringLiteral("1")) +
+                          QStringLiteral(" in D1 and House ") + houseText(satD60) +
                           QStringLiteral(" in D60 under ") + satDeity + QStringLiteral(" (") + satNature +
                           QStringLiteral("), providing deep operational grit."),
                       QStringLiteral("Supply Chain Architecture, Project Management, Industrial Engineering, "
@@ -341,35 +346,33 @@ QString career(const OfflineContext &c, const Placements &d10) {
         .blank();
     t.line(QStringLiteral("**2. D9 Navamsha Chart (Dharma, Sthirata & Inner Planetary Dignity):**"));
     t.line(QStringLiteral("• **D9 Navamsha Lagna:** ") + d9Asc + QStringLiteral(" (Ruled by ") +
-           lordOr(c.d9->ascendantSignNo, "Mars") + QStringLiteral(")"));
+           lordOf(c.d9->ascendantSignNo) + QStringLiteral(")"));
     t.line(QStringLiteral("• **10th Lord (") + L10 + QStringLiteral(") in D9:** Placed in **House ") +
-           (l10d9 ? num(l10d9->house) : QStringLiteral("1")) + QStringLiteral(" (") + (l10d9 ? l10d9->vargaSign : d9Asc) +
+           houseText(l10d9) + QStringLiteral(" (") +
+           (l10d9 ? l10d9->vargaSign : QStringLiteral("—")) +
            QStringLiteral(")** — **") + dignity + QStringLiteral("**"));
     t.line(QStringLiteral("• **D9 10th House Occupants:** ") +
            joinedOr(c.d9->inHouse(10), QStringLiteral("Governed by its Navamsha lord")));
     t.line(QStringLiteral("• **D9 Kendras & Trikonas:** ") + d9Kendras + QStringLiteral(" | ") + d9Trikonas).blank();
     t.line(QStringLiteral("**3. D10 Dasamsa Chart (Career Accomplishments & Status):**"));
     t.line(QStringLiteral("• **D10 Lagna:** ") + d10Asc + QStringLiteral(" (Ruled by ") +
-           lordOr(d10.ascendantSignNo, "Mars") + QStringLiteral(")"));
+           lordOf(d10.ascendantSignNo) + QStringLiteral(")"));
     t.line(QStringLiteral("• **D1 10th Lord (") + L10 + QStringLiteral(") in D10:** Placed in **House ") +
-           (l10d10 ? num(l10d10->house) : QStringLiteral("1")) + QStringLiteral(" (") +
-           (l10d10 ? l10d10->vargaSign : d10Asc) + QStringLiteral(")**"));
+           houseText(l10d10) + QStringLiteral(" (") +
+           (l10d10 ? l10d10->vargaSign : QStringLiteral("—")) + QStringLiteral(")**"));
     t.line(QStringLiteral("• **D10 Kendras (Pillars of Action):** ") + d10Kendras);
     t.line(QStringLiteral("• **D10 Trikonas (Fortune & Intellect):** ") + d10Trikonas).blank();
     t.line(QStringLiteral("**4. D60 Shashtiamsa (Root Seed of Karma, Past-Life Sanction & Planetary Deities):**"));
     t.line(QStringLiteral("• **D60 Lagna:** ") + d60Asc + QStringLiteral(" | **Lagna Deity:** **") + ld.deity +
            QStringLiteral(" (") + ld.nature + QStringLiteral(")**"));
     t.line(QStringLiteral("• **10th Lord (") + L10 + QStringLiteral(") in D60:** ") +
-           d60Posting(c.d60, L10, 10, QStringLiteral("Leo"), ld.deity, ld.nature));
+           d60Posting(c.d60, L10));
     t.line(QStringLiteral("• **Karma Karaka Saturn in D60:** ") +
-           d60Posting(c.d60, QStringLiteral("Saturn"), 1, QStringLiteral("Capricorn"), QStringLiteral("Kinnara"),
-                      QStringLiteral("Saumya")));
+           d60Posting(c.d60, QStringLiteral("Saturn")));
     t.line(QStringLiteral("• **Sun (Authority) in D60:** ") +
-           d60Posting(c.d60, QStringLiteral("Sun"), 1, QStringLiteral("Aries"), QStringLiteral("Deva"),
-                      QStringLiteral("Saumya")));
+           d60Posting(c.d60, QStringLiteral("Sun")));
     t.line(QStringLiteral("• **Mercury (Intellect) in D60:** ") +
-           d60Posting(c.d60, QStringLiteral("Mercury"), 1, QStringLiteral("Gemini"), QStringLiteral("Kubera"),
-                      QStringLiteral("Saumya")))
+           d60Posting(c.d60, QStringLiteral("Mercury")))
         .blank();
     t.rule();
     t.line(QStringLiteral("### 💼 Top 3 Professional Areas for You"));
@@ -385,9 +388,9 @@ QString career(const OfflineContext &c, const Placements &d10) {
     t.rule();
     t.line(QStringLiteral("### ⏳ Auspicious Timing Window (Gochar Transits)"));
     t.line(QStringLiteral("• **Deva Guru Jupiter:** Transiting through **") +
-           transitSign(c.transits, QStringLiteral("Jupiter"), QStringLiteral("Cancer / Leo")) + QStringLiteral("**"));
+           transitSign(c.transits, QStringLiteral("Jupiter")) + QStringLiteral("**"));
     t.line(QStringLiteral("• **Karma Phala Data Saturn:** Transiting through **") +
-           transitSign(c.transits, QStringLiteral("Saturn"), QStringLiteral("Pisces")) + QStringLiteral("**"));
+           transitSign(c.transits, QStringLiteral("Saturn")) + QStringLiteral("**"));
     bool now = false;
     const QString window = jupiterWindowText(c, {s10}, &now);
     t.line(QStringLiteral("• **Prediction:** Transiting Jupiter's link to your 10th house karma axis is **") + window +
@@ -411,8 +414,8 @@ QString career(const OfflineContext &c, const Placements &d10) {
 QString wealth(const OfflineContext &c, const Placements &d2) {
     const KundliResult &k = *c.chart;
     const int A = k.ascendantSignNo;
-    const QString L2 = lordOr(houseSignNo(A, 2), "Venus");
-    const QString L11 = lordOr(houseSignNo(A, 11), "Jupiter");
+    const QString L2 = lordOf(houseSignNo(A, 2));
+    const QString L11 = lordOf(houseSignNo(A, 11));
     const LagnaDeity ld = lagnaDeity(c.d60);
     bool dhanaYoga = false;
     for (const YogaResult &y : AstroYogas::calculateYogas(k))
@@ -442,12 +445,11 @@ QString wealth(const OfflineContext &c, const Placements &d2) {
     t.line(QStringLiteral("• **D60 Lagna Deity:** **") + ld.deity + QStringLiteral(" (") + ld.nature +
            QStringLiteral(")**"));
     t.line(QStringLiteral("• **2nd Lord (") + L2 + QStringLiteral(") in D60:** ") +
-           d60Posting(c.d60, L2, 2, QStringLiteral("Taurus"), ld.deity, ld.nature));
+           d60Posting(c.d60, L2));
     t.line(QStringLiteral("• **11th Lord (") + L11 + QStringLiteral(") in D60:** ") +
-           d60Posting(c.d60, L11, 11, QStringLiteral("Sagittarius"), ld.deity, ld.nature));
+           d60Posting(c.d60, L11));
     t.line(QStringLiteral("• **Dhana Karaka Jupiter in D60:** ") +
-           d60Posting(c.d60, QStringLiteral("Jupiter"), 1, QStringLiteral("Cancer"), QStringLiteral("Kubera"),
-                      QStringLiteral("Saumya")))
+           d60Posting(c.d60, QStringLiteral("Jupiter")))
         .blank();
     t.rule();
     t.line(QStringLiteral("### 💰 Parashari Wealth & Financial Growth Guidance"));
@@ -478,7 +480,7 @@ QString wealth(const OfflineContext &c, const Placements &d2) {
 
 QString karma(const OfflineContext &c) {
     const KundliResult &k = *c.chart;
-    const QString lagnaLord = lordOr(k.ascendantSignNo, "Mars");
+    const QString lagnaLord = lordOf(k.ascendantSignNo);
     const LagnaDeity ld = lagnaDeity(c.d60);
     Text t;
     t.heading(QStringLiteral("### 🪐 Planetary Postings Calculated (as per Parashara)")).blank();
@@ -492,15 +494,10 @@ QString karma(const OfflineContext &c) {
     t.line(QStringLiteral("• **D60 Lagna Deity:** **") + ld.deity + QStringLiteral(" (") + ld.nature +
            QStringLiteral(")**"));
     t.line(QStringLiteral("• **Lagna Lord (") + lagnaLord + QStringLiteral(") in D60:** ") +
-           d60Posting(c.d60, lagnaLord, 1, k.ascendantSign, ld.deity, ld.nature));
-    t.line(QStringLiteral("• **Saturn in D60:** ") + d60Posting(c.d60, QStringLiteral("Saturn"), 1,
-                                                               QStringLiteral("Capricorn"), QStringLiteral("Kinnara"),
-                                                               QStringLiteral("Saumya")));
-    t.line(QStringLiteral("• **Rahu in D60:** ") + d60Posting(c.d60, QStringLiteral("Rahu"), 11,
-                                                             QStringLiteral("Aquarius"), QStringLiteral("Garala"),
-                                                             QStringLiteral("Krura")));
-    t.line(QStringLiteral("• **Ketu in D60:** ") + d60Posting(c.d60, QStringLiteral("Ketu"), 5, QStringLiteral("Leo"),
-                                                             QStringLiteral("Deva"), QStringLiteral("Saumya")))
+           d60Posting(c.d60, lagnaLord));
+    t.line(QStringLiteral("• **Saturn in D60:** ") + d60Posting(c.d60, QStringLiteral("Saturn")));
+    t.line(QStringLiteral("• **Rahu in D60:** ") + d60Posting(c.d60, QStringLiteral("Rahu")));
+    t.line(QStringLiteral("• **Ketu in D60:** ") + d60Posting(c.d60, QStringLiteral("Ketu")))
         .blank();
     t.rule();
     t.line(QStringLiteral("### 🕉️ Karmic Roots & Spiritual Destiny Guidance"));
@@ -529,10 +526,10 @@ QString karma(const OfflineContext &c) {
 
 QString general(const OfflineContext &c) {
     const KundliResult &k = *c.chart;
-    const QString lagnaLord = lordOr(k.ascendantSignNo, "Mars");
+    const QString lagnaLord = lordOf(k.ascendantSignNo);
     const LagnaDeity ld = lagnaDeity(c.d60);
-    const QString jup = transitSign(c.transits, QStringLiteral("Jupiter"), QStringLiteral("current sign"));
-    const QString sat = transitSign(c.transits, QStringLiteral("Saturn"), QStringLiteral("current sign"));
+    const QString jup = transitSign(c.transits, QStringLiteral("Jupiter"));
+    const QString sat = transitSign(c.transits, QStringLiteral("Saturn"));
     const std::optional<QDate> change = Timing::jupiterSignChange(nowOf(c));
     Text t;
     t.heading(QStringLiteral("### 🪐 Planetary Postings Calculated (as per Parashara)")).blank();

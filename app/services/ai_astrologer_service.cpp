@@ -32,6 +32,12 @@ QString emptyQuestionNotice() {
 }
 
 // The lord of house n counted from ascendant sign a, with the default when none.
+// "Sun in H10 (Leo" of a placement; without the division's ascendant no house: "Sun (Leo".
+QString placed(const ai::PlanetPlacement &p) {
+    return p.name + (p.house >= 1 ? QStringLiteral(" in H") + QString::number(p.house) : QString()) +
+           QStringLiteral(" (") + p.vargaSign;
+}
+
 QString houseLordLine(int a, int n, const char *title, const char *fallback) {
     const int s = posMod(a + n - 2, 12) + 1;
     QString lord = ai::signLord(s);
@@ -155,26 +161,26 @@ QString AiAstrologerService::modelPrompt(const QString &question, const KundliRe
              houseLordLine(A, 11, "11th House (Labha): ", "Jupiter");
     QStringList d1, d9, rel, d60;
     for (const ai::PlanetPlacement &p : c.d1.planets)
-        d1 << p.name + QStringLiteral(" in H") + QString::number(p.house) + QStringLiteral(" (") + p.vargaSign + QStringLiteral(")");
+        d1 << placed(p) + QStringLiteral(")");
     for (const ai::PlanetPlacement &p : c.d9.planets)
-        d9 << p.name + QStringLiteral(" in H") + QString::number(p.house) + QStringLiteral(" (") + p.vargaSign +
+        d9 << placed(p) +
                   (p.d9Dignity.isEmpty() ? QString() : QStringLiteral(" - ") + p.d9Dignity) + QStringLiteral(")");
     static const QStringList key{"Sun", "Saturn", "Jupiter", "Mercury", "Mars", "Venus", "Moon", "Rahu", "Ketu"};
     for (const ai::PlanetPlacement &p : c.related.planets)
         if (key.contains(p.name))
-            rel << p.name + QStringLiteral(" in H") + QString::number(p.house) + QStringLiteral(" (") + p.vargaSign + QStringLiteral(")");
+            rel << placed(p) + QStringLiteral(")");
     for (const ai::PlanetPlacement &p : c.d60.planets)
-        d60 << p.name + QStringLiteral(" in H") + QString::number(p.house) + QStringLiteral(" (") + p.vargaSign +
-                   QStringLiteral(", Deity: ") + (p.d60Deity.isEmpty() ? QStringLiteral("Auspicious") : p.d60Deity) +
-                   QStringLiteral(" [") + (p.d60Nature.isEmpty() ? QStringLiteral("Saumya") : p.d60Nature) + QStringLiteral("])");
+        d60 << placed(p) + QStringLiteral(", Deity: ") + (p.d60Deity.isEmpty() ? QStringLiteral("—") : p.d60Deity) +
+                   QStringLiteral(" [") + (p.d60Nature.isEmpty() ? QStringLiteral("—") : p.d60Nature) + QStringLiteral("])");
     const QString null = QStringLiteral("null");
+    const auto lagnaOf = [&](const ai::Placements &p) { return p.ascendantSign.isEmpty() ? null : p.ascendantSign; };
     l << QStringLiteral("D1 Planetary Postings: ") + d1.join(QStringLiteral(", "));
-    l << QStringLiteral("D9 Navamsha (Inner Dignity & Dharma): Lagna ") + c.d9.ascendantSign + QStringLiteral(", Placements: ") +
+    l << QStringLiteral("D9 Navamsha (Inner Dignity & Dharma): Lagna ") + lagnaOf(c.d9) + QStringLiteral(", Placements: ") +
              d9.join(QStringLiteral(", "));
     l << QStringLiteral("Evaluated Related Divisional Chart (") + R + QLatin1Char(' ') + N + QStringLiteral("): Lagna ") +
-             c.related.ascendantSign;
+             lagnaOf(c.related);
     l << R + QStringLiteral(" key placements: ") + rel.join(QStringLiteral(", "));
-    l << QStringLiteral("D60 Shashtiamsa (Root Karma & Seed Destiny - Highest BPHS Weightage): Lagna ") + c.d60.ascendantSign +
+    l << QStringLiteral("D60 Shashtiamsa (Root Karma & Seed Destiny - Highest BPHS Weightage): Lagna ") + lagnaOf(c.d60) +
              QStringLiteral(", Lagna Deity: ") + (c.d60.d60Info ? c.d60.d60Info->ascendantDeity : null) + QStringLiteral(" (") +
              (c.d60.d60Info ? c.d60.d60Info->nature : null) + QStringLiteral("), Planetary Deities: ") + d60.join(QStringLiteral(", "));
     const ai::TransitPlanet *j = c.transits.planet(QStringLiteral("Jupiter"));

@@ -137,12 +137,18 @@ QString ChartComparisonEngine::calculateArudhaLagna(int asc, const QList<Planet>
 VedicComparisonResult ChartComparisonEngine::compareVedic(const KundliResult &ra, const KundliInput &inA,
                                                           const KundliResult &rb, const KundliInput &inB) {
     VedicComparisonResult out;
-    const int a = std::max(1, ra.ascendantSignNo), b = std::max(1, rb.ascendantSignNo);
-    const QString signA = signNameOfNumber(posMod(a - 1, 12) + 1), signB = signNameOfNumber(posMod(b - 1, 12) + 1);
-    const QString lordA = lordOf(a), lordB = lordOf(b);
-    const QString ascRelation = QString::fromLatin1(relationOf(relationCount(a, b)).ascendant);
-    const QString lordRel = lordRelation(lordA, lordB);
-    const QString alA = calculateArudhaLagna(a, ra.planets), alB = calculateArudhaLagna(b, rb.planets);
+    // An ascendant outside 1..12 is not known: its sign, lord, Arudha and
+    // element are "—" and nothing is compared through them.
+    const auto known = [](int sign) { return sign >= 1 && sign <= 12; };
+    const int a = ra.ascendantSignNo, b = rb.ascendantSignNo;
+    const bool lagnas = known(a) && known(b);
+    const QString dash = QStringLiteral("—");
+    const QString signA = known(a) ? signNameOfNumber(a) : dash, signB = known(b) ? signNameOfNumber(b) : dash;
+    const QString lordA = known(a) ? lordOf(a) : dash, lordB = known(b) ? lordOf(b) : dash;
+    const QString ascRelation = lagnas ? QString::fromLatin1(relationOf(relationCount(a, b)).ascendant) : dash;
+    const QString lordRel = lagnas ? lordRelation(lordA, lordB) : dash;
+    const QString alA = known(a) ? calculateArudhaLagna(a, ra.planets) : dash;
+    const QString alB = known(b) ? calculateArudhaLagna(b, rb.planets) : dash;
 
     int s = 50;
     for (const QString &g : kGrahas) {
@@ -186,7 +192,9 @@ VedicComparisonResult ChartComparisonEngine::compareVedic(const KundliResult &ra
     const auto pair = [&](const char *x, const char *y) {
         return (eA == QLatin1String(x) && eB == QLatin1String(y)) || (eA == QLatin1String(y) && eB == QLatin1String(x));
     };
-    if (eA == eB)
+    if (!lagnas) {
+        // no elemental reading without both ascendants
+    } else if (eA == eB)
         out.similarities << point("Shared Elemental Nature: " + eA + " Dominance",
                                   "Both horoscopes share the " + eA + " elemental ascendancy. This generates an instinctive "
                                   "psychological wavelength, effortless communication, and shared life tempo.",
@@ -247,9 +255,12 @@ VedicComparisonResult ChartComparisonEngine::compareVedic(const KundliResult &ra
                               "Arudha Lagna & Public Persona", "Harmonic",
                               "Arudha Lagna A (" + alA + ") and Arudha Lagna B (" + alB + ").");
     out.summary = "This comparative synthesis indicates a " + QString::number(s) + "% mutual resonance rating between " +
-                  inA.name + " and " + inB.name + ". The combination of " + signA + " and " + signB + " reveals " +
-                  ascRelation + ", with " + lordRel + " between ruling grahas (" + lordA + " and " + lordB +
-                  "). While elemental and trinal Graha alignments generate immediate psychological rapport, differences "
+                  inA.name + " and " + inB.name + ". " +
+                  (lagnas ? "The combination of " + signA + " and " + signB + " reveals " + ascRelation + ", with " +
+                                lordRel + " between ruling grahas (" + lordA + " and " + lordB + "). "
+                          : QStringLiteral("The ascendant of one chart is not known, so the two lagnas and their "
+                                           "lords are not compared. ")) +
+                  "While elemental and trinal Graha alignments generate immediate psychological rapport, differences "
                   "across the 6/8 axes require conscious awareness during active dashas.";
     return out;
 }

@@ -662,6 +662,7 @@ MedicalAstrologyResult MedicalAstrologyService::analyzeMedicalAstrology(const Ku
     r.nakshatraHealth = _computePlanetaryNakshatraHealth(chart.planets);
     r.dashaPrognoses =
         _computeAllDashaPrognoses(vimshottari, map, r.rogaKaraka, r.activeAntardashaDetail.mahadashaLord);
+    r.currentMahadashaSummary = noPeriodText();
     for (const DashaHealthPrognosis &p : r.dashaPrognoses)
         if (p.active) {
             r.currentMahadashaSummary = QStringLiteral("%1 Mahadasha (%2 to %3) — %4 Vulnerability: %5")

@@ -146,11 +146,14 @@ struct MoolaDashaHealthPrognosis {
 using DashaTimelineRow = QMap<QString, QString>;
 
 struct ActiveAntardashaHealthDetail {
+    // No period runs (a chart without a Moon) when the lords are empty: the
+    // dates and the alert stay empty too and relationshipEffect says why.
+    bool runs() const { return !mahadashaLord.isEmpty() && !antardashaLord.isEmpty(); }
     QString mahadashaLord;
     QString antardashaLord;
     QString startText;
     QString endText;
-    int daysRemaining = 180;
+    int daysRemaining = 0;
     QString relationship;
     QString relationshipEffect;
     QStringList organs;

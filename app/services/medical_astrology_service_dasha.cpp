@@ -227,10 +227,17 @@ int rankOfAlert(const QString &alert)
 
 } // namespace
 
+QString medical::noPeriodText()
+{
+    return S("No Vimshottari period runs: the chart has no Moon position or birth moment to count the periods from.");
+}
+
 void medical::agreeOnWarningLevel(ActiveAntardashaHealthDetail &detail, DashaHealthCorrelation &correlation)
 {
     // The bhukti's sambandha and the roga karaka's placement each rate the same
     // period; the header and the section print the graver of the two.
+    if (!detail.runs())
+        return;
     const int rank = std::max(rankOfLevel(correlation.level), rankOfAlert(detail.alert));
     static const char *const levels[] = {"Mild", "Moderate", "Elevated", "Critical"};
     static const char *const alerts[] = {"MODERATE MONITORING", "MODERATE MONITORING", "HIGH ELEVATED ALERT",
@@ -281,12 +288,24 @@ MedicalAstrologyService::_computeActiveAntardashaHealthDetail(const VimshottariC
             antar = maha->antardashas.first();
     }
 
+    // The regimen and mantra for a period that no lord in particular marks.
+    const QString generalDiet = S("Start day with warm water and fresh ginger juice. Follow satvik, easily "
+                                  "digestible meals. Practice 15 min Anulom-Vilom pranayama.");
+    const QString generalMantra = S("Om Namah Shivaya (108 times daily at sunrise and dusk)");
     ActiveAntardashaHealthDetail d;
-    d.mahadashaLord = maha ? maha->planet : S("Mercury");
-    d.antardashaLord = antar ? antar->lord : S("Jupiter");
-    d.startText = antar ? dasha::dateText(antar->startMs, antar->utcOffsetSeconds) : QString();
-    d.endText = antar ? dasha::dateText(antar->endMs, antar->utcOffsetSeconds) : QString();
-    d.daysRemaining = antar ? antar->remainingDays : 180;
+    if (!maha || !antar) {
+        // No Moon or no birth moment: no period runs, and none is named.
+        d.relationship = S("—");
+        d.relationshipEffect = medical::noPeriodText();
+        d.dietRegimen = generalDiet;
+        d.healingMantra = generalMantra;
+        return d;
+    }
+    d.mahadashaLord = maha->planet;
+    d.antardashaLord = antar->lord;
+    d.startText = dasha::dateText(antar->startMs, antar->utcOffsetSeconds);
+    d.endText = dasha::dateText(antar->endMs, antar->utcOffsetSeconds);
+    d.daysRemaining = antar->remainingDays;
 
     const Planet *pm = findPlanet(map, d.mahadashaLord);
     const Planet *pa = findPlanet(map, d.antardashaLord);
@@ -332,15 +351,14 @@ MedicalAstrologyService::_computeActiveAntardashaHealthDetail(const VimshottariC
         d.dietRegimen = S("Strict Vata-pacifying diet: warm cooked grains, cow ghee, sesame oil massage (Abhyanga) on "
                           "joints, and Ashwagandha root boiled in milk at night.");
     else
-        d.dietRegimen = S("Start day with warm water and fresh ginger juice. Follow satvik, easily digestible meals. "
-                          "Practice 15 min Anulom-Vilom pranayama.");
+        d.dietRegimen = generalDiet;
     if (r == 6 || r == 8)
         d.healingMantra = S("Maha Mrityunjaya Mantra: Om Tryambakam Yajamahe Sugandhim Pushtivardhanam Urvarukamiva "
                             "Bandhanan Mrityor Mukshiya Maamritat (108 times daily)");
     else if (either("Jupiter"))
         d.healingMantra = S("Sri Vishnu Sahasranama Stotram or Om Namo Bhagavate Vasudevaya (108 times)");
     else
-        d.healingMantra = S("Om Namah Shivaya (108 times daily at sunrise and dusk)");
+        d.healingMantra = generalMantra;
 
     if (maha)
         for (const VimshottariAntardasha &a : maha->antardashas) {
@@ -360,6 +378,14 @@ DashaHealthCorrelation MedicalAstrologyService::_computeDashaHealthCorrelation(c
                                                                                const QString &rogaKaraka,
                                                                                const ActiveAntardashaHealthDetail &detail)
 {
+    if (!detail.runs()) {
+        DashaHealthCorrelation c;
+        c.level = S("—");
+        c.phaseLabel = S("—");
+        c.description = medical::noPeriodText();
+        c.advice = S("Maintain routine Ayurvedic Dinacharya and preventative diagnostics.");
+        return c;
+    }
     const QString M = detail.mahadashaLord, A = detail.antardashaLord;
     const auto inDusthana = [&](const QString &n) {
         const Planet *p = findPlanet(map, n);
@@ -401,7 +427,6 @@ QList<DashaHealthPrognosis> MedicalAstrologyService::_computeAllDashaPrognoses(c
         if (!byPlanet.contains(m.planet))
             byPlanet.insert(m.planet, &m);
     QList<DashaHealthPrognosis> out;
-    bool anyActive = false;
     for (const QString &lord : vimshottariOrder()) {
         DashaHealthPrognosis p;
         p.lord = lord;
@@ -435,14 +460,9 @@ QList<DashaHealthPrognosis> MedicalAstrologyService::_computeAllDashaPrognoses(c
                            .arg(p.organs.mid(0, 3).join(S(", ")));
         else
             p.advice = S("Routine wellness advice applies. Practice daily yoga and balanced meals.");
-        anyActive = anyActive || p.active;
         out << p;
     }
-    if (!anyActive) {
-        out[0].active = true;
-        out[0].startText = S("Active Period");
-        out[0].endText = S("Ongoing");
-    }
+    // No running lord (no Moon to count from): no row is marked as the running one.
     return out;
 }
 

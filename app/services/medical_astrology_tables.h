@@ -74,6 +74,8 @@ const QList<PredictionCardTexts> &predictionCards(); // cards 1..7; card 8's lis
 
 // Makes the active period's warning level (header) and the bhukti's alert
 // (section) one reading: both take the graver of the two.
+// The sentence shown where the running period would be when none runs.
+QString noPeriodText();
 void agreeOnWarningLevel(ActiveAntardashaHealthDetail &detail, DashaHealthCorrelation &correlation);
 
 } // namespace vt::medical

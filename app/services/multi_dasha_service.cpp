@@ -734,18 +734,54 @@ DashaSystemResult MultiDashaService::calculateDasha(int ascendantSignNo, const Q
                                                     const QList<Dasha> &vimshottariRows,
                                                     const QString &tob, double zoneHours,
                                                     const Clock &clock) {
+    return calculateDashaAt(ascendantSignNo, systemKey, VimshottariDashaService::parseBirthDateTime(dob, tob),
+                            zoneHours, planets, clock, [&](const Clock &once) {
+                                return VimshottariDashaService::calculate(dob, planets, tob, zoneHours,
+                                                                          vimshottariRows, once);
+                            });
+}
+
+DashaSystemResult MultiDashaService::calculateDasha(int ascendantSignNo, const QString &systemKey,
+                                                    const std::optional<BirthMoment> &birth,
+                                                    const QList<Planet> &planets,
+                                                    const QList<Dasha> &vimshottariRows, const Clock &clock) {
+    if (!birth)
+        return calculateDasha(ascendantSignNo, systemKey, QString(), planets, vimshottariRows, QString(), 0, clock);
+    const QDateTime wall(birth->local.date(), QTime(birth->local.hour, birth->local.minute), Qt::UTC);
+    return calculateDashaAt(ascendantSignNo, systemKey, wall, birth->offsetHours(), planets, clock,
+                            [&](const Clock &once) {
+                                return VimshottariDashaService::calculate(*birth, planets, vimshottariRows, once);
+                            });
+}
+
+DashaSystemResult MultiDashaService::calculateDashaAt(
+    int ascendantSignNo, const QString &systemKey, const std::optional<QDateTime> &parsed, double zoneHours,
+    const QList<Planet> &planets, const Clock &clock,
+    const std::function<VimshottariCalculationResult(const Clock &)> &vimshottari) {
     // One clock reading for the whole calculation, handed on to the
     // Vimshottari service as well.
     const QDateTime nowDt = clock.now();
     const FixedClock once(nowDt);
     const std::int64_t now = nowDt.toMSecsSinceEpoch();
-    const int asc = ascendantSignNo >= 1 && ascendantSignNo <= 12 ? ascendantSignNo : 1;
+    // The sign-based systems count from the ascendant; without it they have
+    // no timeline (none is counted from Aries).
+    const bool ascKnown = ascendantSignNo >= 1 && ascendantSignNo <= 12;
+    const int asc = ascKnown ? ascendantSignNo : 1;
+    const auto fromAscendant = [ascKnown](DashaSystemResult r) {
+        if (ascKnown) return r;
+        r.periods.clear();
+        r.currentPeriod.reset();
+        r.balanceText = QStringLiteral("—");
+        r.isApplicable = false;
+        r.applicabilityText = QStringLiteral("The ascendant sign of this chart is not known, so this dasha cannot be "
+                                             "counted from it.");
+        return r;
+    };
 
     // Without a readable birth date the timelines start now, read on the
     // birth place's clock.
     Birth birth;
     birth.offset = offsetSecondsOfHours(zoneHours);
-    const std::optional<QDateTime> parsed = VimshottariDashaService::parseBirthDateTime(dob, tob);
     birth.ms = parsed ? dasha::instantOfWall(*parsed, birth.offset) : now;
     birth.wall = parsed ? *parsed : dasha::placeDateTime(now, birth.offset);
     const std::int64_t birthMs = birth.ms;
@@ -773,7 +809,7 @@ DashaSystemResult MultiDashaService::calculateDasha(int ascendantSignNo, const Q
     const QString &key = systemKey;
     if (key == QLatin1String("ashtottari")) {
         const auto [n, f] = nakshatra();
-        return generic(Generic::Ashtottari, ashtottariStart(n), ashtottariApplicable(planets, asc), f);
+        return generic(Generic::Ashtottari, ashtottariStart(n), ascKnown && ashtottariApplicable(planets, asc), f);
     }
     if (key == QLatin1String("yogini")) {
         const auto [n, f] = nakshatra();
@@ -805,22 +841,21 @@ DashaSystemResult MultiDashaService::calculateDasha(int ascendantSignNo, const Q
         return generic(Generic::Shashtihayana, (n - 1) % 8, sun && sun->house == 1, f);
     }
     if (key == QLatin1String("tribhagi") || key == QLatin1String("tribhagi40")) {
-        const VimshottariCalculationResult v =
-            VimshottariDashaService::calculate(dob, planets, tob, zoneHours, vimshottariRows, once);
+        const VimshottariCalculationResult v = vimshottari(once);
         return calculateTribhagi(v, birthMs, now, key == QLatin1String("tribhagi40"));
     }
-    if (key == QLatin1String("chara")) return calculateCharaDasha(planets, asc, birth, now);
-    if (key == QLatin1String("narayana")) return calculateNarayanaDasha(planets, asc, birth, now);
-    if (key == QLatin1String("lagna_kendradi")) return calculateLagnaKendradiDasha(asc, birth, now, false);
+    if (key == QLatin1String("chara")) return fromAscendant(calculateCharaDasha(planets, asc, birth, now));
+    if (key == QLatin1String("narayana")) return fromAscendant(calculateNarayanaDasha(planets, asc, birth, now));
+    if (key == QLatin1String("lagna_kendradi"))
+        return fromAscendant(calculateLagnaKendradiDasha(asc, birth, now, false));
     if (key == QLatin1String("sree_lagna_kendradi"))
-        return calculateLagnaKendradiDasha(asc, birth, now, true);
-    if (key == QLatin1String("shoola")) return calculateShoolaDasha(planets, asc, birth, now);
-    if (key == QLatin1String("navamsha")) return calculateNavamshaDasha(asc, birth, now);
-    if (key == QLatin1String("mandook")) return calculateMandookDasha(asc, birth, now);
+        return fromAscendant(calculateLagnaKendradiDasha(asc, birth, now, true));
+    if (key == QLatin1String("shoola")) return fromAscendant(calculateShoolaDasha(planets, asc, birth, now));
+    if (key == QLatin1String("navamsha")) return fromAscendant(calculateNavamshaDasha(asc, birth, now));
+    if (key == QLatin1String("mandook")) return fromAscendant(calculateMandookDasha(asc, birth, now));
 
     // "vimshottari" and every other key.
-    return buildFromVimshottari(
-        VimshottariDashaService::calculate(dob, planets, tob, zoneHours, vimshottariRows, once), birthMs, now);
+    return buildFromVimshottari(vimshottari(once), birthMs, now);
 }
 
 } // namespace vt

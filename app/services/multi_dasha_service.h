@@ -1,12 +1,14 @@
 #pragma once
 #include "models/kundli_model.h"
 #include "services/clock.h"
+#include "utils/birth_moment.h"
 
 #include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 // Timelines of the 18 dasha systems of a chart, by key: eleven nakshatra-based
@@ -66,6 +68,8 @@ struct DashaSystemResult {
     std::optional<DashaPeriod> currentPeriod;
 };
 
+struct VimshottariCalculationResult;
+
 class MultiDashaService {
 public:
     // The timeline of one system for a birth at the wall clock `dob` `tob`
@@ -78,6 +82,12 @@ public:
                                             const QList<Dasha> &vimshottariRows,
                                             const QString &tob, double zoneHours,
                                             const Clock &clock = SystemClock::instance());
+    // The same for a birth moment (its wall clock and offset); without one the
+    // timelines start now, as for a birth date that does not read.
+    static DashaSystemResult calculateDasha(int ascendantSignNo, const QString &systemKey,
+                                            const std::optional<BirthMoment> &birth,
+                                            const QList<Planet> &planets, const QList<Dasha> &vimshottariRows,
+                                            const Clock &clock);
 
     // The 18 keys in the order the Dasha tab lists them.
     static const QStringList &systemKeys();
@@ -93,6 +103,14 @@ public:
     static QList<DashaSubPeriod> buildRashiSubPeriods(int signNo, std::int64_t start,
                                                       std::int64_t end, std::int64_t now,
                                                       int utcOffsetSeconds = 0);
+
+private:
+    // Both readings of the birth: its wall clock (none: now) at `zoneHours`,
+    // and the Vimshottari timeline of the same birth.
+    static DashaSystemResult calculateDashaAt(
+        int ascendantSignNo, const QString &systemKey, const std::optional<QDateTime> &birthWall, double zoneHours,
+        const QList<Planet> &planets, const Clock &clock,
+        const std::function<VimshottariCalculationResult(const Clock &)> &vimshottari);
 };
 
 } // namespace vt

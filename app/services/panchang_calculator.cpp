@@ -7,6 +7,7 @@
 #include "utils/ephemeris.h"
 #include "utils/lunar_calendar.h"
 #include "utils/numeric.h"
+#include "utils/panchang_limbs.h"
 #include "utils/sun_times.h"
 
 #include <QRegularExpression>
@@ -17,34 +18,8 @@ namespace vt {
 
 namespace {
 
-const char *const kTithis[30] = {
-    "Shukla Pratipada",  "Shukla Dwitiya",    "Shukla Tritiya",    "Shukla Chaturthi", "Shukla Panchami",
-    "Shukla Shashthi",   "Shukla Saptami",    "Shukla Ashtami",    "Shukla Navami",    "Shukla Dashami",
-    "Shukla Ekadashi",   "Shukla Dwadashi",   "Shukla Trayodashi", "Shukla Chaturdashi", "Purnima",
-    "Krishna Pratipada", "Krishna Dwitiya",   "Krishna Tritiya",   "Krishna Chaturthi", "Krishna Panchami",
-    "Krishna Shashthi",  "Krishna Saptami",   "Krishna Ashtami",   "Krishna Navami",   "Krishna Dashami",
-    "Krishna Ekadashi",  "Krishna Dwadashi",  "Krishna Trayodashi", "Krishna Chaturdashi", "Amavasya"};
-
-
-const char *const kYogas[27] = {"Vishkumbha", "Priti",    "Ayushman", "Saubhagya", "Shobhana", "Atiganda",
-                                "Sukarma",    "Dhriti",   "Shula",    "Ganda",     "Vriddhi",  "Dhruva",
-                                "Vyaghata",   "Harshana", "Vajra",    "Siddhi",    "Vyatipata", "Variyan",
-                                "Parigha",    "Shiva",    "Siddha",   "Sadhya",    "Shubha",   "Shukla",
-                                "Brahma",     "Indra",    "Vaidhriti"};
-
-const char *const kMovableKaranas[7] = {"Bava", "Balava", "Kaulava", "Taitila", "Gara", "Vanija", "Vishti (Bhadra)"};
-
 QString signNameOf(double siderealLongitude) {
     return signName(floorIndex(siderealLongitude / 30.0, 12));
-}
-
-QString karanaOf(double elongation) {
-    const int k = floorIndex(elongation / 6.0, 60); // elongation is in [0, 360)
-    if (k == 0) return QStringLiteral("Kintughna");
-    if (k <= 56) return QLatin1String(kMovableKaranas[(k - 1) % 7]);
-    if (k == 57) return QStringLiteral("Shakuni");
-    if (k == 58) return QStringLiteral("Chatushpada");
-    return QStringLiteral("Naga");
 }
 
 } // namespace
@@ -57,23 +32,17 @@ QList<std::pair<QString, QString>> Panchang::entries() const {
             {QStringLiteral("moon_sign"), moonSign}};
 }
 
-double PanchangCalculator::ayanamsa(int utcYear, int utcMonth) {
-    return (utcYear + (utcMonth - 1) / 12.0 - 2000) * 0.013969444444444444 + 23.85;
-}
-
 Panchang PanchangCalculator::calculatePanchang(const QDateTime &moment, const std::optional<PanchangPlace> &place) {
     if (!moment.isValid()) return {};
     const QDateTime utc = moment.toUTC();
     if (!ephem::coversYear(utc.date().year())) return {};
-    const int year = utc.date().year();
-    const int month = utc.date().month();
     const double jd = julianDayOf(utc);
 
     // Tropical apparent positions of date from the shared ephemeris.
     const double sun = ephem::apparent(ephem::Body::Sun, jd).longitude;
     const double moon = ephem::apparent(ephem::Body::Moon, jd).longitude;
 
-    Panchang p = fromLongitudes(sun, moon, ayanamsa(year, month), moment.time().hour());
+    Panchang p = fromLongitudes(sun, moon, offlineAyanamsa(julianCenturies(jd)), moment.time().hour());
     if (place && std::isfinite(place->zoneHours) && std::fabs(place->zoneHours) <= 14.0) {
         const QDate day = utc.addSecs(std::lround(place->zoneHours * 3600.0)).date();
         const SunTimes sun = sunTimes(day, place->latitude, place->longitude, place->zoneHours);
@@ -90,13 +59,13 @@ Panchang PanchangCalculator::fromLongitudes(double sun, double moon, double ay, 
 
     Panchang p;
     const int t = tithiOfElongation(w) - 1;
-    p.tithi = QLatin1String(kTithis[t]);
+    p.tithi = tithiFullName(t + 1);
     p.tithiNumber = t + 1;
     if (t == 26 && hourAsPassed < 14) p.tithi = QStringLiteral("Krishna Ekadashi / Dwadashi");
     p.paksha = t < 15 ? QStringLiteral("Shukla Paksha") : QStringLiteral("Krishna Paksha");
     p.nakshatra = nakshatraName(floorIndex(moonSid / kNakshatraSpan, 27));
-    p.yoga = QLatin1String(kYogas[floorIndex(posMod(sunSid + moonSid, 360.0) / kNakshatraSpan, 27)]);
-    p.karana = karanaOf(w);
+    p.yoga = yogaName(yogaOfSiderealSum(sunSid + moonSid));
+    p.karana = karanaName(karanaOfElongation(w));
     // Without a place there is no sunrise to tell.
     p.sunrise = sunTimeText(std::nullopt);
     p.sunset = sunTimeText(std::nullopt);

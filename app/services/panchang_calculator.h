@@ -34,7 +34,7 @@ struct PanchangPlace {
     double zoneHours = 0;
 };
 
-// Offline panchang with its own linear ayanamsa.
+// Offline panchang: the ephemeris and the ayanamsa of the charts.
 class PanchangCalculator {
 public:
     // `moment` is local or UTC; it is converted to UTC for the positions, while
@@ -47,9 +47,6 @@ public:
     // The limbs from tropical Sun and Moon longitudes, the ayanamsa to apply
     // and the hour of the moment as the caller passed it.
     static Panchang fromLongitudes(double sunTropical, double moonTropical, double ayanamsa, int hourAsPassed);
-
-    // Linear ayanamsa of this calculator: 23.85° at the start of 2000, in steps of a month.
-    static double ayanamsa(int utcYear, int utcMonth);
 };
 
 // The Moon's phase by tithi number 1-30: "Waxing Crescent", "First Quarter",

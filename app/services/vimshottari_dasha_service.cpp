@@ -159,11 +159,10 @@ const VimshottariCalculationResult &VimshottariDashaService::placeholder() {
     static const VimshottariCalculationResult p = [] {
         VimshottariCalculationResult r;
         r.nakshatraName = QStringLiteral("Unknown");
-        r.nakshatraNumber = 1;
-        r.firstLord = QStringLiteral("Ketu");
-        r.pada = 1;
+        // No Moon or no birth moment: no number, lord, pada or sign is read.
+        r.nakshatraNumber = 0;
+        r.pada = 0;
         r.moonLongitude = 0;
-        r.moonSign = QStringLiteral("Aries");
         r.moonDegree = 0;
         r.balanceText = QStringLiteral("Pending Calculation");
         r.computedLocally = false;
@@ -386,11 +385,12 @@ VimshottariDashaService::_calculateFromServerFallback(const QList<Dasha> &rows,
 
     res.nakshatraName = moon && !moon->nakshatra.isEmpty() ? moon->nakshatra
                                                            : QStringLiteral("From Chart");
-    res.nakshatraNumber = 1;
+    // The Moon's own star and pada, 0 where the chart gives none.
+    res.nakshatraNumber = moon ? nakshatraIndexOf(moon->nakshatra) + 1 : 0;
     res.firstLord = rows.first().planet;
-    res.pada = moon ? strictInt(moon->nakshatraPada.trimmed()).value_or(1) : 1;
+    res.pada = moon ? strictInt(moon->nakshatraPada.trimmed()).value_or(0) : 0;
     res.moonLongitude = moon ? moon->effectiveFullDegree() : 0;
-    res.moonSign = moon && !moon->sign.isEmpty() ? moon->sign : QStringLiteral("Aries");
+    res.moonSign = moon ? moon->sign : QString(); // the rows tell no sign of their own
     res.moonDegree = moon ? moon->degree : 0;
     res.balanceText = rows.first().balance.isEmpty() ? QStringLiteral("Calculated")
                                                      : rows.first().balance;

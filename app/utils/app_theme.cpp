@@ -4,6 +4,9 @@
 #include <QGuiApplication>
 #include <QHash>
 
+#include <algorithm>
+#include <cmath>
+
 namespace vt {
 
 namespace {
@@ -47,6 +50,50 @@ QString AppTheme::css(QRgb argb) {
         .arg(qGreen(argb))
         .arg(qBlue(argb))
         .arg(qAlpha(argb));
+}
+
+QRgb AppTheme::over(QRgb ink, QRgb ground) {
+    const int a = qAlpha(ink);
+    const auto mix = [a](int i, int g) { return (i * a + g * (255 - a) + 127) / 255; };
+    return qRgb(mix(qRed(ink), qRed(ground)), mix(qGreen(ink), qGreen(ground)), mix(qBlue(ink), qBlue(ground)));
+}
+
+double AppTheme::contrast(QRgb a, QRgb b) {
+    const auto luminance = [](QRgb c) {
+        const auto channel = [](int v) {
+            const double s = v / 255.0;
+            return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QRgb AppTheme::readableOn(QRgb ground, QRgb dark, QRgb light) {
+    const QRgb g = over(ground, white);
+    return contrast(over(dark, g), g) >= contrast(over(light, g), g) ? dark : light;
+}
+
+QRgb AppTheme::inkOn(QRgb ink, QRgb ground, double needed) {
+    const QRgb g = over(ground, white);
+    QRgb c = over(ink, g);
+    // Towards the end of the scale away from the ground, a step at a time.
+    const QRgb toward = contrast(black, g) >= contrast(white, g) ? black : white;
+    for (int step = 1; contrast(c, g) < needed && step <= 20; ++step)
+        c = over(withAlpha(toward, step * 255 / 20), over(ink, g));
+    return c | 0xFF000000u;
+}
+
+QRgb AppTheme::planetInk(const PlanetInks &inks, const QString &name, QRgb fallback) {
+    static const QHash<QString, QRgb PlanetInks::*> members = {
+        {QStringLiteral("Sun"), &PlanetInks::sun},         {QStringLiteral("Moon"), &PlanetInks::moon},
+        {QStringLiteral("Mars"), &PlanetInks::mars},       {QStringLiteral("Mercury"), &PlanetInks::mercury},
+        {QStringLiteral("Jupiter"), &PlanetInks::jupiter}, {QStringLiteral("Venus"), &PlanetInks::venus},
+        {QStringLiteral("Saturn"), &PlanetInks::saturn},   {QStringLiteral("Rahu"), &PlanetInks::rahu},
+        {QStringLiteral("Ketu"), &PlanetInks::ketu}};
+    const auto it = members.constFind(name);
+    return it == members.constEnd() ? fallback : inks.*(*it);
 }
 
 QString AppTheme::boxStyle(const QString &selector, const BoxLook &look) {

@@ -45,9 +45,9 @@ struct AppTheme {
     static constexpr QRgb tileBorder = 0xFFECDBC7;
     static constexpr QRgb textDark = 0xFF2B1A14;
     static constexpr QRgb textMuted = 0xFF6D5F58;
-    static constexpr QRgb textFaint = 0xFF9E9E9E;
-    static constexpr QRgb success = 0xFF16A34A;
-    static constexpr QRgb danger = 0xFFDC2626;
+    static constexpr QRgb textFaint = 0xFF6E6E6E;
+    static constexpr QRgb success = 0xFF15803D;
+    static constexpr QRgb danger = 0xFFC62828;
     static constexpr QRgb white70 = 0xB3FFFFFF;
     static constexpr QRgb white95 = 0xF2FFFFFF;
     static constexpr QRgb maroonNight = 0xFF1A0204;
@@ -174,7 +174,7 @@ struct AppTheme {
     static constexpr QRgb medBluePale = 0xFFDBEAFE;
     static constexpr QRgb medSky = 0xFF0369A1;
     static constexpr QRgb medSkyPale = 0xFFE0F2FE;
-    static constexpr QRgb medGreen = 0xFF059669;
+    static constexpr QRgb medGreen = 0xFF047857;
     static constexpr QRgb medGreenDark = 0xFF047857;
     static constexpr QRgb medGreenPale = 0xFFD1FAE5;
     static constexpr QRgb medGreenMist = 0xFFECFDF5;
@@ -261,7 +261,7 @@ struct AppTheme {
     static constexpr QRgb lkBlue = 0xFF2563EB;
     static constexpr QRgb lkBlueFill = 0xFFEFF6FF;
     static constexpr QRgb lkBlueBorder = 0xFFBFDBFE;
-    static constexpr QRgb lkGrey = 0xFF6B7280;
+    static constexpr QRgb lkGrey = 0xFF5F6673;
     static constexpr QRgb lkGreyFill = 0xFFF3F4F6;
     static constexpr QRgb lkGreyBorder = 0xFFE5E7EB;
     static constexpr QRgb lkInk = 0xFF374151;
@@ -280,7 +280,7 @@ struct AppTheme {
     static constexpr QRgb avStrongFill = 0xFFECFDF5;
     static constexpr QRgb avGood = 0xFF1D4ED8;
     static constexpr QRgb avGoodFill = 0xFFEFF6FF;
-    static constexpr QRgb avAverage = 0xFFD97706;
+    static constexpr QRgb avAverage = 0xFFB45309;
     static constexpr QRgb avAverageFill = 0xFFFFFBEB;
     static constexpr QRgb avWeak = 0xFFB91C1C;
     static constexpr QRgb avWeakFill = 0xFFFEF2F2;
@@ -292,7 +292,7 @@ struct AppTheme {
     // Shared tones: greys of ink, pale status fills and lines beside the named ones.
     static constexpr QRgb inkGrey = 0xFF374151;
     static constexpr QRgb inkGreyMuted = 0xFF6B7280;
-    static constexpr QRgb inkGreyFaint = 0xFF9CA3AF;
+    static constexpr QRgb inkGreyFaint = 0xFF6B7280;
     static constexpr QRgb inkSlate = 0xFF475569;
     static constexpr QRgb slatePale = 0xFFF1F5F9;
     static constexpr QRgb slateLine = 0xFFE2E8F0;
@@ -302,7 +302,7 @@ struct AppTheme {
     static constexpr QRgb infoFill = 0xFFEFF6FF;
     static constexpr QRgb beigeLine = 0xFFE5D6B8;
     static constexpr QRgb maroonWine = 0xFF7C0A15;
-    static constexpr QRgb black54 = 0x8A000000; // secondary ink on white
+    static constexpr QRgb black62 = 0x9E000000; // secondary ink: 4.5 : 1 on white and on the pale tints
 
     // chakra: the header bands of the chakra and Ashtakavarga tabs.
     static constexpr QRgb chakraHead = 0xFF2A0206;
@@ -318,8 +318,8 @@ struct AppTheme {
     static constexpr QRgb chakraPaper = 0xFFFFFDF9;
     static constexpr QRgb chakraGrid = 0xFFBCAAA4;
     static constexpr QRgb chanchaStrongest = 0xFF2E7D32;
-    static constexpr QRgb chanchaStrong = 0xFFF57F17;
-    static constexpr QRgb chanchaMiddle = 0xFFE65100;
+    static constexpr QRgb chanchaStrong = 0xFF946200;
+    static constexpr QRgb chanchaMiddle = 0xFFC2410C;
     static constexpr QRgb chanchaWeak = 0xFFC62828;
     static constexpr QRgb chanchaBinduFill = 0xFFF1F8E9;
 
@@ -343,11 +343,11 @@ struct AppTheme {
     // varga: the palette of the varga, D60 and Lal Kitab diagrams, and the Varshphal chart.
     static constexpr QRgb vargaCream = 0xFFFFFDF8;
     static constexpr QRgb vargaStone = 0xFF78716C;
-    static constexpr QRgb vargaEmpty = 0xFFD6D3D1;
+    static constexpr QRgb vargaEmpty = 0xFF665F5B; // the dash of an empty house: quiet, still readable
     static constexpr QRgb vargaSouthEmpty = 0xFFD1D5DB;
     static constexpr QRgb vargaPlanetOther = 0xFF8B1A1A;
     static constexpr QRgb brownDark = 0xFF78350F;
-    static constexpr QRgb varshphalMuntha = 0xFFEF4444;
+    static constexpr QRgb varshphalMuntha = 0xFFDC2626;
     static constexpr QRgb varshphalPlanet = 0xFF1F2937;
     static constexpr QRgb white78 = 0xC8FFFFFF;
     static constexpr QRgb white86 = 0xDCFFFFFF;
@@ -371,6 +371,31 @@ struct AppTheme {
     static constexpr QRgb inkNearBlack = 0xFF1A1A1A;
     static constexpr QRgb white30 = 0x4DFFFFFF;
 
+    // planet: each planet's own ink. Every one reads at 4.5 : 1 on the ground it
+    // is drawn on (the charts' tile fill; white on the varga aspect badges) and
+    // keeps its planet's customary hue.
+    struct PlanetInks {
+        QRgb sun, moon, mars, mercury, jupiter, venus, saturn, rahu, ketu;
+    };
+    // The North, South and Bengali charts: names and degrees on the tile fill.
+    static constexpr PlanetInks chartPlanets{.sun = 0xFFCC2A1F, .moon = 0xFF5061D8, .mars = 0xFF006400,
+                                             .mercury = 0xFF3A6EA0, .jupiter = 0xFF800080, .venus = 0xFF008000,
+                                             .saturn = 0xFFA4521A, .rahu = 0xFF8B0000, .ketu = 0xFF8B4513};
+    static constexpr QRgb chartAscendant = 0xFFC2410C;
+    // The varga diagrams' aspect arrows, whose badges carry white text.
+    static constexpr PlanetInks vargaPlanets{.sun = 0xFFC2410C, .moon = 0xFF2563EB, .mars = 0xFFDC2626,
+                                             .mercury = 0xFF047857, .jupiter = 0xFFB45309, .venus = 0xFFBE185D,
+                                             .saturn = 0xFF6B21A8, .rahu = 0xFF0369A1, .ketu = 0xFF0369A1};
+    // The KP chart's tables and cards, on white cards.
+    static constexpr PlanetInks kpPlanets{.sun = 0xFFC2410C, .moon = 0xFF2F6DB5, .mars = 0xFFC0392B,
+                                          .mercury = 0xFF1E8449, .jupiter = 0xFFA8610A, .venus = 0xFF8E44AD,
+                                          .saturn = 0xFF2C3E50, .rahu = 0xFF5F6A6A, .ketu = 0xFF795548};
+    static constexpr QRgb kpUranus = 0xFF117864;
+    static constexpr QRgb kpNeptune = 0xFF2471A3;
+    static constexpr QRgb kpPluto = 0xFF8E44AD;
+    // A palette's ink by English planet name; `fallback` for any other name.
+    static QRgb planetInk(const PlanetInks &inks, const QString &name, QRgb fallback);
+
     // dignity: a planet's dignity in the reports' tables and pills.
     static constexpr QRgb dignityExalted = 0xFF15803D;
     static constexpr QRgb dignityOwn = 0xFF1D4ED8;
@@ -392,7 +417,7 @@ struct AppTheme {
     static constexpr QRgb kpStarLord = 0xFFFF9800;
     static constexpr QRgb kpSubLord = 0xFF9C27B0;
     static constexpr QRgb kpLagna = 0xFF1D4ED8;
-    static constexpr QRgb kpMoon = 0xFF4A90D9;
+    static constexpr QRgb kpMoon = 0xFF2F6DB5;
     static constexpr QRgb kpOccupant = 0xFF795548;
     static constexpr QRgb kpPrimary = 0xFF4CAF50;
     static constexpr QRgb kpSupporting = 0xFF2196F3;
@@ -423,7 +448,7 @@ struct AppTheme {
     static constexpr QRgb sbcBenefic = 0xFF2E7D32;
     static constexpr QRgb sbcMalefic = 0xFFC62828;
     static constexpr QRgb sbcMaleficLine = 0xFFD32F2F;
-    static constexpr QRgb sbcMixed = 0xFFEF6C00;
+    static constexpr QRgb sbcMixed = 0xFFB45309;
     static constexpr QRgb sbcInk = 0xFF2B0207;
     static constexpr QRgb sbcCell = 0xFFFFFBF0;
     static constexpr QRgb sbcVowel = 0xFFFFECC8;
@@ -442,12 +467,12 @@ struct AppTheme {
     // bala: the strength tabs (Shadbala, Bhava Bala, Varga strength): components, bars, tables and panels.
     static constexpr QRgb balaSthana = 0xFFEA580C;
     static constexpr QRgb balaDig = 0xFF0284C7;
-    static constexpr QRgb balaKala = 0xFF16A34A;
+    static constexpr QRgb balaKala = 0xFF15803D;
     static constexpr QRgb balaChesta = 0xFF9333EA;
     static constexpr QRgb balaNaisargika = 0xFFD97706;
     static constexpr QRgb balaDrik = 0xFF4F46E5;
     static constexpr QRgb balaAdhipati = 0xFFEA580C;
-    static constexpr QRgb balaDrishti = 0xFF16A34A;
+    static constexpr QRgb balaDrishti = 0xFF15803D;
     static constexpr QRgb balaBar = 0xFF6B121C;
     static constexpr QRgb balaGrid = 0xFFE5DFD3;
     static constexpr QRgb balaPanel = 0xFFFFF8E7;
@@ -517,6 +542,17 @@ struct AppTheme {
     }
     // "#AARRGGBB" is not what style sheets read; this gives "rgba(r,g,b,a)".
     static QString css(QRgb argb);
+    // The opaque colour `ink` shows as when laid over `ground` (its alpha blended).
+    static QRgb over(QRgb ink, QRgb ground);
+    // The contrast ratio of two opaque colours (1 .. 21), as readers of text judge it.
+    static double contrast(QRgb a, QRgb b);
+    // Of `dark` and `light`, the ink that reads better on `ground` (blended first).
+    static QRgb readableOn(QRgb ground, QRgb dark = maroon, QRgb light = white);
+    // `ink` kept in its hue but deepened (on light grounds) or lightened (on
+    // dark ones) until it reads at `needed` : 1 on `ground` (blended first).
+    static QRgb inkOn(QRgb ink, QRgb ground, double needed = 4.5);
+    // Text below 18 px needs 4.5 : 1 against its ground, larger text 3 : 1.
+    static double neededContrast(double pixelSize) { return pixelSize >= 18 ? 3.0 : 4.5; }
 
     // The look of a label, chip or small button as one style-sheet rule, so
     // views name their colours and sizes instead of writing the rule out.

@@ -63,6 +63,7 @@ KpLookup kpLookup(double longitude) {
     const double l = norm360(longitude);
     KpLookup r;
     r.longitude = l;
+    if (!std::isfinite(longitude)) return r; // no position: no sign, star or lord
     for (const KpRow &row : buildKpTable()) {
         if (row.start <= l && l < row.end) {
             const int s = static_cast<int>(std::floor(l / 30.0));
@@ -77,14 +78,6 @@ KpLookup kpLookup(double longitude) {
             return r;
         }
     }
-    r.signNo = 1;
-    r.sign = QStringLiteral("Aries");
-    r.signLord = QStringLiteral("Mars");
-    r.nakNo = 1;
-    r.nakshatra = QStringLiteral("Ashwini");
-    r.nakLord = QStringLiteral("Ketu");
-    r.subLord = QStringLiteral("Ketu");
-    r.degInSign = 0.0;
     return r;
 }
 

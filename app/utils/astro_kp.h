@@ -20,10 +20,10 @@ struct KpRow {
 
 // The KP reading of one longitude.
 struct KpLookup {
-    int signNo = 1;
+    int signNo = 0;
     QString sign;
     QString signLord;
-    int nakNo = 1;
+    int nakNo = 0;
     QString nakshatra;
     QString nakLord;
     QString subLord;
@@ -41,8 +41,9 @@ struct KpLookup {
 // nakshatra starts, so the spans tile 0..360 without gaps.
 const QList<KpRow> &buildKpTable();
 
-// The span holding norm360(longitude); a longitude no span holds (NaN) gives
-// the reading of 0° Aries with the longitude as passed through norm360.
+// The span holding norm360(longitude); a longitude that is not a finite
+// number gives an empty reading (sign and star 0, empty names) with the
+// longitude as passed through norm360.
 KpLookup kpLookup(double longitude);
 
 // Julian day of a Gregorian calendar date and hours of universal time (hours

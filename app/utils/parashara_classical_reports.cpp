@@ -220,7 +220,8 @@ RashiPlacementReport ParasharaReportsEngine::getPlanetInSignReport(const QString
             R.spiritualMeaning};
 }
 
-NakshatraPadaReport ParasharaReportsEngine::getNakshatraPadaReport(const Planet &planet, const QList<Planet> &chartPlanets) {
+std::optional<NakshatraPadaReport> ParasharaReportsEngine::getNakshatraPadaReport(const Planet &planet,
+                                                                                  const QList<Planet> &chartPlanets) {
     double lambda = planet.effectiveFullDegree();
     if (planet.name.toLower() == QLatin1String("ketu")) {
         for (const auto &p : chartPlanets)
@@ -239,7 +240,8 @@ NakshatraPadaReport ParasharaReportsEngine::getNakshatraPadaReport(const Planet 
         p = std::clamp(static_cast<int>(std::floor(std::fmod(mu, kNakshatraSpan) / kPadaSpan)), 0, 3) + 1;
     } else {
         const NakshatraData *named = AstroNakshatras::byName(planet.nakshatra);
-        n = named ? named->number - 1 : 0;
+        if (!named) return std::nullopt; // no position and no star: no row stands in
+        n = named->number - 1;
         bool ok = false;
         const int v = planet.nakshatraPada.trimmed().toInt(&ok);
         p = (ok && v >= 1 && v <= 4) ? v : 1;

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include "models/kundli_model.h"
 
 #include <QList>
@@ -60,7 +61,9 @@ public:
     static ParasharaBhavaReport getPlanetInHouseReport(const QString &planet, int house);
     static RashiPlacementReport getPlanetInSignReport(const QString &planet, int sign, bool degreeFlag, int house = 1,
                                                       double degreeInSign = -1);
-    static NakshatraPadaReport getNakshatraPadaReport(const Planet &planet, const QList<Planet> &chartPlanets);
+    // Nothing for a planet with no longitude, sign or known nakshatra name.
+    static std::optional<NakshatraPadaReport> getNakshatraPadaReport(const Planet &planet,
+                                                                     const QList<Planet> &chartPlanets);
     // Seven entries in fixed order: "Lucky Day" … "Favorable Metal".
     static QList<QPair<QString, QString>> getLuckyPoints(int ascendantSign);
     static QString getPhysicalCharacteristics(const QString &ascendantSign, const QString &ascendantLord,

@@ -57,16 +57,15 @@ QLabel *_title(const QString &text, int px = 15, QRgb color = AppTheme::maroonTe
 
 QWidget *_row(std::initializer_list<QWidget *> ws, int spacing = 8, bool stretchEnd = false)
 {
-    auto *w = new QWidget;
-    auto *l = new QHBoxLayout(w);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(spacing);
-    // The widget before a gap takes the spare width, so a title wraps only when it must.
+    // Side by side while they fit, one under the other in a narrow page. The
+    // widget before a gap takes the spare width, so a title wraps only when it
+    // must; with no gap the last one does, unless the row ends in a stretch.
+    auto *row = new WrapRow(nullptr, spacing);
     const std::vector<QWidget *> v(ws);
+    const bool gap = std::find(v.begin(), v.end(), nullptr) != v.end();
     for (size_t i = 0; i < v.size(); ++i)
-        if (v[i]) l->addWidget(v[i], i + 1 < v.size() && !v[i + 1] ? 1 : 0);
-    if (stretchEnd) l->addStretch(1);
-    return w;
+        if (v[i]) row->add(v[i], gap ? i + 1 < v.size() && !v[i + 1] : !stretchEnd && i + 1 == v.size());
+    return row;
 }
 
 constexpr int kMatrixMinWidth = 760;
@@ -141,7 +140,7 @@ AshtakavargaTab::AshtakavargaTab(KundliResult chart, QWidget *parent, Translatio
     buildPage();
     if (m_service)
         onLanguageSwitch(this, *m_service, [this] {
-            ++m_generation;
+            ++m_language;
             if (m_built) render();
         });
     // Built at the first size it is given (always before it is first shown): a
@@ -256,6 +255,7 @@ void AshtakavargaTab::render()
     m_built = true;
     const AshtakavargaView &v = view();
     const QString chart = QString::number(m_generation);
+    const QString texts = chart + QLatin1Char('|') + QString::number(m_language);
     const auto in = [](PartSlot *slot, const QString &key, auto make) {
         slot->apply(key, [&make](QWidget *parent) {
             QWidget *part = make();
@@ -264,9 +264,10 @@ void AshtakavargaTab::render()
         });
     };
     in(m_parts[0], chart, [&] { return buildHeader(v); });
+    if (m_savPill) m_savPill->setText(ui::tr(QStringLiteral("SAV: %1 / 337")).arg(v.total));
     for (int i = 1; i < m_parts.size(); ++i) m_parts[i]->setVisible(v.valid == (i != 1));
     if (!v.valid) {
-        in(m_parts[1], chart, [&] { return buildEmpty(v); });
+        in(m_parts[1], texts, [&] { return buildEmpty(v); });
         return;
     }
     const QString house = QString::number(m_house);
@@ -279,16 +280,19 @@ void AshtakavargaTab::render()
         }))
         for (PartSlot *slot : std::as_const(m_work)) slot->invalidate();
     const int tileRoom = m_split ? std::max(0, width() - 32 - 440 - 14 - 32) : std::max(0, width() - 64);
-    in(m_work[0], chart + QLatin1Char('|') + house + QLatin1Char('|') + m_style, [&] { return buildChartCard(v); });
-    in(m_work[1], chart + QLatin1Char('|') + house, [&] { return buildInspector(v); });
-    in(m_work[2], chart + QLatin1Char('|') + house + QLatin1Char('|') + QString::number(tileRoom > 500),
-       [&] { return buildHouseTiles(v); });
+    // A tap sets the chart card, the tiles and the explorer again; only the
+    // inspector, whose content is the house's own, is made anew.
+    in(m_work[0], chart, [&] { return buildChartCard(v); });
+    renderChartCard(v);
+    in(m_work[1], texts + QLatin1Char('|') + house, [&] { return buildInspector(v); });
+    in(m_work[2], chart + QLatin1Char('|') + QString::number(tileRoom > 500), [&] { return buildHouseTiles(v); });
+    renderTiles(v);
     in(m_work[3], chart, [&] { return buildPinda(v); });
     const int barRoom = m_desktop ? width() - 32 - 32 - 300 - 14 : width() - 64;
-    in(m_parts[4],
-       QStringLiteral("%1|%2|%3|%4|%5").arg(chart, m_planet, m_style).arg(m_desktop).arg(std::clamp(barRoom / 113, 1, 6)),
+    in(m_parts[4], QStringLiteral("%1|%2|%3").arg(chart).arg(m_desktop).arg(std::clamp(barRoom / 113, 1, 6)),
        [&] { return buildExplorer(v); });
-    in(m_parts[5], chart, [&] { return buildMatrix(v); });
+    renderExplorer(v);
+    in(m_parts[5], texts, [&] { return buildMatrix(v); });
     in(m_parts[6], chart, [&] { return buildRules(); });
 }
 
@@ -307,15 +311,19 @@ QWidget *AshtakavargaTab::buildHeader(const AshtakavargaView &v)
                                 {.px = 11, .color = AppTheme::white70, .maxLines = 1}));
     hl->addLayout(texts, 1);
     if (!v.valid) return head;
-    hl->addWidget(_pill(ui::tr(QStringLiteral("SAV: %1 / 337")).arg(v.total), AppTheme::gold, AppTheme::goldTint, AppTheme::gold, 12));
-    auto *open = new QPushButton(QStringLiteral("◔ Sarvachancha Wheel ➔"));
+    // The total and the wheel's button one under the other in a narrow page.
+    auto *ends = new WrapRow(head, 8);
+    m_savPill = _pill(QString(), AppTheme::gold, AppTheme::goldTint, AppTheme::gold, 12); // texted by render()
+    ends->add(m_savPill);
+    auto *open = new QPushButton(ui::tr(QStringLiteral("◔ Sarvachancha Wheel ➔")));
     open->setObjectName(QStringLiteral("avOpenSarvachancha"));
     open->setCursor(Qt::PointingHandCursor);
     open->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: 1px solid %1; border-radius: 10px;"
                                        " padding: 5px 12px; font-size: 12px; font-weight: 700; }")
                             .arg(AppTheme::css(AppTheme::gold)));
     connect(open, &QPushButton::clicked, this, [this] { openSarvachancha(); });
-    hl->addWidget(open);
+    ends->add(open);
+    hl->addWidget(ends);
     return head;
 }
 
@@ -394,16 +402,15 @@ QWidget *AshtakavargaTab::buildStyleSwitch()
     sl->setSpacing(2);
     const QStringList styles = {QStringLiteral("north"), QStringLiteral("south"), QStringLiteral("bengali")};
     const QStringList styleNames = {QStringLiteral("North"), QStringLiteral("South"), QStringLiteral("Bengali")};
+    m_styleButtons.clear();
     for (int i = 0; i < 3; ++i) {
-        const bool on = m_style == styles[i];
         auto *b = new QPushButton(ui::tr(styleNames[i]));
         b->setObjectName(QStringLiteral("avStyle_") + styles[i]);
         b->setCursor(Qt::PointingHandCursor);
-        b->setStyleSheet(QStringLiteral("QPushButton { border: none; border-radius: 8px; padding: 4px 10px; font-size: 12px;"
-                                        " color: %1; background: %2; font-weight: %3; }")
-                             .arg(AppTheme::css(on ? AppTheme::gold : AppTheme::textMuted),
-                                  on ? AppTheme::css(AppTheme::maroon) : QStringLiteral("transparent"),
-                                  on ? QStringLiteral("700") : QStringLiteral("500")));
+        b->setProperty("avKey", styles[i]);
+        b->setProperty("avName", styleNames[i]);
+        b->setProperty("avOn", -1);
+        m_styleButtons.append(b);
         const QString st = styles[i];
         connect(b, &QPushButton::clicked, this, [this, st] { setChartStyle(st); });
         sl->addWidget(b);
@@ -426,6 +433,7 @@ QWidget *AshtakavargaTab::buildChartCard(const AshtakavargaView &v)
     sc.label = QStringLiteral("SAV Chart");
     auto *savChart = new AshtakvargaChart(sc, nullptr, m_service);
     savChart->setObjectName(QStringLiteral("avSavChart"));
+    m_savChart = savChart;
     savChart->setMinimumHeight(300);
     cc->addWidget(savChart);
     // The four bands in one line, or one under the other where their words run long.
@@ -445,6 +453,41 @@ QWidget *AshtakavargaTab::buildChartCard(const AshtakavargaView &v)
     }
     cc->addWidget(legend, 0, Qt::AlignHCenter);
     return chartCard;
+}
+
+template <class W>
+static void setTextIfChanged(W *w, const QString &text)
+{
+    if (w && w->text() != text) w->setText(text);
+}
+
+// A button restyled only when its state changes.
+template <class F>
+static void restyleWhenChanged(QPushButton *b, bool on, F style)
+{
+    if (!b || b->property("avOn").toInt() == int(on)) return;
+    b->setProperty("avOn", int(on));
+    b->setStyleSheet(style(on));
+}
+
+void AshtakavargaTab::renderChartCard(const AshtakavargaView &)
+{
+    for (QPushButton *b : std::as_const(m_styleButtons))
+        if (b) setTextIfChanged(b, ui::tr(b->property("avName").toString()));
+    for (QPushButton *b : std::as_const(m_styleButtons))
+        restyleWhenChanged(b, b && b->property("avKey").toString() == m_style, [](bool on) {
+            return QStringLiteral("QPushButton { border: none; border-radius: 8px; padding: 4px 10px; font-size: 12px;"
+                                  " color: %1; background: %2; font-weight: %3; }")
+                .arg(AppTheme::css(on ? AppTheme::gold : AppTheme::textMuted),
+                     on ? AppTheme::css(AppTheme::maroon) : QStringLiteral("transparent"),
+                     on ? QStringLiteral("700") : QStringLiteral("500"));
+        });
+    if (m_savChart && (m_savChart->config().highlightedHouse != m_house || m_savChart->config().style != m_style)) {
+        AshtakvargaChartConfig c = m_savChart->config();
+        c.highlightedHouse = m_house;
+        c.style = m_style;
+        m_savChart->setConfig(std::move(c));
+    }
 }
 
 QWidget *AshtakavargaTab::buildInspector(const AshtakavargaView &v)
@@ -485,12 +528,13 @@ QWidget *AshtakavargaTab::buildHouseTiles(const AshtakavargaView &v)
     auto *tiles = new QGridLayout;
     tiles->setHorizontalSpacing(12);
     tiles->setVerticalSpacing(10);
+    m_tiles.clear();
     for (const AvHouse &hs : v.houses) {
         const SavGrade tg = savGrade(hs.points);
-        const bool on = hs.house == m_house;
-        auto *t = chakra::card(on ? AppTheme::amberPale : AppTheme::withAlpha(tg.fill, 90), on ? AppTheme::amberText : AppTheme::withAlpha(tg.accent, 60), on ? 2 : 1);
+        auto *t = chakra::card(); // its look follows the selection (renderTiles)
         t->setParent(grid);
         t->setObjectName(QStringLiteral("avTile%1").arg(hs.house));
+        t->setProperty("avOn", -1);
         t->radius(10).clickable();
         const int house = hs.house;
         connect(t, &Card::clicked, this, [this, house] { selectHouse(house); });
@@ -505,15 +549,34 @@ QWidget *AshtakavargaTab::buildHouseTiles(const AshtakavargaView &v)
         auto *tx = new QVBoxLayout;
         tx->setSpacing(1);
         tx->addWidget(ui::tlabel(avHouseNames().value(hs.house - 1), {.px = 12, .weight = 700, .color = AppTheme::textDark, .maxLines = 1}));
-        tx->addWidget(ui::plainLabel(signLine(hs.sign) + QStringLiteral(" (") + ui::tr(QStringLiteral("Sign")) +
-                                         QStringLiteral(" %1)").arg(hs.sign),
-                                     {.px = 11, .color = AppTheme::textMuted, .maxLines = 1}));
+        // The sign line and the points are texted by renderTiles.
+        QLabel *sign = ui::plainLabel(QString(), {.px = 11, .color = AppTheme::textMuted, .maxLines = 1});
+        tx->addWidget(sign);
         tl->addLayout(tx, 1);
-        tl->addWidget(_pill(ui::tr(QStringLiteral("%1 pts")).arg(hs.points), AppTheme::white, tg.accent));
+        QLabel *points = _pill(QString(), AppTheme::white, tg.accent);
+        tl->addWidget(points);
+        m_tiles.append({t, sign, points});
         tiles->addWidget(t, (hs.house - 1) / cols, (hs.house - 1) % cols);
     }
     gl->addLayout(tiles);
     return grid;
+}
+
+void AshtakavargaTab::renderTiles(const AshtakavargaView &v)
+{
+    for (int i = 0; i < m_tiles.size() && i < v.houses.size(); ++i) {
+        const AvHouse &hs = v.houses[i];
+        setTextIfChanged(m_tiles[i].sign.data(), signLine(hs.sign) + QStringLiteral(" (") + ui::tr(QStringLiteral("Sign")) +
+                                                     QStringLiteral(" %1)").arg(hs.sign));
+        setTextIfChanged(m_tiles[i].points.data(), ui::tr(QStringLiteral("%1 pts")).arg(hs.points));
+        Card *t = m_tiles[i].card;
+        const bool on = v.houses[i].house == m_house;
+        if (!t || t->property("avOn").toInt() == int(on)) continue;
+        t->setProperty("avOn", int(on));
+        const SavGrade tg = savGrade(v.houses[i].points);
+        t->fill(QColor::fromRgba(on ? AppTheme::amberPale : AppTheme::withAlpha(tg.fill, 90)))
+            .border(QColor::fromRgba(on ? AppTheme::amberText : AppTheme::withAlpha(tg.accent, 60)), on ? 2 : 1);
+    }
 }
 
 QWidget *AshtakavargaTab::buildPinda(const AshtakavargaView &v)
@@ -543,23 +606,23 @@ QWidget *AshtakavargaTab::buildPinda(const AshtakavargaView &v)
 
 QWidget *AshtakavargaTab::buildExplorer(const AshtakavargaView &v)
 {
-    const PlanetBav *bav = v.bavOf(m_planet);
-    const SignBindus bb = bav ? bav->bindus : SignBindus{};
+    // Made for no planet: renderExplorer sets the chosen one's figures.
+    const SignBindus bb{};
+    m_explorer = {};
     auto *ex = chakra::card();
     ex->setObjectName(QStringLiteral("avExplorer"));
     auto *xl = _vbox(ex);
-    xl->addWidget(_row({_title(QStringLiteral("Bhinna Ashtakavarga (BAV) — 7 Planets Explorer")), nullptr,
-                        _pill(planetName(m_planet) + QStringLiteral(": %1 ").arg(AshtakavargaView::sum(bb)) + ui::tr(QStringLiteral("Points")),
-                              AppTheme::gold, AppTheme::maroon)}));
+    m_explorer.pill = _pill(QString(), AppTheme::gold, AppTheme::maroon);
+    m_explorer.pill->setObjectName(QStringLiteral("avBavPill"));
+    xl->addWidget(_row({_title(QStringLiteral("Bhinna Ashtakavarga (BAV) — 7 Planets Explorer")), nullptr, m_explorer.pill}));
     auto *chips = new WrapRow(ex, 8, WrapRow::Wrap::Flow); // the seven planets in further lines in a narrow page
     for (const PlanetBav &p : v.bavs) {
-        const bool on = p.planet == m_planet;
-        auto *b = new QPushButton(planetName(p.planet) + QStringLiteral("  %1").arg(AshtakavargaView::sum(p.bindus)));
+        auto *b = new QPushButton; // texted by renderExplorer
         b->setObjectName(QStringLiteral("avChip_") + p.planet);
         b->setCursor(Qt::PointingHandCursor);
-        b->setStyleSheet(AppTheme::buttonStyle({.fill = on ? AppTheme::maroon : AppTheme::slatePale, .ink = on ? AppTheme::gold : AppTheme::textDark,
-                                                .border = on ? AppTheme::gold : AppTheme::slateLine, .radius = 12,
-                                                .padding = QStringLiteral("5px 12px"), .fontPx = 12, .weight = 600}));
+        b->setProperty("avKey", p.planet);
+        b->setProperty("avOn", -1);
+        m_explorer.chips.append(b);
         const QString name = p.planet;
         connect(b, &QPushButton::clicked, this, [this, name] { selectPlanet(name); });
         chips->add(b);
@@ -570,9 +633,9 @@ QWidget *AshtakavargaTab::buildExplorer(const AshtakavargaView &v)
     bc.points = AshtakvargaChartScene::pointsMap(bb);
     bc.style = m_style;
     bc.size = 280;
-    bc.label = QStringLiteral("BAV: ") + m_planet;
     auto *bavChart = new AshtakvargaChart(bc, nullptr, m_service);
     bavChart->setObjectName(QStringLiteral("avBavChart"));
+    m_explorer.chart = bavChart;
     bavChart->setMinimumSize(240, 240);
     QWidget *bars = buildBinduBars(bb, ex);
     if (m_desktop) {
@@ -594,9 +657,8 @@ QWidget *AshtakavargaTab::buildBinduBars(const SignBindus &bb, QWidget *parent)
     auto *bars = new QWidget(parent);
     auto *bl = new QVBoxLayout(bars);
     bl->setContentsMargins(0, 0, 0, 0);
-    bl->addWidget(_row({ui::plainLabel(planetName(m_planet) + QLatin1Char(' ') + ui::tr(QStringLiteral("Bindu Distribution Across Signs (0 - 8)")),
-                                       {.px = 13, .weight = 700, .color = AppTheme::textDark, .maxLines = 1}),
-                        nullptr,
+    m_explorer.barsTitle = ui::plainLabel(QString(), {.px = 13, .weight = 700, .color = AppTheme::textDark, .maxLines = 1});
+    bl->addWidget(_row({m_explorer.barsTitle, nullptr,
                         ui::tlabel(QStringLiteral("Benchmark: ≥ 4 is Auspicious"), {.px = 11, .color = AppTheme::textMuted})}));
     const int barAvail = m_desktop ? width() - 32 - 32 - 300 - 14 : width() - 64;
     const int barCols = std::clamp(barAvail / 113, 1, 6);
@@ -613,12 +675,54 @@ QWidget *AshtakavargaTab::buildBinduBars(const SignBindus &bb, QWidget *parent)
         tl->addWidget(ui::plainLabel(avSignGlyphs().value(s - 1) + QLatin1Char(' ') + avSignAbbrevs().value(s - 1),
                                      {.px = 12, .weight = 600, .color = AppTheme::textDark}));
         tl->addStretch(1);
-        tl->addWidget(_pill(QString::number(bb[s - 1]), AppTheme::white, c));
+        QLabel *pill = _pill(QString::number(bb[s - 1]), AppTheme::white, c);
+        tl->addWidget(pill);
+        m_explorer.bars.append(t);
+        m_explorer.barPills.append(pill);
         bg->addWidget(t, (s - 1) / barCols, (s - 1) % barCols);
     }
     bl->addLayout(bg);
     bl->addStretch(1);
     return bars;
+}
+
+void AshtakavargaTab::renderExplorer(const AshtakavargaView &v)
+{
+    const PlanetBav *bav = v.bavOf(m_planet);
+    const SignBindus bb = bav ? bav->bindus : SignBindus{};
+    const QString name = planetName(m_planet);
+    if (m_explorer.pill)
+        m_explorer.pill->setText(name + QStringLiteral(": %1 ").arg(AshtakavargaView::sum(bb)) + ui::tr(QStringLiteral("Points")));
+    if (m_explorer.barsTitle)
+        m_explorer.barsTitle->setText(name + QLatin1Char(' ') + ui::tr(QStringLiteral("Bindu Distribution Across Signs (0 - 8)")));
+    for (QPushButton *b : std::as_const(m_explorer.chips))
+        if (const PlanetBav *p = b ? v.bavOf(b->property("avKey").toString()) : nullptr)
+            setTextIfChanged(b, planetName(p->planet) + QStringLiteral("  %1").arg(AshtakavargaView::sum(p->bindus)));
+    for (QPushButton *b : std::as_const(m_explorer.chips))
+        restyleWhenChanged(b, b && b->property("avKey").toString() == m_planet, [](bool on) {
+            return AppTheme::buttonStyle({.fill = on ? AppTheme::maroon : AppTheme::slatePale, .ink = on ? AppTheme::gold : AppTheme::textDark,
+                                          .border = on ? AppTheme::gold : AppTheme::slateLine, .radius = 12,
+                                          .padding = QStringLiteral("5px 12px"), .fontPx = 12, .weight = 600});
+        });
+    if (m_explorer.chart) {
+        AshtakvargaChartConfig c = m_explorer.chart->config();
+        const QString label = QStringLiteral("BAV: ") + m_planet;
+        const auto points = AshtakvargaChartScene::pointsMap(bb);
+        if (c.label != label || c.style != m_style || c.points != points) {
+            c.points = points;
+            c.style = m_style;
+            c.label = label;
+            m_explorer.chart->setConfig(std::move(c));
+        }
+    }
+    for (int s = 0; s < 12 && s < m_explorer.bars.size(); ++s) {
+        const QRgb c = bavBarColor(bb[s]);
+        if (Card *t = m_explorer.bars[s]) t->border(QColor::fromRgba(AppTheme::withAlpha(c, 80)));
+        if (QLabel *pill = m_explorer.barPills[s]) {
+            pill->setText(QString::number(bb[s]));
+            if (auto *tag = dynamic_cast<chakra::TagLabel *>(pill)) tag->setColors(c, c);
+        }
+    }
 }
 
 QWidget *AshtakavargaTab::buildMatrix(const AshtakavargaView &v)

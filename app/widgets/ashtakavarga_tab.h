@@ -3,10 +3,13 @@
 
 #include "widgets/ashtakavarga_tab_model.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <optional>
 
 class QDialog;
+class QLabel;
+class QPushButton;
 class QVBoxLayout;
 
 // The Ashtakavarga workstation of one chart: summary figures, the SAV chart
@@ -17,6 +20,8 @@ class QVBoxLayout;
 // parts that show it.
 namespace vt {
 
+class AshtakvargaChart;
+class Card;
 class PartSlot;
 class TranslationService;
 
@@ -58,6 +63,11 @@ private:
     QWidget *buildDeck(const AshtakavargaView &v);
     QWidget *buildWorkspace();
     QWidget *buildStyleSwitch();
+    // Set the kept widgets of the chart card, the tiles and the explorer to
+    // the house, style and planet chosen.
+    void renderChartCard(const AshtakavargaView &v);
+    void renderTiles(const AshtakavargaView &v);
+    void renderExplorer(const AshtakavargaView &v);
     QWidget *buildChartCard(const AshtakavargaView &v);
     QWidget *buildInspector(const AshtakavargaView &v);
     QWidget *buildHouseTiles(const AshtakavargaView &v);
@@ -69,7 +79,8 @@ private:
 
     KundliResult m_chart;
     std::optional<AshtakavargaView> m_view;
-    int m_generation = 0; // bumped by a new chart and a new language
+    int m_generation = 0; // bumped by a new chart
+    int m_language = 0;   // bumped by a new language: the parts with texts of their own follow it
     // header, empty note, deck, workspace, explorer, matrix, rules
     QList<PartSlot *> m_parts;
     // In the workspace: chart card, inspector, house tiles, pinda.
@@ -82,6 +93,22 @@ private:
     bool m_built = false;
     QVBoxLayout *m_column = nullptr;
     TranslationService *m_service = nullptr;
+    // Made with their parts and set again by a tap.
+    QPointer<AshtakvargaChart> m_savChart;
+    QList<QPointer<QPushButton>> m_styleButtons;
+    struct Tile {
+        QPointer<Card> card;
+        QPointer<QLabel> sign, points;
+    };
+    QList<Tile> m_tiles;
+    QPointer<QLabel> m_savPill;
+    struct Explorer {
+        QPointer<QLabel> pill, barsTitle;
+        QList<QPointer<QPushButton>> chips;
+        QPointer<AshtakvargaChart> chart;
+        QList<QPointer<Card>> bars;
+        QList<QPointer<QLabel>> barPills;
+    } m_explorer;
 };
 
 } // namespace vt

@@ -15,14 +15,15 @@ AshtakvargaChart::AshtakvargaChart(AshtakvargaChartConfig config, QWidget *paren
     setPress([this](QPointF pos, double side) { AshtakvargaChartScene::press(m_config, pos, side); });
     if (m_config.onTap)
         setCursor(Qt::PointingHandCursor);
-    onTranslationsChanged(this, [this] { update(); }, m_service);
+    keepScene();
+    onTranslationsChanged(this, [this] { rebuild(); }, m_service);
 }
 
 void AshtakvargaChart::setConfig(AshtakvargaChartConfig config)
 {
     m_config = std::move(config);
     setCursor(m_config.onTap ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    update();
+    rebuild();
 }
 
 

@@ -27,7 +27,7 @@ QString two(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'))
 // The dial's captions are shown as they are, like the form's date captions.
 QWidget *captioned(const QString &caption, QWidget *input) {
     auto [box, col] = bareColumn(4);
-    col->addWidget(ui::plainLabel(caption, {.px = 12, .weight = 600, .color = AppTheme::inputLabel}));
+    col->addWidget(ui::tlabel(caption, {.px = 12, .weight = 600, .color = AppTheme::inputLabel}));
     col->addWidget(input);
     return box;
 }

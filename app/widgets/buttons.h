@@ -45,4 +45,24 @@ private:
     int m_angle = 0;
 };
 
+// A push button whose text goes on in further lines when the button is
+// narrower than its text (a long label in a narrow column); side by side with
+// room, it is an ordinary button.
+class WrapButton : public QPushButton {
+    Q_OBJECT
+public:
+    WrapButton(const QIcon &icon, const QString &text, QWidget *parent = nullptr);
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int w) const override;
+
+protected:
+    void paintEvent(QPaintEvent *e) override;
+
+private:
+    QSize chrome() const;   // the room the button takes around its icon and text
+    int iconRoom() const;   // the icon's width and its gap to the text
+    QRect textRect(int w, int h) const;
+};
+
 } // namespace vt

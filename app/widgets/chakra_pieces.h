@@ -48,6 +48,13 @@ inline Card *emptyCard(const QString &objectName, const QString &title, const QS
 class TagLabel : public QLabel {
 public:
     TagLabel(QRgb bg, QRgb border) : m_bg(bg), m_border(border) { setContentsMargins(10, 3, 12, 3); }
+    void setColors(QRgb bg, QRgb border)
+    {
+        if (bg == m_bg && border == m_border) return;
+        m_bg = bg;
+        m_border = border;
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent *e) override

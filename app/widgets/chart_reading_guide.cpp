@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <numeric>
 
 namespace vt {
 
@@ -266,7 +267,7 @@ QWidget *ChartReadingGuideCard::buildFull()
         chips->addWidget(c);
     }
     chips->addStretch(1);
-    pad->addWidget(sideStrip(chipsHolder, 0, 12));
+    pad->addWidget(flowing(chipsHolder));
 
     auto *panel = new Card(card);
     panel->fill(AppTheme::color(AppTheme::white)).border(AppTheme::color(AppTheme::goldDeep), 1).radius(10);
@@ -368,11 +369,12 @@ WrapRow::WrapRow(QWidget *parent, int spacing, Wrap wrap) : QWidget(parent), m_s
     setSizePolicy(p);
 }
 
-void WrapRow::add(QWidget *w)
+void WrapRow::add(QWidget *w, int stretch)
 {
     if (w->parentWidget() != this)
         w->setParent(this);
     m_items.append(w);
+    m_stretches.append(std::max(0, stretch));
     w->show();
     updateGeometry();
     place();
@@ -413,11 +415,15 @@ QList<QRect> WrapRow::layoutAt(int w, int *height, int *lines) const
             out[k].moveTop(y + (lineHeight - out[k].height()) / 2);
         lineStart = out.size();
     };
-    for (QWidget *i : m_items) {
+    const int spare = std::max(0, w - rowWidth());
+    const int stretches = std::accumulate(m_stretches.cbegin(), m_stretches.cend(), 0);
+    for (qsizetype k = 0; k < m_items.size(); ++k) {
+        QWidget *i = m_items[k];
         if (w >= rowWidth()) {
             const QSize h = ownSize(i);
-            out.append(QRect(x, (rowHeight - h.height()) / 2, h.width(), h.height()));
-            x += h.width() + m_spacing;
+            const int iw = h.width() + (stretches ? spare * m_stretches[k] / stretches : 0);
+            out.append(QRect(x, (rowHeight - h.height()) / 2, iw, h.height()));
+            x += iw + m_spacing;
             continue;
         }
         const QSize h = stackedSize(i, w);
@@ -487,6 +493,24 @@ bool WrapRow::event(QEvent *e)
         place();
     }
     return QWidget::event(e);
+}
+
+WrapRow *flowing(QWidget *row, int spacing)
+{
+    QLayout *l = row->layout();
+    auto *out = new WrapRow(row->parentWidget(), spacing >= 0 ? spacing : std::max(0, l ? l->spacing() : 6), WrapRow::Wrap::Flow);
+    out->setObjectName(row->objectName());
+    QList<QWidget *> parts;
+    for (int i = 0; l && i < l->count(); ++i)
+        if (QWidget *w = l->itemAt(i)->widget())
+            parts << w;
+    for (QWidget *w : parts) {
+        const bool hidden = w->testAttribute(Qt::WA_WState_ExplicitShowHide) && w->isHidden();
+        out->add(w);
+        w->setHidden(hidden);
+    }
+    delete row;
+    return out;
 }
 
 void WrapRow::resizeEvent(QResizeEvent *e)

@@ -87,7 +87,9 @@ class WrapRow : public QWidget {
 public:
     enum class Wrap { Stack, Flow };
     explicit WrapRow(QWidget *parent = nullptr, int spacing = 6, Wrap wrap = Wrap::Stack);
-    void add(QWidget *w);
+    // While the parts stand side by side, the width the row has to spare goes
+    // to them in proportion to their stretch (a title before its buttons).
+    void add(QWidget *w, int stretch = 0);
     bool stacked() const { return width() < rowWidth(); }
     // The number of lines the parts take at the row's width.
     int lines() const;
@@ -106,8 +108,14 @@ private:
     QList<QRect> layoutAt(int w, int *height = nullptr, int *lines = nullptr) const;
     void place();
     QList<QWidget *> m_items;
+    QList<int> m_stretches;
     int m_spacing;
     Wrap m_wrap;
 };
+
+// The buttons or chips of a filled row (its layout's widgets; stretches and
+// spacings left out) in a row that flows them on in lines, so that none is
+// out of reach sideways in a narrow page. The row given is deleted.
+WrapRow *flowing(QWidget *row, int spacing = -1);
 
 } // namespace vt

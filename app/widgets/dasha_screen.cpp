@@ -6,6 +6,7 @@
 #include "widgets/chart_reading_guide.h"
 #include "widgets/chip.h"
 #include "widgets/divider.h"
+#include "widgets/flow_layout.h"
 #include "widgets/layout_util.h"
 #include "widgets/material_icons.h"
 #include "widgets/scene_panel.h"
@@ -52,13 +53,72 @@ ChipColors _bandChipColors()
 double _pillWidth(const QString &text, double px) { return panel::textWidth(text, px, 700) + 2 * (8 + 1 + 3); }
 double _pillHeight(double px) { return std::ceil(panel::lineHeight(px, 700)) + 2 * (2 + 1); }
 
-double _addPill(scene::Scene &sc, const QString &text, double left, double midY, quint32 color, double px)
+// `under` is the ground the pill stands on; its text reads on the pill's tint over it.
+double _addPill(scene::Scene &sc, const QString &text, double left, double midY, quint32 color, double px, QRgb under)
 {
     const double w = _pillWidth(text, px), h = _pillHeight(px);
-    sc.add(scene::Rect{QRectF(left + 0.5, midY - h / 2 + 0.5, w - 1, h - 1), _tint(color, 28).rgba(), _tint(color, 120).rgba(),
-                       1, 9});
-    sc.add(panel::textItem(text, QPointF(left + w / 2, midY), scene::Anchor::Center, px, 700, color));
+    const QRgb fill = _tint(color, 28).rgba();
+    sc.add(scene::Rect{QRectF(left + 0.5, midY - h / 2 + 0.5, w - 1, h - 1), fill, _tint(color, 120).rgba(), 1, 9});
+    sc.add(panel::textItem(text, QPointF(left + w / 2, midY), scene::Anchor::Center, px, 700,
+                           AppTheme::inkOn(color, AppTheme::over(fill, under))));
     return w;
+}
+
+// A sub-period row is as tall as its label, its dates and (running) its
+// pill; in a narrow list the dates go under the label.
+struct SubRowLayout {
+    double width;
+    static constexpr double kSpacing = 6;
+    double labelRight(const DashaSubRow &r) const
+    {
+        const double lx = 14 + 8 + panel::textWidth(r.glyph, 13, 400) + kSpacing;
+        return lx + panel::textWidth(ui::tr(r.label), 13, r.now ? 700 : 400) +
+               (r.now ? kSpacing + _pillWidth(ui::tr(QStringLiteral("NOW")), 10) : 0);
+    }
+    bool datesBelow(const DashaSubRow &r) const
+    {
+        return labelRight(r) + kSpacing + panel::textWidth(r.dates, 12, 400) > width - 14 - 8;
+    }
+    double labelLineH(const DashaSubRow &r) const
+    {
+        return std::max(std::ceil(panel::textHeight(ui::tr(r.label), 13, r.now ? 700 : 400)), r.now ? _pillHeight(10) : 0);
+    }
+    double height(const DashaSubRow &r) const
+    {
+        const double dates = std::ceil(panel::textHeight(r.dates, 12, 400));
+        return (datesBelow(r) ? labelLineH(r) + 2 + dates : std::max(labelLineH(r), dates)) + 8;
+    }
+};
+
+// The sub-period rows under a card's sub-heading, from top; gives the bottom.
+double addSubRows(scene::Scene &sc, const SubRowLayout &rows, const DashaCard &c, QRgb cardFill, double x, double right,
+                  double top)
+{
+    constexpr double kSpacing = SubRowLayout::kSpacing;
+    for (const DashaSubRow &r : c.subRows) {
+        top += kSpacing;
+        const double rowH = rows.height(r);
+        const bool below = rows.datesBelow(r);
+        const double mid = below ? top + 4 + rows.labelLineH(r) / 2 : top + rowH / 2;
+        const QRgb rowFill = r.now ? AppTheme::over(_tint(r.color, 26).rgba(), cardFill) : cardFill;
+        if (r.now)
+            sc.add(scene::Rect{QRectF(x + 0.5, top + 0.5, right - x - 1, rowH - 1), rowFill, r.color, 1, 8});
+        sc.add(panel::textItem(r.glyph, QPointF(x + 8, mid), scene::Anchor::CenterLeft, 13, 400, AppTheme::inkOn(r.color, rowFill)));
+        const double lx = x + 8 + panel::textWidth(r.glyph, 13, 400) + kSpacing;
+        const QString label = ui::tr(r.label);
+        const int weight = r.now ? 700 : 400;
+        sc.add(panel::textItem(label, QPointF(lx, mid), scene::Anchor::CenterLeft, 13, weight, AppTheme::textDark));
+        if (r.now)
+            _addPill(sc, ui::tr(QStringLiteral("NOW")), lx + panel::textWidth(label, 13, weight) + kSpacing, mid, r.color, 10,
+                     rowFill);
+        if (below)
+            sc.add(panel::textItem(r.dates, QPointF(lx, top + 4 + rows.labelLineH(r) + 2), scene::Anchor::TopLeft, 12, 400,
+                                   AppTheme::textMuted));
+        else
+            sc.add(panel::textItem(r.dates, QPointF(right - 8, mid), scene::Anchor::CenterRight, 12, 400, AppTheme::textMuted));
+        top += rowH;
+    }
+    return top;
 }
 
 std::pair<scene::Scene, QList<ScenePanel::Hit>> dashaPeriodsScene(const QList<DashaCard> &cards, double width)
@@ -67,11 +127,7 @@ std::pair<scene::Scene, QList<ScenePanel::Hit>> dashaPeriodsScene(const QList<Da
     const double titleH = std::ceil(panel::lineHeight(15, 700));
     const double rowPillH = std::max(titleH, _pillHeight(11)), tagsH = _pillHeight(10);
     const double subHeadH = std::ceil(panel::lineHeight(13, 700));
-    // A sub-period row is as tall as its label, its dates and (running) its pill.
-    const auto subRowH = [&](const DashaSubRow &r) {
-        return std::max({std::ceil(panel::textHeight(ui::tr(r.label), 13, r.now ? 700 : 400)),
-                         std::ceil(panel::textHeight(r.dates, 12, 400)), r.now ? _pillHeight(10) : 0}) + 8;
-    };
+    const SubRowLayout rows{width};
     scene::Scene sc;
     QList<ScenePanel::Hit> hits;
     double y = 0;
@@ -82,48 +138,74 @@ std::pair<scene::Scene, QList<ScenePanel::Hit>> dashaPeriodsScene(const QList<Da
         const double tx = x + kMark + kSpacing;
         const QString title = ui::tr(c.title), current = ui::tr(QStringLiteral("CURRENT ACTIVE"));
         const QString duration = ui::tr(c.duration);
+        const double chevronLeft = right - 22 - kSpacing;
+        // "Current" stands beside the title while it fits, else it leads the tags.
+        const bool currentBeside = c.active && tx + panel::textWidth(title, 15, 700) + kSpacing + _pillWidth(current, 11) <= chevronLeft;
         // The duration stands at the right of the head unless the title or the
-        // dates reach it; then it joins the tags' row.
+        // dates reach it; then it joins the tags.
         const double headTextsRight =
-            tx + std::max(panel::textWidth(title, 15, 700) + (c.active ? kSpacing + _pillWidth(current, 11) : 0),
+            tx + std::max(panel::textWidth(title, 15, 700) + (currentBeside ? kSpacing + _pillWidth(current, 11) : 0),
                           panel::textWidth(c.dates, 12, 400));
-        const double durationLeft = right - 22 - kSpacing - _pillWidth(duration, 11);
+        const double durationLeft = chevronLeft - _pillWidth(duration, 11);
         const bool durationInTags = headTextsRight + kSpacing > durationLeft;
-        const bool tagsRow = !c.tags.isEmpty() || durationInTags;
-        const double textsH = rowPillH + kSpacing + datesH + (tagsRow ? kSpacing + tagsH : 0);
+        // The tags go on in lines up to the chevron.
+        struct Tag {
+            QString text;
+            quint32 color;
+            double px;
+        };
+        QList<Tag> tags;
+        if (c.active && !currentBeside)
+            tags.append({current, c.color, 11});
+        for (const DashaTag &t : c.tags)
+            tags.append({ui::tr(t.text), t.color, 10});
+        if (durationInTags)
+            tags.append({duration, AppTheme::primary, 11});
+        QList<QPointF> tagAt; // left and line of each tag
+        int tagLines = tags.isEmpty() ? 0 : 1;
+        for (double tagX = tx; const Tag &t : tags) {
+            const double w = _pillWidth(t.text, t.px);
+            if (tagX > tx && tagX + w > chevronLeft)
+                tagX = tx, ++tagLines;
+            tagAt.append({tagX, double(tagLines - 1)});
+            tagX += w + kSpacing;
+        }
+        const double tagLineH = std::max(tagsH, _pillHeight(11));
+        const double tagsBlockH = tagLines ? tagLines * tagLineH + (tagLines - 1) * kSpacing : 0;
+        const double textsH = rowPillH + kSpacing + datesH + (tagLines ? kSpacing + tagsBlockH : 0);
         const double headH = std::max(kMark, textsH);
         double h = 12 + headH + 12;
         if (!c.subHeading.isEmpty())
             h += kSpacing + 1 + kSpacing + subHeadH;
         for (const DashaSubRow &r : c.subRows)
-            h += c.subHeading.isEmpty() ? 0 : kSpacing + subRowH(r);
+            h += c.subHeading.isEmpty() ? 0 : kSpacing + rows.height(r);
         const double bw = c.active ? 2 : 1;
-        sc.add(scene::Rect{QRectF(bw / 2, y + bw / 2, width - bw, h - bw),
-                           c.active ? _tint(c.color, 20).rgba() : QRgb(AppTheme::onPrimary),
+        const QRgb cardFill = c.active ? AppTheme::over(_tint(c.color, 20).rgba(), AppTheme::onPrimary) : AppTheme::onPrimary;
+        sc.add(scene::Rect{QRectF(bw / 2, y + bw / 2, width - bw, h - bw), cardFill,
                            c.active ? c.color : QRgb(AppTheme::tileBorder), bw, 14});
         double top = y + 12;
         // The head: the lord's mark, title, dates and tags, the duration and the chevron.
-        sc.add(scene::Circle{QPointF(x + kMark / 2, top + headH / 2), kMark / 2, c.color, 0, 0});
+        // The lord's colour deepened as far as its white glyph needs.
+        sc.add(scene::Circle{QPointF(x + kMark / 2, top + headH / 2), kMark / 2, AppTheme::inkOn(c.color, AppTheme::onPrimary),
+                             0, 0});
         sc.add(panel::textItem(c.glyph, QPointF(x + kMark / 2, top + headH / 2), scene::Anchor::Center, 16, 700,
                                AppTheme::onPrimary));
         const double textsTop = top + (headH - textsH) / 2;
         sc.add(panel::textItem(title, QPointF(tx, textsTop + rowPillH / 2), scene::Anchor::CenterLeft, 15, 700,
-                               c.active ? c.color : QRgb(AppTheme::textDark)));
-        if (c.active)
+                               c.active ? AppTheme::inkOn(c.color, cardFill) : QRgb(AppTheme::textDark)));
+        if (currentBeside)
             _addPill(sc, current, tx + panel::textWidth(title, 15, 700) + kSpacing,
-                     textsTop + rowPillH / 2, c.color, 11);
+                     textsTop + rowPillH / 2, c.color, 11, cardFill);
         const double datesTop = textsTop + rowPillH + kSpacing;
         sc.add(panel::textItem(c.dates, QPointF(tx, datesTop), scene::Anchor::TopLeft, 12, 400, AppTheme::textMuted));
-        double tagX = tx;
-        const double tagsMid = datesTop + datesH + kSpacing + tagsH / 2;
-        for (const DashaTag &t : c.tags)
-            tagX += _addPill(sc, ui::tr(t.text), tagX, tagsMid, t.color, 10) + kSpacing;
+        const double tagsTop = datesTop + datesH + kSpacing;
+        for (qsizetype k = 0; k < tags.size(); ++k)
+            _addPill(sc, tags[k].text, tagAt[k].x(), tagsTop + tagAt[k].y() * (tagLineH + kSpacing) + tagLineH / 2, tags[k].color,
+                     tags[k].px, cardFill);
         panel::addIcon(sc, c.expanded ? QStringLiteral("expand_less") : QStringLiteral("expand_more"),
                        QPointF(right - 22, top + (headH - 22) / 2), 22, AppTheme::textMuted);
-        if (durationInTags)
-            _addPill(sc, duration, tagX, tagsMid, AppTheme::primary, 11);
-        else
-            _addPill(sc, duration, durationLeft, top + headH / 2, AppTheme::primary, 11);
+        if (!durationInTags)
+            _addPill(sc, duration, durationLeft, top + headH / 2, AppTheme::primary, 11, cardFill);
         top += headH;
         if (!c.subHeading.isEmpty()) {
             top += kSpacing;
@@ -132,24 +214,7 @@ std::pair<scene::Scene, QList<ScenePanel::Hit>> dashaPeriodsScene(const QList<Da
             sc.add(panel::textItem(ui::tr(c.subHeading), QPointF(x, top), scene::Anchor::TopLeft, 13, 700,
                                    AppTheme::maroonText));
             top += subHeadH;
-            for (const DashaSubRow &r : c.subRows) {
-                top += kSpacing;
-                const double rowH = subRowH(r), mid = top + rowH / 2;
-                if (r.now)
-                    sc.add(scene::Rect{QRectF(x + 0.5, top + 0.5, right - x - 1, rowH - 1), _tint(r.color, 26).rgba(), r.color,
-                                       1, 8});
-                sc.add(panel::textItem(r.glyph, QPointF(x + 8, mid), scene::Anchor::CenterLeft, 13, 400, r.color));
-                const double lx = x + 8 + panel::textWidth(r.glyph, 13, 400) + kSpacing;
-                const QString label = ui::tr(r.label);
-                const int weight = r.now ? 700 : 400;
-                sc.add(panel::textItem(label, QPointF(lx, mid), scene::Anchor::CenterLeft, 13, weight, AppTheme::textDark));
-                if (r.now)
-                    _addPill(sc, ui::tr(QStringLiteral("NOW")), lx + panel::textWidth(label, 13, weight) + kSpacing, mid,
-                             r.color, 10);
-                sc.add(panel::textItem(r.dates, QPointF(right - 8, mid), scene::Anchor::CenterRight, 12, 400,
-                                       AppTheme::textMuted));
-                top += rowH;
-            }
+            top = addSubRows(sc, rows, c, cardFill, x, right, top);
         }
         hits.append({QRectF(0, y, width, h), QStringLiteral("period:%1").arg(i)});
         y += h + kGap;
@@ -160,10 +225,9 @@ std::pair<scene::Scene, QList<ScenePanel::Hit>> dashaPeriodsScene(const QList<Da
 
 } // namespace
 
-DashaScreen::DashaScreen(QList<Dasha> dashas, QString dob, QString tob, double zoneHours, QList<Planet> planets,
+DashaScreen::DashaScreen(QList<Dasha> dashas, std::optional<BirthMoment> birth, QList<Planet> planets,
                          int ascendantSign, const Clock &clock, QWidget *parent)
-    : QWidget(parent), m_dashas(std::move(dashas)), m_dob(std::move(dob)), m_tob(std::move(tob)), m_zone(zoneHours),
-      m_planets(std::move(planets)), m_asc(ascendantSign), m_clock(clock)
+    : QWidget(parent), m_dashas(std::move(dashas)), m_birth(std::move(birth)), m_planets(std::move(planets)), m_asc(ascendantSign), m_clock(clock)
 {
     setObjectName(QStringLiteral("dashaScreen"));
     m_activators = computeDashaActivators(m_planets, m_asc);
@@ -204,8 +268,7 @@ void DashaScreen::toggleCard(int index)
 
 void DashaScreen::recalculate()
 {
-    m_result = MultiDashaService::calculateDasha(m_asc, m_state.systemKey, m_dob, m_planets, m_dashas, m_tob, m_zone,
-                                                 m_clock);
+    m_result = MultiDashaService::calculateDasha(m_asc, m_state.systemKey, m_birth, m_planets, m_dashas, m_clock);
     m_state.expanded = activePeriodIndex(m_result);
     ++m_resultGeneration;
     render();
@@ -290,11 +353,11 @@ QWidget *DashaScreen::buildBand(QWidget *parent)
     top->add(engine);
     v->addWidget(top);
 
-    // Each chip is made in the strip's row: moving a filled row into a strip restyled every chip.
-    const SideStripRow strip = sideStripRow(8, band);
-    m_chipsStrip = strip.strip;
-    m_systemChips = std::make_unique<KeyedRow<Chip>>(strip.row);
-    v->addWidget(strip.strip);
+    // Each chip is made in its row, which goes on in lines in a narrow page
+    // (the band scrolls with the page).
+    m_chipsHolder = new QWidget(band);
+    m_systemChips = std::make_unique<KeyedRow<Chip>>(new FlowLayout(m_chipsHolder, 8));
+    v->addWidget(m_chipsHolder);
     return band;
 }
 
@@ -310,7 +373,7 @@ void DashaScreen::renderBand()
         keys << chip.key;
     const QList<Chip *> chips = m_systemChips->sync(keys, [this](const QString &key) {
         const auto it = std::find_if(m_view.chips.cbegin(), m_view.chips.cend(), [&](const DashaChip &c) { return c.key == key; });
-        auto *c = new Chip(QString(), it->icon, m_chipsStrip->widget());
+        auto *c = new Chip(QString(), it->icon, m_chipsHolder);
         c->colors(_bandChipColors()).textSize(12, 600);
         c->setCheckable(true);
         c->setObjectName(QStringLiteral("system:") + key);
@@ -323,7 +386,6 @@ void DashaScreen::renderBand()
         chips[i]->setChecked(chip.selected);
         chips[i]->show();
     }
-    fitSideStrip(m_chipsStrip, 14);
 }
 
 QWidget *DashaScreen::buildHero(QWidget *parent) const
@@ -353,7 +415,7 @@ QWidget *DashaScreen::buildBanner(QWidget *parent) const
     bh->addWidget(icons::label(v.conditionSatisfied ? u"check_circle" : u"info", 22, AppTheme::color(bannerTone), banner), 0,
                   Qt::AlignTop);
     auto *bt = new QVBoxLayout;
-    bt->addWidget(ui::tlabel(v.bannerHeading, {.px = 14, .weight = 700, .color = bannerTone}, banner));
+    bt->addWidget(ui::tlabel(v.bannerHeading, {.px = 14, .weight = 700, .color = bannerTone, .wrap = true}, banner));
     bt->addWidget(ui::tlabel(v.bannerText, {.px = 13, .color = AppTheme::textBody, .wrap = true}, banner));
     bh->addLayout(bt, 1);
     return banner;

@@ -1,12 +1,11 @@
 #pragma once
+#include "utils/birth_moment.h"
 #include "models/kundli_model.h"
 #include "widgets/dasha_screen_model.h"
 
 #include <QList>
 #include <QWidget>
 #include <memory>
-
-class QScrollArea;
 
 // The Dasha module: the 18 systems by category, the chosen system's timeline
 // with its running period, the main periods with their activator tags and
@@ -27,8 +26,9 @@ class DashaScreen : public QWidget {
     Q_OBJECT
 public:
     // `zoneHours`: the birth place's offset, on whose clock the dates are read.
-    DashaScreen(QList<Dasha> dashas, QString dob, QString tob, double zoneHours, QList<Planet> planets,
-                int ascendantSign, const Clock &clock, QWidget *parent = nullptr);
+    // `birth` is the chart's birth moment; without one the timelines start now.
+    DashaScreen(QList<Dasha> dashas, std::optional<BirthMoment> birth, QList<Planet> planets, int ascendantSign,
+                const Clock &clock, QWidget *parent = nullptr);
     ~DashaScreen() override;
 
     // Shows every text again after a change of the service's language.
@@ -54,8 +54,7 @@ private:
     QWidget *buildInsights(QWidget *parent) const;
 
     QList<Dasha> m_dashas;
-    QString m_dob, m_tob;
-    double m_zone = 0;
+    std::optional<BirthMoment> m_birth;
     QList<Planet> m_planets;
     int m_asc;
     const Clock &m_clock;
@@ -70,7 +69,7 @@ private:
     ScrollPage *m_page = nullptr;
     QList<Chip *> m_categoryChips;
     std::unique_ptr<KeyedRow<Chip>> m_systemChips;
-    QScrollArea *m_chipsStrip = nullptr;
+    QWidget *m_chipsHolder = nullptr;
     QList<PartSlot *> m_slots; // hero, banner, spotlight, insights
     ScenePanel *m_periods = nullptr;
 };

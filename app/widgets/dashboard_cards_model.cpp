@@ -7,6 +7,7 @@
 #include "utils/astro_vimsopaka.h"
 #include "utils/calendar.h"
 #include "utils/lunar_calendar.h"
+#include "utils/panchang_limbs.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -114,7 +115,7 @@ QRgb dashboardDignityColor(const QString &d)
     if (d == QLatin1String("Own")) return AppTheme::dignityOwnWarm;
     if (d == QLatin1String("Debilitated")) return AppTheme::dignityDebilitated;
     if (d == QLatin1String("Lagna")) return AppTheme::dignityLagna;
-    return AppTheme::black54; // 54 % black
+    return AppTheme::black62;
 }
 
 QList<DashboardPlanetRow> dashboardPlanetRows(const KundliResult &chart)
@@ -149,36 +150,11 @@ QList<DashboardPlanetRow> dashboardPlanetRows(const KundliResult &chart)
 
 QString tithiText(double e)
 {
-    static const char *names[] = {"Pratipada", "Dwitiya", "Tritiya", "Chaturthi", "Panchami", "Shashthi", "Saptami",
-                                  "Ashtami", "Navami", "Dashami", "Ekadashi", "Dwadashi", "Trayodashi", "Chaturdashi",
-                                  "Purnima"};
-    const int t = tithiOfElongation(e) - 1;
-    const QString name = t == 29 ? QStringLiteral("Amavasya") : QString::fromLatin1(names[t < 15 ? t : t - 15]);
-    return QStringLiteral("%1 (%2)").arg(name, t + 1 <= 15 ? QStringLiteral("Shukla") : QStringLiteral("Krishna"));
+    const int t = tithiOfElongation(e);
+    return QStringLiteral("%1 (%2)").arg(tithiDayName(t), tithiPakshaName(t));
 }
 
-QString karanaName(double e)
-{
-    static const char *movable[] = {"Bava", "Balava", "Kaulava", "Taitila", "Gara", "Vanija", "Vishti"};
-    const int h = std::clamp(int(std::floor(norm360(e) / 6.0)), 0, 59);
-    switch (h + 1) {
-    case 1: return QStringLiteral("Kimstughna");
-    case 58: return QStringLiteral("Shakuni");
-    case 59: return QStringLiteral("Chatushpada");
-    case 60: return QStringLiteral("Naga");
-    default: return QString::fromLatin1(movable[(h - 1) % 7]);
-    }
-}
-
-QString panchangaYogaName(double sum)
-{
-    static const char *names[] = {"Vishkambha", "Priti", "Ayushman", "Saubhagya", "Shobhana", "Atiganda", "Sukarma",
-                                  "Dhriti", "Shula", "Ganda", "Vriddhi", "Dhruva", "Vyaghata", "Harshana",
-                                  "Vajra", "Siddhi", "Vyatipata", "Variyan", "Parigha", "Shiva", "Siddha",
-                                  "Sadhya", "Shubha", "Shukla", "Brahma", "Indra", "Vaidhriti"};
-    const int y = int(std::floor(norm360(sum) / (360.0 / 27.0)));
-    return QString::fromLatin1(names[((y % 27) + 27) % 27]);
-}
+QString panchangaYogaName(double sum) { return yogaName(yogaOfSiderealSum(sum)); }
 
 std::optional<QDate> birthDate(const QString &dob)
 {
@@ -206,7 +182,7 @@ QList<LabelValue> panchangaRows(const KundliResult &chart, const KundliInput &in
         const double sunLon = s.value_or(0), moonLon = m.value_or(0);
         const double e = norm360(moonLon - sunLon);
         tithi = tithiText(e);
-        karana = karanaName(e);
+        karana = karanaName(karanaOfElongation(e));
         yoga = panchangaYogaName(sunLon + moonLon);
     }
     static const char *days[] = {"Monday (Somavara)", "Tuesday (Mangalavara)", "Wednesday (Budhavara)",

@@ -52,9 +52,9 @@ QList<DashboardPlanetRow> dashboardPlanetRows(const KundliResult &chart);
 // The seven rows of "Panchanga At Birth".
 QList<LabelValue> panchangaRows(const KundliResult &chart, const KundliInput &input,
                                const std::optional<BirthMoment> &birth);
-// Tithi, karana and yoga texts of the Moon-Sun elongation and their sum.
+// Tithi and yoga texts of the Moon-Sun elongation and their sum (the karana's
+// name is the engine's karanaName).
 QString tithiText(double elongation);
-QString karanaName(double elongation);
 QString panchangaYogaName(double sunPlusMoon);
 // The weekday of a birth date text (yyyy-MM-dd, also dd-MM-yyyy or with
 // slashes), out-of-range fields rolled over; none when it cannot be read.

@@ -223,10 +223,8 @@ scene::Scene _yogasScene(const QStringList &yogas, double width)
 
 } // namespace
 
-DivisionalCharts::DivisionalCharts(const AppServices &services, KundliResultPtr result, KundliInputPtr input,
-                                   DivisionalActions actions, QWidget *parent)
-    : QWidget(parent), m_result(std::move(result)), m_input(std::move(input)), m_actions(std::move(actions)),
-      m_services(services)
+DivisionalCharts::DivisionalCharts(const ChartContext &context, DivisionalActions actions, QWidget *parent)
+    : QWidget(parent), m_result(context.result), m_actions(std::move(actions)), m_services(*context.services)
 {
     setObjectName(QStringLiteral("divisionalCharts"));
     m_row = new QHBoxLayout(this);
@@ -237,10 +235,9 @@ DivisionalCharts::DivisionalCharts(const AppServices &services, KundliResultPtr 
     rebuild();
 }
 
-void DivisionalCharts::setResult(KundliResultPtr result, KundliInputPtr input)
+void DivisionalCharts::setContext(const ChartContext &context)
 {
-    m_result = std::move(result);
-    m_input = std::move(input);
+    m_result = context.result;
     rebuild();
 }
 

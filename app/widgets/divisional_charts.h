@@ -1,4 +1,5 @@
 #pragma once
+#include "services/chart_context.h"
 #include "models/kundli_model.h"
 #include "services/chart_workspace_service.h"
 #include "widgets/divisional_charts_model.h"
@@ -32,11 +33,11 @@ struct DivisionalActions {
 class DivisionalCharts : public QWidget {
     Q_OBJECT
 public:
-    DivisionalCharts(const AppServices &services, KundliResultPtr result, KundliInputPtr input,
-                     DivisionalActions actions = {}, QWidget *parent = nullptr);
+    // The chart and the services come from the context (its services are set).
+    explicit DivisionalCharts(const ChartContext &context, DivisionalActions actions = {}, QWidget *parent = nullptr);
 
     // Another chart keeps the view's selections.
-    void setResult(KundliResultPtr result, KundliInputPtr input);
+    void setContext(const ChartContext &context);
 
     const DivisionalState &state() const { return m_state; }
     const DivisionalView &view() const { return m_view; }
@@ -61,7 +62,6 @@ private:
     void addAnalysis(QVBoxLayout *col);
 
     KundliResultPtr m_result;
-    KundliInputPtr m_input;
     DivisionalActions m_actions;
     const AppServices &m_services;
     DivisionalState m_state;

@@ -64,14 +64,15 @@ QProgressBar *busyIndicator() {
 HinduFestivalsSection::HinduFestivalsSection(HinduFestivalService &service, const Clock &clock, QWidget *parent)
     : QFrame(parent), m_service(service), m_clock(clock) {
     setObjectName(QStringLiteral("festivalStrip"));
-    setStyleSheet(QStringLiteral("#festivalStrip { background: %1; border-radius: 14px; }")
-                      .arg(AppTheme::css(AppTheme::onPrimary)));
+    // The strip's ground and its head's band in one sheet.
+    setStyleSheet(QStringLiteral("#festivalStrip { background: %1; border-radius: 14px; }\n"
+                                 "#festivalHead { background: %2; border-top-left-radius: 14px; border-top-right-radius: 14px; }")
+                      .arg(AppTheme::css(AppTheme::onPrimary), AppTheme::css(AppTheme::maroonDeep)));
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
     root->addWidget(buildHead());
-    m_body = new PartSlot(this);
-    root->addWidget(m_body);
+    root->addWidget(buildBody());
     if (auto c = service.cached()) {
         setList(std::move(c));
         return;
@@ -84,16 +85,13 @@ HinduFestivalsSection::HinduFestivalsSection(HinduFestivalService &service, cons
 }
 
 void HinduFestivalsSection::followLanguage(TranslationService &service) {
-    onLanguageSwitch(this, service, [this] {
-        ++m_generation;
-        render();
-    });
+    onLanguageSwitch(this, service, [this] { render(); });
 }
 
 void HinduFestivalsSection::setList(std::shared_ptr<const QList<HinduFestival>> list) {
     m_list = std::move(list);
     m_loading = false;
-    ++m_generation;
+    ++m_listGeneration;
     render();
     emit loaded();
 }
@@ -111,14 +109,11 @@ QList<HinduFestival> HinduFestivalsSection::shown() const {
 QWidget *HinduFestivalsSection::buildHead() {
     auto *head = new QFrame(this);
     head->setObjectName(QStringLiteral("festivalHead"));
-    head->setStyleSheet(QStringLiteral("#festivalHead { background: %1; border-top-left-radius: 14px; "
-                                       "border-top-right-radius: 14px; }")
-                            .arg(AppTheme::css(AppTheme::maroonDeep)));
     auto *hl = new QHBoxLayout(head);
     hl->setContentsMargins(16, 12, 16, 12);
     hl->setSpacing(10);
     auto *om = symbol(QStringLiteral("🕉️"), 22);
-    om->setStyleSheet(QStringLiteral("color: %1;").arg(AppTheme::css(AppTheme::gold)));
+    ui::setInk(om, AppTheme::gold);
     hl->addWidget(om);
     auto *titles = new QVBoxLayout;
     titles->setSpacing(1);
@@ -160,35 +155,72 @@ void HinduFestivalsSection::render() {
         }
     }
     const QDate today = m_clock.now().toLocalTime().date();
-    m_body->apply(QStringLiteral("%1|%2|%3").arg(m_generation).arg(m_filter, today.toString(Qt::ISODate)),
-                  [this, today](QWidget *p) { return buildBody(p, today); });
+    const QList<HinduFestival> list = m_loading ? QList<HinduFestival>() : shown();
+    const int height = m_loading ? 180 : list.isEmpty() ? 120 : -1;
+    if (height > 0) m_body->setFixedHeight(height);
+    else {
+        m_body->setMinimumHeight(0);
+        m_body->setMaximumHeight(QWIDGETSIZE_MAX);
+    }
+    m_busy->setVisible(m_loading);
+    m_empty->setVisible(!m_loading && list.isEmpty());
+    m_strip->setVisible(!list.isEmpty());
+    renderCards(list, today);
 }
 
-QWidget *HinduFestivalsSection::buildBody(QWidget *parent, QDate today) {
-    auto *body = new QWidget(parent);
-    auto *bl = new QVBoxLayout(body);
+QWidget *HinduFestivalsSection::buildBody() {
+    m_body = new QWidget(this);
+    auto *bl = new QVBoxLayout(m_body);
     bl->setContentsMargins(14, 12, 14, 14);
-    if (m_loading) {
-        body->setFixedHeight(180);
-        bl->addWidget(busyIndicator(), 0, Qt::AlignCenter);
-    } else if (const QList<HinduFestival> list = shown(); list.isEmpty()) {
-        body->setFixedHeight(120);
-        bl->addWidget(ui::tlabel(QStringLiteral("No festivals found for the selected filter."),
-                                     {.px = 13, .color = AppTheme::textMuted, .align = Qt::AlignCenter}),
-                      0, Qt::AlignCenter);
-    } else {
-        auto *row = new QWidget;
-        row->setObjectName(QStringLiteral("festivalRow"));
-        auto *rl = new QHBoxLayout(row);
-        rl->setContentsMargins(0, 0, 0, 0);
-        rl->setSpacing(14);
-        for (const HinduFestival &f : list) rl->addWidget(festivalCard(f, today));
-        rl->addStretch(1);
-        QScrollArea *scroll = sideStrip(row, 236);
-        scroll->setProperty("scrollsSideways", true);
-        bl->addWidget(scroll);
+    m_busy = busyIndicator();
+    bl->addWidget(m_busy, 0, Qt::AlignCenter);
+    m_empty = ui::tlabel(QStringLiteral("No festivals found for the selected filter."), {.px = 13, .color = AppTheme::textMuted, .align = Qt::AlignCenter});
+    bl->addWidget(m_empty, 0, Qt::AlignCenter);
+    auto *row = new QWidget;
+    row->setObjectName(QStringLiteral("festivalRow"));
+    m_row = new QHBoxLayout(row);
+    m_row->setContentsMargins(0, 0, 0, 0);
+    m_row->setSpacing(14);
+    m_row->addStretch(1);
+    m_strip = sideStrip(row, 236);
+    m_strip->setProperty("scrollsSideways", true);
+    bl->addWidget(m_strip);
+    return m_body;
+}
+
+// The row shows the list's cards in its order; a card not shown is hidden
+// and kept for the next filter, and its link follows the language.
+void HinduFestivalsSection::renderCards(const QList<HinduFestival> &list, QDate today) {
+    const QString cardsFor = QStringLiteral("%1|%2").arg(m_listGeneration).arg(today.toString(Qt::ISODate));
+    if (cardsFor != m_cardsFor) {
+        for (QWidget *card : std::as_const(m_cards)) {
+            m_row->removeWidget(card);
+            card->deleteLater();
+        }
+        m_cards.clear();
+        m_cardOrder.clear();
+        m_cardsFor = cardsFor;
     }
-    return body;
+    QStringList keys;
+    for (const HinduFestival &f : list) {
+        const QString key = f.id + QLatin1Char('|') + f.date.toString(Qt::ISODate);
+        keys.append(key);
+        if (!m_cards.contains(key)) m_cards.insert(key, festivalCard(f, today));
+    }
+    if (keys != m_cardOrder) {
+        while (QLayoutItem *it = m_row->takeAt(0)) delete it; // the cards stay
+        for (const QString &k : keys) m_row->addWidget(m_cards.value(k));
+        m_row->addStretch(1);
+        m_cardOrder = keys;
+    }
+    const QString link = ui::tr(QStringLiteral("View Significance & Vidhi")).replace(u'&', QStringLiteral("&&")) +
+                         QStringLiteral("  →");
+    for (auto it = m_cards.cbegin(); it != m_cards.cend(); ++it) {
+        const bool on = keys.contains(it.key());
+        if (it.value()->isVisibleTo(m_row->parentWidget()) != on) it.value()->setVisible(on);
+        if (auto *b = it.value()->findChild<QPushButton *>(QStringLiteral("detailLink")); b && b->text() != link)
+            b->setText(link);
+    }
 }
 
 QWidget *HinduFestivalsSection::festivalCard(const HinduFestival &f, QDate today) {
@@ -230,8 +262,7 @@ QWidget *HinduFestivalsSection::festivalCard(const HinduFestival &f, QDate today
     inner->addWidget(ui::tlabel(f.significance, {.px = 12, .color = AppTheme::textBody, .wrap = true, .maxLines = 2}));
     inner->addStretch(1);
     // "&&": a single ampersand would mark a shortcut letter.
-    auto *link = new QPushButton(ui::tr(QStringLiteral("View Significance & Vidhi")).replace(u'&', QStringLiteral("&&")) +
-                                 QStringLiteral("  →"));
+    auto *link = new QPushButton; // texted by renderCards
     link->setObjectName(QStringLiteral("detailLink"));
     link->setFlat(true);
     link->setCursor(Qt::PointingHandCursor);
@@ -279,9 +310,13 @@ Card *sectionCard(const QString &icon, const QString &heading, const QString &te
 ModalOverlay *showFestivalDetailSheet(QWidget *anchor, const HinduFestival &f, QDate today) {
     auto *panel = new QFrame;
     panel->setObjectName(QStringLiteral("festivalSheet"));
+    // The sheet's ground, its head's band and the festival's symbol disc in one sheet.
     panel->setStyleSheet(QStringLiteral("#festivalSheet { background: %1; border-top-left-radius: 18px; "
-                                        "border-top-right-radius: 18px; }")
-                             .arg(AppTheme::css(AppTheme::cream)));
+                                        "border-top-right-radius: 18px; }\n"
+                                        "#sheetHead { background: %2; }\n"
+                                        "QLabel#festivalSymbol { background: %3; border-radius: 24px; }")
+                             .arg(AppTheme::css(AppTheme::cream), AppTheme::css(AppTheme::maroonDeep),
+                                  AppTheme::css(AppTheme::whiteWash)));
     auto *pl = new QVBoxLayout(panel);
     pl->setContentsMargins(0, 8, 0, 0);
     pl->setSpacing(8);
@@ -289,14 +324,13 @@ ModalOverlay *showFestivalDetailSheet(QWidget *anchor, const HinduFestival &f, Q
 
     auto *head = new QFrame;
     head->setObjectName(QStringLiteral("sheetHead"));
-    head->setStyleSheet(QStringLiteral("#sheetHead { background: %1; }").arg(AppTheme::css(AppTheme::maroonDeep)));
     auto *hl = new QHBoxLayout(head);
     hl->setContentsMargins(16, 12, 12, 12);
     hl->setSpacing(12);
     auto *circle = symbol(f.iconSymbol, 24);
     circle->setFixedSize(48, 48);
     circle->setAlignment(Qt::AlignCenter);
-    circle->setStyleSheet(QStringLiteral("background: %1; border-radius: 24px;").arg(AppTheme::css(AppTheme::whiteWash)));
+    circle->setObjectName(QStringLiteral("festivalSymbol"));
     hl->addWidget(circle);
     auto *names = new QVBoxLayout;
     names->setSpacing(2);

@@ -2,21 +2,27 @@
 #include "models/hindu_festival_model.h"
 
 #include <QFrame>
+#include <QHash>
+#include <QStringList>
 #include <memory>
 
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QScrollArea;
 class QVBoxLayout;
 
 // The dashboard's festival strip: the year's festivals as a row of cards with
 // a countdown, filtered by four chips; a card's link opens the detail sheet.
-// The head and its chips are built once; a filter tap, the list arriving or a
-// new language is applied in place (only the row of cards is made again).
+// Head, chips and body are built once, and a card once per festival and day
+// while the list and today stay: a filter tap shows and hides cards, a new
+// language re-texts them.
 namespace vt {
 
 class Chip;
 class Clock;
 class HinduFestivalService;
 class ModalOverlay;
-class PartSlot;
 class TranslationService;
 
 class HinduFestivalsSection : public QFrame {
@@ -39,7 +45,8 @@ private:
     void setList(std::shared_ptr<const QList<HinduFestival>> list);
     void render();
     QWidget *buildHead();
-    QWidget *buildBody(QWidget *parent, QDate today);
+    QWidget *buildBody();
+    void renderCards(const QList<HinduFestival> &list, QDate today);
     QWidget *festivalCard(const HinduFestival &f, QDate today);
 
     HinduFestivalService &m_service;
@@ -48,8 +55,16 @@ private:
     bool m_loading = true;
     QString m_filter = QStringLiteral("Upcoming");
     QList<Chip *> m_filters;
-    PartSlot *m_body = nullptr;
-    int m_generation = 0; // bumped by the list arriving and a new language
+    QWidget *m_body = nullptr;
+    QWidget *m_busy = nullptr;
+    QLabel *m_empty = nullptr;
+    QScrollArea *m_strip = nullptr;
+    QHBoxLayout *m_row = nullptr;
+    // The cards made, by festival and day; all go when the list or today changes.
+    QHash<QString, QWidget *> m_cards;
+    QStringList m_cardOrder;
+    QString m_cardsFor;
+    int m_listGeneration = 0; // bumped by the list arriving
 };
 
 // The festival's detail sheet over the window of `anchor`.

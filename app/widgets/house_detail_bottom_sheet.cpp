@@ -277,9 +277,19 @@ HouseDetailBottomSheet::HouseDetailBottomSheet(int ascSign, QString label, House
 {
     setObjectName(QStringLiteral("houseDetailSheet"));
     setAttribute(Qt::WA_StyledBackground);
+    // One sheet for the whole view: its ground, its header and the looks its
+    // chips and tags name (property "look"), so the parts set no rule of their own.
     setStyleSheet(QStringLiteral("QWidget#houseDetailSheet { background: %1; border-top-left-radius: 24px;"
-                                 " border-top-right-radius: 24px; }")
-                      .arg(_css(AppTheme::cream)));
+                                 " border-top-right-radius: 24px; }\n"
+                                 "QFrame#sheetHeader { background: %2; border-bottom: 2px solid %3; }\n")
+                      .arg(_css(AppTheme::cream), _css(AppTheme::maroon), _css(AppTheme::goldDeep)) +
+                  AppTheme::boxStyle(QStringLiteral("QLabel[look=\"houseChip\"]"),
+                                     {.fill = AppTheme::gold, .ink = AppTheme::maroonDeep, .radius = 10,
+                                      .padding = QStringLiteral("3px 10px")}) +
+                  AppTheme::boxStyle(QStringLiteral("QLabel[look=\"nameTag\"]"),
+                                     {.fill = AppTheme::amberPale, .radius = 8, .padding = QStringLiteral("2px 10px")}) +
+                  AppTheme::boxStyle(QStringLiteral("QLabel[look=\"aspectTag\"]"),
+                                     {.fill = AppTheme::amberPale, .radius = 8, .padding = QStringLiteral("2px 8px")}));
     auto *v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
     rebuild();
@@ -335,15 +345,13 @@ QWidget *HouseDetailBottomSheet::buildHeader()
     TranslationService *svc = m_service;
     auto *head = new QFrame;
     head->setObjectName(QStringLiteral("sheetHeader"));
-    head->setStyleSheet(QStringLiteral("QFrame#sheetHeader { background: %1; border-bottom: 2px solid %2; }")
-                            .arg(_css(AppTheme::maroon), _css(AppTheme::goldDeep)));
     auto *v = new QVBoxLayout(head);
     v->setContentsMargins(16, 10, 12, 12);
     auto *first = new QHBoxLayout;
-    QLabel *chip = _plain(m_view.houseChip, 12, 700, AppTheme::maroonDeep);
-    chip->setWordWrap(false);
-    chip->setStyleSheet(AppTheme::labelStyle({.fill = AppTheme::gold, .ink = AppTheme::maroonDeep, .radius = 10,
-                                              .padding = QStringLiteral("3px 10px")}));
+    auto *chip = new QLabel(m_view.houseChip);
+    chip->setTextFormat(Qt::PlainText);
+    chip->setFont(AppTheme::font(12, 700));
+    chip->setProperty("look", QStringLiteral("houseChip"));
     first->addWidget(chip);
     first->addWidget(_text(m_view.label, 13, 600, AppTheme::white, head, svc, 1), 1);
     auto *close = new QPushButton;
@@ -460,7 +468,7 @@ QWidget *HouseDetailBottomSheet::buildPlanetsPage()
         cv->setSpacing(8);
         auto *head = new QHBoxLayout;
         TText *name = _text(c.name, 13, 700, AppTheme::maroonDeep, card, svc, 1);
-        name->setStyleSheet(AppTheme::labelStyle({.fill = AppTheme::amberPale, .radius = 8, .padding = QStringLiteral("2px 10px")}));
+        name->setProperty("look", QStringLiteral("nameTag"));
         head->addWidget(name);
         head->addWidget(_plain(c.degreeLine, 12, 500, AppTheme::textMuted), 1);
         if (c.retrograde)
@@ -543,7 +551,7 @@ QWidget *HouseDetailBottomSheet::buildAspectsPage()
         line->addWidget(_text(QStringLiteral("from House"), 12, 400, AppTheme::textDark, card, svc));
         line->addWidget(_plain(QStringLiteral(" ") + QString::number(a.fromHouse), 12, 400, AppTheme::textDark), 1);
         TText *type = _text(a.aspectType, 10, 700, AppTheme::amberText, card, svc, 1);
-        type->setStyleSheet(AppTheme::labelStyle({.fill = AppTheme::amberPale, .radius = 8, .padding = QStringLiteral("2px 8px")}));
+        type->setProperty("look", QStringLiteral("aspectTag"));
         line->addWidget(type);
         row->addLayout(line);
         row->addWidget(_text(a.natureTitle, 11, 700, AppTheme::maroonText, card, svc));

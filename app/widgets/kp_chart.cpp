@@ -5,6 +5,7 @@
 #include "widgets/buttons.h"
 #include "widgets/card.h"
 #include "widgets/chart_contract.h"
+#include "widgets/chart_reading_guide.h"
 #include "widgets/chip.h"
 #include "widgets/divider.h"
 #include "widgets/house_detail_bottom_sheet.h"
@@ -13,6 +14,7 @@
 #include "widgets/scroll_page.h"
 #include "widgets/ttext.h"
 #include "widgets/ui_text.h"
+#include "widgets/view_apply.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -103,6 +105,10 @@ KpChart::KpChart(KundliResultPtr chart, KundliInputPtr input, TranslationService
     setObjectName(QStringLiteral("kpChart"));
     m_root = new QVBoxLayout(this);
     m_root->setContentsMargins(0, 0, 0, 0);
+    onLanguageSwitch(this, *m_service, [this] {
+        ++m_language;
+        render();
+    });
     recompute();
 }
 
@@ -121,25 +127,26 @@ void KpChart::recompute()
     static const KundliResult none;
     const KundliResult &c = m_chart ? *m_chart : none;
     m_data = buildKpData(c, m_input ? BirthMoment::fromInput(*m_input) : std::nullopt, m_data.kpAyanamsa);
-    rebuild();
+    ++m_dataGeneration;
+    render();
 }
 
 void KpChart::selectHouse(int house)
 {
     m_state = kpSelectHouse(m_state, house);
-    rebuild();
+    render();
 }
 
 void KpChart::selectTab(int tab)
 {
     m_state = kpSelectTab(m_state, tab);
-    rebuild();
+    render();
 }
 
 void KpChart::selectStyle(const QString &style)
 {
     m_state = kpSelectStyle(m_state, style);
-    rebuild();
+    render();
 }
 
 void KpChart::openHouseDetails()
@@ -153,11 +160,11 @@ void KpChart::resizeEvent(QResizeEvent *e)
     QWidget::resizeEvent(e);
     if (!m_sized || (e->size().width() >= responsive::kWide) != m_wide) {
         m_sized = true;
-        rebuild();
+        render();
     }
 }
 
-void KpChart::rebuild()
+void KpChart::render()
 {
     const bool usable = m_chart && m_chart->ascendantSignNo >= 1 && m_chart->ascendantSignNo <= 12;
     m_view = kpChartView(m_data, m_state, usable);
@@ -166,41 +173,70 @@ void KpChart::rebuild()
     if (!m_sized)
         return;
     m_wide = width() >= responsive::kWide;
-    if (m_page) {
-        m_page->hide();
-        m_page->deleteLater();
+    if (!m_page) {
+        auto *page = new ScrollPage({.margins = {12, 12, 12, 12}, .spacing = 12, .background = AppTheme::cream});
+        m_page = page;
+        m_root->addWidget(page);
+        m_content = page->contentWidget();
+        m_frame = new PartSlot(m_content);
+        page->contentLayout()->addWidget(m_frame);
+        page->contentLayout()->addStretch(1);
     }
-    auto *page = new ScrollPage({.margins = {12, 12, 12, 12}, .spacing = 12, .background = AppTheme::cream});
-    m_page = page;
-    m_root->addWidget(page);
-    // Cards and chips are made under the page's content, where they stay: a
-    // chip with its own style sheet is polished again at every new parent.
-    m_content = page->contentWidget();
-    QVBoxLayout *col = page->contentLayout();
+    const QString data = QStringLiteral("%1|%2").arg(m_dataGeneration).arg(m_language);
+    m_frame->apply(data + QStringLiteral("|%1").arg(m_wide), [this](QWidget *p) { return buildFrame(p); });
+    if (!m_view.emptyText.isEmpty())
+        return;
+    const QString house = QString::number(m_state.selectedHouse);
+    // Cards and chips are made under their part, where they stay: a chip with
+    // its own style sheet is polished again at every new parent.
+    const auto in = [this](PartSlot *slot, const QString &key, auto build) {
+        slot->apply(key, [this, &build](QWidget *p) {
+            m_cardParent = m_content = p;
+            return build();
+        });
+    };
+    in(m_chartPart, data + QLatin1Char('|') + m_state.chartStyle + QLatin1Char('|') + house, [this] { return buildChartCard(); });
+    in(m_inspectorPart, data + QLatin1Char('|') + house, [this] { return buildInspectorCard(); });
+    in(m_summaryPart, data, [this] { return buildSummaryCard(); });
+    in(m_tabBarPart, data, [this] { return sideStrip(buildTabBar(), 0, 12); }); // long tab names scroll sideways
+    for (Chip *c : m_tabBarPart->part()->findChildren<Chip *>())
+        c->setChecked(c->objectName() == QStringLiteral("kpTab:%1").arg(m_state.activeTab));
+    in(m_tabPart, data + QStringLiteral("|%1|").arg(m_state.activeTab) + house, [this] { return buildTabContent(); });
+}
+
+// The cards' arrangement, their parts empty (render fills them).
+QWidget *KpChart::buildFrame(QWidget *parent)
+{
+    auto *frame = new QWidget(parent);
+    auto *col = new QVBoxLayout(frame);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(12);
+    m_chartPart = m_inspectorPart = m_summaryPart = m_tabBarPart = m_tabPart = nullptr;
     if (!m_view.emptyText.isEmpty()) {
         col->addWidget(_notice(m_view.emptyText));
-        col->addStretch(1);
-        return;
+        return frame;
     }
     if (!m_view.inputNotice.isEmpty())
         col->addWidget(_notice(m_view.inputNotice));
     // In a wide window the left cards live in a fixed-width column of their own.
     QWidget *leftHolder = nullptr;
     if (m_wide) {
-        leftHolder = new QWidget(m_content);
+        leftHolder = new QWidget(frame);
         leftHolder->setObjectName(QStringLiteral("kpLeftColumn"));
         leftHolder->setFixedWidth(kLeftColumn);
     }
-    m_cardParent = leftHolder ? leftHolder : m_content;
     auto *left = leftHolder ? new QVBoxLayout(leftHolder) : new QVBoxLayout;
     left->setSpacing(12);
-    left->addWidget(buildChartCard());
-    left->addWidget(buildInspectorCard());
-    left->addWidget(buildSummaryCard());
+    for (PartSlot **slot : {&m_chartPart, &m_inspectorPart, &m_summaryPart}) {
+        *slot = new PartSlot(leftHolder ? leftHolder : frame);
+        left->addWidget(*slot);
+    }
     auto *right = new QVBoxLayout;
     right->setSpacing(10);
-    right->addWidget(sideStrip(buildTabBar(), 0, 12)); // long tab names scroll sideways beside the left column
-    right->addWidget(buildTabContent());
+    m_tabBarPart = new PartSlot(frame);
+    m_tabPart = new PartSlot(frame);
+    right->addWidget(m_tabBarPart);
+    right->addWidget(m_tabPart);
     right->addStretch(1);
     if (leftHolder) {
         auto *row = new QHBoxLayout;
@@ -213,7 +249,7 @@ void KpChart::rebuild()
         col->addLayout(left);
         col->addLayout(right);
     }
-    col->addStretch(1);
+    return frame;
 }
 
 QWidget *KpChart::buildChartCard()
@@ -336,16 +372,18 @@ QWidget *KpChart::buildTabBar()
     setBackdrop(bar, {.fill = AppTheme::color(AppTheme::maroon), .radius = 12});
     auto *h = new QHBoxLayout(bar);
     h->setContentsMargins(4, 4, 4, 4);
-    h->setSpacing(4);
+    // The tabs share the bar's width, and go on in further lines when long names leave them no room.
+    auto *row = new WrapRow(bar, 4, WrapRow::Wrap::Flow);
+    h->addWidget(row);
     for (int i = 0; i < m_view.tabs.size(); ++i) {
-        auto *c = new Chip(ui::tr(m_view.tabs[i]), {}, bar);
+        auto *c = new Chip(ui::tr(m_view.tabs[i]), {}, row);
         c->colors(_segmentColors()).textSize(12, 700).radius(9).padding(8, 6);
         c->setCheckable(true);
         c->setChecked(i == m_state.activeTab);
         c->setObjectName(QStringLiteral("kpTab:%1").arg(i));
         c->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         connect(c, &QPushButton::clicked, this, [this, i] { selectTab(i); });
-        h->addWidget(c, 1);
+        row->add(c, 1);
     }
     return bar;
 }

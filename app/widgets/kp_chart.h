@@ -11,9 +11,12 @@ class QVBoxLayout;
 // The KP module: the chart read by the Krishnamurti method in the chosen
 // style, an inspector of one house, the two key cusp sub lords, and the
 // planets, cusps, significators and event rules in four tabs. A house tap in
-// the chart selects the house; it never opens the house sheet.
+// the chart selects the house; it never opens the house sheet. The page is
+// built once and each card sits in a part made again only when what it shows
+// changes, so a tap keeps the scroll position; a new language re-applies it.
 namespace vt {
 
+class PartSlot;
 class TranslationService;
 
 class KpChart : public QWidget {
@@ -39,7 +42,8 @@ protected:
 
 private:
     void recompute();
-    void rebuild();
+    void render();
+    QWidget *buildFrame(QWidget *parent);
     QWidget *buildChartCard();
     QWidget *buildInspectorCard();
     QWidget *buildSummaryCard();
@@ -56,6 +60,11 @@ private:
     QWidget *m_page = nullptr;
     QWidget *m_content = nullptr;
     QWidget *m_cardParent = nullptr; // the left column's cards
+    PartSlot *m_frame = nullptr;     // the arrangement of the cards (wide or narrow, or the notice alone)
+    PartSlot *m_chartPart = nullptr, *m_inspectorPart = nullptr, *m_summaryPart = nullptr;
+    PartSlot *m_tabBarPart = nullptr, *m_tabPart = nullptr;
+    int m_dataGeneration = 0; // bumped by a new reading
+    int m_language = 0;       // bumped by a new language
     bool m_wide = false;
     bool m_sized = false;
 };

@@ -59,11 +59,13 @@ std::pair<QRgb, QString> kpPlanetLook(const QString &name)
         QRgb color;
         const char *symbol;
     } table[] = {
-        {"Sun", 0xFFFF6B35, "\u2600\uFE0F"}, {"Moon", 0xFF4A90D9, "🌙"},   {"Mars", 0xFFE74C3C, "🔴"},
-        {"Mercury", 0xFF27AE60, "💚"},       {"Jupiter", 0xFFF39C12, "🟡"}, {"Venus", 0xFF9B59B6, "💙"},
-        {"Saturn", 0xFF2C3E50, "🔵"},        {"Rahu", 0xFF7F8C8D, "🌑"},    {"Ketu", 0xFF795548, "\u2604\uFE0F"},
-        {"Uranus", 0xFF16A085, "🪐"},        {"Neptune", 0xFF2980B9, "🌊"}, {"Pluto", 0xFF8E44AD, "🌌"},
-        {"Ascendant", 0xFF1D4ED8, "\u2B06\uFE0F"}};
+        {"Sun", AppTheme::kpPlanets.sun, "\u2600\uFE0F"},         {"Moon", AppTheme::kpPlanets.moon, "🌙"},
+        {"Mars", AppTheme::kpPlanets.mars, "🔴"},                  {"Mercury", AppTheme::kpPlanets.mercury, "💚"},
+        {"Jupiter", AppTheme::kpPlanets.jupiter, "🟡"},            {"Venus", AppTheme::kpPlanets.venus, "💙"},
+        {"Saturn", AppTheme::kpPlanets.saturn, "🔵"},              {"Rahu", AppTheme::kpPlanets.rahu, "🌑"},
+        {"Ketu", AppTheme::kpPlanets.ketu, "\u2604\uFE0F"},       {"Uranus", AppTheme::kpUranus, "🪐"},
+        {"Neptune", AppTheme::kpNeptune, "🌊"},                    {"Pluto", AppTheme::kpPluto, "🌌"},
+        {"Ascendant", AppTheme::kpLagna, "\u2B06\uFE0F"}};
     for (const auto &row : table)
         if (name == QLatin1String(row.name))
             return {row.color, QString::fromUtf8(row.symbol)};

@@ -59,12 +59,12 @@ QLineEdit *field(const QString &placeholder, int maxLength = 0, bool centred = f
     return f;
 }
 
-// A caption above an input; the date and time captions are shown as they are.
-QWidget *labelled(const QString &caption, QWidget *input, bool translated)
+// A caption above an input, in the interface language.
+QWidget *labelled(const QString &caption, QWidget *input)
 {
     auto [box, col] = bareColumn(4);
     const ui::TextStyle style{.px = 12, .weight = 600, .color = AppTheme::inputLabel};
-    col->addWidget(translated ? ui::tlabel(caption, style) : ui::plainLabel(caption, style));
+    col->addWidget(ui::tlabel(caption, style));
     col->addWidget(input);
     return box;
 }
@@ -156,7 +156,7 @@ void KundliFormWidget::build()
                                     QStringLiteral("Enter native's identity for personalized astrological reports & kundli charts.")));
     m_name = field(ui::tr(QStringLiteral("Enter full name")));
     m_name->setObjectName(QStringLiteral("nameField"));
-    m_card->addWidget(labelled(QStringLiteral("Native's Full Name"), m_name, true));
+    m_card->addWidget(labelled(QStringLiteral("Native's Full Name"), m_name));
     // The choices go on under one another where the column is too narrow for them.
     auto *genderLine = new QHBoxLayout;
     genderLine->setSpacing(8);
@@ -168,6 +168,7 @@ void KundliFormWidget::build()
     } genders[] = {{"Male", "Male", "male"}, {"Female", "Female", "female"}, {"Other ⚧ (अन्य)", "Other", "person"}};
     for (const auto &g : genders) {
         auto *chip = new Chip(ui::tr(QString::fromUtf8(g.label)), QString::fromLatin1(g.icon));
+        chip->setProperty("vtEnglish", QString::fromUtf8(g.label));
         chip->colors(choiceColors()).radius(10).padding(9, 12).textSize(13, 600);
         chip->setCheckable(true);
         chip->setObjectName(QStringLiteral("gender") + QString::fromLatin1(g.value));
@@ -214,9 +215,9 @@ void KundliFormWidget::build()
         m_month->addItem(two(m) + QStringLiteral(" - ") + monthShort(m), m);
     m_year = field(QStringLiteral("YYYY"), 4, true);
     m_year->setObjectName(QStringLiteral("yearField"));
-    dateInputs->addWidget(labelled(QStringLiteral("DD (Day)"), m_day, false), 2);
-    dateInputs->addWidget(labelled(QStringLiteral("Month"), m_month, false), 3);
-    dateInputs->addWidget(labelled(QStringLiteral("YYYY (Year)"), m_year, false), 3);
+    dateInputs->addWidget(labelled(QStringLiteral("DD (Day)"), m_day), 2);
+    dateInputs->addWidget(labelled(QStringLiteral("Month"), m_month), 3);
+    dateInputs->addWidget(labelled(QStringLiteral("YYYY (Year)"), m_year), 3);
     dateCol->addLayout(dateInputs);
     for (QLineEdit *f : {m_day, m_year})
         connect(f, &QLineEdit::textChanged, this, [this] { render(); });
@@ -267,7 +268,7 @@ void KundliFormWidget::build()
     auto *placeBox = new QWidget;
     placeBox->setLayout(placeRow);
     placeRow->setContentsMargins(0, 0, 0, 0);
-    m_card->addWidget(labelled(ui::tr(QStringLiteral("Birth Place (City, State, Country)")), placeBox, false));
+    m_card->addWidget(labelled(QStringLiteral("Birth Place (City, State, Country)"), placeBox));
     m_list = new QListWidget;
     m_list->setObjectName(QStringLiteral("suggestions"));
     m_list->setMaximumHeight(220);
@@ -310,6 +311,7 @@ void KundliFormWidget::build()
     } ayanamsas[] = {{"NC Lahiri (Standard Vedic)", "1"}, {"KP Newcomb (Krishnamurti)", "2"}, {"BV Raman", "3"}};
     for (const auto &a : ayanamsas) {
         auto *chip = new Chip(ui::tr(QString::fromLatin1(a.label)));
+        chip->setProperty("vtEnglish", QString::fromLatin1(a.label));
         chip->colors(choiceColors()).textSize(12, 600);
         chip->setCheckable(true);
         const QString code = QString::fromLatin1(a.code);
@@ -326,6 +328,18 @@ void KundliFormWidget::build()
     m_generate->setFixedHeight(54);
     connect(m_generate, &QPushButton::clicked, this, [this] { generate(); });
     m_card->addWidget(m_generate);
+
+    // The texts set once above, said again when the language changes while the form is open.
+    ui::onLanguageChanged(this, [this, importButton] {
+        importButton->setText(ui::tr(QStringLiteral("Upload File / Import")));
+        m_name->setPlaceholderText(ui::tr(QStringLiteral("Enter full name")));
+        m_place->setPlaceholderText(ui::tr(QStringLiteral("Type city name...")));
+        for (const auto &[value, chip] : m_genderCards)
+            chip->setLabel(ui::tr(chip->property("vtEnglish").toString()));
+        for (const auto &[code, chip] : m_ayanamsaChips)
+            chip->setLabel(ui::tr(chip->property("vtEnglish").toString()));
+        render();
+    });
 }
 
 void KundliFormWidget::resizeEvent(QResizeEvent *e)

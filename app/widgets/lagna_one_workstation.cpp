@@ -651,6 +651,10 @@ QWidget *LagnaOneWorkstation::buildDashaCard(QWidget *parent)
             b->setCursor(Qt::PointingHandCursor);
             b->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; color: %1; text-decoration: underline; "
                                             "font-size: 11px; font-weight: 600; }").arg(AppTheme::css(AppTheme::goldCream)));
+            // Without padding the link is one line of the main font high; glyphs of
+            // taller scripts (Tamil) come from fonts that need a little more.
+            b->ensurePolished();
+            b->setMinimumHeight(b->fontMetrics().height() + 6);
             connect(b, &QPushButton::clicked, this, [this] { open(modules::Dasha); });
             return QList<QWidget *>{b};
         };

@@ -1,7 +1,10 @@
 #include "widgets/lal_kitab_chart.h"
 
+#include "widgets/ttext.h"
+
 #include "services/translation_service.h"
 #include "widgets/chart_contract.h"
+#include "widgets/ui_text.h"
 
 namespace vt {
 
@@ -9,16 +12,20 @@ LalKitabChart::LalKitabChart(LalKitabChartConfig config, QWidget *parent, Transl
     : SceneWidget({}, qMin(420.0, config.size), parent), m_config(std::move(config)), m_service(service)
 {
     setCursor(Qt::PointingHandCursor);
-    setBuild([this](double side) { return LalKitabChartScene::buildScene(m_config, language(), side); });
+    setBuild([this](double side) {
+        LalKitabChartConfig c = m_config;
+        c.emptyHouse = ui::tr(c.emptyHouse);
+        return LalKitabChartScene::buildScene(c, language(), side);
+    });
     setPress([this](QPointF pos, double side) { LalKitabChartScene::press(m_config, pos, side); });
-    if (m_service)
-        connect(m_service, &TranslationService::changed, this, qOverload<>(&QWidget::update));
+    keepScene();
+    onTranslationsChanged(this, [this] { rebuild(); }, m_service);
 }
 
 void LalKitabChart::setConfig(LalKitabChartConfig config)
 {
     m_config = std::move(config);
-    update();
+    rebuild();
 }
 
 QString LalKitabChart::language() const { return chart::languageCode(m_service); }

@@ -2,6 +2,8 @@
 
 #include "utils/app_theme.h"
 #include "utils/clock.h"
+#include "widgets/buttons.h"
+#include "widgets/chart_reading_guide.h"
 #include "widgets/chip.h"
 #include "widgets/lal_kitab_chart.h"
 #include "widgets/lal_kitab_tab_pieces.h"
@@ -21,19 +23,22 @@ namespace vt {
 
 // ---- scene view ----
 
-ScenePanel *lalKitabSceneView(LalKitabBuild build, std::function<void(int)> onHit)
+ScenePanel *lalKitabSceneView(LalKitabBuild build, std::function<void(int)> onHit, std::shared_ptr<const int> version)
 {
     // The scene and its hits come from one layout: keep the last one so a
     // width is laid out once for both.
     struct Last {
         double width = -1;
+        int version = 0;
         LalKitabLaidOut laid;
     };
     auto last = std::make_shared<Last>();
-    auto at = [build = std::move(build), last](double width) -> const LalKitabLaidOut & {
-        if (width != last->width) {
+    auto at = [build = std::move(build), last, version = std::move(version)](double width) -> const LalKitabLaidOut & {
+        const int v = version ? *version : 0;
+        if (width != last->width || v != last->version) {
             last->laid = build(width);
             last->width = width;
+            last->version = v;
         }
         return last->laid;
     };
@@ -55,6 +60,13 @@ ScenePanel *lalKitabSceneView(LalKitabBuild build, std::function<void(int)> onHi
 
 namespace {
 constexpr int kPageMargin = 16;
+
+// A matrix row in the interface language: its label and its planets.
+void _sayRow(LalKitabMatrixRow &r)
+{
+    r.label = ui::tr(r.label);
+    for (QString &planet : r.planets) planet = ui::tr(planet);
+}
 } // namespace
 
 QWidget *lalKitabSidewaysTable(const LalKitabTable &table)
@@ -134,6 +146,7 @@ void LalKitabTab::setChart(KundliResult result, KundliInput input)
     m_birthDate = lalKitabBirthDateOr1973(BirthMoment::fromInput(input), input);
     m_analysis.reset();
     m_annualAge = -1;
+    ++m_pillsGeneration;
     invalidate();
     render();
 }
@@ -220,7 +233,7 @@ void LalKitabTab::render()
         w->setParent(p);
         return w;
     });
-    m_pills->apply(chart, [&](QWidget *p) {
+    m_pills->apply(QString::number(m_pillsGeneration), [&](QWidget *p) {
         QWidget *w = buildSectionPills(active);
         w->setParent(p);
         return w;
@@ -252,25 +265,45 @@ QWidget *LalKitabTab::buildSection(const QString &s, const LalKitabAnalysis &a)
 
 void LalKitabTab::renderTeva(const LalKitabAnalysis &a)
 {
-    const QString house = QString::number(m_state.selectedHouse);
+    // The chart card and the matrix are made once with the section and set
+    // again; the inspector's content is the house's own, so it is made anew.
     if (m_tevaChart)
-        m_tevaChart->apply(house + QLatin1Char('|') + m_state.chartStyle, [&](QWidget *p) {
+        m_tevaChart->apply(QStringLiteral("card"), [&](QWidget *p) {
             QWidget *w = buildChartCard(a.houseToPlanets);
             w->setParent(p);
             return w;
         });
+    if (m_tevaChartView) {
+        const LalKitabChartConfig &c = m_tevaChartView->config();
+        if (c.selectedHouse != m_state.selectedHouse || c.style != m_state.chartStyle) {
+            LalKitabChartConfig next = c;
+            next.selectedHouse = m_state.selectedHouse;
+            next.style = m_state.chartStyle;
+            m_tevaChartView->setConfig(std::move(next));
+        }
+    }
+    renderStyleButtons();
     if (m_tevaInspector)
-        m_tevaInspector->apply(house, [&](QWidget *p) {
+        m_tevaInspector->apply(QString::number(m_state.selectedHouse), [&](QWidget *p) {
             QWidget *w = buildHouseInspector(a.houseToPlanets, a.planets);
             w->setParent(p);
             return w;
         });
     if (m_tevaMatrix)
-        m_tevaMatrix->apply(house, [&](QWidget *p) {
+        m_tevaMatrix->apply(QStringLiteral("matrix"), [&](QWidget *p) {
             QWidget *w = buildHousesMatrix(a.houseToPlanets);
             w->setParent(p);
             return w;
         });
+    if (m_matrixView && m_matrixRows) {
+        QList<LalKitabMatrixRow> rows = lalKitabHousesMatrix(a.houseToPlanets, m_state.selectedHouse);
+        for (LalKitabMatrixRow &r : rows) _sayRow(r);
+        if (rows != *m_matrixRows) {
+            *m_matrixRows = std::move(rows);
+            ++*m_matrixVersion;
+            m_matrixView->relayout();
+        }
+    }
 }
 
 QWidget *LalKitabTab::buildExecutiveBanner(const LalKitabTevaType &teva, int activeDebts)
@@ -289,7 +322,7 @@ QWidget *LalKitabTab::buildExecutiveBanner(const LalKitabTevaType &teva, int act
                                  {.px = 12, .color = AppTheme::white80, .wrap = true, .maxLines = 2}));
     row->addLayout(titles, 1);
     const auto printButton = [this](const QString &label) {
-        auto *b = new QPushButton(icons::icon(u"print", AppTheme::color(AppTheme::maroon), 18), ui::tr(label));
+        auto *b = new WrapButton(icons::icon(u"print", AppTheme::color(AppTheme::maroon), 18), ui::tr(label));
         b->setObjectName(QStringLiteral("lkPrint"));
         b->setCursor(Qt::PointingHandCursor);
         b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 10px;"
@@ -333,49 +366,44 @@ QWidget *LalKitabTab::buildExecutiveBanner(const LalKitabTevaType &teva, int act
 QWidget *LalKitabTab::buildSectionPills(int activeDebts)
 {
     // Built top down under the page: a chip with its own style sheet is
-    // polished again at every move to a new parent.
-    auto *strip = new QWidget;
-    QScrollArea *area = sideStrip(strip, 0, 0, m_pills);
-    area->setObjectName(QStringLiteral("lkPills"));
-    auto *h = new QHBoxLayout(strip);
-    h->setContentsMargins(0, 2, 0, 6);
-    h->setSpacing(8);
+    // polished again at every move to a new parent. The pills go on in lines
+    // in a narrow page.
+    auto *strip = new WrapRow(m_pills, 8, WrapRow::Wrap::Flow);
+    strip->setObjectName(QStringLiteral("lkPills"));
     m_pillChips.clear();
     for (const LalKitabPill &p : lalKitabSectionPills(activeDebts)) {
         auto *chip = new Chip(ui::tr(p.label), p.icon, strip);
         chip->setObjectName(QStringLiteral("lkPill_") + p.key);
         chip->setProperty("lkKey", p.key);
-        chip->setProperty("lkIcon", p.icon);
-        chip->setProperty("lkOn", -1);
+        chip->setProperty("lkLabel", p.label);
         chip->padding(7, 14);
+        // Styled once for both states: a tap only moves the check.
+        chip->setCheckable(true);
+        ChipColors c;
+        c.fill = AppTheme::color(AppTheme::white);
+        c.text = AppTheme::color(AppTheme::textDark);
+        c.border = AppTheme::color(AppTheme::lkGreyBorder);
+        c.selectedFill = AppTheme::color(AppTheme::maroon);
+        c.selectedText = AppTheme::color(AppTheme::white);
+        c.selectedBorder = AppTheme::color(AppTheme::gold);
+        chip->colors(c).textSize(12, 500);
+        chip->setIcon(icons::icon(p.icon, c.text, AppTheme::color(AppTheme::gold), 16));
+        chip->setStyleSheet(chip->styleSheet() + QStringLiteral(" QPushButton:checked { border-width: 2px; }"));
         const QString key = p.key;
         connect(chip, &QPushButton::clicked, this, [this, key] {
             QMetaObject::invokeMethod(this, [this, key] { setActiveSection(key); }, Qt::QueuedConnection);
         });
-        h->addWidget(chip);
+        strip->add(chip);
         m_pillChips.append(chip);
     }
-    h->addStretch(1);
-    area->setFixedHeight(strip->sizeHint().height() + area->horizontalScrollBar()->sizeHint().height());
-    return area;
+    return strip;
 }
 
 void LalKitabTab::renderPills()
 {
-    // Only a pill whose state changed is styled again.
     for (Chip *chip : std::as_const(m_pillChips)) {
-        const bool on = chip->property("lkKey").toString() == m_state.activeSection;
-        if (chip->property("lkOn").toInt() == int(on)) continue;
-        chip->setProperty("lkOn", int(on));
-        ChipColors c;
-        c.fill = on ? AppTheme::color(AppTheme::maroon) : AppTheme::color(AppTheme::white);
-        c.text = on ? AppTheme::color(AppTheme::white) : AppTheme::color(AppTheme::textDark);
-        c.border = on ? AppTheme::color(AppTheme::gold) : AppTheme::color(AppTheme::lkGreyBorder);
-        chip->colors(c).textSize(12, on ? 700 : 500);
-        if (on) {
-            chip->setIcon(icons::icon(chip->property("lkIcon").toString(), AppTheme::color(AppTheme::gold), 16));
-            chip->setStyleSheet(chip->styleSheet() + QStringLiteral(" QPushButton { border-width: 2px; }"));
-        }
+        chip->setLabel(ui::tr(chip->property("lkLabel").toString()));
+        chip->setChecked(chip->property("lkKey").toString() == m_state.activeSection);
     }
 }
 
@@ -390,7 +418,9 @@ QWidget *LalKitabTab::buildTevaAlertBanner(const LalKitabTevaType &teva)
     row->addWidget(lk::iconBox(a.icon, a.tone, AppTheme::withAlpha(a.tone, 0x26), 38, 22), 0, Qt::AlignTop);
     auto *t = new QVBoxLayout;
     t->setSpacing(4);
-    t->addWidget(lk::text(a.title, 15, 700, a.tone));
+    // The title in the alert's hue, deep enough to read on the card's tint over the page.
+    const QRgb ground = AppTheme::over(AppTheme::withAlpha(a.tone, 0x14), AppTheme::hubBg);
+    t->addWidget(lk::text(a.title, 15, 700, AppTheme::inkOn(a.tone, ground)));
     t->addWidget(lk::text(a.text, 12, 400, AppTheme::textBody));
     row->addLayout(t, 1);
     v->addLayout(row);
@@ -412,22 +442,37 @@ QWidget *LalKitabTab::buildStyleButtons()
     h->setContentsMargins(3, 3, 3, 3);
     h->setSpacing(2);
     const std::pair<const char *, const char *> styles[] = {{"north", "North"}, {"south", "South"}, {"bengali", "East"}};
+    m_styleButtons.clear();
     for (const auto &[key, label] : styles) {
-        const bool on = m_state.chartStyle == QLatin1String(key);
         auto *b = new QPushButton(ui::tr(QString::fromLatin1(label)));
         b->setObjectName(QStringLiteral("lkStyle_") + QLatin1String(key));
         b->setCursor(Qt::PointingHandCursor);
-        b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 7px;"
-                                        " padding: 5px 12px; font-size: 12px; font-weight: %3; }")
-                             .arg(on ? AppTheme::css(AppTheme::maroon) : QStringLiteral("transparent"),
-                                  AppTheme::css(on ? AppTheme::gold : AppTheme::textMuted), on ? QStringLiteral("700") : QStringLiteral("500")));
         const QString k = QString::fromLatin1(key);
+        b->setProperty("lkKey", k);
+        b->setProperty("lkOn", -1);
         connect(b, &QPushButton::clicked, this, [this, k] {
             QMetaObject::invokeMethod(this, [this, k] { setChartStyle(k); }, Qt::QueuedConnection);
         });
         h->addWidget(b);
+        m_styleButtons.append(b);
     }
+    renderStyleButtons();
     return w;
+}
+
+void LalKitabTab::renderStyleButtons()
+{
+    // Only a button whose state changed is styled again.
+    for (QPushButton *b : std::as_const(m_styleButtons)) {
+        if (!b) continue;
+        const bool on = m_state.chartStyle == b->property("lkKey").toString();
+        if (b->property("lkOn").toInt() == int(on)) continue;
+        b->setProperty("lkOn", int(on));
+        b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 7px;"
+                                        " padding: 5px 12px; font-size: 12px; font-weight: %3; }")
+                             .arg(on ? AppTheme::css(AppTheme::maroon) : QStringLiteral("transparent"),
+                                  AppTheme::css(on ? AppTheme::gold : AppTheme::textMuted), on ? QStringLiteral("700") : QStringLiteral("500")));
+    }
 }
 
 QWidget *LalKitabTab::buildChartCard(const LalKitabHouseMap &map)
@@ -462,6 +507,7 @@ QWidget *LalKitabTab::makeChart(const LalKitabHouseMap &map, int side, const QSt
     };
     auto *chart = new LalKitabChart(std::move(config), nullptr, m_translation);
     chart->setObjectName(name);
+    if (name == QLatin1String("lkChart")) m_tevaChartView = chart;
     chart->setFixedSize(side, side);
     return chart;
 }
@@ -627,15 +673,21 @@ QWidget *LalKitabTab::buildHousesMatrix(const LalKitabHouseMap &map)
     head->addWidget(lk::text(QStringLiteral("12 Houses Lal Kitab Matrix"), 14, 700, AppTheme::maroonText), 1);
     head->addWidget(lk::pill(QStringLiteral("Fixed Kalpurush"), AppTheme::amberText, AppTheme::amberPale));
     v->addLayout(head);
-    QList<LalKitabMatrixRow> rows = lalKitabHousesMatrix(map, m_state.selectedHouse);
-    for (LalKitabMatrixRow &r : rows) r.label = ui::tr(r.label);
+    // The rows follow the selected house (renderTeva sets them again).
+    m_matrixRows = std::make_shared<QList<LalKitabMatrixRow>>(lalKitabHousesMatrix(map, m_state.selectedHouse));
+    for (LalKitabMatrixRow &r : *m_matrixRows) _sayRow(r);
+    m_matrixVersion = std::make_shared<int>(0);
     const QString sleeping = ui::tr(QStringLiteral("Sleeping (सोया)"));
     auto *view = lalKitabSceneView(
-        [rows, sleeping](double width) { return lalKitabMatrixScene(rows, width, scene::defaultTextMeasure(), sleeping); },
+        [rows = m_matrixRows, sleeping](double width) {
+            return lalKitabMatrixScene(*rows, width, scene::defaultTextMeasure(), sleeping);
+        },
         [this](int index) {
             QMetaObject::invokeMethod(this, [this, index] { selectHouse(index + 1); }, Qt::QueuedConnection);
-        });
+        },
+        m_matrixVersion);
     view->setObjectName(QStringLiteral("lkMatrixView"));
+    m_matrixView = view;
     v->addWidget(view);
     return c;
 }

@@ -8,10 +8,12 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QVBoxLayout;
 class QLabel;
+class QPushButton;
 class QSlider;
 
 namespace vt {
@@ -20,14 +22,17 @@ class Clock;
 class TranslationService;
 
 class Chip;
+class LalKitabChart;
 class PartSlot;
 class ScenePanel;
 
 // A panel painting a scene laid out for its width (tile grids, the houses
 // matrix); a press on the i-th hit of the layout calls `onHit(i)`, and the
-// hit's key in the panel is the number i.
+// hit's key in the panel is the number i. With `version`, a layout is kept
+// only while the number it points at stays (bump it, then relayout()).
 using LalKitabBuild = std::function<LalKitabLaidOut(double width)>;
-ScenePanel *lalKitabSceneView(LalKitabBuild build, std::function<void(int)> onHit = {});
+ScenePanel *lalKitabSceneView(LalKitabBuild build, std::function<void(int)> onHit = {},
+                              std::shared_ptr<const int> version = {});
 
 // A painted table in a strip that scrolls sideways when it is wider than its card.
 QWidget *lalKitabSidewaysTable(const LalKitabTable &table);
@@ -76,6 +81,7 @@ private:
     QWidget *buildTevaAlertBanner(const LalKitabTevaType &teva);
     QWidget *buildChartCard(const LalKitabHouseMap &map);
     QWidget *buildStyleButtons();
+    void renderStyleButtons();
     // A Lal Kitab chart of the house map in the tab's style, marking the
     // selected house; a tap selects the house tapped.
     QWidget *makeChart(const LalKitabHouseMap &map, int side, const QString &name);
@@ -108,6 +114,7 @@ private:
     std::optional<LalKitabAnalysis> m_analysis;
     int m_analysisRuns = 0;
     int m_chartGeneration = 0; // bumped by a new chart and a new language: every part is made again
+    int m_pillsGeneration = 0; // bumped by a new chart only: a new language re-texts the pills
     QVBoxLayout *m_column = nullptr;
     PartSlot *m_banner = nullptr;
     PartSlot *m_pills = nullptr;
@@ -115,6 +122,12 @@ private:
     QVBoxLayout *m_sectionsBox = nullptr;
     QHash<QString, PartSlot *> m_sections;
     QPointer<PartSlot> m_tevaChart, m_tevaInspector, m_tevaMatrix;
+    // Made once with their section; a house or style tap sets them again.
+    QPointer<LalKitabChart> m_tevaChartView;
+    QList<QPointer<QPushButton>> m_styleButtons;
+    QPointer<ScenePanel> m_matrixView;
+    std::shared_ptr<QList<LalKitabMatrixRow>> m_matrixRows;
+    std::shared_ptr<int> m_matrixVersion;
     bool m_built = false;
     bool m_wide = false;
     int m_bannerColumns = 4;

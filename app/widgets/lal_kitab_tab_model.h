@@ -2,6 +2,7 @@
 #include "services/lal_kitab_service.h"
 #include "utils/app_theme.h"
 #include "scenes/chart_scene.h"
+#include "scenes/lal_kitab_table_scene.h"
 
 #include <QList>
 #include <QRectF>
@@ -95,28 +96,14 @@ struct LalKitabInspector {
 };
 LalKitabInspector lalKitabHouseInspector(const LalKitabHouseMap &map, const QList<LalKitabPlanet> &planets, int house);
 
-struct LalKitabMatrixRow {
-    int house = 0;
-    QString label;
-    QStringList planets;
-    bool selected = false;
-};
 QList<LalKitabMatrixRow> lalKitabHousesMatrix(const LalKitabHouseMap &map, int selectedHouse);
 
-struct LalKitabTile {
-    QString label;
-    QString value;
-};
 QString lalKitabOrdinal(int n);
 // Whether the chart's Moon (the first planet named so, in any case) has a sign
 // to read the ghat chakra from; without one the tab shows no ghat chakra.
 bool lalKitabGhatReadable(const KundliResult &result);
 QList<LalKitabTile> lalKitabGhatTiles(const LalKitabGhatChakra &g);
 QList<LalKitabTile> lalKitabFavorableTiles(const LalKitabFavorablePoints &f);
-double lalKitabTileWidth(double w, bool wide);
-
-// The first two letters of a planet's name (the whole name when shorter).
-QString lalKitabBadge(const QString &name);
 
 struct LalKitabDebtsView {
     int activeCount = 0;
@@ -141,44 +128,5 @@ LalKitabBlemishCard lalKitabKaalSarpaCard(const LalKitabTevaType &teva);
 
 // The annual chart's planets placed in their annual houses (sign "Fixed").
 LalKitabHouseMap lalKitabAnnualHouseMap(const QList<LalKitabVarshphalPlanet> &annual);
-
-// ---- painted tables and tiles ----
-
-struct LalKitabCell {
-    enum class Kind { Text, Pill, Badge } kind = Kind::Text;
-    QString text;
-    QRgb color = AppTheme::lkInk;
-    int weight = 400;
-    bool italic = false;
-    QRgb fill = 0;  // a pill's fill
-    QString badge;  // a badge cell's letters, from the English name
-};
-struct LalKitabTable {
-    QStringList heads;
-    QList<QList<LalKitabCell>> rows;
-    int highlightedRow = -1;
-    QRgb headColor = 0;
-    QRgb headFill = 0;
-    QRgb highlightFill = 0;
-};
-// A table one line to a cell, at its natural width or, when `width` is
-// larger, with the last column taking the rest (it scrolls sideways when
-// narrower).
-scene::Scene lalKitabTableScene(const LalKitabTable &table, const scene::TextMeasure &measure, double width = 0);
-
-struct LalKitabLaidOut {
-    scene::Scene scene;
-    QList<QRectF> hits; // rows or tiles, in order
-};
-// The twelve rows of the houses matrix for a width; hits are the rows.
-LalKitabLaidOut lalKitabMatrixScene(const QList<LalKitabMatrixRow> &rows, double width, const scene::TextMeasure &measure,
-                                    const QString &sleepingText = QStringLiteral("Sleeping (सोया)"));
-// Tiles in rows that wrap, ten pixels apart, each one label and one cut value line.
-LalKitabLaidOut lalKitabTileScene(const QList<LalKitabTile> &tiles, double width, bool wide, QRgb fill, QRgb border,
-                                  QRgb valueColor, const scene::TextMeasure &measure);
-// The index of the hit under a point, or -1.
-int lalKitabHitAt(const LalKitabLaidOut &layout, QPointF pos);
-// The text cut with "…" to fit the width.
-QString lalKitabElide(const QString &text, double width, double px, int weight, const scene::TextMeasure &measure);
 
 } // namespace vt

@@ -61,25 +61,41 @@ inline QVBoxLayout *filledColumn(QWidget *page, const QColor &color) {
 }
 
 // Two columns side by side in the given proportion, each a column of widgets
-// held at the top: a taller column does not stretch the other's cards.
-inline QWidget *twoColumns(std::initializer_list<QWidget *> left, int leftStretch,
-                           std::initializer_list<QWidget *> right, int rightStretch, int spacing = 14) {
-    auto *row = new QWidget;
+// held at the top (end each with addStretch(1)): a taller column does not
+// stretch the other's cards. Widgets made with a column as their parent are
+// styled once; moved in later, a widget already polished is styled again.
+struct ColumnPair {
+    QWidget *row, *left, *right;
+    QVBoxLayout *leftColumn, *rightColumn;
+};
+inline ColumnPair columnPair(int leftStretch, int rightStretch, int spacing = 14, QWidget *parent = nullptr) {
+    auto *row = new QWidget(parent);
     auto *h = new QHBoxLayout(row);
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(spacing);
-    const auto column = [spacing](std::initializer_list<QWidget *> items) {
-        auto *c = new QWidget;
-        auto *v = new QVBoxLayout(c);
+    const auto column = [row, spacing](QVBoxLayout *&v) {
+        auto *c = new QWidget(row);
+        v = new QVBoxLayout(c);
         v->setContentsMargins(0, 0, 0, 0);
         v->setSpacing(spacing);
-        for (QWidget *w : items) v->addWidget(w);
-        v->addStretch(1);
         return c;
     };
-    h->addWidget(column(left), leftStretch);
-    h->addWidget(column(right), rightStretch);
-    return row;
+    ColumnPair p{row, nullptr, nullptr, nullptr, nullptr};
+    p.left = column(p.leftColumn);
+    p.right = column(p.rightColumn);
+    h->addWidget(p.left, leftStretch);
+    h->addWidget(p.right, rightStretch);
+    return p;
+}
+
+inline QWidget *twoColumns(std::initializer_list<QWidget *> left, int leftStretch,
+                           std::initializer_list<QWidget *> right, int rightStretch, int spacing = 14) {
+    const ColumnPair p = columnPair(leftStretch, rightStretch, spacing);
+    for (QWidget *w : left) p.leftColumn->addWidget(w);
+    p.leftColumn->addStretch(1);
+    for (QWidget *w : right) p.rightColumn->addWidget(w);
+    p.rightColumn->addStretch(1);
+    return p.row;
 }
 
 } // namespace vt

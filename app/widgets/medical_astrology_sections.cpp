@@ -107,7 +107,9 @@ Doc banner(const MedicalAstrologyResult &r, double width)
              AppTheme::goldDeep},
             {T(S("Roga Karaka Graha")), T(r.rogaKaraka), T(r.rogaKarakaReason), AppTheme::medRed},
             {T(S("Active Dasha Alert")),
-             S("%1-%2").arg(T(r.dashaCorrelation.mahadashaLord), T(r.dashaCorrelation.antardashaLord)),
+             r.activeAntardashaDetail.runs()
+                 ? S("%1-%2").arg(T(r.dashaCorrelation.mahadashaLord), T(r.dashaCorrelation.antardashaLord))
+                 : S("—"),
              T(S("Warning Level: %1").arg(r.dashaCorrelation.level)), AppTheme::amber}};
         const int perRow = b.width() >= 4 * 170 + 30 ? 4 : b.width() >= 2 * 170 + 10 ? 2 : 1;
         for (int start = 0; start < badges.size(); start += perRow)
@@ -295,7 +297,9 @@ Doc houseInspector(const KundliResult &chart, const MedicalAstrologyResult &r, i
             b.text(T(S("Multi-Varga Triangulation (House Resident Grahas)")), st(12.5, 700, AppTheme::maroon), 6);
             for (const medtab::InspectorRow &row : medtab::inspectorRows(chart, r, z->house)) {
                 b.text(T(row.label), st(12, 700, AppTheme::textDark), 2);
-                const QString residents = row.residents.isEmpty() ? T(S("None")) : row.residents.join(S(", "));
+                QStringList shown;
+                for (const QString &resident : row.residents) shown << T(resident);
+                const QString residents = shown.isEmpty() ? T(S("None")) : shown.join(S(", "));
                 b.chips({chip(residents, row.flagged ? AppTheme::medRedPale : AppTheme::medSkyPale,
                               row.flagged ? AppTheme::medRedDeep : AppTheme::medSky)},
                         6, 2);
@@ -320,6 +324,11 @@ Doc activeDasha(const MedicalAstrologyResult &r, bool wide, double width)
                "lords, their mutual angular relationship (Sambandha), organ vulnerability, and daily Ayurvedic "
                "lifestyle balancing protocol.")),
            st(12.5, 400, AppTheme::textMuted), 8);
+    if (!d.runs()) {
+        box(b, AppTheme::onPrimary, AppTheme::tileBorder,
+            [&] { b.text(T(d.relationshipEffect), st(13, 600, AppTheme::textBody), 2); }, 14, 1.2);
+        return finish(b);
+    }
     const QRgb accent = medtab::bhuktiAccent(d.relationship, d.alert);
     box(b, pale(accent, 0.06), accent, [&] {
         b.text(T(S("ACTIVE BHUKTI: %1 - %2").arg(d.mahadashaLord.toUpper(), d.antardashaLord.toUpper())),
@@ -800,8 +809,11 @@ Doc triangulation(const MedicalAstrologyResult &r, double width)
                      .arg(medtab::afflictedCount(r.d8Positions))
                      .arg(medtab::afflictedCount(r.d30Positions))),
                line, 3);
-        b.text(T(S("• Active Vimshottari Period: %1-%2 (%3 Health Stress)")
-                     .arg(r.dashaCorrelation.mahadashaLord, r.dashaCorrelation.antardashaLord, r.dashaCorrelation.level)),
+        b.text(r.activeAntardashaDetail.runs()
+                   ? T(S("• Active Vimshottari Period: %1-%2 (%3 Health Stress)")
+                           .arg(r.dashaCorrelation.mahadashaLord, r.dashaCorrelation.antardashaLord,
+                                r.dashaCorrelation.level))
+                   : T(S("• Active Vimshottari Period: —")),
                line, 3);
         b.text(T(S("• Gochara Stress Points: ")) + T(medtab::gocharaStressPoints(r.transitTriggers)), line, 2);
     }, 14, 1.2);

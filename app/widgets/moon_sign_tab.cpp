@@ -9,6 +9,7 @@
 #include "widgets/material_icons.h"
 #include "widgets/moon_sign_tab_model.h"
 #include "widgets/ui_text.h"
+#include "widgets/view_apply.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -44,50 +45,48 @@ QWidget *yogaCard(const MoonYogaCard &y)
 } // namespace
 
 MoonSignTab::MoonSignTab(const KundliResult &chart, TranslationService *translation, QWidget *parent)
-    : QWidget(parent), m_chart(chart), m_translation(translation)
+    : QWidget(parent), m_chart(chart), m_view(moonSignView(chart)), m_translation(translation)
 {
     setObjectName(QStringLiteral("moonSignTab"));
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
-    const MoonSignView v = moonSignView(chart);
     const ChartModulePage page = makeChartModulePage();
     outer->addWidget(page.scroll);
-    page.left->addWidget(makeChartModuleHeading(v.heading, v.line));
-    m_chartHost = new QVBoxLayout;
-    m_chartHost->setSpacing(12);
-    page.left->addLayout(m_chartHost);
+    page.left->addWidget(makeChartModuleHeading(m_view.heading, m_view.line));
+    m_choice = new PartSlot;
+    m_diagram = new PartSlot;
+    page.left->addWidget(m_choice);
+    page.left->addSpacing(12);
+    page.left->addWidget(m_diagram);
     page.left->addStretch(1);
 
     auto *rightBox = new QWidget;
-    m_right = new QVBoxLayout(rightBox);
-    m_right->setContentsMargins(0, 0, 0, 0);
-    m_right->setSpacing(10);
-    page.row->addWidget(rightBox, 1, Qt::AlignTop);
-    renderChart();
-    renderTables();
-    // The painted tables and the style chips hold translated texts: built again in a new language.
-    ui::onLanguageChanged(this, [this] {
-        renderChart();
-        renderTables();
-    });
-}
-
-void MoonSignTab::renderTables()
-{
-    clearLayout(m_right);
-    const MoonSignView v = moonSignView(m_chart);
-    m_right->addWidget(heading(QStringLiteral("Moon Lagna Houses & Lords")));
-    m_right->addWidget(makePaintedTable(v.houseTable, 420));
-    m_right->addSpacing(6);
-    m_right->addWidget(heading(QStringLiteral("Planet Drishti / Aspects from Moon")));
-    m_right->addWidget(makePaintedTable(v.aspectTable, 520));
-    if (!v.yogas.isEmpty()) {
-        m_right->addSpacing(6);
-        m_right->addWidget(heading(QStringLiteral("Moon Based Yogas (Chandra Yogas)")));
-        for (const MoonYogaCard &y : v.yogas)
-            m_right->addWidget(yogaCard(y));
+    auto *right = new QVBoxLayout(rightBox);
+    right->setContentsMargins(0, 0, 0, 0);
+    right->setSpacing(10);
+    // Without a Moon the heading says why there is nothing to draw or tabulate.
+    if (m_view.moonSign != 0) {
+        m_houseTable = new PartSlot;
+        m_aspectTable = new PartSlot;
+        right->addWidget(heading(QStringLiteral("Moon Lagna Houses & Lords")));
+        right->addWidget(m_houseTable);
+        right->addSpacing(6);
+        right->addWidget(heading(QStringLiteral("Planet Drishti / Aspects from Moon")));
+        right->addWidget(m_aspectTable);
+        if (!m_view.yogas.isEmpty()) {
+            right->addSpacing(6);
+            right->addWidget(heading(QStringLiteral("Moon Based Yogas (Chandra Yogas)")));
+            for (const MoonYogaCard &y : m_view.yogas)
+                right->addWidget(yogaCard(y));
+        }
     }
-    showRebuiltChildren(m_right->parentWidget());
+    page.row->addWidget(rightBox, 1, Qt::AlignTop);
+    render();
+    // The painted tables, the chart and the style buttons hold translated texts; the labels follow by themselves.
+    ui::onLanguageChanged(this, [this] {
+        ++m_language;
+        render();
+    });
 }
 
 void MoonSignTab::setChartStyle(const QString &style)
@@ -95,22 +94,32 @@ void MoonSignTab::setChartStyle(const QString &style)
     if (style == m_style)
         return;
     m_style = style;
-    renderChart();
+    render();
 }
 
-void MoonSignTab::renderChart()
+void MoonSignTab::render()
 {
-    clearLayout(m_chartHost);
-    const MoonSignView v = moonSignView(m_chart);
-    m_chartHost->addWidget(sideStrip(makeChartStyleChoice(m_style, [this](const QString &s) { setChartStyle(s); }), 40));
+    if (m_view.moonSign == 0)
+        return;
+    const QString lang = QString::number(m_language);
+    const QString styled = lang + QLatin1Char('|') + m_style;
+    m_choice->apply(styled, [this](QWidget *) {
+        return makeChartStyleChoice(m_style, [this](const QString &s) { setChartStyle(s); });
+    });
+    m_diagram->apply(styled, [this](QWidget *) { return buildChart(); });
+    m_houseTable->apply(lang, [this](QWidget *) { return makePaintedTable(m_view.houseTable, 420); });
+    m_aspectTable->apply(lang, [this](QWidget *) { return makePaintedTable(m_view.aspectTable, 520); });
+}
+
+QWidget *MoonSignTab::buildChart() const
+{
     ChartInput in;
-    in.ascSign = v.moonSign;
-    in.houseMap = v.houses;
+    in.ascSign = m_view.moonSign;
+    in.houseMap = m_view.houses;
     in.label = QStringLiteral("Chandra Lagna (Moon Chart)");
     QWidget *diagram = makeChartView(m_style, in, nullptr, m_translation);
     diagram->setObjectName(QStringLiteral("moonChart"));
-    m_chartHost->addWidget(diagram);
-    showRebuiltChildren(diagram->parentWidget());
+    return diagram;
 }
 
 } // namespace vt

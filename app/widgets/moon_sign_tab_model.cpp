@@ -47,8 +47,14 @@ MoonSignView moonSignView(const KundliResult &chart)
     MoonSignView v;
     const auto moon = std::find_if(chart.planets.begin(), chart.planets.end(),
                                    [](const Planet &p) { return p.name == QLatin1String("Moon"); });
-    v.moonSign = moon != chart.planets.end() ? moon->signNo : 1;
+    v.moonSign = moon != chart.planets.end() && moon->signNo >= 1 && moon->signNo <= 12 ? moon->signNo : 0;
     const int c = v.moonSign;
+    if (c == 0) {
+        // No Moon sign: no Moon chart, rather than one counted from Aries.
+        v.heading = QStringLiteral("Moon Sign: —");
+        v.line = QStringLiteral("This chart gives no sign for the Moon, so no Chandra Kundli can be drawn from it.");
+        return v;
+    }
     v.heading = QStringLiteral("Moon Sign: %1 (%2)").arg(moonSignName(c)).arg(c);
     v.line = QStringLiteral("Moon is treated as Lagna for Chandra Kundli. The Moon sign becomes the 1st house. Moon sign "
                             "lord is %1.")

@@ -22,7 +22,7 @@ struct MoonYogaCard {
 };
 
 struct MoonSignView {
-    int moonSign = 1;
+    int moonSign = 0; // 0: the chart gives no Moon sign, and nothing below is filled
     QString heading; // "Moon Sign: Taurus (2)"
     QString line;
     HouseMap houses; // houses 1..12 counted from the Moon's sign

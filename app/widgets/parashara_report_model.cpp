@@ -259,15 +259,16 @@ ReportView reportView(const KundliResult &r, const ReportState &s)
                                                 : ParasharaReportsEngine::getPlanetInHouseReport(planet, h);
     const RashiPlacementReport rashi = ParasharaReportsEngine::getPlanetInSignReport(
         p->name, _activeSign(r, *p, k), degreeFlag, h, p->degree);
-    const NakshatraPadaReport nak = ParasharaReportsEngine::getNakshatraPadaReport(*p, r.planets);
+    const std::optional<NakshatraPadaReport> nak = ParasharaReportsEngine::getNakshatraPadaReport(*p, r.planets);
 
     PlacementReportView pr;
     pr.title = bhava.activePlanet;
     pr.placement = QString(bhava.placement).remove(QLatin1Char('>')).trimmed();
     pr.dignity = {rashi.dignityLabel, reportDignityColor(rashi.dignityLabel)};
     pr.pills = {{QStringLiteral("%1 %2 (%3)").arg(rashi.symbol, rashi.signName, rashi.sanskritName), AppTheme::inkSlate},
-                pr.dignity,
-                {QStringLiteral("★ %1 • Pada %2").arg(nak.nakshatraName).arg(nak.pada), AppTheme::violet}};
+                pr.dignity};
+    if (nak)
+        pr.pills.append({QStringLiteral("★ %1 • Pada %2").arg(nak->nakshatraName).arg(nak->pada), AppTheme::violet});
     pr.results = {{QStringLiteral("Auspicious Results : "), bhava.auspicious},
                   {QStringLiteral("Inauspicious Results : "), bhava.inauspicious}};
     pr.rashiHeading = (divisional ? s.chart + QLatin1Char(' ') : QString()) +
@@ -278,18 +279,21 @@ ReportView reportView(const KundliResult &r, const ReportState &s)
                           {QStringLiteral("Sign Placement Results : "), rashi.signText},
                           {QStringLiteral("Combined Bhava Effect : "), rashi.dignityModulation}};
     pr.qualities = QStringLiteral("Sign Qualities: %1 Spiritual Essence: %2").arg(rashi.signTraits, rashi.spiritualMeaning);
-    pr.hasNakshatra = true;
-    pr.nakshatraHeading = QStringLiteral("Nakshatra & Pada: %1 (#%2) • Pada %3")
-                              .arg(nak.nakshatraName)
-                              .arg(nak.nakshatraNumber)
-                              .arg(nak.pada) +
-                          (divisional ? QStringLiteral(" (Natal)") : QString());
-    pr.nakshatraPill = nak.navamsaSign + QStringLiteral(" D9");
-    pr.nakshatraLines = {QStringLiteral("Star Lord: ") + nak.ruler, QStringLiteral("Deity: ") + nak.deity,
-                         QStringLiteral("Gana: ") + nak.gana, QStringLiteral("Symbol: ") + nak.symbol};
-    pr.nakshatraParagraphs = {{QStringLiteral("Nakshatra Effects : "), nak.residence},
-                              {nak.padaQuarter + QStringLiteral(" : "), nak.interpretation}};
-    pr.nakshatraReference = QStringLiteral("Reference: ") + nak.source;
+    // A planet with no position and no star has no nakshatra section.
+    if (nak) {
+        pr.hasNakshatra = true;
+        pr.nakshatraHeading = QStringLiteral("Nakshatra & Pada: %1 (#%2) • Pada %3")
+                                  .arg(nak->nakshatraName)
+                                  .arg(nak->nakshatraNumber)
+                                  .arg(nak->pada) +
+                              (divisional ? QStringLiteral(" (Natal)") : QString());
+        pr.nakshatraPill = nak->navamsaSign + QStringLiteral(" D9");
+        pr.nakshatraLines = {QStringLiteral("Star Lord: ") + nak->ruler, QStringLiteral("Deity: ") + nak->deity,
+                             QStringLiteral("Gana: ") + nak->gana, QStringLiteral("Symbol: ") + nak->symbol};
+        pr.nakshatraParagraphs = {{QStringLiteral("Nakshatra Effects : "), nak->residence},
+                                  {nak->padaQuarter + QStringLiteral(" : "), nak->interpretation}};
+        pr.nakshatraReference = QStringLiteral("Reference: ") + nak->source;
+    }
     pr.classicalReference = QStringLiteral("Classical Reference: ") + bhava.source;
     v.placement = pr;
     return v;

@@ -5,6 +5,7 @@
 #include "utils/calendar.h"
 #include "utils/lunar_calendar.h"
 #include "utils/numeric.h"
+#include "utils/panchang_limbs.h"
 #include "utils/sun_times.h"
 
 #include <cmath>
@@ -100,34 +101,15 @@ QString formatTimeSec(qint64 t)
 
 PanchangaNames panchangaNames(double sun, double moon)
 {
-    static const char *tithis[] = {"PRATIPAD", "DWITIYA", "TRITIYA", "CHATURTHI", "PANCHAMI", "SHASTHI",
-                                   "SAPTAMI", "ASHTAMI", "NAVAMI", "DASHAMI", "EKADASHI", "DWADASHI",
-                                   "TRAYODASHI", "CHATURDASHI", "PURNIMA", "PRATIPAD", "DWITIYA", "TRITIYA",
-                                   "CHATURTHI", "PANCHAMI", "SHASTHI", "SAPTAMI", "ASHTAMI", "NAVAMI",
-                                   "DASHAMI", "EKADASHI", "DWADASHI", "TRAYODASHI", "CHATURDASHI", "AMAVASYA"};
-    static const char *yogas[] = {"VISHKUMBHA", "PRITI", "AYUSMAN", "SAUBHAGYA", "SOBHANA", "ATIGANDA",
-                                  "SUKARMA", "DHRITI", "SHOOLA", "GANDA", "VRIDDHI", "DHRUVA",
-                                  "VYAGHATA", "HARSHANA", "VAJRA", "SIDDHI", "VYATIPATA", "VARIYAN",
-                                  "PARIGHA", "SHIVA", "SIDDHA", "SADHYA", "SHUBHA", "SHUKLA",
-                                  "BRAHMA", "INDRA", "VAIDHRITI"};
-    static const char *movable[] = {"BAVA", "BALAVA", "KAULAVA", "TAITILA", "GARA", "VANIJA", "VISHTI"};
     PanchangaNames n;
     if (!std::isfinite(sun) || !std::isfinite(moon))
         return {QStringLiteral("—"), QStringLiteral("—"), QStringLiteral("—"), QStringLiteral("—")};
     const double d = norm360(moon - sun);
     const int t = tithiOfElongation(d);
-    n.tithi = QString::fromLatin1(tithis[t - 1]);
-    n.paksha = t > 15 ? QStringLiteral("KRISHNA") : QStringLiteral("SHUKLA");
-    const int y = int(std::floor(norm360(sun + moon) / 13.333333333333334));
-    n.yoga = QString::fromLatin1(yogas[posMod(y, 27)]);
-    const int k = int(std::floor(d / 6)) + 1;
-    switch (k) {
-    case 1: n.karana = QStringLiteral("KIMSTUGHNA"); break;
-    case 58: n.karana = QStringLiteral("SHAKUNI"); break;
-    case 59: n.karana = QStringLiteral("CHATUSHAPADA"); break;
-    case 60: n.karana = QStringLiteral("NAGA"); break;
-    default: n.karana = QString::fromLatin1(movable[posMod(k - 2, 7)]);
-    }
+    n.tithi = tithiDayName(t).toUpper();
+    n.paksha = tithiPakshaName(t).toUpper();
+    n.yoga = yogaName(yogaOfSiderealSum(sun + moon)).toUpper();
+    n.karana = karanaName(karanaOfElongation(d)).toUpper();
     return n;
 }
 

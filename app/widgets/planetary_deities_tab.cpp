@@ -9,6 +9,7 @@
 #include "widgets/scene_panel.h"
 #include "widgets/scroll_page.h"
 #include "widgets/ui_text.h"
+#include "widgets/view_apply.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -54,6 +55,37 @@ QWidget *_ascendantCard(const D60AscendantCard &c)
     return card;
 }
 
+QWidget *_descriptionCard(const QString &description)
+{
+    auto *desc = new Card;
+    desc->fill(AppTheme::color(AppTheme::amberWash)).border(AppTheme::color(AppTheme::amberEdge), 1).radius(12);
+    auto *dv = new QHBoxLayout(desc);
+    dv->setContentsMargins(16, 12, 16, 12);
+    dv->addWidget(icons::label(QStringLiteral("info"), 20, AppTheme::color(AppTheme::amberText)), 0, Qt::AlignTop);
+    dv->addWidget(_text(description, 13, AppTheme::textBody), 1);
+    return desc;
+}
+
+// The view's table texts in the current language.
+PlanetaryDeitiesView _shownTable(PlanetaryDeitiesView v)
+{
+    for (QString &s : v.headers)
+        s = ui::tr(s);
+    for (DeityRow &r : v.rows) {
+        r.body = ui::tr(r.body);
+        r.d1Sign = ui::tr(r.d1Sign);
+        r.divisionSign = ui::tr(r.divisionSign);
+        if (r.deity) {
+            r.deity->name = ui::tr(r.deity->name);
+            r.natureLabel = ui::tr(deityNatureLabel(r.deity->nature));
+        }
+    }
+    return v;
+}
+
+const std::pair<const char *, const char *> kDivisions[] = {
+    {"D60 (Shashtiamsa)", "D60"}, {"D10 (Dasamsa)", "D10"}, {"D1 (Rasi)", "D1"}};
+
 } // namespace
 
 PlanetaryDeitiesTab::PlanetaryDeitiesTab(const KundliResult &chart, QWidget *parent) : QWidget(parent), m_chart(chart)
@@ -68,69 +100,69 @@ PlanetaryDeitiesTab::PlanetaryDeitiesTab(const KundliResult &chart, QWidget *par
 
     auto *header = new Card;
     header->fill(AppTheme::color(AppTheme::white)).border(AppTheme::color(AppTheme::tileBorder), 1).radius(14);
-    auto *h = new QHBoxLayout(header);
+    auto *h = new QVBoxLayout(header);
     h->setContentsMargins(18, 14, 18, 14);
-    h->addWidget(icons::label(QStringLiteral("temple_hindu"), 26, AppTheme::color(AppTheme::maroonText)));
-    h->addWidget(_text(QStringLiteral("Planetary Deities"), 19, AppTheme::maroonText, 700), 1);
-    auto *combo = new QComboBox;
-    combo->setObjectName(QStringLiteral("divisionChoice"));
-    const std::pair<const char *, const char *> items[] = {
-        {"D60 (Shashtiamsa)", "D60"}, {"D10 (Dasamsa)", "D10"}, {"D1 (Rasi)", "D1"}};
-    for (const auto &[label, key] : items)
-        combo->addItem(ui::tr(QString::fromLatin1(label)), QString::fromLatin1(key));
-    combo->setMinimumWidth(200);
-    connect(combo, &QComboBox::activated, this, [this, combo](int i) { setDivision(combo->itemData(i).toString()); });
-    h->addWidget(combo);
+    // The division's choice goes under the title in a narrow page.
+    auto *row = new WrapRow(header, 12);
+    const auto title = bareRow();
+    title.layout->addWidget(icons::label(QStringLiteral("temple_hindu"), 26, AppTheme::color(AppTheme::maroonText)));
+    title.layout->addWidget(_text(QStringLiteral("Planetary Deities"), 19, AppTheme::maroonText, 700), 1);
+    row->add(title.widget, 1);
+    m_combo = new QComboBox;
+    m_combo->setObjectName(QStringLiteral("divisionChoice"));
+    for (const auto &d : kDivisions)
+        m_combo->addItem(QString(), QString::fromLatin1(d.second)); // texted by render()
+    m_combo->setMinimumWidth(200);
+    connect(m_combo, &QComboBox::activated, this, [this](int i) { setDivision(m_combo->itemData(i).toString()); });
+    row->add(m_combo);
+    h->addWidget(row);
     col->addWidget(header);
 
-    m_body = new QVBoxLayout;
-    m_body->setSpacing(14);
-    col->addLayout(m_body);
+    m_ascendant = new PartSlot;
+    m_description = new PartSlot;
+    col->addWidget(m_ascendant);
+    col->addWidget(m_description);
+    m_table = std::make_shared<PlanetaryDeitiesView>();
+    m_tablePanel = new ScenePanel([table = m_table](double w) { return deityTableScene(*table, w); });
+    m_tablePanel->setObjectName(QStringLiteral("deityTable"));
+    // Narrower than its columns need, the table scrolls sideways with its bar.
+    col->addWidget(makeSidewaysPanel(m_tablePanel, 480));
     col->addStretch(1);
-    rebuild();
+    recalculate();
+    // The table and the choices hold translated texts; the labels follow by themselves.
+    ui::onLanguageChanged(this, [this] { render(); });
 }
 
 void PlanetaryDeitiesTab::setChart(const KundliResult &chart)
 {
     m_chart = chart;
-    rebuild();
+    recalculate();
 }
 
 void PlanetaryDeitiesTab::setDivision(const QString &division)
 {
     m_division = division;
-    if (auto *combo = findChild<QComboBox *>(QStringLiteral("divisionChoice")))
-        combo->setCurrentIndex(std::max(0, combo->findData(division)));
-    rebuild();
+    recalculate();
 }
 
-void PlanetaryDeitiesTab::rebuild()
+void PlanetaryDeitiesTab::recalculate()
 {
-    clearLayout(m_body);
-    PlanetaryDeitiesView v = planetaryDeitiesView(m_chart, m_division);
-    if (v.ascendantCard)
-        m_body->addWidget(_ascendantCard(*v.ascendantCard));
-    auto *desc = new Card;
-    desc->fill(AppTheme::color(AppTheme::amberWash)).border(AppTheme::color(AppTheme::amberEdge), 1).radius(12);
-    auto *dv = new QHBoxLayout(desc);
-    dv->setContentsMargins(16, 12, 16, 12);
-    dv->addWidget(icons::label(QStringLiteral("info"), 20, AppTheme::color(AppTheme::amberText)), 0, Qt::AlignTop);
-    dv->addWidget(_text(v.description, 13, AppTheme::textBody), 1);
-    m_body->addWidget(desc);
+    m_view = planetaryDeitiesView(m_chart, m_division);
+    ++m_generation;
+    render();
+}
 
-    for (QString &s : v.headers)
-        s = ui::tr(s);
-    for (DeityRow &r : v.rows) {
-        r.body = ui::tr(r.body);
-        r.d1Sign = ui::tr(r.d1Sign);
-        r.divisionSign = ui::tr(r.divisionSign);
-        if (r.deity)
-            r.deity->name = ui::tr(r.deity->name);
-    }
-    auto *table = new ScenePanel([v](double w) { return deityTableScene(v, w); });
-    table->setObjectName(QStringLiteral("deityTable"));
-    // Narrower than its columns need, the table scrolls sideways with its bar.
-    m_body->addWidget(makeSidewaysPanel(table, 480));
+void PlanetaryDeitiesTab::render()
+{
+    for (int i = 0; i < m_combo->count(); ++i)
+        m_combo->setItemText(i, ui::tr(QString::fromLatin1(kDivisions[i].first)));
+    m_combo->setCurrentIndex(std::max(0, m_combo->findData(m_division)));
+    const QString key = QString::number(m_generation);
+    m_ascendant->setVisible(m_view.ascendantCard.has_value());
+    m_ascendant->apply(key, [this](QWidget *) { return m_view.ascendantCard ? _ascendantCard(*m_view.ascendantCard) : nullptr; });
+    m_description->apply(key, [this](QWidget *) { return _descriptionCard(m_view.description); });
+    *m_table = _shownTable(m_view);
+    m_tablePanel->relayout();
 }
 
 } // namespace vt

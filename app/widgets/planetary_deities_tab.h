@@ -1,14 +1,21 @@
 #pragma once
 #include "models/kundli_model.h"
+#include "widgets/planetary_deities_tab_model.h"
+
+#include <memory>
 
 #include <QString>
 #include <QWidget>
 
-class QVBoxLayout;
+class QComboBox;
 
 // The Planetary Deities module: the presiding deity of the ascendant and of
-// every planet in D60 (first shown), D10 or D1, with their natures.
+// every planet in D60 (first shown), D10 or D1, with their natures. The page
+// is built once; a division, a chart or a new language sets its parts again.
 namespace vt {
+
+class PartSlot;
+class ScenePanel;
 
 class PlanetaryDeitiesTab : public QWidget {
     Q_OBJECT
@@ -20,10 +27,18 @@ public:
     QString division() const { return m_division; }
 
 private:
-    void rebuild();
+    void recalculate();
+    void render();
     KundliResult m_chart;
     QString m_division = QStringLiteral("D60");
-    QVBoxLayout *m_body = nullptr;
+    PlanetaryDeitiesView m_view; // of the chart and division
+    int m_generation = 0;        // bumped by a new chart or division
+    QComboBox *m_combo = nullptr;
+    PartSlot *m_ascendant = nullptr;
+    PartSlot *m_description = nullptr;
+    // The table as shown (its texts in the current language), read by its panel.
+    std::shared_ptr<PlanetaryDeitiesView> m_table;
+    ScenePanel *m_tablePanel = nullptr;
 };
 
 } // namespace vt

@@ -173,7 +173,16 @@ scene::Scene deityTableScene(const PlanetaryDeitiesView &v, double width)
     sc.add(scene::Rect{QRectF(QPointF(0, 0), sc.size), AppTheme::onPrimary, AppTheme::tileBorder, 1, 12});
     if (cols == 0)
         return sc;
-    const double colW = width / cols;
+    // The deity's column is as wide as its longest name needs (up to half the
+    // table); the other columns share the rest.
+    const scene::TextMeasure measure = scene::defaultTextMeasure();
+    double deityNeed = 0;
+    for (const DeityRow &row : v.rows)
+        if (row.deity)
+            deityNeed = std::max({deityNeed, measure(row.deity->name, kPx, 700).width(),
+                                  measure(deityNatureLabel(row.deity->nature), 11, 600).width()});
+    const double lastW = std::min(width / 2, std::max(width / cols, deityNeed + 2 * kPad + 2));
+    const double colW = cols > 1 ? (width - lastW) / (cols - 1) : width;
     const auto text = [&](const QString &s, double x, double y, double px, int weight, QRgb color) {
         scene::Text t;
         t.text = s;
@@ -202,7 +211,7 @@ scene::Scene deityTableScene(const PlanetaryDeitiesView &v, double width)
         const double dx = (cols - 1) * colW + kPad;
         if (row.deity) {
             text(row.deity->name, dx, mid - 9, kPx, 700, AppTheme::textDark);
-            text(deityNatureLabel(row.deity->nature), dx, mid + 10, 11, 600, deityNatureColor(row.deity->nature));
+            text(row.natureLabel.isEmpty() ? deityNatureLabel(row.deity->nature) : row.natureLabel, dx, mid + 10, 11, 600, deityNatureColor(row.deity->nature));
         } else {
             text(QStringLiteral("-"), dx, mid, kPx, 700, AppTheme::textDark);
         }

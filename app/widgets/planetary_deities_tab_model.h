@@ -28,6 +28,7 @@ VargaDeity d60DeityOf(int sign, double degreeInSign);
 struct DeityRow {
     QString body, d1Sign, divisionSign;
     std::optional<VargaDeity> deity; // none: "-" and no nature
+    QString natureLabel;              // the nature as shown; empty: deityNatureLabel()
 };
 
 struct D60AscendantCard {

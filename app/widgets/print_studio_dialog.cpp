@@ -84,9 +84,9 @@ struct StudioState {
             e.card->fill(AppTheme::color(on ? AppTheme::studioTint : AppTheme::tileFill))
                 .border(AppTheme::color(on ? AppTheme::studioAccent : AppTheme::divider), on ? 2.4 : 1.2);
             e.title->setText(on ? e.text + QStringLiteral(" ✓") : e.text);
-            const QString colour = QColor(AppTheme::color(on ? AppTheme::studioAccent : AppTheme::textDark)).name();
-            e.title->setStyleSheet(QStringLiteral("color:%1").arg(colour));
-            e.badge->setStyleSheet(QStringLiteral("color:%1").arg(on ? colour : QColor(AppTheme::color(AppTheme::textMuted)).name()));
+            const QRgb ink = on ? AppTheme::studioAccent : AppTheme::textDark;
+            ui::setInk(e.title, ink);
+            ui::setInk(e.badge, on ? ink : AppTheme::textMuted);
             e.card->update();
         }
         syncing = true;
@@ -181,6 +181,226 @@ QComboBox *choiceBox(const char *name, const QList<report::ReportChoice> &choice
     return box;
 }
 
+// Title, subtitle and the close button.
+QBoxLayout *studioHeader(QPushButton *&close)
+{
+    auto *head = new QHBoxLayout;
+    head->addWidget(icons::label(u"print", 26, AppTheme::color(AppTheme::studioAccent)));
+    auto *titles = new QVBoxLayout;
+    titles->setSpacing(1);
+    titles->addWidget(ui::tlabel(QStringLiteral("Veltrana Print Report Studio • A4 Dossier Builder"),
+                                 {.px = 17, .weight = 700, .color = AppTheme::maroonText, .wrap = true}));
+    titles->addWidget(ui::tlabel(QStringLiteral("High-Resolution Modular Print & PDF • Multi-Language • White-Label "
+                                                "Astrologer Branding"),
+                                 {.px = 11, .color = AppTheme::textMuted, .wrap = true}));
+    head->addLayout(titles, 1);
+    close = makeButton(ButtonKind::Text, QString(), u"close");
+    close->setObjectName(QStringLiteral("closeStudio"));
+    head->addWidget(close, 0, Qt::AlignTop);
+    return head;
+}
+
+// Who the dossier is for, from the chart.
+QWidget *clientBanner(const StudioState &s)
+{
+    auto *client = new Card;
+    client->fill(AppTheme::color(AppTheme::studioTint)).radius(10);
+    auto *clientCol = new QVBoxLayout(client);
+    clientCol->setContentsMargins(12, 8, 12, 8);
+    const QString dash = QStringLiteral("—");
+    auto orDash = [&](const QString &t) { return t.trimmed().isEmpty() ? dash : t; };
+    const bool ascOk = s.chart.ascendantSignNo >= 1 && s.chart.ascendantSignNo <= 12;
+    const std::optional<BirthMoment> birth = BirthMoment::fromInput(s.input);
+    clientCol->addWidget(ui::plainLabel(ui::tr(QStringLiteral("Dossier Prepared For:")) +
+                                            QStringLiteral(" %1 (%2)").arg(orDash(s.input.name), orDash(s.input.gender)),
+                                        {.px = 14, .weight = 700, .color = AppTheme::maroonText, .wrap = true}));
+    clientCol->addWidget(ui::plainLabel(
+        QStringLiteral("%1 %2 %3 • %4 %5 • %6 %7")
+            .arg(ui::tr(QStringLiteral("DOB:")), orDash(birthDateShown(birth, s.input)), orDash(birthTimeShown(birth, s.input)),
+                 ui::tr(QStringLiteral("Place:")), orDash(s.input.place), ui::tr(QStringLiteral("Ascendant:")),
+                 ascOk ? QStringLiteral("%1 (%2)").arg(signNameOfNumber(s.chart.ascendantSignNo)).arg(s.chart.ascendantSignNo)
+                       : dash),
+        {.px = 12, .color = AppTheme::textMuted, .wrap = true}));
+    return client;
+}
+
+// 1. The editions, then the language and chart style.
+void addEditionAndStyle(const std::shared_ptr<StudioState> &s, QVBoxLayout *col, bool wide)
+{
+    col->addWidget(ui::tlabel(QStringLiteral("1. Choose Report Edition / संस्करण चयन करें"),
+                              {.px = 14, .weight = 700, .color = AppTheme::maroonText}));
+    auto *editions = rowOrColumn(wide);
+    for (const Edition &e : kEditions)
+        editions->addWidget(editionCard(*s, e, wide), 1);
+    col->addLayout(editions);
+
+    auto *controls = rowOrColumn(wide);
+    auto *language = choiceBox("language", report::reportLanguageChoices(), s->config.language, false);
+    auto *style = choiceBox("chartStyle", report::chartStyleChoices(), s->config.chartStyle, true);
+    for (const auto &[label, box] : {std::pair{QStringLiteral("Language / भाषा / ਭਾਸ਼ਾ"), language},
+                                     std::pair{QStringLiteral("Chart Style / चक्र प्रारूप"), style}}) {
+        auto *cell = new QVBoxLayout;
+        cell->setSpacing(3);
+        cell->addWidget(ui::tlabel(label, {.px = 12, .weight = 700}));
+        cell->addWidget(box);
+        controls->addLayout(cell, 1);
+    }
+    col->addLayout(controls);
+    QObject::connect(language, &QComboBox::currentIndexChanged, language, [s, language] {
+        if (const QString v = language->currentData().toString(); !v.isEmpty())
+            s->config.language = v;
+    });
+    QObject::connect(style, &QComboBox::currentIndexChanged, style, [s, style] {
+        if (const QString v = style->currentData().toString(); !v.isEmpty())
+            s->config.chartStyle = v;
+    });
+}
+
+// The header that unfolds the branding fields; `arrow` shows which way.
+Card *brandingHeader(QLabel *&arrow)
+{
+    auto *brandHead = new Card;
+    brandHead->setObjectName(QStringLiteral("brandingHeader"));
+    brandHead->fill(AppTheme::color(AppTheme::tileFill)).border(AppTheme::color(AppTheme::divider), 1).radius(10).clickable();
+    auto *brandRow = new QHBoxLayout(brandHead);
+    brandRow->setContentsMargins(12, 8, 12, 8);
+    brandRow->addWidget(icons::label(u"shield", 20, AppTheme::color(AppTheme::studioAccent)));
+    auto *brandText = new QVBoxLayout;
+    brandText->setSpacing(1);
+    brandText->addWidget(ui::tlabel(QStringLiteral("Astrologer White-Label Branding (ज्योतिषी एवं संस्थान पहचान)"),
+                                    {.px = 13, .weight = 700, .wrap = true}));
+    brandText->addWidget(ui::tlabel(QStringLiteral("Customize your name, center title, phone, email, and address printed on "
+                                                   "every page header & footer"),
+                                    {.px = 11, .color = AppTheme::textMuted, .wrap = true}));
+    brandRow->addLayout(brandText, 1);
+    arrow = icons::label(u"expand_more", 22, AppTheme::color(AppTheme::textMuted));
+    brandRow->addWidget(arrow);
+    return brandHead;
+}
+
+// The profile fields, two a row when wide; the address takes a whole row.
+QWidget *brandingFields(StudioState &s, bool wide)
+{
+    auto *brandBody = new QWidget;
+    brandBody->setObjectName(QStringLiteral("brandingFields"));
+    auto *grid = new QGridLayout(brandBody);
+    grid->setContentsMargins(0, 0, 0, 0);
+    static const char *labels[] = {"Astrologer Name", "Center / Brand Name", "Phone / WhatsApp", nullptr,
+                                   "Email Address",   "Office / Temple Address", nullptr};
+    int shown = 0;
+    for (int i = 0; i < int(std::size(kProfileKeys)); ++i) {
+        auto *field = new QLineEdit(s.config.profile.*(kProfileKeys[i].field));
+        field->setObjectName(QLatin1String(kProfileKeys[i].key));
+        s.fields << field;
+        if (!labels[i]) { // WhatsApp and registration number keep their stored values
+            field->setParent(brandBody);
+            field->hide();
+            continue;
+        }
+        auto *cell = new QVBoxLayout;
+        cell->setSpacing(2);
+        cell->addWidget(ui::tlabel(QString::fromUtf8(labels[i]), {.px = 11, .weight = 700}));
+        cell->addWidget(field);
+        const bool last = i == int(std::size(kProfileKeys)) - 2;
+        if (wide && !last)
+            grid->addLayout(cell, shown / 2, shown % 2);
+        else
+            grid->addLayout(cell, wide ? shown / 2 + (shown % 2) : shown, 0, 1, wide ? 2 : 1);
+        ++shown;
+    }
+    return brandBody;
+}
+
+// Branding, folded until asked for.
+void addBranding(StudioState &s, QVBoxLayout *col, bool wide)
+{
+    QLabel *arrow = nullptr;
+    Card *brandHead = brandingHeader(arrow);
+    col->addWidget(brandHead);
+    QWidget *brandBody = brandingFields(s, wide);
+    brandBody->hide();
+    col->addWidget(brandBody);
+    QObject::connect(brandHead, &Card::clicked, brandHead, [brandBody, arrow] {
+        brandBody->setVisible(!brandBody->isVisible());
+        arrow->setText(icons::glyph(brandBody->isVisible() ? u"expand_less" : u"expand_more"));
+    });
+}
+
+// 2. The chapter switches; choosing one makes the edition custom.
+void addChapters(const std::shared_ptr<StudioState> &s, QVBoxLayout *col)
+{
+    auto *chapterHead = new QHBoxLayout;
+    chapterHead->addWidget(ui::tlabel(QStringLiteral("2. Modular Chapters Included / मुद्रण अध्याय सूची"),
+                                      {.px = 14, .weight = 700, .color = AppTheme::maroonText}),
+                           1);
+    chapterHead->addWidget(ui::tlabel(QStringLiteral("Click to toggle modules"), {.px = 11, .color = AppTheme::textMuted}));
+    col->addLayout(chapterHead);
+    for (const report::ChapterSwitch &ch : report::chapterSwitches()) {
+        // The whole row toggles; long labels wrap.
+        auto *row = new Card;
+        row->fill(Qt::transparent).radius(6).clickable();
+        auto *line = new QHBoxLayout(row);
+        line->setContentsMargins(4, 3, 4, 3);
+        auto *box = new QCheckBox;
+        box->setAccessibleName(ui::tr(ch.label));
+        s->boxes << box;
+        line->addWidget(box, 0, Qt::AlignTop);
+        line->addWidget(ui::plainLabel(ui::tr(ch.label), {.px = 13, .wrap = true}), 1);
+        col->addWidget(row);
+        QObject::connect(row, &Card::clicked, box, &QCheckBox::toggle);
+        QObject::connect(box, &QCheckBox::toggled, box, [s, field = ch.field](bool on) {
+            if (s->syncing)
+                return;
+            s->config.*field = on;
+            s->config.preset = QStringLiteral("custom");
+            s->refresh();
+        });
+    }
+}
+
+// The scrolled body: client, editions, styles, branding and chapters.
+QScrollArea *studioBody(const std::shared_ptr<StudioState> &s, bool wide)
+{
+    auto *scroll = new QScrollArea;
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto *inner = new QWidget;
+    auto *col = new QVBoxLayout(inner);
+    col->setContentsMargins(0, 0, 8, 0);
+    col->setSpacing(10);
+    col->addWidget(clientBanner(*s));
+    addEditionAndStyle(s, col, wide);
+    addBranding(*s, col, wide);
+    addChapters(s, col);
+    for (EditionCard &e : s->editions)
+        QObject::connect(e.card, &Card::clicked, e.card, [s, key = e.key] {
+            s->config.applyPreset(key);
+            s->refresh();
+        });
+    s->refresh();
+    col->addStretch(1);
+    scroll->setWidget(inner);
+    return scroll;
+}
+
+// The note, Cancel and the generate button.
+QBoxLayout *studioFooter(QPushButton *&cancel, BusyButton *&go)
+{
+    auto *foot = new QHBoxLayout;
+    foot->addWidget(icons::label(u"info", 18, AppTheme::color(AppTheme::textMuted)));
+    foot->addWidget(ui::tlabel(QStringLiteral("Ready to print directly or save as publication PDF (A4 format)."),
+                               {.px = 11, .color = AppTheme::textMuted, .wrap = true}),
+                    1);
+    cancel = makeButton(ButtonKind::Text, QStringLiteral("Cancel"));
+    cancel->setObjectName(QStringLiteral("cancelStudio"));
+    go = new BusyButton(QStringLiteral("Generate & Print Dossier"), u"print");
+    go->setObjectName(QStringLiteral("generateDossier"));
+    foot->addWidget(cancel);
+    foot->addWidget(go);
+    return foot;
+}
+
 } // namespace
 
 report::AstrologerProfile loadAstrologerProfile(const Preferences *prefs)
@@ -226,186 +446,11 @@ ModalOverlay *PrintStudio::show(QWidget *anchor, KundliResult chart, KundliInput
     auto *outer = new QVBoxLayout(card);
     outer->setContentsMargins(20, 16, 20, 14);
     outer->setSpacing(8);
-
-    // Header.
-    auto *head = new QHBoxLayout;
-    head->addWidget(icons::label(u"print", 26, AppTheme::color(AppTheme::studioAccent)));
-    auto *titles = new QVBoxLayout;
-    titles->setSpacing(1);
-    titles->addWidget(ui::tlabel(QStringLiteral("Veltrana Print Report Studio • A4 Dossier Builder"),
-                                 {.px = 17, .weight = 700, .color = AppTheme::maroonText, .wrap = true}));
-    titles->addWidget(ui::tlabel(QStringLiteral("High-Resolution Modular Print & PDF • Multi-Language • White-Label "
-                                                "Astrologer Branding"),
-                                 {.px = 11, .color = AppTheme::textMuted, .wrap = true}));
-    head->addLayout(titles, 1);
-    auto *close = makeButton(ButtonKind::Text, QString(), u"close");
-    close->setObjectName(QStringLiteral("closeStudio"));
-    head->addWidget(close, 0, Qt::AlignTop);
-    outer->addLayout(head);
-
-    auto *scroll = new QScrollArea;
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto *inner = new QWidget;
-    auto *col = new QVBoxLayout(inner);
-    col->setContentsMargins(0, 0, 8, 0);
-    col->setSpacing(10);
-
-    // Client banner, from the chart.
-    auto *client = new Card;
-    client->fill(AppTheme::color(AppTheme::studioTint)).radius(10);
-    auto *clientCol = new QVBoxLayout(client);
-    clientCol->setContentsMargins(12, 8, 12, 8);
-    const QString dash = QStringLiteral("—");
-    auto orDash = [&](const QString &t) { return t.trimmed().isEmpty() ? dash : t; };
-    const bool ascOk = s->chart.ascendantSignNo >= 1 && s->chart.ascendantSignNo <= 12;
-    const std::optional<BirthMoment> birth = BirthMoment::fromInput(s->input);
-    clientCol->addWidget(ui::plainLabel(ui::tr(QStringLiteral("Dossier Prepared For:")) +
-                                            QStringLiteral(" %1 (%2)").arg(orDash(s->input.name), orDash(s->input.gender)),
-                                        {.px = 14, .weight = 700, .color = AppTheme::maroonText, .wrap = true}));
-    clientCol->addWidget(ui::plainLabel(
-        QStringLiteral("%1 %2 %3 • %4 %5 • %6 %7")
-            .arg(ui::tr(QStringLiteral("DOB:")), orDash(birthDateShown(birth, s->input)), orDash(birthTimeShown(birth, s->input)),
-                 ui::tr(QStringLiteral("Place:")), orDash(s->input.place), ui::tr(QStringLiteral("Ascendant:")),
-                 ascOk ? QStringLiteral("%1 (%2)").arg(signNameOfNumber(s->chart.ascendantSignNo)).arg(s->chart.ascendantSignNo)
-                       : dash),
-        {.px = 12, .color = AppTheme::textMuted, .wrap = true}));
-    col->addWidget(client);
-
-    // 1. Edition.
-    col->addWidget(ui::tlabel(QStringLiteral("1. Choose Report Edition / संस्करण चयन करें"),
-                              {.px = 14, .weight = 700, .color = AppTheme::maroonText}));
-    auto *editions = rowOrColumn(wide);
-    for (const Edition &e : kEditions)
-        editions->addWidget(editionCard(*s, e, wide), 1);
-    col->addLayout(editions);
-
-    // Language and chart style.
-    auto *controls = rowOrColumn(wide);
-    auto *language = choiceBox("language", report::reportLanguageChoices(), s->config.language, false);
-    auto *style = choiceBox("chartStyle", report::chartStyleChoices(), s->config.chartStyle, true);
-    for (const auto &[label, box] : {std::pair{QStringLiteral("Language / भाषा / ਭਾਸ਼ਾ"), language},
-                                     std::pair{QStringLiteral("Chart Style / चक्र प्रारूप"), style}}) {
-        auto *cell = new QVBoxLayout;
-        cell->setSpacing(3);
-        cell->addWidget(ui::tlabel(label, {.px = 12, .weight = 700}));
-        cell->addWidget(box);
-        controls->addLayout(cell, 1);
-    }
-    col->addLayout(controls);
-    QObject::connect(language, &QComboBox::currentIndexChanged, language, [s, language] {
-        if (const QString v = language->currentData().toString(); !v.isEmpty())
-            s->config.language = v;
-    });
-    QObject::connect(style, &QComboBox::currentIndexChanged, style, [s, style] {
-        if (const QString v = style->currentData().toString(); !v.isEmpty())
-            s->config.chartStyle = v;
-    });
-
-    // Branding, folded until asked for.
-    auto *brandHead = new Card;
-    brandHead->setObjectName(QStringLiteral("brandingHeader"));
-    brandHead->fill(AppTheme::color(AppTheme::tileFill)).border(AppTheme::color(AppTheme::divider), 1).radius(10).clickable();
-    auto *brandRow = new QHBoxLayout(brandHead);
-    brandRow->setContentsMargins(12, 8, 12, 8);
-    brandRow->addWidget(icons::label(u"shield", 20, AppTheme::color(AppTheme::studioAccent)));
-    auto *brandText = new QVBoxLayout;
-    brandText->setSpacing(1);
-    brandText->addWidget(ui::tlabel(QStringLiteral("Astrologer White-Label Branding (ज्योतिषी एवं संस्थान पहचान)"),
-                                    {.px = 13, .weight = 700, .wrap = true}));
-    brandText->addWidget(ui::tlabel(QStringLiteral("Customize your name, center title, phone, email, and address printed on "
-                                                   "every page header & footer"),
-                                    {.px = 11, .color = AppTheme::textMuted, .wrap = true}));
-    brandRow->addLayout(brandText, 1);
-    auto *arrow = icons::label(u"expand_more", 22, AppTheme::color(AppTheme::textMuted));
-    brandRow->addWidget(arrow);
-    col->addWidget(brandHead);
-    auto *brandBody = new QWidget;
-    brandBody->setObjectName(QStringLiteral("brandingFields"));
-    auto *grid = new QGridLayout(brandBody);
-    grid->setContentsMargins(0, 0, 0, 0);
-    static const char *labels[] = {"Astrologer Name", "Center / Brand Name", "Phone / WhatsApp", nullptr,
-                                   "Email Address",   "Office / Temple Address", nullptr};
-    int shown = 0;
-    for (int i = 0; i < int(std::size(kProfileKeys)); ++i) {
-        auto *field = new QLineEdit(s->config.profile.*(kProfileKeys[i].field));
-        field->setObjectName(QLatin1String(kProfileKeys[i].key));
-        s->fields << field;
-        if (!labels[i]) { // WhatsApp and registration number keep their stored values
-            field->setParent(brandBody);
-            field->hide();
-            continue;
-        }
-        auto *cell = new QVBoxLayout;
-        cell->setSpacing(2);
-        cell->addWidget(ui::tlabel(QString::fromUtf8(labels[i]), {.px = 11, .weight = 700}));
-        cell->addWidget(field);
-        const bool last = i == int(std::size(kProfileKeys)) - 2;
-        if (wide && !last)
-            grid->addLayout(cell, shown / 2, shown % 2);
-        else
-            grid->addLayout(cell, wide ? shown / 2 + (shown % 2) : shown, 0, 1, wide ? 2 : 1);
-        ++shown;
-    }
-    brandBody->hide();
-    col->addWidget(brandBody);
-    QObject::connect(brandHead, &Card::clicked, brandHead, [brandBody, arrow] {
-        brandBody->setVisible(!brandBody->isVisible());
-        arrow->setText(icons::glyph(brandBody->isVisible() ? u"expand_less" : u"expand_more"));
-    });
-
-    // 2. Chapters.
-    auto *chapterHead = new QHBoxLayout;
-    chapterHead->addWidget(ui::tlabel(QStringLiteral("2. Modular Chapters Included / मुद्रण अध्याय सूची"),
-                                      {.px = 14, .weight = 700, .color = AppTheme::maroonText}),
-                           1);
-    chapterHead->addWidget(ui::tlabel(QStringLiteral("Click to toggle modules"), {.px = 11, .color = AppTheme::textMuted}));
-    col->addLayout(chapterHead);
-    for (const report::ChapterSwitch &ch : report::chapterSwitches()) {
-        // The whole row toggles; long labels wrap.
-        auto *row = new Card;
-        row->fill(Qt::transparent).radius(6).clickable();
-        auto *line = new QHBoxLayout(row);
-        line->setContentsMargins(4, 3, 4, 3);
-        auto *box = new QCheckBox;
-        box->setAccessibleName(ui::tr(ch.label));
-        s->boxes << box;
-        line->addWidget(box, 0, Qt::AlignTop);
-        line->addWidget(ui::plainLabel(ui::tr(ch.label), {.px = 13, .wrap = true}), 1);
-        col->addWidget(row);
-        QObject::connect(row, &Card::clicked, box, &QCheckBox::toggle);
-        QObject::connect(box, &QCheckBox::toggled, box, [s, field = ch.field](bool on) {
-            if (s->syncing)
-                return;
-            s->config.*field = on;
-            s->config.preset = QStringLiteral("custom");
-            s->refresh();
-        });
-    }
-    for (EditionCard &e : s->editions)
-        QObject::connect(e.card, &Card::clicked, e.card, [s, key = e.key] {
-            s->config.applyPreset(key);
-            s->refresh();
-        });
-    s->refresh();
-    col->addStretch(1);
-    scroll->setWidget(inner);
-    outer->addWidget(scroll, 1);
-
-    // Footer.
-    auto *foot = new QHBoxLayout;
-    foot->addWidget(icons::label(u"info", 18, AppTheme::color(AppTheme::textMuted)));
-    foot->addWidget(ui::tlabel(QStringLiteral("Ready to print directly or save as publication PDF (A4 format)."),
-                               {.px = 11, .color = AppTheme::textMuted, .wrap = true}),
-                    1);
-    auto *cancel = makeButton(ButtonKind::Text, QStringLiteral("Cancel"));
-    cancel->setObjectName(QStringLiteral("cancelStudio"));
-    auto *go = new BusyButton(QStringLiteral("Generate & Print Dossier"), u"print");
-    go->setObjectName(QStringLiteral("generateDossier"));
-    foot->addWidget(cancel);
-    foot->addWidget(go);
-    outer->addLayout(foot);
+    QPushButton *close = nullptr, *cancel = nullptr;
+    BusyButton *go = nullptr;
+    outer->addLayout(studioHeader(close));
+    outer->addWidget(studioBody(s, wide), 1);
+    outer->addLayout(studioFooter(cancel, go));
 
     auto *overlay = showDialog(anchor, card, [](QSize win, QSize) {
         const QSize size = dialogSize(win).boundedTo(win - QSize(32, 32));

@@ -5,6 +5,7 @@
 #include "utils/timers.h"
 #include "widgets/buttons.h"
 #include "widgets/card.h"
+#include "widgets/chart_reading_guide.h"
 #include "widgets/chip.h"
 #include "widgets/divider.h"
 #include "widgets/japa_mala.h"
@@ -15,6 +16,7 @@
 #include "widgets/scroll_page.h"
 #include "widgets/snackbar.h"
 #include "widgets/ui_text.h"
+#include "widgets/view_apply.h"
 
 #include <QClipboard>
 #include <QFontMetricsF>
@@ -235,6 +237,21 @@ double _tags(scene::Scene *sc, const QList<std::tuple<QString, QRgb, QRgb>> &tag
 }
 
 double _tagHeight() { return lineHeight(11, 700) + 4; }
+
+// Tags in lines of at most `w`; the height they take.
+double _tagLines(scene::Scene *sc, const QList<std::tuple<QString, QRgb, QRgb>> &tags, double x, double y, double w)
+{
+    double at = x, top = y;
+    for (const auto &[text, fg, bg] : tags) {
+        const double tw = tagWidth(text, 11);
+        if (at > x && at + tw > x + w)
+            at = x, top += _tagHeight() + 4;
+        if (sc)
+            addTag(*sc, text, at, top + _tagHeight() / 2, 11, fg, bg);
+        at += tw + 6;
+    }
+    return top + _tagHeight() - y;
+}
 
 Painted _remedyCardsScene(const QList<RemedyCardView> &cards, bool twoUp, const QString &copied, double width)
 {
@@ -501,10 +518,9 @@ Painted _karmaCardScene(const KarmaCardView &k, double width)
             blocks.append([&a](scene::Scene *s2, double bx, double by, double w2) {
                 const QRgb tone = a.malefic ? AppTheme::danger : AppTheme::success;
                 const QList<Block> lines{
-                    [&](scene::Scene *s3, double lx, double ly, double) {
-                        _tags(s3, {{ui::tr(a.placeTag), AppTheme::onPrimary, tone}, {ui::tr(a.deityTag), tone, AppTheme::onPrimary}},
-                              lx, ly, _tagHeight());
-                        return _tagHeight();
+                    [&](scene::Scene *s3, double lx, double ly, double lw) {
+                        return _tagLines(s3, {{ui::tr(a.placeTag), AppTheme::onPrimary, tone}, {ui::tr(a.deityTag), tone, AppTheme::onPrimary}},
+                                         lx, ly, lw);
                     },
                     [&](scene::Scene *s3, double lx, double ly, double lw) {
                         return _wrapped(s3, ui::tr(a.rootCause), lx, ly, lw, 12, 600,
@@ -720,11 +736,9 @@ QWidget *_banner(const QList<RemedyMetric> &metrics, int columns, double hint)
     });
 }
 
-QWidget *_pills(const RemediesTabView &v, const QString &selected, const std::function<void(const QString &)> &pick,
-                QWidget *page)
+QWidget *_pills(const RemediesTabView &v, const QString &selected, const std::function<void(const QString &)> &pick)
 {
-    // The chips are made in their row and the strip in the page: moving
-    // them in once styled restyled every chip again.
+    // The chips are made in their row, then go on in lines in a narrow page.
     auto *row = new QWidget;
     auto *h = new QHBoxLayout(row);
     h->setContentsMargins(0, 0, 0, 0);
@@ -743,7 +757,7 @@ QWidget *_pills(const RemediesTabView &v, const QString &selected, const std::fu
         h->addWidget(chip);
     }
     h->addStretch(1);
-    return sideStrip(row, 0, 12, page); // room for the bar it shows when the pills are wider than the page
+    return flowing(row); // the pills go on in lines in a narrow page
 }
 
 QWidget *_noAfflictions()
@@ -867,19 +881,31 @@ RemediesTab::RemediesTab(const KundliResult &chart, const Clock &clock, const Ti
     outer->setContentsMargins(0, 0, 0, 0);
     m_page = new ScrollPage(ScrollPage::Look{.spacing = 16, .background = AppTheme::hubBg});
     outer->addWidget(m_page);
-    // Built at the first resize, when the width it lays out for is known.
+    QVBoxLayout *col = m_page->contentLayout();
+    for (PartSlot **slot : {&m_banner, &m_pills, &m_sectionPart, &m_philosophy}) {
+        *slot = new PartSlot(m_page->contentWidget());
+        col->addWidget(*slot);
+    }
+    col->addStretch(1);
+    ui::onLanguageChanged(this, [this] {
+        ++m_language;
+        if (m_builtKey >= 0)
+            render();
+    });
+    // Filled at the first resize, when the width it lays out for is known.
 }
 
 void RemediesTab::setChart(const KundliResult &chart)
 {
     m_chart = chart;
-    rebuild();
+    m_viewDay = QDate();
+    render();
 }
 
 void RemediesTab::selectSection(const QString &key)
 {
     m_section = key;
-    rebuild();
+    render();
 }
 
 void RemediesTab::setPlanetFilter(const QString &planet)
@@ -887,7 +913,7 @@ void RemediesTab::setPlanetFilter(const QString &planet)
     if (planet == m_filter)
         return;
     m_filter = planet;
-    rebuild();
+    render();
 }
 
 void RemediesTab::copyMantra(const QString &planet, const QString &text)
@@ -927,28 +953,50 @@ void RemediesTab::resizeEvent(QResizeEvent *e)
 {
     QWidget::resizeEvent(e);
     if (layoutKey() != m_builtKey)
-        rebuild();
+        render();
 }
 
-void RemediesTab::rebuild()
+void RemediesTab::render()
 {
-    const int scroll = m_page->verticalScrollBar()->value();
     m_builtKey = layoutKey();
     const bool wide = m_builtKey & 1, twoUp = m_builtKey & 2;
     const int metricCols = m_builtKey >> 3;
-    QVBoxLayout *col = m_page->contentLayout();
-    clearLayout(col);
     const int m = wide ? 24 : 12;
-    col->setContentsMargins(m, m, m, m);
-
-    const RemediesTabView v = remediesTabView(m_chart, m_clock.now());
-    const CardActions actions{[this](const QString &p, const QString &t) { copyMantra(p, t); },
-                              [this](const RemedyResult &row) { JapaMalaDialog::open(this, row); }};
+    m_page->contentLayout()->setContentsMargins(m, m, m, m);
+    if (const QDate today = m_clock.now().date(); today != m_viewDay) {
+        m_view = std::make_shared<const RemediesTabView>(remediesTabView(m_chart, m_clock.now()));
+        m_viewDay = today;
+        ++m_generation;
+    }
     // The width the panels will have, their size hints taken there.
     const double hint = m_page->viewport()->width() - 2 * m;
-    col->addWidget(_banner(v.metrics, metricCols, hint));
-    col->addWidget(_pills(v, m_section, [this](const QString &k) { selectSection(k); }, m_page->contentWidget()));
+    const QString texts = QStringLiteral("%1|%2").arg(m_generation).arg(m_language);
+    const QString laid = texts + QLatin1Char('|') + QString::number(m_builtKey);
+    m_banner->apply(laid, [&](QWidget *) { return _banner(m_view->metrics, metricCols, hint); });
+    m_pills->apply(texts, [this](QWidget *) { return _pills(*m_view, m_section, [this](const QString &k) { selectSection(k); }); });
+    for (Chip *chip : m_pills->findChildren<Chip *>()) {
+        const bool on = chip->objectName() == QStringLiteral("section:") + m_section;
+        if (chip->isChecked() != on || chip->property("vtOn").toInt() != int(on) + 1) {
+            chip->setChecked(on);
+            chip->setProperty("vtOn", int(on) + 1);
+            chip->textSize(13, on ? 700 : 600);
+        }
+    }
+    m_sectionPart->apply(laid + QLatin1Char('|') + m_section + QLatin1Char('|') + m_filter,
+                         [&](QWidget *p) { return buildSection(p, twoUp, hint); });
+    m_philosophy->apply(laid, [&](QWidget *) { return _philosophy(hint); });
+}
 
+// The chosen section's cards, one under the other.
+QWidget *RemediesTab::buildSection(QWidget *parent, bool twoUp, double hint)
+{
+    auto *box = new QWidget(parent);
+    auto *col = new QVBoxLayout(box);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(16);
+    const RemediesTabView &v = *m_view;
+    const CardActions actions{[this](const QString &p, const QString &t) { copyMantra(p, t); },
+                              [this](const RemedyResult &row) { JapaMalaDialog::open(this, row); }};
     if (m_section == QLatin1String("karma")) {
         col->addWidget(_karmaHeader(hint));
         for (const KarmaCardView &k : v.karma)
@@ -995,17 +1043,7 @@ void RemediesTab::rebuild()
     } else {
         col->addWidget(_gemGuide());
     }
-    col->addWidget(_philosophy(hint));
-    col->addStretch(1);
-    // A rebuild before the page's first layout pass leaves the scroll area
-    // with the old content height; measure again once the new layout stands.
-    QTimer::singleShot(0, m_page, [p = QPointer<ScrollPage>(m_page), scroll] {
-        if (!p)
-            return;
-        p->contentLayout()->activate();
-        p->setWidgetResizable(true);
-        p->verticalScrollBar()->setValue(scroll);
-    });
+    return box;
 }
 
 } // namespace vt

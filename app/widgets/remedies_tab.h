@@ -1,17 +1,23 @@
 #pragma once
 #include "models/kundli_model.h"
 
+#include <QDate>
+#include <memory>
+
 #include <QString>
 #include <QWidget>
 
-class QVBoxLayout;
-
 // The Remedies module: key figures of the chart's remedies, five sections
 // (karma alignment, priority remedies, benefic boosters, the nine-graha
-// explorer, gemstone rules) chosen by pills, and the doctrine card.
+// explorer, gemstone rules) chosen by pills, and the doctrine card. The page
+// is built once and each part made again only when what it shows changes,
+// so a tap keeps the scroll position; a new language re-applies it.
+// The chart's remedies are read once per chart and day.
 namespace vt {
 
 class Clock;
+class PartSlot;
+struct RemediesTabView;
 class ScrollPage;
 class Timers;
 
@@ -35,7 +41,8 @@ protected:
     void resizeEvent(QResizeEvent *e) override;
 
 private:
-    void rebuild();
+    void render();
+    QWidget *buildSection(QWidget *parent, bool twoUp, double hint);
     void refreshCopyButtons();
     int layoutKey() const;
 
@@ -47,6 +54,11 @@ private:
     QString m_copied;
     ScrollPage *m_page = nullptr;
     int m_builtKey = -1;
+    std::shared_ptr<const RemediesTabView> m_view; // of the chart on m_viewDay
+    QDate m_viewDay;
+    int m_generation = 0; // bumped by a new chart or day
+    int m_language = 0;   // bumped by a new language
+    PartSlot *m_banner = nullptr, *m_pills = nullptr, *m_sectionPart = nullptr, *m_philosophy = nullptr;
 };
 
 } // namespace vt

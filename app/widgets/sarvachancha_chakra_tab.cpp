@@ -63,8 +63,11 @@ void SarvachanchaChakraTab::rebuild()
         v.lagnaLabel = ui::tr(QStringLiteral("Lagna: %1"));
     }
     const AshtakavargaView &av = v.av;
+    // Every card is made under the page that shows it (see columnPair).
+    QWidget *content = m_column->parentWidget();
 
     auto *head = chakra::card(AppTheme::chakraBar);
+    head->setParent(content);
     auto *hl = new QHBoxLayout(head);
     hl->setContentsMargins(18, 14, 18, 14);
     auto *ht = new QVBoxLayout;
@@ -97,6 +100,7 @@ void SarvachanchaChakraTab::rebuild()
     }
 
     auto *controls = chakra::card();
+    controls->setParent(content);
     auto *cl = new QVBoxLayout(controls);
     cl->setContentsMargins(14, 10, 14, 10);
     // The label, the two orientations and the hint: in further lines in a narrow page.
@@ -116,8 +120,10 @@ void SarvachanchaChakraTab::rebuild()
                         {.px = 11, .color = AppTheme::textMuted, .wrap = true}));
     m_column->addWidget(controls);
 
+    const ColumnPair columns = columnPair(6, 5, 14, content);
     // Wheel card.
     auto *wheelCard = chakra::card();
+    wheelCard->setParent(columns.left);
     auto *wl = new QVBoxLayout(wheelCard);
     wl->setContentsMargins(14, 14, 14, 14);
     wl->setSpacing(10);
@@ -125,7 +131,7 @@ void SarvachanchaChakraTab::rebuild()
     wh->add(ui::tlabel(QStringLiteral("Sarvachancha 8-Ring Mandala"), {.px = 14, .weight = 700, .color = AppTheme::maroonText}));
     wh->add(chakra::tag(ui::tr(QStringLiteral("R1:Sun ➔ R7:Sat ➔ R8:SAV")), AppTheme::amberText, AppTheme::amberPale, AppTheme::amberPale, 10));
     wl->addWidget(wh);
-    auto *wheel = new SceneWidget([v](double side) { return sarvachanchaScene(v, side); }, 560);
+    auto *wheel = new SceneWidget([w = sarvachanchaWheel(v)](double side) { return sarvachanchaScene(w, side); }, 560);
     wheel->setObjectName(QStringLiteral("scWheel"));
     wheel->setMinimumSize(300, 300);
     wheel->setPress([this](QPointF pos, double side) {
@@ -151,6 +157,7 @@ void SarvachanchaChakraTab::rebuild()
     const int p = av.sav[v.sign - 1];
     const SavBand band = sarvachanchaBand(p);
     auto *bhava = chakra::card();
+    bhava->setParent(columns.right);
     bhava->setObjectName(QStringLiteral("scBhavaCard"));
     auto *bl = new QVBoxLayout(bhava);
     bl->setContentsMargins(12, 12, 12, 12);
@@ -192,6 +199,7 @@ void SarvachanchaChakraTab::rebuild()
 
     // Kakshyas.
     auto *kak = chakra::card();
+    kak->setParent(columns.right);
     kak->setObjectName(QStringLiteral("scKakshya"));
     auto *kl = new QVBoxLayout(kak);
     kl->setContentsMargins(12, 12, 12, 12);
@@ -235,6 +243,7 @@ void SarvachanchaChakraTab::rebuild()
 
     // Pinda.
     auto *pinda = chakra::card();
+    pinda->setParent(columns.right);
     auto *pl = new QVBoxLayout(pinda);
     pl->setContentsMargins(12, 12, 12, 12);
     pl->addWidget(ui::tlabel(QStringLiteral("Ashtakavarga Shodhita Pinda Summary"), {.px = 13, .weight = 700, .color = AppTheme::maroonText}));
@@ -249,10 +258,14 @@ void SarvachanchaChakraTab::rebuild()
     }
     pl->addLayout(pr);
 
-    QWidget *columns = twoColumns({wheelCard}, 6, {bhava, kak, pinda}, 5);
-    m_column->addWidget(columns);
+    columns.leftColumn->addWidget(wheelCard);
+    columns.leftColumn->addStretch(1);
+    for (QWidget *card : {static_cast<QWidget *>(bhava), static_cast<QWidget *>(kak), static_cast<QWidget *>(pinda)})
+        columns.rightColumn->addWidget(card);
+    columns.rightColumn->addStretch(1);
+    m_column->addWidget(columns.row);
     // The wheel and the cards stack when the window is too narrow for both.
-    new ColumnsFit(static_cast<QBoxLayout *>(columns->layout()), ColumnsFit::pageOf(columns), 16 + 16);
+    new ColumnsFit(static_cast<QBoxLayout *>(columns.row->layout()), ColumnsFit::pageOf(columns.row), 16 + 16);
     m_column->addStretch(1);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "widgets/ashtakavarga_tab_model.h"
 #include "scenes/chart_scene.h"
+#include "scenes/sarvachancha_wheel_scene.h"
 
 #include <QList>
 #include <QString>
@@ -10,12 +11,6 @@
 // seven BAV rings and the SAV ring, the selected slice's bhava and its eight
 // kakshyas for one planet. Pure; the tab widget lays it out.
 namespace vt {
-
-struct SavBand {
-    QRgb color;
-    QString potency;
-};
-SavBand sarvachanchaBand(int points); // ≥30, 28-29, 25-27, ≤24
 
 struct KakshyaRow {
     int number = 0; // 1..8
@@ -41,10 +36,7 @@ SarvachanchaView sarvachanchaView(const KundliResult &chart, bool houseOriented,
 QString sarvachanchaLord(int sign);
 QString sarvachanchaBhavaTitle(int house);
 
-scene::Scene sarvachanchaScene(const SarvachanchaView &v, double side,
-                               const scene::TextMeasure &measure = scene::defaultTextMeasure());
-// The slice a press at pos selects on a wheel of the side; none in the hub
-// (distance 30 or less) or outside the circle.
-std::optional<int> sarvachanchaSliceAt(QPointF pos, double side);
+// What the wheel draws of the view.
+SarvachanchaWheel sarvachanchaWheel(const SarvachanchaView &v);
 
 } // namespace vt

@@ -7,6 +7,7 @@
 #include "widgets/async_guard.h"
 #include "widgets/card.h"
 #include "widgets/chakra_pieces.h"
+#include "widgets/chart_contract.h"
 #include "widgets/chart_reading_guide.h"
 #include "widgets/columns_fit.h"
 #include "widgets/layout_util.h"
@@ -23,6 +24,7 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -218,7 +220,7 @@ void SarvatobhadraChakraTab::rebuild()
     combo->setObjectName(QStringLiteral("sbcFilter"));
     const QStringList filters = {"ALL", "Sun", "Moon", "Mars", "Mercury", "Jupiter", "Venus", "Saturn", "Rahu", "Ketu"};
     for (const QString &f : filters) {
-        combo->addItem(f == QLatin1String("ALL") ? QStringLiteral("✦ All Vedha Rays") : f, f);
+        combo->addItem(ui::tr(f == QLatin1String("ALL") ? QStringLiteral("✦ All Vedha Rays") : f), f);
         const QRgb c = f == QLatin1String("ALL") ? AppTheme::maroon
                                                  : (SarvatobhadraCalculator::isBeneficPlanet(f) ? kBenefic : kMalefic);
         combo->setItemData(combo->count() - 1, QColor::fromRgba(c), Qt::ForegroundRole);
@@ -252,7 +254,24 @@ void SarvatobhadraChakraTab::rebuild()
     kl->addLayout(heading);
     const SbcGridPoint sel = m_selected;
     const bool showRays = m_showRays;
-    auto *canvas = new SceneWidget([v, sel, showRays](double side) { return sarvatobhadraScene(v, sel, showRays, side); }, 600);
+    // In another language a cell's second line is its name in that language;
+    // a letter's Latin reading stays only where the language writes Latin.
+    SbcSubtitle subtitle;
+    if (const QString lang = chart::languageCode(m_services ? m_services->translation : nullptr);
+        lang != QLatin1String("en")) {
+        const bool latin = QStringList{"de", "es", "fr", "it", "vi"}.contains(lang);
+        subtitle = [latin](const SbcCell &cell) {
+            const bool letter = cell.cellType == SbcCellType::vowel || cell.cellType == SbcCellType::consonant;
+            if (letter) return latin ? cell.label.section(QLatin1Char(' '), 0, 0) : QString();
+            const QString shown = ui::tr(cell.label);
+            return shown == cell.label && !latin ? QString() : shown.section(QLatin1Char(' '), 0, 0);
+        };
+    }
+    auto *canvas = new SceneWidget(
+        [v, sel, showRays, subtitle](double side) {
+            return sarvatobhadraScene(v, sel, showRays, side, scene::defaultTextMeasure(), subtitle);
+        },
+        600);
     canvas->setObjectName(QStringLiteral("sbcCanvas"));
     canvas->setMinimumSize(300, 300);
     canvas->setPress([this](QPointF pos, double side) {
@@ -348,7 +367,20 @@ void SarvatobhadraChakraTab::rebuild()
     al->addWidget(_darkBar(QStringLiteral("Native's 9 Sensitive Points & Vedha Audit")));
     // The nine points painted as one list, a click target each: nine cards
     // of wrapped labels were the slowest part of the tab's first frame.
-    auto *points = new ScenePanel([pts = v.points](double w) { return _pointsScene(pts, w).first; });
+    QList<SbcSensitivePoint> shownPoints = v.points;
+    for (SbcSensitivePoint &p : shownPoints) {
+        p.pointName = ui::tr(p.pointName);
+        p.meaning = ui::tr(p.meaning);
+        // "कर्क (Cancer)": the cell's name in the language where it has one.
+        static const QRegularExpression glossed(QStringLiteral("^(.+) \\((.+)\\)$"));
+        if (const auto m = glossed.match(p.label); m.hasMatch()) {
+            const QString name = ui::tr(m.captured(2));
+            if (name != m.captured(2)) p.label = name;
+        } else {
+            p.label = ui::tr(p.label);
+        }
+    }
+    auto *points = new ScenePanel([pts = shownPoints](double w) { return _pointsScene(pts, w).first; });
     points->setObjectName(QStringLiteral("sbcPoints"));
     points->setHits([pts = v.points](double w) { return _pointsScene(pts, w).second; },
                     [this, pts = v.points](const QString &key) {

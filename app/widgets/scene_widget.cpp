@@ -15,6 +15,13 @@ SceneWidget::SceneWidget(Build build, double maxSide, QWidget *parent)
 void SceneWidget::setBuild(Build build)
 {
     m_build = std::move(build);
+    rebuild();
+}
+
+void SceneWidget::rebuild()
+{
+    m_keptSide = -1;
+    m_kept = {};
     update();
 }
 
@@ -48,7 +55,15 @@ void SceneWidget::paintEvent(QPaintEvent *)
         return;
     QPainter p(this);
     p.translate(sq.topLeft());
-    scene::paint(p, m_build(sq.width()));
+    if (!m_keep) {
+        scene::paint(p, m_build(sq.width()));
+        return;
+    }
+    if (sq.width() != m_keptSide) {
+        m_kept = m_build(sq.width());
+        m_keptSide = sq.width();
+    }
+    scene::paint(p, m_kept);
 }
 
 void SceneWidget::mousePressEvent(QMouseEvent *e)

@@ -18,6 +18,11 @@ public:
     explicit SceneWidget(Build build, double maxSide = 480, QWidget *parent = nullptr);
     void setPress(Press press) { m_press = std::move(press); }
     void setBuild(Build build);
+    // The scene is kept from paint to paint (a repaint of the page around it
+    // does not build it again); such a view calls rebuild() whenever what it
+    // shows changes.
+    void keepScene() { m_keep = true; }
+    void rebuild();
     // The square the scene is painted in, in widget coordinates, and the
     // scene painted there now (what tests read).
     QRectF square() const;
@@ -34,6 +39,9 @@ private:
     Build m_build;
     Press m_press;
     double m_maxSide;
+    bool m_keep = false;
+    double m_keptSide = -1;
+    scene::Scene m_kept;
 };
 
 } // namespace vt

@@ -3,6 +3,7 @@
 #include "utils/app_theme.h"
 #include "widgets/card.h"
 #include "widgets/chart_contract.h"
+#include "widgets/chart_reading_guide.h"
 #include "widgets/chart_style_choice.h"
 #include "widgets/chip.h"
 #include "widgets/layout_util.h"
@@ -10,6 +11,7 @@
 #include "widgets/scene_panel.h"
 #include "widgets/special_lagnas_tab_model.h"
 #include "widgets/ui_text.h"
+#include "widgets/view_apply.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -32,22 +34,49 @@ Card *whiteCard()
 
 SpecialLagnasTab::SpecialLagnasTab(const KundliResult &chart, const std::optional<BirthMoment> &birth,
                                    TranslationService *translation, QWidget *parent)
-    : QWidget(parent), m_chart(chart), m_birth(birth), m_translation(translation)
+    : QWidget(parent), m_chart(chart), m_birth(birth), m_translation(translation),
+      m_view(specialLagnasView(m_chart, m_birth, m_lagna))
 {
     setObjectName(QStringLiteral("specialLagnasTab"));
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     const ChartModulePage page = makeChartModulePage();
     outer->addWidget(page.scroll);
-    m_left = page.left;
+
+    // Lagna selector: two equal segments.
+    auto [selector, sh] = bareRow(8);
+    const ChipColors colors{.fill = AppTheme::color(AppTheme::onPrimary), .text = AppTheme::color(AppTheme::maroonText),
+                            .border = AppTheme::color(AppTheme::maroonText), .selectedFill = AppTheme::color(AppTheme::maroon),
+                            .selectedText = AppTheme::color(AppTheme::gold), .selectedBorder = AppTheme::color(AppTheme::gold)};
+    for (const char *name : {"Bhava", "Ghatika"}) {
+        const QString key = QString::fromLatin1(name);
+        auto *seg = new Chip(QString());
+        seg->colors(colors).textSize(14, 700).padding(9, 14).radius(12);
+        seg->setCheckable(true);
+        seg->setObjectName(QStringLiteral("lagna:") + key);
+        seg->setProperty("vtLagna", key);
+        connect(seg, &QPushButton::clicked, this, [this, key] { selectLagna(key); });
+        sh->addWidget(seg, 1);
+        m_segments.append(seg);
+    }
+    page.left->addWidget(selector);
+    page.left->addWidget(buildChartCard());
+    page.left->addStretch(1);
+
     auto *rightBox = new QWidget;
-    m_right = new QVBoxLayout(rightBox);
-    m_right->setContentsMargins(0, 0, 0, 0);
-    m_right->setSpacing(14);
+    auto *right = new QVBoxLayout(rightBox);
+    right->setContentsMargins(0, 0, 0, 0);
+    right->setSpacing(14);
+    m_astronomy = new PartSlot;
+    m_readings = new PartSlot;
+    right->addWidget(m_astronomy);
+    right->addWidget(m_readings);
     page.row->addWidget(rightBox, 1, Qt::AlignTop);
     render();
-    // The segments and style chips hold translated texts: built again in a new language.
-    ui::onLanguageChanged(this, [this] { render(); });
+    ui::onLanguageChanged(this, [this] {
+        ++m_language;
+        render();
+    });
 }
 
 void SpecialLagnasTab::selectLagna(const QString &lagna)
@@ -55,6 +84,7 @@ void SpecialLagnasTab::selectLagna(const QString &lagna)
     if (lagna == m_lagna)
         return;
     m_lagna = lagna;
+    m_view = specialLagnasView(m_chart, m_birth, m_lagna);
     render();
 }
 
@@ -68,27 +98,32 @@ void SpecialLagnasTab::setChartStyle(const QString &style)
 
 void SpecialLagnasTab::render()
 {
-    clearLayout(m_left);
-    clearLayout(m_right);
-    const SpecialLagnasView v = specialLagnasView(m_chart, m_birth, m_lagna);
-
-    // Lagna selector: two equal segments.
-    auto [selector, sh] = bareRow(8);
-    const ChipColors colors{.fill = AppTheme::color(AppTheme::onPrimary), .text = AppTheme::color(AppTheme::maroonText),
-                            .border = AppTheme::color(AppTheme::maroonText), .selectedFill = AppTheme::color(AppTheme::maroon),
-                            .selectedText = AppTheme::color(AppTheme::gold), .selectedBorder = AppTheme::color(AppTheme::gold)};
-    for (const char *name : {"Bhava", "Ghatika"}) {
-        const QString key = QString::fromLatin1(name);
-        auto *seg = new Chip(ui::tr(key + QStringLiteral(" Lagna")));
-        seg->colors(colors).textSize(14, 700).padding(9, 14).radius(12);
-        seg->setCheckable(true);
-        seg->setChecked(key == v.lagna);
-        seg->setObjectName(QStringLiteral("lagna:") + key);
-        connect(seg, &QPushButton::clicked, this, [this, key] { selectLagna(key); });
-        sh->addWidget(seg, 1);
+    for (Chip *seg : std::as_const(m_segments)) {
+        const QString key = seg->property("vtLagna").toString();
+        seg->setLabel(ui::tr(key + QStringLiteral(" Lagna")));
+        seg->setChecked(key == m_view.lagna);
     }
-    m_left->addWidget(selector);
+    m_chartTitle->setText(ui::tr(m_view.chartTitle));
+    const QString lang = QString::number(m_language);
+    m_choice->apply(lang + QLatin1Char('|') + m_style, [this](QWidget *) {
+        return makeChartStyleChoice(m_style, [this](const QString &s) { setChartStyle(s); }, {.withCaption = false});
+    });
+    m_diagram->apply(lang + QLatin1Char('|') + m_style + QLatin1Char('|') + m_lagna, [this](QWidget *) {
+        ChartInput in;
+        in.ascSign = m_view.sign;
+        in.houseMap = m_view.houses;
+        in.label = m_view.chartTitle;
+        QWidget *diagram = makeChartView(m_style, in, nullptr, m_translation);
+        diagram->setObjectName(QStringLiteral("specialLagnaChart"));
+        return diagram;
+    });
+    // Their labels follow the language by themselves.
+    m_astronomy->apply(m_lagna, [this](QWidget *) { return buildAstronomy(); });
+    m_readings->apply(m_lagna, [this](QWidget *) { return buildReadings(); });
+}
 
+QWidget *SpecialLagnasTab::buildChartCard()
+{
     auto *chartCard = whiteCard();
     auto *cv = new QVBoxLayout(chartCard);
     cv->setContentsMargins(14, 12, 14, 14);
@@ -96,27 +131,27 @@ void SpecialLagnasTab::render()
     auto *head = new QHBoxLayout;
     head->setSpacing(8);
     head->addWidget(icons::label(QStringLiteral("star"), 20, AppTheme::color(AppTheme::goldDeep)));
-    head->addWidget(ui::tlabel(v.chartTitle, {.px = 16, .weight = 700, .color = AppTheme::maroonText}), 1);
+    m_chartTitle = ui::plainLabel(QString(), {.px = 16, .weight = 700, .color = AppTheme::maroonText});
+    head->addWidget(m_chartTitle, 1);
     cv->addLayout(head);
-    cv->addWidget(makeChartStyleChoice(m_style, [this](const QString &s) { setChartStyle(s); }, {.withCaption = false}));
-    ChartInput in;
-    in.ascSign = v.sign;
-    in.houseMap = v.houses;
-    in.label = v.chartTitle;
-    QWidget *diagram = makeChartView(m_style, in, nullptr, m_translation);
-    diagram->setObjectName(QStringLiteral("specialLagnaChart"));
-    cv->addWidget(diagram);
-    m_left->addWidget(chartCard);
-    m_left->addStretch(1);
+    m_choice = new PartSlot;
+    m_diagram = new PartSlot;
+    cv->addWidget(m_choice);
+    cv->addWidget(m_diagram);
+    return chartCard;
+}
 
+QWidget *SpecialLagnasTab::buildAstronomy() const
+{
+    const SpecialLagnasView &v = m_view;
     auto *astro = whiteCard();
     astro->setObjectName(QStringLiteral("astronomicalCard"));
     auto *av = new QVBoxLayout(astro);
     av->setContentsMargins(16, 12, 16, 14);
     av->setSpacing(10);
     av->addWidget(ui::tlabel(QStringLiteral("Astronomical Base Data"), {.px = 16, .weight = 700, .color = AppTheme::maroonText}));
-    auto *values = new QHBoxLayout;
-    values->setSpacing(10);
+    // Side by side while they fit, one under the other in a narrow page.
+    auto *values = new WrapRow(astro, 10);
     const char *iconNames[] = {"wb_twilight", "schedule", "wb_sunny"};
     for (int i = 0; i < v.astronomy.size(); ++i) {
         auto *box = new Card;
@@ -126,22 +161,23 @@ void SpecialLagnasTab::render()
         bh->setSpacing(8);
         bh->addWidget(icons::label(QString::fromLatin1(iconNames[i]), 20, AppTheme::color(AppTheme::amber)));
         bh->addWidget(ui::tlabel(v.astronomy[i], {.px = 13, .weight = 600, .color = AppTheme::textDark, .wrap = true}), 1);
-        values->addWidget(box, 1);
+        values->add(box, 1);
     }
-    av->addLayout(values);
-    m_right->addWidget(astro);
+    av->addWidget(values);
+    return astro;
+}
 
+QWidget *SpecialLagnasTab::buildReadings() const
+{
     auto *reading = whiteCard();
     reading->setObjectName(QStringLiteral("interpretationCard"));
     auto *rv = new QVBoxLayout(reading);
     rv->setContentsMargins(16, 12, 16, 14);
     rv->setSpacing(10);
-    rv->addWidget(ui::tlabel(v.interpretationHeading, {.px = 16, .weight = 700, .color = AppTheme::maroonText, .wrap = true}));
-    for (const QString &text : v.readings)
+    rv->addWidget(ui::tlabel(m_view.interpretationHeading, {.px = 16, .weight = 700, .color = AppTheme::maroonText, .wrap = true}));
+    for (const QString &text : m_view.readings)
         rv->addWidget(ui::tlabel(text, {.px = 13, .color = AppTheme::textBody, .wrap = true}));
-    m_right->addWidget(reading);
-    showRebuiltChildren(m_left->parentWidget());
-    showRebuiltChildren(m_right->parentWidget());
+    return reading;
 }
 
 } // namespace vt

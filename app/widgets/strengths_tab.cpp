@@ -12,10 +12,12 @@
 #include "widgets/shadbala_bar_graph.h"
 #include "widgets/ui_text.h"
 #include "widgets/varga_strength_sections.h"
+#include "widgets/view_apply.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -160,13 +162,18 @@ StrengthsTab::StrengthsTab(const KundliResult &chart, TranslationService *transl
     m_vargaLower = new QWidget(column);
     col->addWidget(m_vargaLower);
     col->addStretch(1);
-    rebuildVargaArea();
+    buildVargaArea();
+    render();
+    ui::onLanguageChanged(this, [this] {
+        ++m_language;
+        render();
+    });
 }
 
 void StrengthsTab::setState(const StrengthsTabState &state)
 {
     m_state = state;
-    rebuildVargaArea();
+    render();
 }
 
 void StrengthsTab::showVargaBrowser()
@@ -201,30 +208,38 @@ void StrengthsTab::showVargaBrowser()
         connect(b, &QPushButton::clicked, this, [this, b, key] {
             m_state.vargaKey = key;
             ModalOverlay::closeFor(b);
-            QMetaObject::invokeMethod(this, [this] { rebuildVargaArea(); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, [this] { render(); }, Qt::QueuedConnection);
         });
         col->addWidget(b);
     }
     showBottomSheet(this, page, 0.9);
 }
 
-void StrengthsTab::rebuildVargaArea()
+void StrengthsTab::buildVargaArea()
 {
-    if (!m_vargaArea)
-        return;
-    for (QWidget *area : {m_vargaArea, m_vargaLower}) {
-        delete area->layout();
-        qDeleteAll(area->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly));
-    }
     auto *v = new QVBoxLayout(m_vargaArea);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(12);
     auto *lower = new QVBoxLayout(m_vargaLower);
     lower->setContentsMargins(0, 0, 0, 0);
     lower->setSpacing(18);
-    const VargaRow &row = vargaRow(m_state.vargaKey);
+    v->addWidget(buildControls());
+    m_banner = new PartSlot(m_vargaArea);
+    m_charts = new PartSlot(m_vargaArea);
+    m_sections = new PartSlot(m_vargaArea);
+    v->addWidget(m_banner);
+    v->addWidget(m_charts);
+    v->addSpacing(6);
+    v->addWidget(m_sections);
+    m_dignity = new PartSlot(m_vargaLower);
+    m_aspects = new PartSlot(m_vargaLower);
+    lower->addWidget(m_dignity);
+    lower->addWidget(m_aspects);
+}
 
-    // Control bar: varga picker, view mode, chart style.
+// Control bar: varga picker, view mode, chart style; built once, set by renderControls.
+QWidget *StrengthsTab::buildControls()
+{
     auto *bar = new QFrame(m_vargaArea);
     bar->setObjectName(QStringLiteral("strengthsControls"));
     bar->setStyleSheet(QStringLiteral(
@@ -248,57 +263,116 @@ void StrengthsTab::rebuildVargaArea()
         group = new WrapRow(groups, 6, WrapRow::Wrap::Flow);
         groups->add(group);
     };
-    auto button = [&](const QString &english, bool on, const QString &name, auto onClick) {
-        auto *b = new QPushButton(ui::tr(english), group);
+    // `english` names the button's text (translated by renderControls); `on`
+    // is the state value that marks it chosen.
+    auto button = [&](const QString &english, const QString &on, const QString &name, auto onClick) {
+        auto *b = new QPushButton(group);
         b->setObjectName(name);
-        b->setProperty("on", on);
+        b->setProperty("vtLabel", english);
+        b->setProperty("vtOnValue", on);
+        b->setProperty("on", false);
         b->setCursor(Qt::PointingHandCursor);
         connect(b, &QPushButton::clicked, this, onClick);
         group->add(b);
+        m_controlButtons.append(b);
         return b;
     };
+    const auto later = [this] { QMetaObject::invokeMethod(this, [this] { render(); }, Qt::QueuedConnection); };
     newGroup();
-    button(QStringLiteral("‹"), false, QStringLiteral("vargaPrev"), [this] {
+    button(QStringLiteral("‹"), QString(), QStringLiteral("vargaPrev"), [this, later] {
         m_state.vargaKey = stepVargaKey(m_state.vargaKey, -1);
-        QMetaObject::invokeMethod(this, [this] { rebuildVargaArea(); }, Qt::QueuedConnection);
+        later();
     });
-    auto *combo = new QComboBox(group);
-    combo->setObjectName(QStringLiteral("vargaPicker"));
+    m_picker = new QComboBox(group);
+    m_picker->setObjectName(QStringLiteral("vargaPicker"));
     for (const VargaRow &r : vargaTable())
-        combo->addItem(r.key + QStringLiteral(" — ") + ui::tr(r.name), r.key);
-    combo->setCurrentIndex(combo->findData(row.key));
-    connect(combo, &QComboBox::activated, this, [this, combo](int i) {
-        m_state.vargaKey = combo->itemData(i).toString();
-        QMetaObject::invokeMethod(this, [this] { rebuildVargaArea(); }, Qt::QueuedConnection);
+        m_picker->addItem(QString(), r.key);
+    connect(m_picker, &QComboBox::activated, this, [this, later](int i) {
+        m_state.vargaKey = m_picker->itemData(i).toString();
+        later();
     });
-    group->add(combo);
-    button(QStringLiteral("›"), false, QStringLiteral("vargaNext"), [this] {
+    group->add(m_picker);
+    button(QStringLiteral("›"), QString(), QStringLiteral("vargaNext"), [this, later] {
         m_state.vargaKey = stepVargaKey(m_state.vargaKey, +1);
-        QMetaObject::invokeMethod(this, [this] { rebuildVargaArea(); }, Qt::QueuedConnection);
+        later();
     });
-    button(QStringLiteral("Browse All 60 Vargas"), false, QStringLiteral("vargaBrowse"), [this] { showVargaBrowser(); });
+    button(QStringLiteral("Browse All 60 Vargas"), QString(), QStringLiteral("vargaBrowse"), [this] { showVargaBrowser(); });
     newGroup();
-    const QString triLabel = row.key == QLatin1String("D1") ? QStringLiteral("Tri-Varga (D1+D9+D10)")
-                                                           : QStringLiteral("Tri-Varga (D1+D9+") + row.key + ")";
-    const QList<std::pair<QString, QString>> modes = {{triLabel, QStringLiteral("Tri-Varga")},
+    const QList<std::pair<QString, QString>> modes = {{QString(), QStringLiteral("Tri-Varga")},
                                                       {QStringLiteral("3 Regional Styles (North/South/East)"),
                                                        QStringLiteral("3 Regional Styles")},
                                                       {QStringLiteral("Single Focus"), QStringLiteral("Single Focus")}};
     for (const auto &[label, mode] : modes)
-        button(label, m_state.viewMode == mode, QStringLiteral("mode:") + mode, [this, mode] {
+        button(label, QStringLiteral("mode:") + mode, QStringLiteral("mode:") + mode, [this, mode, later] {
             m_state.viewMode = mode;
-            QMetaObject::invokeMethod(this, [this] { rebuildVargaArea(); }, Qt::QueuedConnection);
+            later();
         });
     newGroup();
     for (const QString &style : {QStringLiteral("North"), QStringLiteral("South"), QStringLiteral("Bengali")})
-        button(style, m_state.chartStyle == style, QStringLiteral("style:") + style, [this, style] {
+        button(style, QStringLiteral("style:") + style, QStringLiteral("style:") + style, [this, style, later] {
             m_state.chartStyle = style;
-            QMetaObject::invokeMethod(this, [this] { rebuildVargaArea(); }, Qt::QueuedConnection);
+            later();
         });
-    v->addWidget(bar);
+    return bar;
+}
 
-    // Banner with the varga's theme.
-    QWidget *banner = paintedBox(AppTheme::balaPanel, AppTheme::balaPanelLine, 10, false, m_vargaArea);
+void StrengthsTab::renderControls(const VargaRow &row)
+{
+    for (int i = 0; i < m_picker->count(); ++i) {
+        const QString text = vargaTable()[i].key + QStringLiteral(" — ") + ui::tr(vargaTable()[i].name);
+        if (m_picker->itemText(i) != text) m_picker->setItemText(i, text);
+    }
+    m_picker->setCurrentIndex(m_picker->findData(row.key));
+    const QString triLabel = row.key == QLatin1String("D1") ? QStringLiteral("Tri-Varga (D1+D9+D10)")
+                                                           : QStringLiteral("Tri-Varga (D1+D9+") + row.key + ")";
+    for (QPushButton *b : std::as_const(m_controlButtons)) {
+        const QString onValue = b->property("vtOnValue").toString();
+        const QString english = onValue == QLatin1String("mode:Tri-Varga") ? triLabel : b->property("vtLabel").toString();
+        if (b->text() != ui::tr(english)) b->setText(ui::tr(english));
+        const bool on = onValue == QStringLiteral("mode:") + m_state.viewMode || onValue == QStringLiteral("style:") + m_state.chartStyle;
+        if (b->property("on").toBool() != on) {
+            b->setProperty("on", on);
+            b->style()->unpolish(b); // the sheet reads the property
+            b->style()->polish(b);
+        }
+    }
+}
+
+void StrengthsTab::render()
+{
+    if (!m_vargaArea)
+        return;
+    const VargaRow &row = vargaRow(m_state.vargaKey);
+    renderControls(row);
+    const QString lang = QString::number(m_language);
+    const QString shown = lang + QLatin1Char('|') + row.key;
+    m_banner->apply(shown, [this, &row](QWidget *p) { return buildBanner(row, p); });
+    m_charts->apply(shown + QLatin1Char('|') + m_state.viewMode + QLatin1Char('|') + m_state.chartStyle,
+                    [this, &row](QWidget *p) { return buildCharts(row, p); });
+    if (m_sections->apply(shown, [this, &row](QWidget *p) {
+            m_madeDignity = m_madeAspects = nullptr;
+            return buildVargaStrengthSections(m_chart, row, varga(row.division), m_translation, &m_madeDignity, &m_madeAspects, p,
+                                              m_vargaLower);
+        })) {
+        m_dignity->invalidate();
+        m_aspects->invalidate();
+    }
+    m_dignity->apply(shown, [this](QWidget *) { return m_madeDignity; });
+    m_aspects->apply(shown, [this](QWidget *) { return m_madeAspects; });
+}
+
+const VargaChart &StrengthsTab::varga(int division) const
+{
+    auto it = m_vargas.find(division);
+    if (it == m_vargas.end())
+        it = m_vargas.insert(division, computeVarga(m_chart, division));
+    return *it;
+}
+
+// Banner with the varga's theme.
+QWidget *StrengthsTab::buildBanner(const VargaRow &row, QWidget *parent) const
+{
+    QWidget *banner = paintedBox(AppTheme::balaPanel, AppTheme::balaPanelLine, 10, false, parent);
     banner->setObjectName(QStringLiteral("vargaBanner"));
     auto *bv = new QVBoxLayout(banner);
     bv->setContentsMargins(14, 10, 14, 10);
@@ -308,17 +382,22 @@ void StrengthsTab::rebuildVargaArea()
     bv->addWidget(ui::tlabel(row.description, {.px = 13, .color = AppTheme::textDark, .wrap = true}, banner));
     bv->addWidget(ui::tlabel(QStringLiteral("Academic Decoding: Varga Lagna is treated as House 1 in Parashari analysis"),
                              {.px = 12, .color = AppTheme::inkGreyMuted, .italic = true, .wrap = true}, banner));
-    v->addWidget(banner);
+    return banner;
+}
 
-    // Chart section.
-    const VargaChart selected = computeVarga(m_chart, row.division);
-    auto *charts = new QHBoxLayout;
+// The chart section of the view mode.
+QWidget *StrengthsTab::buildCharts(const VargaRow &row, QWidget *parent) const
+{
+    auto *holder = new QWidget(parent);
+    auto *charts = new QHBoxLayout(holder);
+    charts->setContentsMargins(0, 0, 0, 0);
     charts->setSpacing(12);
+    const VargaChart &selected = varga(row.division);
     const QString nameKey = row.key + QLatin1Char(' ') + ui::tr(row.name);
     if (m_state.viewMode == QLatin1String("Single Focus")) {
         auto *one = chartBox(nameKey + ui::tr(QStringLiteral(" Chart")), row.description, m_state.chartStyle,
                              m_state.chartStyle, selected, row.key + QLatin1Char(' ') + row.name + QStringLiteral(" Chart"),
-                             m_translation, m_vargaArea);
+                             m_translation, holder);
         one->setMaximumWidth(460);
         charts->addStretch(1);
         charts->addWidget(one, 2);
@@ -326,38 +405,31 @@ void StrengthsTab::rebuildVargaArea()
     } else if (m_state.viewMode == QLatin1String("3 Regional Styles")) {
         charts->addWidget(chartBox(nameKey + QStringLiteral(" (North Indian)"), QStringLiteral("Diamond Lagna-centric structure"),
                                    QStringLiteral("North"), QStringLiteral("North"), selected,
-                                   QStringLiteral("North Indian Style"), m_translation, m_vargaArea), 1);
+                                   QStringLiteral("North Indian Style"), m_translation, holder), 1);
         charts->addWidget(chartBox(nameKey + QStringLiteral(" (South Indian)"), QStringLiteral("Fixed zodiac clockwise houses"),
                                    QStringLiteral("South"), QStringLiteral("South"), selected,
-                                   QStringLiteral("South Indian Style"), m_translation, m_vargaArea), 1);
+                                   QStringLiteral("South Indian Style"), m_translation, holder), 1);
         charts->addWidget(chartBox(nameKey + QStringLiteral(" (East Indian)"), QStringLiteral("Bengali / Odia triangular format"),
                                    QStringLiteral("Bengali"), QStringLiteral("Bengali"), selected,
-                                   QStringLiteral("East Indian Style"), m_translation, m_vargaArea), 1);
+                                   QStringLiteral("East Indian Style"), m_translation, holder), 1);
     } else {
         const bool d1 = row.key == QLatin1String("D1");
         const VargaRow &third = d1 ? vargaRow(QStringLiteral("D10")) : row;
         const QString st = m_state.chartStyle;
         charts->addWidget(chartBox(QStringLiteral("D-1 Rashi (Root Natal Lagna)"),
                                    QStringLiteral("Body, General Karma & Baseline Promise"), st, st,
-                                   computeVarga(m_chart, 1), QStringLiteral("D1 Natal Chart"), m_translation, m_vargaArea), 1);
+                                   varga(1), QStringLiteral("D1 Natal Chart"), m_translation, holder), 1);
         charts->addWidget(chartBox(QStringLiteral("D-9 Navamsha (Dharma & Potential)"),
                                    QStringLiteral("Soul Strength, Fortune & Confirmation"), st, st,
-                                   computeVarga(m_chart, 9), QStringLiteral("D9 Navamsha Chart"), m_translation, m_vargaArea), 1);
+                                   varga(9), QStringLiteral("D9 Navamsha Chart"), m_translation, holder), 1);
         charts->addWidget(chartBox(third.key + QLatin1Char(' ') + third.name +
                                        (d1 ? QStringLiteral(" (Career & Karma)") : QStringLiteral(" (Academic)")),
-                                   third.description, st, st, d1 ? computeVarga(m_chart, 10) : selected,
-                                   third.key + QStringLiteral(" Chart"), m_translation, m_vargaArea), 1);
+                                   third.description, st, st, d1 ? varga(10) : selected,
+                                   third.key + QStringLiteral(" Chart"), m_translation, holder), 1);
     }
-    v->addLayout(charts);
     // The charts stack when the window is too narrow for them side by side.
     new ColumnsFit(charts, ColumnsFit::pageOf(m_vargaArea), 16 + 16);
-    v->addSpacing(6);
-
-    QWidget *dignity = nullptr, *aspects = nullptr;
-    v->addWidget(buildVargaStrengthSections(m_chart, row, selected, m_translation, &dignity, &aspects, m_vargaArea,
-                                            m_vargaLower));
-    lower->addWidget(dignity);
-    lower->addWidget(aspects);
+    return holder;
 }
 
 } // namespace vt

@@ -3,13 +3,18 @@
 #include "models/kundli_model.h"
 #include "widgets/chart_contract.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QWidget>
 #include <optional>
 
+class QComboBox;
+class QPushButton;
+
 namespace vt {
 
+class PartSlot;
 class TranslationService;
 class ShadbalaBarGraphCard;
 class BhavaBalaBarGraphCard;
@@ -43,7 +48,9 @@ struct StrengthsTabState {
 QString stepVargaKey(const QString &key, int delta);
 
 // The Strengths & Vargas module: varga charts of the chosen division and the
-// planet and house strength graphs of the chart itself.
+// planet and house strength graphs of the chart itself. The page and its
+// controls are built once; a choice or a new language makes again only the
+// parts that show it, and a varga is worked out once per choice.
 class StrengthsTab : public QWidget {
     Q_OBJECT
 public:
@@ -55,7 +62,14 @@ public:
     bool showsEmptyState() const { return m_emptyShown; }
 
 private:
-    void rebuildVargaArea();
+    void buildVargaArea();
+    QWidget *buildControls();
+    void render();
+    void renderControls(const VargaRow &row);
+    QWidget *buildBanner(const VargaRow &row, QWidget *parent) const;
+    QWidget *buildCharts(const VargaRow &row, QWidget *parent) const;
+    // The chart of a division, worked out once per chart.
+    const VargaChart &varga(int division) const;
     void showVargaBrowser();
 
     KundliResult m_chart;
@@ -66,6 +80,13 @@ private:
     ShadbalaBarGraphCard *m_shadbala = nullptr;
     BhavaBalaBarGraphCard *m_bhava = nullptr;
     bool m_emptyShown = false;
+    int m_language = 0; // bumped by a new language: the parts with translated texts are made again
+    mutable QHash<int, VargaChart> m_vargas;
+    QList<QPushButton *> m_controlButtons;
+    QComboBox *m_picker = nullptr;
+    PartSlot *m_banner = nullptr, *m_charts = nullptr, *m_sections = nullptr;
+    PartSlot *m_dignity = nullptr, *m_aspects = nullptr;
+    QWidget *m_madeDignity = nullptr, *m_madeAspects = nullptr; // what the sections part made last
 };
 
 } // namespace vt

@@ -17,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace vt {
 
@@ -39,8 +40,8 @@ QLabel *_boxed(QLabel *l, QRgb fg, QRgb bg, QRgb border, int px, int radius = 8)
 scene::Scene _synthesisScene(const SudarshanView &v, double width)
 {
     constexpr double kPad = 8, kChipPx = 10;
-    constexpr QRgb kHeadFill = AppTheme::sudarshanHeadFill, kHeadInk = AppTheme::sudarshanHeadInk, kChipInk = AppTheme::amberText, kChipFill = AppTheme::amberPale,
-                   kNone = AppTheme::greyLine;
+    constexpr QRgb kHeadFill = AppTheme::sudarshanHeadFill, kHeadInk = AppTheme::sudarshanHeadInk, kChipInk = AppTheme::amberDeep, kChipFill = AppTheme::amberPale,
+                   kNone = AppTheme::textMuted;
     const double stretch[] = {14, 22, 22, 22, 20};
     QList<double> x{0};
     for (double s : stretch)
@@ -102,10 +103,14 @@ scene::Scene _synthesisScene(const SudarshanView &v, double width)
                 chips(&sc, ps, left, top + signH + 2, x[i + 2] - x[i + 1] - 8);
         }
         const QString grade = ui::tr(r.grade) + QStringLiteral(" (%1)").arg(r.count);
-        const double gw = panel::textWidth(grade, 11, 700) + 18, gh = panel::lineHeight(11, 700) + 6;
-        const QRectF badge((x[4] + x[5] - gw) / 2, y + (h - gh) / 2, gw, gh);
+        // A long grade in a narrow column takes a smaller size and stays inside the table.
+        double gpx = 11;
+        while (gpx > 8 && panel::textWidth(grade, gpx, 700) + 18 > x[5] - x[4] - 4)
+            gpx -= 0.5;
+        const double gw = panel::textWidth(grade, gpx, 700) + 18, gh = panel::lineHeight(gpx, 700) + 6;
+        const QRectF badge(std::clamp((x[4] + x[5] - gw) / 2, 0.0, std::max(0.0, width - gw - 1)), y + (h - gh) / 2, gw, gh);
         sc.add(scene::Rect{badge, AppTheme::withAlpha(r.gradeColor, 25), AppTheme::withAlpha(r.gradeColor, 80), 1, 8});
-        sc.add(panel::textItem(grade, badge.center(), scene::Anchor::Center, 11, 700, r.gradeColor));
+        sc.add(panel::textItem(grade, badge.center(), scene::Anchor::Center, gpx, 700, r.gradeColor));
         y += h;
         sc.add(scene::Line{QPointF(0, y), QPointF(width, y), AppTheme::divider, 1, false, scene::Line::Cap::Flat});
     }

@@ -68,7 +68,9 @@ SunChartTab::SunChartTab(const KundliResult &chart, const QString &chartStyle,
     const QStringList heads = {QStringLiteral("House"), QStringLiteral("Sign"), QStringLiteral("Lord"),
                                QStringLiteral("Solar Signification")};
     for (int c = 0; c < heads.size(); ++c)
-        grid->addWidget(_cell(ui::tlabel(heads[c], {.px = 13, .weight = 700, .color = AppTheme::gold}), AppTheme::maroon), 0, c);
+        grid->addWidget(_cell(ui::tlabel(heads[c], {.px = 13, .weight = 700, .color = AppTheme::gold, .wrap = true}),
+                                AppTheme::maroon),
+                         0, c);
     for (int i = 0; i < v.rows.size(); ++i) {
         const SunHouseRow &r = v.rows[i];
         const QRgb fill = i % 2 == 0 ? AppTheme::onPrimary : AppTheme::cream;
@@ -76,7 +78,7 @@ SunChartTab::SunChartTab(const KundliResult &chart, const QString &chartStyle,
         for (int c = 0; c < cells.size(); ++c)
             grid->addWidget(_cell(ui::tlabel(cells[c], {.px = 13, .weight = c == 0 ? 700 : 400,
                                                         .color = c == 0 ? AppTheme::maroonText : AppTheme::textDark,
-                                                        .wrap = c == 3}),
+                                                        .wrap = true}),
                                   fill),
                             i + 1, c);
     }

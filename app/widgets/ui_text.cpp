@@ -138,13 +138,14 @@ private:
     bool m_spaced;
 };
 
-void colour(QLabel *l, QRgb c) {
-    QPalette p = l->palette();
+} // namespace
+
+void setInk(QWidget *w, QRgb c) {
+    QPalette p = w->palette();
     p.setColor(QPalette::WindowText, QColor::fromRgba(c));
     p.setColor(QPalette::Text, QColor::fromRgba(c));
-    l->setPalette(p);
+    w->setPalette(p);
 }
-} // namespace
 
 QString tr(const QString &english) { return trText(english); }
 
@@ -153,7 +154,7 @@ void applyStyle(QLabel *l, const TextStyle &st) {
     l->setFont(AppTheme::font(st.px, st.weight, st.italic));
     l->setWordWrap(st.wrap);
     l->setAlignment(st.align);
-    colour(l, st.color);
+    setInk(l, st.color);
     if (st.maxLines == 1) {
         l->setWordWrap(false);
         l->setMinimumWidth(0);

@@ -35,6 +35,8 @@ QLabel *plainLabel(const QString &text, const TextStyle &style = {}, QWidget *pa
 QLabel *emojiLabel(const QString &emoji, const QString &text, const TextStyle &style = {}, QWidget *parent = nullptr);
 // Applies a style to an existing label.
 void applyStyle(QLabel *label, const TextStyle &style);
+// The ink of a widget's text, through its palette: no style sheet of its own.
+void setInk(QWidget *widget, QRgb ink);
 
 // Runs f whenever the UI language changes, for as long as ctx lives.
 void onLanguageChanged(QObject *ctx, std::function<void()> f);

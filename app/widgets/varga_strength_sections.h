@@ -1,6 +1,7 @@
 #pragma once
 #include "utils/astro_strengths.h"
 #include "scenes/chart_scene.h"
+#include "scenes/varga_strength_scene.h"
 #include "widgets/strengths_tab.h"
 
 #include <QList>
@@ -39,19 +40,10 @@ QList<PlanetStrength> vargaStrengths(const KundliResult &chart, const VargaChart
 QMap<int, int> vargaHouseScores(const VargaChart &varga, const QList<PlanetStrength> &strengths);
 QList<PlanetAspectSummary> vargaAspectSummaries(const VargaChart &varga, const QList<PlanetStrength> &strengths);
 
-// What one house tile of the potency matrix shows, in the language given.
-struct VargaHouseTile {
-    QString chip, sign, score, bhava, lord;
-    QString occupants; // empty: none
-    bool strong = false;
-    double fraction = 0; // of the score bar
-};
 QList<VargaHouseTile> vargaHouseTiles(const VargaChart &varga, const QMap<int, int> &scores, const QString &lang);
-// Tiles to a row at a width: four, fewer when a tile's first line would not fit.
-int vargaHouseTileColumns(const QList<VargaHouseTile> &tiles, double width);
-scene::Scene vargaHouseTilesScene(const QList<VargaHouseTile> &tiles, double width);
-scene::Scene vargaDignityScene(const QList<PlanetStrength> &strengths, double width);
-scene::Scene vargaAspectsScene(const QList<PlanetAspectSummary> &list, const QString &vargaKey, double width);
+// The dignity list's and the aspect cards' rows in the interface language.
+QList<VargaDignityRow> vargaDignityRows(const QList<PlanetStrength> &strengths);
+QList<VargaAspectCard> vargaAspectCards(const QList<PlanetAspectSummary> &list, const QString &vargaKey);
 
 // A rounded box painted directly; topOnly rounds only the top corners (a head band).
 QWidget *paintedBox(QRgb fill, QRgb border, double radius, bool topOnly = false, QWidget *parent = nullptr);

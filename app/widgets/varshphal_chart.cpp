@@ -1,5 +1,7 @@
 #include "widgets/varshphal_chart.h"
 
+#include "widgets/ui_text.h"
+
 namespace vt {
 
 VarshphalChart::VarshphalChart(VarshphalChartConfig config, QWidget *parent)
@@ -7,7 +9,12 @@ VarshphalChart::VarshphalChart(VarshphalChartConfig config, QWidget *parent)
 {
     setMinimumSize(260, 260);
     setCursor(Qt::PointingHandCursor);
-    setBuild([this](double side) { return VarshphalChartScene::buildScene(m_config, side); });
+    setBuild([this](double side) {
+        VarshphalChartConfig c = m_config;
+        c.munthaMark = ui::tr(c.munthaMark);
+        return VarshphalChartScene::buildScene(c, side);
+    });
+    ui::onLanguageChanged(this, [this] { update(); });
     setPress([this](QPointF pos, double side) {
         const int house = VarshphalChartScene::houseAt(m_config, pos, side);
         if (house && m_config.onHouseTap)

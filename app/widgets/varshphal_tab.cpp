@@ -1,10 +1,12 @@
 #include "widgets/varshphal_tab.h"
+#include "widgets/view_apply.h"
 
 #include "services/varshphal_service.h"
 #include "utils/app_theme.h"
 #include "utils/clock.h"
 #include "widgets/buttons.h"
 #include "widgets/card.h"
+#include "widgets/chart_reading_guide.h"
 #include "widgets/chart_style_choice.h"
 #include "widgets/chip.h"
 #include "widgets/layout_util.h"
@@ -319,13 +321,15 @@ VarshphalTab::VarshphalTab(const ChartContext &context, QWidget *parent)
     pv->addWidget(m_problemTitle);
     content->addWidget(m_problemCard);
     content->addWidget(buildPills());
-    m_sectionHost = new QVBoxLayout;
-    m_sectionHost->setSpacing(0);
-    content->addLayout(m_sectionHost);
+    m_section = new PartSlot;
+    content->addWidget(m_section);
     content->addWidget(doctrineCard());
     content->addStretch(1);
 
-    ui::onLanguageChanged(this, [this] { render(); });
+    ui::onLanguageChanged(this, [this] {
+        ++m_language;
+        render();
+    });
     render();
 }
 
@@ -339,6 +343,7 @@ void VarshphalTab::recompute()
     m_state.cachedResult = std::make_shared<const VarshphalResult>(
         VarshphalService::calculateVarshphal(m_state.selectedAge, m_birth, in, r));
     m_state.selectedHouse.reset();
+    ++m_resultGeneration;
 }
 
 void VarshphalTab::setChart(KundliResultPtr result, KundliInputPtr input)
@@ -390,8 +395,8 @@ void VarshphalTab::resizeEvent(QResizeEvent *e)
 void VarshphalTab::render()
 {
     m_wide = isWide();
-    const VarshphalTabView v = varshphalTabView(m_state, m_wide, m_clock.now());
-    clearLayout(m_sectionHost);
+    const QDateTime now = m_clock.now();
+    const VarshphalTabView v = varshphalTabView(m_state, m_wide, now);
 
     m_ageHeading->setText(ui::tr(v.ageHeading));
     m_ageBadge->setText(ui::tr(v.ageBadge));
@@ -408,14 +413,21 @@ void VarshphalTab::render()
     m_problemCard->setVisible(!usable);
     m_problemTitle->setText(ui::tr(v.problem));
     m_pillBox->setVisible(usable);
+    m_section->setVisible(usable);
     if (!usable)
         return;
     for (int i = 0; i < m_pills.size() && i < v.pills.size(); ++i) {
         m_pills[i]->setText(ui::tr(v.pills[i].label).replace(QLatin1Char('&'), QStringLiteral("&&")));
         m_pills[i]->setChecked(v.pills[i].selected);
     }
-    m_sectionHost->addWidget(buildSection(v));
-    showRebuiltChildren(m_sectionHost->parentWidget());
+    const QString shown = QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
+                              .arg(m_resultGeneration)
+                              .arg(m_language)
+                              .arg(v.section, m_state.chartStyle)
+                              .arg(m_state.selectedHouse.value_or(0))
+                              .arg(m_wide)
+                              .arg(now.date().toString(Qt::ISODate));
+    m_section->apply(shown, [this, &v](QWidget *) { return buildSection(v); });
 }
 
 QWidget *VarshphalTab::buildBanner()
@@ -506,7 +518,7 @@ QWidget *VarshphalTab::buildPills()
         m_pills << chip;
     }
     h->addStretch(1);
-    m_pillBox = sideStrip(row, 48);
+    m_pillBox = flowing(row); // the pills go on in lines in a narrow page
     return m_pillBox;
 }
 
@@ -534,20 +546,18 @@ QWidget *VarshphalTab::buildSection(const VarshphalTabView &v)
         chart->setObjectName(QStringLiteral("annualChart"));
         cv->addWidget(chart, 0, Qt::AlignHCenter);
         const QRgb dots[] = {AppTheme::danger, AppTheme::goldDeep, AppTheme::maroon};
-        auto *legend = new QHBoxLayout;
-        legend->setSpacing(14);
+        // The keys go on in lines in a narrow card.
+        auto *legend = new WrapRow(chartCard, 14, WrapRow::Wrap::Flow);
         for (int i = 0; i < v.legend.size(); ++i) {
-            auto *item = new QHBoxLayout;
-            item->setSpacing(5);
+            const auto item = bareRow(5);
             auto *dot = new QLabel;
             dot->setFixedSize(10, 10);
             dot->setStyleSheet(AppTheme::labelStyle({.fill = dots[i], .radius = 5}));
-            item->addWidget(dot);
-            item->addWidget(ui::tlabel(v.legend[i], {.px = 12, .weight = 600, .color = AppTheme::textBody}));
-            legend->addLayout(item);
+            item.layout->addWidget(dot);
+            item.layout->addWidget(ui::tlabel(v.legend[i], {.px = 12, .weight = 600, .color = AppTheme::textBody}));
+            legend->add(item.widget);
         }
-        legend->addStretch(1);
-        cv->addLayout(legend);
+        cv->addWidget(legend);
 
         const VarshphalMunthaCard &m = v.muntha;
         auto *mc = card(m.warning ? AppTheme::errorFill : AppTheme::successFill,

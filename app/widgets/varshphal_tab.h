@@ -16,6 +16,8 @@ class QVBoxLayout;
 // is kept and cast again only when the age or the chart changes.
 namespace vt {
 
+class PartSlot;
+
 class Clock;
 
 class VarshphalTab : public QWidget {
@@ -64,7 +66,11 @@ private:
     QList<QPushButton *> m_pills;
     QWidget *m_problemCard = nullptr;
     QLabel *m_problemTitle = nullptr;
-    QVBoxLayout *m_sectionHost = nullptr;
+    // The open section, made again only when what it shows changes; the new
+    // one goes in before the old leaves, so the page keeps its scroll.
+    PartSlot *m_section = nullptr;
+    int m_resultGeneration = 0; // bumped by a new annual chart
+    int m_language = 0;         // bumped by a new language
     QWidget *m_ageCard = nullptr;
     QLabel *m_ageHeading = nullptr;
     QLabel *m_ageBadge = nullptr;

@@ -42,8 +42,8 @@ private:
 template <class W>
 class KeyedRow {
 public:
-    // `stretch`: a stretch closes the row.
-    explicit KeyedRow(QBoxLayout *row, bool stretch = true) : m_row(row), m_stretch(stretch) {}
+    // `stretch`: a stretch closes the row (a box's; a flowing row has none).
+    explicit KeyedRow(QLayout *row, bool stretch = true) : m_row(row), m_stretch(stretch) {}
 
     QList<W *> sync(const QStringList &keys, const std::function<W *(const QString &key)> &make)
     {
@@ -64,7 +64,7 @@ public:
         if (keys != m_order) {
             while (QLayoutItem *it = m_row->takeAt(0)) delete it; // the widgets stay
             for (W *w : out) m_row->addWidget(w);
-            if (m_stretch) m_row->addStretch(1);
+            if (auto *box = qobject_cast<QBoxLayout *>(m_row); box && m_stretch) box->addStretch(1);
             m_order = keys;
         }
         return out;
@@ -72,7 +72,7 @@ public:
     W *at(const QString &key) const { return m_items.value(key); }
 
 private:
-    QBoxLayout *m_row;
+    QLayout *m_row;
     bool m_stretch;
     QHash<QString, W *> m_items;
     QStringList m_order;

@@ -3,9 +3,11 @@
 
 #include "utils/app_theme.h"
 #include "widgets/card.h"
+#include "widgets/chart_reading_guide.h"
 #include "widgets/chart_style_choice.h"
 #include "widgets/chip.h"
 #include "widgets/divider.h"
+#include "widgets/flow_layout.h"
 #include "widgets/material_icons.h"
 #include "widgets/scroll_page.h"
 #include "widgets/ttext.h"
@@ -97,12 +99,11 @@ QWidget *_yogaCard(const YogaResult &y, QWidget *parent)
     badge->setStyleSheet(AppTheme::pillStyle(c.badgeFill, c.badgeBorder));
     head->addWidget(badge, 0, Qt::AlignTop);
     v->addLayout(head);
-    auto *chips = new QHBoxLayout;
-    chips->setSpacing(6);
+    // The chips go on in lines in a narrow column.
+    auto *chips = new WrapRow(card, 6, WrapRow::Wrap::Flow);
     for (const QString &chip : yogaCardChips(y))
-        chips->addWidget(_chip(chip, AppTheme::cream, AppTheme::maroonText));
-    chips->addStretch(1);
-    v->addLayout(chips);
+        chips->add(_chip(chip, AppTheme::cream, AppTheme::maroonText));
+    v->addWidget(chips);
     // The details are made at the first tap: a card starts collapsed, and
     // making every card's hidden texts cost more than the visible list.
     QObject::connect(card, &Card::clicked, card, [card, v, y] {
@@ -222,12 +223,14 @@ YogasTab::YogasTab(const KundliResult &chart, QWidget *parent) : QWidget(parent)
     m_root->setContentsMargins(16, 12, 16, 0);
     m_root->setSpacing(10);
     m_root->addWidget(buildModeBar());
-    m_root->addWidget(buildSearchPanel());
-    // The list page holds the cards of each mode, each made once and shown by the filter.
+    // The list page holds the cards of each mode, each made once and shown by
+    // the filter, under the search and the families: those scroll with the
+    // list, so their lines in a narrow window leave the list its room.
     auto *page = new ScrollPage({.margins = {0, 0, 0, 16}, .maxContentWidth = 0, .spacing = 10});
     page->setParent(this);
     m_listPage = page;
     m_listColumn = page->contentLayout();
+    m_listColumn->addWidget(buildSearchPanel());
     m_emptyBox = new QWidget(page->contentWidget());
     auto *ev = new QVBoxLayout(m_emptyBox);
     ev->setContentsMargins(0, 40, 0, 0);
@@ -358,12 +361,10 @@ QWidget *YogasTab::buildSearchPanel()
     m_search->addAction(icons::icon(u"search", AppTheme::color(AppTheme::textMuted), 18), QLineEdit::LeadingPosition);
     connect(m_search, &QLineEdit::textChanged, this, [this](const QString &t) { setSearch(t); });
     sv->addWidget(m_search);
+    // The families go on in lines in a narrow page.
     m_chipsHolder = new QWidget;
-    auto *chips = new QHBoxLayout(m_chipsHolder);
-    chips->setContentsMargins(0, 0, 0, 0);
-    chips->setSpacing(6);
-    m_chips = std::make_unique<KeyedRow<Chip>>(chips);
-    sv->addWidget(sideStrip(m_chipsHolder, 44));
+    m_chips = std::make_unique<KeyedRow<Chip>>(new FlowLayout(m_chipsHolder, 6));
+    sv->addWidget(m_chipsHolder);
     return panel;
 }
 

@@ -76,6 +76,19 @@ inline KundliResult outOfRangeChart() {
 
 inline QList<KundliResult> allFixtureCharts() { return {normalChart(), emptyChart(), outOfRangeChart()}; }
 
+// A morning birth in Varanasi, on 5 March 1990 unless another date is given.
+inline KundliInput varanasiBirth(const QString &dob = QStringLiteral("1990-03-05")) {
+    KundliInput in;
+    in.name = QStringLiteral("Test Native");
+    in.dob = dob;
+    in.tob = QStringLiteral("06:30");
+    in.place = QStringLiteral("Varanasi, Uttar Pradesh, India");
+    in.latitude = 25.3176;
+    in.longitude = 82.9739;
+    in.timezone = 5.5;
+    return in;
+}
+
 // A birth at 23:30 IST in Mumbai on 12 May 1990 ...
 inline KundliInput mumbaiBirth() {
     KundliInput in;

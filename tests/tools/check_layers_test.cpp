@@ -29,7 +29,7 @@ struct Tree {
         write("app/screens/home_screen.cpp", {"widgets/card.h", "reports/report_html.h"});
         write("tools/vt_chart.cpp", {"services/clock.h", "utils/astro_calc.h"});
         write("tools/vt_report.cpp", {"reports/report_html.h", "scenes/chart_scene.h"});
-        write("tools/vt_gallery.cpp", {"scenes/north_chart_scene.h", "widgets/north_chart.h", "widgets/planet_table.h"});
+        write("tools/vt_gallery.cpp", {"scenes/north_chart_scene.h", "services/clock.h"});
     }
     void write(const QString &path, std::initializer_list<const char *> includes)
     {
@@ -84,7 +84,7 @@ TEST(CheckLayers, EachIncludeAcrossALayerFails)
         {"tools/vt_report.cpp", "widgets/chart_contract.h"},
         {"tools/vt_chart.cpp", "widgets/north_chart.h"},
         {"tools/vt_gallery.cpp", "screens/home_screen.h"},
-        {"tools/vt_gallery.cpp", "widgets/card.h"}, // not a chart view
+        {"tools/vt_gallery.cpp", "widgets/north_chart.h"}, // the gallery draws the scene, not the view
         {"tools/vt_report.cpp", "widgets/north_chart.h"},
     };
     for (const Case &c : cases) {

@@ -1,6 +1,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -52,4 +53,22 @@ TEST(VtGalleryTool, ExplainsItselfAndRefusesBadOptions)
     EXPECT_EQ(vtGallery({"--frobnicate"}).exitCode, 2);
     const GalleryRun list = vtGallery({"--list"});
     EXPECT_TRUE(list.out.contains("bengali\n"));
+}
+
+// Every view of the list draws its scene: one image per view and chart, each
+// more than the plain ground of the window (a PNG of one colour is tiny).
+TEST(VtGalleryTool, EveryListedViewDrawsItsScene)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QStringList views = QString::fromUtf8(vtGallery({"--list"}).out).split('\n', Qt::SkipEmptyParts);
+    ASSERT_GE(views.size(), 16);
+    const GalleryRun r = vtGallery({"--out", dir.path(), "--size", "300", "--lang", "en"});
+    ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
+    for (const QString &view : views)
+        for (const char *chart : {"sample", "crowded"}) {
+            const QFileInfo png(dir.filePath(view + "_" + chart + "_en_300.png"));
+            ASSERT_TRUE(png.exists()) << png.fileName().toStdString();
+            EXPECT_GT(png.size(), 4000) << png.fileName().toStdString();
+        }
 }

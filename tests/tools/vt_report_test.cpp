@@ -175,8 +175,10 @@ TEST(VtReportTool, LinksNoWidgetCode)
     const QByteArray report = sharedLibraries(QStringLiteral("vt-report"));
     ASSERT_TRUE(report.contains("libQt6Gui")) << report.toStdString(); // the scenes draw on Qt Gui
     EXPECT_FALSE(report.contains("libQt6Widgets")) << report.toStdString();
-    // The same reading finds the widget library where a tool shows views.
-    EXPECT_TRUE(sharedLibraries(QStringLiteral("vt-gallery")).contains("libQt6Widgets"));
+    // The gallery draws the same scenes, without widgets either.
+    const QByteArray gallery = sharedLibraries(QStringLiteral("vt-gallery"));
+    ASSERT_TRUE(gallery.contains("libQt6Gui")) << gallery.toStdString();
+    EXPECT_FALSE(gallery.contains("libQt6Widgets")) << gallery.toStdString();
 }
 
 } // namespace

@@ -26,6 +26,7 @@
 #include "widgets/buttons.h"
 #include "widgets/card.h"
 #include "widgets/chart_contract.h"
+#include "widgets/chart_reading_guide.h"
 #include "widgets/chip.h"
 #include "widgets/layout_util.h"
 #include "widgets/material_icons.h"
@@ -291,7 +292,7 @@ QWidget *AiAstrologerSheet::buildChat() {
         rh->addWidget(chip);
     }
     rh->addStretch();
-    v->addWidget(sideStrip(row, 44, 0, w));
+    v->addWidget(flowing(row));
 
     m_list = new AiMessageList([this](int i) { return buildRow(m_messages[i]); },
                                [this](int i, int width) { return estimateHeight(m_messages[i], width); }, w);
@@ -411,7 +412,7 @@ QWidget *AiAstrologerSheet::buildForm() {
         ch->addWidget(chip);
     }
     ch->addStretch();
-    v->addWidget(sideStrip(cities, 44, 0, w));
+    v->addWidget(flowing(cities));
 
     auto *lmt = new Card(w);
     lmt->fill(c(AppTheme::onPrimary)).border(c(AppTheme::chipBorder)).radius(12);
@@ -1225,9 +1226,10 @@ AiEvaluatedChartsViewer::AiEvaluatedChartsViewer(QStringList keys, std::shared_p
         chips->addWidget(chip);
     }
     chips->addStretch();
-    m_box->addWidget(sideStrip(chipRow, 46, 0, card));
+    m_box->addWidget(flowing(chipRow));
     auto *titleRow = new QHBoxLayout;
     m_title = ui::plainLabel(QString(), {.px = 12, .weight = 600, .maxLines = 1});
+    m_title->setObjectName(QStringLiteral("aiViewerTitle"));
     m_lagna = ui::plainLabel(QString(), {.px = 11, .weight = 700, .color = AppTheme::maroon});
     titleRow->addWidget(m_title, 1);
     titleRow->addWidget(m_lagna);
@@ -1272,12 +1274,13 @@ void AiEvaluatedChartsViewer::rebuild() {
     input.label = QStringLiteral("Kundli Chart");
     QWidget *view = makeChartView(m_style, input, m_chartHolder);
     view->setFixedSize(240, 240);
+    view->setObjectName(QStringLiteral("aiViewerChart"));
     m_chartHolder->layout()->addWidget(view);
     if (m_selected == QLatin1String("D60")) {
         const auto [name, benefic] = d60AscendantDeity(*m_chart);
         m_deity->setText(ui::tr(QStringLiteral("D60 Lagna Deity:")) + QLatin1Char(' ') + name + QStringLiteral(" (") +
                          (benefic ? QStringLiteral("Saumya") : QStringLiteral("Krura")) + QStringLiteral(")"));
-        m_deity->setStyleSheet(QStringLiteral("color:%1;").arg(c(benefic ? AppTheme::success : AppTheme::danger).name()));
+        ui::setInk(m_deity, benefic ? AppTheme::success : AppTheme::danger);
         m_deity->show();
     } else {
         m_deity->hide();

@@ -41,8 +41,11 @@ int AiMessageList::heightOf(int i, int width) const {
 void AiMessageList::measure(int i, int width) {
     Row &r = m_rows[i];
     QWidget *w = r.widget;
+    // A row of wrapped text answers for its height at this width; its size
+    // hint is for a width of its own choosing, often far taller, and the
+    // parts of the row would share out the difference as blank space.
     const int hfw = w->hasHeightForWidth() ? w->heightForWidth(width) : -1;
-    r.height = std::max(hfw, w->sizeHint().height());
+    r.height = hfw > 0 ? hfw : w->sizeHint().height();
     r.measuredAt = width;
 }
 

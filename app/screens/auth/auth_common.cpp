@@ -220,7 +220,7 @@ QWidget *headerBand(QToolButton *back, const QString &title, const QString &subt
     }
     col->addSpacing(4);
     col->addWidget(ui::plainLabel(title, {.px = 28, .weight = 800, .color = AppTheme::onPrimary, .align = Qt::AlignCenter}));
-    col->addWidget(ui::plainLabel(subtitle, {.px = 14, .weight = 500, .color = AppTheme::gold, .align = Qt::AlignCenter}));
+    col->addWidget(ui::tlabel(subtitle, {.px = 14, .weight = 500, .color = AppTheme::gold, .align = Qt::AlignCenter}));
     return band;
 }
 

@@ -8,6 +8,7 @@
 #include "widgets/async_guard.h"
 #include "widgets/buttons.h"
 #include "widgets/card.h"
+#include "widgets/chart_reading_guide.h"
 #include "widgets/layout_util.h"
 #include "widgets/scaffold.h"
 #include "widgets/scroll_page.h"
@@ -120,7 +121,7 @@ void HoroscopeScreen::rebuild()
         connect(b, &QPushButton::clicked, this, [this, key = s.key] { selectSign(key); });
         sh->addWidget(b);
     }
-    m_body->addWidget(sideStrip(signRow, 0, 14));
+    m_body->addWidget(flowing(signRow));
 
     auto [periodRow, ph] = bareRow();
     for (const QString &p : horoscope::periods()) {
@@ -130,7 +131,7 @@ void HoroscopeScreen::rebuild()
         ph->addWidget(b);
     }
     ph->addStretch(1);
-    m_body->addWidget(sideStrip(periodRow, 0, 14));
+    m_body->addWidget(flowing(periodRow));
 
     Card *signCard = _box();
     auto *sc = new QHBoxLayout(signCard);
@@ -166,7 +167,7 @@ void HoroscopeScreen::rebuild()
         ch->addWidget(b);
     }
     ch->addStretch(1);
-    m_body->addWidget(sideStrip(catRow, 0, 14));
+    m_body->addWidget(flowing(catRow));
 
     Card *guide = _box();
     auto *gv = new QVBoxLayout(guide);

@@ -3,6 +3,7 @@
 #include "utils/app_theme.h"
 #include "utils/day_muhurtas.h"
 #include "utils/lunar_calendar.h"
+#include "utils/panchang_limbs.h"
 #include "utils/sun_times.h"
 
 #include <QDateTime>
@@ -10,6 +11,7 @@
 #include <QRegularExpression>
 #include <QTime>
 #include <QTimeZone>
+#include <cmath>
 
 namespace vt::panchang {
 
@@ -40,6 +42,23 @@ Panchang _localAt(const PresetPlace &place, const QDate &date)
 }
 
 QString _orDash(const QString &s) { return s.isEmpty() ? kDash : s; }
+
+// The place's clock of an instant.
+QDateTime _onPlaceClock(double jdUT, double zoneHours)
+{
+    return instantOf(jdUT).toOffsetFromUtc(int(std::lround(zoneHours * 3600)));
+}
+
+// "Till 10:45 AM" on the day itself, "Till 02:10 AM, 02 Jan" on a later one.
+QString _tillText(double endJd, const QDate &day, double zoneHours)
+{
+    const QDateTime end = _onPlaceClock(endJd, zoneHours);
+    QString text = QStringLiteral("Till ") + sunTimeText(end);
+    const QDate shown = end.addSecs(30).date(); // the minute the text rounds to
+    if (shown != day)
+        text += QStringLiteral(", ") + QLocale::c().toString(shown, QStringLiteral("dd MMM"));
+    return text;
+}
 
 } // namespace
 
@@ -153,10 +172,24 @@ QJsonObject localReply(const PresetPlace &place, const QDate &date)
     const HinduDate h = hinduDateOfDay(julianDayOf(start), julianDayOf(_dayStart(place, date.addDays(1))));
     const MoonTimes moon = moonTimes(date, place.lat, place.lon, zoneHours);
     const DayMuhurtas m = dayMuhurtasAt(date, place.lat, place.lon, zoneHours);
-    const QJsonObject panchangPart{{"tithi", _orDash(p.tithi)},
-                                   {"nakshatra", _orDash(p.nakshatra)},
-                                   {"yoga", _orDash(p.yoga)},
-                                   {"karana", _orDash(p.karana)}};
+    QJsonObject panchangPart{{"tithi", _orDash(p.tithi)},
+                             {"nakshatra", _orDash(p.nakshatra)},
+                             {"yoga", _orDash(p.yoga)},
+                             {"karana", _orDash(p.karana)}};
+    const double startJd = julianDayOf(start);
+    const double nextJd = julianDayOf(_dayStart(place, date.addDays(1)));
+    if (!p.isEmpty()) {
+        // When each limb of the sunrise gives way to the next.
+        const std::pair<const char *, PanchangLimb> limbs[] = {{"tithi_till", PanchangLimb::Tithi},
+                                                               {"nakshatra_till", PanchangLimb::Nakshatra},
+                                                               {"yoga_till", PanchangLimb::Yoga},
+                                                               {"karana_till", PanchangLimb::Karana}};
+        for (const auto &[key, limb] : limbs)
+            panchangPart.insert(QLatin1String(key), _tillText(limbAt(limb, startJd).endJd, date, zoneHours));
+    }
+    QList<TimeSpan> amrit;
+    for (const JdSpan &a : amritKaalsWithin(startJd, nextJd))
+        amrit << TimeSpan{_onPlaceClock(a.startJd, zoneHours), _onPlaceClock(a.endJd, zoneHours)};
     const QJsonObject calendar{{"shaka_samvat", QString::number(h.shaka)},
                                {"vikram_samvat", QString::number(h.vikram)},
                                {"gujarati_samvat", QString::number(h.gujarati)},
@@ -172,7 +205,9 @@ QJsonObject localReply(const PresetPlace &place, const QDate &date)
                                    {"yamaganda", timeSpanText(m.yamaganda)},
                                    {"gulikai", timeSpanText(m.gulikaKalam)},
                                    {"dur_muhurtam", timeSpansText(m.durMuhurtam)}};
-    const QJsonObject auspicious{{"abhijit", timeSpanText(m.abhijit)}, {"brahma", timeSpanText(m.brahma)}};
+    const QJsonObject auspicious{{"abhijit", timeSpanText(m.abhijit)},
+                                 {"brahma", timeSpanText(m.brahma)},
+                                 {"amrit_kaal", timeSpansText(amrit)}};
     const bool risen = p.sunrise != kDash;
     return QJsonObject{{"date", dateText(date)},
                        {"panchang", panchangPart},
@@ -228,6 +263,16 @@ bool limbsComputedHere(const PanchangPage &page)
     return false;
 }
 
+QString limbTill(const PanchangPage &page, const char *key)
+{
+    // The end computed here belongs to the limb computed here: shown only
+    // where the page shows that limb.
+    const QString limb = QLatin1String(key);
+    const QString computed = valueOf(page.computed, QStringLiteral("panchang"), limb, QString(), true);
+    const QString till = valueOf(page.computed, QStringLiteral("panchang"), limb + QStringLiteral("_till"), QString(), true);
+    return !computed.isEmpty() && pageValue(page, QStringLiteral("panchang"), limb, true) == computed ? till : QString();
+}
+
 namespace {
 
 QList<PanchangCell> _cells(const PanchangPage &page)
@@ -238,7 +283,6 @@ QList<PanchangCell> _cells(const PanchangPage &page)
     const QString sun = v("calendar", "sun_sign"), moon = v("calendar", "moon_sign");
     const QString tithi = v("panchang", "tithi");
     const QString paksha = page.local ? v("", "paksha") : pakshaOf(tithi);
-    // Year names and the nakshatra's end time are not in the reply, so no fixed ones are shown.
     return {
         {"Shak Samvat", v("calendar", "shaka_samvat"), {}},
         {"Vikram Samvat", v("calendar", "vikram_samvat"), {}},
@@ -247,7 +291,7 @@ QList<PanchangCell> _cells(const PanchangPage &page)
         {"Purnimanta Month", v("calendar", "purnimanta_month"), QStringLiteral("(Purnimanta)")},
         {"Sun Sign", sun, sanskritZodiac(sun), true},
         {"Moon Sign", moon, sanskritZodiac(moon), true},
-        {"Nakshatra", v("panchang", "nakshatra", true), {}},
+        {"Nakshatra", v("panchang", "nakshatra", true), limbTill(page, "nakshatra")},
         {"Paksha", paksha, page.local ? tithi : pakshaSubtitle(tithi)},
     };
 }
@@ -261,8 +305,7 @@ QList<PanchangItem> _timings(const PanchangPage &page)
     static const Item items[] = {
         {"Abhijit Muhurta", "auspicious", "abhijit", "Best time for starting any auspicious deed", AppTheme::success},
         {"Brahma Muhurta", "auspicious", "brahma", "Ideal for yoga, meditation, prayers, and study", AppTheme::success},
-        // Amrit Kaal is not in the reply; no fixed time stands in for the day's.
-        {"Amrit Kaal", "", "", "Highly favorable for health, remedies, and wealth rituals", AppTheme::success},
+        {"Amrit Kaal", "auspicious", "amrit_kaal", "Highly favorable for health, remedies, and wealth rituals", AppTheme::success},
         {"Rahu Kaal", "inauspicious", "rahu", "Avoid starting important new tasks or contracts", AppTheme::danger},
         {"Yamaganda", "inauspicious", "yamaganda", "Avoid long travels, big investments, and surgery", AppTheme::amber},
         {"Gulikai Kaal", "inauspicious", "gulikai", "Whatever started recurs; avoid loans, good for charities", AppTheme::amberText},
@@ -271,7 +314,7 @@ QList<PanchangItem> _timings(const PanchangPage &page)
     QList<PanchangItem> out;
     for (const Item &it : items)
         out.append({QString::fromUtf8(it.title),
-                    *it.key ? pageValue(page, QLatin1String(it.section), QLatin1String(it.key)) : kDash,
+                    pageValue(page, QLatin1String(it.section), QLatin1String(it.key)),
                     QString::fromUtf8(it.description), it.accent});
     return out;
 }
@@ -299,11 +342,15 @@ PanchangView panchangView(const PanchangPage &page)
     // So that the dashboard's limbs of the present moment never disagree unexplained.
     if (limbsComputedHere(page))
         out.limbsAt = valueOf(page.computed, QString(), QStringLiteral("limbs_at"), QString());
+    const auto limb = [&](const char *title, const char *key, const char *description) {
+        return PanchangItem{QString::fromUtf8(title), v("panchang", key, true), QString::fromUtf8(description), 0,
+                            limbTill(page, key)};
+    };
     out.limbs = {
-        {"Tithi", v("panchang", "tithi", true), "Governs lunar day phase and psychological state."},
-        {"Nakshatra", v("panchang", "nakshatra", true), "Governs consciousness, talents, and cosmic energy."},
-        {"Yoga", v("panchang", "yoga", true), "Governs health, relationships, and auspicious combinations."},
-        {"Karana", v("panchang", "karana", true), "Half-tithi indicating actions and immediate success."},
+        limb("Tithi", "tithi", "Governs lunar day phase and psychological state."),
+        limb("Nakshatra", "nakshatra", "Governs consciousness, talents, and cosmic energy."),
+        limb("Yoga", "yoga", "Governs health, relationships, and auspicious combinations."),
+        limb("Karana", "karana", "Half-tithi indicating actions and immediate success."),
     };
     out.periods = {
         {"Rahu Kalam", v("inauspicious", "rahu"),

@@ -92,6 +92,9 @@ struct PanchangPage {
 QString pageValue(const PanchangPage &page, const QString &section, const QString &key, bool emptyIsMissing = false);
 // Whether a limb on the page is this computer's (the reply lacks it).
 bool limbsComputedHere(const PanchangPage &page);
+// "Till 10:45 AM" (English) of a limb computed here, when the page shows that
+// limb; else "".
+QString limbTill(const PanchangPage &page, const char *key);
 
 // A card of the calendar grid; `note` is English, in brackets when `bracketed`.
 struct PanchangCell {
@@ -102,6 +105,7 @@ struct PanchangCell {
 struct PanchangItem {
     QString title, value, description;
     QRgb color = 0;
+    QString till = {}; // a limb's end, English; "" when unknown
 };
 // Everything the page and its sheets show, in English where the text is fixed.
 struct PanchangView {

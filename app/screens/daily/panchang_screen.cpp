@@ -181,7 +181,7 @@ void PanchangScreen::render()
         grid << c.label << c.value << c.note;
     for (const QList<panchang::PanchangItem> *items : {&v.limbs, &v.periods})
         for (const panchang::PanchangItem &it : *items)
-            details << it.title << it.value;
+            details << it.title << it.value << it.till;
     m_slots[3]->apply(_key(sun), [this](QWidget *p) { return buildSunMoon(p); });
     m_slots[4]->apply(_key(grid), [this](QWidget *p) { return buildCalendarGrid(p); });
     m_slots[5]->apply(_key(details), [this](QWidget *p) { return buildDetails(p); });
@@ -367,7 +367,15 @@ QWidget *PanchangScreen::buildDetails(QWidget *parent)
         QLabel *l = daily::text(r.title, 14, 600, AppTheme::textMuted);
         l->setFixedWidth(110);
         h->addWidget(l);
-        h->addWidget(daily::text(r.value, 15, 700, AppTheme::maroonText, true), 1);
+        auto *vals = new QVBoxLayout;
+        vals->setSpacing(0);
+        vals->addWidget(daily::text(r.value, 15, 700, AppTheme::maroonText, true));
+        if (!r.till.isEmpty()) {
+            QLabel *t = ui::plainLabel(ui::tr(r.till), {.px = 12, .color = AppTheme::textMuted, .wrap = true});
+            t->setObjectName(QStringLiteral("panchangTill") + r.title);
+            vals->addWidget(t);
+        }
+        h->addLayout(vals, 1);
         h->addWidget(ui::plainLabel(QStringLiteral("›"), {.px = 18, .color = AppTheme::textFaint}));
         connect(row, &Card::clicked, this, [this, r] { showElementInfo(r.title, r.value, r.description); });
         lv->addWidget(row);

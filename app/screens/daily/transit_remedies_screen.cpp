@@ -14,6 +14,7 @@
 #include "widgets/bottom_sheet.h"
 #include "widgets/buttons.h"
 #include "widgets/card.h"
+#include "widgets/chart_reading_guide.h"
 #include "widgets/chip.h"
 #include "widgets/desktop_app_sidebar.h"
 #include "widgets/divider.h"
@@ -336,7 +337,8 @@ void TransitRemediesScreen::rebuild()
     const bool local = m_source == TransitEngineSource::localPrimary;
     QLabel *badge = ui::plainLabel(QStringLiteral("● ") + ui::tr(local ? QStringLiteral("Local Ephemeris (Primary)")
                                                                       : QStringLiteral("Cloud Server (Synced)")),
-                                   {.px = 12, .weight = 700, .color = local ? AppTheme::success : AppTheme::cloudBlue,
+                                   {.px = 12, .weight = 700,
+                                    .color = AppTheme::inkOn(local ? AppTheme::success : AppTheme::cloudBlue, AppTheme::maroon),
                                     .wrap = true, .align = Qt::AlignRight});
     badge->setObjectName(QStringLiteral("sourceBadge"));
     badge->setToolTip(ui::tr(m_sourceText));
@@ -402,11 +404,9 @@ void TransitRemediesScreen::resizeEvent(QResizeEvent *e)
     fitColumns();
 }
 
-QWidget *TransitRemediesScreen::buildLeft()
+// The active profile; a tap opens the picker.
+QWidget *TransitRemediesScreen::profileBar()
 {
-    auto [col, v] = bareColumn(12);
-
-    // Profile bar.
     Card *profile = daily::card();
     profile->clickable();
     profile->setObjectName(QStringLiteral("profileBar"));
@@ -419,14 +419,17 @@ QWidget *TransitRemediesScreen::buildLeft()
     pv->addWidget(ui::plainLabel((m_profileName.isEmpty() ? kDash : m_profileName) + QStringLiteral(" ▾"),
                                  {.px = 14, .weight = 700, .maxLines = 1}));
     ph->addLayout(pv, 1);
-    auto *count = makeButton(ButtonKind::Text, QString::number(m_profiles.size()) + ui::tr(QStringLiteral(" Profiles")));
+    auto *count = makeButton(ButtonKind::Text, ui::tr(QStringLiteral("%1 Profiles").arg(m_profiles.size())));
     count->setObjectName(QStringLiteral("profileCount"));
     connect(count, &QPushButton::clicked, this, [this] { openProfilePicker(); });
     connect(profile, &Card::clicked, this, [this] { openProfilePicker(); });
     ph->addWidget(count);
-    v->addWidget(profile);
+    return profile;
+}
 
-    // Sign card.
+// The basis (Moon sign or ascendant) and the sign the transits are read from.
+QWidget *TransitRemediesScreen::rashiCard()
+{
     Card *signCard = daily::card();
     auto *sv = new QVBoxLayout(signCard);
     sv->setContentsMargins(12, 10, 12, 10);
@@ -451,9 +454,12 @@ QWidget *TransitRemediesScreen::buildLeft()
     pick->addWidget(box, 1);
     pick->addWidget(daily::text(QStringLiteral("Selected"), 11, 700, AppTheme::success));
     sv->addLayout(pick);
-    v->addWidget(signCard);
+    return signCard;
+}
 
-    // Planet selector: compact pills in a strip that scrolls sideways when the names are long.
+// The planet selector: compact pills that go on in lines when the names are long.
+QWidget *TransitRemediesScreen::planetStrip()
+{
     auto [strip, chips] = bareRow(6);
     static const QStringList marks{"🪐", "♃", "∞", "⚡", "▦"};
     for (int i = 0; i < gochara::planetOptions().size(); ++i) {
@@ -467,9 +473,12 @@ QWidget *TransitRemediesScreen::buildLeft()
         chips->addWidget(b);
     }
     chips->addStretch(1);
-    v->addWidget(sideStrip(strip, 0, 14));
+    return flowing(strip);
+}
 
-    // Transit highlight.
+// The chosen planet's current transit.
+QWidget *TransitRemediesScreen::transitHighlight()
+{
     const QString eff = gochara::effectivePlanet(m_planet);
     const int house = gochara::transitHouse(m_transits, eff, m_sign);
     const QString psign = gochara::planetSign(m_transits, eff);
@@ -513,9 +522,12 @@ QWidget *TransitRemediesScreen::buildLeft()
             a->setObjectName(QStringLiteral("atichari"));
             hv->addWidget(a);
         }
-    v->addWidget(hl);
+    return hl;
+}
 
-    // Gochar summary table.
+// The nine grahas' transit positions.
+QWidget *TransitRemediesScreen::gocharTable()
+{
     Card *table = daily::card();
     table->setObjectName(QStringLiteral("gocharTable"));
     auto *g = new QGridLayout(table);
@@ -552,7 +564,17 @@ QWidget *TransitRemediesScreen::buildLeft()
                         benefic ? AppTheme::success : AppTheme::danger),
                      i + 2, 3);
     }
-    v->addWidget(table);
+    return table;
+}
+
+QWidget *TransitRemediesScreen::buildLeft()
+{
+    auto [col, v] = bareColumn(12);
+    v->addWidget(profileBar());
+    v->addWidget(rashiCard());
+    v->addWidget(planetStrip());
+    v->addWidget(transitHighlight());
+    v->addWidget(gocharTable());
     return col;
 }
 
@@ -583,8 +605,8 @@ QWidget *TransitRemediesScreen::buildRight()
     mh->addWidget(ui::plainLabel(QStringLiteral("🙏"), {.px = 22}));
     auto *mv = new QVBoxLayout;
     mv->addWidget(daily::text(QStringLiteral("Sacred Mantra (Chant 108 Times)"), 12, 400, AppTheme::textMuted));
-    // The mantra's transliteration is shown as written in every language.
-    QLabel *m = ui::plainLabel(rem.mantra, {.px = 15, .weight = 700, .color = AppTheme::maroonText, .wrap = true});
+    // The mantra in the language's script where the dictionary has it, else as written.
+    QLabel *m = ui::plainLabel(ui::tr(rem.mantra), {.px = 15, .weight = 700, .color = AppTheme::maroonText, .wrap = true});
     m->setObjectName(QStringLiteral("mantra"));
     mv->addWidget(m);
     mh->addLayout(mv, 1);

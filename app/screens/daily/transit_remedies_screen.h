@@ -60,6 +60,12 @@ public:
 private:
     void rebuild();
     QWidget *buildLeft();
+    // The parts of the left column, top to bottom.
+    QWidget *profileBar();
+    QWidget *rashiCard();
+    QWidget *planetStrip();
+    QWidget *transitHighlight();
+    QWidget *gocharTable();
     QWidget *buildRight();
     void openProfilePicker();
 

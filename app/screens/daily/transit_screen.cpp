@@ -91,6 +91,11 @@ TransitScreen::TransitScreen(const AppServices &services, KundliResultPtr natal,
     fetch();
 }
 
+TransitScreen::TransitScreen(const ChartContext &context, Options options, QWidget *parent)
+    : TransitScreen(*context.services, context.result, std::move(options), parent)
+{
+}
+
 TransitScreen::~TransitScreen() = default;
 
 bool TransitScreen::isPlaying() const

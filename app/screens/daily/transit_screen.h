@@ -1,4 +1,5 @@
 #pragma once
+#include "services/chart_context.h"
 #include "models/kundli_model.h"
 #include "screens/daily/transit_time_model.h"
 
@@ -34,7 +35,10 @@ public:
         QString transitBaseUrl; // empty: the build constant
     };
 
+    // The daily page: the natal signs of `natal`, else of the signed-in user.
     TransitScreen(const AppServices &services, KundliResultPtr natal, Options options, QWidget *parent = nullptr);
+    // The module of a chart: its natal signs and services from the context.
+    TransitScreen(const ChartContext &context, Options options, QWidget *parent = nullptr);
     ~TransitScreen() override;
 
     const QDateTime &moment() const { return m_moment; }

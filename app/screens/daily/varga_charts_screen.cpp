@@ -15,6 +15,7 @@
 #include "utils/astro_varga_analysis_engine.h"
 #include "widgets/async_guard.h"
 #include "widgets/buttons.h"
+#include "widgets/chart_reading_guide.h"
 #include "widgets/current_native_location_sheet.h"
 #include "widgets/d60_karmic_chart.h"
 #include "widgets/layout_util.h"
@@ -192,7 +193,7 @@ void VargaChartsScreen::rebuild()
     m_subtitle->setObjectName(QStringLiteral("vargaSubtitle"));
     titles->addWidget(m_subtitle);
     bh->addLayout(titles, 1);
-    // The buttons scroll sideways when long words leave them no room.
+    // The buttons go on in lines when long words leave them no room.
     auto [actionRow, actions] = bareRow();
     auto *where = makeButton(moved ? ButtonKind::Primary : ButtonKind::Secondary,
                              ui::tr(moved ? QStringLiteral("Current Location") : QStringLiteral("Change Location")),
@@ -208,7 +209,7 @@ void VargaChartsScreen::rebuild()
     printAll->setObjectName(QStringLiteral("vargaPrintAll"));
     connect(printAll, &QPushButton::clicked, this, [this] { report::printAll60VargaReport(this, m_input, *m_result); });
     actions->addWidget(printAll);
-    bh->addWidget(sideStrip(actionRow, 0, 6));
+    bh->addWidget(flowing(actionRow));
     m_root->addWidget(bar);
 
     auto *row = new QHBoxLayout;
@@ -299,25 +300,17 @@ void VargaChartsScreen::rebuildList()
     m_list->addStretch(1);
 }
 
-QWidget *VargaChartsScreen::buildContent()
+// The division's name, theme, lagna and the house chosen.
+QWidget *VargaChartsScreen::vargaInfoCard(const VargaReferenceEntry &entry, const VargaAnalysisResult &a, const QString &lang)
 {
-    const VargaReferenceEntry *entry = vargaReferenceEntry(m_key);
-    const VargaAnalysisResult a = AstroVargaAnalysisEngine::analyzeVarga(*m_result, m_key);
-    auto *w = new QWidget;
-    auto *cols = new QHBoxLayout(w);
-    m_columns = cols;
-    cols->setContentsMargins(0, 0, 0, 0);
-    cols->setSpacing(14);
-    auto *left = new QVBoxLayout;
-    auto *right = new QVBoxLayout;
-
     Card *info = daily::card();
     auto *iv = new QVBoxLayout(info);
-    iv->addWidget(daily::text(m_key + QStringLiteral("  ") + entry->name + QStringLiteral(" Chart (Harmonic 1/") +
-                                  QString::number(entry->div) + QStringLiteral(")"),
-                              16, 700, AppTheme::maroonText, true));
-    iv->addWidget(daily::text(entry->theme, 13, 400, AppTheme::textMuted, true));
-    const QString lang = m_services.translation ? m_services.translation->currentLang() : QStringLiteral("en");
+    // The chart's code leads as it stands; the words after it are said in the language.
+    iv->addWidget(ui::plainLabel(m_key + QStringLiteral("  ") +
+                                     ui::tr(entry.name + QStringLiteral(" Chart (Harmonic 1/") +
+                                            QString::number(entry.div) + QStringLiteral(")")),
+                                 {.px = 16, .weight = 700, .color = AppTheme::maroonText, .wrap = true}));
+    iv->addWidget(daily::text(entry.theme, 13, 400, AppTheme::textMuted, true));
     QLabel *lagna = ui::plainLabel(_dict(QStringLiteral("Varga Lagna"), lang) + QStringLiteral(": ") +
                                        _dict(signName(a.ascendantSign - 1), lang) + QStringLiteral(" (") +
                                        _dict(QStringLiteral("House 1"), lang) + QStringLiteral(")"),
@@ -329,33 +322,38 @@ QWidget *VargaChartsScreen::buildContent()
                                       {.px = 13});
     selected->setObjectName(QStringLiteral("vargaSelectedHouse"));
     iv->addWidget(selected);
-    left->addWidget(info);
+    return info;
+}
 
+// The chart with its aspect and style switches.
+QWidget *VargaChartsScreen::vargaChartCard(const VargaReferenceEntry &entry, const VargaAnalysisResult &a)
+{
     Card *chartCard = daily::card();
     auto *cv = new QVBoxLayout(chartCard);
     cv->addWidget(daily::text(m_style + QStringLiteral(" Indian View (") + m_key + QStringLiteral(")"), 15, 700,
                               AppTheme::maroonText));
-    auto *controls = new QHBoxLayout;
+    // The switches go on in lines in a narrow page.
+    auto *controls = new WrapRow(chartCard, 6, WrapRow::Wrap::Flow);
     auto *aspects = choiceButton(ui::tr(m_aspects ? QStringLiteral("Aspects: ON") : QStringLiteral("Aspects: OFF")), m_aspects,
                           QStringLiteral("aspectSwitch"));
     connect(aspects, &QPushButton::clicked, this, [this] { setAspects(!m_aspects); });
-    controls->addWidget(aspects);
+    controls->add(aspects);
     if (m_aspects) {
         const QList<std::pair<QString, QString>> modes{{"Selected", "selected"}, {"All Drishtis", "all"}, {"Special", "special"}};
         for (const auto &[label, mode] : modes) {
             auto *b = choiceButton(ui::tr(label), mode == m_mode, QStringLiteral("mode_") + mode);
             connect(b, &QPushButton::clicked, this, [this, mode] { setAspectMode(mode); });
-            controls->addWidget(b);
+            controls->add(b);
         }
     }
-    cv->addLayout(controls);
-    auto *styles = new QHBoxLayout;
+    cv->addWidget(controls);
+    auto *styles = new WrapRow(chartCard, 6, WrapRow::Wrap::Flow);
     for (const QString &s : {QStringLiteral("North"), QStringLiteral("South"), QStringLiteral("Bengali")}) {
         auto *b = choiceButton(ui::tr(s), s == m_style, QStringLiteral("style_") + s);
         connect(b, &QPushButton::clicked, this, [this, s] { setStyle(s); });
-        styles->addWidget(b);
+        styles->add(b);
     }
-    cv->addLayout(styles);
+    cv->addWidget(styles);
     D60KarmicChartConfig cfg;
     cfg.ascSign = a.ascendantSign;
     cfg.houseMap = a.houseMap;
@@ -365,16 +363,20 @@ QWidget *VargaChartsScreen::buildContent()
     cfg.showAspects = m_aspects;
     cfg.aspectMode = m_mode;
     cfg.size = 380;
-    cfg.label = m_key + QStringLiteral(" (") + entry->name + QStringLiteral(")");
+    cfg.label = m_key + QStringLiteral(" (") + entry.name + QStringLiteral(")");
     auto *chart = new D60KarmicChart(cfg, nullptr, m_services.translation);
     chart->setObjectName(QStringLiteral("vargaChart"));
     chart->setFixedSize(380, 380);
     cv->addWidget(chart, 0, Qt::AlignHCenter);
-    left->addWidget(chartCard);
+    return chartCard;
+}
 
+// The residents and meaning of the house chosen.
+QWidget *VargaChartsScreen::selectedHouseCard(const VargaReferenceEntry &entry, const VargaAnalysisResult &a)
+{
     Card *houseCard = daily::card();
     auto *hv = new QVBoxLayout(houseCard);
-    hv->addWidget(daily::text(QStringLiteral("House %1 in %2 (%3)").arg(m_house).arg(m_key, entry->name), 15, 700,
+    hv->addWidget(daily::text(QStringLiteral("House %1 in %2 (%3)").arg(m_house).arg(m_key, entry.name), 15, 700,
                               AppTheme::maroonText));
     QStringList names;
     for (const Planet &p : a.houseMap.value(m_house))
@@ -388,9 +390,12 @@ QWidget *VargaChartsScreen::buildContent()
     QLabel *meaning = daily::text(varga::houseSignificance(m_key, m_house), 13, 400, AppTheme::textMuted, true);
     meaning->setObjectName(QStringLiteral("houseMeaning"));
     hv->addWidget(meaning);
-    left->addWidget(houseCard);
-    left->addStretch(1);
+    return houseCard;
+}
 
+// Every planet's sign, house, nakshatra and motion in the division.
+QWidget *VargaChartsScreen::placementsCard(const VargaAnalysisResult &a, const QString &lang)
+{
     Card *table = daily::card();
     auto *tv = new QVBoxLayout(table);
     tv->addWidget(daily::text(m_key + QStringLiteral(" Planetary Placements & Dignities"), 15, 700, AppTheme::maroonText));
@@ -399,7 +404,7 @@ QWidget *VargaChartsScreen::buildContent()
     auto *grid = new QGridLayout;
     const QStringList heads{"Planet", "Varga Sign", "Bhava", "Janma Nakshatra", "Motion"};
     for (int c = 0; c < heads.size(); ++c)
-        grid->addWidget(daily::text(heads[c], 12, 700, AppTheme::textMuted), 0, c);
+        grid->addWidget(daily::text(heads[c], 12, 700, AppTheme::textMuted, true), 0, c);
     for (int i = 0; i < a.planets.size(); ++i) {
         const Planet &p = a.planets[i];
         const QString pada = varga::padaText(p, lang);
@@ -410,9 +415,10 @@ QWidget *VargaChartsScreen::buildContent()
         grid->addWidget(ui::plainLabel(ui::tr(p.name) + (p.isRetrograde ? QStringLiteral(" [R]") : QString()),
                                        {.px = 13, .weight = 700, .color = p.isRetrograde ? AppTheme::danger : AppTheme::textDark}),
                         i + 1, 0);
-        grid->addWidget(ui::plainLabel(ui::tr(p.sign) + QStringLiteral(" (%1)").arg(p.signNo), {.px = 13}), i + 1, 1);
-        grid->addWidget(ui::plainLabel(ui::tr(QStringLiteral("House %1").arg(p.house)), {.px = 13}), i + 1, 2);
-        QLabel *nakCell = ui::plainLabel(nak, {.px = 13});
+        // Cells wrap at their spaces, so the table fits a narrow page.
+        grid->addWidget(ui::plainLabel(ui::tr(p.sign) + QStringLiteral(" (%1)").arg(p.signNo), {.px = 13, .wrap = true}), i + 1, 1);
+        grid->addWidget(ui::plainLabel(ui::tr(QStringLiteral("House %1").arg(p.house)), {.px = 13, .wrap = true}), i + 1, 2);
+        QLabel *nakCell = ui::plainLabel(nak, {.px = 13, .wrap = true});
         nakCell->setObjectName(QStringLiteral("nakshatra_") + p.name);
         grid->addWidget(nakCell, i + 1, 3);
         grid->addWidget(daily::text(p.isRetrograde ? QStringLiteral("Retrograde") : QStringLiteral("Direct"), 13, 600,
@@ -420,12 +426,16 @@ QWidget *VargaChartsScreen::buildContent()
                         i + 1, 4);
     }
     tv->addLayout(grid);
-    right->addWidget(table);
+    return table;
+}
 
+// The division's readings and the sixty-varga print.
+QWidget *VargaChartsScreen::predictionsCard(const VargaReferenceEntry &entry, const VargaAnalysisResult &a, const QString &lang)
+{
     Card *pred = daily::card();
     auto *pv = new QVBoxLayout(pred);
     QLabel *predHead = ui::plainLabel(_dict(QStringLiteral("Parashari Classical Predictions"), lang) + QStringLiteral(" (") +
-                                          m_key + QLatin1Char(' ') + _dict(entry->name, lang) + QLatin1Char(')'),
+                                          m_key + QLatin1Char(' ') + _dict(entry.name, lang) + QLatin1Char(')'),
                                       {.px = 15, .weight = 700, .color = AppTheme::maroonText, .wrap = true});
     predHead->setObjectName(QStringLiteral("predictionsHead"));
     pv->addWidget(predHead);
@@ -442,12 +452,31 @@ QWidget *VargaChartsScreen::buildContent()
     connect(print60, &QPushButton::clicked, this, [this] { report::printAll60VargaReport(this, m_input, *m_result); });
     dv->addWidget(print60, 0, Qt::AlignLeft);
     pv->addWidget(dossier);
-    right->addWidget(pred);
+    return pred;
+}
+
+QWidget *VargaChartsScreen::buildContent()
+{
+    const VargaReferenceEntry *entry = vargaReferenceEntry(m_key);
+    const VargaAnalysisResult a = AstroVargaAnalysisEngine::analyzeVarga(*m_result, m_key);
+    auto *w = new QWidget;
+    auto *cols = new QHBoxLayout(w);
+    m_columns = cols;
+    cols->setContentsMargins(0, 0, 0, 0);
+    cols->setSpacing(14);
+    auto *left = new QVBoxLayout;
+    auto *right = new QVBoxLayout;
+    const QString lang = m_services.translation ? m_services.translation->currentLang() : QStringLiteral("en");
+    left->addWidget(vargaInfoCard(*entry, a, lang));
+    left->addWidget(vargaChartCard(*entry, a));
+    left->addWidget(selectedHouseCard(*entry, a));
+    left->addStretch(1);
+    right->addWidget(placementsCard(a, lang));
+    right->addWidget(predictionsCard(*entry, a, lang));
     right->addStretch(1);
 
     cols->addLayout(left, 0);
     cols->addLayout(right, 1);
     return w;
 }
-
 } // namespace vt

@@ -18,6 +18,8 @@ class QVBoxLayout;
 namespace vt {
 
 struct AppServices;
+struct VargaAnalysisResult;
+struct VargaReferenceEntry;
 
 class VargaChartsScreen : public QWidget {
     Q_OBJECT
@@ -46,6 +48,12 @@ private:
     void rebuild();
     void rebuildList();
     QWidget *buildContent();
+    // The parts of the content: the left column's cards, then the right's.
+    QWidget *vargaInfoCard(const VargaReferenceEntry &entry, const VargaAnalysisResult &a, const QString &lang);
+    QWidget *vargaChartCard(const VargaReferenceEntry &entry, const VargaAnalysisResult &a);
+    QWidget *selectedHouseCard(const VargaReferenceEntry &entry, const VargaAnalysisResult &a);
+    QWidget *placementsCard(const VargaAnalysisResult &a, const QString &lang);
+    QWidget *predictionsCard(const VargaReferenceEntry &entry, const VargaAnalysisResult &a, const QString &lang);
     void fitColumns();
     void resizeEvent(QResizeEvent *e) override;
 

@@ -14,6 +14,7 @@
 #include "widgets/busy_ring.h"
 #include "widgets/buttons.h"
 #include "widgets/card.h"
+#include "widgets/chart_reading_guide.h"
 #include "widgets/chip.h"
 #include "widgets/divider.h"
 #include "widgets/layout_util.h"
@@ -317,8 +318,7 @@ QWidget *MantrasScreen::buildPills()
         h->addWidget(pill);
         m_pillButtons << pill;
     }
-    h->addStretch(1);
-    return _sideways(row);
+    return flowing(row); // the pills go on in lines in a narrow page
 }
 
 // The pills stay; only their look follows the filter, blending over 200 ms.

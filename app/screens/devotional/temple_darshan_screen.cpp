@@ -53,6 +53,9 @@ protected:
     }
 };
 
+// "City, State" in the language where the dictionary knows the names.
+QString placeLine(const TempleModel &t) { return ui::tr(t.city) + QStringLiteral(", ") + ui::tr(t.state); }
+
 QLabel *badge(const QString &text, QRgb fill, QRgb ink, int px = 11) {
     auto *l = ui::plainLabel(text, {.px = px, .weight = 700, .color = ink});
     l->setStyleSheet(AppTheme::labelStyle({.fill = fill, .radius = 8, .padding = QStringLiteral("2px 8px")}));
@@ -208,7 +211,7 @@ void TempleDarshanScreen::rebuild() {
     const TempleModel &a = m_active;
     auto *live = new QHBoxLayout;
     live->setSpacing(8);
-    live->addWidget(badge(QStringLiteral("● LIVE DARSHAN"), AppTheme::danger, AppTheme::onPrimary));
+    live->addWidget(badge(ui::tr(QStringLiteral("● LIVE DARSHAN")), AppTheme::danger, AppTheme::onPrimary));
     live->addWidget(ui::plainLabel(a.channelName, {.px = 12, .color = AppTheme::textMuted, .maxLines = 1}), 1);
     m_panel->addLayout(live);
     auto *name = ui::tlabel(a.name, {.px = 22, .weight = 700, .color = AppTheme::maroon, .wrap = true});
@@ -218,7 +221,7 @@ void TempleDarshanScreen::rebuild() {
     place->addWidget(icons::label(u"location_on", 16, AppTheme::color(AppTheme::danger)));
     auto *where = new QVBoxLayout;
     where->setSpacing(2);
-    where->addWidget(ui::plainLabel(a.city + QStringLiteral(", ") + a.state, {.px = 13, .color = AppTheme::textBody, .wrap = true}));
+    where->addWidget(ui::plainLabel(placeLine(a), {.px = 13, .color = AppTheme::textBody, .wrap = true}));
     where->addWidget(ui::tlabel(a.deity, {.px = 13, .weight = 600, .color = AppTheme::textBody, .wrap = true}));
     place->addLayout(where, 1);
     m_panel->addLayout(place);
@@ -232,10 +235,10 @@ void TempleDarshanScreen::rebuild() {
         m_panel->addWidget(box);
     }
     auto *buttons = new QHBoxLayout;
-    auto *watch = makeButton(ButtonKind::Danger, QStringLiteral("🔴 Watch on YouTube"));
+    auto *watch = makeButton(ButtonKind::Danger, ui::tr(QStringLiteral("🔴 Watch on YouTube")));
     watch->setObjectName(QStringLiteral("watch"));
     connect(watch, &QPushButton::clicked, this, [this] { watchOnVideoSite(); });
-    auto *shareBtn = makeButton(ButtonKind::Secondary, QStringLiteral("💬 Share Darshan"));
+    auto *shareBtn = makeButton(ButtonKind::Secondary, ui::tr(QStringLiteral("💬 Share Darshan")));
     shareBtn->setObjectName(QStringLiteral("share"));
     connect(shareBtn, &QPushButton::clicked, this, [this] { share(); });
     buttons->addWidget(watch, 1);
@@ -252,7 +255,7 @@ void TempleDarshanScreen::rebuild() {
                           .selectedBorder = AppTheme::color(AppTheme::maroonDeep)};
     for (const char *f : temples::kDeityFilters) {
         const QString key = QString::fromLatin1(f);
-        auto *chip = new Chip(QString(key).replace(u'&', QStringLiteral("&&")));
+        auto *chip = new Chip(ui::tr(key).replace(u'&', QStringLiteral("&&")));
         chip->colors(dark).textSize(12, 600).padding(4, 12);
         chip->setCheckable(true);
         chip->setChecked(key == m_filter);
@@ -302,11 +305,11 @@ QWidget *TempleDarshanScreen::templeCard(const TempleModel &t) {
     auto *text = new QVBoxLayout;
     text->setSpacing(2);
     auto *nameRow = new QHBoxLayout;
-    nameRow->addWidget(ui::plainLabel(t.name, {.px = 14, .weight = 700, .color = AppTheme::maroon, .maxLines = 1}), 1);
-    if (active) nameRow->addWidget(badge(QStringLiteral("PLAYING"), AppTheme::amber, AppTheme::maroonDeep, 9));
+    nameRow->addWidget(ui::tlabel(t.name, {.px = 14, .weight = 700, .color = AppTheme::maroon, .maxLines = 1}), 1);
+    if (active) nameRow->addWidget(badge(ui::tr(QStringLiteral("PLAYING")), AppTheme::amber, AppTheme::maroonDeep, 9));
     text->addLayout(nameRow);
     text->addWidget(ui::tlabel(t.deity, {.px = 12, .color = AppTheme::textBody, .maxLines = 1}));
-    text->addWidget(ui::plainLabel(t.city + QStringLiteral(", ") + t.state, {.px = 12, .color = AppTheme::textMuted, .maxLines = 1}));
+    text->addWidget(ui::plainLabel(placeLine(t), {.px = 12, .color = AppTheme::textMuted, .maxLines = 1}));
     text->addWidget(ui::tlabel(t.aartiSchedule, {.px = 11, .color = AppTheme::textMuted, .maxLines = 1}));
     row->addLayout(text, 1);
     row->addWidget(icons::label(active ? u"volume_up" : u"play_circle_filled", 24,

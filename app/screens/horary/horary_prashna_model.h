@@ -1,6 +1,7 @@
 #pragma once
 #include "services/horary_service.h"
 #include "scenes/chart_scene.h"
+#include "scenes/shalaka_grid_scene.h"
 
 #include <QJsonObject>
 #include <QString>
@@ -88,11 +89,6 @@ QString shalakaPosition(const RamShalakaResult &result);
 QString ramalDetails(const RamalFigure &figure);
 // "Number 5: Highly Auspicious — Center of Strength".
 QString boxHeadline(int number, const BoxOf15Entry &entry);
-
-// The 15 × 15 grid of syllables drawn in a square of side `side`, the tapped
-// cell marked, and the cell under a point of that square.
-scene::Scene shalakaGridScene(double side, std::optional<std::pair<int, int>> marked);
-std::optional<std::pair<int, int>> shalakaCellAt(QPointF pos, double side);
 
 } // namespace horary
 } // namespace vt

@@ -272,8 +272,8 @@ void HoraryPrashnaScreen::_render() {
 
 // ---------------------------------------------------------------- KP tab
 
-void HoraryPrashnaScreen::_buildKpHoraryTab(QVBoxLayout *column) {
-    // Step 1: category, template and custom question.
+// Step 1: category, template and custom question.
+QWidget *HoraryPrashnaScreen::_kpQuestionStep() {
     auto *step1 = panel();
     step1->setObjectName(QStringLiteral("kpStep1"));
     auto *s1 = columnOf(step1);
@@ -333,9 +333,11 @@ void HoraryPrashnaScreen::_buildKpHoraryTab(QVBoxLayout *column) {
                          m_state.customText, QStringLiteral("customQuestion"));
     connect(custom, &QLineEdit::textChanged, this, [this](const QString &t) { m_state.customText = t; });
     s1->addWidget(custom);
-    column->addWidget(step1);
+    return step1;
+}
 
-    // Step 2: technique, KP number and the analyse button.
+// Step 2: technique, KP number and the analyse button.
+QWidget *HoraryPrashnaScreen::_kpTechniqueStep() {
     auto *step2 = panel();
     step2->setObjectName(QStringLiteral("kpStep2"));
     auto *s2 = columnOf(step2);
@@ -394,8 +396,12 @@ void HoraryPrashnaScreen::_buildKpHoraryTab(QVBoxLayout *column) {
     analyse->setObjectName(QStringLiteral("analyzePrashna"));
     connect(analyse, &QPushButton::clicked, this, [this] { _analyzeHorary(); });
     s2->addWidget(analyse);
-    column->addWidget(step2);
+    return step2;
+}
 
+void HoraryPrashnaScreen::_buildKpHoraryTab(QVBoxLayout *column) {
+    column->addWidget(_kpQuestionStep());
+    column->addWidget(_kpTechniqueStep());
     if (m_state.verdict) column->addWidget(_buildVerdictCard(*m_state.verdict));
     column->addStretch(1);
 }

@@ -45,6 +45,8 @@ private:
     // Every tab made again (the language or the window's width class changed).
     void _remakeAll();
     void _buildKpHoraryTab(QVBoxLayout *column);
+    QWidget *_kpQuestionStep();
+    QWidget *_kpTechniqueStep();
     QWidget *_buildVerdictCard(const PrashnaVerdict &verdict);
     QWidget *_buildSubLordPill(const horary::SubLordPill &pill);
     void _buildRamShalakaTab(QVBoxLayout *column);

@@ -132,6 +132,81 @@ KundliFormScreen::KundliFormScreen(const AppServices &services, int initialResul
 
 KundliFormScreen::~KundliFormScreen() = default;
 
+namespace {
+
+// The page's greeting and what the program computes.
+QWidget *introCard()
+{
+    auto *head = new Card;
+    head->gradient(AppTheme::color(AppTheme::maroon), AppTheme::color(AppTheme::maroonDeep)).radius(18);
+    auto *headCol = new QVBoxLayout(head);
+    headCol->setContentsMargins(20, 16, 20, 16);
+    headCol->setSpacing(6);
+    auto *headRow = new QHBoxLayout;
+    headRow->addWidget(icons::label(QStringLiteral("wb_sunny"), 30, AppTheme::color(AppTheme::gold)));
+    headRow->addWidget(ui::plainLabel(QStringLiteral("॥ श्री गणेशाय नमः • वैदिक जन्म कुण्डली साधन ॥"),
+                                      {.px = 16, .weight = 700, .color = AppTheme::gold, .wrap = true}),
+                       1);
+    headCol->addLayout(headRow);
+    headCol->addWidget(ui::tlabel(QStringLiteral("Instant astronomical calculation of Parashari D1 Lagna, 16 Divisional "
+                                                 "Vargas (D1 to D60), Vimshottari & Moola Dashas, KP Sub-Lords, Lal "
+                                                 "Kitab, and Medical Astrology."),
+                                  {.px = 12, .color = AppTheme::white85, .wrap = true}));
+    return head;
+}
+
+// Shown while a chart is calculated.
+QWidget *calculatingPage()
+{
+    auto *loading = new QWidget;
+    loading->setObjectName(QStringLiteral("calculating"));
+    auto *lcol = new QVBoxLayout(loading);
+    lcol->addStretch(1);
+    auto *spinner = new QProgressBar;
+    spinner->setRange(0, 0);
+    spinner->setTextVisible(false);
+    spinner->setFixedSize(220, 6);
+    lcol->addWidget(spinner, 0, Qt::AlignCenter);
+    lcol->addWidget(ui::tlabel(QStringLiteral("Calculating Vedic Kundli, Divisional Vargas & Dashas..."),
+                               {.px = 14, .weight = 600, .color = AppTheme::maroonText, .wrap = true,
+                                .align = Qt::AlignCenter}));
+    lcol->addStretch(1);
+    return loading;
+}
+
+} // namespace
+
+// The features as badges; the width decides their columns later.
+QWidget *KundliFormScreen::featureBadges()
+{
+    auto *badges = new QWidget;
+    auto *badgeGrid = new QGridLayout(badges);
+    badgeGrid->setContentsMargins(0, 0, 0, 0);
+    badgeGrid->setSpacing(8);
+    const struct {
+        const char *icon, *label;
+    } features[] = {{"⚡", "100% Offline Ephemeris Engine"},
+                    {"🏛️", "16 Divisional Charts (D1-D60)"},
+                    {"🪐", "27 Nakshatras & Sub-Lords"},
+                    {"⚕️", "Medical & Lal Kitab Modules"},
+                    {"🔒", "Private & Stored Locally"}};
+    for (const auto &f : features) {
+        auto *b = new Card;
+        b->fill(AppTheme::color(AppTheme::white)).border(AppTheme::color(AppTheme::formChoiceBorder), 1).radius(14);
+        auto *r = new QHBoxLayout(b);
+        r->setContentsMargins(10, 5, 10, 5);
+        r->setSpacing(0);
+        // The icon text and its blank are not translated; the label is.
+        r->addWidget(ui::plainLabel(QString::fromUtf8(f.icon) + QLatin1Char(' '), {.px = 12}));
+        r->addWidget(ui::tlabel(QString::fromUtf8(f.label), {.px = 12, .weight = 600, .color = AppTheme::maroonText}), 1);
+        // Placed (and so owned by the grid) now; the width decides the columns later.
+        badgeGrid->addWidget(b, 0, int(m_badges.size()));
+        m_badges.append(b);
+    }
+    m_badgeGrid = badgeGrid;
+    return badges;
+}
+
 QWidget *KundliFormScreen::buildFormPage()
 {
     auto [page, col] = bareColumn(0);
@@ -204,48 +279,8 @@ QWidget *KundliFormScreen::buildFormPage()
                                                    .maxContentWidth = kPageColumn,
                                                    .spacing = 14,
                                                    .background = AppTheme::cream});
-    auto *head = new Card;
-    head->gradient(AppTheme::color(AppTheme::maroon), AppTheme::color(AppTheme::maroonDeep)).radius(18);
-    auto *headCol = new QVBoxLayout(head);
-    headCol->setContentsMargins(20, 16, 20, 16);
-    headCol->setSpacing(6);
-    auto *headRow = new QHBoxLayout;
-    headRow->addWidget(icons::label(QStringLiteral("wb_sunny"), 30, AppTheme::color(AppTheme::gold)));
-    headRow->addWidget(ui::plainLabel(QStringLiteral("॥ श्री गणेशाय नमः • वैदिक जन्म कुण्डली साधन ॥"),
-                                      {.px = 16, .weight = 700, .color = AppTheme::gold, .wrap = true}),
-                       1);
-    headCol->addLayout(headRow);
-    headCol->addWidget(ui::tlabel(QStringLiteral("Instant astronomical calculation of Parashari D1 Lagna, 16 Divisional "
-                                                 "Vargas (D1 to D60), Vimshottari & Moola Dashas, KP Sub-Lords, Lal "
-                                                 "Kitab, and Medical Astrology."),
-                                  {.px = 12, .color = AppTheme::white85, .wrap = true}));
-    scroll->contentLayout()->addWidget(head);
-    auto *badges = new QWidget;
-    auto *badgeGrid = new QGridLayout(badges);
-    badgeGrid->setContentsMargins(0, 0, 0, 0);
-    badgeGrid->setSpacing(8);
-    const struct {
-        const char *icon, *label;
-    } features[] = {{"⚡", "100% Offline Ephemeris Engine"},
-                    {"🏛️", "16 Divisional Charts (D1-D60)"},
-                    {"🪐", "27 Nakshatras & Sub-Lords"},
-                    {"⚕️", "Medical & Lal Kitab Modules"},
-                    {"🔒", "Private & Stored Locally"}};
-    for (const auto &f : features) {
-        auto *b = new Card;
-        b->fill(AppTheme::color(AppTheme::white)).border(AppTheme::color(AppTheme::formChoiceBorder), 1).radius(14);
-        auto *r = new QHBoxLayout(b);
-        r->setContentsMargins(10, 5, 10, 5);
-        r->setSpacing(0);
-        // The icon text and its blank are not translated; the label is.
-        r->addWidget(ui::plainLabel(QString::fromUtf8(f.icon) + QLatin1Char(' '), {.px = 12}));
-        r->addWidget(ui::tlabel(QString::fromUtf8(f.label), {.px = 12, .weight = 600, .color = AppTheme::maroonText}), 1);
-        // Placed (and so owned by the grid) now; the width decides the columns later.
-        badgeGrid->addWidget(b, 0, int(m_badges.size()));
-        m_badges.append(b);
-    }
-    m_badgeGrid = badgeGrid;
-    scroll->contentLayout()->addWidget(badges);
+    scroll->contentLayout()->addWidget(introCard());
+    scroll->contentLayout()->addWidget(featureBadges());
 
     m_places = m_hooks.places ? std::shared_ptr<PlaceSearch>(m_hooks.places, [](PlaceSearch *) {})
                               : PlaceSearch::atlas(m_services.cities);
@@ -257,20 +292,7 @@ QWidget *KundliFormScreen::buildFormPage()
     scroll->contentLayout()->addStretch(1);
     m_body->addWidget(scroll);
 
-    auto *loading = new QWidget;
-    loading->setObjectName(QStringLiteral("calculating"));
-    auto *lcol = new QVBoxLayout(loading);
-    lcol->addStretch(1);
-    auto *spinner = new QProgressBar;
-    spinner->setRange(0, 0);
-    spinner->setTextVisible(false);
-    spinner->setFixedSize(220, 6);
-    lcol->addWidget(spinner, 0, Qt::AlignCenter);
-    lcol->addWidget(ui::tlabel(QStringLiteral("Calculating Vedic Kundli, Divisional Vargas & Dashas..."),
-                               {.px = 14, .weight = 600, .color = AppTheme::maroonText, .wrap = true,
-                                .align = Qt::AlignCenter}));
-    lcol->addStretch(1);
-    m_body->addWidget(loading);
+    m_body->addWidget(calculatingPage());
     col->addWidget(m_body, 1);
     return page;
 }

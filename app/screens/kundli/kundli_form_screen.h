@@ -78,6 +78,7 @@ private:
     void showPage(QWidget *page);
     void renderOnce();
     QWidget *buildFormPage();
+    QWidget *featureBadges();
 
     const AppServices &m_services;
     int m_initialTab;

@@ -29,6 +29,7 @@
 #include "widgets/ui_text.h"
 #include "widgets/workspace_tab_bar.h"
 
+#include <QEvent>
 #include <QComboBox>
 #include <QPointer>
 #include <QCoroSignal>
@@ -119,10 +120,24 @@ KundliResultScreen::KundliResultScreen(const AppServices &services, KundliInputP
     connect(m_tabCtrl, &ModuleTabController::currentChanged, this, [this] { rebuildModule(); });
 
     onTranslationsChanged(this, [this] { renderHeader(); });
-    rebuildModule();
 }
 
 KundliResultScreen::~KundliResultScreen() = default;
+
+bool KundliResultScreen::event(QEvent *e)
+{
+    // Polished before its children: the module is there to be polished and shown with them.
+    if (e->type() == QEvent::Polish && m_moduleDue)
+        rebuildModule();
+    return QWidget::event(e);
+}
+
+QWidget *KundliResultScreen::moduleView() const
+{
+    if (m_moduleDue)
+        const_cast<KundliResultScreen *>(this)->rebuildModule();
+    return m_module;
+}
 
 KundliResultPtr KundliResultScreen::natalFor(const KundliInputPtr &input, const KundliResultPtr &result) const
 {
@@ -254,6 +269,7 @@ int KundliResultScreen::currentModule() const { return m_tabCtrl->currentIndex()
 
 void KundliResultScreen::rebuildModule()
 {
+    m_moduleDue = false;
     renderHeader();
     // Only the module on screen exists; leaving it drops its state. The old
     // view may be the caller (a style switch on the Chart module), so it goes later.

@@ -70,7 +70,7 @@ public:
     QString chartStyle() const { return m_chartStyle; }
     void setChartStyle(const QString &style);
     int currentModule() const;
-    QWidget *moduleView() const { return m_module; }
+    QWidget *moduleView() const;
     QString headerTitle() const;
     QString headerDetails() const;
     bool locationIconGold() const { return m_relocatedIcon; }
@@ -79,6 +79,9 @@ public:
     WorkspaceTabBar *workspaceBar() const { return m_tabBar; }
 
     static QCoro::Task<std::optional<QString>> saveKundliDialog(QWidget *anchor, QString name);
+
+protected:
+    bool event(QEvent *e) override;
 
 private:
     void buildHeader(QVBoxLayout *column);
@@ -115,6 +118,10 @@ private:
     WorkspaceTabBar *m_tabBar = nullptr;
     ModuleFrame *m_moduleHost = nullptr;
     QWidget *m_module = nullptr;
+    // The first module is built when the screen is first polished, under the
+    // page that shows it: built before the screen is placed in the stack, its
+    // styled widgets would all be styled again when it is placed.
+    bool m_moduleDue = true;
 };
 
 } // namespace vt

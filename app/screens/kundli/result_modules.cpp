@@ -126,8 +126,7 @@ QWidget *_lalKitab(const ChartContext &c, QWidget *parent)
 QWidget *_personDetails(const ChartContext &c, QWidget *p) { return _adopt(p, new PersonDetailsTab(*c.result, *c.input, c.birth)); }
 QWidget *_transit(const ChartContext &c, QWidget *p)
 {
-    return _adopt(p, new TransitScreen(*c.services, c.result,
-                                       {.embedded = true, .transitBaseUrl = c.services->api->config().transitBaseUrl}));
+    return _adopt(p, new TransitScreen(c, {.embedded = true, .transitBaseUrl = c.services->api->config().transitBaseUrl}));
 }
 QWidget *_planets(const ChartContext &c, QWidget *p)
 {
@@ -147,8 +146,7 @@ QWidget *_specialLagnas(const ChartContext &c, QWidget *p)
 QWidget *_dasha(const ChartContext &c, QWidget *p)
 {
     const KundliResult &r = *c.result;
-    auto *dasha = new DashaScreen(r.dashas, c.input->dob, c.input->tob, c.input->timezone, r.planets,
-                                  r.ascendantSignNo, *c.clock);
+    auto *dasha = new DashaScreen(r.dashas, c.birth, r.planets, r.ascendantSignNo, *c.clock);
     if (c.translation)
         dasha->followLanguage(*c.translation);
     return _adopt(p, dasha);
@@ -160,7 +158,7 @@ QWidget *_moolaDasha(const ChartContext &c, QWidget *p)
 QWidget *_arudha(const ChartContext &c, QWidget *p) { return _adopt(p, new ArudhaLagnaTab(*c.result, c.translation)); }
 QWidget *_divisional(const ChartContext &c, QWidget *p)
 {
-    return _adopt(p, new DivisionalCharts(*c.services, c.result, c.input, _divisionalActions(c)));
+    return _adopt(p, new DivisionalCharts(c, _divisionalActions(c)));
 }
 QWidget *_kp(const ChartContext &c, QWidget *p) { return _adopt(p, new KpChart(c.result, c.input, c.translation)); }
 QWidget *_varshphal(const ChartContext &c, QWidget *p) { return new VarshphalTab(c, p); }

@@ -86,7 +86,7 @@ QPushButton *choice(const QString &text, bool on, bool translate = true) {
 // A sample pair for a workspace with fewer than two open charts; not real people.
 KundliInput sampleB() {
     KundliInput in;
-    in.name = QStringLiteral("Sample Chart B");
+    in.name = ui::tr(QStringLiteral("Sample Chart B"));
     in.dob = QStringLiteral("1988-06-22");
     in.tob = QStringLiteral("09:15");
     in.place = QStringLiteral("Kolkata, West Bengal, India");

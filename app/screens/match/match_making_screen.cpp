@@ -44,6 +44,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <array>
 #include <cmath>
 #include <exception>
 
@@ -126,43 +127,7 @@ MatchMakingScreen::MatchMakingScreen(const AppServices &services, PlaceSearch *p
     setObjectName(QStringLiteral("MatchMakingScreen"));
     QVBoxLayout *outer = filledColumn(this, AppTheme::color(AppTheme::hubBg));
 
-    auto *band = new HeaderBand(HeaderBand::Look{});
-    auto *bl = new QHBoxLayout(band);
-    bl->setContentsMargins(12, 10, 16, 10);
-    bl->setSpacing(10);
-    auto *back = makeButton(ButtonKind::Text, QString(), u"arrow_back");
-    keepText([back] { back->setToolTip(ui::tr(QStringLiteral("Go Back"))); });
-    connect(back, &QPushButton::clicked, this, [this] {
-        NavigationStack::backFrom(this);
-    });
-    bl->addWidget(back);
-    auto *titles = new QVBoxLayout;
-    titles->setSpacing(2);
-    titles->addWidget(ui::tlabel(QStringLiteral("Veltrana — Vedic Kundli Matchmaking"),
-                                 {.px = 19, .weight = 700, .color = AppTheme::onPrimary, .maxLines = 1}));
-    titles->addWidget(ui::tlabel(QStringLiteral("36-Guna Ashtakoota Milan • Manglik & Nadi Dosha Analysis • Classical "
-                                                "Parashari Vivah Sanskar"),
-                                 {.px = 12, .color = AppTheme::goldPale, .maxLines = 1}));
-    bl->addLayout(titles, 1);
-    m_demo = makeButton(ButtonKind::Secondary, ui::tr(QStringLiteral("Quick Demo")), u"bolt");
-    m_reset = makeButton(ButtonKind::Secondary, ui::tr(QStringLiteral("Reset")));
-    m_again = makeButton(ButtonKind::Secondary, ui::tr(QStringLiteral("Match Another Kundli")));
-    m_demo->setObjectName(QStringLiteral("matchDemo"));
-    m_again->setObjectName(QStringLiteral("matchAgain"));
-    connect(m_demo, &QPushButton::clicked, this, &MatchMakingScreen::loadDemoData);
-    connect(m_reset, &QPushButton::clicked, this, &MatchMakingScreen::resetForm);
-    connect(m_again, &QPushButton::clicked, this, &MatchMakingScreen::newMatch);
-    m_print = makeButton(ButtonKind::Primary, ui::tr(QStringLiteral("Print Report")), u"print");
-    m_print->setObjectName(QStringLiteral("matchPrint"));
-    connect(m_print, &QPushButton::clicked, this, [this] { printReport(); });
-    for (QPushButton *b : {m_demo, m_reset, m_again, m_print}) bl->addWidget(b);
-    keepText([this] {
-        m_demo->setText(ui::tr(QStringLiteral("Quick Demo")));
-        m_reset->setText(ui::tr(QStringLiteral("Reset")));
-        m_again->setText(ui::tr(QStringLiteral("Match Another Kundli")));
-        m_print->setText(ui::tr(QStringLiteral("Print Report")));
-    });
-    outer->addWidget(band);
+    outer->addWidget(buildAppBar());
 
     m_page = new ScrollPage({.margins = {16, 16, 16, 28}, .maxContentWidth = 1200, .spacing = 14});
     outer->addWidget(m_page, 1);
@@ -246,6 +211,47 @@ MatchMakingScreen::MatchMakingScreen(const AppServices &services, PlaceSearch *p
     });
     // The hand-over of another page, once the page has been shown.
     QTimer::singleShot(0, this, &MatchMakingScreen::loadInitialInput);
+}
+
+// The band on top: back, titles and the page's buttons.
+QWidget *MatchMakingScreen::buildAppBar() {
+    auto *band = new HeaderBand(HeaderBand::Look{});
+    auto *bl = new QHBoxLayout(band);
+    bl->setContentsMargins(12, 10, 16, 10);
+    bl->setSpacing(10);
+    auto *back = makeButton(ButtonKind::Text, QString(), u"arrow_back");
+    keepText([back] { back->setToolTip(ui::tr(QStringLiteral("Go Back"))); });
+    connect(back, &QPushButton::clicked, this, [this] {
+        NavigationStack::backFrom(this);
+    });
+    bl->addWidget(back);
+    auto *titles = new QVBoxLayout;
+    titles->setSpacing(2);
+    titles->addWidget(ui::tlabel(QStringLiteral("Veltrana — Vedic Kundli Matchmaking"),
+                                 {.px = 19, .weight = 700, .color = AppTheme::onPrimary, .maxLines = 1}));
+    titles->addWidget(ui::tlabel(QStringLiteral("36-Guna Ashtakoota Milan • Manglik & Nadi Dosha Analysis • Classical "
+                                                "Parashari Vivah Sanskar"),
+                                 {.px = 12, .color = AppTheme::goldPale, .maxLines = 1}));
+    bl->addLayout(titles, 1);
+    m_demo = makeButton(ButtonKind::Secondary, ui::tr(QStringLiteral("Quick Demo")), u"bolt");
+    m_reset = makeButton(ButtonKind::Secondary, ui::tr(QStringLiteral("Reset")));
+    m_again = makeButton(ButtonKind::Secondary, ui::tr(QStringLiteral("Match Another Kundli")));
+    m_demo->setObjectName(QStringLiteral("matchDemo"));
+    m_again->setObjectName(QStringLiteral("matchAgain"));
+    connect(m_demo, &QPushButton::clicked, this, &MatchMakingScreen::loadDemoData);
+    connect(m_reset, &QPushButton::clicked, this, &MatchMakingScreen::resetForm);
+    connect(m_again, &QPushButton::clicked, this, &MatchMakingScreen::newMatch);
+    m_print = makeButton(ButtonKind::Primary, ui::tr(QStringLiteral("Print Report")), u"print");
+    m_print->setObjectName(QStringLiteral("matchPrint"));
+    connect(m_print, &QPushButton::clicked, this, [this] { printReport(); });
+    for (QPushButton *b : {m_demo, m_reset, m_again, m_print}) bl->addWidget(b);
+    keepText([this] {
+        m_demo->setText(ui::tr(QStringLiteral("Quick Demo")));
+        m_reset->setText(ui::tr(QStringLiteral("Reset")));
+        m_again->setText(ui::tr(QStringLiteral("Match Another Kundli")));
+        m_print->setText(ui::tr(QStringLiteral("Print Report")));
+    });
+    return band;
 }
 
 bool MatchMakingScreen::loadInitialInput() {
@@ -647,67 +653,45 @@ void MatchMakingScreen::render() {
     m_resultSlot->apply(key, [this](QWidget *parent) { return m_result ? buildResultView(*m_result, parent) : nullptr; });
 }
 
-QWidget *MatchMakingScreen::buildResultView(const QJsonObject &r, QWidget *parent) {
-    auto *view = new QWidget(parent);
-    view->setObjectName(QStringLiteral("matchResult"));
-    auto *col = new QVBoxLayout(view);
-    col->setContentsMargins(0, 0, 0, 0);
-    col->setSpacing(14);
-    const double total = r.value(QLatin1String("total")).toDouble();
-    const MatchBand band = match::bandOf(total);
-    const MatchDoshas d = match::doshasOf(r);
-    const QJsonObject p[2] = {r.value(QLatin1String("p1")).toObject(), r.value(QLatin1String("p2")).toObject()};
-    const auto nameOf = [&](int i) {
-        const QString n = p[i].value(QLatin1String("name")).toString().trimmed();
-        return n.isEmpty() ? ui::tr(i == 0 ? QStringLiteral("Boy / Groom") : QStringLiteral("Girl / Bride")) : n;
-    };
+namespace {
 
-    auto *head = new QHBoxLayout;
-    auto *again = makeButton(ButtonKind::Text, ui::tr(QStringLiteral("← Match Another Kundli (नया मिलान)")));
-    connect(again, &QPushButton::clicked, this, &MatchMakingScreen::newMatch);
-    head->addWidget(again);
-    head->addStretch(1);
-    head->addWidget(badge(nameOf(0) + QStringLiteral(" & ") + nameOf(1), AppTheme::maroonText, false));
-    col->addLayout(head);
+// A partner's name, or the side's title when none was given.
+QString partnerName(const QJsonObject &person, int i) {
+    const QString n = person.value(QLatin1String("name")).toString().trimmed();
+    return n.isEmpty() ? ui::tr(i == 0 ? QStringLiteral("Boy / Groom") : QStringLiteral("Girl / Bride")) : n;
+}
 
-    // Showcase: both summaries and the score medallion.
-    auto *show = card(AppTheme::tileFill, AppTheme::goldDeep);
-    auto *sl = new QVBoxLayout(show);
-    sl->setContentsMargins(16, 14, 16, 16);
-    sl->setSpacing(12);
-    auto *sh = new QHBoxLayout;
-    sh->addWidget(ui::tlabel(QStringLiteral("Ashtakoota Milan Cosmic Synthesis (अष्टकूट मिलान स्कोर)"),
-                             {.px = 16, .weight = 700, .color = AppTheme::maroonText, .wrap = true}), 1);
-    const int pct = static_cast<int>(std::lround(std::clamp(total / 36.0 * 100.0, 0.0, 100.0)));
-    sh->addWidget(badge(QString::number(pct) + ui::tr(QStringLiteral("% Cosmic Match")), AppTheme::amberText, false));
-    sl->addLayout(sh);
-    const auto summary = [&](int i) {
-        auto *w = card(i == 0 ? AppTheme::highlightFill : AppTheme::matchRoseFill, accentOf(i));
-        auto *l = new QVBoxLayout(w);
-        l->setContentsMargins(12, 10, 12, 12);
-        l->setSpacing(6);
-        l->addWidget(icons::label(i == 0 ? u"male" : u"female", 30, AppTheme::color(accentOf(i))), 0, Qt::AlignHCenter);
-        l->addWidget(ui::plainLabel(nameOf(i), {.px = 15, .weight = 700, .color = AppTheme::maroonText,
-                                                .align = Qt::AlignCenter, .maxLines = 1}));
-        l->addWidget(ui::tlabel(i == 0 ? QStringLiteral("वर (Groom)") : QStringLiteral("कन्या (Bride)"),
-                                {.px = 12, .color = AppTheme::textMuted, .align = Qt::AlignCenter}));
-        const auto row = [&](const QString &label, const QString &value) {
-            auto *h = new QHBoxLayout;
-            h->addWidget(ui::tlabel(label, {.px = 12, .color = AppTheme::textMuted}));
-            h->addStretch(1);
-            h->addWidget(ui::plainLabel(value, {.px = 12, .weight = 700, .color = AppTheme::textDark}));
-            l->addLayout(h);
-        };
-        row(QStringLiteral("Moon Sign"), ui::tr(p[i].value(QLatin1String("moon_sign")).toString()));
-        row(QStringLiteral("Nakshatra"), ui::tr(p[i].value(QLatin1String("nak")).toString()) + QStringLiteral(" (P-") +
-                                             QString::number(p[i].value(QLatin1String("pada")).toInt()) + QLatin1Char(')'));
-        row(QStringLiteral("Gana & Nadi"), ui::tr(p[i].value(QLatin1String("gana")).toString()) + QStringLiteral(" · ") +
-                                               ui::tr(p[i].value(QLatin1String("nadi")).toString()));
-        const bool manglik = p[i].value(QLatin1String("manglik")).toBool();
-        l->addWidget(badge(manglik ? QStringLiteral("⚠ Manglik (मांगलिक)") : QStringLiteral("✓ Non-Manglik"),
-                           manglik ? AppTheme::danger : AppTheme::success));
-        return w;
+// One partner's summary: name, Moon sign, nakshatra, gana and nadi, Manglik status.
+QWidget *partnerSummary(const QJsonObject &person, int i) {
+    auto *w = card(i == 0 ? AppTheme::highlightFill : AppTheme::matchRoseFill, accentOf(i));
+    auto *l = new QVBoxLayout(w);
+    l->setContentsMargins(12, 10, 12, 12);
+    l->setSpacing(6);
+    l->addWidget(icons::label(i == 0 ? u"male" : u"female", 30, AppTheme::color(accentOf(i))), 0, Qt::AlignHCenter);
+    l->addWidget(ui::plainLabel(partnerName(person, i), {.px = 15, .weight = 700, .color = AppTheme::maroonText,
+                                                        .align = Qt::AlignCenter, .maxLines = 1}));
+    l->addWidget(ui::tlabel(i == 0 ? QStringLiteral("वर (Groom)") : QStringLiteral("कन्या (Bride)"),
+                            {.px = 12, .color = AppTheme::textMuted, .align = Qt::AlignCenter}));
+    const auto row = [&](const QString &label, const QString &value) {
+        auto *h = new QHBoxLayout;
+        h->addWidget(ui::tlabel(label, {.px = 12, .color = AppTheme::textMuted}));
+        h->addStretch(1);
+        h->addWidget(ui::plainLabel(value, {.px = 12, .weight = 700, .color = AppTheme::textDark}));
+        l->addLayout(h);
     };
+    row(QStringLiteral("Moon Sign"), ui::tr(person.value(QLatin1String("moon_sign")).toString()));
+    row(QStringLiteral("Nakshatra"), ui::tr(person.value(QLatin1String("nak")).toString()) + QStringLiteral(" (P-") +
+                                         QString::number(person.value(QLatin1String("pada")).toInt()) + QLatin1Char(')'));
+    row(QStringLiteral("Gana & Nadi"), ui::tr(person.value(QLatin1String("gana")).toString()) + QStringLiteral(" · ") +
+                                           ui::tr(person.value(QLatin1String("nadi")).toString()));
+    const bool manglik = person.value(QLatin1String("manglik")).toBool();
+    l->addWidget(badge(manglik ? QStringLiteral("⚠ Manglik (मांगलिक)") : QStringLiteral("✓ Non-Manglik"),
+                       manglik ? AppTheme::danger : AppTheme::success));
+    return w;
+}
+
+// The score medallion: points of 36, the band and the threshold.
+QWidget *scoreMedallion(double total, const MatchBand &band) {
     auto *medal = new QWidget;
     medal->setObjectName(QStringLiteral("matchMedallion"));
     auto *ml = new QVBoxLayout(medal);
@@ -723,26 +707,48 @@ QWidget *MatchMakingScreen::buildResultView(const QJsonObject &r, QWidget *paren
     ml->addWidget(bandBadge, 0, Qt::AlignHCenter);
     ml->addWidget(ui::tlabel(QStringLiteral("Minimum Sanction Threshold: 18 / 36 Gunas"),
                              {.px = 12, .color = AppTheme::textMuted, .wrap = true, .align = Qt::AlignCenter}));
+    return medal;
+}
+
+// Showcase: both summaries and the score medallion, side by side when wide.
+QWidget *showcaseCard(const QJsonObject (&p)[2], double total, bool wide) {
+    auto *show = card(AppTheme::tileFill, AppTheme::goldDeep);
+    auto *sl = new QVBoxLayout(show);
+    sl->setContentsMargins(16, 14, 16, 16);
+    sl->setSpacing(12);
+    auto *sh = new QHBoxLayout;
+    sh->addWidget(ui::tlabel(QStringLiteral("Ashtakoota Milan Cosmic Synthesis (अष्टकूट मिलान स्कोर)"),
+                             {.px = 16, .weight = 700, .color = AppTheme::maroonText, .wrap = true}), 1);
+    const int pct = static_cast<int>(std::lround(std::clamp(total / 36.0 * 100.0, 0.0, 100.0)));
+    sh->addWidget(badge(QString::number(pct) + ui::tr(QStringLiteral("% Cosmic Match")), AppTheme::amberText, false));
+    sl->addLayout(sh);
+    QWidget *medal = scoreMedallion(total, match::bandOf(total));
     auto *grid = new QGridLayout;
     grid->setSpacing(12);
-    if (m_wide) {
-        grid->addWidget(summary(0), 0, 0);
+    if (wide) {
+        grid->addWidget(partnerSummary(p[0], 0), 0, 0);
         grid->addWidget(medal, 0, 1);
-        grid->addWidget(summary(1), 0, 2);
+        grid->addWidget(partnerSummary(p[1], 1), 0, 2);
         grid->setColumnStretch(0, 3);
         grid->setColumnStretch(1, 4);
         grid->setColumnStretch(2, 3);
     } else {
-        grid->addWidget(summary(0), 0, 0);
-        grid->addWidget(summary(1), 0, 1);
+        grid->addWidget(partnerSummary(p[0], 0), 0, 0);
+        grid->addWidget(partnerSummary(p[1], 1), 0, 1);
         grid->addWidget(medal, 1, 0, 1, 2);
     }
     sl->addLayout(grid);
-    col->addWidget(show);
+    return show;
+}
 
-    // The three dosha cards.
-    struct Dosha { QString title, status, text; bool good; };
-    Dosha doshas[3];
+struct DoshaCard {
+    QString title, status, text;
+    bool good;
+};
+
+// The Manglik, Nadi and Bhakoot verdicts, in that order.
+std::array<DoshaCard, 3> doshaCardsOf(const MatchDoshas &d) {
+    std::array<DoshaCard, 3> doshas;
     if (d.manglikCancelled)
         doshas[0] = {"Manglik Dosha (मांगलिक विचार)", "✓ Manglik Bhanga (दोष निरस्त)",
                      "Both partners have Mars in house 1, 2, 4, 7, 8 or 12 from the Lagna, so the Manglik Dosha of "
@@ -754,26 +760,32 @@ QWidget *MatchMakingScreen::buildResultView(const QJsonObject &r, QWidget *paren
     else
         doshas[0] = {"Manglik Dosha (मांगलिक विचार)", "✓ Manglik Free (दोष मुक्त)",
                      "Neither groom nor bride has Mars in house 1, 2, 4, 7, 8 or 12 from the Lagna.", true};
-    doshas[1] = d.nadi ? Dosha{"Nadi Mahadosha (नाड़ी विचार • 8 Gunas)", "⚠ Nadi Dosha Present (नाड़ी दोष)",
-                               "Both partners share the same Nadi. Classical texts recommend Maha-Mrityunjaya Japa & "
-                               "Nadi Shanti.",
-                               false}
-                       : Dosha{"Nadi Mahadosha (नाड़ी विचार • 8 Gunas)", "✓ Nadi Compatible (नाड़ी अनुकूल)",
-                               "Partners possess different Nadis (Aadi/Madhya/Antya), promoting sound genetic vitality "
-                               "and progeny.",
-                               true};
-    doshas[2] = d.bhakoot ? Dosha{"Bhakoot Dosha (भकूट विचार • 7 Gunas)", "⚠ Bhakoot Dosha (भकूट दोष)",
-                                  "The Moon signs stand in an inauspicious relation. Vishnu-Lakshmi Puja recommended.",
-                                  false}
-                          : Dosha{"Bhakoot Dosha (भकूट विचार • 7 Gunas)", "✓ Bhakoot Auspicious (शुभ भकूट)",
-                                  "Mutual Moon placement is harmonious, securing family prosperity & emotional love.",
-                                  true};
+    doshas[1] = d.nadi ? DoshaCard{"Nadi Mahadosha (नाड़ी विचार • 8 Gunas)", "⚠ Nadi Dosha Present (नाड़ी दोष)",
+                                   "Both partners share the same Nadi. Classical texts recommend Maha-Mrityunjaya Japa & "
+                                   "Nadi Shanti.",
+                                   false}
+                       : DoshaCard{"Nadi Mahadosha (नाड़ी विचार • 8 Gunas)", "✓ Nadi Compatible (नाड़ी अनुकूल)",
+                                   "Partners possess different Nadis (Aadi/Madhya/Antya), promoting sound genetic vitality "
+                                   "and progeny.",
+                                   true};
+    doshas[2] = d.bhakoot ? DoshaCard{"Bhakoot Dosha (भकूट विचार • 7 Gunas)", "⚠ Bhakoot Dosha (भकूट दोष)",
+                                      "The Moon signs stand in an inauspicious relation. Vishnu-Lakshmi Puja recommended.",
+                                      false}
+                          : DoshaCard{"Bhakoot Dosha (भकूट विचार • 7 Gunas)", "✓ Bhakoot Auspicious (शुभ भकूट)",
+                                      "Mutual Moon placement is harmonious, securing family prosperity & emotional love.",
+                                      true};
+    return doshas;
+}
+
+// The three dosha cards, in a row when wide.
+QWidget *doshaRow(const MatchDoshas &d, bool wide) {
+    const std::array<DoshaCard, 3> doshas = doshaCardsOf(d);
     auto *dw = new QWidget;
-    auto *dl = new QBoxLayout(m_wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, dw);
+    auto *dl = new QBoxLayout(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, dw);
     dl->setContentsMargins(0, 0, 0, 0);
     dl->setSpacing(12);
     for (int k = 0; k < 3; ++k) {
-        const Dosha &ds = doshas[k];
+        const DoshaCard &ds = doshas[k];
         const QRgb c = ds.good ? AppTheme::success : AppTheme::danger;
         auto *w = card(ds.good ? AppTheme::successFill : AppTheme::errorFill, c);
         w->setObjectName(QStringLiteral("matchDosha%1").arg(k));
@@ -790,45 +802,37 @@ QWidget *MatchMakingScreen::buildResultView(const QJsonObject &r, QWidget *paren
         l->addStretch(1);
         dl->addWidget(w, 1);
     }
-    col->addWidget(dw);
+    return dw;
+}
 
-    // The eight koota cards.
-    col->addWidget(ui::tlabel(QStringLiteral("8 Koota Comprehensive Shastra Breakdown (अष्टकूट विवरण)"),
-                              {.px = 16, .weight = 700, .color = AppTheme::maroonText, .wrap = true}));
-    auto *kg = new QGridLayout;
-    kg->setSpacing(12);
-    const int columns = m_wide ? 2 : 1;
-    int n = 0;
-    for (const QJsonValue &v : r.value(QLatin1String("kootas")).toArray()) {
-        if (!v.isObject()) continue;
-        const QJsonObject k = v.toObject();
-        const double pts = k.value(QLatin1String("pts")).toDouble(), max = k.value(QLatin1String("max")).toDouble();
-        const QRgb c = (pts == max && max > 0) ? AppTheme::success : pts == 0 ? AppTheme::danger : AppTheme::amber;
-        auto *w = card(AppTheme::tileFill, AppTheme::tileBorder);
-        w->setObjectName(QStringLiteral("matchKoota:") + k.value(QLatin1String("name")).toString());
-        auto *l = new QVBoxLayout(w);
-        l->setContentsMargins(14, 12, 14, 12);
-        l->setSpacing(6);
-        auto *h = new QHBoxLayout;
-        h->addWidget(ui::plainLabel(ui::tr(k.value(QLatin1String("name")).toString()) + QStringLiteral("  (") +
-                                        ui::tr(k.value(QLatin1String("area")).toString()) + QLatin1Char(')'),
-                                    {.px = 14, .weight = 700, .color = AppTheme::maroonText, .maxLines = 1}),
-                     1);
-        h->addWidget(badge(match::pointsText(pts) + QStringLiteral(" / ") + match::pointsText(max), c, false));
-        l->addLayout(h);
-        const QString boy = k.value(QLatin1String("boy")).toString(), girl = k.value(QLatin1String("girl")).toString();
-        if (!boy.isEmpty() && !girl.isEmpty())
-            l->addWidget(ui::plainLabel(ui::tr(QStringLiteral("Groom: ")) + ui::tr(boy) + QStringLiteral("  vs  ") +
-                                            ui::tr(QStringLiteral("Bride: ")) + ui::tr(girl),
-                                        {.px = 12, .weight = 600, .color = AppTheme::textBrown, .wrap = true}));
-        l->addWidget(ui::tlabel(k.value(QLatin1String("desc")).toString(),
-                                {.px = 12, .color = AppTheme::textBody, .wrap = true}));
-        kg->addWidget(w, n / columns, n % columns);
-        ++n;
-    }
-    col->addLayout(kg);
+// One koota's card: its points of the maximum, both partners' values and its reading.
+QWidget *kootaCard(const QJsonObject &k) {
+    const double pts = k.value(QLatin1String("pts")).toDouble(), max = k.value(QLatin1String("max")).toDouble();
+    const QRgb c = (pts == max && max > 0) ? AppTheme::success : pts == 0 ? AppTheme::danger : AppTheme::amber;
+    auto *w = card(AppTheme::tileFill, AppTheme::tileBorder);
+    w->setObjectName(QStringLiteral("matchKoota:") + k.value(QLatin1String("name")).toString());
+    auto *l = new QVBoxLayout(w);
+    l->setContentsMargins(14, 12, 14, 12);
+    l->setSpacing(6);
+    auto *h = new QHBoxLayout;
+    h->addWidget(ui::plainLabel(ui::tr(k.value(QLatin1String("name")).toString()) + QStringLiteral("  (") +
+                                    ui::tr(k.value(QLatin1String("area")).toString()) + QLatin1Char(')'),
+                                {.px = 14, .weight = 700, .color = AppTheme::maroonText, .maxLines = 1}),
+                 1);
+    h->addWidget(badge(match::pointsText(pts) + QStringLiteral(" / ") + match::pointsText(max), c, false));
+    l->addLayout(h);
+    const QString boy = k.value(QLatin1String("boy")).toString(), girl = k.value(QLatin1String("girl")).toString();
+    if (!boy.isEmpty() && !girl.isEmpty())
+        l->addWidget(ui::plainLabel(ui::tr(QStringLiteral("Groom: ")) + ui::tr(boy) + QStringLiteral("  vs  ") +
+                                        ui::tr(QStringLiteral("Bride: ")) + ui::tr(girl),
+                                    {.px = 12, .weight = 600, .color = AppTheme::textBrown, .wrap = true}));
+    l->addWidget(ui::tlabel(k.value(QLatin1String("desc")).toString(),
+                            {.px = 12, .color = AppTheme::textBody, .wrap = true}));
+    return w;
+}
 
-    // The final recommendation.
+// The final recommendation.
+QWidget *verdictCard(double total, const MatchDoshas &d) {
     const MatchVerdict verdict = match::verdictOf(total, d);
     auto *fin = card(AppTheme::tileFill, toneColor(verdict.tone));
     fin->setObjectName(QStringLiteral("matchVerdict"));
@@ -844,7 +848,45 @@ QWidget *MatchMakingScreen::buildResultView(const QJsonObject &r, QWidget *paren
                                      QStringLiteral(" ✦"),
                                  {.px = 12, .color = AppTheme::maroonText, .italic = true, .wrap = true,
                                   .align = Qt::AlignCenter}));
-    col->addWidget(fin);
+    return fin;
+}
+
+} // namespace
+
+QWidget *MatchMakingScreen::buildResultView(const QJsonObject &r, QWidget *parent) {
+    auto *view = new QWidget(parent);
+    view->setObjectName(QStringLiteral("matchResult"));
+    auto *col = new QVBoxLayout(view);
+    col->setContentsMargins(0, 0, 0, 0);
+    col->setSpacing(14);
+    const double total = r.value(QLatin1String("total")).toDouble();
+    const MatchDoshas d = match::doshasOf(r);
+    const QJsonObject p[2] = {r.value(QLatin1String("p1")).toObject(), r.value(QLatin1String("p2")).toObject()};
+
+    auto *head = new QHBoxLayout;
+    auto *again = makeButton(ButtonKind::Text, ui::tr(QStringLiteral("← Match Another Kundli (नया मिलान)")));
+    connect(again, &QPushButton::clicked, this, &MatchMakingScreen::newMatch);
+    head->addWidget(again);
+    head->addStretch(1);
+    head->addWidget(badge(partnerName(p[0], 0) + QStringLiteral(" & ") + partnerName(p[1], 1), AppTheme::maroonText, false));
+    col->addLayout(head);
+    col->addWidget(showcaseCard(p, total, m_wide));
+    col->addWidget(doshaRow(d, m_wide));
+
+    // The eight koota cards.
+    col->addWidget(ui::tlabel(QStringLiteral("8 Koota Comprehensive Shastra Breakdown (अष्टकूट विवरण)"),
+                              {.px = 16, .weight = 700, .color = AppTheme::maroonText, .wrap = true}));
+    auto *kg = new QGridLayout;
+    kg->setSpacing(12);
+    const int columns = m_wide ? 2 : 1;
+    int n = 0;
+    for (const QJsonValue &v : r.value(QLatin1String("kootas")).toArray()) {
+        if (!v.isObject()) continue;
+        kg->addWidget(kootaCard(v.toObject()), n / columns, n % columns);
+        ++n;
+    }
+    col->addLayout(kg);
+    col->addWidget(verdictCard(total, d));
     return view;
 }
 

@@ -100,6 +100,7 @@ private:
     // Sets a text now and again after each change of language.
     void keepText(std::function<void()> set);
     QWidget *buildPartnerCard(int i);
+    QWidget *buildAppBar();
     QWidget *buildResultView(const QJsonObject &result, QWidget *parent);
     void setPartner(int i, const QString &dob, const QString &tob, const QString &place, double lat, double lon,
                     double zone, const QString &zoneName);

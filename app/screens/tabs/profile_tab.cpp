@@ -46,6 +46,12 @@ namespace profile_tab::parts {
 
 QLabel *tl(const QString &english, const ui::TextStyle &st) { return ui::tlabel(english, st); }
 
+QLabel *nameLabel(const Model &m, const ui::TextStyle &st) {
+    auto *name = m.loggedIn ? ui::plainLabel(m.displayName, st) : ui::tlabel(m.displayName, st);
+    name->setObjectName(QStringLiteral("displayName"));
+    return name;
+}
+
 QPushButton *filledButton(const QString &english, const QString &icon, QRgb fill, QRgb text) {
     auto *b = new QPushButton(ui::tr(english).replace(QLatin1Char('&'), QStringLiteral("&&")));
     if (!icon.isEmpty()) b->setIcon(icons::icon(icon, QColor::fromRgba(text), 18));

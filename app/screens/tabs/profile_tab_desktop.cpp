@@ -126,8 +126,7 @@ QWidget *ProfileTab::buildDesktopProfileCard(const Model &m) {
     body->setContentsMargins(20, 6, 20, 0);
     body->setSpacing(10);
     body->addWidget(avatar(m.initial, 82), 0, Qt::AlignHCenter);
-    auto *name = ui::plainLabel(m.displayName, {.px = 20, .weight = 800, .color = AppTheme::maroonText, .align = Qt::AlignCenter, .maxLines = 1});
-    name->setObjectName(QStringLiteral("displayName"));
+    auto *name = nameLabel(m, {.px = 20, .weight = 800, .color = AppTheme::maroonText, .align = Qt::AlignCenter, .maxLines = 1});
     body->addWidget(name);
     auto *line = m.loggedIn && m.accountLine != QLatin1String("Synchronized Astrologer")
                      ? ui::plainLabel(m.accountLine, {.px = 13, .color = AppTheme::textMuted, .wrap = true, .align = Qt::AlignCenter})

@@ -92,8 +92,7 @@ QWidget *ProfileTab::buildMobileProfileCard(const Model &m) {
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
     texts->addWidget(tl(QStringLiteral("Welcome"), {.px = 12, .color = AppTheme::textMuted}));
-    auto *name = ui::plainLabel(m.displayName, {.px = 18, .weight = 800, .color = AppTheme::maroonText, .maxLines = 1});
-    name->setObjectName(QStringLiteral("displayName"));
+    auto *name = nameLabel(m, {.px = 18, .weight = 800, .color = AppTheme::maroonText, .maxLines = 1});
     texts->addWidget(name);
     auto *signs = ui::plainLabel(ui::tr(m.moon) + QStringLiteral(" ") + ui::tr(QStringLiteral("Moon")) + QStringLiteral(" • ") +
                                      ui::tr(m.sun) + QStringLiteral(" ") + ui::tr(QStringLiteral("Sun")),

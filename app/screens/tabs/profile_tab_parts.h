@@ -1,4 +1,5 @@
 #pragma once
+#include "screens/tabs/profile_tab.h"
 #include "utils/app_theme.h"
 #include "widgets/ui_text.h"
 
@@ -18,6 +19,8 @@ class Assets;
 namespace profile_tab::parts {
 
 QLabel *tl(const QString &english, const ui::TextStyle &st);
+// The account's name: a user's as typed, a guest's in the interface language.
+QLabel *nameLabel(const Model &m, const ui::TextStyle &st);
 QPushButton *filledButton(const QString &english, const QString &icon, QRgb fill, QRgb text = AppTheme::onPrimary);
 QPushButton *lineButton(const QString &english, const QString &icon, QRgb color);
 QWidget *logo(const Assets *assets, int height);

@@ -14,6 +14,7 @@
 #include "utils/kp_chart_data.h"
 #include "utils/sun_times.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace vt::report {
@@ -105,20 +106,40 @@ TEST(DossierBhavas, SignLordResidentsAndTheLordsRemedyOfEachHouse)
 
 TEST(DossierLifeDomains, SignsAndLordsComeFromTheAscendantAndItsDivisions)
 {
-    const KundliResult chart = test::normalChart();
-    const QString html = build(chart, only({&ReportPrintConfig::includeLifeDomains}));
+    const QString html = build(test::normalChart(), only({&ReportPrintConfig::includeLifeDomains}));
     EXPECT_EQ(html.count("Chapter 5 • Life Domain "), 4);
-    const double lon = 6 * 30.0 + chart.ascendantDegree;
-    const int d9 = vargaSign(9, lon), d10 = vargaSign(10, lon), d7 = vargaSign(7, lon), d60 = vargaSign(60, lon);
-    EXPECT_TRUE(html.contains(metricOf("D9 Spiritual Lagna", signNameOfNumber(d9))));
-    EXPECT_TRUE(html.contains(metricOf("D60 Sanchita Lagna", signNameOfNumber(d60))));
-    EXPECT_TRUE(html.contains(metricOf("D10 Dashamsha Lagna", signNameOfNumber(d10))));
-    EXPECT_TRUE(html.contains(metricOf("D7 Saptamsha Lagna", signNameOfNumber(d7))));
-    EXPECT_TRUE(html.contains(metricOf("D9 Navamsha 7th Sign", signNameOfNumber(dossier::signFrom(d9, 7)))));
-    // Libra: the 7th is Aries (Mars), the 10th Cancer (Moon), the 5th Aquarius (Saturn).
+    // Libra (odd, movable) at 12.5°, part p = floor(12.5 * n / 30): D9 p 3 from Libra, Capricorn, whose 7th is
+    // Cancer (the Moon); D60 p 25 from Libra, Scorpio (Mars); D10 p 4 from Libra, Aquarius; D7 p 2 from Libra,
+    // Sagittarius.
+    EXPECT_TRUE(html.contains(metricOf("D9 Spiritual Lagna", "Capricorn")));
+    EXPECT_TRUE(html.contains(metricOf("D60 Sanchita Lagna", "Scorpio")));
+    EXPECT_TRUE(html.contains(metricOf("D10 Dashamsha Lagna", "Aquarius")));
+    EXPECT_TRUE(html.contains(metricOf("D7 Saptamsha Lagna", "Sagittarius")));
+    EXPECT_TRUE(html.contains(metricOf("D9 Navamsha 7th Sign", "Cancer")));
+    EXPECT_TRUE(html.contains("the ascendant falls in <b>Scorpio</b>, ruled by <b>Mars</b>"));
+    EXPECT_TRUE(html.contains("the 7th house and its lord <b>Moon</b>"));
+    // Libra itself (Venus); the 7th is Aries (Mars), the 10th Cancer (Moon), the 5th Aquarius (Saturn).
+    EXPECT_TRUE(html.contains("Born under <b>Libra</b> Lagna, the native's body"));
+    EXPECT_TRUE(html.contains("The Lagna Lord <b>Venus</b>"));
     EXPECT_TRUE(html.contains("governed by <b>Aries</b> under the lordship of <b>Mars</b>."));
     EXPECT_TRUE(html.contains("falls in <b>Cancer</b> under the rulership of <b>Moon</b>."));
     EXPECT_TRUE(html.contains("Governed by <b>Aquarius</b> and its lord <b>Saturn</b>"));
+}
+
+TEST(DossierLifeDomains, WhatTheAscendantCannotGiveIsLeftUnstated)
+{
+    const char *note = "The ascendant of this chart could not be read, so the signs of this domain are not stated.";
+    const ReportPrintConfig config = only({&ReportPrintConfig::includeLifeDomains});
+    EXPECT_FALSE(build(test::normalChart(), config).contains(note));
+    // Without a degree the two sentences on divisions go unstated; without a sign all six.
+    KundliResult noDegree = test::normalChart();
+    noDegree.ascendantDegree = std::nan("");
+    const QString unstated = build(noDegree, config);
+    EXPECT_EQ(unstated.count(note), 2);
+    EXPECT_TRUE(unstated.contains("Born under <b>Libra</b> Lagna"));
+    KundliResult noSign = test::normalChart();
+    noSign.ascendantSignNo = 0;
+    EXPECT_EQ(build(noSign, config).count(note), 6);
 }
 
 TEST(DossierKp, CuspsAndRulingPlanetsAreTheKpEnginesAndNeverCalledPlacidus)
@@ -191,10 +212,17 @@ TEST(DossierVargas, TheSixtyGridAndTheQuickPageDrawTheVargaEngine)
     for (const char *key : {"D1 • ", "D2 • ", "D3 • ", "D4 • "})
         EXPECT_TRUE(first.contains(key)) << key;
     EXPECT_FALSE(first.contains("<b>D5 • "));
-    for (const VargaReferenceEntry &e : vargaReferenceTable().mid(0, 12)) {
-        const int asc = AstroVargaAnalysisEngine::analyzeVarga(chart, e.key).ascendantSign;
+    // The fixture rises in Libra (odd, movable) at 12.5°; part p = floor(12.5 * n / 30) of each division:
+    // D1 Libra; D2 first half of an odd sign, Leo; D3 p 1, the 5th from Libra, Aquarius; D4 p 1, the 4th,
+    // Capricorn; D5 p 2 of the odd row 7..11, Sagittarius; D6 p 2 from Aries, Gemini; D7 p 2 from Libra,
+    // Sagittarius; D8 p 3 from Aries, Cancer; D9 p 3 from Libra, Capricorn; D10 p 4 from Libra, Aquarius;
+    // D11 p 4 from Libra, Aquarius; D12 p 5 from Libra, Pisces.
+    const char *lagnas[] = {"Lib", "Leo", "Aqu", "Cap", "Sag", "Gem", "Sag", "Can", "Cap", "Aqu", "Aqu", "Pis"};
+    for (int i = 0; i < 12; ++i) {
+        const VargaReferenceEntry &e = vargaReferenceTable()[i];
+        ASSERT_EQ(e.key, QStringLiteral("D%1").arg(i + 1));
         EXPECT_TRUE(grid.contains(QStringLiteral("<b>%1 • %2</b><span class=\"lagna-badge\">Lagna: %3</span>")
-                                      .arg(e.key, esc(e.name), signNameOfNumber(asc).left(3))))
+                                      .arg(e.key, esc(e.name), QLatin1String(lagnas[i]))))
             << e.key.toStdString();
     }
     // The sixteen-varga chapter wins when both are on; the quick edition prints D1 and D9 alone.

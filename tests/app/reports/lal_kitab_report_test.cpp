@@ -48,6 +48,32 @@ TEST(LalKitabDossier, PagesFollowTheEnginesPlanetsInChartOrder)
     EXPECT_FALSE(html.contains("<script")); // printed from the browser's menu
 }
 
+TEST(LalKitabDossier, PagesStandInTheirFixedOrder)
+{
+    const QString html = lalKitabDossierHtml(test::normalChart(), birth("1990-05-14"), AstrologerProfile::defaults(), clock2026());
+    EXPECT_EQ(test::capturesOf(html, "<h1>([^<]*)</h1>"),
+              (QStringList{"Lal-Kitab Tewa", "Lal-Kitab Varshaphala (36)"}));
+    // Each numbered page as "badge title"; the graha pages follow the chart's order.
+    QStringList pages;
+    for (const QString &page : test::capturesOf(html, "<h2>([^<]*</h2><span class=\"page-badge\">\\d+)<"))
+        pages << page.section("</h2><span class=\"page-badge\">", 1) + ' ' + page.section("</h2>", 0, 0);
+    const QStringList expected = {
+        "1 Astrological Particulars", "2 Ghat Chakra &amp; Favorable Points", "3 Planets Info (Parashari)",
+        "4 Planets Position (Parashari)", "5 Lal-Kitab Planets Position", "6 Lal-Kitab Tewa and Aspects",
+        "7 Nabalig Chart (Tewa)", "8 Religious (Dharmi) Chart", "9 Chart (Tewa) of Blind Planets",
+        "10 Chart (Tewa) of Half Blind Planets", "11 Manglik Blemish (Dosha)", "12 KaalSarpa Blemish (Dosha)",
+        "13 Symptom and Reason of Debt (Part 1)", "14 Symptom and Reason of Debt (Part 2)",
+        "15 Analysis of Sun", "16 Analysis of Moon", "17 Analysis of Mars", "18 Analysis of Mercury",
+        "19 Analysis of Jupiter", "20 Analysis of Venus", "21 Analysis of Saturn", "22 Analysis of Rahu",
+        "23 Analysis of Ketu", "24 Lal-Kitab Planets Position (Varshaphala - 36)",
+        "25 Lal-Kitab Varshaphala (36) Charts &amp; Aspects", "26 Annual Analysis (Sun &amp; Moon)",
+        "27 Annual Analysis (Mars &amp; Mercury)", "28 Annual Analysis (Jupiter &amp; Venus)",
+        "29 Annual Analysis (Saturn &amp; Rahu)", "30 Analysis of Ketu &amp; Important Varsha Yogas"};
+    ASSERT_EQ(pages.size(), expected.size()) << pages.join(" | ").toStdString();
+    for (int i = 0; i < expected.size(); ++i)
+        EXPECT_TRUE(pages[i].startsWith(expected[i])) << pages[i].toStdString() << " / " << expected[i].toStdString();
+}
+
 TEST(LalKitabDossier, ParticularsAreComputedNeverFixed)
 {
     const KundliResult chart = test::normalChart();

@@ -1,6 +1,7 @@
 #include "reports/medical_report.h"
 #include "reports/report_html.h"
 #include "services/medical_astrology_service.h"
+#include "report_fixtures.h"
 #include "support/chart_fixtures.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,26 @@ TEST(MedicalReport, PrintsThisChartsReading)
     EXPECT_EQ(html.contains("No complete Vipareeta Raja Yoga active in D1"), m.healthYogas.isEmpty());
 }
 
+TEST(MedicalReport, ChaptersStandInTheirOrder)
+{
+    const KundliResult chart = test::normalChart();
+    const MedicalAstrologyResult m = MedicalAstrologyService::analyzeMedicalAstrology(chart, input(), BirthMoment::fromInput(input()), clock2026());
+    ASSERT_TRUE(m.currentMoolaPrognosis.has_value()); // the fixture's birth runs a Moola period in 2026
+    const QString html = medicalAstrologyHtml(chart, input(), clock2026());
+    EXPECT_EQ(test::capturesOf(html, "<h2>([^<(]*)"),
+              (QStringList{"Medical Anatomical Divisional Charts ", "Planetary Nakshatra Ayur-Jyotish Matrix ",
+                           "Vimshottari Dasha Health Prognosis &amp; Vulnerability Windows ",
+                           "Active Mahadasha &amp; Antardasha ", "100-Year Extensive Dasha-Antardasha Disease Prognosis Matrix ",
+                           "Moola Dasha &amp; D60 Root Karmic Diagnostics ", "D60 Shashtiamsha Karmic Divisional Charts ",
+                           "D60 Parashari Graha Drishti ", "D60 Shashtiamsha All-Planets Karmic Blueprint ",
+                           "Vipareeta Raja Yogas &amp; Cellular Immunity Defense ", "D1 ",
+                           "Multi-Varga Parashari Medical Predictions ", "12 Kalpurush Body Zones &amp; Anatomical Afflictions Table",
+                           "Prescribed Ayur-Jyotish Remedial Protocol"}));
+    EXPECT_EQ(test::capturesOf(html, "<h3>([^<:]*)"),
+              (QStringList{"Primary Prescription", "Secondary Prescription", "Tertiary Prescription"}));
+    EXPECT_TRUE(html.indexOf("class=\"disclaimer\"") > html.indexOf("Tertiary Prescription"));
+}
+
 TEST(MedicalReport, D60AspectsCountFromThePlanetsOwnHouse)
 {
     const KundliResult chart = test::normalChart();
@@ -77,8 +98,18 @@ TEST(MedicalReport, AChartWithoutAMoonTakesTheFirstPlanetsSign)
 {
     KundliResult chart = test::normalChart();
     chart.planets.removeIf([](const Planet &p) { return p.name == "Moon"; });
-    const QString html = medicalAstrologyHtml(chart, input(), clock2026());
+    QString html = medicalAstrologyHtml(chart, input(), clock2026());
     EXPECT_TRUE(html.contains("Moon Sign (Rashi)</div><div>Libra")); // the Ascendant row comes first
+    // No Moon, no birth date and no stored periods: the report says no period runs instead
+    // of a Mercury - Jupiter bhukti of 180 days.
+    chart.dashas.clear();
+    KundliInput undated = input();
+    undated.dob.clear();
+    html = medicalAstrologyHtml(chart, undated, clock2026());
+    EXPECT_TRUE(html.contains("No Vimshottari period runs"));
+    EXPECT_FALSE(html.contains("Mercury - Jupiter"));
+    EXPECT_FALSE(html.contains("days left)"));
+    EXPECT_FALSE(html.contains("Active Period"));
 }
 
 } // namespace

@@ -13,19 +13,6 @@ namespace {
 
 using test::DrawnText;
 
-KundliInput birth()
-{
-    KundliInput in;
-    in.name = QStringLiteral("Test Native");
-    in.dob = QStringLiteral("1990-03-05");
-    in.tob = QStringLiteral("06:30");
-    in.place = QStringLiteral("Varanasi, Uttar Pradesh, India");
-    in.latitude = 25.3176;
-    in.longitude = 82.9739;
-    in.timezone = 5.5;
-    return in;
-}
-
 // The degree beside "As" in each chart of the document that draws an ascendant.
 QStringList ascendantDegrees(const QString &html)
 {
@@ -43,7 +30,7 @@ TEST(ReportChartDegrees, NoReportDrawsAnAscendantDegreeThatWasNotComputed)
     const KundliResult chart = test::libraChart(std::nan(""));
     for (const char *kind : kKinds) {
         SCOPED_TRACE(kind);
-        const QStringList degrees = ascendantDegrees(buildReport(QString::fromLatin1(kind), chart, birth()));
+        const QStringList degrees = ascendantDegrees(buildReport(QString::fromLatin1(kind), chart, test::varanasiBirth()));
         ASSERT_FALSE(degrees.isEmpty());
         for (const QString &d : degrees)
             EXPECT_EQ(d, "(none)");
@@ -66,19 +53,19 @@ TEST(ReportChartDegrees, EachChartDrawsTheDegreesOfItsOwnDivision)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.kind);
-        const QString html = buildReport(QString::fromLatin1(c.kind), chart, birth());
+        const QString html = buildReport(QString::fromLatin1(c.kind), chart, test::varanasiBirth());
         EXPECT_EQ(ascendantDegrees(html), c.ascendants);
         const QList<QList<DrawnText>> svgs = test::svgTexts(html);
         ASSERT_FALSE(svgs.isEmpty());
         EXPECT_EQ(test::shown(test::degreeAfter(svgs.front(), QStringLiteral("Su"))), c.sunFirst);
     }
     // The D6 and D60 charts of the medical report draw no degree at all.
-    const QList<QList<DrawnText>> medical = test::svgTexts(buildReport(QStringLiteral("medical"), chart, birth()));
+    const QList<QList<DrawnText>> medical = test::svgTexts(buildReport(QStringLiteral("medical"), chart, test::varanasiBirth()));
     for (qsizetype i = 1; i < medical.size(); ++i)
         for (const char *planet : {"Su", "Mo", "Ma", "Me", "Ju", "Ve", "Sa", "Ra", "Ke"})
             EXPECT_FALSE(test::degreeAfter(medical[i], QString::fromLatin1(planet))) << i << " " << planet;
     // The sixty divisions in order: each ascendant at its degree in that division.
-    const QStringList all = ascendantDegrees(buildReport(QStringLiteral("vargas60"), chart, birth()));
+    const QStringList all = ascendantDegrees(buildReport(QStringLiteral("vargas60"), chart, test::varanasiBirth()));
     ASSERT_EQ(all.size(), 60);
     EXPECT_EQ(all[0], "12");
     EXPECT_EQ(all[8], "24");

@@ -1,6 +1,7 @@
 #include "reports/report_html.h"
 #include "reports/varga_reports.h"
 #include "support/chart_fixtures.h"
+#include "support/hand_vargas.h"
 #include "utils/astro_varga_analysis_engine.h"
 
 #include <QRegularExpression>
@@ -60,19 +61,20 @@ TEST(VargaReports, SingleVargaPrintsTheAnalysisOfThisChart)
 {
     const KundliResult chart = test::normalChart();
     const QString html = singleVargaHtml(chart, fixtureInput(), "D9");
-    const VargaAnalysisResult a = AstroVargaAnalysisEngine::analyzeVarga(chart, "D9");
+    // The fixture's navamsa, worked by hand in support/hand_vargas.h.
+    const test::HandVarga d9 = test::normalChartVargas().first();
     EXPECT_TRUE(html.contains("Test &lt;Native&gt; &amp; &#39;Co&#39;"));
     EXPECT_FALSE(html.contains("<Native>"));
-    EXPECT_TRUE(html.contains(QStringLiteral("Varga Lagna:</div><div>%1").arg(signEnglish(a.ascendantSign))));
+    EXPECT_TRUE(html.contains("Varga Lagna:</div><div>Capricorn"));
     EXPECT_TRUE(html.contains("D9 (Harmonic 1/9)"));
     // The chart's own ayanamsa, not a fixed one.
     EXPECT_TRUE(html.contains("Krishnamurti (KP)"));
-    for (const Planet &p : a.planets)
-        EXPECT_TRUE(html.contains(QStringLiteral("<b>%1</b></td><td>%2").arg(p.name, signEnglish(p.signNo))))
-            << p.name.toStdString();
+    const QStringList names = test::normalChartPlanetNames();
+    for (int i = 0; i < names.size(); ++i)
+        EXPECT_TRUE(html.contains(QStringLiteral("<b>%1</b></td><td>%2").arg(names[i], d9.signs[i]))) << names[i].toStdString();
     EXPECT_FALSE(html.contains("<b>Ascendant</b>"));
-    for (const QString &line : a.predictions)
-        EXPECT_TRUE(html.contains(QStringLiteral("• ") + esc(line)));
+    for (const QString &phrase : d9.synthesis)
+        EXPECT_TRUE(html.contains(esc(phrase))) << phrase.toStdString();
     EXPECT_EQ(count(html, "<svg"), 1);
 }
 

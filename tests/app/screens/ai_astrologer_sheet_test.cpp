@@ -609,3 +609,37 @@ TEST(AiAstrologerSheet, PicturesOfConversationFormAndViewer) {
 }
 
 } // namespace
+
+namespace {
+
+// An answer's chart sits right under its title line: the viewer takes no
+// more height than its parts need, whatever the row was guessed to need.
+TEST(AiAstrologerSheet, AnAnswersChartSitsUnderItsTitle) {
+    AppServices services = testServices();
+    AiAstrologerSheet::Options o;
+    o.result = sampleChart();
+    o.initialQuestion = QStringLiteral("Will I get a job?");
+    for (const QSize size : {QSize(1280, 720), QSize(800, 600), QSize(420, 860)}) {
+        AiAstrologerSheet sheet(services, o);
+        sheet.resize(size);
+        sheet.show();
+        ASSERT_TRUE(waitFor([&] { return sheet.messages().size() == 3 && !sheet.thinking(); }));
+        AiMessageList &list = *sheet.messageList();
+        list.verticalScrollBar()->setValue(0);
+        ASSERT_TRUE(waitFor([&] { return list.builtRow(2) != nullptr; }, 5000));
+        list.relayout();
+        QWidget *answer = list.builtRow(2);
+        auto *viewer = answer->findChild<AiEvaluatedChartsViewer *>();
+        ASSERT_TRUE(viewer);
+        renderShot(answer, QStringLiteral("ai_answer_%1").arg(size.width()));
+        const auto *chart = viewer->findChild<QWidget *>(QStringLiteral("aiViewerChart"));
+        const auto *title = viewer->findChild<QWidget *>(QStringLiteral("aiViewerTitle"));
+        ASSERT_TRUE(chart && title);
+        const int gap = chart->mapTo(viewer, QPoint()).y() - title->mapTo(viewer, QPoint(0, title->height())).y();
+        EXPECT_LE(gap, 16) << size.width();
+        EXPECT_GE(gap, 0) << size.width();
+        EXPECT_LE(viewer->height(), viewer->heightForWidth(viewer->width()) + 2) << size.width();
+    }
+}
+
+} // namespace

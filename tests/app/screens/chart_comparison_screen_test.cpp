@@ -9,12 +9,12 @@
 #include "services/local_kundli_calculator.h"
 #include "services/translation_service.h"
 #include "shell_fixture.h"
+#include "support/chart_fixtures.h"
 #include "support/view_shot.h"
 #include "screens/match/mode_segments.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/card.h"
 #include "widgets/chip.h"
-#include "utils/astro_varga_analysis_engine.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -59,6 +59,30 @@ struct ComparisonFixture : ::testing::Test {
         test::drainEvents();
         return page->findChildren<W *>(name);
     }
+    // The titles of the point cards shown, in order (each card's second label).
+    QStringList pointTitles() {
+        QStringList out;
+        for (QWidget *card : shown("comparisonPoint"))
+            out << card->findChildren<QLabel *>().value(1)->text();
+        return out;
+    }
+    // Two hand-made charts whose comparison is worked by hand in the tests:
+    // A, the Libra fixture (Sun 10, Moon 2, Mars 5, Mercury 10, Jupiter 4, Venus 11, Saturn 7, Rahu 12, Ketu 6);
+    // B, Gemini rising at 21°, the Sun in A's sign, the Moon four signs on (a trine), the rest three on (a kendra).
+    void handCharts() {
+        KundliInput a, b;
+        a.name = "Native A";
+        b.name = "Native B";
+        const int asc = 3;
+        using test::chartPlanet;
+        const KundliResult chartB = test::chartOf(
+            asc, 21.0,
+            {chartPlanet("Sun", 10, 15.0, asc), chartPlanet("Moon", 6, 15.0, asc), chartPlanet("Mars", 8, 15.0, asc),
+             chartPlanet("Mercury", 1, 15.0, asc), chartPlanet("Jupiter", 7, 15.0, asc), chartPlanet("Venus", 2, 15.0, asc),
+             chartPlanet("Saturn", 10, 15.0, asc), chartPlanet("Rahu", 3, 15.0, asc), chartPlanet("Ketu", 9, 15.0, asc)});
+        page->setSide(0, a, std::make_shared<const KundliResult>(test::normalChart()));
+        page->setSide(1, b, std::make_shared<const KundliResult>(chartB));
+    }
 };
 
 } // namespace
@@ -79,37 +103,56 @@ TEST_F(ComparisonFixture, WithoutOpenChartsBothSidesAreSamplesAndSwapTwiceRestor
 
 TEST_F(ComparisonFixture, TheDossierShowsTheModesOwnFindings) {
     open(ComparisonMode::Vedic);
+    handCharts();
     page->setTab(4);
-    const ChartComparisonScreen::Side &a = page->side(0), &b = page->side(1);
-    const auto vedic = ChartComparisonEngine::compareVedic(*a.result, a.input, *b.result, b.input);
-    EXPECT_EQ(text("dossierScore"), QString::number(vedic.resonanceScore) + "%");
-    EXPECT_EQ(text("dossierSummary"), vedic.summary);
+    // 50, +5 for the Sun in the same sign, +4 for the Moon's trine, +2 for each of the seven kendras.
+    EXPECT_EQ(text("dossierScore"), "73%");
+    // Gemini is the ninth sign from Libra; Venus and Mercury count each other as friends.
+    EXPECT_TRUE(text("dossierSummary").startsWith(
+        "This comparative synthesis indicates a 73% mutual resonance rating between Native A and Native B. The combination "
+        "of Libra and Gemini reveals Trikona Harmony (1-5-9 Axis), with Mutual Friends between ruling grahas (Venus and "
+        "Mercury)."))
+        << text("dossierSummary").toStdString();
     // No rating is computed for the other schools, so none is shown.
     page->setMode(ComparisonMode::LalKitab);
     EXPECT_EQ(text("dossierScore"), "—");
-    EXPECT_EQ(text("dossierSummary"), ChartComparisonEngine::compareLalKitab(*a.result, a.input, *b.result, b.input).summary);
+    EXPECT_TRUE(text("dossierSummary").startsWith(
+        "Lal Kitab comparative diagnostics indicate dynamic destiny interactions between Native A and Native B."));
     EXPECT_EQ(page->tab(), 4);
 }
 
 TEST_F(ComparisonFixture, PointCardsFollowTheModeAndTab) {
     open(ComparisonMode::Vedic);
-    const ChartComparisonScreen::Side &a = page->side(0), &b = page->side(1);
+    handCharts();
     page->setTab(1);
-    EXPECT_EQ(shown("comparisonPoint").size(),
-              ChartComparisonEngine::compareVedic(*a.result, a.input, *b.result, b.input).similarities.size());
-    page->setMode(ComparisonMode::Medical);
+    // Libra and Gemini are both air; the Sun shares its sign, the Moon stands in trine; the Arudha Lagna of A is
+    // Gemini (Venus five signs on from Libra, five again from Aquarius), of B Aquarius (Mercury eleven on from
+    // Gemini, eleven again from Aries).
+    EXPECT_EQ(pointTitles(), (QStringList{"Shared Elemental Nature: Air Dominance", "Shared Zodiacal Archetype: Sun in Capricorn",
+                                          "Harmonic Trine: Moon Resonance (1-5-9)",
+                                          "Societal Manifestation: AL in Gemini & Aquarius"}));
+    // A has Budhaditya (Sun and Mercury in Capricorn), Hamsa (Jupiter exalted in the tenth) and Sasa (Saturn
+    // exalted in the first); B none of the core yogas.
     page->setTab(2);
-    EXPECT_EQ(shown("comparisonPoint").size(),
-              ChartComparisonEngine::compareMedical(*a.result, a.input, *b.result, b.input).contrasts.size());
+    EXPECT_EQ(pointTitles(), QStringList{"Contrasting Yogic Focus: Budhaditya Yoga vs Raja Yoga Combinations"});
+    // The same chart on both sides: every zone stands alike and so does the constitution, so no contrast.
+    page->setSide(1, page->side(0).input, page->side(0).result);
+    page->setMode(ComparisonMode::Medical);
+    EXPECT_TRUE(pointTitles().isEmpty());
+    page->setTab(1);
+    ASSERT_FALSE(pointTitles().isEmpty());
+    EXPECT_TRUE(pointTitles().last().startsWith("Identical Ayurvedic Constitution: "));
 }
 
 TEST_F(ComparisonFixture, NavamsaRedrawsBothChartsWithTheirNavamsaAscendants) {
     open(ComparisonMode::Vedic);
+    handCharts();
     page->setDivision("D9");
-    for (int i = 0; i < 2; ++i) {
-        const int want = AstroVargaAnalysisEngine::analyzeVarga(*page->side(i).result, "D9").ascendantSign;
-        EXPECT_EQ(shown(QStringLiteral("comparisonChart%1").arg(i)).value(0)->property("ascSign").toInt(), want);
-    }
+    // Navamsas of 3°20' counted on from Aries: Libra 12.5° is 192.5°, the 57th part, Capricorn;
+    // Gemini 21° is 81°, the 24th part, Aries.
+    const int want[2] = {10, 1};
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(shown(QStringLiteral("comparisonChart%1").arg(i)).value(0)->property("ascSign").toInt(), want[i]);
 }
 
 TEST_F(ComparisonFixture, ASavedRecordIsComputedInItsOwnZone) {

@@ -8,7 +8,10 @@
 #include "services/local_kundli_calculator.h"
 #include "services/place_search.h"
 #include "shell_fixture.h"
+#include "support/offline_translations.h"
 #include "support/view_shot.h"
+#include "widgets/ui_text.h"
+#include <QCoroTask>
 #include "widgets/kundli_form_widget.h"
 #include "widgets/snackbar.h"
 
@@ -489,6 +492,41 @@ TEST_F(KundliTabTest, ARelocationKeepsTheStoredBirthDataAndFilesNothing)
 // Beside the desktop sidebar a wide window leaves the form a narrow page:
 // its rows go on under one another, so every choice is in reach without
 // scrolling sideways.
+// The texts the form sets once (choices, the import button, the hints) are
+// said again when the language changes while the form is open.
+TEST_F(KundliTabTest, ALanguageChangeWhileOpenRetellsTheFormsTexts)
+{
+    test::useOfflineTranslations();
+    TranslationService &tr = TranslationService::instance();
+    open(0, true);
+    auto *form = win.nav.findChild<KundliFormWidget *>();
+    ASSERT_NE(form, nullptr);
+    auto *male = form->findChild<QPushButton *>(QStringLiteral("genderMale"));
+    auto *other = form->findChild<QPushButton *>(QStringLiteral("genderOther"));
+    auto *import = form->findChild<QPushButton *>(QStringLiteral("importButton"));
+    ASSERT_TRUE(male && other && import);
+    EXPECT_EQ(male->text(), QStringLiteral("Male"));
+    QCoro::waitFor(tr.setLanguage(QStringLiteral("hi")));
+    test::drainEvents();
+    const auto shown = [](const char *english) { return ui::tr(QString::fromUtf8(english)); };
+    EXPECT_NE(shown("Male"), QStringLiteral("Male"));
+    EXPECT_EQ(male->text(), shown("Male"));
+    EXPECT_EQ(other->text(), shown("Other ⚧ (अन्य)"));
+    EXPECT_EQ(import->text(), shown("Upload File / Import"));
+    EXPECT_EQ(form->nameField()->placeholderText(), shown("Enter full name"));
+    EXPECT_EQ(form->placeField()->placeholderText(), shown("Type city name..."));
+    // The date and time captions are the language's words too.
+    QStringList labels;
+    for (const QLabel *l : form->findChildren<QLabel *>()) labels << l->text();
+    EXPECT_TRUE(labels.contains(shown("Month"))) << labels.join(u'|').toStdString();
+    EXPECT_TRUE(labels.contains(shown("Hour")));
+    EXPECT_FALSE(labels.contains(QStringLiteral("Month")));
+    QCoro::waitFor(tr.setLanguage(QStringLiteral("en")));
+    test::drainEvents();
+    EXPECT_EQ(male->text(), QStringLiteral("Male"));
+    EXPECT_EQ(import->text(), QStringLiteral("Upload File / Import"));
+}
+
 TEST_F(KundliTabTest, BesideTheSidebarEveryChoiceIsInReach)
 {
     ThemeScope theme;

@@ -129,6 +129,29 @@ TEST_F(ResultScreenTest, OpeningRegistersOrSelectsAndTakesTheTabsNatalChart)
     EXPECT_EQ(ws.tabs()[0]->input, ashaIn); // the tab keeps its own data
 }
 
+// The first module is built as the pushed screen is shown, under the stack
+// that shows it, and stands on that first frame; a screen asked for its
+// module before it is shown builds it then.
+TEST_F(ResultScreenTest, TheFirstModuleIsOnTheFirstFrame)
+{
+    KundliResultScreen *s = open(ashaIn, ashaChart);
+    QWidget *m = s->findChild<QWidget *>(QStringLiteral("module0"));
+    ASSERT_NE(m, nullptr);
+    EXPECT_TRUE(m->isVisible()); // without a turn of the event loop
+    EXPECT_EQ(m, s->moduleView());
+    // Laid out in the screen's lower part, below the header.
+    const QRect inScreen(m->mapTo(s, QPoint(0, 0)), m->size());
+    EXPECT_GT(inScreen.height(), 300) << inScreen.height();
+    EXPECT_EQ(inScreen.width(), s->width());
+    EXPECT_EQ(inScreen.bottom(), s->rect().bottom());
+
+    std::unique_ptr<KundliResultScreen> unshown(
+        new KundliResultScreen(services, ashaIn, ashaChart, 3, false, {}, picker.dialogs()));
+    ASSERT_NE(unshown->moduleView(), nullptr);
+    EXPECT_EQ(unshown->moduleView()->objectName(), QStringLiteral("module3"));
+    EXPECT_TRUE(unshown->isAncestorOf(unshown->moduleView()));
+}
+
 TEST_F(ResultScreenTest, RelocationGoesIntoTheTabHoldingTheShownChart)
 {
     KundliResultScreen *s = open(ashaIn, ashaChart);

@@ -123,7 +123,7 @@ inline QList<TextSpot> textSpots(QWidget *root) {
             out << s;
         } else if (auto *b = qobject_cast<QAbstractButton *>(w); b && !b->text().trimmed().isEmpty()) {
             const QString text = buttonText(b);
-            const QSizeF need = laidOut(text, b->font());
+            QSizeF need = laidOut(text, b->font());
             // The button's own sizes say where its text stands: its hint
             // less the text it measured with the main font.
             const QFontMetrics fm(b->font());
@@ -134,6 +134,8 @@ inline QList<TextSpot> textSpots(QWidget *root) {
             const int iconSide = b->icon().isNull() ? 0 : b->iconSize().width() + 4;
             const QRect inner = b->rect().adjusted(std::max(0, (chrome - iconSide) / 2) + iconSide, 0,
                                                    -std::max(0, (chrome - iconSide) / 2), 0);
+            // A button that wraps its text (it answers for its height by its width) shows it in lines.
+            if (b->hasHeightForWidth() && qCeil(need.width()) > inner.width()) need = laidOut(text, b->font(), inner.width());
             const int textHeight = std::max(qCeil(need.height()), fm.height());
             s.box = QRect(inner.left() + std::max(0, (inner.width() - qCeil(need.width())) / 2),
                           (b->height() - textHeight) / 2, qCeil(need.width()), textHeight)
@@ -203,24 +205,39 @@ inline QColor groundBehind(const QImage &img, const QRect &r, std::optional<QCol
 inline double needed(double px) { return px >= 18 ? 3.0 : 4.5; }
 
 // Latin words that stay as they are in every language: codes, units, names
-// of the chart's person and place, programs, languages and sources.
-inline bool keptByDesign(const QString &word, const QStringList &alsoKept) {
-    static const QRegularExpression code(QStringLiteral(
-        "\\A(?:D\\d+|[A-Z]{1,5}\\d*|[A-Z]\\d+|AM|PM|am|pm|UTC|GMT|LMT|IST|CEST|KP|SAV|BAV|CSL|PDF|jhd|xml|pdf|txt|csv|"
-        "Veltrana|Quelmar|Google|Gemini|Parashara|Parashara's|Light|Jagannatha|Hora|GeoNames|geonames|org|app|support|veltrana|"
-        "English|Deutsch|Italiano|Español|Français|Tiếng|Việt|Македонски|macOS|Windows|Linux|Asia|Kolkata|Om)\\z"));
-    return code.match(word).hasMatch() || alsoKept.contains(word);
+// of the chart's person and place (and of the temples' broadcasters), programs,
+// languages and sources.
+inline const QStringList &keptNames() {
+    static const QStringList names = {
+        "Veltrana", "Quelmar", "Google", "Gemini", "Parashara", "Parashara's", "Light", "Jagannatha", "Hora",
+        "GeoNames", "geonames", "org", "app", "support", "veltrana", "English", "Deutsch", "Italiano", "Español",
+        "Français", "Tiếng", "Việt", "macOS", "Windows", "Linux", "Android", "Asia", "Kolkata", "Om", "YouTube"};
+    return names;
 }
 
-// The English words left in `text`, none when it holds only what is kept.
+inline bool keptByDesign(const QString &word, const QStringList &alsoKept) {
+    static const QRegularExpression code(QStringLiteral(
+        "\\A(?:D\\d+|[A-Z]{1,5}\\d*|[A-Z]\\d+|AM|PM|am|pm|UTC|GMT|LMT|IST|CEST|KP|SAV|BAV|CSL|PDF|jhd|xml|pdf|txt|csv)\\z"));
+    return code.match(word).hasMatch() || keptNames().contains(word) || alsoKept.contains(word);
+}
+
+// The English words left in `text`, none when it holds only what is kept. A
+// word cut short by an ellipsis is kept when a kept name starts with it.
 inline QStringList englishIn(const QString &text, const QStringList &alsoKept) {
-    static const QRegularExpression word(QStringLiteral("[A-Za-z][A-Za-z']{2,}"));
-    static const QRegularExpression skip(QStringLiteral("\\S+@\\S+|\\S+\\.(?:app|org|com|csv)\\b|https?://\\S+"));
+    static const QRegularExpression word(QStringLiteral("\\p{Latin}[\\p{Latin}']{2,}(…)?"));
+    // Addresses, file names and folder paths are the system's own.
+    static const QRegularExpression skip(
+        QStringLiteral("\\S+@\\S+|\\S+\\.(?:app|org|com|csv)\\b|https?://\\S+|\\b[a-z_]+(?:/[a-z_]+)+\\b"));
     QString t = text;
     t.remove(skip);
     QStringList out;
     for (auto it = word.globalMatch(t); it.hasNext();) {
-        const QString w = it.next().captured();
+        const QRegularExpressionMatch m = it.next();
+        const QString w = m.captured().chopped(m.capturedLength(1));
+        const auto cutFrom = [&](const QString &k) { return k.startsWith(w); };
+        if (m.capturedLength(1) && (std::any_of(keptNames().begin(), keptNames().end(), cutFrom) ||
+                                    std::any_of(alsoKept.begin(), alsoKept.end(), cutFrom)))
+            continue;
         if (!keptByDesign(w, alsoKept)) out << w;
     }
     return out;

@@ -10,6 +10,7 @@
 // en,hi,ta) run every size in every language given instead, VT_TOUR_ONLY (a
 // pattern of view names, e.g. module1.|home0) narrows it, VT_TOUR_DEBUG names
 // the parts that hold a page or the window wider than it may be.
+#include "models/temple_model.h"
 #include "readable_texts.h"
 #include "screen_tour.h"
 #include "support/waits.h"
@@ -151,14 +152,9 @@ struct Known {
     const char *lang;
     const char *fault; // a pattern of the fault's text
 };
-// Found and not yet mended. At 800 px in the longer words of Tamil and
-// German, some modules beside the Kundli tab's sidebar (Sun Chart, Dasha,
-// Lal Kitab, Varshphal, Yogas, Ashtakavarga, Planetary Deities, KP) and the
-// varga charts screen are a few dozen pixels wider than their page.
-const std::vector<Known> kKnown = {
-    {"^kundli(05|07|08|13|14|16|21|23)$", 800, "", "scrollPageHolder is [0-9]+ wide|scrolls [0-9]+ px sideways"},
-    {"^screen10$", 800, "", "scrolls [0-9]+ px sideways"},
-};
+// Found and not yet mended: none now. An entry names a fault another change
+// is mending, so the tour stays green meanwhile.
+const std::vector<Known> kKnown = {};
 
 bool known(const QString &view, const TourRun &run, const QString &fault, QSet<int> *used) {
     for (int i = 0; i < int(std::size(kKnown)); ++i) {
@@ -220,6 +216,28 @@ TEST(ScreenWidthsChecker, FindsCutOffContent) {
     EXPECT_TRUE(cutOff(&ok).join(u'\n').contains(QStringLiteral("sideways with no bar")));
 }
 
+// The English check: Latin words are English unless kept by design (codes,
+// names, a name cut by an ellipsis, folder paths); accented names are whole words.
+TEST(ScreenWidthsChecker, FindsEnglishLeftInAnotherScript) {
+    const QStringList kept = {QStringLiteral("Asha")};
+    const struct {
+        const char *text, *english;
+    } cases[] = {
+        {"शुक्रवार (Shukravara)", "Shukravara"},
+        {"मध्यम (Balanced…", "Balanced"},
+        {"Warning Level: बढ़ा हुआ", "Warning Level"},
+        {"D9 नवांश • KP • 05:30 PM", ""},
+        {"Español", ""},
+        {"Français", ""},
+        {"जातक आयात करें (.jhd / Parash…", ""},
+        {"data/assets/data फ़ोल्डर में रखें", ""},
+        {"Asha, Kolkata", ""},
+        {"Ashaa", "Ashaa"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(test::readable::englishIn(QString::fromUtf8(c.text), kept).join(u' '), QString::fromUtf8(c.english)) << c.text;
+}
+
 // One window size and language a test, so they run side by side.
 class ScreenWidths : public ::testing::TestWithParam<TourRun> {};
 
@@ -234,9 +252,11 @@ TEST_P(ScreenWidths, EveryViewFitsAndReads) {
         test::ScreenTour tour;
         test::readable::Options options;
         options.otherScript = otherScript(run.lang);
-        // The chart's person and birth place are names, kept as typed.
-        options.keptWords = (tour.input->name + u' ' + tour.input->place).split(QRegularExpression(QStringLiteral("[\\s,]+")),
-                                                                                  Qt::SkipEmptyParts);
+        // The chart's person and birth place are names, kept as typed; so
+        // are the temples' broadcasters, named as they name themselves.
+        QString names = tour.input->name + u' ' + tour.input->place;
+        for (const TempleModel &t : temples::builtIn(QString())) names += u' ' + t.channelName;
+        options.keptWords = names.split(QRegularExpression(QStringLiteral("[\\s,/()]+")), Qt::SkipEmptyParts);
         const QRegularExpression only(qEnvironmentVariable("VT_TOUR_ONLY"));
         for (const test::TourView &v : tour.views()) {
             if (!only.match(v.name).hasMatch()) continue;
@@ -258,13 +278,12 @@ TEST_P(ScreenWidths, EveryViewFitsAndReads) {
                 }
                 QImage img = test::renderShot(&win.nav, QString());
                 img = img.scaled(win.nav.size()).convertToFormat(QImage::Format_RGB32);
-                // Contrast, cut glyphs, English left and strips that scroll
-                // sideways are found but not yet
-                // all mended: they are printed, not failed, until they are
-                // (VT_TOUR_STRICT=1 fails on them). Icons without a glyph fail.
+                // Contrast, cut glyphs and strips that scroll sideways are
+                // found but not yet all mended: they are printed, not failed,
+                // until they are (VT_TOUR_STRICT=1 fails on them). Icons
+                // without a glyph and English left in another script fail.
                 for (const QString &r : test::readable::faults(&win.nav, img, options)) {
                     const bool pending = r.contains(QLatin1String(" has contrast ")) ||
-                                         r.contains(QLatin1String(" is English: ")) ||
                                          r.contains(QLatin1String(" and shows in ")) ||
                                          r.contains(QLatin1String(": its icon has contrast")) ||
                                          r.contains(QLatin1String(" scrolls sideways to reach "));

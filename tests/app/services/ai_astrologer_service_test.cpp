@@ -11,6 +11,7 @@
 #include "utils/clock.h"
 
 #include <QJsonArray>
+#include <cmath>
 #include <QJsonDocument>
 #include <QTimeZone>
 #include <gtest/gtest.h>
@@ -193,3 +194,19 @@ TEST_F(AiPipeline, AnswersAreTranslatedAndCachedPerLanguage) {
 }
 
 } // namespace
+
+// Without the ascendant's degree the divisional charts have no houses: the
+// model's prompt gives no lagna ("null", as for every missing value) and
+// their placements without a house (it counted them from a lagna read as Aries).
+TEST(AiPrompt, DivisionalPlacementsWithoutAnAscendantDegreeHaveNoHouse) {
+    using vt::test::chartOf;
+    using vt::test::chartPlanet;
+    const KundliResult chart = chartOf(5, std::nan(""), {chartPlanet("Sun", 4, 10, 5), chartPlanet("Moon", 6, 10, 5)});
+    const QDateTime now(QDate(2026, 7, 15), QTime(6, 0), Qt::UTC);
+    const QString prompt = AiAstrologerService::modelPrompt("my career", chart, std::nullopt,
+                                                            ai::buildChartContext("my career", "D1", chart, now));
+    EXPECT_FALSE(prompt.contains(QStringLiteral(" in H0"))) << qPrintable(prompt);
+    EXPECT_TRUE(prompt.contains(QStringLiteral("(Inner Dignity & Dharma): Lagna null, Placements: Sun ("))) << qPrintable(prompt);
+    EXPECT_TRUE(prompt.contains(QStringLiteral("Weightage): Lagna null, Lagna Deity: null (null)"))) << qPrintable(prompt);
+    EXPECT_TRUE(prompt.contains(QStringLiteral("Sun in H12 (Cancer)"))) << qPrintable(prompt); // D1 keeps its houses
+}

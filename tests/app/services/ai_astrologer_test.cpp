@@ -7,6 +7,7 @@
 
 #include <QTimeZone>
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace vt;
@@ -234,3 +235,20 @@ TEST(AiOfflineAnswers, UnreadableChartsAreNamed) {
 }
 
 } // namespace
+
+// Without the ascendant's degree no divisional ascendant is known: the
+// answers name none (they named Aries, with House 1 and the Amritha deity).
+TEST(AiOfflineAnswers, UnknownVargaAscendantsAreNotNamed) {
+    Answer a{chartOf(5, std::nan(""), {chartPlanet("Sun", 4, 10, 5), chartPlanet("Moon", 6, 10, 5),
+                                        chartPlanet("Venus", 4, 12, 5), chartPlanet("Jupiter", 8, 3, 5),
+                                        chartPlanet("Saturn", 11, 9, 5)})};
+    const QString marriage = a.ask("When will I marry?");
+    EXPECT_TRUE(marriage.contains(QStringLiteral("• **D9 Navamsha Lagna:** — ("))) << qPrintable(marriage);
+    const QString career = a.ask("my career");
+    EXPECT_TRUE(career.contains(QStringLiteral("• **D10 Lagna:** — ("))) << qPrintable(career);
+    EXPECT_TRUE(career.contains(QStringLiteral("• **D60 Lagna:** — | **Lagna Deity:** **— (—)**")));
+    for (const QString &t : {marriage, career, a.ask("karma"), a.ask("money")}) {
+        EXPECT_FALSE(t.contains(QStringLiteral("Aries")));
+        EXPECT_FALSE(t.contains(QStringLiteral("Amritha")));
+    }
+}

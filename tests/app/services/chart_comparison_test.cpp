@@ -116,6 +116,26 @@ TEST(VedicComparison, PartialAndEmptyChartsSayWhatIsMissing) {
                                                     ChartComparisonEngine::calculateArudhaLagna(7, normalChart().planets)));
 }
 
+// An ascendant that is not known is not read as Aries: no lagna, lord or
+// element is compared through it.
+TEST(VedicComparison, AnUnknownAscendantIsNotReadAsAries) {
+    KundliResult noLagna = normalChart();
+    noLagna.ascendantSignNo = 0;
+    const VedicComparisonResult r = ChartComparisonEngine::compareVedic(noLagna, named("A"), normalChart(), named("B"));
+    EXPECT_TRUE(r.summary.contains("The ascendant of one chart is not known, so the two lagnas and their lords are "
+                                   "not compared."))
+        << r.summary.toStdString();
+    EXPECT_FALSE(r.summary.contains("Aries"));
+    EXPECT_FALSE(r.summary.contains("Mars and"));
+    for (const auto &list : {r.similarities, r.contrasts})
+        for (const auto &p : list) EXPECT_NE(p.category, "Lagna & Constitution") << p.title.toStdString();
+    EXPECT_TRUE(titles(r.similarities).contains("Societal Manifestation: AL in — & " +
+                                                ChartComparisonEngine::calculateArudhaLagna(7, normalChart().planets)));
+    // Both known: the lagnas are compared as before.
+    EXPECT_TRUE(ChartComparisonEngine::compareVedic(normalChart(), named("A"), normalChart(), named("B"))
+                    .summary.contains("The combination of Libra and Libra reveals "));
+}
+
 TEST(LalKitabComparison, AwakeningsCollisionsTevaAndDebts) {
     // A: the Sun alone in house 1 and Mars in 8; B: the Moon in 8 and Saturn in 5.
     const KundliResult a = chartOf(1, 10, {chartPlanet("Sun", 1), chartPlanet("Mars", 8)});

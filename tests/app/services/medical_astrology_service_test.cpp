@@ -1,5 +1,6 @@
 #include "services/medical_astrology_service.h"
 #include "services/local_kundli_calculator.h"
+#include "services/medical_astrology_tables.h"
 #include "support/chart_fixtures.h"
 #include "utils/astro_calc.h"
 #include "utils/astro_deities.h"
@@ -548,9 +549,9 @@ TEST(MedicalAnalysis, MahadashaPrognoses)
     EXPECT_EQ(std::count_if(timed.begin(), timed.end(), [](const auto &x) { return x.active; }), 1);
     const auto none = MedicalAstrologyService::_computeAllDashaPrognoses(VimshottariDashaService::placeholder(), map,
                                                                          s("Saturn"), s("Nobody"));
-    EXPECT_TRUE(none[0].active);
-    EXPECT_EQ(none[0].startText, s("Active Period"));
-    EXPECT_EQ(none[0].endText, s("Ongoing"));
+    // No period runs: none is marked running (the first lord was, as "Active Period … Ongoing").
+    EXPECT_EQ(std::count_if(none.begin(), none.end(), [](const auto &x) { return x.active; }), 0);
+    EXPECT_EQ(none[0].startText, s("Cycle of 7 Yrs"));
 }
 
 TEST(MedicalAnalysis, LifetimeMatrixFromTheMoon)
@@ -697,4 +698,31 @@ TEST(MedicalAnalysis, FixtureChartsGiveCompleteRecords)
     for (const auto &p : normal.d6Positions)
         EXPECT_NE(p.planet, s("Uranus"));
     EXPECT_EQ(normal.nakshatraHealth.size(), 10); // nine grahas and the "Ascendant" row
+}
+
+// A chart without a Moon (and no birth moment to compute it from) has no
+// Vimshottari period: none is named, dated or
+// rated (the card read Mercury - Jupiter with 180 days left, and the first
+// mahadasha row was marked running).
+TEST(MedicalAnalysis, WithoutAMoonNoPeriodIsNamed)
+{
+    KundliResult chart = vt::test::normalChart();
+    chart.planets.removeIf([](const Planet &p) { return p.name == QLatin1String("Moon"); });
+    chart.dashas.clear(); // nor periods of the server's
+    // and no birth moment to compute the Moon from
+    const auto r = MedicalAstrologyService::analyzeMedicalAstrology(chart, KundliInput{}, std::nullopt,
+                                                                    clockAt(2024, 1, 15));
+    const ActiveAntardashaHealthDetail &d = r.activeAntardashaDetail;
+    EXPECT_FALSE(d.runs());
+    EXPECT_TRUE(d.mahadashaLord.isEmpty());
+    EXPECT_TRUE(d.antardashaLord.isEmpty());
+    EXPECT_TRUE(d.startText.isEmpty());
+    EXPECT_EQ(d.daysRemaining, 0);
+    EXPECT_TRUE(d.alert.isEmpty());
+    EXPECT_TRUE(d.timeline.isEmpty());
+    EXPECT_EQ(d.relationshipEffect, medical::noPeriodText());
+    EXPECT_TRUE(r.dashaCorrelation.mahadashaLord.isEmpty());
+    EXPECT_EQ(r.dashaCorrelation.level, s("—"));
+    EXPECT_EQ(r.currentMahadashaSummary, medical::noPeriodText());
+    EXPECT_TRUE(std::none_of(r.dashaPrognoses.begin(), r.dashaPrognoses.end(), [](const auto &p) { return p.active; }));
 }

@@ -241,3 +241,24 @@ TEST(RashiDasha, BoundariesAreMidnightsOfTheBirthPlaceWhateverTheComputersZone) 
         EXPECT_EQ(r.periods[0].subPeriods.last().endFormatted(), "01/03/2007");
     }
 }
+
+// The sign-based systems count from the ascendant: a chart without one has no
+// timeline in them (they ran from Aries), while the star-based ones still run.
+TEST(RashiDasha, WithoutAnAscendantNoSignTimeline) {
+    for (const char *key : {"chara", "narayana", "lagna_kendradi", "sree_lagna_kendradi", "shoola", "navamsha",
+                            "mandook"}) {
+        for (int asc : {0, 13}) {
+            const DashaSystemResult r = run(key, asc);
+            EXPECT_TRUE(r.periods.isEmpty()) << key;
+            EXPECT_FALSE(r.currentPeriod.has_value()) << key;
+            EXPECT_FALSE(r.isApplicable) << key;
+            EXPECT_EQ(r.applicabilityText, "The ascendant sign of this chart is not known, so this dasha cannot be "
+                                           "counted from it.")
+                << key;
+            EXPECT_FALSE(r.title.isEmpty()) << key;
+        }
+        EXPECT_FALSE(run(key, 1).periods.isEmpty()) << key;
+    }
+    EXPECT_FALSE(run("yogini", 0).periods.isEmpty());
+    EXPECT_FALSE(run("ashtottari", 0).isApplicable);
+}

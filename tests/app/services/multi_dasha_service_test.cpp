@@ -364,12 +364,22 @@ TEST(DashaSystems, EmptyPlanetListAndOutOfRangeAscendant) {
         const auto r = run(key, {});
         EXPECT_FALSE(r.periods.isEmpty()); // the Moon is computed from the birth moment
         expectContiguous(r);
-        // An ascendant outside 1..12 is read as Aries.
+        // An ascendant outside 1..12 is not known: a sign-based system has no
+        // timeline (it was read as Aries), a star-based one runs as before but
+        // is not said to apply where its condition needs the ascendant.
+        const auto aries = run(key, {}, 1);
         for (int asc : {0, 13, -7, INT_MIN, INT_MAX}) {
             const auto odd = run(key, {}, asc);
-            const auto aries = run(key, {}, 1);
+            if (aries.category == QLatin1String("Rashi")) {
+                EXPECT_TRUE(odd.periods.isEmpty()) << asc;
+                EXPECT_FALSE(odd.isApplicable) << asc;
+                continue;
+            }
             EXPECT_EQ(lords(odd, 12), lords(aries, 12)) << asc;
-            EXPECT_EQ(odd.isApplicable, aries.isApplicable);
+            if (key == QLatin1String("ashtottari"))
+                EXPECT_FALSE(odd.isApplicable);
+            else
+                EXPECT_EQ(odd.isApplicable, aries.isApplicable);
         }
     }
 }
@@ -385,4 +395,32 @@ TEST(DashaSystems, CurrentPeriodAndSubPeriodShareOneClockReading) {
     EXPECT_EQ(p.daysRemaining, (p.endMs - now) / kDay);
     EXPECT_DOUBLE_EQ(p.elapsedFraction,
                      static_cast<double>((now - p.startMs) / kDay) / ((p.endMs - p.startMs) / kDay));
+}
+
+// The birth moment gives every system the timeline its date and time texts
+// give at the moment's offset; without a moment the timelines start now, as
+// for a birth date that does not read.
+TEST(MultiDashaService, ABirthMomentReadsAsItsTexts) {
+    const QList<Planet> planets = {planetAt("Moon", 123.4, 4), inSign("Sun", 5, 5), inSign("Mars", 8, 8),
+                                   inSign("Jupiter", 3, 3), inSign("Saturn", 10, 10)};
+    const FixedClock clock(QDateTime(QDate(2024, 1, 1), QTime(12, 0), Qt::UTC));
+    const BirthMoment birth = BirthMoment::at({1990, 8, 15, 10, 30}, 28.61, 77.21, 5.5, true);
+    for (const QString &key : MultiDashaService::systemKeys()) {
+        const DashaSystemResult texts =
+            MultiDashaService::calculateDasha(4, key, kDob, planets, {}, kTob, 5.5, clock);
+        const DashaSystemResult moment = MultiDashaService::calculateDasha(4, key, birth, planets, {}, clock);
+        ASSERT_EQ(moment.periods.size(), texts.periods.size()) << key.toStdString();
+        ASSERT_FALSE(moment.periods.isEmpty()) << key.toStdString();
+        for (int i = 0; i < texts.periods.size(); ++i) {
+            EXPECT_EQ(moment.periods[i].lord, texts.periods[i].lord) << key.toStdString() << " " << i;
+            EXPECT_EQ(moment.periods[i].startMs, texts.periods[i].startMs) << key.toStdString() << " " << i;
+        }
+        const DashaSystemResult none = MultiDashaService::calculateDasha(4, key, std::nullopt, planets, {}, clock);
+        const DashaSystemResult unreadable =
+            MultiDashaService::calculateDasha(4, key, QString(), planets, {}, QString(), 0, clock);
+        ASSERT_EQ(none.periods.size(), unreadable.periods.size()) << key.toStdString();
+        if (!none.periods.isEmpty()) {
+            EXPECT_EQ(none.periods.first().startMs, unreadable.periods.first().startMs) << key.toStdString();
+        }
+    }
 }

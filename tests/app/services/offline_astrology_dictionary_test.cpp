@@ -246,12 +246,22 @@ INSTANTIATE_TEST_SUITE_P(Dictionary, DatesTimesLabels, ::testing::ValuesIn(std::
     {"de", "(Till 10:45 AM", "Bis 10:45 AM"},
     {"hi", "Till 10:45 AM", "10:45 AM तक"},
     {"hi", "Till 10:45 AM, then Bharani", "10:45 AM तक, फिर भरणी"},
+    // An end after midnight carries its day.
+    {"hi", "Till 04:49 AM, 15 Mar", "15 मार्च, 04:49 AM तक"},
+    {"de", "Till 04:49 AM, 15 Mar", "Bis 04:49 AM, 15. Mär"},
     {"hi", "Till 10:45 AM, then Bharani>", "10:45 AM तक, फिर भरणी >"},
     {"de", "Till 10:45 AM, then Bharani", "Bis 10:45 AM, dann Bharani"},
     {"de", "10:45 AM, then Bharani>", "10:45 AM, dann Bharani >"},
     {"hi", "5 Jan 2025, Sunday", "5 जनवरी 2025, रविवार"},
     {"xx", "Vaara: Monday (Somavara)", "Vaara: Monday"},
-    {"hi", "Vaara: Monday (Somavara)", "वार: सोमवार (Somavara)"}, // A1 splits the label first
+    {"hi", "Vaara: Monday (Somavara)", "वार: सोमवार"}, // A1 splits the label first; the Sanskrit name says the same
+    // A Sanskrit gloss that says what its name says is not repeated; in German it stays romanised.
+    {"ta", "Friday (Shukravara)", "வெள்ளி"},
+    {"hi", "Mercury (Budha)", "बुध"},
+    {"de", "Mercury (Budha)", "Merkur (Budha)"},
+    {"hi", "Sun Chart (Surya Lagna): Capricorn (10)", "सूर्य कुंडली (सूर्य लग्न): मकर (10)"},
+    {"ta", "Warning Level: Elevated", "எச்சரிக்கை நிலை: உயர்ந்தது"},
+    {"hi", "★ FINAL VERDICT: High Karmic Pressure\nOverall", "★ अन्तिम निर्णय: उच्च कार्मिक दबाव\nसमग्र"},
     {"hi", "Awakening Rule: Feed stray dogs", "जागृति नियम: Feed stray dogs"},
     {"xx", "Note: Auspicious Angular Pillars: Kendras matter", "Note: Auspicious Angular Pillars: Kendras matter"},
     {"hi", "7 Years", "7 वर्ष"},

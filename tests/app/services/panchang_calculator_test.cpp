@@ -1,6 +1,9 @@
 #include "services/panchang_calculator.h"
 
+#include "services/local_kundli_calculator.h"
+#include "utils/astro_calc.h"
 #include "utils/astro_kp.h"
+#include "utils/numeric.h"
 #include "utils/ephemeris.h"
 
 #include <QTimeZone>
@@ -80,31 +83,23 @@ TEST(Panchang, NakshatraYogaAndSignsAreSidereal) {
     }
 }
 
-TEST(Panchang, LinearAyanamsaInMonthSteps) {
-    EXPECT_DOUBLE_EQ(PanchangCalculator::ayanamsa(2000, 1), 23.85);
-    EXPECT_DOUBLE_EQ(PanchangCalculator::ayanamsa(2001, 1), 23.85 + 0.013969444444444444);
-    EXPECT_DOUBLE_EQ(PanchangCalculator::ayanamsa(2024, 7), 24.5 * 0.013969444444444444 + 23.85);
-    EXPECT_DOUBLE_EQ(PanchangCalculator::ayanamsa(1999, 12), (-1 + 11 / 12.0) * 0.013969444444444444 + 23.85);
-}
-
 TEST(Panchang, MomentIsReadInUniversalTimeWithTheHourAsPassed) {
     // 03:00 at +05:30 on 1 January 2024 is 21:30 UTC on 31 December 2023: the
-    // ayanamsa takes December 2023, the Ekadashi rule the local hour 3.
+    // positions and the ayanamsa take that instant, the Ekadashi rule the local hour 3.
     const QDateTime local(QDate(2024, 1, 1), QTime(3, 0), QTimeZone(5 * 3600 + 1800));
     const double jd = kpJulianDay(2023, 12, 31, 21.5);
     const Panchang want = PanchangCalculator::fromLongitudes(ephem::apparent(ephem::Body::Sun, jd).longitude,
                                                              ephem::apparent(ephem::Body::Moon, jd).longitude,
-                                                             PanchangCalculator::ayanamsa(2023, 12), 3);
+                                                             offlineAyanamsa(julianCenturies(jd)), 3);
     const Panchang got = PanchangCalculator::calculatePanchang(local);
     EXPECT_EQ(got.entries(), want.entries());
 
-    // A January moment: the Julian day moves the year back, the ayanamsa does not.
     const QDateTime jan(QDate(2025, 2, 10), QTime(18, 0), Qt::UTC);
     const double jdJan = kpJulianDay(2025, 2, 10, 18);
     EXPECT_EQ(PanchangCalculator::calculatePanchang(jan).entries(),
               PanchangCalculator::fromLongitudes(ephem::apparent(ephem::Body::Sun, jdJan).longitude,
                                                  ephem::apparent(ephem::Body::Moon, jdJan).longitude,
-                                                 PanchangCalculator::ayanamsa(2025, 2), 18)
+                                                 offlineAyanamsa(julianCenturies(jdJan)), 18)
                   .entries());
 }
 
@@ -198,4 +193,46 @@ TEST(Panchang, NonFiniteLongitudesReadAsZero) {
     const double nan = std::nan("");
     EXPECT_EQ(PanchangCalculator::fromLongitudes(nan, nan, 0, 12).entries(),
               PanchangCalculator::fromLongitudes(0, 0, 0, 12).entries());
+}
+
+// The panchang reads the Moon and the Sun with the charts' ayanamsa: a minute
+// before and after each ingress of a chart's Moon (and Sun) the page names the
+// chart's sign. Its own linear ayanamsa, 25 seconds of arc apart, named the
+// next sign up to a minute early.
+TEST(Panchang, SignsAreTheChartsAtTheSameMoment) {
+    const auto chartSign = [](const QDateTime &utc, const char *body) {
+        const KundliResult k = LocalKundliCalculator::calculateOfflineKundli(
+            utc.date().toString(Qt::ISODate), 28.6139, 77.209, utc.time().toString(QStringLiteral("HH:mm")), 0, "mean");
+        for (const Planet &p : k.planets)
+            if (p.name == QLatin1String(body)) return p.sign;
+        return QString();
+    };
+    const auto minuteSign = [](const QDateTime &utc, bool moon) {
+        const CivilDateTime c = CivilDateTime::fromQDateTime(utc);
+        const double jd = julianDay(c);
+        const double tropical = ephem::apparent(moon ? ephem::Body::Moon : ephem::Body::Sun, jd).longitude;
+        return int(std::floor(posMod(tropical - offlineAyanamsa(julianCenturies(jd)), 360.0) / 30.0));
+    };
+    struct Case {
+        QDate from;
+        bool moon;
+    };
+    const Case cases[] = {{{1975, 8, 3}, true}, {{2000, 1, 1}, true}, {{2024, 3, 10}, true}, {{2031, 11, 20}, true},
+                          {{2026, 4, 10}, false}, {{1990, 12, 10}, false}};
+    for (const Case &c : cases) {
+        // The first whole minute in the next sign, by bisection over minutes.
+        QDateTime lo(c.from, QTime(0, 0), Qt::UTC);
+        const int first = minuteSign(lo, c.moon);
+        QDateTime hi = lo.addSecs(60 * (c.moon ? 4000 : 44000));
+        ASSERT_NE(minuteSign(hi, c.moon), first);
+        while (lo.secsTo(hi) > 60) {
+            const QDateTime mid = lo.addSecs(lo.secsTo(hi) / 120 * 60);
+            (minuteSign(mid, c.moon) == first ? lo : hi) = mid;
+        }
+        for (const QDateTime &m : {lo, hi}) {
+            const Panchang p = PanchangCalculator::calculatePanchang(m);
+            EXPECT_EQ(c.moon ? p.moonSign : p.sunSign, chartSign(m, c.moon ? "Moon" : "Sun"))
+                << m.toString(Qt::ISODate).toStdString();
+        }
+    }
 }

@@ -253,9 +253,12 @@ TEST(VimshottariDasha, UnreadableBirthDateGivesThePlaceholder) {
     for (const auto &planets : {chartWithMoon(10.0), QList<Planet>{}}) {
         const auto r = VimshottariDashaService::calculate("someday", planets, kTob, 0, rows,
                                                           FixedClock(at(2024, 1, 1)));
+        // Nothing is read: no lord, star number, pada or sign (they read Ketu, 1, 1 and Aries).
         EXPECT_EQ(r.nakshatraName, "Unknown");
-        EXPECT_EQ(r.firstLord, "Ketu");
-        EXPECT_EQ(r.moonSign, "Aries");
+        EXPECT_TRUE(r.firstLord.isEmpty());
+        EXPECT_TRUE(r.moonSign.isEmpty());
+        EXPECT_EQ(r.nakshatraNumber, 0);
+        EXPECT_EQ(r.pada, 0);
         EXPECT_EQ(r.balanceText, "Pending Calculation");
         EXPECT_FALSE(r.computedLocally);
         EXPECT_TRUE(r.mahadashas.isEmpty());
@@ -293,6 +296,19 @@ TEST_F(VimshottariRebuild, FirstRowHoldingOnlyTheBalance) {
     EXPECT_EQ(r.firstLord, "Ketu");
     EXPECT_EQ(r.balanceText, "1.8 Years");
     EXPECT_EQ(r.moonSign, "Aries");
+    EXPECT_EQ(r.nakshatraNumber, 1);
+    // A Moon that carries no sign, star or pada gives none (they read Aries, 1 and 1).
+    QList<Planet> bare = brokenMoon();
+    bare[0].sign.clear();
+    bare[0].nakshatra.clear();
+    bare[0].nakshatraPada.clear();
+    const auto none = rebuild(rows, at(2000, 1, 1), bare);
+    EXPECT_TRUE(none.moonSign.isEmpty());
+    EXPECT_EQ(none.nakshatraNumber, 0);
+    EXPECT_EQ(none.pada, 0);
+    EXPECT_EQ(none.nakshatraName, "From Chart");
+    bare[0].nakshatra = QStringLiteral("Magha");
+    EXPECT_EQ(rebuild(rows, at(2000, 1, 1), bare).nakshatraNumber, 10);
     ASSERT_EQ(r.mahadashas.size(), 2);
     const auto &ketu = r.mahadashas[0];
     EXPECT_EQ(ketu.years, 7.0);

@@ -94,14 +94,15 @@ TEST(KpLookup, NegativeAndUnreadableLongitudes) {
     EXPECT_EQ(neg.signNo, 12);
 
     for (double bad : {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+        // No position: no sign, star or lord (it read as 0° Aries, Ashwini, Ketu).
         const KpLookup r = kpLookup(bad);
-        EXPECT_EQ(r.signNo, 1);
-        EXPECT_EQ(r.sign, "Aries");
-        EXPECT_EQ(r.signLord, "Mars");
-        EXPECT_EQ(r.nakNo, 1);
-        EXPECT_EQ(r.nakLord, "Ketu");
-        EXPECT_EQ(r.subLord, "Ketu");
-        EXPECT_EQ(r.degInSign, 0.0);
+        EXPECT_EQ(r.signNo, 0);
+        EXPECT_TRUE(r.sign.isEmpty());
+        EXPECT_TRUE(r.signLord.isEmpty());
+        EXPECT_EQ(r.nakNo, 0);
+        EXPECT_TRUE(r.nakshatra.isEmpty());
+        EXPECT_TRUE(r.nakLord.isEmpty());
+        EXPECT_TRUE(r.subLord.isEmpty());
     }
 }
 

@@ -50,9 +50,10 @@ TEST(InterpretationFixtures, EveryEngineRunsOnEveryFixture) {
             ParasharaReportsEngine::getPlanetInHouseReport(p.name, p.house);
             ParasharaReportsEngine::getHouseLordInHouseReport(p.house, p.signNo);
             ParasharaReportsEngine::getPlanetInSignReport(p.name, p.signNo, true, p.house, p.degree);
-            const auto pada = ParasharaReportsEngine::getNakshatraPadaReport(p, chart.planets);
-            EXPECT_GE(pada.nakshatraNumber, 1);
-            EXPECT_LE(pada.nakshatraNumber, 27);
+            if (const auto pada = ParasharaReportsEngine::getNakshatraPadaReport(p, chart.planets)) {
+                EXPECT_GE(pada->nakshatraNumber, 1);
+                EXPECT_LE(pada->nakshatraNumber, 27);
+            }
         }
         EXPECT_EQ(ParasharaReportsEngine::getLuckyPoints(chart.ascendantSignNo).size(), 7);
         const auto remedies = AstroRemedies::getComprehensiveAnalysis(chart);

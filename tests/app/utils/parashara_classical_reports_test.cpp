@@ -122,7 +122,7 @@ TEST(ParasharaReports, NakshatraPadas) {
     // Ketu follows Rahu at 12° Aries: 192°, Swati pada 2, navamsa Capricorn.
     Planet ketu = chartPlanet(QStringLiteral("Ketu"), 3, 5);
     const QList<Planet> chart = {chartPlanet(QStringLiteral("Rahu"), 1, 12), ketu};
-    auto r = ParasharaReportsEngine::getNakshatraPadaReport(ketu, chart);
+    auto r = *ParasharaReportsEngine::getNakshatraPadaReport(ketu, chart);
     EXPECT_EQ(r.nakshatraName, QStringLiteral("Swati"));
     EXPECT_EQ(r.nakshatraNumber, 15);
     EXPECT_EQ(r.pada, 2);
@@ -130,7 +130,7 @@ TEST(ParasharaReports, NakshatraPadas) {
     EXPECT_EQ(r.padaQuarter, QStringLiteral("Pada 2 (Artha Quarter • Earth Navamsa)"));
 
     Planet zero = chartPlanet(QStringLiteral("Sun"), 1, 0);
-    r = ParasharaReportsEngine::getNakshatraPadaReport(zero, {zero});
+    r = *ParasharaReportsEngine::getNakshatraPadaReport(zero, {zero});
     EXPECT_EQ(r.nakshatraName, QStringLiteral("Ashwini"));
     EXPECT_EQ(r.pada, 1);
     EXPECT_EQ(r.navamsaSign, QStringLiteral("Aries (Mesha)"));
@@ -140,21 +140,29 @@ TEST(ParasharaReports, NakshatraPadas) {
     stored.name = QStringLiteral("Moon");
     stored.nakshatra = QStringLiteral("Rohini");
     stored.nakshatraPada = QStringLiteral("x");
-    r = ParasharaReportsEngine::getNakshatraPadaReport(stored, {stored});
+    r = *ParasharaReportsEngine::getNakshatraPadaReport(stored, {stored});
     EXPECT_EQ(r.nakshatraName, QStringLiteral("Rohini"));
     EXPECT_EQ(r.pada, 1);
     EXPECT_EQ(r.source, QStringLiteral("Taittiriya Brahmana, Brihat Jataka & Nakshatra Chintamani"));
+    // No longitude, no sign and no star it knows: no report (it read row 0, Ashwini pada 1).
+    for (const char *name : {"", "Somewhere"}) {
+        Planet bare;
+        bare.name = QStringLiteral("Mars");
+        bare.nakshatra = QString::fromLatin1(name);
+        bare.nakshatraPada = QStringLiteral("2");
+        EXPECT_FALSE(ParasharaReportsEngine::getNakshatraPadaReport(bare, {bare}).has_value()) << name;
+    }
 
     // Krittika spans 26°40' to 40°: the Sun in its own star, the Moon a friend, Mercury in Ashwini channels.
     Planet sun = chartPlanet(QStringLiteral("Sun"), 1, 28);
-    r = ParasharaReportsEngine::getNakshatraPadaReport(sun, {sun});
+    r = *ParasharaReportsEngine::getNakshatraPadaReport(sun, {sun});
     EXPECT_TRUE(r.residence.contains(QStringLiteral("Sun sits in its own ruled Nakshatra (Krittika), giving pure, uninhibited expression of ")));
     EXPECT_TRUE(r.residence.contains(QStringLiteral(". It activates ")));
     Planet moon = chartPlanet(QStringLiteral("Moon"), 1, 28);
-    EXPECT_TRUE(ParasharaReportsEngine::getNakshatraPadaReport(moon, {moon}).residence.contains(QStringLiteral("Moon harmonizes well with Nakshatra ruler Sun")));
+    EXPECT_TRUE(ParasharaReportsEngine::getNakshatraPadaReport(moon, {moon})->residence.contains(QStringLiteral("Moon harmonizes well with Nakshatra ruler Sun")));
     Planet merc = chartPlanet(QStringLiteral("Mercury"), 1, 5);
-    EXPECT_TRUE(ParasharaReportsEngine::getNakshatraPadaReport(merc, {merc}).residence.contains(QStringLiteral("Mercury channels Ashwini under Ketu's stewardship")));
-    EXPECT_TRUE(ParasharaReportsEngine::getNakshatraPadaReport(merc, {merc}).interpretation.startsWith(QStringLiteral("Second Pada grounds")));
+    EXPECT_TRUE(ParasharaReportsEngine::getNakshatraPadaReport(merc, {merc})->residence.contains(QStringLiteral("Mercury channels Ashwini under Ketu's stewardship")));
+    EXPECT_TRUE(ParasharaReportsEngine::getNakshatraPadaReport(merc, {merc})->interpretation.startsWith(QStringLiteral("Second Pada grounds")));
 }
 
 TEST(ParasharaReports, LuckyPointsAndGeneralPages) {

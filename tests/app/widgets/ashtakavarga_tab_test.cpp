@@ -1,7 +1,11 @@
 // The Ashtakavarga tab: its figures for a chart, its bands, the empty state
 // for charts it cannot count, and the page as drawn.
 #include "support/chart_fixtures.h"
+#include "support/offline_translations.h"
+#include "support/shown_texts.h"
+#include "services/translation_service.h"
 #include "support/view_shot.h"
+#include "support/waits.h"
 #include "widgets/ashtakavarga_tab.h"
 #include "widgets/scene_panel.h"
 #include "widgets/ashtakavarga_tab_model.h"
@@ -9,9 +13,11 @@
 #include "widgets/card.h"
 #include "widgets/sarvachancha_chakra_tab.h"
 
+#include <QCoroTask>
 #include <QDialog>
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -75,7 +81,7 @@ TEST(AshtakavargaView, BandsAndReadings)
 {
     struct Case { int p; QRgb accent; const char *start; };
     const Case cases[] = {{32, 0xFF047857, "Exceptional"}, {31, 0xFF1D4ED8, "This house"}, {28, 0xFF1D4ED8, "This house"},
-                          {27, 0xFFD97706, "Adequate"},    {25, 0xFFD97706, "Adequate"},   {24, 0xFFB91C1C, "Points are"}};
+                          {27, AppTheme::avAverage, "Adequate"}, {25, AppTheme::avAverage, "Adequate"},   {24, 0xFFB91C1C, "Points are"}};
     for (const Case &c : cases) {
         EXPECT_EQ(savGrade(c.p).accent, c.accent) << c.p;
         EXPECT_EQ(AshtakvargaChartScene::bandOf(c.p).number, c.accent) << c.p; // the chart grades alike
@@ -84,10 +90,10 @@ TEST(AshtakavargaView, BandsAndReadings)
     EXPECT_EQ(bavMatrixGrade(6).accent, 0xFF047857u);
     EXPECT_EQ(bavMatrixGrade(5).fill, 0u);
     EXPECT_EQ(bavMatrixGrade(3).fill, 0u);
-    EXPECT_EQ(bavMatrixGrade(2).accent, 0xFFDC2626u);
+    EXPECT_EQ(bavMatrixGrade(2).accent, AppTheme::danger);
     EXPECT_EQ(bavBarColor(4), 0xFF059669u);
-    EXPECT_EQ(bavBarColor(3), 0xFFD97706u);
-    EXPECT_EQ(bavBarColor(2), 0xFFDC2626u);
+    EXPECT_EQ(bavBarColor(3), AppTheme::avAverage);
+    EXPECT_EQ(bavBarColor(2), AppTheme::danger);
 }
 
 TEST(AshtakavargaView, ChartsItCannotCountAreEmptyWithAReason)
@@ -218,9 +224,11 @@ TEST(AshtakavargaTab, MatrixPaintsEveryRowAndGradesItsBindus)
     EXPECT_EQ(filled, high);
 }
 
-// A house tap makes again only the parts that show the house: the explorer
-// and the matrix stay the same widgets, and the page stays where it was.
-TEST(AshtakavargaTab, HouseTapKeepsTheOtherPartsAndTheScroll)
+// A house or planet tap sets the parts again instead of making them anew:
+// only the inspector, whose content is the house's own, is made again; the
+// chart, the tiles, the explorer and the matrix stay the same widgets, show
+// the new choice, and the page stays where it was.
+TEST(AshtakavargaTab, TapsKeepThePartsAndTheScroll)
 {
     AshtakavargaTab w(normalChart());
     w.resize(1280, 720);
@@ -231,17 +239,70 @@ TEST(AshtakavargaTab, HouseTapKeepsTheOtherPartsAndTheScroll)
     QScrollBar *bar = page->verticalScrollBar();
     ASSERT_GT(bar->maximum(), 400);
     bar->setValue(400);
-    QWidget *explorer = w.findChild<QWidget *>(QStringLiteral("avExplorer"));
-    QWidget *matrix = w.findChild<QWidget *>(QStringLiteral("avMatrix"));
+    const auto kept = [&w](const char *name) { return QPointer<QWidget>(w.findChild<QWidget *>(QLatin1String(name))); };
+    const QPointer<QWidget> explorer = kept("avExplorer"), matrix = kept("avMatrix"), tile7 = kept("avTile7"),
+                            sav = kept("avSavChart"), bav = kept("avBavChart");
+    ASSERT_TRUE(explorer && matrix && tile7 && sav && bav);
     emit w.findChild<Card *>(QStringLiteral("avTile7"))->clicked();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QCoreApplication::processEvents();
+    drainEvents();
     EXPECT_EQ(w.selectedHouse(), 7);
-    EXPECT_EQ(w.findChild<QWidget *>(QStringLiteral("avExplorer")), explorer);
-    EXPECT_EQ(w.findChild<QWidget *>(QStringLiteral("avMatrix")), matrix);
+    for (const QPointer<QWidget> &p : {explorer, matrix, tile7, sav, bav}) EXPECT_TRUE(p);
+    EXPECT_EQ(kept("avTile7"), tile7);
+    EXPECT_EQ(static_cast<AshtakvargaChart *>(sav.data())->config().highlightedHouse, 7);
+    QStringList inspector;
+    for (const QLabel *l : w.findChild<QWidget *>(QStringLiteral("avInspector"))->findChildren<QLabel *>()) inspector << l->text();
+    EXPECT_TRUE(inspector.contains(QStringLiteral("House 7"))) << inspector.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(bar->value(), 400);
+
+    const AshtakavargaView v = ashtakavargaView(normalChart());
+    const PlanetBav *saturn = v.bavOf(QStringLiteral("Saturn"));
+    ASSERT_NE(saturn, nullptr);
     w.selectPlanet(QStringLiteral("Saturn"));
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_NE(w.findChild<QWidget *>(QStringLiteral("avExplorer")), explorer);
-    EXPECT_EQ(w.findChild<QWidget *>(QStringLiteral("avMatrix")), matrix);
+    drainEvents();
+    EXPECT_EQ(kept("avExplorer"), explorer);
+    EXPECT_EQ(kept("avMatrix"), matrix);
+    EXPECT_EQ(kept("avBavChart"), bav);
+    const auto &c = static_cast<AshtakvargaChart *>(bav.data())->config();
+    EXPECT_EQ(c.label, QStringLiteral("BAV: Saturn"));
+    EXPECT_EQ(c.points, AshtakvargaChartScene::pointsMap(saturn->bindus));
+    EXPECT_EQ(w.findChild<QLabel *>(QStringLiteral("avBavPill"))->text(),
+              QStringLiteral("Saturn: %1 Points").arg(AshtakavargaView::sum(saturn->bindus)));
+    EXPECT_EQ(bar->value(), 400);
+}
+
+
+// A change of language re-texts the parts in place: the page keeps its
+// scroll and its tiles and explorer, and coming back to English leaves
+// every text as it was (none stays in Hindi).
+TEST(AshtakavargaTab, LanguageChangeKeepsThePageAndLeavesNoOldText)
+{
+    test::useOfflineTranslations();
+    TranslationService &tr = TranslationService::instance();
+    {
+        AshtakavargaTab w(normalChart(), nullptr, &tr);
+        w.resize(1280, 720);
+        w.show();
+        drainEvents();
+        QScrollBar *bar = w.findChild<QScrollArea *>()->verticalScrollBar();
+        bar->setValue(400);
+        const QStringList english = shownTexts(&w);
+        const QPointer<QWidget> tile = w.findChild<QWidget *>(QStringLiteral("avTile1"));
+        const QPointer<QWidget> explorer = w.findChild<QWidget *>(QStringLiteral("avExplorer"));
+        auto *north = w.findChild<QPushButton *>(QStringLiteral("avStyle_north"));
+        auto *saturn = w.findChild<QPushButton *>(QStringLiteral("avChip_Saturn"));
+        ASSERT_TRUE(tile && explorer && north && saturn);
+        const QString northEn = north->text(), saturnEn = saturn->text();
+
+        QCoro::waitFor(tr.setLanguage(QStringLiteral("hi")));
+        ASSERT_TRUE(waitUntil([&] { return north->text() != northEn && saturn->text() != saturnEn; }, "the Hindi texts"));
+        EXPECT_NE(shownTexts(&w), english);
+        EXPECT_EQ(w.findChild<QWidget *>(QStringLiteral("avTile1")), tile.data());
+        EXPECT_EQ(w.findChild<QWidget *>(QStringLiteral("avExplorer")), explorer.data());
+        EXPECT_EQ(bar->value(), 400);
+
+        QCoro::waitFor(tr.setLanguage(QStringLiteral("en")));
+        ASSERT_TRUE(waitUntil([&] { return shownTexts(&w) == english; }, "every text back in English"));
+        EXPECT_EQ(bar->value(), 400);
+    }
+    TranslationService::configure(TranslationService::Seams{});
 }

@@ -41,7 +41,7 @@ scene::Scene build(const AshtakvargaChartConfig &c, AshtakvargaChartScene::Trans
 
 TEST(AshtakvargaChart, StrengthBands) {
     const std::pair<int, QRgb> cases[] = {{32, 0xFF047857}, {40, 0xFF047857}, {31, 0xFF1D4ED8}, {28, 0xFF1D4ED8},
-                                          {27, 0xFFD97706}, {25, 0xFFD97706}, {24, 0xFFB91C1C}, {0, 0xFFB91C1C}};
+                                          {27, AppTheme::avAverage}, {25, AppTheme::avAverage}, {24, 0xFFB91C1C}, {0, 0xFFB91C1C}};
     for (const auto &[points, colour] : cases) EXPECT_EQ(AshtakvargaChartScene::bandOf(points).number, colour) << points;
     EXPECT_EQ(AshtakvargaChartScene::bandOf(29).tint, 0xFFEFF6FFu);
     // One planet's points (0 to 8) are all weak, in every style.
@@ -112,7 +112,7 @@ TEST(AshtakvargaChart, SouthCellsThroughTranslation) {
     const scene::Text *h9 = textOf(s, QStringLiteral("H9"));
     ASSERT_TRUE(h9);
     EXPECT_TRUE(QRectF(kArea.x() + cw, kArea.y(), cw, cw).contains(h9->pos));
-    EXPECT_EQ(h9->color, 0xFF9CA3AFu);
+    EXPECT_EQ(h9->color, AppTheme::inkGreyFaint);
     EXPECT_TRUE(textOf(s, QStringLiteral("Ar 1")));
     EXPECT_TRUE(textOf(s, QStringLiteral("Sa 9")));
     EXPECT_EQ(textOf(s, QStringLiteral("32"))->weight, 900);
@@ -124,10 +124,21 @@ TEST(AshtakvargaChart, SouthCellsThroughTranslation) {
         lit = lit || (r->fill == 0xFFFEF3C7u && r->strokeWidth == 2 &&
                       r->rect == QRectF(kArea.x() + 2 * cw, kArea.y() + 3 * cw, cw, cw));
     EXPECT_TRUE(lit);
-    // North and Bengali texts are not translated.
-    QStringList none;
-    build(config(QStringLiteral("north")), [&](const QString &t) { none << t; return t; });
-    EXPECT_TRUE(none.isEmpty());
+    // The North style asks only for the word of the ascendant's place, and draws it.
+    QStringList north;
+    const scene::Scene n = build(config(QStringLiteral("north")), [&](const QString &t) {
+        north << t;
+        return t == QLatin1String("Lagna") ? QStringLiteral("लग्न") : t;
+    });
+    EXPECT_EQ(north, QStringList{QStringLiteral("Lagna")});
+    const auto drawn = n.texts();
+    const auto tagged = [&](const QString &word) {
+        return std::any_of(drawn.begin(), drawn.end(), [&](const scene::Text *t) { return t->text.endsWith(word); });
+    };
+    QStringList all;
+    for (const scene::Text *t : drawn) all << t->text;
+    EXPECT_TRUE(tagged(QStringLiteral(" (लग्न)"))) << all.join(u'|').toStdString();
+    EXPECT_FALSE(tagged(QStringLiteral(" (Lagna)")));
 }
 
 TEST(AshtakvargaChart, TapsReportHouseSignAndPoints) {

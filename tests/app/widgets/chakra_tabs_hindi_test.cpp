@@ -6,12 +6,16 @@
 #include "services/translation_service.h"
 #include "support/chart_fixtures.h"
 #include "support/view_shot.h"
+#include "support/waits.h"
 #include "widgets/ashtakavarga_tab.h"
+#include "widgets/scene_panel.h"
+#include "widgets/scene_widget.h"
 #include "widgets/sarvachancha_chakra_tab.h"
 #include "widgets/sarvatobhadra_chakra_tab.h"
 #include "widgets/sudarshan_chakra_tab.h"
 
 #include <QCoroTask>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -42,4 +46,46 @@ TEST(ChakraTabsHindi, EveryTabDrawsItsTextsAtBothSizes)
             }
         }
     TranslationService::configure(TranslationService::Seams{});
+}
+
+// Inside the diagrams every word is Hindi: the ascendant's place in the
+// Ashtakavarga charts, the Sarvatobhadra cells' second lines and its points.
+TEST(ChakraTabsHindi, TheDiagramsSayTheirWordsInHindi)
+{
+    test::useOfflineTranslations();
+    QCoro::waitFor(TranslationService::instance().setLanguage(QStringLiteral("hi")));
+    // English again for the tests that follow, whatever fails here.
+    const std::shared_ptr<void> backToEnglish(nullptr, [](void *) { TranslationService::configure(TranslationService::Seams{}); });
+    ThemeScope theme;
+    KundliInput in;
+    in.name = QStringLiteral("Kavya");
+    const KundliResult chart = normalChart();
+    const auto texts = [](const scene::Scene &s) {
+        QStringList out;
+        for (const scene::Text *t : s.texts()) out << t->text;
+        return out;
+    };
+    static const QRegularExpression english(QStringLiteral("[A-Za-z]{3,}"));
+
+    AshtakavargaTab av(chart);
+    av.resize(1280, 720);
+    av.show();
+    test::drainEvents();
+    auto *sav = av.findChild<SceneWidget *>(QStringLiteral("avSavChart"));
+    ASSERT_NE(sav, nullptr);
+    const QStringList savTexts = texts(sav->sceneNow());
+    EXPECT_EQ(savTexts.filter(QStringLiteral(" (लग्न)")).size(), 1) << savTexts.join(u'|').toStdString();
+    EXPECT_TRUE(savTexts.filter(english).isEmpty()) << savTexts.filter(english).join(u'|').toStdString();
+
+    SarvatobhadraChakraTab sbc(chart, in, nullptr);
+    sbc.resize(1280, 720);
+    sbc.show();
+    test::drainEvents();
+    auto *canvas = sbc.findChild<SceneWidget *>(QStringLiteral("sbcCanvas"));
+    auto *points = sbc.findChild<ScenePanel *>(QStringLiteral("sbcPoints"));
+    ASSERT_TRUE(canvas && points);
+    const QStringList cells = texts(canvas->sceneNow());
+    EXPECT_TRUE(cells.filter(english).isEmpty()) << cells.filter(english).join(u'|').toStdString();
+    const QStringList pointTexts = texts(points->sceneNow());
+    EXPECT_TRUE(pointTexts.filter(english).isEmpty()) << pointTexts.filter(english).join(u'|').toStdString();
 }

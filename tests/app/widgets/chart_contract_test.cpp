@@ -39,8 +39,8 @@ TEST(ChartContract, RetrogradeMarkComesBeforeCombust)
 
 TEST(ChartContract, ColoursAndStyleNamesCompareExactly)
 {
-    EXPECT_EQ(chart::planetColor(QStringLiteral("Sun")), 0xFFF44336u);
-    EXPECT_EQ(chart::planetColor(QStringLiteral("Lagna")), 0xFFC2410Cu);
+    EXPECT_EQ(chart::planetColor(QStringLiteral("Sun")), AppTheme::chartPlanets.sun);
+    EXPECT_EQ(chart::planetColor(QStringLiteral("Lagna")), AppTheme::chartAscendant);
     EXPECT_EQ(chart::planetColor(QStringLiteral("sun")), 0xFF000000u);
     EXPECT_EQ(chartStyleFromName(QStringLiteral("South")), ChartStyle::South);
     EXPECT_EQ(chartStyleFromName(QStringLiteral("south")), std::nullopt);

@@ -23,22 +23,9 @@ using namespace vt::test;
 
 namespace {
 
-KundliInput birth()
-{
-    KundliInput in;
-    in.name = QStringLiteral("Test Native");
-    in.dob = QStringLiteral("1990-03-05");
-    in.tob = QStringLiteral("06:30");
-    in.place = QStringLiteral("Varanasi, Uttar Pradesh, India");
-    in.latitude = 25.3176;
-    in.longitude = 82.9739;
-    in.timezone = 5.5;
-    return in;
-}
-
 ChartContext contextOf(const AppServices &services, const KundliResult &chart)
 {
-    ChartContext c = chartContextOf(services, std::make_shared<const KundliInput>(birth()),
+    ChartContext c = chartContextOf(services, std::make_shared<const KundliInput>(varanasiBirth()),
                                     std::make_shared<const KundliResult>(chart));
     c.actions.setChartStyle = [](const QString &) {};
     c.actions.openModule = [](int) {};
@@ -88,7 +75,7 @@ TEST(ChartDegreeRule, ResultModulesDrawTheAscendantDegreeTheyComputed)
     ThemeScope theme;
     const AppServices services = testServices();
     const KundliResult chart = libraChart();
-    const KpChartData kp = buildKpData(chart, BirthMoment::fromInput(birth()));
+    const KpChartData kp = buildKpData(chart, BirthMoment::fromInput(varanasiBirth()));
     const QString kpDegree = QString::number(std::floor(kp.ascInfo.degInSign)).rightJustified(2, QLatin1Char('0'));
     const struct {
         int module;

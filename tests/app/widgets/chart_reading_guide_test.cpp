@@ -8,8 +8,11 @@
 #include "widgets/bottom_sheet.h"
 #include "widgets/chart_reading_guide.h"
 #include "widgets/chart_reading_guide_model.h"
+#include "widgets/flow_layout.h"
+#include "widgets/view_apply.h"
 
 #include <QCoroTask>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -240,6 +243,115 @@ TEST(ChartGuideWidget, WrapRowFlowsButtonsIntoLines)
         EXPECT_EQ(row->height(), row->heightForWidth(width)) << width;
         EXPECT_EQ(buttons.last()->geometry().bottom() + 1, row->heightForWidth(width)) << width;
     }
+}
+
+namespace {
+
+// `part` at the top of a margin-less column filling `host`, shown `width` wide.
+void showAtTop(QWidget &host, QWidget *part, int width)
+{
+    auto *v = new QVBoxLayout(&host);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->addWidget(part);
+    v->addStretch(1);
+    host.resize(width, 500);
+    host.show();
+    QCoreApplication::processEvents();
+}
+
+void resizeNow(QWidget &host, int width)
+{
+    host.resize(width, 500);
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+// Side by side, the row's spare width goes to its parts by their stretch (a
+// title before its buttons takes it all); too narrow, they stack.
+TEST(ChartGuideWidget, WrapRowGivesSpareWidthByStretch)
+{
+    QWidget host;
+    auto *row = new WrapRow(&host, 10);
+    QList<QPushButton *> parts;
+    for (const int stretch : {1, 0, 3}) {
+        auto *b = new QPushButton(QStringLiteral("Part"));
+        b->setFixedWidth(100);
+        b->setMinimumWidth(0);
+        b->setMaximumWidth(QWIDGETSIZE_MAX);
+        row->add(b, stretch);
+        parts.append(b);
+    }
+    const int base = parts[0]->sizeHint().width();
+    const int full = 3 * base + 2 * 10;
+    showAtTop(host, row, full + 400);
+    EXPECT_EQ(parts[0]->width(), base + 100);
+    EXPECT_EQ(parts[1]->width(), base);
+    EXPECT_EQ(parts[2]->width(), base + 300);
+    EXPECT_EQ(parts[2]->geometry().right() + 1, full + 400);
+    resizeNow(host, full - 10);
+    EXPECT_TRUE(row->stacked());
+    EXPECT_EQ(parts[1]->y(), parts[0]->geometry().bottom() + 1 + 10);
+}
+
+// A filled row handed to flowing() goes on in lines: its buttons in their
+// order, its stretches left out, a button hidden on purpose still hidden,
+// and the row's name kept.
+TEST(ChartGuideWidget, FlowingTakesARowsButtonsInOrder)
+{
+    QWidget host;
+    auto *old = new QWidget;
+    old->setObjectName(QStringLiteral("pills"));
+    auto *h = new QHBoxLayout(old);
+    h->setSpacing(8);
+    QList<QPushButton *> buttons;
+    for (int i = 0; i < 6; ++i) {
+        auto *b = new QPushButton(QStringLiteral("Pill %1").arg(i), old);
+        b->setFixedWidth(100);
+        h->addWidget(b);
+        buttons.append(b);
+    }
+    h->addStretch(1);
+    buttons[4]->hide();
+    WrapRow *row = flowing(old);
+    EXPECT_EQ(row->objectName(), QStringLiteral("pills"));
+    showAtTop(host, row, 330);
+    for (QPushButton *b : buttons)
+        EXPECT_EQ(b->parentWidget(), row);
+    EXPECT_TRUE(buttons[4]->isHidden());
+    EXPECT_EQ(buttons[1]->y(), buttons[0]->y());
+    EXPECT_GT(buttons[3]->y(), buttons[0]->y()); // three a line
+    EXPECT_LT(buttons[0]->x(), buttons[1]->x());
+}
+
+// A flowing layout sets its widgets side by side and goes on in lines, as
+// high as its lines at its width; a keyed row over it keeps its widgets in
+// the keys' order and adds no stretch.
+TEST(ChartGuideWidget, FlowLayoutKeepsKeyedChipsInLines)
+{
+    QWidget host;
+    auto *holder = new QWidget;
+    auto *flow = new FlowLayout(holder, 6);
+    KeyedRow<QPushButton> keyed(flow);
+    const auto make = [holder](const QString &k) {
+        auto *b = new QPushButton(k, holder);
+        b->setFixedSize(90, 30);
+        return b;
+    };
+    keyed.sync({"a", "b", "c", "d", "e"}, make);
+    showAtTop(host, holder, 600);
+    for (const auto &[width, lines] : {std::pair{600, 1}, {200, 3}, {95, 5}}) {
+        resizeNow(host, width);
+        EXPECT_EQ(flow->count(), 5) << width;
+        EXPECT_EQ(holder->height(), lines * 30 + (lines - 1) * 6) << width;
+        for (int i = 0; i < flow->count(); ++i)
+            EXPECT_LE(flow->itemAt(i)->geometry().right(), holder->width() - 1) << width;
+    }
+    const QList<QPushButton *> now = keyed.sync({"e", "a"}, make);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(flow->count(), 2);
+    EXPECT_EQ(flow->itemAt(0)->widget(), now[0]);
+    EXPECT_EQ(now[0]->text(), QStringLiteral("e"));
 }
 
 // A part that can be narrower than it likes (a caption that wraps) lets the

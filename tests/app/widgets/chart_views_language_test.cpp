@@ -57,7 +57,9 @@ TEST(ChartViews, ShortNamesFollowTheLanguageOfTheGivenService)
     const AbbrMap &hi = AstroLanguageHelper::getPlanetAbbrMap(QStringLiteral("hi"));
     EXPECT_TRUE(textNamed(north.sceneFor(480), hi.value("Sun")));
     EXPECT_FALSE(textNamed(north.sceneFor(480), "Su"));
-    EXPECT_TRUE(textNamed(north.sceneFor(480), "As")); // the North ascendant stays "As" in every language
+    // The North ascendant's mark is the language's own, as the South chart's is.
+    EXPECT_TRUE(textNamed(north.sceneFor(480), AstroLanguageHelper::getAscendantAbbr(QStringLiteral("hi"))));
+    EXPECT_FALSE(textNamed(north.sceneFor(480), "As"));
     EXPECT_TRUE(textNamed(south.sceneFor(480), AstroLanguageHelper::getAscendantAbbr(QStringLiteral("hi"))));
     const QString mesha = AstroLanguageHelper::getSignAbbrMap(QStringLiteral("hi")).value("Aries");
     EXPECT_TRUE(textNamed(bengali.sceneFor(480), mesha + " (H1)"));

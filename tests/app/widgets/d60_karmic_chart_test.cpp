@@ -88,8 +88,8 @@ TEST(D60AspectRules, ResolveFollowsTheRulesHouseByHouse) {
 TEST(D60AspectRules, ColoursAndHouseCounting) {
     EXPECT_EQ(D60KarmicChartScene::getPlanetColor(QStringLiteral("Mars")), 0xFFDC2626u);
     EXPECT_EQ(D60KarmicChartScene::getPlanetColor(QStringLiteral("Saturn")), 0xFF6B21A8u);
-    EXPECT_EQ(D60KarmicChartScene::getPlanetColor(QStringLiteral("Rahu")), 0xFF0284C7u);
-    EXPECT_EQ(D60KarmicChartScene::getPlanetColor(QStringLiteral("Ketu")), 0xFF0284C7u);
+    EXPECT_EQ(D60KarmicChartScene::getPlanetColor(QStringLiteral("Rahu")), AppTheme::vargaPlanets.rahu);
+    EXPECT_EQ(D60KarmicChartScene::getPlanetColor(QStringLiteral("Ketu")), AppTheme::vargaPlanets.ketu);
     EXPECT_EQ(D60KarmicChartScene::getPlanetColor(QStringLiteral("mars")), 0xFF8B1A1Au);
     EXPECT_EQ(D60KarmicChartScene::getPlanetColor(QStringLiteral("Uranus")), 0xFF8B1A1Au);
     EXPECT_EQ(varga::nthHouse(1, 7), 7);
@@ -218,7 +218,7 @@ TEST(D60KarmicChart, SouthCellsAndCentre) {
     const scene::Text *leo = textOf(s, QStringLiteral("Leo • H1 (Asc)"));
     ASSERT_TRUE(leo);
     EXPECT_EQ(leo->pos, a.topLeft() + QPointF(3 * cw + 4, 2 * cw + 3));
-    EXPECT_EQ(leo->color, 0xFFDC2626u);
+    EXPECT_EQ(leo->color, AppTheme::danger);
     const scene::Text *aries = textOf(s, QStringLiteral("Ari • H9"));
     ASSERT_TRUE(aries);
     EXPECT_EQ(aries->pos, a.topLeft() + QPointF(cw + 4, 3));
@@ -249,7 +249,7 @@ TEST(D60KarmicChart, BengaliHouseOneStaysTopMiddle) {
         ASSERT_TRUE(t) << asc;
         const QRectF a = D60KarmicChartScene::diagramArea(side);
         EXPECT_EQ(t->pos, a.topLeft() + QPointF(0.5 * a.width(), 0.45 * a.width() / 3 - 15));
-        EXPECT_EQ(t->color, 0xFFDC2626u);
+        EXPECT_EQ(t->color, AppTheme::danger);
         EXPECT_FALSE(textOf(s, QStringLiteral("D9 (Navamsa)")));
     }
 }

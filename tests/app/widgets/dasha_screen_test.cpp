@@ -25,8 +25,8 @@ struct Shown {
     ThemeScope theme;
     const KundliResult chart = normalChart();
     const FixedClock clock{QDateTime(QDate(2030, 6, 1), QTime(12, 0))};
-    DashaScreen w{chart.dashas, QStringLiteral("1990-03-15"), QStringLiteral("08:20"), 5.5, chart.planets, chart.ascendantSignNo,
-                  clock};
+    DashaScreen w{chart.dashas, BirthMoment::at({1990, 3, 15, 8, 20}, 28.61, 77.21, 5.5, true), chart.planets,
+                  chart.ascendantSignNo, clock};
     Shown()
     {
         w.resize(1280, 900);
@@ -101,36 +101,48 @@ TEST(DashaScreenWidget, PressingAPeriodCardOpensAndClosesIt)
 
 } // namespace
 
-// At 800 × 600 the period list is narrow: no painted text lies over another
-// (the duration badge leaves the dates for the tags' row), each text's box,
-// measured with the fonts that draw "→", stays inside the list, and the band
-// of systems scrolls with the page instead of standing above it.
+// At 800 × 600 the period list is narrow, and narrower still beside the
+// Kundli tab's sidebar, in English and in the longer words of Tamil and
+// German: no painted text lies over another (the duration badge and
+// "CURRENT ACTIVE" leave the head for the tags, which go on in lines), each
+// text's box, measured with the fonts that draw "→", stays inside the list,
+// and the band of systems scrolls with the page instead of standing above it.
 TEST(DashaScreenWidget, NarrowListKeepsItsTextsApartAndTheBandScrolls)
 {
-    Shown f;
-    f.w.resize(800, 600);
-    f.w.toggleCard(1); // a card with its sub-periods open
-    ASSERT_TRUE(settled(&f.w));
-    auto *list = f.w.findChild<ScenePanel *>(QStringLiteral("dashaPeriods"));
-    ASSERT_NE(list, nullptr);
-    ASSERT_LT(list->width(), 520);
-    const scene::Scene &sc = list->sceneNow();
-    const auto texts = sc.texts();
-    const scene::TextMeasure m = scene::defaultTextMeasure();
-    for (size_t i = 0; i < texts.size(); ++i) {
-        const QRectF a = scene::textBox(*texts[i], m);
-        EXPECT_TRUE(QRectF(QPointF(0, 0), sc.size).adjusted(-0.5, -0.5, 0.5, 0.5).contains(a))
-            << texts[i]->text.toStdString();
-        for (size_t j = i + 1; j < texts.size(); ++j)
-            EXPECT_FALSE(scene::inkBox(a).intersects(scene::inkBox(scene::textBox(*texts[j], m))))
-                << texts[i]->text.toStdString() << " lies over " << texts[j]->text.toStdString();
+    test::useOfflineTranslations();
+    TranslationService &service = TranslationService::instance();
+    for (const char *lang : {"en", "ta", "de"}) {
+        QCoro::waitFor(service.setLanguage(QString::fromLatin1(lang)));
+        for (const int width : {800, 470}) {
+            Shown f;
+            f.w.resize(width, 600);
+            f.w.toggleCard(1); // a card with its sub-periods open
+            ASSERT_TRUE(settled(&f.w));
+            auto *list = f.w.findChild<ScenePanel *>(QStringLiteral("dashaPeriods"));
+            ASSERT_NE(list, nullptr);
+            ASSERT_LT(list->width(), 520);
+            const scene::Scene &sc = list->sceneNow();
+            const auto texts = sc.texts();
+            const scene::TextMeasure m = scene::defaultTextMeasure();
+            for (size_t i = 0; i < texts.size(); ++i) {
+                const QRectF a = scene::textBox(*texts[i], m);
+                EXPECT_TRUE(QRectF(QPointF(0, 0), sc.size).adjusted(-0.5, -0.5, 0.5, 0.5).contains(a))
+                    << lang << ' ' << width << ' ' << texts[i]->text.toStdString();
+                for (size_t j = i + 1; j < texts.size(); ++j)
+                    EXPECT_FALSE(scene::inkBox(a).intersects(scene::inkBox(scene::textBox(*texts[j], m))))
+                        << lang << ' ' << width << ' ' << texts[i]->text.toStdString() << " lies over "
+                        << texts[j]->text.toStdString();
+            }
+            QWidget *band = f.w.findChild<QWidget *>(QStringLiteral("dashaBand"));
+            ASSERT_NE(band, nullptr);
+            bool scrolls = false;
+            for (QWidget *p = band->parentWidget(); p && p != &f.w; p = p->parentWidget())
+                scrolls = scrolls || qobject_cast<QScrollArea *>(p);
+            EXPECT_TRUE(scrolls);
+        }
     }
-    QWidget *band = f.w.findChild<QWidget *>(QStringLiteral("dashaBand"));
-    ASSERT_NE(band, nullptr);
-    bool scrolls = false;
-    for (QWidget *p = band->parentWidget(); p && p != &f.w; p = p->parentWidget())
-        scrolls = scrolls || qobject_cast<QScrollArea *>(p);
-    EXPECT_TRUE(scrolls);
+    QCoro::waitFor(service.setLanguage(QStringLiteral("en")));
+    TranslationService::configure(TranslationService::Seams{});
 }
 
 namespace {

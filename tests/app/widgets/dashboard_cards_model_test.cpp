@@ -1,11 +1,16 @@
 // The Chart dashboard's descriptions: data cards against the engines, the
 // varga computation, the summary strip and the dasha dates in both forms.
+#include "services/panchang_calculator.h"
 #include "support/chart_fixtures.h"
 #include "utils/astro_calc.h"
 #include "utils/astro_vimsopaka.h"
+#include "utils/lunar_calendar.h"
+#include "utils/panchang_limbs.h"
+#include "widgets/person_details_model.h"
 #include "widgets/dashboard_cards_model.h"
 #include "widgets/lagna_one_workstation_model.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace vt;
@@ -38,15 +43,15 @@ TEST(DashboardCards, PanchangaFromTheElongation)
     struct Case {
         double e;
         const char *tithi, *karana;
-    } cases[] = {{0.0, "Pratipada (Shukla)", "Kimstughna"},   {179.9, "Purnima (Shukla)", "Bava"},
+    } cases[] = {{0.0, "Pratipada (Shukla)", "Kintughna"},   {179.9, "Purnima (Shukla)", "Bava"},
                  {180.0, "Pratipada (Krishna)", "Balava"}, {354.0, "Amavasya (Krishna)", "Naga"},
-                 {42.0, "Chaturthi (Shukla)", "Vishti"}};
+                 {42.0, "Chaturthi (Shukla)", "Vishti (Bhadra)"}};
     for (const Case &c : cases) {
         EXPECT_EQ(tithiText(c.e), QString::fromUtf8(c.tithi)) << c.e;
-        EXPECT_EQ(karanaName(c.e), QString::fromUtf8(c.karana)) << c.e;
+        EXPECT_EQ(karanaName(karanaOfElongation(c.e)), QString::fromUtf8(c.karana)) << c.e;
     }
     EXPECT_EQ(panchangaYogaName(2 * 100.0), QStringLiteral("Siddhi")); // floor(200 / 13.33…) = 15
-    EXPECT_EQ(panchangaYogaName(359.9 + 0.2), QStringLiteral("Vishkambha")); // the sum wraps past 360
+    EXPECT_EQ(panchangaYogaName(359.9 + 0.2), QStringLiteral("Vishkumbha")); // the sum wraps past 360
 }
 
 TEST(DashboardCards, VaaraFromTheBirthDateOrNone)
@@ -246,3 +251,28 @@ TEST(DashboardModel, CardColumnsByTheWidthTheyGet)
 }
 
 } // namespace
+
+// The panchang page, the chart's dashboard card and Person Details name each
+// limb from one table: the same name for every tithi, karana and yoga.
+TEST(DashboardCards, LimbNamesAreThoseOfThePanchangPageAndPersonDetails)
+{
+    for (int k = 0; k < 60; ++k) {
+        const double e = k * 6.0 + 3.0;
+        const double sun = 40.0, moon = sun + e;
+        const Panchang page = PanchangCalculator::fromLongitudes(sun, moon, 0, 15);
+        const PanchangaNames person = panchangaNames(sun, moon);
+        const double m = std::fmod(moon, 360.0);
+        const KundliResult chart = chartOf(1, 0.0, {chartPlanet(QStringLiteral("Sun"), 2, sun - 30.0),
+                                                    chartPlanet(QStringLiteral("Moon"), int(m / 30) + 1, std::fmod(m, 30.0))});
+        const QList<LabelValue> card = panchangaRows(chart, KundliInput{}, std::nullopt);
+        EXPECT_EQ(_row(card, "Karana"), page.karana) << k;
+        EXPECT_EQ(person.karana, page.karana.toUpper()) << k;
+        EXPECT_EQ(_row(card, "Yoga"), page.yoga) << k;
+        EXPECT_EQ(person.yoga, page.yoga.toUpper()) << k;
+        // The card writes "Dwitiya (Shukla)" where the page writes "Shukla Dwitiya".
+        const int t = tithiOfElongation(e);
+        EXPECT_EQ(tithiFullName(t), page.tithi) << k;
+        EXPECT_EQ(_row(card, "Tithi"), tithiDayName(t) + " (" + tithiPakshaName(t) + ")") << k;
+        EXPECT_TRUE(page.tithi.toUpper().contains(person.tithi)) << k;
+    }
+}

@@ -1,7 +1,9 @@
 #include "widgets/divisional_charts.h"
 
+#include "screens/kundli/result_modules.h"
 #include "app/screens/shell_fixture.h"
 #include "support/chart_fixtures.h"
+#include "support/hand_vargas.h"
 #include "support/view_shot.h"
 #include "utils/astro_calc.h"
 #include "utils/astro_varga_analysis_engine.h"
@@ -71,8 +73,29 @@ TEST(DivisionalChartsView, EachDivisionPlacesPlanetsByTheEngineSigns)
                 ++placed;
             }
         EXPECT_EQ(placed, c.planets.size() - 1) << "the Ascendant entry is not drawn";
-        EXPECT_EQ(v.synthesis, AstroVargaAnalysisEngine::analyzeVarga(c, e.key, A).predictions);
+        ASSERT_FALSE(v.synthesis.isEmpty());
+        EXPECT_TRUE(v.synthesis.first().contains("The divisional Lagna rises in " + signNameOfNumber(A) + ", ruled by "))
+            << e.key.toStdString();
         EXPECT_FALSE(v.commentary.isEmpty());
+    }
+}
+
+// The D9 and D10 of the fixture, worked by hand in support/hand_vargas.h.
+TEST(DivisionalChartsView, D9AndD10WorkedByHand)
+{
+    const KundliResult c = test::normalChart();
+    for (const test::HandVarga &k : test::normalChartVargas()) {
+        SCOPED_TRACE(k.key);
+        const DivisionalView v = divisionalView(c, selectVarga({}, QLatin1String(k.key)));
+        EXPECT_EQ(v.ascSign, k.ascendant);
+        QStringList shown;
+        for (const VargaTableRow &r : v.rows)
+            if (r.name != "Ascendant")
+                shown << r.vargaSign;
+        EXPECT_EQ(shown, k.signs);
+        ASSERT_GE(v.synthesis.size(), k.synthesis.size());
+        for (int i = 0; i < k.synthesis.size(); ++i)
+            EXPECT_TRUE(v.synthesis[i].contains(k.synthesis[i])) << v.synthesis[i].toStdString();
     }
 }
 
@@ -142,8 +165,9 @@ TEST(DivisionalChartsWidget, SelectionsAndActions)
     DivisionalActions actions{.askAi = [&](QWidget *, const QString &k) { asked << "ai:" + k; },
                               .printVarga = [&](QWidget *, const QString &k) { asked << "print:" + k; },
                               .printAll = [&](QWidget *) { asked << "all"; }};
-    DivisionalCharts view(services, std::make_shared<const KundliResult>(test::normalChart()),
-                          std::make_shared<const KundliInput>(), actions);
+    DivisionalCharts view(chartContextOf(services, std::make_shared<const KundliInput>(),
+                                         std::make_shared<const KundliResult>(test::normalChart())),
+                           actions);
     view.resize(1280, 720);
     view.show();
     EXPECT_EQ(view.state().key, "D9");
@@ -186,8 +210,9 @@ TEST(DivisionalChartsWidget, PaintedTableRowsLineUp)
 {
     test::ThemeScope theme;
     const AppServices services = test::testServices();
-    DivisionalCharts view(services, std::make_shared<const KundliResult>(test::normalChart()),
-                          std::make_shared<const KundliInput>(), {});
+    DivisionalCharts view(chartContextOf(services, std::make_shared<const KundliInput>(),
+                                         std::make_shared<const KundliResult>(test::normalChart())),
+                           {});
     view.resize(1280, 720);
     view.show();
     QCoreApplication::processEvents();
@@ -219,7 +244,8 @@ TEST(DivisionalChartsWidget, PaintedTableRowsLineUp)
         EXPECT_LT(cells[3]->pos.x(), table->width());
     }
 
-    view.setResult(std::make_shared<const KundliResult>(test::emptyChart()), std::make_shared<const KundliInput>());
+    view.setContext(chartContextOf(services, std::make_shared<const KundliInput>(),
+                                   std::make_shared<const KundliResult>(test::emptyChart())));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
     table = view.findChild<ScenePanel *>(QStringLiteral("vargaTable"));
@@ -238,8 +264,9 @@ TEST(DivisionalChartsWidget, TablesGoUnderTheChartWhenNarrow)
 {
     test::ThemeScope theme;
     const AppServices services = test::testServices();
-    DivisionalCharts view(services, std::make_shared<const KundliResult>(test::normalChart()),
-                          std::make_shared<const KundliInput>(), {});
+    DivisionalCharts view(chartContextOf(services, std::make_shared<const KundliInput>(),
+                                         std::make_shared<const KundliResult>(test::normalChart())),
+                           {});
     view.show();
     for (const auto &[width, beside] : {std::pair{790, false}, std::pair{1280, true}, std::pair{800, false}}) {
         view.resize(width, 720);
@@ -260,8 +287,9 @@ TEST(DivisionalChartsWidget, Shot)
 {
     test::ThemeScope theme;
     const AppServices services = test::testServices();
-    DivisionalCharts view(services, std::make_shared<const KundliResult>(test::normalChart()),
-                          std::make_shared<const KundliInput>(),
+    DivisionalCharts view(chartContextOf(services, std::make_shared<const KundliInput>(),
+                                         std::make_shared<const KundliResult>(test::normalChart())),
+                          
                           {.askAi = [](QWidget *, const QString &) {}, .printVarga = [](QWidget *, const QString &) {},
                            .printAll = [](QWidget *) {}});
     view.resize(1280, 720);
@@ -272,7 +300,6 @@ TEST(DivisionalChartsWidget, Shot)
 } // namespace
 } // namespace vt
 
-#include "screens/kundli/result_modules.h"
 #include "screens/placeholder_screen.h"
 #include "widgets/kp_chart.h"
 #include "widgets/navigation_stack.h"

@@ -19,7 +19,10 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QPushButton>
+#include <QPointer>
 #include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -52,7 +55,8 @@ struct Strip {
     }
     QStringList countdowns() const {
         QStringList out;
-        for (QLabel *l : strip->findChildren<QLabel *>(QStringLiteral("countdown"))) out << l->text();
+        for (QLabel *l : strip->findChildren<QLabel *>(QStringLiteral("countdown")))
+            if (l->isVisibleTo(strip)) out << l->text();
         return out;
     }
     void click(const QString &filter) { strip->findChild<QPushButton *>(QStringLiteral("filter:") + filter)->click(); }
@@ -60,7 +64,7 @@ struct Strip {
 
 bool hasText(const QWidget *root, const QString &text) {
     for (const QLabel *l : root->findChildren<QLabel *>())
-        if (l->text() == text) return true;
+        if (l->text() == text && l->isVisibleTo(root)) return true;
     return false;
 }
 
@@ -107,6 +111,47 @@ TEST(FestivalStrip, FilterTapKeepsTheChipsAndLanguageRenamesThem) {
     QCoreApplication::processEvents();
     EXPECT_EQ(upcoming->text(), QStringLiteral("Upcoming"));
     EXPECT_EQ(s.strip->findChild<QPushButton *>(QStringLiteral("filter:Upcoming")), upcoming);
+    TranslationService::configure(TranslationService::Seams{});
+}
+
+// A filter tap shows and hides the cards it made: a card shown again is the
+// same widget, the row keeps its sideways scroll, and a change of language
+// re-texts the cards' links with no English left behind.
+TEST(FestivalStrip, FilterTapKeepsCardsAndScrollAndLinksFollowLanguage) {
+    test::useOfflineTranslations();
+    TranslationService &tr = TranslationService::instance();
+    Strip s(QDate(2025, 10, 21));
+    s.strip->followLanguage(tr);
+    s.click("All");
+    drainEvents();
+    QPointer<QWidget> chhath = s.strip->findChild<QWidget *>(QStringLiteral("festival:chhath_puja"));
+    ASSERT_TRUE(chhath);
+    auto *strip = chhath->parentWidget()->parentWidget()->parentWidget();
+    auto *area = qobject_cast<QScrollArea *>(strip);
+    ASSERT_NE(area, nullptr);
+    ASSERT_GT(area->horizontalScrollBar()->maximum(), 400);
+    area->horizontalScrollBar()->setValue(400);
+    s.click("Major Parva");
+    drainEvents();
+    EXPECT_FALSE(chhath->isVisibleTo(s.strip));
+    s.click("All");
+    drainEvents();
+    EXPECT_TRUE(chhath);
+    EXPECT_TRUE(chhath->isVisibleTo(s.strip));
+    EXPECT_EQ(s.strip->findChild<QWidget *>(QStringLiteral("festival:chhath_puja")), chhath.data());
+    EXPECT_EQ(area->horizontalScrollBar()->value(), 400);
+
+    auto links = [&] {
+        QStringList out;
+        for (QPushButton *b : s.strip->findChildren<QPushButton *>(QStringLiteral("detailLink"))) out << b->text();
+        return out;
+    };
+    const QString english = QStringLiteral("View Significance && Vidhi  →");
+    QCoro::waitFor(tr.setLanguage(QStringLiteral("hi")));
+    ASSERT_TRUE(waitUntil([&] { return !links().contains(english); }, "the links in Hindi"));
+    EXPECT_EQ(s.strip->findChild<QWidget *>(QStringLiteral("festival:chhath_puja")), chhath.data());
+    QCoro::waitFor(tr.setLanguage(QStringLiteral("en")));
+    ASSERT_TRUE(waitUntil([&] { return links().count(english) == links().size(); }, "the links in English"));
     TranslationService::configure(TranslationService::Seams{});
 }
 

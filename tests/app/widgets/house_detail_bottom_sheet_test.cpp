@@ -4,6 +4,7 @@
 #include "widgets/house_detail_bottom_sheet.h"
 #include "support/waits.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
@@ -163,6 +164,13 @@ TEST(HouseDetailSheet, OpensAsABottomSheetWithThreeTabs)
     // The header band is drawn in the dark red of the theme.
     const QImage img = sheet->grab().toImage();
     EXPECT_EQ(QColor(img.pixel(img.width() / 2, 24)).rgb(), QColor::fromRgba(AppTheme::maroon).rgb());
+    // The house chip takes its gold from the sheet's own rules.
+    QLabel *chip = nullptr;
+    for (QLabel *l : sheet->findChildren<QLabel *>())
+        if (l->property("look").toString() == QLatin1String("houseChip")) chip = l;
+    ASSERT_TRUE(chip);
+    const QImage chipImg = chip->grab().toImage();
+    EXPECT_EQ(QColor(chipImg.pixel(5, chipImg.height() / 2)).rgb(), QColor::fromRgba(AppTheme::gold).rgb());
     QTest::mouseClick(close, Qt::LeftButton);
     EXPECT_TRUE(test::waitUntil([&] { return ModalOverlay::openIn(&window).isEmpty(); }, "the sheet to close"));
 }

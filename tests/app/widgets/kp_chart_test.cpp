@@ -1,12 +1,20 @@
 #include "widgets/kp_chart.h"
 
 #include "support/chart_fixtures.h"
+#include "support/offline_translations.h"
+#include "support/shown_texts.h"
+#include "support/waits.h"
+#include "services/translation_service.h"
 #include "support/view_shot.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/chart_contract.h"
 #include "widgets/kp_chart_model.h"
 
+#include <QCoroTask>
 #include <QLabel>
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -73,7 +81,7 @@ TEST(KpChartView, TabsListPlanetsCuspsSignificatorsAndRules)
     EXPECT_TRUE(mercury->retrograde);
     const auto uranus = std::find_if(v.planets.begin(), v.planets.end(), [](auto &p) { return p.name == "Uranus"; });
     ASSERT_NE(uranus, v.planets.end());
-    EXPECT_EQ(uranus->color, 0xFF16A085u);
+    EXPECT_EQ(uranus->color, AppTheme::kpUranus);
     EXPECT_TRUE(v.houses.isEmpty());
 
     v = kpChartView(d, kpSelectHouse(kpSelectTab(s, 1), 4), true);
@@ -159,6 +167,52 @@ TEST(KpChartWidget, NewInputsRerunTheReadingOnlyWhenTheyDiffer)
     panel.setInputs(chart, _input());
     EXPECT_TRUE(panel.data().converted);
     EXPECT_EQ(panel.state().selectedHouse, 5);
+}
+
+// A tab, house or style tap makes again only the cards that show it: the
+// page and the cards that do not change stay, and so does the scroll; the
+// tab chips follow the language back to English.
+TEST(KpChartWidget, TapsKeepThePageAndScrollAndLanguageLeavesNoOldText)
+{
+    test::useOfflineTranslations();
+    TranslationService &tr = TranslationService::instance();
+    {
+        KpChart panel(std::make_shared<const KundliResult>(test::normalChart()), _input(), &tr);
+        panel.resize(1280, 600);
+        panel.show();
+        test::drainEvents();
+        QScrollBar *bar = panel.findChild<QScrollArea *>()->verticalScrollBar();
+        ASSERT_GT(bar->maximum(), 300);
+        bar->setValue(300);
+        const QPointer<QWidget> tabBar = panel.findChild<QWidget *>(QStringLiteral("kpTabBar"));
+        ASSERT_TRUE(tabBar);
+        panel.selectTab(1);
+        panel.selectHouse(4);
+        panel.selectStyle(QStringLiteral("South"));
+        test::drainEvents();
+        EXPECT_TRUE(tabBar);
+        EXPECT_EQ(panel.findChild<QWidget *>(QStringLiteral("kpTabBar")), tabBar.data());
+        EXPECT_TRUE(panel.findChild<QPushButton *>(QStringLiteral("kpTab:1"))->isChecked());
+        EXPECT_FALSE(panel.findChild<QPushButton *>(QStringLiteral("kpTab:0"))->isChecked());
+        EXPECT_NE(panel.findChild<QWidget *>(QStringLiteral("kpHouse:4")), nullptr);
+        EXPECT_EQ(bar->value(), 300);
+
+        auto *first = panel.findChild<QPushButton *>(QStringLiteral("kpTab:0"));
+        const QString tab0 = first->text();
+        const QStringList english = test::shownTexts(&panel);
+        QCoro::waitFor(tr.setLanguage(QStringLiteral("hi")));
+        ASSERT_TRUE(test::waitUntil(
+            [&] {
+                auto *b = panel.findChild<QPushButton *>(QStringLiteral("kpTab:0"));
+                return b && b->text() != tab0;
+            },
+            "the tabs in Hindi"));
+        QCoro::waitFor(tr.setLanguage(QStringLiteral("en")));
+        ASSERT_TRUE(test::waitUntil([&] { return test::shownTexts(&panel) == english; }, "every text back in English"));
+        EXPECT_EQ(panel.state().activeTab, 1);
+        EXPECT_EQ(bar->value(), 300);
+    }
+    TranslationService::configure(TranslationService::Seams{});
 }
 
 TEST(KpChartWidget, Shot)

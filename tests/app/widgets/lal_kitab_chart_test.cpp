@@ -149,3 +149,27 @@ TEST(LalKitabChart, RenderedPicture) {
     EXPECT_TRUE(test::near(img.pixel(inArea(300, {0.5, 2.0 / 3 + 0.55 / 3}).toPoint() + QPoint(0, -22)),
                            0xFFFDE68A, 50)); // the selection circle of house 7
 }
+
+// A kept scene is built once for repaints of the page around it and again
+// only after rebuild(); a view that keeps none builds it at every paint.
+TEST(SceneWidget, KeptSceneIsBuiltAgainOnlyOnRebuild) {
+    for (bool keep : {true, false}) {
+        int builds = 0;
+        SceneWidget w([&builds](double side) {
+            ++builds;
+            scene::Scene s;
+            s.size = QSizeF(side, side);
+            return s;
+        });
+        if (keep) w.keepScene();
+        w.resize(200, 200);
+        for (int i = 0; i < 3; ++i) (void)w.grab();
+        EXPECT_EQ(builds, keep ? 1 : 3) << "keep " << keep;
+        w.rebuild();
+        (void)w.grab();
+        EXPECT_EQ(builds, keep ? 2 : 4) << "keep " << keep;
+        w.resize(300, 300); // a new side builds it for that side
+        (void)w.grab();
+        EXPECT_EQ(builds, keep ? 3 : 5) << "keep " << keep;
+    }
+}

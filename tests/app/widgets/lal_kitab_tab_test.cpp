@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <QComboBox>
+#include <QPointer>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <memory>
@@ -539,13 +540,25 @@ TEST(LalKitabTabView, TapsAnalyseTheChartOnce)
         settle();
         EXPECT_EQ(tab.state().activeSection, QLatin1String(section));
     }
-    QTest::mouseClick(tab.findChild<QPushButton *>(QStringLiteral("lkStyle_south")), Qt::LeftButton);
+    // The chart, its style buttons and the matrix are set again, not made again.
+    QPointer<LalKitabChart> chart = tab.findChild<LalKitabChart *>(QStringLiteral("lkChart"));
+    QPointer<QPushButton> south = tab.findChild<QPushButton *>(QStringLiteral("lkStyle_south"));
+    QPointer<ScenePanel> matrix = tab.findChild<ScenePanel *>(QStringLiteral("lkMatrixView"));
+    ASSERT_TRUE(chart && south && matrix);
+    const QString southBefore = south->styleSheet();
+    QTest::mouseClick(south, Qt::LeftButton);
     settle();
-    auto *matrix = tab.findChild<ScenePanel *>(QStringLiteral("lkMatrixView"));
-    QTest::mouseClick(matrix, Qt::LeftButton, {}, matrix->hitRect(QStringLiteral("6")).center().toPoint());
+    EXPECT_NE(south->styleSheet(), southBefore); // now the one shown on
+    const QRectF seventh = matrix->hitRect(QStringLiteral("6"));
+    QTest::mouseClick(matrix, Qt::LeftButton, {}, seventh.center().toPoint());
     settle();
     EXPECT_EQ(tab.state().selectedHouse, 7);
     EXPECT_EQ(tab.state().chartStyle, QStringLiteral("south"));
+    ASSERT_TRUE(chart && south && matrix);
+    EXPECT_EQ(tab.findChild<LalKitabChart *>(QStringLiteral("lkChart")), chart.data());
+    EXPECT_EQ(tab.findChild<ScenePanel *>(QStringLiteral("lkMatrixView")), matrix.data());
+    EXPECT_EQ(chart->config().selectedHouse, 7);
+    EXPECT_EQ(chart->config().style, QStringLiteral("south"));
     EXPECT_EQ(tab.analysisRuns(), 1);
     EXPECT_EQ(tab.findChild<QWidget *>(QStringLiteral("lkSection_teva")), teva);
     EXPECT_EQ(tab.findChild<QWidget *>(QStringLiteral("lkPills")), pills);

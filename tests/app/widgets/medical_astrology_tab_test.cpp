@@ -299,6 +299,22 @@ TEST(MedicalSections, PredictionsFilterAndCounts)
     EXPECT_TRUE(anyContains(docTexts(medsec::interactiveHeading(1000)), s("Print Health Report")));
 }
 
+TEST(MedicalSections, WithoutAMoonTheActivePeriodCardSaysNoneRuns)
+{
+    KundliResult chart = normalChart();
+    chart.planets.removeIf([](const Planet &p) { return p.name == s("Moon"); });
+    chart.dashas.clear();
+    const MedicalAstrologyResult r =
+        MedicalAstrologyService::analyzeMedicalAstrology(chart, KundliInput{}, std::nullopt, testClock());
+    const QStringList card = docTexts(medsec::activeDasha(r, true, 1000));
+    EXPECT_TRUE(anyContains(card, s("No Vimshottari period runs")));
+    EXPECT_FALSE(anyContains(card, s("ACTIVE BHUKTI")));
+    EXPECT_FALSE(anyContains(card, s("days remaining")));
+    const QStringList banner = docTexts(medsec::banner(r, 1000));
+    EXPECT_FALSE(anyContains(banner, s("Mercury-Jupiter")));
+    EXPECT_FALSE(anyContains(banner, s("-Jupiter")));
+}
+
 TEST(MedicalTab, StateSurvivesSwitchingAndChartChanges)
 {
     ThemeScope theme;

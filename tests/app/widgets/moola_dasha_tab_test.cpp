@@ -14,24 +14,11 @@ using namespace vt::test;
 
 namespace {
 
-KundliInput _birth(const QString &dob)
-{
-    KundliInput in;
-    in.name = QStringLiteral("Test Native");
-    in.dob = dob;
-    in.tob = QStringLiteral("06:30");
-    in.place = QStringLiteral("Varanasi, Uttar Pradesh, India");
-    in.latitude = 25.3176;
-    in.longitude = 82.9739;
-    in.timezone = 5.5;
-    return in;
-}
-
 TEST(MoolaDashaWidget, RunningRowOpensAndStyleKeepsIt)
 {
     ThemeScope theme;
     const FixedClock clock(QDateTime(QDate(2026, 6, 1), QTime(12, 0)));
-    MoolaDashaTab w(normalChart(), _birth(QStringLiteral("1990-03-15")), clock);
+    MoolaDashaTab w(normalChart(), varanasiBirth(QStringLiteral("1990-03-15")), clock);
     w.resize(1280, 720);
     w.show();
     ASSERT_FALSE(w.data().rows.isEmpty());
@@ -57,12 +44,12 @@ TEST(MoolaDashaWidget, RunningRowOpensAndStyleKeepsIt)
 TEST(MoolaDashaWidget, PastTimelinesOpenNoRowAndEmptyChartsExplain)
 {
     const FixedClock farFuture(QDateTime(QDate(2400, 1, 1), QTime(0, 0)));
-    MoolaDashaTab past(normalChart(), _birth(QStringLiteral("1990-03-15")), farFuture);
+    MoolaDashaTab past(normalChart(), varanasiBirth(QStringLiteral("1990-03-15")), farFuture);
     EXPECT_FALSE(past.expandedRow().has_value());
 
     const FixedClock clock(QDateTime(QDate(2026, 6, 1), QTime(12, 0)));
     for (const KundliResult &chart : {emptyChart(), outOfRangeChart()}) {
-        MoolaDashaTab w(chart, _birth(QStringLiteral("1990-03-15")), clock);
+        MoolaDashaTab w(chart, varanasiBirth(QStringLiteral("1990-03-15")), clock);
         EXPECT_TRUE(w.data().rows.isEmpty());
         bool explained = false;
         for (QLabel *l : w.findChildren<QLabel *>())

@@ -1,12 +1,21 @@
 #include "widgets/moon_sign_tab.h"
 
 #include "support/chart_fixtures.h"
+#include "support/offline_translations.h"
+#include "support/shown_texts.h"
+#include "support/waits.h"
+#include "services/translation_service.h"
 #include "support/view_shot.h"
 #include "utils/astro_yogas.h"
 #include "widgets/moon_sign_tab_model.h"
 #include "widgets/scene_panel.h"
 
+#include <QCoroTask>
 #include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 using namespace vt;
@@ -42,7 +51,16 @@ TEST(MoonSignModel, ChandraLagnaHousesAndTable)
 
     KundliResult noMoon = normalChart();
     noMoon.planets.removeIf([](const Planet &p) { return p.name == "Moon"; });
-    EXPECT_EQ(moonSignView(noMoon).moonSign, 1);
+    // Without a Moon no chart is counted from Aries (it was, as "Moon Sign: Aries (1)").
+    const MoonSignView none = moonSignView(noMoon);
+    EXPECT_EQ(none.moonSign, 0);
+    EXPECT_EQ(none.heading, "Moon Sign: —");
+    EXPECT_TRUE(none.houseTable.rows.isEmpty());
+    EXPECT_TRUE(none.houses.isEmpty());
+    {
+        MoonSignTab tab(noMoon);
+        EXPECT_TRUE(tab.findChildren<QWidget *>(QStringLiteral("moonChart")).isEmpty());
+    }
     EXPECT_EQ(moonSignName(0), "-");
     EXPECT_EQ(moonSignLord(13), "-");
 }
@@ -93,4 +111,45 @@ TEST(MoonSignTabWidget, StyleAndFixtures)
     EXPECT_EQ(tab.chartStyle(), "South");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(tab.findChildren<QWidget *>(QStringLiteral("moonChart")).size(), 1);
+}
+
+// A style change makes again only the chart and its buttons: the tables stay
+// and the page keeps its scroll; a language there and back leaves every text
+// as it was, painted ones included.
+TEST(MoonSignTabWidget, StyleKeepsTheScrollAndLanguageLeavesNoOldText)
+{
+    test::useOfflineTranslations();
+    TranslationService &tr = TranslationService::instance();
+    {
+        MoonSignTab tab(normalChart(), &tr);
+        tab.resize(1280, 420);
+        tab.show();
+        drainEvents();
+        QScrollBar *bar = tab.findChild<QScrollArea *>()->verticalScrollBar();
+        ASSERT_GT(bar->maximum(), 120);
+        bar->setValue(120);
+        const QPointer<ScenePanel> table = tab.findChild<ScenePanel *>();
+        ASSERT_TRUE(table);
+        QPushButton *south = nullptr;
+        for (QPushButton *b : tab.findChildren<QPushButton *>())
+            if (b->text() == QStringLiteral("South")) south = b;
+        ASSERT_NE(south, nullptr);
+        south->click();
+        drainEvents();
+        EXPECT_EQ(tab.chartStyle(), QStringLiteral("South"));
+        EXPECT_EQ(tab.findChildren<QWidget *>(QStringLiteral("moonChart")).size(), 1);
+        EXPECT_EQ(tab.findChild<ScenePanel *>(), table.data());
+        EXPECT_EQ(bar->value(), 120);
+
+        const QStringList english = shownTexts(&tab);
+        QCoro::waitFor(tr.setLanguage(QStringLiteral("hi")));
+        ASSERT_TRUE(waitUntil([&] { return shownTexts(&tab) != english; }, "the texts in Hindi"));
+        EXPECT_FALSE(shownTexts(&tab).contains(QStringLiteral("Moon Lagna Houses & Lords")));
+        EXPECT_EQ(tab.chartStyle(), QStringLiteral("South"));
+        EXPECT_EQ(bar->value(), 120);
+        QCoro::waitFor(tr.setLanguage(QStringLiteral("en")));
+        ASSERT_TRUE(waitUntil([&] { return shownTexts(&tab) == english; }, "every text back in English"));
+        EXPECT_EQ(bar->value(), 120);
+    }
+    TranslationService::configure(TranslationService::Seams{});
 }

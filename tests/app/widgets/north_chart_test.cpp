@@ -108,7 +108,7 @@ TEST(NorthChart, RetrogradeCombustSaturnReadsAsNameRaisedDegreeAndMarks)
     const scene::Text *name = textNamed(s, "Sa"), *deg = textNamed(s, "07"), *marks = textNamed(s, "*^");
     ASSERT_TRUE(name && deg && marks);
     for (const scene::Text *t : {name, deg, marks})
-        EXPECT_EQ(t->color, 0xFFD2691Eu);
+        EXPECT_EQ(t->color, AppTheme::chartPlanets.saturn);
     EXPECT_EQ(name->pixelSize, 13);
     EXPECT_EQ(name->weight, 700);
     EXPECT_EQ(deg->pixelSize, 8);

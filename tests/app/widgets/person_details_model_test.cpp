@@ -127,10 +127,10 @@ TEST(PersonDetails, PanchangaNames)
         const char *tithi, *paksha, *yoga, *karana;
     };
     const Case cases[] = {
-        {320, 100, "DWADASHI", "SHUKLA", "SOBHANA", "BALAVA"},
+        {320, 100, "DWADASHI", "SHUKLA", "SHOBHANA", "BALAVA"},
         {0, 359.9, "AMAVASYA", "KRISHNA", "VAIDHRITI", "NAGA"},
-        {10, 12, "PRATIPAD", "SHUKLA", "PRITI", "KIMSTUGHNA"},
-        {0, 6.5, "PRATIPAD", "SHUKLA", "VISHKUMBHA", "BAVA"},
+        {10, 12, "PRATIPADA", "SHUKLA", "PRITI", "KINTUGHNA"},
+        {0, 6.5, "PRATIPADA", "SHUKLA", "VISHKUMBHA", "BAVA"},
     };
     for (const Case &c : cases) {
         const PanchangaNames n = panchangaNames(c.sun, c.moon);

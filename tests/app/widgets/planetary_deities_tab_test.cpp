@@ -2,15 +2,25 @@
 #include "support/waits.h"
 
 #include "support/chart_fixtures.h"
+#include "support/offline_translations.h"
+#include "support/shown_texts.h"
+#include "services/translation_service.h"
 #include "support/view_shot.h"
+#include "utils/app_theme.h"
 #include "utils/astro_calc.h"
 #include "widgets/planetary_deities_tab_model.h"
+#include "services/translation_service.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QCoroTask>
+#include <QPointer>
 #include <QComboBox>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextLayout>
+#include <QCoroTask>
 #include <gtest/gtest.h>
 
 using namespace vt;
@@ -116,34 +126,93 @@ TEST(PlanetaryDeitiesTabWidget, DivisionChoiceStaysWithANewChart)
     EXPECT_TRUE(shotShowsItsTexts(&tab, "planetary_deities"));
 }
 
-// The division choice's list shows every item whole when it opens, and the
-// page beside the sidebar at 800 holds the table and the ascendant card
-// without scrolling sideways.
+// The division choice's list shows every item whole when it opens, in the
+// scripts whose glyphs come from taller fonts too, and the page beside the
+// sidebar at 800 holds the table and the ascendant card without scrolling
+// sideways.
 TEST(PlanetaryDeitiesTabWidget, ChoiceListAndPageFitWhole)
 {
     ThemeScope theme;
-    PlanetaryDeitiesTab tab(normalChart());
-    tab.resize(480, 700);
-    tab.show();
-    test::drainEvents();
-    auto *page = tab.findChild<QScrollArea *>();
-    ASSERT_NE(page, nullptr);
-    EXPECT_EQ(page->horizontalScrollBar()->maximum(), 0);
+    // In the application's own font.
+    const QFont appFont = QApplication::font();
+    QApplication::setFont(AppTheme::font(14));
+    TranslationService &tr = TranslationService::instance();
+    for (const char *lang : {"en", "hi", "ta", "de"}) {
+        QCoro::waitFor(tr.setLanguage(QString::fromLatin1(lang)));
+        PlanetaryDeitiesTab tab(normalChart());
+        tab.resize(480, 700);
+        tab.show();
+        test::drainEvents();
+        auto *page = tab.findChild<QScrollArea *>();
+        ASSERT_NE(page, nullptr);
+        EXPECT_EQ(page->horizontalScrollBar()->maximum(), 0) << lang;
 
-    auto *combo = tab.findChild<QComboBox *>(QStringLiteral("divisionChoice"));
-    ASSERT_NE(combo, nullptr);
-    combo->showPopup();
-    QAbstractItemView *list = combo->view();
-    ASSERT_TRUE(test::waitUntil([&] { return list->isVisible(); }, "the open list"));
-    test::drainEvents();
-    // Every item inside the list's viewport and the popup that holds it, top to bottom.
-    const QWidget *popup = list->window();
-    const QRect shown = QRect(list->viewport()->mapTo(popup, QPoint()), list->viewport()->size()) & popup->rect();
-    for (int i = 0; i < combo->count(); ++i) {
-        const QRect item = list->visualRect(combo->model()->index(i, 0)).translated(list->viewport()->mapTo(popup, QPoint()));
-        EXPECT_GE(item.top(), shown.top()) << combo->itemText(i).toStdString();
-        EXPECT_LE(item.bottom(), shown.bottom())
-            << combo->itemText(i).toStdString() << " ends at " << item.bottom() << " in a list shown to " << shown.bottom();
+        auto *combo = tab.findChild<QComboBox *>(QStringLiteral("divisionChoice"));
+        ASSERT_NE(combo, nullptr);
+        combo->showPopup();
+        QAbstractItemView *list = combo->view();
+        ASSERT_TRUE(test::waitUntil([&] { return list->isVisible(); }, "the open list"));
+        test::drainEvents();
+        // Every item inside the list's viewport and the popup that holds it,
+        // top to bottom, and tall enough for its text in the fonts that draw it.
+        const QWidget *popup = list->window();
+        const QRect shown = QRect(list->viewport()->mapTo(popup, QPoint()), list->viewport()->size()) & popup->rect();
+        for (int i = 0; i < combo->count(); ++i) {
+            const QString text = combo->itemText(i);
+            const QRect item = list->visualRect(combo->model()->index(i, 0)).translated(list->viewport()->mapTo(popup, QPoint()));
+            EXPECT_GE(item.top(), shown.top()) << lang << ' ' << text.toStdString();
+            EXPECT_LE(item.bottom(), shown.bottom())
+                << lang << ' ' << text.toStdString() << " ends at " << item.bottom() << " in a list shown to " << shown.bottom();
+            QTextLayout layout(text, list->font());
+            layout.beginLayout();
+            const QTextLine line = layout.createLine();
+            layout.endLayout();
+            EXPECT_GE(item.height(), qCeil(line.height())) << lang << ' ' << text.toStdString();
+        }
+        combo->hidePopup();
     }
-    combo->hidePopup();
+    QApplication::setFont(appFont);
+    QCoro::waitFor(tr.setLanguage(QStringLiteral("en")));
+}
+
+// A division changes the table in place (the same panel, the page where it
+// was); a language there and back leaves every text as it was, the painted
+// table and the division names included.
+TEST(PlanetaryDeitiesTabWidget, DivisionKeepsTheScrollAndLanguageLeavesNoOldText)
+{
+    test::useOfflineTranslations();
+    TranslationService &tr = TranslationService::instance();
+    {
+        PlanetaryDeitiesTab tab(normalChart());
+        tab.resize(1280, 360);
+        tab.show();
+        drainEvents();
+        QScrollBar *bar = tab.findChild<QScrollArea *>()->verticalScrollBar();
+        ASSERT_GT(bar->maximum(), 150);
+        bar->setValue(150);
+        const QPointer<ScenePanel> table = tab.findChild<ScenePanel *>(QStringLiteral("deityTable"));
+        ASSERT_TRUE(table);
+        const QStringList d60 = _sceneTexts(table->sceneNow());
+        tab.setDivision(QStringLiteral("D1"));
+        drainEvents();
+        EXPECT_EQ(tab.findChild<ScenePanel *>(QStringLiteral("deityTable")), table.data());
+        EXPECT_NE(_sceneTexts(table->sceneNow()), d60);
+        EXPECT_EQ(tab.findChild<QWidget *>(QStringLiteral("d60AscendantCard")), nullptr);
+        tab.setDivision(QStringLiteral("D60"));
+        drainEvents();
+        EXPECT_EQ(_sceneTexts(table->sceneNow()), d60);
+        EXPECT_EQ(bar->value(), 150);
+
+        auto *combo = tab.findChild<QComboBox *>(QStringLiteral("divisionChoice"));
+        const QStringList english = shownTexts(&tab) << combo->itemText(0) << combo->itemText(1) << combo->itemText(2);
+        const auto now = [&] { return shownTexts(&tab) << combo->itemText(0) << combo->itemText(1) << combo->itemText(2); };
+        QCoro::waitFor(tr.setLanguage(QStringLiteral("hi")));
+        ASSERT_TRUE(waitUntil([&] { return combo->itemText(2) != QStringLiteral("D1 (Rasi)") && _sceneTexts(table->sceneNow()) != d60; },
+                              "the choices and the table in Hindi"));
+        EXPECT_EQ(bar->value(), 150);
+        QCoro::waitFor(tr.setLanguage(QStringLiteral("en")));
+        ASSERT_TRUE(waitUntil([&] { return now() == english; }, "every text back in English"));
+        EXPECT_EQ(bar->value(), 150);
+    }
+    TranslationService::configure(TranslationService::Seams{});
 }

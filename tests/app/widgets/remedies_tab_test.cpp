@@ -2,6 +2,9 @@
 
 #include "services/clock.h"
 #include "support/chart_fixtures.h"
+#include "support/offline_translations.h"
+#include "support/shown_texts.h"
+#include "services/translation_service.h"
 #include "support/view_shot.h"
 #include "support/waits.h"
 #include "utils/app_theme.h"
@@ -10,6 +13,10 @@
 #include "widgets/scene_panel.h"
 
 #include <QClipboard>
+#include <QCoroTask>
+#include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
@@ -316,4 +323,60 @@ TEST(RemediesTabWidget, SectionsFilterAndCopy)
     QCoreApplication::processEvents();
     _press(_cards(&tab), "japa:Sun");
     EXPECT_NE(tab.window()->findChild<JapaMalaDialog *>(), nullptr);
+}
+
+// A filter or section tap makes again only the section: the banner, the
+// pills and the doctrine card stay the same widgets and the page keeps its
+// scroll; a language there and back leaves every text as it was.
+TEST(RemediesTabWidget, TapsKeepThePageAndScrollAndLanguageLeavesNoOldText)
+{
+    test::useOfflineTranslations();
+    TranslationService &tr = TranslationService::instance();
+    {
+        FixedClock clock(kNow);
+        test::HandTimers timers;
+        RemediesTab tab(normalChart(), clock, timers);
+        tab.resize(1280, 720);
+        tab.show();
+        tab.selectSection(QStringLiteral("all_planets"));
+        test::drainEvents();
+        QScrollBar *bar = tab.findChild<QScrollArea *>()->verticalScrollBar();
+        ASSERT_GT(bar->maximum(), 400);
+        bar->setValue(400);
+        const QPointer<QPushButton> pill = tab.findChild<QPushButton *>(QStringLiteral("section:all_planets"));
+        ASSERT_TRUE(pill);
+        tab.findChild<QPushButton *>(QStringLiteral("filter:Mars"))->click();
+        test::drainEvents();
+        EXPECT_EQ(_shownCards(&tab), QStringList{"Mars"});
+        // The shorter page keeps as much of the scroll as it has (a page made
+        // again would stand at the top).
+        const int kept = bar->value();
+        EXPECT_EQ(kept, std::min(400, bar->maximum()));
+        EXPECT_GT(kept, 0);
+        tab.findChild<QPushButton *>(QStringLiteral("filter:All"))->click();
+        test::drainEvents();
+        EXPECT_EQ(_shownCards(&tab).size(), 9);
+        EXPECT_TRUE(pill);
+        EXPECT_TRUE(pill->isChecked());
+        EXPECT_EQ(bar->value(), kept);
+        tab.findChild<QPushButton *>(QStringLiteral("section:benefics"))->click();
+        test::drainEvents();
+        EXPECT_TRUE(pill);
+        EXPECT_FALSE(pill->isChecked());
+        EXPECT_TRUE(tab.findChild<QPushButton *>(QStringLiteral("section:benefics"))->isChecked());
+
+        const QStringList english = test::shownTexts(&tab);
+        const QString label = pill->text();
+        QCoro::waitFor(tr.setLanguage(QStringLiteral("hi")));
+        ASSERT_TRUE(test::waitUntil(
+            [&] {
+                auto *p = tab.findChild<QPushButton *>(QStringLiteral("section:all_planets"));
+                return p && p->text() != label;
+            },
+            "the pills in Hindi"));
+        QCoro::waitFor(tr.setLanguage(QStringLiteral("en")));
+        ASSERT_TRUE(test::waitUntil([&] { return test::shownTexts(&tab) == english; }, "every text back in English"));
+        EXPECT_EQ(tab.section(), QStringLiteral("benefics"));
+    }
+    TranslationService::configure(TranslationService::Seams{});
 }

@@ -29,15 +29,7 @@ ChartContext _context(const AppServices &services, QString *style)
     KundliResult chart = normalChart();
     chart.dashas = {{QStringLiteral("Rahu"), QStringLiteral("05/03/2003"), QStringLiteral("05/03/2021"), QString()},
                     {QStringLiteral("Jupiter"), QStringLiteral("05/03/2021"), QStringLiteral("05/03/2037"), QString()}};
-    KundliInput in;
-    in.name = QStringLiteral("Test Native");
-    in.dob = QStringLiteral("1990-03-05");
-    in.tob = QStringLiteral("06:30");
-    in.place = QStringLiteral("Varanasi, Uttar Pradesh, India");
-    in.latitude = 25.3176;
-    in.longitude = 82.9739;
-    in.timezone = 5.5;
-    ChartContext c = chartContextOf(services, std::make_shared<const KundliInput>(in),
+    ChartContext c = chartContextOf(services, std::make_shared<const KundliInput>(varanasiBirth()),
                                     std::make_shared<const KundliResult>(chart), *style);
     c.actions.setChartStyle = [style](const QString &s) { *style = s; };
     c.actions.openModule = [](int) {};

@@ -69,9 +69,9 @@ TEST(SarvachanchaView, KakshyaBinduRowsNumberThePlanetsBindus)
 TEST(SarvachanchaView, BandsAndPeak)
 {
     struct Case { int p; QRgb c; const char *text; };
-    const Case cases[] = {{30, 0xFF2E7D32, "Ati-Balavan (Exceptionally Auspicious)"}, {29, 0xFFF57F17, "Balavan (Strong & Productive)"},
-                          {28, 0xFFF57F17, "Balavan (Strong & Productive)"},          {27, 0xFFE65100, "Madhyama"},
-                          {25, 0xFFE65100, "Madhyama"},                               {24, 0xFFC62828, "Alpa-Bala (Weak / Needs Remedies)"}};
+    const Case cases[] = {{30, AppTheme::chanchaStrongest, "Ati-Balavan (Exceptionally Auspicious)"}, {29, AppTheme::chanchaStrong, "Balavan (Strong & Productive)"},
+                          {28, AppTheme::chanchaStrong, "Balavan (Strong & Productive)"},          {27, AppTheme::chanchaMiddle, "Madhyama"},
+                          {25, AppTheme::chanchaMiddle, "Madhyama"},                               {24, AppTheme::chanchaWeak, "Alpa-Bala (Weak / Needs Remedies)"}};
     for (const Case &c : cases) {
         EXPECT_EQ(sarvachanchaBand(c.p).color, c.c) << c.p;
         EXPECT_EQ(sarvachanchaBand(c.p).potency, QString::fromLatin1(c.text)) << c.p;
@@ -102,13 +102,13 @@ TEST(SarvachanchaScene, PressesFindTheirSliceAndSkipTheHub)
     // The scene writes ring numbers at size 10 from d ≥ 20, else 8.
     const SarvachanchaView v = sarvachanchaView(normalChart(), true, 0, QStringLiteral("Jupiter"));
     const auto ringSize = [&](double side) {
-        for (const scene::Text *t : sarvachanchaScene(v, side).texts()) return t->pixelSize;
+        for (const scene::Text *t : sarvachanchaScene(sarvachanchaWheel(v), side).texts()) return t->pixelSize;
         return 0.0;
     };
     EXPECT_EQ(ringSize(560), 10);
     EXPECT_EQ(ringSize(410), 8);
     // Slice 0's first ring (the Sun's) holds the Sun's bindus in the ascendant's sign.
-    const scene::Scene s = sarvachanchaScene(v, W);
+    const scene::Scene s = sarvachanchaScene(sarvachanchaWheel(v), W);
     EXPECT_EQ(s.texts().front()->text, QString::number(v.av.bavs[0].bindus[v.sign - 1]));
 }
 
@@ -123,12 +123,12 @@ TEST(SarvachanchaScene, SignLabelsAndHubFollowTheLanguage)
         return out;
     };
     SarvachanchaView v = sarvachanchaView(leoRising(), true, 0, QStringLiteral("Jupiter"));
-    const QStringList english = texts(sarvachanchaScene(v, 560));
+    const QStringList english = texts(sarvachanchaScene(sarvachanchaWheel(v), 560));
     EXPECT_TRUE(english.contains(QStringLiteral("Le")));
     EXPECT_TRUE(english.contains(QStringLiteral("Lagna: Leo")));
     v.signLabels = {"मेष", "वृष", "मिथुन", "कर्क", "सिंह", "कन्या", "तुला", "वृश्चिक", "धनु", "मकर", "कुंभ", "मीन"};
     v.lagnaLabel = QStringLiteral("लग्न: %1");
-    const QStringList hindi = texts(sarvachanchaScene(v, 560));
+    const QStringList hindi = texts(sarvachanchaScene(sarvachanchaWheel(v), 560));
     EXPECT_TRUE(hindi.contains(QStringLiteral("वृश्चिक")));
     EXPECT_TRUE(hindi.contains(QStringLiteral("लग्न: सिंह")));
     EXPECT_FALSE(hindi.contains(QStringLiteral("Le")));

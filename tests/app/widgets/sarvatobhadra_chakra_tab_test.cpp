@@ -88,12 +88,35 @@ TEST(SarvatobhadraScene, GridCellsLabelsAndFrames)
     EXPECT_TRUE(krittika);
     // Sub-labels are 8 px from cw 50 and 7 px below it.
     const auto subSize = [&](double sd) {
-        for (const scene::Text *t : sarvatobhadraScene(v, {0, 1}, false, sd, fixedMeasure()).texts())
+        const scene::Scene s = sarvatobhadraScene(v, {0, 1}, false, sd, fixedMeasure());
+        for (const scene::Text *t : s.texts())
             if (t->weight == 500) return t->pixelSize;
         return 0.0;
     };
     EXPECT_EQ(subSize(450), 8);
     EXPECT_EQ(subSize(441), 7);
+}
+
+// Measured with the fonts that draw them, the Devanagari names and their
+// transliterations stand inside their cells, on a narrow grid as on a wide one.
+TEST(SarvatobhadraScene, CellLabelsFitTheirCells)
+{
+    const SarvatobhadraView v = sarvatobhadraView(normalChart(), QStringLiteral("Kavya"));
+    const scene::TextMeasure measure = scene::defaultTextMeasure();
+    for (const double side : {360.0, 420.0, 500.0, 600.0}) {
+        const double cw = side / 9;
+        int labels = 0;
+        const scene::Scene grid = sarvatobhadraScene(v, {0, 1}, false, side, measure);
+        for (const scene::Text *t : grid.texts()) {
+            if (t->anchor != scene::Anchor::TopCenter || t->text.isEmpty()) continue;
+            ++labels;
+            const SbcGridPoint at = sbcCellAt(t->pos, side);
+            const QRectF box = scene::textBox(*t, measure);
+            EXPECT_GE(box.left(), at.column * cw - 0.5) << t->text.toStdString() << " at side " << side;
+            EXPECT_LE(box.right(), (at.column + 1) * cw + 0.5) << t->text.toStdString() << " at side " << side;
+        }
+        EXPECT_GE(labels, 81 + 81 - 2) << side; // a name and a transliteration a cell
+    }
 }
 
 TEST(SarvatobhadraScene, EveryRayTargetGetsALineFromItsPlanet)

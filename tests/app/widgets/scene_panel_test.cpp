@@ -239,6 +239,25 @@ TEST(ScenePanelText, BoxesHoldTheGlyphsOfFallbackFonts)
     }
 }
 
+// A line in italics is measured in the italic face that draws it, not in
+// the upright one, whose letters are wider: its box is as wide as its glyphs.
+TEST(ScenePanelText, ItalicLinesAreMeasuredInItalics)
+{
+    test::ThemeScope theme;
+    const QString line = QStringLiteral("Karma cannot be neutralized by passive ornaments alone.");
+    for (const double px : {12.0, 13.0}) {
+        scene::Text t = panel::textItem(line, QPointF(0, 0), scene::Anchor::TopLeft, px, 400, 0xFF000000);
+        t.italic = true;
+        QFont italic = AppTheme::font(int(px), 400, true);
+        italic.setPixelSize(int(px));
+        QTextLayout layout(line, italic);
+        layout.beginLayout();
+        const QTextLine l = layout.createLine();
+        layout.endLayout();
+        EXPECT_NEAR(scene::textBox(t, scene::defaultTextMeasure()).width(), l.naturalTextWidth(), 1.0) << px;
+    }
+}
+
 // A painted table gives each column the width its widest text needs while
 // the width holds them all: at its own width no sign or planet is cut, and
 // its sideways panel is never narrower than that, so it scrolls rather than

@@ -88,25 +88,32 @@ TEST(BusySubmit, BusyWhileAnyCallRunsAndDropsTheAnswerOfAClosedForm) {
     auto *form = new QWidget;
     QList<bool> told;
     BusySubmit submit([&told](bool busy) { told << busy; });
-    auto call = [](int ms, int value) -> QCoro::Task<int> {
-        QTimer t;
-        t.setSingleShot(true);
-        t.start(ms);
+    // Each call ends when the test lets its timer fire, so the order holds on
+    // a loaded machine too.
+    auto held = [](QTimer &t) { t.setSingleShot(true); t.start(std::chrono::hours(1)); };
+    auto call = [](QTimer &t, int value) -> QCoro::Task<int> {
         co_await t;
         co_return value;
     };
-    auto first = submit.run(form, call(10, 1));
-    auto second = submit.run(form, call(40, 2)); // Enter pressed again meanwhile
+    QTimer t1, t2, t3;
+    held(t1);
+    held(t2);
+    auto first = submit.run(form, call(t1, 1));
+    auto second = submit.run(form, call(t2, 2)); // Enter pressed again meanwhile
     EXPECT_TRUE(submit.isBusy());
+    t1.start(0);
     EXPECT_EQ(QCoro::waitFor(std::move(first)), std::optional<int>(1));
     EXPECT_TRUE(submit.isBusy()) << "the second call still runs";
+    t2.start(0);
     EXPECT_EQ(QCoro::waitFor(std::move(second)), std::optional<int>(2));
     EXPECT_FALSE(submit.isBusy());
     EXPECT_EQ(told, (QList<bool>{true, false}));
 
     // Closed while waiting: no answer, and the form is not told anything more.
-    auto pending = submit.run(form, call(10, 3));
+    held(t3);
+    auto pending = submit.run(form, call(t3, 3));
     delete form;
+    t3.start(0);
     EXPECT_EQ(QCoro::waitFor(std::move(pending)), std::nullopt);
     EXPECT_EQ(told, (QList<bool>{true, false, true}));
 }

@@ -1,11 +1,20 @@
 #include "widgets/special_lagnas_tab.h"
 
 #include "support/chart_fixtures.h"
+#include "support/offline_translations.h"
+#include "support/shown_texts.h"
+#include "support/waits.h"
+#include "services/translation_service.h"
 #include "support/view_shot.h"
 #include "widgets/special_lagnas_tab_model.h"
 #include "utils/sun_times.h"
 #include "widgets/person_details_model.h"
 
+#include <QCoroTask>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <gtest/gtest.h>
 
 using namespace vt;
@@ -166,4 +175,46 @@ TEST(SpecialLagnasTabWidget, ChoicesAndFixtures)
         t.show();
         EXPECT_TRUE(shotShowsItsTexts(&t, QStringLiteral("special_lagnas_fixture_%1").arg(c.planets.size())));
     }
+}
+
+// A style tap makes again only the chart and its buttons (the readings stay
+// the same widgets), a lagna tap its own parts, and neither moves the page;
+// a language there and back leaves every text as it was.
+TEST(SpecialLagnasTabWidget, TapsKeepTheScrollAndLanguageLeavesNoOldText)
+{
+    test::useOfflineTranslations();
+    TranslationService &tr = TranslationService::instance();
+    {
+        const KundliInput in = inputAt("1990-06-15", "06:45", 19.07, 72.88, 5.5);
+        SpecialLagnasTab tab(normalChart(), BirthMoment::fromInput(in), &tr);
+        tab.resize(1280, 360);
+        tab.show();
+        drainEvents();
+        QScrollBar *bar = tab.findChild<QScrollArea *>()->verticalScrollBar();
+        ASSERT_GT(bar->maximum(), 100);
+        bar->setValue(100);
+        const QPointer<QWidget> readings = tab.findChild<QWidget *>(QStringLiteral("interpretationCard"));
+        ASSERT_TRUE(readings);
+        tab.setChartStyle(QStringLiteral("South"));
+        drainEvents();
+        EXPECT_EQ(tab.findChild<QWidget *>(QStringLiteral("interpretationCard")), readings.data());
+        EXPECT_EQ(tab.findChildren<QWidget *>(QStringLiteral("specialLagnaChart")).size(), 1);
+        EXPECT_EQ(bar->value(), 100);
+        tab.findChild<QPushButton *>(QStringLiteral("lagna:Ghatika"))->click();
+        drainEvents();
+        EXPECT_EQ(tab.selectedLagna(), QStringLiteral("Ghatika"));
+        EXPECT_TRUE(tab.findChild<QPushButton *>(QStringLiteral("lagna:Ghatika"))->isChecked());
+        EXPECT_FALSE(tab.findChild<QPushButton *>(QStringLiteral("lagna:Bhava"))->isChecked());
+        EXPECT_EQ(bar->value(), 100);
+
+        const QStringList english = shownTexts(&tab);
+        EXPECT_TRUE(english.contains(QStringLiteral("Ghatika Lagna Chart")));
+        QCoro::waitFor(tr.setLanguage(QStringLiteral("hi")));
+        ASSERT_TRUE(waitUntil([&] { return !shownTexts(&tab).contains(QStringLiteral("Ghatika Lagna")); }, "the texts in Hindi"));
+        EXPECT_EQ(bar->value(), 100);
+        QCoro::waitFor(tr.setLanguage(QStringLiteral("en")));
+        ASSERT_TRUE(waitUntil([&] { return shownTexts(&tab) == english; }, "every text back in English"));
+        EXPECT_EQ(bar->value(), 100);
+    }
+    TranslationService::configure(TranslationService::Seams{});
 }

@@ -9,6 +9,8 @@
 #include "services/strengths_i18n.h"
 #include "services/translation_service.h"
 #include "support/chart_fixtures.h"
+#include "support/offline_translations.h"
+#include "support/shown_texts.h"
 #include "support/view_shot.h"
 #include "widgets/bhava_bala_bar_graph.h"
 #include "widgets/shadbala_bar_graph.h"
@@ -17,7 +19,9 @@
 #include "support/waits.h"
 
 #include <QCoroTask>
+#include <QComboBox>
 #include <QFontMetricsF>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -330,6 +334,64 @@ TEST(StrengthsTab, DrawsAndTapsSelect)
     EXPECT_EQ(tab.state().vargaKey, QStringLiteral("D60"));
 }
 
+// A mode, style or varga tap sets the controls again (the same buttons and
+// picker) and makes again only the parts that show it; the page keeps its
+// scroll. A language there and back leaves every text as it was, the
+// picker's names included.
+TEST(StrengthsTab, TapsKeepTheControlsAndScrollAndLanguageLeavesNoOldText)
+{
+    test::useOfflineTranslations();
+    TranslationService &tr = TranslationService::instance();
+    {
+        StrengthsTab tab(normalChart(), &tr);
+        tab.resize(1280, 720);
+        tab.show();
+        test::drainEvents();
+        QScrollBar *bar = tab.findChild<QScrollArea *>()->verticalScrollBar();
+        ASSERT_GT(bar->maximum(), 300);
+        bar->setValue(300);
+        const QPointer<QPushButton> single = tab.findChild<QPushButton *>(QStringLiteral("mode:Single Focus"));
+        const QPointer<QPushButton> south = tab.findChild<QPushButton *>(QStringLiteral("style:South"));
+        const QPointer<QComboBox> picker = tab.findChild<QComboBox *>(QStringLiteral("vargaPicker"));
+        const QPointer<QWidget> banner = tab.findChild<QWidget *>(QStringLiteral("vargaBanner"));
+        ASSERT_TRUE(single && south && picker && banner);
+        EXPECT_FALSE(single->property("on").toBool());
+        single->click();
+        south->click();
+        test::drainEvents();
+        EXPECT_EQ(tab.state().viewMode, QStringLiteral("Single Focus"));
+        EXPECT_EQ(tab.state().chartStyle, QStringLiteral("South"));
+        ASSERT_TRUE(single && south && picker && banner); // a view-only tap leaves the banner be
+        EXPECT_TRUE(single->property("on").toBool());
+        EXPECT_TRUE(south->property("on").toBool());
+        EXPECT_FALSE(tab.findChild<QPushButton *>(QStringLiteral("style:North"))->property("on").toBool());
+        EXPECT_EQ(tab.findChildren<QWidget *>(QStringLiteral("vargaChartBox")).size(), 1);
+        EXPECT_EQ(bar->value(), 300);
+        tab.findChild<QPushButton *>(QStringLiteral("vargaNext"))->click();
+        test::drainEvents();
+        EXPECT_EQ(tab.state().vargaKey, QStringLiteral("D2"));
+        EXPECT_EQ(picker->currentData().toString(), QStringLiteral("D2"));
+        EXPECT_EQ(bar->value(), 300);
+
+        const auto now = [&] {
+            QStringList out = test::shownTexts(&tab);
+            for (int i = 0; i < picker->count(); ++i) out << picker->itemText(i);
+            return out;
+        };
+        const QStringList english = now();
+        const QString d9 = picker->itemText(picker->findData(QStringLiteral("D9")));
+        QCoro::waitFor(tr.setLanguage(QStringLiteral("hi")));
+        ASSERT_TRUE(test::waitUntil([&] { return picker->itemText(picker->findData(QStringLiteral("D9"))) != d9 &&
+                                                 single->text() != QStringLiteral("Single Focus"); },
+                                    "the controls in Hindi"));
+        EXPECT_EQ(bar->value(), 300);
+        QCoro::waitFor(tr.setLanguage(QStringLiteral("en")));
+        ASSERT_TRUE(test::waitUntil([&] { return now() == english; }, "every text back in English"));
+        EXPECT_EQ(bar->value(), 300);
+    }
+    TranslationService::configure(TranslationService::Seams{});
+}
+
 TEST(VargaSections, HouseScoresAndAspects)
 {
     // Three exalted planets in house 1 of an Aries-rising D1, one weak in house 4.
@@ -449,7 +511,7 @@ TEST(VargaSections, AspectCardsHoldTheirTexts)
     const QList<PlanetAspectSummary> list = vargaAspectSummaries(d9, vargaStrengths(chart, d9));
     ASSERT_GE(list.size(), 7);
     for (double width : {1240.0, 760.0, 420.0}) {
-        const scene::Scene sc = vargaAspectsScene(list, QStringLiteral("D9"), width);
+        const scene::Scene sc = vargaAspectsScene(vargaAspectCards(list, QStringLiteral("D9")), width);
         const QList<QRectF> cards = tileRects(sc);
         EXPECT_EQ(cards.size(), list.size()) << width;
         for (const scene::Text *t : sc.texts()) {

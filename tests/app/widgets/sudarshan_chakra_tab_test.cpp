@@ -117,10 +117,14 @@ TEST(SudarshanView, TokenLinesAndGrades)
     // House 9: Sagittarius (Sun), Aries (Mars), Leo (Moon).
     EXPECT_EQ(v.rows[8].grade, QStringLiteral("High Focus"));
     const KundliResult noLights = chartOf(3, 0, {chartPlanet("Mars", 4)});
+    // Without the Moon or the Sun their rings are not counted from Aries: no wheel, and the reason.
     const SudarshanView n = sudarshanView(noLights);
-    EXPECT_EQ(n.moon, 1);
-    EXPECT_EQ(n.sun, 1);
-    EXPECT_EQ(n.rows[3].grade, QStringLiteral("Balanced")); // Mars in Cancer from Aries
+    EXPECT_FALSE(n.valid);
+    EXPECT_TRUE(n.rows.isEmpty());
+    EXPECT_EQ(n.emptyReason, QStringLiteral("The Moon's sign of this chart is not known, so its ring cannot be counted."));
+    const SudarshanView noSun = sudarshanView(chartOf(3, 0, {chartPlanet("Mars", 4), chartPlanet("Moon", 6)}));
+    EXPECT_FALSE(noSun.valid);
+    EXPECT_EQ(noSun.emptyReason, QStringLiteral("The Sun's sign of this chart is not known, so its ring cannot be counted."));
 }
 
 TEST(SudarshanTab, DrawsTheWheelAndTheTable)

@@ -1,7 +1,9 @@
 #include "special_chart_support.h"
 #include "support/chart_fixtures.h"
+#include "support/offline_translations.h"
 #include "widgets/transit_wheel.h"
 
+#include <QCoroTask>
 #include <gtest/gtest.h>
 
 using namespace vt;
@@ -91,4 +93,25 @@ TEST(TransitWheel, RenderedPicture) {
     EXPECT_TRUE(test::near(img.pixel(150, 150 - 20), 0xFF7C2D12, 60)); // the centre disc
     EXPECT_TRUE(test::near(img.pixel(150 + 80, 150), 0xFF1A1A1A, 60)); // Sun's dot
     EXPECT_TRUE(test::near(img.pixel(150 + 105, 150), 0xFF7C2D12, 60)); // the inner circle on the right
+}
+
+// In another language the ring names signs and planets in its short forms
+// and the centre says "Live Transit" in its words; English keeps its own.
+TEST(TransitWheel, WordsFollowTheInterfaceLanguage) {
+    test::useOfflineTranslations();
+    TranslationService &tr = TranslationService::instance();
+    TransitWheel wheel({at(QStringLiteral("Sun"), QStringLiteral("Aries"), 0)}, 150);
+    const auto shown = [&](const char *text) { return bool(textOf(wheel.sceneNow(), QString::fromUtf8(text))); };
+    EXPECT_TRUE(shown("1 Ari"));
+    EXPECT_TRUE(shown("Su"));
+    QCoro::waitFor(tr.setLanguage(QStringLiteral("hi")));
+    EXPECT_TRUE(shown("1 मेष"));
+    EXPECT_TRUE(shown("12 मीन"));
+    EXPECT_TRUE(shown("सू"));
+    EXPECT_FALSE(shown("1 Ari"));
+    EXPECT_FALSE(shown("Live"));
+    EXPECT_TRUE(shown("लाइव"));
+    EXPECT_TRUE(shown("गोचर"));
+    QCoro::waitFor(tr.setLanguage(QStringLiteral("en")));
+    EXPECT_TRUE(shown("Live"));
 }

@@ -129,7 +129,7 @@ TEST(VarshphalChart, SouthCells) {
         EXPECT_TRUE(leo.contains(textOf(s, QString::fromUtf8(t))->pos)) << t;
     }
     EXPECT_EQ(textOf(s, QStringLiteral("Sa®"))->color, 0xFFB45309u);
-    EXPECT_EQ(textOf(s, QStringLiteral("ASC"))->color, 0xFFEF4444u);
+    EXPECT_EQ(textOf(s, QStringLiteral("ASC"))->color, AppTheme::varshphalMuntha);
     EXPECT_TRUE(textOf(s, QStringLiteral("Age 36 • 2026")));
     EXPECT_TRUE(textOf(s, QStringLiteral("Lord: Saturn")));
     EXPECT_EQ(textOf(s, QStringLiteral("VARSHPHAL"))->letterSpacing, 1.5);

@@ -3,13 +3,21 @@
 #include "services/local_kundli_calculator.h"
 #include "services/varshphal_service.h"
 #include "support/chart_fixtures.h"
+#include "support/offline_translations.h"
+#include "support/shown_texts.h"
+#include "support/waits.h"
+#include "services/translation_service.h"
 #include "support/view_shot.h"
 #include "utils/clock.h"
 #include "widgets/material_icons.h"
 #include "widgets/scene_panel.h"
 #include "widgets/varshphal_chart.h"
 
+#include <QCoroTask>
+#include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QRegularExpression>
 #include <QSlider>
 #include <QTimeZone>
@@ -333,6 +341,43 @@ TEST(VarshphalTabWidget, SectionsAreDrawnAndNamed)
     const QStringList texts = sceneTexts(tab.findChild<ScenePanel *>(QStringLiteral("paintedList"))->sceneNow());
     EXPECT_TRUE(texts.contains("#16"));
     EXPECT_GE(texts.count("INACTIVE"), 6);
+}
+
+// A section tap puts the new section in before the old one leaves, so the
+// page keeps its scroll; a render that changes nothing the section shows
+// keeps it; a language there and back leaves every text as it was.
+TEST(VarshphalTabWidget, SectionTapKeepsTheScrollAndLanguageLeavesNoOldText)
+{
+    test::useOfflineTranslations();
+    TranslationService &tr = TranslationService::instance();
+    {
+        const FixedClock clock(QDateTime(QDate(2026, 6, 20), QTime(10, 0)));
+        const KundliInputPtr in = inputOf();
+        VarshphalTab tab(natalOf(in), in, clock);
+        tab.resize(1280, 600);
+        tab.show();
+        test::drainEvents();
+        QScrollBar *bar = tab.findChild<QScrollArea *>()->verticalScrollBar();
+        ASSERT_GT(bar->maximum(), 250);
+        bar->setValue(250);
+        tab.selectSection(QStringLiteral("sahams"));
+        test::drainEvents();
+        ASSERT_TRUE(tab.findChild<QWidget *>(QStringLiteral("section:sahams")));
+        EXPECT_EQ(bar->value(), 250);
+        const QPointer<QWidget> sahams = tab.findChild<QWidget *>(QStringLiteral("section:sahams"));
+        tab.setChartStyle(tab.state().chartStyle); // nothing it shows changed
+        test::drainEvents();
+        EXPECT_TRUE(sahams);
+        EXPECT_EQ(tab.findChild<QWidget *>(QStringLiteral("section:sahams")), sahams.data());
+
+        const QStringList english = test::shownTexts(&tab);
+        QCoro::waitFor(tr.setLanguage(QStringLiteral("hi")));
+        ASSERT_TRUE(test::waitUntil([&] { return test::shownTexts(&tab) != english; }, "the texts in Hindi"));
+        QCoro::waitFor(tr.setLanguage(QStringLiteral("en")));
+        ASSERT_TRUE(test::waitUntil([&] { return test::shownTexts(&tab) == english; }, "every text back in English"));
+        EXPECT_EQ(bar->value(), 250);
+    }
+    TranslationService::configure(TranslationService::Seams{});
 }
 
 TEST(VarshphalTabWidget, FixtureChartsNeverCrash)

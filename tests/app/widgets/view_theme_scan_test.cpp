@@ -14,18 +14,16 @@
 
 namespace {
 
-// Tables whose colours are their content (a planet's own colour in a chart
-// palette, a notice's own colours): literals stand from the line holding the
-// anchor to the line that closes the table ("};"). Named by file name, so a
-// file that moves between the view folders keeps its table.
+// Tables whose colours are their content (a planet glyph's painted body, a
+// notice's own colours; the planets' inks are the theme's): literals stand
+// from the line holding the anchor to the line that closes the table ("};").
+// Named by file name, so a file that moves between the view folders keeps its
+// table.
 struct DataTable {
     const char *file;
     const char *anchor;
 };
 constexpr DataTable kDataTables[] = {
-    {"chart_input.cpp", "static const QHash<QString, QRgb> colours = {"},
-    {"varga_chart_scene.cpp", "static const QHash<QString, QRgb> colors = {"},
-    {"kp_chart_model.cpp", "} table[] = {"},
     {"planet_glyph_scene.cpp", "static const std::map<QString, Plain> table{"},
     {"notifications_screen.cpp", "QList<NotificationItem> NotificationsModel::items("},
 };

@@ -1,5 +1,6 @@
 // The Yogas tab's description: modes, family chips, search and comparison cards.
 #include "support/chart_fixtures.h"
+#include "utils/app_theme.h"
 #include "widgets/yogas_tab_model.h"
 
 #include <gtest/gtest.h>
@@ -108,7 +109,7 @@ TEST(YogasTab, VerdictStylesAndComparisonCards)
     const Case cases[] = {
         {"Hidden Past-Life Grace (Adrishta)", 0xFF0D9488},
         {"Superficial Grandeur", 0xFFD97706},
-        {"Fixed Karmic Retribution", 0xFFDC2626},
+        {"Fixed Karmic Retribution", AppTheme::danger},
         {"Pure Ascendant Merit", 0xFF2563EB},
         {"Dynamic Free-Will Karma (Adridha Karma)", 0xFF475569},
     };

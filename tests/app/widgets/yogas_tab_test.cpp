@@ -110,3 +110,26 @@ TEST(YogasTabWidget, ChartsWithoutYogasShowTheEmptyMessage)
 }
 
 } // namespace
+
+// In a narrow, low page the families' chips go on in lines: each stands
+// whole inside the row that holds them, none past its right edge, the list
+// under them giving way rather than the lines squeezing onto one another.
+TEST(YogasTabWidget, FamilyChipsGoOnInLinesInANarrowPage)
+{
+    ThemeScope theme;
+    YogasTab w(normalChart());
+    w.resize(430, 260);
+    w.show();
+    ASSERT_TRUE(settled(&w));
+    const QList<QPushButton *> chips = w.findChildren<QPushButton *>(QRegularExpression(QStringLiteral("^family:")));
+    ASSERT_GT(chips.size(), 2);
+    QWidget *holder = chips.first()->parentWidget();
+    int lines = 0, lastTop = -1;
+    for (QPushButton *c : chips) {
+        EXPECT_GE(c->height(), c->sizeHint().height()) << c->text().toStdString();
+        EXPECT_TRUE(holder->rect().contains(c->geometry()))
+            << c->text().toStdString() << " at " << c->geometry().y() << " in a row " << holder->height() << " high";
+        if (c->geometry().top() != lastTop) ++lines, lastTop = c->geometry().top();
+    }
+    EXPECT_GT(lines, 1);
+}

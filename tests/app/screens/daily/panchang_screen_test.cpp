@@ -14,6 +14,8 @@
 #include "widgets/scroll_page.h"
 #include "services/translation_service.h"
 #include "utils/day_muhurtas.h"
+#include "utils/lunar_calendar.h"
+#include "utils/panchang_limbs.h"
 #include "utils/sun_times.h"
 #include <QToolButton>
 
@@ -180,6 +182,55 @@ TEST(PanchangRules, LocalReplyComputesTheWholeDayAtThePlace)
         PanchangCalculator::calculatePanchang(*sun.sunrise, PanchangPlace{delhi.lat, delhi.lon, 5.5});
     EXPECT_EQ(r["panchang"].toObject()["tithi"].toString(), atSunrise.tithi);
 
+    // Each limb of the sunrise with the moment it ends, on the place's clock
+    // (New York in July on daylight time); the Amrit Kaals that open in the
+    // day from the nakshatras' amrita ghatis.
+    struct Place {
+        int index;
+        QDate day;
+        int offsetSeconds;
+    };
+    for (const Place &c : {Place{0, day, 19800}, Place{5, QDate(2026, 7, 14), -4 * 3600},
+                           Place{8, QDate(2025, 1, 15), 11 * 3600}}) {
+        const panchang::PresetPlace &place = panchang::presetPlaces()[c.index];
+        const double zone = c.offsetSeconds / 3600.0;
+        const QJsonObject reply = panchang::localReply(place, c.day);
+        const QJsonObject limbs = reply["panchang"].toObject();
+        const double rise = julianDayOf(*sunTimes(c.day, place.lat, place.lon, zone).sunrise);
+        const std::pair<const char *, PanchangLimb> ends[] = {{"tithi_till", PanchangLimb::Tithi},
+                                                              {"nakshatra_till", PanchangLimb::Nakshatra},
+                                                              {"yoga_till", PanchangLimb::Yoga},
+                                                              {"karana_till", PanchangLimb::Karana}};
+        for (const auto &[key, limb] : ends) {
+            const QDateTime end = instantOf(limbAt(limb, rise).endJd).toOffsetFromUtc(c.offsetSeconds);
+            QString want = "Till " + sunTimeText(end);
+            if (end.addSecs(30).date() != c.day)
+                want += ", " + QLocale::c().toString(end.addSecs(30).date(), "dd MMM");
+            EXPECT_EQ(limbs[key].toString(), want) << key << " " << c.index;
+        }
+        const double nextRise = julianDayOf(*sunTimes(c.day.addDays(1), place.lat, place.lon, zone).sunrise);
+        QList<TimeSpan> amrit;
+        for (const JdSpan &a : amritKaalsWithin(rise, nextRise))
+            amrit << TimeSpan{instantOf(a.startJd).toOffsetFromUtc(c.offsetSeconds),
+                              instantOf(a.endJd).toOffsetFromUtc(c.offsetSeconds)};
+        EXPECT_EQ(reply["auspicious"].toObject()["amrit_kaal"].toString(), timeSpansText(amrit)) << c.index;
+    }
+
+    // Published full moons, on the Delhi clock: Purnima at the day's sunrise ends then.
+    struct FullMoon {
+        QDate day;
+        QTime ends; // IST
+    };
+    for (const FullMoon &f : {FullMoon{{2024, 1, 25}, {23, 24}}, FullMoon{{2025, 3, 14}, {12, 25}}}) {
+        const QJsonObject limbs = panchang::localReply(delhi, f.day)["panchang"].toObject();
+        EXPECT_EQ(limbs["tithi"].toString(), "Purnima") << f.day.toString().toStdString();
+        const QString till = limbs["tithi_till"].toString();
+        ASSERT_TRUE(till.startsWith("Till ")) << till.toStdString();
+        const QTime t = QLocale::c().toTime(till.mid(5), "hh:mm AP");
+        ASSERT_TRUE(t.isValid()) << till.toStdString();
+        EXPECT_LE(std::abs(t.secsTo(f.ends)), 120) << till.toStdString();
+    }
+
     // New Delhi, 2 Mar 2024: the Moon rises late on the 1st and again after midnight.
     EXPECT_EQ(panchang::localReply(delhi, QDate(2024, 3, 2))["timings"].toObject()["moonrise"].toString(), "—");
 }
@@ -289,6 +340,10 @@ TEST(PanchangScreen, GoodReplyIsShownAndMissingKeysAreComputedHere)
     ASSERT_FALSE(nakshatra.isEmpty());
     ASSERT_NE(nakshatra, "—");
     EXPECT_TRUE(hasText(w, nakshatra)) << nakshatra.toStdString();
+    // The computed nakshatra carries its end; the server's tithi gets none of ours.
+    EXPECT_EQ(textOf(w, "panchangTillNakshatra"), computed["panchang"].toObject()["nakshatra_till"].toString());
+    EXPECT_TRUE(textOf(w, "panchangTillNakshatra").startsWith("Till "));
+    EXPECT_EQ(w->findChild<QLabel *>("panchangTillTithi"), nullptr);
     EXPECT_TRUE(hasText(w, "10:30 AM – 12:00 PM"));
     // What the reply lacks is the place's own, never a sample time.
     EXPECT_TRUE(hasText(w, computed["inauspicious"].toObject()["yamaganda"].toString()));
@@ -368,12 +423,13 @@ TEST(PanchangScreen, TimingsSheetReadsTheReplyAndNoFixedAmritKaal)
     for (const QLabel *l : h.screen->window()->findChildren<QLabel *>("timingTime"))
         times << l->text();
     ASSERT_EQ(times.size(), 7);
-    // No auspicious section in the reply: the place's own periods of the day; Amrit
-    // Kaal, which needs the nakshatra's timing, is not computed and shows "—".
+    // No auspicious section in the reply: the place's own periods of the day,
+    // Amrit Kaal from the nakshatras' timing (it showed "—").
     const QJsonObject computed = panchang::localReply(panchang::presetPlaces().first(), QDate(2025, 3, 7));
     EXPECT_EQ(times[0], computed["auspicious"].toObject()["abhijit"].toString());
     EXPECT_EQ(times[1], computed["auspicious"].toObject()["brahma"].toString());
-    EXPECT_EQ(times[2], "—");
+    EXPECT_EQ(times[2], computed["auspicious"].toObject()["amrit_kaal"].toString());
+    EXPECT_NE(times[2], "—");
     EXPECT_EQ(times[4], computed["inauspicious"].toObject()["yamaganda"].toString());
     EXPECT_EQ(times[6], computed["inauspicious"].toObject()["dur_muhurtam"].toString());
     EXPECT_NE(times[0], "—");

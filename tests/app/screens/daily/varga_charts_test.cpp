@@ -3,11 +3,13 @@
 
 #include "app/screens/shell_fixture.h"
 #include "services/offline_astrology_dictionary.h"
+#include "services/translation_service.h"
 #include "support/view_shot.h"
 #include "widgets/chip.h"
 #include "widgets/current_native_location_sheet.h"
 
 #include <QCoreApplication>
+#include <QCoroTask>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -170,4 +172,31 @@ TEST(VargaChartsScreen, AstrologyTermsComeFromTheDictionaryInTheLanguage)
     EXPECT_TRUE(cell.contains(" (" + dict("Pada") + " ")) << cell.toStdString();
     EXPECT_FALSE(cell.contains(QRegularExpression("[1-4]\\)$"))) << cell.toStdString();
     QCoro::waitFor(tr.setLanguage("en"));
+}
+
+// The chart's switches stand on one line where the page has room for them
+// and go on in lines in a narrow window; none is out of reach sideways.
+TEST(VargaChartsScreen, SwitchesFlowOnlyWhenNarrow)
+{
+    AppServices services = testServices();
+    TranslationService &tr = TranslationService::instance();
+    for (const char *lang : {"en", "de"})
+    for (const int width : {1280, 800}) {
+        QCoro::waitFor(tr.setLanguage(QString::fromLatin1(lang)));
+        VargaChartsScreen screen(services);
+        screen.resize(width, 720);
+        screen.show();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !screen.isLoading(); }, 15000));
+        ASSERT_TRUE(test::settled(&screen));
+        const auto *aspects = screen.findChild<QPushButton *>("aspectSwitch");
+        const auto *special = screen.findChild<QPushButton *>("mode_special");
+        ASSERT_TRUE(aspects && special);
+        const QWidget *row = aspects->parentWidget();
+        if (width == 1280) {
+            EXPECT_EQ(special->geometry().center().y(), aspects->geometry().center().y())
+                << lang << " row " << row->width() << " wide";
+        }
+        EXPECT_LE(special->geometry().right(), row->width()) << width;
+    }
+    QCoro::waitFor(tr.setLanguage(QStringLiteral("en")));
 }
