@@ -279,12 +279,26 @@ TEST(PanchangRules, TheDescriptionFollowsThePage)
     EXPECT_EQ(v.limbs[3].value, "Bava");
     EXPECT_EQ(v.periods[0].value, "10:30 AM – 12:00 PM");
     ASSERT_EQ(v.timings.size(), 7);
-    EXPECT_EQ(v.timings[2].value, "—"); // Amrit Kaal is never a fixed time
+    // Amrit Kaal the reply lacks is the place's own, never a fixed time.
+    EXPECT_EQ(v.timings[2].value, page.computed["auspicious"].toObject()["amrit_kaal"].toString());
+    EXPECT_NE(v.timings[2].value, "—");
+    // An end computed here goes only with the same limb computed here.
+    for (const panchang::PanchangItem &limb : v.limbs) {
+        const QString key = limb.title.toLower();
+        const bool same = limb.value == page.computed["panchang"].toObject()[key].toString();
+        EXPECT_EQ(limb.till, same ? page.computed["panchang"].toObject()[key + "_till"].toString() : QString())
+            << limb.title.toStdString();
+    }
+    EXPECT_TRUE(v.limbs[1].till.isEmpty()); // the server's Rohini is not the nakshatra computed here
 
     page.reply = kReply; // no karana, an empty nakshatra: those limbs are this computer's
     v = panchang::panchangView(page);
     EXPECT_EQ(v.limbsAt, page.computed["limbs_at"].toString());
-    EXPECT_EQ(v.limbs[3].value, page.computed["panchang"].toObject()["karana"].toString());
+    const QJsonObject computedLimbs = page.computed["panchang"].toObject();
+    EXPECT_EQ(v.limbs[3].value, computedLimbs["karana"].toString());
+    EXPECT_EQ(v.limbs[3].till, computedLimbs["karana_till"].toString());
+    EXPECT_TRUE(v.limbs[3].till.startsWith("Till "));
+    EXPECT_EQ(v.cells[7].note, computedLimbs["nakshatra_till"].toString());
 
     page.local = true;
     page.reply = page.computed;
