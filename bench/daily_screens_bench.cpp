@@ -62,7 +62,7 @@ void firstFrame(benchmark::State &state)
     for (auto _ : state) {
         auto *w = new Screen(services.s);
         w->resize(1280, 720);
-        w->render(&img);
+        w->QWidget::render(&img);
         benchmark::DoNotOptimize(img.bits());
         state.PauseTiming();
         delete w;

@@ -40,7 +40,7 @@ void BM_TransitLocalStepToFrame(benchmark::State &state)
     for (auto _ : state) {
         screen.advance();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        screen.render(&img);
+        screen.QWidget::render(&img);
         benchmark::DoNotOptimize(img.bits());
     }
     state.counters["budget_ms"] = 5;

@@ -1,16 +1,28 @@
 // A change of state applied to a built view (open a card, change a filter,
 // tap a house or section, change the language) for the Dasha, Yogas, Lal
-// Kitab, Ashtakavarga and festival views at 1280 × 720, the events it posts
-// and the next frame included (budget: under 8 ms each). Reports the
-// figures; asserts nothing.
+// Kitab, Ashtakavarga and festival views and the daily, matchmaking and
+// study screens at 1280 × 720, the events it posts and the next frame
+// included (budget: under 8 ms each). Reports the figures; asserts nothing.
 #include "view_bench_app.h"
 #include "services/assets.h"
 #include "services/festival_service.h"
 #include "services/http_client.h"
+#include "services/api_service.h"
+#include "services/app_services.h"
+#include "services/secret_store.h"
+#include "screens/daily/panchang_screen.h"
+#include "screens/daily/transit_screen.h"
+#include "screens/home_screen_native.h"
+#include "screens/horary/horary_prashna_screen.h"
+#include "screens/saved_charts_screen.h"
+#include "screens/match/chart_comparison_screen.h"
+#include "screens/match/match_making_screen.h"
+#include "services/offline_city_service.h"
 #include "services/local_kundli_calculator.h"
 #include "services/preferences.h"
 #include "services/translation_service.h"
 #include "utils/clock.h"
+#include "widgets/ttext.h"
 #include "widgets/ashtakavarga_tab.h"
 #include "widgets/dasha_screen.h"
 #include "widgets/festival_strip.h"
@@ -18,7 +30,10 @@
 #include "widgets/yogas_tab.h"
 
 #include <QCoroTask>
+#include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QPushButton>
 #include <QTimer>
 #include <benchmark/benchmark.h>
@@ -225,3 +240,194 @@ BENCHMARK(BM_AshtakavargaPlanet)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AshtakavargaLanguage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FestivalFilter)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FestivalLanguage)->Unit(benchmark::kMillisecond);
+
+// The screens outside the result modules, on services whose server answers
+// at once with a failure (the pages then show what this computer works out).
+namespace {
+
+class RefusingHttp final : public Http {
+public:
+    QCoro::Task<HttpResponse> send(HttpRequest) override
+    {
+        HttpResponse r;
+        r.error = HttpResponse::Error::Network;
+        co_return r;
+    }
+};
+
+struct ScreenServices {
+    RefusingHttp http;
+    MemoryPreferences prefs;
+    MemorySecretStore secrets;
+    std::unique_ptr<ApiService> api;
+    AppServices s;
+    ScreenServices()
+    {
+        api = std::make_unique<ApiService>(http, prefs, clock(), secrets, ApiService::Config{});
+        s.http = std::shared_ptr<Http>(&http, [](Http *) {});
+        s.preferences = std::shared_ptr<Preferences>(&prefs, [](Preferences *) {});
+        s.clock = &clock();
+        s.translation = &translations();
+        s.api = api.get();
+        s.productBaseUrl = QStringLiteral("http://127.0.0.1:9");
+        s.cities = std::make_shared<OfflineCityService>(s.http, s.preferences,
+                                                        CityServiceConfig{.geocodeBaseUrl = QStringLiteral("http://127.0.0.1:9")});
+    }
+};
+
+// The screens take their texts from the service the application hands to its
+// views; here it is the one whose language the benchmarks change.
+AppServices &screenServices()
+{
+    bench::viewApp(true);
+    static ScreenServices services;
+    useTranslation(translations());
+    return services.s;
+}
+
+// A place asked again: the day worked out here again, only the parts that changed made again.
+void BM_PanchangPlace(benchmark::State &s)
+{
+    auto *w = new PanchangScreen(screenServices());
+    run(s, w, {[w] { w->selectPlace(1); }, [w] { w->selectPlace(0); }});
+}
+
+void BM_PanchangLanguage(benchmark::State &s)
+{
+    run(s, new PanchangScreen(screenServices()), {language("hi"), language("en")});
+}
+
+TransitScreen *transitScreen()
+{
+    return new TransitScreen(screenServices(), std::make_shared<KundliResult>(chart()), {.useServer = false});
+}
+
+// A day on: the positions worked out again, the charts' houses and the table's texts set in place.
+void BM_TransitStep(benchmark::State &s)
+{
+    TransitScreen *w = transitScreen();
+    w->setStep(QStringLiteral("+1 Day"));
+    run(s, w, {[w] { w->advance(); }});
+}
+
+void BM_TransitStyle(benchmark::State &s)
+{
+    TransitScreen *w = transitScreen();
+    run(s, w, {[w] { w->setChartStyle(QStringLiteral("South")); }, [w] { w->setChartStyle(QStringLiteral("North")); }});
+}
+
+void BM_TransitLanguage(benchmark::State &s) { run(s, transitScreen(), {language("hi"), language("en")}); }
+
+// The demo couple's result shown: the language, and the page narrowed past its width class and back.
+MatchMakingScreen *matchMaking()
+{
+    auto *w = new MatchMakingScreen(screenServices());
+    w->loadDemoData();
+    return w;
+}
+
+void BM_MatchLanguage(benchmark::State &s) { run(s, matchMaking(), {language("hi"), language("en")}); }
+
+void BM_MatchWidth(benchmark::State &s)
+{
+    MatchMakingScreen *w = matchMaking();
+    run(s, w, {[w] { w->resize(700, 720); }, [w] { w->resize(1280, 720); }});
+}
+
+// The two sample charts in the Vedic school.
+ChartComparisonScreen *comparison()
+{
+    return new ChartComparisonScreen(screenServices(), ComparisonMode::Vedic);
+}
+
+void BM_ComparisonTab(benchmark::State &s)
+{
+    ChartComparisonScreen *w = comparison();
+    run(s, w, {[w] { w->setTab(1); }, [w] { w->setTab(3); }});
+}
+
+void BM_ComparisonDivision(benchmark::State &s)
+{
+    ChartComparisonScreen *w = comparison();
+    run(s, w, {[w] { w->setDivision(QStringLiteral("D9")); }, [w] { w->setDivision(QStringLiteral("D1")); }});
+}
+
+void BM_ComparisonLanguage(benchmark::State &s) { run(s, comparison(), {language("hi"), language("en")}); }
+
+HoraryPrashnaScreen *horary() { return new HoraryPrashnaScreen(screenServices()); }
+
+// A category chip of the KP tab, then a tile of the box of 15 in the Ramal tab.
+void BM_HoraryCategory(benchmark::State &s)
+{
+    HoraryPrashnaScreen *w = horary();
+    run(s, w, {[w] { click(w, QStringLiteral("category_Health")); }, [w] { click(w, QStringLiteral("category_General")); }});
+}
+
+void BM_HoraryBoxOf15(benchmark::State &s)
+{
+    HoraryPrashnaScreen *w = horary();
+    run(s, w, {[w] { click(w, QStringLiteral("box15_5")); }, [w] { click(w, QStringLiteral("box15_6")); }});
+}
+
+void BM_HoraryLanguage(benchmark::State &s) { run(s, horary(), {language("hi"), language("en")}); }
+
+NativeHomeTab *home() { return new NativeHomeTab(screenServices(), {}); }
+
+void BM_HomeCategory(benchmark::State &s)
+{
+    NativeHomeTab *w = home();
+    run(s, w, {[w] { w->tapCategory(2); }, [w] { w->tapCategory(2); }});
+}
+
+void BM_HomeLanguage(benchmark::State &s) { run(s, home(), {language("hi"), language("en")}); }
+
+// Forty saved charts in the vault, the list loaded.
+SavedChartsScreen *savedCharts()
+{
+    AppServices &services = screenServices();
+    QJsonArray vault;
+    for (int i = 0; i < 40; ++i) {
+        const bool goa = i % 2;
+        const QJsonObject form{{"dob", QStringLiteral("19%1-03-04").arg(50 + i)}, {"tob", "06:30"},
+                               {"place", goa ? "Goa, India" : "Pune, Maharashtra, India"}, {"lat", 18.52},
+                               {"lon", 73.86}, {"timezone", 5.5}};
+        const QString id = QStringLiteral("local_%1").arg(i);
+        vault.append(QJsonObject{{"id", id}, {"chart_id", id}, {"title", QStringLiteral("Bench Chart %1").arg(i)},
+                                 {"form_data", form}});
+    }
+    services.preferences->setString(services.api->savedChartsPrefsKey(),
+                                    QString::fromUtf8(QJsonDocument(vault).toJson(QJsonDocument::Compact)));
+    auto *w = new SavedChartsScreen(services, false);
+    QDeadlineTimer deadline(5000);
+    while (w->view().body == SavedChartsView::Body::Loading && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    return w;
+}
+
+void BM_SavedChartsSearch(benchmark::State &s)
+{
+    SavedChartsScreen *w = savedCharts();
+    run(s, w, {[w] { w->setSearchText(QStringLiteral("goa")); }, [w] { w->setSearchText(QString()); }});
+}
+
+void BM_SavedChartsLanguage(benchmark::State &s) { run(s, savedCharts(), {language("hi"), language("en")}); }
+
+} // namespace
+
+BENCHMARK(BM_SavedChartsSearch)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SavedChartsLanguage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HomeCategory)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HomeLanguage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HoraryCategory)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HoraryBoxOf15)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HoraryLanguage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComparisonTab)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComparisonDivision)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComparisonLanguage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MatchLanguage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MatchWidth)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TransitStep)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TransitStyle)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TransitLanguage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PanchangPlace)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PanchangLanguage)->Unit(benchmark::kMillisecond);

@@ -22,6 +22,7 @@
 #include "widgets/material_icons.h"
 #include "widgets/scaffold.h"
 #include "widgets/scroll_page.h"
+#include "widgets/ttext.h"
 #include "widgets/ui_text.h"
 
 #include <QGridLayout>
@@ -155,15 +156,19 @@ void NativeHomeTab::placeFestivals() {
     m_festivals->show();
 }
 
-// Only the horoscope card shows the reply (and the notice that it is the
-// general text): the rest of the page stays as it is.
-void NativeHomeTab::refreshHoroscopeCard() {
-    QWidget *old = m_content->findChild<QWidget *>(QStringLiteral("horoscopeCard"));
+// Only the horoscope card shows the reply, the sign and the category (and the
+// notice that it is the general text): the rest of the page stays as it is.
+void NativeHomeTab::refreshHoroscopeCard() { replacePart(QStringLiteral("horoscopeCard"), &NativeHomeTab::buildHoroscopeCard); }
+
+// The part named `name` made again from the page's present description, in its
+// place: the page keeps its scroll position and every other part.
+void NativeHomeTab::replacePart(const QString &name, QWidget *(NativeHomeTab::*build)()) {
+    QWidget *old = m_content->findChild<QWidget *>(name);
     QLayout *l = old && old->parentWidget() ? old->parentWidget()->layout() : nullptr;
     if (!l) return rebuild();
     m_view = view();
     m_view.layout = m_layout;
-    QWidget *fresh = buildHoroscopeCard();
+    QWidget *fresh = (this->*build)();
     delete l->replaceWidget(old, fresh);
     old->setObjectName(QString()); // gone once the loop turns; never found again
     old->hide();
@@ -511,13 +516,13 @@ QWidget *NativeHomeTab::buildAiCard() {
 
 void NativeHomeTab::selectSign(const QString &key) {
     m_sign = key;
-    rebuild();
+    refreshHoroscopeCard();
     fetchHoroscope();
 }
 
 void NativeHomeTab::tapCategory(int c) {
     m_category = m_category == c ? 0 : c;
-    rebuild();
+    refreshHoroscopeCard();
 }
 
 QString NativeHomeTab::shownPrediction() const { return DashboardModel::predictionText(m_horoscope, m_category); }
@@ -544,10 +549,13 @@ QCoro::Task<void> NativeHomeTab::fetchLivePanchang() {
     auto alive = guard(this);
     const QJsonObject v = co_await account::advancedPanchang(m_services, 28.6139, 77.209);
     if (!alive || v.isEmpty()) co_return;
-    // Stored in every case; the page is rebuilt only when what it shows changes.
+    // Stored in every case; the parts that show it are made again only when it changes.
     const PanchangValues before = panchang();
     m_live = v;
-    if (!(before == panchang())) rebuild();
+    if (before == panchang()) co_return;
+    replacePart(QStringLiteral("panchangCard"), &NativeHomeTab::buildPanchangCard);
+    if (auto *tithi = m_content->findChild<TText *>(QStringLiteral("dateTithi")))
+        tithi->setSourceText(m_view.panchang.tithi);
 }
 
 } // namespace vt

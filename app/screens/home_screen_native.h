@@ -52,6 +52,7 @@ protected:
 private:
     void rebuild();
     void refreshHoroscopeCard();
+    void replacePart(const QString &name, QWidget *(NativeHomeTab::*build)());
     void placeFestivals();
     QCoro::Task<void> fetchHoroscope();
     QCoro::Task<void> fetchLivePanchang();

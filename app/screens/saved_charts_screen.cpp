@@ -24,7 +24,9 @@
 #include "widgets/scaffold.h"
 #include "widgets/scroll_page.h"
 #include "widgets/snackbar.h"
+#include "widgets/ttext.h"
 #include "widgets/ui_text.h"
+#include "widgets/view_apply.h"
 
 #include <QCoroSignal>
 #include <QHBoxLayout>
@@ -148,6 +150,7 @@ SavedChartsScreen::SavedChartsScreen(const AppServices &services, bool selectMod
     lp->addLayout(searchBand);
     auto *scroll = new ScrollPage({.margins = {16, 6, 16, 24}, .maxContentWidth = 860, .spacing = 10});
     m_rows = scroll->contentLayout();
+    m_rowCards = std::make_unique<KeyedRow<QWidget>>(m_rows);
     lp->addWidget(scroll, 1);
     m_body->addWidget(listPage);
 
@@ -168,12 +171,21 @@ SavedChartsScreen::SavedChartsScreen(const AppServices &services, bool selectMod
     QPushButton *import = makeButton(ButtonKind::Secondary, ui::tr(QStringLiteral("Import .jhd / PL9")), u"upload_file");
     import->setObjectName(QStringLiteral("importChart"));
     connect(import, &QPushButton::clicked, this, [this] { openImport(); });
+    m_fixedTexts = {{generate, QStringLiteral("Generate New Kundli")}, {import, QStringLiteral("Import .jhd / PL9")}};
     buttons->addWidget(generate, 0, Qt::AlignHCenter);
     buttons->addWidget(import, 0, Qt::AlignHCenter);
     ec->addLayout(buttons);
     m_body->addWidget(empty);
 
     frame->setBody(m_body);
+    // Translating labels follow the language themselves; the rest is set again in place.
+    onLanguageSwitch(this, viewTranslation(), [this] { // the service the texts come from
+        for (auto &[button, english] : m_fixedTexts) button->setText(ui::tr(english));
+        for (QLabel *badge : findChildren<QLabel *>(QStringLiteral("rowBadge")))
+            badge->setText(ui::tr(badge->property("english").toString()));
+        for (QToolButton *del : findChildren<QToolButton *>(QStringLiteral("deleteChart")))
+            del->setToolTip(ui::tr(QStringLiteral("Delete")));
+    });
     render();
     fetchCharts();
 }
@@ -195,14 +207,28 @@ void SavedChartsScreen::render() {
     m_body->setCurrentIndex(static_cast<int>(m_view.body));
     m_clear->setVisible(m_view.showsClear);
     m_count->setText(m_view.count);
-    clearLayout(m_rows);
-    for (int i = 0; i < m_view.rows.size(); ++i) m_rows->addWidget(rowCard(m_view.rows.at(i), i));
-    m_rows->addStretch(1);
+    const QList<QJsonObject> shown = shownCharts();
+    QStringList keys;
+    QHash<QString, const SavedChartRow *> rowOf;
+    for (int i = 0; i < m_view.rows.size(); ++i) {
+        const SavedChartRow &r = m_view.rows.at(i);
+        const QString id = i < shown.size() ? SavedChartsService::idOf(shown.at(i)) : QString();
+        QString key = QStringList{id, r.title, r.note, r.badge, r.dateLine, r.placeLine}.join(QChar(0x1f));
+        for (int n = 2; rowOf.contains(key); ++n) key += QChar(0x1f) + QString::number(n); // the same entry twice
+        keys << key;
+        rowOf.insert(key, &r);
+    }
+    m_rowKeys = keys;
+    const QList<QWidget *> cards = m_rowCards->sync(keys, [&](const QString &key) { return rowCard(*rowOf.value(key), key); });
+    // The names follow the places in the list.
+    for (int i = 0; i < cards.size(); ++i) cards[i]->setObjectName(QStringLiteral("chartRow%1").arg(i));
 }
 
-QWidget *SavedChartsScreen::rowCard(const SavedChartRow &row, int index) {
-    Card *card = listCard(QStringLiteral("chartRow%1").arg(index), true);
-    connect(card, &Card::clicked, this, [this, index] { openEntry(index); });
+QWidget *SavedChartsScreen::rowCard(const SavedChartRow &row, const QString &key) {
+    Card *card = listCard(QString(), true);
+    connect(card, &Card::clicked, this, [this, key] {
+        if (const qsizetype at = m_rowKeys.indexOf(key); at >= 0) openEntry(int(at));
+    });
     auto *h = new QHBoxLayout(card);
     h->setContentsMargins(14, 10, 8, 10);
     h->setSpacing(12);
@@ -217,15 +243,20 @@ QWidget *SavedChartsScreen::rowCard(const SavedChartRow &row, int index) {
     QLabel *title = ui::tlabel(row.note.isEmpty() ? row.title : row.title + QStringLiteral(" · ") + row.note,
                                {.px = 15, .weight = 700, .color = AppTheme::maroonText, .maxLines = 1});
     title->setObjectName(QStringLiteral("rowTitle"));
-    h->addLayout(listRowText(title, badgeLabel(ui::tr(row.badge), row.badgeText, row.badgeFill),
+    QLabel *badge = badgeLabel(ui::tr(row.badge), row.badgeText, row.badgeFill);
+    badge->setObjectName(QStringLiteral("rowBadge"));
+    badge->setProperty("english", row.badge);
+    h->addLayout(listRowText(title, badge,
                              ui::tlabel(row.dateLine, {.px = 12, .color = AppTheme::textMuted}),
                              ui::tlabel(row.placeLine, {.px = 12, .color = AppTheme::textMuted, .maxLines = 1})),
                  1);
 
     QToolButton *del = iconButton(QStringLiteral("delete_outline"), AppTheme::color(AppTheme::danger), 22,
-                                  QStringLiteral("Delete"));
+                                  ui::tr(QStringLiteral("Delete")));
     del->setObjectName(QStringLiteral("deleteChart"));
-    connect(del, &QToolButton::clicked, this, [this, index] { confirmAndDelete(index); });
+    connect(del, &QToolButton::clicked, this, [this, key] {
+        if (const qsizetype at = m_rowKeys.indexOf(key); at >= 0) confirmAndDelete(int(at));
+    });
     h->addWidget(del, 0, Qt::AlignVCenter);
     return card;
 }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QLabel;
@@ -15,12 +16,15 @@ class QLineEdit;
 class QStackedWidget;
 class QToolButton;
 class QVBoxLayout;
+class QPushButton;
 
 // The chart library: the saved charts of the account (vault, active profile,
 // server), opened, deleted, filtered. In select mode it is a picker that
 // closes with the chosen record or {"action": "new_form"} and computes nothing;
 // its callback gets an empty object when the page goes without a choice.
 namespace vt {
+
+template <class W> class KeyedRow;
 
 struct AppServices;
 
@@ -83,7 +87,8 @@ public:
 
 private:
     void render();
-    QWidget *rowCard(const SavedChartRow &row, int index);
+    // A row's card; a tap finds the row's place in the list shown at that moment by its key.
+    QWidget *rowCard(const SavedChartRow &row, const QString &key);
     void finishPick(const QJsonObject &answer);
     SavedChartsContext context() const;
 
@@ -103,6 +108,11 @@ private:
     QToolButton *m_clear = nullptr;
     QLabel *m_count = nullptr;
     QVBoxLayout *m_rows = nullptr;
+    // The rows kept by key (the entry and what its card shows):
+    // a search or a delete leaves the other cards as they are.
+    std::unique_ptr<KeyedRow<QWidget>> m_rowCards;
+    QStringList m_rowKeys;
+    QList<std::pair<QPushButton *, QString>> m_fixedTexts; // set again in the language shown
 };
 
 } // namespace vt

@@ -1,5 +1,6 @@
 #include "screens/daily/panchang_model.h"
 
+#include "utils/app_theme.h"
 #include "utils/day_muhurtas.h"
 #include "utils/lunar_calendar.h"
 #include "utils/panchang_limbs.h"
@@ -244,6 +245,125 @@ QList<WeekRow> weekRows(const QDate &selected, const QDate &today, const PresetP
                      d == today});
     }
     return rows;
+}
+
+QString pageValue(const PanchangPage &page, const QString &section, const QString &key, bool emptyIsMissing)
+{
+    const QString computed = valueOf(page.computed, section, key, kDash, true);
+    return valueOf(page.reply, section, key, computed, emptyIsMissing);
+}
+
+bool limbsComputedHere(const PanchangPage &page)
+{
+    if (page.local)
+        return true;
+    for (const char *key : {"tithi", "nakshatra", "yoga", "karana"})
+        if (valueOf(page.reply, QStringLiteral("panchang"), QLatin1String(key), QString(), true).isEmpty())
+            return true;
+    return false;
+}
+
+QString limbTill(const PanchangPage &page, const char *key)
+{
+    // The end computed here belongs to the limb computed here: shown only
+    // where the page shows that limb.
+    const QString limb = QLatin1String(key);
+    const QString computed = valueOf(page.computed, QStringLiteral("panchang"), limb, QString(), true);
+    const QString till = valueOf(page.computed, QStringLiteral("panchang"), limb + QStringLiteral("_till"), QString(), true);
+    return !computed.isEmpty() && pageValue(page, QStringLiteral("panchang"), limb, true) == computed ? till : QString();
+}
+
+namespace {
+
+QList<PanchangCell> _cells(const PanchangPage &page)
+{
+    const auto v = [&](const char *section, const char *key, bool emptyIsMissing = false) {
+        return pageValue(page, QLatin1String(section), QLatin1String(key), emptyIsMissing);
+    };
+    const QString sun = v("calendar", "sun_sign"), moon = v("calendar", "moon_sign");
+    const QString tithi = v("panchang", "tithi");
+    const QString paksha = page.local ? v("", "paksha") : pakshaOf(tithi);
+    return {
+        {"Shak Samvat", v("calendar", "shaka_samvat"), {}},
+        {"Vikram Samvat", v("calendar", "vikram_samvat"), {}},
+        {"Gujarati Samvat", v("calendar", "gujarati_samvat"), {}},
+        {"Amanta Month", v("calendar", "amanta_month"), QStringLiteral("(Amanta)")},
+        {"Purnimanta Month", v("calendar", "purnimanta_month"), QStringLiteral("(Purnimanta)")},
+        {"Sun Sign", sun, sanskritZodiac(sun), true},
+        {"Moon Sign", moon, sanskritZodiac(moon), true},
+        {"Nakshatra", v("panchang", "nakshatra", true), limbTill(page, "nakshatra")},
+        {"Paksha", paksha, page.local ? tithi : pakshaSubtitle(tithi)},
+    };
+}
+
+QList<PanchangItem> _timings(const PanchangPage &page)
+{
+    struct Item {
+        const char *title, *section, *key, *description;
+        QRgb accent;
+    };
+    static const Item items[] = {
+        {"Abhijit Muhurta", "auspicious", "abhijit", "Best time for starting any auspicious deed", AppTheme::success},
+        {"Brahma Muhurta", "auspicious", "brahma", "Ideal for yoga, meditation, prayers, and study", AppTheme::success},
+        {"Amrit Kaal", "auspicious", "amrit_kaal", "Highly favorable for health, remedies, and wealth rituals", AppTheme::success},
+        {"Rahu Kaal", "inauspicious", "rahu", "Avoid starting important new tasks or contracts", AppTheme::danger},
+        {"Yamaganda", "inauspicious", "yamaganda", "Avoid long travels, big investments, and surgery", AppTheme::amber},
+        {"Gulikai Kaal", "inauspicious", "gulikai", "Whatever started recurs; avoid loans, good for charities", AppTheme::amberText},
+        {"Dur Muhurtam", "inauspicious", "dur_muhurtam", "General inauspicious period for beginnings", AppTheme::maroonText},
+    };
+    QList<PanchangItem> out;
+    for (const Item &it : items)
+        out.append({QString::fromUtf8(it.title),
+                    pageValue(page, QLatin1String(it.section), QLatin1String(it.key)),
+                    QString::fromUtf8(it.description), it.accent});
+    return out;
+}
+
+} // namespace
+
+PanchangView panchangView(const PanchangPage &page)
+{
+    PanchangView out;
+    const PresetPlace &p = presetPlaces()[page.place];
+    out.placeText = p.city.isEmpty() ? p.name : p.city;
+    // The server's own text for the day when it sends one, else the day computed here.
+    out.dateText = page.hasReply ? pageValue(page, QString(), QStringLiteral("date"), true) : dateText(page.date);
+    out.loading = page.loading;
+    out.showsContent = page.hasReply;
+    out.unreachable = page.local;
+    const auto v = [&](const char *section, const char *key, bool emptyIsMissing = false) {
+        return pageValue(page, QLatin1String(section), QLatin1String(key), emptyIsMissing);
+    };
+    const QString rise = v("timings", "sunrise"), set = v("timings", "sunset");
+    out.dayLength = dayLength(rise, set);
+    out.sunMoon = {{"Sunrise", rise}, {"Sunset", set}, {"Moonrise", v("timings", "moonrise")},
+                   {"Moonset", v("timings", "moonset")}};
+    out.cells = _cells(page);
+    // So that the dashboard's limbs of the present moment never disagree unexplained.
+    if (limbsComputedHere(page))
+        out.limbsAt = valueOf(page.computed, QString(), QStringLiteral("limbs_at"), QString());
+    const auto limb = [&](const char *title, const char *key, const char *description) {
+        return PanchangItem{QString::fromUtf8(title), v("panchang", key, true), QString::fromUtf8(description), 0,
+                            limbTill(page, key)};
+    };
+    out.limbs = {
+        limb("Tithi", "tithi", "Governs lunar day phase and psychological state."),
+        limb("Nakshatra", "nakshatra", "Governs consciousness, talents, and cosmic energy."),
+        limb("Yoga", "yoga", "Governs health, relationships, and auspicious combinations."),
+        limb("Karana", "karana", "Half-tithi indicating actions and immediate success."),
+    };
+    out.periods = {
+        {"Rahu Kalam", v("inauspicious", "rahu"),
+         "Inauspicious period ruled by Rahu. Avoid starting auspicious new endeavors, signing "
+         "documents, or commencing major travel.",
+         AppTheme::danger},
+        {"Yamaganda", v("inauspicious", "yamaganda"),
+         "Ruled by Ketu/Yama. Avoid high-risk financial ventures, critical health surgery "
+         "commencement, and departing for vital travels.",
+         AppTheme::amber},
+    };
+    out.timings = _timings(page);
+    return out;
 }
 
 } // namespace vt::panchang

@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QJsonObject>
 #include <QList>
+#include <QRgb>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -74,5 +75,52 @@ struct WeekRow {
     bool today = false;
 };
 QList<WeekRow> weekRows(const QDate &selected, const QDate &today, const PresetPlace &place);
+
+// What the page holds: the place and day asked, and the reply once it came.
+struct PanchangPage {
+    int place = 0;
+    QDate date;
+    bool loading = true;
+    bool hasReply = false;
+    bool local = false;   // the server failed: `reply` is `computed`
+    QJsonObject reply;
+    QJsonObject computed; // this computer's values for the place and day
+};
+
+// A value of the page: the reply's, else this computer's for the place and
+// day, else "—"; never a fixed sample standing in for the day's.
+QString pageValue(const PanchangPage &page, const QString &section, const QString &key, bool emptyIsMissing = false);
+// Whether a limb on the page is this computer's (the reply lacks it).
+bool limbsComputedHere(const PanchangPage &page);
+// "Till 10:45 AM" (English) of a limb computed here, when the page shows that
+// limb; else "".
+QString limbTill(const PanchangPage &page, const char *key);
+
+// A card of the calendar grid; `note` is English, in brackets when `bracketed`.
+struct PanchangCell {
+    QString label, value, note;
+    bool bracketed = false;
+};
+// A row or period card that opens the sheet of its meaning.
+struct PanchangItem {
+    QString title, value, description;
+    QRgb color = 0;
+    QString till = {}; // a limb's end, English; "" when unknown
+};
+// Everything the page and its sheets show, in English where the text is fixed.
+struct PanchangView {
+    QString placeText, dateText;
+    bool loading = true;
+    bool showsContent = false; // a reply (this one or the last) is there to show
+    bool unreachable = false;
+    QString dayLength;
+    QList<std::pair<QString, QString>> sunMoon;
+    QList<PanchangCell> cells;
+    QString limbsAt; // empty when the limbs are all the server's
+    QList<PanchangItem> limbs;
+    QList<PanchangItem> periods;
+    QList<PanchangItem> timings; // the timings sheet, auspicious first
+};
+PanchangView panchangView(const PanchangPage &page);
 
 } // namespace vt::panchang

@@ -22,7 +22,9 @@
 #include "widgets/navigation_stack.h"
 #include "widgets/scaffold.h"
 #include "widgets/scroll_page.h"
+#include "widgets/ttext.h"
 #include "widgets/ui_text.h"
+#include "widgets/view_apply.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -75,7 +77,7 @@ QWidget *_sheet(const QString &icon, const QString &title, QWidget *content)
 PanchangScreen::PanchangScreen(const AppServices &services, QWidget *parent)
     : QWidget(parent), m_services(services)
 {
-    m_date = panchang::placeDate(place(), services.clock->now());
+    m_page.date = panchang::placeDate(place(), services.clock->now());
     setObjectName(QStringLiteral("panchangScreen"));
     const Assets *assets = services.assets.get();
     if (auto pic = assetPixmap(assets, QStringLiteral("images/panchang_header_bg.jpg")))
@@ -84,63 +86,34 @@ PanchangScreen::PanchangScreen(const AppServices &services, QWidget *parent)
         m_headerPicture = *other;
     else
         m_headerPicture = panchang::drawnHeaderPicture();
-    Scaffold *frame = fillWithScaffold(this, &services); // the side drawer of the back button on the home tab
-    auto [holder, outer] = bareColumn();
-    frame->setBody(holder);
-    auto *page = new ScrollPage({.margins = {18, 0, 18, 24}, .maxContentWidth = 1100, .spacing = 14,
-                                 .background = AppTheme::hubBg});
-    outer->addWidget(page);
-    m_body = page->contentLayout();
-    ui::onLanguageChanged(this, [this] { rebuild(); });
-    rebuild();
+    buildPage();
+    // The parts with texts put together here (not by a translating label) are
+    // made again in the new language: the header, the grid and the details.
+    onLanguageSwitch(this, viewTranslation(), [this] { // the service the texts come from
+        for (int i : {0, 4, 5})
+            m_slots[i]->invalidate();
+        render();
+    });
+    render();
     fetch();
-}
-
-QString PanchangScreen::value(const QString &section, const QString &key, bool emptyIsMissing) const
-{
-    // A key the reply lacks shows this computer's value for the place and day, else "—":
-    // never a fixed sample standing in for the day's.
-    const QString computed = panchang::valueOf(m_computed, section, key, QStringLiteral("—"), true);
-    return panchang::valueOf(m_reply, section, key, computed, emptyIsMissing);
-}
-
-QString PanchangScreen::limbTill(const char *key) const
-{
-    // The end computed here belongs to the limb computed here: shown only
-    // where the page shows that limb.
-    const QString limb = QLatin1String(key);
-    const QString computed = panchang::valueOf(m_computed, QStringLiteral("panchang"), limb, QString(), true);
-    const QString till = panchang::valueOf(m_computed, QStringLiteral("panchang"), limb + QStringLiteral("_till"),
-                                           QString(), true);
-    return !computed.isEmpty() && value("panchang", key, true) == computed ? ui::tr(till) : QString();
-}
-
-bool PanchangScreen::limbsComputedHere() const
-{
-    if (m_local)
-        return true;
-    for (const char *key : {"tithi", "nakshatra", "yoga", "karana"})
-        if (panchang::valueOf(m_reply, QStringLiteral("panchang"), QLatin1String(key), QString(), true).isEmpty())
-            return true;
-    return false;
 }
 
 void PanchangScreen::selectPlace(int index)
 {
     if (index < 0 || index >= panchang::presetPlaces().size())
         return;
-    m_place = index;
+    m_page.place = index;
     // Until a day is picked the page shows today, and today is the place's own.
     if (!m_datePicked)
-        m_date = panchang::placeDate(place(), m_services.clock->now());
+        m_page.date = panchang::placeDate(place(), m_services.clock->now());
     fetch();
 }
 
 void PanchangScreen::selectDate(const QDate &date)
 {
-    if (!date.isValid() || date == m_date)
+    if (!date.isValid() || date == m_page.date)
         return;
-    m_date = date;
+    m_page.date = date;
     m_datePicked = true;
     fetch();
 }
@@ -149,10 +122,10 @@ QCoro::Task<void> PanchangScreen::fetch()
 {
     auto alive = guard(this);
     const quint64 seq = ++m_seq;
-    m_loading = true;
-    rebuild();
+    m_page.loading = true;
+    render();
     const panchang::PresetPlace place = this->place();
-    const QDate date = m_date;
+    const QDate date = m_page.date;
     const int offset = panchang::offsetMinutesOn(place, date);
     const QDateTime moment(date, QTime(12, 0), Qt::OffsetFromUTC, offset * 60);
     ApiService *api = m_services.api;
@@ -160,43 +133,68 @@ QCoro::Task<void> PanchangScreen::fetch()
     // The newest request decides what the page shows.
     if (!alive || seq != m_seq)
         co_return;
-    m_local = panchang::isFailure(reply);
-    m_computed = panchang::localReply(place, date);
-    m_reply = m_local ? m_computed : reply;
-    m_hasReply = true;
-    m_loading = false;
-    rebuild();
+    m_page.local = panchang::isFailure(reply);
+    m_page.computed = panchang::localReply(place, date);
+    m_page.reply = m_page.local ? m_page.computed : reply;
+    m_page.hasReply = true;
+    m_page.loading = false;
+    render();
 }
 
-void PanchangScreen::rebuild()
+void PanchangScreen::buildPage()
 {
-    clearLayout(m_body);
-    m_body->addWidget(buildHeader());
-    m_body->addWidget(buildFilterBar());
-    if (m_loading) {
-        auto *bar = new QProgressBar;
-        bar->setObjectName(QStringLiteral("panchangProgress"));
-        bar->setRange(0, 0);
-        bar->setTextVisible(false);
-        bar->setMaximumHeight(6);
-        m_body->addWidget(bar);
-        m_body->addStretch(1);
-        return;
+    Scaffold *frame = fillWithScaffold(this, &m_services); // the side drawer of the back button on the home tab
+    auto [holder, outer] = bareColumn();
+    frame->setBody(holder);
+    m_scroll = new ScrollPage({.margins = {18, 0, 18, 24}, .maxContentWidth = 1100, .spacing = 14,
+                               .background = AppTheme::hubBg});
+    outer->addWidget(m_scroll);
+    QVBoxLayout *body = m_scroll->contentLayout();
+    // Parts are made in the page, so that none is restyled when it moves in.
+    QWidget *inPage = m_scroll->contentWidget();
+    for (int i = 0; i < 6; ++i) {
+        m_slots.append(new PartSlot(inPage));
+        body->addWidget(m_slots.last());
     }
-    if (m_local) {
-        auto *note = ui::tlabel(panchang::unreachableLine(), {.px = 13, .color = AppTheme::amberText, .wrap = true});
-        note->setObjectName(QStringLiteral("panchangUnreachable"));
-        m_body->addWidget(note);
-    }
-    m_body->addWidget(buildSunMoon());
-    m_body->addWidget(buildCalendarGrid());
-    m_body->addWidget(buildDetails());
-    m_body->addStretch(1);
+    body->addStretch(1);
 }
 
-QWidget *PanchangScreen::buildHeader()
+namespace {
+
+// A key naming every text of a part: the part is made again only when one changes.
+QString _key(const QStringList &texts) { return texts.join(QChar(0x1f)); }
+
+} // namespace
+
+void PanchangScreen::render()
 {
-    auto *band = new HeaderBand(HeaderBand::Look{.picture = m_headerPicture, .bottomRadius = 18});
+    m_view = panchang::panchangView(m_page);
+    const panchang::PanchangView &v = m_view;
+    m_slots[0]->apply(QStringLiteral("header"), [this](QWidget *p) { return buildHeader(p); });
+    m_slots[1]->apply(_key({v.placeText, v.dateText}), [this](QWidget *p) { return buildFilterBar(p); });
+    const QString status = v.loading ? QStringLiteral("loading") : v.unreachable ? QStringLiteral("unreachable") : QString();
+    m_slots[2]->apply(status, [this](QWidget *p) { return buildStatus(p); });
+    QStringList sun{v.dayLength}, grid, details{v.limbsAt};
+    for (const auto &[label, value] : v.sunMoon)
+        sun << label << value;
+    for (const panchang::PanchangCell &c : v.cells)
+        grid << c.label << c.value << c.note;
+    for (const QList<panchang::PanchangItem> *items : {&v.limbs, &v.periods})
+        for (const panchang::PanchangItem &it : *items)
+            details << it.title << it.value << it.till;
+    m_slots[3]->apply(_key(sun), [this](QWidget *p) { return buildSunMoon(p); });
+    m_slots[4]->apply(_key(grid), [this](QWidget *p) { return buildCalendarGrid(p); });
+    m_slots[5]->apply(_key(details), [this](QWidget *p) { return buildDetails(p); });
+    // A reload keeps the last day's parts in place (greyed, not to be opened) until its answer comes.
+    for (int i = 3; i < m_slots.size(); ++i) {
+        m_slots[i]->setVisible(v.showsContent);
+        m_slots[i]->setEnabled(!v.loading);
+    }
+}
+
+QWidget *PanchangScreen::buildHeader(QWidget *parent)
+{
+    auto *band = new HeaderBand(HeaderBand::Look{.picture = m_headerPicture, .bottomRadius = 18}, parent);
     band->setObjectName(QStringLiteral("panchangHeader"));
     auto *v = new QVBoxLayout(band);
     v->setContentsMargins(20, 14, 20, 18);
@@ -239,9 +237,10 @@ QWidget *PanchangScreen::buildHeader()
     return band;
 }
 
-QWidget *PanchangScreen::buildFilterBar()
+QWidget *PanchangScreen::buildFilterBar(QWidget *parent)
 {
     auto [row, h] = bareRow(12);
+    row->setParent(parent);
     const auto cardOf = [&](const QString &label, const QString &text, const QString &name, auto onTap) {
         Card *c = daily::card();
         c->setObjectName(name);
@@ -255,32 +254,42 @@ QWidget *PanchangScreen::buildFilterBar()
         connect(c, &Card::clicked, this, onTap);
         h->addWidget(c, 1);
     };
-    const panchang::PresetPlace &p = place();
-    cardOf(QStringLiteral("Location"), p.city.isEmpty() ? p.name : p.city, QStringLiteral("panchangPlace"),
-           [this] { openPlaceSheet(); });
-    // The server's own text for the day when it sends one, else the day computed here.
-    const QString dateText = m_hasReply ? value(QString(), QStringLiteral("date"), true) : panchang::dateText(m_date);
-    cardOf(QStringLiteral("Select Date"), dateText, QStringLiteral("panchangDate"), [this] { openDatePicker(); });
+    cardOf(QStringLiteral("Location"), m_view.placeText, QStringLiteral("panchangPlace"), [this] { openPlaceSheet(); });
+    cardOf(QStringLiteral("Select Date"), m_view.dateText, QStringLiteral("panchangDate"), [this] { openDatePicker(); });
     return row;
 }
 
-QWidget *PanchangScreen::buildSunMoon()
+QWidget *PanchangScreen::buildStatus(QWidget *parent)
 {
-    const QString rise = value("timings", "sunrise"), set = value("timings", "sunset");
-    const QString length = panchang::dayLength(rise, set);
+    if (m_view.loading) {
+        auto *bar = new QProgressBar(parent);
+        bar->setObjectName(QStringLiteral("panchangProgress"));
+        bar->setRange(0, 0);
+        bar->setTextVisible(false);
+        bar->setMaximumHeight(6);
+        return bar;
+    }
+    if (!m_view.unreachable)
+        return nullptr;
+    auto *note = ui::tlabel(panchang::unreachableLine(), {.px = 13, .color = AppTheme::amberText, .wrap = true});
+    note->setParent(parent);
+    note->setObjectName(QStringLiteral("panchangUnreachable"));
+    return note;
+}
+
+QWidget *PanchangScreen::buildSunMoon(QWidget *parent)
+{
     auto [box, v] = bareColumn();
+    box->setParent(parent);
     // Label and duration go to the translation whole: the dictionary puts both into the language.
-    auto *chip = daily::text(QStringLiteral("Day Length: ") + length, 13, 700, AppTheme::amberText);
+    auto *chip = daily::text(QStringLiteral("Day Length: ") + m_view.dayLength, 13, 700, AppTheme::amberText);
     chip->setObjectName(QStringLiteral("panchangDayLength"));
     v->addWidget(_sectionTitle(QStringLiteral("Sun & Moon Timings"), nullptr));
     v->addWidget(chip);
     Card *c = daily::card(AppTheme::amberPale);
     auto *h = new QHBoxLayout(c);
     h->setContentsMargins(12, 12, 12, 12);
-    const QList<std::pair<QString, QString>> cols{{"Sunrise", rise},
-                                                  {"Sunset", set},
-                                                  {"Moonrise", value("timings", "moonrise")},
-                                                  {"Moonset", value("timings", "moonset")}};
+    const auto &cols = m_view.sunMoon;
     for (int i = 0; i < cols.size(); ++i) {
         if (i) {
             auto *line = new QFrame;
@@ -298,32 +307,21 @@ QWidget *PanchangScreen::buildSunMoon()
     return box;
 }
 
-QWidget *PanchangScreen::buildCalendarGrid()
+QWidget *PanchangScreen::buildCalendarGrid(QWidget *parent)
 {
     auto [box, v] = bareColumn();
+    box->setParent(parent);
     auto *full = makeButton(ButtonKind::Text, ui::tr(QStringLiteral("View Full Calendar")), u"calendar_month");
     full->setObjectName(QStringLiteral("panchangWeek"));
     connect(full, &QPushButton::clicked, this, [this] { showWeekSheet(); });
     v->addWidget(_sectionTitle(QStringLiteral("Hindu Calendar & Zodiac"), full));
-    const QString sun = value("calendar", "sun_sign"), moon = value("calendar", "moon_sign");
-    const QString tithi = value("panchang", "tithi");
-    const QString paksha = m_local ? value(QString(), "paksha") : panchang::pakshaOf(tithi);
-    const QList<std::array<QString, 3>> cards{
-        {"Shak Samvat", value("calendar", "shaka_samvat"), QString()},
-        {"Vikram Samvat", value("calendar", "vikram_samvat"), QString()},
-        {"Gujarati Samvat", value("calendar", "gujarati_samvat"), QString()},
-        {"Amanta Month", value("calendar", "amanta_month"), ui::tr(QStringLiteral("(Amanta)"))},
-        {"Purnimanta Month", value("calendar", "purnimanta_month"), ui::tr(QStringLiteral("(Purnimanta)"))},
-        {"Sun Sign", sun, "(" + ui::tr(panchang::sanskritZodiac(sun)) + ")"},
-        {"Moon Sign", moon, "(" + ui::tr(panchang::sanskritZodiac(moon)) + ")"},
-        {"Nakshatra", value("panchang", "nakshatra", true), limbTill("nakshatra")},
-        {"Paksha", paksha, ui::tr(m_local ? tithi : panchang::pakshaSubtitle(tithi))},
-    };
     auto *grid = new QWidget;
     auto *g = new QGridLayout(grid);
     g->setContentsMargins(0, 0, 0, 0);
     g->setSpacing(10);
-    for (int i = 0; i < cards.size(); ++i) {
+    const QList<panchang::PanchangCell> &cells = m_view.cells;
+    for (int i = 0; i < cells.size(); ++i) {
+        const panchang::PanchangCell &cell = cells[i];
         Card *c = daily::card();
         c->setObjectName(QStringLiteral("panchangGrid") + QString::number(i));
         c->setMaximumWidth(240);
@@ -331,91 +329,72 @@ QWidget *PanchangScreen::buildCalendarGrid()
         cv->setContentsMargins(12, 6, 12, 6);
         cv->setSpacing(0);
         // Long words in a narrow page wrap inside their card.
-        cv->addWidget(ui::plainLabel((i == 0 ? QStringLiteral("ॐ  ") : QString()) + ui::tr(cards[i][0]),
+        cv->addWidget(ui::plainLabel((i == 0 ? QStringLiteral("ॐ  ") : QString()) + ui::tr(cell.label),
                                      {.px = 12, .color = AppTheme::textMuted, .wrap = true}));
-        cv->addWidget(daily::text(cards[i][1], 15, 700, AppTheme::maroonText, true));
-        if (!cards[i][2].isEmpty()) // translated above, the sign's name inside its brackets
-            cv->addWidget(ui::plainLabel(cards[i][2], {.px = 11, .color = AppTheme::textMuted, .wrap = true}));
+        cv->addWidget(daily::text(cell.value, 15, 700, AppTheme::maroonText, true));
+        // The sign's name is translated inside its brackets.
+        const QString note = cell.bracketed ? QStringLiteral("(") + ui::tr(cell.note) + QStringLiteral(")") : ui::tr(cell.note);
+        if (!cell.note.isEmpty())
+            cv->addWidget(ui::plainLabel(note, {.px = 11, .color = AppTheme::textMuted, .wrap = true}));
         g->addWidget(c, i / 3, i % 3);
     }
     v->addWidget(grid);
     return box;
 }
 
-QWidget *PanchangScreen::buildDetails()
+QWidget *PanchangScreen::buildDetails(QWidget *parent)
 {
     auto [box, v] = bareColumn();
+    box->setParent(parent);
     auto *timings = makeButton(ButtonKind::Text, ui::tr(QStringLiteral("Auspicious Timings")), u"schedule");
     timings->setObjectName(QStringLiteral("panchangTimings"));
     connect(timings, &QPushButton::clicked, this, [this] { showTimingsSheet(); });
     v->addWidget(_sectionTitle(QStringLiteral("Panchang Details"), timings));
-    if (limbsComputedHere()) {
-        // So that the dashboard's limbs of the present moment never disagree unexplained.
-        auto *at = ui::tlabel(panchang::valueOf(m_computed, QString(), QStringLiteral("limbs_at"), QString()),
-                              {.px = 13, .color = AppTheme::textMuted, .wrap = true});
+    if (!m_view.limbsAt.isEmpty()) {
+        auto *at = ui::tlabel(m_view.limbsAt, {.px = 13, .color = AppTheme::textMuted, .wrap = true});
         at->setObjectName(QStringLiteral("panchangLimbsAt"));
         v->addWidget(at);
     }
-    struct Row {
-        const char *label, *key, *description;
-    };
-    static const Row rows[] = {
-        {"Tithi", "tithi", "Governs lunar day phase and psychological state."},
-        {"Nakshatra", "nakshatra", "Governs consciousness, talents, and cosmic energy."},
-        {"Yoga", "yoga", "Governs health, relationships, and auspicious combinations."},
-        {"Karana", "karana", "Half-tithi indicating actions and immediate success."},
-    };
     Card *list = daily::card();
     auto *lv = new QVBoxLayout(list);
     lv->setContentsMargins(12, 4, 12, 4);
-    for (const Row &r : rows) {
-        const QString label = QString::fromUtf8(r.label);
-        const QString val = value("panchang", r.key, true);
-        const QString desc = QString::fromUtf8(r.description);
+    for (const panchang::PanchangItem &r : m_view.limbs) {
         Card *row = daily::card();
         row->border(Qt::transparent, 0).clickable();
-        row->setObjectName(QStringLiteral("panchangRow") + label);
+        row->setObjectName(QStringLiteral("panchangRow") + r.title);
         auto *h = new QHBoxLayout(row);
         h->setContentsMargins(6, 8, 6, 8);
-        QLabel *l = daily::text(label, 14, 600, AppTheme::textMuted);
+        QLabel *l = daily::text(r.title, 14, 600, AppTheme::textMuted);
         l->setFixedWidth(110);
         h->addWidget(l);
         auto *vals = new QVBoxLayout;
         vals->setSpacing(0);
-        vals->addWidget(daily::text(val, 15, 700, AppTheme::maroonText, true));
-        if (const QString till = limbTill(r.key); !till.isEmpty()) {
-            QLabel *t = ui::plainLabel(till, {.px = 12, .color = AppTheme::textMuted, .wrap = true});
-            t->setObjectName(QStringLiteral("panchangTill") + label);
+        vals->addWidget(daily::text(r.value, 15, 700, AppTheme::maroonText, true));
+        if (!r.till.isEmpty()) {
+            QLabel *t = ui::plainLabel(ui::tr(r.till), {.px = 12, .color = AppTheme::textMuted, .wrap = true});
+            t->setObjectName(QStringLiteral("panchangTill") + r.title);
             vals->addWidget(t);
         }
         h->addLayout(vals, 1);
         h->addWidget(ui::plainLabel(QStringLiteral("›"), {.px = 18, .color = AppTheme::textFaint}));
-        connect(row, &Card::clicked, this, [this, label, val, desc] { showElementInfo(label, val, desc); });
+        connect(row, &Card::clicked, this, [this, r] { showElementInfo(r.title, r.value, r.description); });
         lv->addWidget(row);
     }
     v->addWidget(list);
 
     auto *pair = new QHBoxLayout;
     pair->setSpacing(12);
-    const auto period = [&](const QString &title, const QString &val, QRgb color, const QString &desc) {
+    for (const panchang::PanchangItem &p : m_view.periods) {
         Card *c = daily::card();
         c->clickable();
-        c->setObjectName(QStringLiteral("panchangPeriod") + QString(title).remove(QLatin1Char(' ')));
+        c->setObjectName(QStringLiteral("panchangPeriod") + QString(p.title).remove(QLatin1Char(' ')));
         auto *cv = new QVBoxLayout(c);
         cv->setContentsMargins(14, 10, 14, 10);
-        cv->addWidget(daily::text(title, 13, 600, AppTheme::textMuted));
-        cv->addWidget(daily::text(val, 15, 700, color));
-        connect(c, &Card::clicked, this, [this, title, val, desc] { showElementInfo(title, val, desc); });
+        cv->addWidget(daily::text(p.title, 13, 600, AppTheme::textMuted));
+        cv->addWidget(daily::text(p.value, 15, 700, p.color));
+        connect(c, &Card::clicked, this, [this, p] { showElementInfo(p.title, p.value, p.description); });
         pair->addWidget(c, 1);
-    };
-    period(QStringLiteral("Rahu Kalam"), value("inauspicious", "rahu"),
-           AppTheme::danger,
-           QStringLiteral("Inauspicious period ruled by Rahu. Avoid starting auspicious new endeavors, signing "
-                          "documents, or commencing major travel."));
-    period(QStringLiteral("Yamaganda"), value("inauspicious", "yamaganda"),
-           AppTheme::amber,
-           QStringLiteral("Ruled by Ketu/Yama. Avoid high-risk financial ventures, critical health surgery "
-                          "commencement, and departing for vital travels."));
+    }
     v->addLayout(pair);
     return box;
 }
@@ -441,41 +420,27 @@ void PanchangScreen::showElementInfo(const QString &title, const QString &val, c
 
 void PanchangScreen::showTimingsSheet()
 {
-    struct Item {
-        const char *title, *section, *key, *description;
-        QRgb accent;
-    };
-    const Item items[] = {
-        {"Abhijit Muhurta", "auspicious", "abhijit", "Best time for starting any auspicious deed", AppTheme::success},
-        {"Brahma Muhurta", "auspicious", "brahma", "Ideal for yoga, meditation, prayers, and study", AppTheme::success},
-        {"Amrit Kaal", "auspicious", "amrit_kaal", "Highly favorable for health, remedies, and wealth rituals", AppTheme::success},
-        {"Rahu Kaal", "inauspicious", "rahu", "Avoid starting important new tasks or contracts", AppTheme::danger},
-        {"Yamaganda", "inauspicious", "yamaganda", "Avoid long travels, big investments, and surgery", AppTheme::amber},
-        {"Gulikai Kaal", "inauspicious", "gulikai", "Whatever started recurs; avoid loans, good for charities", AppTheme::amberText},
-        {"Dur Muhurtam", "inauspicious", "dur_muhurtam", "General inauspicious period for beginnings", AppTheme::maroonText},
-    };
     auto *content = new QWidget;
     auto *v = new QVBoxLayout(content);
     v->setContentsMargins(0, 8, 0, 0);
     v->setSpacing(8);
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < m_view.timings.size(); ++i) {
         if (i == 0)
             v->addWidget(daily::text(QStringLiteral("Shubh Muhurtas (Auspicious)"), 15, 700, AppTheme::success));
         if (i == 3)
             v->addWidget(daily::text(QStringLiteral("Ashubh Timings (Avoid Important Tasks)"), 15, 700, AppTheme::danger));
-        const Item &it = items[i];
-        const QString time = *it.key ? value(it.section, it.key) : QStringLiteral("—");
+        const panchang::PanchangItem &it = m_view.timings[i];
         Card *c = daily::card();
         c->setObjectName(QStringLiteral("timing") + QString::number(i));
         auto *cv = new QVBoxLayout(c);
         cv->setContentsMargins(12, 8, 12, 8);
         auto *h = new QHBoxLayout;
-        h->addWidget(daily::text(QString::fromUtf8(it.title), 14, 700, it.accent), 1);
-        QLabel *t = daily::text(time, 14, 700, AppTheme::textDark);
+        h->addWidget(daily::text(it.title, 14, 700, it.color), 1);
+        QLabel *t = daily::text(it.value, 14, 700, AppTheme::textDark);
         t->setObjectName(QStringLiteral("timingTime"));
         h->addWidget(t);
         cv->addLayout(h);
-        cv->addWidget(daily::text(QString::fromUtf8(it.description), 12, 400, AppTheme::textMuted, true));
+        cv->addWidget(daily::text(it.description, 12, 400, AppTheme::textMuted, true));
         v->addWidget(c);
     }
     showBottomSheet(this, _sheet(QStringLiteral("schedule"), QStringLiteral("Auspicious & Inauspicious Muhurtas"), content),
@@ -488,8 +453,15 @@ void PanchangScreen::showWeekSheet()
     auto *v = new QVBoxLayout(content);
     v->setContentsMargins(0, 8, 0, 0);
     v->setSpacing(6);
+    // The week is worked out once for its day, place and today: opening the sheet again only shows it.
     const QDate today = panchang::placeDate(place(), m_services.clock->now());
-    for (const panchang::WeekRow &r : panchang::weekRows(m_date, today, place())) {
+    const QString weekKey = QStringLiteral("%1/%2/%3").arg(m_page.date.toJulianDay()).arg(m_page.place).arg(today.toJulianDay());
+    if (weekKey != m_weekKey) {
+        m_week = panchang::weekRows(m_page.date, today, place());
+        m_weekKey = weekKey;
+        ++m_weekRuns;
+    }
+    for (const panchang::WeekRow &r : std::as_const(m_week)) {
         Card *c = daily::card();
         c->setObjectName(QStringLiteral("weekRow"));
         if (r.today)
@@ -508,7 +480,7 @@ void PanchangScreen::showWeekSheet()
         v->addWidget(c);
     }
     const QString title = ui::tr(QStringLiteral("Monthly Vedic Calendar (")) +
-                          QLocale::c().toString(m_date, QStringLiteral("MMMM yyyy")) + QStringLiteral(")");
+                          QLocale::c().toString(m_page.date, QStringLiteral("MMMM yyyy")) + QStringLiteral(")");
     showBottomSheet(this, _sheet(QStringLiteral("calendar"), title, content), 0.65);
 }
 
@@ -521,7 +493,7 @@ void PanchangScreen::openPlaceSheet()
     auto overlay = std::make_shared<QPointer<ModalOverlay>>();
     const auto &places = panchang::presetPlaces();
     for (int i = 0; i < places.size(); ++i) {
-        auto *b = makeButton(ButtonKind::Text, (i == m_place ? QStringLiteral("✓ ") : QString()) + ui::tr(places[i].name));
+        auto *b = makeButton(ButtonKind::Text, (i == m_page.place ? QStringLiteral("✓ ") : QString()) + ui::tr(places[i].name));
         b->setObjectName(QStringLiteral("place%1").arg(i));
         connect(b, &QPushButton::clicked, this, [this, overlay, i] {
             if (*overlay)
@@ -536,7 +508,7 @@ void PanchangScreen::openPlaceSheet()
 
 void PanchangScreen::openDatePicker()
 {
-    if (const auto d = daily::pickDate(this, QStringLiteral("Select Date"), m_date, QDate(2020, 1, 1), QDate(2035, 1, 1)))
+    if (const auto d = daily::pickDate(this, QStringLiteral("Select Date"), m_page.date, QDate(2020, 1, 1), QDate(2035, 1, 1)))
         selectDate(*d);
 }
 

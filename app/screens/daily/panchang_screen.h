@@ -17,17 +17,24 @@ namespace vt {
 
 struct AppServices;
 
+class PartSlot;
+class ScrollPage;
+
 class PanchangScreen : public QWidget {
     Q_OBJECT
 public:
     explicit PanchangScreen(const AppServices &services, QWidget *parent = nullptr);
 
-    bool isLoading() const { return m_loading; }
-    const QDate &selectedDate() const { return m_date; }
-    const panchang::PresetPlace &place() const { return panchang::presetPlaces()[m_place]; }
+    bool isLoading() const { return m_page.loading; }
+    const QDate &selectedDate() const { return m_page.date; }
+    const panchang::PresetPlace &place() const { return panchang::presetPlaces()[m_page.place]; }
     // What the page shows now: the server's reply, or the local one after a failure.
-    const QJsonObject &shownReply() const { return m_reply; }
-    bool showsLocalValues() const { return m_local; }
+    const QJsonObject &shownReply() const { return m_page.reply; }
+    bool showsLocalValues() const { return m_page.local; }
+    const panchang::PanchangView &view() const { return m_view; }
+    ScrollPage *scrollPage() const { return m_scroll; }
+    // How often the week's days were worked out (once per day, place and today).
+    int weekRuns() const { return m_weekRuns; }
 
     void selectPlace(int index);
     void selectDate(const QDate &date);
@@ -38,31 +45,28 @@ public:
     void showWeekSheet();
 
 private:
-    void rebuild();
-    QWidget *buildHeader();
-    QWidget *buildFilterBar();
-    QWidget *buildSunMoon();
-    QWidget *buildCalendarGrid();
-    QWidget *buildDetails();
+    void buildPage();
+    // Applies the page's description: only the parts whose texts changed are made again.
+    void render();
+    QWidget *buildHeader(QWidget *parent);
+    QWidget *buildFilterBar(QWidget *parent);
+    QWidget *buildStatus(QWidget *parent);
+    QWidget *buildSunMoon(QWidget *parent);
+    QWidget *buildCalendarGrid(QWidget *parent);
+    QWidget *buildDetails(QWidget *parent);
     void openPlaceSheet();
     void openDatePicker();
-    QString value(const QString &section, const QString &key, bool emptyIsMissing = false) const;
-    // Whether a limb on the page is this computer's (the server's reply lacks it).
-    bool limbsComputedHere() const;
-    // "Till 10:45 AM" of a limb computed here, when the page shows that limb; else "".
-    QString limbTill(const char *key) const;
 
     const AppServices &m_services;
-    bool m_loading = true;
-    bool m_local = false;
-    bool m_hasReply = false;
-    QJsonObject m_reply;
-    QJsonObject m_computed; // this computer's values for the place and day
-    QDate m_date;
+    panchang::PanchangPage m_page;
+    panchang::PanchangView m_view;
     bool m_datePicked = false; // until then the date is today at the place
-    int m_place = 0;
     quint64 m_seq = 0;
-    QVBoxLayout *m_body = nullptr;
+    ScrollPage *m_scroll = nullptr;
+    QList<PartSlot *> m_slots;      // header, filter bar, status, then the reply's parts
+    QList<panchang::WeekRow> m_week; // the week sheet's days, for m_weekKey
+    QString m_weekKey;
+    int m_weekRuns = 0;
     QPixmap m_headerPicture; // chosen once: the assets' picture, else the drawn dawn
 };
 

@@ -21,7 +21,9 @@
 #include "widgets/scaffold.h"
 #include "widgets/scroll_page.h"
 #include "widgets/transit_wheel.h"
+#include "widgets/ttext.h"
 #include "widgets/ui_text.h"
+#include "widgets/view_apply.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -71,12 +73,6 @@ QLabel *_cell(QLabel *l, bool head, int row)
     return l;
 }
 
-QStringList _rowTexts(const Planet &p)
-{
-    return {ui::tr(p.name), ui::tr(QString::number(p.fullDegree, 'f', 4)), ui::tr(p.sign),
-            ui::tr(QString::number(p.degree, 'f', 4))};
-}
-
 } // namespace
 
 TransitScreen::TransitScreen(const AppServices &services, KundliResultPtr natal, Options options, QWidget *parent)
@@ -116,14 +112,14 @@ void TransitScreen::setStep(const QString &step)
 void TransitScreen::setChartStyle(const QString &style)
 {
     m_style = style;
-    rebuildCharts();
+    renderCharts();
 }
 
 void TransitScreen::advance()
 {
     m_moment = transit::stepMoment(m_moment, m_step);
     m_live = false;
-    fetch(); // refreshes the texts as it starts
+    fetch(); // shows the new moment as it starts
 }
 
 void TransitScreen::startPlay()
@@ -131,7 +127,7 @@ void TransitScreen::startPlay()
     if (m_timer->isActive())
         return;
     m_timer->start();
-    refresh();
+    render();
 }
 
 void TransitScreen::stopPlay()
@@ -139,7 +135,7 @@ void TransitScreen::stopPlay()
     if (!m_timer->isActive())
         return;
     m_timer->stop();
-    refresh();
+    render();
 }
 
 void TransitScreen::reset()
@@ -156,7 +152,7 @@ void TransitScreen::pickDate(const QDate &date)
         return;
     m_moment = transit::withDate(m_moment, date);
     m_live = false;
-    fetch(); // refreshes the texts as it starts
+    fetch(); // shows the new moment as it starts
 }
 
 void TransitScreen::pickTime(const QTime &time)
@@ -165,7 +161,7 @@ void TransitScreen::pickTime(const QTime &time)
         return;
     m_moment = transit::withTime(m_moment, time);
     m_live = false;
-    fetch(); // refreshes the texts as it starts
+    fetch(); // shows the new moment as it starts
 }
 
 QCoro::Task<void> TransitScreen::fetch()
@@ -173,7 +169,7 @@ QCoro::Task<void> TransitScreen::fetch()
     auto alive = guard(this);
     const quint64 seq = ++m_fetchSeq;
     m_loading = true;
-    refresh();
+    render();
     TransitCalculationService *engine = m_engine.get();
     const TransitCalculationResult r = co_await engine->getTransitPositions(m_options.useServer, m_moment);
     if (!alive)
@@ -183,9 +179,8 @@ QCoro::Task<void> TransitScreen::fetch()
         co_return;
     m_loading = false;
     m_planets = r.planets;
-    refresh();
-    updateCharts();
-    updateTable();
+    render();
+    renderCharts();
 }
 
 void TransitScreen::hideEvent(QHideEvent *e)
@@ -242,6 +237,8 @@ void TransitScreen::build()
     m_stop->setObjectName(QStringLiteral("transitStop"));
     connect(m_stop, &QPushButton::clicked, this, [this] { stopPlay(); });
     auto *resetButton = makeButton(ButtonKind::Text, ui::tr(QStringLiteral("Reset")), u"restart_alt");
+    m_fixedTexts = {{m_load, QStringLiteral("Load")}, {m_start, QStringLiteral("Start")},
+                    {m_stop, QStringLiteral("Stop")}, {resetButton, QStringLiteral("Reset")}};
     resetButton->setObjectName(QStringLiteral("transitReset"));
     connect(resetButton, &QPushButton::clicked, this, [this] { reset(); });
     col->addWidget(_wrapRow({m_dateButton, m_timeButton, m_stepBox, m_styleBox, m_load, m_start, m_stop, resetButton}));
@@ -258,6 +255,7 @@ void TransitScreen::build()
     bh->addLayout(bt, 1);
     auto *upay = makeButton(ButtonKind::Primary, ui::tr(QStringLiteral("View Upay")), u"spa");
     upay->setObjectName(QStringLiteral("transitUpay"));
+    m_fixedTexts.append({upay, QStringLiteral("View Upay")});
     connect(upay, &QPushButton::clicked, this,
             [this] { pushPage(this, new TransitRemediesScreen(m_services, QString(), m_natalChart)); });
     bh->addWidget(upay);
@@ -285,57 +283,51 @@ void TransitScreen::build()
     m_current = ui::plainLabel(QString(), {.px = 14, .color = AppTheme::textMuted});
     m_current->setObjectName(QStringLiteral("transitCurrent"));
     col->addWidget(m_current);
-    auto *tableHost = new QWidget;
-    m_tableBox = new QVBoxLayout(tableHost);
-    m_tableBox->setContentsMargins(0, 0, 0, 0);
-    col->addWidget(tableHost);
+    m_tableSlot = new PartSlot;
+    col->addWidget(m_tableSlot);
     col->addStretch(1);
+    buildChartCards();
 
-    ui::onLanguageChanged(this, [this] {
-        refresh();
-        rebuildCharts();
-        rebuildTable();
+    // Chart views and translating labels follow the language themselves; the texts set here are set again.
+    onLanguageSwitch(this, viewTranslation(), [this] { // the service the texts come from
+        for (auto &[button, english] : m_fixedTexts)
+            button->setText(ui::tr(english));
+        for (QComboBox *box : {m_stepBox, m_styleBox})
+            for (int i = 0; i < box->count(); ++i)
+                box->setItemText(i, ui::tr(box->itemData(i).toString()));
+        m_tableSlot->invalidate(); // its heads and cells
+        render();
     });
-    refresh();
-    rebuildCharts();
-    rebuildTable();
+    render();
+    renderCharts();
 }
 
-void TransitScreen::refresh()
+void TransitScreen::render()
 {
     if (!m_dateButton)
         return;
-    m_dateButton->setText(ui::tr(m_moment.toString(QStringLiteral("dd-MM-yyyy"))));
-    m_timeButton->setText(ui::tr(m_moment.toString(QStringLiteral("HH:mm:ss"))));
-    m_load->setEnabled(!m_loading);
-    m_start->setEnabled(!isPlaying());
-    m_stop->setEnabled(isPlaying());
-    m_current->setText(ui::tr(QStringLiteral("Current Transit: ")) +
-                       ui::tr(m_moment.toString(QStringLiteral("dd-MM-yyyy HH:mm:ss"))));
+    m_view = transit::screenView({m_moment, m_live, m_loading, isPlaying()}, m_planets);
+    m_dateButton->setText(ui::tr(m_view.dateText));
+    m_timeButton->setText(ui::tr(m_view.timeText));
+    m_load->setEnabled(m_view.loadEnabled);
+    m_start->setEnabled(m_view.startEnabled);
+    m_stop->setEnabled(m_view.stopEnabled);
+    m_current->setText(ui::tr(QStringLiteral("Current Transit: ")) + ui::tr(m_view.momentText));
     // The tags name the moment shown.
-    const QString tag = ui::tr(transit::momentTag(m_live, m_moment));
+    const QString tag = ui::tr(m_view.tag);
     for (QLabel *l : m_chartRow->findChildren<QLabel *>(QStringLiteral("transitTag")))
         l->setText(tag);
-    if (m_loading && m_planets.isEmpty())
-        rebuildTable();
+    const QString tableKey = m_view.progress ? QStringLiteral("asking") : QString::number(m_view.rows.size());
+    m_tableSlot->apply(tableKey, [this](QWidget *p) { return buildTable(p); });
+    // The same rows: only their texts change.
+    for (int i = 0; i < m_view.rows.size(); ++i)
+        for (int c = 0; c < 4 && i * 4 + c < m_tableCells.size(); ++c)
+            m_tableCells[i * 4 + c]->setText(ui::tr(m_view.rows[i][c]));
 }
 
-void TransitScreen::updateCharts()
-{
-    const QList<ChartView *> views = m_chartRow->findChildren<ChartView *>();
-    if (views.isEmpty()) {
-        rebuildCharts();
-        return;
-    }
-    for (ChartView *v : views)
-        v->setHouseMap(TransitCalculator::housesFromTransit(m_planets, v->property("natalSign").toString()));
-    m_wheel->setPlanets(m_planets);
-}
-
-void TransitScreen::rebuildCharts()
+void TransitScreen::buildChartCards()
 {
     auto *row = static_cast<QHBoxLayout *>(m_chartRow->layout());
-    clearLayout(row);
     const auto card = [&](const QString &title, const QString &signName, std::optional<int> signNo,
                           const QString &name) {
         auto *c = _card();
@@ -344,19 +336,15 @@ void TransitScreen::rebuildCharts()
         v->setContentsMargins(12, 10, 12, 12);
         auto *head = new QHBoxLayout;
         head->addWidget(ui::tlabel(title, {.px = 15, .weight = 700, .color = AppTheme::maroonText, .wrap = true}), 1);
-        QLabel *tag = ui::plainLabel(ui::tr(transit::momentTag(m_live, m_moment)),
-                                     {.px = 12, .weight = 700, .color = AppTheme::success});
+        QLabel *tag = ui::plainLabel(QString(), {.px = 12, .weight = 700, .color = AppTheme::success});
         tag->setObjectName(QStringLiteral("transitTag"));
         head->addWidget(tag);
         v->addLayout(head);
-        ChartInput in;
-        in.ascSign = signNo.value_or(1);
-        in.houseMap = TransitCalculator::housesFromTransit(m_planets, signName);
-        in.label = QStringLiteral("Kundli Chart");
-        QWidget *view = makeChartView(transit::chartViewStyle(m_style), in, nullptr, m_services.translation);
-        view->setProperty("natalSign", signName);
-        view->setMinimumSize(300, 300);
-        v->addWidget(view, 1);
+        auto *slot = new PartSlot(c);
+        slot->setProperty("natalSign", signName);
+        slot->setProperty("natalNo", signNo.value_or(1));
+        m_chartSlots.append(slot);
+        v->addWidget(slot, 1);
         row->addWidget(c, 1);
     };
     if (!m_natal.ascName.isEmpty())
@@ -366,39 +354,44 @@ void TransitScreen::rebuildCharts()
         card(QStringLiteral("Moon Transit Chart (Chandra Gochar)"), m_natal.moonName, m_natal.moonNo,
              QStringLiteral("moonTransitCard"));
     m_chartRow->setVisible(row->count() > 0);
+}
+
+void TransitScreen::renderCharts()
+{
+    // A new style makes the chart again; new positions only set its houses.
+    for (PartSlot *slot : std::as_const(m_chartSlots)) {
+        const QString sign = slot->property("natalSign").toString();
+        const auto houses = TransitCalculator::housesFromTransit(m_planets, sign);
+        const bool made = slot->apply(m_style, [&](QWidget *parent) {
+            ChartInput in;
+            in.ascSign = slot->property("natalNo").toInt();
+            in.houseMap = houses;
+            in.label = QStringLiteral("Kundli Chart");
+            QWidget *view = makeChartView(transit::chartViewStyle(m_style), in, parent, m_services.translation);
+            view->setMinimumSize(300, 300);
+            return view;
+        });
+        if (!made)
+            if (auto *view = qobject_cast<ChartView *>(slot->part()))
+                view->setHouseMap(houses);
+    }
     m_wheel->setPlanets(m_planets);
 }
 
-void TransitScreen::updateTable()
-{
-    // Same rows as before: only the texts change.
-    if (m_tableCells.size() == m_planets.size() * 4 && !m_planets.isEmpty()) {
-        for (int i = 0; i < m_planets.size(); ++i) {
-            const QStringList cells = _rowTexts(m_planets[i]);
-            for (int c = 0; c < 4; ++c)
-                m_tableCells[i * 4 + c]->setText(cells[c]);
-        }
-        return;
-    }
-    rebuildTable();
-}
-
-void TransitScreen::rebuildTable()
+QWidget *TransitScreen::buildTable(QWidget *parent)
 {
     m_tableCells.clear();
-    clearLayout(m_tableBox);
-    if (m_planets.isEmpty()) {
-        if (m_loading) {
-            auto *bar = new QProgressBar;
-            bar->setObjectName(QStringLiteral("transitProgress"));
-            bar->setRange(0, 0);
-            bar->setMaximumHeight(6);
-            bar->setTextVisible(false);
-            m_tableBox->addWidget(bar);
-        }
-        return;
+    if (m_view.progress) {
+        auto *bar = new QProgressBar(parent);
+        bar->setObjectName(QStringLiteral("transitProgress"));
+        bar->setRange(0, 0);
+        bar->setMaximumHeight(6);
+        bar->setTextVisible(false);
+        return bar;
     }
-    auto *scroll = new QScrollArea;
+    if (m_view.rows.isEmpty())
+        return nullptr;
+    auto *scroll = new QScrollArea(parent);
     scroll->setObjectName(QStringLiteral("transitTable"));
     scroll->setWidgetResizable(true);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -411,17 +404,16 @@ void TransitScreen::rebuildTable()
                             QStringLiteral("Degree")};
     for (int c = 0; c < heads.size(); ++c)
         grid->addWidget(_cell(ui::tlabel(heads[c], {.px = 13, .weight = 700, .color = AppTheme::gold}), true, 0), 0, c);
-    for (int i = 0; i < m_planets.size(); ++i) {
-        const QStringList cells = _rowTexts(m_planets[i]);
-        for (int c = 0; c < cells.size(); ++c) {
-            QLabel *l = ui::plainLabel(cells[c], {.px = 13, .weight = c == 0 ? 700 : 400});
+    for (int i = 0; i < m_view.rows.size(); ++i) {
+        for (int c = 0; c < 4; ++c) {
+            QLabel *l = ui::plainLabel(ui::tr(m_view.rows[i][c]), {.px = 13, .weight = c == 0 ? 700 : 400});
             m_tableCells.append(l);
             grid->addWidget(_cell(l, false, i + 1), i + 1, c);
         }
     }
     scroll->setWidget(table);
     scroll->setMinimumHeight(table->sizeHint().height() + 4);
-    m_tableBox->addWidget(scroll);
+    return scroll;
 }
 
 void TransitScreen::openDatePicker()

@@ -22,6 +22,7 @@ struct AppServices;
 class TransitCalculationService;
 class TransitWheel;
 class Timer;
+class PartSlot;
 
 class TransitScreen : public QWidget {
     Q_OBJECT
@@ -47,6 +48,7 @@ public:
     bool isLive() const { return m_live; }
     const QString &step() const { return m_step; }
     const transit::NatalSigns &natalSigns() const { return m_natal; }
+    const transit::ScreenView &view() const { return m_view; }
 
     void setStep(const QString &step);
     void setChartStyle(const QString &style);
@@ -63,11 +65,12 @@ protected:
 
 private:
     void build();
-    void refresh();
-    void rebuildCharts();
-    void rebuildTable();
-    void updateCharts();
-    void updateTable();
+    void buildChartCards();
+    // Applies the description: texts set in place, the table made again only
+    // when its number of rows changes, a chart only when its style does.
+    void render();
+    void renderCharts();
+    QWidget *buildTable(QWidget *parent);
     void openDatePicker();
     void openTimePicker();
 
@@ -96,8 +99,12 @@ private:
     QWidget *m_chartRow = nullptr;
     TransitWheel *m_wheel = nullptr;
     QLabel *m_current = nullptr;
-    QVBoxLayout *m_tableBox = nullptr;
+    transit::ScreenView m_view;
+    PartSlot *m_tableSlot = nullptr;
+    QList<PartSlot *> m_chartSlots; // the ascendant's and the Moon's, each keyed on the style
     QList<QLabel *> m_tableCells;
+    // Controls with a fixed English text, set again in the language shown.
+    QList<std::pair<QPushButton *, QString>> m_fixedTexts;
 };
 
 } // namespace vt

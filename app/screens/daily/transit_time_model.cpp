@@ -125,4 +125,20 @@ QString chartViewStyle(const QString &choice)
     return QStringLiteral("North");
 }
 
+ScreenView screenView(const ScreenState &s, const QList<Planet> &planets)
+{
+    ScreenView v;
+    v.dateText = s.moment.toString(QStringLiteral("dd-MM-yyyy"));
+    v.timeText = s.moment.toString(QStringLiteral("HH:mm:ss"));
+    v.momentText = s.moment.toString(QStringLiteral("dd-MM-yyyy HH:mm:ss"));
+    v.tag = momentTag(s.live, s.moment);
+    v.loadEnabled = !s.loading;
+    v.startEnabled = !s.playing;
+    v.stopEnabled = s.playing;
+    v.progress = s.loading && planets.isEmpty();
+    for (const Planet &p : planets)
+        v.rows.append({p.name, QString::number(p.fullDegree, 'f', 4), p.sign, QString::number(p.degree, 'f', 4)});
+    return v;
+}
+
 } // namespace vt::transit

@@ -45,4 +45,21 @@ QString momentTag(bool live, const QDateTime &moment);
 // The chart view's style for a chooser value ("East" is the Bengali view).
 QString chartViewStyle(const QString &choice);
 
+// What the screen keeps besides the planets it shows.
+struct ScreenState {
+    QDateTime moment;
+    bool live = true;
+    bool loading = false;
+    bool playing = false;
+};
+
+// What the screen shows; fixed texts in English (the widget translates them).
+struct ScreenView {
+    QString dateText, timeText, momentText, tag;
+    bool loadEnabled = true, startEnabled = true, stopEnabled = false;
+    bool progress = false;   // asking, with nothing to show yet
+    QList<QStringList> rows; // planet, longitude, sign, degree
+};
+ScreenView screenView(const ScreenState &s, const QList<Planet> &planets);
+
 } // namespace vt::transit

@@ -17,7 +17,9 @@
 #include "widgets/scene_widget.h"
 #include "widgets/scroll_page.h"
 #include "widgets/snackbar.h"
+#include "widgets/ttext.h"
 #include "widgets/ui_text.h"
+#include "widgets/view_apply.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -138,7 +140,7 @@ HoraryPrashnaScreen::HoraryPrashnaScreen(const AppServices &services, QWidget *p
     connect(m_castWait, &Timer::timeout, this, [this] {
         m_state.ramal = HoraryService::castRamalDice(*m_random);
         m_state.casting = false;
-        _rebuild();
+        _changed(2);
     });
     QVBoxLayout *outer = filledColumn(this, AppTheme::color(AppTheme::hubBg));
 
@@ -197,12 +199,17 @@ HoraryPrashnaScreen::HoraryPrashnaScreen(const AppServices &services, QWidget *p
         m_pages[size_t(i)] = new ScrollPage({.margins = {16, 16, 16, 28}, .maxContentWidth = 980, .spacing = 14});
         m_pages[size_t(i)]->setObjectName(QStringLiteral("horaryPage%1").arg(i));
         m_stack->addWidget(m_pages[size_t(i)]);
+        m_tabParts[size_t(i)] = new PartSlot(m_pages[size_t(i)]->contentWidget());
+        m_pages[size_t(i)]->contentLayout()->addWidget(m_tabParts[size_t(i)]);
     }
     outer->addWidget(m_stack, 1);
 
-    ui::onLanguageChanged(this, [this] { _rebuild(); });
+    onLanguageSwitch(this, viewTranslation(), [this, back] { // the service the texts come from
+        back->setToolTip(ui::tr(QStringLiteral("Back")));
+        _remakeAll();
+    });
     selectTab(0);
-    _rebuild();
+    _render();
 }
 
 void HoraryPrashnaScreen::selectTab(int index) {
@@ -223,7 +230,7 @@ void HoraryPrashnaScreen::resizeEvent(QResizeEvent *e) {
     const bool compact = e->size().width() < kCompactBelow;
     if (compact != m_compact || (m_widestChip > 0 && chipsPerRow(e->size().width()) != m_chipsPerRow)) {
         m_compact = compact;
-        _rebuild();
+        _remakeAll();
     }
 }
 
@@ -236,21 +243,31 @@ int HoraryPrashnaScreen::chipsPerRow(int screenWidth) const {
     return std::clamp((column + 8) / (m_widestChip + 8), 1, most);
 }
 
-void HoraryPrashnaScreen::_rebuild() {
-    std::array<int, 3> scrolled{};
-    for (int i = 0; i < 3; ++i) {
-        scrolled[size_t(i)] = m_pages[size_t(i)]->verticalScrollBar()->value();
-        clearLayout(m_pages[size_t(i)]->contentLayout());
-    }
-    _buildKpHoraryTab(m_pages[0]->contentLayout());
-    _buildRamShalakaTab(m_pages[1]->contentLayout());
-    _buildRamalTab(m_pages[2]->contentLayout());
-    // A rebuild keeps each page where the user had scrolled it.
-    QPointer<HoraryPrashnaScreen> self(this);
-    QTimer::singleShot(0, this, [self, scrolled] {
-        if (!self) return;
-        for (int i = 0; i < 3; ++i) self->m_pages[size_t(i)]->verticalScrollBar()->setValue(scrolled[size_t(i)]);
-    });
+void HoraryPrashnaScreen::_changed(int tab) {
+    ++m_serial[size_t(tab)];
+    _render();
+}
+
+void HoraryPrashnaScreen::_remakeAll() {
+    for (PartSlot *slot : m_tabParts) slot->invalidate();
+    _render();
+}
+
+// Each tab is one part, made again only when what it shows changed: a tap in
+// one tab leaves the others (and every page's scroll position) as they are.
+void HoraryPrashnaScreen::_render() {
+    using Build = void (HoraryPrashnaScreen::*)(QVBoxLayout *);
+    static constexpr Build builds[3] = {&HoraryPrashnaScreen::_buildKpHoraryTab,
+                                        &HoraryPrashnaScreen::_buildRamShalakaTab, &HoraryPrashnaScreen::_buildRamalTab};
+    for (int i = 0; i < 3; ++i)
+        m_tabParts[size_t(i)]->apply(QString::number(m_serial[size_t(i)]), [this, i](QWidget *parent) {
+            auto *part = new QWidget(parent);
+            auto *column = new QVBoxLayout(part);
+            column->setContentsMargins(0, 0, 0, 0);
+            column->setSpacing(14);
+            (this->*builds[i])(column);
+            return part;
+        });
 }
 
 // ---------------------------------------------------------------- KP tab
@@ -273,13 +290,13 @@ QWidget *HoraryPrashnaScreen::_kpQuestionStep() {
         chip->setObjectName(QStringLiteral("category_") + horaryCategoryLabel(c));
         chip->setCheckable(true);
         chip->setChecked(c == m_state.category);
-        connect(chip, &QPushButton::clicked, this, [this, c] {
+        connect(chip, &QPushButton::clicked, this, [this, c, chip] {
             if (c == m_state.category) {
-                _rebuild(); // the marked chip stays marked
+                chip->setChecked(true); // the marked chip stays marked
                 return;
             }
             horary::chooseCategory(m_state, c);
-            _rebuild();
+            _changed(0);
         });
         made.append(chip);
     }
@@ -304,7 +321,7 @@ QWidget *HoraryPrashnaScreen::_kpQuestionStep() {
         connect(combo, &QComboBox::activated, this, [this, templates](int i) {
             if (i < 0 || i >= templates.size()) return;
             m_state.selectedQuestion = templates[i];
-            _rebuild();
+            _changed(0);
         });
         s1->addWidget(combo);
         const HoraryQuestion &shown = templates[selected];
@@ -345,7 +362,7 @@ QWidget *HoraryPrashnaScreen::_kpTechniqueStep() {
         v->addStretch(1);
         connect(c, &Card::clicked, this, [this, kp] {
             m_state.kpTechnique = kp;
-            _rebuild();
+            _changed(0);
         });
         return c;
     };
@@ -403,7 +420,7 @@ void HoraryPrashnaScreen::_analyzeHorary() {
     if (ApiService *api = m_services.api.existing()) birth = api->getBirthData();
     const horary::PlaceChoice where = horary::placeFor(tab && tab->input ? tab->input.get() : nullptr, birth);
     m_state.verdict = HoraryService::analyzePrashna(r.kpNumber, where.label, now, r.question, where.place);
-    _rebuild();
+    _changed(0);
 }
 
 QWidget *HoraryPrashnaScreen::_buildVerdictCard(const PrashnaVerdict &verdict) {
@@ -555,7 +572,7 @@ void HoraryPrashnaScreen::_buildRamShalakaTab(QVBoxLayout *column) {
 
 void HoraryPrashnaScreen::_onRamShalakaTap(int row, int column) {
     m_state.shalaka = HoraryService::evaluateRamShalaka(row, column);
-    _rebuild();
+    _changed(1);
 }
 
 // ---------------------------------------------------------------- Ramal tab
@@ -661,7 +678,7 @@ void HoraryPrashnaScreen::_buildRamalTab(QVBoxLayout *column) {
 void HoraryPrashnaScreen::_rollRamalDice() {
     if (m_state.casting) return;
     m_state.casting = true;
-    _rebuild();
+    _changed(2);
     m_castWait->start();
 }
 
@@ -670,7 +687,7 @@ void HoraryPrashnaScreen::_onBoxOf15Tap(int number) {
     if (!table.contains(number)) return;
     m_state.boxNumber = number;
     m_state.box = table.value(number);
-    _rebuild();
+    _changed(2);
 }
 
 } // namespace vt

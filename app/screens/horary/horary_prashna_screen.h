@@ -15,6 +15,7 @@ namespace vt {
 
 struct AppServices;
 class Card;
+class PartSlot;
 class ScrollPage;
 class Timer;
 
@@ -38,7 +39,11 @@ protected:
     void resizeEvent(QResizeEvent *e) override;
 
 private:
-    void _rebuild();
+    void _render();
+    // What tab `tab` shows changed: it is made again.
+    void _changed(int tab);
+    // Every tab made again (the language or the window's width class changed).
+    void _remakeAll();
     void _buildKpHoraryTab(QVBoxLayout *column);
     QWidget *_kpQuestionStep();
     QWidget *_kpTechniqueStep();
@@ -64,6 +69,8 @@ private:
     std::array<Card *, 3> m_tabButtons{};
     QStackedWidget *m_stack = nullptr;
     std::array<ScrollPage *, 3> m_pages{};
+    std::array<PartSlot *, 3> m_tabParts{};
+    std::array<int, 3> m_serial{};
 };
 
 } // namespace vt

@@ -21,7 +21,9 @@
 #include "widgets/layout_util.h"
 #include "widgets/navigation_stack.h"
 #include "widgets/scroll_page.h"
+#include "widgets/ttext.h"
 #include "widgets/ui_text.h"
+#include "widgets/view_apply.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -118,7 +120,7 @@ ChartComparisonScreen::ChartComparisonScreen(const AppServices &services, Compar
     bl->setSpacing(8);
     auto *top = new QHBoxLayout;
     auto *back = makeButton(ButtonKind::Text, QString(), u"arrow_back");
-    back->setToolTip(ui::tr(QStringLiteral("Go Back")));
+    keepText([back] { back->setToolTip(ui::tr(QStringLiteral("Go Back"))); });
     connect(back, &QPushButton::clicked, this, [this] {
         NavigationStack::backFrom(this);
     });
@@ -138,7 +140,8 @@ ChartComparisonScreen::ChartComparisonScreen(const AppServices &services, Compar
     styleMenuButton->setAutoRaise(true);
     auto *styleMenu = new QMenu(styleMenuButton);
     for (const auto &[key, label] : chartStyles()) {
-        QAction *a = styleMenu->addAction(ui::tr(QString::fromLatin1(label)));
+        QAction *a = styleMenu->addAction(QString());
+        keepText([a, english = QString::fromLatin1(label)] { a->setText(ui::tr(english)); });
         a->setData(QString::fromLatin1(key));
         const char *k = key;
         connect(a, &QAction::triggered, this, [this, k] { setChartStyle(QString::fromLatin1(k)); });
@@ -147,7 +150,7 @@ ChartComparisonScreen::ChartComparisonScreen(const AppServices &services, Compar
     top->addWidget(styleMenuButton);
     auto *swap = makeButton(ButtonKind::Secondary, QString(), u"swap_horiz");
     swap->setObjectName(QStringLiteral("comparisonSwap"));
-    swap->setToolTip(ui::tr(QStringLiteral("Swap Charts / चार्ट बदलें")));
+    keepText([swap] { swap->setToolTip(ui::tr(QStringLiteral("Swap Charts / चार्ट बदलें"))); });
     connect(swap, &QPushButton::clicked, this, &ChartComparisonScreen::swapCharts);
     top->addWidget(swap);
     bl->addLayout(top);
@@ -162,6 +165,11 @@ ChartComparisonScreen::ChartComparisonScreen(const AppServices &services, Compar
     bl->addWidget(m_tabBar);
     outer->addWidget(band);
     m_page = new ScrollPage({.margins = {16, 14, 16, 24}, .maxContentWidth = 1200, .spacing = 12});
+    // Parts are made in the page, so that none is restyled when it moves in.
+    m_tiles = new PartSlot(m_page->contentWidget());
+    m_body = new PartSlot(m_page->contentWidget());
+    m_page->contentLayout()->addWidget(m_tiles);
+    m_page->contentLayout()->addWidget(m_body);
     m_page->contentLayout()->addStretch(1);
     outer->addWidget(m_page, 1);
 
@@ -180,11 +188,15 @@ ChartComparisonScreen::ChartComparisonScreen(const AppServices &services, Compar
         m_b.result = computed(m_b.input);
     }
     m_modes->setLabels(modeLabels());
-    ui::onLanguageChanged(this, [this] {
+    onLanguageSwitch(this, viewTranslation(), [this] { // the service the texts come from
+        for (const auto &set : std::as_const(m_retexts)) set();
         m_modes->setLabels(modeLabels());
-        rebuild();
+        m_tabKey.clear();
+        m_tiles->invalidate();
+        m_body->invalidate();
+        render();
     });
-    rebuild();
+    render();
     if (services.assets) loadFamous();
 }
 
@@ -210,18 +222,63 @@ void ChartComparisonScreen::resizeEvent(QResizeEvent *e) {
     const bool narrow = e->size().width() < std::max(1100, oneRow);
     if (narrow == m_narrow) return;
     m_narrow = narrow;
-    rebuild();
+    render();
 }
 
-void ChartComparisonScreen::setMode(ComparisonMode mode) { m_mode = mode; rebuild(); }
-void ChartComparisonScreen::setTab(int tab) { if (tab >= 0 && tab < 5) { m_tab = tab; rebuild(); } }
-void ChartComparisonScreen::setDivision(const QString &key) { m_division = key; rebuild(); }
-void ChartComparisonScreen::setChartStyle(const QString &style) { m_style = style; rebuild(); }
-void ChartComparisonScreen::swapCharts() { std::swap(m_a, m_b); rebuild(); }
+void ChartComparisonScreen::setMode(ComparisonMode mode) { m_mode = mode; render(); }
+void ChartComparisonScreen::setTab(int tab) { if (tab >= 0 && tab < 5) { m_tab = tab; render(); } }
+void ChartComparisonScreen::setDivision(const QString &key) { m_division = key; render(); }
+void ChartComparisonScreen::setChartStyle(const QString &style) { m_style = style; render(); }
+void ChartComparisonScreen::swapCharts() { std::swap(m_a, m_b); sidesChanged(); }
 
 void ChartComparisonScreen::setSide(int side, const KundliInput &input, KundliResultPtr result) {
     (side == 0 ? m_a : m_b) = {input, std::move(result)};
-    rebuild();
+    sidesChanged();
+}
+
+void ChartComparisonScreen::sidesChanged() {
+    ++m_sidesSerial;
+    m_vedic.reset();
+    m_medical.reset();
+    m_lalKitab.reset();
+    for (auto &v : m_vargas) v.clear();
+    render();
+}
+
+const VedicComparisonResult &ChartComparisonScreen::vedic() {
+    if (!m_vedic) {
+        ++m_comparisonRuns;
+        m_vedic = ChartComparisonEngine::compareVedic(*m_a.result, m_a.input, *m_b.result, m_b.input);
+    }
+    return *m_vedic;
+}
+
+const MedicalComparisonResult &ChartComparisonScreen::medical() {
+    if (!m_medical) {
+        ++m_comparisonRuns;
+        m_medical = ChartComparisonEngine::compareMedical(*m_a.result, m_a.input, *m_b.result, m_b.input);
+    }
+    return *m_medical;
+}
+
+const LalKitabComparisonResult &ChartComparisonScreen::lalKitab() {
+    if (!m_lalKitab) {
+        ++m_comparisonRuns;
+        m_lalKitab = ChartComparisonEngine::compareLalKitab(*m_a.result, m_a.input, *m_b.result, m_b.input);
+    }
+    return *m_lalKitab;
+}
+
+const VargaAnalysisResult &ChartComparisonScreen::varga(int i, const QString &division) {
+    auto &cache = m_vargas[size_t(i)];
+    auto it = cache.find(division);
+    if (it == cache.end()) it = cache.insert(division, AstroVargaAnalysisEngine::analyzeVarga(*side(i).result, division));
+    return *it;
+}
+
+void ChartComparisonScreen::keepText(std::function<void()> set) {
+    set();
+    m_retexts.append(std::move(set));
 }
 
 void ChartComparisonScreen::pickSavedRecord(int side, const QJsonObject &record) {
@@ -388,35 +445,48 @@ QWidget *ChartComparisonScreen::profileTile(int i) {
     return c;
 }
 
-void ChartComparisonScreen::rebuild() {
+void ChartComparisonScreen::render() {
     findChild<QLabel *>(QStringLiteral("comparisonMode"))->setText(ui::tr(QString::fromUtf8(modeSubtitle(m_mode))));
     for (int k = 0; k < 3; ++k)
         if (kModes[k].mode == m_mode) m_modes->setCurrent(k);
-    clearLayout(m_tabBar->layout());
-    const QStringList t = tabTitles();
-    for (int k = 0; k < t.size(); ++k) {
-        auto *b = choice(t[k], k == m_tab);
-        b->setObjectName(QStringLiteral("comparisonTab%1").arg(k));
-        connect(b, &QPushButton::clicked, this, [this, k] { setTab(k); });
-        const int columns = m_narrow ? 2 : 5;
-        static_cast<QGridLayout *>(m_tabBar->layout())->addWidget(b, k / columns, k % columns);
+    const QString tabKey = QStringLiteral("%1/%2").arg(m_tab).arg(m_narrow);
+    if (tabKey != m_tabKey) {
+        m_tabKey = tabKey;
+        clearLayout(m_tabBar->layout());
+        const QStringList t = tabTitles();
+        for (int k = 0; k < t.size(); ++k) {
+            auto *b = choice(t[k], k == m_tab);
+            b->setObjectName(QStringLiteral("comparisonTab%1").arg(k));
+            connect(b, &QPushButton::clicked, this, [this, k] { setTab(k); });
+            const int columns = m_narrow ? 2 : 5;
+            static_cast<QGridLayout *>(m_tabBar->layout())->addWidget(b, k / columns, k % columns);
+        }
     }
-    // A fresh body each time, so nothing of the last build lingers until a deferred delete.
-    delete m_body;
-    m_body = new QWidget;
-    m_page->contentLayout()->insertWidget(0, m_body);
-    auto *col = new QVBoxLayout(m_body);
-    col->setContentsMargins(0, 0, 0, 0);
+    const QString sides = QString::number(m_sidesSerial);
+    m_tiles->apply(sides, [this](QWidget *parent) {
+        auto *row = new QWidget(parent);
+        auto *head = new QHBoxLayout(row);
+        head->setContentsMargins(0, 0, 0, 0);
+        head->addWidget(profileTile(0), 1);
+        // Only a mark between the two charts, faint so it does not pass for a control.
+        auto *between = ui::plainLabel(QStringLiteral("⇄"), {.px = 18, .color = AppTheme::textMuted});
+        between->setObjectName(QStringLiteral("comparisonMark"));
+        between->setAttribute(Qt::WA_TransparentForMouseEvents);
+        head->addWidget(between);
+        head->addWidget(profileTile(1), 1);
+        return row;
+    });
+    // The body shows one tab of the two charts: the dual charts hang on the division and style, the rest on the school.
+    const QString view = m_tab == 0 ? m_division + QLatin1Char('/') + m_style : QString::number(int(m_mode));
+    m_body->apply(QStringLiteral("%1/%2/%3/%4").arg(sides).arg(m_tab).arg(m_narrow).arg(view),
+                  [this](QWidget *parent) { return buildBody(parent); });
+}
+
+QWidget *ChartComparisonScreen::buildBody(QWidget *parent) {
+    auto *body = new QWidget(parent);
+    auto *col = new QVBoxLayout(body);
+    col->setContentsMargins(0, 12, 0, 0);
     col->setSpacing(12);
-    auto *head = new QHBoxLayout;
-    head->addWidget(profileTile(0), 1);
-    // Only a mark between the two charts, faint so it does not pass for a control.
-    auto *between = ui::plainLabel(QStringLiteral("⇄"), {.px = 18, .color = AppTheme::textMuted});
-    between->setObjectName(QStringLiteral("comparisonMark"));
-    between->setAttribute(Qt::WA_TransparentForMouseEvents);
-    head->addWidget(between);
-    head->addWidget(profileTile(1), 1);
-    col->addLayout(head);
     switch (m_tab) {
     case 0: buildDualCharts(col); break;
     case 1: buildPoints(col, true); break;
@@ -424,6 +494,7 @@ void ChartComparisonScreen::rebuild() {
     case 3: buildMatrix(col); break;
     default: buildDossier(col); break;
     }
+    return body;
 }
 
 void ChartComparisonScreen::buildDualCharts(QVBoxLayout *col) {
@@ -464,7 +535,7 @@ void ChartComparisonScreen::buildDualCharts(QVBoxLayout *col) {
         in.houseMap = s.result->planetHouseMap();
         in.ascLongitude = s.result->ascendantLongitude();
         if (m_division != QLatin1String("D1") && !s.result->planets.isEmpty()) {
-            const VargaAnalysisResult v = AstroVargaAnalysisEngine::analyzeVarga(*s.result, m_division);
+            const VargaAnalysisResult &v = varga(i, m_division);
             in.ascSign = v.ascendantSign;
             in.ascLongitude = v.ascLongitude;
             in.houseMap = v.houseMap;
@@ -491,28 +562,6 @@ void ChartComparisonScreen::buildDualCharts(QVBoxLayout *col) {
 
 namespace {
 
-struct ModePoints {
-    QList<ComparisonPoint> similarities, contrasts;
-    QString summary;
-    QStringList missing;
-    std::optional<int> score;
-};
-
-ModePoints pointsOf(ComparisonMode mode, const ChartComparisonScreen::Side &a, const ChartComparisonScreen::Side &b) {
-    switch (mode) {
-    case ComparisonMode::Medical: {
-        const auto r = ChartComparisonEngine::compareMedical(*a.result, a.input, *b.result, b.input);
-        return {r.similarities, r.contrasts, r.summary, {}, std::nullopt};
-    }
-    case ComparisonMode::LalKitab: {
-        const auto r = ChartComparisonEngine::compareLalKitab(*a.result, a.input, *b.result, b.input);
-        return {r.similarities, r.contrasts, r.summary, {}, std::nullopt};
-    }
-    case ComparisonMode::Vedic: break;
-    }
-    const auto r = ChartComparisonEngine::compareVedic(*a.result, a.input, *b.result, b.input);
-    return {r.similarities, r.contrasts, r.summary, r.missing, r.resonanceScore};
-}
 
 void addMissing(QVBoxLayout *col, const QStringList &missing) {
     if (missing.isEmpty()) return;
@@ -529,8 +578,24 @@ void addMissing(QVBoxLayout *col, const QStringList &missing) {
 
 } // namespace
 
+ChartComparisonScreen::Points ChartComparisonScreen::points() {
+    switch (m_mode) {
+    case ComparisonMode::Medical: {
+        const auto &r = medical();
+        return {r.similarities, r.contrasts, r.summary, {}, std::nullopt};
+    }
+    case ComparisonMode::LalKitab: {
+        const auto &r = lalKitab();
+        return {r.similarities, r.contrasts, r.summary, {}, std::nullopt};
+    }
+    case ComparisonMode::Vedic: break;
+    }
+    const auto &r = vedic();
+    return {r.similarities, r.contrasts, r.summary, r.missing, r.resonanceScore};
+}
+
 void ChartComparisonScreen::buildPoints(QVBoxLayout *col, bool similarities) {
-    const ModePoints p = pointsOf(m_mode, m_a, m_b);
+    const Points p = points();
     addMissing(col, p.missing);
     const QRgb tone = similarities ? AppTheme::success : AppTheme::danger;
     for (const ComparisonPoint &pt : similarities ? p.similarities : p.contrasts) {
@@ -566,7 +631,7 @@ void ChartComparisonScreen::buildMatrix(QVBoxLayout *col) {
     const QString na = m_a.input.name, nb = m_b.input.name;
     switch (m_mode) {
     case ComparisonMode::Vedic: {
-        const auto r = ChartComparisonEngine::compareVedic(*m_a.result, m_a.input, *m_b.result, m_b.input);
+        const auto &r = vedic();
         addMissing(col, r.missing);
         head = {ui::tr("Planet"), ui::tr("Chart A") + " (" + na + ")", ui::tr("Chart B") + " (" + nb + ")", ui::tr("Relationship")};
         stretch = {12, 20, 20, 18};
@@ -578,7 +643,7 @@ void ChartComparisonScreen::buildMatrix(QVBoxLayout *col) {
         break;
     }
     case ComparisonMode::Medical: {
-        const auto r = ChartComparisonEngine::compareMedical(*m_a.result, m_a.input, *m_b.result, m_b.input);
+        const auto &r = medical();
         head = {ui::tr("Anatomical Zone"), ui::tr("Vulnerability A"), ui::tr("Vulnerability B"), ui::tr("Comparative Status")};
         stretch = {14, 16, 16, 16};
         for (const MedicalZoneRow &w : r.zoneRows)
@@ -587,7 +652,7 @@ void ChartComparisonScreen::buildMatrix(QVBoxLayout *col) {
         break;
     }
     case ComparisonMode::LalKitab: {
-        const auto r = ChartComparisonEngine::compareLalKitab(*m_a.result, m_a.input, *m_b.result, m_b.input);
+        const auto &r = lalKitab();
         head = {ui::tr("House (Pakka)"), ui::tr("Planets A"), ui::tr("Planets B"), ui::tr("Destiny Awakening")};
         stretch = {12, 18, 18, 20};
         const auto planets = [](bool sleeping, const QStringList &ps) {
@@ -615,7 +680,7 @@ void ChartComparisonScreen::buildMatrix(QVBoxLayout *col) {
 }
 
 void ChartComparisonScreen::buildDossier(QVBoxLayout *col) {
-    const ModePoints p = pointsOf(m_mode, m_a, m_b);
+    const Points p = points();
     auto *banner = box(AppTheme::maroonBanner, AppTheme::goldDeep);
     auto *bl = new QHBoxLayout(banner);
     bl->setContentsMargins(16, 12, 16, 12);

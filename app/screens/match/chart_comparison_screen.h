@@ -1,10 +1,15 @@
 #pragma once
 #include "models/kundli_model.h"
+#include "services/chart_comparison.h"
 #include "services/famous_people_service.h"
+#include "utils/astro_varga_analysis_engine.h"
 #include "widgets/navigator.h"
 
 #include <QCoroTask>
+#include <QHash>
 #include <QWidget>
+#include <array>
+#include <functional>
 #include <optional>
 
 class QVBoxLayout;
@@ -19,6 +24,7 @@ namespace vt {
 struct AppServices;
 class ModeSegments;
 class ScrollPage;
+class PartSlot;
 
 class ChartComparisonScreen : public QWidget {
     Q_OBJECT
@@ -54,6 +60,8 @@ public:
     int tab() const { return m_tab; }
     QString chartStyle() const { return m_style; }
     const Side &side(int i) const { return i == 0 ? m_a : m_b; }
+    // How often a comparison engine ran: once per pair of charts and school, whatever is tapped.
+    int comparisonRuns() const { return m_comparisonRuns; }
 
     static QStringList tabTitles();
 
@@ -61,7 +69,25 @@ protected:
     void resizeEvent(QResizeEvent *e) override;
 
 private:
-    void rebuild();
+    // Applies the state: the tab bar made again for another tab or width class,
+    // the charts' tiles for other charts, the body for another view of them.
+    void render();
+    // The charts of a side changed: what the engines said of them is forgotten.
+    void sidesChanged();
+    const VedicComparisonResult &vedic();
+    const MedicalComparisonResult &medical();
+    const LalKitabComparisonResult &lalKitab();
+    const VargaAnalysisResult &varga(int side, const QString &division);
+    void keepText(std::function<void()> set);
+    // What the points tabs and the dossier show of the chosen school.
+    struct Points {
+        QList<ComparisonPoint> similarities, contrasts;
+        QString summary;
+        QStringList missing;
+        std::optional<int> score;
+    };
+    Points points();
+    QWidget *buildBody(QWidget *parent);
     QCoro::Task<void> loadFamous();
     QWidget *profileTile(int side);
     void buildDualCharts(QVBoxLayout *col);
@@ -78,7 +104,16 @@ private:
     ModeSegments *m_modes = nullptr;
     QWidget *m_tabBar = nullptr;
     ScrollPage *m_page = nullptr;
-    QWidget *m_body = nullptr;
+    PartSlot *m_tiles = nullptr;
+    PartSlot *m_body = nullptr;
+    QString m_tabKey;
+    int m_sidesSerial = 0;
+    int m_comparisonRuns = 0;
+    std::optional<VedicComparisonResult> m_vedic;
+    std::optional<MedicalComparisonResult> m_medical;
+    std::optional<LalKitabComparisonResult> m_lalKitab;
+    std::array<QHash<QString, VargaAnalysisResult>, 2> m_vargas;
+    QList<std::function<void()>> m_retexts;
     bool m_narrow = false;
     QList<FamousPerson> m_famous;
 };

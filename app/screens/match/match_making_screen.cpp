@@ -22,7 +22,9 @@
 #include "widgets/navigation_stack.h"
 #include "widgets/scroll_page.h"
 #include "widgets/snackbar.h"
+#include "widgets/ttext.h"
 #include "widgets/ui_text.h"
+#include "widgets/view_apply.h"
 
 #include <QApplication>
 #include <QDate>
@@ -84,9 +86,10 @@ QWidget *badge(const QString &text, QRgb color, bool translate = true) {
     return c;
 }
 
+// The hint is kept in English: the page sets it in the language shown.
 QLineEdit *field(const QString &hint) {
     auto *e = new QLineEdit;
-    e->setPlaceholderText(ui::tr(hint));
+    e->setPlaceholderText(hint);
     e->setMinimumHeight(38);
     return e;
 }
@@ -124,37 +127,7 @@ MatchMakingScreen::MatchMakingScreen(const AppServices &services, PlaceSearch *p
     setObjectName(QStringLiteral("MatchMakingScreen"));
     QVBoxLayout *outer = filledColumn(this, AppTheme::color(AppTheme::hubBg));
 
-    auto *band = new HeaderBand(HeaderBand::Look{});
-    auto *bl = new QHBoxLayout(band);
-    bl->setContentsMargins(12, 10, 16, 10);
-    bl->setSpacing(10);
-    auto *back = makeButton(ButtonKind::Text, QString(), u"arrow_back");
-    back->setToolTip(ui::tr(QStringLiteral("Go Back")));
-    connect(back, &QPushButton::clicked, this, [this] {
-        NavigationStack::backFrom(this);
-    });
-    bl->addWidget(back);
-    auto *titles = new QVBoxLayout;
-    titles->setSpacing(2);
-    titles->addWidget(ui::tlabel(QStringLiteral("Veltrana — Vedic Kundli Matchmaking"),
-                                 {.px = 19, .weight = 700, .color = AppTheme::onPrimary, .maxLines = 1}));
-    titles->addWidget(ui::tlabel(QStringLiteral("36-Guna Ashtakoota Milan • Manglik & Nadi Dosha Analysis • Classical "
-                                                "Parashari Vivah Sanskar"),
-                                 {.px = 12, .color = AppTheme::goldPale, .maxLines = 1}));
-    bl->addLayout(titles, 1);
-    m_demo = makeButton(ButtonKind::Secondary, ui::tr(QStringLiteral("Quick Demo")), u"bolt");
-    m_reset = makeButton(ButtonKind::Secondary, ui::tr(QStringLiteral("Reset")));
-    m_again = makeButton(ButtonKind::Secondary, ui::tr(QStringLiteral("Match Another Kundli")));
-    m_demo->setObjectName(QStringLiteral("matchDemo"));
-    m_again->setObjectName(QStringLiteral("matchAgain"));
-    connect(m_demo, &QPushButton::clicked, this, &MatchMakingScreen::loadDemoData);
-    connect(m_reset, &QPushButton::clicked, this, &MatchMakingScreen::resetForm);
-    connect(m_again, &QPushButton::clicked, this, &MatchMakingScreen::newMatch);
-    m_print = makeButton(ButtonKind::Primary, ui::tr(QStringLiteral("Print Report")), u"print");
-    m_print->setObjectName(QStringLiteral("matchPrint"));
-    connect(m_print, &QPushButton::clicked, this, [this] { printReport(); });
-    for (QPushButton *b : {m_demo, m_reset, m_again, m_print}) bl->addWidget(b);
-    outer->addWidget(band);
+    outer->addWidget(buildAppBar());
 
     m_page = new ScrollPage({.margins = {16, 16, 16, 28}, .maxContentWidth = 1200, .spacing = 14});
     outer->addWidget(m_page, 1);
@@ -201,21 +174,27 @@ MatchMakingScreen::MatchMakingScreen(const AppServices &services, PlaceSearch *p
     chips->setSpacing(6);
     m_chips = chips;
     const char *pillars[8] = {"1. Varna", "2. Vashya", "3. Tara", "4. Yoni", "5. Graha Maitri", "6. Gana", "7. Bhakoot", "8. Nadi"};
-    for (int k = 0; k < 8; ++k)
-        chips->addWidget(badge(ui::tr(QString::fromLatin1(pillars[k])) + QStringLiteral(" · ") +
-                                   ui::tr(k == 0 ? QStringLiteral("1 Pt") : QStringLiteral("%1 Pts").arg(k + 1)),
-                               AppTheme::amberText, false),
-                         k / 4, k % 4);
-    for (int k = 0; k < 8; ++k) m_chipWidgets[size_t(k)] = chips->itemAtPosition(k / 4, k % 4)->widget();
+    for (int k = 0; k < 8; ++k) {
+        QWidget *chip = badge(QString(), AppTheme::amberText, false);
+        m_chipWidgets[size_t(k)] = chip;
+        keepText([chip, pillar = QString::fromLatin1(pillars[k]), k] {
+            chip->findChild<QLabel *>()->setText(ui::tr(pillar) + QStringLiteral(" · ") +
+                                                 ui::tr(k == 0 ? QStringLiteral("1 Pt") : QStringLiteral("%1 Pts").arg(k + 1)));
+        });
+    }
     sl->addLayout(chips);
     fl->addWidget(strip);
 
     auto *submit = makeButton(ButtonKind::Primary, ui::tr(QStringLiteral("Check 36-Point Compatibility")), u"favorite");
     submit->setObjectName(QStringLiteral("matchSubmit"));
     submit->setMinimumHeight(54);
+    keepText([submit] { submit->setText(ui::tr(QStringLiteral("Check 36-Point Compatibility"))); });
     connect(submit, &QPushButton::clicked, this, &MatchMakingScreen::calculate);
     fl->addWidget(submit, 0, Qt::AlignHCenter);
     col->addWidget(m_form);
+    m_resultSlot = new PartSlot(m_page->contentWidget());
+    m_resultSlot->setObjectName(QStringLiteral("matchResultSlot"));
+    col->addWidget(m_resultSlot);
     col->addStretch(1);
 
     m_debounce = m_services.timers->make(300, true).release();
@@ -224,9 +203,55 @@ MatchMakingScreen::MatchMakingScreen(const AppServices &services, PlaceSearch *p
 
     resetForm();
     qApp->installEventFilter(this); // a press outside a list closes it
-    ui::onLanguageChanged(this, [this] { rebuild(); });
+    // Translating labels follow the language themselves; the texts set here are set again.
+    onLanguageSwitch(this, viewTranslation(), [this] { // the service the texts come from
+        for (const auto &set : std::as_const(m_retexts)) set();
+        m_resultSlot->invalidate();
+        render();
+    });
     // The hand-over of another page, once the page has been shown.
     QTimer::singleShot(0, this, &MatchMakingScreen::loadInitialInput);
+}
+
+// The band on top: back, titles and the page's buttons.
+QWidget *MatchMakingScreen::buildAppBar() {
+    auto *band = new HeaderBand(HeaderBand::Look{});
+    auto *bl = new QHBoxLayout(band);
+    bl->setContentsMargins(12, 10, 16, 10);
+    bl->setSpacing(10);
+    auto *back = makeButton(ButtonKind::Text, QString(), u"arrow_back");
+    keepText([back] { back->setToolTip(ui::tr(QStringLiteral("Go Back"))); });
+    connect(back, &QPushButton::clicked, this, [this] {
+        NavigationStack::backFrom(this);
+    });
+    bl->addWidget(back);
+    auto *titles = new QVBoxLayout;
+    titles->setSpacing(2);
+    titles->addWidget(ui::tlabel(QStringLiteral("Veltrana — Vedic Kundli Matchmaking"),
+                                 {.px = 19, .weight = 700, .color = AppTheme::onPrimary, .maxLines = 1}));
+    titles->addWidget(ui::tlabel(QStringLiteral("36-Guna Ashtakoota Milan • Manglik & Nadi Dosha Analysis • Classical "
+                                                "Parashari Vivah Sanskar"),
+                                 {.px = 12, .color = AppTheme::goldPale, .maxLines = 1}));
+    bl->addLayout(titles, 1);
+    m_demo = makeButton(ButtonKind::Secondary, ui::tr(QStringLiteral("Quick Demo")), u"bolt");
+    m_reset = makeButton(ButtonKind::Secondary, ui::tr(QStringLiteral("Reset")));
+    m_again = makeButton(ButtonKind::Secondary, ui::tr(QStringLiteral("Match Another Kundli")));
+    m_demo->setObjectName(QStringLiteral("matchDemo"));
+    m_again->setObjectName(QStringLiteral("matchAgain"));
+    connect(m_demo, &QPushButton::clicked, this, &MatchMakingScreen::loadDemoData);
+    connect(m_reset, &QPushButton::clicked, this, &MatchMakingScreen::resetForm);
+    connect(m_again, &QPushButton::clicked, this, &MatchMakingScreen::newMatch);
+    m_print = makeButton(ButtonKind::Primary, ui::tr(QStringLiteral("Print Report")), u"print");
+    m_print->setObjectName(QStringLiteral("matchPrint"));
+    connect(m_print, &QPushButton::clicked, this, [this] { printReport(); });
+    for (QPushButton *b : {m_demo, m_reset, m_again, m_print}) bl->addWidget(b);
+    keepText([this] {
+        m_demo->setText(ui::tr(QStringLiteral("Quick Demo")));
+        m_reset->setText(ui::tr(QStringLiteral("Reset")));
+        m_again->setText(ui::tr(QStringLiteral("Match Another Kundli")));
+        m_print->setText(ui::tr(QStringLiteral("Print Report")));
+    });
+    return band;
 }
 
 bool MatchMakingScreen::loadInitialInput() {
@@ -310,10 +335,10 @@ QWidget *MatchMakingScreen::buildPartnerCard(int i) {
     p.dob->setObjectName(QStringLiteral("matchDob%1").arg(i + 1));
     p.tob->setObjectName(QStringLiteral("matchTob%1").arg(i + 1));
     QAction *calendar = p.dob->addAction(icons::icon(u"calendar_month", AppTheme::color(accent), 18), QLineEdit::TrailingPosition);
-    calendar->setToolTip(ui::tr(QStringLiteral("Date of Birth")));
+    keepText([calendar] { calendar->setToolTip(ui::tr(QStringLiteral("Date of Birth"))); });
     connect(calendar, &QAction::triggered, this, [this, i] { pickDate(i); });
     QAction *clock = p.tob->addAction(icons::icon(u"schedule", AppTheme::color(accent), 18), QLineEdit::TrailingPosition);
-    clock->setToolTip(ui::tr(QStringLiteral("Time of Birth")));
+    keepText([clock] { clock->setToolTip(ui::tr(QStringLiteral("Time of Birth"))); });
     connect(clock, &QAction::triggered, this, [this, i] { pickTime(i); });
     auto *when = new QHBoxLayout;
     when->setSpacing(10);
@@ -325,7 +350,9 @@ QWidget *MatchMakingScreen::buildPartnerCard(int i) {
     p.place->addAction(icons::icon(u"location_on", AppTheme::color(accent), 18), QLineEdit::LeadingPosition);
     QAction *locate = p.place->addAction(icons::icon(u"my_location", AppTheme::color(accent), 18), QLineEdit::TrailingPosition);
     locate->setObjectName(QStringLiteral("matchLocate%1").arg(i + 1));
-    locate->setToolTip(ui::tr(QStringLiteral("Use current location (the city of this computer's time zone)")));
+    keepText([locate] { locate->setToolTip(ui::tr(QStringLiteral("Use current location (the city of this computer's time zone)"))); });
+    for (QLineEdit *e : {p.name, p.dob, p.tob, p.place})
+        keepText([e, hint = e->placeholderText()] { e->setPlaceholderText(ui::tr(hint)); });
     connect(locate, &QAction::triggered, this, [this, i] { detectCurrentLocation(i); });
     auto *where = new QHBoxLayout;
     labelled(where, QStringLiteral("Birth Place (City, Country)"), p.place, true);
@@ -475,8 +502,9 @@ void MatchMakingScreen::resetForm() {
     setPartner(1, QStringLiteral("1997-08-20"), QStringLiteral("12:00"), QStringLiteral("Mumbai, India"), 19.076,
                72.8777, 5.5, ist);
     m_error.clear();
+    m_errorDetail.clear();
     m_result.reset();
-    rebuild();
+    render();
 }
 
 void MatchMakingScreen::loadDemoData() {
@@ -488,13 +516,14 @@ void MatchMakingScreen::loadDemoData() {
     setPartner(1, QStringLiteral("1988-06-22"), QStringLiteral("09:15"), QStringLiteral("Kolkata, West Bengal, India"),
                22.5726, 88.3639, 5.5, ist);
     m_error.clear();
+    m_errorDetail.clear();
     m_result.reset();
     calculate();
 }
 
 void MatchMakingScreen::newMatch() {
     m_result.reset();
-    rebuild();
+    render();
 }
 
 QCoro::Task<void> MatchMakingScreen::printReport() {
@@ -512,8 +541,9 @@ QCoro::Task<void> MatchMakingScreen::printReport() {
 
 void MatchMakingScreen::setError(const QString &english) {
     m_error = english;
+    m_errorDetail.clear();
     m_result.reset();
-    rebuild();
+    render();
 }
 
 void MatchMakingScreen::calculate() {
@@ -557,12 +587,15 @@ void MatchMakingScreen::calculate() {
         const auto r = MatchMakingCalculator::calculate(charts[0], charts[1], persons[0], persons[1]);
         if (!r) return setError(QStringLiteral("Moon nakshatra could not be determined from the charts."));
         m_error.clear();
+        m_errorDetail.clear();
         m_result = r;
-        rebuild();
+        ++m_resultSerial;
+        render();
     } catch (const std::exception &e) {
-        m_error = ui::tr(QStringLiteral("Error calculating compatibility: ")) + QString::fromUtf8(e.what());
+        m_error = QStringLiteral("Error calculating compatibility: ");
+        m_errorDetail = QString::fromUtf8(e.what());
         m_result.reset();
-        rebuild();
+        render();
     }
 }
 
@@ -572,32 +605,52 @@ void MatchMakingScreen::resizeEvent(QResizeEvent *e) {
     const bool wide = e->size().width() >= kWideFrom;
     if (wide == m_wide) return;
     m_wide = wide;
-    rebuild();
+    render();
 }
 
-void MatchMakingScreen::rebuild() {
-    m_errorBanner->setVisible(!m_error.isEmpty());
-    m_errorLabel->setText(m_error.startsWith(ui::tr(QStringLiteral("Error calculating compatibility: ")))
-                              ? m_error
-                              : ui::tr(m_error));
+namespace match {
+
+PageView pageView(const PageState &s) {
+    PageView v;
+    v.errorShown = !s.error.isEmpty();
+    v.error = s.error;
+    v.errorDetail = s.errorDetail;
+    v.formShown = v.demoShown = !s.hasResult;
+    v.resetShown = !s.hasResult && s.wide;
+    v.againShown = s.hasResult;
+    v.printShown = s.hasResult && s.wide;
+    v.cardsSideBySide = s.wide;
+    v.chipColumns = s.wide ? 4 : 2;
+    return v;
+}
+
+} // namespace match
+
+void MatchMakingScreen::keepText(std::function<void()> set) {
+    set();
+    m_retexts.append(std::move(set));
+}
+
+void MatchMakingScreen::render() {
+    m_view = match::pageView({m_error, m_errorDetail, m_result.has_value(), m_wide});
+    m_errorBanner->setVisible(m_view.errorShown);
+    m_errorLabel->setText(m_view.error.isEmpty() ? QString() : ui::tr(m_view.error) + m_view.errorDetail);
     if (auto *cards = m_form->findChild<QWidget *>(QStringLiteral("matchCards")))
-        static_cast<QBoxLayout *>(cards->layout())->setDirection(m_wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
-    // Four chips a row on a wide page, two on a narrow one.
-    const int chipColumns = m_wide ? 4 : 2;
-    for (int k = 0; k < 8; ++k) m_chips->removeWidget(m_chipWidgets[size_t(k)]);
-    for (int k = 0; k < 8; ++k) m_chips->addWidget(m_chipWidgets[size_t(k)], k / chipColumns, k % chipColumns);
-    m_form->setVisible(!m_result);
-    m_demo->setVisible(!m_result);
-    m_reset->setVisible(!m_result && m_wide);
-    m_again->setVisible(m_result.has_value());
-    m_print->setVisible(m_result.has_value() && m_wide);
-    delete m_resultView;
-    m_resultView = nullptr;
-    if (m_result) {
-        m_resultView = buildResultView(*m_result);
-        m_page->contentLayout()->insertWidget(2, m_resultView);
+        static_cast<QBoxLayout *>(cards->layout())
+            ->setDirection(m_view.cardsSideBySide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    if (m_view.chipColumns != m_chipColumns) {
+        m_chipColumns = m_view.chipColumns;
+        for (int k = 0; k < 8; ++k) m_chips->removeWidget(m_chipWidgets[size_t(k)]);
+        for (int k = 0; k < 8; ++k) m_chips->addWidget(m_chipWidgets[size_t(k)], k / m_chipColumns, k % m_chipColumns);
     }
-    m_page->contentLayout()->activate();
+    m_form->setVisible(m_view.formShown);
+    m_demo->setVisible(m_view.demoShown);
+    m_reset->setVisible(m_view.resetShown);
+    m_again->setVisible(m_view.againShown);
+    m_print->setVisible(m_view.printShown);
+    m_resultSlot->setVisible(m_result.has_value());
+    const QString key = m_result ? QStringLiteral("%1/%2").arg(m_resultSerial).arg(m_wide) : QString();
+    m_resultSlot->apply(key, [this](QWidget *parent) { return m_result ? buildResultView(*m_result, parent) : nullptr; });
 }
 
 namespace {
@@ -800,8 +853,8 @@ QWidget *verdictCard(double total, const MatchDoshas &d) {
 
 } // namespace
 
-QWidget *MatchMakingScreen::buildResultView(const QJsonObject &r) {
-    auto *view = new QWidget;
+QWidget *MatchMakingScreen::buildResultView(const QJsonObject &r, QWidget *parent) {
+    auto *view = new QWidget(parent);
     view->setObjectName(QStringLiteral("matchResult"));
     auto *col = new QVBoxLayout(view);
     col->setContentsMargins(0, 0, 0, 0);

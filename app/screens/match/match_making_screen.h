@@ -27,6 +27,29 @@ struct AppServices;
 class Timer;
 class PlaceSearch;
 class ScrollPage;
+class PartSlot;
+
+namespace match {
+
+// What the page keeps besides its form: the error (English, and an outside
+// detail as it stands), whether a result is there, and the page's width class.
+struct PageState {
+    QString error, errorDetail;
+    bool hasResult = false;
+    bool wide = true;
+};
+
+// What the page shows of it.
+struct PageView {
+    bool errorShown = false;
+    QString error, errorDetail;
+    bool formShown = true, demoShown = true, resetShown = true, againShown = false, printShown = false;
+    bool cardsSideBySide = true;
+    int chipColumns = 4; // four pillar chips a row on a wide page, two on a narrow one
+};
+PageView pageView(const PageState &s);
+
+} // namespace match
 
 class MatchMakingScreen : public QWidget {
     Q_OBJECT
@@ -62,7 +85,8 @@ public:
     void closeSuggestions();
 
     const Partner &partner(int i) const { return m_partners[size_t(i)]; }
-    QString errorText() const { return m_error; }
+    QString errorText() const { return m_error + m_errorDetail; }
+    const match::PageView &view() const { return m_view; }
     const std::optional<QJsonObject> &result() const { return m_result; }
 
 protected:
@@ -71,9 +95,13 @@ protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
-    void rebuild();
+    // Applies the page's description; the result is made again only for a new result or width class.
+    void render();
+    // Sets a text now and again after each change of language.
+    void keepText(std::function<void()> set);
     QWidget *buildPartnerCard(int i);
-    QWidget *buildResultView(const QJsonObject &result);
+    QWidget *buildAppBar();
+    QWidget *buildResultView(const QJsonObject &result, QWidget *parent);
     void setPartner(int i, const QString &dob, const QString &tob, const QString &place, double lat, double lon,
                     double zone, const QString &zoneName);
     void searchPlace(int i);
@@ -88,8 +116,13 @@ private:
     Timer *m_debounce = nullptr;
     int m_pendingSearch = -1;
     int m_searchSerial = 0;
-    QString m_error;
+    QString m_error;       // English
+    QString m_errorDetail; // the engine's own words, as they stand
     std::optional<QJsonObject> m_result;
+    int m_resultSerial = 0;
+    match::PageView m_view;
+    int m_chipColumns = 0;
+    QList<std::function<void()>> m_retexts;
     bool m_wide = true;
     std::function<QByteArray()> m_systemZone;
 
@@ -99,7 +132,7 @@ private:
     QPushButton *m_demo = nullptr, *m_reset = nullptr, *m_again = nullptr, *m_print = nullptr;
     report::ReportOpener *m_opener = nullptr;
     ScrollPage *m_page = nullptr;
-    QWidget *m_resultView = nullptr;
+    PartSlot *m_resultSlot = nullptr;
     QGridLayout *m_chips = nullptr;
     std::array<QWidget *, 8> m_chipWidgets{};
 };

@@ -1,6 +1,7 @@
 // The chart comparison page: its charts from the workspace or samples, the
 // mode and tab switches, swaps, the divisional charts and picked records.
 #include "support/offline_translations.h"
+#include "support/waits.h"
 #include "screens/match/chart_comparison_screen.h"
 #include "screens/screen_factory.h"
 #include "services/chart_comparison.h"
@@ -37,11 +38,31 @@ struct ComparisonFixture : ::testing::Test {
         page = new ChartComparisonScreen(services, mode);
         win.nav.push(page);
     }
-    QString text(const char *name) { return page->findChild<QLabel *>(name)->text(); }
+    // A part made again leaves once its replacement is laid out (deferred): what
+    // the page shows is read after that.
+    QString text(const char *name) {
+        test::drainEvents();
+        return page->findChild<QLabel *>(name)->text();
+    }
+    // The page in Vedic mode, shown on `tab` in a low window and scrolled down to `y`.
+    QScrollBar *shownAt(int tab, int y) {
+        open(ComparisonMode::Vedic);
+        win.nav.resize(1280, 420);
+        win.nav.show();
+        page->setTab(tab);
+        test::drainEvents();
+        QScrollBar *bar = page->findChild<QScrollArea *>()->verticalScrollBar();
+        bar->setValue(y);
+        return bar;
+    }
+    template <class W = QWidget> QList<W *> shown(const QString &name = QString()) {
+        test::drainEvents();
+        return page->findChildren<W *>(name);
+    }
     // The titles of the point cards shown, in order (each card's second label).
     QStringList pointTitles() {
         QStringList out;
-        for (QWidget *card : page->findChildren<QWidget *>("comparisonPoint"))
+        for (QWidget *card : shown("comparisonPoint"))
             out << card->findChildren<QLabel *>().value(1)->text();
         return out;
     }
@@ -131,7 +152,7 @@ TEST_F(ComparisonFixture, NavamsaRedrawsBothChartsWithTheirNavamsaAscendants) {
     // Gemini 21° is 81°, the 24th part, Aries.
     const int want[2] = {10, 1};
     for (int i = 0; i < 2; ++i)
-        EXPECT_EQ(page->findChild<QWidget *>(QStringLiteral("comparisonChart%1").arg(i))->property("ascSign").toInt(), want[i]);
+        EXPECT_EQ(shown(QStringLiteral("comparisonChart%1").arg(i)).value(0)->property("ascSign").toInt(), want[i]);
 }
 
 TEST_F(ComparisonFixture, ASavedRecordIsComputedInItsOwnZone) {
@@ -202,7 +223,7 @@ TEST_F(ComparisonFixture, TheAppBarsStyleMenuSetsTheStyleOfBothCharts) {
         styles << page->chartStyle();
         // The tool strip's chip of the same style is the selected one.
         int selected = 0;
-        for (QPushButton *b : page->findChildren<QPushButton *>())
+        for (QPushButton *b : shown<QPushButton>())
             if (b->property("selected").toBool() && b->text() == QStringList{"North Indian", "South Indian", "East Indian"}[i])
                 ++selected;
         EXPECT_EQ(selected, 1) << i;
@@ -337,5 +358,66 @@ TEST_F(ComparisonFixture, Screenshots) {
     test::useOfflineTranslations();
     QCoro::waitFor(TranslationService::instance().setLanguage(QStringLiteral("hi")));
     shots("hi");
+    TranslationService::configure(TranslationService::Seams{});
+}
+
+namespace {
+
+// Every text the page shows: labels, buttons and their tips, sorted.
+QStringList comparisonTexts(const QWidget *page) {
+    QStringList out;
+    for (const QAbstractButton *b : page->findChildren<QAbstractButton *>()) out << b->text() << b->toolTip();
+    for (const QLabel *l : page->findChildren<QLabel *>()) out << l->text();
+    out.sort();
+    return out;
+}
+
+} // namespace
+
+// The engines answer once per pair of charts and school: tabs, divisions and
+// styles only show it again, and a swap asks again. A tap keeps the charts'
+// tiles (the same widgets) and the scroll position.
+TEST_F(ComparisonFixture, TapsShowTheEnginesAnswerAgainInPlace) {
+    QScrollBar *bar = shownAt(3, 200);
+    ASSERT_EQ(bar->value(), 200);
+    const int runs = page->comparisonRuns();
+    EXPECT_EQ(runs, 1);
+    QWidget *tile = page->findChild<QWidget *>(QStringLiteral("comparisonTile0"));
+    QWidget *matrix = page->findChild<QWidget *>(QStringLiteral("comparisonMatrix"));
+    page->setChartStyle(QStringLiteral("South")); // the matrix does not show the style: it stays as it is
+    test::drainEvents();
+    EXPECT_EQ(page->findChild<QWidget *>(QStringLiteral("comparisonMatrix")), matrix);
+    EXPECT_EQ(bar->value(), 200);
+    for (int tab : {0, 1, 2, 4}) page->setTab(tab);
+    page->setDivision(QStringLiteral("D9"));
+    page->setTab(3);
+    test::drainEvents();
+    EXPECT_EQ(page->comparisonRuns(), runs);
+    EXPECT_EQ(page->findChild<QWidget *>(QStringLiteral("comparisonTile0")), tile);
+    page->setMode(ComparisonMode::Medical);
+    page->setMode(ComparisonMode::Vedic);
+    EXPECT_EQ(page->comparisonRuns(), runs + 1); // the medical school once
+    page->swapCharts();
+    EXPECT_EQ(page->comparisonRuns(), runs + 2);
+}
+
+// A change of language re-applies the page where it stands; back in English
+// every text is as it was.
+TEST_F(ComparisonFixture, ALanguageChangeKeepsTheScrollAndLeavesNoOldText) {
+    test::useOfflineTranslations();
+    TranslationService &service = TranslationService::instance();
+    QScrollBar *bar = shownAt(3, 200);
+    ASSERT_EQ(bar->value(), 200);
+    const QStringList english = comparisonTexts(page);
+    const int runs = page->comparisonRuns();
+    QCoro::waitFor(service.setLanguage(QStringLiteral("hi")));
+    test::drainEvents();
+    EXPECT_NE(comparisonTexts(page), english);
+    EXPECT_EQ(bar->value(), 200);
+    QCoro::waitFor(service.setLanguage(QStringLiteral("en")));
+    test::drainEvents();
+    EXPECT_EQ(comparisonTexts(page), english);
+    EXPECT_EQ(bar->value(), 200);
+    EXPECT_EQ(page->comparisonRuns(), runs); // the words change, not the findings
     TranslationService::configure(TranslationService::Seams{});
 }

@@ -6,6 +6,7 @@
 
 #include "shell_fixture.h"
 #include "support/chart_degrees.h"
+#include "support/waits.h"
 #include "support/view_shot.h"
 #include "support/fake_server.h"
 #include "utils/astro_calc.h"
@@ -63,6 +64,7 @@ TEST(ChartDegreeScreens, ComparisonChartsDrawTheirOwnAscendantsDegrees)
     win.nav.push(page);
     for (const char *division : {"D1", "D9"}) {
         page->setDivision(QString::fromLatin1(division));
+        drainEvents(); // the charts of the last division leave once the new ones are in
         for (int i = 0; i < 2; ++i) {
             SCOPED_TRACE(testing::Message() << division << " chart " << i);
             const KundliResult &r = *page->side(i).result;

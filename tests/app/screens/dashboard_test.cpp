@@ -12,12 +12,16 @@
 #include "utils/sun_times.h"
 #include "shell_fixture.h"
 #include "support/fake_server.h"
+#include "support/waits.h"
 #include "widgets/bottom_sheet.h"
 
 #include <QCoroTask>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -377,7 +381,11 @@ TEST_F(DashboardPage, TheFestivalStripKeepsItsFilterWhenThePageIsRebuilt) {
     auto *strip = tab->findChild<HinduFestivalsSection *>();
     EXPECT_EQ(tab->findChild<QWidget *>(QStringLiteral("festivalSlot")), nullptr);
     strip->setFilter(QStringLiteral("Major Parva"));
-    tab->tapCategory(2); // the page is built anew
+    tab->tapCategory(2); // only the horoscope card is made again
+    QPointer<QWidget> before = tab->findChild<QWidget *>(QStringLiteral("panchangCard"));
+    win.nav.resize(620, 700); // another width class: the page is built anew
+    test::drainEvents();
+    EXPECT_TRUE(before.isNull());
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     auto *after = tab->findChild<HinduFestivalsSection *>();
@@ -441,4 +449,28 @@ TEST_F(DashboardPage, TheGuestMenuLeadsToLoginAndRegisterAndThePickerChangesTheS
     EXPECT_EQ(tab->selectedSign(), QStringLiteral("leo"));
     EXPECT_EQ(tab->view().sign.name, QStringLiteral("Leo"));
     EXPECT_TRUE(ModalOverlay::openIn(&win.nav).isEmpty());
+}
+
+// A tap on a category pill or another sign makes only the horoscope card
+// again: every other part is the same widget and the page keeps its scroll.
+TEST_F(DashboardPage, APillOrASignRemakesOnlyTheHoroscopeCard) {
+    win.nav.resize(1000, 600);
+    win.nav.show();
+    ASSERT_TRUE(test::waitUntil([&] { return tab->findChild<QWidget *>(QStringLiteral("panchangCard")) != nullptr; },
+                                "the page"));
+    test::drainEvents();
+    QScrollBar *bar = tab->findChild<QScrollArea *>()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 300);
+    bar->setValue(300);
+    QWidget *panchang = tab->findChild<QWidget *>(QStringLiteral("panchangCard"));
+    QWidget *tile = tab->findChild<QWidget *>(QStringLiteral("explore:yogas"));
+    QWidget *card = tab->findChild<QWidget *>(QStringLiteral("horoscopeCard"));
+    tab->tapCategory(2);
+    tab->selectSign(QStringLiteral("leo"));
+    test::drainEvents();
+    EXPECT_EQ(tab->category(), 2);
+    EXPECT_NE(tab->findChild<QWidget *>(QStringLiteral("horoscopeCard")), card);
+    EXPECT_EQ(tab->findChild<QWidget *>(QStringLiteral("panchangCard")), panchang);
+    EXPECT_EQ(tab->findChild<QWidget *>(QStringLiteral("explore:yogas")), tile);
+    EXPECT_EQ(bar->value(), 300);
 }

@@ -7,6 +7,8 @@
 #include "shell_fixture.h"
 #include "support/chart_fixtures.h"
 #include "support/view_shot.h"
+#include "support/waits.h"
+#include "services/translation_service.h"
 #include "widgets/card.h"
 #include "widgets/chip.h"
 #include "widgets/scene_widget.h"
@@ -494,5 +496,61 @@ TEST_F(HoraryFixture, EveryTabDrawsItsTexts) {
     test::useOfflineTranslations();
     QCoro::waitFor(TranslationService::instance().setLanguage(QStringLiteral("hi")));
     shots(QStringLiteral("hi"));
+    TranslationService::configure(TranslationService::Seams{});
+}
+
+// A tap makes again only the tab it changed: the other tabs keep their widgets,
+// and the tab tapped keeps its scroll position.
+TEST_F(HoraryFixture, ATapRemakesOnlyItsTabAndKeepsTheScroll) {
+    win.nav.resize(900, 600);
+    win.nav.show();
+    analyse();
+    scrollToEnd(QStringLiteral("horaryPage0"));
+    QScrollBar *bar = find<ScrollPage>(QStringLiteral("horaryPage0"))->verticalScrollBar();
+    const int at = bar->value();
+    ASSERT_GT(at, 0);
+    QWidget *grid = find(QStringLiteral("ramShalakaGrid"));
+    QWidget *ramal = find(QStringLiteral("ramalCard"));
+    click(QStringLiteral("techniqueKp")); // the KP tab grows a number field
+    test::drainEvents();
+    EXPECT_EQ(bar->value(), at);
+    EXPECT_EQ(find(QStringLiteral("ramShalakaGrid")), grid);
+    EXPECT_EQ(find(QStringLiteral("ramalCard")), ramal);
+    QWidget *verdict = find(QStringLiteral("kpStep1"));
+    click(QStringLiteral("box15_5"));
+    test::drainEvents();
+    EXPECT_EQ(find(QStringLiteral("kpStep1")), verdict);
+    EXPECT_EQ(find(QStringLiteral("ramShalakaGrid")), grid);
+    EXPECT_NE(find(QStringLiteral("ramalCard")), ramal);
+    EXPECT_EQ(bar->value(), at);
+}
+
+// A change of language re-applies every tab; back in English every text is as it was.
+TEST_F(HoraryFixture, ALanguageChangeLeavesNoOldText) {
+    test::useOfflineTranslations();
+    TranslationService &service = TranslationService::instance();
+    win.nav.resize(900, 600);
+    win.nav.show();
+    analyse();
+    scrollToEnd(QStringLiteral("horaryPage0"));
+    QScrollBar *bar = find<ScrollPage>(QStringLiteral("horaryPage0"))->verticalScrollBar();
+    bar->setValue(bar->maximum() / 2); // clear of the end, which moves with the lengths of texts
+    const int at = bar->value();
+    ASSERT_GT(at, 0);
+    const auto texts = [&] {
+        QStringList out;
+        for (const QAbstractButton *b : page->findChildren<QAbstractButton *>()) out << b->text() << b->toolTip();
+        for (const QLabel *l : page->findChildren<QLabel *>()) out << l->text();
+        out.sort();
+        return out;
+    };
+    const QStringList english = texts();
+    QCoro::waitFor(service.setLanguage(QStringLiteral("hi")));
+    test::drainEvents();
+    EXPECT_NE(texts(), english);
+    QCoro::waitFor(service.setLanguage(QStringLiteral("en")));
+    test::drainEvents();
+    EXPECT_EQ(texts(), english);
+    EXPECT_EQ(bar->value(), at);
     TranslationService::configure(TranslationService::Seams{});
 }

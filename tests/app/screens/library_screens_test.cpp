@@ -5,7 +5,10 @@
 #include "screens/saved_charts_screen.h"
 #include "screens/screen_factory.h"
 #include "support/api_fixtures.h"
+#include "support/offline_translations.h"
 #include "support/view_shot.h"
+#include "support/waits.h"
+#include "services/translation_service.h"
 #include "widgets/card.h"
 #include "widgets/snackbar.h"
 #include "widgets/workspace_tab_bar.h"
@@ -16,6 +19,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -391,3 +395,53 @@ TEST_F(FamousScreen, WorkspaceBarShowsNoArchiveDialogWithoutAnArchive) {
 }
 
 } // namespace
+
+// The rows are kept by entry: a search or a delete leaves the cards of the
+// other entries as they are (the same widgets), and a tap on a kept card opens
+// its own entry at its new place. A change of language makes them again and,
+// back in English, nothing is left in the other language.
+TEST_F(LibraryScreens, SavedChartRowsStayWhileTheListChanges) {
+    storeVault({chart("local_1", "Kiran", "2001-03-04", "Pune"), chart("local_2", "Mohan", "1970-07-07", "Goa"),
+                chart("local_3", "Uma", "1982-11-30", "Goa Velha")});
+    QJsonObject picked;
+    SavedChartsScreen *s = savedCharts(true, [&](const QJsonObject &o) { picked = o; });
+    ASSERT_EQ(s->view().rows.size(), 3);
+    const auto card = [&](const QString &title) -> QWidget * {
+        for (QWidget *c : s->findChildren<Card *>(QRegularExpression("^chartRow\\d+$")))
+            if (c->isVisibleTo(s))
+                for (QLabel *l : c->findChildren<QLabel *>("rowTitle"))
+                    if (l->text() == title) return c;
+        return nullptr;
+    };
+    QWidget *uma = card("Uma");
+    ASSERT_NE(uma, nullptr);
+    s->setSearchText("goa");
+    test::drainEvents();
+    EXPECT_EQ(shownRows(s), 2);
+    EXPECT_EQ(card("Uma"), uma);
+    EXPECT_EQ(uma->objectName(), "chartRow1");
+
+    test::useOfflineTranslations();
+    TranslationService &service = TranslationService::instance();
+    const auto tips = [&] {
+        QStringList out;
+        for (QToolButton *b : s->findChildren<QToolButton *>("deleteChart"))
+            if (b->isVisibleTo(s)) out << b->toolTip();
+        return out;
+    };
+    EXPECT_EQ(tips(), QStringList({"Delete", "Delete"}));
+    const QString english = texts(s);
+    QCoro::waitFor(service.setLanguage(QStringLiteral("hi")));
+    test::drainEvents();
+    EXPECT_NE(texts(s), english);
+    QCoro::waitFor(service.setLanguage(QStringLiteral("en")));
+    test::drainEvents();
+    EXPECT_EQ(texts(s), english);
+    EXPECT_EQ(tips(), QStringList({"Delete", "Delete"}));
+    TranslationService::configure(TranslationService::Seams{});
+
+    uma = card("Uma");
+    QTest::mouseClick(uma, Qt::LeftButton, {}, QPoint(30, 20));
+    EXPECT_TRUE(test::waitUntil([&] { return !picked.isEmpty(); }, "the pick"));
+    EXPECT_EQ(picked.value("title").toString(), "Uma");
+}

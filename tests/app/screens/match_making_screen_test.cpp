@@ -1,6 +1,7 @@
 // The matchmaking page: refused entries, place search, both charts in their
 // own zones, the result view and its way back to the form.
 #include "support/offline_translations.h"
+#include "support/waits.h"
 #include "screens/match/match_making_screen.h"
 #include "reports/report_file.h"
 #include "screens/screen_factory.h"
@@ -11,6 +12,7 @@
 #include "support/view_shot.h"
 #include "widgets/birth_pickers.h"
 #include "widgets/bottom_sheet.h"
+#include "widgets/scroll_page.h"
 #include "widgets/snackbar.h"
 #include "utils/ashtakoota.h"
 #include "utils/astro_calc.h"
@@ -271,6 +273,7 @@ TEST_F(MatchFixture, DemoShowsTheResultAndNewMatchBringsBackTheForm) {
               !r.value("nadi_dosha").toBool());
     page->findChild<QPushButton *>("matchAgain")->click();
     EXPECT_FALSE(page->result());
+    test::drainEvents(); // the result leaves once the page has laid out without it
     EXPECT_FALSE(page->findChild<QWidget *>("matchResult"));
     EXPECT_EQ(f(1, &MatchMakingScreen::Partner::dob)->text(), "1988-06-22");
 }
@@ -388,5 +391,51 @@ TEST_F(MatchFixture, Screenshots) {
     test::useOfflineTranslations();
     QCoro::waitFor(TranslationService::instance().setLanguage(QStringLiteral("hi")));
     shots("hi");
+    TranslationService::configure(TranslationService::Seams{});
+}
+
+namespace {
+
+// Every text the page shows: labels, buttons, their tips and the fields' hints, sorted.
+QStringList pageTexts(const QWidget *page) {
+    QStringList out;
+    for (const QAbstractButton *b : page->findChildren<QAbstractButton *>()) out << b->text() << b->toolTip();
+    for (const QLineEdit *e : page->findChildren<QLineEdit *>()) out << e->placeholderText();
+    for (const QLabel *l : page->findChildren<QLabel *>()) out << l->text();
+    out.sort();
+    return out;
+}
+
+} // namespace
+
+// The result is made once per match: a change of language re-applies the page
+// where it stands (the scroll holds) and, back in English, leaves none of the
+// other language behind.
+TEST_F(MatchFixture, ALanguageChangeKeepsTheScrollAndLeavesNoOldText) {
+    test::useOfflineTranslations();
+    TranslationService &service = TranslationService::instance();
+    page->loadDemoData();
+    ASSERT_TRUE(page->result());
+    test::drainEvents();
+    auto *bar = page->findChild<ScrollPage *>()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 400);
+    bar->setValue(400);
+    const QStringList english = pageTexts(page);
+    QCoro::waitFor(service.setLanguage(QStringLiteral("hi")));
+    test::drainEvents();
+    EXPECT_EQ(bar->value(), 400);
+    EXPECT_NE(pageTexts(page), english);
+    EXPECT_NE(page->findChild<QPushButton *>("matchAgain")->text(), "Match Another Kundli");
+    QCoro::waitFor(service.setLanguage(QStringLiteral("en")));
+    test::drainEvents();
+    EXPECT_EQ(bar->value(), 400);
+    EXPECT_EQ(pageTexts(page), english); // every text as it was before, none left in Hindi
+    EXPECT_EQ(page->findChild<QPushButton *>("matchAgain")->text(), "Match Another Kundli");
+    // A new width class lays the result out again; the form's chips follow it.
+    EXPECT_EQ(page->view().chipColumns, 4);
+    win.nav.resize(600, 720);
+    test::drainEvents();
+    EXPECT_EQ(page->view().chipColumns, 2);
+    EXPECT_FALSE(page->view().printShown);
     TranslationService::configure(TranslationService::Seams{});
 }

@@ -5,10 +5,14 @@
 #include "support/api_fixtures.h"
 #include "support/view_shot.h"
 #include "support/fake_server.h"
+#include "support/offline_translations.h"
+#include "support/waits.h"
 #include "screens/daily/panchang_art.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/header_band.h"
 #include "widgets/morvik_drawer.h"
+#include "widgets/scroll_page.h"
+#include "services/translation_service.h"
 #include "utils/day_muhurtas.h"
 #include "utils/lunar_calendar.h"
 #include "utils/panchang_limbs.h"
@@ -20,6 +24,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -42,6 +47,14 @@ QString textOf(const QWidget *w, const char *name)
     return l ? l->text() : QStringLiteral("<none>");
 }
 
+const QJsonObject kReply{
+    {"date", "07 Mar 2025, Friday"},
+    {"timings", QJsonObject{{"sunrise", "05:30 AM"}, {"sunset", "07:05 PM"}, {"moonrise", "10:01 AM"}}},
+    {"calendar", QJsonObject{{"sun_sign", " Capricorn"}, {"moon_sign", "Taurus"}}},
+    {"panchang", QJsonObject{{"tithi", "Shukla Ekadashi (till 03:10 PM)"}, {"nakshatra", ""}, {"yoga", "Vyaghata"}}},
+    {"inauspicious", QJsonObject{{"rahu", "10:30 AM – 12:00 PM"}, {"gulikai", "07:30 AM – 09:00 AM"}}},
+};
+
 struct PanchangHarness {
     ApiHarness api;
     AppServices services = testServices();
@@ -58,17 +71,22 @@ struct PanchangHarness {
         screen->resize(1280, 720);
         settle();
     }
+    // The page with kReply, shown and scrolled down to `y`.
+    QScrollBar *shownAt(int y)
+    {
+        api.server.on("POST", route::kPanchang, FakeReply::json(kReply));
+        open();
+        screen->resize(800, 600);
+        screen->show();
+        drainEvents();
+        QScrollBar *bar = screen->scrollPage()->verticalScrollBar();
+        bar->setValue(y);
+        return bar;
+    }
     void settle() { EXPECT_TRUE(QTest::qWaitFor([&] { return !screen->isLoading(); }, 6000)); }
     QUrlQuery lastForm() const { return api.server.requestsTo(route::kPanchang).last().form(); }
 };
 
-const QJsonObject kReply{
-    {"date", "07 Mar 2025, Friday"},
-    {"timings", QJsonObject{{"sunrise", "05:30 AM"}, {"sunset", "07:05 PM"}, {"moonrise", "10:01 AM"}}},
-    {"calendar", QJsonObject{{"sun_sign", " Capricorn"}, {"moon_sign", "Taurus"}}},
-    {"panchang", QJsonObject{{"tithi", "Shukla Ekadashi (till 03:10 PM)"}, {"nakshatra", ""}, {"yoga", "Vyaghata"}}},
-    {"inauspicious", QJsonObject{{"rahu", "10:30 AM – 12:00 PM"}, {"gulikai", "07:30 AM – 09:00 AM"}}},
-};
 
 } // namespace
 
@@ -227,6 +245,67 @@ TEST(PanchangRules, ThePlacesDayAtAClockMoment)
     // The same instant on another clock gives the same day.
     EXPECT_EQ(panchang::placeDate(places[0], clock.toOffsetFromUtc(-10 * 3600)), QDate(2026, 12, 28));
     EXPECT_EQ(panchang::dateText(QDate(2026, 12, 27)), "27 Dec 2026, Sunday");
+}
+
+// The page's description for the states a page goes through: asked, answered
+// in full, answered in part, and the server not there.
+TEST(PanchangRules, TheDescriptionFollowsThePage)
+{
+    panchang::PanchangPage page;
+    page.place = 5; // New York
+    page.date = QDate(2025, 3, 7);
+    panchang::PanchangView v = panchang::panchangView(page);
+    EXPECT_TRUE(v.loading);
+    EXPECT_FALSE(v.showsContent);
+    EXPECT_EQ(v.placeText, panchang::presetPlaces()[5].city);
+    EXPECT_EQ(v.dateText, "07 Mar 2025, Friday");
+
+    QJsonObject full = kReply;
+    full["date"] = "the server's day";
+    full["panchang"] = QJsonObject{{"tithi", "Krishna Dwitiya"}, {"nakshatra", "Rohini"}, {"yoga", "Siddhi"},
+                                   {"karana", "Bava"}};
+    page = {.place = 0, .date = QDate(2025, 3, 7), .loading = false, .hasReply = true, .reply = full,
+            .computed = panchang::localReply(panchang::presetPlaces().first(), QDate(2025, 3, 7))};
+    v = panchang::panchangView(page);
+    EXPECT_TRUE(v.showsContent);
+    EXPECT_FALSE(v.unreachable);
+    EXPECT_EQ(v.dateText, "the server's day");
+    EXPECT_TRUE(v.limbsAt.isEmpty()); // every limb is the server's
+    ASSERT_EQ(v.cells.size(), 9);
+    EXPECT_EQ(v.cells[5].note, "Makara");
+    EXPECT_TRUE(v.cells[5].bracketed);
+    EXPECT_EQ(v.cells[8].value, "Krishna Paksha");
+    EXPECT_EQ(v.cells[8].note, "Krishna Dwitiya");
+    EXPECT_EQ(v.limbs[3].value, "Bava");
+    EXPECT_EQ(v.periods[0].value, "10:30 AM – 12:00 PM");
+    ASSERT_EQ(v.timings.size(), 7);
+    // Amrit Kaal the reply lacks is the place's own, never a fixed time.
+    EXPECT_EQ(v.timings[2].value, page.computed["auspicious"].toObject()["amrit_kaal"].toString());
+    EXPECT_NE(v.timings[2].value, "—");
+    // An end computed here goes only with the same limb computed here.
+    for (const panchang::PanchangItem &limb : v.limbs) {
+        const QString key = limb.title.toLower();
+        const bool same = limb.value == page.computed["panchang"].toObject()[key].toString();
+        EXPECT_EQ(limb.till, same ? page.computed["panchang"].toObject()[key + "_till"].toString() : QString())
+            << limb.title.toStdString();
+    }
+    EXPECT_TRUE(v.limbs[1].till.isEmpty()); // the server's Rohini is not the nakshatra computed here
+
+    page.reply = kReply; // no karana, an empty nakshatra: those limbs are this computer's
+    v = panchang::panchangView(page);
+    EXPECT_EQ(v.limbsAt, page.computed["limbs_at"].toString());
+    const QJsonObject computedLimbs = page.computed["panchang"].toObject();
+    EXPECT_EQ(v.limbs[3].value, computedLimbs["karana"].toString());
+    EXPECT_EQ(v.limbs[3].till, computedLimbs["karana_till"].toString());
+    EXPECT_TRUE(v.limbs[3].till.startsWith("Till "));
+    EXPECT_EQ(v.cells[7].note, computedLimbs["nakshatra_till"].toString());
+
+    page.local = true;
+    page.reply = page.computed;
+    v = panchang::panchangView(page);
+    EXPECT_TRUE(v.unreachable);
+    EXPECT_EQ(v.cells[8].value, page.computed["paksha"].toString());
+    EXPECT_EQ(v.cells[8].note, page.computed["panchang"].toObject()["tithi"].toString());
 }
 
 TEST(PanchangScreen, TheDateCardNamesThePlacesDay)
@@ -435,4 +514,79 @@ TEST(PanchangScreen, LocationSheetOpensWithItsPlacesAndEscapeClosesIt)
     EXPECT_TRUE(settled(&win.nav));
     EXPECT_TRUE(ModalOverlay::openIn(&win.nav).isEmpty());
     EXPECT_EQ(win.nav.currentWidget(), screen); // the page stays
+}
+
+namespace {
+
+// Hindi letters; the sign ॐ stands in every language.
+bool holdsDevanagari(const QString &text)
+{
+    return std::any_of(text.cbegin(), text.cend(),
+                       [](QChar c) { return c.unicode() >= 0x0900 && c.unicode() <= 0x097F && c.unicode() != 0x0950; });
+}
+
+// Every text the page shows: labels, buttons and their tips.
+QStringList shownTexts(const QWidget *w)
+{
+    QStringList out;
+    for (const QLabel *l : w->findChildren<QLabel *>())
+        out << l->text();
+    for (const QAbstractButton *b : w->findChildren<QAbstractButton *>())
+        out << b->text() << b->toolTip();
+    return out;
+}
+
+} // namespace
+
+// The page is built once: another answer for the same day leaves the parts it
+// did not change (the same widgets) and the scroll position where they were;
+// the week's days are worked out once however often their sheet opens.
+TEST(PanchangScreen, AReloadKeepsTheScrollAndTheUnchangedParts)
+{
+    PanchangHarness h;
+    QScrollBar *bar = h.shownAt(200);
+    ASSERT_EQ(bar->value(), 200);
+    QWidget *grid = h.screen->findChild<QWidget *>(QStringLiteral("panchangGrid0"));
+    ASSERT_NE(grid, nullptr);
+    h.screen->selectPlace(0); // the same place asked again
+    EXPECT_TRUE(h.screen->isLoading());
+    EXPECT_FALSE(grid->isEnabled()); // the last answer stays, not to be opened, while the new one comes
+    h.settle();
+    drainEvents();
+    EXPECT_EQ(h.screen->findChild<QWidget *>(QStringLiteral("panchangGrid0")), grid);
+    EXPECT_TRUE(grid->isEnabled());
+    EXPECT_EQ(bar->value(), 200);
+
+    h.screen->showWeekSheet();
+    h.screen->showWeekSheet();
+    EXPECT_EQ(h.screen->weekRuns(), 1);
+    h.screen->selectDate(QDate(2025, 3, 9));
+    h.settle();
+    h.screen->showWeekSheet();
+    EXPECT_EQ(h.screen->weekRuns(), 2);
+}
+
+// A change of language re-applies the page where it stands: nothing is left
+// in the old language after going back to English, and the scroll holds.
+TEST(PanchangScreen, ALanguageChangeKeepsTheScrollAndLeavesNoOldText)
+{
+    useOfflineTranslations();
+    TranslationService &service = TranslationService::instance();
+    {
+        PanchangHarness h;
+        QScrollBar *bar = h.shownAt(200);
+        ASSERT_EQ(bar->value(), 200);
+        QCoro::waitFor(service.setLanguage(QStringLiteral("hi")));
+        drainEvents();
+        const QStringList hindi = shownTexts(h.screen.get());
+        EXPECT_TRUE(std::any_of(hindi.cbegin(), hindi.cend(), holdsDevanagari));
+        EXPECT_EQ(bar->value(), 200);
+        QCoro::waitFor(service.setLanguage(QStringLiteral("en")));
+        drainEvents();
+        for (const QString &t : shownTexts(h.screen.get()))
+            EXPECT_FALSE(holdsDevanagari(t)) << t.toStdString();
+        EXPECT_TRUE(hasText(h.screen.get(), QStringLiteral("ॐ  Shak Samvat")));
+        EXPECT_EQ(bar->value(), 200);
+    }
+    TranslationService::configure(TranslationService::Seams{});
 }

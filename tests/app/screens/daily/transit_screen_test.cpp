@@ -4,12 +4,16 @@
 #include "app/screens/shell_fixture.h"
 #include "support/chart_fixtures.h"
 #include "support/fake_server.h"
+#include "support/offline_translations.h"
 #include "support/waits.h"
 #include "support/watched_http.h"
+#include "widgets/chart_contract.h"
 #include "widgets/chart_reading_guide.h"
+#include "services/translation_service.h"
 #include "widgets/scaffold.h"
 
 #include <QCoroTask>
+#include <QComboBox>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
@@ -57,6 +61,18 @@ struct TransitHarness {
     void settle()
     {
         EXPECT_TRUE(QTest::qWaitFor([&] { return !screen->isLoading(); }, 5000));
+    }
+    // Opened, shown at 800 × 600 with its answer, and scrolled down to `y`.
+    QScrollBar *shownAt(int y)
+    {
+        open();
+        screen->resize(800, 600);
+        screen->show();
+        settle();
+        drainEvents();
+        QScrollBar *bar = screen->findChild<QScrollArea *>()->verticalScrollBar();
+        bar->setValue(y);
+        return bar;
     }
     KundliResultPtr natalChart;
 };
@@ -318,4 +334,81 @@ TEST(TransitScreen, AsAPageOfItsOwnItHasTheAppBarAndGoesBack)
     // Inside the result screen it has none.
     TransitScreen embedded(h.services, h.natalChart, {.embedded = true, .transitBaseUrl = h.server.base()});
     EXPECT_EQ(embedded.findChild<AppBar *>(), nullptr);
+}
+
+namespace {
+
+// Hindi letters anywhere in the screen's labels, buttons and choosers.
+QStringList devanagariTexts(const QWidget *w)
+{
+    QStringList texts;
+    for (const QLabel *l : w->findChildren<QLabel *>())
+        texts << l->text();
+    for (const QAbstractButton *b : w->findChildren<QAbstractButton *>())
+        texts << b->text();
+    for (const QComboBox *c : w->findChildren<QComboBox *>())
+        for (int i = 0; i < c->count(); ++i)
+            texts << c->itemText(i);
+    texts.removeIf([](const QString &t) {
+        return std::none_of(t.cbegin(), t.cend(), [](QChar c) { return c.unicode() >= 0x0900 && c.unicode() <= 0x097F; });
+    });
+    return texts;
+}
+
+} // namespace
+
+// The screen is built once: a step of the moment sets the same table's texts,
+// a new chart style makes only the charts again, and neither moves the page.
+TEST(TransitScreen, StepsAndStylesApplyInPlaceAndKeepTheScroll)
+{
+    TransitHarness h;
+    h.server.on("GET", "/transit_positions.php",
+                FakeReply::json(QJsonObject{{"planets", QJsonArray{row("Sun", 100, "Cancer"), row("Moon", 45, "Taurus")}}}));
+    QScrollBar *bar = h.shownAt(150);
+    ASSERT_EQ(bar->value(), 150);
+    auto *table = h.screen->findChild<QScrollArea *>(QStringLiteral("transitTable"));
+    auto *card = h.screen->findChild<QWidget *>(QStringLiteral("lagnaTransitCard"));
+    ASSERT_NE(table, nullptr);
+    const QWidget *chart = card->findChild<ChartView *>();
+    ASSERT_NE(chart, nullptr);
+
+    h.screen->setStep(QStringLiteral("+1 Day"));
+    h.screen->advance();
+    h.settle();
+    drainEvents();
+    EXPECT_EQ(h.screen->findChild<QScrollArea *>(QStringLiteral("transitTable")), table);
+    EXPECT_EQ(card->findChild<ChartView *>(), chart); // new positions, the same chart
+    EXPECT_EQ(bar->value(), 150);
+
+    h.screen->setChartStyle(QStringLiteral("South"));
+    drainEvents();
+    EXPECT_EQ(h.screen->findChild<QWidget *>(QStringLiteral("lagnaTransitCard")), card);
+    EXPECT_NE(card->findChild<ChartView *>(), chart);
+    EXPECT_EQ(h.screen->findChild<QScrollArea *>(QStringLiteral("transitTable")), table);
+    EXPECT_EQ(bar->value(), 150);
+}
+
+// A change of language re-applies the screen where it stands; back in
+// English no text, button or chooser item is left in Hindi.
+TEST(TransitScreen, ALanguageChangeKeepsTheScrollAndLeavesNoOldText)
+{
+    useOfflineTranslations();
+    TranslationService &service = TranslationService::instance();
+    {
+        TransitHarness h;
+        h.server.on("GET", "/transit_positions.php",
+                    FakeReply::json(QJsonObject{{"planets", QJsonArray{row("Sun", 100, "Cancer")}}}));
+        QScrollBar *bar = h.shownAt(150);
+        ASSERT_EQ(bar->value(), 150);
+        QCoro::waitFor(service.setLanguage(QStringLiteral("hi")));
+        drainEvents();
+        EXPECT_FALSE(devanagariTexts(h.screen.get()).isEmpty());
+        EXPECT_EQ(bar->value(), 150);
+        QCoro::waitFor(service.setLanguage(QStringLiteral("en")));
+        drainEvents();
+        EXPECT_EQ(devanagariTexts(h.screen.get()), QStringList());
+        EXPECT_EQ(h.screen->findChild<QPushButton *>(QStringLiteral("transitStart"))->text(), "Start");
+        EXPECT_EQ(bar->value(), 150);
+    }
+    TranslationService::configure(TranslationService::Seams{});
 }
