@@ -4,10 +4,10 @@
 #include "services/assets.h"
 #include "services/font_service.h"
 #include "utils/app_theme.h"
-#include "widgets/ashtakavarga_tab.h"
-#include "widgets/sarvachancha_chakra_tab.h"
-#include "widgets/sarvatobhadra_chakra_tab.h"
-#include "widgets/sudarshan_chakra_tab.h"
+#include "widgets/modules/ashtakavarga/ashtakavarga_tab.h"
+#include "widgets/modules/sarvachancha_chakra/sarvachancha_chakra_tab.h"
+#include "widgets/modules/sarvatobhadra_chakra/sarvatobhadra_chakra_tab.h"
+#include "widgets/modules/sudarshan_chakra/sudarshan_chakra_tab.h"
 
 #include <QApplication>
 #include <QImage>

@@ -7,7 +7,7 @@
 #include "services/lal_kitab_service.h"
 #include "utils/app_theme.h"
 #include "utils/clock.h"
-#include "widgets/lal_kitab_tab.h"
+#include "widgets/modules/lal_kitab/lal_kitab_tab.h"
 #include "../tests/support/chart_fixtures.h"
 
 #include <QImage>

@@ -4,9 +4,9 @@
 #include "view_bench_app.h"
 #include "services/medical_astrology_service.h"
 #include "utils/clock.h"
-#include "widgets/medical_astrology_tab.h"
-#include "widgets/medical_astrology_sections.h"
-#include "widgets/medical_astrology_tab_model.h"
+#include "widgets/modules/medical_astrology/medical_astrology_tab.h"
+#include "widgets/modules/medical_astrology/medical_astrology_sections.h"
+#include "widgets/modules/medical_astrology/medical_astrology_tab_model.h"
 
 #include <QApplication>
 #include <QImage>

@@ -3,11 +3,11 @@
 #include "services/clock.h"
 #include "services/local_kundli_calculator.h"
 #include "widgets/chart_reading_guide_model.h"
-#include "widgets/dashboard_cards_model.h"
-#include "widgets/lagna_one_workstation_model.h"
-#include "widgets/moola_dasha_tab_model.h"
-#include "widgets/sun_chart_tab_model.h"
-#include "widgets/yogas_tab_model.h"
+#include "widgets/modules/dashboard/dashboard_cards_model.h"
+#include "widgets/modules/dashboard/lagna_one_workstation_model.h"
+#include "widgets/modules/moola_dasha/moola_dasha_tab_model.h"
+#include "widgets/modules/sun_chart/sun_chart_tab_model.h"
+#include "widgets/modules/yogas/yogas_tab_model.h"
 
 #include <benchmark/benchmark.h>
 

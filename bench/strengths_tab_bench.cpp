@@ -4,7 +4,7 @@
 #include "services/assets.h"
 #include "services/font_service.h"
 #include "utils/app_theme.h"
-#include "widgets/strengths_tab.h"
+#include "widgets/modules/strengths/strengths_tab.h"
 
 #include <QApplication>
 #include <QImage>

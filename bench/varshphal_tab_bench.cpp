@@ -3,7 +3,7 @@
 #include "view_bench_app.h"
 #include "services/local_kundli_calculator.h"
 #include "utils/clock.h"
-#include "widgets/varshphal_tab.h"
+#include "widgets/modules/varshphal/varshphal_tab.h"
 
 #include <QCoreApplication>
 #include <QImage>

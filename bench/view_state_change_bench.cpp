@@ -23,11 +23,11 @@
 #include "services/translation_service.h"
 #include "utils/clock.h"
 #include "widgets/ttext.h"
-#include "widgets/ashtakavarga_tab.h"
-#include "widgets/dasha_screen.h"
+#include "widgets/modules/ashtakavarga/ashtakavarga_tab.h"
+#include "widgets/modules/dasha/dasha_screen.h"
 #include "widgets/festival_strip.h"
-#include "widgets/lal_kitab_tab.h"
-#include "widgets/yogas_tab.h"
+#include "widgets/modules/lal_kitab/lal_kitab_tab.h"
+#include "widgets/modules/yogas/yogas_tab.h"
 
 #include <QCoroTask>
 #include <QDeadlineTimer>

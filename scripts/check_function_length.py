@@ -24,8 +24,8 @@ LIMIT = 120
 
 # Still longer than the limit; each one leaves this list when it is split.
 STILL_LONG = {
-    ("widgets/sarvatobhadra_chakra_tab.cpp", "SarvatobhadraChakraTab::rebuild"),
-    ("widgets/arudha_lagna_tab.cpp", "ArudhaLagnaTab::render"),
+    ("widgets/modules/sarvatobhadra_chakra/sarvatobhadra_chakra_tab.cpp", "SarvatobhadraChakraTab::rebuild"),
+    ("widgets/modules/arudha_lagna/arudha_lagna_tab.cpp", "ArudhaLagnaTab::render"),
 }
 
 CONTAINER = re.compile(r"^(?:template\s*<.*>\s*)?(?:namespace|struct|class|union|enum)\b|\b(?:struct|class|enum)\s+[\w:]+[^()]*$"

@@ -8,7 +8,7 @@
 #include "widgets/bottom_sheet.h"
 #include "widgets/card.h"
 #include "widgets/columns_fit.h"
-#include "widgets/chart_style_choice.h"
+#include "widgets/charts/chart_style_choice.h"
 #include "widgets/chip.h"
 
 #include <QShowEvent>

@@ -1,7 +1,7 @@
 #include "widgets/chart_reading_guide_model.h"
 
 #include "services/translation_service.h"
-#include "widgets/dashboard_cards_model.h"
+#include "widgets/modules/dashboard/dashboard_cards_model.h"
 #include "widgets/ttext.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 #include "utils/astro_calc.h"
 #include "utils/astro_dignity.h"
 #include "utils/parashara_classical_reports.h"
-#include "widgets/divisional_charts_model.h"
+#include "widgets/modules/divisional/divisional_charts_model.h"
 
 #include <cmath>
 

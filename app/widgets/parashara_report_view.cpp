@@ -5,7 +5,7 @@
 #include "utils/app_theme.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/card.h"
-#include "widgets/chart_contract.h"
+#include "widgets/charts/chart_contract.h"
 #include "widgets/chip.h"
 #include "widgets/scroll_page.h"
 #include "widgets/ui_text.h"

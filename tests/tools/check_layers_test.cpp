@@ -72,20 +72,20 @@ TEST(CheckLayers, EachIncludeAcrossALayerFails)
         {"app/utils/astro_calc.h", "scenes/chart_scene.h"},
         {"app/services/clock.h", "scenes/north_chart_scene.h"},
         {"app/scenes/north_chart_scene.cpp", "widgets/scene_widget.h"},
-        {"app/scenes/chart_scene.h", "widgets/north_chart.h"},
+        {"app/scenes/chart_scene.h", "widgets/charts/north_chart.h"},
         {"app/scenes/north_chart_scene.h", "screens/home_screen.h"},
         {"app/scenes/north_chart_scene.cpp", "reports/report_html.h"},
-        {"app/reports/report_html.cpp", "widgets/north_chart.h"}, // a chart view, not its scene
-        {"app/reports/report_html.h", "widgets/chart_contract.h"},
+        {"app/reports/report_html.cpp", "widgets/charts/north_chart.h"}, // a chart view, not its scene
+        {"app/reports/report_html.h", "widgets/charts/chart_contract.h"},
         {"app/reports/quick_print.cpp", "widgets/snackbar.h"},
         {"app/reports/report_html.cpp", "screens/home_screen.h"},
         {"app/widgets/card.cpp", "screens/home_screen.h"},
         {"app/widgets/charts/north_chart.cpp", "screens/kundli/result_modules.h"}, // in a subfolder
-        {"tools/vt_report.cpp", "widgets/chart_contract.h"},
-        {"tools/vt_chart.cpp", "widgets/north_chart.h"},
+        {"tools/vt_report.cpp", "widgets/charts/chart_contract.h"},
+        {"tools/vt_chart.cpp", "widgets/charts/north_chart.h"},
         {"tools/vt_gallery.cpp", "screens/home_screen.h"},
-        {"tools/vt_gallery.cpp", "widgets/north_chart.h"}, // the gallery draws the scene, not the view
-        {"tools/vt_report.cpp", "widgets/north_chart.h"},
+        {"tools/vt_gallery.cpp", "widgets/charts/north_chart.h"}, // the gallery draws the scene, not the view
+        {"tools/vt_report.cpp", "widgets/charts/north_chart.h"},
     };
     for (const Case &c : cases) {
         Tree t;

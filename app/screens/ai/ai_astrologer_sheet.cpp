@@ -25,7 +25,7 @@
 #include "widgets/busy_ring.h"
 #include "widgets/buttons.h"
 #include "widgets/card.h"
-#include "widgets/chart_contract.h"
+#include "widgets/charts/chart_contract.h"
 #include "widgets/chart_reading_guide.h"
 #include "widgets/chip.h"
 #include "widgets/layout_util.h"

@@ -22,7 +22,7 @@
 #include "widgets/layout_util.h"
 #include "widgets/navigation_stack.h"
 #include "widgets/navigator.h"
-#include "widgets/planet_glyph.h"
+#include "widgets/charts/planet_glyph.h"
 #include "widgets/scroll_page.h"
 #include "widgets/ui_text.h"
 

@@ -17,7 +17,7 @@
 #include "widgets/buttons.h"
 #include "widgets/chart_reading_guide.h"
 #include "widgets/current_native_location_sheet.h"
-#include "widgets/d60_karmic_chart.h"
+#include "widgets/charts/d60_karmic_chart.h"
 #include "widgets/layout_util.h"
 #include "widgets/scroll_page.h"
 

@@ -2,7 +2,7 @@
 
 #include "screens/daily/daily_pieces.h"
 #include "utils/astro_varga_analysis_engine.h"
-#include "widgets/divisional_charts_model.h"
+#include "widgets/modules/divisional/divisional_charts_model.h"
 #include "utils/birth_form_rules.h"
 
 #include <QHash>

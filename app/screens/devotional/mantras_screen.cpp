@@ -23,7 +23,7 @@
 #include "widgets/scaffold.h"
 #include "widgets/scroll_page.h"
 #include "widgets/snackbar.h"
-#include "widgets/chart_contract.h"
+#include "widgets/charts/chart_contract.h"
 #include "widgets/ui_text.h"
 
 #include <QComboBox>

@@ -16,7 +16,7 @@
 #include "widgets/chip.h"
 #include "widgets/material_icons.h"
 #include "widgets/card.h"
-#include "widgets/chart_contract.h"
+#include "widgets/charts/chart_contract.h"
 #include "widgets/header_band.h"
 #include "widgets/layout_util.h"
 #include "widgets/navigation_stack.h"

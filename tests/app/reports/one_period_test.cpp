@@ -8,8 +8,8 @@
 #include "services/medical_astrology_service.h"
 #include "services/multi_dasha_service.h"
 #include "services/vimshottari_dasha_service.h"
-#include "widgets/dashboard_cards_model.h"
-#include "widgets/dasha_screen_model.h"
+#include "widgets/modules/dashboard/dashboard_cards_model.h"
+#include "widgets/modules/dasha/dasha_screen_model.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>

@@ -10,7 +10,7 @@
 #include "support/view_shot.h"
 #include "support/fake_server.h"
 #include "utils/astro_calc.h"
-#include "widgets/chart_contract.h"
+#include "widgets/charts/chart_contract.h"
 
 #include <QJsonArray>
 #include <QTest>

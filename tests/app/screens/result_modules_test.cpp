@@ -8,9 +8,9 @@
 #include "support/chart_fixtures.h"
 #include "support/view_shot.h"
 #include "widgets/kundli_result_model.h"
-#include "widgets/lal_kitab_tab.h"
-#include "widgets/planet_table.h"
-#include "widgets/varshphal_tab.h"
+#include "widgets/modules/lal_kitab/lal_kitab_tab.h"
+#include "widgets/modules/planet_table.h"
+#include "widgets/modules/varshphal/varshphal_tab.h"
 
 #include <gtest/gtest.h>
 
@@ -196,7 +196,7 @@ TEST(ResultModules, FindingsTabsShowTheirEngines)
 
 } // namespace
 
-#include "widgets/dasha_screen_model.h"
+#include "widgets/modules/dasha/dasha_screen_model.h"
 #include "widgets/material_icons.h"
 
 namespace {

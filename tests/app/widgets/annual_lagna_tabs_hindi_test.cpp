@@ -7,11 +7,11 @@
 #include "services/translation_service.h"
 #include "support/view_shot.h"
 #include "utils/clock.h"
-#include "widgets/arudha_lagna_tab.h"
-#include "widgets/moon_sign_tab.h"
+#include "widgets/modules/arudha_lagna/arudha_lagna_tab.h"
+#include "widgets/modules/moon_sign/moon_sign_tab.h"
 #include "widgets/scene_panel.h"
-#include "widgets/special_lagnas_tab.h"
-#include "widgets/varshphal_tab.h"
+#include "widgets/modules/special_lagnas/special_lagnas_tab.h"
+#include "widgets/modules/varshphal/varshphal_tab.h"
 
 #include <QCoroTask>
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
-#include "widgets/arudha_lagna_tab.h"
+#include "widgets/modules/arudha_lagna/arudha_lagna_tab.h"
 
 #include "services/chart_comparison.h"
 #include "support/chart_fixtures.h"
 #include "support/view_shot.h"
 #include "utils/astro_calc.h"
-#include "widgets/arudha_lagna_tab_model.h"
+#include "widgets/modules/arudha_lagna/arudha_lagna_tab_model.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/snackbar.h"
 

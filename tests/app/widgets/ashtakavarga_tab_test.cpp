@@ -6,12 +6,12 @@
 #include "services/translation_service.h"
 #include "support/view_shot.h"
 #include "support/waits.h"
-#include "widgets/ashtakavarga_tab.h"
+#include "widgets/modules/ashtakavarga/ashtakavarga_tab.h"
 #include "widgets/scene_panel.h"
-#include "widgets/ashtakavarga_tab_model.h"
-#include "widgets/ashtakvarga_chart.h"
+#include "widgets/modules/ashtakavarga/ashtakavarga_tab_model.h"
+#include "widgets/charts/ashtakvarga_chart.h"
 #include "widgets/card.h"
-#include "widgets/sarvachancha_chakra_tab.h"
+#include "widgets/modules/sarvachancha_chakra/sarvachancha_chakra_tab.h"
 
 #include <QCoroTask>
 #include <QDialog>

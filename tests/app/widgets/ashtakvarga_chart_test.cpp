@@ -1,6 +1,6 @@
 #include "special_chart_support.h"
 #include "support/chart_fixtures.h"
-#include "widgets/ashtakvarga_chart.h"
+#include "widgets/charts/ashtakvarga_chart.h"
 
 #include <QTest>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "chart_test_util.h"
-#include "widgets/bengali_chart.h"
+#include "widgets/charts/bengali_chart.h"
 
 #include <QTest>
 

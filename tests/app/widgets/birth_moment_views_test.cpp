@@ -2,10 +2,10 @@
 // current date and time are not the birth's shows the birth.
 #include "services/local_kundli_calculator.h"
 #include "support/chart_fixtures.h"
-#include "widgets/dashboard_cards_model.h"
-#include "widgets/lagna_one_workstation_model.h"
-#include "widgets/person_details_model.h"
-#include "widgets/special_lagnas_tab_model.h"
+#include "widgets/modules/dashboard/dashboard_cards_model.h"
+#include "widgets/modules/dashboard/lagna_one_workstation_model.h"
+#include "widgets/modules/person_details/person_details_model.h"
+#include "widgets/modules/special_lagnas/special_lagnas_tab_model.h"
 
 #include <gtest/gtest.h>
 

@@ -7,12 +7,12 @@
 #include "support/chart_fixtures.h"
 #include "support/view_shot.h"
 #include "support/waits.h"
-#include "widgets/ashtakavarga_tab.h"
+#include "widgets/modules/ashtakavarga/ashtakavarga_tab.h"
 #include "widgets/scene_panel.h"
 #include "widgets/scene_widget.h"
-#include "widgets/sarvachancha_chakra_tab.h"
-#include "widgets/sarvatobhadra_chakra_tab.h"
-#include "widgets/sudarshan_chakra_tab.h"
+#include "widgets/modules/sarvachancha_chakra/sarvachancha_chakra_tab.h"
+#include "widgets/modules/sarvatobhadra_chakra/sarvatobhadra_chakra_tab.h"
+#include "widgets/modules/sudarshan_chakra/sudarshan_chakra_tab.h"
 
 #include <QCoroTask>
 #include <QRegularExpression>

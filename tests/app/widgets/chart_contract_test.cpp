@@ -1,4 +1,4 @@
-#include "widgets/chart_contract.h"
+#include "widgets/charts/chart_contract.h"
 
 #include <gtest/gtest.h>
 

@@ -8,7 +8,7 @@
 #include "support/view_shot.h"
 #include "support/chart_fixtures.h"
 #include "utils/kp_chart_data.h"
-#include "widgets/north_chart.h"
+#include "widgets/charts/north_chart.h"
 #include "widgets/parashara_report_model.h"
 #include "widgets/parashara_report_view.h"
 #include "widgets/bottom_sheet.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "widgets/chart_contract.h"
+#include "widgets/charts/chart_contract.h"
 #include "scenes/chart_scene.h"
 
 #include <QPolygonF>

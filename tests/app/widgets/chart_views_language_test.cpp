@@ -2,9 +2,9 @@
 #include "services/assets.h"
 #include "services/preferences.h"
 #include "services/translation_service.h"
-#include "widgets/bengali_chart.h"
-#include "widgets/north_chart.h"
-#include "widgets/south_chart.h"
+#include "widgets/charts/bengali_chart.h"
+#include "widgets/charts/north_chart.h"
+#include "widgets/charts/south_chart.h"
 
 #include <QCoroTask>
 #include <memory>

@@ -1,7 +1,7 @@
 // The Dasha tab's description: activator tags, selection rules and what the
 // hero, spotlight and cards show for a computed timeline.
 #include "support/chart_fixtures.h"
-#include "widgets/dasha_screen_model.h"
+#include "widgets/modules/dasha/dasha_screen_model.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "support/offline_translations.h"
 #include "support/chart_fixtures.h"
 #include "support/view_shot.h"
-#include "widgets/dasha_screen.h"
+#include "widgets/modules/dasha/dasha_screen.h"
 #include "widgets/scene_panel.h"
 #include "widgets/scroll_page.h"
 

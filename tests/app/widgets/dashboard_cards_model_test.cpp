@@ -6,9 +6,9 @@
 #include "utils/astro_vimsopaka.h"
 #include "utils/lunar_calendar.h"
 #include "utils/panchang_limbs.h"
-#include "widgets/person_details_model.h"
-#include "widgets/dashboard_cards_model.h"
-#include "widgets/lagna_one_workstation_model.h"
+#include "widgets/modules/person_details/person_details_model.h"
+#include "widgets/modules/dashboard/dashboard_cards_model.h"
+#include "widgets/modules/dashboard/lagna_one_workstation_model.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

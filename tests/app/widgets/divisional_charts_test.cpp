@@ -1,4 +1,4 @@
-#include "widgets/divisional_charts.h"
+#include "widgets/modules/divisional/divisional_charts.h"
 
 #include "screens/kundli/result_modules.h"
 #include "app/screens/shell_fixture.h"
@@ -8,7 +8,7 @@
 #include "utils/astro_calc.h"
 #include "utils/astro_varga_analysis_engine.h"
 #include "widgets/card.h"
-#include "widgets/d60_karmic_chart.h"
+#include "widgets/charts/d60_karmic_chart.h"
 
 #include <QPushButton>
 
@@ -301,7 +301,7 @@ TEST(DivisionalChartsWidget, Shot)
 } // namespace vt
 
 #include "screens/placeholder_screen.h"
-#include "widgets/kp_chart.h"
+#include "widgets/modules/kp/kp_chart.h"
 #include "widgets/navigation_stack.h"
 
 namespace vt {

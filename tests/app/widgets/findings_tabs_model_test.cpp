@@ -1,7 +1,7 @@
 // Doshas and Predictions tabs: colours of a finding and grouping by life area.
 #include "services/clock.h"
 #include "support/chart_fixtures.h"
-#include "widgets/findings_tabs_model.h"
+#include "widgets/modules/findings/findings_tabs_model.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "widgets/kp_chart.h"
+#include "widgets/modules/kp/kp_chart.h"
 
 #include "support/chart_fixtures.h"
 #include "support/offline_translations.h"
@@ -7,8 +7,8 @@
 #include "services/translation_service.h"
 #include "support/view_shot.h"
 #include "widgets/bottom_sheet.h"
-#include "widgets/chart_contract.h"
-#include "widgets/kp_chart_model.h"
+#include "widgets/charts/chart_contract.h"
+#include "widgets/modules/kp/kp_chart_model.h"
 
 #include <QCoroTask>
 #include <QLabel>

@@ -7,8 +7,8 @@
 #include "utils/astro_vimsopaka.h"
 #include "widgets/card.h"
 #include "widgets/chart_reading_guide.h"
-#include "widgets/dashboard_cards_model.h"
-#include "widgets/lagna_one_workstation.h"
+#include "widgets/modules/dashboard/dashboard_cards_model.h"
+#include "widgets/modules/dashboard/lagna_one_workstation.h"
 #include "widgets/scene_panel.h"
 #include "widgets/scroll_page.h"
 

@@ -1,6 +1,6 @@
 #include "special_chart_support.h"
-#include "widgets/d60_karmic_chart.h"
-#include "widgets/lal_kitab_chart.h"
+#include "widgets/charts/d60_karmic_chart.h"
+#include "widgets/charts/lal_kitab_chart.h"
 
 #include <QTest>
 #include <gtest/gtest.h>

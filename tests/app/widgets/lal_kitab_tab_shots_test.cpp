@@ -7,7 +7,7 @@
 #include "support/chart_fixtures.h"
 #include "support/view_shot.h"
 #include "utils/clock.h"
-#include "widgets/lal_kitab_tab.h"
+#include "widgets/modules/lal_kitab/lal_kitab_tab.h"
 
 #include <QCoroTask>
 #include <gtest/gtest.h>

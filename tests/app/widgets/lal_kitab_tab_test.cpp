@@ -9,9 +9,9 @@
 #include "utils/clock.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/card.h"
-#include "widgets/lal_kitab_chart.h"
-#include "widgets/lal_kitab_tab.h"
-#include "widgets/lal_kitab_tab_model.h"
+#include "widgets/charts/lal_kitab_chart.h"
+#include "widgets/modules/lal_kitab/lal_kitab_tab.h"
+#include "widgets/modules/lal_kitab/lal_kitab_tab_model.h"
 #include "widgets/scene_panel.h"
 
 #include <QLabel>

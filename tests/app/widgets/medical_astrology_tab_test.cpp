@@ -5,13 +5,13 @@
 #include "support/view_shot.h"
 #include "utils/astro_calc.h"
 #include "utils/clock.h"
-#include "widgets/d60_karmic_chart.h"
-#include "widgets/medical_astrology_chart.h"
-#include "widgets/medical_astrology_sections.h"
-#include "widgets/medical_astrology_tab.h"
-#include "widgets/medical_astrology_tab_model.h"
+#include "widgets/charts/d60_karmic_chart.h"
+#include "widgets/modules/medical_astrology/medical_astrology_chart.h"
+#include "widgets/modules/medical_astrology/medical_astrology_sections.h"
+#include "widgets/modules/medical_astrology/medical_astrology_tab.h"
+#include "widgets/modules/medical_astrology/medical_astrology_tab_model.h"
 #include "scenes/medical_body_map_scene.h"
-#include "widgets/medical_doc.h"
+#include "widgets/modules/medical_astrology/medical_doc.h"
 
 #include <QCoroTask>
 #include <QDir>

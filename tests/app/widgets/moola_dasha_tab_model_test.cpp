@@ -1,7 +1,7 @@
 // The Moola Dasha tab: D60 houses, the running row and the open row's lines.
 #include "models/kundli_model.h"
 #include "support/chart_fixtures.h"
-#include "widgets/moola_dasha_tab_model.h"
+#include "widgets/modules/moola_dasha/moola_dasha_tab_model.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "support/chart_fixtures.h"
 #include "support/view_shot.h"
 #include "widgets/card.h"
-#include "widgets/moola_dasha_tab.h"
+#include "widgets/modules/moola_dasha/moola_dasha_tab.h"
 
 #include <QPushButton>
 #include <gtest/gtest.h>

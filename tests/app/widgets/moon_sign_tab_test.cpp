@@ -1,4 +1,4 @@
-#include "widgets/moon_sign_tab.h"
+#include "widgets/modules/moon_sign/moon_sign_tab.h"
 
 #include "support/chart_fixtures.h"
 #include "support/offline_translations.h"
@@ -7,7 +7,7 @@
 #include "services/translation_service.h"
 #include "support/view_shot.h"
 #include "utils/astro_yogas.h"
-#include "widgets/moon_sign_tab_model.h"
+#include "widgets/modules/moon_sign/moon_sign_tab_model.h"
 #include "widgets/scene_panel.h"
 
 #include <QCoroTask>

@@ -1,7 +1,7 @@
 #include "chart_test_util.h"
 #include "widgets/bottom_sheet.h"
-#include "widgets/house_detail_bottom_sheet.h"
-#include "widgets/north_chart.h"
+#include "widgets/charts/house_detail_bottom_sheet.h"
+#include "widgets/charts/north_chart.h"
 
 #include <QTest>
 #include <cmath>

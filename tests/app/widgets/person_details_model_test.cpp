@@ -1,7 +1,7 @@
 // The Person Details table: its fixed rows, the time corrections, Ishtkaal
 // from the birth day's sunrise and the panchanga names.
 #include "support/chart_fixtures.h"
-#include "widgets/person_details_model.h"
+#include "widgets/modules/person_details/person_details_model.h"
 
 #include <QTime>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #include "chart_test_util.h"
-#include "widgets/planet_table.h"
+#include "widgets/modules/planet_table.h"
 
 #include <QLabel>
 

@@ -1,4 +1,4 @@
-#include "widgets/planetary_deities_tab.h"
+#include "widgets/modules/planetary_deities/planetary_deities_tab.h"
 #include "support/waits.h"
 
 #include "support/chart_fixtures.h"
@@ -8,7 +8,7 @@
 #include "support/view_shot.h"
 #include "utils/app_theme.h"
 #include "utils/astro_calc.h"
-#include "widgets/planetary_deities_tab_model.h"
+#include "widgets/modules/planetary_deities/planetary_deities_tab_model.h"
 #include "services/translation_service.h"
 
 #include <QAbstractItemView>

@@ -1,4 +1,4 @@
-#include "widgets/remedies_tab.h"
+#include "widgets/modules/remedies/remedies_tab.h"
 
 #include "services/clock.h"
 #include "support/chart_fixtures.h"
@@ -8,8 +8,8 @@
 #include "support/view_shot.h"
 #include "support/waits.h"
 #include "utils/app_theme.h"
-#include "widgets/japa_mala.h"
-#include "widgets/remedies_tab_model.h"
+#include "widgets/modules/remedies/japa_mala.h"
+#include "widgets/modules/remedies/remedies_tab_model.h"
 #include "widgets/scene_panel.h"
 
 #include <QClipboard>

@@ -6,13 +6,13 @@
 #include "services/translation_service.h"
 #include "support/chart_fixtures.h"
 #include "support/view_shot.h"
-#include "widgets/lagna_one_workstation.h"
-#include "widgets/moola_dasha_tab.h"
-#include "widgets/planetary_deities_tab.h"
-#include "widgets/remedies_tab.h"
-#include "widgets/sade_sati_tab.h"
-#include "widgets/sun_chart_tab.h"
-#include "widgets/yogas_tab.h"
+#include "widgets/modules/dashboard/lagna_one_workstation.h"
+#include "widgets/modules/moola_dasha/moola_dasha_tab.h"
+#include "widgets/modules/planetary_deities/planetary_deities_tab.h"
+#include "widgets/modules/remedies/remedies_tab.h"
+#include "widgets/modules/sade_sati/sade_sati_tab.h"
+#include "widgets/modules/sun_chart/sun_chart_tab.h"
+#include "widgets/modules/yogas/yogas_tab.h"
 
 #include <QCoroTask>
 #include <QPushButton>

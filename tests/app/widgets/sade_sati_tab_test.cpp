@@ -1,10 +1,10 @@
-#include "widgets/sade_sati_tab.h"
+#include "widgets/modules/sade_sati/sade_sati_tab.h"
 
 #include "services/clock.h"
 #include "support/chart_fixtures.h"
 #include "support/view_shot.h"
 #include "utils/astro_doshas.h"
-#include "widgets/sade_sati_tab_model.h"
+#include "widgets/modules/sade_sati/sade_sati_tab_model.h"
 
 #include <QLabel>
 #include <gtest/gtest.h>

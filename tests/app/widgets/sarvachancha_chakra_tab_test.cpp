@@ -7,8 +7,8 @@
 #include "support/chart_fixtures.h"
 #include "support/view_shot.h"
 #include "utils/ashtakvarga_calculator.h"
-#include "widgets/sarvachancha_chakra_tab.h"
-#include "widgets/sarvachancha_chakra_tab_model.h"
+#include "widgets/modules/sarvachancha_chakra/sarvachancha_chakra_tab.h"
+#include "widgets/modules/sarvachancha_chakra/sarvachancha_chakra_tab_model.h"
 #include "widgets/scene_widget.h"
 
 #include <QComboBox>

@@ -4,8 +4,8 @@
 #include "support/chart_fixtures.h"
 #include "support/view_shot.h"
 #include "widgets/card.h"
-#include "widgets/sarvatobhadra_chakra_tab.h"
-#include "widgets/sarvatobhadra_chakra_tab_model.h"
+#include "widgets/modules/sarvatobhadra_chakra/sarvatobhadra_chakra_tab.h"
+#include "widgets/modules/sarvatobhadra_chakra/sarvatobhadra_chakra_tab_model.h"
 #include "widgets/scene_widget.h"
 
 #include <QComboBox>

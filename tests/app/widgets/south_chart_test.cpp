@@ -1,5 +1,5 @@
 #include "chart_test_util.h"
-#include "widgets/south_chart.h"
+#include "widgets/charts/south_chart.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "widgets/special_lagnas_tab.h"
+#include "widgets/modules/special_lagnas/special_lagnas_tab.h"
 
 #include "support/chart_fixtures.h"
 #include "support/offline_translations.h"
@@ -6,9 +6,9 @@
 #include "support/waits.h"
 #include "services/translation_service.h"
 #include "support/view_shot.h"
-#include "widgets/special_lagnas_tab_model.h"
+#include "widgets/modules/special_lagnas/special_lagnas_tab_model.h"
 #include "utils/sun_times.h"
-#include "widgets/person_details_model.h"
+#include "widgets/modules/person_details/person_details_model.h"
 
 #include <QCoroTask>
 #include <QPointer>

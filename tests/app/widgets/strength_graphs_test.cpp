@@ -12,10 +12,10 @@
 #include "support/offline_translations.h"
 #include "support/shown_texts.h"
 #include "support/view_shot.h"
-#include "widgets/bhava_bala_bar_graph.h"
-#include "widgets/shadbala_bar_graph.h"
-#include "widgets/strengths_tab.h"
-#include "widgets/varga_strength_sections.h"
+#include "widgets/modules/strengths/bhava_bala_bar_graph.h"
+#include "widgets/modules/strengths/shadbala_bar_graph.h"
+#include "widgets/modules/strengths/strengths_tab.h"
+#include "widgets/modules/strengths/varga_strength_sections.h"
 #include "support/waits.h"
 
 #include <QCoroTask>

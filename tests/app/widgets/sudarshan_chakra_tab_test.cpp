@@ -3,8 +3,8 @@
 #include "support/chart_fixtures.h"
 #include "support/view_shot.h"
 #include "widgets/scene_widget.h"
-#include "widgets/sudarshan_chakra_tab.h"
-#include "widgets/sudarshan_chakra_tab_model.h"
+#include "widgets/modules/sudarshan_chakra/sudarshan_chakra_tab.h"
+#include "widgets/modules/sudarshan_chakra/sudarshan_chakra_tab_model.h"
 
 #include "widgets/scene_panel.h"
 

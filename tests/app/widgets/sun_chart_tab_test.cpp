@@ -2,9 +2,9 @@
 // solar houses, the error page and the shared chart style.
 #include "support/chart_fixtures.h"
 #include "support/view_shot.h"
-#include "widgets/chart_contract.h"
-#include "widgets/sun_chart_tab.h"
-#include "widgets/sun_chart_tab_model.h"
+#include "widgets/charts/chart_contract.h"
+#include "widgets/modules/sun_chart/sun_chart_tab.h"
+#include "widgets/modules/sun_chart/sun_chart_tab_model.h"
 
 #include <QPushButton>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #include "special_chart_support.h"
 #include "support/chart_fixtures.h"
 #include "support/offline_translations.h"
-#include "widgets/transit_wheel.h"
+#include "widgets/charts/transit_wheel.h"
 
 #include <QCoroTask>
 #include <gtest/gtest.h>

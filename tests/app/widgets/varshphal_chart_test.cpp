@@ -1,5 +1,5 @@
 #include "special_chart_support.h"
-#include "widgets/varshphal_chart.h"
+#include "widgets/charts/varshphal_chart.h"
 
 #include <QTest>
 #include <gtest/gtest.h>

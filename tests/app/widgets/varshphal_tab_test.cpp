@@ -1,4 +1,4 @@
-#include "widgets/varshphal_tab.h"
+#include "widgets/modules/varshphal/varshphal_tab.h"
 
 #include "services/local_kundli_calculator.h"
 #include "services/varshphal_service.h"
@@ -11,7 +11,7 @@
 #include "utils/clock.h"
 #include "widgets/material_icons.h"
 #include "widgets/scene_panel.h"
-#include "widgets/varshphal_chart.h"
+#include "widgets/charts/varshphal_chart.h"
 
 #include <QCoroTask>
 #include <QPointer>

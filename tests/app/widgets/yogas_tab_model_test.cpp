@@ -1,7 +1,7 @@
 // The Yogas tab's description: modes, family chips, search and comparison cards.
 #include "support/chart_fixtures.h"
 #include "utils/app_theme.h"
-#include "widgets/yogas_tab_model.h"
+#include "widgets/modules/yogas/yogas_tab_model.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The Yogas module as a widget: modes, family chips and the kept search.
 #include "support/chart_fixtures.h"
 #include "support/view_shot.h"
-#include "widgets/yogas_tab.h"
+#include "widgets/modules/yogas/yogas_tab.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #include "services/gochara_rules.h"
 #include "screens/daily/transit_remedies_screen.h"
-#include "widgets/planet_glyph.h"
+#include "widgets/charts/planet_glyph.h"
 
 #include "app/screens/shell_fixture.h"
 #include "support/api_fixtures.h"

@@ -7,7 +7,7 @@
 #include "support/offline_translations.h"
 #include "support/waits.h"
 #include "support/watched_http.h"
-#include "widgets/chart_contract.h"
+#include "widgets/charts/chart_contract.h"
 #include "widgets/chart_reading_guide.h"
 #include "services/translation_service.h"
 #include "widgets/scaffold.h"

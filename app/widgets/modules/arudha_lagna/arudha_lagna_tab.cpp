@@ -1,0 +1,268 @@
+#include "widgets/modules/arudha_lagna/arudha_lagna_tab.h"
+
+#include "utils/app_theme.h"
+#include "widgets/modules/arudha_lagna/arudha_lagna_tab_model.h"
+#include "widgets/buttons.h"
+#include "widgets/card.h"
+#include "widgets/chart_reading_guide.h"
+#include "widgets/charts/chart_style_choice.h"
+#include "widgets/chip.h"
+#include "widgets/columns_fit.h"
+#include "widgets/divider.h"
+#include "widgets/charts/house_detail_bottom_sheet.h"
+#include "widgets/layout_util.h"
+#include "widgets/material_icons.h"
+#include "widgets/scene_panel.h"
+#include "widgets/scroll_page.h"
+#include "widgets/snackbar.h"
+#include "widgets/ui_text.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace vt {
+
+namespace {
+
+Card *panelCard(QRgb fill = AppTheme::onPrimary, QRgb border = AppTheme::tileBorder, double width = 1)
+{
+    auto *c = new Card;
+    c->fill(QColor::fromRgba(fill)).border(QColor::fromRgba(border), width).radius(AppTheme::radiusCard);
+    return c;
+}
+
+QLabel *badge(const QString &text, QRgb fg, QRgb bg)
+{
+    auto *l = ui::tlabel(text, {.px = 12, .weight = 700, .color = fg});
+    l->setStyleSheet(AppTheme::labelStyle({.fill = bg, .radius = 10, .padding = QStringLiteral("3px 10px")}));
+    l->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    return l;
+}
+
+const ArudhaVarga &chosen(const QList<ArudhaVarga> &vargas, const QString &key)
+{
+    return key == QLatin1String("D60") ? vargas[1] : vargas[0];
+}
+
+} // namespace
+
+ArudhaLagnaTab::ArudhaLagnaTab(const KundliResult &chart, TranslationService *translation, QWidget *parent)
+    : QWidget(parent), m_chart(chart), m_translation(translation)
+{
+    setObjectName(QStringLiteral("arudhaLagnaTab"));
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *page = new ScrollPage(ScrollPage::Look{.margins = {16, 16, 16, 16}, .spacing = 14, .background = AppTheme::hubBg});
+    m_page = page;
+    outer->addWidget(page);
+    m_root = new QVBoxLayout;
+    m_root->setSpacing(14);
+    page->contentLayout()->addLayout(m_root);
+    page->contentLayout()->addStretch(1);
+    render();
+    // Chips and buttons hold translated texts: the page is built again in a new language.
+    ui::onLanguageChanged(this, [this] { render(); });
+}
+
+void ArudhaLagnaTab::selectVarga(const QString &key)
+{
+    if (key == m_varga)
+        return;
+    m_varga = key;
+    render();
+}
+
+void ArudhaLagnaTab::setChartStyle(const QString &style)
+{
+    if (style == m_style)
+        return;
+    m_style = style;
+    render();
+}
+
+void ArudhaLagnaTab::tapHouse(int house)
+{
+    const ArudhaVarga v = chosen(arudhaVargas(m_chart), m_varga);
+    if (house == v.alHouse)
+        Snackbar::show(this, ui::tr(arudhaTapMessage(house, v.steps.al)), AppTheme::color(AppTheme::maroonText), 3000);
+    HouseDetailBottomSheet::show(this, v.steps.lagna, v.title + QStringLiteral(" (AL in House %1)").arg(v.alHouse), v.houses,
+                                 house, m_translation);
+}
+
+void ArudhaLagnaTab::render()
+{
+    clearLayout(m_root);
+    const QList<ArudhaVarga> vargas = arudhaVargas(m_chart);
+    const ArudhaVarga &cur = chosen(vargas, m_varga);
+
+    // Header with the two varga pills.
+    auto *header = new Card;
+    header->gradient(AppTheme::color(AppTheme::maroonBanner), AppTheme::color(AppTheme::maroonDeep)).radius(AppTheme::radiusCard);
+    auto *hv = new QVBoxLayout(header);
+    hv->setContentsMargins(18, 14, 18, 14);
+    hv->setSpacing(8);
+    auto *titleRow = new QHBoxLayout;
+    titleRow->setSpacing(10);
+    titleRow->addWidget(icons::label(QStringLiteral("star"), 28, AppTheme::color(AppTheme::gold)));
+    auto *titles = new QVBoxLayout;
+    titles->setSpacing(2);
+    titles->addWidget(ui::tlabel(QStringLiteral("Arudha Lagna (AL) — Pada Lagna"),
+                                 {.px = 20, .weight = 700, .color = AppTheme::gold, .wrap = true}));
+    titles->addWidget(ui::tlabel(QStringLiteral("Maya Lagna · Public Persona, Tangible Status & Societal Image (Maharishi "
+                                                "Jaimini & Parashara)"),
+                                 {.px = 12, .color = AppTheme::goldCream, .wrap = true}));
+    titleRow->addLayout(titles, 1);
+    hv->addLayout(titleRow);
+    auto *pills = new WrapRow(header, 8, WrapRow::Wrap::Flow); // under one another in a narrow page
+    const ChipColors onDark{.fill = AppTheme::color(AppTheme::whiteWash), .text = AppTheme::color(AppTheme::goldCream),
+                            .border = AppTheme::color(AppTheme::goldEdge), .selectedFill = AppTheme::color(AppTheme::gold),
+                            .selectedText = AppTheme::color(AppTheme::maroon), .selectedBorder = AppTheme::color(AppTheme::gold)};
+    for (const ArudhaVarga &v : vargas) {
+        const QString text = ui::tr(v.pillLabel) + QStringLiteral("  ·  ") + ui::tr(signNameOfNumber(v.steps.al));
+        auto *chip = new Chip(text);
+        chip->colors(onDark).textSize(13, 700).padding(6, 14);
+        chip->setCheckable(true);
+        chip->setChecked(v.key == m_varga);
+        chip->setObjectName(QStringLiteral("varga:") + v.key);
+        const QString key = v.key;
+        connect(chip, &QPushButton::clicked, this, [this, key] { selectVarga(key); });
+        pills->add(chip);
+    }
+    hv->addWidget(pills);
+    m_root->addWidget(header);
+
+    // Left: chart card and guidance; right: the two calculations and the principles.
+    auto *chartCard = panelCard();
+    auto *cv = new QVBoxLayout(chartCard);
+    cv->setContentsMargins(14, 12, 14, 14);
+    cv->setSpacing(10);
+    auto *ch = new QHBoxLayout;
+    ch->addWidget(
+        ui::tlabel(cur.title + QStringLiteral(" Chart"), {.px = 16, .weight = 700, .color = AppTheme::maroonText, .wrap = true}), 1);
+    ch->addWidget(badge(QStringLiteral("AL: House %1 (%2)").arg(cur.alHouse).arg(signNameOfNumber(cur.steps.al)),
+                        AppTheme::maroon, AppTheme::gold));
+    cv->addLayout(ch);
+    cv->addWidget(makeChartStyleChoice(m_style, [this](const QString &s) { setChartStyle(s); }, {.withCaption = false}));
+    ChartInput in;
+    in.ascSign = cur.steps.lagna;
+    in.houseMap = cur.houses;
+    in.label = cur.title + QStringLiteral(" Arudha Lagna");
+    in.onHouseTap = [this](int house) { tapHouse(house); };
+    QWidget *diagram = makeChartView(m_style, in, nullptr, m_translation);
+    diagram->setObjectName(QStringLiteral("arudhaChart"));
+    cv->addWidget(diagram);
+    auto *guide = panelCard(AppTheme::highlightFill, AppTheme::highlightBorder);
+    auto *gv = new QVBoxLayout(guide);
+    gv->setContentsMargins(14, 10, 14, 10);
+    gv->addWidget(ui::tlabel(QStringLiteral("💡 Tap any house in the chart above to inspect complete House Significance, "
+                                            "Lordship, Seated Planets, and Arudha Lagna influences."),
+                             {.px = 13, .color = AppTheme::textBrown, .wrap = true}));
+    auto *left = new QWidget;
+    left->setObjectName(QStringLiteral("arudhaChartColumn"));
+    // 480 beside the cards; stacked in a narrower page, as wide as the page.
+    left->setMaximumWidth(480);
+    left->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto *lv = new QVBoxLayout(left);
+    lv->setContentsMargins(0, 0, 0, 0);
+    lv->setSpacing(14);
+    lv->addWidget(chartCard);
+    lv->addWidget(guide);
+    lv->addStretch(1);
+
+    auto *right = new QVBoxLayout;
+    right->setSpacing(14);
+    for (const ArudhaVarga &v : vargas) {
+        const bool on = v.key == m_varga;
+        auto *c = panelCard(on ? AppTheme::goldMist : AppTheme::onPrimary, on ? AppTheme::goldDeep : AppTheme::tileBorder, on ? 2 : 1);
+        c->setObjectName(QStringLiteral("alCard:") + v.key);
+        auto *v2 = new QVBoxLayout(c);
+        v2->setContentsMargins(16, 12, 16, 14);
+        v2->setSpacing(6);
+        auto *top = new QHBoxLayout;
+        top->addWidget(ui::tlabel(v.cardTitle, {.px = 15, .weight = 700, .color = AppTheme::maroonText, .wrap = true}), 1);
+        if (on) {
+            top->addWidget(badge(QStringLiteral("Viewing on Chart"), AppTheme::onPrimary, AppTheme::success));
+        } else {
+            auto *view = makeButton(ButtonKind::Secondary, ui::tr(QStringLiteral("View Chart")));
+            view->setObjectName(QStringLiteral("view:") + v.key);
+            const QString key = v.key;
+            connect(view, &QPushButton::clicked, this, [this, key] { selectVarga(key); });
+            top->addWidget(view);
+        }
+        v2->addLayout(top);
+        auto *grid = new QGridLayout;
+        grid->setHorizontalSpacing(12);
+        grid->setVerticalSpacing(5);
+        int row = 0;
+        for (const auto &[label, value] : v.rows) {
+            const bool exception = label.startsWith(QLatin1String("Parashara"));
+            grid->addWidget(ui::tlabel(label, {.px = 13, .weight = 600, .color = AppTheme::textMuted, .wrap = true}), row, 0,
+                            Qt::AlignTop);
+            grid->addWidget(ui::tlabel(value, {.px = 13, .weight = exception ? 700 : 500,
+                                               .color = exception ? AppTheme::amberText : AppTheme::textDark, .wrap = true}),
+                            row, 1);
+            ++row;
+        }
+        grid->setColumnStretch(1, 1);
+        v2->addLayout(grid);
+        v2->addWidget(new Divider);
+        auto *al = new WrapRow(c, 8, WrapRow::Wrap::Flow); // the badge below the label in a narrow card
+        al->add(ui::tlabel(QStringLiteral("Arudha Lagna (AL):"), {.px = 14, .weight = 700, .color = AppTheme::maroonText}));
+        al->add(badge(QStringLiteral("%1 (Sign %2) · House %3").arg(signNameOfNumber(v.steps.al)).arg(v.steps.al).arg(v.alHouse),
+                      AppTheme::gold, AppTheme::maroon));
+        v2->addWidget(al);
+        right->addWidget(c);
+    }
+
+    auto *principles = panelCard(AppTheme::parchment, AppTheme::quoteBorder);
+    auto *pv = new QVBoxLayout(principles);
+    pv->setContentsMargins(16, 14, 16, 14);
+    pv->setSpacing(8);
+    pv->addWidget(ui::tlabel(QStringLiteral("Classical Shastra Principles: Arudha Lagna in ") + cur.title,
+                             {.px = 15, .weight = 700, .color = AppTheme::maroonText, .wrap = true}));
+    pv->addWidget(ui::tlabel(
+        QStringLiteral("• Satya vs. Maya: Janma Lagna reflects your intrinsic reality (Satya), soul character, and health. "
+                       "Arudha Lagna (Pada Lagna) reflects how the world perceives, values, and rewards you (Maya).\n"
+                       "• Benefics (Jupiter, Venus, Mercury, Moon) in Kendra or Trikona from AL bestow widespread popularity, "
+                       "honor, and enduring professional distinction.\n"
+                       "• Malefics in the 3rd and 6th from AL give valor, triumphant conquests, and destruction of rivals in "
+                       "career competitions.\n"
+                       "• Planets in the 11th from AL define the primary sources of your financial prosperity and wealth "
+                       "accumulation."),
+        {.px = 13, .color = AppTheme::textBody, .wrap = true}));
+    pv->addWidget(ui::tlabel(QStringLiteral("Significant Houses Measured from Arudha Lagna (AL):"),
+                             {.px = 14, .weight = 700, .color = AppTheme::maroonText, .wrap = true}));
+    static const std::pair<const char *, const char *> houses[] = {
+        {"1st from AL", "Physical image, aura, public persona and societal status."},
+        {"2nd from AL", "Sustenance of reputation, family prestige, and financial support."},
+        {"7th from AL", "Dvadasamsa relationship, public dealings, partner status and fame."},
+        {"10th from AL", "Executive authority, public perception of career achievements and honor."},
+        {"11th from AL (Labha)", "Material gains, financial earnings, and success of endeavors."},
+        {"12th from AL (Vyaya)", "Secret expenditures, charitable donations, losses, and isolation."}};
+    auto *hg = new QGridLayout;
+    hg->setHorizontalSpacing(10);
+    hg->setVerticalSpacing(6);
+    for (int i = 0; i < 6; ++i) {
+        hg->addWidget(badge(QString::fromUtf8(houses[i].first), AppTheme::onPrimary, AppTheme::maroonText), i, 0, Qt::AlignTop);
+        hg->addWidget(ui::tlabel(QString::fromUtf8(houses[i].second), {.px = 13, .color = AppTheme::textBody, .wrap = true}), i, 1);
+    }
+    hg->setColumnStretch(1, 1);
+    pv->addLayout(hg);
+    right->addWidget(principles);
+    right->addStretch(1);
+
+    auto *row = new QHBoxLayout;
+    row->setSpacing(16);
+    row->addWidget(left, 0, Qt::AlignTop);
+    row->addLayout(right, 1);
+    m_root->addLayout(row);
+    // The chart column and the cards stack when the window is too narrow for both.
+    new ColumnsFit(row, m_page->viewport(), 16 + 16);
+    showRebuiltChildren(m_root->parentWidget());
+}
+
+} // namespace vt

@@ -1,0 +1,692 @@
+#include "widgets/modules/dashboard/lagna_one_workstation.h"
+
+#include "services/app_services.h"
+#include "services/clock.h"
+#include "utils/app_theme.h"
+#include "utils/chart_card_guide_i18n.h"
+#include "utils/result_module_index.h"
+#include "widgets/card.h"
+#include "widgets/chart_reading_guide.h"
+#include "widgets/charts/chart_contract.h"
+#include "widgets/charts/chart_style_choice.h"
+#include "widgets/columns_fit.h"
+#include "widgets/modules/dashboard/dashboard_cards_model.h"
+#include "widgets/material_icons.h"
+#include "widgets/scene_panel.h"
+#include "widgets/scroll_page.h"
+#include "widgets/ui_text.h"
+
+#include <QComboBox>
+#include <QEasingCurve>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <climits>
+
+namespace vt {
+
+namespace {
+
+constexpr int kCardGap = 14;
+
+// Every piece is made under its final parent: moving a styled widget under
+// another parent polishes it and all its children again.
+QPushButton *_smallButton(const QString &text, QWidget *owner, std::function<void()> onClick, QWidget *parent)
+{
+    auto *b = new QPushButton(ui::tr(text).replace(QLatin1Char('&'), QStringLiteral("&&")), parent);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3; border-radius: 10px; "
+                                    "padding: 3px 10px; font-size: 11px; font-weight: 700; }")
+                         .arg(AppTheme::css(AppTheme::goldTint), AppTheme::css(AppTheme::gold), AppTheme::css(AppTheme::goldEdge)));
+    QObject::connect(b, &QPushButton::clicked, owner, [onClick] {
+        if (onClick)
+            onClick();
+    });
+    return b;
+}
+
+QLabel *_stylePill(const QString &style, QWidget *parent)
+{
+    auto *l = ui::tlabel(style, {.px = 11, .weight = 700, .color = AppTheme::goldCream}, parent);
+    l->setStyleSheet(AppTheme::labelStyle({.fill = AppTheme::maroonDeep, .radius = 8, .padding = QStringLiteral("2px 8px")}));
+    return l;
+}
+
+// A table of label and value rows on alternating fills, painted as one
+// scene. `cell` may give its own cell (a person's data, shown as typed and
+// never sent for translation); else the text is translated.
+using CellOverride = std::function<std::optional<panel::GridCell>(int row, int col, const QString &)>;
+QWidget *_table(QWidget *parent, const QList<QStringList> &rows, const QStringList &head, const QList<double> &weights,
+                const CellOverride &cell = {})
+{
+    panel::Grid g;
+    g.weights = weights;
+    for (const QString &h : head)
+        g.head.append({.text = ui::tr(h), .px = 11, .weight = 700, .color = AppTheme::brownDeep});
+    for (int r = 0; r < rows.size(); ++r) {
+        QList<panel::GridCell> row;
+        for (int c = 0; c < rows[r].size(); ++c) {
+            std::optional<panel::GridCell> own = cell ? cell(r, c, rows[r][c]) : std::nullopt;
+            row.append(own ? *own
+                           : panel::GridCell{.text = ui::tr(rows[r][c]), .px = 12, .weight = c == 0 ? 400 : 600,
+                                             .color = c == 0 ? AppTheme::textMuted : AppTheme::textDark, .wrap = true});
+        }
+        g.rows.append(row);
+    }
+    return makePaintedGrid(g, {}, parent);
+}
+
+// Each planet's name, its bar on a track and its score, one row per planet.
+scene::Scene strengthBarsScene(const QList<StrengthLine> &lines, double width)
+{
+    constexpr double kPad = 2, kName = 55, kScore = 36, kGap = 6, kBar = 15, kRowGap = 7;
+    scene::Scene sc;
+    const double rowH = std::max(kBar, panel::lineHeight(12, 600));
+    const double barLeft = kPad + kName + kGap, barRight = width - kPad - kScore - kGap;
+    double y = kPad;
+    for (const StrengthLine &l : lines) {
+        const double mid = y + rowH / 2;
+        sc.add(scene::Text{.text = l.planet, .pos = {kPad, mid}, .anchor = scene::Anchor::CenterLeft, .pixelSize = 12,
+                           .weight = 600, .color = AppTheme::textDark});
+        const QRectF track(barLeft, mid - kBar / 2, std::max(0.0, barRight - barLeft), kBar);
+        sc.add(scene::Rect{track, AppTheme::barTrack, 0, 0, kBar / 2});
+        // A value that is not finite draws no bar.
+        if (std::isfinite(l.fraction) && l.fraction > 0)
+            sc.add(scene::Rect{QRectF(track.topLeft(), QSizeF(std::max(kBar, track.width() * std::min(1.0, l.fraction)), kBar)),
+                               l.color, 0, 0, kBar / 2});
+        sc.add(scene::Text{.text = l.score, .pos = {width - kPad, mid}, .anchor = scene::Anchor::CenterRight,
+                           .pixelSize = 12, .weight = 700, .color = AppTheme::textDark});
+        y += rowH + kRowGap;
+    }
+    sc.size = QSizeF(width, lines.isEmpty() ? 2 * kPad : y - kRowGap + kPad);
+    return sc;
+}
+
+QList<QStringList> _pairs(const QList<LabelValue> &rows)
+{
+    QList<QStringList> out;
+    for (const LabelValue &lv : rows)
+        out.append({lv.label, lv.value});
+    return out;
+}
+
+} // namespace
+
+LagnaOneWorkstation::LagnaOneWorkstation(const AppServices &services, const KundliResult &chart,
+                                         const KundliInput &input, const QString &chartStyle, Actions actions,
+                                         QWidget *parent)
+    : QWidget(parent), m_services(services), m_chart(chart), m_input(input),
+      m_birth(BirthMoment::fromInput(input)), m_style(chartStyle),
+      m_actions(std::move(actions))
+{
+    setObjectName(QStringLiteral("lagnaOneWorkstation"));
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    m_page = new ScrollPage({.margins = {16, 12, 16, 12}, .maxContentWidth = 0, .spacing = 0, .background = AppTheme::hubBg},
+                            this);
+    outer->addWidget(m_page);
+    m_column = m_page->contentLayout();
+    m_column->addWidget(buildSummaryStrip());
+    m_column->addSpacing(12);
+    m_guide = new ChartReadingGuideCard(
+        m_services, m_chart, [this](int m) { open(m); },
+        {.dialogMode = false, .highlight = m_state.highlight, .onHighlightChange = [this](bool on) { setHighlight(on); },
+         .onStepChange = [this](int step) { scrollToGuideStep(step); }},
+        m_page->contentWidget());
+    m_column->addWidget(m_guide);
+    m_column->addSpacing(8);
+    renderCards();
+    m_column->addStretch(1);
+    m_page->viewport()->installEventFilter(this);
+}
+
+void LagnaOneWorkstation::open(int module) const
+{
+    if (m_actions.openModule)
+        m_actions.openModule(module);
+}
+
+void LagnaOneWorkstation::report(const QString &key, const QString &planet) const
+{
+    if (m_actions.openClassicalReport)
+        m_actions.openClassicalReport(key, planet);
+}
+
+void LagnaOneWorkstation::selectDivision(int division)
+{
+    m_state = vt::selectDivision(m_state, division);
+    renderCards();
+}
+
+void LagnaOneWorkstation::switchCareerDivision()
+{
+    m_state = vt::switchCareerDivision(m_state);
+    renderCards();
+}
+
+void LagnaOneWorkstation::setHighlight(bool on)
+{
+    m_state.highlight = on;
+    m_guide->setHighlight(on);
+    renderCards();
+}
+
+QWidget *LagnaOneWorkstation::cardOfStep(int step) const
+{
+    return step >= 0 && step < 5 ? m_stepCards[step].data() : nullptr;
+}
+
+void LagnaOneWorkstation::scrollToGuideStep(int step)
+{
+    m_state.guideStep = step;
+    renderCards();
+    QPointer<QWidget> card = cardOfStep(step);
+    if (!card)
+        return;
+    // After the new cards are laid out, glide the card to 12 % from the top.
+    QTimer::singleShot(0, this, [this, card] {
+        if (!card)
+            return;
+        QScrollBar *bar = m_page->verticalScrollBar();
+        const int top = card->mapTo(m_page->widget(), QPoint()).y();
+        const int target = std::clamp(top - int(0.12 * m_page->viewport()->height()), bar->minimum(), bar->maximum());
+        auto *anim = new QPropertyAnimation(bar, "value", this);
+        anim->setDuration(350);
+        anim->setEasingCurve(QEasingCurve::OutCubic);
+        anim->setEndValue(target);
+        anim->start(QAbstractAnimation::DeleteWhenStopped);
+    });
+}
+
+// The cards stand in as many columns as the page has room for; they stay
+// children of one widget, so moving them between columns reparents nothing.
+void LagnaOneWorkstation::fitCardColumns()
+{
+    if (!m_cards)
+        return;
+    if (m_cardWidths.isEmpty())
+        for (QWidget *card : m_cardList)
+            m_cardWidths.append(std::max(card->minimumSizeHint().width(), card->minimumWidth()));
+    const QMargins m = m_page->widget()->layout()->contentsMargins();
+    placeCards(dashboardColumns(m_page->viewport()->width() - m.left() - m.right(), m_cardWidths, kCardGap));
+}
+
+void LagnaOneWorkstation::placeCards(const CardColumns &fit)
+{
+    if (fit.cards == m_cardsInColumns)
+        return;
+    m_cardsInColumns = fit.cards;
+    m_cardStretch = fit.stretch;
+    auto *row = static_cast<QHBoxLayout *>(m_cards->layout());
+    for (int i = 0; i < int(m_cardColumns.size()); ++i) {
+        QVBoxLayout *col = m_cardColumns[i];
+        while (QLayoutItem *item = col->takeAt(0))
+            delete item; // the card's item; the card stays
+        for (int card : fit.cards.value(i))
+            col->addWidget(m_cardList[card]);
+        if (i < fit.cards.size())
+            col->addStretch(1);
+        row->setStretch(i, fit.stretch.value(i));
+    }
+}
+
+bool LagnaOneWorkstation::eventFilter(QObject *o, QEvent *e)
+{
+    if (e->type() == QEvent::Resize)
+        fitCardColumns();
+    return QWidget::eventFilter(o, e);
+}
+
+void LagnaOneWorkstation::renderCards()
+{
+    const int at = m_cards ? m_column->indexOf(m_cards) : m_column->count();
+    retireWidget(m_cards);
+    // Parented before it is filled: moving finished cards under the page
+    // repolished every styled child and measured every label again.
+    m_cards = new QWidget(m_column->parentWidget());
+    m_cards->setObjectName(QStringLiteral("dashboardCards"));
+    auto *row = new QHBoxLayout(m_cards);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(kCardGap);
+    m_cardList.clear();
+    for (auto build : {&LagnaOneWorkstation::buildD1Card, &LagnaOneWorkstation::buildVargaCard,
+                       &LagnaOneWorkstation::buildPlanetsCard, &LagnaOneWorkstation::buildPanchangaCard,
+                       &LagnaOneWorkstation::buildBirthDetailsCard, &LagnaOneWorkstation::buildDashaCard,
+                       &LagnaOneWorkstation::buildStrengthCard}) {
+        QWidget *card = (this->*build)(m_cards);
+        // The columns keep their ratio whatever their contents ask for.
+        card->setSizePolicy(QSizePolicy::Ignored, card->sizePolicy().verticalPolicy());
+        m_cardList.append(card);
+    }
+    for (QVBoxLayout *&col : m_cardColumns) {
+        col = new QVBoxLayout;
+        col->setSpacing(kCardGap);
+        row->addLayout(col);
+    }
+    m_cardWidths.clear();
+    // As they stood (three columns at first), so that the cards are laid out
+    // once when shown; a page not shown yet is fitted then, with its fonts known.
+    const CardColumns before = m_cardsInColumns.isEmpty() ? dashboardColumns(INT_MAX, {}, kCardGap)
+                                                          : CardColumns{m_cardsInColumns, m_cardStretch};
+    m_cardsInColumns.clear();
+    placeCards(before);
+    if (m_page->isVisible())
+        fitCardColumns();
+    m_column->insertWidget(at, m_cards);
+}
+
+QWidget *LagnaOneWorkstation::guided(DashboardCard card, QWidget *parent,
+                                     const std::function<QWidget *(QWidget *host)> &build, std::function<void()> primary,
+                                     std::function<void()> secondary, const QString &primaryIcon,
+                                     const QString &secondaryIcon)
+{
+    const ChartCardGuideCopy &copy = ChartCardGuideI18n::forLang(resolveGuideLang(m_services.translation));
+    const int step = guideStepOf(card);
+    GuidedCardFrame f{.highlight = m_state.highlight, .current = step >= 0 && step == m_state.guideStep,
+                      .copy = copy.cards.value(cardCopyIndex(card)), .primary = std::move(primary),
+                      .secondary = std::move(secondary), .primaryIcon = primaryIcon, .secondaryIcon = secondaryIcon};
+    const GuidedCardShell shell = makeGuidedChartCardShell(f, parent);
+    QWidget *w = placeInGuidedShell(shell, build(shell.host));
+    if (step >= 0)
+        m_stepCards[step] = w;
+    return w;
+}
+
+QWidget *LagnaOneWorkstation::buildSummaryStrip()
+{
+    const SummaryStripView v = summaryStripView(m_chart, m_input, m_birth);
+    auto *strip = new Card(m_page->contentWidget());
+    strip->setObjectName(QStringLiteral("summaryStrip"));
+    strip->gradient(AppTheme::color(AppTheme::maroon), AppTheme::color(AppTheme::maroonDeep)).radius(14);
+    auto *rows = new QVBoxLayout(strip);
+    rows->setContentsMargins(14, 10, 14, 10);
+    rows->setSpacing(8);
+    auto *h = new QHBoxLayout;
+    h->setSpacing(12);
+    auto *badges = new WrapRow(strip, 8);
+    rows->addLayout(h);
+    rows->addWidget(badges);
+    // Who and where, then the tools: side by side, or the tools below in a narrow page.
+    auto *who = new QWidget(strip);
+    auto *wh = new QHBoxLayout(who);
+    wh->setContentsMargins(0, 0, 0, 0);
+    wh->setSpacing(12);
+    wh->addWidget(icons::label(u"auto_awesome", 24, AppTheme::color(AppTheme::gold), who));
+    auto *nameBox = new QWidget(who);
+    nameBox->setMaximumWidth(280);
+    nameBox->setMinimumWidth(160);
+    auto *nv = new QVBoxLayout(nameBox);
+    nv->setContentsMargins(0, 0, 0, 0);
+    nv->setSpacing(2);
+    auto *nameRow = new QHBoxLayout;
+    // A person's name and birth data are shown as typed.
+    const bool anonymous = v.name == QLatin1String("Unknown");
+    const ui::TextStyle nameStyle{.px = 15, .weight = 700, .color = AppTheme::onPrimary, .maxLines = 1};
+    nameRow->addWidget(anonymous ? ui::tlabel(v.name, nameStyle, nameBox) : ui::plainLabel(v.name, nameStyle, nameBox), 1);
+    if (v.relocated) {
+        auto *tag = ui::tlabel(QStringLiteral("RELOCATED"), {.px = 9, .weight = 700, .color = AppTheme::maroon}, nameBox);
+        tag->setObjectName(QStringLiteral("relocatedTag"));
+        tag->setStyleSheet(AppTheme::labelStyle({.fill = AppTheme::gold, .radius = 5, .padding = QStringLiteral("1px 5px")}));
+        nameRow->addWidget(tag);
+    }
+    nv->addLayout(nameRow);
+    const ui::TextStyle lineStyle{.px = 11, .color = AppTheme::white80, .maxLines = 1};
+    nv->addWidget(anonymous ? ui::tlabel(v.line, lineStyle, nameBox) : ui::plainLabel(v.line, lineStyle, nameBox));
+    wh->addWidget(nameBox);
+
+    auto *pill = new Card(who);
+    pill->setObjectName(QStringLiteral("locationPill"));
+    pill->fill(AppTheme::color(v.relocated ? AppTheme::maroonHover : AppTheme::maroonDeep))
+        .border(AppTheme::color(v.relocated ? AppTheme::gold : AppTheme::goldEdge), v.relocated ? 1.4 : 1)
+        .radius(10)
+        .clickable();
+    connect(pill, &Card::clicked, this, [this] {
+        if (m_actions.openRelocation)
+            m_actions.openRelocation();
+    });
+    auto *pv = new QVBoxLayout(pill);
+    pv->setContentsMargins(10, 4, 10, 4);
+    pv->setSpacing(0);
+    pv->addWidget(ui::tlabel(v.locationCaption, {.px = 9, .weight = 600, .color = AppTheme::goldCream}, pill));
+    pv->addWidget(ui::plainLabel(v.locationCity, {.px = 12, .weight = 700, .color = AppTheme::gold, .maxLines = 1}, pill));
+    wh->addWidget(pill);
+    if (v.relocated) {
+        auto *reset = new QPushButton(icons::icon(u"restart_alt", AppTheme::color(AppTheme::gold), 18), QString(), who);
+        reset->setObjectName(QStringLiteral("resetLocation"));
+        reset->setToolTip(v.resetTooltip);
+        reset->setCursor(Qt::PointingHandCursor);
+        reset->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: 1px solid %1; border-radius: 8px; padding: 4px; }")
+                                 .arg(AppTheme::css(AppTheme::goldEdge)));
+        connect(reset, &QPushButton::clicked, this, [this] {
+            if (m_actions.resetToBirthPlace)
+                m_actions.resetToBirthPlace();
+        });
+        wh->addWidget(reset);
+    }
+    wh->addStretch(1);
+    h->addWidget(who);
+    for (const LabelValue &b : v.badges) {
+        // Through the translation service: its label rule translates "Lagna: Gemini (3)" as a whole.
+        QLabel *badge = ui::tlabel(b.label + QStringLiteral(": ") + b.value,
+                                   {.px = 12, .weight = 700, .color = AppTheme::goldCream}, strip);
+        badge->setStyleSheet(badge->styleSheet() + AppTheme::labelStyle({.fill = AppTheme::whiteWash, .radius = 8, .padding = QStringLiteral("3px 8px")}));
+        badges->add(badge);
+    }
+    h->addStretch(1);
+    auto *tools = new WrapRow(strip, 12); // under one another in a narrow window
+    tools->add(makeChartStyleChoice(m_style, m_actions.setChartStyle, {.onDark = true, .withCaption = true}, tools));
+    auto *classical = _smallButton(QStringLiteral("Classical Predictions"), this, [this] { report(QString()); }, tools);
+    classical->setObjectName(QStringLiteral("classicalPredictions"));
+    tools->add(classical);
+    h->addWidget(tools);
+    new ColumnsFit(h, m_page->viewport(), 16 + 16 + 14 + 14);
+    return strip;
+}
+
+QWidget *LagnaOneWorkstation::buildChartCard(QWidget *parent, const std::function<QWidget *(QWidget *card)> &body,
+                                             const std::function<QList<QWidget *>(QWidget *head)> &right,
+                                             const QString &title, const QString &subtitle,
+                                             const std::function<QWidget *(QWidget *head)> &titleView)
+{
+    auto *card = new Card(parent);
+    card->fill(AppTheme::color(AppTheme::white)).border(AppTheme::color(AppTheme::tileBorder), 1).radius(14);
+    auto *v = new QVBoxLayout(card);
+    v->setContentsMargins(0, 0, 0, 10);
+    v->setSpacing(0);
+    auto *head = new QWidget(card);
+    head->setObjectName(QStringLiteral("cardHead"));
+    head->setAttribute(Qt::WA_StyledBackground);
+    head->setStyleSheet(QStringLiteral("#cardHead { background: %1; border-top-left-radius: 14px; border-top-right-radius: 14px; }")
+                            .arg(AppTheme::css(AppTheme::maroon)));
+    auto *h = new QHBoxLayout(head);
+    h->setContentsMargins(12, 8, 12, 8);
+    h->setSpacing(6);
+    if (titleView) {
+        h->addWidget(titleView(head), 1);
+    } else {
+        auto *t = new QVBoxLayout;
+        t->setSpacing(0);
+        t->addWidget(ui::tlabel(title, {.px = 13, .weight = 700, .color = AppTheme::gold, .wrap = true}, head));
+        if (!subtitle.isEmpty())
+            t->addWidget(ui::tlabel(subtitle, {.px = 10, .color = AppTheme::white70, .wrap = true}, head));
+        h->addLayout(t, 1);
+    }
+    if (right)
+        for (QWidget *w : right(head))
+            h->addWidget(w, 0, Qt::AlignVCenter);
+    v->addWidget(head);
+    auto *pad = new QVBoxLayout;
+    pad->setContentsMargins(10, 10, 10, 0);
+    pad->addWidget(body(card));
+    v->addLayout(pad);
+    return card;
+}
+
+QWidget *LagnaOneWorkstation::buildDiagram(QWidget *parent, int ascSign, const HouseMap &houses, const QString &label,
+                                           std::optional<double> ascLongitude)
+{
+    if (ascSign < 1 || ascSign > 12)
+        return ui::tlabel(QStringLiteral("This chart has no ascendant sign, so its houses cannot be drawn."),
+                          {.px = 13, .color = AppTheme::textMuted, .wrap = true, .align = Qt::AlignCenter}, parent);
+    ChartInput in;
+    in.ascSign = ascSign;
+    in.houseMap = houses;
+    in.label = label;
+    const QString style = dashboardDiagramStyle(m_style);
+    if (style == QLatin1String("North"))
+        in.ascLongitude = ascLongitude;
+    return makeChartView(style, in, parent, m_services.translation);
+}
+
+QWidget *LagnaOneWorkstation::buildD1Card(QWidget *parent)
+{
+    const auto build = [&](QWidget *host) {
+        return buildChartCard(
+            host,
+            [&](QWidget *card) {
+                QWidget *diagram = buildDiagram(card, m_chart.ascendantSignNo, m_chart.planetHouseMap(),
+                                                QStringLiteral("D1 Lagna Chart"), m_chart.ascendantLongitude());
+                diagram->setObjectName(QStringLiteral("d1Chart"));
+                return diagram;
+            },
+            [&](QWidget *head) {
+                return QList<QWidget *>{_stylePill(dashboardDiagramStyle(m_style), head),
+                                        _smallButton(QStringLiteral("Report"), this, [this] { report(QStringLiteral("D1")); }, head)};
+            },
+            QStringLiteral("Lagna Chart (D1 - Birth)"), d1Subtitle(m_chart));
+    };
+    return guided(DashboardCard::D1, parent, build, [this] { report(QStringLiteral("D1")); },
+                  [this] {
+                      if (m_actions.askAstrologer)
+                          m_actions.askAstrologer(QStringLiteral("D1"), QString());
+                  },
+                  QStringLiteral("menu_book"), QStringLiteral("smart_toy"));
+}
+
+QWidget *LagnaOneWorkstation::buildVargaCard(QWidget *parent)
+{
+    const auto build = [&](QWidget *host) {
+        const VargaChart d = vargaChart(m_chart, m_state.division);
+        const QString key = QStringLiteral("D%1").arg(m_state.division);
+        const auto selector = [&](QWidget *head) {
+            auto *menu = new QComboBox(head);
+            menu->setObjectName(QStringLiteral("vargaSelector"));
+            for (const VargaOption &o : vargaOptions())
+                menu->addItem(ui::tr(o.label), o.division);
+            menu->setCurrentIndex(std::max(0, menu->findData(m_state.division)));
+            // The longest division name is elided in a narrow card, not pushing it wider.
+            menu->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            menu->setMinimumContentsLength(12);
+            menu->setStyleSheet(QStringLiteral("QComboBox { background: transparent; color: %1; border: 1px solid %2; border-radius: 8px; "
+                                               "padding: 3px 8px; font-weight: 700; font-size: 12px; }")
+                                    .arg(AppTheme::css(AppTheme::gold), AppTheme::css(AppTheme::goldEdge)));
+            connect(menu, &QComboBox::activated, this, [this, menu](int i) {
+                const int division = menu->itemData(i).toInt();
+                // Rebuilding deletes the selector that is still delivering this signal.
+                QTimer::singleShot(0, this, [this, division] { selectDivision(division); });
+            });
+            return menu;
+        };
+        return buildChartCard(
+            host,
+            [&](QWidget *card) {
+                QWidget *diagram = buildDiagram(card, d.ascSignNo, d.houseMap, m_state.vargaLabel, d.ascLongitude);
+                diagram->setObjectName(QStringLiteral("vargaChart"));
+                return diagram;
+            },
+            [&](QWidget *head) {
+                return QList<QWidget *>{_stylePill(dashboardDiagramStyle(m_style), head),
+                                        _smallButton(QStringLiteral("Report"), this, [this, key] { report(key); }, head)};
+            },
+            {}, {}, selector);
+    };
+    return guided(DashboardCard::Varga, parent, build, [this] { switchCareerDivision(); }, [this] { open(modules::Divisional); },
+                  QStringLiteral("work"), QStringLiteral("view_module"));
+}
+
+QWidget *LagnaOneWorkstation::buildPlanetsCard(QWidget *parent)
+{
+    const auto build = [&](QWidget *host) {
+        const auto table = [&](QWidget *card) {
+            const QList<DashboardPlanetRow> rows = dashboardPlanetRows(m_chart);
+            panel::Grid g;
+            g.padX = 6;
+            g.padY = 5;
+            g.weights = {20, 25, 20, 28, 14, 20};
+            for (const char *h : {"Graha", "Rashi", "Degree", "Nakshatra (P)", "House", "Dignity"})
+                g.head.append({.text = ui::tr(QString::fromLatin1(h)), .px = 11, .weight = 700, .color = AppTheme::brownDeep});
+            for (const DashboardPlanetRow &r : rows) {
+                panel::GridCell graha{.text = ui::tr(r.graha), .px = 12, .weight = 700,
+                                      .color = r.ascendant ? AppTheme::textDark : AppTheme::brownDeep, .link = !r.ascendant};
+                if (r.retrograde)
+                    graha.marks.append({QStringLiteral("R"), AppTheme::danger});
+                if (r.combust)
+                    graha.marks.append({QStringLiteral("C"), AppTheme::choice});
+                QList<panel::GridCell> row{graha};
+                const QStringList cells = {r.rashi, r.degree, r.nakshatra, r.house};
+                for (int c = 0; c < cells.size(); ++c)
+                    row.append({.text = ui::tr(cells[c]), .px = 12, .wrap = c == 2});
+                row.append({.text = ui::tr(r.dignity), .px = r.dignity == QLatin1String("-") ? 14.0 : 12.0, .weight = 700,
+                            .color = dashboardDignityColor(r.dignity)});
+                g.rows.append(row);
+            }
+            // A graha's name opens its classical report.
+            ScenePanel *body = makePaintedGrid(
+                g,
+                [this, rows](int row) {
+                    if (!rows.value(row).ascendant)
+                        report(QString(), rows.value(row).graha);
+                },
+                card);
+            body->setObjectName(QStringLiteral("planetTable"));
+            body->setCursor(Qt::PointingHandCursor);
+            return body;
+        };
+        return buildChartCard(
+            host, table,
+            [](QWidget *head) {
+                return QList<QWidget *>{ui::tlabel(QStringLiteral("Ayanamsa: Lahiri"), {.px = 10, .color = AppTheme::white70}, head)};
+            },
+            QStringLiteral("Planetary Degrees & Placements"), {});
+    };
+    return guided(DashboardCard::Planets, parent, build, [this] { open(modules::Planets); },
+                  [this] { report(QString(), lagnaLord(m_chart.ascendantSignNo)); }, QStringLiteral("analytics"),
+                  QStringLiteral("person"));
+}
+
+QWidget *LagnaOneWorkstation::buildPanchangaCard(QWidget *parent)
+{
+    const auto build = [&](QWidget *host) {
+        return buildChartCard(
+            host, [&](QWidget *card) { return _table(card, _pairs(panchangaRows(m_chart, m_input, m_birth)), {}, {12, 20}); }, {},
+            QStringLiteral("Panchanga At Birth"), {});
+    };
+    return guided(DashboardCard::Panchanga, parent, build, [this] { open(modules::MoonSign); }, [this] { open(modules::PersonDetails); }, QStringLiteral("calendar_month"),
+                  QStringLiteral("badge"));
+}
+
+QWidget *LagnaOneWorkstation::buildBirthDetailsCard(QWidget *parent)
+{
+    const BirthDetailsView v = birthDetailsView(m_input, m_birth);
+    // Place, date and time are the person's own: shown as they stand.
+    static const QStringList personal = {QStringLiteral("Birth Place"), QStringLiteral("Current City"), QStringLiteral("City"),
+                                         QStringLiteral("Date"), QStringLiteral("Time"), QStringLiteral("Country")};
+    const QList<LabelValue> rows = v.rows;
+    const auto table = [&](QWidget *card) {
+        return _table(card, _pairs(rows), {}, {12, 20},
+                      [rows](int r, int c, const QString &text) -> std::optional<panel::GridCell> {
+                          if (c == 1 && personal.contains(rows[r].label))
+                              return panel::GridCell{.text = text, .px = 12, .weight = 600, .wrap = true};
+                          return std::nullopt;
+                      });
+    };
+    const auto change = [this](QWidget *head) {
+        auto *b = _smallButton(QStringLiteral("Change Location"), this, [this] {
+            if (m_actions.openRelocation)
+                m_actions.openRelocation();
+        }, head);
+        b->setObjectName(QStringLiteral("changeLocation"));
+        return QList<QWidget *>{b};
+    };
+    return buildChartCard(parent, table, change, v.header, {});
+}
+
+QWidget *LagnaOneWorkstation::buildDashaCard(QWidget *parent)
+{
+    const auto build = [&](QWidget *host) {
+        const DashaCardView v = dashaCardView(m_chart, m_birth, m_services.clock->now());
+        const auto content = [&](QWidget *card) {
+            auto *body = new QWidget(card);
+            auto *bv = new QVBoxLayout(body);
+            bv->setContentsMargins(0, 0, 0, 0);
+            bv->setSpacing(8);
+            if (!v.activeLine.isEmpty()) {
+                auto *line = new QWidget(body);
+                line->setObjectName(QStringLiteral("activeDasha"));
+                line->setAttribute(Qt::WA_StyledBackground);
+                line->setStyleSheet(QStringLiteral("#activeDasha { background: %1; border: 1px solid %2; border-radius: 8px; }")
+                                        .arg(AppTheme::css(AppTheme::amberPale), AppTheme::css(AppTheme::goldDeep)));
+                auto *lh = new QHBoxLayout(line);
+                lh->setContentsMargins(8, 6, 8, 6);
+                lh->addWidget(ui::emojiLabel(QStringLiteral("⏳"), QString(), {.px = 13}, line));
+                lh->addWidget(ui::tlabel(v.activeLine, {.px = 12, .weight = 700, .color = AppTheme::maroonText, .wrap = true}, line), 1);
+                if (!v.balance.isEmpty())
+                    lh->addWidget(ui::tlabel(v.balance, {.px = 11, .color = AppTheme::textMuted}, line));
+                bv->addWidget(line);
+            }
+            bv->addWidget(_table(body, v.rows,
+                                 {QStringLiteral("Level"), QStringLiteral("Planet"), QStringLiteral("Start Date"),
+                                  QStringLiteral("End Date")},
+                                 {20, 18, 22, 22}, [](int, int c, const QString &text) -> std::optional<panel::GridCell> {
+                                     if (c >= 2)
+                                         return panel::GridCell{.text = text, .px = 11};
+                                     return std::nullopt;
+                                 }));
+            if (!v.emptyNote.isEmpty())
+                bv->addWidget(ui::tlabel(v.emptyNote, {.px = 12, .color = AppTheme::textMuted, .wrap = true}, body));
+            return body;
+        };
+        const auto title = [](QWidget *head) {
+            auto *title = new QWidget(head);
+            auto *th = new QHBoxLayout(title);
+            th->setContentsMargins(0, 0, 0, 0);
+            th->setSpacing(4);
+            th->addWidget(ui::tlabel(QStringLiteral("Dasha: "), {.px = 12, .color = AppTheme::white70}, title));
+            th->addWidget(ui::tlabel(QStringLiteral("Vimshottari Dasha"), {.px = 13, .weight = 700, .color = AppTheme::gold, .wrap = true},
+                                     title),
+                          1);
+            th->addStretch(1);
+            return title;
+        };
+        const auto tree = [this](QWidget *head) {
+            auto *b = new QPushButton(ui::tr(QStringLiteral("View Full Tree")), head);
+            b->setObjectName(QStringLiteral("viewFullTree"));
+            b->setCursor(Qt::PointingHandCursor);
+            b->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; color: %1; text-decoration: underline; "
+                                            "font-size: 11px; font-weight: 600; }").arg(AppTheme::css(AppTheme::goldCream)));
+            // Without padding the link is one line of the main font high; glyphs of
+            // taller scripts (Tamil) come from fonts that need a little more.
+            b->ensurePolished();
+            b->setMinimumHeight(b->fontMetrics().height() + 6);
+            connect(b, &QPushButton::clicked, this, [this] { open(modules::Dasha); });
+            return QList<QWidget *>{b};
+        };
+        return buildChartCard(host, content, tree, {}, {}, title);
+    };
+    return guided(DashboardCard::Dasha, parent, build, [this] { open(modules::Dasha); },
+                  [this] {
+                      if (m_actions.askAstrologer)
+                          m_actions.askAstrologer(QStringLiteral("D1"),
+                                                  QStringLiteral("What does my active Mahadasha predict for career & life?"));
+                  },
+                  QStringLiteral("account_tree"), QStringLiteral("schedule"));
+}
+
+QWidget *LagnaOneWorkstation::buildStrengthCard(QWidget *parent)
+{
+    const auto build = [&](QWidget *host) {
+        QList<StrengthLine> lines = strengthLines(m_chart);
+        for (StrengthLine &l : lines)
+            l.planet = ui::tr(l.planet);
+        const auto bars = [&](QWidget *card) {
+            auto *body = new ScenePanel([lines](double w) { return strengthBarsScene(lines, w); }, 0, card);
+            body->setObjectName(QStringLiteral("strengthBars"));
+            return body;
+        };
+        const auto all = [this](QWidget *head) {
+            return QList<QWidget *>{_smallButton(QStringLiteral("Show All"), this, [this] { open(modules::Strengths); }, head)};
+        };
+        return buildChartCard(host, bars, all, QStringLiteral("Planetary strength (Vimsopaka)"), {});
+    };
+    return guided(DashboardCard::Strength, parent, build, [this] { open(modules::Strengths); }, [this] { report(QString()); },
+                  QStringLiteral("fitness_center"), QStringLiteral("auto_stories"));
+}
+
+} // namespace vt

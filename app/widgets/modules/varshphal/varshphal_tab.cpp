@@ -1,0 +1,620 @@
+#include "widgets/modules/varshphal/varshphal_tab.h"
+#include "widgets/view_apply.h"
+
+#include "services/varshphal_service.h"
+#include "utils/app_theme.h"
+#include "utils/clock.h"
+#include "widgets/buttons.h"
+#include "widgets/card.h"
+#include "widgets/chart_reading_guide.h"
+#include "widgets/charts/chart_style_choice.h"
+#include "widgets/chip.h"
+#include "widgets/layout_util.h"
+#include "widgets/material_icons.h"
+#include "widgets/scene_panel.h"
+#include "widgets/scroll_page.h"
+#include "widgets/ui_text.h"
+#include "widgets/charts/varshphal_chart.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSlider>
+#include <QVBoxLayout>
+
+namespace vt {
+
+namespace {
+
+constexpr int kSectionSpacing = 14;
+
+Card *card(QRgb fill = AppTheme::onPrimary, QRgb border = AppTheme::tileBorder, double width = 1)
+{
+    auto *c = new Card;
+    c->fill(QColor::fromRgba(fill)).border(QColor::fromRgba(border), width).radius(AppTheme::radiusCard);
+    return c;
+}
+
+QVBoxLayout *column(QWidget *w, int margin = 16, int spacing = 8)
+{
+    auto *v = new QVBoxLayout(w);
+    v->setContentsMargins(margin, margin - 2, margin, margin - 2);
+    v->setSpacing(spacing);
+    return v;
+}
+
+QWidget *headingRow(const QString &icon, QRgb iconColor, const QString &title, int px = 16,
+                    QRgb color = AppTheme::maroonText, QWidget *right = nullptr)
+{
+    auto [row, h] = bareRow(8);
+    h->addWidget(icons::label(icon, px + 4, QColor::fromRgba(iconColor)));
+    h->addWidget(ui::tlabel(title, {.px = px, .weight = 700, .color = color, .wrap = true}), 1);
+    if (right)
+        h->addWidget(right);
+    return row;
+}
+
+// ------------------------------------------------------------ painted lists
+
+constexpr double kCardPad = 14;
+
+QRgb toneFill(VarshphalTone t)
+{
+    return t == VarshphalTone::Good ? AppTheme::successFill : t == VarshphalTone::Bad ? AppTheme::errorFill : AppTheme::onPrimary;
+}
+QRgb toneBorder(VarshphalTone t)
+{
+    return t == VarshphalTone::Good ? AppTheme::successBorder : t == VarshphalTone::Bad ? AppTheme::errorBorder : AppTheme::tileBorder;
+}
+QRgb toneStrong(VarshphalTone t)
+{
+    return t == VarshphalTone::Good ? AppTheme::success : t == VarshphalTone::Bad ? AppTheme::danger : AppTheme::textFaint;
+}
+
+scene::Scene yogaCards(const QList<VarshphalYogaCard> &cards, double w)
+{
+    scene::Scene sc;
+    double y = 0;
+    const double inner = w - 2 * kCardPad;
+    for (const VarshphalYogaCard &c : cards) {
+        const QString status = ui::tr(c.status), title = ui::tr(c.title), def = ui::tr(c.definition),
+                      result = ui::tr(c.result);
+        const double badgeW = panel::tagWidth(c.badge, 11), statusW = panel::tagWidth(status, 11);
+        const double titleW = inner - badgeW - statusW - 16;
+        const double titleH = panel::wrappedHeight(title, titleW, 14, 700);
+        const double defH = panel::wrappedHeight(def, inner, 13, 400);
+        const double resH = panel::wrappedHeight(result, inner - 18, 13, 600);
+        const double h = kCardPad + std::max(titleH, 22.0) + 8 + defH + 8 + resH + kCardPad;
+        sc.add(scene::Rect{QRectF(0.5, y + 0.5, w - 1, h), toneFill(c.tone), toneBorder(c.tone), 1, 12});
+        const double top = y + kCardPad;
+        panel::addTag(sc, c.badge, kCardPad, top + 11, 11, AppTheme::gold, AppTheme::maroon);
+        panel::addWrapped(sc, title, QPointF(kCardPad + badgeW + 8, top + 2), titleW, 14, 700, AppTheme::maroonText);
+        panel::addTag(sc, status, w - kCardPad - statusW, top + 11, 11, AppTheme::onPrimary, toneStrong(c.tone));
+        double yy = top + std::max(titleH, 22.0) + 8;
+        yy += panel::addWrapped(sc, def, QPointF(kCardPad, yy), inner, 13, 400, AppTheme::textBody) + 8;
+        sc.add(scene::Circle{QPointF(kCardPad + 5, yy + 8), 5, AppTheme::amber, 0, 0});
+        panel::addWrapped(sc, result, QPointF(kCardPad + 18, yy), inner - 18, 13, 600, AppTheme::textBrown);
+        y += h + 10;
+    }
+    sc.size = QSizeF(w, std::max(0.0, y - 10));
+    return sc;
+}
+
+scene::Scene sahamCards(const QList<VarshphalSahamCard> &cards, double w, bool wide)
+{
+    scene::Scene sc;
+    const int cols = wide ? 2 : 1;
+    const double gap = 12, cw = (w - gap * (cols - 1)) / cols, inner = cw - 2 * kCardPad;
+    double y = 0;
+    for (qsizetype i = 0; i < cards.size(); i += cols) {
+        struct Laid {
+            QString title, house, meaning, place, lord, reading;
+            double titleH, meaningH, readingH;
+        };
+        QList<Laid> laid;
+        double rowH = 0;
+        for (qsizetype k = i; k < std::min(cards.size(), i + cols); ++k) {
+            const VarshphalSahamCard &c = cards[k];
+            Laid l{ui::tr(c.title), c.house, ui::tr(c.signification), ui::tr(c.place), ui::tr(c.lord), ui::tr(c.reading), 0, 0, 0};
+            l.titleH = panel::wrappedHeight(l.title, inner - panel::tagWidth(l.house, 11) - 8, 14, 700);
+            l.meaningH = panel::wrappedHeight(l.meaning, inner, 12, 400);
+            l.readingH = panel::wrappedHeight(l.reading, inner, 12.5, 400);
+            rowH = std::max(rowH, kCardPad + std::max(l.titleH, 20.0) + 6 + l.meaningH + 8 + 18 + 8 + l.readingH + kCardPad);
+            laid.append(l);
+        }
+        for (qsizetype k = 0; k < laid.size(); ++k) {
+            const Laid &l = laid[k];
+            const bool fav = cards[i + k].favorable;
+            const double x = k * (cw + gap);
+            sc.add(scene::Rect{QRectF(x + 0.5, y + 0.5, cw - 1, rowH), AppTheme::onPrimary,
+                               fav ? AppTheme::success : AppTheme::tileBorder, fav ? 1.5 : 1.0, 12});
+            const double hw = panel::tagWidth(l.house, 11);
+            double yy = y + kCardPad;
+            panel::addWrapped(sc, l.title, QPointF(x + kCardPad, yy), inner - hw - 8, 14, 700, AppTheme::maroonText);
+            panel::addTag(sc, l.house, x + cw - kCardPad - hw, yy + 10, 11, AppTheme::onPrimary,
+                          fav ? AppTheme::success : AppTheme::amber);
+            yy += std::max(l.titleH, 20.0) + 6;
+            yy += panel::addWrapped(sc, l.meaning, QPointF(x + kCardPad, yy), inner, 12, 400, AppTheme::textMuted) + 8;
+            scene::Text place;
+            place.text = l.place;
+            place.pos = QPointF(x + kCardPad, yy + 9);
+            place.anchor = scene::Anchor::CenterLeft;
+            place.pixelSize = 13;
+            place.weight = 700;
+            place.color = AppTheme::textDark;
+            sc.add(place);
+            scene::Text lord = place;
+            lord.text = l.lord;
+            lord.pos = QPointF(x + cw - kCardPad, yy + 9);
+            lord.anchor = scene::Anchor::CenterRight;
+            lord.color = AppTheme::maroonText;
+            sc.add(lord);
+            yy += 18 + 8;
+            panel::addWrapped(sc, l.reading, QPointF(x + kCardPad, yy), inner, 12.5, 400, AppTheme::textBody);
+        }
+        y += rowH + gap;
+    }
+    sc.size = QSizeF(w, std::max(0.0, y - gap));
+    return sc;
+}
+
+scene::Scene dashaRows(const QList<VarshphalDashaRow> &rows, double w)
+{
+    scene::Scene sc;
+    constexpr double kBadge = 46;
+    const double textX = kCardPad + kBadge + 12, inner = w - textX - kCardPad;
+    double y = 0;
+    for (const VarshphalDashaRow &r : rows) {
+        const QString title = ui::tr(r.title), span = ui::tr(r.span), prediction = ui::tr(r.prediction);
+        const QString current = ui::tr(QStringLiteral("CURRENT"));
+        const double predH = panel::wrappedHeight(prediction, inner, 13, 400);
+        const double h = std::max(kBadge, 20 + 6 + 16 + 6 + predH) + 2 * kCardPad - 4;
+        sc.add(scene::Rect{QRectF(0.5, y + 0.5, w - 1, h), r.current ? AppTheme::amberWash : AppTheme::onPrimary,
+                           r.current ? AppTheme::amber : AppTheme::tileBorder, r.current ? 2.0 : 1.0, 12});
+        const double top = y + kCardPad - 2;
+        sc.add(scene::Rect{QRectF(kCardPad, top, kBadge, kBadge), r.current ? AppTheme::maroon : AppTheme::cream,
+                           AppTheme::tileBorder, r.current ? 0.0 : 1.0, 10});
+        scene::Text badge;
+        badge.text = r.badge;
+        badge.pos = QPointF(kCardPad + kBadge / 2, top + kBadge / 2);
+        badge.pixelSize = 14;
+        badge.weight = 700;
+        badge.color = r.current ? AppTheme::gold : AppTheme::maroonText;
+        sc.add(badge);
+        scene::Text t;
+        t.text = title;
+        t.pos = QPointF(textX, top + 10);
+        t.anchor = scene::Anchor::CenterLeft;
+        t.pixelSize = 14;
+        t.weight = 700;
+        t.color = AppTheme::maroonText;
+        sc.add(t);
+        if (r.current)
+            panel::addTag(sc, current, textX + scene::textBox(t, scene::defaultTextMeasure()).width() + 10, top + 10, 10.5,
+                          AppTheme::maroon, AppTheme::gold);
+        scene::Text s = t;
+        s.text = span;
+        s.pos = QPointF(textX, top + 20 + 6 + 8);
+        s.pixelSize = 12;
+        s.weight = 600;
+        s.color = AppTheme::textMuted;
+        sc.add(s);
+        panel::addWrapped(sc, prediction, QPointF(textX, top + 20 + 6 + 16 + 6), inner, 13, 400, AppTheme::textBody);
+        y += h + 10;
+    }
+    sc.size = QSizeF(w, std::max(0.0, y - 10));
+    return sc;
+}
+
+QWidget *paintedList(ScenePanel::Layout layout)
+{
+    auto *p = new ScenePanel(std::move(layout), 280);
+    p->setObjectName(QStringLiteral("paintedList"));
+    return p;
+}
+
+QWidget *sectionHead(const QString &title, const QString &line)
+{
+    auto [w, v] = bareColumn(4);
+    v->addWidget(ui::tlabel(title, {.px = 17, .weight = 700, .color = AppTheme::maroonText, .wrap = true}));
+    v->addWidget(ui::tlabel(line, {.px = 13, .color = AppTheme::textMuted, .wrap = true}));
+    return w;
+}
+
+QWidget *tableCard(const VarshphalTable &t, int minWidth)
+{
+    auto *c = card();
+    QVBoxLayout *v = column(c, 14, 10);
+    v->addWidget(ui::tlabel(t.title, {.px = 15, .weight = 700, .color = AppTheme::maroonText, .wrap = true}));
+    v->addWidget(makePaintedTable(t, minWidth));
+    return c;
+}
+
+QWidget *doctrineCard()
+{
+    auto *c = card(AppTheme::parchment, AppTheme::quoteBorder);
+    QVBoxLayout *v = column(c, 18, 8);
+    v->addWidget(headingRow(QStringLiteral("menu_book"), AppTheme::goldAntique,
+                            QStringLiteral("The Tajika Doctrine of the Annual Solar Return"), 15));
+    v->addWidget(ui::tlabel(
+        QStringLiteral("The Tajika system joins the houses and signs of Vedic astrology with the mathematical rigour of "
+                       "the Arabic and Persian astronomers. Each year begins at the solar return, the exact moment the "
+                       "Sun comes back to the degree it held at birth; the chart of that moment is the chart of the "
+                       "year. The progression of the muntha, the harsha bala of the planets, the appointment of the "
+                       "Varshapati from the five office bearers and the evaluation of the sixteen yogas and sahams "
+                       "together give a reasoned roadmap of the year ahead."),
+        {.px = 13, .color = AppTheme::textBody, .wrap = true}));
+    return c;
+}
+
+} // namespace
+
+// ------------------------------------------------------------ the tab
+
+VarshphalTab::VarshphalTab(KundliResultPtr result, KundliInputPtr input, const Clock &clock, QWidget *parent)
+    : VarshphalTab(ChartContext::of(std::move(input), std::move(result), clock), parent)
+{
+}
+
+VarshphalTab::VarshphalTab(const ChartContext &context, QWidget *parent)
+    : QWidget(parent), m_result(context.result), m_input(context.input), m_birth(varshphalBirthMoment(context)),
+      m_clock(*context.clock)
+{
+    setObjectName(QStringLiteral("varshphalTab"));
+    setAttribute(Qt::WA_StyledBackground);
+    setProperty("surface", "hub");
+    m_state.selectedAge = varshphalAgeOr30(context);
+    recompute();
+
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto *page = new ScrollPage(ScrollPage::Look{.margins = {16, 16, 16, 16}, .spacing = kSectionSpacing});
+    outer->addWidget(page);
+    QVBoxLayout *content = page->contentLayout();
+
+    content->addWidget(buildBanner());
+
+    // The age card stays while the rest is rebuilt, so a slider drag survives each step.
+    m_ageCard = card();
+    m_ageCard->setObjectName(QStringLiteral("ageCard"));
+    QVBoxLayout *av = column(m_ageCard, 14, 8);
+    auto *top = new QHBoxLayout;
+    top->setSpacing(10);
+    m_ageHeading = ui::plainLabel(QString(), {.px = 15, .weight = 700, .color = AppTheme::maroonText});
+    top->addWidget(icons::label(QStringLiteral("calendar_month"), 20, AppTheme::color(AppTheme::amber)));
+    top->addWidget(m_ageHeading, 1);
+    m_minus = makeButton(ButtonKind::Secondary, QString(), u"remove");
+    m_minus->setObjectName(QStringLiteral("ageMinus"));
+    m_plus = makeButton(ButtonKind::Secondary, QString(), u"add");
+    m_plus->setObjectName(QStringLiteral("agePlus"));
+    m_ageBadge = ui::plainLabel(QString(), {.px = 14, .weight = 700, .color = AppTheme::gold, .align = Qt::AlignCenter});
+    m_ageBadge->setObjectName(QStringLiteral("ageBadge"));
+    m_ageBadge->setStyleSheet(AppTheme::labelStyle({.fill = AppTheme::maroon, .radius = 12, .padding = QStringLiteral("4px 14px")}));
+    top->addWidget(m_minus);
+    top->addWidget(m_ageBadge);
+    top->addWidget(m_plus);
+    av->addLayout(top);
+    auto *sliderRow = new QHBoxLayout;
+    sliderRow->addWidget(ui::tlabel(QStringLiteral("Age 0"), {.px = 12, .weight = 600, .color = AppTheme::textMuted}));
+    m_slider = new QSlider(Qt::Horizontal);
+    m_slider->setObjectName(QStringLiteral("ageSlider"));
+    m_slider->setRange(0, VarshphalService::kMaxAge);
+    m_slider->setPageStep(1);
+    sliderRow->addWidget(m_slider, 1);
+    sliderRow->addWidget(ui::tlabel(QStringLiteral("Age 100"), {.px = 12, .weight = 600, .color = AppTheme::textMuted}));
+    av->addLayout(sliderRow);
+    content->addWidget(m_ageCard);
+    connect(m_minus, &QPushButton::clicked, this, [this] { updateAge(m_state.selectedAge - 1); });
+    connect(m_plus, &QPushButton::clicked, this, [this] { updateAge(m_state.selectedAge + 1); });
+    connect(m_slider, &QSlider::valueChanged, this, [this](int v) { updateAge(v); });
+
+    m_problemCard = card(AppTheme::noticeFill, AppTheme::noticeBorder);
+    m_problemCard->setObjectName(QStringLiteral("varshphalProblem"));
+    QVBoxLayout *pv = column(m_problemCard, 18, 6);
+    pv->addWidget(headingRow(QStringLiteral("info_outline"), AppTheme::noticeText,
+                             QStringLiteral("No annual chart for this age"), 15, AppTheme::noticeText));
+    m_problemTitle = ui::plainLabel(QString(), {.px = 13, .color = AppTheme::noticeText, .wrap = true});
+    pv->addWidget(m_problemTitle);
+    content->addWidget(m_problemCard);
+    content->addWidget(buildPills());
+    m_section = new PartSlot;
+    content->addWidget(m_section);
+    content->addWidget(doctrineCard());
+    content->addStretch(1);
+
+    ui::onLanguageChanged(this, [this] {
+        ++m_language;
+        render();
+    });
+    render();
+}
+
+void VarshphalTab::recompute()
+{
+    static const KundliInput noInput;
+    static const KundliResult noResult;
+    const KundliInput &in = m_input ? *m_input : noInput;
+    const KundliResult &r = m_result ? *m_result : noResult;
+    m_state.problem = VarshphalService::inputProblem(m_state.selectedAge, m_birth, r);
+    m_state.cachedResult = std::make_shared<const VarshphalResult>(
+        VarshphalService::calculateVarshphal(m_state.selectedAge, m_birth, in, r));
+    m_state.selectedHouse.reset();
+    ++m_resultGeneration;
+}
+
+void VarshphalTab::setChart(KundliResultPtr result, KundliInputPtr input)
+{
+    if (result == m_result && input == m_input)
+        return;
+    m_result = std::move(result);
+    m_input = std::move(input);
+    m_birth = varshphalBirthMoment(ChartContext::of(m_input, m_result, m_clock));
+    recompute();
+    render();
+}
+
+void VarshphalTab::updateAge(int age)
+{
+    age = varshphalClampAge(age);
+    if (age == m_state.selectedAge)
+        return;
+    m_state.selectedAge = age;
+    recompute();
+    render();
+}
+
+void VarshphalTab::selectSection(const QString &key)
+{
+    m_state.activeSubmodule = key;
+    render();
+}
+
+void VarshphalTab::setChartStyle(const QString &style)
+{
+    m_state.chartStyle = style;
+    render();
+}
+
+void VarshphalTab::selectHouse(int house)
+{
+    m_state.selectedHouse = house;
+    render();
+}
+
+void VarshphalTab::resizeEvent(QResizeEvent *e)
+{
+    QWidget::resizeEvent(e);
+    if (isWide() != m_wide)
+        render();
+}
+
+void VarshphalTab::render()
+{
+    m_wide = isWide();
+    const QDateTime now = m_clock.now();
+    const VarshphalTabView v = varshphalTabView(m_state, m_wide, now);
+
+    m_ageHeading->setText(ui::tr(v.ageHeading));
+    m_ageBadge->setText(ui::tr(v.ageBadge));
+    m_minus->setEnabled(v.canDecrease);
+    m_plus->setEnabled(v.canIncrease);
+    {
+        const QSignalBlocker block(m_slider);
+        m_slider->setValue(v.age);
+    }
+    m_slider->setToolTip(ui::tr(v.ageBadge));
+    renderBanner(v);
+
+    const bool usable = v.problem.isEmpty();
+    m_problemCard->setVisible(!usable);
+    m_problemTitle->setText(ui::tr(v.problem));
+    m_pillBox->setVisible(usable);
+    m_section->setVisible(usable);
+    if (!usable)
+        return;
+    for (int i = 0; i < m_pills.size() && i < v.pills.size(); ++i) {
+        m_pills[i]->setText(ui::tr(v.pills[i].label).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        m_pills[i]->setChecked(v.pills[i].selected);
+    }
+    const QString shown = QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
+                              .arg(m_resultGeneration)
+                              .arg(m_language)
+                              .arg(v.section, m_state.chartStyle)
+                              .arg(m_state.selectedHouse.value_or(0))
+                              .arg(m_wide)
+                              .arg(now.date().toString(Qt::ISODate));
+    m_section->apply(shown, [this, &v](QWidget *) { return buildSection(v); });
+}
+
+QWidget *VarshphalTab::buildBanner()
+{
+    auto *banner = new Card;
+    banner->setObjectName(QStringLiteral("varshphalBanner"));
+    banner->gradient(AppTheme::color(AppTheme::maroonBanner), AppTheme::color(AppTheme::maroonDeep)).radius(AppTheme::radiusCard);
+    QVBoxLayout *bv = column(banner, 18, 10);
+    auto *head = new QHBoxLayout;
+    head->setSpacing(12);
+    head->addWidget(icons::label(QStringLiteral("wb_sunny"), 34, AppTheme::color(AppTheme::gold)), 0, Qt::AlignTop);
+    auto *titles = new QVBoxLayout;
+    titles->setSpacing(2);
+    m_title = ui::plainLabel(QString(), {.px = 20, .weight = 700, .color = AppTheme::gold, .wrap = true});
+    m_subtitle = ui::plainLabel(QString(), {.px = 12, .color = AppTheme::goldCream, .maxLines = 1});
+    titles->addWidget(m_title);
+    titles->addWidget(m_subtitle);
+    head->addLayout(titles, 1);
+    bv->addLayout(head);
+    m_tiles = new QWidget;
+    auto *grid = new QGridLayout(m_tiles);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(10);
+    for (int i = 0; i < 4; ++i) {
+        auto *tile = new Card;
+        tile->fill(AppTheme::color(AppTheme::whiteWash)).border(AppTheme::color(AppTheme::goldEdge), 1).radius(12);
+        tile->setObjectName(QStringLiteral("tile%1").arg(i));
+        auto *tv = new QHBoxLayout(tile);
+        tv->setContentsMargins(12, 10, 12, 10);
+        tv->setSpacing(10);
+        auto *icon = icons::label(QStringLiteral("wb_sunny"), 26, AppTheme::color(AppTheme::gold));
+        tv->addWidget(icon, 0, Qt::AlignTop);
+        auto *texts = new QVBoxLayout;
+        texts->setSpacing(1);
+        auto *label = ui::plainLabel(QString(), {.px = 11, .weight = 600, .color = AppTheme::goldCream});
+        auto *value = ui::plainLabel(QString(), {.px = 15, .weight = 700, .color = AppTheme::onPrimary, .maxLines = 1});
+        auto *caption = ui::plainLabel(QString(), {.px = 11, .color = AppTheme::white80, .maxLines = 1});
+        texts->addWidget(label);
+        texts->addWidget(value);
+        texts->addWidget(caption);
+        tv->addLayout(texts, 1);
+        m_tileBoxes << tile;
+        m_tileIcons << icon;
+        m_tileLabels << label;
+        m_tileValues << value;
+        m_tileCaptions << caption;
+    }
+    bv->addWidget(m_tiles);
+    return banner;
+}
+
+void VarshphalTab::renderBanner(const VarshphalTabView &v)
+{
+    m_title->setText(ui::tr(v.title));
+    m_subtitle->setText(ui::tr(v.subtitle));
+    m_tiles->setVisible(!v.tiles.isEmpty());
+    auto *grid = static_cast<QGridLayout *>(m_tiles->layout());
+    const int perRow = m_wide ? 4 : 2;
+    for (int i = 0; i < m_tileBoxes.size() && i < v.tiles.size(); ++i) {
+        const VarshphalTile &t = v.tiles[i];
+        grid->addWidget(m_tileBoxes[i], i / perRow, i % perRow);
+        m_tileIcons[i]->setPixmap(icons::pixmap(t.icon, QColor::fromRgba(t.accent), 26, 2.0));
+        m_tileLabels[i]->setText(ui::tr(t.label));
+        m_tileValues[i]->setText(ui::tr(t.value));
+        m_tileCaptions[i]->setText(ui::tr(t.caption));
+    }
+}
+
+QWidget *VarshphalTab::buildPills()
+{
+    auto *row = new QWidget;
+    row->setObjectName(QStringLiteral("varshphalPills"));
+    auto *h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 2, 0, 2);
+    h->setSpacing(8);
+    const ChipColors colors{.fill = AppTheme::color(AppTheme::onPrimary), .text = AppTheme::color(AppTheme::maroonText),
+                            .border = AppTheme::color(AppTheme::chipBorderWarm), .selectedFill = AppTheme::color(AppTheme::maroon),
+                            .selectedText = AppTheme::color(AppTheme::onPrimary), .selectedBorder = AppTheme::color(AppTheme::gold)};
+    // render() sets the labels (the yoga count) and the selection.
+    for (const VarshphalPill &p : varshphalPills()) {
+        auto *chip = new Chip(ui::tr(p.label), p.icon);
+        chip->colors(colors).textSize(13, 600).padding(7, 14);
+        chip->setObjectName(QStringLiteral("pill:") + p.key);
+        chip->setCheckable(true);
+        const QString key = p.key;
+        connect(chip, &QPushButton::clicked, this, [this, key] { selectSection(key); });
+        h->addWidget(chip);
+        m_pills << chip;
+    }
+    h->addStretch(1);
+    m_pillBox = flowing(row); // the pills go on in lines in a narrow page
+    return m_pillBox;
+}
+
+QWidget *VarshphalTab::buildSection(const VarshphalTabView &v)
+{
+    auto *section = new QWidget;
+    section->setObjectName(QStringLiteral("section:") + v.section);
+    auto *sv = new QVBoxLayout(section);
+    sv->setContentsMargins(0, 0, 0, 0);
+    sv->setSpacing(kSectionSpacing);
+
+    if (v.section == QLatin1String("overview")) {
+        auto *chartCard = card();
+        chartCard->setObjectName(QStringLiteral("chartContainer"));
+        QVBoxLayout *cv = column(chartCard, 14, 10);
+        cv->addWidget(headingRow(QStringLiteral("wb_sunny"), AppTheme::amber, v.chartHeading, 15));
+        cv->addWidget(makeChartStyleChoice(m_state.chartStyle, [this](const QString &s) { setChartStyle(s); },
+                                           {.withCaption = false}));
+        VarshphalChartConfig cfg;
+        cfg.result = m_state.cachedResult;
+        cfg.style = m_state.chartStyle;
+        cfg.selectedHouse = m_state.selectedHouse;
+        cfg.onHouseTap = [this](int house) { selectHouse(house); };
+        auto *chart = new VarshphalChart(cfg);
+        chart->setObjectName(QStringLiteral("annualChart"));
+        cv->addWidget(chart, 0, Qt::AlignHCenter);
+        const QRgb dots[] = {AppTheme::danger, AppTheme::goldDeep, AppTheme::maroon};
+        // The keys go on in lines in a narrow card.
+        auto *legend = new WrapRow(chartCard, 14, WrapRow::Wrap::Flow);
+        for (int i = 0; i < v.legend.size(); ++i) {
+            const auto item = bareRow(5);
+            auto *dot = new QLabel;
+            dot->setFixedSize(10, 10);
+            dot->setStyleSheet(AppTheme::labelStyle({.fill = dots[i], .radius = 5}));
+            item.layout->addWidget(dot);
+            item.layout->addWidget(ui::tlabel(v.legend[i], {.px = 12, .weight = 600, .color = AppTheme::textBody}));
+            legend->add(item.widget);
+        }
+        cv->addWidget(legend);
+
+        const VarshphalMunthaCard &m = v.muntha;
+        auto *mc = card(m.warning ? AppTheme::errorFill : AppTheme::successFill,
+                        m.warning ? AppTheme::errorBorder : AppTheme::successBorder);
+        mc->setObjectName(m.warning ? QStringLiteral("munthaWarning") : QStringLiteral("munthaFavourable"));
+        QVBoxLayout *mv = column(mc, 16, 8);
+        const QRgb tone = m.warning ? AppTheme::danger : AppTheme::successDeep;
+        auto *tag = ui::tlabel(m.tag, {.px = 11, .weight = 700, .color = AppTheme::onPrimary});
+        tag->setStyleSheet(AppTheme::labelStyle({.fill = tone, .radius = 9, .padding = QStringLiteral("2px 10px")}));
+        mv->addWidget(headingRow(m.warning ? QStringLiteral("warning") : QStringLiteral("check_circle"), tone, m.title, 15,
+                                 tone, tag));
+        mv->addWidget(ui::tlabel(m.reading, {.px = 13, .color = AppTheme::textBody, .wrap = true}));
+        mv->addWidget(ui::tlabel(m.lordLine, {.px = 13, .weight = 600, .color = AppTheme::maroonText}));
+        mv->addWidget(ui::tlabel(m.natalLine, {.px = 13, .weight = 600, .color = AppTheme::maroonText}));
+
+        QWidget *table = tableCard(v.planets, 520);
+        if (m_wide) {
+            auto [right, rv] = bareColumn();
+            rv->setSpacing(kSectionSpacing);
+            rv->addWidget(mc);
+            rv->addWidget(table);
+            rv->addStretch(1);
+            auto *row = new QHBoxLayout;
+            row->setSpacing(kSectionSpacing);
+            row->addWidget(chartCard, 5, Qt::AlignTop);
+            row->addWidget(right, 6);
+            sv->addLayout(row);
+        } else {
+            sv->addWidget(chartCard);
+            sv->addWidget(mc);
+            sv->addWidget(table);
+        }
+    } else if (v.section == QLatin1String("panchadhikari")) {
+        auto *lord = card(AppTheme::highlightFill, AppTheme::highlightBorder);
+        QVBoxLayout *lv = column(lord, 16, 6);
+        lv->addWidget(headingRow(QStringLiteral("emoji_events"), AppTheme::goldAntique, v.yearLordTitle, 17));
+        lv->addWidget(ui::tlabel(v.yearLordReason, {.px = 13, .color = AppTheme::textBody, .wrap = true}));
+        sv->addWidget(lord);
+        sv->addWidget(tableCard(v.bearers, 600));
+        sv->addWidget(tableCard(v.harsha, 620));
+    } else if (v.section == QLatin1String("yogas")) {
+        sv->addWidget(sectionHead(QStringLiteral("16 Classical Tajika Yogas Scanner (षोडश ताजिक योग)"),
+                                  QStringLiteral("Tajika Yogas evaluate interaction of planetary lights (Deeptamsha orbs) "
+                                                 "and mutual aspects to reveal events occurring within this annual solar cycle.")));
+        sv->addWidget(paintedList([cards = v.yogas](double w) { return yogaCards(cards, w); }));
+    } else if (v.section == QLatin1String("sahams")) {
+        sv->addWidget(sectionHead(QStringLiteral("16 Classical Tajika Sahams (संवेदनशील सहम)"),
+                                  QStringLiteral("Sahams are mathematically calculated sensitive Arabic/Tajika energy points "
+                                                 "that reveal precise focal dimensions of human experience in this solar year.")));
+        sv->addWidget(paintedList([cards = v.sahams, wide = m_wide](double w) { return sahamCards(cards, w, wide); }));
+    } else {
+        sv->addWidget(sectionHead(QStringLiteral("Annual Mudda Dasha Timeline (मुद्दा दशा - 365 दिन चक्र)"),
+                                  QStringLiteral("Vimshottari Dasha system condensed into the exact 365.25 days of the solar "
+                                                 "year, delineating month-by-month destiny unfoldment.")));
+        sv->addWidget(paintedList([rows = v.dashas](double w) { return dashaRows(rows, w); }));
+    }
+    return section;
+}
+
+} // namespace vt
