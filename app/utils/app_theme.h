@@ -100,7 +100,7 @@ struct AppTheme {
     static constexpr QRgb choice = 0xFFEA580C;
     static constexpr QRgb choiceFill = 0xFFFFF1E6;
     static constexpr QRgb choiceBorder = 0xFFE5E1DC;
-    static constexpr QRgb textCaption = 0xFF8A8079;
+    static constexpr QRgb textCaption = 0xFF736A63; // reads on white and on cream
     static constexpr QRgb white85 = 0xD9FFFFFF;
 
     // The splash screen and the root behind it.
@@ -413,8 +413,9 @@ struct AppTheme {
     static constexpr QRgb combustBadge = 0xFFEA580C;
 
     // kp: the KP chart's lords and the significations of its rules.
-    static constexpr QRgb kpSignLord = 0xFF2196F3;
-    static constexpr QRgb kpStarLord = 0xFFFF9800;
+    // Deep enough to read as text on their own pale tints.
+    static constexpr QRgb kpSignLord = 0xFF1565C0;
+    static constexpr QRgb kpStarLord = 0xFF9A3412;
     static constexpr QRgb kpSubLord = 0xFF9C27B0;
     static constexpr QRgb kpLagna = 0xFF1D4ED8;
     static constexpr QRgb kpMoon = 0xFF2F6DB5;

@@ -352,15 +352,15 @@ TEST_P(ScreenWidths, EveryViewFitsAndReads) {
                 }
                 QImage img = test::renderShot(&win.nav, QString());
                 img = img.scaled(win.nav.size()).convertToFormat(QImage::Format_RGB32);
-                // Contrast, cut glyphs and strips that scroll sideways are
-                // found but not yet all mended: they are printed, not failed,
-                // until they are (VT_TOUR_STRICT=1 fails on them). Icons
-                // without a glyph and English left in another script fail.
+                // Contrast and cut glyphs are found but not yet all mended:
+                // they are printed, not failed, until they are
+                // (VT_TOUR_STRICT=1 fails on them). Icons without a glyph,
+                // controls reached only by scrolling sideways and English left
+                // in another script fail.
                 for (const QString &r : test::readable::faults(&win.nav, img, options)) {
                     const bool pending = r.contains(QLatin1String(" has contrast ")) ||
                                          r.contains(QLatin1String(" and shows in ")) ||
-                                         r.contains(QLatin1String(": its icon has contrast")) ||
-                                         r.contains(QLatin1String(" scrolls sideways to reach "));
+                                         r.contains(QLatin1String(": its icon has contrast"));
                     if (pending && !qEnvironmentVariableIsSet("VT_TOUR_STRICT")) pendingFaults.insert(name + QLatin1String(": ") + r);
                     else f << r;
                 }
