@@ -394,7 +394,8 @@ QSize stackedSize(const QWidget *i, int width)
 {
     const QSize h = ownSize(i);
     const int w = std::min(h.width(), width);
-    return {w, i->hasHeightForWidth() && w < h.width() ? std::max(h.height(), i->heightForWidth(w)) : h.height()};
+    // A wrapping label's own hint may be for fewer lines than its width needs.
+    return {w, i->hasHeightForWidth() ? std::max(h.height(), i->heightForWidth(w)) : h.height()};
 }
 } // namespace
 
@@ -409,9 +410,21 @@ int WrapRow::rowWidth() const
 QList<QRect> WrapRow::layoutAt(int w, int *height, int *lines) const
 {
     QList<QRect> out;
+    const int spare = std::max(0, w - rowWidth());
+    const int stretches = std::accumulate(m_stretches.cbegin(), m_stretches.cend(), 0);
+    // Side by side, each part at its own width plus its share of the spare.
+    const auto sideWidth = [&](qsizetype k) {
+        return ownSize(m_items[k]).width() + (stretches ? spare * m_stretches[k] / stretches : 0);
+    };
+    const auto sideHeight = [&](qsizetype k) {
+        QWidget *i = m_items[k];
+        const int own = ownSize(i).height();
+        return i->hasHeightForWidth() ? std::max(own, i->heightForWidth(sideWidth(k))) : own;
+    };
     int rowHeight = 0;
-    for (QWidget *i : m_items)
-        rowHeight = std::max(rowHeight, ownSize(i).height());
+    if (w >= rowWidth())
+        for (qsizetype k = 0; k < m_items.size(); ++k)
+            rowHeight = std::max(rowHeight, sideHeight(k));
     int x = 0, y = 0, lineHeight = 0, lineCount = 1;
     qsizetype lineStart = 0;
     // Parts of one line stand centred on its height.
@@ -420,14 +433,11 @@ QList<QRect> WrapRow::layoutAt(int w, int *height, int *lines) const
             out[k].moveTop(y + (lineHeight - out[k].height()) / 2);
         lineStart = out.size();
     };
-    const int spare = std::max(0, w - rowWidth());
-    const int stretches = std::accumulate(m_stretches.cbegin(), m_stretches.cend(), 0);
     for (qsizetype k = 0; k < m_items.size(); ++k) {
         QWidget *i = m_items[k];
         if (w >= rowWidth()) {
-            const QSize h = ownSize(i);
-            const int iw = h.width() + (stretches ? spare * m_stretches[k] / stretches : 0);
-            out.append(QRect(x, (rowHeight - h.height()) / 2, iw, h.height()));
+            const int iw = sideWidth(k), ih = sideHeight(k);
+            out.append(QRect(x, (rowHeight - ih) / 2, iw, ih));
             x += iw + m_spacing;
             continue;
         }

@@ -294,6 +294,34 @@ TEST(ChartGuideWidget, WrapRowGivesSpareWidthByStretch)
     EXPECT_EQ(parts[1]->y(), parts[0]->geometry().bottom() + 1 + 10);
 }
 
+// A part whose own hint is shorter than its lines need at its width (a
+// wrapping label under a style sheet) gets the height its width needs, side
+// by side and in lines.
+TEST(ChartGuideWidget, WrapRowGivesAWrappingPartTheHeightItsWidthNeeds)
+{
+    struct Caption : QWidget {
+        QSize sizeHint() const override { return {100, 20}; }
+        bool hasHeightForWidth() const override { return true; }
+        int heightForWidth(int w) const override { return w >= 100 ? 40 : 60; }
+    };
+    for (const auto wrap : {WrapRow::Wrap::Flow, WrapRow::Wrap::Stack}) {
+        QWidget host;
+        auto *row = new WrapRow(&host, 10, wrap);
+        auto *caption = new Caption;
+        auto *button = new QPushButton(QStringLiteral("Part"));
+        row->add(caption);
+        row->add(button);
+        const int full = 100 + 10 + button->sizeHint().width();
+        showAtTop(host, row, full + 50);
+        EXPECT_FALSE(row->stacked());
+        EXPECT_EQ(caption->height(), 40) << "side by side";
+        resizeNow(host, full - 10);
+        EXPECT_TRUE(row->stacked());
+        EXPECT_EQ(caption->height(), 40) << "in lines, at its own width";
+        EXPECT_GE(row->height(), 40 + 10 + button->sizeHint().height());
+    }
+}
+
 // A filled row handed to flowing() goes on in lines: its buttons in their
 // order, its stretches left out, a button hidden on purpose still hidden,
 // and the row's name kept.
