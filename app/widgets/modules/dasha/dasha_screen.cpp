@@ -431,13 +431,18 @@ QWidget *DashaScreen::buildSpotlight(QWidget *parent) const
     auto *spot = new Card(parent);
     spot->fill(_tint(s.color, 22)).border(QColor::fromRgba(s.color), 1.5).radius(AppTheme::radiusCard);
     spot->setObjectName(QStringLiteral("dashaSpotlight"));
+    // The lord's colour is deepened within its hue until it reads on the spotlight's tint.
+    const QRgb ground = AppTheme::over(_tint(s.color, 22).rgba(), AppTheme::tileFill);
+    const QRgb ink = AppTheme::inkOn(s.color, AppTheme::over(_tint(s.color, 28).rgba(), ground));
     auto *sv = new QVBoxLayout(spot);
     sv->setContentsMargins(16, 14, 16, 14);
     sv->setSpacing(10);
     auto *row = new WrapRow(spot, 10, WrapRow::Wrap::Flow);
-    row->add(_pill(QStringLiteral("CURRENT ACTIVE PERIOD (NOW RUNNING)"), s.color, spot));
+    QLabel *now = _pill(QStringLiteral("CURRENT ACTIVE PERIOD (NOW RUNNING)"), s.color, spot);
+    ui::setInk(now, ink);
+    row->add(now);
     if (!s.daysLine.isEmpty())
-        row->add(ui::tlabel(s.daysLine, {.px = 12, .weight = 600, .color = s.color}, spot));
+        row->add(ui::tlabel(s.daysLine, {.px = 12, .weight = 600, .color = ink}, spot));
     sv->addWidget(row);
     auto *boxes = new QHBoxLayout;
     boxes->setSpacing(12);
@@ -449,7 +454,7 @@ QWidget *DashaScreen::buildSpotlight(QWidget *parent) const
         bv->setContentsMargins(12, 10, 12, 10);
         bv->addWidget(ui::tlabel(heading, {.px = 11, .weight = 700, .color = AppTheme::textMuted, .wrap = true}, b));
         bv->addWidget(ui::plainLabel(glyph + QLatin1Char(' ') + ui::tr(title),
-                                     {.px = 15, .weight = 700, .color = color, .maxLines = 1}, b));
+                                     {.px = 15, .weight = 700, .color = AppTheme::inkOn(color, AppTheme::tileFill), .maxLines = 1}, b));
         bv->addWidget(ui::plainLabel(dates, {.px = 12, .color = AppTheme::textBody, .wrap = true}, b));
         boxes->addWidget(b, 1);
     };
@@ -459,7 +464,7 @@ QWidget *DashaScreen::buildSpotlight(QWidget *parent) const
     auto *prog = new QHBoxLayout;
     prog->addWidget(ui::tlabel(s.progressLabel, {.px = 12, .weight = 600, .color = AppTheme::textDark, .wrap = true}, spot), 1);
     prog->addStretch(1);
-    prog->addWidget(ui::tlabel(s.progressValue, {.px = 12, .weight = 700, .color = s.color}, spot));
+    prog->addWidget(ui::tlabel(s.progressValue, {.px = 12, .weight = 700, .color = AppTheme::inkOn(s.color, ground)}, spot));
     sv->addLayout(prog);
     auto *bar = new QProgressBar(spot);
     bar->setRange(0, 1000);
