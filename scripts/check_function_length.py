@@ -24,7 +24,6 @@ LIMIT = 120
 
 # Still longer than the limit; each one leaves this list when it is split.
 STILL_LONG = {
-    ("widgets/modules/sarvatobhadra_chakra/sarvatobhadra_chakra_tab.cpp", "SarvatobhadraChakraTab::rebuild"),
     ("widgets/modules/arudha_lagna/arudha_lagna_tab.cpp", "ArudhaLagnaTab::render"),
 }
 
