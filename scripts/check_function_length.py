@@ -23,10 +23,7 @@ FOLDERS = ("widgets", "screens", "reports")
 LIMIT = 120
 
 # Still longer than the limit; each one leaves this list when it is split.
-STILL_LONG = {
-    ("widgets/modules/sarvatobhadra_chakra/sarvatobhadra_chakra_tab.cpp", "SarvatobhadraChakraTab::rebuild"),
-    ("widgets/modules/arudha_lagna/arudha_lagna_tab.cpp", "ArudhaLagnaTab::render"),
-}
+STILL_LONG = set()
 
 CONTAINER = re.compile(r"^(?:template\s*<.*>\s*)?(?:namespace|struct|class|union|enum)\b|\b(?:struct|class|enum)\s+[\w:]+[^()]*$"
                        r"|\bnamespace(?:\s+[\w:]+)?\s*$|\bextern\s*\"\"\s*$", re.S)

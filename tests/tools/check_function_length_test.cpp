@@ -22,6 +22,8 @@ QByteArray statements(int n)
 
 struct Tree {
     QTemporaryDir dir;
+    const QString source = vt::test::sourceDir() + QStringLiteral("/scripts/check_function_length.py");
+    QString script = source;
 
     Tree()
     {
@@ -34,11 +36,24 @@ struct Tree {
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(text);
     }
+    // A copy of the scan whose list of functions still waiting to be split is `list`.
+    void listing(const QByteArray &list)
+    {
+        QFile in(source);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+        QByteArray text = in.readAll();
+        const QByteArray empty = "\nSTILL_LONG = set()\n";
+        ASSERT_TRUE(text.contains(empty)) << "the scan's list is no longer empty";
+        text.replace(empty, "\nSTILL_LONG = " + list + "\n");
+        script = dir.filePath(QStringLiteral("check_function_length.py"));
+        QFile out(script);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(text);
+    }
     std::pair<int, QString> scan(const QStringList &options) const
     {
         QProcess p;
-        p.start(QStringLiteral("python3"), QStringList{vt::test::sourceDir() + QStringLiteral("/scripts/check_function_length.py")}
-                                               << options << dir.filePath(QStringLiteral("app")));
+        p.start(QStringLiteral("python3"), QStringList{script} << options << dir.filePath(QStringLiteral("app")));
         if (!p.waitForFinished(20000))
             return {-1, {}};
         return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput())};
@@ -99,10 +114,19 @@ TEST(CheckFunctionLength, FailsOnANewLongFunctionAndOnAListedOneNoLongerLong)
     EXPECT_EQ(code, 1);
     EXPECT_TRUE(out.contains("new long function: reports/report.cpp: report (133 lines)")) << out.toStdString();
 
-    // The project's own list names functions this tree has not: each is reported as no longer long.
+    // The project's own list is empty: the long function is new.
+    const auto [own, ownOut] = t.scan({});
+    EXPECT_EQ(own, 1);
+    EXPECT_TRUE(ownOut.contains("new long function: reports/report.cpp")) << ownOut.toStdString();
+
+    // A listed function is let pass while it is long, and reported once it is short.
+    t.listing(R"({("reports/report.cpp", "report"), ("widgets/gone.cpp", "Gone::build")})");
     const auto [listed, listedOut] = t.scan({});
     EXPECT_EQ(listed, 1);
-    EXPECT_TRUE(listedOut.contains("no longer long: widgets/")) << listedOut.toStdString();
+    EXPECT_FALSE(listedOut.contains("new long function")) << listedOut.toStdString();
+    EXPECT_TRUE(listedOut.contains("no longer long: widgets/gone.cpp: Gone::build")) << listedOut.toStdString();
+    t.listing(R"({("reports/report.cpp", "report")})");
+    EXPECT_EQ(t.scan({}).first, 0);
 
     t.write("reports/report.cpp", "QString report()\n{\n" + statements(20) + "}\n");
     const auto [clean, cleanOut] = t.scan({QStringLiteral("--none-known")});

@@ -48,6 +48,46 @@ const ArudhaVarga &chosen(const QList<ArudhaVarga> &vargas, const QString &key)
     return key == QLatin1String("D60") ? vargas[1] : vargas[0];
 }
 
+// What Arudha Lagna means and the houses counted from it, for the varga shown.
+QWidget *principlesCard(const ArudhaVarga &cur)
+{
+    auto *principles = panelCard(AppTheme::parchment, AppTheme::quoteBorder);
+    auto *pv = new QVBoxLayout(principles);
+    pv->setContentsMargins(16, 14, 16, 14);
+    pv->setSpacing(8);
+    pv->addWidget(ui::tlabel(QStringLiteral("Classical Shastra Principles: Arudha Lagna in ") + cur.title,
+                             {.px = 15, .weight = 700, .color = AppTheme::maroonText, .wrap = true}));
+    pv->addWidget(ui::tlabel(
+        QStringLiteral("• Satya vs. Maya: Janma Lagna reflects your intrinsic reality (Satya), soul character, and health. "
+                       "Arudha Lagna (Pada Lagna) reflects how the world perceives, values, and rewards you (Maya).\n"
+                       "• Benefics (Jupiter, Venus, Mercury, Moon) in Kendra or Trikona from AL bestow widespread popularity, "
+                       "honor, and enduring professional distinction.\n"
+                       "• Malefics in the 3rd and 6th from AL give valor, triumphant conquests, and destruction of rivals in "
+                       "career competitions.\n"
+                       "• Planets in the 11th from AL define the primary sources of your financial prosperity and wealth "
+                       "accumulation."),
+        {.px = 13, .color = AppTheme::textBody, .wrap = true}));
+    pv->addWidget(ui::tlabel(QStringLiteral("Significant Houses Measured from Arudha Lagna (AL):"),
+                             {.px = 14, .weight = 700, .color = AppTheme::maroonText, .wrap = true}));
+    static const std::pair<const char *, const char *> houses[] = {
+        {"1st from AL", "Physical image, aura, public persona and societal status."},
+        {"2nd from AL", "Sustenance of reputation, family prestige, and financial support."},
+        {"7th from AL", "Dvadasamsa relationship, public dealings, partner status and fame."},
+        {"10th from AL", "Executive authority, public perception of career achievements and honor."},
+        {"11th from AL (Labha)", "Material gains, financial earnings, and success of endeavors."},
+        {"12th from AL (Vyaya)", "Secret expenditures, charitable donations, losses, and isolation."}};
+    auto *hg = new QGridLayout;
+    hg->setHorizontalSpacing(10);
+    hg->setVerticalSpacing(6);
+    for (int i = 0; i < 6; ++i) {
+        hg->addWidget(badge(QString::fromUtf8(houses[i].first), AppTheme::onPrimary, AppTheme::maroonText), i, 0, Qt::AlignTop);
+        hg->addWidget(ui::tlabel(QString::fromUtf8(houses[i].second), {.px = 13, .color = AppTheme::textBody, .wrap = true}), i, 1);
+    }
+    hg->setColumnStretch(1, 1);
+    pv->addLayout(hg);
+    return principles;
+}
+
 } // namespace
 
 ArudhaLagnaTab::ArudhaLagnaTab(const KundliResult &chart, TranslationService *translation, QWidget *parent)
@@ -93,13 +133,9 @@ void ArudhaLagnaTab::tapHouse(int house)
                                  house, m_translation);
 }
 
-void ArudhaLagnaTab::render()
+// The title band with a pill for each varga.
+QWidget *ArudhaLagnaTab::buildHeader(const QList<ArudhaVarga> &vargas)
 {
-    clearLayout(m_root);
-    const QList<ArudhaVarga> vargas = arudhaVargas(m_chart);
-    const ArudhaVarga &cur = chosen(vargas, m_varga);
-
-    // Header with the two varga pills.
     auto *header = new Card;
     header->gradient(AppTheme::color(AppTheme::maroonBanner), AppTheme::color(AppTheme::maroonDeep)).radius(AppTheme::radiusCard);
     auto *hv = new QVBoxLayout(header);
@@ -133,9 +169,12 @@ void ArudhaLagnaTab::render()
         pills->add(chip);
     }
     hv->addWidget(pills);
-    m_root->addWidget(header);
+    return header;
+}
 
-    // Left: chart card and guidance; right: the two calculations and the principles.
+// The chosen varga's chart, its style choice and the tap hint.
+QWidget *ArudhaLagnaTab::buildChartColumn(const ArudhaVarga &cur)
+{
     auto *chartCard = panelCard();
     auto *cv = new QVBoxLayout(chartCard);
     cv->setContentsMargins(14, 12, 14, 14);
@@ -172,87 +211,70 @@ void ArudhaLagnaTab::render()
     lv->addWidget(chartCard);
     lv->addWidget(guide);
     lv->addStretch(1);
+    return left;
+}
+
+// One varga's AL worked out, with the button that shows its chart.
+QWidget *ArudhaLagnaTab::buildVargaCard(const ArudhaVarga &v)
+{
+    const bool on = v.key == m_varga;
+    auto *c = panelCard(on ? AppTheme::goldMist : AppTheme::onPrimary, on ? AppTheme::goldDeep : AppTheme::tileBorder, on ? 2 : 1);
+    c->setObjectName(QStringLiteral("alCard:") + v.key);
+    auto *v2 = new QVBoxLayout(c);
+    v2->setContentsMargins(16, 12, 16, 14);
+    v2->setSpacing(6);
+    auto *top = new QHBoxLayout;
+    top->addWidget(ui::tlabel(v.cardTitle, {.px = 15, .weight = 700, .color = AppTheme::maroonText, .wrap = true}), 1);
+    if (on) {
+        top->addWidget(badge(QStringLiteral("Viewing on Chart"), AppTheme::onPrimary, AppTheme::success));
+    } else {
+        auto *view = makeButton(ButtonKind::Secondary, ui::tr(QStringLiteral("View Chart")));
+        view->setObjectName(QStringLiteral("view:") + v.key);
+        const QString key = v.key;
+        connect(view, &QPushButton::clicked, this, [this, key] { selectVarga(key); });
+        top->addWidget(view);
+    }
+    v2->addLayout(top);
+    auto *grid = new QGridLayout;
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(5);
+    int row = 0;
+    for (const auto &[label, value] : v.rows) {
+        const bool exception = label.startsWith(QLatin1String("Parashara"));
+        grid->addWidget(ui::tlabel(label, {.px = 13, .weight = 600, .color = AppTheme::textMuted, .wrap = true}), row, 0,
+                        Qt::AlignTop);
+        grid->addWidget(ui::tlabel(value, {.px = 13, .weight = exception ? 700 : 500,
+                                           .color = exception ? AppTheme::amberText : AppTheme::textDark, .wrap = true}),
+                        row, 1);
+        ++row;
+    }
+    grid->setColumnStretch(1, 1);
+    v2->addLayout(grid);
+    v2->addWidget(new Divider);
+    auto *al = new WrapRow(c, 8, WrapRow::Wrap::Flow); // the badge below the label in a narrow card
+    al->add(ui::tlabel(QStringLiteral("Arudha Lagna (AL):"), {.px = 14, .weight = 700, .color = AppTheme::maroonText}));
+    al->add(badge(QStringLiteral("%1 (Sign %2) · House %3").arg(signNameOfNumber(v.steps.al)).arg(v.steps.al).arg(v.alHouse),
+                  AppTheme::gold, AppTheme::maroon));
+    v2->addWidget(al);
+    return c;
+}
+
+void ArudhaLagnaTab::render()
+{
+    clearLayout(m_root);
+    const QList<ArudhaVarga> vargas = arudhaVargas(m_chart);
+    const ArudhaVarga &cur = chosen(vargas, m_varga);
+
+    m_root->addWidget(buildHeader(vargas));
+
+    // Left: chart card and guidance; right: the two calculations and the principles.
+    QWidget *left = buildChartColumn(cur);
 
     auto *right = new QVBoxLayout;
     right->setSpacing(14);
-    for (const ArudhaVarga &v : vargas) {
-        const bool on = v.key == m_varga;
-        auto *c = panelCard(on ? AppTheme::goldMist : AppTheme::onPrimary, on ? AppTheme::goldDeep : AppTheme::tileBorder, on ? 2 : 1);
-        c->setObjectName(QStringLiteral("alCard:") + v.key);
-        auto *v2 = new QVBoxLayout(c);
-        v2->setContentsMargins(16, 12, 16, 14);
-        v2->setSpacing(6);
-        auto *top = new QHBoxLayout;
-        top->addWidget(ui::tlabel(v.cardTitle, {.px = 15, .weight = 700, .color = AppTheme::maroonText, .wrap = true}), 1);
-        if (on) {
-            top->addWidget(badge(QStringLiteral("Viewing on Chart"), AppTheme::onPrimary, AppTheme::success));
-        } else {
-            auto *view = makeButton(ButtonKind::Secondary, ui::tr(QStringLiteral("View Chart")));
-            view->setObjectName(QStringLiteral("view:") + v.key);
-            const QString key = v.key;
-            connect(view, &QPushButton::clicked, this, [this, key] { selectVarga(key); });
-            top->addWidget(view);
-        }
-        v2->addLayout(top);
-        auto *grid = new QGridLayout;
-        grid->setHorizontalSpacing(12);
-        grid->setVerticalSpacing(5);
-        int row = 0;
-        for (const auto &[label, value] : v.rows) {
-            const bool exception = label.startsWith(QLatin1String("Parashara"));
-            grid->addWidget(ui::tlabel(label, {.px = 13, .weight = 600, .color = AppTheme::textMuted, .wrap = true}), row, 0,
-                            Qt::AlignTop);
-            grid->addWidget(ui::tlabel(value, {.px = 13, .weight = exception ? 700 : 500,
-                                               .color = exception ? AppTheme::amberText : AppTheme::textDark, .wrap = true}),
-                            row, 1);
-            ++row;
-        }
-        grid->setColumnStretch(1, 1);
-        v2->addLayout(grid);
-        v2->addWidget(new Divider);
-        auto *al = new WrapRow(c, 8, WrapRow::Wrap::Flow); // the badge below the label in a narrow card
-        al->add(ui::tlabel(QStringLiteral("Arudha Lagna (AL):"), {.px = 14, .weight = 700, .color = AppTheme::maroonText}));
-        al->add(badge(QStringLiteral("%1 (Sign %2) · House %3").arg(signNameOfNumber(v.steps.al)).arg(v.steps.al).arg(v.alHouse),
-                      AppTheme::gold, AppTheme::maroon));
-        v2->addWidget(al);
-        right->addWidget(c);
-    }
-
-    auto *principles = panelCard(AppTheme::parchment, AppTheme::quoteBorder);
-    auto *pv = new QVBoxLayout(principles);
-    pv->setContentsMargins(16, 14, 16, 14);
-    pv->setSpacing(8);
-    pv->addWidget(ui::tlabel(QStringLiteral("Classical Shastra Principles: Arudha Lagna in ") + cur.title,
-                             {.px = 15, .weight = 700, .color = AppTheme::maroonText, .wrap = true}));
-    pv->addWidget(ui::tlabel(
-        QStringLiteral("• Satya vs. Maya: Janma Lagna reflects your intrinsic reality (Satya), soul character, and health. "
-                       "Arudha Lagna (Pada Lagna) reflects how the world perceives, values, and rewards you (Maya).\n"
-                       "• Benefics (Jupiter, Venus, Mercury, Moon) in Kendra or Trikona from AL bestow widespread popularity, "
-                       "honor, and enduring professional distinction.\n"
-                       "• Malefics in the 3rd and 6th from AL give valor, triumphant conquests, and destruction of rivals in "
-                       "career competitions.\n"
-                       "• Planets in the 11th from AL define the primary sources of your financial prosperity and wealth "
-                       "accumulation."),
-        {.px = 13, .color = AppTheme::textBody, .wrap = true}));
-    pv->addWidget(ui::tlabel(QStringLiteral("Significant Houses Measured from Arudha Lagna (AL):"),
-                             {.px = 14, .weight = 700, .color = AppTheme::maroonText, .wrap = true}));
-    static const std::pair<const char *, const char *> houses[] = {
-        {"1st from AL", "Physical image, aura, public persona and societal status."},
-        {"2nd from AL", "Sustenance of reputation, family prestige, and financial support."},
-        {"7th from AL", "Dvadasamsa relationship, public dealings, partner status and fame."},
-        {"10th from AL", "Executive authority, public perception of career achievements and honor."},
-        {"11th from AL (Labha)", "Material gains, financial earnings, and success of endeavors."},
-        {"12th from AL (Vyaya)", "Secret expenditures, charitable donations, losses, and isolation."}};
-    auto *hg = new QGridLayout;
-    hg->setHorizontalSpacing(10);
-    hg->setVerticalSpacing(6);
-    for (int i = 0; i < 6; ++i) {
-        hg->addWidget(badge(QString::fromUtf8(houses[i].first), AppTheme::onPrimary, AppTheme::maroonText), i, 0, Qt::AlignTop);
-        hg->addWidget(ui::tlabel(QString::fromUtf8(houses[i].second), {.px = 13, .color = AppTheme::textBody, .wrap = true}), i, 1);
-    }
-    hg->setColumnStretch(1, 1);
-    pv->addLayout(hg);
-    right->addWidget(principles);
+    for (const ArudhaVarga &v : vargas)
+        right->addWidget(buildVargaCard(v));
+    right->addWidget(principlesCard(cur));
     right->addStretch(1);
 
     auto *row = new QHBoxLayout;

@@ -13,6 +13,7 @@ class QVBoxLayout;
 namespace vt {
 
 class TranslationService;
+struct ArudhaVarga;
 
 class ArudhaLagnaTab : public QWidget {
     Q_OBJECT
@@ -28,6 +29,9 @@ public:
 
 private:
     void render();
+    QWidget *buildHeader(const QList<ArudhaVarga> &vargas);
+    QWidget *buildChartColumn(const ArudhaVarga &cur);
+    QWidget *buildVargaCard(const ArudhaVarga &v);
     KundliResult m_chart;
     TranslationService *m_translation;
     QString m_varga = QStringLiteral("D1");

@@ -76,6 +76,18 @@ std::pair<scene::Scene, QList<ScenePanel::Hit>> _pointsScene(const QList<SbcSens
     return {sc, hits};
 }
 
+// The classical remedies for the strikes the grid shows.
+QWidget *_rulesCard()
+{
+    auto *rules = chakra::card(AppTheme::amberWash);
+    auto *rl = new QVBoxLayout(rules);
+    rl->setContentsMargins(14, 12, 14, 12);
+    rl->addWidget(ui::tlabel(QStringLiteral("Narapati Jayacharya Shastra Principles"), {.px = 13, .weight = 700, .color = AppTheme::maroonText}));
+    rl->addWidget(ui::tlabel(QStringLiteral("• When a Malefic strikes Janma Nakshatra: Chanting Mahamrityunjaya Mantra & wearing 11/14 Mukhi Rudraksha deflects vitality fatigue.\n• When a Malefic strikes Karma Nakshatra: Delay major commercial contracts; perform Surya Gayatri on Sundays.\n• Benefic Vedha from Guru or Shukra: Initiates exceptional growth, sudden promotions, and wealth generation during that transit window."),
+                             {.px = 11, .color = AppTheme::textBody, .wrap = true}));
+    return rules;
+}
+
 } // namespace
 
 SarvatobhadraChakraTab::SarvatobhadraChakraTab(KundliResult chart, KundliInput input, const AppServices *services,
@@ -145,20 +157,9 @@ void SarvatobhadraChakraTab::fetchTransits()
     });
 }
 
-void SarvatobhadraChakraTab::rebuild()
+// The title band with the janma nakshatra and the mode.
+QWidget *SarvatobhadraChakraTab::buildHeader(const SarvatobhadraView &v)
 {
-    clearLayout(m_column);
-    KundliResult source = m_chart;
-    const bool useTransits = m_live && !m_transits.isEmpty();
-    if (useTransits) source.planets = m_transits;
-    SarvatobhadraView v = sarvatobhadraView(source, m_input.name, m_filter);
-    if (useTransits) {
-        // The points stay the native's; only the striking planets come from the sky.
-        v.points = SarvatobhadraCalculator::calculateSensitivePoints(v.planets, v.rays, m_input.name, m_chart);
-        v.janma = sarvatobhadraView(m_chart, m_input.name).janma;
-    }
-
-    // Header.
     auto *head = chakra::card(AppTheme::chakraHead);
     auto *hl = new QHBoxLayout(head);
     hl->setContentsMargins(18, 14, 18, 14);
@@ -177,17 +178,12 @@ void SarvatobhadraChakraTab::rebuild()
     tags->add(chakra::tag(ui::tr(QStringLiteral("Janma Nakshatra: ") + v.janma), AppTheme::gold, AppTheme::maroon, AppTheme::goldTint, 11));
     tags->add(pill(QStringLiteral("Mode"), ui::tr(m_live ? QStringLiteral("Live Transit") : QStringLiteral("Natal Chart"))));
     hl->addWidget(tags);
-    m_column->addWidget(head);
+    return head;
+}
 
-    if (!v.valid()) {
-        m_column->addWidget(chakra::emptyCard(
-            QStringLiteral("sbcEmpty"), QStringLiteral("No planets to place on the chakra"),
-            QStringLiteral("This chart holds no planet with a usable longitude, so no nakshatra cell, vedha ray or sensitive point can be marked.")));
-        m_column->addStretch(1);
-        return;
-    }
-
-    // Controls.
+// The mode chips, the vedha filter and the rays switch.
+QWidget *SarvatobhadraChakraTab::buildControls()
+{
     auto *controls = chakra::card();
     auto *cl = new QVBoxLayout(controls);
     cl->setContentsMargins(14, 10, 14, 10);
@@ -233,9 +229,12 @@ void SarvatobhadraChakraTab::rebuild()
     rays->setChecked(m_showRays);
     connect(rays, &QCheckBox::toggled, this, [this](bool on) { setShowRays(on); });
     group(QStringLiteral("Rays:"), {rays});
-    m_column->addWidget(controls);
+    return controls;
+}
 
-    // Canvas card.
+// The 81-cell grid with its heading and legend.
+QWidget *SarvatobhadraChakraTab::buildCanvasCard(const SarvatobhadraView &v)
+{
     auto *canvasCard = chakra::card();
     auto *kl = new QVBoxLayout(canvasCard);
     kl->setContentsMargins(14, 14, 14, 14);
@@ -300,8 +299,13 @@ void SarvatobhadraChakraTab::rebuild()
         legend << e;
     }
     kl->addWidget(_wrap(legend));
+    return canvasCard;
+}
 
-    // Inspector.
+// The selected cell: its name, its planets and the rays into it.
+QWidget *SarvatobhadraChakraTab::buildInspector(const SarvatobhadraView &v)
+{
+    const SbcGridPoint sel = m_selected;
     const SbcCell &cell = SarvatobhadraCalculator::grid()[sel.row][sel.column];
     auto *insp = chakra::card();
     insp->setObjectName(QStringLiteral("sbcInspector"));
@@ -357,8 +361,12 @@ void SarvatobhadraChakraTab::rebuild()
     } else {
         il->addWidget(_wrap(incoming));
     }
+    return insp;
+}
 
-    // Sensitive points.
+// The native's sensitive points, a press on one selecting its cell.
+QWidget *SarvatobhadraChakraTab::buildAudit(const SarvatobhadraView &v)
+{
     auto *audit = chakra::card();
     audit->setObjectName(QStringLiteral("sbcAudit"));
     auto *al = new QVBoxLayout(audit);
@@ -390,14 +398,38 @@ void SarvatobhadraChakraTab::rebuild()
                         QMetaObject::invokeMethod(this, [this, at] { selectCell(at); }, Qt::QueuedConnection);
                     });
     al->addWidget(points);
+    return audit;
+}
 
-    auto *rules = chakra::card(AppTheme::amberWash);
-    auto *rl = new QVBoxLayout(rules);
-    rl->setContentsMargins(14, 12, 14, 12);
-    rl->addWidget(ui::tlabel(QStringLiteral("Narapati Jayacharya Shastra Principles"), {.px = 13, .weight = 700, .color = AppTheme::maroonText}));
-    rl->addWidget(ui::tlabel(QStringLiteral("• When a Malefic strikes Janma Nakshatra: Chanting Mahamrityunjaya Mantra & wearing 11/14 Mukhi Rudraksha deflects vitality fatigue.\n• When a Malefic strikes Karma Nakshatra: Delay major commercial contracts; perform Surya Gayatri on Sundays.\n• Benefic Vedha from Guru or Shukra: Initiates exceptional growth, sudden promotions, and wealth generation during that transit window."),
-                             {.px = 11, .color = AppTheme::textBody, .wrap = true}));
+void SarvatobhadraChakraTab::rebuild()
+{
+    clearLayout(m_column);
+    KundliResult source = m_chart;
+    const bool useTransits = m_live && !m_transits.isEmpty();
+    if (useTransits) source.planets = m_transits;
+    SarvatobhadraView v = sarvatobhadraView(source, m_input.name, m_filter);
+    if (useTransits) {
+        // The points stay the native's; only the striking planets come from the sky.
+        v.points = SarvatobhadraCalculator::calculateSensitivePoints(v.planets, v.rays, m_input.name, m_chart);
+        v.janma = sarvatobhadraView(m_chart, m_input.name).janma;
+    }
 
+    m_column->addWidget(buildHeader(v));
+
+    if (!v.valid()) {
+        m_column->addWidget(chakra::emptyCard(
+            QStringLiteral("sbcEmpty"), QStringLiteral("No planets to place on the chakra"),
+            QStringLiteral("This chart holds no planet with a usable longitude, so no nakshatra cell, vedha ray or sensitive point can be marked.")));
+        m_column->addStretch(1);
+        return;
+    }
+
+    m_column->addWidget(buildControls());
+
+    QWidget *canvasCard = buildCanvasCard(v);
+    QWidget *insp = buildInspector(v);
+    QWidget *audit = buildAudit(v);
+    QWidget *rules = _rulesCard();
     // The grid card keeps its own height; the taller right column does not stretch it.
     QWidget *columns = twoColumns({canvasCard}, 6, {insp, audit, rules}, 5);
     m_column->addWidget(columns);

@@ -13,6 +13,7 @@ class QVBoxLayout;
 namespace vt {
 
 struct AppServices;
+struct SarvatobhadraView;
 
 class SarvatobhadraChakraTab : public QWidget {
     Q_OBJECT
@@ -35,6 +36,11 @@ public:
 private:
     void fetchTransits();
     void rebuild();
+    QWidget *buildHeader(const SarvatobhadraView &v);
+    QWidget *buildControls();
+    QWidget *buildCanvasCard(const SarvatobhadraView &v);
+    QWidget *buildInspector(const SarvatobhadraView &v);
+    QWidget *buildAudit(const SarvatobhadraView &v);
     KundliResult m_chart;
     KundliInput m_input;
     const AppServices *m_services;
