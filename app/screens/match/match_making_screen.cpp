@@ -81,7 +81,8 @@ QWidget *badge(const QString &text, QRgb color, bool translate = true) {
     auto *l = new QHBoxLayout(c);
     l->setContentsMargins(10, 4, 10, 4);
     // One line: a wrapped label inside a card is cut to its first line's height.
-    const ui::TextStyle st{.px = 12, .weight = 700, .color = color};
+    // The colour deepened within its hue until it reads on its own tint.
+    const ui::TextStyle st{.px = 12, .weight = 700, .color = AppTheme::inkOn(color, AppTheme::over(tint.rgba(), AppTheme::white))};
     l->addWidget(translate ? ui::tlabel(text, st) : ui::plainLabel(text, st));
     return c;
 }

@@ -125,7 +125,7 @@ QString tabSheet() {
            T::boxStyle(label + QStringLiteral("statusBadge[look=\"verified\"]"),
                        {.fill = T::success, .ink = T::white, .radius = 10, .padding = QStringLiteral("3px 10px")}) +
            T::boxStyle(label + QStringLiteral("statusBadge[look=\"guest\"]"),
-                       {.fill = T::amber, .ink = T::white, .radius = 10, .padding = QStringLiteral("3px 10px")}) +
+                       {.fill = T::amberText, .ink = T::white, .radius = 10, .padding = QStringLiteral("3px 10px")}) +
            T::boxStyle(label + QStringLiteral("languageChip"), {.fill = T::amberPale, .radius = 10, .padding = QStringLiteral("3px 10px")});
 }
 

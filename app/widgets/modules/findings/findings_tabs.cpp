@@ -49,7 +49,7 @@ DoshasTab::DoshasTab(const KundliResult &chart, const Clock &clock, QWidget *par
         top->addWidget(_badge(d.status, tone), 0, Qt::AlignTop);
         v->addLayout(top);
         v->addWidget(ui::tlabel(d.severityLine, {.px = 13, .weight = 600,
-                                                 .color = d.strongSeverity ? AppTheme::danger : AppTheme::amber}));
+                                                 .color = d.strongSeverity ? AppTheme::danger : AppTheme::amberText}));
         auto *info = ui::tlabel(d.description, {.px = 13, .color = AppTheme::textBody, .wrap = true});
         info->setStyleSheet(AppTheme::labelStyle({.fill = AppTheme::cream, .radius = 8, .padding = QStringLiteral("10px")}));
         v->addWidget(info);
