@@ -89,6 +89,8 @@ TEST(MedicalAnalysis, VitalityScoreAndLabel)
                           {inHouse("Mercury", 12, 3, true, true), inHouse("Sun", 8, 3), inHouse("Moon", 8, 3),
                            inHouse("Jupiter", 6, 3), inHouse("Rahu", 6, 3)}),
          35, "Sensitive (Needs Holistic Care)"},
+        // No ascendant: no lagna lord, so a combust, retrograde Jupiter moves nothing.
+        {"no ascendant", chartOf(0, 0, {at("Jupiter", 5, 0, 15.0, true, true)}), 75, "Robust (High Ojas & Vitality)"},
     };
     const FixedClock clock = clockAt(2024, 1, 15);
     for (const Case &c : cases) {
