@@ -632,10 +632,9 @@ MedicalAstrologyResult MedicalAstrologyService::analyzeMedicalAstrology(const Ku
         else if (dusthana(sun->house))
             score = 67;
     }
-    QString lagnaLord = signLord(chart.ascendantSign);
-    if (lagnaLord.isEmpty())
-        lagnaLord = QStringLiteral("Jupiter");
-    if (const Planet *ll = find(map, lagnaLord)) {
+    // No ascendant, no lagna lord: the step is left out, not taken from a stand-in planet.
+    const QString lagnaLord = signLord(chart.ascendantSign);
+    if (const Planet *ll = lagnaLord.isEmpty() ? nullptr : find(map, lagnaLord)) {
         if (inHouses(ll->house, {1, 4, 5, 9, 10, 11}))
             score += 8;
         else if (dusthana(ll->house))

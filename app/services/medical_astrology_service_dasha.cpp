@@ -11,6 +11,7 @@
 #include <QSet>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace vt {
 
@@ -214,6 +215,21 @@ QStringList risksOfAlert(const QString &alert)
             S("Physical Exhaustion from Overexertion")};
 }
 
+// The bhukti lord's house counted from the mahadasha lord's; none when either lord
+// is missing from the chart, since a relation without both houses would be made up.
+std::optional<int> bhuktiRelation(const Planet *maha, const Planet *antar)
+{
+    if (!maha || !antar)
+        return std::nullopt;
+    return posMod(antar->house - maha->house, 12) + 1;
+}
+
+QString unknownRelationText(const Planet *maha, const QString &mahaLord, const QString &antarLord)
+{
+    return S("The chart gives no house for %1, so the Sambandha of the two dasha lords cannot be read.")
+        .arg(maha ? antarLord : mahaLord);
+}
+
 // One scale for the period's two readings: 0 Mild, 1 Moderate, 2 Elevated, 3 Critical.
 int rankOfLevel(const QString &level)
 {
@@ -222,6 +238,7 @@ int rankOfLevel(const QString &level)
 }
 int rankOfAlert(const QString &alert)
 {
+    // The alerts' lowest step, also where no relation could be judged (empty alert).
     return alert == QLatin1String("CRITICAL EMERGENCY RISK") ? 3 : alert == QLatin1String("HIGH ELEVATED ALERT") ? 2 : 1;
 }
 
@@ -309,10 +326,15 @@ MedicalAstrologyService::_computeActiveAntardashaHealthDetail(const VimshottariC
 
     const Planet *pm = findPlanet(map, d.mahadashaLord);
     const Planet *pa = findPlanet(map, d.antardashaLord);
-    const int r = pm && pa ? posMod(pa->house - pm->house, 12) + 1 : 1;
-    const int h = pm ? pm->house : 1;
+    const std::optional<int> rel = bhuktiRelation(pm, pa);
+    const int r = rel.value_or(0);
+    const int h = pm ? pm->house : 0;
     const QString pair = _getOrgansForHouse(h).mid(0, 2).join(S(", "));
-    if (r == 1) {
+    if (!rel) {
+        // The alert is left to the roga karaka's reading of the same period.
+        d.relationship = S("—");
+        d.relationshipEffect = unknownRelationText(pm, d.mahadashaLord, d.antardashaLord);
+    } else if (r == 1) {
         d.relationship = S("Conjunction (Yuti in House %1)").arg(h);
         d.relationshipEffect =
             S("Dual planetary concentration in House %1. Intensely activates the governed organs (%2).").arg(h).arg(pair);
@@ -340,7 +362,8 @@ MedicalAstrologyService::_computeActiveAntardashaHealthDetail(const VimshottariC
         d.alert = S("MODERATE MONITORING");
     }
     d.organs = organsOfPair(detailOrgans(), d.mahadashaLord, d.antardashaLord);
-    d.risks = risksOfAlert(d.alert);
+    if (!d.alert.isEmpty())
+        d.risks = risksOfAlert(d.alert);
     const auto either = [&](const char *n) {
         return d.mahadashaLord == QLatin1String(n) || d.antardashaLord == QLatin1String(n);
     };
@@ -433,7 +456,6 @@ QList<DashaHealthPrognosis> MedicalAstrologyService::_computeAllDashaPrognoses(c
         p.displayName = planetDevanagari(lord);
         p.years = lordYears(lord, 0);
         const Planet *pl = findPlanet(map, lord);
-        const int house = pl ? pl->house : 1;
         p.active = lord == runningMahadashaLord;
         if (const VimshottariMahadasha *m = byPlanet.value(lord)) {
             p.startText = dasha::dateText(m->startMs, m->utcOffsetSeconds);
@@ -443,7 +465,7 @@ QList<DashaHealthPrognosis> MedicalAstrologyService::_computeAllDashaPrognoses(c
             p.startText = S("Cycle of %1 Yrs").arg(p.years);
             p.endText = S("Antardashas included");
         }
-        const bool dus = dusthana(house), roga = lord == rogaKaraka;
+        const bool dus = pl && dusthana(pl->house), roga = lord == rogaKaraka;
         p.level = dus && roga ? S("Critical")
                   : dus || roga ? S("Severe")
                   : oneOf(lord, {"Saturn", "Rahu", "Mars"}) ? S("Moderate")
@@ -647,6 +669,8 @@ QString MedicalAstrologyService::_predictClinicalGuidance(const QString &level, 
         return S("Routine Health Vigilance: Monitor %1. Practice 20 min morning Pranayama (Anulom-Vilom) and consume "
                  "warm herbal infusions.")
             .arg(targetOrgans.mid(0, 2).join(S(", ")));
+    if (level == S("—"))
+        return S("—");
     return S("Preventive Wellness Protocol: Sustained physical stamina. Maintain regular walking, seasonal Panchakarma "
              "detox, and balanced satvik nutrition.");
 }
@@ -687,13 +711,19 @@ MedicalAstrologyService::_compute100YearLifetimeDashaMatrix(const VimshottariCal
 
             const Planet *pl = findPlanet(map, L);
             const Planet *pa = findPlanet(map, A);
-            const int r = pl && pa ? posMod(pa->house - pl->house, 12) + 1 : 1;
+            const std::optional<int> rel = bhuktiRelation(pl, pa);
+            const int r = rel.value_or(0);
             const bool G = (pl && dusthana(pl->house)) || (pa && dusthana(pa->house));
             const bool I = L == rogaKaraka || A == rogaKaraka;
             const bool J = oneOf(L, {"Mars", "Saturn", "Rahu", "Ketu"}) && oneOf(A, {"Mars", "Saturn", "Rahu", "Ketu"});
-            const int h = pl ? pl->house : 1;
+            const int h = pl ? pl->house : 0;
             const QString pair = _getOrgansForHouse(h).mid(0, 2).join(S(", "));
-            if (r == 1) {
+            if (!rel) {
+                // Every level below rests on the relation; the risk lines use only the lords and houses known.
+                row.relationship = S("—");
+                row.relationshipEffect = unknownRelationText(pl, L, A);
+                row.level = S("—");
+            } else if (r == 1) {
                 row.relationship = S("Conjunction (Yuti in House %1)").arg(h);
                 row.relationshipEffect =
                     S("Intense planetary concentration in House %1. Concentrates acute physiological stress upon %2.")

@@ -44,6 +44,21 @@ TEST(MedicalReport, PrintsThisChartsReading)
     EXPECT_EQ(html.contains("No complete Vipareeta Raja Yoga active in D1"), m.healthYogas.isEmpty());
 }
 
+// Dasha lords missing from the chart: the bhukti card and the matrix print no
+// relation (and no house 1) for them.
+TEST(MedicalReport, LordsMissingFromTheChartHaveNoSambandha)
+{
+    // Taurus rising: the Moon in house 12, Venus in 4; no lord stands in house 1.
+    const KundliResult chart = test::chartOf(2, 10, {test::chartPlanet("Moon", 1, 0.5, 2), test::chartPlanet("Venus", 5, 15, 2)});
+    KundliInput in = input();
+    in.dob = "2000-01-01";
+    const MedicalAstrologyResult m = MedicalAstrologyService::analyzeMedicalAstrology(chart, in, BirthMoment::fromInput(in), clock2026());
+    ASSERT_TRUE(m.activeAntardashaDetail.runs());
+    const QString html = medicalAstrologyHtml(chart, in, clock2026());
+    EXPECT_FALSE(html.contains("Yuti in House 1)"));
+    EXPECT_TRUE(html.contains("The chart gives no house for"));
+}
+
 TEST(MedicalReport, ChaptersStandInTheirOrder)
 {
     const KundliResult chart = test::normalChart();

@@ -89,6 +89,8 @@ TEST(MedicalAnalysis, VitalityScoreAndLabel)
                           {inHouse("Mercury", 12, 3, true, true), inHouse("Sun", 8, 3), inHouse("Moon", 8, 3),
                            inHouse("Jupiter", 6, 3), inHouse("Rahu", 6, 3)}),
          35, "Sensitive (Needs Holistic Care)"},
+        // No ascendant: no lagna lord, so a combust, retrograde Jupiter moves nothing.
+        {"no ascendant", chartOf(0, 0, {at("Jupiter", 5, 0, 15.0, true, true)}), 75, "Robust (High Ojas & Vitality)"},
     };
     const FixedClock clock = clockAt(2024, 1, 15);
     for (const Case &c : cases) {
@@ -348,8 +350,9 @@ TEST(MedicalAnalysis, HeaderWarningLevelAndBhuktiAlertAgreeForThePeriod)
                 MedicalAstrologyService::vimshottariOf(chart, birthOn("2000-01-01"), BirthMoment::fromInput(birthOn("2000-01-01")), clock), map, clock);
             const auto raw = MedicalAstrologyService::_computeDashaHealthCorrelation(map, r.rogaKaraka, detail);
             disagreedBefore += rank(raw.level) != rank(detail.alert);
-            // The graver reading wins.
-            EXPECT_EQ(rank(r.dashaCorrelation.level), std::max(rank(raw.level), rank(detail.alert)));
+            // The graver reading wins, never below the alerts' lowest step (also where a
+            // missing lord leaves the bhukti without an alert of its own).
+            EXPECT_EQ(rank(r.dashaCorrelation.level), std::max({rank(raw.level), rank(detail.alert), 1}));
         }
     EXPECT_GT(disagreedBefore, 0); // the cases do exercise a disagreement
 }
@@ -552,6 +555,51 @@ TEST(MedicalAnalysis, MahadashaPrognoses)
     // No period runs: none is marked running (the first lord was, as "Active Period … Ongoing").
     EXPECT_EQ(std::count_if(none.begin(), none.end(), [](const auto &x) { return x.active; }), 0);
     EXPECT_EQ(none[0].startText, s("Cycle of 7 Yrs"));
+}
+
+TEST(MedicalAnalysis, ALordMissingFromTheChartLeavesTheRelationUnknown)
+{
+    // Moon at 0.5° Aries runs Ketu-Ketu, then Ketu-Venus; Ketu is not in the chart.
+    const int a = 1;
+    Planet moon = at("Moon", 1, a, 0.5);
+    moon.nakshatra = s("Ashwini");
+    const QList<Planet> planets = {moon, inHouse("Venus", 5, a)};
+    const KundliResult chart = chartOf(a, 10, planets);
+    const FixedClock clock = clockAt(2000, 2, 1);
+    const auto birth = BirthMoment::fromInput(birthOn("2000-01-01"));
+    const auto map = MedicalAstrologyService::planetMap(planets);
+    const auto calc = MedicalAstrologyService::vimshottariOf(chart, birthOn("2000-01-01"), birth, clock);
+    const auto d = MedicalAstrologyService::_computeActiveAntardashaHealthDetail(calc, map, clock);
+    ASSERT_EQ(d.mahadashaLord, s("Ketu"));
+    EXPECT_EQ(d.relationship, s("—"));
+    EXPECT_TRUE(d.relationshipEffect.contains(s("no house for Ketu"))) << d.relationshipEffect.toStdString();
+    EXPECT_TRUE(d.alert.isEmpty()); // no relation, no alert of its own
+
+    // The full reading takes the warning from what is known: the roga karaka alone.
+    const MedicalAstrologyResult r = MedicalAstrologyService::analyzeMedicalAstrology(chart, birthOn("2000-01-01"), birth, clock);
+    EXPECT_EQ(r.activeAntardashaDetail.relationship, s("—"));
+    const auto raw = MedicalAstrologyService::_computeDashaHealthCorrelation(map, r.rogaKaraka, d);
+    EXPECT_EQ(r.dashaCorrelation.level, raw.level == s("Mild") ? s("Moderate") : raw.level);
+    EXPECT_EQ(r.activeAntardashaDetail.alert, raw.level == s("Critical")   ? s("CRITICAL EMERGENCY RISK")
+                                              : raw.level == s("Elevated") ? s("HIGH ELEVATED ALERT")
+                                                                           : s("MODERATE MONITORING"));
+
+    const auto rows = MedicalAstrologyService::_compute100YearLifetimeDashaMatrix(calc, map, s("Mars"), clock);
+    int unknown = 0, known = 0;
+    for (const auto &row : rows) {
+        const bool both = map.contains(row.mahadashaLord) && map.contains(row.antardashaLord);
+        if (both) {
+            ++known;
+            EXPECT_NE(row.relationship, s("—"));
+            continue;
+        }
+        ++unknown;
+        EXPECT_EQ(row.relationship, s("—")) << row.mahadashaLord.toStdString() << "-" << row.antardashaLord.toStdString();
+        EXPECT_EQ(row.level, s("—"));
+        EXPECT_EQ(row.clinicalGuidance, s("—"));
+    }
+    EXPECT_GT(unknown, 0);
+    EXPECT_GT(known, 0); // Venus-Venus and the Moon's pairs with Venus
 }
 
 TEST(MedicalAnalysis, LifetimeMatrixFromTheMoon)

@@ -208,7 +208,12 @@ TEST(DashboardModel, DivisionSwitchAndStrip)
     EXPECT_EQ(s.division, 9);
     EXPECT_EQ(s.vargaLabel, QStringLiteral("Navamsha (D9 - Marriage & Dharma)"));
     EXPECT_EQ(selectDivision(s, 5).division, 9); // not an option
-    EXPECT_EQ(lagnaLord(13), QStringLiteral("Sun"));
+    // An unknown ascendant has no lord, not a fallback planet.
+    for (int sign : {0, 13, -1})
+        EXPECT_EQ(lagnaLord(sign), QString()) << sign;
+    EXPECT_EQ(lagnaLord(1), QStringLiteral("Mars"));
+    EXPECT_EQ(lagnaLord(5), QStringLiteral("Sun"));
+    EXPECT_EQ(lagnaLord(12), QStringLiteral("Jupiter"));
 
     KundliInput anon = _input();
     anon.name = QStringLiteral("  Unknown SEEKER ");

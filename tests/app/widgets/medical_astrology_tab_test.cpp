@@ -315,6 +315,33 @@ TEST(MedicalSections, WithoutAMoonTheActivePeriodCardSaysNoneRuns)
     EXPECT_FALSE(anyContains(banner, s("-Jupiter")));
 }
 
+// Only the Moon in the chart: every other lord has no house, so the running
+// bhukti's card and the matrix cards print no relation for it.
+TEST(MedicalSections, LordsMissingFromTheChartHaveNoRelation)
+{
+    KundliResult chart = normalChart();
+    chart.planets.removeIf([](const Planet &p) { return p.name != s("Moon"); });
+    chart.dashas.clear();
+    const KundliInput in = *inputOn("1990-03-05");
+    const MedicalAstrologyResult r =
+        MedicalAstrologyService::analyzeMedicalAstrology(chart, in, BirthMoment::fromInput(in), testClock());
+    ASSERT_TRUE(r.activeAntardashaDetail.runs());
+    const QStringList card = docTexts(medsec::activeDasha(r, true, 1000));
+    EXPECT_TRUE(anyContains(card, s("Planetary Sambandha: —")));
+    EXPECT_TRUE(anyContains(card, s("The chart gives no house for")));
+    EXPECT_FALSE(anyContains(card, s("Yuti")));
+    int unknown = 0;
+    for (const LifetimeDashaAntardashaPrognosis &row : r.lifetimeDashaMatrix) {
+        if (row.mahadashaLord == s("Moon") && row.antardashaLord == s("Moon"))
+            continue; // the one pair whose houses are known
+        ++unknown;
+        const QStringList texts = docTexts(medsec::matrixCard(row, true, 1000));
+        EXPECT_TRUE(anyContains(texts, s("Sambandha: —"))) << row.mahadashaLord.toStdString();
+        EXPECT_FALSE(anyContains(texts, s("Yuti"))) << row.mahadashaLord.toStdString();
+    }
+    EXPECT_GT(unknown, 0);
+}
+
 TEST(MedicalTab, StateSurvivesSwitchingAndChartChanges)
 {
     ThemeScope theme;

@@ -211,6 +211,33 @@ TEST(SpecialLagnasTabWidget, ChoicesAndFixtures)
     }
 }
 
+// Another chart with the same lagna chosen and the same style shows its own
+// diagram and readings, as a tab made for it does.
+TEST(SpecialLagnasTabWidget, ANewChartRedrawsTheDiagram)
+{
+    ThemeScope theme;
+    const KundliInput in = inputAt("1990-06-15", "06:45", 19.07, 72.88, 5.5);
+    KundliResult other = normalChart();
+    for (Planet &p : other.planets)
+        if (p.name != QStringLiteral("Ascendant"))
+            p = chartPlanet(p.name, p.signNo % 12 + 1, p.degree, other.ascendantSignNo, p.isRetrograde, p.isCombust);
+    SpecialLagnasTab fresh(other, BirthMoment::fromInput(in));
+    fresh.resize(1280, 720);
+    fresh.show();
+    drainEvents();
+
+    SpecialLagnasTab tab(normalChart(), BirthMoment::fromInput(in));
+    tab.resize(1280, 720);
+    tab.show();
+    drainEvents();
+    const QStringList before = shownTexts(&tab);
+    ASSERT_NE(before, shownTexts(&fresh)); // the two charts do show differently
+    tab.setChart(other, BirthMoment::fromInput(in));
+    drainEvents();
+    EXPECT_EQ(tab.selectedLagna(), fresh.selectedLagna());
+    EXPECT_EQ(shownTexts(&tab), shownTexts(&fresh));
+}
+
 // A style tap makes again only the chart and its buttons (the readings stay
 // the same widgets), a lagna tap its own parts, and neither moves the page;
 // a language there and back leaves every text as it was.

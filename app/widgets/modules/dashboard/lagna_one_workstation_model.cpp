@@ -1,6 +1,7 @@
 #include "widgets/modules/dashboard/lagna_one_workstation_model.h"
 
 #include "utils/astro_calc.h"
+#include "utils/astro_dignity.h"
 
 #include <numeric>
 
@@ -112,9 +113,7 @@ QString dashboardDiagramStyle(const QString &style)
 
 QString lagnaLord(int sign)
 {
-    static const char *lords[] = {"Mars", "Venus", "Mercury", "Moon", "Sun", "Mercury",
-                                  "Venus", "Mars", "Jupiter", "Saturn", "Saturn", "Jupiter"};
-    return sign >= 1 && sign <= 12 ? QString::fromLatin1(lords[sign - 1]) : QStringLiteral("Sun");
+    return dignity::signLordOf(sign);
 }
 
 int guideStepOf(DashboardCard card)

@@ -41,7 +41,8 @@ QString d1Subtitle(const KundliResult &chart);
 
 // The chart view for a style name: "South", "Bengali" or "East", else North.
 QString dashboardDiagramStyle(const QString &style);
-// The lord of the ascendant sign; "Sun" for a sign outside 1..12.
+// The lord of the ascendant sign; no lord (the empty text) for a sign outside 1..12,
+// so a report opened on it names no planet as the lagna lord.
 QString lagnaLord(int ascSign);
 
 // The guide step each card answers to, in the guide's order.

@@ -88,6 +88,15 @@ void SpecialLagnasTab::selectLagna(const QString &lagna)
     render();
 }
 
+void SpecialLagnasTab::setChart(const KundliResult &chart, const std::optional<BirthMoment> &birth)
+{
+    m_chart = chart;
+    m_birth = birth;
+    ++m_chartRevision;
+    m_view = specialLagnasView(m_chart, m_birth, m_lagna);
+    render();
+}
+
 void SpecialLagnasTab::setChartStyle(const QString &style)
 {
     if (style == m_style)
@@ -108,7 +117,9 @@ void SpecialLagnasTab::render()
     m_choice->apply(lang + QLatin1Char('|') + m_style, [this](QWidget *) {
         return makeChartStyleChoice(m_style, [this](const QString &s) { setChartStyle(s); }, {.withCaption = false});
     });
-    m_diagram->apply(lang + QLatin1Char('|') + m_style + QLatin1Char('|') + m_lagna, [this](QWidget *) -> QWidget * {
+    // The chart parts follow the chart shown as well as the lagna chosen.
+    const QString lagnaOfChart = QString::number(m_chartRevision) + QLatin1Char('|') + m_lagna;
+    m_diagram->apply(lang + QLatin1Char('|') + m_style + QLatin1Char('|') + lagnaOfChart, [this](QWidget *) -> QWidget * {
         // No lagna and no ascendant: no sign to draw the houses from.
         if (m_view.sign < 1)
             return new QWidget;
@@ -121,8 +132,8 @@ void SpecialLagnasTab::render()
         return diagram;
     });
     // Their labels follow the language by themselves.
-    m_astronomy->apply(m_lagna, [this](QWidget *) { return buildAstronomy(); });
-    m_readings->apply(m_lagna, [this](QWidget *) { return buildReadings(); });
+    m_astronomy->apply(lagnaOfChart, [this](QWidget *) { return buildAstronomy(); });
+    m_readings->apply(lagnaOfChart, [this](QWidget *) { return buildReadings(); });
 }
 
 QWidget *SpecialLagnasTab::buildChartCard()

@@ -27,6 +27,8 @@ public:
     QString selectedLagna() const { return m_lagna; }
     QString chartStyle() const { return m_style; }
     void selectLagna(const QString &lagna);
+    // Another chart in the same tab: every part that shows the chart is made again.
+    void setChart(const KundliResult &chart, const std::optional<BirthMoment> &birth);
     void setChartStyle(const QString &style);
 
 private:
@@ -40,6 +42,7 @@ private:
     QString m_lagna = QStringLiteral("Bhava");
     QString m_style = QStringLiteral("North");
     SpecialLagnasView m_view; // of the lagna chosen
+    int m_chartRevision = 0; // bumped by a new chart: the parts keyed on it are made again
     int m_language = 0;       // bumped by a new language: the chart and the style buttons hold translated texts
     QList<Chip *> m_segments;
     QLabel *m_chartTitle = nullptr;
