@@ -14,6 +14,7 @@
 #include "widgets/modules/lal_kitab/lal_kitab_tab_model.h"
 #include "widgets/scene_panel.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QSlider>
@@ -421,6 +422,29 @@ TEST(LalKitabTabView, TapsMoveTheState)
     tab.setChart(emptyChart(), birth());
     settle();
     EXPECT_EQ(tab.state(), (LalKitabTabState{QStringLiteral("teva"), QStringLiteral("bengali"), 4, 100}));
+}
+
+// The checked pill sets its label bold; each pill is wide enough for its bold
+// text, whichever is checked.
+TEST(LalKitabTabView, ACheckedPillHasRoomForItsBoldLabel)
+{
+    LalKitabTab tab(normalChart(), birth(), clock2026(), [] {});
+    tab.resize(1280, 900);
+    tab.show();
+    settle();
+    for (const char *section : {"teva", "varshphal"}) {
+        QTest::mouseClick(tab.findChild<QPushButton *>(QStringLiteral("lkPill_") + QLatin1String(section)), Qt::LeftButton);
+        settle();
+        for (QPushButton *pill : tab.findChildren<QPushButton *>()) {
+            if (!pill->objectName().startsWith(QLatin1String("lkPill_"))) continue;
+            QFont bold = pill->font();
+            bold.setPixelSize(12);
+            bold.setWeight(QFont::Bold);
+            const QString shown = QString(pill->text()).replace(QStringLiteral("&&"), QStringLiteral("&"));
+            const int needed = QFontMetrics(bold).horizontalAdvance(shown) + pill->iconSize().width() + 2 * 14;
+            EXPECT_GE(pill->width(), needed) << pill->objectName().toStdString() << " with " << section << " checked";
+        }
+    }
 }
 
 TEST(LalKitabTabView, ClearDebtsFoldStartsClosedEachTime)

@@ -350,11 +350,13 @@ QWidget *LalKitabTab::buildExecutiveBanner(const LalKitabTevaType &teva, int act
         tv->addWidget(lk::oneLine(t.label, 11, 500, AppTheme::white70));
         auto *value = new QHBoxLayout;
         value->setSpacing(6);
+        // The tile's colour lightened within its hue until it reads on the dark banner.
+        const QRgb ink = AppTheme::inkOn(t.color, AppTheme::over(AppTheme::whiteTint, AppTheme::maroonDeep));
         if (t.count >= 0) {
-            value->addWidget(ui::plainLabel(QString::number(t.count), {.px = 20, .weight = 700, .color = t.color}));
-            value->addWidget(lk::oneLine(t.unit, 13, 600, t.color), 1, Qt::AlignBottom);
+            value->addWidget(ui::plainLabel(QString::number(t.count), {.px = 20, .weight = 700, .color = ink}));
+            value->addWidget(lk::oneLine(t.unit, 13, 600, ink), 1, Qt::AlignBottom);
         } else {
-            value->addWidget(lk::oneLine(t.value, 16, 700, t.color), 1);
+            value->addWidget(lk::oneLine(t.value, 16, 700, ink), 1);
         }
         tv->addLayout(value);
         grid->addWidget(tile, i / m_bannerColumns, i % m_bannerColumns);
@@ -404,6 +406,15 @@ void LalKitabTab::renderPills()
     for (Chip *chip : std::as_const(m_pillChips)) {
         chip->setLabel(ui::tr(chip->property("lkLabel").toString()));
         chip->setChecked(chip->property("lkKey").toString() == m_state.activeSection);
+        // Checked, the label is set bold: each pill keeps room for its bold text.
+        QFont plain = chip->font();
+        plain.setPixelSize(12);
+        plain.setWeight(QFont::Medium);
+        QFont bold = plain;
+        bold.setWeight(QFont::Bold);
+        const int extra = QFontMetrics(bold).horizontalAdvance(chip->text()) - QFontMetrics(plain).horizontalAdvance(chip->text());
+        chip->setMinimumWidth(0);
+        chip->setMinimumWidth(chip->sizeHint().width() + std::max(0, extra) + 2);
     }
 }
 
