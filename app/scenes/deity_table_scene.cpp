@@ -1,5 +1,6 @@
 #include "scenes/deity_table_scene.h"
 
+#include "scenes/panel_scene.h"
 #include "utils/app_theme.h"
 
 #include <algorithm>
@@ -9,12 +10,8 @@ namespace vt {
 scene::Scene deityTableScene(const DeityTable &v, double width)
 {
     constexpr double kHead = 38, kRow = 48, kPad = 14, kPx = 13;
-    scene::Scene sc;
+    scene::Scene sc = panel::tableFrame(QSizeF(width, kHead + kRow * v.rows.size() + 2));
     const qsizetype cols = v.headers.size();
-    sc.size = QSizeF(width, kHead + kRow * v.rows.size() + 2);
-    sc.clip = QRectF(QPointF(0, 0), sc.size);
-    sc.clipRadius = 12;
-    sc.add(scene::Rect{QRectF(QPointF(0, 0), sc.size), AppTheme::onPrimary, AppTheme::tileBorder, 1, 12});
     if (cols == 0)
         return sc;
     // The deity's column is as wide as its longest name needs (up to half the

@@ -61,36 +61,13 @@ QWidget *headingRow(const QString &icon, QRgb iconColor, const QString &title, i
 
 // ------------------------------------------------------------ painted lists
 
-// The painted lists' texts in the interface language.
-QList<VarshphalYogaCard> translated(QList<VarshphalYogaCard> cards)
+// The painted lists' items with the named texts in the interface language.
+template <typename T, typename... Field>
+QList<T> translated(QList<T> items, Field T::*...fields)
 {
-    for (VarshphalYogaCard &c : cards) {
-        c.status = ui::tr(c.status);
-        c.title = ui::tr(c.title);
-        c.definition = ui::tr(c.definition);
-        c.result = ui::tr(c.result);
-    }
-    return cards;
-}
-QList<VarshphalSahamCard> translated(QList<VarshphalSahamCard> cards)
-{
-    for (VarshphalSahamCard &c : cards) {
-        c.title = ui::tr(c.title);
-        c.signification = ui::tr(c.signification);
-        c.place = ui::tr(c.place);
-        c.lord = ui::tr(c.lord);
-        c.reading = ui::tr(c.reading);
-    }
-    return cards;
-}
-QList<VarshphalDashaRow> translated(QList<VarshphalDashaRow> rows)
-{
-    for (VarshphalDashaRow &r : rows) {
-        r.title = ui::tr(r.title);
-        r.span = ui::tr(r.span);
-        r.prediction = ui::tr(r.prediction);
-    }
-    return rows;
+    for (T &item : items)
+        ((item.*fields = ui::tr(item.*fields)), ...);
+    return items;
 }
 
 QWidget *paintedList(ScenePanel::Layout layout)
@@ -485,19 +462,24 @@ QWidget *VarshphalTab::buildSection(const VarshphalTabView &v)
         sv->addWidget(sectionHead(QStringLiteral("16 Classical Tajika Yogas Scanner (षोडश ताजिक योग)"),
                                   QStringLiteral("Tajika Yogas evaluate interaction of planetary lights (Deeptamsha orbs) "
                                                  "and mutual aspects to reveal events occurring within this annual solar cycle.")));
-        sv->addWidget(paintedList([cards = translated(v.yogas)](double w) { return varshphalYogaCardsScene(cards, w); }));
+        const QList<VarshphalYogaCard> cards = translated(v.yogas, &VarshphalYogaCard::status, &VarshphalYogaCard::title,
+                                                          &VarshphalYogaCard::definition, &VarshphalYogaCard::result);
+        sv->addWidget(paintedList([cards](double w) { return varshphalYogaCardsScene(cards, w); }));
     } else if (v.section == QLatin1String("sahams")) {
         sv->addWidget(sectionHead(QStringLiteral("16 Classical Tajika Sahams (संवेदनशील सहम)"),
                                   QStringLiteral("Sahams are mathematically calculated sensitive Arabic/Tajika energy points "
                                                  "that reveal precise focal dimensions of human experience in this solar year.")));
-        sv->addWidget(paintedList([cards = translated(v.sahams), wide = m_wide](double w) {
-            return varshphalSahamCardsScene(cards, w, wide);
-        }));
+        const QList<VarshphalSahamCard> cards =
+            translated(v.sahams, &VarshphalSahamCard::title, &VarshphalSahamCard::signification, &VarshphalSahamCard::place,
+                       &VarshphalSahamCard::lord, &VarshphalSahamCard::reading);
+        sv->addWidget(paintedList([cards, wide = m_wide](double w) { return varshphalSahamCardsScene(cards, w, wide); }));
     } else {
         sv->addWidget(sectionHead(QStringLiteral("Annual Mudda Dasha Timeline (मुद्दा दशा - 365 दिन चक्र)"),
                                   QStringLiteral("Vimshottari Dasha system condensed into the exact 365.25 days of the solar "
                                                  "year, delineating month-by-month destiny unfoldment.")));
-        sv->addWidget(paintedList([rows = translated(v.dashas), current = ui::tr(QStringLiteral("CURRENT"))](double w) {
+        const QList<VarshphalDashaRow> rows =
+            translated(v.dashas, &VarshphalDashaRow::title, &VarshphalDashaRow::span, &VarshphalDashaRow::prediction);
+        sv->addWidget(paintedList([rows, current = ui::tr(QStringLiteral("CURRENT"))](double w) {
             return varshphalDashaRowsScene(rows, w, current);
         }));
     }
