@@ -211,15 +211,21 @@ double tableWidth(const Table &t)
     return w;
 }
 
+scene::Scene tableFrame(QSizeF size)
+{
+    scene::Scene sc;
+    sc.size = size;
+    sc.clip = QRectF(QPointF(0, 0), size);
+    sc.clipRadius = 12;
+    sc.add(scene::Rect{QRectF(QPointF(0, 0), size), AppTheme::onPrimary, AppTheme::tileBorder, 1, 12});
+    return sc;
+}
+
 scene::Scene tableScene(const Table &t, double width)
 {
     constexpr double kHead = 36, kRow = 34, kPad = kTablePad, kPx = kTablePx;
-    scene::Scene sc;
+    scene::Scene sc = tableFrame(QSizeF(width, kHead + kRow * t.rows.size() + 4));
     const qsizetype cols = t.headers.size();
-    sc.size = QSizeF(width, kHead + kRow * t.rows.size() + 4);
-    sc.clip = QRectF(QPointF(0, 0), sc.size);
-    sc.clipRadius = 12;
-    sc.add(scene::Rect{QRectF(QPointF(0, 0), sc.size), AppTheme::onPrimary, AppTheme::tileBorder, 1, 12});
     if (cols == 0)
         return sc;
     // Columns share the width by weight, but none gets less than its widest

@@ -33,6 +33,8 @@ QString elided(const QString &text, double room, double px, int weight);
 // How many leading characters of `text` fit `room` with "…" after them
 // (0 when none do), for texts measured by `widthOf`; found by halving.
 qsizetype elidedLength(const QString &text, double room, const std::function<double(const QString &)> &widthOf);
+// An empty table of `size`: white, its 12 px rounded border and clip.
+scene::Scene tableFrame(QSizeF size);
 // One line of text anchored at `pos`.
 scene::Text textItem(const QString &text, QPointF pos, scene::Anchor anchor, double px, int weight, QRgb color);
 // A Material icon, `px` square, its top left at `topLeft`.

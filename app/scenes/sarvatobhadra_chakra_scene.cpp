@@ -1,5 +1,6 @@
 #include "scenes/sarvatobhadra_chakra_scene.h"
 
+#include "scenes/panel_scene.h"
 #include "utils/app_theme.h"
 #include <algorithm>
 #include <cmath>
@@ -114,6 +115,31 @@ SbcGridPoint sbcCellAt(QPointF pos, double side)
     const double cell = side / 9;
     const auto idx = [&](double v) { return std::clamp(int(std::floor(v / cell)), 0, 8); };
     return {idx(pos.y()), idx(pos.x())};
+}
+
+std::pair<scene::Scene, QList<std::pair<QRectF, QString>>> sbcPointsScene(const QList<SbcPointRow> &points, double width)
+{
+    scene::Scene sc;
+    QList<std::pair<QRectF, QString>> hits;
+    double y = 0;
+    for (int i = 0; i < points.size(); ++i) {
+        const SbcPointRow &p = points[i];
+        const QString &tag = p.tag;
+        const double tw = panel::tagWidth(tag, 10);
+        const double room = width - 12 - tw - 14;
+        const QString &title = p.title;
+        const double th = panel::wrappedHeight(title, room, 12, 700, 0);
+        const double mh = panel::wrappedHeight(p.meaning, room, 10, 400, 0);
+        const double h = std::max(th + 1 + mh, panel::lineHeight(10, 700) + 4) + 10;
+        sc.add(scene::Rect{QRectF(0, y, width, h), AppTheme::onPrimary, 0, 0, 6});
+        panel::addWrapped(sc, title, QPointF(6, y + 5), room, 12, 700, AppTheme::textDark, 0);
+        panel::addWrapped(sc, p.meaning, QPointF(6, y + 5 + th + 1), room, 10, 400, AppTheme::textMuted, 0);
+        panel::addTag(sc, tag, width - 12 - tw, y + h / 2, 10, p.color, AppTheme::withAlpha(p.color, 20), p.color);
+        hits.append({QRectF(0, y, width, h), QStringLiteral("point%1").arg(i)});
+        y += h + 6;
+    }
+    sc.size = QSizeF(width, points.isEmpty() ? 0 : y - 6);
+    return {sc, hits};
 }
 
 } // namespace vt

@@ -4,7 +4,10 @@
 #include "utils/sarvatobhadra_calculator.h"
 
 #include <QList>
+#include <QRectF>
+#include <QRgb>
 #include <QString>
+#include <utility>
 
 // The grid of the Sarvatobhadra chakra: the planets on it, their vedha rays
 // and the native's sensitive points, with its hit test.
@@ -30,5 +33,15 @@ scene::Scene sarvatobhadraScene(const SarvatobhadraView &v, SbcGridPoint selecte
                                 const SbcSubtitle &subtitle = {});
 // The cell a press at pos selects on a grid of the side; edges clamp to 0..8.
 SbcGridPoint sbcCellAt(QPointF pos, double side);
+
+// One row of the native's sensitive points, its texts in the interface language.
+struct SbcPointRow {
+    QString title; // "<point> — <cell>"
+    QString meaning, tag;
+    QRgb color = 0; // of the status tag
+};
+// A white row per point with its title and meaning, and its status tag at the
+// right. Each row's rectangle comes with the key "point<index>".
+std::pair<scene::Scene, QList<std::pair<QRectF, QString>>> sbcPointsScene(const QList<SbcPointRow> &points, double width);
 
 } // namespace vt

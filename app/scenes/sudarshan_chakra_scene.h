@@ -42,4 +42,16 @@ const QStringList &sudarshanSignAbbrevs();
 scene::Scene sudarshanScene(const SudarshanView &v, double side,
                             const scene::TextMeasure &measure = scene::defaultTextMeasure());
 
+// The synthesis table's texts in the interface language.
+struct SudarshanSynthesisTexts {
+    QStringList heads;      // house, the three lagnas, the combined grade
+    QStringList houseNames; // houses 1..12
+    QStringList signNames;  // signs 1..12
+    QHash<QString, QString> grades; // a row's grade -> as shown; missing: as it stands
+};
+// The synthesis table painted as one scene (65 styled cells made most of the
+// tab's first frame): the house, the sign and its planets from each of the
+// three lagnas, and the combined grade.
+scene::Scene sudarshanSynthesisScene(const SudarshanView &v, const SudarshanSynthesisTexts &texts, double width);
+
 } // namespace vt

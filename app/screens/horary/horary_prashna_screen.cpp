@@ -1,5 +1,6 @@
 #include "screens/horary/horary_prashna_screen.h"
 
+#include "scenes/ramal_dots_scene.h"
 #include "services/api_service.h"
 #include "services/app_services.h"
 #include "services/chart_workspace_service.h"
@@ -111,23 +112,6 @@ QPushButton *boxTile(int number, bool marked) {
                               AppTheme::css(marked ? AppTheme::amber : AppTheme::cream), marked ? QStringLiteral("3") : QStringLiteral("1"),
                               AppTheme::css(marked ? AppTheme::onPrimary : AppTheme::goldDeep)));
     return b;
-}
-
-// The figure's four lines of one or two dots, top to bottom.
-scene::Scene dotsScene(double side, const std::array<int, 4> &dots) {
-    scene::Scene s;
-    s.size = {side, side};
-    const double row = side / 4, r = side / 11;
-    for (int i = 0; i < 4; ++i) {
-        const double y = row * (i + 0.5);
-        if (dots[size_t(i)] == 1) {
-            s.add(scene::Circle{{side / 2, y}, r, AppTheme::amber, AppTheme::amberText, 1});
-        } else {
-            s.add(scene::Circle{{side * 0.3, y}, r, AppTheme::amber, AppTheme::amberText, 1});
-            s.add(scene::Circle{{side * 0.7, y}, r, AppTheme::amber, AppTheme::amberText, 1});
-        }
-    }
-    return s;
 }
 
 } // namespace
@@ -622,7 +606,7 @@ void HoraryPrashnaScreen::_buildRamalTab(QVBoxLayout *column) {
         fl->setContentsMargins(14, 12, 14, 12);
         fl->setSpacing(16);
         const std::array<int, 4> dots = f->dots;
-        auto *pattern = new SceneWidget([dots](double side) { return dotsScene(side, dots); }, 96);
+        auto *pattern = new SceneWidget([dots](double side) { return ramalDotsScene(side, dots); }, 96);
         pattern->setObjectName(QStringLiteral("ramalDots"));
         pattern->setFixedSize(96, 96);
         fl->addWidget(pattern, 0, Qt::AlignTop);

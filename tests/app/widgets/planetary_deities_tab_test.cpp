@@ -85,7 +85,7 @@ TEST(PlanetaryDeitiesModel, ColumnsAndPlanetRows)
     EXPECT_EQ(d1.rows[2].body, "Sun");
     EXPECT_EQ(d1.rows[2].deity->name, "Shiva/Agni");
     EXPECT_FALSE(d1.rows.last().deity.has_value()); // Uranus has no D1 deity
-    EXPECT_TRUE(_sceneTexts(deityTableScene(d1, 700)).contains("-"));
+    EXPECT_TRUE(_sceneTexts(deityTableScene(deityTable(d1), 700)).contains("-"));
 
     // Sun at 3.2° Capricorn (even): D60 part k = 6 read from the end, entry 54.
     EXPECT_EQ(d60.rows[2].deity->number, 54);

@@ -1,6 +1,7 @@
 #pragma once
 #include "models/kundli_model.h"
 #include "scenes/chart_input.h"
+#include "scenes/strength_bars_scene.h"
 #include "utils/birth_moment.h"
 
 #include <QDate>
@@ -85,12 +86,6 @@ struct DashaCardView {
 // The Vimshottari periods of the chart's birth from the dasha engine, timed at `now`.
 DashaCardView dashaCardView(const KundliResult &chart, const std::optional<BirthMoment> &birth, const QDateTime &now);
 
-struct StrengthLine {
-    QString planet;
-    QString score;       // two decimals, or "—" for a graha the chart lacks
-    double fraction = 0; // of the bar, 0..1
-    QRgb color = 0;
-};
 QList<StrengthLine> strengthLines(const KundliResult &chart);
 
 } // namespace vt

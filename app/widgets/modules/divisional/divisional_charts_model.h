@@ -1,5 +1,6 @@
 #pragma once
 #include "models/kundli_model.h"
+#include "scenes/divisional_tiles_scene.h"
 
 #include <QList>
 #include <QMap>
@@ -36,10 +37,6 @@ QStringList filteredVargaKeys(const QString &category, const QString &search);
 // rather than placed in a sign it never had.
 bool hasVargaPosition(const Planet &p);
 
-struct VargaListEntry {
-    QString key, name, theme;
-    bool selected = false;
-};
 struct VargaTableRow {
     QString name, d1Sign, vargaSign;
     int house = 1;

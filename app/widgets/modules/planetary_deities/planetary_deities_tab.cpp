@@ -122,7 +122,7 @@ PlanetaryDeitiesTab::PlanetaryDeitiesTab(const KundliResult &chart, QWidget *par
     m_description = new PartSlot;
     col->addWidget(m_ascendant);
     col->addWidget(m_description);
-    m_table = std::make_shared<PlanetaryDeitiesView>();
+    m_table = std::make_shared<DeityTable>();
     m_tablePanel = new ScenePanel([table = m_table](double w) { return deityTableScene(*table, w); });
     m_tablePanel->setObjectName(QStringLiteral("deityTable"));
     // Narrower than its columns need, the table scrolls sideways with its bar.
@@ -161,7 +161,7 @@ void PlanetaryDeitiesTab::render()
     m_ascendant->setVisible(m_view.ascendantCard.has_value());
     m_ascendant->apply(key, [this](QWidget *) { return m_view.ascendantCard ? _ascendantCard(*m_view.ascendantCard) : nullptr; });
     m_description->apply(key, [this](QWidget *) { return _descriptionCard(m_view.description); });
-    *m_table = _shownTable(m_view);
+    *m_table = deityTable(_shownTable(m_view));
     m_tablePanel->relayout();
 }
 

@@ -37,7 +37,7 @@ private:
     PartSlot *m_ascendant = nullptr;
     PartSlot *m_description = nullptr;
     // The table as shown (its texts in the current language), read by its panel.
-    std::shared_ptr<PlanetaryDeitiesView> m_table;
+    std::shared_ptr<DeityTable> m_table;
     ScenePanel *m_tablePanel = nullptr;
 };
 

@@ -162,61 +162,20 @@ PlanetaryDeitiesView planetaryDeitiesView(const KundliResult &chart, const QStri
     return v;
 }
 
-scene::Scene deityTableScene(const PlanetaryDeitiesView &v, double width)
+DeityTable deityTable(const PlanetaryDeitiesView &v)
 {
-    constexpr double kHead = 38, kRow = 48, kPad = 14, kPx = 13;
-    scene::Scene sc;
-    const qsizetype cols = v.headers.size();
-    sc.size = QSizeF(width, kHead + kRow * v.rows.size() + 2);
-    sc.clip = QRectF(QPointF(0, 0), sc.size);
-    sc.clipRadius = 12;
-    sc.add(scene::Rect{QRectF(QPointF(0, 0), sc.size), AppTheme::onPrimary, AppTheme::tileBorder, 1, 12});
-    if (cols == 0)
-        return sc;
-    // The deity's column is as wide as its longest name needs (up to half the
-    // table); the other columns share the rest.
-    const scene::TextMeasure measure = scene::defaultTextMeasure();
-    double deityNeed = 0;
-    for (const DeityRow &row : v.rows)
-        if (row.deity)
-            deityNeed = std::max({deityNeed, measure(row.deity->name, kPx, 700).width(),
-                                  measure(deityNatureLabel(row.deity->nature), 11, 600).width()});
-    const double lastW = std::min(width / 2, std::max(width / cols, deityNeed + 2 * kPad + 2));
-    const double colW = cols > 1 ? (width - lastW) / (cols - 1) : width;
-    const auto text = [&](const QString &s, double x, double y, double px, int weight, QRgb color) {
-        scene::Text t;
-        t.text = s;
-        t.pos = QPointF(x, y);
-        t.anchor = scene::Anchor::CenterLeft;
-        t.pixelSize = px;
-        t.weight = weight;
-        t.color = color;
-        sc.add(t);
-    };
-    sc.add(scene::Rect{QRectF(0, 0, width, kHead), AppTheme::maroon, 0, 0, 0});
-    for (qsizetype c = 0; c < cols; ++c)
-        text(v.headers[c], c * colW + kPad, kHead / 2, kPx, 700, AppTheme::gold);
-    for (qsizetype r = 0; r < v.rows.size(); ++r) {
-        const DeityRow &row = v.rows[r];
-        const double top = kHead + r * kRow, mid = top + kRow / 2;
-        // The ascendant row stands out; planet rows alternate, the first white.
-        const QRgb fill = r == 0 ? AppTheme::highlightFill : (r % 2 == 1 ? AppTheme::onPrimary : AppTheme::cream);
-        sc.add(scene::Rect{QRectF(0, top, width, kRow), fill, 0, 0, 0});
-        sc.add(scene::Line{QPointF(0, top + kRow), QPointF(width, top + kRow), AppTheme::divider, 1});
-        QStringList cells{row.body, row.d1Sign};
-        if (cols == 4)
-            cells << row.divisionSign;
-        for (int c = 0; c < cells.size(); ++c)
-            text(cells[c], c * colW + kPad, mid, kPx, c == 0 ? 700 : 400, c == 0 ? AppTheme::maroonText : AppTheme::textDark);
-        const double dx = (cols - 1) * colW + kPad;
+    DeityTable t{v.headers, {}};
+    for (const DeityRow &row : v.rows) {
+        DeityTableRow r{row.body, row.d1Sign, row.divisionSign};
         if (row.deity) {
-            text(row.deity->name, dx, mid - 9, kPx, 700, AppTheme::textDark);
-            text(row.natureLabel.isEmpty() ? deityNatureLabel(row.deity->nature) : row.natureLabel, dx, mid + 10, 11, 600, deityNatureColor(row.deity->nature));
-        } else {
-            text(QStringLiteral("-"), dx, mid, kPx, 700, AppTheme::textDark);
+            r.hasDeity = true;
+            r.deity = row.deity->name;
+            r.nature = row.natureLabel.isEmpty() ? deityNatureLabel(row.deity->nature) : row.natureLabel;
+            r.natureColor = deityNatureColor(row.deity->nature);
         }
+        t.rows.append(r);
     }
-    return sc;
+    return t;
 }
 
 } // namespace vt

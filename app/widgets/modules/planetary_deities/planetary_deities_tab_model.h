@@ -1,7 +1,7 @@
 #pragma once
 #include "models/kundli_model.h"
 #include "utils/astro_deities.h"
-#include "scenes/chart_scene.h"
+#include "scenes/deity_table_scene.h"
 
 #include <QList>
 #include <QString>
@@ -51,8 +51,7 @@ struct PlanetaryDeitiesView {
 
 PlanetaryDeitiesView planetaryDeitiesView(const KundliResult &chart, const QString &division);
 
-// The deity table painted at a width: the header band, then one row per
-// body with the deity's name above its nature; planet rows banded.
-scene::Scene deityTableScene(const PlanetaryDeitiesView &view, double width);
+// The view's rows as the table scene's input, each nature with its label and colour.
+DeityTable deityTable(const PlanetaryDeitiesView &view);
 
 } // namespace vt

@@ -48,34 +48,6 @@ QWidget *_wrap(const QList<QWidget *> &ws)
     return row;
 }
 
-// The native's sensitive points: a white row each with its name and cell,
-// its meaning, and its status tag at the right; a press selects its cell.
-std::pair<scene::Scene, QList<ScenePanel::Hit>> _pointsScene(const QList<SbcSensitivePoint> &points, double width)
-{
-    scene::Scene sc;
-    QList<ScenePanel::Hit> hits;
-    double y = 0;
-    for (int i = 0; i < points.size(); ++i) {
-        const SbcSensitivePoint &p = points[i];
-        const SbcPointStatus st = sbcPointStatus(p);
-        const QString tag = ui::tr(st.tag);
-        const double tw = panel::tagWidth(tag, 10);
-        const double room = width - 12 - tw - 14;
-        const QString title = p.pointName + QStringLiteral(" — ") + p.label;
-        const double th = panel::wrappedHeight(title, room, 12, 700, 0);
-        const double mh = panel::wrappedHeight(p.meaning, room, 10, 400, 0);
-        const double h = std::max(th + 1 + mh, panel::lineHeight(10, 700) + 4) + 10;
-        sc.add(scene::Rect{QRectF(0, y, width, h), AppTheme::onPrimary, 0, 0, 6});
-        panel::addWrapped(sc, title, QPointF(6, y + 5), room, 12, 700, AppTheme::textDark, 0);
-        panel::addWrapped(sc, p.meaning, QPointF(6, y + 5 + th + 1), room, 10, 400, AppTheme::textMuted, 0);
-        panel::addTag(sc, tag, width - 12 - tw, y + h / 2, 10, st.color, AppTheme::withAlpha(st.color, 20), st.color);
-        hits.append({QRectF(0, y, width, h), QStringLiteral("point%1").arg(i)});
-        y += h + 6;
-    }
-    sc.size = QSizeF(width, points.isEmpty() ? 0 : y - 6);
-    return {sc, hits};
-}
-
 // The classical remedies for the strikes the grid shows.
 QWidget *_rulesCard()
 {
@@ -388,9 +360,15 @@ QWidget *SarvatobhadraChakraTab::buildAudit(const SarvatobhadraView &v)
             p.label = ui::tr(p.label);
         }
     }
-    auto *points = new ScenePanel([pts = shownPoints](double w) { return _pointsScene(pts, w).first; });
+    QList<SbcPointRow> rows;
+    for (const SbcSensitivePoint &p : shownPoints) {
+        const SbcPointStatus st = sbcPointStatus(p);
+        rows.append({p.pointName + QStringLiteral(" — ") + p.label, p.meaning, ui::tr(st.tag), st.color});
+    }
+    auto *points = new ScenePanel([rows](double w) { return sbcPointsScene(rows, w).first; });
     points->setObjectName(QStringLiteral("sbcPoints"));
-    points->setHits([pts = v.points](double w) { return _pointsScene(pts, w).second; },
+    // The rows are pressed where they are painted: laid out from the same texts.
+    points->setHits([rows](double w) { return sbcPointsScene(rows, w).second; },
                     [this, pts = v.points](const QString &key) {
                         const SbcSensitivePoint p = pts.value(key.mid(5).toInt());
                         const SbcGridPoint at{p.row, p.column};

@@ -1,6 +1,7 @@
 #include "widgets/modules/varshphal/varshphal_tab.h"
 #include "widgets/view_apply.h"
 
+#include "scenes/varshphal_cards_scene.h"
 #include "services/varshphal_service.h"
 #include "utils/app_theme.h"
 #include "utils/clock.h"
@@ -60,154 +61,13 @@ QWidget *headingRow(const QString &icon, QRgb iconColor, const QString &title, i
 
 // ------------------------------------------------------------ painted lists
 
-constexpr double kCardPad = 14;
-
-QRgb toneFill(VarshphalTone t)
+// The painted lists' items with the named texts in the interface language.
+template <typename T, typename... Field>
+QList<T> translated(QList<T> items, Field T::*...fields)
 {
-    return t == VarshphalTone::Good ? AppTheme::successFill : t == VarshphalTone::Bad ? AppTheme::errorFill : AppTheme::onPrimary;
-}
-QRgb toneBorder(VarshphalTone t)
-{
-    return t == VarshphalTone::Good ? AppTheme::successBorder : t == VarshphalTone::Bad ? AppTheme::errorBorder : AppTheme::tileBorder;
-}
-QRgb toneStrong(VarshphalTone t)
-{
-    return t == VarshphalTone::Good ? AppTheme::success : t == VarshphalTone::Bad ? AppTheme::danger : AppTheme::textFaint;
-}
-
-scene::Scene yogaCards(const QList<VarshphalYogaCard> &cards, double w)
-{
-    scene::Scene sc;
-    double y = 0;
-    const double inner = w - 2 * kCardPad;
-    for (const VarshphalYogaCard &c : cards) {
-        const QString status = ui::tr(c.status), title = ui::tr(c.title), def = ui::tr(c.definition),
-                      result = ui::tr(c.result);
-        const double badgeW = panel::tagWidth(c.badge, 11), statusW = panel::tagWidth(status, 11);
-        const double titleW = inner - badgeW - statusW - 16;
-        const double titleH = panel::wrappedHeight(title, titleW, 14, 700);
-        const double defH = panel::wrappedHeight(def, inner, 13, 400);
-        const double resH = panel::wrappedHeight(result, inner - 18, 13, 600);
-        const double h = kCardPad + std::max(titleH, 22.0) + 8 + defH + 8 + resH + kCardPad;
-        sc.add(scene::Rect{QRectF(0.5, y + 0.5, w - 1, h), toneFill(c.tone), toneBorder(c.tone), 1, 12});
-        const double top = y + kCardPad;
-        panel::addTag(sc, c.badge, kCardPad, top + 11, 11, AppTheme::gold, AppTheme::maroon);
-        panel::addWrapped(sc, title, QPointF(kCardPad + badgeW + 8, top + 2), titleW, 14, 700, AppTheme::maroonText);
-        panel::addTag(sc, status, w - kCardPad - statusW, top + 11, 11, AppTheme::onPrimary, toneStrong(c.tone));
-        double yy = top + std::max(titleH, 22.0) + 8;
-        yy += panel::addWrapped(sc, def, QPointF(kCardPad, yy), inner, 13, 400, AppTheme::textBody) + 8;
-        sc.add(scene::Circle{QPointF(kCardPad + 5, yy + 8), 5, AppTheme::amber, 0, 0});
-        panel::addWrapped(sc, result, QPointF(kCardPad + 18, yy), inner - 18, 13, 600, AppTheme::textBrown);
-        y += h + 10;
-    }
-    sc.size = QSizeF(w, std::max(0.0, y - 10));
-    return sc;
-}
-
-scene::Scene sahamCards(const QList<VarshphalSahamCard> &cards, double w, bool wide)
-{
-    scene::Scene sc;
-    const int cols = wide ? 2 : 1;
-    const double gap = 12, cw = (w - gap * (cols - 1)) / cols, inner = cw - 2 * kCardPad;
-    double y = 0;
-    for (qsizetype i = 0; i < cards.size(); i += cols) {
-        struct Laid {
-            QString title, house, meaning, place, lord, reading;
-            double titleH, meaningH, readingH;
-        };
-        QList<Laid> laid;
-        double rowH = 0;
-        for (qsizetype k = i; k < std::min(cards.size(), i + cols); ++k) {
-            const VarshphalSahamCard &c = cards[k];
-            Laid l{ui::tr(c.title), c.house, ui::tr(c.signification), ui::tr(c.place), ui::tr(c.lord), ui::tr(c.reading), 0, 0, 0};
-            l.titleH = panel::wrappedHeight(l.title, inner - panel::tagWidth(l.house, 11) - 8, 14, 700);
-            l.meaningH = panel::wrappedHeight(l.meaning, inner, 12, 400);
-            l.readingH = panel::wrappedHeight(l.reading, inner, 12.5, 400);
-            rowH = std::max(rowH, kCardPad + std::max(l.titleH, 20.0) + 6 + l.meaningH + 8 + 18 + 8 + l.readingH + kCardPad);
-            laid.append(l);
-        }
-        for (qsizetype k = 0; k < laid.size(); ++k) {
-            const Laid &l = laid[k];
-            const bool fav = cards[i + k].favorable;
-            const double x = k * (cw + gap);
-            sc.add(scene::Rect{QRectF(x + 0.5, y + 0.5, cw - 1, rowH), AppTheme::onPrimary,
-                               fav ? AppTheme::success : AppTheme::tileBorder, fav ? 1.5 : 1.0, 12});
-            const double hw = panel::tagWidth(l.house, 11);
-            double yy = y + kCardPad;
-            panel::addWrapped(sc, l.title, QPointF(x + kCardPad, yy), inner - hw - 8, 14, 700, AppTheme::maroonText);
-            panel::addTag(sc, l.house, x + cw - kCardPad - hw, yy + 10, 11, AppTheme::onPrimary,
-                          fav ? AppTheme::success : AppTheme::amber);
-            yy += std::max(l.titleH, 20.0) + 6;
-            yy += panel::addWrapped(sc, l.meaning, QPointF(x + kCardPad, yy), inner, 12, 400, AppTheme::textMuted) + 8;
-            scene::Text place;
-            place.text = l.place;
-            place.pos = QPointF(x + kCardPad, yy + 9);
-            place.anchor = scene::Anchor::CenterLeft;
-            place.pixelSize = 13;
-            place.weight = 700;
-            place.color = AppTheme::textDark;
-            sc.add(place);
-            scene::Text lord = place;
-            lord.text = l.lord;
-            lord.pos = QPointF(x + cw - kCardPad, yy + 9);
-            lord.anchor = scene::Anchor::CenterRight;
-            lord.color = AppTheme::maroonText;
-            sc.add(lord);
-            yy += 18 + 8;
-            panel::addWrapped(sc, l.reading, QPointF(x + kCardPad, yy), inner, 12.5, 400, AppTheme::textBody);
-        }
-        y += rowH + gap;
-    }
-    sc.size = QSizeF(w, std::max(0.0, y - gap));
-    return sc;
-}
-
-scene::Scene dashaRows(const QList<VarshphalDashaRow> &rows, double w)
-{
-    scene::Scene sc;
-    constexpr double kBadge = 46;
-    const double textX = kCardPad + kBadge + 12, inner = w - textX - kCardPad;
-    double y = 0;
-    for (const VarshphalDashaRow &r : rows) {
-        const QString title = ui::tr(r.title), span = ui::tr(r.span), prediction = ui::tr(r.prediction);
-        const QString current = ui::tr(QStringLiteral("CURRENT"));
-        const double predH = panel::wrappedHeight(prediction, inner, 13, 400);
-        const double h = std::max(kBadge, 20 + 6 + 16 + 6 + predH) + 2 * kCardPad - 4;
-        sc.add(scene::Rect{QRectF(0.5, y + 0.5, w - 1, h), r.current ? AppTheme::amberWash : AppTheme::onPrimary,
-                           r.current ? AppTheme::amber : AppTheme::tileBorder, r.current ? 2.0 : 1.0, 12});
-        const double top = y + kCardPad - 2;
-        sc.add(scene::Rect{QRectF(kCardPad, top, kBadge, kBadge), r.current ? AppTheme::maroon : AppTheme::cream,
-                           AppTheme::tileBorder, r.current ? 0.0 : 1.0, 10});
-        scene::Text badge;
-        badge.text = r.badge;
-        badge.pos = QPointF(kCardPad + kBadge / 2, top + kBadge / 2);
-        badge.pixelSize = 14;
-        badge.weight = 700;
-        badge.color = r.current ? AppTheme::gold : AppTheme::maroonText;
-        sc.add(badge);
-        scene::Text t;
-        t.text = title;
-        t.pos = QPointF(textX, top + 10);
-        t.anchor = scene::Anchor::CenterLeft;
-        t.pixelSize = 14;
-        t.weight = 700;
-        t.color = AppTheme::maroonText;
-        sc.add(t);
-        if (r.current)
-            panel::addTag(sc, current, textX + scene::textBox(t, scene::defaultTextMeasure()).width() + 10, top + 10, 10.5,
-                          AppTheme::maroon, AppTheme::gold);
-        scene::Text s = t;
-        s.text = span;
-        s.pos = QPointF(textX, top + 20 + 6 + 8);
-        s.pixelSize = 12;
-        s.weight = 600;
-        s.color = AppTheme::textMuted;
-        sc.add(s);
-        panel::addWrapped(sc, prediction, QPointF(textX, top + 20 + 6 + 16 + 6), inner, 13, 400, AppTheme::textBody);
-        y += h + 10;
-    }
-    sc.size = QSizeF(w, std::max(0.0, y - 10));
-    return sc;
+    for (T &item : items)
+        ((item.*fields = ui::tr(item.*fields)), ...);
+    return items;
 }
 
 QWidget *paintedList(ScenePanel::Layout layout)
@@ -602,17 +462,26 @@ QWidget *VarshphalTab::buildSection(const VarshphalTabView &v)
         sv->addWidget(sectionHead(QStringLiteral("16 Classical Tajika Yogas Scanner (षोडश ताजिक योग)"),
                                   QStringLiteral("Tajika Yogas evaluate interaction of planetary lights (Deeptamsha orbs) "
                                                  "and mutual aspects to reveal events occurring within this annual solar cycle.")));
-        sv->addWidget(paintedList([cards = v.yogas](double w) { return yogaCards(cards, w); }));
+        const QList<VarshphalYogaCard> cards = translated(v.yogas, &VarshphalYogaCard::status, &VarshphalYogaCard::title,
+                                                          &VarshphalYogaCard::definition, &VarshphalYogaCard::result);
+        sv->addWidget(paintedList([cards](double w) { return varshphalYogaCardsScene(cards, w); }));
     } else if (v.section == QLatin1String("sahams")) {
         sv->addWidget(sectionHead(QStringLiteral("16 Classical Tajika Sahams (संवेदनशील सहम)"),
                                   QStringLiteral("Sahams are mathematically calculated sensitive Arabic/Tajika energy points "
                                                  "that reveal precise focal dimensions of human experience in this solar year.")));
-        sv->addWidget(paintedList([cards = v.sahams, wide = m_wide](double w) { return sahamCards(cards, w, wide); }));
+        const QList<VarshphalSahamCard> cards =
+            translated(v.sahams, &VarshphalSahamCard::title, &VarshphalSahamCard::signification, &VarshphalSahamCard::place,
+                       &VarshphalSahamCard::lord, &VarshphalSahamCard::reading);
+        sv->addWidget(paintedList([cards, wide = m_wide](double w) { return varshphalSahamCardsScene(cards, w, wide); }));
     } else {
         sv->addWidget(sectionHead(QStringLiteral("Annual Mudda Dasha Timeline (मुद्दा दशा - 365 दिन चक्र)"),
                                   QStringLiteral("Vimshottari Dasha system condensed into the exact 365.25 days of the solar "
                                                  "year, delineating month-by-month destiny unfoldment.")));
-        sv->addWidget(paintedList([rows = v.dashas](double w) { return dashaRows(rows, w); }));
+        const QList<VarshphalDashaRow> rows =
+            translated(v.dashas, &VarshphalDashaRow::title, &VarshphalDashaRow::span, &VarshphalDashaRow::prediction);
+        sv->addWidget(paintedList([rows, current = ui::tr(QStringLiteral("CURRENT"))](double w) {
+            return varshphalDashaRowsScene(rows, w, current);
+        }));
     }
     return section;
 }

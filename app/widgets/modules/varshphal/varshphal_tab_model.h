@@ -1,6 +1,7 @@
 #pragma once
 #include "models/kundli_model.h"
 #include "models/varshphal_result.h"
+#include "scenes/varshphal_cards_scene.h"
 #include "widgets/scene_panel.h"
 
 #include <QDate>
@@ -28,8 +29,6 @@ struct VarshphalTabState {
 // The age `n` held to 0..100.
 int varshphalClampAge(int n);
 
-enum class VarshphalTone { Neutral, Good, Bad };
-
 struct VarshphalTile {
     QString label, value, caption, icon;
     QRgb accent = 0;
@@ -45,22 +44,6 @@ using VarshphalRow = QList<VarshphalCell>;
 
 struct VarshphalTable : panel::Table {
     QString title;
-};
-
-struct VarshphalYogaCard {
-    QString badge, title, status, definition, result;
-    VarshphalTone tone = VarshphalTone::Neutral;
-    bool active = false;
-};
-
-struct VarshphalSahamCard {
-    QString title, house, signification, place, lord, reading;
-    bool favorable = false;
-};
-
-struct VarshphalDashaRow {
-    QString badge, title, span, prediction;
-    bool current = false;
 };
 
 struct VarshphalMunthaCard {
