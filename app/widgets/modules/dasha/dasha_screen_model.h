@@ -1,5 +1,6 @@
 #pragma once
 #include "models/kundli_model.h"
+#include "scenes/dasha_periods_scene.h"
 #include "services/multi_dasha_service.h"
 
 #include <QList>
@@ -27,10 +28,6 @@ struct DashaActivators {
 };
 DashaActivators computeDashaActivators(const QList<Planet> &planets, int ascendantSign);
 
-struct DashaTag {
-    QString text;
-    quint32 color;
-};
 // The tags of a main period's lord, in the fixed order.
 QList<DashaTag> dashaTags(const DashaActivators &a, const QString &lord);
 
@@ -52,20 +49,6 @@ DashaScreenState toggleDashaCard(DashaScreenState s, int index);
 struct DashaChip {
     QString key, title, cycleLabel, icon;
     bool selected = false;
-};
-struct DashaSubRow {
-    QString glyph, label, dates;
-    quint32 color = 0;
-    bool now = false;
-};
-struct DashaCard {
-    QString glyph, title, dates, duration;
-    quint32 color = 0;
-    bool active = false;
-    bool expanded = false;
-    QList<DashaTag> tags;
-    QString subHeading; // "Sub-periods of <lord>", empty when closed or none
-    QList<DashaSubRow> subRows;
 };
 struct DashaSpotlight {
     QString daysLine; // empty when no days remain
