@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace vt {
@@ -66,6 +67,44 @@ QWidget *_row(std::initializer_list<QWidget *> ws, int spacing = 8, bool stretch
     for (size_t i = 0; i < v.size(); ++i)
         if (v[i]) row->add(v[i], gap ? i + 1 < v.size() && !v[i + 1] : !stretchEnd && i + 1 == v.size());
     return row;
+}
+
+// Both looks of a row of toggles in one sheet on their row, picked by the
+// buttons' `avOn`: a sheet per button was a restyle each at the first frame.
+template <class F>
+QString toggleSheet(F look)
+{
+    return look(QStringLiteral("QPushButton[avOn=\"0\"]"), false) + QLatin1Char(' ') +
+           look(QStringLiteral("QPushButton[avOn=\"1\"]"), true);
+}
+
+// A button restyled only when its state changes; one not yet polished takes
+// its look when it is.
+void restyleWhenChanged(QPushButton *b, bool on)
+{
+    if (!b || b->property("avOn").toInt() == int(on)) return;
+    b->setProperty("avOn", int(on));
+    if (b->testAttribute(Qt::WA_WState_Polished)) {
+        b->style()->unpolish(b);
+        b->style()->polish(b);
+        b->update();
+    }
+}
+
+QString chipLook(const QString &selector, bool on)
+{
+    return AppTheme::boxStyle(selector, {.fill = on ? AppTheme::maroon : AppTheme::slatePale, .ink = on ? AppTheme::gold : AppTheme::textDark,
+                                         .border = on ? AppTheme::gold : AppTheme::slateLine, .radius = 12,
+                                         .padding = QStringLiteral("5px 12px"), .fontPx = 12, .weight = 600});
+}
+
+QString styleButtonLook(const QString &selector, bool on)
+{
+    return selector + QStringLiteral(" { border: none; border-radius: 8px; padding: 4px 10px; font-size: 12px;"
+                                     " color: %1; background: %2; font-weight: %3; }")
+                          .arg(AppTheme::css(on ? AppTheme::gold : AppTheme::textMuted),
+                               on ? AppTheme::css(AppTheme::maroon) : QStringLiteral("transparent"),
+                               on ? QStringLiteral("700") : QStringLiteral("500"));
 }
 
 constexpr int kMatrixMinWidth = 760;
@@ -397,6 +436,7 @@ QWidget *AshtakavargaTab::buildWorkspace()
 QWidget *AshtakavargaTab::buildStyleSwitch()
 {
     auto *seg = new QWidget;
+    seg->setStyleSheet(toggleSheet(styleButtonLook));
     auto *sl = new QHBoxLayout(seg);
     sl->setContentsMargins(0, 0, 0, 0);
     sl->setSpacing(2);
@@ -461,27 +501,12 @@ static void setTextIfChanged(W *w, const QString &text)
     if (w && w->text() != text) w->setText(text);
 }
 
-// A button restyled only when its state changes.
-template <class F>
-static void restyleWhenChanged(QPushButton *b, bool on, F style)
-{
-    if (!b || b->property("avOn").toInt() == int(on)) return;
-    b->setProperty("avOn", int(on));
-    b->setStyleSheet(style(on));
-}
-
 void AshtakavargaTab::renderChartCard(const AshtakavargaView &)
 {
     for (QPushButton *b : std::as_const(m_styleButtons))
         if (b) setTextIfChanged(b, ui::tr(b->property("avName").toString()));
     for (QPushButton *b : std::as_const(m_styleButtons))
-        restyleWhenChanged(b, b && b->property("avKey").toString() == m_style, [](bool on) {
-            return QStringLiteral("QPushButton { border: none; border-radius: 8px; padding: 4px 10px; font-size: 12px;"
-                                  " color: %1; background: %2; font-weight: %3; }")
-                .arg(AppTheme::css(on ? AppTheme::gold : AppTheme::textMuted),
-                     on ? AppTheme::css(AppTheme::maroon) : QStringLiteral("transparent"),
-                     on ? QStringLiteral("700") : QStringLiteral("500"));
-        });
+        restyleWhenChanged(b, b && b->property("avKey").toString() == m_style);
     if (m_savChart && (m_savChart->config().highlightedHouse != m_house || m_savChart->config().style != m_style)) {
         AshtakvargaChartConfig c = m_savChart->config();
         c.highlightedHouse = m_house;
@@ -541,10 +566,13 @@ QWidget *AshtakavargaTab::buildHouseTiles(const AshtakavargaView &v)
         auto *tl = new QHBoxLayout(t);
         tl->setContentsMargins(10, 8, 10, 8);
         tl->setSpacing(10);
-        auto *badge = ui::plainLabel(QStringLiteral("H%1").arg(hs.house), {.px = 11, .weight = 800, .color = AppTheme::white});
+        // Painted: a sheet per badge was a restyle each at the first frame.
+        auto *badge = new chakra::TagLabel(tg.accent, tg.accent, 15);
+        ui::applyStyle(badge, {.px = 11, .weight = 800, .color = AppTheme::white});
+        badge->setContentsMargins(0, 0, 0, 0);
+        badge->setText(QStringLiteral("H%1").arg(hs.house));
         badge->setAlignment(Qt::AlignCenter);
         badge->setFixedSize(30, 30);
-        badge->setStyleSheet(AppTheme::labelStyle({.fill = tg.accent, .ink = AppTheme::white, .radius = 15, .fontPx = 11, .weight = 800}));
         tl->addWidget(badge);
         auto *tx = new QVBoxLayout;
         tx->setSpacing(1);
@@ -616,6 +644,7 @@ QWidget *AshtakavargaTab::buildExplorer(const AshtakavargaView &v)
     m_explorer.pill->setObjectName(QStringLiteral("avBavPill"));
     xl->addWidget(_row({_title(QStringLiteral("Bhinna Ashtakavarga (BAV) — 7 Planets Explorer")), nullptr, m_explorer.pill}));
     auto *chips = new WrapRow(ex, 8, WrapRow::Wrap::Flow); // the seven planets in further lines in a narrow page
+    chips->setStyleSheet(toggleSheet(chipLook));
     for (const PlanetBav &p : v.bavs) {
         auto *b = new QPushButton; // texted by renderExplorer
         b->setObjectName(QStringLiteral("avChip_") + p.planet);
@@ -699,11 +728,7 @@ void AshtakavargaTab::renderExplorer(const AshtakavargaView &v)
         if (const PlanetBav *p = b ? v.bavOf(b->property("avKey").toString()) : nullptr)
             setTextIfChanged(b, planetName(p->planet) + QStringLiteral("  %1").arg(AshtakavargaView::sum(p->bindus)));
     for (QPushButton *b : std::as_const(m_explorer.chips))
-        restyleWhenChanged(b, b && b->property("avKey").toString() == m_planet, [](bool on) {
-            return AppTheme::buttonStyle({.fill = on ? AppTheme::maroon : AppTheme::slatePale, .ink = on ? AppTheme::gold : AppTheme::textDark,
-                                          .border = on ? AppTheme::gold : AppTheme::slateLine, .radius = 12,
-                                          .padding = QStringLiteral("5px 12px"), .fontPx = 12, .weight = 600});
-        });
+        restyleWhenChanged(b, b && b->property("avKey").toString() == m_planet);
     if (m_explorer.chart) {
         AshtakvargaChartConfig c = m_explorer.chart->config();
         const QString label = QStringLiteral("BAV: ") + m_planet;
