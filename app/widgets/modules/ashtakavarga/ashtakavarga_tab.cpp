@@ -19,6 +19,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
@@ -106,6 +107,25 @@ QString styleButtonLook(const QString &selector, bool on)
                                on ? AppTheme::css(AppTheme::maroon) : QStringLiteral("transparent"),
                                on ? QStringLiteral("700") : QStringLiteral("500"));
 }
+
+// A legend's coloured dot, painted: a sheet each was a restyle each.
+class LegendDot : public QWidget {
+public:
+    explicit LegendDot(QRgb color) : m_color(color) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor::fromRgba(m_color));
+        p.drawRoundedRect(QRectF(rect()), 4, 4);
+    }
+
+private:
+    QRgb m_color;
+};
 
 constexpr int kMatrixMinWidth = 760;
 
@@ -484,9 +504,8 @@ QWidget *AshtakavargaTab::buildChartCard(const AshtakavargaView &v)
                                                    {AppTheme::avWeak, QStringLiteral("<25 Weak")}};
     for (const auto &[c, t] : items) {
         auto [item, il] = bareRow(6);
-        auto *dot = new QLabel;
+        auto *dot = new LegendDot(c);
         dot->setFixedSize(9, 9);
-        dot->setStyleSheet(QStringLiteral("background: %1; border-radius: 4px;").arg(AppTheme::css(c)));
         il->addWidget(dot);
         il->addWidget(ui::tlabel(t, {.px = 11, .weight = 600, .color = AppTheme::textBody}));
         legend->add(item);
