@@ -315,22 +315,18 @@ void AshtakavargaTab::render()
     const AshtakavargaView &v = view();
     const QString chart = QString::number(m_generation);
     const QString texts = chart + QLatin1Char('|') + QString::number(m_language);
-    const auto in = [](PartSlot *slot, const QString &key, auto make) {
-        slot->apply(key, [&make](QWidget *parent) {
-            QWidget *part = make();
-            part->setParent(parent);
-            return part;
-        });
-    };
-    in(m_parts[0], chart, [&] { return buildHeader(v); });
+    // Each part is made under its slot, its root first: a finished card
+    // moved in was restyled widget by widget under the page's sheet.
+    const auto in = [](PartSlot *slot, const QString &key, auto make) { slot->apply(key, make); };
+    in(m_parts[0], chart, [&](QWidget *p) { return buildHeader(v, p); });
     if (m_savPill) m_savPill->setText(ui::tr(QStringLiteral("SAV: %1 / 337")).arg(v.total));
     for (int i = 1; i < m_parts.size(); ++i) m_parts[i]->setVisible(v.valid == (i != 1));
     if (!v.valid) {
-        in(m_parts[1], texts, [&] { return buildEmpty(v); });
+        in(m_parts[1], texts, [&](QWidget *p) { return buildEmpty(v, p); });
         return;
     }
     const QString house = QString::number(m_house);
-    in(m_parts[2], chart + QLatin1Char('|') + QString::number(m_desktop), [&] { return buildDeck(v); });
+    in(m_parts[2], chart + QLatin1Char('|') + QString::number(m_desktop), [&](QWidget *p) { return buildDeck(v, p); });
     // The workspace's arrangement follows the split; its parts follow the taps.
     if (m_parts[3]->apply(chart + QLatin1Char('|') + QString::number(m_split), [this](QWidget *parent) {
             QWidget *w = buildWorkspace();
@@ -341,23 +337,24 @@ void AshtakavargaTab::render()
     const int tileRoom = m_split ? std::max(0, width() - 32 - 440 - 14 - 32) : std::max(0, width() - 64);
     // A tap sets the chart card, the tiles and the explorer again; only the
     // inspector, whose content is the house's own, is made anew.
-    in(m_work[0], chart, [&] { return buildChartCard(v); });
+    in(m_work[0], chart, [&](QWidget *p) { return buildChartCard(v, p); });
     renderChartCard(v);
-    in(m_work[1], texts + QLatin1Char('|') + house, [&] { return buildInspector(v); });
-    in(m_work[2], chart + QLatin1Char('|') + QString::number(tileRoom > 500), [&] { return buildHouseTiles(v); });
+    in(m_work[1], texts + QLatin1Char('|') + house, [&](QWidget *p) { return buildInspector(v, p); });
+    in(m_work[2], chart + QLatin1Char('|') + QString::number(tileRoom > 500), [&](QWidget *p) { return buildHouseTiles(v, p); });
     renderTiles(v);
-    in(m_work[3], chart, [&] { return buildPinda(v); });
+    in(m_work[3], chart, [&](QWidget *p) { return buildPinda(v, p); });
     const int barRoom = m_desktop ? width() - 32 - 32 - 300 - 14 : width() - 64;
     in(m_parts[4], QStringLiteral("%1|%2|%3").arg(chart).arg(m_desktop).arg(std::clamp(barRoom / 113, 1, 6)),
-       [&] { return buildExplorer(v); });
+       [&](QWidget *p) { return buildExplorer(v, p); });
     renderExplorer(v);
-    in(m_parts[5], texts, [&] { return buildMatrix(v); });
-    in(m_parts[6], chart, [&] { return buildRules(); });
+    in(m_parts[5], texts, [&](QWidget *p) { return buildMatrix(v, p); });
+    in(m_parts[6], chart, [&](QWidget *p) { return buildRules(p); });
 }
 
-QWidget *AshtakavargaTab::buildHeader(const AshtakavargaView &v)
+QWidget *AshtakavargaTab::buildHeader(const AshtakavargaView &v, QWidget *parent)
 {
     auto *head = chakra::card(AppTheme::chakraHead, AppTheme::maroonBanner);
+    head->setParent(parent);
     head->setObjectName(QStringLiteral("avHeader"));
     auto *hl = new QHBoxLayout(head);
     hl->setContentsMargins(18, 14, 18, 14);
@@ -386,9 +383,10 @@ QWidget *AshtakavargaTab::buildHeader(const AshtakavargaView &v)
     return head;
 }
 
-QWidget *AshtakavargaTab::buildEmpty(const AshtakavargaView &v)
+QWidget *AshtakavargaTab::buildEmpty(const AshtakavargaView &v, QWidget *parent)
 {
     auto *empty = chakra::card();
+    empty->setParent(parent);
     empty->setObjectName(QStringLiteral("avEmpty"));
     auto *el = _vbox(empty, 24);
     el->addWidget(_title(QStringLiteral("No Ashtakavarga for this chart")));
@@ -396,7 +394,7 @@ QWidget *AshtakavargaTab::buildEmpty(const AshtakavargaView &v)
     return empty;
 }
 
-QWidget *AshtakavargaTab::buildDeck(const AshtakavargaView &v)
+QWidget *AshtakavargaTab::buildDeck(const AshtakavargaView &v, QWidget *parent)
 {
     struct Kpi { QString label, value, foot; QRgb accent; QRgb fill; };
     const AvHouse &best = v.strongest;
@@ -410,7 +408,7 @@ QWidget *AshtakavargaTab::buildDeck(const AshtakavargaView &v)
          fav ? QStringLiteral("✓ Favorable Wealth Accumulation") : QStringLiteral("⚠ Expenditure Exceeds Gains"),
          fav ? AppTheme::emerald : AppTheme::danger, fav ? AppTheme::successMist : AppTheme::noticeFill},
     };
-    auto *deck = new QWidget;
+    auto *deck = new QWidget(parent);
     auto *dg = new QGridLayout(deck);
     dg->setContentsMargins(0, 0, 0, 0);
     dg->setSpacing(12);
@@ -478,9 +476,10 @@ QWidget *AshtakavargaTab::buildStyleSwitch()
     return seg;
 }
 
-QWidget *AshtakavargaTab::buildChartCard(const AshtakavargaView &v)
+QWidget *AshtakavargaTab::buildChartCard(const AshtakavargaView &v, QWidget *parent)
 {
     auto *chartCard = chakra::card();
+    chartCard->setParent(parent);
     auto *cc = _vbox(chartCard);
     cc->addWidget(_row({_title(QStringLiteral("Sarvashtakavarga Chart")), nullptr, buildStyleSwitch()}));
     AshtakvargaChartConfig sc;
@@ -534,12 +533,13 @@ void AshtakavargaTab::renderChartCard(const AshtakavargaView &)
     }
 }
 
-QWidget *AshtakavargaTab::buildInspector(const AshtakavargaView &v)
+QWidget *AshtakavargaTab::buildInspector(const AshtakavargaView &v, QWidget *parent)
 {
     const int h = m_house;
     const AvHouse sel = v.houses[h - 1];
     const SavGrade g = savGrade(sel.points);
     auto *insp = chakra::card(g.fill, g.accent, 1.5);
+    insp->setParent(parent);
     insp->setObjectName(QStringLiteral("avInspector"));
     auto *il = _vbox(insp, 14, 8);
     il->addWidget(_row({_pill(ui::tr(QStringLiteral("House")) + QLatin1Char(' ') + QString::number(h), g.accent, AppTheme::withAlpha(g.accent, 30), g.accent),
@@ -561,9 +561,10 @@ QWidget *AshtakavargaTab::buildInspector(const AshtakavargaView &v)
     return insp;
 }
 
-QWidget *AshtakavargaTab::buildHouseTiles(const AshtakavargaView &v)
+QWidget *AshtakavargaTab::buildHouseTiles(const AshtakavargaView &v, QWidget *parent)
 {
     auto *grid = chakra::card();
+    grid->setParent(parent);
     auto *gl = _vbox(grid);
     gl->addWidget(_row({_title(QStringLiteral("12 Bhavas (Houses) Ashtakavarga Potency Breakdown")), nullptr,
                         ui::tlabel(QStringLiteral("Tap to inspect"), {.px = 11, .color = AppTheme::textMuted})}));
@@ -626,9 +627,10 @@ void AshtakavargaTab::renderTiles(const AshtakavargaView &v)
     }
 }
 
-QWidget *AshtakavargaTab::buildPinda(const AshtakavargaView &v)
+QWidget *AshtakavargaTab::buildPinda(const AshtakavargaView &v, QWidget *parent)
 {
     auto *pinda = chakra::card();
+    pinda->setParent(parent);
     pinda->setObjectName(QStringLiteral("avPinda"));
     auto *pl = _vbox(pinda);
     pl->addWidget(_row({_title(QStringLiteral("Shodhya Pinda (Post-Reduction Strength Index)")), nullptr,
@@ -651,12 +653,13 @@ QWidget *AshtakavargaTab::buildPinda(const AshtakavargaView &v)
     return pinda;
 }
 
-QWidget *AshtakavargaTab::buildExplorer(const AshtakavargaView &v)
+QWidget *AshtakavargaTab::buildExplorer(const AshtakavargaView &v, QWidget *parent)
 {
     // Made for no planet: renderExplorer sets the chosen one's figures.
     const SignBindus bb{};
     m_explorer = {};
     auto *ex = chakra::card();
+    ex->setParent(parent);
     ex->setObjectName(QStringLiteral("avExplorer"));
     auto *xl = _vbox(ex);
     m_explorer.pill = _pill(QString(), AppTheme::gold, AppTheme::maroon);
@@ -769,9 +772,10 @@ void AshtakavargaTab::renderExplorer(const AshtakavargaView &v)
     }
 }
 
-QWidget *AshtakavargaTab::buildMatrix(const AshtakavargaView &v)
+QWidget *AshtakavargaTab::buildMatrix(const AshtakavargaView &v, QWidget *parent)
 {
     auto *mx = chakra::card();
+    mx->setParent(parent);
     mx->setObjectName(QStringLiteral("avMatrix"));
     auto *ml = _vbox(mx);
     ml->addWidget(_row({_title(QStringLiteral("Master Ashtakavarga Potency Matrix (सर्व-भिन्न अष्टकवर्ग सारणी)")), nullptr,
@@ -789,9 +793,10 @@ QWidget *AshtakavargaTab::buildMatrix(const AshtakavargaView &v)
     return mx;
 }
 
-QWidget *AshtakavargaTab::buildRules()
+QWidget *AshtakavargaTab::buildRules(QWidget *parent)
 {
     auto *rules = chakra::card(AppTheme::amberWash, AppTheme::goldPale);
+    rules->setParent(parent);
     auto *rl = _vbox(rules);
     rl->addWidget(_title(QStringLiteral("Classical Parashari Ashtakavarga Rules & Transit Principles")));
     for (const char *line : {"• Planetary Transits (Gochara): When major slow-moving planets (Jupiter, Saturn, Rahu) transit through a house with ≥ 30 SAV bindus, highly auspicious results materialize with minimal effort.",
