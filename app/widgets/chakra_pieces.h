@@ -47,7 +47,10 @@ inline Card *emptyCard(const QString &objectName, const QString &title, const QS
 // chakra tab parse and apply dozens of sheets on every rebuild.
 class TagLabel : public QLabel {
 public:
-    TagLabel(QRgb bg, QRgb border) : m_bg(bg), m_border(border) { setContentsMargins(10, 3, 12, 3); }
+    TagLabel(QRgb bg, QRgb border, qreal radius = 9) : m_bg(bg), m_border(border), m_radius(radius)
+    {
+        setContentsMargins(10, 3, 12, 3);
+    }
     void setColors(QRgb bg, QRgb border)
     {
         if (bg == m_bg && border == m_border) return;
@@ -64,13 +67,14 @@ protected:
             p.setRenderHint(QPainter::Antialiasing);
             p.setPen(QPen(QColor::fromRgba(m_border), 1));
             p.setBrush(QColor::fromRgba(m_bg));
-            p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 9, 9);
+            p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), m_radius, m_radius);
         }
         QLabel::paintEvent(e);
     }
 
 private:
     QRgb m_bg, m_border;
+    qreal m_radius;
 };
 
 // A rounded tag showing its text as it stands.

@@ -19,9 +19,11 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace vt {
@@ -67,6 +69,63 @@ QWidget *_row(std::initializer_list<QWidget *> ws, int spacing = 8, bool stretch
         if (v[i]) row->add(v[i], gap ? i + 1 < v.size() && !v[i + 1] : !stretchEnd && i + 1 == v.size());
     return row;
 }
+
+// Both looks of a row of toggles in one sheet on their row, picked by the
+// buttons' `avOn`: a sheet per button was a restyle each at the first frame.
+template <class F>
+QString toggleSheet(F look)
+{
+    return look(QStringLiteral("QPushButton[avOn=\"0\"]"), false) + QLatin1Char(' ') +
+           look(QStringLiteral("QPushButton[avOn=\"1\"]"), true);
+}
+
+// A button restyled only when its state changes; one not yet polished takes
+// its look when it is.
+void restyleWhenChanged(QPushButton *b, bool on)
+{
+    if (!b || b->property("avOn").toInt() == int(on)) return;
+    b->setProperty("avOn", int(on));
+    if (b->testAttribute(Qt::WA_WState_Polished)) {
+        b->style()->unpolish(b);
+        b->style()->polish(b);
+        b->update();
+    }
+}
+
+QString chipLook(const QString &selector, bool on)
+{
+    return AppTheme::boxStyle(selector, {.fill = on ? AppTheme::maroon : AppTheme::slatePale, .ink = on ? AppTheme::gold : AppTheme::textDark,
+                                         .border = on ? AppTheme::gold : AppTheme::slateLine, .radius = 12,
+                                         .padding = QStringLiteral("5px 12px"), .fontPx = 12, .weight = 600});
+}
+
+QString styleButtonLook(const QString &selector, bool on)
+{
+    return selector + QStringLiteral(" { border: none; border-radius: 8px; padding: 4px 10px; font-size: 12px;"
+                                     " color: %1; background: %2; font-weight: %3; }")
+                          .arg(AppTheme::css(on ? AppTheme::gold : AppTheme::textMuted),
+                               on ? AppTheme::css(AppTheme::maroon) : QStringLiteral("transparent"),
+                               on ? QStringLiteral("700") : QStringLiteral("500"));
+}
+
+// A legend's coloured dot, painted: a sheet each was a restyle each.
+class LegendDot : public QWidget {
+public:
+    explicit LegendDot(QRgb color) : m_color(color) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor::fromRgba(m_color));
+        p.drawRoundedRect(QRectF(rect()), 4, 4);
+    }
+
+private:
+    QRgb m_color;
+};
 
 constexpr int kMatrixMinWidth = 760;
 
@@ -256,22 +315,18 @@ void AshtakavargaTab::render()
     const AshtakavargaView &v = view();
     const QString chart = QString::number(m_generation);
     const QString texts = chart + QLatin1Char('|') + QString::number(m_language);
-    const auto in = [](PartSlot *slot, const QString &key, auto make) {
-        slot->apply(key, [&make](QWidget *parent) {
-            QWidget *part = make();
-            part->setParent(parent);
-            return part;
-        });
-    };
-    in(m_parts[0], chart, [&] { return buildHeader(v); });
+    // Each part is made under its slot, its root first: a finished card
+    // moved in was restyled widget by widget under the page's sheet.
+    const auto in = [](PartSlot *slot, const QString &key, auto make) { slot->apply(key, make); };
+    in(m_parts[0], chart, [&](QWidget *p) { return buildHeader(v, p); });
     if (m_savPill) m_savPill->setText(ui::tr(QStringLiteral("SAV: %1 / 337")).arg(v.total));
     for (int i = 1; i < m_parts.size(); ++i) m_parts[i]->setVisible(v.valid == (i != 1));
     if (!v.valid) {
-        in(m_parts[1], texts, [&] { return buildEmpty(v); });
+        in(m_parts[1], texts, [&](QWidget *p) { return buildEmpty(v, p); });
         return;
     }
     const QString house = QString::number(m_house);
-    in(m_parts[2], chart + QLatin1Char('|') + QString::number(m_desktop), [&] { return buildDeck(v); });
+    in(m_parts[2], chart + QLatin1Char('|') + QString::number(m_desktop), [&](QWidget *p) { return buildDeck(v, p); });
     // The workspace's arrangement follows the split; its parts follow the taps.
     if (m_parts[3]->apply(chart + QLatin1Char('|') + QString::number(m_split), [this](QWidget *parent) {
             QWidget *w = buildWorkspace();
@@ -282,23 +337,24 @@ void AshtakavargaTab::render()
     const int tileRoom = m_split ? std::max(0, width() - 32 - 440 - 14 - 32) : std::max(0, width() - 64);
     // A tap sets the chart card, the tiles and the explorer again; only the
     // inspector, whose content is the house's own, is made anew.
-    in(m_work[0], chart, [&] { return buildChartCard(v); });
+    in(m_work[0], chart, [&](QWidget *p) { return buildChartCard(v, p); });
     renderChartCard(v);
-    in(m_work[1], texts + QLatin1Char('|') + house, [&] { return buildInspector(v); });
-    in(m_work[2], chart + QLatin1Char('|') + QString::number(tileRoom > 500), [&] { return buildHouseTiles(v); });
+    in(m_work[1], texts + QLatin1Char('|') + house, [&](QWidget *p) { return buildInspector(v, p); });
+    in(m_work[2], chart + QLatin1Char('|') + QString::number(tileRoom > 500), [&](QWidget *p) { return buildHouseTiles(v, p); });
     renderTiles(v);
-    in(m_work[3], chart, [&] { return buildPinda(v); });
+    in(m_work[3], chart, [&](QWidget *p) { return buildPinda(v, p); });
     const int barRoom = m_desktop ? width() - 32 - 32 - 300 - 14 : width() - 64;
     in(m_parts[4], QStringLiteral("%1|%2|%3").arg(chart).arg(m_desktop).arg(std::clamp(barRoom / 113, 1, 6)),
-       [&] { return buildExplorer(v); });
+       [&](QWidget *p) { return buildExplorer(v, p); });
     renderExplorer(v);
-    in(m_parts[5], texts, [&] { return buildMatrix(v); });
-    in(m_parts[6], chart, [&] { return buildRules(); });
+    in(m_parts[5], texts, [&](QWidget *p) { return buildMatrix(v, p); });
+    in(m_parts[6], chart, [&](QWidget *p) { return buildRules(p); });
 }
 
-QWidget *AshtakavargaTab::buildHeader(const AshtakavargaView &v)
+QWidget *AshtakavargaTab::buildHeader(const AshtakavargaView &v, QWidget *parent)
 {
     auto *head = chakra::card(AppTheme::chakraHead, AppTheme::maroonBanner);
+    head->setParent(parent);
     head->setObjectName(QStringLiteral("avHeader"));
     auto *hl = new QHBoxLayout(head);
     hl->setContentsMargins(18, 14, 18, 14);
@@ -327,9 +383,10 @@ QWidget *AshtakavargaTab::buildHeader(const AshtakavargaView &v)
     return head;
 }
 
-QWidget *AshtakavargaTab::buildEmpty(const AshtakavargaView &v)
+QWidget *AshtakavargaTab::buildEmpty(const AshtakavargaView &v, QWidget *parent)
 {
     auto *empty = chakra::card();
+    empty->setParent(parent);
     empty->setObjectName(QStringLiteral("avEmpty"));
     auto *el = _vbox(empty, 24);
     el->addWidget(_title(QStringLiteral("No Ashtakavarga for this chart")));
@@ -337,7 +394,7 @@ QWidget *AshtakavargaTab::buildEmpty(const AshtakavargaView &v)
     return empty;
 }
 
-QWidget *AshtakavargaTab::buildDeck(const AshtakavargaView &v)
+QWidget *AshtakavargaTab::buildDeck(const AshtakavargaView &v, QWidget *parent)
 {
     struct Kpi { QString label, value, foot; QRgb accent; QRgb fill; };
     const AvHouse &best = v.strongest;
@@ -351,7 +408,7 @@ QWidget *AshtakavargaTab::buildDeck(const AshtakavargaView &v)
          fav ? QStringLiteral("✓ Favorable Wealth Accumulation") : QStringLiteral("⚠ Expenditure Exceeds Gains"),
          fav ? AppTheme::emerald : AppTheme::danger, fav ? AppTheme::successMist : AppTheme::noticeFill},
     };
-    auto *deck = new QWidget;
+    auto *deck = new QWidget(parent);
     auto *dg = new QGridLayout(deck);
     dg->setContentsMargins(0, 0, 0, 0);
     dg->setSpacing(12);
@@ -397,6 +454,7 @@ QWidget *AshtakavargaTab::buildWorkspace()
 QWidget *AshtakavargaTab::buildStyleSwitch()
 {
     auto *seg = new QWidget;
+    seg->setStyleSheet(toggleSheet(styleButtonLook));
     auto *sl = new QHBoxLayout(seg);
     sl->setContentsMargins(0, 0, 0, 0);
     sl->setSpacing(2);
@@ -418,9 +476,10 @@ QWidget *AshtakavargaTab::buildStyleSwitch()
     return seg;
 }
 
-QWidget *AshtakavargaTab::buildChartCard(const AshtakavargaView &v)
+QWidget *AshtakavargaTab::buildChartCard(const AshtakavargaView &v, QWidget *parent)
 {
     auto *chartCard = chakra::card();
+    chartCard->setParent(parent);
     auto *cc = _vbox(chartCard);
     cc->addWidget(_row({_title(QStringLiteral("Sarvashtakavarga Chart")), nullptr, buildStyleSwitch()}));
     AshtakvargaChartConfig sc;
@@ -444,9 +503,8 @@ QWidget *AshtakavargaTab::buildChartCard(const AshtakavargaView &v)
                                                    {AppTheme::avWeak, QStringLiteral("<25 Weak")}};
     for (const auto &[c, t] : items) {
         auto [item, il] = bareRow(6);
-        auto *dot = new QLabel;
+        auto *dot = new LegendDot(c);
         dot->setFixedSize(9, 9);
-        dot->setStyleSheet(QStringLiteral("background: %1; border-radius: 4px;").arg(AppTheme::css(c)));
         il->addWidget(dot);
         il->addWidget(ui::tlabel(t, {.px = 11, .weight = 600, .color = AppTheme::textBody}));
         legend->add(item);
@@ -461,27 +519,12 @@ static void setTextIfChanged(W *w, const QString &text)
     if (w && w->text() != text) w->setText(text);
 }
 
-// A button restyled only when its state changes.
-template <class F>
-static void restyleWhenChanged(QPushButton *b, bool on, F style)
-{
-    if (!b || b->property("avOn").toInt() == int(on)) return;
-    b->setProperty("avOn", int(on));
-    b->setStyleSheet(style(on));
-}
-
 void AshtakavargaTab::renderChartCard(const AshtakavargaView &)
 {
     for (QPushButton *b : std::as_const(m_styleButtons))
         if (b) setTextIfChanged(b, ui::tr(b->property("avName").toString()));
     for (QPushButton *b : std::as_const(m_styleButtons))
-        restyleWhenChanged(b, b && b->property("avKey").toString() == m_style, [](bool on) {
-            return QStringLiteral("QPushButton { border: none; border-radius: 8px; padding: 4px 10px; font-size: 12px;"
-                                  " color: %1; background: %2; font-weight: %3; }")
-                .arg(AppTheme::css(on ? AppTheme::gold : AppTheme::textMuted),
-                     on ? AppTheme::css(AppTheme::maroon) : QStringLiteral("transparent"),
-                     on ? QStringLiteral("700") : QStringLiteral("500"));
-        });
+        restyleWhenChanged(b, b && b->property("avKey").toString() == m_style);
     if (m_savChart && (m_savChart->config().highlightedHouse != m_house || m_savChart->config().style != m_style)) {
         AshtakvargaChartConfig c = m_savChart->config();
         c.highlightedHouse = m_house;
@@ -490,12 +533,13 @@ void AshtakavargaTab::renderChartCard(const AshtakavargaView &)
     }
 }
 
-QWidget *AshtakavargaTab::buildInspector(const AshtakavargaView &v)
+QWidget *AshtakavargaTab::buildInspector(const AshtakavargaView &v, QWidget *parent)
 {
     const int h = m_house;
     const AvHouse sel = v.houses[h - 1];
     const SavGrade g = savGrade(sel.points);
     auto *insp = chakra::card(g.fill, g.accent, 1.5);
+    insp->setParent(parent);
     insp->setObjectName(QStringLiteral("avInspector"));
     auto *il = _vbox(insp, 14, 8);
     il->addWidget(_row({_pill(ui::tr(QStringLiteral("House")) + QLatin1Char(' ') + QString::number(h), g.accent, AppTheme::withAlpha(g.accent, 30), g.accent),
@@ -517,9 +561,10 @@ QWidget *AshtakavargaTab::buildInspector(const AshtakavargaView &v)
     return insp;
 }
 
-QWidget *AshtakavargaTab::buildHouseTiles(const AshtakavargaView &v)
+QWidget *AshtakavargaTab::buildHouseTiles(const AshtakavargaView &v, QWidget *parent)
 {
     auto *grid = chakra::card();
+    grid->setParent(parent);
     auto *gl = _vbox(grid);
     gl->addWidget(_row({_title(QStringLiteral("12 Bhavas (Houses) Ashtakavarga Potency Breakdown")), nullptr,
                         ui::tlabel(QStringLiteral("Tap to inspect"), {.px = 11, .color = AppTheme::textMuted})}));
@@ -541,10 +586,13 @@ QWidget *AshtakavargaTab::buildHouseTiles(const AshtakavargaView &v)
         auto *tl = new QHBoxLayout(t);
         tl->setContentsMargins(10, 8, 10, 8);
         tl->setSpacing(10);
-        auto *badge = ui::plainLabel(QStringLiteral("H%1").arg(hs.house), {.px = 11, .weight = 800, .color = AppTheme::white});
+        // Painted: a sheet per badge was a restyle each at the first frame.
+        auto *badge = new chakra::TagLabel(tg.accent, tg.accent, 15);
+        ui::applyStyle(badge, {.px = 11, .weight = 800, .color = AppTheme::white});
+        badge->setContentsMargins(0, 0, 0, 0);
+        badge->setText(QStringLiteral("H%1").arg(hs.house));
         badge->setAlignment(Qt::AlignCenter);
         badge->setFixedSize(30, 30);
-        badge->setStyleSheet(AppTheme::labelStyle({.fill = tg.accent, .ink = AppTheme::white, .radius = 15, .fontPx = 11, .weight = 800}));
         tl->addWidget(badge);
         auto *tx = new QVBoxLayout;
         tx->setSpacing(1);
@@ -579,9 +627,10 @@ void AshtakavargaTab::renderTiles(const AshtakavargaView &v)
     }
 }
 
-QWidget *AshtakavargaTab::buildPinda(const AshtakavargaView &v)
+QWidget *AshtakavargaTab::buildPinda(const AshtakavargaView &v, QWidget *parent)
 {
     auto *pinda = chakra::card();
+    pinda->setParent(parent);
     pinda->setObjectName(QStringLiteral("avPinda"));
     auto *pl = _vbox(pinda);
     pl->addWidget(_row({_title(QStringLiteral("Shodhya Pinda (Post-Reduction Strength Index)")), nullptr,
@@ -604,18 +653,20 @@ QWidget *AshtakavargaTab::buildPinda(const AshtakavargaView &v)
     return pinda;
 }
 
-QWidget *AshtakavargaTab::buildExplorer(const AshtakavargaView &v)
+QWidget *AshtakavargaTab::buildExplorer(const AshtakavargaView &v, QWidget *parent)
 {
     // Made for no planet: renderExplorer sets the chosen one's figures.
     const SignBindus bb{};
     m_explorer = {};
     auto *ex = chakra::card();
+    ex->setParent(parent);
     ex->setObjectName(QStringLiteral("avExplorer"));
     auto *xl = _vbox(ex);
     m_explorer.pill = _pill(QString(), AppTheme::gold, AppTheme::maroon);
     m_explorer.pill->setObjectName(QStringLiteral("avBavPill"));
     xl->addWidget(_row({_title(QStringLiteral("Bhinna Ashtakavarga (BAV) — 7 Planets Explorer")), nullptr, m_explorer.pill}));
     auto *chips = new WrapRow(ex, 8, WrapRow::Wrap::Flow); // the seven planets in further lines in a narrow page
+    chips->setStyleSheet(toggleSheet(chipLook));
     for (const PlanetBav &p : v.bavs) {
         auto *b = new QPushButton; // texted by renderExplorer
         b->setObjectName(QStringLiteral("avChip_") + p.planet);
@@ -699,11 +750,7 @@ void AshtakavargaTab::renderExplorer(const AshtakavargaView &v)
         if (const PlanetBav *p = b ? v.bavOf(b->property("avKey").toString()) : nullptr)
             setTextIfChanged(b, planetName(p->planet) + QStringLiteral("  %1").arg(AshtakavargaView::sum(p->bindus)));
     for (QPushButton *b : std::as_const(m_explorer.chips))
-        restyleWhenChanged(b, b && b->property("avKey").toString() == m_planet, [](bool on) {
-            return AppTheme::buttonStyle({.fill = on ? AppTheme::maroon : AppTheme::slatePale, .ink = on ? AppTheme::gold : AppTheme::textDark,
-                                          .border = on ? AppTheme::gold : AppTheme::slateLine, .radius = 12,
-                                          .padding = QStringLiteral("5px 12px"), .fontPx = 12, .weight = 600});
-        });
+        restyleWhenChanged(b, b && b->property("avKey").toString() == m_planet);
     if (m_explorer.chart) {
         AshtakvargaChartConfig c = m_explorer.chart->config();
         const QString label = QStringLiteral("BAV: ") + m_planet;
@@ -725,9 +772,10 @@ void AshtakavargaTab::renderExplorer(const AshtakavargaView &v)
     }
 }
 
-QWidget *AshtakavargaTab::buildMatrix(const AshtakavargaView &v)
+QWidget *AshtakavargaTab::buildMatrix(const AshtakavargaView &v, QWidget *parent)
 {
     auto *mx = chakra::card();
+    mx->setParent(parent);
     mx->setObjectName(QStringLiteral("avMatrix"));
     auto *ml = _vbox(mx);
     ml->addWidget(_row({_title(QStringLiteral("Master Ashtakavarga Potency Matrix (सर्व-भिन्न अष्टकवर्ग सारणी)")), nullptr,
@@ -745,9 +793,10 @@ QWidget *AshtakavargaTab::buildMatrix(const AshtakavargaView &v)
     return mx;
 }
 
-QWidget *AshtakavargaTab::buildRules()
+QWidget *AshtakavargaTab::buildRules(QWidget *parent)
 {
     auto *rules = chakra::card(AppTheme::amberWash, AppTheme::goldPale);
+    rules->setParent(parent);
     auto *rl = _vbox(rules);
     rl->addWidget(_title(QStringLiteral("Classical Parashari Ashtakavarga Rules & Transit Principles")));
     for (const char *line : {"• Planetary Transits (Gochara): When major slow-moving planets (Jupiter, Saturn, Rahu) transit through a house with ≥ 30 SAV bindus, highly auspicious results materialize with minimal effort.",

@@ -58,9 +58,9 @@ private:
     QString lang() const;
     QString signLine(int sign) const;
     QString planetName(const QString &name) const;
-    QWidget *buildHeader(const AshtakavargaView &v);
-    QWidget *buildEmpty(const AshtakavargaView &v);
-    QWidget *buildDeck(const AshtakavargaView &v);
+    QWidget *buildHeader(const AshtakavargaView &v, QWidget *parent);
+    QWidget *buildEmpty(const AshtakavargaView &v, QWidget *parent);
+    QWidget *buildDeck(const AshtakavargaView &v, QWidget *parent);
     QWidget *buildWorkspace();
     QWidget *buildStyleSwitch();
     // Set the kept widgets of the chart card, the tiles and the explorer to
@@ -68,14 +68,14 @@ private:
     void renderChartCard(const AshtakavargaView &v);
     void renderTiles(const AshtakavargaView &v);
     void renderExplorer(const AshtakavargaView &v);
-    QWidget *buildChartCard(const AshtakavargaView &v);
-    QWidget *buildInspector(const AshtakavargaView &v);
-    QWidget *buildHouseTiles(const AshtakavargaView &v);
-    QWidget *buildPinda(const AshtakavargaView &v);
-    QWidget *buildExplorer(const AshtakavargaView &v);
+    QWidget *buildChartCard(const AshtakavargaView &v, QWidget *parent);
+    QWidget *buildInspector(const AshtakavargaView &v, QWidget *parent);
+    QWidget *buildHouseTiles(const AshtakavargaView &v, QWidget *parent);
+    QWidget *buildPinda(const AshtakavargaView &v, QWidget *parent);
+    QWidget *buildExplorer(const AshtakavargaView &v, QWidget *parent);
     QWidget *buildBinduBars(const SignBindus &bindus, QWidget *parent);
-    QWidget *buildMatrix(const AshtakavargaView &v);
-    QWidget *buildRules();
+    QWidget *buildMatrix(const AshtakavargaView &v, QWidget *parent);
+    QWidget *buildRules(QWidget *parent);
 
     KundliResult m_chart;
     std::optional<AshtakavargaView> m_view;

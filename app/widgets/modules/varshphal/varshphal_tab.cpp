@@ -287,7 +287,7 @@ void VarshphalTab::render()
                               .arg(m_state.selectedHouse.value_or(0))
                               .arg(m_wide)
                               .arg(now.date().toString(Qt::ISODate));
-    m_section->apply(shown, [this, &v](QWidget *) { return buildSection(v); });
+    m_section->apply(shown, [this, &v](QWidget *parent) { return buildSection(v, parent); });
 }
 
 QWidget *VarshphalTab::buildBanner()
@@ -382,9 +382,10 @@ QWidget *VarshphalTab::buildPills()
     return m_pillBox;
 }
 
-QWidget *VarshphalTab::buildSection(const VarshphalTabView &v)
+QWidget *VarshphalTab::buildSection(const VarshphalTabView &v, QWidget *parent)
 {
-    auto *section = new QWidget;
+    // Made under its slot: a finished section moved in was restyled widget by widget.
+    auto *section = new QWidget(parent);
     section->setObjectName(QStringLiteral("section:") + v.section);
     auto *sv = new QVBoxLayout(section);
     sv->setContentsMargins(0, 0, 0, 0);

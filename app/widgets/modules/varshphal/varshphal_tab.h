@@ -47,7 +47,7 @@ private:
     QWidget *buildBanner();
     QWidget *buildPills();
     void renderBanner(const VarshphalTabView &v);
-    QWidget *buildSection(const VarshphalTabView &v);
+    QWidget *buildSection(const VarshphalTabView &v, QWidget *parent);
 
     KundliResultPtr m_result;
     KundliInputPtr m_input;
