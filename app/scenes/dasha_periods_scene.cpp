@@ -11,13 +11,6 @@ namespace vt {
 
 namespace {
 
-QColor _tint(quint32 argb, int alpha)
-{
-    QColor c = QColor::fromRgba(argb);
-    c.setAlpha(alpha);
-    return c;
-}
-
 // A pill as the tab's labels drew it: tinted fill, a stronger outline and
 // bold text, 2 / 8 px padding and the label's indent; its width.
 double _pillWidth(const QString &text, double px) { return panel::textWidth(text, px, 700) + 2 * (8 + 1 + 3); }
@@ -27,8 +20,8 @@ double _pillHeight(double px) { return std::ceil(panel::lineHeight(px, 700)) + 2
 double _addPill(scene::Scene &sc, const QString &text, double left, double midY, quint32 color, double px, QRgb under)
 {
     const double w = _pillWidth(text, px), h = _pillHeight(px);
-    const QRgb fill = _tint(color, 28).rgba();
-    sc.add(scene::Rect{QRectF(left + 0.5, midY - h / 2 + 0.5, w - 1, h - 1), fill, _tint(color, 120).rgba(), 1, 9});
+    const QRgb fill = AppTheme::withAlpha(color, 28);
+    sc.add(scene::Rect{QRectF(left + 0.5, midY - h / 2 + 0.5, w - 1, h - 1), fill, AppTheme::withAlpha(color, 120), 1, 9});
     sc.add(panel::textItem(text, QPointF(left + w / 2, midY), scene::Anchor::Center, px, 700,
                            AppTheme::inkOn(color, AppTheme::over(fill, under))));
     return w;
@@ -71,7 +64,7 @@ double addSubRows(scene::Scene &sc, const SubRowLayout &rows, const DashaCard &c
         const double rowH = rows.height(r);
         const bool below = rows.datesBelow(r);
         const double mid = below ? top + 4 + rows.labelLineH(r) / 2 : top + rowH / 2;
-        const QRgb rowFill = r.now ? AppTheme::over(_tint(r.color, 26).rgba(), cardFill) : cardFill;
+        const QRgb rowFill = r.now ? AppTheme::over(AppTheme::withAlpha(r.color, 26), cardFill) : cardFill;
         if (r.now)
             sc.add(scene::Rect{QRectF(x + 0.5, top + 0.5, right - x - 1, rowH - 1), rowFill, r.color, 1, 8});
         sc.add(panel::textItem(r.glyph, QPointF(x + 8, mid), scene::Anchor::CenterLeft, 13, 400, AppTheme::inkOn(r.color, rowFill)));
@@ -154,7 +147,7 @@ std::pair<scene::Scene, QList<std::pair<QRectF, QString>>> dashaPeriodsScene(con
         for (const DashaSubRow &r : c.subRows)
             h += c.subHeading.isEmpty() ? 0 : kSpacing + rows.height(r);
         const double bw = c.active ? 2 : 1;
-        const QRgb cardFill = c.active ? AppTheme::over(_tint(c.color, 20).rgba(), AppTheme::onPrimary) : AppTheme::onPrimary;
+        const QRgb cardFill = c.active ? AppTheme::over(AppTheme::withAlpha(c.color, 20), AppTheme::onPrimary) : AppTheme::onPrimary;
         sc.add(scene::Rect{QRectF(bw / 2, y + bw / 2, width - bw, h - bw), cardFill,
                            c.active ? c.color : QRgb(AppTheme::tileBorder), bw, 14});
         double top = y + 12;

@@ -27,18 +27,11 @@ namespace vt {
 
 namespace {
 
-QColor _tint(quint32 argb, int alpha)
-{
-    QColor c = QColor::fromRgba(argb);
-    c.setAlpha(alpha);
-    return c;
-}
-
 QLabel *_pill(const QString &text, quint32 color, QWidget *parent, int px = 11)
 {
     auto *l = ui::tlabel(text, {.px = px, .weight = 700, .color = color}, parent);
     l->setStyleSheet(QStringLiteral("QLabel { background: %1; border: 1px solid %2; border-radius: 9px; padding: 2px 8px; }")
-                         .arg(AppTheme::css(_tint(color, 28).rgba()), AppTheme::css(_tint(color, 120).rgba())));
+                         .arg(AppTheme::css(AppTheme::withAlpha(color, 28)), AppTheme::css(AppTheme::withAlpha(color, 120))));
     return l;
 }
 
@@ -250,7 +243,7 @@ QWidget *DashaScreen::buildBanner(QWidget *parent) const
     const DashaScreenView &v = m_view;
     const QRgb bannerTone = v.conditionSatisfied ? AppTheme::success : AppTheme::amber;
     auto *banner = new Card(parent);
-    banner->fill(_tint(bannerTone, 24)).border(_tint(bannerTone, 140), 1).radius(12);
+    banner->fill(QColor::fromRgba(AppTheme::withAlpha(bannerTone, 24))).border(QColor::fromRgba(AppTheme::withAlpha(bannerTone, 140)), 1).radius(12);
     auto *bh = new QHBoxLayout(banner);
     bh->setContentsMargins(14, 10, 14, 10);
     bh->addWidget(icons::label(v.conditionSatisfied ? u"check_circle" : u"info", 22, AppTheme::color(bannerTone), banner), 0,
@@ -270,11 +263,11 @@ QWidget *DashaScreen::buildSpotlight(QWidget *parent) const
         return nullptr;
     const DashaSpotlight &s = *m_view.spotlight;
     auto *spot = new Card(parent);
-    spot->fill(_tint(s.color, 22)).border(QColor::fromRgba(s.color), 1.5).radius(AppTheme::radiusCard);
+    spot->fill(QColor::fromRgba(AppTheme::withAlpha(s.color, 22))).border(QColor::fromRgba(s.color), 1.5).radius(AppTheme::radiusCard);
     spot->setObjectName(QStringLiteral("dashaSpotlight"));
     // The lord's colour is deepened within its hue until it reads on the spotlight's tint.
-    const QRgb ground = AppTheme::over(_tint(s.color, 22).rgba(), AppTheme::tileFill);
-    const QRgb ink = AppTheme::inkOn(s.color, AppTheme::over(_tint(s.color, 28).rgba(), ground));
+    const QRgb ground = AppTheme::over(AppTheme::withAlpha(s.color, 22), AppTheme::tileFill);
+    const QRgb ink = AppTheme::inkOn(s.color, AppTheme::over(AppTheme::withAlpha(s.color, 28), ground));
     auto *sv = new QVBoxLayout(spot);
     sv->setContentsMargins(16, 14, 16, 14);
     sv->setSpacing(10);
@@ -290,7 +283,7 @@ QWidget *DashaScreen::buildSpotlight(QWidget *parent) const
     const auto box = [&](const QString &heading, const QString &glyph, const QString &title, const QString &dates,
                          quint32 color) {
         auto *b = new Card(spot);
-        b->fill(AppTheme::color(AppTheme::tileFill)).border(_tint(color, 110), 1).radius(12);
+        b->fill(AppTheme::color(AppTheme::tileFill)).border(QColor::fromRgba(AppTheme::withAlpha(color, 110)), 1).radius(12);
         auto *bv = new QVBoxLayout(b);
         bv->setContentsMargins(12, 10, 12, 10);
         bv->addWidget(ui::tlabel(heading, {.px = 11, .weight = 700, .color = AppTheme::textMuted, .wrap = true}, b));
@@ -314,7 +307,7 @@ QWidget *DashaScreen::buildSpotlight(QWidget *parent) const
     bar->setFixedHeight(8);
     bar->setStyleSheet(QStringLiteral("QProgressBar { background: %1; border: none; border-radius: 4px; }"
                                       "QProgressBar::chunk { background: %2; border-radius: 4px; }")
-                           .arg(AppTheme::css(_tint(s.color, 40).rgba()), AppTheme::css(s.color)));
+                           .arg(AppTheme::css(AppTheme::withAlpha(s.color, 40)), AppTheme::css(s.color)));
     sv->addWidget(bar);
     return spot;
 }
