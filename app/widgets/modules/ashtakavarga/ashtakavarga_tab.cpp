@@ -2,6 +2,7 @@
 
 #include "services/strengths_i18n.h"
 #include "services/translation_service.h"
+#include "scenes/av_matrix_scene.h"
 #include "utils/app_theme.h"
 #include "widgets/modules/ashtakavarga/ashtakavarga_tab_model.h"
 #include "widgets/charts/ashtakvarga_chart.h"
@@ -129,65 +130,26 @@ private:
 
 constexpr int kMatrixMinWidth = 760;
 
-// The master matrix: a pale header row, a row per planet's BAV and the SAV
-// row, bindus in pills coloured by their grade.
-scene::Scene _matrixScene(const AshtakavargaView &v, const QStringList &planets, const QString &head,
-                          const QString &total, const QString &savRow, double width)
+// The matrix's texts and grades for its scene.
+AvMatrix _matrixOf(const AshtakavargaView &v, const QStringList &planets)
 {
-    constexpr double kHead = 44, kRow = 38, kPad = 8, kPx = 12;
-    constexpr QRgb kHeadFill = AppTheme::amberPale, kSavFill = AppTheme::slatePale, kInk = AppTheme::textDark;
-    scene::Scene sc;
-    const int rows = int(v.bavs.size()) + 1;
-    sc.size = QSizeF(width, kHead + rows * kRow + 8);
-    double first = panel::textWidth(head, kPx, 700);
-    for (const QString &p : planets + QStringList{savRow})
-        first = std::max(first, panel::textWidth(p, kPx, 700));
-    first += 2 * 12;
-    const double last = std::max(56.0, panel::textWidth(total, kPx, 700) + 24);
-    const double cell = (width - 2 * kPad - first - last) / 12;
-    const auto colX = [&](int c) { return c == 0 ? kPad : kPad + first + (c - 1) * cell; };
-    const auto colW = [&](int c) { return c == 0 ? first : c == 13 ? last : cell; };
-    const auto put = [&](const QString &t, int c, double mid, int weight, QRgb color) {
-        if (c == 0)
-            sc.add(panel::textItem(t, QPointF(colX(0) + 6, mid), scene::Anchor::CenterLeft, kPx, weight, color));
-        else
-            sc.add(panel::textItem(t, QPointF(colX(c) + colW(c) / 2, mid), scene::Anchor::Center, kPx, weight, color));
-    };
-    const auto pill = [&](const QString &t, int c, double mid, SavGrade g) {
-        const double w = std::max(28.0, panel::textWidth(t, kPx, 700) + 12);
-        const QRectF r(colX(c) + (colW(c) - w) / 2, mid - 10, w, 20);
-        if (g.fill)
-            sc.add(scene::Rect{r, g.fill, 0, 0, 9});
-        sc.add(panel::textItem(t, r.center(), scene::Anchor::Center, kPx, 700, g.accent));
-    };
-    // Header.
-    sc.add(scene::Rect{QRectF(kPad, 4, width - 2 * kPad, kHead), kHeadFill, 0, 0, 0});
-    put(head, 0, 4 + kHead / 2, 700, AppTheme::maroonText);
-    const double lh = panel::lineHeight(kPx, 700);
+    AvMatrix m;
+    m.head = ui::tr(QStringLiteral("Planet (ग्रह)"));
+    m.total = ui::tr(QStringLiteral("Total"));
+    const auto cell = [](int n, SavGrade g) { return AvMatrixCell{QString::number(n), g.fill, g.accent}; };
     for (int s = 1; s <= 12; ++s) {
-        const double cx = colX(s) + cell / 2, top = 4 + (kHead - 2 * lh) / 2;
-        sc.add(panel::textItem(avSignGlyphs().value(s - 1) + QStringLiteral(" %1").arg(s), QPointF(cx, top + lh / 2),
-                               scene::Anchor::Center, kPx, 700, AppTheme::maroonText));
-        sc.add(panel::textItem(avSignAbbrevs().value(s - 1), QPointF(cx, top + lh * 1.5), scene::Anchor::Center, kPx, 700,
-                               AppTheme::maroonText));
+        m.signTops << avSignGlyphs().value(s - 1) + QStringLiteral(" %1").arg(s);
+        m.signBottoms << avSignAbbrevs().value(s - 1);
     }
-    put(total, 13, 4 + kHead / 2, 700, AppTheme::maroonText);
-    double y = 4 + kHead;
-    for (int r = 0; r < v.bavs.size(); ++r, y += kRow) {
+    for (qsizetype r = 0; r < v.bavs.size(); ++r) {
         const PlanetBav &p = v.bavs[r];
-        const double mid = y + kRow / 2;
-        put(planets.value(r), 0, mid, 400, kInk);
-        for (int s = 1; s <= 12; ++s)
-            pill(QString::number(p.bindus[s - 1]), s, mid, bavMatrixGrade(p.bindus[s - 1]));
-        put(QString::number(AshtakavargaView::sum(p.bindus)), 13, mid, 400, kInk);
+        AvMatrixRow row{planets.value(r), {}, QString::number(AshtakavargaView::sum(p.bindus))};
+        for (int s = 1; s <= 12; ++s) row.cells << cell(p.bindus[s - 1], bavMatrixGrade(p.bindus[s - 1]));
+        m.rows << row;
     }
-    sc.add(scene::Rect{QRectF(kPad, y, width - 2 * kPad, kRow), kSavFill, 0, 0, 0});
-    const double mid = y + kRow / 2;
-    put(savRow, 0, mid, 400, kInk);
-    for (int s = 1; s <= 12; ++s)
-        pill(QString::number(v.sav[s - 1]), s, mid, savGrade(v.sav[s - 1]));
-    put(QString::number(v.total), 13, mid, 400, kInk);
-    return sc;
+    m.sav = {ui::tr(QStringLiteral("SAV TOTAL")), {}, QString::number(v.total)};
+    for (int s = 1; s <= 12; ++s) m.sav.cells << cell(v.sav[s - 1], savGrade(v.sav[s - 1]));
+    return m;
 }
 
 } // namespace
@@ -784,10 +746,7 @@ QWidget *AshtakavargaTab::buildMatrix(const AshtakavargaView &v, QWidget *parent
     QStringList planets;
     for (const PlanetBav &p : v.bavs)
         planets << planetName(p.planet);
-    auto *matrix = new ScenePanel(
-        [v, planets, head = ui::tr(QStringLiteral("Planet (ग्रह)")), total = ui::tr(QStringLiteral("Total")),
-         savRow = ui::tr(QStringLiteral("SAV TOTAL"))](double w) { return _matrixScene(v, planets, head, total, savRow, w); },
-        kMatrixMinWidth);
+    auto *matrix = new ScenePanel([m = _matrixOf(v, planets)](double w) { return avMatrixScene(m, w); }, kMatrixMinWidth);
     matrix->setObjectName(QStringLiteral("avMatrixTable"));
     ml->addWidget(makeSidewaysPanel(matrix, kMatrixMinWidth));
     return mx;
