@@ -163,7 +163,7 @@ QWidget *MoolaDashaTab::buildTimeline(const QList<MoolaRowView> &rows, QWidget *
             name->addWidget(c2);
         }
         if (r.current)
-            name->addWidget(ui::plainLabel(QStringLiteral("★"), {.px = 13, .color = AppTheme::amber}, w));
+            name->addWidget(ui::plainLabel(QStringLiteral("★"), {.px = 13, .color = AppTheme::inkOn(AppTheme::amber, AppTheme::amberPale)}, w));
         name->addStretch(1);
         g->addLayout(name, 0, 0);
         g->addWidget(ui::tlabel(r.period, {.px = 13, .weight = r.current ? 700 : 400,
