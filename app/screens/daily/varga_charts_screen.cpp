@@ -33,19 +33,8 @@ namespace vt {
 
 namespace {
 
-QString _degreeText(double d)
-{
-    QString t = QString::number(d, 'g', 17);
-    // The shortest text that reads back to the same number.
-    for (int p = 1; p <= 17; ++p) {
-        const QString s = QString::number(d, 'g', p);
-        if (s.toDouble() == d) {
-            t = s;
-            break;
-        }
-    }
-    return t.contains(QLatin1Char('.')) || t.contains(QLatin1Char('e')) ? t : t + QStringLiteral(".0");
-}
+// The engines keep full precision; the header shows the degree to two decimals.
+QString _degreeText(double d) { return QString::number(d, 'f', 2); }
 
 // The astrology dictionary's form of a text in the page's language, the
 // English text where it has none.

@@ -80,6 +80,11 @@ TEST(VargaChartsScreen, DefaultChartDivisionsAndHouses)
     EXPECT_EQ(screen.input().name, "Morvik Native");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(screen.findChild<QLabel *>("vargaSubtitle")->text().contains("UTC+05:30"));
+    // The ascendant's degree is shown to two decimals, however precise the engine's.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral(R"(\(\d{1,2}\.\d{2}°\) • )"))
+                    .match(screen.findChild<QLabel *>("vargaSubtitle")->text())
+                    .hasMatch())
+        << screen.findChild<QLabel *>("vargaSubtitle")->text().toStdString();
     EXPECT_EQ(screen.findChild<QLabel *>("vargaCount")->text(), "60");
     // "&" in a division's name or theme shows as "&" (doubled in the button's text), not as a mnemonic.
     int ampersands = 0;
