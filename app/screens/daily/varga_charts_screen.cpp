@@ -27,6 +27,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <algorithm>
 #include <QVBoxLayout>
 
 namespace vt {
@@ -206,6 +207,11 @@ void VargaChartsScreen::rebuild()
     // Sidebar.
     auto *side = new QWidget;
     side->setFixedWidth(kListWidth);
+    // The list stands on the theme's ground, not the platform's grey.
+    side->setAutoFillBackground(true);
+    QPalette ground = side->palette();
+    ground.setColor(QPalette::Window, AppTheme::color(AppTheme::cream));
+    side->setPalette(ground);
     auto *sv = new QVBoxLayout(side);
     sv->setContentsMargins(12, 12, 12, 12);
     auto *sh = new QHBoxLayout;
@@ -224,14 +230,21 @@ void VargaChartsScreen::rebuild()
     connect(search, &QLineEdit::textChanged, this, [this](const QString &t) { setQuery(t); });
     sv->addWidget(search);
     auto *cats = new QGridLayout;
+    QList<QPushButton *> catButtons;
     for (int i = 0; i < varga::categories().size(); ++i) {
         const QString c = varga::categories()[i];
         auto *b = choiceButton(ui::tr(varga::categoryLabel(c)), c == m_category, QStringLiteral("category_") + c);
         connect(b, &QPushButton::clicked, this, [this, c] { setCategory(c); });
-        cats->addWidget(b, i / 2, i % 2);
+        catButtons << b;
     }
+    // Two a row while each fits half the list's width, else one a row (long names in some languages).
+    const int half = (kListWidth - 24 - cats->horizontalSpacing()) / 2;
+    const int columns =
+        std::all_of(catButtons.begin(), catButtons.end(), [half](QPushButton *b) { return b->sizeHint().width() <= half; }) ? 2 : 1;
+    for (int i = 0; i < catButtons.size(); ++i)
+        cats->addWidget(catButtons[i], i / columns, i % columns);
     sv->addLayout(cats);
-    auto *listScroll = new ScrollPage({.spacing = 4});
+    auto *listScroll = new ScrollPage({.spacing = 4, .background = AppTheme::cream});
     m_list = listScroll->contentLayout();
     sv->addWidget(listScroll, 1);
     row->addWidget(side);
@@ -277,6 +290,7 @@ void VargaChartsScreen::rebuildList()
         auto *b = makeButton(k == m_key ? ButtonKind::Primary : ButtonKind::Text, QString());
         // A button's text does not wrap: the theme is cut to the list's width and shown whole on hover.
         const QString theme = ui::tr(e->theme);
+        b->ensurePolished(); // cut in the font the button shows, not the default one
         b->setText(buttonText(k + QStringLiteral("  ") + ui::tr(e->name) + QStringLiteral("\n") +
                               b->fontMetrics().elidedText(theme, Qt::ElideRight, kListTextWidth)));
         b->setToolTip(theme);
