@@ -58,7 +58,7 @@ std::optional<QDate> nextEkadashi(const QDate &today) {
 } // namespace
 
 QList<NotificationItem> NotificationsModel::items(const QDateTime &now) {
-    const QDate today = now.toLocalTime().date(); // the computer's day: these are today's notices
+    const QDate today = festivalcal::referenceDate(now); // the day of the calendar the notices count on
     const QString sign = saturnSign(now);
     const QString saturn = sign.isEmpty() ? QStringLiteral("Saturn's transit is under way.")
                                           : QStringLiteral("Saturn transits %1.").arg(sign);

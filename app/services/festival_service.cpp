@@ -1,4 +1,5 @@
 #include "services/festival_service.h"
+#include "utils/festival_calendar.h"
 #include "utils/festival_list.h"
 
 #include "build_config.h"
@@ -46,7 +47,7 @@ HinduFestivalService &HinduFestivalService::instance(std::shared_ptr<Http> http,
     return *s;
 }
 
-int HinduFestivalService::currentYear() const { return m_clock->now().toLocalTime().date().year(); }
+int HinduFestivalService::currentYear() const { return festivalcal::referenceDate(m_clock->now()).year(); }
 
 std::shared_ptr<const QList<HinduFestival>> HinduFestivalService::cached() const {
     return m_cache && m_cacheYear == currentYear() ? m_cache : nullptr;

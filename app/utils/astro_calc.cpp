@@ -58,19 +58,19 @@ std::optional<QDateTime> parseIso(const QString &text) {
     }
     CivilDateTime t = CivilDateTime::rolled(num(1), num(2), num(3), num(4), num(5), num(6), ms);
     if (m.captured(8).isEmpty()) {
-        const QDateTime dt = t.toQDateTime(Qt::UTC);
+        const QDateTime dt = t.toQDateTime();
         return dt.isValid() ? std::optional<QDateTime>(dt) : std::nullopt;
     }
     if (!m.captured(9).isEmpty()) {
         const std::int64_t offMin = num(10) * 60 + num(11);
         t = t.addMinutes(m.captured(9) == QLatin1String("+") ? -offMin : offMin);
     }
-    const QDateTime dt = t.toQDateTime(Qt::UTC);
+    const QDateTime dt = t.toQDateTime();
     return dt.isValid() ? std::optional<QDateTime>(dt) : std::nullopt;
 }
 
 std::optional<QDateTime> wallMidnight(int year, int month, int day) {
-    const QDateTime dt = CivilDateTime::rolled(year, month, day).toQDateTime(Qt::UTC);
+    const QDateTime dt = CivilDateTime::rolled(year, month, day).toQDateTime();
     if (!dt.isValid()) return std::nullopt;
     return dt;
 }
@@ -369,10 +369,8 @@ QDate CivilDateTime::date() const {
     return QDate(year <= 0 ? year - 1 : year, month, day);
 }
 
-QDateTime CivilDateTime::toQDateTime(Qt::TimeSpec spec) const {
-    const QTime t(hour, minute, second, msec);
-    if (spec == Qt::UTC) return QDateTime(date(), t, Qt::UTC);
-    return QDateTime(date(), t);
+QDateTime CivilDateTime::toQDateTime() const {
+    return QDateTime(date(), QTime(hour, minute, second, msec), QTimeZone::utc());
 }
 
 double julianDay(int year, int month, int day, double hours) {

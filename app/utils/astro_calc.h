@@ -92,9 +92,9 @@ struct CivilDateTime {
     // Same fields in another year (29 February rolls over to 1 March).
     CivilDateTime withYear(int y) const;
 
-    // As a QDateTime with these fields in the given spec (Qt::UTC: the wall
-    // clock as it stands; Qt::LocalTime would read it as the computer's clock).
-    QDateTime toQDateTime(Qt::TimeSpec spec = Qt::UTC) const;
+    // As a QDateTime with these fields as a UTC reading: the wall clock as it
+    // stands, never read in the computer's zone.
+    QDateTime toQDateTime() const;
     QDate date() const;
 
     auto operator<=>(const CivilDateTime &) const = default;

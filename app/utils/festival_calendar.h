@@ -61,6 +61,13 @@ struct Place {
 };
 inline constexpr Place kReferencePlace{28.6139, 77.2090, 5.5}; // New Delhi
 
+// The civil date at the reference place at an instant: the festivals and the
+// day's notices are dated on its calendar, whatever the computer's zone.
+inline QDate referenceDate(const QDateTime &instant)
+{
+    return instant.toUTC().addSecs(qint64(kReferencePlace.zoneHours * 3600)).date();
+}
+
 inline constexpr int kFirstYear = 1900;
 inline constexpr int kLastYear = 2100;
 constexpr bool coversYear(int year) { return year >= kFirstYear && year <= kLastYear; }

@@ -1,4 +1,5 @@
 #include "widgets/festival_strip.h"
+#include "utils/festival_calendar.h"
 #include "utils/festival_list.h"
 #include "widgets/scroll_page.h"
 
@@ -103,7 +104,7 @@ void HinduFestivalsSection::setFilter(const QString &filter) {
 
 QList<HinduFestival> HinduFestivalsSection::shown() const {
     if (!m_list) return {};
-    return festivals::filtered(*m_list, m_filter, m_clock.now().toLocalTime().date());
+    return festivals::filtered(*m_list, m_filter, festivalcal::referenceDate(m_clock.now()));
 }
 
 QWidget *HinduFestivalsSection::buildHead() {
@@ -154,7 +155,7 @@ void HinduFestivalsSection::render() {
             chip->textSize(12, on ? 700 : 500);
         }
     }
-    const QDate today = m_clock.now().toLocalTime().date();
+    const QDate today = festivalcal::referenceDate(m_clock.now());
     const QList<HinduFestival> list = m_loading ? QList<HinduFestival>() : shown();
     const int height = m_loading ? 180 : list.isEmpty() ? 120 : -1;
     if (height > 0) m_body->setFixedHeight(height);

@@ -7,6 +7,7 @@
 #include "utils/lunar_calendar.h"
 
 #include <QElapsedTimer>
+#include <QTimeZone>
 #include <algorithm>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -245,4 +246,14 @@ TEST(FestivalCalendar, EveryYearOfTheSpanAndNoneOutside) {
     EXPECT_TRUE(festivalDates(kLastYear + 1).isEmpty());
     EXPECT_FALSE(decidingMoment(Moment::Sunrise, QDate()).has_value());
     EXPECT_EQ(tithiAt(QDateTime()), 0);
+}
+
+// "Today" for the festivals and the day's notices is the reference place's
+// date at the instant, however the instant is written and whatever the
+// computer's zone: at 20:00 UTC on 28 Dec it is already 29 Dec in New Delhi.
+TEST(FestivalCalendar, TodayIsTheReferencePlacesDate) {
+    const QDateTime utc(QDate(2026, 12, 28), QTime(20, 0), QTimeZone::utc());
+    for (const QDateTime &at : {utc, utc.toOffsetFromUtc(-8 * 3600), utc.toOffsetFromUtc(14 * 3600)})
+        EXPECT_EQ(vt::festivalcal::referenceDate(at), QDate(2026, 12, 29)) << at.toString(Qt::ISODate).toStdString();
+    EXPECT_EQ(vt::festivalcal::referenceDate(utc.addSecs(-2 * 3600)), QDate(2026, 12, 28)) << "18:00 UTC is 23:30 there";
 }
