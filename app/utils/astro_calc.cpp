@@ -370,7 +370,7 @@ QDate CivilDateTime::date() const {
 }
 
 QDateTime CivilDateTime::toQDateTime() const {
-    return QDateTime(date(), QTime(hour, minute, second, msec), QTimeZone::utc());
+    return QDateTime(date(), QTime(hour, minute, second, msec), Qt::UTC);
 }
 
 double julianDay(int year, int month, int day, double hours) {
