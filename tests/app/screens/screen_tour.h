@@ -7,6 +7,7 @@
 #include "screens/kundli/kundli_result_screen.h"
 #include "screens/kundli/result_modules.h"
 #include "screens/screen_factory.h"
+#include "models/temple_model.h"
 #include "services/local_kundli_calculator.h"
 #include "shell_fixture.h"
 #include "support/view_shot.h"
@@ -14,6 +15,7 @@
 #include "widgets/module_frame.h"
 
 #include <QMetaEnum>
+#include <QRegularExpression>
 #include <functional>
 
 namespace vt::test {
@@ -38,6 +40,15 @@ struct ScreenTour {
                      .openRelocation = [] {},
                      .resetToBirthPlace = [] {}};
         return c;
+    }
+
+    // Words a view shows as they stand in every language: the chart's person
+    // and birth place, kept as typed, and the temples' broadcasters, named as
+    // they name themselves.
+    QStringList keptWords() const {
+        QString names = input->name + u' ' + input->place;
+        for (const TempleModel &t : temples::builtIn(QString())) names += u' ' + t.channelName;
+        return names.split(QRegularExpression(QStringLiteral("[\\s,/()]+")), Qt::SkipEmptyParts);
     }
 
     // A page pushed over a shell that records what the page asks of it.

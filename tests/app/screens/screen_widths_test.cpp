@@ -10,7 +10,6 @@
 // en,hi,ta) run every size in every language given instead, VT_TOUR_ONLY (a
 // pattern of view names, e.g. module1.|home0) narrows it, VT_TOUR_DEBUG names
 // the parts that hold a page or the window wider than it may be.
-#include "models/temple_model.h"
 #include "readable_texts.h"
 #include "screen_tour.h"
 #include "support/waits.h"
@@ -326,11 +325,7 @@ TEST_P(ScreenWidths, EveryViewFitsAndReads) {
         test::ScreenTour tour;
         test::readable::Options options;
         options.otherScript = otherScript(run.lang);
-        // The chart's person and birth place are names, kept as typed; so
-        // are the temples' broadcasters, named as they name themselves.
-        QString names = tour.input->name + u' ' + tour.input->place;
-        for (const TempleModel &t : temples::builtIn(QString())) names += u' ' + t.channelName;
-        options.keptWords = names.split(QRegularExpression(QStringLiteral("[\\s,/()]+")), Qt::SkipEmptyParts);
+        options.keptWords = tour.keptWords();
         const QRegularExpression only(qEnvironmentVariable("VT_TOUR_ONLY"));
         for (const test::TourView &v : tour.views()) {
             if (!only.match(v.name).hasMatch()) continue;

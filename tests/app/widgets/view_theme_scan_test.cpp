@@ -29,16 +29,22 @@ constexpr DataTable kDataTables[] = {
     {"notifications_screen.cpp", "QList<NotificationItem> NotificationsModel::items("},
 };
 
-// Style-sheet calls the views still make. Looks come from the theme, the
-// application sheet and one sheet per view root: the figure may only go down
-// (lower it when a change removes calls).
-constexpr int kStyleSheetCeiling = 174;
+// Style sheets set on single widgets the views still make. Looks come from
+// the theme, the application sheet (rules picked by a widget's "role"
+// property) and one sheet per view root (a call on the view itself): the
+// figure may only go down (lower it when a change removes calls).
+constexpr int kStyleSheetCeiling = 159;
 
-// The calls to setStyleSheet in `text`, comments left out.
+// The calls to setStyleSheet on a widget other than the view itself in
+// `text`, comments left out.
 int styleSheetCalls(const QString &text) {
+    static const QRegularExpression call(QStringLiteral(R"((\w*)\s*(->|\.)\s*setStyleSheet\()"));
     int n = 0;
-    for (const QString &l : text.split(QLatin1Char('\n')))
-        if (!l.trimmed().startsWith(QLatin1String("//"))) n += int(l.count(QLatin1String("setStyleSheet(")));
+    for (const QString &l : text.split(QLatin1Char('\n'))) {
+        if (l.trimmed().startsWith(QLatin1String("//"))) continue;
+        for (auto it = call.globalMatch(l); it.hasNext();)
+            n += it.next().captured(1) != QLatin1String("this");
+    }
     return n;
 }
 
@@ -145,8 +151,8 @@ TEST(ViewThemeScan, FindsWhatAViewMustNotHold) {
 
     EXPECT_EQ(styleSheetCalls(QStringLiteral("a->setStyleSheet(x); b->setStyleSheet(y);\n"
                                              "// c->setStyleSheet(z) in a comment\n"
-                                             "setStyleSheet(sheet());")),
-              3);
+                                             "setStyleSheet(sheet()); this->setStyleSheet(s); ui.row().setStyleSheet(t);")),
+              3); // the view's own sheets are not counted
 }
 
 TEST(ViewThemeScan, ViewsHoldNoColourLiteralAndReachNoProcessWideTranslation) {
@@ -174,7 +180,7 @@ TEST(ViewThemeScan, ViewsHoldNoColourLiteralAndReachNoProcessWideTranslation) {
     }
     EXPECT_GT(files, 100);
     EXPECT_TRUE(found.isEmpty()) << found.join(u'\n').toStdString();
-    EXPECT_LE(sheets, kStyleSheetCeiling) << "views call setStyleSheet " << sheets << " times; take the look from the theme or the view's root sheet";
+    EXPECT_LE(sheets, kStyleSheetCeiling) << "views set a style sheet on single widgets " << sheets << " times; take the look from the theme, a \"role\" rule of the application sheet or the view's root sheet";
 }
 
 // A count the program never made ("32-Page", "100+ Yogas") is a claim about
