@@ -290,7 +290,10 @@ void KundliResultScreen::setChartStyle(const QString &style)
         return;
     m_chartStyle = style;
     m_context.chartStyle = style;
-    rebuildModule();
+    // The module on screen shows its charts in the new style in place; one
+    // that does not show the shared style takes it when it is next built.
+    if (m_module && !m_moduleDue)
+        restyleResultModule(m_tabCtrl->currentIndex(), m_module, style);
 }
 
 void KundliResultScreen::openModule(int index) { m_tabCtrl->animateTo(index); }

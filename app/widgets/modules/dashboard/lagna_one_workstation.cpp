@@ -3,6 +3,7 @@
 #include "scenes/strength_bars_scene.h"
 #include "services/app_services.h"
 #include "services/clock.h"
+#include "services/translation_service.h"
 #include "utils/app_theme.h"
 #include "utils/chart_card_guide_i18n.h"
 #include "utils/result_module_index.h"
@@ -15,7 +16,9 @@
 #include "widgets/material_icons.h"
 #include "widgets/scene_panel.h"
 #include "widgets/scroll_page.h"
+#include "widgets/ttext.h"
 #include "widgets/ui_text.h"
+#include "widgets/view_apply.h"
 
 #include <QComboBox>
 #include <QEasingCurve>
@@ -41,7 +44,8 @@ constexpr int kCardGap = 14;
 // another parent polishes it and all its children again.
 QPushButton *_smallButton(const QString &text, QWidget *owner, std::function<void()> onClick, QWidget *parent)
 {
-    auto *b = new QPushButton(ui::tr(text).replace(QLatin1Char('&'), QStringLiteral("&&")), parent);
+    auto *b = new QPushButton(parent);
+    onTranslationsChanged(b, [b, text] { b->setText(ui::tr(text).replace(QLatin1Char('&'), QStringLiteral("&&"))); });
     b->setCursor(Qt::PointingHandCursor);
     b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3; border-radius: 10px; "
                                     "padding: 3px 10px; font-size: 11px; font-weight: 700; }")
@@ -102,6 +106,12 @@ LagnaOneWorkstation::LagnaOneWorkstation(const AppServices &services, const Kund
       m_actions(std::move(actions))
 {
     setObjectName(QStringLiteral("lagnaOneWorkstation"));
+    m_readings = {.planets = dashboardPlanetRows(m_chart),
+                  .panchanga = panchangaRows(m_chart, m_input, m_birth),
+                  .birth = birthDetailsView(m_input, m_birth),
+                  .dasha = dashaCardView(m_chart, m_birth, m_services.clock->now()),
+                  .strength = strengthLines(m_chart)};
+    ++m_workedOut;
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     m_page = new ScrollPage({.margins = {16, 12, 16, 12}, .maxContentWidth = 0, .spacing = 0, .background = AppTheme::hubBg},
@@ -120,6 +130,54 @@ LagnaOneWorkstation::LagnaOneWorkstation(const AppServices &services, const Kund
     renderCards();
     m_column->addStretch(1);
     m_page->viewport()->installEventFilter(this);
+    // The cards' tables and guide lines are drawn in a language: they are made
+    // again in the new one, under the strip and the guide that stay.
+    if (m_services.translation)
+        onLanguageSwitch(this, *m_services.translation, [this] { retext(); });
+}
+
+QString LagnaOneWorkstation::language() const
+{
+    return m_services.translation ? m_services.translation->currentLang() : QString();
+}
+
+QWidget *LagnaOneWorkstation::languagePart(QWidget *parent, PartSlot::Make make)
+{
+    auto *slot = new PartSlot(parent);
+    slot->apply(language(), make);
+    m_languageParts.append({slot, std::move(make)});
+    return slot;
+}
+
+void LagnaOneWorkstation::retext()
+{
+    const QString lang = language();
+    for (const auto &[slot, make] : std::as_const(m_languageParts))
+        if (slot)
+            slot->apply(lang, make);
+    const ChartCardGuideCopy &copy = ChartCardGuideI18n::forLang(resolveGuideLang(m_services.translation));
+    const auto said = [](QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); };
+    for (const auto &[frame, card] : std::as_const(m_frames)) {
+        if (!frame)
+            continue;
+        const CardGuideAction action = copy.cards.value(cardCopyIndex(card));
+        if (auto *tag = frame->findChild<QLabel *>(QStringLiteral("guideStepTag")))
+            tag->setText(action.stepTag);
+        if (auto *b = frame->findChild<QPushButton *>(QStringLiteral("guidePrimary")))
+            b->setText(said(action.firstAction));
+        if (auto *b = frame->findChild<QPushButton *>(QStringLiteral("guideSecondary")))
+            b->setText(said(action.secondAction));
+        // The band's other label is the card's hint.
+        if (auto *band = frame->findChild<QWidget *>(QStringLiteral("guideFrameBand")))
+            for (QLabel *l : band->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+                if (l->objectName() != QLatin1String("guideStepTag"))
+                    l->setText(action.description);
+    }
+    if (m_vargaMenu) {
+        const QList<VargaOption> &options = vargaOptions();
+        for (int i = 0; i < options.size() && i < m_vargaMenu->count(); ++i)
+            m_vargaMenu->setItemText(i, ui::tr(options[i].label));
+    }
 }
 
 void LagnaOneWorkstation::open(int module) const
@@ -134,16 +192,54 @@ void LagnaOneWorkstation::report(const QString &key, const QString &planet) cons
         m_actions.openClassicalReport(key, planet);
 }
 
+void LagnaOneWorkstation::setChartStyle(const QString &style)
+{
+    if (style == m_style)
+        return;
+    m_style = style;
+    renderCharts();
+}
+
 void LagnaOneWorkstation::selectDivision(int division)
 {
     m_state = vt::selectDivision(m_state, division);
-    renderCards();
+    renderCharts();
 }
 
 void LagnaOneWorkstation::switchCareerDivision()
 {
     m_state = vt::switchCareerDivision(m_state);
-    renderCards();
+    renderCharts();
+}
+
+void LagnaOneWorkstation::renderCharts()
+{
+    const QString style = dashboardDiagramStyle(m_style);
+    m_styleChoice->setSelected(m_style);
+    for (const QPointer<QLabel> &pill : std::as_const(m_stylePills))
+        if (auto *t = qobject_cast<TText *>(pill.data()))
+            t->setSourceText(style);
+    if (m_d1Chart)
+        m_d1Chart->apply(style, [this](QWidget *slot) {
+            QWidget *diagram = buildDiagram(slot, m_chart.ascendantSignNo, m_chart.planetHouseMap(),
+                                            QStringLiteral("D1 Lagna Chart"), m_chart.ascendantLongitude());
+            diagram->setObjectName(QStringLiteral("d1Chart"));
+            return diagram;
+        });
+    if (m_vargaChart)
+        m_vargaChart->apply(style + QString::number(m_state.division), [this](QWidget *slot) {
+            // Worked out once per division: a style or a card rebuilt draws the same chart again.
+            if (!m_varga || m_varga->first != m_state.division) {
+                m_varga = std::pair{m_state.division, vargaChart(m_chart, m_state.division)};
+                ++m_workedOut;
+            }
+            const VargaChart &d = m_varga->second;
+            QWidget *diagram = buildDiagram(slot, d.ascSignNo, d.houseMap, m_state.vargaLabel, d.ascLongitude);
+            diagram->setObjectName(QStringLiteral("vargaChart"));
+            return diagram;
+        });
+    if (m_vargaMenu)
+        m_vargaMenu->setCurrentIndex(std::max(0, m_vargaMenu->findData(m_state.division)));
 }
 
 void LagnaOneWorkstation::setHighlight(bool on)
@@ -231,6 +327,9 @@ void LagnaOneWorkstation::renderCards()
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(kCardGap);
     m_cardList.clear();
+    m_stylePills.clear();
+    m_languageParts.clear();
+    m_frames.clear();
     for (auto build : {&LagnaOneWorkstation::buildD1Card, &LagnaOneWorkstation::buildVargaCard,
                        &LagnaOneWorkstation::buildPlanetsCard, &LagnaOneWorkstation::buildPanchangaCard,
                        &LagnaOneWorkstation::buildBirthDetailsCard, &LagnaOneWorkstation::buildDashaCard,
@@ -255,6 +354,7 @@ void LagnaOneWorkstation::renderCards()
     if (m_page->isVisible())
         fitCardColumns();
     m_column->insertWidget(at, m_cards);
+    renderCharts();
 }
 
 QWidget *LagnaOneWorkstation::guided(DashboardCard card, QWidget *parent,
@@ -269,6 +369,8 @@ QWidget *LagnaOneWorkstation::guided(DashboardCard card, QWidget *parent,
                       .secondary = std::move(secondary), .primaryIcon = primaryIcon, .secondaryIcon = secondaryIcon};
     const GuidedCardShell shell = makeGuidedChartCardShell(f, parent);
     QWidget *w = placeInGuidedShell(shell, build(shell.host));
+    if (shell.frame)
+        m_frames.append({shell.frame, card});
     if (step >= 0)
         m_stepCards[step] = w;
     return w;
@@ -356,7 +458,9 @@ QWidget *LagnaOneWorkstation::buildSummaryStrip()
     }
     h->addStretch(1);
     auto *tools = new WrapRow(strip, 12); // under one another in a narrow window
-    tools->add(makeChartStyleChoice(m_style, m_actions.setChartStyle, {.onDark = true, .withCaption = true}, tools));
+    // The result screen keeps the style and hands it back through setChartStyle().
+    m_styleChoice = makeChartStyleChoice(m_style, m_actions.setChartStyle, {.onDark = true, .withCaption = true}, tools);
+    tools->add(m_styleChoice);
     auto *classical = _smallButton(QStringLiteral("Classical Predictions"), this, [this] { report(QString()); }, tools);
     classical->setObjectName(QStringLiteral("classicalPredictions"));
     tools->add(classical);
@@ -426,13 +530,12 @@ QWidget *LagnaOneWorkstation::buildD1Card(QWidget *parent)
         return buildChartCard(
             host,
             [&](QWidget *card) {
-                QWidget *diagram = buildDiagram(card, m_chart.ascendantSignNo, m_chart.planetHouseMap(),
-                                                QStringLiteral("D1 Lagna Chart"), m_chart.ascendantLongitude());
-                diagram->setObjectName(QStringLiteral("d1Chart"));
-                return diagram;
+                m_d1Chart = new PartSlot(card);
+                return m_d1Chart.data();
             },
             [&](QWidget *head) {
-                return QList<QWidget *>{_stylePill(dashboardDiagramStyle(m_style), head),
+                m_stylePills.append(_stylePill(dashboardDiagramStyle(m_style), head));
+                return QList<QWidget *>{m_stylePills.last(),
                                         _smallButton(QStringLiteral("Report"), this, [this] { report(QStringLiteral("D1")); }, head)};
             },
             QStringLiteral("Lagna Chart (D1 - Birth)"), d1Subtitle(m_chart));
@@ -448,8 +551,6 @@ QWidget *LagnaOneWorkstation::buildD1Card(QWidget *parent)
 QWidget *LagnaOneWorkstation::buildVargaCard(QWidget *parent)
 {
     const auto build = [&](QWidget *host) {
-        const VargaChart d = vargaChart(m_chart, m_state.division);
-        const QString key = QStringLiteral("D%1").arg(m_state.division);
         const auto selector = [&](QWidget *head) {
             auto *menu = new QComboBox(head);
             menu->setObjectName(QStringLiteral("vargaSelector"));
@@ -462,23 +563,21 @@ QWidget *LagnaOneWorkstation::buildVargaCard(QWidget *parent)
             menu->setStyleSheet(QStringLiteral("QComboBox { background: transparent; color: %1; border: 1px solid %2; border-radius: 8px; "
                                                "padding: 3px 8px; font-weight: 700; font-size: 12px; }")
                                     .arg(AppTheme::css(AppTheme::gold), AppTheme::css(AppTheme::goldEdge)));
-            connect(menu, &QComboBox::activated, this, [this, menu](int i) {
-                const int division = menu->itemData(i).toInt();
-                // Rebuilding deletes the selector that is still delivering this signal.
-                QTimer::singleShot(0, this, [this, division] { selectDivision(division); });
-            });
+            connect(menu, &QComboBox::activated, this, [this, menu](int i) { selectDivision(menu->itemData(i).toInt()); });
+            m_vargaMenu = menu;
             return menu;
         };
         return buildChartCard(
             host,
             [&](QWidget *card) {
-                QWidget *diagram = buildDiagram(card, d.ascSignNo, d.houseMap, m_state.vargaLabel, d.ascLongitude);
-                diagram->setObjectName(QStringLiteral("vargaChart"));
-                return diagram;
+                m_vargaChart = new PartSlot(card);
+                return m_vargaChart.data();
             },
             [&](QWidget *head) {
-                return QList<QWidget *>{_stylePill(dashboardDiagramStyle(m_style), head),
-                                        _smallButton(QStringLiteral("Report"), this, [this, key] { report(key); }, head)};
+                m_stylePills.append(_stylePill(dashboardDiagramStyle(m_style), head));
+                return QList<QWidget *>{m_stylePills.last(), _smallButton(QStringLiteral("Report"), this, [this] {
+                                            report(QStringLiteral("D%1").arg(m_state.division));
+                                        }, head)};
             },
             {}, {}, selector);
     };
@@ -489,8 +588,8 @@ QWidget *LagnaOneWorkstation::buildVargaCard(QWidget *parent)
 QWidget *LagnaOneWorkstation::buildPlanetsCard(QWidget *parent)
 {
     const auto build = [&](QWidget *host) {
-        const auto table = [&](QWidget *card) {
-            const QList<DashboardPlanetRow> rows = dashboardPlanetRows(m_chart);
+        const auto table = [this](QWidget *card) { return languagePart(card, [this](QWidget *slot) {
+            const QList<DashboardPlanetRow> &rows = m_readings.planets;
             panel::Grid g;
             g.padX = 6;
             g.padY = 5;
@@ -515,15 +614,15 @@ QWidget *LagnaOneWorkstation::buildPlanetsCard(QWidget *parent)
             // A graha's name opens its classical report.
             ScenePanel *body = makePaintedGrid(
                 g,
-                [this, rows](int row) {
-                    if (!rows.value(row).ascendant)
-                        report(QString(), rows.value(row).graha);
+                [this](int row) {
+                    if (!m_readings.planets.value(row).ascendant)
+                        report(QString(), m_readings.planets.value(row).graha);
                 },
-                card);
+                slot);
             body->setObjectName(QStringLiteral("planetTable"));
             body->setCursor(Qt::PointingHandCursor);
             return body;
-        };
+        }); };
         return buildChartCard(
             host, table,
             [](QWidget *head) {
@@ -540,7 +639,11 @@ QWidget *LagnaOneWorkstation::buildPanchangaCard(QWidget *parent)
 {
     const auto build = [&](QWidget *host) {
         return buildChartCard(
-            host, [&](QWidget *card) { return _table(card, _pairs(panchangaRows(m_chart, m_input, m_birth)), {}, {12, 20}); }, {},
+            host,
+            [this](QWidget *card) {
+                return languagePart(card, [this](QWidget *slot) { return _table(slot, _pairs(m_readings.panchanga), {}, {12, 20}); });
+            },
+            {},
             QStringLiteral("Panchanga At Birth"), {});
     };
     return guided(DashboardCard::Panchanga, parent, build, [this] { open(modules::MoonSign); }, [this] { open(modules::PersonDetails); }, QStringLiteral("calendar_month"),
@@ -549,18 +652,20 @@ QWidget *LagnaOneWorkstation::buildPanchangaCard(QWidget *parent)
 
 QWidget *LagnaOneWorkstation::buildBirthDetailsCard(QWidget *parent)
 {
-    const BirthDetailsView v = birthDetailsView(m_input, m_birth);
+    const BirthDetailsView &v = m_readings.birth;
     // Place, date and time are the person's own: shown as they stand.
     static const QStringList personal = {QStringLiteral("Birth Place"), QStringLiteral("Current City"), QStringLiteral("City"),
                                          QStringLiteral("Date"), QStringLiteral("Time"), QStringLiteral("Country")};
     const QList<LabelValue> rows = v.rows;
-    const auto table = [&](QWidget *card) {
-        return _table(card, _pairs(rows), {}, {12, 20},
-                      [rows](int r, int c, const QString &text) -> std::optional<panel::GridCell> {
-                          if (c == 1 && personal.contains(rows[r].label))
-                              return panel::GridCell{.text = text, .px = 12, .weight = 600, .wrap = true};
-                          return std::nullopt;
-                      });
+    const auto table = [this, rows](QWidget *card) {
+        return languagePart(card, [rows](QWidget *slot) {
+            return _table(slot, _pairs(rows), {}, {12, 20},
+                          [rows](int r, int c, const QString &text) -> std::optional<panel::GridCell> {
+                              if (c == 1 && personal.contains(rows[r].label))
+                                  return panel::GridCell{.text = text, .px = 12, .weight = 600, .wrap = true};
+                              return std::nullopt;
+                          });
+        });
     };
     const auto change = [this](QWidget *head) {
         auto *b = _smallButton(QStringLiteral("Change Location"), this, [this] {
@@ -576,7 +681,7 @@ QWidget *LagnaOneWorkstation::buildBirthDetailsCard(QWidget *parent)
 QWidget *LagnaOneWorkstation::buildDashaCard(QWidget *parent)
 {
     const auto build = [&](QWidget *host) {
-        const DashaCardView v = dashaCardView(m_chart, m_birth, m_services.clock->now());
+        const DashaCardView &v = m_readings.dasha;
         const auto content = [&](QWidget *card) {
             auto *body = new QWidget(card);
             auto *bv = new QVBoxLayout(body);
@@ -596,14 +701,16 @@ QWidget *LagnaOneWorkstation::buildDashaCard(QWidget *parent)
                     lh->addWidget(ui::tlabel(v.balance, {.px = 11, .color = AppTheme::textMuted}, line));
                 bv->addWidget(line);
             }
-            bv->addWidget(_table(body, v.rows,
-                                 {QStringLiteral("Level"), QStringLiteral("Planet"), QStringLiteral("Start Date"),
-                                  QStringLiteral("End Date")},
-                                 {20, 18, 22, 22}, [](int, int c, const QString &text) -> std::optional<panel::GridCell> {
-                                     if (c >= 2)
-                                         return panel::GridCell{.text = text, .px = 11};
-                                     return std::nullopt;
-                                 }));
+            bv->addWidget(languagePart(body, [this](QWidget *slot) {
+                return _table(slot, m_readings.dasha.rows,
+                              {QStringLiteral("Level"), QStringLiteral("Planet"), QStringLiteral("Start Date"),
+                               QStringLiteral("End Date")},
+                              {20, 18, 22, 22}, [](int, int c, const QString &text) -> std::optional<panel::GridCell> {
+                                  if (c >= 2)
+                                      return panel::GridCell{.text = text, .px = 11};
+                                  return std::nullopt;
+                              });
+            }));
             if (!v.emptyNote.isEmpty())
                 bv->addWidget(ui::tlabel(v.emptyNote, {.px = 12, .color = AppTheme::textMuted, .wrap = true}, body));
             return body;
@@ -621,7 +728,8 @@ QWidget *LagnaOneWorkstation::buildDashaCard(QWidget *parent)
             return title;
         };
         const auto tree = [this](QWidget *head) {
-            auto *b = new QPushButton(ui::tr(QStringLiteral("View Full Tree")), head);
+            auto *b = new QPushButton(head);
+            onTranslationsChanged(b, [b] { b->setText(ui::tr(QStringLiteral("View Full Tree"))); });
             b->setObjectName(QStringLiteral("viewFullTree"));
             b->setCursor(Qt::PointingHandCursor);
             b->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; color: %1; text-decoration: underline; "
@@ -647,13 +755,15 @@ QWidget *LagnaOneWorkstation::buildDashaCard(QWidget *parent)
 QWidget *LagnaOneWorkstation::buildStrengthCard(QWidget *parent)
 {
     const auto build = [&](QWidget *host) {
-        QList<StrengthLine> lines = strengthLines(m_chart);
-        for (StrengthLine &l : lines)
-            l.planet = ui::tr(l.planet);
-        const auto bars = [&](QWidget *card) {
-            auto *body = new ScenePanel([lines](double w) { return strengthBarsScene(lines, w); }, 0, card);
-            body->setObjectName(QStringLiteral("strengthBars"));
-            return body;
+        const auto bars = [this](QWidget *card) {
+            return languagePart(card, [this](QWidget *slot) {
+                QList<StrengthLine> lines = m_readings.strength;
+                for (StrengthLine &l : lines)
+                    l.planet = ui::tr(l.planet);
+                auto *body = new ScenePanel([lines](double w) { return strengthBarsScene(lines, w); }, 0, slot);
+                body->setObjectName(QStringLiteral("strengthBars"));
+                return body;
+            });
         };
         const auto all = [this](QWidget *head) {
             return QList<QWidget *>{_smallButton(QStringLiteral("Show All"), this, [this] { open(modules::Strengths); }, head)};
