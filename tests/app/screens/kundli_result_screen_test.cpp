@@ -265,6 +265,43 @@ TEST_F(ResultScreenTest, ModuleSwitchesAndTheQuickJumpList)
     EXPECT_EQ(s->chartStyle(), QStringLiteral("South"));
 }
 
+// A style button of the Chart or Sun Chart module restyles the module shown in
+// place: the same view, its scroll kept, its charts in the new style; the next
+// module built takes the style too.
+TEST_F(ResultScreenTest, AStyleTapRestylesTheModuleInPlace)
+{
+    for (int module : {0, 5}) {
+        SCOPED_TRACE(module);
+        KundliResultScreen *s = open(ashaIn, ashaChart, module);
+        win.nav.resize(1280, 720);
+        test::drainEvents();
+        const QPointer<QWidget> view = s->moduleView();
+        QScrollArea *page = view->findChild<QScrollArea *>();
+        ASSERT_NE(page, nullptr);
+        QScrollBar *bar = page->verticalScrollBar();
+        ASSERT_GT(bar->maximum(), 0);
+        bar->setValue(bar->maximum() / 2);
+        const int at = bar->value();
+        view->findChild<QPushButton *>(QStringLiteral("style:South"))->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(s->chartStyle(), QStringLiteral("South"));
+        ASSERT_FALSE(view.isNull());
+        EXPECT_EQ(s->moduleView(), view.data());
+        EXPECT_EQ(bar->value(), at);
+        const char *diagram = module == 0 ? "d1Chart" : "sunChartDiagram";
+        auto *chart = view->findChild<QWidget *>(QLatin1String(diagram));
+        ASSERT_NE(chart, nullptr);
+        EXPECT_STREQ(chart->metaObject()->className(), "vt::SouthChart");
+        EXPECT_TRUE(view->findChild<QPushButton *>(QStringLiteral("style:South"))->isChecked());
+        const int next = module == 0 ? 5 : 0;
+        s->openModule(next);
+        wait([&] { return s->currentModule() == next && s->moduleView() != view.data(); });
+        EXPECT_TRUE(s->moduleView()->findChild<QPushButton *>(QStringLiteral("style:South"))->isChecked());
+        win.nav.pop();
+        test::drainEvents();
+    }
+}
+
 // The header's classical predictions and reading guide open their views as dialogs.
 TEST_F(ResultScreenTest, HeaderActionsOpenTheirDialogs)
 {
