@@ -10,6 +10,7 @@
 #include <QPropertyAnimation>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QToolButton>
 #include <utility>
 
@@ -69,6 +70,17 @@ DesktopScrollableTabBar::DesktopScrollableTabBar(QList<TabItemDef> items, Module
       m_onModuleSelected(std::move(onModuleSelected))
 {
     setObjectName(QStringLiteral("moduleTabStrip"));
+    // The strip's one sheet: its items, chosen or not, the rule and the menu button.
+    setStyleSheet(QStringLiteral("#moduleRow { background: transparent; }"
+                                 " QToolButton[selected=\"true\"] { color: %3; font-weight: 700; border: none;"
+                                 " border-bottom: 3px solid %1; background: %2; padding: 0 12px; }"
+                                 " QToolButton[selected=\"false\"] { color: %4; font-weight: 400; border: none;"
+                                 " border-bottom: 3px solid transparent; padding: 0 12px; }"
+                                 " QToolButton[selected=\"false\"]:hover { color: %3; }"
+                                 " #stripRule { background: %4; }"
+                                 " QToolButton#allModules { color: %1; font-weight: 600; border: none; padding: 0 12px; }")
+                      .arg(AppTheme::css(AppTheme::gold), AppTheme::css(AppTheme::moduleItemSelectedFill),
+                           AppTheme::css(AppTheme::white), AppTheme::css(AppTheme::white70)));
     setFixedHeight(kHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto *row = new QHBoxLayout(this);
@@ -88,7 +100,6 @@ DesktopScrollableTabBar::DesktopScrollableTabBar(QList<TabItemDef> items, Module
     m_scroll->setProperty("scrolledByArrows", true); // the chevrons beside it reach every module
     auto *strip = new QWidget;
     strip->setObjectName(QStringLiteral("moduleRow"));
-    strip->setStyleSheet(QStringLiteral("#moduleRow { background: transparent; }"));
     auto *itemsRow = new QHBoxLayout(strip);
     itemsRow->setContentsMargins(0, 0, 0, 0);
     itemsRow->setSpacing(0);
@@ -99,6 +110,9 @@ DesktopScrollableTabBar::DesktopScrollableTabBar(QList<TabItemDef> items, Module
         b->setFixedHeight(kHeight);
         b->setCursor(Qt::PointingHandCursor);
         b->setIconSize(QSize(18, 18));
+        QSizePolicy keep = b->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        b->setSizePolicy(keep);
         connect(b, &QToolButton::clicked, this, [this, i] { choose(i); });
         itemsRow->addWidget(b);
         m_items.append(b);
@@ -115,7 +129,8 @@ DesktopScrollableTabBar::DesktopScrollableTabBar(QList<TabItemDef> items, Module
 
     auto *line = new QWidget(this);
     line->setFixedSize(1, 26);
-    line->setStyleSheet(QStringLiteral("background: %1;").arg(AppTheme::css(AppTheme::white70)));
+    line->setObjectName(QStringLiteral("stripRule"));
+    line->setAttribute(Qt::WA_StyledBackground);
     row->addWidget(line);
 
     auto *all = new QToolButton(this);
@@ -125,8 +140,6 @@ DesktopScrollableTabBar::DesktopScrollableTabBar(QList<TabItemDef> items, Module
     all->setToolTip(QStringLiteral("All 21 Astrology Modules"));
     all->setFixedHeight(kHeight);
     all->setCursor(Qt::PointingHandCursor);
-    all->setStyleSheet(QStringLiteral("QToolButton { color: %1; font-weight: 600; border: none; padding: 0 12px; }")
-                           .arg(AppTheme::css(AppTheme::gold)));
     m_menu = new QMenu(this);
     m_menu->setObjectName(QStringLiteral("allModulesMenu"));
     connect(all, &QToolButton::clicked, this, [this, all] {
@@ -139,6 +152,7 @@ DesktopScrollableTabBar::DesktopScrollableTabBar(QList<TabItemDef> items, Module
         all->setText(ui::tr(QStringLiteral("All Modules (26)")));
     });
 
+    connect(m_scroll->horizontalScrollBar(), &QScrollBar::valueChanged, this, &DesktopScrollableTabBar::showItemsInView);
     m_anim = new QPropertyAnimation(m_scroll->horizontalScrollBar(), "value", this);
     m_anim->setDuration(kScrollMs);
     m_anim->setEasingCurve(QEasingCurve::InOutCubic);
@@ -177,15 +191,12 @@ void DesktopScrollableTabBar::render()
         QToolButton *b = m_items[i];
         b->setText(ui::tr(v.title));
         b->setIcon(icons::icon(v.icon, AppTheme::color(v.selected ? AppTheme::gold : AppTheme::white70), 18));
-        b->setProperty("selected", v.selected);
-        b->setStyleSheet(
-            v.selected
-                ? QStringLiteral("QToolButton { color: %3; font-weight: 700; border: none; border-bottom: 3px solid %1;"
-                                 " background: %2; padding: 0 12px; }")
-                      .arg(AppTheme::css(AppTheme::gold), AppTheme::css(AppTheme::moduleItemSelectedFill), AppTheme::css(AppTheme::white))
-                : QStringLiteral("QToolButton { color: %1; font-weight: 400; border: none; border-bottom: 3px solid "
-                                 "transparent; padding: 0 12px; } QToolButton:hover { color: %2; }")
-                      .arg(AppTheme::css(AppTheme::white70), AppTheme::css(AppTheme::white)));
+        // The strip's sheet gives the chosen item its look.
+        if (b->property("selected").toBool() != v.selected || !b->property("selected").isValid()) {
+            b->setProperty("selected", v.selected);
+            b->style()->unpolish(b);
+            b->style()->polish(b);
+        }
     }
     if (QWidget *strip = m_scroll->widget())
         strip->adjustSize();
@@ -253,8 +264,25 @@ void DesktopScrollableTabBar::revealSelected()
             const int from = m_anim->state() == QAbstractAnimation::Running ? m_anim->endValue().toInt() : bar->value();
             scrollTo(revealScrollTarget(from, b->x(), b->x() + b->width(), m_scroll->viewport()->width(),
                                         bar->maximum()));
+            showItemsInView(); // widths may have changed without a scroll
         },
         Qt::QueuedConnection);
+}
+
+void DesktopScrollableTabBar::showItemsInView()
+{
+    if (!isVisible())
+        return;
+    const int left = m_scroll->horizontalScrollBar()->value();
+    const int right = left + m_scroll->viewport()->width();
+    for (QToolButton *b : std::as_const(m_items)) {
+        // The icon and title stand centred in the item.
+        const int content = b->iconSize().width() + 4 + b->fontMetrics().horizontalAdvance(b->text());
+        const int from = b->x() + (b->width() - content) / 2;
+        const bool inView = from + content > left && from < right;
+        if (b->isHidden() == inView)
+            b->setVisible(inView);
+    }
 }
 
 void DesktopScrollableTabBar::showEvent(QShowEvent *e)

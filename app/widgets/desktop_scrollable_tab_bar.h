@@ -83,6 +83,9 @@ private:
     void scrollTo(int offset);
     // Brings the selected item into view once the row is laid out.
     void revealSelected();
+    // Items of which the row's view holds none of the icon and title are
+    // hidden, keeping their room: only their blank padding would show.
+    void showItemsInView();
 
 protected:
     void showEvent(QShowEvent *e) override;

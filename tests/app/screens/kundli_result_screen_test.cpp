@@ -683,13 +683,20 @@ TEST(ModuleStrip, LanguageSwitchReTextsRowAndMenu)
     QCoro::waitFor(tr.setLanguage(QStringLiteral("hi")));
     const QString rowHi = strip.item(8)->text();
     const QString menuHi = strip.menu()->findChild<QAction *>(QStringLiteral("moduleEntry8"))->text();
-    const QString styleHi = strip.item(8)->styleSheet();
+    // The chosen item keeps its gold underline.
+    const auto underlined = [&](int i) {
+        const QImage img = strip.item(i)->grab().toImage();
+        return QColor(img.pixel(img.width() / 2, img.height() - 2)).rgb() == QColor::fromRgba(AppTheme::gold).rgb();
+    };
+    EXPECT_TRUE(underlined(8));
+    EXPECT_FALSE(underlined(0));
     QCoro::waitFor(tr.setLanguage(QStringLiteral("en")));
     EXPECT_EQ(rowHi, QCoro::waitFor(tr.t(resultModuleTitles()[8], QStringLiteral("hi"))));
     EXPECT_NE(rowHi, resultModuleTitles()[8]);
     EXPECT_EQ(menuHi, rowHi);
     EXPECT_TRUE(strip.item(8)->property("selected").toBool());
-    EXPECT_EQ(styleHi, strip.item(8)->styleSheet());
+    EXPECT_TRUE(underlined(8));
+    EXPECT_FALSE(underlined(0));
     EXPECT_EQ(strip.item(8)->text(), resultModuleTitles()[8]);
 }
 

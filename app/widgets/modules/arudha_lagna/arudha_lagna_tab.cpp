@@ -39,9 +39,19 @@ Card *panelCard(QRgb fill = AppTheme::onPrimary, QRgb border = AppTheme::tileBor
 QLabel *badge(const QString &text, QRgb fg, QRgb bg)
 {
     auto *l = ui::tlabel(text, {.px = 12, .weight = 700, .color = fg});
-    l->setStyleSheet(AppTheme::labelStyle({.fill = bg, .radius = 10, .padding = QStringLiteral("3px 10px")}));
+    l->setProperty("alBadge", QString::number(bg, 16)); // its ground from the tab's sheet
     l->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     return l;
+}
+
+// The tab's one sheet: the badges on each ground they take.
+QString _sheet()
+{
+    QString sheet;
+    for (QRgb fill : {AppTheme::maroonText, AppTheme::gold, AppTheme::success, AppTheme::maroon})
+        sheet += AppTheme::boxStyle(QStringLiteral(" QLabel[alBadge=\"%1\"]").arg(QString::number(fill, 16)),
+                                    {.fill = fill, .radius = 10, .padding = QStringLiteral("3px 10px")});
+    return sheet;
 }
 
 const ArudhaVarga &chosen(const QList<ArudhaVarga> &vargas, const QString &key)
@@ -95,6 +105,7 @@ ArudhaLagnaTab::ArudhaLagnaTab(const KundliResult &chart, TranslationService *tr
     : QWidget(parent), m_chart(chart), m_vargas(arudhaVargas(chart)), m_translation(translation)
 {
     setObjectName(QStringLiteral("arudhaLagnaTab"));
+    setStyleSheet(_sheet());
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto *page = new ScrollPage(ScrollPage::Look{.margins = {16, 16, 16, 16}, .spacing = 14, .background = AppTheme::hubBg});

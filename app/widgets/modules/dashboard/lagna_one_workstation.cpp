@@ -47,9 +47,7 @@ QPushButton *_smallButton(const QString &text, QWidget *owner, std::function<voi
     auto *b = new QPushButton(parent);
     onTranslationsChanged(b, [b, text] { b->setText(ui::tr(text).replace(QLatin1Char('&'), QStringLiteral("&&"))); });
     b->setCursor(Qt::PointingHandCursor);
-    b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3; border-radius: 10px; "
-                                    "padding: 3px 10px; font-size: 11px; font-weight: 700; }")
-                         .arg(AppTheme::css(AppTheme::goldTint), AppTheme::css(AppTheme::gold), AppTheme::css(AppTheme::goldEdge)));
+    b->setProperty("dashSmall", true);
     QObject::connect(b, &QPushButton::clicked, owner, [onClick] {
         if (onClick)
             onClick();
@@ -60,8 +58,32 @@ QPushButton *_smallButton(const QString &text, QWidget *owner, std::function<voi
 QLabel *_stylePill(const QString &style, QWidget *parent)
 {
     auto *l = ui::tlabel(style, {.px = 11, .weight = 700, .color = AppTheme::goldCream}, parent);
-    l->setStyleSheet(AppTheme::labelStyle({.fill = AppTheme::maroonDeep, .radius = 8, .padding = QStringLiteral("2px 8px")}));
+    l->setObjectName(QStringLiteral("stylePill"));
     return l;
+}
+
+// The dashboard's one sheet: its buttons, pills, badges and card heads.
+QString _sheet()
+{
+    using T = AppTheme;
+    return T::buttonStyle({.fill = T::goldTint, .ink = T::gold, .border = T::goldEdge, .radius = 10,
+                           .padding = QStringLiteral("3px 10px"), .fontPx = 11, .weight = 700})
+               .replace(QStringLiteral("QPushButton {"), QStringLiteral("QPushButton[dashSmall=\"true\"] {")) +
+           T::boxStyle(QStringLiteral(" QLabel#stylePill"), {.fill = T::maroonDeep, .radius = 8, .padding = QStringLiteral("2px 8px")}) +
+           T::boxStyle(QStringLiteral(" QLabel#relocatedTag"), {.fill = T::gold, .radius = 5, .padding = QStringLiteral("1px 5px")}) +
+           T::boxStyle(QStringLiteral(" QLabel#summaryBadge"), {.fill = T::whiteWash, .radius = 8, .padding = QStringLiteral("3px 8px")}) +
+           QStringLiteral(" QPushButton#resetLocation { background: transparent; border: 1px solid %1; border-radius: 8px; padding: 4px; }")
+               .arg(T::css(T::goldEdge)) +
+           QStringLiteral(" #cardHead { background: %1; border-top-left-radius: 14px; border-top-right-radius: 14px; }")
+               .arg(T::css(T::maroon)) +
+           QStringLiteral(" QComboBox#vargaSelector { background: transparent; color: %1; border: 1px solid %2; border-radius: 8px; "
+                          "padding: 3px 8px; font-weight: 700; font-size: 12px; }")
+               .arg(T::css(T::gold), T::css(T::goldEdge)) +
+           QStringLiteral(" #activeDasha { background: %1; border: 1px solid %2; border-radius: 8px; }")
+               .arg(T::css(T::amberPale), T::css(T::goldDeep)) +
+           QStringLiteral(" QPushButton#viewFullTree { background: transparent; border: none; color: %1; text-decoration: underline; "
+                          "font-size: 11px; font-weight: 600; }")
+               .arg(T::css(T::goldCream));
 }
 
 // A table of label and value rows on alternating fills, painted as one
@@ -106,6 +128,7 @@ LagnaOneWorkstation::LagnaOneWorkstation(const AppServices &services, const Kund
       m_actions(std::move(actions))
 {
     setObjectName(QStringLiteral("lagnaOneWorkstation"));
+    setStyleSheet(_sheet());
     m_readings = {.planets = dashboardPlanetRows(m_chart),
                   .panchanga = panchangaRows(m_chart, m_input, m_birth),
                   .birth = birthDetailsView(m_input, m_birth),
@@ -410,7 +433,6 @@ QWidget *LagnaOneWorkstation::buildSummaryStrip()
     if (v.relocated) {
         auto *tag = ui::tlabel(QStringLiteral("RELOCATED"), {.px = 9, .weight = 700, .color = AppTheme::maroon}, nameBox);
         tag->setObjectName(QStringLiteral("relocatedTag"));
-        tag->setStyleSheet(AppTheme::labelStyle({.fill = AppTheme::gold, .radius = 5, .padding = QStringLiteral("1px 5px")}));
         nameRow->addWidget(tag);
     }
     nv->addLayout(nameRow);
@@ -439,8 +461,6 @@ QWidget *LagnaOneWorkstation::buildSummaryStrip()
         reset->setObjectName(QStringLiteral("resetLocation"));
         reset->setToolTip(v.resetTooltip);
         reset->setCursor(Qt::PointingHandCursor);
-        reset->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: 1px solid %1; border-radius: 8px; padding: 4px; }")
-                                 .arg(AppTheme::css(AppTheme::goldEdge)));
         connect(reset, &QPushButton::clicked, this, [this] {
             if (m_actions.resetToBirthPlace)
                 m_actions.resetToBirthPlace();
@@ -453,7 +473,7 @@ QWidget *LagnaOneWorkstation::buildSummaryStrip()
         // Through the translation service: its label rule translates "Lagna: Gemini (3)" as a whole.
         QLabel *badge = ui::tlabel(b.label + QStringLiteral(": ") + b.value,
                                    {.px = 12, .weight = 700, .color = AppTheme::goldCream}, strip);
-        badge->setStyleSheet(badge->styleSheet() + AppTheme::labelStyle({.fill = AppTheme::whiteWash, .radius = 8, .padding = QStringLiteral("3px 8px")}));
+        badge->setObjectName(QStringLiteral("summaryBadge"));
         badges->add(badge);
     }
     h->addStretch(1);
@@ -482,8 +502,6 @@ QWidget *LagnaOneWorkstation::buildChartCard(QWidget *parent, const std::functio
     auto *head = new QWidget(card);
     head->setObjectName(QStringLiteral("cardHead"));
     head->setAttribute(Qt::WA_StyledBackground);
-    head->setStyleSheet(QStringLiteral("#cardHead { background: %1; border-top-left-radius: 14px; border-top-right-radius: 14px; }")
-                            .arg(AppTheme::css(AppTheme::maroon)));
     auto *h = new QHBoxLayout(head);
     h->setContentsMargins(12, 8, 12, 8);
     h->setSpacing(6);
@@ -560,9 +578,6 @@ QWidget *LagnaOneWorkstation::buildVargaCard(QWidget *parent)
             // The longest division name is elided in a narrow card, not pushing it wider.
             menu->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
             menu->setMinimumContentsLength(12);
-            menu->setStyleSheet(QStringLiteral("QComboBox { background: transparent; color: %1; border: 1px solid %2; border-radius: 8px; "
-                                               "padding: 3px 8px; font-weight: 700; font-size: 12px; }")
-                                    .arg(AppTheme::css(AppTheme::gold), AppTheme::css(AppTheme::goldEdge)));
             connect(menu, &QComboBox::activated, this, [this, menu](int i) { selectDivision(menu->itemData(i).toInt()); });
             m_vargaMenu = menu;
             return menu;
@@ -691,8 +706,6 @@ QWidget *LagnaOneWorkstation::buildDashaCard(QWidget *parent)
                 auto *line = new QWidget(body);
                 line->setObjectName(QStringLiteral("activeDasha"));
                 line->setAttribute(Qt::WA_StyledBackground);
-                line->setStyleSheet(QStringLiteral("#activeDasha { background: %1; border: 1px solid %2; border-radius: 8px; }")
-                                        .arg(AppTheme::css(AppTheme::amberPale), AppTheme::css(AppTheme::goldDeep)));
                 auto *lh = new QHBoxLayout(line);
                 lh->setContentsMargins(8, 6, 8, 6);
                 lh->addWidget(ui::emojiLabel(QStringLiteral("⏳"), QString(), {.px = 13}, line));
@@ -732,8 +745,6 @@ QWidget *LagnaOneWorkstation::buildDashaCard(QWidget *parent)
             onTranslationsChanged(b, [b] { b->setText(ui::tr(QStringLiteral("View Full Tree"))); });
             b->setObjectName(QStringLiteral("viewFullTree"));
             b->setCursor(Qt::PointingHandCursor);
-            b->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; color: %1; text-decoration: underline; "
-                                            "font-size: 11px; font-weight: 600; }").arg(AppTheme::css(AppTheme::goldCream)));
             // Without padding the link is one line of the main font high; glyphs of
             // taller scripts (Tamil) come from fonts that need a little more.
             b->ensurePolished();
