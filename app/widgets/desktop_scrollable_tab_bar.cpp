@@ -52,6 +52,10 @@ int revealScrollTarget(int current, int left, int right, int width, int maximum,
 
 namespace {
 
+// The band is near black under its shade where the row stands.
+const QRgb kFaintOnBand = AppTheme::over(AppTheme::white70, AppTheme::black);
+constexpr int kItemPadding = 12; // on either side of an item's icon and title
+
 QToolButton *_chevron(const QString &icon, QWidget *parent)
 {
     auto *b = new QToolButton(parent);
@@ -73,14 +77,15 @@ DesktopScrollableTabBar::DesktopScrollableTabBar(QList<TabItemDef> items, Module
     // The strip's one sheet: its items, chosen or not, the rule and the menu button.
     setStyleSheet(QStringLiteral("#moduleRow { background: transparent; }"
                                  " QToolButton[selected=\"true\"] { color: %3; font-weight: 700; border: none;"
-                                 " border-bottom: 3px solid %1; background: %2; padding: 0 12px; }"
+                                 " border-bottom: 3px solid %1; background: %2; padding: 0 %5px; }"
                                  " QToolButton[selected=\"false\"] { color: %4; font-weight: 400; border: none;"
-                                 " border-bottom: 3px solid transparent; padding: 0 12px; }"
+                                 " border-bottom: 3px solid transparent; padding: 0 %5px; }"
                                  " QToolButton[selected=\"false\"]:hover { color: %3; }"
                                  " #stripRule { background: %4; }"
                                  " QToolButton#allModules { color: %1; font-weight: 600; border: none; padding: 0 12px; }")
                       .arg(AppTheme::css(AppTheme::gold), AppTheme::css(AppTheme::moduleItemSelectedFill),
-                           AppTheme::css(AppTheme::white), AppTheme::css(AppTheme::white70)));
+                           AppTheme::css(AppTheme::white), AppTheme::css(AppTheme::white70))
+                      .arg(kItemPadding));
     setFixedHeight(kHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto *row = new QHBoxLayout(this);
@@ -190,7 +195,8 @@ void DesktopScrollableTabBar::render()
         const ModuleItemView &v = views[i];
         QToolButton *b = m_items[i];
         b->setText(ui::tr(v.title));
-        b->setIcon(icons::icon(v.icon, AppTheme::color(v.selected ? AppTheme::gold : AppTheme::white70), 18));
+        // Opaque, as the faint white shows on the band: a glyph cut by the row's edge reads as itself.
+        b->setIcon(icons::icon(v.icon, AppTheme::color(v.selected ? AppTheme::gold : kFaintOnBand), 18));
         // The strip's sheet gives the chosen item its look.
         if (b->property("selected").toBool() != v.selected || !b->property("selected").isValid()) {
             b->setProperty("selected", v.selected);
@@ -276,9 +282,9 @@ void DesktopScrollableTabBar::showItemsInView()
     const int left = m_scroll->horizontalScrollBar()->value();
     const int right = left + m_scroll->viewport()->width();
     for (QToolButton *b : std::as_const(m_items)) {
-        // The icon and title stand centred in the item.
+        // The icon and title stand at the start of the item, after its padding.
         const int content = b->iconSize().width() + 4 + b->fontMetrics().horizontalAdvance(b->text());
-        const int from = b->x() + (b->width() - content) / 2;
+        const int from = b->x() + kItemPadding;
         const bool inView = from + content > left && from < right;
         if (b->isHidden() == inView)
             b->setVisible(inView);
