@@ -285,7 +285,9 @@ void DesktopScrollableTabBar::showItemsInView()
         // The icon and title stand at the start of the item, after its padding.
         const int content = b->iconSize().width() + 4 + b->fontMetrics().horizontalAdvance(b->text());
         const int from = b->x() + kItemPadding;
-        const bool inView = from + content > left && from < right;
+        // A sliver narrower than the icon is no more than the edge of a glyph.
+        const int seen = std::min(from + content, right) - std::max(from, left);
+        const bool inView = seen >= b->iconSize().width();
         if (b->isHidden() == inView)
             b->setVisible(inView);
     }

@@ -83,8 +83,9 @@ private:
     void scrollTo(int offset);
     // Brings the selected item into view once the row is laid out.
     void revealSelected();
-    // Items of which the row's view holds none of the icon and title are
-    // hidden, keeping their room: only their blank padding would show.
+    // Items of which the row's view holds less of the icon and title than an
+    // icon's width are hidden, keeping their room: only their padding or the
+    // edge of a glyph would show.
     void showItemsInView();
 
 protected:

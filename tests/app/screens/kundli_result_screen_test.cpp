@@ -700,6 +700,29 @@ TEST(ModuleStrip, LanguageSwitchReTextsRowAndMenu)
     EXPECT_EQ(strip.item(8)->text(), resultModuleTitles()[8]);
 }
 
+// An item scrolled off the row's view but for its blank padding is hidden, as
+// a user sees nothing of it, and keeps its room; in view it shows again.
+TEST(ModuleStrip, AnItemOffTheViewButForItsPaddingIsHidden)
+{
+    ThemeScope theme;
+    ModuleTabController ctrl(kResultModuleCount);
+    QList<TabItemDef> items;
+    for (int i = 0; i < kResultModuleCount; ++i)
+        items.append({resultModuleTitles()[i], resultModuleIcons()[i]});
+    DesktopScrollableTabBar strip(items, ctrl, [] {});
+    strip.resize(600, DesktopScrollableTabBar::kHeight);
+    strip.show();
+    EXPECT_TRUE(test::waitUntil([&] { return test::animationsDone(&strip); }, "the strip's scroll"));
+    QToolButton *third = strip.item(3), *fourth = strip.item(4);
+    const int fourthAt = fourth->x();
+    strip.setScrollOffset(third->x() + third->width() - 5); // 5 pixels of its right padding in view
+    EXPECT_TRUE(third->isHidden());
+    EXPECT_FALSE(fourth->isHidden());
+    EXPECT_EQ(fourth->x(), fourthAt);
+    strip.setScrollOffset(third->x());
+    EXPECT_FALSE(third->isHidden());
+}
+
 // Pictures of the screen with two charts open.
 TEST(ResultScreenShots, TwoChartsAtTwoSizesInEnglishAndHindi)
 {
