@@ -612,6 +612,15 @@ TEST(WorkspaceTabBarTest, MenuEntriesAndCompareOpenTheirScreens)
     EXPECT_EQ(shell->opened, (QList<ScreenId>{ScreenId::SavedCharts, ScreenId::ChartComparison}));
 }
 
+// The result screen's modules as the strip's items.
+QList<TabItemDef> stripItems()
+{
+    QList<TabItemDef> items;
+    for (int i = 0; i < kResultModuleCount; ++i)
+        items.append({resultModuleTitles()[i], resultModuleIcons()[i]});
+    return items;
+}
+
 // The module strip.
 TEST(ModuleStrip, ChevronsClampAndTheMenuMarksTheChoice)
 {
@@ -629,10 +638,7 @@ TEST(ModuleStrip, ChevronsClampAndTheMenuMarksTheChoice)
 
     ModuleTabController ctrl(kResultModuleCount);
     int chosen = 0;
-    QList<TabItemDef> items;
-    for (int i = 0; i < kResultModuleCount; ++i)
-        items.append({resultModuleTitles()[i], resultModuleIcons()[i]});
-    DesktopScrollableTabBar strip(items, ctrl, [&] { ++chosen; });
+    DesktopScrollableTabBar strip(stripItems(), ctrl, [&] { ++chosen; });
     strip.resize(420, DesktopScrollableTabBar::kHeight);
     strip.show();
     test::drainEvents();
@@ -673,10 +679,7 @@ TEST(ModuleStrip, LanguageSwitchReTextsRowAndMenu)
 {
     ThemeScope theme;
     ModuleTabController ctrl(kResultModuleCount);
-    QList<TabItemDef> items;
-    for (int i = 0; i < kResultModuleCount; ++i)
-        items.append({resultModuleTitles()[i], resultModuleIcons()[i]});
-    DesktopScrollableTabBar strip(items, ctrl, [] {});
+    DesktopScrollableTabBar strip(stripItems(), ctrl, [] {});
     ctrl.animateTo(8);
     EXPECT_TRUE(test::waitUntil([&] { return test::animationsDone(&strip) && test::animationsDone(&ctrl); }, "the strip's scroll"));
     TranslationService &tr = TranslationService::instance();
@@ -706,10 +709,7 @@ TEST(ModuleStrip, AnItemOffTheViewButForItsPaddingIsHidden)
 {
     ThemeScope theme;
     ModuleTabController ctrl(kResultModuleCount);
-    QList<TabItemDef> items;
-    for (int i = 0; i < kResultModuleCount; ++i)
-        items.append({resultModuleTitles()[i], resultModuleIcons()[i]});
-    DesktopScrollableTabBar strip(items, ctrl, [] {});
+    DesktopScrollableTabBar strip(stripItems(), ctrl, [] {});
     strip.resize(600, DesktopScrollableTabBar::kHeight);
     strip.show();
     EXPECT_TRUE(test::waitUntil([&] { return test::animationsDone(&strip); }, "the strip's scroll"));
