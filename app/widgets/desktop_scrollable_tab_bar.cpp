@@ -10,6 +10,7 @@
 #include <QPropertyAnimation>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QToolButton>
 #include <utility>
 
@@ -51,6 +52,10 @@ int revealScrollTarget(int current, int left, int right, int width, int maximum,
 
 namespace {
 
+// The band is near black under its shade where the row stands.
+const QRgb kFaintOnBand = AppTheme::over(AppTheme::white70, AppTheme::black);
+constexpr int kItemPadding = 12; // on either side of an item's icon and title
+
 QToolButton *_chevron(const QString &icon, QWidget *parent)
 {
     auto *b = new QToolButton(parent);
@@ -69,6 +74,18 @@ DesktopScrollableTabBar::DesktopScrollableTabBar(QList<TabItemDef> items, Module
       m_onModuleSelected(std::move(onModuleSelected))
 {
     setObjectName(QStringLiteral("moduleTabStrip"));
+    // The strip's one sheet: its items, chosen or not, the rule and the menu button.
+    setStyleSheet(QStringLiteral("#moduleRow { background: transparent; }"
+                                 " QToolButton[selected=\"true\"] { color: %3; font-weight: 700; border: none;"
+                                 " border-bottom: 3px solid %1; background: %2; padding: 0 %5px; }"
+                                 " QToolButton[selected=\"false\"] { color: %4; font-weight: 400; border: none;"
+                                 " border-bottom: 3px solid transparent; padding: 0 %5px; }"
+                                 " QToolButton[selected=\"false\"]:hover { color: %3; }"
+                                 " #stripRule { background: %4; }"
+                                 " QToolButton#allModules { color: %1; font-weight: 600; border: none; padding: 0 12px; }")
+                      .arg(AppTheme::css(AppTheme::gold), AppTheme::css(AppTheme::moduleItemSelectedFill),
+                           AppTheme::css(AppTheme::white), AppTheme::css(AppTheme::white70))
+                      .arg(kItemPadding));
     setFixedHeight(kHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto *row = new QHBoxLayout(this);
@@ -88,7 +105,6 @@ DesktopScrollableTabBar::DesktopScrollableTabBar(QList<TabItemDef> items, Module
     m_scroll->setProperty("scrolledByArrows", true); // the chevrons beside it reach every module
     auto *strip = new QWidget;
     strip->setObjectName(QStringLiteral("moduleRow"));
-    strip->setStyleSheet(QStringLiteral("#moduleRow { background: transparent; }"));
     auto *itemsRow = new QHBoxLayout(strip);
     itemsRow->setContentsMargins(0, 0, 0, 0);
     itemsRow->setSpacing(0);
@@ -99,6 +115,9 @@ DesktopScrollableTabBar::DesktopScrollableTabBar(QList<TabItemDef> items, Module
         b->setFixedHeight(kHeight);
         b->setCursor(Qt::PointingHandCursor);
         b->setIconSize(QSize(18, 18));
+        QSizePolicy keep = b->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        b->setSizePolicy(keep);
         connect(b, &QToolButton::clicked, this, [this, i] { choose(i); });
         itemsRow->addWidget(b);
         m_items.append(b);
@@ -115,7 +134,8 @@ DesktopScrollableTabBar::DesktopScrollableTabBar(QList<TabItemDef> items, Module
 
     auto *line = new QWidget(this);
     line->setFixedSize(1, 26);
-    line->setStyleSheet(QStringLiteral("background: %1;").arg(AppTheme::css(AppTheme::white70)));
+    line->setObjectName(QStringLiteral("stripRule"));
+    line->setAttribute(Qt::WA_StyledBackground);
     row->addWidget(line);
 
     auto *all = new QToolButton(this);
@@ -125,8 +145,6 @@ DesktopScrollableTabBar::DesktopScrollableTabBar(QList<TabItemDef> items, Module
     all->setToolTip(QStringLiteral("All 21 Astrology Modules"));
     all->setFixedHeight(kHeight);
     all->setCursor(Qt::PointingHandCursor);
-    all->setStyleSheet(QStringLiteral("QToolButton { color: %1; font-weight: 600; border: none; padding: 0 12px; }")
-                           .arg(AppTheme::css(AppTheme::gold)));
     m_menu = new QMenu(this);
     m_menu->setObjectName(QStringLiteral("allModulesMenu"));
     connect(all, &QToolButton::clicked, this, [this, all] {
@@ -139,6 +157,7 @@ DesktopScrollableTabBar::DesktopScrollableTabBar(QList<TabItemDef> items, Module
         all->setText(ui::tr(QStringLiteral("All Modules (26)")));
     });
 
+    connect(m_scroll->horizontalScrollBar(), &QScrollBar::valueChanged, this, &DesktopScrollableTabBar::showItemsInView);
     m_anim = new QPropertyAnimation(m_scroll->horizontalScrollBar(), "value", this);
     m_anim->setDuration(kScrollMs);
     m_anim->setEasingCurve(QEasingCurve::InOutCubic);
@@ -176,16 +195,14 @@ void DesktopScrollableTabBar::render()
         const ModuleItemView &v = views[i];
         QToolButton *b = m_items[i];
         b->setText(ui::tr(v.title));
-        b->setIcon(icons::icon(v.icon, AppTheme::color(v.selected ? AppTheme::gold : AppTheme::white70), 18));
-        b->setProperty("selected", v.selected);
-        b->setStyleSheet(
-            v.selected
-                ? QStringLiteral("QToolButton { color: %3; font-weight: 700; border: none; border-bottom: 3px solid %1;"
-                                 " background: %2; padding: 0 12px; }")
-                      .arg(AppTheme::css(AppTheme::gold), AppTheme::css(AppTheme::moduleItemSelectedFill), AppTheme::css(AppTheme::white))
-                : QStringLiteral("QToolButton { color: %1; font-weight: 400; border: none; border-bottom: 3px solid "
-                                 "transparent; padding: 0 12px; } QToolButton:hover { color: %2; }")
-                      .arg(AppTheme::css(AppTheme::white70), AppTheme::css(AppTheme::white)));
+        // Opaque, as the faint white shows on the band: a glyph cut by the row's edge reads as itself.
+        b->setIcon(icons::icon(v.icon, AppTheme::color(v.selected ? AppTheme::gold : kFaintOnBand), 18));
+        // The strip's sheet gives the chosen item its look.
+        if (b->property("selected").toBool() != v.selected || !b->property("selected").isValid()) {
+            b->setProperty("selected", v.selected);
+            b->style()->unpolish(b);
+            b->style()->polish(b);
+        }
     }
     if (QWidget *strip = m_scroll->widget())
         strip->adjustSize();
@@ -253,8 +270,27 @@ void DesktopScrollableTabBar::revealSelected()
             const int from = m_anim->state() == QAbstractAnimation::Running ? m_anim->endValue().toInt() : bar->value();
             scrollTo(revealScrollTarget(from, b->x(), b->x() + b->width(), m_scroll->viewport()->width(),
                                         bar->maximum()));
+            showItemsInView(); // widths may have changed without a scroll
         },
         Qt::QueuedConnection);
+}
+
+void DesktopScrollableTabBar::showItemsInView()
+{
+    if (!isVisible())
+        return;
+    const int left = m_scroll->horizontalScrollBar()->value();
+    const int right = left + m_scroll->viewport()->width();
+    for (QToolButton *b : std::as_const(m_items)) {
+        // The icon and title stand at the start of the item, after its padding.
+        const int content = b->iconSize().width() + 4 + b->fontMetrics().horizontalAdvance(b->text());
+        const int from = b->x() + kItemPadding;
+        // A sliver narrower than the icon is no more than the edge of a glyph.
+        const int seen = std::min(from + content, right) - std::max(from, left);
+        const bool inView = seen >= b->iconSize().width();
+        if (b->isHidden() == inView)
+            b->setVisible(inView);
+    }
 }
 
 void DesktopScrollableTabBar::showEvent(QShowEvent *e)

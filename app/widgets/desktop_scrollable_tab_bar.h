@@ -83,6 +83,10 @@ private:
     void scrollTo(int offset);
     // Brings the selected item into view once the row is laid out.
     void revealSelected();
+    // Items of which the row's view holds less of the icon and title than an
+    // icon's width are hidden, keeping their room: only their padding or the
+    // edge of a glyph would show.
+    void showItemsInView();
 
 protected:
     void showEvent(QShowEvent *e) override;

@@ -58,15 +58,24 @@ QToolButton *_iconAction(const QString &icon, const QString &tooltip, QWidget *p
 QPushButton *_headerButton(const QString &english, const QString &icon, QWidget *parent)
 {
     QPushButton *b = makeButton(ButtonKind::Secondary, QString(), icon, parent);
-    b->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: 1px solid %1; border-radius: 14px; padding: 4px 12px;"
-                                    " background: transparent; font-weight: 600; }"
-                                    " QPushButton:hover { background: %2; }")
-                         .arg(AppTheme::css(AppTheme::gold), AppTheme::css(AppTheme::goldTint)));
+    b->setProperty("headerAction", true);
     b->setIcon(icons::icon(icon, AppTheme::color(AppTheme::gold), 16));
     b->setFixedHeight(30);
     // "&" is a character here, not a mnemonic.
     onTranslationsChanged(b, [b, english] { b->setText(ui::tr(english).replace(QLatin1Char('&'), QStringLiteral("&&"))); });
     return b;
+}
+
+// The screen's one sheet: the header's outlined actions and its quick-jump list.
+QString _sheet()
+{
+    return QStringLiteral("QPushButton[headerAction=\"true\"] { color: %1; border: 1px solid %1; border-radius: 14px;"
+                          " padding: 4px 12px; background: transparent; font-weight: 600; }"
+                          " QPushButton[headerAction=\"true\"]:hover { background: %2; }"
+                          " QComboBox#quickJump { color: %3; background: %4; border: 1px solid %5; border-radius: 8px;"
+                          " padding: 3px 10px; }")
+        .arg(AppTheme::css(AppTheme::gold), AppTheme::css(AppTheme::goldTint), AppTheme::css(AppTheme::onPrimary),
+             AppTheme::css(AppTheme::pillFill), AppTheme::css(AppTheme::pillBorder));
 }
 
 const PhraseTranslator &_uiTranslator()
@@ -85,6 +94,7 @@ KundliResultScreen::KundliResultScreen(const AppServices &services, KundliInputP
       m_input(std::move(input)), m_result(std::move(result))
 {
     setObjectName(QStringLiteral("KundliResultScreen"));
+    setStyleSheet(_sheet());
     if (!m_dialogs.relocate)
         m_dialogs.relocate = [this](QWidget *anchor, KundliInputPtr input, KundliResultPtr natal) {
             return CurrentNativeLocationDialog::show(anchor, std::move(input), std::move(natal),
@@ -226,10 +236,6 @@ void KundliResultScreen::buildHeader(QVBoxLayout *column)
     m_quick = new QComboBox(band);
     m_quick->setObjectName(QStringLiteral("quickJump"));
     m_quick->setCursor(Qt::PointingHandCursor);
-    m_quick->setStyleSheet(QStringLiteral("QComboBox { color: %1; background: %2; border: 1px solid %3; border-radius: 8px;"
-                                          " padding: 3px 10px; }")
-                               .arg(AppTheme::css(AppTheme::onPrimary), AppTheme::css(AppTheme::pillFill),
-                                    AppTheme::css(AppTheme::pillBorder)));
     for (int i = 0; i < quickJumps().size(); ++i)
         m_quick->addItem(QString());
     onTranslationsChanged(m_quick, [this] {
@@ -290,7 +296,10 @@ void KundliResultScreen::setChartStyle(const QString &style)
         return;
     m_chartStyle = style;
     m_context.chartStyle = style;
-    rebuildModule();
+    // The module on screen shows its charts in the new style in place; one
+    // that does not show the shared style takes it when it is next built.
+    if (m_module && !m_moduleDue)
+        restyleResultModule(m_tabCtrl->currentIndex(), m_module, style);
 }
 
 void KundliResultScreen::openModule(int index) { m_tabCtrl->animateTo(index); }

@@ -192,6 +192,13 @@ QWidget *_sarvatobhadra(const ChartContext &c, QWidget *p)
 }
 QWidget *_sarvachancha(const ChartContext &c, QWidget *p) { return _adopt(p, new SarvachanchaChakraTab(*c.result)); }
 
+template <class View>
+void _restyle(QWidget *view, const QString &style)
+{
+    if (auto *v = qobject_cast<View *>(view))
+        v->setChartStyle(style);
+}
+
 QStringList _keys(std::initializer_list<const char *> keys)
 {
     QStringList out;
@@ -210,13 +217,14 @@ const std::array<ResultModule, kResultModuleCount> &resultModules()
     // sun outline, bandage, sparkles, warning, thinking head, lotus, dumbbell,
     // table, shield, temple, radar, pie chart.
     static const std::array<ResultModule, kResultModuleCount> table = {{
-        {modules::Chart, "Chart", "show_chart", _keys({"chart", "houses"}), _dashboard, &C::includeCoreCharts},
+        {modules::Chart, "Chart", "show_chart", _keys({"chart", "houses"}), _dashboard, &C::includeCoreCharts,
+         _restyle<LagnaOneWorkstation>},
         {modules::PersonDetails, "Person Details", "badge", _keys({"person_details"}), _personDetails,
          &C::includePanchangAvakhada},
         {modules::Transit, "Transit", "swap_horiz", _keys({"transit", "gochar"}), _transit},
         {modules::Planets, "Planets", "public", _keys({"planets", "nakshatras"}), _planets, &C::includePlanetTable},
         {modules::MoonSign, "Moon Sign", "nightlight", _keys({"moon_sign"}), _moonSign},
-        {modules::SunChart, "Sun Chart", "wb_sunny", _keys({"sun_chart"}), _sunChart},
+        {modules::SunChart, "Sun Chart", "wb_sunny", _keys({"sun_chart"}), _sunChart, nullptr, _restyle<SunChartTab>},
         {modules::SudarshanChakra, "Sudarshan Chakra", "radio_button_checked", _keys({"sudarshan_chakra"}), _sudarshan},
         {modules::SpecialLagnas, "Special Lagnas", "star", _keys({"special_lagnas"}), _specialLagnas},
         {modules::Dasha, "Dasha", "hourglass_top", _keys({"dashas", "dasha"}), _dasha, &C::includeDasha},
@@ -282,6 +290,14 @@ QWidget *buildResultModule(int index, const ChartContext &c, QWidget *parent)
     if (!c.hasChart() || index < 0 || index >= kResultModuleCount)
         return _adopt(parent, _placeholder(0, c));
     return resultModules()[index].build(c, parent);
+}
+
+bool restyleResultModule(int index, QWidget *view, const QString &style)
+{
+    if (index < 0 || index >= kResultModuleCount || !view || !resultModules()[index].restyle)
+        return false;
+    resultModules()[index].restyle(view, style);
+    return true;
 }
 
 } // namespace vt

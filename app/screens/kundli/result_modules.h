@@ -28,6 +28,9 @@ struct ResultModule {
     QWidget *(*build)(const ChartContext &context, QWidget *parent) = nullptr;
     // The master dossier's chapter that prints what the module shows, if one does.
     bool report::ReportPrintConfig::*reportChapter = nullptr;
+    // For a module that shows the result screen's shared chart style: shows
+    // its charts in a new style in place (the page and its scroll stay).
+    void (*restyle)(QWidget *view, const QString &style) = nullptr;
 };
 
 // Entry i is the module of index i.
@@ -47,5 +50,8 @@ ChartContext chartContextOf(const AppServices &services, KundliInputPtr input, K
 // chart, or for an index out of range, a page that says the module opens
 // later. Never null.
 QWidget *buildResultModule(int index, const ChartContext &context, QWidget *parent = nullptr);
+// Hands a new shared chart style to the view of module `index`; false when
+// that module does not show the shared style.
+bool restyleResultModule(int index, QWidget *view, const QString &style);
 
 } // namespace vt

@@ -5,6 +5,8 @@
 #include "widgets/card.h"
 #include "widgets/columns_fit.h"
 #include "widgets/chip.h"
+#include "widgets/material_icons.h"
+#include "widgets/ttext.h"
 #include "widgets/ui_text.h"
 
 #include <QEvent>
@@ -14,21 +16,34 @@
 
 namespace vt {
 
-QWidget *makeChartStyleChoice(const QString &selected, std::function<void(const QString &)> choose,
-                              ChartStyleChoiceLook look, QWidget *parent)
+namespace {
+
+const QStringList &_styles()
 {
-    auto *box = new QWidget(parent);
-    box->setObjectName(QStringLiteral("chartStyleChoice"));
-    auto *h = new QHBoxLayout(box);
+    static const QStringList styles = {QStringLiteral("North"), QStringLiteral("South"), QStringLiteral("Bengali")};
+    return styles;
+}
+
+QString _shownStyle(const QString &selected)
+{
+    return selected.compare(QLatin1String("East"), Qt::CaseInsensitive) == 0 ? QStringLiteral("Bengali") : selected;
+}
+
+} // namespace
+
+ChartStyleChoice::ChartStyleChoice(const QString &selected, std::function<void(const QString &)> choose,
+                                   ChartStyleChoiceLook look, QWidget *parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("chartStyleChoice"));
+    auto *h = new QHBoxLayout(this);
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(6);
     if (look.withCaption)
         h->addWidget(ui::tlabel(QStringLiteral("Chart Style:"),
                                 {.px = 13, .weight = 600, .color = look.onDark ? AppTheme::goldCream : AppTheme::maroonText,
                                  .wrap = true}, // a long caption takes two lines in a narrow page
-                                box));
-    const QString current = selected.compare(QLatin1String("East"), Qt::CaseInsensitive) == 0 ? QStringLiteral("Bengali")
-                                                                                              : selected;
+                                this));
     ChipColors colors;
     if (look.onDark)
         colors = {.fill = AppTheme::color(AppTheme::whiteWash), .text = AppTheme::color(AppTheme::goldCream),
@@ -38,22 +53,43 @@ QWidget *makeChartStyleChoice(const QString &selected, std::function<void(const 
         colors = {.fill = AppTheme::color(AppTheme::onPrimary), .text = AppTheme::color(AppTheme::maroonText),
                   .border = AppTheme::color(AppTheme::maroonText), .selectedFill = AppTheme::color(AppTheme::maroon),
                   .selectedText = AppTheme::color(AppTheme::gold), .selectedBorder = AppTheme::color(AppTheme::maroon)};
-    for (const QString &style : {QStringLiteral("North"), QStringLiteral("South"), QStringLiteral("Bengali")}) {
-        const bool on = style == current;
-        auto *c = new Chip(ui::tr(style), on ? QStringLiteral("check") : QString(), box);
-        c->colors(colors).textSize(12, on ? 700 : 600).padding(4, 10);
+    m_tick = colors.text;
+    m_tickOn = colors.selectedText;
+    for (const QString &style : _styles()) {
+        auto *c = new Chip(QString(), QString(), this);
+        c->colors(colors).padding(4, 10);
         c->setCheckable(true);
-        c->setChecked(on);
         c->setObjectName(QStringLiteral("style:") + style);
-        QObject::connect(c, &QPushButton::clicked, box, [choose, style, c, on] {
-            c->setChecked(on); // the owner redraws with the new style
+        onTranslationsChanged(c, [c, style] { c->setLabel(ui::tr(style)); });
+        QObject::connect(c, &QPushButton::clicked, this, [this, choose, style] {
+            setSelected(style); // marked at once; the owner shows its charts in the new style
             if (choose)
                 choose(style);
         });
         h->addWidget(c);
     }
     h->addStretch(1);
-    return box;
+    setSelected(selected);
+}
+
+void ChartStyleChoice::setSelected(const QString &style)
+{
+    m_selected = _shownStyle(style);
+    for (const QString &s : _styles()) {
+        auto *c = findChild<Chip *>(QStringLiteral("style:") + s, Qt::FindDirectChildrenOnly);
+        const bool on = s == m_selected;
+        c->setChecked(on);
+        c->textSize(12, on ? 700 : 600);
+        // Only the chosen one carries the tick.
+        c->setIcon(on ? icons::icon(QStringLiteral("check"), m_tick, m_tickOn, 16) : QIcon());
+        c->setIconSize(QSize(16, 16));
+    }
+}
+
+ChartStyleChoice *makeChartStyleChoice(const QString &selected, std::function<void(const QString &)> choose,
+                                       ChartStyleChoiceLook look, QWidget *parent)
+{
+    return new ChartStyleChoice(selected, std::move(choose), look, parent);
 }
 
 ChartModulePage makeChartModulePage()

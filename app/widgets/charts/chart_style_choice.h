@@ -1,4 +1,5 @@
 #pragma once
+#include <QColor>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -12,8 +13,24 @@ struct ChartStyleChoiceLook {
     bool withCaption = true; // "Chart Style:" before the buttons
 };
 
+// The three buttons in place: a new choice re-marks them, a new language
+// re-says them.
+class ChartStyleChoice : public QWidget {
+    Q_OBJECT
+public:
+    ChartStyleChoice(const QString &selected, std::function<void(const QString &)> choose, ChartStyleChoiceLook look,
+                     QWidget *parent = nullptr);
+    // Marks the button of `style` chosen ("Bengali" also for "East").
+    void setSelected(const QString &style);
+    QString selected() const { return m_selected; }
+
+private:
+    QColor m_tick, m_tickOn;
+    QString m_selected;
+};
+
 // `selected` names the button drawn chosen ("Bengali" also for "East").
-QWidget *makeChartStyleChoice(const QString &selected, std::function<void(const QString &)> choose,
+ChartStyleChoice *makeChartStyleChoice(const QString &selected, std::function<void(const QString &)> choose,
                               ChartStyleChoiceLook look = {}, QWidget *parent = nullptr);
 
 } // namespace vt

@@ -4,6 +4,7 @@
 #include "utils/app_theme.h"
 #include "widgets/divider.h"
 #include "widgets/ttext.h"
+#include "widgets/ui_text.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -96,25 +97,26 @@ PlanetTable::PlanetTable(QList<Planet> planets, QString ascSignName, double ascD
 {
     auto *v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
-    rebuild();
-    connect(m_service.data(), &TranslationService::changed, this, &PlanetTable::rebuild);
+    // The table's one sheet: the box and the grounds of its cells.
+    const auto ground = [](const char *cell, QRgb fill) {
+        return QStringLiteral(" QWidget[planetCell=\"%1\"] { background: %2; padding: 8px 6px; }")
+            .arg(QLatin1String(cell), AppTheme::css(fill));
+    };
+    setStyleSheet(QStringLiteral("QFrame#planetTableBox { background: %2; border: 1px solid %1; border-radius: 8px; }")
+                      .arg(AppTheme::css(AppTheme::tileBorder), AppTheme::css(AppTheme::white)) +
+                  ground("head", kHeaderTint) + ground("even", AppTheme::white) + ground("odd", kOddTint));
+    build();
+    connect(m_service.data(), &TranslationService::changed, this, &PlanetTable::retext);
 }
 
-void PlanetTable::rebuild()
+void PlanetTable::build()
 {
     TranslationService *svc = m_service;
-    const QList<PlanetTableRow> data =
-        rows(m_planets, m_ascSignName, m_ascDegree, [svc](const QString &s) { return svc->s(s); });
-    delete m_body;
     auto *scroll = new QScrollArea(this);
-    m_body = scroll;
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     auto *box = new QFrame;
     box->setObjectName(QStringLiteral("planetTableBox"));
-    box->setStyleSheet(QStringLiteral("QFrame#planetTableBox { background: %2; border: 1px solid %1;"
-                                      " border-radius: 8px; }")
-                           .arg(AppTheme::css(AppTheme::tileBorder), AppTheme::css(AppTheme::white)));
     auto *grid = new QGridLayout(box);
     grid->setContentsMargins(1, 1, 1, 1);
     grid->setHorizontalSpacing(0);
@@ -122,9 +124,9 @@ void PlanetTable::rebuild()
     for (int c = 0; c < 5; ++c)
         grid->setColumnStretch(c, kShares[c]);
 
-    auto cell = [](QWidget *w, QRgb fill) {
+    auto cell = [](QWidget *w, const char *ground) {
         w->setAutoFillBackground(false);
-        w->setStyleSheet(w->styleSheet() + QStringLiteral(" background: %1; padding: 8px 6px;").arg(AppTheme::css(fill)));
+        w->setProperty("planetCell", QString::fromLatin1(ground));
         w->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         return w;
     };
@@ -134,25 +136,28 @@ void PlanetTable::rebuild()
                                                             .color = QColor::fromRgba(AppTheme::maroonText)},
                             box, svc);
         t->setWordWrap(true);
-        grid->addWidget(cell(t, kHeaderTint), 0, c);
+        grid->addWidget(cell(t, "head"), 0, c);
     }
+    // The rows stay; only their texts follow the language.
+    const QList<PlanetTableRow> data = rows(m_planets, m_ascSignName, m_ascDegree, [](const QString &s) { return s; });
     for (int i = 0; i < data.size(); ++i) {
         const PlanetTableRow &r = data[i];
-        const QRgb fill = i % 2 ? kOddTint : AppTheme::white;
-        const QString texts[] = {r.planet, r.rashi, r.degree, r.nakshatra, r.status};
+        QList<QLabel *> line;
         for (int c = 0; c < 5; ++c) {
-            auto *l = new QLabel(texts[c], box);
+            auto *l = new QLabel(box);
             l->setTextFormat(Qt::PlainText);
             l->setWordWrap(true);
-            QFont f = AppTheme::font(12, c == 3 && r.nakshatraLink ? 700 : 400);
-            f.setUnderline(c == 3 && r.nakshatraLink);
+            const bool link = c == 3 && r.nakshatraLink;
+            QFont f = AppTheme::font(12, link ? 700 : 400);
+            f.setUnderline(link);
             l->setFont(f);
-            l->setStyleSheet(QStringLiteral("color: %1;")
-                                 .arg(AppTheme::css(c == 3 && r.nakshatraLink ? AppTheme::primary : AppTheme::textDark)));
-            if (c == 3 && r.nakshatraLink)
+            ui::setInk(l, link ? AppTheme::primary : AppTheme::textDark);
+            if (link)
                 l->setCursor(Qt::PointingHandCursor); // looks like a link; a tap does nothing
-            grid->addWidget(cell(l, fill), 1 + 2 * i, c);
+            grid->addWidget(cell(l, i % 2 ? "odd" : "even"), 1 + 2 * i, c);
+            line.append(l);
         }
+        m_cells.append(line);
         if (i + 1 < data.size()) {
             grid->addWidget(new Divider(AppTheme::tileBorder, 1, box), 2 + 2 * i, 0, 1, 5);
         }
@@ -160,6 +165,21 @@ void PlanetTable::rebuild()
     grid->setRowStretch(2 * int(data.size()) + 1, 1);
     scroll->setWidget(box);
     layout()->addWidget(scroll);
+    retext();
+}
+
+void PlanetTable::retext()
+{
+    TranslationService *svc = m_service;
+    const QList<PlanetTableRow> data =
+        rows(m_planets, m_ascSignName, m_ascDegree, [svc](const QString &s) { return svc->s(s); });
+    for (int i = 0; i < data.size() && i < m_cells.size(); ++i) {
+        const PlanetTableRow &r = data[i];
+        const QString texts[] = {r.planet, r.rashi, r.degree, r.nakshatra, r.status};
+        for (int c = 0; c < 5; ++c)
+            if (m_cells[i][c]->text() != texts[c])
+                m_cells[i][c]->setText(texts[c]);
+    }
 }
 
 } // namespace vt

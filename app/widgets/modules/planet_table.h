@@ -1,6 +1,7 @@
 #pragma once
 #include "models/kundli_model.h"
 
+#include <QLabel>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -36,13 +37,15 @@ public:
     static QStringList statusLines(const Planet &p);
 
 private:
-    void rebuild();
+    void build();
+    // Sets the cells' texts in the service's language.
+    void retext();
 
     QList<Planet> m_planets;
     QString m_ascSignName;
     double m_ascDegree;
     QPointer<TranslationService> m_service;
-    QWidget *m_body = nullptr;
+    QList<QList<QLabel *>> m_cells; // a row of five per table row
 };
 
 } // namespace vt

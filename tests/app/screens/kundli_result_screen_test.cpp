@@ -265,6 +265,43 @@ TEST_F(ResultScreenTest, ModuleSwitchesAndTheQuickJumpList)
     EXPECT_EQ(s->chartStyle(), QStringLiteral("South"));
 }
 
+// A style button of the Chart or Sun Chart module restyles the module shown in
+// place: the same view, its scroll kept, its charts in the new style; the next
+// module built takes the style too.
+TEST_F(ResultScreenTest, AStyleTapRestylesTheModuleInPlace)
+{
+    for (int module : {0, 5}) {
+        SCOPED_TRACE(module);
+        KundliResultScreen *s = open(ashaIn, ashaChart, module);
+        win.nav.resize(1280, 720);
+        test::drainEvents();
+        const QPointer<QWidget> view = s->moduleView();
+        QScrollArea *page = view->findChild<QScrollArea *>();
+        ASSERT_NE(page, nullptr);
+        QScrollBar *bar = page->verticalScrollBar();
+        ASSERT_GT(bar->maximum(), 0);
+        bar->setValue(bar->maximum() / 2);
+        const int at = bar->value();
+        view->findChild<QPushButton *>(QStringLiteral("style:South"))->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(s->chartStyle(), QStringLiteral("South"));
+        ASSERT_FALSE(view.isNull());
+        EXPECT_EQ(s->moduleView(), view.data());
+        EXPECT_EQ(bar->value(), at);
+        const char *diagram = module == 0 ? "d1Chart" : "sunChartDiagram";
+        auto *chart = view->findChild<QWidget *>(QLatin1String(diagram));
+        ASSERT_NE(chart, nullptr);
+        EXPECT_STREQ(chart->metaObject()->className(), "vt::SouthChart");
+        EXPECT_TRUE(view->findChild<QPushButton *>(QStringLiteral("style:South"))->isChecked());
+        const int next = module == 0 ? 5 : 0;
+        s->openModule(next);
+        wait([&] { return s->currentModule() == next && s->moduleView() != view.data(); });
+        EXPECT_TRUE(s->moduleView()->findChild<QPushButton *>(QStringLiteral("style:South"))->isChecked());
+        win.nav.pop();
+        test::drainEvents();
+    }
+}
+
 // The header's classical predictions and reading guide open their views as dialogs.
 TEST_F(ResultScreenTest, HeaderActionsOpenTheirDialogs)
 {
@@ -575,6 +612,15 @@ TEST(WorkspaceTabBarTest, MenuEntriesAndCompareOpenTheirScreens)
     EXPECT_EQ(shell->opened, (QList<ScreenId>{ScreenId::SavedCharts, ScreenId::ChartComparison}));
 }
 
+// The result screen's modules as the strip's items.
+QList<TabItemDef> stripItems()
+{
+    QList<TabItemDef> items;
+    for (int i = 0; i < kResultModuleCount; ++i)
+        items.append({resultModuleTitles()[i], resultModuleIcons()[i]});
+    return items;
+}
+
 // The module strip.
 TEST(ModuleStrip, ChevronsClampAndTheMenuMarksTheChoice)
 {
@@ -592,10 +638,7 @@ TEST(ModuleStrip, ChevronsClampAndTheMenuMarksTheChoice)
 
     ModuleTabController ctrl(kResultModuleCount);
     int chosen = 0;
-    QList<TabItemDef> items;
-    for (int i = 0; i < kResultModuleCount; ++i)
-        items.append({resultModuleTitles()[i], resultModuleIcons()[i]});
-    DesktopScrollableTabBar strip(items, ctrl, [&] { ++chosen; });
+    DesktopScrollableTabBar strip(stripItems(), ctrl, [&] { ++chosen; });
     strip.resize(420, DesktopScrollableTabBar::kHeight);
     strip.show();
     test::drainEvents();
@@ -636,24 +679,48 @@ TEST(ModuleStrip, LanguageSwitchReTextsRowAndMenu)
 {
     ThemeScope theme;
     ModuleTabController ctrl(kResultModuleCount);
-    QList<TabItemDef> items;
-    for (int i = 0; i < kResultModuleCount; ++i)
-        items.append({resultModuleTitles()[i], resultModuleIcons()[i]});
-    DesktopScrollableTabBar strip(items, ctrl, [] {});
+    DesktopScrollableTabBar strip(stripItems(), ctrl, [] {});
     ctrl.animateTo(8);
     EXPECT_TRUE(test::waitUntil([&] { return test::animationsDone(&strip) && test::animationsDone(&ctrl); }, "the strip's scroll"));
     TranslationService &tr = TranslationService::instance();
     QCoro::waitFor(tr.setLanguage(QStringLiteral("hi")));
     const QString rowHi = strip.item(8)->text();
     const QString menuHi = strip.menu()->findChild<QAction *>(QStringLiteral("moduleEntry8"))->text();
-    const QString styleHi = strip.item(8)->styleSheet();
+    // The chosen item keeps its gold underline.
+    const auto underlined = [&](int i) {
+        const QImage img = strip.item(i)->grab().toImage();
+        return QColor(img.pixel(img.width() / 2, img.height() - 2)).rgb() == QColor::fromRgba(AppTheme::gold).rgb();
+    };
+    EXPECT_TRUE(underlined(8));
+    EXPECT_FALSE(underlined(0));
     QCoro::waitFor(tr.setLanguage(QStringLiteral("en")));
     EXPECT_EQ(rowHi, QCoro::waitFor(tr.t(resultModuleTitles()[8], QStringLiteral("hi"))));
     EXPECT_NE(rowHi, resultModuleTitles()[8]);
     EXPECT_EQ(menuHi, rowHi);
     EXPECT_TRUE(strip.item(8)->property("selected").toBool());
-    EXPECT_EQ(styleHi, strip.item(8)->styleSheet());
+    EXPECT_TRUE(underlined(8));
+    EXPECT_FALSE(underlined(0));
     EXPECT_EQ(strip.item(8)->text(), resultModuleTitles()[8]);
+}
+
+// An item scrolled off the row's view but for its blank padding is hidden, as
+// a user sees nothing of it, and keeps its room; in view it shows again.
+TEST(ModuleStrip, AnItemOffTheViewButForItsPaddingIsHidden)
+{
+    ThemeScope theme;
+    ModuleTabController ctrl(kResultModuleCount);
+    DesktopScrollableTabBar strip(stripItems(), ctrl, [] {});
+    strip.resize(600, DesktopScrollableTabBar::kHeight);
+    strip.show();
+    EXPECT_TRUE(test::waitUntil([&] { return test::animationsDone(&strip); }, "the strip's scroll"));
+    QToolButton *third = strip.item(3), *fourth = strip.item(4);
+    const int fourthAt = fourth->x();
+    strip.setScrollOffset(third->x() + third->width() - 5); // 5 pixels of its right padding in view
+    EXPECT_TRUE(third->isHidden());
+    EXPECT_FALSE(fourth->isHidden());
+    EXPECT_EQ(fourth->x(), fourthAt);
+    strip.setScrollOffset(third->x());
+    EXPECT_FALSE(third->isHidden());
 }
 
 // Pictures of the screen with two charts open.

@@ -5,7 +5,9 @@
 #include "support/chart_fixtures.h"
 #include "support/view_shot.h"
 #include "utils/astro_vimsopaka.h"
+#include "support/waits.h"
 #include "widgets/card.h"
+#include "widgets/charts/south_chart.h"
 #include "widgets/chart_reading_guide.h"
 #include "widgets/modules/dashboard/dashboard_cards_model.h"
 #include "widgets/modules/dashboard/lagna_one_workstation.h"
@@ -13,6 +15,9 @@
 #include "widgets/scroll_page.h"
 
 #include <QComboBox>
+#include <QCoroTask>
+#include <QPointer>
+#include <QScrollBar>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
@@ -156,6 +161,57 @@ TEST(ChartDashboard, CardsGuideAndActions)
     w.setHighlight(false);
     EXPECT_TRUE(w.findChildren<QWidget *>(QStringLiteral("guidedFrame")).isEmpty());
     EXPECT_TRUE(w.findChildren<QPushButton *>(QStringLiteral("guidePrimary")).isEmpty());
+}
+
+// A new style, a highlight, a guide step or a language only changes what the
+// cards show: the cards and the scroll stay, and nothing is worked out again
+// until another division is asked for.
+TEST(ChartDashboard, TapsAndALanguageKeepTheCardsAndWorkNothingOut)
+{
+    ThemeScope theme;
+    AppServices services = testServices();
+    TranslationService &tr = *services.translation;
+    QCoro::waitFor(tr.setLanguage(QStringLiteral("en")));
+    Opened o;
+    LagnaOneWorkstation w(services, _withDashas(), _input(), QStringLiteral("North"), _actions(o));
+    w.resize(1280, 720);
+    w.show();
+    drainEvents();
+    QScrollBar *bar = w.findChild<ScrollPage *>()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 300);
+    bar->setValue(300);
+    const QPointer<QWidget> planets = w.cardOfStep(1);
+    const QPointer<QWidget> strip = w.findChild<QWidget *>(QStringLiteral("summaryStrip"));
+    ASSERT_TRUE(planets && strip);
+    EXPECT_EQ(w.readingsWorkedOut(), 2); // the cards' readings and the first division's chart
+
+    w.setChartStyle(QStringLiteral("South"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(qobject_cast<SouthChart *>(w.findChild<QWidget *>(QStringLiteral("d1Chart"))));
+    EXPECT_TRUE(qobject_cast<SouthChart *>(w.findChild<QWidget *>(QStringLiteral("vargaChart"))));
+    EXPECT_TRUE(w.findChild<QPushButton *>(QStringLiteral("style:South"))->isChecked());
+    EXPECT_FALSE(w.findChild<QPushButton *>(QStringLiteral("style:North"))->isChecked());
+    EXPECT_TRUE(_texts(w).contains(QStringLiteral("South"))); // the cards' style pills
+    EXPECT_EQ(w.cardOfStep(1), planets.data());
+    EXPECT_EQ(bar->value(), 300);
+
+    QCoro::waitFor(tr.setLanguage(QStringLiteral("hi")));
+    ASSERT_TRUE(waitUntil([&] { return !_texts(w).contains(QStringLiteral("Nakshatra (P)")); }, "the tables in Hindi"));
+    EXPECT_FALSE(w.findChild<QPushButton *>(QStringLiteral("viewFullTree"))->text().startsWith(QLatin1String("View")));
+    EXPECT_EQ(w.cardOfStep(1), planets.data());
+    EXPECT_FALSE(strip.isNull());
+    EXPECT_EQ(bar->value(), 300);
+    QCoro::waitFor(tr.setLanguage(QStringLiteral("en")));
+    ASSERT_TRUE(waitUntil([&] { return _texts(w).contains(QStringLiteral("Nakshatra (P)")); }, "the tables in English"));
+
+    w.setHighlight(false);
+    w.setHighlight(true);
+    w.guide()->setStep(2);
+    EXPECT_EQ(w.readingsWorkedOut(), 2);
+    w.selectDivision(10);
+    EXPECT_EQ(w.readingsWorkedOut(), 3);
+    w.setChartStyle(QStringLiteral("North"));
+    EXPECT_EQ(w.readingsWorkedOut(), 3);
 }
 
 TEST(ChartDashboard, BadChartsShowEmptyStatesNotMadeUpValues)

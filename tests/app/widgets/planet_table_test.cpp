@@ -1,5 +1,10 @@
 #include "chart_test_util.h"
+#include "services/translation_service.h"
+#include "support/waits.h"
 #include "widgets/modules/planet_table.h"
+
+#include <QCoroTask>
+#include <QPointer>
 
 #include <QLabel>
 
@@ -83,4 +88,27 @@ TEST(PlanetTable, AnEmptyListShowsTheHeaderAndTheAscendant)
     EXPECT_EQ(texts.size(), 5 + 5);
     const QImage img = table.grab().toImage();
     EXPECT_EQ(QColor(img.pixel(240, 6)).rgb(), QColor(0xFFFBEFE3).rgb()); // the tinted header row
+}
+
+// A new language re-says the cells in place: the same labels, other texts.
+TEST(PlanetTable, ALanguageChangeReTextsTheSameCells)
+{
+    TranslationService &tr = TranslationService::instance();
+    QCoro::waitFor(tr.setLanguage(QStringLiteral("en")));
+    PlanetTable table({at(QStringLiteral("Mars"), 10)}, QStringLiteral("Leo"), 1.25, nullptr, &tr);
+    const auto cellWith = [&](const QString &text) -> QLabel * {
+        for (QLabel *l : table.findChildren<QLabel *>())
+            if (l->text() == text)
+                return l;
+        return nullptr;
+    };
+    const QPointer<QLabel> mars = cellWith(QStringLiteral("Mars"));
+    const QPointer<QLabel> exalted = cellWith(QStringLiteral("Exalted"));
+    ASSERT_TRUE(mars && exalted);
+    QCoro::waitFor(tr.setLanguage(QStringLiteral("hi")));
+    EXPECT_TRUE(test::waitUntil([&] { return mars && mars->text() != QLatin1String("Mars"); }, "Mars in Hindi"));
+    ASSERT_TRUE(exalted);
+    EXPECT_NE(exalted->text(), QStringLiteral("Exalted"));
+    QCoro::waitFor(tr.setLanguage(QStringLiteral("en")));
+    EXPECT_TRUE(test::waitUntil([&] { return mars && mars->text() == QLatin1String("Mars"); }, "Mars in English"));
 }

@@ -1,7 +1,6 @@
 #include "widgets/modules/arudha_lagna/arudha_lagna_tab.h"
 
 #include "utils/app_theme.h"
-#include "widgets/modules/arudha_lagna/arudha_lagna_tab_model.h"
 #include "widgets/buttons.h"
 #include "widgets/card.h"
 #include "widgets/chart_reading_guide.h"
@@ -15,7 +14,9 @@
 #include "widgets/scene_panel.h"
 #include "widgets/scroll_page.h"
 #include "widgets/snackbar.h"
+#include "widgets/ttext.h"
 #include "widgets/ui_text.h"
+#include "widgets/view_apply.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -38,9 +39,19 @@ Card *panelCard(QRgb fill = AppTheme::onPrimary, QRgb border = AppTheme::tileBor
 QLabel *badge(const QString &text, QRgb fg, QRgb bg)
 {
     auto *l = ui::tlabel(text, {.px = 12, .weight = 700, .color = fg});
-    l->setStyleSheet(AppTheme::labelStyle({.fill = bg, .radius = 10, .padding = QStringLiteral("3px 10px")}));
+    l->setProperty("alBadge", QString::number(bg, 16)); // its ground from the tab's sheet
     l->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     return l;
+}
+
+// The tab's one sheet: the badges on each ground they take.
+QString _sheet()
+{
+    QString sheet;
+    for (QRgb fill : {AppTheme::maroonText, AppTheme::gold, AppTheme::success, AppTheme::maroon})
+        sheet += AppTheme::boxStyle(QStringLiteral(" QLabel[alBadge=\"%1\"]").arg(QString::number(fill, 16)),
+                                    {.fill = fill, .radius = 10, .padding = QStringLiteral("3px 10px")});
+    return sheet;
 }
 
 const ArudhaVarga &chosen(const QList<ArudhaVarga> &vargas, const QString &key)
@@ -91,22 +102,44 @@ QWidget *principlesCard(const ArudhaVarga &cur)
 } // namespace
 
 ArudhaLagnaTab::ArudhaLagnaTab(const KundliResult &chart, TranslationService *translation, QWidget *parent)
-    : QWidget(parent), m_chart(chart), m_translation(translation)
+    : QWidget(parent), m_chart(chart), m_vargas(arudhaVargas(chart)), m_translation(translation)
 {
     setObjectName(QStringLiteral("arudhaLagnaTab"));
+    setStyleSheet(_sheet());
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto *page = new ScrollPage(ScrollPage::Look{.margins = {16, 16, 16, 16}, .spacing = 14, .background = AppTheme::hubBg});
     m_page = page;
     outer->addWidget(page);
-    m_root = new QVBoxLayout;
-    m_root->setSpacing(14);
-    page->contentLayout()->addLayout(m_root);
+    auto *root = new QVBoxLayout;
+    root->setSpacing(14);
+    page->contentLayout()->addLayout(root);
     page->contentLayout()->addStretch(1);
+    root->addWidget(buildHeader());
+
+    // Left: chart card and guidance; right: the two calculations and the principles.
+    QWidget *left = buildChartColumn();
+    auto *right = new QVBoxLayout;
+    right->setSpacing(14);
+    for (int i = 0; i < m_vargas.size(); ++i) {
+        m_cards.append(new PartSlot);
+        right->addWidget(m_cards.last());
+    }
+    m_principles = new PartSlot;
+    right->addWidget(m_principles);
+    right->addStretch(1);
+
+    auto *row = new QHBoxLayout;
+    row->setSpacing(16);
+    row->addWidget(left, 0, Qt::AlignTop);
+    row->addLayout(right, 1);
+    root->addLayout(row);
+    // The chart column and the cards stack when the window is too narrow for both.
+    new ColumnsFit(row, m_page->viewport(), 16 + 16);
     render();
-    // Chips and buttons hold translated texts: the page is built again in a new language.
-    ui::onLanguageChanged(this, [this] { render(); });
 }
+
+const ArudhaVarga &ArudhaLagnaTab::current() const { return chosen(m_vargas, m_varga); }
 
 void ArudhaLagnaTab::selectVarga(const QString &key)
 {
@@ -126,7 +159,7 @@ void ArudhaLagnaTab::setChartStyle(const QString &style)
 
 void ArudhaLagnaTab::tapHouse(int house)
 {
-    const ArudhaVarga v = chosen(arudhaVargas(m_chart), m_varga);
+    const ArudhaVarga &v = current();
     if (house == v.alHouse)
         Snackbar::show(this, ui::tr(arudhaTapMessage(house, v.steps.al)), AppTheme::color(AppTheme::maroonText), 3000);
     HouseDetailBottomSheet::show(this, v.steps.lagna, v.title + QStringLiteral(" (AL in House %1)").arg(v.alHouse), v.houses,
@@ -134,7 +167,7 @@ void ArudhaLagnaTab::tapHouse(int house)
 }
 
 // The title band with a pill for each varga.
-QWidget *ArudhaLagnaTab::buildHeader(const QList<ArudhaVarga> &vargas)
+QWidget *ArudhaLagnaTab::buildHeader()
 {
     auto *header = new Card;
     header->gradient(AppTheme::color(AppTheme::maroonBanner), AppTheme::color(AppTheme::maroonDeep)).radius(AppTheme::radiusCard);
@@ -157,43 +190,41 @@ QWidget *ArudhaLagnaTab::buildHeader(const QList<ArudhaVarga> &vargas)
     const ChipColors onDark{.fill = AppTheme::color(AppTheme::whiteWash), .text = AppTheme::color(AppTheme::goldCream),
                             .border = AppTheme::color(AppTheme::goldEdge), .selectedFill = AppTheme::color(AppTheme::gold),
                             .selectedText = AppTheme::color(AppTheme::maroon), .selectedBorder = AppTheme::color(AppTheme::gold)};
-    for (const ArudhaVarga &v : vargas) {
-        const QString text = ui::tr(v.pillLabel) + QStringLiteral("  ·  ") + ui::tr(signNameOfNumber(v.steps.al));
-        auto *chip = new Chip(text);
+    for (const ArudhaVarga &v : m_vargas) {
+        auto *chip = new Chip(QString());
         chip->colors(onDark).textSize(13, 700).padding(6, 14);
         chip->setCheckable(true);
-        chip->setChecked(v.key == m_varga);
         chip->setObjectName(QStringLiteral("varga:") + v.key);
-        const QString key = v.key;
+        const QString label = v.pillLabel, sign = signNameOfNumber(v.steps.al), key = v.key;
+        onTranslationsChanged(chip, [chip, label, sign] {
+            chip->setLabel(ui::tr(label) + QStringLiteral("  ·  ") + ui::tr(sign));
+        });
         connect(chip, &QPushButton::clicked, this, [this, key] { selectVarga(key); });
         pills->add(chip);
+        m_pills.append(chip);
     }
     hv->addWidget(pills);
     return header;
 }
 
 // The chosen varga's chart, its style choice and the tap hint.
-QWidget *ArudhaLagnaTab::buildChartColumn(const ArudhaVarga &cur)
+QWidget *ArudhaLagnaTab::buildChartColumn()
 {
     auto *chartCard = panelCard();
     auto *cv = new QVBoxLayout(chartCard);
     cv->setContentsMargins(14, 12, 14, 14);
     cv->setSpacing(10);
     auto *ch = new QHBoxLayout;
-    ch->addWidget(
-        ui::tlabel(cur.title + QStringLiteral(" Chart"), {.px = 16, .weight = 700, .color = AppTheme::maroonText, .wrap = true}), 1);
-    ch->addWidget(badge(QStringLiteral("AL: House %1 (%2)").arg(cur.alHouse).arg(signNameOfNumber(cur.steps.al)),
-                        AppTheme::maroon, AppTheme::gold));
+    m_chartTitle = static_cast<TText *>(
+        ui::tlabel(QString(), {.px = 16, .weight = 700, .color = AppTheme::maroonText, .wrap = true}));
+    ch->addWidget(m_chartTitle, 1);
+    m_alBadge = static_cast<TText *>(badge(QString(), AppTheme::maroon, AppTheme::gold));
+    ch->addWidget(m_alBadge);
     cv->addLayout(ch);
-    cv->addWidget(makeChartStyleChoice(m_style, [this](const QString &s) { setChartStyle(s); }, {.withCaption = false}));
-    ChartInput in;
-    in.ascSign = cur.steps.lagna;
-    in.houseMap = cur.houses;
-    in.label = cur.title + QStringLiteral(" Arudha Lagna");
-    in.onHouseTap = [this](int house) { tapHouse(house); };
-    QWidget *diagram = makeChartView(m_style, in, nullptr, m_translation);
-    diagram->setObjectName(QStringLiteral("arudhaChart"));
-    cv->addWidget(diagram);
+    m_choice = makeChartStyleChoice(m_style, [this](const QString &s) { setChartStyle(s); }, {.withCaption = false});
+    cv->addWidget(m_choice);
+    m_diagram = new PartSlot;
+    cv->addWidget(m_diagram);
     auto *guide = panelCard(AppTheme::highlightFill, AppTheme::highlightBorder);
     auto *gv = new QVBoxLayout(guide);
     gv->setContentsMargins(14, 10, 14, 10);
@@ -215,10 +246,11 @@ QWidget *ArudhaLagnaTab::buildChartColumn(const ArudhaVarga &cur)
 }
 
 // One varga's AL worked out, with the button that shows its chart.
-QWidget *ArudhaLagnaTab::buildVargaCard(const ArudhaVarga &v)
+QWidget *ArudhaLagnaTab::buildVargaCard(const ArudhaVarga &v, QWidget *parent)
 {
     const bool on = v.key == m_varga;
     auto *c = panelCard(on ? AppTheme::goldMist : AppTheme::onPrimary, on ? AppTheme::goldDeep : AppTheme::tileBorder, on ? 2 : 1);
+    c->setParent(parent);
     c->setObjectName(QStringLiteral("alCard:") + v.key);
     auto *v2 = new QVBoxLayout(c);
     v2->setContentsMargins(16, 12, 16, 14);
@@ -228,8 +260,9 @@ QWidget *ArudhaLagnaTab::buildVargaCard(const ArudhaVarga &v)
     if (on) {
         top->addWidget(badge(QStringLiteral("Viewing on Chart"), AppTheme::onPrimary, AppTheme::success));
     } else {
-        auto *view = makeButton(ButtonKind::Secondary, ui::tr(QStringLiteral("View Chart")));
+        auto *view = makeButton(ButtonKind::Secondary, QString());
         view->setObjectName(QStringLiteral("view:") + v.key);
+        onTranslationsChanged(view, [view] { view->setText(ui::tr(QStringLiteral("View Chart"))); });
         const QString key = v.key;
         connect(view, &QPushButton::clicked, this, [this, key] { selectVarga(key); });
         top->addWidget(view);
@@ -261,30 +294,33 @@ QWidget *ArudhaLagnaTab::buildVargaCard(const ArudhaVarga &v)
 
 void ArudhaLagnaTab::render()
 {
-    clearLayout(m_root);
-    const QList<ArudhaVarga> vargas = arudhaVargas(m_chart);
-    const ArudhaVarga &cur = chosen(vargas, m_varga);
-
-    m_root->addWidget(buildHeader(vargas));
-
-    // Left: chart card and guidance; right: the two calculations and the principles.
-    QWidget *left = buildChartColumn(cur);
-
-    auto *right = new QVBoxLayout;
-    right->setSpacing(14);
-    for (const ArudhaVarga &v : vargas)
-        right->addWidget(buildVargaCard(v));
-    right->addWidget(principlesCard(cur));
-    right->addStretch(1);
-
-    auto *row = new QHBoxLayout;
-    row->setSpacing(16);
-    row->addWidget(left, 0, Qt::AlignTop);
-    row->addLayout(right, 1);
-    m_root->addLayout(row);
-    // The chart column and the cards stack when the window is too narrow for both.
-    new ColumnsFit(row, m_page->viewport(), 16 + 16);
-    showRebuiltChildren(m_root->parentWidget());
+    const ArudhaVarga &cur = current();
+    for (Chip *pill : std::as_const(m_pills))
+        pill->setChecked(pill->objectName() == QStringLiteral("varga:") + m_varga);
+    m_chartTitle->setSourceText(cur.title + QStringLiteral(" Chart"));
+    m_alBadge->setSourceText(QStringLiteral("AL: House %1 (%2)").arg(cur.alHouse).arg(signNameOfNumber(cur.steps.al)));
+    m_choice->setSelected(m_style);
+    m_diagram->apply(m_varga + m_style, [this, &cur](QWidget *parent) {
+        ChartInput in;
+        in.ascSign = cur.steps.lagna;
+        in.houseMap = cur.houses;
+        in.label = cur.title + QStringLiteral(" Arudha Lagna");
+        in.onHouseTap = [this](int house) { tapHouse(house); };
+        QWidget *diagram = makeChartView(m_style, in, parent, m_translation);
+        diagram->setObjectName(QStringLiteral("arudhaChart"));
+        return diagram;
+    });
+    // A card is made again only when it turns chosen or not.
+    for (int i = 0; i < m_vargas.size(); ++i) {
+        const ArudhaVarga &v = m_vargas[i];
+        m_cards[i]->apply(v.key == m_varga ? QStringLiteral("on") : QStringLiteral("off"),
+                          [this, &v](QWidget *parent) { return buildVargaCard(v, parent); });
+    }
+    m_principles->apply(m_varga, [&cur](QWidget *parent) {
+        QWidget *card = principlesCard(cur);
+        card->setParent(parent);
+        return card;
+    });
 }
 
 } // namespace vt

@@ -1,5 +1,6 @@
 #pragma once
 #include "models/kundli_model.h"
+#include "widgets/modules/arudha_lagna/arudha_lagna_tab_model.h"
 
 #include <QString>
 #include <QWidget>
@@ -12,8 +13,11 @@ class QVBoxLayout;
 // a tap on the AL's house announces it before the house sheet opens.
 namespace vt {
 
+class ChartStyleChoice;
+class Chip;
+class PartSlot;
+class TText;
 class TranslationService;
-struct ArudhaVarga;
 
 class ArudhaLagnaTab : public QWidget {
     Q_OBJECT
@@ -28,16 +32,26 @@ public:
     void tapHouse(int house);
 
 private:
+    // Sets the page for the varga and style chosen; the page is built once.
     void render();
-    QWidget *buildHeader(const QList<ArudhaVarga> &vargas);
-    QWidget *buildChartColumn(const ArudhaVarga &cur);
-    QWidget *buildVargaCard(const ArudhaVarga &v);
+    QWidget *buildHeader();
+    QWidget *buildChartColumn();
+    QWidget *buildVargaCard(const ArudhaVarga &v, QWidget *parent);
+    const ArudhaVarga &current() const;
+
     KundliResult m_chart;
+    QList<ArudhaVarga> m_vargas; // worked out once, for the chart
     TranslationService *m_translation;
     QString m_varga = QStringLiteral("D1");
     QString m_style = QStringLiteral("North");
-    QVBoxLayout *m_root = nullptr;
     QScrollArea *m_page = nullptr;
+    QList<Chip *> m_pills;
+    TText *m_chartTitle = nullptr;
+    TText *m_alBadge = nullptr;
+    ChartStyleChoice *m_choice = nullptr;
+    PartSlot *m_diagram = nullptr;
+    QList<PartSlot *> m_cards; // one a varga
+    PartSlot *m_principles = nullptr;
 };
 
 } // namespace vt

@@ -3,6 +3,7 @@
 #include "scenes/strength_bars_scene.h"
 #include "services/app_services.h"
 #include "services/clock.h"
+#include "services/translation_service.h"
 #include "utils/app_theme.h"
 #include "utils/chart_card_guide_i18n.h"
 #include "utils/result_module_index.h"
@@ -15,7 +16,9 @@
 #include "widgets/material_icons.h"
 #include "widgets/scene_panel.h"
 #include "widgets/scroll_page.h"
+#include "widgets/ttext.h"
 #include "widgets/ui_text.h"
+#include "widgets/view_apply.h"
 
 #include <QComboBox>
 #include <QEasingCurve>
@@ -41,11 +44,10 @@ constexpr int kCardGap = 14;
 // another parent polishes it and all its children again.
 QPushButton *_smallButton(const QString &text, QWidget *owner, std::function<void()> onClick, QWidget *parent)
 {
-    auto *b = new QPushButton(ui::tr(text).replace(QLatin1Char('&'), QStringLiteral("&&")), parent);
+    auto *b = new QPushButton(parent);
+    onTranslationsChanged(b, [b, text] { b->setText(ui::tr(text).replace(QLatin1Char('&'), QStringLiteral("&&"))); });
     b->setCursor(Qt::PointingHandCursor);
-    b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3; border-radius: 10px; "
-                                    "padding: 3px 10px; font-size: 11px; font-weight: 700; }")
-                         .arg(AppTheme::css(AppTheme::goldTint), AppTheme::css(AppTheme::gold), AppTheme::css(AppTheme::goldEdge)));
+    b->setProperty("dashSmall", true);
     QObject::connect(b, &QPushButton::clicked, owner, [onClick] {
         if (onClick)
             onClick();
@@ -56,8 +58,32 @@ QPushButton *_smallButton(const QString &text, QWidget *owner, std::function<voi
 QLabel *_stylePill(const QString &style, QWidget *parent)
 {
     auto *l = ui::tlabel(style, {.px = 11, .weight = 700, .color = AppTheme::goldCream}, parent);
-    l->setStyleSheet(AppTheme::labelStyle({.fill = AppTheme::maroonDeep, .radius = 8, .padding = QStringLiteral("2px 8px")}));
+    l->setObjectName(QStringLiteral("stylePill"));
     return l;
+}
+
+// The dashboard's one sheet: its buttons, pills, badges and card heads.
+QString _sheet()
+{
+    using T = AppTheme;
+    return T::buttonStyle({.fill = T::goldTint, .ink = T::gold, .border = T::goldEdge, .radius = 10,
+                           .padding = QStringLiteral("3px 10px"), .fontPx = 11, .weight = 700})
+               .replace(QStringLiteral("QPushButton {"), QStringLiteral("QPushButton[dashSmall=\"true\"] {")) +
+           T::boxStyle(QStringLiteral(" QLabel#stylePill"), {.fill = T::maroonDeep, .radius = 8, .padding = QStringLiteral("2px 8px")}) +
+           T::boxStyle(QStringLiteral(" QLabel#relocatedTag"), {.fill = T::gold, .radius = 5, .padding = QStringLiteral("1px 5px")}) +
+           T::boxStyle(QStringLiteral(" QLabel#summaryBadge"), {.fill = T::whiteWash, .radius = 8, .padding = QStringLiteral("3px 8px")}) +
+           QStringLiteral(" QPushButton#resetLocation { background: transparent; border: 1px solid %1; border-radius: 8px; padding: 4px; }")
+               .arg(T::css(T::goldEdge)) +
+           QStringLiteral(" #cardHead { background: %1; border-top-left-radius: 14px; border-top-right-radius: 14px; }")
+               .arg(T::css(T::maroon)) +
+           QStringLiteral(" QComboBox#vargaSelector { background: transparent; color: %1; border: 1px solid %2; border-radius: 8px; "
+                          "padding: 3px 8px; font-weight: 700; font-size: 12px; }")
+               .arg(T::css(T::gold), T::css(T::goldEdge)) +
+           QStringLiteral(" #activeDasha { background: %1; border: 1px solid %2; border-radius: 8px; }")
+               .arg(T::css(T::amberPale), T::css(T::goldDeep)) +
+           QStringLiteral(" QPushButton#viewFullTree { background: transparent; border: none; color: %1; text-decoration: underline; "
+                          "font-size: 11px; font-weight: 600; }")
+               .arg(T::css(T::goldCream));
 }
 
 // A table of label and value rows on alternating fills, painted as one
@@ -102,6 +128,13 @@ LagnaOneWorkstation::LagnaOneWorkstation(const AppServices &services, const Kund
       m_actions(std::move(actions))
 {
     setObjectName(QStringLiteral("lagnaOneWorkstation"));
+    setStyleSheet(_sheet());
+    m_readings = {.planets = dashboardPlanetRows(m_chart),
+                  .panchanga = panchangaRows(m_chart, m_input, m_birth),
+                  .birth = birthDetailsView(m_input, m_birth),
+                  .dasha = dashaCardView(m_chart, m_birth, m_services.clock->now()),
+                  .strength = strengthLines(m_chart)};
+    ++m_workedOut;
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     m_page = new ScrollPage({.margins = {16, 12, 16, 12}, .maxContentWidth = 0, .spacing = 0, .background = AppTheme::hubBg},
@@ -120,6 +153,54 @@ LagnaOneWorkstation::LagnaOneWorkstation(const AppServices &services, const Kund
     renderCards();
     m_column->addStretch(1);
     m_page->viewport()->installEventFilter(this);
+    // The cards' tables and guide lines are drawn in a language: they are made
+    // again in the new one, under the strip and the guide that stay.
+    if (m_services.translation)
+        onLanguageSwitch(this, *m_services.translation, [this] { retext(); });
+}
+
+QString LagnaOneWorkstation::language() const
+{
+    return m_services.translation ? m_services.translation->currentLang() : QString();
+}
+
+QWidget *LagnaOneWorkstation::languagePart(QWidget *parent, PartSlot::Make make)
+{
+    auto *slot = new PartSlot(parent);
+    slot->apply(language(), make);
+    m_languageParts.append({slot, std::move(make)});
+    return slot;
+}
+
+void LagnaOneWorkstation::retext()
+{
+    const QString lang = language();
+    for (const auto &[slot, make] : std::as_const(m_languageParts))
+        if (slot)
+            slot->apply(lang, make);
+    const ChartCardGuideCopy &copy = ChartCardGuideI18n::forLang(resolveGuideLang(m_services.translation));
+    const auto said = [](QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); };
+    for (const auto &[frame, card] : std::as_const(m_frames)) {
+        if (!frame)
+            continue;
+        const CardGuideAction action = copy.cards.value(cardCopyIndex(card));
+        if (auto *tag = frame->findChild<QLabel *>(QStringLiteral("guideStepTag")))
+            tag->setText(action.stepTag);
+        if (auto *b = frame->findChild<QPushButton *>(QStringLiteral("guidePrimary")))
+            b->setText(said(action.firstAction));
+        if (auto *b = frame->findChild<QPushButton *>(QStringLiteral("guideSecondary")))
+            b->setText(said(action.secondAction));
+        // The band's other label is the card's hint.
+        if (auto *band = frame->findChild<QWidget *>(QStringLiteral("guideFrameBand")))
+            for (QLabel *l : band->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
+                if (l->objectName() != QLatin1String("guideStepTag"))
+                    l->setText(action.description);
+    }
+    if (m_vargaMenu) {
+        const QList<VargaOption> &options = vargaOptions();
+        for (int i = 0; i < options.size() && i < m_vargaMenu->count(); ++i)
+            m_vargaMenu->setItemText(i, ui::tr(options[i].label));
+    }
 }
 
 void LagnaOneWorkstation::open(int module) const
@@ -134,16 +215,54 @@ void LagnaOneWorkstation::report(const QString &key, const QString &planet) cons
         m_actions.openClassicalReport(key, planet);
 }
 
+void LagnaOneWorkstation::setChartStyle(const QString &style)
+{
+    if (style == m_style)
+        return;
+    m_style = style;
+    renderCharts();
+}
+
 void LagnaOneWorkstation::selectDivision(int division)
 {
     m_state = vt::selectDivision(m_state, division);
-    renderCards();
+    renderCharts();
 }
 
 void LagnaOneWorkstation::switchCareerDivision()
 {
     m_state = vt::switchCareerDivision(m_state);
-    renderCards();
+    renderCharts();
+}
+
+void LagnaOneWorkstation::renderCharts()
+{
+    const QString style = dashboardDiagramStyle(m_style);
+    m_styleChoice->setSelected(m_style);
+    for (const QPointer<QLabel> &pill : std::as_const(m_stylePills))
+        if (auto *t = qobject_cast<TText *>(pill.data()))
+            t->setSourceText(style);
+    if (m_d1Chart)
+        m_d1Chart->apply(style, [this](QWidget *slot) {
+            QWidget *diagram = buildDiagram(slot, m_chart.ascendantSignNo, m_chart.planetHouseMap(),
+                                            QStringLiteral("D1 Lagna Chart"), m_chart.ascendantLongitude());
+            diagram->setObjectName(QStringLiteral("d1Chart"));
+            return diagram;
+        });
+    if (m_vargaChart)
+        m_vargaChart->apply(style + QString::number(m_state.division), [this](QWidget *slot) {
+            // Worked out once per division: a style or a card rebuilt draws the same chart again.
+            if (!m_varga || m_varga->first != m_state.division) {
+                m_varga = std::pair{m_state.division, vargaChart(m_chart, m_state.division)};
+                ++m_workedOut;
+            }
+            const VargaChart &d = m_varga->second;
+            QWidget *diagram = buildDiagram(slot, d.ascSignNo, d.houseMap, m_state.vargaLabel, d.ascLongitude);
+            diagram->setObjectName(QStringLiteral("vargaChart"));
+            return diagram;
+        });
+    if (m_vargaMenu)
+        m_vargaMenu->setCurrentIndex(std::max(0, m_vargaMenu->findData(m_state.division)));
 }
 
 void LagnaOneWorkstation::setHighlight(bool on)
@@ -231,6 +350,9 @@ void LagnaOneWorkstation::renderCards()
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(kCardGap);
     m_cardList.clear();
+    m_stylePills.clear();
+    m_languageParts.clear();
+    m_frames.clear();
     for (auto build : {&LagnaOneWorkstation::buildD1Card, &LagnaOneWorkstation::buildVargaCard,
                        &LagnaOneWorkstation::buildPlanetsCard, &LagnaOneWorkstation::buildPanchangaCard,
                        &LagnaOneWorkstation::buildBirthDetailsCard, &LagnaOneWorkstation::buildDashaCard,
@@ -255,6 +377,7 @@ void LagnaOneWorkstation::renderCards()
     if (m_page->isVisible())
         fitCardColumns();
     m_column->insertWidget(at, m_cards);
+    renderCharts();
 }
 
 QWidget *LagnaOneWorkstation::guided(DashboardCard card, QWidget *parent,
@@ -269,6 +392,8 @@ QWidget *LagnaOneWorkstation::guided(DashboardCard card, QWidget *parent,
                       .secondary = std::move(secondary), .primaryIcon = primaryIcon, .secondaryIcon = secondaryIcon};
     const GuidedCardShell shell = makeGuidedChartCardShell(f, parent);
     QWidget *w = placeInGuidedShell(shell, build(shell.host));
+    if (shell.frame)
+        m_frames.append({shell.frame, card});
     if (step >= 0)
         m_stepCards[step] = w;
     return w;
@@ -308,7 +433,6 @@ QWidget *LagnaOneWorkstation::buildSummaryStrip()
     if (v.relocated) {
         auto *tag = ui::tlabel(QStringLiteral("RELOCATED"), {.px = 9, .weight = 700, .color = AppTheme::maroon}, nameBox);
         tag->setObjectName(QStringLiteral("relocatedTag"));
-        tag->setStyleSheet(AppTheme::labelStyle({.fill = AppTheme::gold, .radius = 5, .padding = QStringLiteral("1px 5px")}));
         nameRow->addWidget(tag);
     }
     nv->addLayout(nameRow);
@@ -337,8 +461,6 @@ QWidget *LagnaOneWorkstation::buildSummaryStrip()
         reset->setObjectName(QStringLiteral("resetLocation"));
         reset->setToolTip(v.resetTooltip);
         reset->setCursor(Qt::PointingHandCursor);
-        reset->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: 1px solid %1; border-radius: 8px; padding: 4px; }")
-                                 .arg(AppTheme::css(AppTheme::goldEdge)));
         connect(reset, &QPushButton::clicked, this, [this] {
             if (m_actions.resetToBirthPlace)
                 m_actions.resetToBirthPlace();
@@ -351,12 +473,14 @@ QWidget *LagnaOneWorkstation::buildSummaryStrip()
         // Through the translation service: its label rule translates "Lagna: Gemini (3)" as a whole.
         QLabel *badge = ui::tlabel(b.label + QStringLiteral(": ") + b.value,
                                    {.px = 12, .weight = 700, .color = AppTheme::goldCream}, strip);
-        badge->setStyleSheet(badge->styleSheet() + AppTheme::labelStyle({.fill = AppTheme::whiteWash, .radius = 8, .padding = QStringLiteral("3px 8px")}));
+        badge->setObjectName(QStringLiteral("summaryBadge"));
         badges->add(badge);
     }
     h->addStretch(1);
     auto *tools = new WrapRow(strip, 12); // under one another in a narrow window
-    tools->add(makeChartStyleChoice(m_style, m_actions.setChartStyle, {.onDark = true, .withCaption = true}, tools));
+    // The result screen keeps the style and hands it back through setChartStyle().
+    m_styleChoice = makeChartStyleChoice(m_style, m_actions.setChartStyle, {.onDark = true, .withCaption = true}, tools);
+    tools->add(m_styleChoice);
     auto *classical = _smallButton(QStringLiteral("Classical Predictions"), this, [this] { report(QString()); }, tools);
     classical->setObjectName(QStringLiteral("classicalPredictions"));
     tools->add(classical);
@@ -378,8 +502,6 @@ QWidget *LagnaOneWorkstation::buildChartCard(QWidget *parent, const std::functio
     auto *head = new QWidget(card);
     head->setObjectName(QStringLiteral("cardHead"));
     head->setAttribute(Qt::WA_StyledBackground);
-    head->setStyleSheet(QStringLiteral("#cardHead { background: %1; border-top-left-radius: 14px; border-top-right-radius: 14px; }")
-                            .arg(AppTheme::css(AppTheme::maroon)));
     auto *h = new QHBoxLayout(head);
     h->setContentsMargins(12, 8, 12, 8);
     h->setSpacing(6);
@@ -426,13 +548,12 @@ QWidget *LagnaOneWorkstation::buildD1Card(QWidget *parent)
         return buildChartCard(
             host,
             [&](QWidget *card) {
-                QWidget *diagram = buildDiagram(card, m_chart.ascendantSignNo, m_chart.planetHouseMap(),
-                                                QStringLiteral("D1 Lagna Chart"), m_chart.ascendantLongitude());
-                diagram->setObjectName(QStringLiteral("d1Chart"));
-                return diagram;
+                m_d1Chart = new PartSlot(card);
+                return m_d1Chart.data();
             },
             [&](QWidget *head) {
-                return QList<QWidget *>{_stylePill(dashboardDiagramStyle(m_style), head),
+                m_stylePills.append(_stylePill(dashboardDiagramStyle(m_style), head));
+                return QList<QWidget *>{m_stylePills.last(),
                                         _smallButton(QStringLiteral("Report"), this, [this] { report(QStringLiteral("D1")); }, head)};
             },
             QStringLiteral("Lagna Chart (D1 - Birth)"), d1Subtitle(m_chart));
@@ -448,8 +569,6 @@ QWidget *LagnaOneWorkstation::buildD1Card(QWidget *parent)
 QWidget *LagnaOneWorkstation::buildVargaCard(QWidget *parent)
 {
     const auto build = [&](QWidget *host) {
-        const VargaChart d = vargaChart(m_chart, m_state.division);
-        const QString key = QStringLiteral("D%1").arg(m_state.division);
         const auto selector = [&](QWidget *head) {
             auto *menu = new QComboBox(head);
             menu->setObjectName(QStringLiteral("vargaSelector"));
@@ -459,26 +578,21 @@ QWidget *LagnaOneWorkstation::buildVargaCard(QWidget *parent)
             // The longest division name is elided in a narrow card, not pushing it wider.
             menu->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
             menu->setMinimumContentsLength(12);
-            menu->setStyleSheet(QStringLiteral("QComboBox { background: transparent; color: %1; border: 1px solid %2; border-radius: 8px; "
-                                               "padding: 3px 8px; font-weight: 700; font-size: 12px; }")
-                                    .arg(AppTheme::css(AppTheme::gold), AppTheme::css(AppTheme::goldEdge)));
-            connect(menu, &QComboBox::activated, this, [this, menu](int i) {
-                const int division = menu->itemData(i).toInt();
-                // Rebuilding deletes the selector that is still delivering this signal.
-                QTimer::singleShot(0, this, [this, division] { selectDivision(division); });
-            });
+            connect(menu, &QComboBox::activated, this, [this, menu](int i) { selectDivision(menu->itemData(i).toInt()); });
+            m_vargaMenu = menu;
             return menu;
         };
         return buildChartCard(
             host,
             [&](QWidget *card) {
-                QWidget *diagram = buildDiagram(card, d.ascSignNo, d.houseMap, m_state.vargaLabel, d.ascLongitude);
-                diagram->setObjectName(QStringLiteral("vargaChart"));
-                return diagram;
+                m_vargaChart = new PartSlot(card);
+                return m_vargaChart.data();
             },
             [&](QWidget *head) {
-                return QList<QWidget *>{_stylePill(dashboardDiagramStyle(m_style), head),
-                                        _smallButton(QStringLiteral("Report"), this, [this, key] { report(key); }, head)};
+                m_stylePills.append(_stylePill(dashboardDiagramStyle(m_style), head));
+                return QList<QWidget *>{m_stylePills.last(), _smallButton(QStringLiteral("Report"), this, [this] {
+                                            report(QStringLiteral("D%1").arg(m_state.division));
+                                        }, head)};
             },
             {}, {}, selector);
     };
@@ -489,8 +603,8 @@ QWidget *LagnaOneWorkstation::buildVargaCard(QWidget *parent)
 QWidget *LagnaOneWorkstation::buildPlanetsCard(QWidget *parent)
 {
     const auto build = [&](QWidget *host) {
-        const auto table = [&](QWidget *card) {
-            const QList<DashboardPlanetRow> rows = dashboardPlanetRows(m_chart);
+        const auto table = [this](QWidget *card) { return languagePart(card, [this](QWidget *slot) {
+            const QList<DashboardPlanetRow> &rows = m_readings.planets;
             panel::Grid g;
             g.padX = 6;
             g.padY = 5;
@@ -515,15 +629,15 @@ QWidget *LagnaOneWorkstation::buildPlanetsCard(QWidget *parent)
             // A graha's name opens its classical report.
             ScenePanel *body = makePaintedGrid(
                 g,
-                [this, rows](int row) {
-                    if (!rows.value(row).ascendant)
-                        report(QString(), rows.value(row).graha);
+                [this](int row) {
+                    if (!m_readings.planets.value(row).ascendant)
+                        report(QString(), m_readings.planets.value(row).graha);
                 },
-                card);
+                slot);
             body->setObjectName(QStringLiteral("planetTable"));
             body->setCursor(Qt::PointingHandCursor);
             return body;
-        };
+        }); };
         return buildChartCard(
             host, table,
             [](QWidget *head) {
@@ -540,7 +654,11 @@ QWidget *LagnaOneWorkstation::buildPanchangaCard(QWidget *parent)
 {
     const auto build = [&](QWidget *host) {
         return buildChartCard(
-            host, [&](QWidget *card) { return _table(card, _pairs(panchangaRows(m_chart, m_input, m_birth)), {}, {12, 20}); }, {},
+            host,
+            [this](QWidget *card) {
+                return languagePart(card, [this](QWidget *slot) { return _table(slot, _pairs(m_readings.panchanga), {}, {12, 20}); });
+            },
+            {},
             QStringLiteral("Panchanga At Birth"), {});
     };
     return guided(DashboardCard::Panchanga, parent, build, [this] { open(modules::MoonSign); }, [this] { open(modules::PersonDetails); }, QStringLiteral("calendar_month"),
@@ -549,18 +667,20 @@ QWidget *LagnaOneWorkstation::buildPanchangaCard(QWidget *parent)
 
 QWidget *LagnaOneWorkstation::buildBirthDetailsCard(QWidget *parent)
 {
-    const BirthDetailsView v = birthDetailsView(m_input, m_birth);
+    const BirthDetailsView &v = m_readings.birth;
     // Place, date and time are the person's own: shown as they stand.
     static const QStringList personal = {QStringLiteral("Birth Place"), QStringLiteral("Current City"), QStringLiteral("City"),
                                          QStringLiteral("Date"), QStringLiteral("Time"), QStringLiteral("Country")};
     const QList<LabelValue> rows = v.rows;
-    const auto table = [&](QWidget *card) {
-        return _table(card, _pairs(rows), {}, {12, 20},
-                      [rows](int r, int c, const QString &text) -> std::optional<panel::GridCell> {
-                          if (c == 1 && personal.contains(rows[r].label))
-                              return panel::GridCell{.text = text, .px = 12, .weight = 600, .wrap = true};
-                          return std::nullopt;
-                      });
+    const auto table = [this, rows](QWidget *card) {
+        return languagePart(card, [rows](QWidget *slot) {
+            return _table(slot, _pairs(rows), {}, {12, 20},
+                          [rows](int r, int c, const QString &text) -> std::optional<panel::GridCell> {
+                              if (c == 1 && personal.contains(rows[r].label))
+                                  return panel::GridCell{.text = text, .px = 12, .weight = 600, .wrap = true};
+                              return std::nullopt;
+                          });
+        });
     };
     const auto change = [this](QWidget *head) {
         auto *b = _smallButton(QStringLiteral("Change Location"), this, [this] {
@@ -576,7 +696,7 @@ QWidget *LagnaOneWorkstation::buildBirthDetailsCard(QWidget *parent)
 QWidget *LagnaOneWorkstation::buildDashaCard(QWidget *parent)
 {
     const auto build = [&](QWidget *host) {
-        const DashaCardView v = dashaCardView(m_chart, m_birth, m_services.clock->now());
+        const DashaCardView &v = m_readings.dasha;
         const auto content = [&](QWidget *card) {
             auto *body = new QWidget(card);
             auto *bv = new QVBoxLayout(body);
@@ -586,8 +706,6 @@ QWidget *LagnaOneWorkstation::buildDashaCard(QWidget *parent)
                 auto *line = new QWidget(body);
                 line->setObjectName(QStringLiteral("activeDasha"));
                 line->setAttribute(Qt::WA_StyledBackground);
-                line->setStyleSheet(QStringLiteral("#activeDasha { background: %1; border: 1px solid %2; border-radius: 8px; }")
-                                        .arg(AppTheme::css(AppTheme::amberPale), AppTheme::css(AppTheme::goldDeep)));
                 auto *lh = new QHBoxLayout(line);
                 lh->setContentsMargins(8, 6, 8, 6);
                 lh->addWidget(ui::emojiLabel(QStringLiteral("⏳"), QString(), {.px = 13}, line));
@@ -596,14 +714,16 @@ QWidget *LagnaOneWorkstation::buildDashaCard(QWidget *parent)
                     lh->addWidget(ui::tlabel(v.balance, {.px = 11, .color = AppTheme::textMuted}, line));
                 bv->addWidget(line);
             }
-            bv->addWidget(_table(body, v.rows,
-                                 {QStringLiteral("Level"), QStringLiteral("Planet"), QStringLiteral("Start Date"),
-                                  QStringLiteral("End Date")},
-                                 {20, 18, 22, 22}, [](int, int c, const QString &text) -> std::optional<panel::GridCell> {
-                                     if (c >= 2)
-                                         return panel::GridCell{.text = text, .px = 11};
-                                     return std::nullopt;
-                                 }));
+            bv->addWidget(languagePart(body, [this](QWidget *slot) {
+                return _table(slot, m_readings.dasha.rows,
+                              {QStringLiteral("Level"), QStringLiteral("Planet"), QStringLiteral("Start Date"),
+                               QStringLiteral("End Date")},
+                              {20, 18, 22, 22}, [](int, int c, const QString &text) -> std::optional<panel::GridCell> {
+                                  if (c >= 2)
+                                      return panel::GridCell{.text = text, .px = 11};
+                                  return std::nullopt;
+                              });
+            }));
             if (!v.emptyNote.isEmpty())
                 bv->addWidget(ui::tlabel(v.emptyNote, {.px = 12, .color = AppTheme::textMuted, .wrap = true}, body));
             return body;
@@ -621,11 +741,10 @@ QWidget *LagnaOneWorkstation::buildDashaCard(QWidget *parent)
             return title;
         };
         const auto tree = [this](QWidget *head) {
-            auto *b = new QPushButton(ui::tr(QStringLiteral("View Full Tree")), head);
+            auto *b = new QPushButton(head);
+            onTranslationsChanged(b, [b] { b->setText(ui::tr(QStringLiteral("View Full Tree"))); });
             b->setObjectName(QStringLiteral("viewFullTree"));
             b->setCursor(Qt::PointingHandCursor);
-            b->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; color: %1; text-decoration: underline; "
-                                            "font-size: 11px; font-weight: 600; }").arg(AppTheme::css(AppTheme::goldCream)));
             // Without padding the link is one line of the main font high; glyphs of
             // taller scripts (Tamil) come from fonts that need a little more.
             b->ensurePolished();
@@ -647,13 +766,15 @@ QWidget *LagnaOneWorkstation::buildDashaCard(QWidget *parent)
 QWidget *LagnaOneWorkstation::buildStrengthCard(QWidget *parent)
 {
     const auto build = [&](QWidget *host) {
-        QList<StrengthLine> lines = strengthLines(m_chart);
-        for (StrengthLine &l : lines)
-            l.planet = ui::tr(l.planet);
-        const auto bars = [&](QWidget *card) {
-            auto *body = new ScenePanel([lines](double w) { return strengthBarsScene(lines, w); }, 0, card);
-            body->setObjectName(QStringLiteral("strengthBars"));
-            return body;
+        const auto bars = [this](QWidget *card) {
+            return languagePart(card, [this](QWidget *slot) {
+                QList<StrengthLine> lines = m_readings.strength;
+                for (StrengthLine &l : lines)
+                    l.planet = ui::tr(l.planet);
+                auto *body = new ScenePanel([lines](double w) { return strengthBarsScene(lines, w); }, 0, slot);
+                body->setObjectName(QStringLiteral("strengthBars"));
+                return body;
+            });
         };
         const auto all = [this](QWidget *head) {
             return QList<QWidget *>{_smallButton(QStringLiteral("Show All"), this, [this] { open(modules::Strengths); }, head)};

@@ -1,13 +1,17 @@
 #pragma once
 #include "models/kundli_model.h"
+#include "widgets/modules/dashboard/dashboard_cards_model.h"
 #include "widgets/modules/dashboard/lagna_one_workstation_model.h"
+#include "widgets/view_apply.h"
 
 #include <QPointer>
 #include <QWidget>
 #include <array>
 #include <functional>
 
+class QComboBox;
 class QHBoxLayout;
+class QLabel;
 class QVBoxLayout;
 
 // The Chart dashboard: the whole chart on one page. A summary strip, the
@@ -18,6 +22,8 @@ namespace vt {
 
 struct AppServices;
 class ChartReadingGuideCard;
+class ChartStyleChoice;
+class PartSlot;
 class ScrollPage;
 
 class LagnaOneWorkstation : public QWidget {
@@ -39,6 +45,8 @@ public:
 
     const DashboardState &state() const { return m_state; }
     ChartReadingGuideCard *guide() const { return m_guide; }
+    // Shows the charts in another style in place: the page, its scroll and the cards stay.
+    void setChartStyle(const QString &style);
     void selectDivision(int division);
     void switchCareerDivision();
     void setHighlight(bool on);
@@ -46,12 +54,30 @@ public:
     void scrollToGuideStep(int step);
     // The card of a guide step 0..4 as it is built now, or null.
     QWidget *cardOfStep(int step) const;
+    // How often the cards' readings were worked out: once for the chart, and
+    // once for each division shown (what a tap only shows works nothing out).
+    int readingsWorkedOut() const { return m_workedOut; }
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override;
 
 private:
+    // What the cards read from the chart, worked out once.
+    struct Readings {
+        QList<DashboardPlanetRow> planets;
+        QList<LabelValue> panchanga;
+        BirthDetailsView birth;
+        DashaCardView dasha;
+        QList<StrengthLine> strength;
+    };
+    // A part drawn in the language (a painted table): made again in a new one.
+    QWidget *languagePart(QWidget *parent, PartSlot::Make make);
+    QString language() const;
+    // A new language: the frames, tables and menu say their texts again; the cards stay.
+    void retext();
     void renderCards();
+    // Sets the parts that follow the style and the division on the cards there are.
+    void renderCharts();
     void fitCardColumns();
     void placeCards(const CardColumns &fit);
     QWidget *buildSummaryStrip();
@@ -93,6 +119,16 @@ private:
     QList<QList<int>> m_cardsInColumns;    // as they stand now
     QList<int> m_cardStretch;
     std::array<QPointer<QWidget>, 5> m_stepCards;
+    ChartStyleChoice *m_styleChoice = nullptr;
+    // On the cards as they are built now.
+    QPointer<PartSlot> m_d1Chart, m_vargaChart;
+    QPointer<QComboBox> m_vargaMenu;
+    QList<QPointer<QLabel>> m_stylePills;
+    std::optional<std::pair<int, VargaChart>> m_varga; // the division shown and its chart
+    Readings m_readings;
+    int m_workedOut = 0;
+    QList<std::pair<QPointer<PartSlot>, PartSlot::Make>> m_languageParts;
+    QList<std::pair<QPointer<QWidget>, DashboardCard>> m_frames;
 };
 
 } // namespace vt

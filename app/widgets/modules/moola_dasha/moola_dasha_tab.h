@@ -5,13 +5,16 @@
 #include <QWidget>
 #include <optional>
 
+class QLabel;
 class QVBoxLayout;
 
 // The Moola Dasha module: the D60 chart in a style of its own choosing and
 // the two-cycle timeline, the running period open when the module starts.
 namespace vt {
 
+class ChartStyleChoice;
 class Clock;
+class PartSlot;
 class TranslationService;
 
 class MoolaDashaTab : public QWidget {
@@ -27,17 +30,26 @@ public:
     void toggleRow(int index);
 
 private:
+    // A timeline row as built once: its arrow and its details, made when it first opens.
+    struct Row {
+        QWidget *click = nullptr;
+        QLabel *arrow = nullptr;
+        QWidget *details = nullptr;
+    };
     void render();
     QWidget *buildChartCard();
-    QWidget *buildTimeline(const QList<MoolaRowView> &rows, QWidget *parent);
+    QWidget *buildTimeline(QWidget *parent);
+    QWidget *buildDetails(const MoolaRowView &r, QWidget *parent);
 
     const Clock &m_clock;
     TranslationService *m_translation;
     MoolaTabData m_data;
+    QList<MoolaRowView> m_rowViews; // as of the tab's opening: the running row stays the one marked
     QString m_style = QStringLiteral("North");
     std::optional<int> m_expanded;
-    QVBoxLayout *m_root = nullptr;
-    QWidget *m_body = nullptr;
+    ChartStyleChoice *m_choice = nullptr;
+    PartSlot *m_chart = nullptr;
+    QList<Row> m_rows;
 };
 
 } // namespace vt

@@ -50,20 +50,25 @@ PersonDetailsTab::PersonDetailsTab(const KundliResult &chart, const KundliInput 
     auto *grid = new QGridLayout(table);
     grid->setContentsMargins(0, 0, 0, 8);
     grid->setSpacing(0);
-    const auto cell = [](QLabel *l, QRgb fill, Qt::Alignment align) {
+    // A cell's ground ("head", "marked", "even" or "odd") comes from the tab's sheet.
+    const auto cell = [](QLabel *l, const char *ground, Qt::Alignment align) {
         l->setAlignment(align | Qt::AlignVCenter);
         l->setContentsMargins(18, 10, 18, 10);
-        l->setStyleSheet(QStringLiteral("QLabel { background: %1; border-bottom: 1px solid %2; }")
-                             .arg(AppTheme::css(fill), AppTheme::css(AppTheme::divider)));
+        l->setProperty("detailCell", QString::fromLatin1(ground));
         return l;
     };
+    QString sheet = QStringLiteral("QLabel[detailCell] { border-bottom: 1px solid %1; }").arg(AppTheme::css(AppTheme::divider));
+    for (const auto &[ground, fill] : {std::pair{"head", AppTheme::maroon}, std::pair{"marked", AppTheme::amberPale},
+                                       std::pair{"even", AppTheme::tileFill}, std::pair{"odd", AppTheme::cream}})
+        sheet += QStringLiteral(" QLabel[detailCell=\"%1\"] { background: %2; }").arg(QLatin1String(ground), AppTheme::css(fill));
+    setStyleSheet(sheet);
     grid->addWidget(cell(ui::tlabel(QStringLiteral("Parameter"), {.px = 13, .weight = 700, .color = AppTheme::onPrimary}),
-                         AppTheme::maroon, Qt::AlignLeft), 0, 0);
+                         "head", Qt::AlignLeft), 0, 0);
     grid->addWidget(cell(ui::tlabel(QStringLiteral("Value"), {.px = 13, .weight = 700, .color = AppTheme::onPrimary}),
-                         AppTheme::maroon, Qt::AlignRight), 0, 1);
+                         "head", Qt::AlignRight), 0, 1);
     for (int i = 0; i < v.rows.size(); ++i) {
         const DetailRow &r = v.rows[i];
-        const QRgb fill = r.emphasised ? AppTheme::amberPale : (i % 2 == 0 ? AppTheme::tileFill : AppTheme::cream);
+        const char *fill = r.emphasised ? "marked" : (i % 2 == 0 ? "even" : "odd");
         const QRgb ink = r.emphasised ? AppTheme::maroonText : AppTheme::textDark;
         grid->addWidget(cell(ui::tlabel(r.label, {.px = 13, .weight = r.emphasised ? 700 : 600, .color = ink}),
                              fill, Qt::AlignLeft), i + 1, 0);

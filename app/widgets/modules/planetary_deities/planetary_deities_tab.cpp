@@ -44,7 +44,7 @@ QWidget *_ascendantCard(const D60AscendantCard &c)
     auto *deity = new WrapRow(card, 10, WrapRow::Wrap::Flow);
     deity->add(ui::tlabel(c.deityLine, {.px = 18, .weight = 700, .color = AppTheme::textDark, .wrap = true}));
     auto *chip = ui::tlabel(c.nature, {.px = 12, .weight = 700, .color = AppTheme::onPrimary});
-    chip->setStyleSheet(QStringLiteral("background: %1; border-radius: 9px; padding: 3px 10px;").arg(AppTheme::css(tone)));
+    chip->setObjectName(c.benefic ? QStringLiteral("natureBenefic") : QStringLiteral("natureMalefic"));
     deity->add(chip);
     v->addWidget(deity);
     auto *values = new WrapRow(card, 18, WrapRow::Wrap::Flow);
@@ -91,6 +91,10 @@ const std::pair<const char *, const char *> kDivisions[] = {
 PlanetaryDeitiesTab::PlanetaryDeitiesTab(const KundliResult &chart, QWidget *parent) : QWidget(parent), m_chart(chart)
 {
     setObjectName(QStringLiteral("planetaryDeitiesTab"));
+    // The D60 ascendant's nature on the tone of its card.
+    setStyleSheet(QStringLiteral("QLabel#natureBenefic { background: %1; border-radius: 9px; padding: 3px 10px; }"
+                                 " QLabel#natureMalefic { background: %2; border-radius: 9px; padding: 3px 10px; }")
+                      .arg(AppTheme::css(AppTheme::success), AppTheme::css(AppTheme::danger)));
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto *page = new ScrollPage(ScrollPage::Look{.margins = {24, 20, 24, 24}, .maxContentWidth = 1100, .spacing = 14,

@@ -36,9 +36,20 @@ Card *_card(const QString &title, QRgb titleColor = AppTheme::maroonText)
 QLabel *_pill(const QString &text, QRgb fill, QRgb fg)
 {
     auto *l = ui::tlabel(text, {.px = 13, .weight = 700, .color = fg});
-    l->setStyleSheet(QStringLiteral("background: %1; border-radius: 10px; padding: 4px 12px;").arg(AppTheme::css(fill)));
+    l->setProperty("pillFill", QString::number(fill, 16)); // its ground from the tab's sheet
     l->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     return l;
+}
+
+// The tab's one sheet: the pills on each ground they take, and the tradition's note.
+QString _sheet()
+{
+    QString sheet = QStringLiteral("QLabel#traditionNote { background: %1; border-left: 4px solid %2; padding: 8px 10px; }")
+                        .arg(AppTheme::css(AppTheme::amberWash), AppTheme::css(AppTheme::amber));
+    for (QRgb fill : {AppTheme::lkBlueFill, AppTheme::lkGreyFill, AppTheme::amberPale, AppTheme::noticeFill, AppTheme::successPale})
+        sheet += QStringLiteral(" QLabel[pillFill=\"%1\"] { background: %2; border-radius: 10px; padding: 4px 12px; }")
+                     .arg(QString::number(fill, 16), AppTheme::css(fill));
+    return sheet;
 }
 
 QWidget *_badgeCard(const QString &label, const QString &value, QRgb fill, QRgb fg)
@@ -89,6 +100,7 @@ QWidget *_bullet(const QString &text)
 SadeSatiTab::SadeSatiTab(const KundliResult &chart, const Clock &clock, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("sadeSatiTab"));
+    setStyleSheet(_sheet());
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto *page = new ScrollPage(ScrollPage::Look{.margins = {24, 20, 24, 24}, .maxContentWidth = 1000, .spacing = 14,
@@ -129,8 +141,7 @@ SadeSatiTab::SadeSatiTab(const KundliResult &chart, const Clock &clock, QWidget 
                                       "dignity, strength, and dasha. Sade Sati should not be judged only as negative. It is a "
                                       "karmic maturity period teaching discipline, humility, and practical life correction."),
                        13, AppTheme::amberDeep, 400, true);
-    note->setStyleSheet(QStringLiteral("background: %1; border-left: 4px solid %2; padding: 8px 10px;")
-                            .arg(AppTheme::css(AppTheme::amberWash), AppTheme::css(AppTheme::amber)));
+    note->setObjectName(QStringLiteral("traditionNote"));
     what->layout()->addWidget(note);
     col->addWidget(what);
 

@@ -6,6 +6,7 @@
 #include "widgets/charts/chart_style_choice.h"
 #include "widgets/modules/sun_chart/sun_chart_tab_model.h"
 #include "widgets/ui_text.h"
+#include "widgets/view_apply.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -17,19 +18,29 @@ namespace vt {
 
 namespace {
 
-QLabel *_cell(QLabel *l, QRgb fill)
+// A table cell: its ground ("head", "even" or "odd") comes from the tab's sheet.
+QLabel *_cell(QLabel *l, const char *ground)
 {
     l->setContentsMargins(10, 8, 10, 8);
-    l->setStyleSheet(QStringLiteral("QLabel { background: %1; border-bottom: 1px solid %2; }")
-                         .arg(AppTheme::css(fill), AppTheme::css(AppTheme::divider)));
+    l->setProperty("sunCell", QString::fromLatin1(ground));
     return l;
+}
+
+QString _tableSheet()
+{
+    return QStringLiteral("QLabel[sunCell] { border-bottom: 1px solid %1; }"
+                          " QLabel[sunCell=\"head\"] { background: %2; }"
+                          " QLabel[sunCell=\"even\"] { background: %3; }"
+                          " QLabel[sunCell=\"odd\"] { background: %4; }")
+        .arg(AppTheme::css(AppTheme::divider), AppTheme::css(AppTheme::maroon), AppTheme::css(AppTheme::onPrimary),
+             AppTheme::css(AppTheme::cream));
 }
 
 } // namespace
 
 SunChartTab::SunChartTab(const KundliResult &chart, const QString &chartStyle,
                          std::function<void(const QString &)> setStyle, TranslationService *translation, QWidget *parent)
-    : QWidget(parent)
+    : QWidget(parent), m_translation(translation)
 {
     setObjectName(QStringLiteral("sunChartTab"));
     auto *outer = new QVBoxLayout(this);
@@ -46,15 +57,15 @@ SunChartTab::SunChartTab(const KundliResult &chart, const QString &chartStyle,
     outer->addWidget(page.scroll);
     QVBoxLayout *lv = page.left;
     lv->addWidget(makeChartModuleHeading(v.heading, v.line));
-    lv->addWidget(makeChartStyleChoice(chartStyle, std::move(setStyle)));
-    ChartInput in;
-    in.ascSign = v.sunSign;
-    in.houseMap = v.houses;
-    in.label = QStringLiteral("Surya Lagna Chart");
-    QWidget *diagram = makeChartView(sunChartDiagramStyle(chartStyle), in, nullptr, translation);
-    diagram->setObjectName(QStringLiteral("sunChartDiagram"));
-    lv->addWidget(diagram);
+    m_choice = makeChartStyleChoice(chartStyle, std::move(setStyle));
+    lv->addWidget(m_choice);
+    m_chartInput.ascSign = v.sunSign;
+    m_chartInput.houseMap = v.houses;
+    m_chartInput.label = QStringLiteral("Surya Lagna Chart");
+    m_diagram = new PartSlot;
+    lv->addWidget(m_diagram);
     lv->addStretch(1);
+    setChartStyle(chartStyle);
 
     auto *right = new QVBoxLayout;
     right->setSpacing(10);
@@ -69,17 +80,17 @@ SunChartTab::SunChartTab(const KundliResult &chart, const QString &chartStyle,
                                QStringLiteral("Solar Signification")};
     for (int c = 0; c < heads.size(); ++c)
         grid->addWidget(_cell(ui::tlabel(heads[c], {.px = 13, .weight = 700, .color = AppTheme::gold, .wrap = true}),
-                                AppTheme::maroon),
-                         0, c);
+                              "head"),
+                        0, c);
     for (int i = 0; i < v.rows.size(); ++i) {
         const SunHouseRow &r = v.rows[i];
-        const QRgb fill = i % 2 == 0 ? AppTheme::onPrimary : AppTheme::cream;
+        const char *ground = i % 2 == 0 ? "even" : "odd";
         const QStringList cells = {r.house, r.sign, r.lord, r.signification};
         for (int c = 0; c < cells.size(); ++c)
             grid->addWidget(_cell(ui::tlabel(cells[c], {.px = 13, .weight = c == 0 ? 700 : 400,
                                                         .color = c == 0 ? AppTheme::maroonText : AppTheme::textDark,
                                                         .wrap = true}),
-                                  fill),
+                                  ground),
                             i + 1, c);
     }
     const int stretch[] = {10, 18, 12, 25};
@@ -88,6 +99,20 @@ SunChartTab::SunChartTab(const KundliResult &chart, const QString &chartStyle,
     right->addWidget(table);
     right->addStretch(1);
     page.row->addLayout(right, 1);
+    setStyleSheet(_tableSheet());
+}
+
+void SunChartTab::setChartStyle(const QString &style)
+{
+    if (!m_diagram)
+        return; // the error page has no chart
+    m_choice->setSelected(style);
+    const QString shown = sunChartDiagramStyle(style);
+    m_diagram->apply(shown, [this, shown](QWidget *parent) {
+        QWidget *diagram = makeChartView(shown, m_chartInput, parent, m_translation);
+        diagram->setObjectName(QStringLiteral("sunChartDiagram"));
+        return diagram;
+    });
 }
 
 } // namespace vt
