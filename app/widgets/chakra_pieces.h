@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -15,12 +16,15 @@ namespace vt::chakra {
 
 // The colour with its alpha replaced.
 
-// A choice chip of the chakra tabs: maroon and gold when on, grey when off.
-inline QString chipStyle(bool on, const QString &padding = QStringLiteral("4px 12px"))
+// A choice chip of the chakra tabs: maroon and gold when checked, grey when
+// not (the application sheet's "chakraChip" rule). The view sets its check.
+inline QPushButton *chip(const QString &text = {})
 {
-    return AppTheme::buttonStyle({.fill = on ? AppTheme::maroon : AppTheme::chipOffFill, .ink = on ? AppTheme::gold : AppTheme::textDark,
-                                  .border = on ? AppTheme::gold : AppTheme::chipOffBorder, .radius = 12, .padding = padding,
-                                  .fontPx = 12, .weight = 600});
+    auto *b = new QPushButton(text);
+    b->setProperty("role", QStringLiteral("chakraChip"));
+    b->setCheckable(true);
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
 }
 
 inline Card *card(QRgb fill = AppTheme::white, QRgb border = AppTheme::tileBorder, double width = 1)
