@@ -189,9 +189,6 @@ TEST(SarvachanchaTab, KakshyaPickerShowsTranslatedNamesAndSelectsByTheEnglishNam
     TranslationService::configure(TranslationService::Seams{});
 }
 
-} // namespace
-
-namespace {
 
 // A slice, an orientation or a kakshya planet only changes what is shown:
 // the bindus are counted once, the wheel and the page stay, and only the

@@ -47,6 +47,18 @@ void settle()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The tab of the normal chart for Kavya, shown at 1280 × 720.
+struct ShownTab {
+    ThemeScope theme;
+    SarvatobhadraChakraTab w{normalChart(), native("Kavya"), nullptr};
+    ShownTab()
+    {
+        w.resize(1280, 720);
+        w.show();
+        settle();
+    }
+};
+
 TEST(SarvatobhadraScene, GridCellsLabelsAndFrames)
 {
     const SarvatobhadraView v = sarvatobhadraView(normalChart(), QStringLiteral("Kavya"));
@@ -216,11 +228,8 @@ TEST(SarvatobhadraView, StatusOfPointsAndJanma)
 
 TEST(SarvatobhadraTab, OpensOnKrittikaAndFollowsTaps)
 {
-    ThemeScope theme;
-    SarvatobhadraChakraTab w(normalChart(), native("Kavya"), nullptr);
-    w.resize(1280, 720);
-    w.show();
-    settle();
+    ShownTab shown;
+    SarvatobhadraChakraTab &w = shown.w;
     EXPECT_FALSE(w.liveMode());
     EXPECT_EQ(w.selectedCell(), (SbcGridPoint{0, 1}));
     auto *head = w.findChild<QLabel *>(QStringLiteral("sbcSelectedText"));
@@ -267,20 +276,14 @@ TEST(SarvatobhadraTab, EmptyStateForUnusableCharts)
     }
 }
 
-} // namespace
-
-namespace {
 
 // A filter, the rays switch and a selected cell only change what is shown:
 // the planets, rays and points are worked out once and the grid stays;
 // the filter lets through only its planet's rays.
 TEST(SarvatobhadraTab, TapsKeepTheGridAndWorkTheSkyOutOnce)
 {
-    ThemeScope theme;
-    SarvatobhadraChakraTab w(normalChart(), native("Kavya"), nullptr);
-    w.resize(1280, 720);
-    w.show();
-    settle();
+    ShownTab shown;
+    SarvatobhadraChakraTab &w = shown.w;
     auto *canvas = w.findChild<SceneWidget *>(QStringLiteral("sbcCanvas"));
     auto *points = w.findChild<ScenePanel *>(QStringLiteral("sbcPoints"));
     ASSERT_TRUE(canvas && points);
