@@ -33,7 +33,6 @@ const QStringList kRebuilds = {
     "screen06",
     "screen07",
     "screen08",
-    "screen10",
     "screen11",
     "screen12",
     "screen13",

@@ -12,6 +12,7 @@
 #include "widgets/scene_panel.h"
 #include "widgets/scroll_page.h"
 #include "widgets/ttext.h"
+#include "widgets/two_a_row.h"
 #include "widgets/ui_text.h"
 
 #include <QGridLayout>
@@ -343,19 +344,9 @@ QWidget *DivisionalCharts::buildSidebar()
     return side;
 }
 
-// Two category chips a row while each fits half the list's width, else one
-// a row (long names in some languages).
 void DivisionalCharts::placeCategories()
 {
-    const int half = (kSidebar - 24 - m_categories->spacing()) / 2;
-    const int columns = std::all_of(m_categoryChips.begin(), m_categoryChips.end(),
-                                    [half](Chip *c) { return c->sizeHint().width() <= half; })
-                            ? 2
-                            : 1;
-    for (int i = 0; i < m_categoryChips.size(); ++i) {
-        m_categories->removeWidget(m_categoryChips[i]);
-        m_categories->addWidget(m_categoryChips[i], i / columns, i % columns);
-    }
+    placeTwoOrOneARow(m_categories, m_categoryChips, kSidebar - 24);
 }
 
 void DivisionalCharts::placeColumns()
