@@ -96,10 +96,10 @@ inline QLabel *tag(const QString &text, QRgb fg, QRgb bg, QRgb border = 0, int p
 // A maroon title band holding `left` and, at its right, `right`.
 inline QWidget *darkBand(QWidget *left, QWidget *right = nullptr)
 {
-    auto *bar = new QWidget;
+    // Painted by the card itself: no style sheet of its own.
+    auto *bar = new Card;
     bar->setObjectName(QStringLiteral("chakraBand"));
-    bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(QStringLiteral("#chakraBand { background: %1; border-radius: 10px; }").arg(AppTheme::css(AppTheme::maroon)));
+    bar->fill(AppTheme::color(AppTheme::maroon)).radius(10);
     auto *l = new QHBoxLayout(bar);
     l->setContentsMargins(12, 8, 12, 8);
     l->addWidget(left, 1);
