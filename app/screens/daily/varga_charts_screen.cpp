@@ -347,6 +347,8 @@ void VargaChartsScreen::render()
     m_placements->apply(chart, [this](QWidget *p) { return placementsCard(p); });
     m_predictions->apply(chart, [this](QWidget *p) { return predictionsCard(p); });
     fitColumns();
+    // Cards just made measure their whole width only once they are shown.
+    QMetaObject::invokeMethod(this, &VargaChartsScreen::fitColumns, Qt::QueuedConnection);
 }
 
 void VargaChartsScreen::fitColumns()
@@ -357,7 +359,9 @@ void VargaChartsScreen::fitColumns()
     for (int i = 0; i < m_columns->count(); ++i)
         if (QLayout *l = m_columns->itemAt(i)->layout())
             need += l->minimumSize().width();
-    const bool side = m_page->viewport()->width() >= need;
+    // The page takes the row beside the list (less its scroll bar): its own
+    // viewport is not yet resized when this screen's resize arrives.
+    const bool side = width() - kListWidth - 10 >= need;
     m_columns->setDirection(side ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
 }
 
