@@ -392,12 +392,14 @@ void VargaChartsScreen::renderList()
         QPushButton *b = buttons[i];
         _choose(b, k == m_key, "text");
         const VargaReferenceEntry *e = vargaReferenceEntry(k);
-        // A button's text does not wrap: the theme is cut to the list's width and shown whole on hover.
-        const QString theme = ui::tr(e->theme);
+        // A button's text does not wrap: each line is cut to the list's width
+        // (long names in some languages) and shown whole on hover.
+        const QString name = k + QStringLiteral("  ") + ui::tr(e->name), theme = ui::tr(e->theme);
         b->ensurePolished(); // cut in the font the button shows, not the default one
-        b->setText(buttonText(k + QStringLiteral("  ") + ui::tr(e->name) + QStringLiteral("\n") +
-                              b->fontMetrics().elidedText(theme, Qt::ElideRight, kListTextWidth)));
-        b->setToolTip(theme);
+        const QFontMetrics fm = b->fontMetrics();
+        b->setText(buttonText(fm.elidedText(name, Qt::ElideRight, kListTextWidth) + QStringLiteral("\n") +
+                              fm.elidedText(theme, Qt::ElideRight, kListTextWidth)));
+        b->setToolTip(name + QStringLiteral("\n") + theme);
     }
 }
 
