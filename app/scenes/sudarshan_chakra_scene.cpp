@@ -91,13 +91,21 @@ scene::Scene sudarshanSynthesisScene(const SudarshanView &v, const SudarshanSynt
     scene::Scene sc;
     double y = 0;
     // Header.
-    double hh = 0;
-    for (int c = 0; c < 5; ++c)
-        hh = std::max(hh, panel::wrappedHeight(texts.heads.value(c), room(c), 11, 700));
+    // A head whose longest word its column cannot hold takes a smaller size.
+    double hh = 0, headPx[5];
+    for (int c = 0; c < 5; ++c) {
+        double widest = 0;
+        for (const QString &word : texts.heads.value(c).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            widest = std::max(widest, panel::textWidth(word, 11, 700));
+        headPx[c] = 11;
+        while (headPx[c] > 8 && widest * headPx[c] / 11 > room(c))
+            headPx[c] -= 0.5;
+        hh = std::max(hh, panel::wrappedHeight(texts.heads.value(c), room(c), headPx[c], 700));
+    }
     hh += 16;
     sc.add(scene::Rect{QRectF(0, 0, width, hh), kHeadFill, 0, 0, 0});
     for (int c = 0; c < 5; ++c)
-        panel::addWrapped(sc, texts.heads.value(c), QPointF(x[c] + kPad, 8), room(c), 11, 700, kHeadInk);
+        panel::addWrapped(sc, texts.heads.value(c), QPointF(x[c] + kPad, 8), room(c), headPx[c], 700, kHeadInk);
     sc.add(scene::Line{QPointF(0, hh), QPointF(width, hh), AppTheme::divider, 1, false, scene::Line::Cap::Flat});
     y = hh;
     const double chipH = panel::lineHeight(kChipPx, 700) + 4;

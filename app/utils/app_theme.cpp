@@ -213,6 +213,13 @@ QString AppTheme::styleSheet() {
                         "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; }\n"
                         "QScrollBar::add-page, QScrollBar::sub-page { background: none; }\n")
              .arg(css(scrollHandle), css(scrollHandleHover));
+    // Choice chips of the chakra tabs: grey, and maroon with gold ink when checked.
+    s += boxStyle(QStringLiteral("QPushButton[role=\"chakraChip\"]"),
+                  {.fill = chipOffFill, .ink = textDark, .border = chipOffBorder, .radius = 12, .padding = QStringLiteral("4px 12px"),
+                   .fontPx = 12, .weight = 600}) +
+         QLatin1Char('\n');
+    s += boxStyle(QStringLiteral("QPushButton[role=\"chakraChip\"]:checked"), {.fill = maroon, .ink = gold, .border = gold}) +
+         QLatin1Char('\n');
     // Pages on the warm hub ground (property "surface" = "hub").
     s += QStringLiteral("QWidget[surface=\"hub\"] { background: %1; }\n").arg(css(hubBg));
     s += QStringLiteral("QProgressBar { background: %1; border: none; max-height: 3px; }\n"

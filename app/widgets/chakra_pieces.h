@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -15,12 +16,15 @@ namespace vt::chakra {
 
 // The colour with its alpha replaced.
 
-// A choice chip of the chakra tabs: maroon and gold when on, grey when off.
-inline QString chipStyle(bool on, const QString &padding = QStringLiteral("4px 12px"))
+// A choice chip of the chakra tabs: maroon and gold when checked, grey when
+// not (the application sheet's "chakraChip" rule). The view sets its check.
+inline QPushButton *chip(const QString &text = {})
 {
-    return AppTheme::buttonStyle({.fill = on ? AppTheme::maroon : AppTheme::chipOffFill, .ink = on ? AppTheme::gold : AppTheme::textDark,
-                                  .border = on ? AppTheme::gold : AppTheme::chipOffBorder, .radius = 12, .padding = padding,
-                                  .fontPx = 12, .weight = 600});
+    auto *b = new QPushButton(text);
+    b->setProperty("role", QStringLiteral("chakraChip"));
+    b->setCheckable(true);
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
 }
 
 inline Card *card(QRgb fill = AppTheme::white, QRgb border = AppTheme::tileBorder, double width = 1)
@@ -92,10 +96,10 @@ inline QLabel *tag(const QString &text, QRgb fg, QRgb bg, QRgb border = 0, int p
 // A maroon title band holding `left` and, at its right, `right`.
 inline QWidget *darkBand(QWidget *left, QWidget *right = nullptr)
 {
-    auto *bar = new QWidget;
+    // Painted by the card itself: no style sheet of its own.
+    auto *bar = new Card;
     bar->setObjectName(QStringLiteral("chakraBand"));
-    bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(QStringLiteral("#chakraBand { background: %1; border-radius: 10px; }").arg(AppTheme::css(AppTheme::maroon)));
+    bar->fill(AppTheme::color(AppTheme::maroon)).radius(10);
     auto *l = new QHBoxLayout(bar);
     l->setContentsMargins(12, 8, 12, 8);
     l->addWidget(left, 1);

@@ -19,6 +19,9 @@
 #include "widgets/current_native_location_sheet.h"
 #include "widgets/charts/d60_karmic_chart.h"
 #include "widgets/layout_util.h"
+#include "widgets/live_text.h"
+#include "widgets/two_a_row.h"
+#include "widgets/ttext.h"
 #include "widgets/scroll_page.h"
 
 #include <QGridLayout>
@@ -27,6 +30,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
 #include <algorithm>
 #include <QVBoxLayout>
 
@@ -50,11 +54,18 @@ VargaChartsScreen::VargaChartsScreen(const AppServices &services, QWidget *paren
     : QWidget(parent), m_services(services)
 {
     setObjectName(QStringLiteral("vargaChartsScreen"));
+    // The list's entries read left to right as the rest of the list does.
+    setStyleSheet(QStringLiteral("QPushButton[vargaEntry=\"true\"] { text-align: left; }"));
     m_root = new QVBoxLayout(this);
     m_root->setContentsMargins(0, 0, 0, 0);
     m_root->setSpacing(0);
-    ui::onLanguageChanged(this, [this] { rebuild(); });
-    rebuild();
+    auto *bar = new QProgressBar;
+    bar->setObjectName(QStringLiteral("vargaProgress"));
+    bar->setRange(0, 0);
+    bar->setTextVisible(false);
+    bar->setMaximumWidth(240);
+    m_progress = bar;
+    m_root->addWidget(bar, 1, Qt::AlignCenter);
     load();
 }
 
@@ -66,43 +77,43 @@ void VargaChartsScreen::selectDivision(const QString &key)
         return;
     m_key = key;
     m_house = 1;
-    rebuild();
+    render();
 }
 
 void VargaChartsScreen::selectHouse(int house)
 {
     m_house = std::clamp(house, 1, 12);
-    rebuild();
+    render();
 }
 
 void VargaChartsScreen::setCategory(const QString &category)
 {
     m_category = category;
-    rebuild();
+    render();
 }
 
 void VargaChartsScreen::setQuery(const QString &query)
 {
     m_query = query;
-    rebuildList(); // the field keeps its focus while typing
+    renderList(); // the field keeps its focus while typing
 }
 
 void VargaChartsScreen::setStyle(const QString &style)
 {
     m_style = style;
-    rebuild();
+    render();
 }
 
 void VargaChartsScreen::setAspects(bool on)
 {
     m_aspects = on;
-    rebuild();
+    render();
 }
 
 void VargaChartsScreen::setAspectMode(const QString &mode)
 {
     m_mode = mode;
-    rebuild();
+    render();
 }
 
 QCoro::Task<void> VargaChartsScreen::relocate()
@@ -115,7 +126,8 @@ QCoro::Task<void> VargaChartsScreen::relocate()
         co_return;
     m_input = bundle->input;
     m_result = std::make_shared<KundliResult>(bundle->result);
-    rebuild();
+    ++m_chartVersion;
+    render();
 }
 
 QCoro::Task<void> VargaChartsScreen::load()
@@ -141,29 +153,48 @@ QCoro::Task<void> VargaChartsScreen::load()
     m_result = std::make_shared<KundliResult>(chart);
     m_natal = m_result;
     m_loading = false;
-    rebuild();
+    buildPage();
+    render();
 }
 
 // The division list's column, less its margins and the buttons' padding.
 static constexpr int kListWidth = 260;
 static constexpr int kListTextWidth = kListWidth - 24 - 12 - 40; // margins, scroll bar, padding
 
-void VargaChartsScreen::rebuild()
+QString VargaChartsScreen::language() const
 {
-    clearLayout(m_root);
-    m_list = nullptr;
-    m_columns = nullptr;
-    m_page = nullptr;
-    if (m_loading) {
-        auto *bar = new QProgressBar;
-        bar->setObjectName(QStringLiteral("vargaProgress"));
-        bar->setRange(0, 0);
-        bar->setTextVisible(false);
-        bar->setMaximumWidth(240);
-        m_root->addWidget(bar, 1, Qt::AlignCenter);
-        return;
-    }
-    // App bar.
+    return m_services.translation ? m_services.translation->currentLang() : QStringLiteral("en");
+}
+
+// The page, once the chart is cast: the bar, the list and the content.
+void VargaChartsScreen::buildPage()
+{
+    m_root->removeWidget(m_progress);
+    m_progress->hide();
+    m_progress->deleteLater();
+    m_progress = nullptr;
+    m_root->addWidget(buildBar());
+    auto *row = new QHBoxLayout;
+    row->setSpacing(0);
+    row->addWidget(buildSidebar());
+    auto *page = new ScrollPage({.margins = {16, 14, 16, 24}, .spacing = 12, .background = AppTheme::hubBg});
+    // The placements table may still be wider than a narrow window.
+    page->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_page = page;
+    page->contentLayout()->addWidget(buildContent());
+    page->contentLayout()->addStretch(1);
+    row->addWidget(page, 1);
+    m_root->addLayout(row, 1);
+    // The labels and buttons follow by themselves (they were made first, so
+    // they are said again first); the list, the title and the bar are set again.
+    ui::onLanguageChanged(this, [this] {
+        placeCategories();
+        render();
+    });
+}
+
+QWidget *VargaChartsScreen::buildBar()
+{
     auto *bar = new Card;
     bar->fill(AppTheme::color(AppTheme::maroon)).radius(0);
     auto *bh = new QHBoxLayout(bar);
@@ -171,40 +202,29 @@ void VargaChartsScreen::rebuild()
     auto *titles = new QVBoxLayout;
     // The titles wrap, so the bar fits a narrow window beside its three buttons.
     titles->addWidget(daily::text(QStringLiteral("Varga Charts (D1 - D60)"), 18, 700, AppTheme::gold, true));
-    const KundliResult &r = *m_result;
-    const bool moved = m_input.isRelocated();
-    m_subtitle = ui::plainLabel(m_input.name + QStringLiteral(" • ") +
-                                    (moved ? QStringLiteral("📍 ") + ui::tr(QStringLiteral("Current: ")) + m_input.place +
-                                                 QStringLiteral(" • ")
-                                           : QString()) +
-                                    ui::tr(r.ascendantSign) + QStringLiteral(" (") + _degreeText(r.ascendantDegree) +
-                                    QStringLiteral("°) • ") + m_input.timezoneName,
-                                {.px = 12, .color = AppTheme::white95, .wrap = true});
+    m_subtitle = ui::plainLabel(QString(), {.px = 12, .color = AppTheme::white95, .wrap = true});
     m_subtitle->setObjectName(QStringLiteral("vargaSubtitle"));
     titles->addWidget(m_subtitle);
     bh->addLayout(titles, 1);
     // The buttons go on in lines when long words leave them no room.
     auto [actionRow, actions] = bareRow();
-    auto *where = makeButton(moved ? ButtonKind::Primary : ButtonKind::Secondary,
-                             ui::tr(moved ? QStringLiteral("Current Location") : QStringLiteral("Change Location")),
-                             u"location_on");
-    where->setObjectName(QStringLiteral("vargaLocation"));
-    connect(where, &QPushButton::clicked, this, [this] { relocate(); });
-    actions->addWidget(where);
-    auto *printOne = makeButton(ButtonKind::Primary, ui::tr(QStringLiteral("Print ")) + m_key, u"print");
-    printOne->setObjectName(QStringLiteral("vargaPrintOne"));
-    connect(printOne, &QPushButton::clicked, this, [this] { report::printVargaReport(this, m_input, *m_result, m_key); });
-    actions->addWidget(printOne);
-    auto *printAll = makeButton(ButtonKind::Secondary, ui::tr(QStringLiteral("Print All 60 Vargas Dossier")));
+    m_where = new PartSlot; // the location button, made again when the chart moves
+    actions->addWidget(m_where);
+    m_printOne = makeButton(ButtonKind::Primary, QString(), u"print");
+    m_printOne->setObjectName(QStringLiteral("vargaPrintOne"));
+    connect(m_printOne, &QPushButton::clicked, this, [this] { report::printVargaReport(this, m_input, *m_result, m_key); });
+    actions->addWidget(m_printOne);
+    auto *printAll = liveText(makeButton(ButtonKind::Secondary, QString()),
+                              [] { return buttonText(ui::tr(QStringLiteral("Print All 60 Vargas Dossier"))); });
     printAll->setObjectName(QStringLiteral("vargaPrintAll"));
     connect(printAll, &QPushButton::clicked, this, [this] { report::printAll60VargaReport(this, m_input, *m_result); });
     actions->addWidget(printAll);
     bh->addWidget(flowing(actionRow));
-    m_root->addWidget(bar);
+    return bar;
+}
 
-    auto *row = new QHBoxLayout;
-    row->setSpacing(0);
-    // Sidebar.
+QWidget *VargaChartsScreen::buildSidebar()
+{
     auto *side = new QWidget;
     side->setFixedWidth(kListWidth);
     // The list stands on the theme's ground, not the platform's grey.
@@ -225,39 +245,110 @@ void VargaChartsScreen::rebuild()
     sv->addLayout(sh);
     auto *search = new QLineEdit(m_query);
     search->setObjectName(QStringLiteral("vargaSearch"));
-    search->setPlaceholderText(ui::tr(QStringLiteral("Search D1..D60, name...")));
+    onTranslationsChanged(search, [search] { search->setPlaceholderText(ui::tr(QStringLiteral("Search D1..D60, name..."))); });
     search->setClearButtonEnabled(true);
     connect(search, &QLineEdit::textChanged, this, [this](const QString &t) { setQuery(t); });
     sv->addWidget(search);
-    auto *cats = new QGridLayout;
-    QList<QPushButton *> catButtons;
-    for (int i = 0; i < varga::categories().size(); ++i) {
-        const QString c = varga::categories()[i];
-        auto *b = choiceButton(ui::tr(varga::categoryLabel(c)), c == m_category, QStringLiteral("category_") + c);
+    m_categoryGrid = new QGridLayout;
+    for (const QString &c : varga::categories()) {
+        auto *b = liveText(choiceButton(QString(), false, QStringLiteral("category_") + c),
+                           [c] { return buttonText(ui::tr(varga::categoryLabel(c))); });
         connect(b, &QPushButton::clicked, this, [this, c] { setCategory(c); });
-        catButtons << b;
+        m_categoryButtons << b;
     }
-    // Two a row while each fits half the list's width, else one a row (long names in some languages).
-    const int half = (kListWidth - 24 - cats->horizontalSpacing()) / 2;
-    const int columns =
-        std::all_of(catButtons.begin(), catButtons.end(), [half](QPushButton *b) { return b->sizeHint().width() <= half; }) ? 2 : 1;
-    for (int i = 0; i < catButtons.size(); ++i)
-        cats->addWidget(catButtons[i], i / columns, i % columns);
-    sv->addLayout(cats);
+    placeCategories();
+    sv->addLayout(m_categoryGrid);
     auto *listScroll = new ScrollPage({.spacing = 4, .background = AppTheme::cream});
-    m_list = listScroll->contentLayout();
+    listScroll->setObjectName(QStringLiteral("vargaListScroll"));
+    m_list = std::make_unique<KeyedRow<QPushButton>>(listScroll->contentLayout());
     sv->addWidget(listScroll, 1);
-    row->addWidget(side);
-    auto *page = new ScrollPage({.margins = {16, 14, 16, 24}, .spacing = 12, .background = AppTheme::hubBg});
-    // The placements table may still be wider than a narrow window.
-    page->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_page = page;
-    page->contentLayout()->addWidget(buildContent());
-    page->contentLayout()->addStretch(1);
-    row->addWidget(page, 1);
-    m_root->addLayout(row, 1);
-    rebuildList();
+    return side;
+}
+
+void VargaChartsScreen::placeCategories()
+{
+    placeTwoOrOneARow(m_categoryGrid, m_categoryButtons, kListWidth - 24);
+}
+
+// A choice button or list entry as the state has it, the look following at
+// once: "primary" when chosen, else `off` (a secondary choice stands taller,
+// as the button factory makes it).
+static void _choose(QPushButton *b, bool chosen, const char *off = "secondary")
+{
+    const QString role = QString::fromLatin1(chosen ? "primary" : off);
+    if (b->property("role").toString() == role)
+        return;
+    b->setProperty("role", role);
+    b->setMinimumHeight(role == QLatin1String("secondary") ? 46 : 0);
+    b->style()->unpolish(b);
+    b->style()->polish(b);
+}
+
+// The state applied in place: the analysis runs only for a chart or a
+// division not analysed yet; each card is made again only when what it
+// shows changes.
+void VargaChartsScreen::render()
+{
+    if (m_loading)
+        return;
+    if (m_analysed != m_result || m_analysedKey != m_key) {
+        m_analysis = AstroVargaAnalysisEngine::analyzeVarga(*m_result, m_key);
+        m_analysed = m_result;
+        m_analysedKey = m_key;
+        ++m_analysisRuns;
+    }
+    const KundliResult &r = *m_result;
+    const bool moved = m_input.isRelocated();
+    // The built-in sample's name is this program's text, said in the language; a saved chart's stands as it is.
+    const bool sample = m_input.name == QLatin1String("Morvik Native");
+    m_subtitle->setText((sample ? ui::tr(m_input.name) : m_input.name) + QStringLiteral(" • ") +
+                        (moved ? QStringLiteral("📍 ") + ui::tr(QStringLiteral("Current: ")) + m_input.place + QStringLiteral(" • ")
+                               : QString()) +
+                        ui::tr(r.ascendantSign) + QStringLiteral(" (") + _degreeText(r.ascendantDegree) + QStringLiteral("°) • ") +
+                        m_input.timezoneName);
+    m_where->apply(moved ? QStringLiteral("moved") : QStringLiteral("birth"), [this, moved](QWidget *parent) {
+        const QString text = moved ? QStringLiteral("Current Location") : QStringLiteral("Change Location");
+        auto *where = liveText(makeButton(moved ? ButtonKind::Primary : ButtonKind::Secondary, QString(), u"location_on", parent),
+                               [text] { return buttonText(ui::tr(text)); });
+        where->setObjectName(QStringLiteral("vargaLocation"));
+        connect(where, &QPushButton::clicked, this, [this] { relocate(); });
+        return where;
+    });
+    m_printOne->setText(buttonText(ui::tr(QStringLiteral("Print ")) + m_key));
+    for (int i = 0; i < m_categoryButtons.size(); ++i)
+        _choose(m_categoryButtons[i], varga::categories()[i] == m_category);
+    renderList();
+
+    const VargaReferenceEntry &entry = *vargaReferenceEntry(m_key);
+    static_cast<TText *>(m_chartTitle)->setSourceText(m_style + QStringLiteral(" Indian View (") + m_key + QStringLiteral(")"));
+    _choose(m_aspectSwitch, m_aspects);
+    m_aspectSwitch->setText(buttonText(ui::tr(m_aspects ? QStringLiteral("Aspects: ON") : QStringLiteral("Aspects: OFF"))));
+    static const QStringList modes{"selected", "all", "special"}, styles{"North", "South", "Bengali"};
+    for (int i = 0; i < m_modeButtons.size(); ++i) {
+        m_modeButtons[i]->setVisible(m_aspects);
+        _choose(m_modeButtons[i], modes[i] == m_mode);
+    }
+    for (int i = 0; i < m_styleButtons.size(); ++i)
+        _choose(m_styleButtons[i], styles[i] == m_style);
+    D60KarmicChartConfig cfg = m_chart->config();
+    cfg.ascSign = m_analysis.ascendantSign;
+    cfg.houseMap = m_analysis.houseMap;
+    cfg.selectedHouse = m_house;
+    cfg.style = m_style;
+    cfg.showAspects = m_aspects;
+    cfg.aspectMode = m_mode;
+    cfg.label = m_key + QStringLiteral(" (") + entry.name + QStringLiteral(")");
+    m_chart->setConfig(cfg);
+
+    const QString chart = QStringLiteral("%1/%2").arg(m_chartVersion).arg(m_key);
+    const QString house = chart + QStringLiteral("/%1").arg(m_house);
+    m_info->apply(house, [this](QWidget *p) { return vargaInfoCard(p); });
+    m_houseCard->apply(house, [this](QWidget *p) { return selectedHouseCard(p); });
+    m_placements->apply(chart, [this](QWidget *p) { return placementsCard(p); });
+    m_predictions->apply(chart, [this](QWidget *p) { return predictionsCard(p); });
     fitColumns();
+    // Cards just made measure their whole width only once they are shown.
+    QMetaObject::invokeMethod(this, &VargaChartsScreen::fitColumns, Qt::QueuedConnection);
 }
 
 void VargaChartsScreen::fitColumns()
@@ -268,7 +359,9 @@ void VargaChartsScreen::fitColumns()
     for (int i = 0; i < m_columns->count(); ++i)
         if (QLayout *l = m_columns->itemAt(i)->layout())
             need += l->minimumSize().width();
-    const bool side = m_page->viewport()->width() >= need;
+    // The page takes the row beside the list (less its scroll bar): its own
+    // viewport is not yet resized when this screen's resize arrives.
+    const bool side = width() - kListWidth - 10 >= need;
     m_columns->setDirection(side ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
 }
 
@@ -278,111 +371,117 @@ void VargaChartsScreen::resizeEvent(QResizeEvent *e)
     fitColumns();
 }
 
-void VargaChartsScreen::rebuildList()
+// The listed divisions, one button each kept by its key: a filter shows,
+// hides and orders them; each is texted again in the language.
+void VargaChartsScreen::renderList()
 {
     if (!m_list)
         return;
-    clearLayout(m_list);
     const QStringList keys = listedKeys();
     m_count->setText(QString::number(keys.size()));
-    for (const QString &k : keys) {
-        const VargaReferenceEntry *e = vargaReferenceEntry(k);
-        auto *b = makeButton(k == m_key ? ButtonKind::Primary : ButtonKind::Text, QString());
-        // A button's text does not wrap: the theme is cut to the list's width and shown whole on hover.
-        const QString theme = ui::tr(e->theme);
-        b->ensurePolished(); // cut in the font the button shows, not the default one
-        b->setText(buttonText(k + QStringLiteral("  ") + ui::tr(e->name) + QStringLiteral("\n") +
-                              b->fontMetrics().elidedText(theme, Qt::ElideRight, kListTextWidth)));
-        b->setToolTip(theme);
+    const QList<QPushButton *> buttons = m_list->sync(keys, [this](const QString &k) {
+        auto *b = makeButton(ButtonKind::Text, QString());
+        b->setProperty("vargaEntry", true);
         b->setSizePolicy(QSizePolicy::Ignored, b->sizePolicy().verticalPolicy());
         b->setObjectName(QStringLiteral("varga_") + k);
-        b->setStyleSheet(QStringLiteral("text-align: left;"));
         connect(b, &QPushButton::clicked, this, [this, k] { selectDivision(k); });
-        m_list->addWidget(b);
+        return b;
+    });
+    for (int i = 0; i < keys.size(); ++i) {
+        const QString &k = keys[i];
+        QPushButton *b = buttons[i];
+        _choose(b, k == m_key, "text");
+        const VargaReferenceEntry *e = vargaReferenceEntry(k);
+        // A button's text does not wrap: each line is cut to the list's width
+        // (long names in some languages) and shown whole on hover.
+        const QString name = k + QStringLiteral("  ") + ui::tr(e->name), theme = ui::tr(e->theme);
+        b->ensurePolished(); // cut in the font the button shows, not the default one
+        const QFontMetrics fm = b->fontMetrics();
+        b->setText(buttonText(fm.elidedText(name, Qt::ElideRight, kListTextWidth) + QStringLiteral("\n") +
+                              fm.elidedText(theme, Qt::ElideRight, kListTextWidth)));
+        b->setToolTip(name + QStringLiteral("\n") + theme);
     }
-    m_list->addStretch(1);
 }
 
 // The division's name, theme, lagna and the house chosen.
-QWidget *VargaChartsScreen::vargaInfoCard(const VargaReferenceEntry &entry, const VargaAnalysisResult &a, const QString &lang)
+QWidget *VargaChartsScreen::vargaInfoCard(QWidget *parent)
 {
+    const VargaReferenceEntry &entry = *vargaReferenceEntry(m_key);
     Card *info = daily::card();
+    info->setParent(parent);
     auto *iv = new QVBoxLayout(info);
     // The chart's code leads as it stands; the words after it are said in the language.
-    iv->addWidget(ui::plainLabel(m_key + QStringLiteral("  ") +
-                                     ui::tr(entry.name + QStringLiteral(" Chart (Harmonic 1/") +
-                                            QString::number(entry.div) + QStringLiteral(")")),
-                                 {.px = 16, .weight = 700, .color = AppTheme::maroonText, .wrap = true}));
+    const QString key = m_key, words = entry.name + QStringLiteral(" Chart (Harmonic 1/") + QString::number(entry.div) + QStringLiteral(")");
+    iv->addWidget(liveText(ui::plainLabel(QString(), {.px = 16, .weight = 700, .color = AppTheme::maroonText, .wrap = true}),
+                           [key, words] { return key + QStringLiteral("  ") + ui::tr(words); }));
     iv->addWidget(daily::text(entry.theme, 13, 400, AppTheme::textMuted, true));
-    QLabel *lagna = ui::plainLabel(_dict(QStringLiteral("Varga Lagna"), lang) + QStringLiteral(": ") +
-                                       _dict(signName(a.ascendantSign - 1), lang) + QStringLiteral(" (") +
-                                       _dict(QStringLiteral("House 1"), lang) + QStringLiteral(")"),
-                                   {.px = 13, .weight = 600});
+    const QString sign = signName(m_analysis.ascendantSign - 1), house = QStringLiteral("House %1").arg(m_house);
+    QLabel *lagna = liveText(ui::plainLabel(QString(), {.px = 13, .weight = 600}), [this, sign] {
+        const QString lang = language();
+        return _dict(QStringLiteral("Varga Lagna"), lang) + QStringLiteral(": ") + _dict(sign, lang) + QStringLiteral(" (") +
+               _dict(QStringLiteral("House 1"), lang) + QStringLiteral(")");
+    });
     lagna->setObjectName(QStringLiteral("vargaLagna"));
     iv->addWidget(lagna);
-    QLabel *selected = ui::plainLabel(_dict(QStringLiteral("Selected House"), lang) + QStringLiteral(": ") +
-                                          _dict(QStringLiteral("House %1").arg(m_house), lang),
-                                      {.px = 13});
+    QLabel *selected = liveText(ui::plainLabel(QString(), {.px = 13}), [this, house] {
+        const QString lang = language();
+        return _dict(QStringLiteral("Selected House"), lang) + QStringLiteral(": ") + _dict(house, lang);
+    });
     selected->setObjectName(QStringLiteral("vargaSelectedHouse"));
     iv->addWidget(selected);
     return info;
 }
 
-// The chart with its aspect and style switches.
-QWidget *VargaChartsScreen::vargaChartCard(const VargaReferenceEntry &entry, const VargaAnalysisResult &a)
+// The chart with its aspect and style switches; kept, and set by render().
+QWidget *VargaChartsScreen::vargaChartCard()
 {
     Card *chartCard = daily::card();
     auto *cv = new QVBoxLayout(chartCard);
-    cv->addWidget(daily::text(m_style + QStringLiteral(" Indian View (") + m_key + QStringLiteral(")"), 15, 700,
-                              AppTheme::maroonText));
+    m_chartTitle = daily::text(QString(), 15, 700, AppTheme::maroonText);
+    cv->addWidget(m_chartTitle);
     // The switches go on in lines in a narrow page.
     auto *controls = new WrapRow(chartCard, 6, WrapRow::Wrap::Flow);
-    auto *aspects = choiceButton(ui::tr(m_aspects ? QStringLiteral("Aspects: ON") : QStringLiteral("Aspects: OFF")), m_aspects,
-                          QStringLiteral("aspectSwitch"));
-    connect(aspects, &QPushButton::clicked, this, [this] { setAspects(!m_aspects); });
-    controls->add(aspects);
-    if (m_aspects) {
-        const QList<std::pair<QString, QString>> modes{{"Selected", "selected"}, {"All Drishtis", "all"}, {"Special", "special"}};
-        for (const auto &[label, mode] : modes) {
-            auto *b = choiceButton(ui::tr(label), mode == m_mode, QStringLiteral("mode_") + mode);
-            connect(b, &QPushButton::clicked, this, [this, mode] { setAspectMode(mode); });
-            controls->add(b);
-        }
+    m_aspectSwitch = choiceButton(QString(), m_aspects, QStringLiteral("aspectSwitch"));
+    connect(m_aspectSwitch, &QPushButton::clicked, this, [this] { setAspects(!m_aspects); });
+    controls->add(m_aspectSwitch);
+    const QList<std::pair<QString, QString>> modes{{"Selected", "selected"}, {"All Drishtis", "all"}, {"Special", "special"}};
+    for (const auto &[label, mode] : modes) {
+        auto *b = liveText(choiceButton(QString(), false, QStringLiteral("mode_") + mode),
+                           [label] { return buttonText(ui::tr(label)); });
+        connect(b, &QPushButton::clicked, this, [this, mode] { setAspectMode(mode); });
+        m_modeButtons << b;
+        controls->add(b);
     }
     cv->addWidget(controls);
     auto *styles = new WrapRow(chartCard, 6, WrapRow::Wrap::Flow);
     for (const QString &s : {QStringLiteral("North"), QStringLiteral("South"), QStringLiteral("Bengali")}) {
-        auto *b = choiceButton(ui::tr(s), s == m_style, QStringLiteral("style_") + s);
+        auto *b = liveText(choiceButton(QString(), false, QStringLiteral("style_") + s), [s] { return buttonText(ui::tr(s)); });
         connect(b, &QPushButton::clicked, this, [this, s] { setStyle(s); });
+        m_styleButtons << b;
         styles->add(b);
     }
     cv->addWidget(styles);
     D60KarmicChartConfig cfg;
-    cfg.ascSign = a.ascendantSign;
-    cfg.houseMap = a.houseMap;
-    cfg.selectedHouse = m_house;
     cfg.onHouseTap = [this](int h) { selectHouse(h); };
-    cfg.style = m_style;
-    cfg.showAspects = m_aspects;
-    cfg.aspectMode = m_mode;
     cfg.size = 380;
-    cfg.label = m_key + QStringLiteral(" (") + entry.name + QStringLiteral(")");
-    auto *chart = new D60KarmicChart(cfg, nullptr, m_services.translation);
-    chart->setObjectName(QStringLiteral("vargaChart"));
-    chart->setFixedSize(380, 380);
-    cv->addWidget(chart, 0, Qt::AlignHCenter);
+    m_chart = new D60KarmicChart(cfg, nullptr, m_services.translation);
+    m_chart->setObjectName(QStringLiteral("vargaChart"));
+    m_chart->setFixedSize(380, 380);
+    cv->addWidget(m_chart, 0, Qt::AlignHCenter);
     return chartCard;
 }
 
 // The residents and meaning of the house chosen.
-QWidget *VargaChartsScreen::selectedHouseCard(const VargaReferenceEntry &entry, const VargaAnalysisResult &a)
+QWidget *VargaChartsScreen::selectedHouseCard(QWidget *parent)
 {
+    const VargaReferenceEntry &entry = *vargaReferenceEntry(m_key);
     Card *houseCard = daily::card();
+    houseCard->setParent(parent);
     auto *hv = new QVBoxLayout(houseCard);
     hv->addWidget(daily::text(QStringLiteral("House %1 in %2 (%3)").arg(m_house).arg(m_key, entry.name), 15, 700,
                               AppTheme::maroonText));
     QStringList names;
-    for (const Planet &p : a.houseMap.value(m_house))
+    for (const Planet &p : m_analysis.houseMap.value(m_house))
         names << p.name;
     QLabel *res = daily::text(names.isEmpty()
                                   ? QStringLiteral("House %1 is unoccupied in this Varga.").arg(m_house)
@@ -397,9 +496,11 @@ QWidget *VargaChartsScreen::selectedHouseCard(const VargaReferenceEntry &entry, 
 }
 
 // Every planet's sign, house, nakshatra and motion in the division.
-QWidget *VargaChartsScreen::placementsCard(const VargaAnalysisResult &a, const QString &lang)
+QWidget *VargaChartsScreen::placementsCard(QWidget *parent)
 {
+    const VargaAnalysisResult &a = m_analysis;
     Card *table = daily::card();
+    table->setParent(parent);
     auto *tv = new QVBoxLayout(table);
     tv->addWidget(daily::text(m_key + QStringLiteral(" Planetary Placements & Dignities"), 15, 700, AppTheme::maroonText));
     tv->addWidget(daily::text(QString::number(a.planets.size()) + QStringLiteral(" Grahas Analyzed"), 12, 400,
@@ -410,18 +511,21 @@ QWidget *VargaChartsScreen::placementsCard(const VargaAnalysisResult &a, const Q
         grid->addWidget(daily::text(heads[c], 12, 700, AppTheme::textMuted, true), 0, c);
     for (int i = 0; i < a.planets.size(); ++i) {
         const Planet &p = a.planets[i];
-        const QString pada = varga::padaText(p, lang);
-        const QString nak = _dict(p.nakshatra, lang) +
-                            (pada.isEmpty() ? QString()
-                                            : QStringLiteral(" (") + _dict(QStringLiteral("Pada"), lang) + QLatin1Char(' ') +
-                                                  pada + QLatin1Char(')'));
-        grid->addWidget(ui::plainLabel(ui::tr(p.name) + (p.isRetrograde ? QStringLiteral(" [R]") : QString()),
-                                       {.px = 13, .weight = 700, .color = p.isRetrograde ? AppTheme::danger : AppTheme::textDark}),
+        const QString mark = p.isRetrograde ? QStringLiteral(" [R]") : QString();
+        grid->addWidget(liveText(ui::plainLabel(QString(), {.px = 13, .weight = 700, .color = p.isRetrograde ? AppTheme::danger : AppTheme::textDark}),
+                                 [name = p.name, mark] { return ui::tr(name) + mark; }),
                         i + 1, 0);
         // Cells wrap at their spaces, so the table fits a narrow page.
-        grid->addWidget(ui::plainLabel(ui::tr(p.sign) + QStringLiteral(" (%1)").arg(p.signNo), {.px = 13, .wrap = true}), i + 1, 1);
-        grid->addWidget(ui::plainLabel(ui::tr(QStringLiteral("House %1").arg(p.house)), {.px = 13, .wrap = true}), i + 1, 2);
-        QLabel *nakCell = ui::plainLabel(nak, {.px = 13, .wrap = true});
+        grid->addWidget(liveText(ui::plainLabel(QString(), {.px = 13, .wrap = true}),
+                                 [sign = p.sign, n = p.signNo] { return ui::tr(sign) + QStringLiteral(" (%1)").arg(n); }),
+                        i + 1, 1);
+        grid->addWidget(daily::text(QStringLiteral("House %1").arg(p.house), 13, 400, AppTheme::textDark, true), i + 1, 2);
+        QLabel *nakCell = liveText(ui::plainLabel(QString(), {.px = 13, .wrap = true}), [this, p] {
+            const QString lang = language(), pada = varga::padaText(p, lang);
+            return _dict(p.nakshatra, lang) +
+                   (pada.isEmpty() ? QString()
+                                   : QStringLiteral(" (") + _dict(QStringLiteral("Pada"), lang) + QLatin1Char(' ') + pada + QLatin1Char(')'));
+        });
         nakCell->setObjectName(QStringLiteral("nakshatra_") + p.name);
         grid->addWidget(nakCell, i + 1, 3);
         grid->addWidget(daily::text(p.isRetrograde ? QStringLiteral("Retrograde") : QStringLiteral("Direct"), 13, 600,
@@ -433,24 +537,30 @@ QWidget *VargaChartsScreen::placementsCard(const VargaAnalysisResult &a, const Q
 }
 
 // The division's readings and the sixty-varga print.
-QWidget *VargaChartsScreen::predictionsCard(const VargaReferenceEntry &entry, const VargaAnalysisResult &a, const QString &lang)
+QWidget *VargaChartsScreen::predictionsCard(QWidget *parent)
 {
+    const VargaReferenceEntry &entry = *vargaReferenceEntry(m_key);
     Card *pred = daily::card();
+    pred->setParent(parent);
     auto *pv = new QVBoxLayout(pred);
-    QLabel *predHead = ui::plainLabel(_dict(QStringLiteral("Parashari Classical Predictions"), lang) + QStringLiteral(" (") +
-                                          m_key + QLatin1Char(' ') + _dict(entry.name, lang) + QLatin1Char(')'),
-                                      {.px = 15, .weight = 700, .color = AppTheme::maroonText, .wrap = true});
+    QLabel *predHead = liveText(ui::plainLabel(QString(), {.px = 15, .weight = 700, .color = AppTheme::maroonText, .wrap = true}),
+                                [this, key = m_key, name = entry.name] {
+                                    const QString lang = language();
+                                    return _dict(QStringLiteral("Parashari Classical Predictions"), lang) + QStringLiteral(" (") +
+                                           key + QLatin1Char(' ') + _dict(name, lang) + QLatin1Char(')');
+                                });
     predHead->setObjectName(QStringLiteral("predictionsHead"));
     pv->addWidget(predHead);
-    for (const QString &t : a.predictions)
-        pv->addWidget(ui::plainLabel(QStringLiteral("• ") + ui::tr(t), {.px = 13, .wrap = true}));
+    for (const QString &t : m_analysis.predictions)
+        pv->addWidget(liveText(ui::plainLabel(QString(), {.px = 13, .wrap = true}), [t] { return QStringLiteral("• ") + ui::tr(t); }));
     Card *dossier = daily::card(AppTheme::cream);
     auto *dv = new QVBoxLayout(dossier);
     dv->addWidget(daily::text(QStringLiteral("Print Remaining 60 Divisional Charts Dossier"), 14, 700, AppTheme::maroonText, true));
     dv->addWidget(daily::text(QStringLiteral("Generates comprehensive publication dossiers with vector SVG North/South charts, "
                                              "varga lagna, deities, and Parashari interpretations for D1 through D60."),
                               12, 400, AppTheme::textMuted, true));
-    auto *print60 = makeButton(ButtonKind::Primary, ui::tr(QStringLiteral("Print 60 Vargas")), u"print");
+    auto *print60 = liveText(makeButton(ButtonKind::Primary, QString(), u"print"),
+                             [] { return buttonText(ui::tr(QStringLiteral("Print 60 Vargas"))); });
     print60->setObjectName(QStringLiteral("vargaPrint60"));
     connect(print60, &QPushButton::clicked, this, [this] { report::printAll60VargaReport(this, m_input, *m_result); });
     dv->addWidget(print60, 0, Qt::AlignLeft);
@@ -460,8 +570,6 @@ QWidget *VargaChartsScreen::predictionsCard(const VargaReferenceEntry &entry, co
 
 QWidget *VargaChartsScreen::buildContent()
 {
-    const VargaReferenceEntry *entry = vargaReferenceEntry(m_key);
-    const VargaAnalysisResult a = AstroVargaAnalysisEngine::analyzeVarga(*m_result, m_key);
     auto *w = new QWidget;
     auto *cols = new QHBoxLayout(w);
     m_columns = cols;
@@ -469,15 +577,17 @@ QWidget *VargaChartsScreen::buildContent()
     cols->setSpacing(14);
     auto *left = new QVBoxLayout;
     auto *right = new QVBoxLayout;
-    const QString lang = m_services.translation ? m_services.translation->currentLang() : QStringLiteral("en");
-    left->addWidget(vargaInfoCard(*entry, a, lang));
-    left->addWidget(vargaChartCard(*entry, a));
-    left->addWidget(selectedHouseCard(*entry, a));
+    m_info = new PartSlot(w);
+    m_houseCard = new PartSlot(w);
+    m_placements = new PartSlot(w);
+    m_predictions = new PartSlot(w);
+    left->addWidget(m_info);
+    left->addWidget(vargaChartCard());
+    left->addWidget(m_houseCard);
     left->addStretch(1);
-    right->addWidget(placementsCard(a, lang));
-    right->addWidget(predictionsCard(*entry, a, lang));
+    right->addWidget(m_placements);
+    right->addWidget(m_predictions);
     right->addStretch(1);
-
     cols->addLayout(left, 0);
     cols->addLayout(right, 1);
     return w;

@@ -1,25 +1,32 @@
 #pragma once
 #include "models/kundli_model.h"
+#include "utils/astro_varga_analysis_engine.h"
+#include "widgets/view_apply.h"
 
 #include <QCoroTask>
 #include <QString>
 #include <QWidget>
+#include <memory>
 
 class QBoxLayout;
 class QHBoxLayout;
 class QScrollArea;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QVBoxLayout;
+class QGridLayout;
 
 // One birth chart in each of the sixty divisions: a searchable list of the
 // divisions and, for the chosen one, its chart, house meaning, placements and
-// predictions.
+// predictions. The page is built once the chart is cast; a tap sets it in
+// place, the analysis runs once per chart and division, and a language
+// change gives the texts their words again.
 namespace vt {
 
 struct AppServices;
-struct VargaAnalysisResult;
 struct VargaReferenceEntry;
+class D60KarmicChart;
 
 class VargaChartsScreen : public QWidget {
     Q_OBJECT
@@ -41,19 +48,26 @@ public:
     void setStyle(const QString &style);
     void setAspects(bool on);
     void setAspectMode(const QString &mode);
+    // How often the division's analysis ran (once per chart and division).
+    int analysisRuns() const { return m_analysisRuns; }
 
 private:
     QCoro::Task<void> load();
     QCoro::Task<void> relocate();
-    void rebuild();
-    void rebuildList();
+    void buildPage();
+    void render();
+    void renderList();
+    void placeCategories();
+    QWidget *buildBar();
+    QWidget *buildSidebar();
     QWidget *buildContent();
     // The parts of the content: the left column's cards, then the right's.
-    QWidget *vargaInfoCard(const VargaReferenceEntry &entry, const VargaAnalysisResult &a, const QString &lang);
-    QWidget *vargaChartCard(const VargaReferenceEntry &entry, const VargaAnalysisResult &a);
-    QWidget *selectedHouseCard(const VargaReferenceEntry &entry, const VargaAnalysisResult &a);
-    QWidget *placementsCard(const VargaAnalysisResult &a, const QString &lang);
-    QWidget *predictionsCard(const VargaReferenceEntry &entry, const VargaAnalysisResult &a, const QString &lang);
+    QWidget *vargaInfoCard(QWidget *parent);
+    QWidget *vargaChartCard();
+    QWidget *selectedHouseCard(QWidget *parent);
+    QWidget *placementsCard(QWidget *parent);
+    QWidget *predictionsCard(QWidget *parent);
+    QString language() const;
     void fitColumns();
     void resizeEvent(QResizeEvent *e) override;
 
@@ -69,13 +83,26 @@ private:
     QString m_mode = QStringLiteral("selected");
     QString m_category = QStringLiteral("All");
     QString m_query;
+    // The analysis of m_key for m_result, and what it was run for.
+    VargaAnalysisResult m_analysis;
+    KundliResultPtr m_analysed;
+    QString m_analysedKey;
+    int m_analysisRuns = 0;
+    int m_chartVersion = 0; // counts the charts shown (a relocation is another)
     QVBoxLayout *m_root = nullptr;
-    QVBoxLayout *m_list = nullptr;
-    QVBoxLayout *m_content = nullptr;
+    QWidget *m_progress = nullptr;
     QBoxLayout *m_columns = nullptr; // the chart beside the tables, or above them when narrow
     QScrollArea *m_page = nullptr;
     QLabel *m_subtitle = nullptr;
     QLabel *m_count = nullptr;
+    PartSlot *m_where = nullptr;
+    QPushButton *m_printOne = nullptr, *m_aspectSwitch = nullptr;
+    QList<QPushButton *> m_categoryButtons, m_modeButtons, m_styleButtons;
+    QGridLayout *m_categoryGrid = nullptr;
+    std::unique_ptr<KeyedRow<QPushButton>> m_list;
+    QLabel *m_chartTitle = nullptr;
+    D60KarmicChart *m_chart = nullptr;
+    PartSlot *m_info = nullptr, *m_houseCard = nullptr, *m_placements = nullptr, *m_predictions = nullptr;
 };
 
 } // namespace vt

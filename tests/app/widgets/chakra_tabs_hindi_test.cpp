@@ -15,6 +15,7 @@
 #include "widgets/modules/sudarshan_chakra/sudarshan_chakra_tab.h"
 
 #include <QCoroTask>
+#include <QLabel>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <memory>
@@ -88,4 +89,62 @@ TEST(ChakraTabsHindi, TheDiagramsSayTheirWordsInHindi)
     EXPECT_TRUE(cells.filter(english).isEmpty()) << cells.filter(english).join(u'|').toStdString();
     const QStringList pointTexts = texts(points->sceneNow());
     EXPECT_TRUE(pointTexts.filter(english).isEmpty()) << pointTexts.filter(english).join(u'|').toStdString();
+}
+
+// Built in English, the three chakra tabs keep their painted parts when the
+// language changes and those parts then say every word in Hindi: the
+// Sudarshan wheel and matrix, the Sarvachancha wheel, the Sarvatobhadra grid
+// and points, and the tags composed of translated pieces.
+TEST(ChakraTabsHindi, ALanguageChangeRewordsThePaintedPartsInPlace)
+{
+    test::useOfflineTranslations();
+    QCoro::waitFor(TranslationService::instance().setLanguage(QStringLiteral("en")));
+    const std::shared_ptr<void> backToEnglish(nullptr, [](void *) { TranslationService::configure(TranslationService::Seams{}); });
+    ThemeScope theme;
+    KundliInput in;
+    in.name = QStringLiteral("Kavya");
+    const KundliResult chart = normalChart();
+    SudarshanChakraTab sudarshan(chart);
+    SarvachanchaChakraTab sarvachancha(chart);
+    SarvatobhadraChakraTab sarvatobhadra(chart, in, nullptr);
+    struct Painted {
+        QWidget *tab;
+        const char *name;
+    };
+    const Painted painted[] = {{&sudarshan, "sudarshanWheel"}, {&sudarshan, "sudarshanMatrix"}, {&sarvachancha, "scWheel"},
+                               {&sarvatobhadra, "sbcCanvas"},  {&sarvatobhadra, "sbcPoints"}};
+    for (QWidget *tab : {static_cast<QWidget *>(&sudarshan), static_cast<QWidget *>(&sarvachancha), static_cast<QWidget *>(&sarvatobhadra)}) {
+        tab->resize(1280, 720);
+        tab->show();
+    }
+    test::drainEvents();
+    const auto textsOf = [](QWidget *w) {
+        QStringList out;
+        const scene::Scene s = qobject_cast<SceneWidget *>(w) ? qobject_cast<SceneWidget *>(w)->sceneNow()
+                                                               : qobject_cast<ScenePanel *>(w)->sceneNow();
+        for (const scene::Text *t : s.texts()) out << t->text;
+        return out;
+    };
+    QList<QWidget *> before;
+    for (const Painted &p : painted) {
+        before << p.tab->findChild<QWidget *>(QString::fromLatin1(p.name));
+        ASSERT_NE(before.last(), nullptr) << p.name;
+    }
+    static const QRegularExpression signs(QStringLiteral("\\b(Aries|Taurus|Gemini|Cancer|Leo|Virgo|Libra|Scorpio|Sagittarius|"
+                                                         "Capricorn|Aquarius|Pisces|Ascendant|Lagna)\\b"));
+    EXPECT_FALSE(textsOf(before[1]).filter(signs).isEmpty()) << "the English matrix names its signs";
+    const QString peak = sarvachancha.findChild<QLabel *>(QStringLiteral("scPeak"))->text();
+
+    QCoro::waitFor(TranslationService::instance().setLanguage(QStringLiteral("hi")));
+    test::drainEvents();
+    // "SAV" is the bindu total's name in every language.
+    static const QRegularExpression english(QStringLiteral("\\b(?!SAV\\b)[A-Za-z]{3,}"));
+    for (int i = 0; i < before.size(); ++i) {
+        EXPECT_EQ(painted[i].tab->findChild<QWidget *>(QString::fromLatin1(painted[i].name)), before[i]) << painted[i].name;
+        const QStringList now = textsOf(before[i]);
+        EXPECT_TRUE(now.filter(english).isEmpty()) << painted[i].name << ": " << now.filter(english).join(u'|').toStdString();
+    }
+    const QString peakNow = sarvachancha.findChild<QLabel *>(QStringLiteral("scPeak"))->text();
+    EXPECT_NE(peakNow, peak);
+    EXPECT_FALSE(peakNow.contains(english)) << peakNow.toStdString();
 }

@@ -180,7 +180,8 @@ TEST(DivisionalChartsWidget, SelectionsAndActions)
     EXPECT_EQ(chart->config().selectedHouse, 5);
     view.toggleAspects();
     settle();
-    EXPECT_EQ(view.findChild<QWidget *>(QStringLiteral("aspectMode:all")), nullptr);
+    const QWidget *all = view.findChild<QWidget *>(QStringLiteral("aspectMode:all"));
+    EXPECT_TRUE(!all || all->isHidden()) << "the aspect modes show only while aspects are on";
     view.toggleAspects();
     EXPECT_EQ(view.state().aspectMode, "selected");
     view.findChild<QLineEdit *>(QStringLiteral("vargaSearch"))->setText(QStringLiteral("navamsa"));
@@ -204,18 +205,62 @@ TEST(DivisionalChartsWidget, SelectionsAndActions)
     EXPECT_EQ(asked, (QStringList{"print:D30", "all", "ai:D30"}));
 }
 
+// The browser of the normal chart, without actions, shown at 1280 × 720.
+struct ShownBrowser {
+    test::ThemeScope theme;
+    AppServices services = test::testServices();
+    DivisionalCharts view{chartContextOf(services, std::make_shared<const KundliInput>(),
+                                         std::make_shared<const KundliResult>(test::normalChart())),
+                          {}};
+    ShownBrowser()
+    {
+        view.resize(1280, 720);
+        view.show();
+        QCoreApplication::processEvents();
+    }
+};
+
+// A tap that changes only what is shown (house, aspects, style, category,
+// search) sets the page in place and leaves the engines alone; another
+// varga is read once, and read again only when it is picked anew.
+TEST(DivisionalChartsWidget, TapsKeepThePageAndReadEachVargaOnce)
+{
+    ShownBrowser browser;
+    DivisionalCharts &view = browser.view;
+    auto *chart = view.findChild<D60KarmicChart *>();
+    auto *commentary = view.findChild<ScenePanel *>(QStringLiteral("vargaCommentary"));
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(view.analysisRuns(), 1);
+    const auto settle = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); };
+    const std::function<void()> taps[] = {[&] { view.selectHouse(7); },
+                                          [&] { view.toggleAspects(); },
+                                          [&] { view.setStyle(QStringLiteral("South")); },
+                                          [&] { view.setCategory(QStringLiteral("Core")); },
+                                          [&] { view.setSearch(QStringLiteral("d1")); }};
+    for (const auto &tap : taps) {
+        tap();
+        settle();
+    }
+    EXPECT_EQ(view.analysisRuns(), 1);
+    EXPECT_EQ(view.findChild<D60KarmicChart *>(), chart) << "the chart is set, not made again";
+    EXPECT_EQ(view.findChild<ScenePanel *>(QStringLiteral("vargaCommentary")), commentary);
+    EXPECT_EQ(chart->config().selectedHouse, 7);
+    EXPECT_EQ(chart->config().style, QStringLiteral("South"));
+    EXPECT_FALSE(chart->config().showAspects);
+    view.selectKey(QStringLiteral("D10"));
+    settle();
+    EXPECT_EQ(view.analysisRuns(), 2);
+    EXPECT_EQ(chart->config().selectedHouse, 1);
+    EXPECT_EQ(chart->config().label, view.view().chartLabel);
+    EXPECT_EQ(view.findChild<D60KarmicChart *>(), chart);
+}
+
 // The painted planet table: each row's four cells side by side on one line,
 // in column order, under the headers; a chart without planets says so.
 TEST(DivisionalChartsWidget, PaintedTableRowsLineUp)
 {
-    test::ThemeScope theme;
-    const AppServices services = test::testServices();
-    DivisionalCharts view(chartContextOf(services, std::make_shared<const KundliInput>(),
-                                         std::make_shared<const KundliResult>(test::normalChart())),
-                           {});
-    view.resize(1280, 720);
-    view.show();
-    QCoreApplication::processEvents();
+    ShownBrowser browser;
+    DivisionalCharts &view = browser.view;
     const auto cellsOf = [](const ScenePanel *table) {
         QMap<int, QList<const scene::Text *>> lines; // by the row's middle
         const scene::TextMeasure m = scene::defaultTextMeasure();
@@ -244,7 +289,7 @@ TEST(DivisionalChartsWidget, PaintedTableRowsLineUp)
         EXPECT_LT(cells[3]->pos.x(), table->width());
     }
 
-    view.setContext(chartContextOf(services, std::make_shared<const KundliInput>(),
+    view.setContext(chartContextOf(browser.services, std::make_shared<const KundliInput>(),
                                    std::make_shared<const KundliResult>(test::emptyChart())));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();

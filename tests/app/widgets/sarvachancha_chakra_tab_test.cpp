@@ -189,4 +189,33 @@ TEST(SarvachanchaTab, KakshyaPickerShowsTranslatedNamesAndSelectsByTheEnglishNam
     TranslationService::configure(TranslationService::Seams{});
 }
 
+
+// A slice, an orientation or a kakshya planet only changes what is shown:
+// the bindus are counted once, the wheel and the page stay, and only the
+// selected slice's cards are made again.
+TEST(SarvachanchaTab, TapsKeepThePageAndCountTheBindusOnce)
+{
+    ThemeScope theme;
+    SarvachanchaChakraTab w(leoRising());
+    w.resize(1280, 720);
+    w.show();
+    settle();
+    auto *wheel = w.findChild<SceneWidget *>(QStringLiteral("scWheel"));
+    auto *natural = w.findChild<QPushButton *>(QStringLiteral("scNatural"));
+    ASSERT_TRUE(wheel && natural);
+    EXPECT_FALSE(natural->isChecked());
+    natural->click();
+    w.selectSlice(3);
+    w.setKakshyaPlanet(QStringLiteral("Saturn"));
+    settle();
+    EXPECT_EQ(w.analysisRuns(), 1);
+    EXPECT_EQ(w.findChild<SceneWidget *>(QStringLiteral("scWheel")), wheel);
+    EXPECT_TRUE(natural->isChecked());
+    EXPECT_FALSE(w.findChild<QPushButton *>(QStringLiteral("scBhava"))->isChecked());
+    // Natural order: slice 3 is Cancer, the 12th house from Leo.
+    EXPECT_EQ(w.findChild<QLabel *>(QStringLiteral("scBhavaTitle"))->text(), QStringLiteral("★ House 12: Cancer"));
+    EXPECT_EQ(w.findChild<QComboBox *>(QStringLiteral("scKakshyaPlanet"))->currentData().toString(), QStringLiteral("Saturn"));
+    EXPECT_EQ(w.findChildren<QLabel *>(QStringLiteral("scBhavaTitle")).size(), 1) << "the old card is gone";
+}
+
 } // namespace

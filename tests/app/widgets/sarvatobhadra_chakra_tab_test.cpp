@@ -8,6 +8,7 @@
 #include "widgets/modules/sarvatobhadra_chakra/sarvatobhadra_chakra_tab_model.h"
 #include "widgets/scene_widget.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -45,6 +46,18 @@ void settle()
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+// The tab of the normal chart for Kavya, shown at 1280 × 720.
+struct ShownTab {
+    ThemeScope theme;
+    SarvatobhadraChakraTab w{normalChart(), native("Kavya"), nullptr};
+    ShownTab()
+    {
+        w.resize(1280, 720);
+        w.show();
+        settle();
+    }
+};
 
 TEST(SarvatobhadraScene, GridCellsLabelsAndFrames)
 {
@@ -215,11 +228,8 @@ TEST(SarvatobhadraView, StatusOfPointsAndJanma)
 
 TEST(SarvatobhadraTab, OpensOnKrittikaAndFollowsTaps)
 {
-    ThemeScope theme;
-    SarvatobhadraChakraTab w(normalChart(), native("Kavya"), nullptr);
-    w.resize(1280, 720);
-    w.show();
-    settle();
+    ShownTab shown;
+    SarvatobhadraChakraTab &w = shown.w;
     EXPECT_FALSE(w.liveMode());
     EXPECT_EQ(w.selectedCell(), (SbcGridPoint{0, 1}));
     auto *head = w.findChild<QLabel *>(QStringLiteral("sbcSelectedText"));
@@ -264,6 +274,37 @@ TEST(SarvatobhadraTab, EmptyStateForUnusableCharts)
         EXPECT_EQ(w.findChild<SceneWidget *>(), nullptr);
         EXPECT_TRUE(shotShowsItsTexts(&w, QStringLiteral("sarvatobhadra_empty")));
     }
+}
+
+
+// A filter, the rays switch and a selected cell only change what is shown:
+// the planets, rays and points are worked out once and the grid stays;
+// the filter lets through only its planet's rays.
+TEST(SarvatobhadraTab, TapsKeepTheGridAndWorkTheSkyOutOnce)
+{
+    ShownTab shown;
+    SarvatobhadraChakraTab &w = shown.w;
+    auto *canvas = w.findChild<SceneWidget *>(QStringLiteral("sbcCanvas"));
+    auto *points = w.findChild<ScenePanel *>(QStringLiteral("sbcPoints"));
+    ASSERT_TRUE(canvas && points);
+    const auto lines = [canvas] { return itemsOf<scene::Line>(canvas->sceneNow()).size(); };
+    const size_t allRays = lines();
+    w.setVedhaFilter(QStringLiteral("Moon"));
+    settle();
+    const size_t moonRays = lines();
+    EXPECT_LT(moonRays, allRays);
+    w.setShowRays(false);
+    settle();
+    EXPECT_LT(lines(), moonRays);
+    w.selectCell({4, 4});
+    settle();
+    EXPECT_EQ(w.analysisRuns(), 1);
+    EXPECT_EQ(w.findChild<SceneWidget *>(QStringLiteral("sbcCanvas")), canvas);
+    EXPECT_EQ(w.findChild<ScenePanel *>(QStringLiteral("sbcPoints")), points);
+    EXPECT_FALSE(w.findChild<QCheckBox *>(QStringLiteral("sbcRays"))->isChecked());
+    EXPECT_EQ(w.findChild<QComboBox *>(QStringLiteral("sbcFilter"))->currentData().toString(), QStringLiteral("Moon"));
+    EXPECT_TRUE(w.findChild<QLabel *>(QStringLiteral("sbcSelectedText"))->text().contains(QStringLiteral("(5, 5)")));
+    EXPECT_EQ(w.findChildren<QLabel *>(QStringLiteral("sbcSelectedText")).size(), 1) << "the old inspector is gone";
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "widgets/parashara_report_view.h"
 #include "widgets/scene_panel.h"
 #include "widgets/scroll_page.h"
+#include "widgets/ttext.h"
+#include "widgets/two_a_row.h"
 #include "widgets/ui_text.h"
 
 #include <QGridLayout>
@@ -39,9 +41,17 @@ Card *_card(QWidget *parent)
 }
 
 // Chips and labels are made in their card, not moved into it once styled.
+// A chip said again in each new language; an empty text is the view's to set.
+void _follow(Chip *c, const QString &text)
+{
+    if (!text.isEmpty())
+        onTranslationsChanged(c, [c, text] { c->setLabel(ui::tr(text)); });
+}
+
 Chip *_choice(const QString &text, bool selected, const QString &name, QWidget *parent, int px = 11)
 {
     auto *c = new Chip(ui::tr(text), {}, parent);
+    _follow(c, text);
     c->textSize(px, 600).padding(4, 10);
     c->setCheckable(true);
     c->setChecked(selected);
@@ -53,6 +63,7 @@ Chip *_choice(const QString &text, bool selected, const QString &name, QWidget *
 Chip *_action(const QString &text, const QString &icon, QWidget *parent)
 {
     auto *c = new Chip(ui::tr(text), icon, parent);
+    _follow(c, text);
     c->colors({.fill = AppTheme::color(AppTheme::maroon), .text = AppTheme::color(AppTheme::gold),
                .border = AppTheme::color(AppTheme::maroon)})
         .textSize(11, 700)
@@ -74,30 +85,56 @@ public:
     QSize sizeHint() const override { return {kSidebar, 240}; }
 };
 
+// The module's own looks, one sheet on its root: the list's column, its
+// count, the information strip, the AI badge and the empty note.
+QString _sheet()
+{
+    QString s = QStringLiteral("#vargaSidebar { background: %1; border-right: 1px solid %2; }\n")
+                    .arg(AppTheme::css(AppTheme::tileFill), AppTheme::css(AppTheme::tileBorder));
+    s += AppTheme::boxStyle(QStringLiteral("QLabel#vargaCount"), {.fill = AppTheme::maroon, .radius = 10, .padding = QStringLiteral("2px 8px")}) +
+         QLatin1Char('\n');
+    s += QStringLiteral("#vargaInfoStrip { background: %1; border-top-left-radius: 14px; border-top-right-radius: 14px; }\n")
+             .arg(AppTheme::css(AppTheme::maroon));
+    s += AppTheme::boxStyle(QStringLiteral("QLabel#vargaAiBadge"), {.fill = AppTheme::successDeep, .radius = 8, .padding = QStringLiteral("1px 6px")}) +
+         QLatin1Char('\n');
+    s += AppTheme::boxStyle(QStringLiteral("QLabel#vargaEmpty"), {.fill = AppTheme::amberPale, .border = AppTheme::highlightBorder,
+                                                                 .radius = 10, .padding = QStringLiteral("12px")});
+    return s;
+}
+
 } // namespace
 
 DivisionalCharts::DivisionalCharts(const ChartContext &context, DivisionalActions actions, QWidget *parent)
     : QWidget(parent), m_result(context.result), m_actions(std::move(actions)), m_services(*context.services)
 {
     setObjectName(QStringLiteral("divisionalCharts"));
+    setStyleSheet(_sheet());
     m_row = new QHBoxLayout(this);
     m_row->setContentsMargins(0, 0, 0, 0);
     m_row->setSpacing(0);
     m_sidebar = buildSidebar();
     m_row->addWidget(m_sidebar);
-    rebuild();
+    render();
+    // The painted list, table and readings and the chips hold translated
+    // words; the labels follow by themselves.
+    ui::onLanguageChanged(this, [this] {
+        applyTexts();
+        placeCategories();
+        placeColumns();
+    });
 }
 
 void DivisionalCharts::setContext(const ChartContext &context)
 {
     m_result = context.result;
-    rebuild();
+    m_readFor.clear();
+    render();
 }
 
 void DivisionalCharts::selectKey(const QString &key)
 {
     m_state = selectVarga(m_state, key);
-    rebuild();
+    render();
 }
 
 void DivisionalCharts::selectHouse(int house)
@@ -105,31 +142,31 @@ void DivisionalCharts::selectHouse(int house)
     if (house < 1 || house > 12)
         return;
     m_state.selectedHouse = house;
-    rebuild();
+    render();
 }
 
 void DivisionalCharts::setStyle(const QString &style)
 {
     m_state.style = style;
-    rebuild();
+    render();
 }
 
 void DivisionalCharts::toggleAspects()
 {
     m_state.aspects = !m_state.aspects;
-    rebuild();
+    render();
 }
 
 void DivisionalCharts::setAspectMode(const QString &mode)
 {
     m_state.aspectMode = mode;
-    rebuild();
+    render();
 }
 
 void DivisionalCharts::setCategory(const QString &category)
 {
     m_state.category = category;
-    rebuild();
+    render();
 }
 
 void DivisionalCharts::setSearch(const QString &text)
@@ -137,7 +174,7 @@ void DivisionalCharts::setSearch(const QString &text)
     m_state.search = text;
     if (m_search->text() != text)
         m_search->setText(text);
-    rebuild();
+    render();
 }
 
 void DivisionalCharts::openPredictions()
@@ -146,18 +183,98 @@ void DivisionalCharts::openPredictions()
         ParasharaReportView::showAsDialog(this, m_services, *m_result, m_state.key);
 }
 
-void DivisionalCharts::rebuild()
+// The state applied in place: the engines read the chart only for a varga
+// not read yet, and the page is made again only for another chart.
+void DivisionalCharts::render()
 {
     static const KundliResult none;
-    m_view = divisionalView(m_result ? *m_result : none, m_state);
-    fillSidebar();
-    if (m_main) {
-        m_main->hide();
-        m_main->deleteLater();
+    const bool newChart = m_readFor.isEmpty();
+    if (m_readFor != m_state.key) {
+        m_view = divisionalReading(m_result ? *m_result : none, m_state.key);
+        m_readFor = m_state.key;
+        ++m_analysisRuns;
     }
-    m_leftColumn = m_chart = nullptr;
-    m_main = buildMain();
-    m_row->addWidget(m_main, 1);
+    listVargas(m_view, m_state);
+    m_count->setText(QString::number(m_view.listedCount));
+    for (Chip *c : std::as_const(m_categoryChips))
+        c->setChecked(c->objectName().mid(9) == m_state.category);
+    if (newChart || !m_main) {
+        if (m_main) {
+            m_main->hide();
+            m_main->deleteLater();
+        }
+        m_main = buildMain();
+        m_row->addWidget(m_main, 1);
+    }
+    if (m_emptyHeading)
+        m_emptyHeading->setSourceText(m_view.key + QStringLiteral(" (") + m_view.name + QLatin1Char(')'));
+    if (m_chart) {
+        m_ascendant->setSourceText(m_view.ascendantLine);
+        m_theme->setSourceText(m_view.theme);
+        m_deity->setVisible(!m_view.deityLine.isEmpty());
+        if (!m_view.deityLine.isEmpty()) {
+            m_deity->setSourceText(m_view.deityLine);
+            ui::setInk(m_deity, m_view.deityBenefic ? AppTheme::success : AppTheme::danger);
+        }
+        m_chartTitle->setSourceText(m_view.chartTitle);
+        m_aspects->setChecked(m_state.aspects);
+        for (Chip *c : std::as_const(m_modes)) {
+            c->setVisible(m_state.aspects);
+            c->setChecked(c->objectName().mid(11) == m_state.aspectMode);
+        }
+        for (Chip *c : std::as_const(m_styles))
+            c->setChecked(c->objectName().mid(11) == m_state.style);
+        D60KarmicChartConfig cfg = m_chart->config();
+        cfg.ascSign = m_view.ascSign;
+        cfg.houseMap = m_view.houseMap;
+        cfg.selectedHouse = m_state.selectedHouse;
+        cfg.style = m_state.style;
+        cfg.showAspects = m_state.aspects;
+        cfg.aspectMode = m_state.aspectMode;
+        cfg.label = m_view.chartLabel;
+        m_chart->setConfig(cfg);
+        m_yogasPanel->setVisible(!m_view.yogas.isEmpty());
+    }
+    applyTexts();
+    placeColumns();
+}
+
+// The painted parts and the chips in the interface language.
+void DivisionalCharts::applyTexts()
+{
+    // The sixty entries painted as one list: a card of labels each made the
+    // module's first frame slow.
+    m_entries = m_view.list;
+    for (VargaListEntry &e : m_entries) {
+        e.name = ui::tr(e.name);
+        e.theme = ui::tr(e.theme);
+    }
+    m_list->relayout();
+    if (!m_chart)
+        return;
+    m_aspects->setLabel(ui::tr(m_state.aspects ? QStringLiteral("Aspects: ON") : QStringLiteral("Aspects: OFF")));
+    m_table = {};
+    for (const char *head : {"Planet", "D1 Sign", "Varga Sign", "House"})
+        m_table.heads << ui::tr(QString::fromLatin1(head));
+    for (const VargaTableRow &row : m_view.rows)
+        m_table.rows << QStringList{ui::tr(row.name), ui::tr(row.d1Sign), ui::tr(row.vargaSign),
+                                    ui::tr(QStringLiteral("H") + QString::number(row.house))};
+    if (!m_view.tableEmptyText.isEmpty())
+        m_table.emptyText = ui::tr(m_view.tableEmptyText);
+    m_synthesisHeading = ui::tr(m_view.synthesisHeading);
+    m_synthesis.clear();
+    for (const QString &p : m_view.synthesis)
+        m_synthesis << ui::tr(QStringLiteral("✦ ") + p);
+    m_yogasHeading = ui::tr(QStringLiteral("Special Combinations & Yogas"));
+    m_yogas.clear();
+    for (const QString &y : m_view.yogas)
+        m_yogas << ui::tr(y);
+    m_commentaryHeading = ui::tr(m_view.commentaryHeading);
+    m_commentary.clear();
+    for (const QString &p : m_view.commentary)
+        m_commentary << ui::tr(p);
+    for (ScenePanel *panel : {m_planetTable, m_synthesisPanel, m_yogasPanel, m_commentaryPanel})
+        panel->relayout();
 }
 
 QWidget *DivisionalCharts::buildSidebar()
@@ -167,8 +284,6 @@ QWidget *DivisionalCharts::buildSidebar()
     auto *side = new QFrame(this);
     side->setObjectName(QStringLiteral("vargaSidebar"));
     side->setFixedWidth(kSidebar);
-    side->setStyleSheet(QStringLiteral("#vargaSidebar { background: %1; border-right: 1px solid %2; }")
-                            .arg(AppTheme::css(AppTheme::tileFill), AppTheme::css(AppTheme::tileBorder)));
     auto *v = new QVBoxLayout(side);
     v->setContentsMargins(12, 12, 12, 8);
     v->setSpacing(8);
@@ -183,13 +298,12 @@ QWidget *DivisionalCharts::buildSidebar()
     m_count = ui::plainLabel({}, {.px = 12, .weight = 700, .color = AppTheme::gold, .align = Qt::AlignCenter}, side);
     m_count->setObjectName(QStringLiteral("vargaCount"));
     m_count->setMinimumWidth(30);
-    m_count->setStyleSheet(AppTheme::labelStyle({.fill = AppTheme::maroon, .radius = 10, .padding = QStringLiteral("2px 8px")}));
     head->addWidget(m_count, 0, Qt::AlignTop);
     v->addLayout(head);
     m_search = new QLineEdit(side);
     m_search->setObjectName(QStringLiteral("vargaSearch"));
     // The hint stays as it stands: it shows the keys to type.
-    m_search->setPlaceholderText(ui::tr(QStringLiteral("Search D1..D60, name...")));
+    onTranslationsChanged(m_search, [this] { m_search->setPlaceholderText(ui::tr(QStringLiteral("Search D1..D60, name..."))); });
     m_search->setClearButtonEnabled(true);
     connect(m_search, &QLineEdit::textChanged, this, [this](const QString &t) {
         if (t != m_state.search)
@@ -200,54 +314,39 @@ QWidget *DivisionalCharts::buildSidebar()
     m_categories = new QGridLayout(catHolder);
     m_categories->setContentsMargins(0, 0, 0, 0);
     m_categories->setSpacing(4);
+    const struct {
+        const char *category, *label;
+    } cats[] = {{"All", "All (60)"}, {"Core", "Core (16)"}, {"Sapta", "Sapta (7)"}, {"Dasha", "Dasha (10)"}};
+    for (const auto &c : cats) {
+        const QString cat = QString::fromLatin1(c.category), label = QString::fromLatin1(c.label);
+        Chip *chip = _choice(label, false, QStringLiteral("category:") + cat, catHolder);
+        connect(chip, &QPushButton::clicked, this, [this, cat] { setCategory(cat); });
+        m_categoryChips << chip;
+    }
+    placeCategories();
     v->addWidget(catHolder);
     auto *scroll = new RoomFilling<QScrollArea>(side);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *listHolder = new QWidget;
-    m_list = new QVBoxLayout(listHolder);
-    m_list->setContentsMargins(0, 0, 4, 0);
-    m_list->setSpacing(4);
+    auto *list = new QVBoxLayout(listHolder);
+    list->setContentsMargins(0, 0, 4, 0);
+    list->setSpacing(4);
+    m_list = new ScenePanel([this](double w) { return vargaListScene(m_entries, w).first; });
+    m_list->setObjectName(QStringLiteral("vargaList"));
+    m_list->setHits([this](double w) { return vargaListScene(m_entries, w).second; },
+                    [this](const QString &key) { selectKey(key.mid(6)); });
+    list->addWidget(m_list);
+    list->addStretch(1);
     scroll->setWidget(listHolder);
     v->addWidget(scroll, 1);
     return side;
 }
 
-void DivisionalCharts::fillSidebar()
+void DivisionalCharts::placeCategories()
 {
-    m_count->setText(QString::number(m_view.listedCount));
-    clearLayout(m_categories);
-    const struct {
-        const char *category, *label;
-    } cats[] = {{"All", "All (60)"}, {"Core", "Core (16)"}, {"Sapta", "Sapta (7)"}, {"Dasha", "Dasha (10)"}};
-    QList<Chip *> chips;
-    for (int i = 0; i < 4; ++i) {
-        const QString cat = QString::fromLatin1(cats[i].category);
-        Chip *chip = _choice(QString::fromLatin1(cats[i].label), m_state.category == cat, QStringLiteral("category:") + cat,
-                             m_categories->parentWidget());
-        connect(chip, &QPushButton::clicked, this, [this, cat] { setCategory(cat); });
-        chips << chip;
-    }
-    // Two a row while each fits half the list's width, else one a row (long names in some languages).
-    const int half = (kSidebar - 24 - m_categories->spacing()) / 2;
-    const int columns = std::all_of(chips.begin(), chips.end(), [half](Chip *c) { return c->sizeHint().width() <= half; }) ? 2 : 1;
-    for (int i = 0; i < chips.size(); ++i)
-        m_categories->addWidget(chips[i], i / columns, i % columns);
-    clearLayout(m_list);
-    // The sixty entries painted as one list: a card of labels each made the
-    // module's first frame slow.
-    QList<VargaListEntry> entries = m_view.list;
-    for (VargaListEntry &e : entries) {
-        e.name = ui::tr(e.name);
-        e.theme = ui::tr(e.theme);
-    }
-    auto *list = new ScenePanel([entries](double w) { return vargaListScene(entries, w).first; });
-    list->setObjectName(QStringLiteral("vargaList"));
-    list->setHits([entries](double w) { return vargaListScene(entries, w).second; },
-                  [this](const QString &key) { selectKey(key.mid(6)); });
-    m_list->addWidget(list);
-    m_list->addStretch(1);
+    placeTwoOrOneARow(m_categories, m_categoryChips, kSidebar - 24);
 }
 
 void DivisionalCharts::placeColumns()
@@ -290,6 +389,9 @@ void DivisionalCharts::resizeEvent(QResizeEvent *e)
 QWidget *DivisionalCharts::buildMain()
 {
     m_pageRow = nullptr;
+    m_leftColumn = nullptr;
+    m_chart = nullptr;
+    m_emptyHeading = nullptr;
     auto *page = new RoomFilling<ScrollPage>(
         ScrollPage::Look{.margins = {14, 14, 14, 24}, .spacing = 12, .background = AppTheme::hubBg});
     // Parented before it is filled: moving a finished page under this widget
@@ -297,10 +399,10 @@ QWidget *DivisionalCharts::buildMain()
     page->setParent(this);
     QVBoxLayout *col = page->contentLayout();
     if (!m_view.emptyText.isEmpty()) {
-        col->addWidget(_heading(m_view.key + QStringLiteral(" (") + m_view.name + QLatin1Char(')'), page->contentWidget()));
+        m_emptyHeading = static_cast<TText *>(_heading(QString(), page->contentWidget()));
+        col->addWidget(m_emptyHeading);
         auto *note = ui::tlabel(m_view.emptyText, {.px = 13, .color = AppTheme::amberDeep, .wrap = true});
         note->setObjectName(QStringLiteral("vargaEmpty"));
-        note->setStyleSheet(AppTheme::labelStyle({.fill = AppTheme::amberPale, .border = AppTheme::highlightBorder, .radius = 10, .padding = QStringLiteral("12px")}));
         col->addWidget(note);
         col->addStretch(1);
         return page;
@@ -322,12 +424,10 @@ QWidget *DivisionalCharts::buildMain()
     row->addWidget(leftHolder, 0, Qt::AlignTop);
     auto *right = new QVBoxLayout;
     right->setSpacing(12);
-    right->addWidget(buildPlanetTable());
-    addAnalysis(right);
+    addAnalysis(right, page->contentWidget());
     right->addStretch(1);
     row->addLayout(right, 1);
     col->addLayout(row);
-    placeColumns();
     return page;
 }
 
@@ -339,26 +439,20 @@ QWidget *DivisionalCharts::buildInfoCard(QWidget *parent)
     v->setSpacing(8);
     auto *strip = new QFrame(card);
     strip->setObjectName(QStringLiteral("vargaInfoStrip"));
-    strip->setStyleSheet(QStringLiteral("#vargaInfoStrip { background: %1; border-top-left-radius: 14px; "
-                                        "border-top-right-radius: 14px; }")
-                             .arg(AppTheme::css(AppTheme::maroon)));
     auto *sh = new QHBoxLayout(strip);
     sh->setContentsMargins(14, 8, 14, 8);
     sh->addWidget(ui::plainLabel(QStringLiteral(" — "), {.px = 14, .weight = 700, .color = AppTheme::gold}, strip));
     sh->addStretch(1);
-    sh->addWidget(ui::tlabel(m_view.ascendantLine, {.px = 13, .weight = 700, .color = AppTheme::gold}, strip));
+    m_ascendant = static_cast<TText *>(ui::tlabel(QString(), {.px = 13, .weight = 700, .color = AppTheme::gold}, strip));
+    sh->addWidget(m_ascendant);
     v->addWidget(strip);
-    auto *theme = ui::tlabel(m_view.theme, {.px = 13, .color = AppTheme::textBody, .wrap = true}, card);
-    theme->setContentsMargins(14, 0, 14, 0);
-    v->addWidget(theme);
-    if (!m_view.deityLine.isEmpty()) {
-        auto *d = ui::tlabel(m_view.deityLine,
-                             {.px = 13, .weight = 700, .color = m_view.deityBenefic ? AppTheme::success : AppTheme::danger},
-                             card);
-        d->setObjectName(QStringLiteral("vargaDeity"));
-        d->setContentsMargins(14, 0, 14, 0);
-        v->addWidget(d);
-    }
+    m_theme = static_cast<TText *>(ui::tlabel(QString(), {.px = 13, .color = AppTheme::textBody, .wrap = true}, card));
+    m_theme->setContentsMargins(14, 0, 14, 0);
+    v->addWidget(m_theme);
+    m_deity = static_cast<TText *>(ui::tlabel(QString(), {.px = 13, .weight = 700, .color = AppTheme::success}, card));
+    m_deity->setObjectName(QStringLiteral("vargaDeity"));
+    m_deity->setContentsMargins(14, 0, 14, 0);
+    v->addWidget(m_deity);
     return card;
 }
 
@@ -374,7 +468,7 @@ QWidget *DivisionalCharts::buildAiBanner(QWidget *parent)
     auto *top = new QHBoxLayout;
     top->addWidget(ui::tlabel(QStringLiteral("Ask AI Astrologer"), {.px = 14, .weight = 700, .color = AppTheme::gold}, card));
     auto *badge = ui::tlabel(QStringLiteral(" Active"), {.px = 10, .weight = 700, .color = AppTheme::successPale}, card);
-    badge->setStyleSheet(AppTheme::labelStyle({.fill = AppTheme::successDeep, .radius = 8, .padding = QStringLiteral("1px 6px")}));
+    badge->setObjectName(QStringLiteral("vargaAiBadge"));
     top->addWidget(badge);
     top->addStretch(1);
     v->addLayout(top);
@@ -389,7 +483,8 @@ QWidget *DivisionalCharts::buildChartCard(QWidget *parent)
     auto *v = new QVBoxLayout(card);
     v->setContentsMargins(10, 10, 10, 10);
     v->setSpacing(8);
-    v->addWidget(_heading(m_view.chartTitle, card));
+    m_chartTitle = static_cast<TText *>(_heading(QString(), card));
+    v->addWidget(m_chartTitle);
     // The actions and the switches go on in lines when their texts are long.
     auto *actions = new WrapRow(card, 6, WrapRow::Wrap::Flow);
     QPushButton *predictions = _action(QStringLiteral("Predictions"), QStringLiteral("menu_book"), card);
@@ -411,41 +506,30 @@ QWidget *DivisionalCharts::buildChartCard(QWidget *parent)
     v->addWidget(actions);
 
     auto *controls = new WrapRow(card, 4, WrapRow::Wrap::Flow);
-    Chip *aspects = _choice(m_state.aspects ? QStringLiteral("Aspects: ON") : QStringLiteral("Aspects: OFF"),
-                            m_state.aspects, QStringLiteral("vargaAspects"), card);
-    connect(aspects, &QPushButton::clicked, this, &DivisionalCharts::toggleAspects);
-    controls->add(aspects);
-    if (m_state.aspects) {
-        const struct {
-            const char *mode, *label;
-        } modes[] = {{"selected", "Selected"}, {"all", "All Drishtis"}, {"special", "Special"}};
-        for (const auto &m : modes) {
-            const QString mode = QString::fromLatin1(m.mode);
-            Chip *c = _choice(QString::fromLatin1(m.label), m_state.aspectMode == mode, QStringLiteral("aspectMode:") + mode,
-                              card);
-            connect(c, &QPushButton::clicked, this, [this, mode] { setAspectMode(mode); });
-            controls->add(c);
-        }
+    m_aspects = _choice(QString(), m_state.aspects, QStringLiteral("vargaAspects"), card);
+    connect(m_aspects, &QPushButton::clicked, this, &DivisionalCharts::toggleAspects);
+    controls->add(m_aspects);
+    const struct {
+        const char *mode, *label;
+    } modes[] = {{"selected", "Selected"}, {"all", "All Drishtis"}, {"special", "Special"}};
+    for (const auto &m : modes) {
+        const QString mode = QString::fromLatin1(m.mode);
+        m_modes << _choice(QString::fromLatin1(m.label), false, QStringLiteral("aspectMode:") + mode, card);
+        connect(m_modes.last(), &QPushButton::clicked, this, [this, mode] { setAspectMode(mode); });
+        controls->add(m_modes.last());
     }
     v->addWidget(controls);
     auto *styles = new WrapRow(card, 4, WrapRow::Wrap::Flow);
     for (const QString &style : {QStringLiteral("North"), QStringLiteral("South"), QStringLiteral("Bengali")}) {
-        Chip *c = _choice(style, m_state.style == style, QStringLiteral("vargaStyle:") + style, card);
-        connect(c, &QPushButton::clicked, this, [this, style] { setStyle(style); });
-        styles->add(c);
+        m_styles << _choice(style, false, QStringLiteral("vargaStyle:") + style, card);
+        connect(m_styles.last(), &QPushButton::clicked, this, [this, style] { setStyle(style); });
+        styles->add(m_styles.last());
     }
     v->addWidget(styles);
 
     D60KarmicChartConfig cfg;
-    cfg.ascSign = m_view.ascSign;
-    cfg.houseMap = m_view.houseMap;
-    cfg.selectedHouse = m_state.selectedHouse;
     cfg.onHouseTap = [this](int house) { selectHouse(house); };
-    cfg.style = m_state.style;
-    cfg.showAspects = m_state.aspects;
-    cfg.aspectMode = m_state.aspectMode;
     cfg.size = 420;
-    cfg.label = m_view.chartLabel;
     auto *chart = new D60KarmicChart(cfg, card, m_services.translation);
     chart->setObjectName(QStringLiteral("vargaChart"));
     chart->setFixedSize(kLeftColumn - 20, kLeftColumn - 20);
@@ -454,50 +538,20 @@ QWidget *DivisionalCharts::buildChartCard(QWidget *parent)
     return card;
 }
 
-QWidget *DivisionalCharts::buildPlanetTable()
+void DivisionalCharts::addAnalysis(QVBoxLayout *col, QWidget *parent)
 {
-    VargaPlanetTable t;
-    for (const char *head : {"Planet", "D1 Sign", "Varga Sign", "House"})
-        t.heads << ui::tr(QString::fromLatin1(head));
-    for (const VargaTableRow &row : m_view.rows)
-        t.rows << QStringList{ui::tr(row.name), ui::tr(row.d1Sign), ui::tr(row.vargaSign),
-                              ui::tr(QStringLiteral("H") + QString::number(row.house))};
-    if (!m_view.tableEmptyText.isEmpty())
-        t.emptyText = ui::tr(m_view.tableEmptyText);
-    auto *table = new ScenePanel([t](double w) { return vargaPlanetTableScene(t, w); });
-    table->setObjectName(QStringLiteral("vargaTable"));
-    return table;
-}
-
-void DivisionalCharts::addAnalysis(QVBoxLayout *col)
-{
-    const DivisionalView &v = m_view;
-    QStringList lines;
-    for (const QString &p : v.synthesis)
-        lines << ui::tr(QStringLiteral("✦ ") + p);
-    auto *synth = new ScenePanel([heading = ui::tr(v.synthesisHeading), lines](double w) {
-        return vargaSynthesisScene(heading, lines, w);
-    });
-    synth->setObjectName(QStringLiteral("vargaSynthesis"));
-    col->addWidget(synth);
-    if (!v.yogas.isEmpty()) {
-        QStringList yogaTexts;
-        for (const QString &y : v.yogas)
-            yogaTexts << ui::tr(y);
-        auto *yogas = new ScenePanel([heading = ui::tr(QStringLiteral("Special Combinations & Yogas")), yogaTexts](double w) {
-            return vargaYogasScene(heading, yogaTexts, w);
-        });
-        yogas->setObjectName(QStringLiteral("vargaYogas"));
-        col->addWidget(yogas);
-    }
-    QStringList paragraphs;
-    for (const QString &p : v.commentary)
-        paragraphs << ui::tr(p);
-    auto *comm = new ScenePanel([heading = ui::tr(v.commentaryHeading), paragraphs](double w) {
-        return vargaCommentaryScene(heading, paragraphs, w);
-    });
-    comm->setObjectName(QStringLiteral("vargaCommentary"));
-    col->addWidget(comm);
+    m_planetTable = new ScenePanel([this](double w) { return vargaPlanetTableScene(m_table, w); }, 0, parent);
+    m_planetTable->setObjectName(QStringLiteral("vargaTable"));
+    col->addWidget(m_planetTable);
+    m_synthesisPanel = new ScenePanel([this](double w) { return vargaSynthesisScene(m_synthesisHeading, m_synthesis, w); }, 0, parent);
+    m_synthesisPanel->setObjectName(QStringLiteral("vargaSynthesis"));
+    col->addWidget(m_synthesisPanel);
+    m_yogasPanel = new ScenePanel([this](double w) { return vargaYogasScene(m_yogasHeading, m_yogas, w); }, 0, parent);
+    m_yogasPanel->setObjectName(QStringLiteral("vargaYogas"));
+    col->addWidget(m_yogasPanel);
+    m_commentaryPanel = new ScenePanel([this](double w) { return vargaCommentaryScene(m_commentaryHeading, m_commentary, w); }, 0, parent);
+    m_commentaryPanel->setObjectName(QStringLiteral("vargaCommentary"));
+    col->addWidget(m_commentaryPanel);
 }
 
 } // namespace vt

@@ -17,10 +17,16 @@ class QVBoxLayout;
 
 // The Divisional module: a sidebar of the sixty vargas with category chips
 // and a search, and for the selected varga its ascendant and theme, the varga
-// chart with aspect arrows, the planet table and the engines' readings.
+// chart with aspect arrows, the planet table and the engines' readings. The
+// page is built once per chart; the engines read it again only for another
+// varga, and a tap that changes only what is shown sets the page in place.
 namespace vt {
 
 struct AppServices;
+class Chip;
+class D60KarmicChart;
+class ScenePanel;
+class TText;
 
 // What the browser hands to other parts of the program: the AI astrologer and
 // the varga reports. An empty action leaves its button out.
@@ -50,34 +56,50 @@ public:
     void setSearch(const QString &text);
     void openPredictions();
 
+    // How often the engines read the chart for a varga (once per chart and varga).
+    int analysisRuns() const { return m_analysisRuns; }
+
 private:
-    void rebuild();
+    void render();
+    void applyTexts();
+    void placeCategories();
     QWidget *buildSidebar();
-    void fillSidebar();
     QWidget *buildMain();
     QWidget *buildInfoCard(QWidget *parent);
     QWidget *buildAiBanner(QWidget *parent);
     QWidget *buildChartCard(QWidget *parent);
-    QWidget *buildPlanetTable();
-    void addAnalysis(QVBoxLayout *col);
+    void addAnalysis(QVBoxLayout *col, QWidget *parent);
+    void placeColumns();
+    void resizeEvent(QResizeEvent *e) override;
 
     KundliResultPtr m_result;
     DivisionalActions m_actions;
     const AppServices &m_services;
     DivisionalState m_state;
     DivisionalView m_view;
+    QString m_readFor;  // the varga m_view's reading is of ("" after a new chart)
+    int m_analysisRuns = 0;
+    // The painted parts' texts in the interface language.
+    QList<VargaListEntry> m_entries;
+    VargaPlanetTable m_table;
+    QString m_synthesisHeading, m_yogasHeading, m_commentaryHeading;
+    QStringList m_synthesis, m_yogas, m_commentary;
+
     QHBoxLayout *m_row = nullptr;
     QBoxLayout *m_pageRow = nullptr; // chart and tables, side by side or one under the other
-    void placeColumns();
-    void resizeEvent(QResizeEvent *e) override;
     QLabel *m_count = nullptr;
     QLineEdit *m_search = nullptr;
     QGridLayout *m_categories = nullptr;
-    QVBoxLayout *m_list = nullptr;
+    QList<Chip *> m_categoryChips;
+    ScenePanel *m_list = nullptr;
     QWidget *m_main = nullptr;
     QWidget *m_sidebar = nullptr;
     QWidget *m_leftColumn = nullptr; // of the current main page
-    QWidget *m_chart = nullptr;
+    D60KarmicChart *m_chart = nullptr;
+    TText *m_emptyHeading = nullptr, *m_ascendant = nullptr, *m_theme = nullptr, *m_deity = nullptr, *m_chartTitle = nullptr;
+    Chip *m_aspects = nullptr;
+    QList<Chip *> m_modes, m_styles;
+    ScenePanel *m_planetTable = nullptr, *m_synthesisPanel = nullptr, *m_yogasPanel = nullptr, *m_commentaryPanel = nullptr;
 };
 
 } // namespace vt

@@ -62,13 +62,25 @@ bool hasVargaPosition(const Planet &p)
 
 DivisionalView divisionalView(const KundliResult &chart, const DivisionalState &s)
 {
-    DivisionalView v;
+    DivisionalView v = divisionalReading(chart, s.key);
+    listVargas(v, s);
+    return v;
+}
+
+void listVargas(DivisionalView &v, const DivisionalState &s)
+{
+    v.list.clear();
     for (const QString &k : filteredVargaKeys(s.category, s.search)) {
         const VargaReferenceEntry &e = _entry(k);
         v.list.append({e.key, e.name, e.theme, e.key == s.key});
     }
     v.listedCount = v.list.size();
+}
 
+DivisionalView divisionalReading(const KundliResult &chart, const QString &key)
+{
+    DivisionalView v;
+    const DivisionalState s{.key = key};
     const VargaReferenceEntry &e = _entry(s.key);
     v.key = s.key;
     v.name = e.name.isEmpty() ? s.key : e.name;

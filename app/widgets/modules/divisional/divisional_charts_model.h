@@ -68,4 +68,10 @@ struct DivisionalView {
 
 DivisionalView divisionalView(const KundliResult &chart, const DivisionalState &state);
 
+// The two halves of that view: what the engines read of the chart for one
+// varga (everything but the list), and the list of the state's category and
+// search with its count (no engine).
+DivisionalView divisionalReading(const KundliResult &chart, const QString &key);
+void listVargas(DivisionalView &view, const DivisionalState &state);
+
 } // namespace vt

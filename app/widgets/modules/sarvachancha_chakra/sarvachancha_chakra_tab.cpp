@@ -7,10 +7,12 @@
 #include "widgets/chart_reading_guide.h"
 #include "widgets/columns_fit.h"
 #include "widgets/layout_util.h"
+#include "widgets/live_text.h"
 #include "widgets/modules/sarvachancha_chakra/sarvachancha_chakra_tab_model.h"
 #include "widgets/scene_widget.h"
 #include "widgets/scroll_page.h"
 #include "widgets/ui_text.h"
+#include "widgets/view_apply.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -21,41 +23,136 @@
 
 namespace vt {
 
+namespace {
+
+// The planet's short form in the interface language's chart labels, else its first two letters.
+QString _short(const QString &planet)
+{
+    const auto labels = chart::interfaceChartLabels();
+    return labels ? labels->planets.value(planet, planet.left(2)) : planet.left(2);
+}
+
+// The tab's own looks, one sheet on its root: the legend's swatches, the
+// BAV boxes and the kakshya table's cells.
+QString _sheet()
+{
+    QString s;
+    const QRgb bands[] = {AppTheme::chanchaStrongest, AppTheme::chanchaStrong, AppTheme::chanchaMiddle, AppTheme::chanchaWeak};
+    for (int i = 0; i < 4; ++i)
+        s += QStringLiteral("QLabel#scSwatch%1 { background: %2; border-radius: 3px; }\n").arg(i).arg(AppTheme::css(bands[i]));
+    s += AppTheme::boxStyle(QStringLiteral("QLabel[role=\"scBav\"]"), {.fill = AppTheme::white, .ink = AppTheme::black,
+                                                                      .border = AppTheme::greyLine, .radius = 4, .weight = 700}) +
+         QLatin1Char('\n');
+    s += AppTheme::boxStyle(QStringLiteral("QLabel[role=\"scBavStrong\"]"),
+                            {.fill = AppTheme::successFill, .ink = AppTheme::chanchaStrongest, .border = AppTheme::chanchaStrongest,
+                             .radius = 4, .weight = 700}) +
+         QLatin1Char('\n');
+    for (const auto &[role, fill] : {std::pair{"scHead", AppTheme::hubBg}, std::pair{"scBindu", AppTheme::chanchaBinduFill},
+                                     std::pair{"scCell", AppTheme::white}})
+        s += AppTheme::boxStyle(QStringLiteral("QLabel[role=\"%1\"]").arg(QLatin1String(role)),
+                                {.fill = fill, .border = AppTheme::divider, .borderWidth = 0.8, .padding = QStringLiteral("4px 6px")}) +
+             QLatin1Char('\n');
+    return s;
+}
+
+} // namespace
+
 SarvachanchaChakraTab::SarvachanchaChakraTab(KundliResult chart, QWidget *parent)
     : QWidget(parent), m_chart(std::move(chart))
 {
     setObjectName(QStringLiteral("sarvachanchaTab"));
+    setStyleSheet(_sheet());
+    m_av = ashtakavargaView(m_chart);
+    ++m_analysisRuns;
+    m_view = sarvachanchaView(m_av, m_chart, m_houseOriented, m_slice, m_planet);
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto *page = new ScrollPage({.margins = {16, 16, 16, 24}, .spacing = 14, .background = AppTheme::hubBg});
     outer->addWidget(page);
-    m_column = page->contentLayout();
-    rebuild();
+    QVBoxLayout *column = page->contentLayout();
+    // Every card is made under the page that shows it (see columnPair).
+    QWidget *content = column->parentWidget();
+    column->addWidget(buildHeader(content));
+    if (!m_av.valid) {
+        column->addWidget(chakra::emptyCard(QStringLiteral("scEmpty"), QStringLiteral("No Sarvachancha wheel for this chart"),
+                                            m_av.emptyReason));
+        column->addStretch(1);
+        return;
+    }
+    column->addWidget(buildControls(content));
+    const ColumnPair columns = columnPair(6, 5, 14, content);
+    columns.leftColumn->addWidget(buildWheelCard(columns.left));
+    columns.leftColumn->addStretch(1);
+    m_bhavaCard = new PartSlot(columns.right);
+    m_kakshyaCard = new PartSlot(columns.right);
+    columns.rightColumn->addWidget(m_bhavaCard);
+    columns.rightColumn->addWidget(m_kakshyaCard);
+    columns.rightColumn->addWidget(buildPindaCard(columns.right));
+    columns.rightColumn->addStretch(1);
+    column->addWidget(columns.row);
+    // The wheel and the cards stack when the window is too narrow for both.
+    new ColumnsFit(static_cast<QBoxLayout *>(columns.row->layout()), ColumnsFit::pageOf(columns.row), 16 + 16);
+    column->addStretch(1);
+    render();
+    applyTexts();
+    // The painted wheel holds translated words; the labels follow by themselves.
+    ui::onLanguageChanged(this, [this] { applyTexts(); });
 }
 
 void SarvachanchaChakraTab::setHouseOriented(bool on)
 {
     m_houseOriented = on;
-    rebuild();
+    render();
 }
 
 void SarvachanchaChakraTab::selectSlice(int slice)
 {
     m_slice = std::clamp(slice, 0, 11);
-    rebuild();
+    render();
 }
 
 void SarvachanchaChakraTab::setKakshyaPlanet(const QString &planet)
 {
     if (!avPlanets().contains(planet)) return;
     m_planet = planet;
-    rebuild();
+    render();
+}
+
+// The state applied to the page: the chips, the wheel and the selected slice's cards.
+void SarvachanchaChakraTab::render()
+{
+    if (!m_av.valid) return;
+    const QStringList signLabels = m_view.signLabels;
+    const QString lagnaLabel = m_view.lagnaLabel;
+    m_view = sarvachanchaView(m_av, m_chart, m_houseOriented, m_slice, m_planet);
+    m_view.signLabels = signLabels;
+    m_view.lagnaLabel = lagnaLabel;
+    m_bhava->setChecked(m_houseOriented);
+    m_natural->setChecked(!m_houseOriented);
+    m_wheel->rebuild();
+    const QString slice = QStringLiteral("%1/%2").arg(m_view.sign).arg(m_view.house);
+    m_bhavaCard->apply(slice, [this](QWidget *parent) { return buildBhavaCard(parent); });
+    m_kakshyaCard->apply(slice + QLatin1Char('/') + m_planet, [this](QWidget *parent) { return buildKakshyaCard(parent); });
+}
+
+// The wheel's words in the interface language.
+void SarvachanchaChakraTab::applyTexts()
+{
+    if (!m_wheel) return;
+    // English keeps the wheel's two-letter forms; other languages take their chart abbreviations.
+    m_view.signLabels.clear();
+    m_view.lagnaLabel.clear();
+    if (const std::optional<chart::ChartLabels> labels = chart::interfaceChartLabels()) {
+        for (int s = 1; s <= 12; ++s) m_view.signLabels << labels->signs.value(signNameOfNumber(s), signNameOfNumber(s).left(2));
+        m_view.lagnaLabel = ui::tr(QStringLiteral("Lagna: %1"));
+    }
+    m_wheel->rebuild();
 }
 
 // The title band, with the ascendant, total and peak tags when the chart has a wheel.
-QWidget *SarvachanchaChakraTab::buildHeader(const SarvachanchaView &v, QWidget *parent)
+QWidget *SarvachanchaChakraTab::buildHeader(QWidget *parent)
 {
-    const AshtakavargaView &av = v.av;
+    const AshtakavargaView &av = m_av;
     auto *head = chakra::card(AppTheme::chakraBar);
     head->setParent(parent);
     auto *hl = new QHBoxLayout(head);
@@ -70,14 +167,15 @@ QWidget *SarvachanchaChakraTab::buildHeader(const SarvachanchaView &v, QWidget *
         auto *tags = new WrapRow(head, 6);
         hl->addWidget(tags);
         // Sign names go to the dictionary inside the composed English: its keys hold them as placeholders.
-        const auto pill = [&](const QString &shown) {
-            auto *p = chakra::tag(shown, AppTheme::gold, AppTheme::maroon, AppTheme::goldTint);
+        const auto pill = [&](std::function<QString()> shown) {
+            auto *p = liveText(chakra::tag(QString(), AppTheme::gold, AppTheme::maroon, AppTheme::goldTint), std::move(shown));
             tags->add(p);
             return p;
         };
-        pill(ui::tr(QStringLiteral("Ascendant: ") + signNameOfNumber(av.ascSign)));
-        pill(ui::tr(QStringLiteral("Total SAV: %1 Bindus")).arg(av.total));
-        pill(ui::tr(QStringLiteral("Peak Strength: %1: %2").arg(signNameOfNumber(v.peakSign)).arg(v.peakPoints)))
+        const int asc = av.ascSign, total = av.total, peak = m_view.peakSign, points = m_view.peakPoints;
+        pill([asc] { return ui::tr(QStringLiteral("Ascendant: ") + signNameOfNumber(asc)); });
+        pill([total] { return ui::tr(QStringLiteral("Total SAV: %1 Bindus")).arg(total); });
+        pill([peak, points] { return ui::tr(QStringLiteral("Peak Strength: %1: %2").arg(signNameOfNumber(peak)).arg(points)); })
             ->setObjectName(QStringLiteral("scPeak"));
     }
     return head;
@@ -94,11 +192,10 @@ QWidget *SarvachanchaChakraTab::buildControls(QWidget *parent)
     cl->addWidget(row);
     row->add(ui::tlabel(QStringLiteral("Wheel Orientation:"), {.px = 12, .weight = 700, .color = AppTheme::textDark}));
     for (const bool house : {true, false}) {
-        const bool on = house == m_houseOriented;
-        auto *b = new QPushButton(ui::tr(house ? QStringLiteral("🔄 Bhava (1st House at Top)") : QStringLiteral("♈ Natural Zodiac (Aries at Top)")));
+        const QString text = house ? QStringLiteral("🔄 Bhava (1st House at Top)") : QStringLiteral("♈ Natural Zodiac (Aries at Top)");
+        auto *b = liveText(chakra::chip(), [text] { return ui::tr(text); });
         b->setObjectName(house ? QStringLiteral("scBhava") : QStringLiteral("scNatural"));
-        b->setCursor(Qt::PointingHandCursor);
-        b->setStyleSheet(chakra::chipStyle(on));
+        (house ? m_bhava : m_natural) = b;
         connect(b, &QPushButton::clicked, this, [this, house] { setHouseOriented(house); });
         row->add(b);
     }
@@ -107,7 +204,7 @@ QWidget *SarvachanchaChakraTab::buildControls(QWidget *parent)
     return controls;
 }
 
-QWidget *SarvachanchaChakraTab::buildWheelCard(const SarvachanchaView &v, QWidget *parent)
+QWidget *SarvachanchaChakraTab::buildWheelCard(QWidget *parent)
 {
     auto *wheelCard = chakra::card();
     wheelCard->setParent(parent);
@@ -116,26 +213,29 @@ QWidget *SarvachanchaChakraTab::buildWheelCard(const SarvachanchaView &v, QWidge
     wl->setSpacing(10);
     auto *wh = new WrapRow(wheelCard, 8, WrapRow::Wrap::Flow);
     wh->add(ui::tlabel(QStringLiteral("Sarvachancha 8-Ring Mandala"), {.px = 14, .weight = 700, .color = AppTheme::maroonText}));
-    wh->add(chakra::tag(ui::tr(QStringLiteral("R1:Sun ➔ R7:Sat ➔ R8:SAV")), AppTheme::amberText, AppTheme::amberPale, AppTheme::amberPale, 10));
+    wh->add(liveText(chakra::tag(QString(), AppTheme::amberText, AppTheme::amberPale, AppTheme::amberPale, 10),
+                     [] { return ui::tr(QStringLiteral("R1:Sun ➔ R7:Sat ➔ R8:SAV")); }));
     wl->addWidget(wh);
-    auto *wheel = new SceneWidget([w = sarvachanchaWheel(v)](double side) { return sarvachanchaScene(w, side); }, 560);
+    auto *wheel = new SceneWidget([this](double side) { return sarvachanchaScene(sarvachanchaWheel(m_view), side); }, 560);
     wheel->setObjectName(QStringLiteral("scWheel"));
     wheel->setMinimumSize(300, 300);
+    wheel->keepScene();
     wheel->setPress([this](QPointF pos, double side) {
         if (const auto s = sarvachanchaSliceAt(pos, side))
             QMetaObject::invokeMethod(this, [this, i = *s] { selectSlice(i); }, Qt::QueuedConnection);
     });
+    m_wheel = wheel;
     wl->addWidget(wheel);
     // The four bands in as many lines as the card's width needs.
     auto *legend = new WrapRow(wheelCard, 8, WrapRow::Wrap::Flow);
-    for (const auto &[c, t] : {std::pair{AppTheme::chanchaStrongest, "🟢 Ati-Balavan (≥30)"}, std::pair{AppTheme::chanchaStrong, "🟡 Balavan (28-29)"},
-                               std::pair{AppTheme::chanchaMiddle, "🟠 Madhyama (25-27)"}, std::pair{AppTheme::chanchaWeak, "🔴 Heena (<25)"}}) {
+    const char *bands[] = {"🟢 Ati-Balavan (≥30)", "🟡 Balavan (28-29)", "🟠 Madhyama (25-27)", "🔴 Heena (<25)"};
+    for (int i = 0; i < 4; ++i) {
         auto [entry, el] = bareRow(6);
         auto *sw = new QLabel;
+        sw->setObjectName(QStringLiteral("scSwatch%1").arg(i));
         sw->setFixedSize(12, 12);
-        sw->setStyleSheet(QStringLiteral("background: %1; border-radius: 3px;").arg(AppTheme::css(c)));
         el->addWidget(sw);
-        el->addWidget(ui::tlabel(QString::fromUtf8(t), {.px = 11, .weight = 600, .color = AppTheme::textBody}));
+        el->addWidget(ui::tlabel(QString::fromUtf8(bands[i]), {.px = 11, .weight = 600, .color = AppTheme::textBody}));
         legend->add(entry);
     }
     wl->addWidget(legend, 0, Qt::AlignHCenter);
@@ -143,10 +243,10 @@ QWidget *SarvachanchaChakraTab::buildWheelCard(const SarvachanchaView &v, QWidge
 }
 
 // The selected slice: its house, SAV, occupants and the seven BAV contributions.
-QWidget *SarvachanchaChakraTab::buildBhavaCard(const SarvachanchaView &v, const std::optional<chart::ChartLabels> &labels,
-                                               QWidget *parent)
+QWidget *SarvachanchaChakraTab::buildBhavaCard(QWidget *parent)
 {
-    const AshtakavargaView &av = v.av;
+    const SarvachanchaView &v = m_view;
+    const AshtakavargaView &av = m_av;
     const int p = av.sav[v.sign - 1];
     const SavBand band = sarvachanchaBand(p);
     auto *bhava = chakra::card();
@@ -157,34 +257,38 @@ QWidget *SarvachanchaChakraTab::buildBhavaCard(const SarvachanchaView &v, const 
     bl->setSpacing(6);
     auto *title = ui::tlabel(QStringLiteral("★ House %1: %2").arg(v.house).arg(signNameOfNumber(v.sign)), {.px = 13, .weight = 700, .color = AppTheme::gold});
     title->setObjectName(QStringLiteral("scBhavaTitle"));
-    bl->addWidget(chakra::darkBand(title, chakra::tag(ui::tr(QStringLiteral("%1 SAV Bindus")).arg(p), AppTheme::white, band.color, band.color, 10)));
+    auto *bindus = liveText(chakra::tag(QString(), AppTheme::white, band.color, band.color, 10),
+                            [p] { return ui::tr(QStringLiteral("%1 SAV Bindus")).arg(p); });
+    bl->addWidget(chakra::darkBand(title, bindus));
     bl->addWidget(ui::tlabel(sarvachanchaBhavaTitle(v.house), {.px = 13, .weight = 700, .color = AppTheme::textDark, .wrap = true}));
     bl->addWidget(ui::tlabel(QStringLiteral("Sign: ") + signNameOfNumber(v.sign) + QStringLiteral(" • Lord: ") + sarvachanchaLord(v.sign) +
                                      QStringLiteral(" • Potency: ") + band.potency,
                                  {.px = 11, .weight = 600, .color = band.color, .wrap = true}));
-    QStringList occupants;
+    auto *chips = new QHBoxLayout;
     for (const Planet &pl : m_chart.planets)
-        if (pl.signNo == v.sign && pl.name != QLatin1String("Ascendant") && pl.name != QLatin1String("Lagna"))
-            occupants << pl.name + QStringLiteral(" (") + QString::number(pl.degree, 'f', 1) + QStringLiteral("°)");
-    if (!occupants.isEmpty()) {
+        if (pl.signNo == v.sign && pl.name != QLatin1String("Ascendant") && pl.name != QLatin1String("Lagna")) {
+            const QString name = pl.name, degree = QString::number(pl.degree, 'f', 1);
+            chips->addWidget(liveText(chakra::tag(QString(), AppTheme::amberText, AppTheme::amberPale, AppTheme::amberPale, 10),
+                                      [name, degree] { return ui::tr(name) + QStringLiteral(" (") + degree + QStringLiteral("°)"); }));
+        }
+    if (chips->count()) {
         bl->addWidget(ui::tlabel(QStringLiteral("Occupying Grahas in this Sign:"), {.px = 11, .weight = 700, .color = AppTheme::textDark}));
-        auto *chips = new QHBoxLayout;
-        for (const QString &o : occupants) chips->addWidget(chakra::tag(o, AppTheme::amberText, AppTheme::amberPale, AppTheme::amberPale, 10));
         chips->addStretch(1);
         bl->addLayout(chips);
+    } else {
+        delete chips;
     }
     bl->addWidget(ui::tlabel(QStringLiteral("7 Planetary BAV Contributions (out of 8 max):"), {.px = 11, .weight = 700, .color = AppTheme::textDark}));
     auto *contrib = new QHBoxLayout;
     for (const PlanetBav &b : av.bavs) {
         auto *cv = new QVBoxLayout;
-        cv->addWidget(ui::plainLabel(labels ? labels->planets.value(b.planet, b.planet.left(2)) : b.planet.left(2), {.px = 10, .weight = 600, .color = AppTheme::textMuted, .align = Qt::AlignCenter}));
+        const QString planet = b.planet;
+        cv->addWidget(liveText(ui::plainLabel(QString(), {.px = 10, .weight = 600, .color = AppTheme::textMuted, .align = Qt::AlignCenter}),
+                               [planet] { return _short(planet); }));
         const int n = b.bindus[v.sign - 1];
         auto *box = ui::plainLabel(QString::number(n), {.px = 12, .weight = 700, .align = Qt::AlignCenter});
         box->setFixedSize(28, 24);
-        box->setStyleSheet(n >= 5 ? AppTheme::labelStyle({.fill = AppTheme::successFill, .ink = AppTheme::chanchaStrongest,
-                                                          .border = AppTheme::chanchaStrongest, .radius = 4, .weight = 700})
-                                  : AppTheme::labelStyle({.fill = AppTheme::white, .ink = AppTheme::black, .border = AppTheme::greyLine,
-                                                          .radius = 4, .weight = 700}));
+        box->setProperty("role", n >= 5 ? QStringLiteral("scBavStrong") : QStringLiteral("scBav"));
         cv->addWidget(box, 0, Qt::AlignCenter);
         contrib->addLayout(cv);
     }
@@ -193,8 +297,9 @@ QWidget *SarvachanchaChakraTab::buildBhavaCard(const SarvachanchaView &v, const 
 }
 
 // The eight kakshyas of the selected sign for the chosen planet.
-QWidget *SarvachanchaChakraTab::buildKakshyaCard(const SarvachanchaView &v, QWidget *parent)
+QWidget *SarvachanchaChakraTab::buildKakshyaCard(QWidget *parent)
 {
+    const SarvachanchaView &v = m_view;
     auto *kak = chakra::card();
     kak->setParent(parent);
     kak->setObjectName(QStringLiteral("scKakshya"));
@@ -204,7 +309,10 @@ QWidget *SarvachanchaChakraTab::buildKakshyaCard(const SarvachanchaView &v, QWid
     auto *combo = new QComboBox;
     combo->setObjectName(QStringLiteral("scKakshyaPlanet"));
     // Shown translated; the English name rides along as the item's data.
-    for (const QString &planet : avPlanets()) combo->addItem(ui::tr(planet), planet);
+    for (const QString &planet : avPlanets()) combo->addItem(planet, planet);
+    onTranslationsChanged(combo, [combo] {
+        for (int i = 0; i < combo->count(); ++i) combo->setItemText(i, ui::tr(combo->itemData(i).toString()));
+    });
     combo->setCurrentIndex(combo->findData(m_planet));
     connect(combo, &QComboBox::activated, this, [this, combo](int i) { setKakshyaPlanet(combo->itemData(i).toString()); });
     kl->addWidget(chakra::darkBand(ui::tlabel(QStringLiteral("8 Kakshya Divisions in %1 (3°45' each)").arg(signNameOfNumber(v.sign)),
@@ -214,24 +322,24 @@ QWidget *SarvachanchaChakraTab::buildKakshyaCard(const SarvachanchaView &v, QWid
     grid->setSpacing(0);
     const int widths[] = {12, 18, 22, 20};
     const QStringList heads = {QStringLiteral("Kakshya"), QStringLiteral("Lord"), QStringLiteral("Degree Span"), m_planet + QStringLiteral(" Bindu")};
-    const auto put = [&](QLabel *l, int r, int c, QRgb bg) {
-        l->setStyleSheet(AppTheme::labelStyle({.fill = bg, .border = AppTheme::divider, .borderWidth = 0.8, .padding = QStringLiteral("4px 6px")}));
+    const auto put = [&](QLabel *l, int r, int c, const char *role) {
+        l->setProperty("role", QString::fromLatin1(role));
         grid->addWidget(l, r, c);
     };
     for (int c = 0; c < 4; ++c) {
-        put(ui::tlabel(heads[c], {.px = 11, .weight = 700, .color = AppTheme::maroonText}), 0, c, AppTheme::hubBg);
+        put(ui::tlabel(heads[c], {.px = 11, .weight = 700, .color = AppTheme::maroonText}), 0, c, "scHead");
         grid->setColumnStretch(c, widths[c]);
     }
     int r = 1;
     for (const KakshyaRow &k : v.kakshyas) {
-        const QRgb bg = k.bindu ? AppTheme::chanchaBinduFill : AppTheme::white;
-        put(ui::plainLabel(QStringLiteral("K%1").arg(k.number), {.px = 11, .weight = 700}), r, 0, bg);
-        put(ui::tlabel(k.lord, {.px = 11}), r, 1, bg);
-        put(ui::plainLabel(k.span, {.px = 11}), r, 2, bg);
+        const char *role = k.bindu ? "scBindu" : "scCell";
+        put(ui::plainLabel(QStringLiteral("K%1").arg(k.number), {.px = 11, .weight = 700}), r, 0, role);
+        put(ui::tlabel(k.lord, {.px = 11}), r, 1, role);
+        put(ui::plainLabel(k.span, {.px = 11}), r, 2, role);
         auto *cell = ui::tlabel(k.bindu ? QStringLiteral("✔ 1 Bindu (Prada)") : QStringLiteral("○ 0 (Shoonya)"),
                                     {.px = 11, .weight = 600, .color = k.bindu ? AppTheme::chanchaStrongest : AppTheme::textFaint});
         cell->setObjectName(QStringLiteral("scKakshyaCell%1").arg(k.number));
-        put(cell, r, 3, bg);
+        put(cell, r, 3, role);
         ++r;
     }
     kl->addLayout(grid);
@@ -240,8 +348,9 @@ QWidget *SarvachanchaChakraTab::buildKakshyaCard(const SarvachanchaView &v, QWid
     return kak;
 }
 
-QWidget *SarvachanchaChakraTab::buildPindaCard(const AshtakavargaView &av, QWidget *parent)
+QWidget *SarvachanchaChakraTab::buildPindaCard(QWidget *parent)
 {
+    const AshtakavargaView &av = m_av;
     auto *pinda = chakra::card();
     pinda->setParent(parent);
     auto *pl = new QVBoxLayout(pinda);
@@ -258,44 +367,6 @@ QWidget *SarvachanchaChakraTab::buildPindaCard(const AshtakavargaView &av, QWidg
     }
     pl->addLayout(pr);
     return pinda;
-}
-
-void SarvachanchaChakraTab::rebuild()
-{
-    clearLayout(m_column);
-    SarvachanchaView v = sarvachanchaView(m_chart, m_houseOriented, m_slice, m_planet);
-    // English keeps the wheel's two-letter forms; other languages take their chart abbreviations.
-    const std::optional<chart::ChartLabels> labels = chart::interfaceChartLabels();
-    if (labels) {
-        for (int s = 1; s <= 12; ++s) v.signLabels << labels->signs.value(signNameOfNumber(s), signNameOfNumber(s).left(2));
-        v.lagnaLabel = ui::tr(QStringLiteral("Lagna: %1"));
-    }
-    const AshtakavargaView &av = v.av;
-
-    // Every card is made under the page that shows it (see columnPair).
-    QWidget *content = m_column->parentWidget();
-    m_column->addWidget(buildHeader(v, content));
-
-    if (!av.valid) {
-        m_column->addWidget(chakra::emptyCard(QStringLiteral("scEmpty"), QStringLiteral("No Sarvachancha wheel for this chart"),
-                                              av.emptyReason));
-        m_column->addStretch(1);
-        return;
-    }
-
-    m_column->addWidget(buildControls(content));
-
-    const ColumnPair columns = columnPair(6, 5, 14, content);
-    columns.leftColumn->addWidget(buildWheelCard(v, columns.left));
-    columns.leftColumn->addStretch(1);
-    columns.rightColumn->addWidget(buildBhavaCard(v, labels, columns.right));
-    columns.rightColumn->addWidget(buildKakshyaCard(v, columns.right));
-    columns.rightColumn->addWidget(buildPindaCard(av, columns.right));
-    columns.rightColumn->addStretch(1);
-    m_column->addWidget(columns.row);
-    // The wheel and the cards stack when the window is too narrow for both.
-    new ColumnsFit(static_cast<QBoxLayout *>(columns.row->layout()), ColumnsFit::pageOf(columns.row), 16 + 16);
-    m_column->addStretch(1);
 }
 
 } // namespace vt

@@ -45,8 +45,14 @@ SarvachanchaWheel sarvachanchaWheel(const SarvachanchaView &v)
 
 SarvachanchaView sarvachanchaView(const KundliResult &chart, bool houseOriented, int slice, const QString &kakshyaPlanet)
 {
+    return sarvachanchaView(ashtakavargaView(chart), chart, houseOriented, slice, kakshyaPlanet);
+}
+
+SarvachanchaView sarvachanchaView(const AshtakavargaView &av, const KundliResult &chart, bool houseOriented, int slice,
+                                  const QString &kakshyaPlanet)
+{
     SarvachanchaView v;
-    v.av = ashtakavargaView(chart);
+    v.av = av;
     v.houseOriented = houseOriented;
     v.slice = std::clamp(slice, 0, 11);
     if (!v.av.valid) return v;

@@ -33,6 +33,9 @@ struct SarvachanchaView {
 };
 
 SarvachanchaView sarvachanchaView(const KundliResult &chart, bool houseOriented, int slice, const QString &kakshyaPlanet);
+// The same from the chart's bindus counted once (`av` is ashtakavargaView(chart)).
+SarvachanchaView sarvachanchaView(const AshtakavargaView &av, const KundliResult &chart, bool houseOriented, int slice,
+                                  const QString &kakshyaPlanet);
 QString sarvachanchaLord(int sign);
 QString sarvachanchaBhavaTitle(int house);
 

@@ -11,11 +11,13 @@
 #include "widgets/chart_reading_guide.h"
 #include "widgets/columns_fit.h"
 #include "widgets/layout_util.h"
+#include "widgets/live_text.h"
 #include "widgets/modules/sarvatobhadra_chakra/sarvatobhadra_chakra_tab_model.h"
 #include "widgets/scene_panel.h"
 #include "widgets/scene_widget.h"
 #include "widgets/scroll_page.h"
 #include "widgets/ui_text.h"
+#include "widgets/view_apply.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -60,6 +62,48 @@ QWidget *_rulesCard()
     return rules;
 }
 
+
+// The points' rows in the interface language.
+QList<SbcPointRow> _pointRows(QList<SbcSensitivePoint> points)
+{
+    QList<SbcPointRow> rows;
+    for (SbcSensitivePoint &p : points) {
+        p.pointName = ui::tr(p.pointName);
+        p.meaning = ui::tr(p.meaning);
+        // "कर्क (Cancer)": the cell's name in the language where it has one.
+        static const QRegularExpression glossed(QStringLiteral("^(.+) \\((.+)\\)$"));
+        if (const auto m = glossed.match(p.label); m.hasMatch()) {
+            const QString name = ui::tr(m.captured(2));
+            if (name != m.captured(2)) p.label = name;
+        } else {
+            p.label = ui::tr(p.label);
+        }
+        const SbcPointStatus st = sbcPointStatus(p);
+        rows.append({p.pointName + QStringLiteral(" — ") + p.label, p.meaning, ui::tr(st.tag), st.color});
+    }
+    return rows;
+}
+
+// The tab's own looks, one sheet on its root: the legend's swatches and the selected cell's tile.
+QString _sheet()
+{
+    const std::pair<QRgb, QRgb> swatches[] = {{AppTheme::sbcNakshatraSwatch, AppTheme::goldDeep},
+                                              {AppTheme::sbcLetterSwatch, AppTheme::sbcLetterLine},
+                                              {AppTheme::sbcRashiSwatch, AppTheme::sbcRashiLine},
+                                              {AppTheme::sbcTithiSwatch, AppTheme::sbcTithiLine},
+                                              {0, kBenefic},
+                                              {0, kMalefic}};
+    QString s;
+    for (int i = 0; i < 6; ++i)
+        s += QStringLiteral("QLabel#sbcSwatch%1 { background: %2; border: 1.5px solid %3; border-radius: 3px; }\n")
+                 .arg(i)
+                 .arg(swatches[i].first ? AppTheme::css(swatches[i].first) : QStringLiteral("transparent"),
+                      AppTheme::css(swatches[i].second));
+    return s + AppTheme::boxStyle(QStringLiteral("QLabel#sbcTile"),
+                                  {.fill = AppTheme::sbcLetterSwatch, .border = AppTheme::sbcLetterLine, .radius = 8,
+                                   .padding = QStringLiteral("0 4px"), .fontPx = 18, .weight = 700});
+}
+
 } // namespace
 
 SarvatobhadraChakraTab::SarvatobhadraChakraTab(KundliResult chart, KundliInput input, const AppServices *services,
@@ -67,15 +111,41 @@ SarvatobhadraChakraTab::SarvatobhadraChakraTab(KundliResult chart, KundliInput i
     : QWidget(parent), m_chart(std::move(chart)), m_input(std::move(input)), m_services(services)
 {
     setObjectName(QStringLiteral("sarvatobhadraTab"));
+    setStyleSheet(_sheet());
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto *page = new ScrollPage({.margins = {16, 16, 16, 24}, .spacing = 14, .background = AppTheme::hubBg});
     outer->addWidget(page);
-    m_column = page->contentLayout();
+    QVBoxLayout *column = page->contentLayout();
     // The sky is asked for after the first frame: the network stack's first
     // use costs more than the whole tab.
     m_loading = m_services && m_services->api && m_services->clock;
-    rebuild();
+    recalculate();
+    column->addWidget(buildHeader());
+    if (!m_sky.valid()) {
+        column->addWidget(chakra::emptyCard(
+            QStringLiteral("sbcEmpty"), QStringLiteral("No planets to place on the chakra"),
+            QStringLiteral("This chart holds no planet with a usable longitude, so no nakshatra cell, vedha ray or sensitive point can be marked.")));
+        column->addStretch(1);
+        m_loading = false;
+        return;
+    }
+    column->addWidget(buildControls());
+    QWidget *canvasCard = buildCanvasCard();
+    m_inspector = new PartSlot;
+    QWidget *audit = buildAudit();
+    // The grid card keeps its own height; the taller right column does not stretch it.
+    QWidget *columns = twoColumns({canvasCard}, 6, {m_inspector, audit, _rulesCard()}, 5);
+    column->addWidget(columns);
+    new ColumnsFit(static_cast<QBoxLayout *>(columns->layout()), ColumnsFit::pageOf(columns), 16 + 16);
+    column->addStretch(1);
+    applyTexts();
+    render();
+    // The painted grid and points hold translated words; the labels follow by themselves.
+    ui::onLanguageChanged(this, [this] {
+        applyTexts();
+        render();
+    });
     QTimer::singleShot(0, this, [this] {
         if (m_loading && m_transits.isEmpty()) fetchTransits();
     });
@@ -85,26 +155,27 @@ void SarvatobhadraChakraTab::setLiveMode(bool on)
 {
     m_live = on;
     if (on && m_transits.isEmpty()) fetchTransits();
-    rebuild();
+    recalculate();
+    render();
 }
 
 void SarvatobhadraChakraTab::setVedhaFilter(const QString &filter)
 {
     if (filter.isEmpty()) return;
     m_filter = filter;
-    rebuild();
+    render();
 }
 
 void SarvatobhadraChakraTab::selectCell(SbcGridPoint cell)
 {
     m_selected = {std::clamp(cell.row, 0, 8), std::clamp(cell.column, 0, 8)};
-    rebuild();
+    render();
 }
 
 void SarvatobhadraChakraTab::setShowRays(bool on)
 {
     m_showRays = on;
-    rebuild();
+    render();
 }
 
 void SarvatobhadraChakraTab::fetchTransits()
@@ -125,12 +196,80 @@ void SarvatobhadraChakraTab::fetchTransits()
             m_transits = ps;
         }
         m_loading = false;
-        rebuild();
+        recalculate();
+        if (m_canvas) render();
     });
 }
 
+// The planets, rays and points of the sky shown: worked out only when that sky changes.
+void SarvatobhadraChakraTab::recalculate()
+{
+    const bool useTransits = m_live && !m_transits.isEmpty();
+    if (m_analysisRuns > 0 && useTransits == m_skyLive) return;
+    ++m_analysisRuns;
+    m_skyLive = useTransits;
+    KundliResult source = m_chart;
+    if (useTransits) source.planets = m_transits;
+    m_sky = sarvatobhadraView(source, m_input.name);
+    if (useTransits) {
+        // The points stay the native's; only the striking planets come from the sky.
+        m_sky.points = SarvatobhadraCalculator::calculateSensitivePoints(m_sky.planets, m_sky.rays, m_input.name, m_chart);
+        m_sky.janma = sarvatobhadraView(m_chart, m_input.name).janma;
+    }
+}
+
+// The state applied to the page in place.
+void SarvatobhadraChakraTab::render()
+{
+    m_view = m_sky;
+    m_view.drawnRays = sbcDrawnRays(m_sky.rays, m_filter);
+    m_modePill->setText(ui::tr(QStringLiteral("Mode")) + QStringLiteral(": ") +
+                        ui::tr(m_live ? QStringLiteral("Live Transit") : QStringLiteral("Natal Chart")));
+    m_natal->setChecked(!m_live);
+    m_liveChip->setChecked(m_live);
+    m_liveChip->setText(m_loading ? QStringLiteral("⏳ ") + ui::tr(QStringLiteral("Loading..."))
+                                  : QStringLiteral("🌌 ") + ui::tr(QStringLiteral("Live Transit")));
+    m_filterBox->setCurrentIndex(std::max(0, m_filterBox->findData(m_filter)));
+    m_rays->setChecked(m_showRays);
+    m_rayPill->setVisible(m_filter != QLatin1String("ALL"));
+    if (m_filter != QLatin1String("ALL")) {
+        const bool ben = SarvatobhadraCalculator::isBeneficPlanet(m_filter);
+        const QRgb c = ben ? kBenefic : kMalefic;
+        ui::setInk(m_rayPill, c);
+        static_cast<chakra::TagLabel *>(m_rayPill)->setColors(AppTheme::withAlpha(c, 25), c);
+        m_rayPill->setText(ui::tr(QStringLiteral("Ray: ")) + ui::tr(m_filter) + QStringLiteral(" (") +
+                           ui::tr(ben ? QStringLiteral("Benefic") : QStringLiteral("Malefic")) + QLatin1Char(')'));
+    }
+    m_canvas->rebuild();
+    const QString at = QStringLiteral("%1,%2/%3").arg(m_selected.row).arg(m_selected.column).arg(m_skyLive);
+    m_inspector->apply(at, [this](QWidget *parent) { return buildInspector(parent); });
+    m_points->relayout();
+}
+
+// The painted parts' words in the interface language.
+void SarvatobhadraChakraTab::applyTexts()
+{
+    // In another language a cell's second line is its name in that language;
+    // a letter's Latin reading stays only where the language writes Latin.
+    m_subtitle = {};
+    if (const QString lang = chart::languageCode(m_services ? m_services->translation : nullptr);
+        lang != QLatin1String("en")) {
+        const bool latin = QStringList{"de", "es", "fr", "it", "vi"}.contains(lang);
+        m_subtitle = [latin](const SbcCell &cell) {
+            const bool letter = cell.cellType == SbcCellType::vowel || cell.cellType == SbcCellType::consonant;
+            if (letter) return latin ? cell.label.section(QLatin1Char(' '), 0, 0) : QString();
+            const QString shown = ui::tr(cell.label);
+            return shown == cell.label && !latin ? QString() : shown.section(QLatin1Char(' '), 0, 0);
+        };
+    }
+    for (int i = 0; i < m_filterBox->count(); ++i) {
+        const QString f = m_filterBox->itemData(i).toString();
+        m_filterBox->setItemText(i, ui::tr(f == QLatin1String("ALL") ? QStringLiteral("✦ All Vedha Rays") : f));
+    }
+}
+
 // The title band with the janma nakshatra and the mode.
-QWidget *SarvatobhadraChakraTab::buildHeader(const SarvatobhadraView &v)
+QWidget *SarvatobhadraChakraTab::buildHeader()
 {
     auto *head = chakra::card(AppTheme::chakraHead);
     auto *hl = new QHBoxLayout(head);
@@ -141,14 +280,14 @@ QWidget *SarvatobhadraChakraTab::buildHeader(const SarvatobhadraView &v)
     ht->addWidget(ui::tlabel(QStringLiteral("81-Kostha Cosmic Transit Mandala & Multi-Directional Vedha Radar (Narapati Jayacharya & Brihat Samhita)"),
                              {.px = 11, .color = AppTheme::white70, .wrap = true}));
     hl->addLayout(ht, 1);
-    const auto pill = [](const QString &label, const QString &value) {
-        return chakra::tag(ui::tr(label) + QStringLiteral(": ") + value, AppTheme::gold, AppTheme::maroon, AppTheme::goldTint, 11);
-    };
     // Whole, so the nakshatra's name is translated with its label; the two
     // tags one under the other where the header is narrow.
     auto *tags = new WrapRow(head, 6);
-    tags->add(chakra::tag(ui::tr(QStringLiteral("Janma Nakshatra: ") + v.janma), AppTheme::gold, AppTheme::maroon, AppTheme::goldTint, 11));
-    tags->add(pill(QStringLiteral("Mode"), ui::tr(m_live ? QStringLiteral("Live Transit") : QStringLiteral("Natal Chart"))));
+    const QString janma = m_sky.janma;
+    tags->add(liveText(chakra::tag(QString(), AppTheme::gold, AppTheme::maroon, AppTheme::goldTint, 11),
+                       [janma] { return ui::tr(QStringLiteral("Janma Nakshatra: ") + janma); }));
+    m_modePill = chakra::tag(QString(), AppTheme::gold, AppTheme::maroon, AppTheme::goldTint, 11);
+    tags->add(m_modePill);
     hl->addWidget(tags);
     return head;
 }
@@ -170,42 +309,36 @@ QWidget *SarvatobhadraChakraTab::buildControls()
             g->add(w);
         groups->add(g);
     };
-    const auto chip = [this](const QString &text, bool on, const QString &name) {
-        auto *b = new QPushButton(text);
-        b->setObjectName(name);
-        b->setCursor(Qt::PointingHandCursor);
-        b->setStyleSheet(chakra::chipStyle(on));
-        return b;
-    };
-    auto *natal = chip(QStringLiteral("🪐 ") + ui::tr(QStringLiteral("Natal")), !m_live, QStringLiteral("sbcNatal"));
-    auto *live = chip(m_loading ? QStringLiteral("⏳ ") + ui::tr(QStringLiteral("Loading..."))
-                                : QStringLiteral("🌌 ") + ui::tr(QStringLiteral("Live Transit")),
-                      m_live, QStringLiteral("sbcLive"));
-    connect(natal, &QPushButton::clicked, this, [this] { setLiveMode(false); });
-    connect(live, &QPushButton::clicked, this, [this] { setLiveMode(true); });
-    group(QStringLiteral("Chart Mode:"), {natal, live});
-    auto *combo = new QComboBox;
-    combo->setObjectName(QStringLiteral("sbcFilter"));
-    const QStringList filters = {"ALL", "Sun", "Moon", "Mars", "Mercury", "Jupiter", "Venus", "Saturn", "Rahu", "Ketu"};
-    for (const QString &f : filters) {
-        combo->addItem(ui::tr(f == QLatin1String("ALL") ? QStringLiteral("✦ All Vedha Rays") : f), f);
-        const QRgb c = f == QLatin1String("ALL") ? AppTheme::maroon
-                                                 : (SarvatobhadraCalculator::isBeneficPlanet(f) ? kBenefic : kMalefic);
-        combo->setItemData(combo->count() - 1, QColor::fromRgba(c), Qt::ForegroundRole);
+    m_natal = liveText(chakra::chip(), [] { return QStringLiteral("🪐 ") + ui::tr(QStringLiteral("Natal")); });
+    m_natal->setObjectName(QStringLiteral("sbcNatal"));
+    m_liveChip = chakra::chip();
+    m_liveChip->setObjectName(QStringLiteral("sbcLive"));
+    connect(m_natal, &QPushButton::clicked, this, [this] { setLiveMode(false); });
+    connect(m_liveChip, &QPushButton::clicked, this, [this] { setLiveMode(true); });
+    group(QStringLiteral("Chart Mode:"), {m_natal, m_liveChip});
+    m_filterBox = new QComboBox;
+    m_filterBox->setObjectName(QStringLiteral("sbcFilter"));
+    for (const char *f : {"ALL", "Sun", "Moon", "Mars", "Mercury", "Jupiter", "Venus", "Saturn", "Rahu", "Ketu"}) {
+        const QString name = QString::fromLatin1(f);
+        m_filterBox->addItem(name, name);
+        const QRgb c = name == QLatin1String("ALL") ? AppTheme::maroon
+                                                    : (SarvatobhadraCalculator::isBeneficPlanet(name) ? kBenefic : kMalefic);
+        m_filterBox->setItemData(m_filterBox->count() - 1, QColor::fromRgba(c), Qt::ForegroundRole);
     }
-    combo->setCurrentIndex(std::max(0, int(filters.indexOf(m_filter))));
-    connect(combo, &QComboBox::activated, this, [this, combo](int i) { setVedhaFilter(combo->itemData(i).toString()); });
-    group(QStringLiteral("Vedha Filter:"), {combo});
-    auto *rays = new QCheckBox;
-    rays->setObjectName(QStringLiteral("sbcRays"));
-    rays->setChecked(m_showRays);
-    connect(rays, &QCheckBox::toggled, this, [this](bool on) { setShowRays(on); });
-    group(QStringLiteral("Rays:"), {rays});
+    connect(m_filterBox, &QComboBox::activated, this, [this](int i) { setVedhaFilter(m_filterBox->itemData(i).toString()); });
+    group(QStringLiteral("Vedha Filter:"), {m_filterBox});
+    m_rays = new QCheckBox;
+    m_rays->setObjectName(QStringLiteral("sbcRays"));
+    m_rays->setChecked(m_showRays);
+    connect(m_rays, &QCheckBox::toggled, this, [this](bool on) {
+        if (on != m_showRays) setShowRays(on);
+    });
+    group(QStringLiteral("Rays:"), {m_rays});
     return controls;
 }
 
 // The 81-cell grid with its heading and legend.
-QWidget *SarvatobhadraChakraTab::buildCanvasCard(const SarvatobhadraView &v)
+QWidget *SarvatobhadraChakraTab::buildCanvasCard()
 {
     auto *canvasCard = chakra::card();
     auto *kl = new QVBoxLayout(canvasCard);
@@ -214,60 +347,38 @@ QWidget *SarvatobhadraChakraTab::buildCanvasCard(const SarvatobhadraView &v)
     auto *heading = new QHBoxLayout;
     heading->addWidget(ui::tlabel(QStringLiteral("81-Square Sarvatobhadra Grid (Tap any cell to inspect)"),
                                   {.px = 14, .weight = 700, .color = AppTheme::maroonText, .wrap = true}), 1);
-    if (m_filter != QLatin1String("ALL")) {
-        const bool ben = SarvatobhadraCalculator::isBeneficPlanet(m_filter);
-        const QRgb c = ben ? kBenefic : kMalefic;
-        auto *rp = chakra::tag(QStringLiteral("Ray: ") + m_filter + QStringLiteral(" (") + (ben ? QStringLiteral("Benefic") : QStringLiteral("Malefic")) + QLatin1Char(')'),
-                        c, AppTheme::withAlpha(c, 25), c);
-        rp->setObjectName(QStringLiteral("sbcRayPill"));
-        heading->addWidget(rp);
-    }
+    m_rayPill = chakra::tag(QString(), kMalefic, AppTheme::withAlpha(kMalefic, 25), kMalefic);
+    m_rayPill->setObjectName(QStringLiteral("sbcRayPill"));
+    m_rayPill->hide();
+    heading->addWidget(m_rayPill);
     kl->addLayout(heading);
-    const SbcGridPoint sel = m_selected;
-    const bool showRays = m_showRays;
-    // In another language a cell's second line is its name in that language;
-    // a letter's Latin reading stays only where the language writes Latin.
-    SbcSubtitle subtitle;
-    if (const QString lang = chart::languageCode(m_services ? m_services->translation : nullptr);
-        lang != QLatin1String("en")) {
-        const bool latin = QStringList{"de", "es", "fr", "it", "vi"}.contains(lang);
-        subtitle = [latin](const SbcCell &cell) {
-            const bool letter = cell.cellType == SbcCellType::vowel || cell.cellType == SbcCellType::consonant;
-            if (letter) return latin ? cell.label.section(QLatin1Char(' '), 0, 0) : QString();
-            const QString shown = ui::tr(cell.label);
-            return shown == cell.label && !latin ? QString() : shown.section(QLatin1Char(' '), 0, 0);
-        };
-    }
     auto *canvas = new SceneWidget(
-        [v, sel, showRays, subtitle](double side) {
-            return sarvatobhadraScene(v, sel, showRays, side, scene::defaultTextMeasure(), subtitle);
+        [this](double side) {
+            return sarvatobhadraScene(m_view, m_selected, m_showRays, side, scene::defaultTextMeasure(), m_subtitle);
         },
         600);
     canvas->setObjectName(QStringLiteral("sbcCanvas"));
     canvas->setMinimumSize(300, 300);
+    canvas->keepScene();
     canvas->setPress([this](QPointF pos, double side) {
         const SbcGridPoint cell = sbcCellAt(pos, side);
         QMetaObject::invokeMethod(this, [this, cell] { selectCell(cell); }, Qt::QueuedConnection);
     });
+    m_canvas = canvas;
     kl->addWidget(canvas, 1);
     QList<QWidget *> legend;
-    const QList<std::tuple<QRgb, QRgb, QString>> items = {{AppTheme::sbcNakshatraSwatch, AppTheme::goldDeep, QStringLiteral("28 Nakshatras (Perimeter)")},
-                                                           {AppTheme::sbcLetterSwatch, AppTheme::sbcLetterLine, QStringLiteral("Vowels & Consonants")},
-                                                           {AppTheme::sbcRashiSwatch, AppTheme::sbcRashiLine, QStringLiteral("12 Rashis")},
-                                                           {AppTheme::sbcTithiSwatch, AppTheme::sbcTithiLine, QStringLiteral("5 Tithis & Center")},
-                                                           {0, kBenefic, QStringLiteral("🟢 Benefic Ray")},
-                                                           {0, kMalefic, QStringLiteral("🔴 Malefic Ray")}};
-    for (const auto &[fill, border, label] : items) {
+    const char *items[] = {"28 Nakshatras (Perimeter)", "Vowels & Consonants", "12 Rashis", "5 Tithis & Center",
+                           "🟢 Benefic Ray", "🔴 Malefic Ray"};
+    for (int i = 0; i < 6; ++i) {
         auto *e = new QWidget;
         auto *el = new QHBoxLayout(e);
         el->setContentsMargins(0, 0, 0, 0);
         el->setSpacing(5);
         auto *sw = new QLabel;
+        sw->setObjectName(QStringLiteral("sbcSwatch%1").arg(i));
         sw->setFixedSize(14, 14);
-        sw->setStyleSheet(QStringLiteral("background: %1; border: 1.5px solid %2; border-radius: 3px;")
-                              .arg(fill ? AppTheme::css(fill) : QStringLiteral("transparent"), AppTheme::css(border)));
         el->addWidget(sw);
-        el->addWidget(ui::tlabel(label, {.px = 10, .weight = 600, .color = AppTheme::textBody}));
+        el->addWidget(ui::tlabel(QString::fromUtf8(items[i]), {.px = 10, .weight = 600, .color = AppTheme::textBody}));
         legend << e;
     }
     kl->addWidget(_wrap(legend));
@@ -275,45 +386,51 @@ QWidget *SarvatobhadraChakraTab::buildCanvasCard(const SarvatobhadraView &v)
 }
 
 // The selected cell: its name, its planets and the rays into it.
-QWidget *SarvatobhadraChakraTab::buildInspector(const SarvatobhadraView &v)
+QWidget *SarvatobhadraChakraTab::buildInspector(QWidget *parent)
 {
     const SbcGridPoint sel = m_selected;
     const SbcCell &cell = SarvatobhadraCalculator::grid()[sel.row][sel.column];
     auto *insp = chakra::card();
+    insp->setParent(parent);
     insp->setObjectName(QStringLiteral("sbcInspector"));
     auto *il = new QVBoxLayout(insp);
     il->setContentsMargins(12, 12, 12, 12);
     il->setSpacing(8);
-    auto *typeBadge = chakra::tag(ui::tr(sbcTypeName(cell.cellType)), AppTheme::maroon, AppTheme::gold, AppTheme::gold, 10);
+    const QString typeName = sbcTypeName(cell.cellType);
+    auto *typeBadge = liveText(chakra::tag(QString(), AppTheme::maroon, AppTheme::gold, AppTheme::gold, 10),
+                               [typeName] { return ui::tr(typeName); });
     typeBadge->setObjectName(QStringLiteral("sbcTypeBadge"));
     auto *ihead = _darkBar(QString(), typeBadge);
     // Vowels and name letters are syllables, shown as they are; the other cells are names.
     const bool letter = cell.cellType == SbcCellType::vowel || cell.cellType == SbcCellType::consonant;
-    const QString shownLabel = letter ? cell.label : ui::tr(cell.label);
-    auto *headText = ui::plainLabel(ui::tr(QStringLiteral("Selected Cell:")) + QStringLiteral(" (%1, %2) — ").arg(sel.row + 1).arg(sel.column + 1) + shownLabel,
-                                    {.px = 13, .weight = 700, .color = AppTheme::gold, .wrap = true});
+    const QString label = cell.label;
+    const auto shownLabel = [letter, label] { return letter ? label : ui::tr(label); };
+    auto *headText = liveText(ui::plainLabel(QString(), {.px = 13, .weight = 700, .color = AppTheme::gold, .wrap = true}), [sel, shownLabel] {
+        return ui::tr(QStringLiteral("Selected Cell:")) + QStringLiteral(" (%1, %2) — ").arg(sel.row + 1).arg(sel.column + 1) + shownLabel();
+    });
     headText->setObjectName(QStringLiteral("sbcSelectedText"));
     static_cast<QHBoxLayout *>(ihead->layout())->insertWidget(0, headText, 1);
     il->addWidget(ihead);
     auto *cellRow = new QHBoxLayout;
     auto *tile = ui::plainLabel(cell.devanagariLabel.section(QLatin1Char('\n'), 0, 0), {.px = 18, .weight = 700, .color = AppTheme::sbcInk, .align = Qt::AlignCenter});
+    tile->setObjectName(QStringLiteral("sbcTile"));
     tile->setMinimumSize(50, 50);
     tile->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-    tile->setStyleSheet(AppTheme::labelStyle({.fill = AppTheme::sbcLetterSwatch, .border = AppTheme::sbcLetterLine, .radius = 8,
-                                              .padding = QStringLiteral("0 4px"), .fontPx = 18, .weight = 700}));
     cellRow->addWidget(tile);
     auto *ct = new QVBoxLayout;
-    ct->addWidget(ui::plainLabel(shownLabel, {.px = 14, .weight = 700, .color = AppTheme::textDark}));
+    ct->addWidget(liveText(ui::plainLabel(QString(), {.px = 14, .weight = 700, .color = AppTheme::textDark}), shownLabel));
     ct->addWidget(ui::tlabel(cell.description, {.px = 11, .color = AppTheme::textMuted, .wrap = true}));
     cellRow->addLayout(ct, 1);
     il->addLayout(cellRow);
     QList<QWidget *> occupants;
-    for (const SbcPlanet &p : v.planets)
+    for (const SbcPlanet &p : m_sky.planets)
         if (p.row == sel.row && p.column == sel.column) {
             const QRgb c = p.isBenefic ? kBenefic : kMalefic;
-            occupants << chakra::tag((p.isBenefic ? QStringLiteral("✔ ") : QStringLiteral("⚠ ")) + p.planetName + QLatin1Char(' ') +
-                                  QString::number(p.degree, 'f', 1) + QStringLiteral("°") + (p.isRetrograde ? QStringLiteral(" (℞)") : QString()),
-                              c, AppTheme::withAlpha(c, 25), c);
+            const QString mark = p.isBenefic ? QStringLiteral("✔ ") : QStringLiteral("⚠ "), name = p.planetName,
+                          rest = QLatin1Char(' ') + QString::number(p.degree, 'f', 1) + QStringLiteral("°") +
+                                 (p.isRetrograde ? QStringLiteral(" (℞)") : QString());
+            occupants << liveText(chakra::tag(QString(), c, AppTheme::withAlpha(c, 25), c),
+                                  [mark, name, rest] { return mark + ui::tr(name) + rest; });
         }
     if (!occupants.isEmpty()) {
         il->addWidget(ui::tlabel(QStringLiteral("Occupying Grahas (Planets):"), {.px = 12, .weight = 700, .color = AppTheme::textDark}));
@@ -321,9 +438,10 @@ QWidget *SarvatobhadraChakraTab::buildInspector(const SarvatobhadraView &v)
     }
     il->addWidget(ui::tlabel(QStringLiteral("Incoming Vedha Rays on this Cell:"), {.px = 12, .weight = 700, .color = AppTheme::textDark}));
     QList<QWidget *> incoming;
-    for (const SbcVedhaRay &r : raysInto(v.rays, sel)) {
+    for (const SbcVedhaRay &r : raysInto(m_sky.rays, sel)) {
         const QRgb c = r.isBenefic ? kBenefic : kMalefic;
-        incoming << chakra::tag(ui::tr(QStringLiteral("%1 (%2 Vedha)").arg(r.planetName, r.kind.toUpper())), c, AppTheme::withAlpha(c, 25), c, 10);
+        const QString text = QStringLiteral("%1 (%2 Vedha)").arg(r.planetName, r.kind.toUpper());
+        incoming << liveText(chakra::tag(QString(), c, AppTheme::withAlpha(c, 25), c, 10), [text] { return ui::tr(text); });
     }
     if (incoming.isEmpty()) {
         auto *none = ui::tlabel(QStringLiteral("No planetary Vedha piercing this square at present (Safe/Neutral)."),
@@ -337,7 +455,7 @@ QWidget *SarvatobhadraChakraTab::buildInspector(const SarvatobhadraView &v)
 }
 
 // The native's sensitive points, a press on one selecting its cell.
-QWidget *SarvatobhadraChakraTab::buildAudit(const SarvatobhadraView &v)
+QWidget *SarvatobhadraChakraTab::buildAudit()
 {
     auto *audit = chakra::card();
     audit->setObjectName(QStringLiteral("sbcAudit"));
@@ -347,72 +465,19 @@ QWidget *SarvatobhadraChakraTab::buildAudit(const SarvatobhadraView &v)
     al->addWidget(_darkBar(QStringLiteral("Native's 9 Sensitive Points & Vedha Audit")));
     // The nine points painted as one list, a click target each: nine cards
     // of wrapped labels were the slowest part of the tab's first frame.
-    QList<SbcSensitivePoint> shownPoints = v.points;
-    for (SbcSensitivePoint &p : shownPoints) {
-        p.pointName = ui::tr(p.pointName);
-        p.meaning = ui::tr(p.meaning);
-        // "कर्क (Cancer)": the cell's name in the language where it has one.
-        static const QRegularExpression glossed(QStringLiteral("^(.+) \\((.+)\\)$"));
-        if (const auto m = glossed.match(p.label); m.hasMatch()) {
-            const QString name = ui::tr(m.captured(2));
-            if (name != m.captured(2)) p.label = name;
-        } else {
-            p.label = ui::tr(p.label);
-        }
-    }
-    QList<SbcPointRow> rows;
-    for (const SbcSensitivePoint &p : shownPoints) {
-        const SbcPointStatus st = sbcPointStatus(p);
-        rows.append({p.pointName + QStringLiteral(" — ") + p.label, p.meaning, ui::tr(st.tag), st.color});
-    }
-    auto *points = new ScenePanel([rows](double w) { return sbcPointsScene(rows, w).first; });
+    auto *points = new ScenePanel([this](double w) { return sbcPointsScene(_pointRows(m_view.points), w).first; });
     points->setObjectName(QStringLiteral("sbcPoints"));
     // The rows are pressed where they are painted: laid out from the same texts.
-    points->setHits([rows](double w) { return sbcPointsScene(rows, w).second; },
-                    [this, pts = v.points](const QString &key) {
-                        const SbcSensitivePoint p = pts.value(key.mid(5).toInt());
+    points->setHits([this](double w) { return sbcPointsScene(_pointRows(m_view.points), w).second; },
+                    [this](const QString &key) {
+                        const SbcSensitivePoint p = m_view.points.value(key.mid(5).toInt());
                         const SbcGridPoint at{p.row, p.column};
-                        // The list is rebuilt by the selection; let this press finish first.
+                        // Let this press finish before the page is set again.
                         QMetaObject::invokeMethod(this, [this, at] { selectCell(at); }, Qt::QueuedConnection);
                     });
+    m_points = points;
     al->addWidget(points);
     return audit;
-}
-
-void SarvatobhadraChakraTab::rebuild()
-{
-    clearLayout(m_column);
-    KundliResult source = m_chart;
-    const bool useTransits = m_live && !m_transits.isEmpty();
-    if (useTransits) source.planets = m_transits;
-    SarvatobhadraView v = sarvatobhadraView(source, m_input.name, m_filter);
-    if (useTransits) {
-        // The points stay the native's; only the striking planets come from the sky.
-        v.points = SarvatobhadraCalculator::calculateSensitivePoints(v.planets, v.rays, m_input.name, m_chart);
-        v.janma = sarvatobhadraView(m_chart, m_input.name).janma;
-    }
-
-    m_column->addWidget(buildHeader(v));
-
-    if (!v.valid()) {
-        m_column->addWidget(chakra::emptyCard(
-            QStringLiteral("sbcEmpty"), QStringLiteral("No planets to place on the chakra"),
-            QStringLiteral("This chart holds no planet with a usable longitude, so no nakshatra cell, vedha ray or sensitive point can be marked.")));
-        m_column->addStretch(1);
-        return;
-    }
-
-    m_column->addWidget(buildControls());
-
-    QWidget *canvasCard = buildCanvasCard(v);
-    QWidget *insp = buildInspector(v);
-    QWidget *audit = buildAudit(v);
-    QWidget *rules = _rulesCard();
-    // The grid card keeps its own height; the taller right column does not stretch it.
-    QWidget *columns = twoColumns({canvasCard}, 6, {insp, audit, rules}, 5);
-    m_column->addWidget(columns);
-    new ColumnsFit(static_cast<QBoxLayout *>(columns->layout()), ColumnsFit::pageOf(columns), 16 + 16);
-    m_column->addStretch(1);
 }
 
 } // namespace vt

@@ -1,19 +1,27 @@
 #pragma once
 #include "models/kundli_model.h"
+#include "scenes/sarvatobhadra_chakra_scene.h"
 #include "utils/sarvatobhadra_calculator.h"
 
 #include <QList>
 #include <QWidget>
 
-class QVBoxLayout;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
 
 // The Sarvatobhadra chakra of a chart: the 81-cell grid with the planets,
 // natal or of the present sky, their vedha rays, a cell inspector and the
-// native's sensitive points. Keeps only its view selections.
+// native's sensitive points. The page is built once; the planets, rays and
+// points are worked out again only when the sky shown changes (natal or
+// live), and a filter, a ray switch or a selected cell only sets the page.
 namespace vt {
 
 struct AppServices;
-struct SarvatobhadraView;
+class PartSlot;
+class ScenePanel;
+class SceneWidget;
 
 class SarvatobhadraChakraTab : public QWidget {
     Q_OBJECT
@@ -33,14 +41,19 @@ public:
     void selectCell(SbcGridPoint cell);
     void setShowRays(bool on);
 
+    // How often the planets, rays and points were worked out.
+    int analysisRuns() const { return m_analysisRuns; }
+
 private:
     void fetchTransits();
-    void rebuild();
-    QWidget *buildHeader(const SarvatobhadraView &v);
+    void recalculate();
+    void render();
+    void applyTexts();
+    QWidget *buildHeader();
     QWidget *buildControls();
-    QWidget *buildCanvasCard(const SarvatobhadraView &v);
-    QWidget *buildInspector(const SarvatobhadraView &v);
-    QWidget *buildAudit(const SarvatobhadraView &v);
+    QWidget *buildCanvasCard();
+    QWidget *buildInspector(QWidget *parent);
+    QWidget *buildAudit();
     KundliResult m_chart;
     KundliInput m_input;
     const AppServices *m_services;
@@ -48,7 +61,19 @@ private:
     QList<Planet> m_transits;
     QString m_filter = QStringLiteral("ALL");
     SbcGridPoint m_selected{0, 1};
-    QVBoxLayout *m_column = nullptr;
+    SarvatobhadraView m_sky;  // of the sky shown, every ray
+    SarvatobhadraView m_view; // with the rays the filter lets through
+    bool m_skyLive = false;   // whether m_sky holds the live sky
+    int m_analysisRuns = 0;
+    SbcSubtitle m_subtitle;
+    QList<SbcPointRow> m_pointRows;
+    QLabel *m_modePill = nullptr, *m_rayPill = nullptr;
+    QPushButton *m_natal = nullptr, *m_liveChip = nullptr;
+    QComboBox *m_filterBox = nullptr;
+    QCheckBox *m_rays = nullptr;
+    SceneWidget *m_canvas = nullptr;
+    PartSlot *m_inspector = nullptr;
+    ScenePanel *m_points = nullptr;
 };
 
 } // namespace vt

@@ -14,8 +14,7 @@ SarvatobhadraView sarvatobhadraView(const KundliResult &chart, const QString &na
     v.planets = SarvatobhadraCalculator::parsePlanets(chart.planets);
     for (const SbcPlanet &p : v.planets)
         v.rays << SarvatobhadraCalculator::calculateVedhaRays(p.planetName, p.isBenefic, p.row, p.column);
-    for (const SbcVedhaRay &r : v.rays)
-        if (filter == QLatin1String("ALL") || r.planetName.toLower() == filter.toLower()) v.drawnRays << r;
+    v.drawnRays = sbcDrawnRays(v.rays, filter);
     v.points = SarvatobhadraCalculator::calculateSensitivePoints(v.planets, v.rays, nativeName, chart);
     // The Moon's own nakshatra; without a Moon there is none to name.
     v.janma = QStringLiteral("—");
@@ -30,6 +29,14 @@ SarvatobhadraView sarvatobhadraView(const KundliResult &chart, const QString &na
             break;
         }
     return v;
+}
+
+QList<SbcVedhaRay> sbcDrawnRays(const QList<SbcVedhaRay> &rays, const QString &filter)
+{
+    QList<SbcVedhaRay> out;
+    for (const SbcVedhaRay &r : rays)
+        if (filter == QLatin1String("ALL") || r.planetName.toLower() == filter.toLower()) out << r;
+    return out;
 }
 
 QList<SbcVedhaRay> raysInto(const QList<SbcVedhaRay> &rays, SbcGridPoint cell)

@@ -16,6 +16,9 @@ namespace vt {
 SarvatobhadraView sarvatobhadraView(const KundliResult &chart, const QString &nativeName,
                                     const QString &filter = QStringLiteral("ALL"));
 
+// The rays the filter lets through: every one for "ALL", else the planet's.
+QList<SbcVedhaRay> sbcDrawnRays(const QList<SbcVedhaRay> &rays, const QString &filter);
+
 // The rays whose targets hold the cell, in ray order.
 QList<SbcVedhaRay> raysInto(const QList<SbcVedhaRay> &rays, SbcGridPoint cell);
 QString sbcTypeName(SbcCellType t);

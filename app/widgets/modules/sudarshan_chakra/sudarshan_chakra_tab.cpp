@@ -23,15 +23,23 @@ namespace vt {
 
 namespace {
 
-QLabel *_boxed(QLabel *l, QRgb fg, QRgb bg, QRgb border, int px, int radius = 8)
+// The tab's own looks, one sheet on its root: the sign pills, the matrix's
+// title bar and the legend's swatches.
+QString _sheet()
 {
-    l->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border: 1px solid %3; border-radius: %5px; padding: 2px 8px;"
-                                    " font-size: %4px; font-weight: 700; }")
-                         .arg(AppTheme::css(fg), AppTheme::css(bg), AppTheme::css(border))
-                         .arg(px)
-                         .arg(radius));
-    l->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
-    return l;
+    QString s = AppTheme::boxStyle(QStringLiteral("QLabel[role=\"sudarshanPill\"]"),
+                                   {.fill = AppTheme::maroon, .ink = AppTheme::secondary, .border = AppTheme::pillBorder, .radius = 8,
+                                    .padding = QStringLiteral("2px 8px"), .fontPx = 11, .weight = 700});
+    s += QStringLiteral("\n#sudarshanBar { background: %1; border-top-left-radius: 14px; border-top-right-radius: 14px; }")
+             .arg(AppTheme::css(AppTheme::maroon));
+    const std::pair<QRgb, QRgb> swatches[] = {{AppTheme::sudarshanLagnaFill, AppTheme::sudarshanLagnaLine},
+                                              {AppTheme::sudarshanMoonFill, AppTheme::sudarshanMoonLine},
+                                              {AppTheme::sudarshanSunFill, AppTheme::sudarshanSunLine}};
+    for (int i = 0; i < 3; ++i)
+        s += QStringLiteral("\nQLabel#sudarshanSwatch%1 { background: %2; border: 1.5px solid %3; border-radius: 3px; }")
+                 .arg(i)
+                 .arg(AppTheme::css(swatches[i].first), AppTheme::css(swatches[i].second));
+    return s;
 }
 
 } // namespace
@@ -39,13 +47,9 @@ QLabel *_boxed(QLabel *l, QRgb fg, QRgb bg, QRgb border, int px, int radius = 8)
 SudarshanChakraTab::SudarshanChakraTab(const KundliResult &chart, QWidget *parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("sudarshanTab"));
-    SudarshanView v = sudarshanView(chart);
-    // English keeps the wheel's own tokens; other languages take their chart abbreviations.
-    if (const auto labels = chart::interfaceChartLabels()) {
-        v.abbreviations = labels->planets;
-        v.abbreviations.insert(labels->signs);
-        v.abbreviations.insert(QStringLiteral("Ascendant"), labels->ascendant);
-    }
+    setStyleSheet(_sheet());
+    m_view = sudarshanView(chart);
+    const SudarshanView &v = m_view;
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto *page = new ScrollPage({.margins = {16, 14, 16, 14}, .spacing = 14, .background = AppTheme::hubBg});
@@ -69,7 +73,9 @@ SudarshanChakraTab::SudarshanChakraTab(const KundliResult &chart, QWidget *paren
         for (const auto &[label, sign] : {std::pair{"Lagna", v.asc}, std::pair{"Moon", v.moon}, std::pair{"Sun", v.sun}}) {
             auto *pill = ui::tlabel(QString::fromLatin1(label) + QStringLiteral(": ") + signNameOfNumber(sign));
             pill->setObjectName(QStringLiteral("sudarshanPill_") + QString::fromLatin1(label));
-            pills->add(_boxed(pill, AppTheme::secondary, AppTheme::maroon, AppTheme::pillBorder, 11));
+            pill->setProperty("role", QStringLiteral("sudarshanPill"));
+            pill->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+            pills->add(pill);
         }
     }
     col->addWidget(head);
@@ -93,18 +99,19 @@ SudarshanChakraTab::SudarshanChakraTab(const KundliResult &chart, QWidget *paren
     wl->setContentsMargins(14, 14, 14, 14);
     wl->setSpacing(14);
     wl->addWidget(ui::tlabel(QStringLiteral("Sudarshan Chakra Wheel"), {.px = 15, .weight = 700, .color = AppTheme::brownDeep}));
-    auto *wheel = new SceneWidget([v](double side) { return sudarshanScene(v, side); }, 440);
+    auto *wheel = new SceneWidget([this](double side) { return sudarshanScene(m_view, side); }, 440);
+    m_wheel = wheel;
     wheel->setObjectName(QStringLiteral("sudarshanWheel"));
     wheel->setMinimumSize(240, 240);
     wl->addWidget(wheel);
     auto *legend = new QHBoxLayout;
-    for (const auto &[fill, border, text] : {std::tuple{AppTheme::sudarshanLagnaFill, AppTheme::sudarshanLagnaLine, "Inner: Lagna (Body)"},
-                                             std::tuple{AppTheme::sudarshanMoonFill, AppTheme::sudarshanMoonLine, "Middle: Moon (Mind)"},
-                                             std::tuple{AppTheme::sudarshanSunFill, AppTheme::sudarshanSunLine, "Outer: Sun (Soul)"}}) {
+    const char *rings[] = {"Inner: Lagna (Body)", "Middle: Moon (Mind)", "Outer: Sun (Soul)"};
+    for (int i = 0; i < 3; ++i) {
+        const char *text = rings[i];
         legend->addStretch(1);
         auto *sw = new QLabel;
+        sw->setObjectName(QStringLiteral("sudarshanSwatch%1").arg(i));
         sw->setFixedSize(14, 14);
-        sw->setStyleSheet(QStringLiteral("background: %1; border: 1.5px solid %2; border-radius: 3px;").arg(AppTheme::css(fill), AppTheme::css(border)));
         legend->addWidget(sw);
         legend->addSpacing(6);
         // Long names wrap under the wheel rather than widen the page.
@@ -123,14 +130,35 @@ SudarshanChakraTab::SudarshanChakraTab(const KundliResult &chart, QWidget *paren
     auto *bar = new QWidget;
     bar->setObjectName(QStringLiteral("sudarshanBar"));
     bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(QStringLiteral("#sudarshanBar { background: %1; border-top-left-radius: 14px; border-top-right-radius: 14px; }")
-                           .arg(AppTheme::css(AppTheme::maroon)));
     auto *bl = new QHBoxLayout(bar);
     bl->setContentsMargins(14, 10, 14, 10);
     bl->addWidget(ui::tlabel(QStringLiteral("Tri-Bhava House Synthesis Matrix (12 Houses across 3 Concentric Charts)"),
                              {.px = 13, .weight = 700, .color = AppTheme::secondary, .wrap = true}), 1);
     bl->addWidget(ui::tlabel(QStringLiteral("Unified Potency Score"), {.px = 11, .color = AppTheme::white70}));
     tl->addWidget(bar);
+    auto *matrix = new ScenePanel([this](double w) { return sudarshanSynthesisScene(m_view, m_texts, w); });
+    matrix->setObjectName(QStringLiteral("sudarshanMatrix"));
+    m_matrix = matrix;
+    tl->addWidget(matrix);
+
+    QWidget *columns = twoColumns({wheelCard}, 5, {table}, 7);
+    col->addWidget(columns);
+    new ColumnsFit(static_cast<QBoxLayout *>(columns->layout()), ColumnsFit::pageOf(columns), 16 + 16);
+    col->addStretch(1);
+    applyTexts();
+    // The painted wheel and matrix hold translated words; the labels follow by themselves.
+    ui::onLanguageChanged(this, [this] { applyTexts(); });
+}
+
+void SudarshanChakraTab::applyTexts()
+{
+    // English keeps the wheel's own tokens; other languages take their chart abbreviations.
+    m_view.abbreviations.clear();
+    if (const auto labels = chart::interfaceChartLabels()) {
+        m_view.abbreviations = labels->planets;
+        m_view.abbreviations.insert(labels->signs);
+        m_view.abbreviations.insert(QStringLiteral("Ascendant"), labels->ascendant);
+    }
     SudarshanSynthesisTexts texts;
     for (const char *head : {"House", "From Lagna (Body)", "From Moon (Mind)", "From Sun (Soul)", "Combined Potency"})
         texts.heads << ui::tr(QString::fromLatin1(head));
@@ -138,17 +166,13 @@ SudarshanChakraTab::SudarshanChakraTab(const KundliResult &chart, QWidget *paren
         texts.houseNames << ui::tr(name);
     for (int sign = 1; sign <= 12; ++sign)
         texts.signNames << ui::tr(signNameOfNumber(sign));
-    for (const SudarshanRow &r : v.rows)
+    for (const SudarshanRow &r : m_view.rows)
         texts.grades.insert(r.grade, ui::tr(r.grade));
-    auto *matrix = new ScenePanel([v, texts](double w) { return sudarshanSynthesisScene(v, texts, w); });
-    matrix->setObjectName(QStringLiteral("sudarshanMatrix"));
-    tl->addWidget(matrix);
-
-
-    QWidget *columns = twoColumns({wheelCard}, 5, {table}, 7);
-    col->addWidget(columns);
-    new ColumnsFit(static_cast<QBoxLayout *>(columns->layout()), ColumnsFit::pageOf(columns), 16 + 16);
-    col->addStretch(1);
+    m_texts = texts;
+    if (m_wheel)
+        m_wheel->rebuild();
+    if (m_matrix)
+        m_matrix->relayout();
 }
 
 } // namespace vt

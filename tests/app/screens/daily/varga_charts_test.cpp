@@ -5,6 +5,7 @@
 #include "services/offline_astrology_dictionary.h"
 #include "services/translation_service.h"
 #include "support/view_shot.h"
+#include "widgets/charts/d60_karmic_chart.h"
 #include "widgets/chip.h"
 #include "widgets/current_native_location_sheet.h"
 
@@ -106,7 +107,75 @@ TEST(VargaChartsScreen, DefaultChartDivisionsAndHouses)
     EXPECT_TRUE(screen.findChild<QLabel *>("houseMeaning")->text().contains("harmonic division D7"));
     screen.setAspects(false);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(screen.findChild<QPushButton *>("mode_all"), nullptr);
+    const QPushButton *all = screen.findChild<QPushButton *>("mode_all");
+    EXPECT_TRUE(!all || all->isHidden()) << "the aspect modes show only while aspects are on";
+}
+
+// The screen shown at 1280 × 720 in a language, once its chart is cast.
+struct InLanguage {
+    explicit InLanguage(const char *code) { QCoro::waitFor(TranslationService::instance().setLanguage(QString::fromLatin1(code))); }
+};
+struct LoadedScreen {
+    ThemeScope theme;
+    InLanguage language;
+    AppServices services = testServices();
+    VargaChartsScreen screen{services};
+    explicit LoadedScreen(const char *code) : language(code)
+    {
+        screen.resize(1280, 720);
+        screen.show();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !screen.isLoading(); }, 15000));
+    }
+};
+
+// A tap that changes only what is shown keeps the page (the same chart, list
+// entries and cards) and runs no analysis; each division is analysed once
+// when picked. A language change then sets the same widgets in the language,
+// the built-in sample's name included.
+TEST(VargaChartsScreen, TapsAndLanguageKeepThePageAndAnalyseOnce)
+{
+    LoadedScreen loaded("en");
+    VargaChartsScreen &screen = loaded.screen;
+    TranslationService &tr = TranslationService::instance();
+    ASSERT_FALSE(screen.isLoading());
+    const auto settle = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); };
+    settle();
+    auto *chart = screen.findChild<D60KarmicChart *>("vargaChart");
+    auto *d10 = screen.findChild<QPushButton *>("varga_D10");
+    ASSERT_TRUE(chart && d10);
+    EXPECT_EQ(screen.analysisRuns(), 1);
+    screen.selectHouse(5);
+    screen.setStyle("South");
+    screen.setAspects(false);
+    screen.setCategory("Core");
+    screen.setQuery("D1"); // D10 stays listed
+    screen.setQuery("");
+    settle();
+    EXPECT_EQ(screen.analysisRuns(), 1);
+    EXPECT_EQ(screen.findChild<D60KarmicChart *>("vargaChart"), chart);
+    EXPECT_EQ(chart->config().selectedHouse, 5);
+    EXPECT_EQ(chart->config().style, "South");
+    EXPECT_EQ(screen.findChild<QPushButton *>("varga_D10"), d10) << "a listed division keeps its entry";
+    EXPECT_EQ(screen.findChild<QPushButton *>("category_Core")->property("role").toString(), "primary");
+    EXPECT_EQ(screen.findChild<QPushButton *>("category_All")->property("role").toString(), "secondary");
+    d10->click();
+    settle();
+    EXPECT_EQ(screen.analysisRuns(), 2);
+    EXPECT_EQ(d10->property("role").toString(), "primary");
+    EXPECT_EQ(screen.findChild<QPushButton *>("varga_D9")->property("role").toString(), "text");
+    EXPECT_EQ(screen.findChild<QLabel *>("houseMeaning")->text(), varga::houseSignificance("D10", 1));
+
+    QLabel *head = screen.findChild<QLabel *>("predictionsHead");
+    QCoro::waitFor(tr.setLanguage("hi"));
+    settle();
+    const auto dict = [](const QString &t) { return OfflineAstrologyDictionary::translate(t, "hi").value_or(t); };
+    EXPECT_EQ(screen.findChild<QLabel *>("predictionsHead"), head);
+    EXPECT_TRUE(head->text().startsWith(dict("Parashari Classical Predictions") + " (D10 ")) << head->text().toStdString();
+    const QString subtitle = screen.findChild<QLabel *>("vargaSubtitle")->text();
+    EXPECT_FALSE(subtitle.contains("Morvik")) << subtitle.toStdString();
+    EXPECT_EQ(screen.findChild<D60KarmicChart *>("vargaChart"), chart);
+    EXPECT_EQ(screen.analysisRuns(), 2);
+    QCoro::waitFor(tr.setLanguage("en"));
 }
 
 TEST(VargaChartsScreen, RelocationMovesTheChartAndKeepsTheView)
@@ -159,13 +228,10 @@ TEST(VargaChartsScreen, RelocationMovesTheChartAndKeepsTheView)
 
 TEST(VargaChartsScreen, AstrologyTermsComeFromTheDictionaryInTheLanguage)
 {
-    ThemeScope theme;
-    AppServices services = testServices();
+    LoadedScreen loaded("hi");
+    VargaChartsScreen &screen = loaded.screen;
     TranslationService &tr = TranslationService::instance();
-    QCoro::waitFor(tr.setLanguage("hi"));
-    VargaChartsScreen screen(services);
-    screen.resize(1280, 720);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !screen.isLoading(); }, 15000));
+    ASSERT_FALSE(screen.isLoading());
     screen.selectHouse(3);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const auto dict = [](const QString &t) { return OfflineAstrologyDictionary::translate(t, "hi").value_or(t); };
