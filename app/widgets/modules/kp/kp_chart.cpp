@@ -8,6 +8,7 @@
 #include "widgets/chart_reading_guide.h"
 #include "widgets/chip.h"
 #include "widgets/divider.h"
+#include "widgets/page_retext.h"
 #include "widgets/charts/house_detail_bottom_sheet.h"
 #include "widgets/responsive.h"
 #include "widgets/rounded_backdrop.h"
@@ -103,12 +104,13 @@ KpChart::KpChart(KundliResultPtr chart, KundliInputPtr input, TranslationService
       m_service(service ? service : &viewTranslation())
 {
     setObjectName(QStringLiteral("kpChart"));
+    setStyleSheet(QStringLiteral("#kpChartHead { background: %1; border-top-left-radius: 14px; "
+                                 "border-top-right-radius: 14px; }")
+                      .arg(AppTheme::css(AppTheme::maroon)));
     m_root = new QVBoxLayout(this);
     m_root->setContentsMargins(0, 0, 0, 0);
-    onLanguageSwitch(this, *m_service, [this] {
-        ++m_language;
-        render();
-    });
+    // The labels follow the language themselves; the buttons are given their texts again.
+    onLanguageSwitch(this, *m_service, [this] { retextButtons(this); });
     recompute();
 }
 
@@ -182,7 +184,7 @@ void KpChart::render()
         page->contentLayout()->addWidget(m_frame);
         page->contentLayout()->addStretch(1);
     }
-    const QString data = QStringLiteral("%1|%2").arg(m_dataGeneration).arg(m_language);
+    const QString data = QString::number(m_dataGeneration);
     m_frame->apply(data + QStringLiteral("|%1").arg(m_wide), [this](QWidget *p) { return buildFrame(p); });
     if (!m_view.emptyText.isEmpty())
         return;
@@ -260,9 +262,6 @@ QWidget *KpChart::buildChartCard()
     v->setSpacing(8);
     auto *head = new QFrame(card);
     head->setObjectName(QStringLiteral("kpChartHead"));
-    head->setStyleSheet(QStringLiteral("#kpChartHead { background: %1; border-top-left-radius: 14px; "
-                                       "border-top-right-radius: 14px; }")
-                            .arg(AppTheme::css(AppTheme::maroon)));
     auto *hh = new QHBoxLayout(head);
     hh->setContentsMargins(14, 10, 10, 10);
     auto *titles = new QVBoxLayout;
@@ -272,7 +271,8 @@ QWidget *KpChart::buildChartCard()
     titles->addWidget(ui::tlabel(m_view.chartSubtitle, {.px = 11, .color = AppTheme::goldCream, .wrap = true}));
     hh->addLayout(titles, 1);
     for (const QString &style : {QStringLiteral("North"), QStringLiteral("South"), QStringLiteral("Bengali")}) {
-        auto *c = new Chip(ui::tr(style), {}, head);
+        auto *c = new Chip(QString(), {}, head);
+        setEnglishText(c, style);
         c->colors(_segmentColors()).textSize(11, 700).radius(8).padding(4, 8);
         c->setCheckable(true);
         c->setChecked(m_state.chartStyle == style);
@@ -315,7 +315,8 @@ QWidget *KpChart::buildInspectorCard()
     titles->addWidget(ui::tlabel(in.title, {.px = 14, .weight = 700, .color = AppTheme::textDark, .maxLines = 1}));
     titles->addWidget(ui::tlabel(in.nakshatra, {.px = 12, .color = AppTheme::textMuted}));
     top->addLayout(titles, 1);
-    QPushButton *details = makeButton(ButtonKind::Secondary, ui::tr(QStringLiteral("Details")), u"open_in_new");
+    QPushButton *details = makeButton(ButtonKind::Secondary, QString(), u"open_in_new");
+    setEnglishText(details, QStringLiteral("Details"));
     details->setObjectName(QStringLiteral("kpDetails"));
     connect(details, &QPushButton::clicked, this, &KpChart::openHouseDetails);
     top->addWidget(details);
@@ -376,7 +377,8 @@ QWidget *KpChart::buildTabBar()
     auto *row = new WrapRow(bar, 4, WrapRow::Wrap::Flow);
     h->addWidget(row);
     for (int i = 0; i < m_view.tabs.size(); ++i) {
-        auto *c = new Chip(ui::tr(m_view.tabs[i]), {}, row);
+        auto *c = new Chip(QString(), {}, row);
+        setEnglishText(c, m_view.tabs[i]);
         c->colors(_segmentColors()).textSize(12, 700).radius(9).padding(8, 6);
         c->setCheckable(true);
         c->setChecked(i == m_state.activeTab);
