@@ -51,7 +51,6 @@ const QStringList kRebuilds = {
     "module10_arudha_lagna",
     "module11_divisional",
     "module13_lal_kitab",
-    "module15_medical_astrology",
     "module19_remedies",
     "module20_strengths",
     "module21_ashtakavarga",
