@@ -51,7 +51,6 @@ const QStringList kRebuilds = {
     "module10_arudha_lagna",
     "module11_divisional",
     "module13_lal_kitab",
-    "module20_strengths",
     "module21_ashtakavarga",
     "module24_sarvatobhadra_chakra",
     "module25_sarvachancha_chakra",
