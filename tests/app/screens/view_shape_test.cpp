@@ -42,7 +42,6 @@ const QStringList kRebuilds = {
     "screen19",
     "result",
     "module00_chart",
-    "module02_transit",
     "module03_planets",
     "module05_sun_chart",
     "module06_sudarshan_chakra",
