@@ -60,7 +60,9 @@ QHBoxLayout *_lordRow(const QList<KpLordChip> &lords)
 
 QLabel *_pill(const QString &text, QRgb color, bool translate = true)
 {
-    const ui::TextStyle st{.px = 11, .weight = 700, .color = color};
+    // The tag's text in its colour, deepened where its own tint would leave it faint.
+    const QRgb ground = AppTheme::over(AppTheme::withAlpha(color, 28), AppTheme::tileFill);
+    const ui::TextStyle st{.px = 11, .weight = 700, .color = AppTheme::inkOn(color, ground)};
     QLabel *l = translate ? ui::tlabel(text, st) : ui::plainLabel(text, st);
     setBackdrop(l, {.fill = _tint(color, 28), .border = _tint(color, 120), .radius = 9, .padding = {8, 2, 8, 2}});
     return l;
