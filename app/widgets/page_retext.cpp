@@ -17,7 +17,7 @@ void _show(QAbstractButton *button, const QString &english)
 {
     const QString text = ui::tr(english);
     if (auto *chip = qobject_cast<Chip *>(button)) {
-        chip->setLabel(text);
+        chip->setLabel(Chip::splitLeadingEmoji(text).second); // a leading emoji is the chip's picture
         return;
     }
     // "&&": a button reads a lone "&" as a shortcut mark.

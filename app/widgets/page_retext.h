@@ -10,7 +10,8 @@ class QWidget;
 // building them again.
 namespace vt {
 
-// Shows `english` on `button` in the current language and remembers it.
+// Shows `english` on `button` in the current language and remembers it. A
+// chip keeps the picture it was made with: its leading emoji is not text.
 void setEnglishText(QAbstractButton *button, const QString &english);
 // Sets again the text of every marked button under `root`, in the current language.
 void retextButtons(QWidget *root);

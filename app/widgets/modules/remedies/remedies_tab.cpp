@@ -770,7 +770,7 @@ QWidget *_pills(const RemediesTabView &v, const QString &selected, const std::fu
     colors.selectedText = AppTheme::color(AppTheme::onPrimary);
     colors.selectedBorder = AppTheme::color(AppTheme::goldDeep);
     for (const RemedySectionPill &p : v.pills) {
-        auto *chip = new Chip(QString(), p.icon, row);
+        auto *chip = new Chip(ui::tr(p.label), p.icon, row);
         setEnglishText(chip, p.label);
         chip->colors(colors).textSize(13, p.key == selected ? 700 : 600).padding(8, 14);
         chip->setObjectName(QStringLiteral("section:") + p.key);
