@@ -186,8 +186,11 @@ TEST(KpChartWidget, TapsKeepThePageAndScrollAndLanguageLeavesNoOldText)
         bar->setValue(300);
         const QPointer<QWidget> tabBar = panel.findChild<QWidget *>(QStringLiteral("kpTabBar"));
         ASSERT_TRUE(tabBar);
+        const QPointer<QWidget> chartView = panel.findChild<QWidget *>(QStringLiteral("kpChartView"));
+        ASSERT_TRUE(chartView);
         panel.selectTab(1);
         panel.selectHouse(4);
+        EXPECT_EQ(panel.findChild<QWidget *>(QStringLiteral("kpChartView")), chartView.data()); // it shows no selection
         panel.selectStyle(QStringLiteral("South"));
         test::drainEvents();
         EXPECT_TRUE(tabBar);

@@ -199,7 +199,7 @@ void KpChart::render()
             return build();
         });
     };
-    in(m_chartPart, data + QLatin1Char('|') + m_state.chartStyle + QLatin1Char('|') + house, [this] { return buildChartCard(); });
+    in(m_chartPart, data + QLatin1Char('|') + m_state.chartStyle, [this] { return buildChartCard(); });
     in(m_inspectorPart, data + QLatin1Char('|') + house, [this] { return buildInspectorCard(); });
     in(m_summaryPart, data, [this] { return buildSummaryCard(); });
     in(m_tabBarPart, data, [this] { return sideStrip(buildTabBar(), 0, 12); }); // long tab names scroll sideways
