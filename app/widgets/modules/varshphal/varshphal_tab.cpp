@@ -1,4 +1,5 @@
 #include "widgets/modules/varshphal/varshphal_tab.h"
+#include "widgets/ttext.h"
 #include "widgets/view_apply.h"
 
 #include "scenes/varshphal_cards_scene.h"
@@ -187,7 +188,8 @@ VarshphalTab::VarshphalTab(const ChartContext &context, QWidget *parent)
     content->addWidget(doctrineCard());
     content->addStretch(1);
 
-    ui::onLanguageChanged(this, [this] {
+    // The section's painted tables and lists take their texts when made: a new language makes it again.
+    onLanguageSwitch(this, viewTranslation(), [this] {
         ++m_language;
         render();
     });
