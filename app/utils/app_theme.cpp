@@ -225,6 +225,12 @@ QString AppTheme::styleSheet() {
     s += QStringLiteral("QProgressBar { background: %1; border: none; max-height: 3px; }\n"
                         "QProgressBar::chunk { background: %2; }\n")
              .arg(css(progressTrack), css(primary));
+    // The Strengths varga browser's rows (role "vargaBrowse"), the chosen one with on = true.
+    s += QStringLiteral("QPushButton[role=\"vargaBrowse\"] { text-align: left; background: %1; color: %2;"
+                        " border: 1px solid %3; border-radius: 10px; padding: 8px 12px; }\n"
+                        "QPushButton[role=\"vargaBrowse\"][on=\"true\"] { background: %4; color: %5;"
+                        " border-color: %5; font-weight: 700; }\n")
+             .arg(css(balaBrowseFill), css(balaBrowseInk), css(balaBrowseLine), css(balaBrowseOn), css(gold));
     return s;
 }
 

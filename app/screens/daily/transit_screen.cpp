@@ -295,7 +295,6 @@ void TransitScreen::build()
         for (QComboBox *box : {m_stepBox, m_styleBox})
             for (int i = 0; i < box->count(); ++i)
                 box->setItemText(i, ui::tr(box->itemData(i).toString()));
-        m_tableSlot->invalidate(); // its heads and cells
         render();
     });
     render();

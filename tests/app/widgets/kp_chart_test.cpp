@@ -170,8 +170,8 @@ TEST(KpChartWidget, NewInputsRerunTheReadingOnlyWhenTheyDiffer)
 }
 
 // A tab, house or style tap makes again only the cards that show it: the
-// page and the cards that do not change stay, and so does the scroll; the
-// tab chips follow the language back to English.
+// page and the cards that do not change stay, and so does the scroll; a
+// language change keeps every card and re-texts the chips, back to English too.
 TEST(KpChartWidget, TapsKeepThePageAndScrollAndLanguageLeavesNoOldText)
 {
     test::useOfflineTranslations();
@@ -186,8 +186,11 @@ TEST(KpChartWidget, TapsKeepThePageAndScrollAndLanguageLeavesNoOldText)
         bar->setValue(300);
         const QPointer<QWidget> tabBar = panel.findChild<QWidget *>(QStringLiteral("kpTabBar"));
         ASSERT_TRUE(tabBar);
+        const QPointer<QWidget> chartView = panel.findChild<QWidget *>(QStringLiteral("kpChartView"));
+        ASSERT_TRUE(chartView);
         panel.selectTab(1);
         panel.selectHouse(4);
+        EXPECT_EQ(panel.findChild<QWidget *>(QStringLiteral("kpChartView")), chartView.data()); // it shows no selection
         panel.selectStyle(QStringLiteral("South"));
         test::drainEvents();
         EXPECT_TRUE(tabBar);
@@ -197,8 +200,11 @@ TEST(KpChartWidget, TapsKeepThePageAndScrollAndLanguageLeavesNoOldText)
         EXPECT_NE(panel.findChild<QWidget *>(QStringLiteral("kpHouse:4")), nullptr);
         EXPECT_EQ(bar->value(), 300);
 
-        auto *first = panel.findChild<QPushButton *>(QStringLiteral("kpTab:0"));
-        const QString tab0 = first->text();
+        const QPointer<QPushButton> first = panel.findChild<QPushButton *>(QStringLiteral("kpTab:0"));
+        const QPointer<QWidget> inspector = panel.findChild<QWidget *>(QStringLiteral("kpInspector"));
+        const QPointer<QPushButton> details = panel.findChild<QPushButton *>(QStringLiteral("kpDetails"));
+        ASSERT_TRUE(inspector && details);
+        const QString tab0 = first->text(), details0 = details->text();
         const QStringList english = test::shownTexts(&panel);
         QCoro::waitFor(tr.setLanguage(QStringLiteral("hi")));
         ASSERT_TRUE(test::waitUntil(
@@ -207,6 +213,9 @@ TEST(KpChartWidget, TapsKeepThePageAndScrollAndLanguageLeavesNoOldText)
                 return b && b->text() != tab0;
             },
             "the tabs in Hindi"));
+        EXPECT_EQ(panel.findChild<QPushButton *>(QStringLiteral("kpTab:0")), first.data());
+        EXPECT_EQ(panel.findChild<QWidget *>(QStringLiteral("kpInspector")), inspector.data());
+        EXPECT_NE(details->text(), details0);
         QCoro::waitFor(tr.setLanguage(QStringLiteral("en")));
         ASSERT_TRUE(test::waitUntil([&] { return test::shownTexts(&panel) == english; }, "every text back in English"));
         EXPECT_EQ(panel.state().activeTab, 1);

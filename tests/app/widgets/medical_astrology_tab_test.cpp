@@ -2,6 +2,8 @@
 #include "services/medical_astrology_service.h"
 #include "services/translation_service.h"
 #include "support/chart_fixtures.h"
+#include "support/offline_translations.h"
+#include "support/waits.h"
 #include "support/view_shot.h"
 #include "utils/astro_calc.h"
 #include "utils/clock.h"
@@ -16,6 +18,7 @@
 #include <QCoroTask>
 #include <QDir>
 #include <QLineEdit>
+#include <QPointer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -390,6 +393,56 @@ TEST(MedicalTab, StateSurvivesSwitchingAndChartChanges)
     EXPECT_FALSE(tab.isWideLayout());
     tab.resize(850, 720);
     EXPECT_TRUE(tab.isWideLayout());
+}
+
+// The chart card works out a divisional chart once per type it shows: a
+// house, style or aspect tap only paints it again.
+TEST(MedicalTab, TapsWorkOutEachDivisionalChartOnce)
+{
+    MedicalAstrologyTab tab(libraChart(), inputOn("1990-03-05"), testClock());
+    tab.resize(1280, 720);
+    auto *card = tab.findChild<MedicalAstrologyChart *>();
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->chartDataRuns(), 1);
+    tab.selectHouse(5);
+    for (const char *id : {"style:South", "aspects", "mode:all"})
+        card->choose(QString::fromLatin1(id));
+    EXPECT_EQ(card->chartDataRuns(), 1);
+    card->choose(s("type:D6"));
+    tab.selectHouse(6);
+    EXPECT_EQ(card->chartDataRuns(), 2);
+    card->choose(s("type:D1"));
+    EXPECT_EQ(card->chartDataRuns(), 2);
+    EXPECT_EQ(tab.analysisRuns(), 1);
+}
+
+// A new language keeps the page, its open section and its scroll; the
+// painted parts are laid out again in it, and back in English.
+TEST(MedicalTab, ALanguageChangeKeepsThePageAndRetextsItsPaintedParts)
+{
+    useOfflineTranslations();
+    TranslationService &tr = TranslationService::instance();
+    {
+        MedicalAstrologyTab tab(libraChart(), inputOn("1990-03-05"), testClock(), &tr);
+        tab.resize(1280, 720);
+        tab.show();
+        tab.setActiveSubmodule(s("body_map"));
+        drainEvents();
+        const QPointer<QWidget> section = tab.sectionWidget();
+        const QPointer<MedicalDocView> banner = tab.findChild<MedicalDocView *>(s("medicalBanner"));
+        ASSERT_TRUE(section && banner);
+        const QStringList english = banner->texts();
+        QCoro::waitFor(tr.setLanguage(s("hi")));
+        drainEvents();
+        EXPECT_EQ(tab.sectionWidget(), section.data());
+        EXPECT_EQ(tab.findChild<MedicalDocView *>(s("medicalBanner")), banner.data());
+        EXPECT_NE(banner->texts(), english);
+        QCoro::waitFor(tr.setLanguage(s("en")));
+        drainEvents();
+        EXPECT_EQ(banner->texts(), english);
+        EXPECT_EQ(tab.activeSubmodule(), s("body_map"));
+    }
+    TranslationService::configure(TranslationService::Seams{});
 }
 
 TEST(MedicalTab, D60WorkstationKeepsItsChoices)

@@ -367,6 +367,14 @@ TEST(RemediesTabWidget, TapsKeepThePageAndScrollAndLanguageLeavesNoOldText)
 
         const QStringList english = test::shownTexts(&tab);
         const QString label = pill->text();
+        const QPointer<ScenePanel> cards = tab.findChild<ScenePanel *>(QStringLiteral("remedyCards"));
+        ASSERT_TRUE(cards);
+        const auto painted = [&cards] {
+            QStringList out;
+            for (const scene::Text *t : cards->sceneNow().texts()) out << t->text;
+            return out;
+        };
+        const QStringList paintedCards = painted();
         QCoro::waitFor(tr.setLanguage(QStringLiteral("hi")));
         ASSERT_TRUE(test::waitUntil(
             [&] {
@@ -374,6 +382,10 @@ TEST(RemediesTabWidget, TapsKeepThePageAndScrollAndLanguageLeavesNoOldText)
                 return p && p->text() != label;
             },
             "the pills in Hindi"));
+        // The same pills and cards, their painted texts in Hindi too.
+        EXPECT_EQ(tab.findChild<QPushButton *>(QStringLiteral("section:all_planets")), pill.data());
+        EXPECT_EQ(tab.findChild<ScenePanel *>(QStringLiteral("remedyCards")), cards.data());
+        EXPECT_NE(painted(), paintedCards);
         QCoro::waitFor(tr.setLanguage(QStringLiteral("en")));
         ASSERT_TRUE(test::waitUntil([&] { return test::shownTexts(&tab) == english; }, "every text back in English"));
         EXPECT_EQ(tab.section(), QStringLiteral("benefics"));

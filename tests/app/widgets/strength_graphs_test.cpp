@@ -380,11 +380,21 @@ TEST(StrengthsTab, TapsKeepTheControlsAndScrollAndLanguageLeavesNoOldText)
         };
         const QStringList english = now();
         const QString d9 = picker->itemText(picker->findData(QStringLiteral("D9")));
+        // A language change keeps every part: the banner, the chart and the sections.
+        const QStringList parts{QStringLiteral("vargaBanner"), QStringLiteral("vargaChartBox"),
+                                QStringLiteral("bhavaMatrix"), QStringLiteral("vargaDignity"), QStringLiteral("vargaAspects")};
+        QList<QPointer<QWidget>> before;
+        for (const QString &name : parts) {
+            before << tab.findChild<QWidget *>(name);
+            ASSERT_TRUE(before.last()) << name.toStdString();
+        }
         QCoro::waitFor(tr.setLanguage(QStringLiteral("hi")));
         ASSERT_TRUE(test::waitUntil([&] { return picker->itemText(picker->findData(QStringLiteral("D9"))) != d9 &&
                                                  single->text() != QStringLiteral("Single Focus"); },
                                     "the controls in Hindi"));
         EXPECT_EQ(bar->value(), 300);
+        for (qsizetype i = 0; i < parts.size(); ++i)
+            EXPECT_EQ(tab.findChild<QWidget *>(parts[i]), before[i].data()) << parts[i].toStdString();
         QCoro::waitFor(tr.setLanguage(QStringLiteral("en")));
         ASSERT_TRUE(test::waitUntil([&] { return now() == english; }, "every text back in English"));
         EXPECT_EQ(bar->value(), 300);

@@ -3,6 +3,7 @@
 #include "utils/app_theme.h"
 #include "widgets/card.h"
 #include "widgets/modules/findings/findings_tabs_model.h"
+#include "widgets/rounded_backdrop.h"
 #include "widgets/scroll_page.h"
 #include "widgets/ui_text.h"
 
@@ -27,7 +28,7 @@ ScrollPage *_page(QWidget *owner)
 QLabel *_badge(const QString &text, QRgb color)
 {
     auto *b = ui::tlabel(text, {.px = 12, .weight = 600, .color = color});
-    b->setStyleSheet(AppTheme::labelStyle({.border = color, .radius = 10, .padding = QStringLiteral("2px 10px")}));
+    setBackdrop(b, {.fill = Qt::transparent, .border = AppTheme::color(color), .radius = 10, .padding = {13, 2, 14, 2}});
     return b;
 }
 
@@ -51,7 +52,7 @@ DoshasTab::DoshasTab(const KundliResult &chart, const Clock &clock, QWidget *par
         v->addWidget(ui::tlabel(d.severityLine, {.px = 13, .weight = 600,
                                                  .color = d.strongSeverity ? AppTheme::danger : AppTheme::amberText}));
         auto *info = ui::tlabel(d.description, {.px = 13, .color = AppTheme::textBody, .wrap = true});
-        info->setStyleSheet(AppTheme::labelStyle({.fill = AppTheme::cream, .radius = 8, .padding = QStringLiteral("10px")}));
+        setBackdrop(info, {.fill = AppTheme::color(AppTheme::cream), .radius = 8, .padding = {13, 10, 14, 10}});
         v->addWidget(info);
         col->addWidget(card);
     }

@@ -8,6 +8,7 @@
 #include "widgets/chart_reading_guide.h"
 #include "widgets/chip.h"
 #include "widgets/divider.h"
+#include "widgets/page_retext.h"
 #include "widgets/charts/house_detail_bottom_sheet.h"
 #include "widgets/responsive.h"
 #include "widgets/rounded_backdrop.h"
@@ -59,7 +60,9 @@ QHBoxLayout *_lordRow(const QList<KpLordChip> &lords)
 
 QLabel *_pill(const QString &text, QRgb color, bool translate = true)
 {
-    const ui::TextStyle st{.px = 11, .weight = 700, .color = color};
+    // The tag's text in its colour, deepened where its own tint would leave it faint.
+    const QRgb ground = AppTheme::over(AppTheme::withAlpha(color, 28), AppTheme::tileFill);
+    const ui::TextStyle st{.px = 11, .weight = 700, .color = AppTheme::inkOn(color, ground)};
     QLabel *l = translate ? ui::tlabel(text, st) : ui::plainLabel(text, st);
     setBackdrop(l, {.fill = _tint(color, 28), .border = _tint(color, 120), .radius = 9, .padding = {8, 2, 8, 2}});
     return l;
@@ -103,12 +106,13 @@ KpChart::KpChart(KundliResultPtr chart, KundliInputPtr input, TranslationService
       m_service(service ? service : &viewTranslation())
 {
     setObjectName(QStringLiteral("kpChart"));
+    setStyleSheet(QStringLiteral("#kpChartHead { background: %1; border-top-left-radius: 14px; "
+                                 "border-top-right-radius: 14px; }")
+                      .arg(AppTheme::css(AppTheme::maroon)));
     m_root = new QVBoxLayout(this);
     m_root->setContentsMargins(0, 0, 0, 0);
-    onLanguageSwitch(this, *m_service, [this] {
-        ++m_language;
-        render();
-    });
+    // The labels follow the language themselves; the buttons are given their texts again.
+    onLanguageSwitch(this, *m_service, [this] { retextButtons(this); });
     recompute();
 }
 
@@ -182,7 +186,7 @@ void KpChart::render()
         page->contentLayout()->addWidget(m_frame);
         page->contentLayout()->addStretch(1);
     }
-    const QString data = QStringLiteral("%1|%2").arg(m_dataGeneration).arg(m_language);
+    const QString data = QString::number(m_dataGeneration);
     m_frame->apply(data + QStringLiteral("|%1").arg(m_wide), [this](QWidget *p) { return buildFrame(p); });
     if (!m_view.emptyText.isEmpty())
         return;
@@ -195,7 +199,7 @@ void KpChart::render()
             return build();
         });
     };
-    in(m_chartPart, data + QLatin1Char('|') + m_state.chartStyle + QLatin1Char('|') + house, [this] { return buildChartCard(); });
+    in(m_chartPart, data + QLatin1Char('|') + m_state.chartStyle, [this] { return buildChartCard(); });
     in(m_inspectorPart, data + QLatin1Char('|') + house, [this] { return buildInspectorCard(); });
     in(m_summaryPart, data, [this] { return buildSummaryCard(); });
     in(m_tabBarPart, data, [this] { return sideStrip(buildTabBar(), 0, 12); }); // long tab names scroll sideways
@@ -260,9 +264,6 @@ QWidget *KpChart::buildChartCard()
     v->setSpacing(8);
     auto *head = new QFrame(card);
     head->setObjectName(QStringLiteral("kpChartHead"));
-    head->setStyleSheet(QStringLiteral("#kpChartHead { background: %1; border-top-left-radius: 14px; "
-                                       "border-top-right-radius: 14px; }")
-                            .arg(AppTheme::css(AppTheme::maroon)));
     auto *hh = new QHBoxLayout(head);
     hh->setContentsMargins(14, 10, 10, 10);
     auto *titles = new QVBoxLayout;
@@ -272,7 +273,8 @@ QWidget *KpChart::buildChartCard()
     titles->addWidget(ui::tlabel(m_view.chartSubtitle, {.px = 11, .color = AppTheme::goldCream, .wrap = true}));
     hh->addLayout(titles, 1);
     for (const QString &style : {QStringLiteral("North"), QStringLiteral("South"), QStringLiteral("Bengali")}) {
-        auto *c = new Chip(ui::tr(style), {}, head);
+        auto *c = new Chip(QString(), {}, head);
+        setEnglishText(c, style);
         c->colors(_segmentColors()).textSize(11, 700).radius(8).padding(4, 8);
         c->setCheckable(true);
         c->setChecked(m_state.chartStyle == style);
@@ -315,7 +317,8 @@ QWidget *KpChart::buildInspectorCard()
     titles->addWidget(ui::tlabel(in.title, {.px = 14, .weight = 700, .color = AppTheme::textDark, .maxLines = 1}));
     titles->addWidget(ui::tlabel(in.nakshatra, {.px = 12, .color = AppTheme::textMuted}));
     top->addLayout(titles, 1);
-    QPushButton *details = makeButton(ButtonKind::Secondary, ui::tr(QStringLiteral("Details")), u"open_in_new");
+    QPushButton *details = makeButton(ButtonKind::Secondary, QString(), u"open_in_new");
+    setEnglishText(details, QStringLiteral("Details"));
     details->setObjectName(QStringLiteral("kpDetails"));
     connect(details, &QPushButton::clicked, this, &KpChart::openHouseDetails);
     top->addWidget(details);
@@ -376,7 +379,8 @@ QWidget *KpChart::buildTabBar()
     auto *row = new WrapRow(bar, 4, WrapRow::Wrap::Flow);
     h->addWidget(row);
     for (int i = 0; i < m_view.tabs.size(); ++i) {
-        auto *c = new Chip(ui::tr(m_view.tabs[i]), {}, row);
+        auto *c = new Chip(QString(), {}, row);
+        setEnglishText(c, m_view.tabs[i]);
         c->colors(_segmentColors()).textSize(12, 700).radius(9).padding(8, 6);
         c->setCheckable(true);
         c->setChecked(i == m_state.activeTab);

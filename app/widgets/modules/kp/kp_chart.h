@@ -64,7 +64,6 @@ private:
     PartSlot *m_chartPart = nullptr, *m_inspectorPart = nullptr, *m_summaryPart = nullptr;
     PartSlot *m_tabBarPart = nullptr, *m_tabPart = nullptr;
     int m_dataGeneration = 0; // bumped by a new reading
-    int m_language = 0;       // bumped by a new language
     bool m_wide = false;
     bool m_sized = false;
 };

@@ -29,7 +29,7 @@ MedicalAstrologyChart::MedicalAstrologyChart(const KundliResult &chart, MedicalA
     m_header = new MedicalDocView(
         [this](double w) {
             const medtab::ChartType &t = medtab::chartType(m_choices.type);
-            const medtab::MedicalChartData d = medtab::medicalChartData(m_chartData, *m_reading, m_choices.type);
+            const medtab::MedicalChartData &d = data();
             return medsec::chartHeader(ui::tr(t.title).arg(ui::tr(d.titleSign)), ui::tr(t.subtitle), m_choices, true, w);
         },
         [this](const QString &id) { choose(id); });
@@ -46,13 +46,23 @@ MedicalAstrologyChart::MedicalAstrologyChart(const KundliResult &chart, MedicalA
     holder->addStretch(1);
     v->addLayout(holder);
     m_footer = new MedicalDocView([this](double w) {
-        return medsec::chartFooter(m_chartData, *m_reading, m_choices, m_house, w);
+        return medsec::chartFooter(data(), *m_reading, m_choices, m_house, w);
     });
     m_footer->setObjectName(QStringLiteral("medicalChartFooter"));
     m_footer->setToolTip(QStringLiteral("Click any house on the chart to inspect its Kalpurush anatomical organs, disease "
                                         "status, and seated grahas in this divisional chart."));
     v->addWidget(m_footer);
     refresh();
+}
+
+const medtab::MedicalChartData &MedicalAstrologyChart::data() const
+{
+    auto it = m_data.find(m_choices.type);
+    if (it == m_data.end()) {
+        ++m_dataRuns;
+        it = m_data.insert(m_choices.type, medtab::medicalChartData(m_chartData, *m_reading, m_choices.type));
+    }
+    return *it;
 }
 
 void MedicalAstrologyChart::setSelectedHouse(int house)
@@ -79,7 +89,7 @@ void MedicalAstrologyChart::choose(const QString &id)
 void MedicalAstrologyChart::refresh()
 {
     const medtab::ChartType &t = medtab::chartType(m_choices.type);
-    const medtab::MedicalChartData d = medtab::medicalChartData(m_chartData, *m_reading, m_choices.type);
+    const medtab::MedicalChartData &d = data();
     D60KarmicChartConfig c;
     c.ascSign = d.ascSign;
     c.houseMap = d.houseMap;

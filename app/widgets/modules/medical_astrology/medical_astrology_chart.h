@@ -2,6 +2,7 @@
 #include "services/medical_astrology_service.h"
 #include "widgets/modules/medical_astrology/medical_astrology_sections.h"
 
+#include <QHash>
 #include <QWidget>
 #include <functional>
 
@@ -27,16 +28,24 @@ public:
     // A tap on a header pill ("type:D6", "style:South", "aspects", "mode:all").
     void choose(const QString &id);
     D60KarmicChart *chartView() const { return m_chart; }
+    // How many divisional charts were worked out: one per chart type shown,
+    // whatever the house, style and aspect taps.
+    int chartDataRuns() const { return m_dataRuns; }
+    // Sets the painted texts again in the current language.
+    void retranslate() { refresh(); }
     MedicalDocView *footerView() const { return m_footer; }
 
 private:
     void refresh();
+    const medtab::MedicalChartData &data() const;
 
     KundliResult m_chartData;
     MedicalAstrologyResultPtr m_reading;
     int m_house = 1;
     std::function<void(int)> m_onHouseTap;
     medsec::ChartChoices m_choices;
+    mutable QHash<QString, medtab::MedicalChartData> m_data; // by chart type
+    mutable int m_dataRuns = 0;
     MedicalDocView *m_header = nullptr;
     D60KarmicChart *m_chart = nullptr;
     MedicalDocView *m_footer = nullptr;

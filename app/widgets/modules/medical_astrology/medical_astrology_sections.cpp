@@ -251,14 +251,13 @@ Doc chartHeader(const QString &title, const QString &subtitle, const ChartChoice
     return finish(b);
 }
 
-Doc chartFooter(const KundliResult &chart, const MedicalAstrologyResult &r, const ChartChoices &c, int house,
+Doc chartFooter(const medtab::MedicalChartData &data, const MedicalAstrologyResult &r, const ChartChoices &c, int house,
                 double width)
 {
     Builder b(width);
     const BodyZoneInfo *z = medtab::zoneOfHouse(r, house);
     if (!z)
         return finish(b);
-    const medtab::MedicalChartData data = medtab::medicalChartData(chart, r, c.type);
     const medtab::ResidentLine line = medtab::residentLine(c.type, house, data.houseMap);
     const QRgb badge = z->stressed ? AppTheme::medRed : AppTheme::medTeal;
     b.chips({chip(T(S("House %1").arg(z->house)) + S(" • ") + T(z->sign), badge, AppTheme::onPrimary)}, 6, 4);
@@ -539,12 +538,11 @@ Doc moolaTop(const MedicalAstrologyResult &r, double width)
     return finish(b);
 }
 
-Doc d60Inspector(const KundliResult &chart, const MedicalAstrologyResult &r, int d60Asc, int house, double width)
+Doc d60Inspector(const HouseMap &map, const MedicalAstrologyResult &r, int d60Asc, int house, double width)
 {
     Builder b(width);
     const int sign = ((d60Asc + house - 2) % 12 + 12) % 12 + 1;
     const QString lord = MedicalAstrologyService::signLord(signNameOfNumber(sign));
-    const HouseMap map = medtab::vargaHouseMap(chart, 60, d60Asc, true);
     box(b, AppTheme::onPrimary, AppTheme::tileBorder, [&] {
         const bool dus = house == 6 || house == 8 || house == 12;
         b.chips({chip(T(S("House %1").arg(house)) + S(" • ") + T(signNameOfNumber(sign)),

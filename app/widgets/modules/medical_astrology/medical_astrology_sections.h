@@ -1,5 +1,6 @@
 #pragma once
 #include "services/medical_astrology_service.h"
+#include "widgets/modules/medical_astrology/medical_astrology_tab_model.h"
 #include "widgets/modules/medical_astrology/medical_doc.h"
 
 #include <QString>
@@ -28,7 +29,8 @@ Doc emptyState(double width);
 Doc interactiveHeading(double width);
 // The chart card's header band (type pills only when withTypes) and its zone footer.
 Doc chartHeader(const QString &title, const QString &subtitle, const ChartChoices &c, bool withTypes, double width);
-Doc chartFooter(const KundliResult &chart, const MedicalAstrologyResult &r, const ChartChoices &c, int house,
+// `data`: the chart of the chosen type (medtab::medicalChartData), worked out by the card once per type.
+Doc chartFooter(const medtab::MedicalChartData &data, const MedicalAstrologyResult &r, const ChartChoices &c, int house,
                 double width);
 Doc houseInspector(const KundliResult &chart, const MedicalAstrologyResult &r, int house, double width);
 
@@ -39,7 +41,8 @@ Doc matrixCard(const LifetimeDashaAntardashaPrognosis &row, bool wide, double wi
 Doc matrixEmpty(double width);
 
 Doc moolaTop(const MedicalAstrologyResult &r, double width);
-Doc d60Inspector(const KundliResult &chart, const MedicalAstrologyResult &r, int d60Asc, int house, double width);
+// `map`: the D60 houses without the ascendant (medtab::vargaHouseMap), worked out once per chart.
+Doc d60Inspector(const HouseMap &map, const MedicalAstrologyResult &r, int d60Asc, int house, double width);
 Doc moolaTable(const MedicalAstrologyResult &r, double width);
 Doc registryGrid(const MedicalAstrologyResult &r, double width);
 

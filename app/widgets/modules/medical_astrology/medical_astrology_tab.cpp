@@ -14,7 +14,9 @@
 #include "widgets/modules/medical_astrology/medical_doc.h"
 #include "widgets/scroll_page.h"
 #include "widgets/scene_widget.h"
+#include "widgets/ttext.h"
 #include "widgets/ui_text.h"
+#include "widgets/view_apply.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -59,7 +61,22 @@ MedicalAstrologyTab::MedicalAstrologyTab(KundliResultPtr chart, KundliInputPtr i
     outer->addWidget(page);
     m_column = page->contentLayout();
     rebuildAll();
-    ui::onLanguageChanged(this, [this] { rebuildAll(); });
+    onLanguageSwitch(this, m_translation ? *m_translation : viewTranslation(), [this] { retranslate(); });
+}
+
+// The page stays: its painted parts are laid out again in the new language
+// (the labels follow it themselves).
+void MedicalAstrologyTab::retranslate()
+{
+    for (MedicalDocView *v : findChildren<MedicalDocView *>())
+        v->rebuild();
+    for (MedicalAstrologyChart *c : findChildren<MedicalAstrologyChart *>())
+        c->retranslate();
+    refreshD60();
+    if (m_search)
+        m_search->setPlaceholderText(ui::tr(QStringLiteral("Search planet, disease, organ, fever...")));
+    if (m_figure)
+        m_figure->rebuild();
 }
 
 void MedicalAstrologyTab::analyse()
@@ -67,6 +84,8 @@ void MedicalAstrologyTab::analyse()
     m_readable = MedicalAstrologyService::isReadable(*m_chart);
     m_reading = std::make_shared<const MedicalAstrologyResult>(
         MedicalAstrologyService::analyzeMedicalAstrology(*m_chart, *m_input, BirthMoment::fromInput(*m_input), m_clock));
+    m_d60Asc = getVargaAscendantSign(*m_chart, 60);
+    m_d60Map = medtab::vargaHouseMap(*m_chart, 60, m_d60Asc, true);
     ++m_runs;
 }
 
@@ -364,7 +383,7 @@ QWidget *MedicalAstrologyTab::buildMoolaD60()
     cv->setSpacing(10);
     auto *header = static_cast<MedicalDocView *>(docView(
         [this](double width) {
-            const int S = getVargaAscendantSign(*m_chart, 60);
+            const int S = m_d60Asc;
             const QString sign = S >= 1 && S <= 12 ? signNameOfNumber(S) : m_reading->d60LagnaSignName;
             medsec::ChartChoices c{QStringLiteral("D60"), m_d60Style, m_d60Aspects, m_d60Mode};
             mdoc::Doc d = medsec::chartHeader(ui::tr(QStringLiteral("D60 Shashtiamsha Chart (%1 Lagna)")).arg(ui::tr(sign)),
@@ -385,7 +404,7 @@ QWidget *MedicalAstrologyTab::buildMoolaD60()
     m_d60Chart = chart;
     auto *inspector = static_cast<MedicalDocView *>(docView(
         [this](double width) {
-            return medsec::d60Inspector(*m_chart, *m_reading, getVargaAscendantSign(*m_chart, 60), m_d60House, width);
+            return medsec::d60Inspector(m_d60Map, *m_reading, m_d60Asc, m_d60House, width);
         },
         QStringLiteral("medicalD60Inspector")));
     m_d60Inspector = inspector;
@@ -423,8 +442,8 @@ void MedicalAstrologyTab::refreshD60()
 {
     if (m_d60Chart) {
         D60KarmicChartConfig c;
-        c.ascSign = getVargaAscendantSign(*m_chart, 60);
-        c.houseMap = medtab::vargaHouseMap(*m_chart, 60, c.ascSign, true);
+        c.ascSign = m_d60Asc;
+        c.houseMap = m_d60Map;
         c.selectedHouse = m_d60House;
         c.onHouseTap = [this](int h) { selectD60House(h); };
         c.style = m_d60Style;

@@ -1,5 +1,6 @@
 #pragma once
 #include "models/kundli_model.h"
+#include "scenes/chart_input.h"
 #include "services/medical_astrology_service.h"
 #include "widgets/modules/medical_astrology/medical_doc.h"
 
@@ -66,6 +67,7 @@ protected:
 private:
     void analyse();
     void rebuildAll();
+    void retranslate();
     void rebuildSection();
     void onTap(const QString &id);
     QWidget *docView(std::function<mdoc::Doc(double)> build, const QString &name);
@@ -82,6 +84,9 @@ private:
     const Clock &m_clock;
     TranslationService *m_translation;
     MedicalAstrologyResultPtr m_reading;
+    // The D60 ascendant and houses (without the ascendant), worked out with the reading.
+    int m_d60Asc = 0;
+    HouseMap m_d60Map;
     int m_runs = 0;
     bool m_wide = true;
     bool m_readable = true;

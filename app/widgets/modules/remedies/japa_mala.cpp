@@ -76,7 +76,9 @@ JapaMalaDialog::JapaMalaDialog(const RemedyResult &row, QWidget *parent) : QWidg
 {
     setObjectName(QStringLiteral("japaMalaDialog"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#japaMalaDialog { background: %1; border-radius: 18px; }").arg(AppTheme::css(AppTheme::white)));
+    setStyleSheet(QStringLiteral("#japaMalaDialog { background: %1; border-radius: 18px; }"
+                                 "#japaMantraBox { background: %2; border-radius: 12px; }")
+                      .arg(AppTheme::css(AppTheme::white), AppTheme::css(AppTheme::amberPale)));
     setMaximumWidth(380);
     auto *v = new QVBoxLayout(this);
     v->setContentsMargins(20, 16, 20, 16);
@@ -97,8 +99,6 @@ JapaMalaDialog::JapaMalaDialog(const RemedyResult &row, QWidget *parent) : QWidg
     auto *box = new QWidget;
     box->setObjectName(QStringLiteral("japaMantraBox"));
     box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(QStringLiteral("#japaMantraBox { background: %1; border-radius: 12px; }")
-                           .arg(AppTheme::css(AppTheme::amberPale)));
     auto *bv = new QVBoxLayout(box);
     bv->setContentsMargins(12, 10, 12, 10);
     bv->addWidget(ui::plainLabel(row.devanagariMantra, {.px = 17, .weight = 700, .color = AppTheme::amberDeep, .wrap = true,

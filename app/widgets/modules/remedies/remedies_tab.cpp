@@ -1,6 +1,7 @@
 #include "widgets/modules/remedies/remedies_tab.h"
 
 #include "services/clock.h"
+#include "services/translation_service.h"
 #include "utils/app_theme.h"
 #include "utils/timers.h"
 #include "widgets/buttons.h"
@@ -11,10 +12,12 @@
 #include "widgets/modules/remedies/japa_mala.h"
 #include "widgets/layout_util.h"
 #include "widgets/material_icons.h"
+#include "widgets/page_retext.h"
 #include "widgets/modules/remedies/remedies_tab_model.h"
 #include "widgets/scene_panel.h"
 #include "widgets/scroll_page.h"
 #include "widgets/snackbar.h"
+#include "widgets/ttext.h"
 #include "widgets/ui_text.h"
 #include "widgets/view_apply.h"
 
@@ -99,7 +102,8 @@ ScenePanel *_paintedPanel(std::function<Painted(double)> paint, std::function<vo
     };
     auto cache = std::make_shared<Cache>();
     auto at = [paint = std::move(paint), state = std::move(state), cache](double w) -> const Painted & {
-        const QString now = state ? state() : QString();
+        // The painted texts are in the language of the moment they were painted in.
+        const QString now = viewTranslation().currentLang() + QLatin1Char('|') + (state ? state() : QString());
         if (cache->state != now) {
             cache->byWidth.clear();
             cache->state = now;
@@ -767,6 +771,7 @@ QWidget *_pills(const RemediesTabView &v, const QString &selected, const std::fu
     colors.selectedBorder = AppTheme::color(AppTheme::goldDeep);
     for (const RemedySectionPill &p : v.pills) {
         auto *chip = new Chip(ui::tr(p.label), p.icon, row);
+        setEnglishText(chip, p.label);
         chip->colors(colors).textSize(13, p.key == selected ? 700 : 600).padding(8, 14);
         chip->setObjectName(QStringLiteral("section:") + p.key);
         chip->setCheckable(true);
@@ -905,10 +910,11 @@ RemediesTab::RemediesTab(const KundliResult &chart, const Clock &clock, const Ti
         col->addWidget(*slot);
     }
     col->addStretch(1);
-    ui::onLanguageChanged(this, [this] {
-        ++m_language;
-        if (m_builtKey >= 0)
-            render();
+    // The page stays: the labels follow the language themselves, the chips
+    // and the painted cards are given their texts again.
+    onLanguageSwitch(this, viewTranslation(), [this] {
+        retextButtons(this);
+        repaintScenes(this);
     });
     // Filled at the first resize, when the width it lays out for is known.
 }
@@ -988,7 +994,7 @@ void RemediesTab::render()
     }
     // The width the panels will have, their size hints taken there.
     const double hint = m_page->viewport()->width() - 2 * m;
-    const QString texts = QStringLiteral("%1|%2").arg(m_generation).arg(m_language);
+    const QString texts = QString::number(m_generation);
     const QString laid = texts + QLatin1Char('|') + QString::number(m_builtKey);
     m_banner->apply(laid, [&](QWidget *) { return _banner(m_view->metrics, metricCols, hint); });
     m_pills->apply(texts, [this](QWidget *) { return _pills(*m_view, m_section, [this](const QString &k) { selectSection(k); }); });
@@ -1044,7 +1050,8 @@ QWidget *RemediesTab::buildSection(QWidget *parent, bool twoUp, double hint)
         for (const RemedyResult *r : AstroRemedies::getAllRemedies())
             names << r->planetName;
         for (const QString &n : names) {
-            auto *chip = new Chip(ui::tr(n));
+            auto *chip = new Chip(QString());
+            setEnglishText(chip, n);
             chip->setObjectName(QStringLiteral("filter:") + n);
             chip->setCheckable(true);
             chip->setChecked(n == m_filter);

@@ -57,7 +57,6 @@ private:
     std::shared_ptr<const RemediesTabView> m_view; // of the chart on m_viewDay
     QDate m_viewDay;
     int m_generation = 0; // bumped by a new chart or day
-    int m_language = 0;   // bumped by a new language
     PartSlot *m_banner = nullptr, *m_pills = nullptr, *m_sectionPart = nullptr, *m_philosophy = nullptr;
 };
 

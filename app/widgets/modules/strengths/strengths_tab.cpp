@@ -9,6 +9,7 @@
 #include "widgets/chart_reading_guide.h"
 #include "widgets/columns_fit.h"
 #include "widgets/scroll_page.h"
+#include "widgets/ttext.h"
 #include "widgets/modules/strengths/shadbala_bar_graph.h"
 #include "widgets/ui_text.h"
 #include "widgets/modules/strengths/varga_strength_sections.h"
@@ -100,7 +101,7 @@ namespace {
 
 constexpr QRgb kBand = AppTheme::maroon;
 
-QWidget *chartBox(const QString &title, const QString &subtitle, const QString &tag, const QString &style,
+QWidget *chartBox(std::function<QString()> title, const QString &subtitle, const QString &tag, const QString &style,
                   const VargaChart &data, const QString &label, TranslationService *translation, QWidget *parent)
 {
     QWidget *box = paintedBox(AppTheme::white, AppTheme::balaCardLine, 10, false, parent);
@@ -113,7 +114,7 @@ QWidget *chartBox(const QString &title, const QString &subtitle, const QString &
     hl->setContentsMargins(10, 6, 10, 6);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(0);
-    texts->addWidget(ui::tlabel(title, {.px = 13, .weight = 700, .color = AppTheme::gold, .maxLines = 1}, head));
+    texts->addWidget(liveLabel(std::move(title), {.px = 13, .weight = 700, .color = AppTheme::gold, .maxLines = 1}, head));
     texts->addWidget(ui::tlabel(subtitle, {.px = 11, .color = AppTheme::white85, .maxLines = 1}, head));
     hl->addLayout(texts, 1);
     hl->addWidget(ui::tlabel(tag, {.px = 11, .weight = 700, .color = AppTheme::gold}, head));
@@ -135,6 +136,14 @@ StrengthsTab::StrengthsTab(const KundliResult &chart, TranslationService *transl
     : QWidget(parent), m_chart(chart), m_translation(translation)
 {
     setObjectName(QStringLiteral("strengthsTab"));
+    setStyleSheet(QStringLiteral(
+        "#strengthsControls{background:%1;border-radius:10px;}"
+        "#strengthsControls QPushButton{color:%2;background:%3;border:1px solid %4;"
+        "border-radius:12px;padding:4px 10px;font-weight:600;}"
+        "#strengthsControls QPushButton[on=\"true\"]{color:%1;background:%5;border-color:%5;font-weight:700;}"
+        "#strengthsControls QComboBox{padding:3px 8px;border-radius:6px;background:%2;color:%1;}")
+                      .arg(AppTheme::css(AppTheme::maroon), AppTheme::css(AppTheme::white), AppTheme::css(AppTheme::balaControlFill),
+                           AppTheme::css(AppTheme::balaControlLine), AppTheme::css(AppTheme::gold)));
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto *page = new ScrollPage(ScrollPage::Look{{16, 12, 16, 12}, 1280, 18, 0});
@@ -164,10 +173,8 @@ StrengthsTab::StrengthsTab(const KundliResult &chart, TranslationService *transl
     col->addStretch(1);
     buildVargaArea();
     render();
-    ui::onLanguageChanged(this, [this] {
-        ++m_language;
-        render();
-    });
+    // The parts stay: their labels follow the language, the controls are given their texts again.
+    onLanguageSwitch(this, m_translation ? *m_translation : viewTranslation(), [this] { render(); });
 }
 
 void StrengthsTab::setState(const StrengthsTabState &state)
@@ -198,12 +205,8 @@ void StrengthsTab::showVargaBrowser()
         auto *b = new QPushButton(text.replace(QLatin1Char('&'), QStringLiteral("&&")));
         b->setObjectName(QStringLiteral("browse:") + r.key);
         b->setCursor(Qt::PointingHandCursor);
-        b->setStyleSheet(QStringLiteral("QPushButton { text-align: left; } ") +
-                         (on ? AppTheme::buttonStyle({.fill = AppTheme::balaBrowseOn, .ink = AppTheme::gold, .border = AppTheme::gold,
-                                                      .radius = 10, .padding = QStringLiteral("8px 12px"), .weight = 700})
-                             : AppTheme::buttonStyle({.fill = AppTheme::balaBrowseFill, .ink = AppTheme::balaBrowseInk,
-                                                      .border = AppTheme::balaBrowseLine, .radius = 10,
-                                                      .padding = QStringLiteral("8px 12px")})));
+        b->setProperty("role", QStringLiteral("vargaBrowse")); // the look: a rule of the application sheet
+        b->setProperty("on", on);
         const QString key = r.key;
         connect(b, &QPushButton::clicked, this, [this, b, key] {
             m_state.vargaKey = key;
@@ -241,15 +244,7 @@ void StrengthsTab::buildVargaArea()
 QWidget *StrengthsTab::buildControls()
 {
     auto *bar = new QFrame(m_vargaArea);
-    bar->setObjectName(QStringLiteral("strengthsControls"));
-    bar->setStyleSheet(QStringLiteral(
-        "#strengthsControls{background:%1;border-radius:10px;}"
-        "QPushButton{color:%2;background:%3;border:1px solid %4;"
-        "border-radius:12px;padding:4px 10px;font-weight:600;}"
-        "QPushButton[on=\"true\"]{color:%1;background:%5;border-color:%5;font-weight:700;}"
-        "QComboBox{padding:3px 8px;border-radius:6px;background:%2;color:%1;}")
-                           .arg(AppTheme::css(AppTheme::maroon), AppTheme::css(AppTheme::white), AppTheme::css(AppTheme::balaControlFill),
-                                AppTheme::css(AppTheme::balaControlLine), AppTheme::css(AppTheme::gold)));
+    bar->setObjectName(QStringLiteral("strengthsControls")); // its look: the tab's sheet
     auto *bl = new QVBoxLayout(bar);
     bl->setContentsMargins(10, 8, 10, 8);
     // Three groups (varga, view mode, chart style) that go on in further
@@ -344,8 +339,7 @@ void StrengthsTab::render()
         return;
     const VargaRow &row = vargaRow(m_state.vargaKey);
     renderControls(row);
-    const QString lang = QString::number(m_language);
-    const QString shown = lang + QLatin1Char('|') + row.key;
+    const QString &shown = row.key;
     m_banner->apply(shown, [this, &row](QWidget *p) { return buildBanner(row, p); });
     m_charts->apply(shown + QLatin1Char('|') + m_state.viewMode + QLatin1Char('|') + m_state.chartStyle,
                     [this, &row](QWidget *p) { return buildCharts(row, p); });
@@ -377,8 +371,8 @@ QWidget *StrengthsTab::buildBanner(const VargaRow &row, QWidget *parent) const
     auto *bv = new QVBoxLayout(banner);
     bv->setContentsMargins(14, 10, 14, 10);
     bv->setSpacing(4);
-    bv->addWidget(ui::plainLabel(row.key + QStringLiteral(" · ") + ui::tr(row.name),
-                                 {.px = 14, .weight = 700, .color = kBand}, banner));
+    bv->addWidget(liveLabel([key = row.key, name = row.name] { return key + QStringLiteral(" · ") + ui::tr(name); },
+                            {.px = 14, .weight = 700, .color = kBand}, banner));
     bv->addWidget(ui::tlabel(row.description, {.px = 13, .color = AppTheme::textDark, .wrap = true}, banner));
     bv->addWidget(ui::tlabel(QStringLiteral("Academic Decoding: Varga Lagna is treated as House 1 in Parashari analysis"),
                              {.px = 12, .color = AppTheme::inkGreyMuted, .italic = true, .wrap = true}, banner));
@@ -393,9 +387,12 @@ QWidget *StrengthsTab::buildCharts(const VargaRow &row, QWidget *parent) const
     charts->setContentsMargins(0, 0, 0, 0);
     charts->setSpacing(12);
     const VargaChart &selected = varga(row.division);
-    const QString nameKey = row.key + QLatin1Char(' ') + ui::tr(row.name);
+    // The titles join the division's key and its translated name.
+    const auto named = [key = row.key, name = row.name](const QString &english) {
+        return [key, name, english] { return key + QLatin1Char(' ') + ui::tr(name) + ui::tr(english); };
+    };
     if (m_state.viewMode == QLatin1String("Single Focus")) {
-        auto *one = chartBox(nameKey + ui::tr(QStringLiteral(" Chart")), row.description, m_state.chartStyle,
+        auto *one = chartBox(named(QStringLiteral(" Chart")), row.description, m_state.chartStyle,
                              m_state.chartStyle, selected, row.key + QLatin1Char(' ') + row.name + QStringLiteral(" Chart"),
                              m_translation, holder);
         one->setMaximumWidth(460);
@@ -403,27 +400,30 @@ QWidget *StrengthsTab::buildCharts(const VargaRow &row, QWidget *parent) const
         charts->addWidget(one, 2);
         charts->addStretch(1);
     } else if (m_state.viewMode == QLatin1String("3 Regional Styles")) {
-        charts->addWidget(chartBox(nameKey + QStringLiteral(" (North Indian)"), QStringLiteral("Diamond Lagna-centric structure"),
+        charts->addWidget(chartBox(named(QStringLiteral(" (North Indian)")), QStringLiteral("Diamond Lagna-centric structure"),
                                    QStringLiteral("North"), QStringLiteral("North"), selected,
                                    QStringLiteral("North Indian Style"), m_translation, holder), 1);
-        charts->addWidget(chartBox(nameKey + QStringLiteral(" (South Indian)"), QStringLiteral("Fixed zodiac clockwise houses"),
+        charts->addWidget(chartBox(named(QStringLiteral(" (South Indian)")), QStringLiteral("Fixed zodiac clockwise houses"),
                                    QStringLiteral("South"), QStringLiteral("South"), selected,
                                    QStringLiteral("South Indian Style"), m_translation, holder), 1);
-        charts->addWidget(chartBox(nameKey + QStringLiteral(" (East Indian)"), QStringLiteral("Bengali / Odia triangular format"),
+        charts->addWidget(chartBox(named(QStringLiteral(" (East Indian)")), QStringLiteral("Bengali / Odia triangular format"),
                                    QStringLiteral("Bengali"), QStringLiteral("Bengali"), selected,
                                    QStringLiteral("East Indian Style"), m_translation, holder), 1);
     } else {
         const bool d1 = row.key == QLatin1String("D1");
         const VargaRow &third = d1 ? vargaRow(QStringLiteral("D10")) : row;
         const QString st = m_state.chartStyle;
-        charts->addWidget(chartBox(QStringLiteral("D-1 Rashi (Root Natal Lagna)"),
+        const auto fixed = [](const QString &english) { return [english] { return ui::tr(english); }; };
+        charts->addWidget(chartBox(fixed(QStringLiteral("D-1 Rashi (Root Natal Lagna)")),
                                    QStringLiteral("Body, General Karma & Baseline Promise"), st, st,
                                    varga(1), QStringLiteral("D1 Natal Chart"), m_translation, holder), 1);
-        charts->addWidget(chartBox(QStringLiteral("D-9 Navamsha (Dharma & Potential)"),
+        charts->addWidget(chartBox(fixed(QStringLiteral("D-9 Navamsha (Dharma & Potential)")),
                                    QStringLiteral("Soul Strength, Fortune & Confirmation"), st, st,
                                    varga(9), QStringLiteral("D9 Navamsha Chart"), m_translation, holder), 1);
-        charts->addWidget(chartBox(third.key + QLatin1Char(' ') + third.name +
-                                       (d1 ? QStringLiteral(" (Career & Karma)") : QStringLiteral(" (Academic)")),
+        charts->addWidget(chartBox([key = third.key, name = third.name, d1] {
+                                       return ui::tr(key + QLatin1Char(' ') + name +
+                                                     (d1 ? QStringLiteral(" (Career & Karma)") : QStringLiteral(" (Academic)")));
+                                   },
                                    third.description, st, st, d1 ? varga(10) : selected,
                                    third.key + QStringLiteral(" Chart"), m_translation, holder), 1);
     }

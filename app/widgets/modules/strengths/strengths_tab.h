@@ -80,7 +80,6 @@ private:
     ShadbalaBarGraphCard *m_shadbala = nullptr;
     BhavaBalaBarGraphCard *m_bhava = nullptr;
     bool m_emptyShown = false;
-    int m_language = 0; // bumped by a new language: the parts with translated texts are made again
     mutable QHash<int, VargaChart> m_vargas;
     QList<QPushButton *> m_controlButtons;
     QComboBox *m_picker = nullptr;

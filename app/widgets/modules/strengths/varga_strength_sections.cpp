@@ -4,7 +4,9 @@
 #include "utils/app_theme.h"
 #include "widgets/modules/strengths/bala_shared_widgets.h"
 #include "widgets/scene_panel.h"
+#include "widgets/ttext.h"
 #include "widgets/ui_text.h"
+#include "widgets/view_apply.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -119,7 +121,7 @@ private:
 
 // Built top down under its final parent: each widget that joins a parent
 // later restyles its whole subtree under the application style sheet.
-QWidget *section(const QString &head, const QString &right, const QString &name, QVBoxLayout **body, QWidget *parent)
+QWidget *section(std::function<QString()> head, const QString &right, const QString &name, QVBoxLayout **body, QWidget *parent)
 {
     auto *card = new Box(AppTheme::white, AppTheme::balaCardLine, 12, false, parent);
     card->setObjectName(name);
@@ -129,7 +131,7 @@ QWidget *section(const QString &head, const QString &right, const QString &name,
     auto *band = new Box(AppTheme::maroon, 0, 12, true, card);
     auto *bl = new QHBoxLayout(band);
     bl->setContentsMargins(14, 10, 14, 10);
-    bl->addWidget(ui::plainLabel(head, {.px = 15, .weight = 700, .color = AppTheme::gold, .maxLines = 1}, band), 1);
+    bl->addWidget(liveLabel(std::move(head), {.px = 15, .weight = 700, .color = AppTheme::gold, .maxLines = 1}, band), 1);
     if (!right.isEmpty())
         bl->addWidget(ui::tlabel(right, {.px = 12, .color = AppTheme::white85, .wrap = true,
                                          .align = Qt::AlignRight | Qt::AlignVCenter},
@@ -145,6 +147,13 @@ QWidget *section(const QString &head, const QString &right, const QString &name,
 }
 
 } // namespace
+
+QLabel *liveLabel(std::function<QString()> text, const ui::TextStyle &style, QWidget *parent)
+{
+    QLabel *l = ui::plainLabel(text(), style, parent);
+    onLanguageSwitch(l, viewTranslation(), [l, text = std::move(text)] { l->setText(text()); });
+    return l;
+}
 
 QWidget *paintedBox(QRgb fill, QRgb border, double radius, bool topOnly, QWidget *parent)
 {
@@ -227,8 +236,10 @@ QWidget *buildVargaStrengthSections(const KundliResult &chart, const VargaRow &r
     const QMap<int, int> scores = vargaHouseScores(varga, strengths);
 
     QVBoxLayout *body = nullptr;
-    QWidget *matrix = section(ui::tr(QStringLiteral("House Strength Scores & Bhava Potency Matrix — ")) + row.key +
-                                  QLatin1Char(' ') + ui::tr(row.name),
+    QWidget *matrix = section([row] {
+                                  return ui::tr(QStringLiteral("House Strength Scores & Bhava Potency Matrix — ")) + row.key +
+                                         QLatin1Char(' ') + ui::tr(row.name);
+                              },
                               QStringLiteral("Karakatwas, Deities & Aspects"), QStringLiteral("bhavaMatrix"), &body, parent);
     body->addWidget(scenePanel(
         QStringLiteral("vargaHouseTiles"),
@@ -239,14 +250,15 @@ QWidget *buildVargaStrengthSections(const KundliResult &chart, const VargaRow &r
         matrix));
 
     QVBoxLayout *dBody = nullptr;
-    QWidget *dignity = section(ui::tr(QStringLiteral("Planetary Dignity & Strengths — ")) + row.key, QString(),
+    QWidget *dignity = section([key = row.key] { return ui::tr(QStringLiteral("Planetary Dignity & Strengths — ")) + key; },
+                               QString(),
                                QStringLiteral("vargaDignity"), &dBody, lowerParent);
     dBody->addWidget(scenePanel(
         QStringLiteral("vargaDignityList"), [strengths](double w) { return vargaDignityScene(vargaDignityRows(strengths), w); }, dignity));
     *dignityOut = dignity;
 
     QVBoxLayout *aBody = nullptr;
-    QWidget *aspects = section(ui::tr(QStringLiteral("Planetary Aspects / Graha Drishti — ")) + row.key,
+    QWidget *aspects = section([key = row.key] { return ui::tr(QStringLiteral("Planetary Aspects / Graha Drishti — ")) + key; },
                                QStringLiteral("Calculated based on precise Varga house placement with arrows & %"),
                                QStringLiteral("vargaAspects"), &aBody, lowerParent);
     aBody->addWidget(scenePanel(

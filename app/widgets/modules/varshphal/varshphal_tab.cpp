@@ -1,9 +1,11 @@
 #include "widgets/modules/varshphal/varshphal_tab.h"
+#include "widgets/ttext.h"
 #include "widgets/view_apply.h"
 
 #include "scenes/varshphal_cards_scene.h"
 #include "services/varshphal_service.h"
 #include "utils/app_theme.h"
+#include "widgets/rounded_backdrop.h"
 #include "utils/clock.h"
 #include "widgets/buttons.h"
 #include "widgets/card.h"
@@ -153,7 +155,7 @@ VarshphalTab::VarshphalTab(const ChartContext &context, QWidget *parent)
     m_plus->setObjectName(QStringLiteral("agePlus"));
     m_ageBadge = ui::plainLabel(QString(), {.px = 14, .weight = 700, .color = AppTheme::gold, .align = Qt::AlignCenter});
     m_ageBadge->setObjectName(QStringLiteral("ageBadge"));
-    m_ageBadge->setStyleSheet(AppTheme::labelStyle({.fill = AppTheme::maroon, .radius = 12, .padding = QStringLiteral("4px 14px")}));
+    setBackdrop(m_ageBadge, {.fill = AppTheme::color(AppTheme::maroon), .radius = 12, .padding = {14, 4, 14, 4}});
     top->addWidget(m_minus);
     top->addWidget(m_ageBadge);
     top->addWidget(m_plus);
@@ -186,7 +188,8 @@ VarshphalTab::VarshphalTab(const ChartContext &context, QWidget *parent)
     content->addWidget(doctrineCard());
     content->addStretch(1);
 
-    ui::onLanguageChanged(this, [this] {
+    // The section's painted tables and lists take their texts when made: a new language makes it again.
+    onLanguageSwitch(this, viewTranslation(), [this] {
         ++m_language;
         render();
     });
@@ -413,7 +416,7 @@ QWidget *VarshphalTab::buildSection(const VarshphalTabView &v, QWidget *parent)
             const auto item = bareRow(5);
             auto *dot = new QLabel;
             dot->setFixedSize(10, 10);
-            dot->setStyleSheet(AppTheme::labelStyle({.fill = dots[i], .radius = 5}));
+            setBackdrop(dot, {.fill = AppTheme::color(dots[i]), .radius = 5});
             item.layout->addWidget(dot);
             item.layout->addWidget(ui::tlabel(v.legend[i], {.px = 12, .weight = 600, .color = AppTheme::textBody}));
             legend->add(item.widget);
@@ -427,7 +430,7 @@ QWidget *VarshphalTab::buildSection(const VarshphalTabView &v, QWidget *parent)
         QVBoxLayout *mv = column(mc, 16, 8);
         const QRgb tone = m.warning ? AppTheme::danger : AppTheme::successDeep;
         auto *tag = ui::tlabel(m.tag, {.px = 11, .weight = 700, .color = AppTheme::onPrimary});
-        tag->setStyleSheet(AppTheme::labelStyle({.fill = tone, .radius = 9, .padding = QStringLiteral("2px 10px")}));
+        setBackdrop(tag, {.fill = AppTheme::color(tone), .radius = 9, .padding = {13, 2, 13, 2}});
         mv->addWidget(headingRow(m.warning ? QStringLiteral("warning") : QStringLiteral("check_circle"), tone, m.title, 15,
                                  tone, tag));
         mv->addWidget(ui::tlabel(m.reading, {.px = 13, .color = AppTheme::textBody, .wrap = true}));
