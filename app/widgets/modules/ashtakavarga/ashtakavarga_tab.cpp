@@ -128,6 +128,12 @@ private:
     QRgb m_color;
 };
 
+template <class W>
+void setTextIfChanged(W *w, const QString &text)
+{
+    if (w && w->text() != text) w->setText(text);
+}
+
 constexpr int kMatrixMinWidth = 760;
 
 // The matrix's texts and grades for its scene.
@@ -282,6 +288,7 @@ void AshtakavargaTab::render()
     const auto in = [](PartSlot *slot, const QString &key, auto make) { slot->apply(key, make); };
     in(m_parts[0], chart, [&](QWidget *p) { return buildHeader(v, p); });
     if (m_savPill) m_savPill->setText(ui::tr(QStringLiteral("SAV: %1 / 337")).arg(v.total));
+    if (m_openWheel) setTextIfChanged(m_openWheel.data(), ui::tr(QStringLiteral("◔ Sarvachancha Wheel ➔")));
     for (int i = 1; i < m_parts.size(); ++i) m_parts[i]->setVisible(v.valid == (i != 1));
     if (!v.valid) {
         in(m_parts[1], texts, [&](QWidget *p) { return buildEmpty(v, p); });
@@ -333,7 +340,8 @@ QWidget *AshtakavargaTab::buildHeader(const AshtakavargaView &v, QWidget *parent
     auto *ends = new WrapRow(head, 8);
     m_savPill = _pill(QString(), AppTheme::gold, AppTheme::goldTint, AppTheme::gold, 12); // texted by render()
     ends->add(m_savPill);
-    auto *open = new QPushButton(ui::tr(QStringLiteral("◔ Sarvachancha Wheel ➔")));
+    auto *open = new QPushButton; // texted by render()
+    m_openWheel = open;
     open->setObjectName(QStringLiteral("avOpenSarvachancha"));
     open->setCursor(Qt::PointingHandCursor);
     open->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: 1px solid %1; border-radius: 10px;"
@@ -473,12 +481,6 @@ QWidget *AshtakavargaTab::buildChartCard(const AshtakavargaView &v, QWidget *par
     }
     cc->addWidget(legend, 0, Qt::AlignHCenter);
     return chartCard;
-}
-
-template <class W>
-static void setTextIfChanged(W *w, const QString &text)
-{
-    if (w && w->text() != text) w->setText(text);
 }
 
 void AshtakavargaTab::renderChartCard(const AshtakavargaView &)

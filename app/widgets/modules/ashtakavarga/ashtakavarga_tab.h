@@ -102,6 +102,7 @@ private:
     };
     QList<Tile> m_tiles;
     QPointer<QLabel> m_savPill;
+    QPointer<QPushButton> m_openWheel;
     struct Explorer {
         QPointer<QLabel> pill, barsTitle;
         QList<QPointer<QPushButton>> chips;

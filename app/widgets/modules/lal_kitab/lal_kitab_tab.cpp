@@ -43,6 +43,11 @@ ScenePanel *lalKitabSceneView(LalKitabBuild build, std::function<void(int)> onHi
         return last->laid;
     };
     auto *panel = new ScenePanel([at](double width) { return at(width).scene; }, 200);
+    // Its texts are said at layout: a new language lays it out again.
+    ui::onLanguageChanged(panel, [last, panel] {
+        last->width = -1;
+        panel->relayout();
+    });
     if (onHit) {
         panel->setHits(
             [at](double width) {
@@ -71,18 +76,35 @@ void _sayRow(LalKitabMatrixRow &r)
 
 QWidget *lalKitabSidewaysTable(const LalKitabTable &table)
 {
-    LalKitabTable shown = table;
-    for (QString &h : shown.heads) h = ui::tr(h);
-    for (auto &row : shown.rows)
-        for (LalKitabCell &c : row) c.text = ui::tr(c.text);
+    // The table in the language of the moment, and its natural size in it.
+    struct Said {
+        LalKitabTable table;
+        QSizeF natural;
+    };
     const scene::TextMeasure measure = scene::defaultTextMeasure();
-    const QSizeF natural = lalKitabTableScene(shown, measure).size;
-    const int minWidth = int(std::ceil(natural.width()));
-    auto *view = new ScenePanel([shown, measure](double width) { return lalKitabTableScene(shown, measure, width); },
-                                minWidth);
+    auto said = std::make_shared<Said>();
+    const auto say = [said, table, measure] {
+        said->table = table;
+        for (QString &h : said->table.heads) h = ui::tr(h);
+        for (auto &row : said->table.rows)
+            for (LalKitabCell &c : row) c.text = ui::tr(c.text);
+        said->natural = lalKitabTableScene(said->table, measure).size;
+    };
+    say();
+    auto *view = new ScenePanel([said, measure](double width) { return lalKitabTableScene(said->table, measure, width); },
+                                int(std::ceil(said->natural.width())));
     view->setObjectName(QStringLiteral("lkTable"));
     QScrollArea *area = sideStrip(view);
-    area->setFixedHeight(int(std::ceil(natural.height())) + area->horizontalScrollBar()->sizeHint().height() + 2);
+    const auto fit = [area, view, said] {
+        view->setMinimumWidth(int(std::ceil(said->natural.width())));
+        area->setFixedHeight(int(std::ceil(said->natural.height())) + area->horizontalScrollBar()->sizeHint().height() + 2);
+    };
+    fit();
+    ui::onLanguageChanged(view, [say, fit, view] {
+        say();
+        fit();
+        view->relayout();
+    });
     return area;
 }
 
@@ -101,10 +123,14 @@ LalKitabTab::LalKitabTab(const ChartContext &context, std::function<void()> onPr
     setObjectName(QStringLiteral("lalKitabTab"));
     m_state.selectedAge = lalKitabAge(context);
     buildPage();
-    // Painted texts and the pills follow a change of language; labels follow by themselves.
+    // Labels and painted parts follow a change of language by themselves;
+    // the pills, the style buttons, the matrix rows and the annual part are
+    // set again in place.
     if (m_translation)
         onLanguageSwitch(this, *m_translation, [this] {
-            invalidate();
+            m_varshShown.clear();
+            for (QPushButton *b : std::as_const(m_styleButtons))
+                if (b) b->setText(ui::tr(b->property("lkLabel").toString()));
             if (m_built) render();
         });
     // Built at the first resize or show, once the window's width is known.
@@ -323,6 +349,7 @@ QWidget *LalKitabTab::buildExecutiveBanner(const LalKitabTevaType &teva, int act
     row->addLayout(titles, 1);
     const auto printButton = [this](const QString &label) {
         auto *b = new WrapButton(icons::icon(u"print", AppTheme::color(AppTheme::maroon), 18), ui::tr(label));
+        ui::onLanguageChanged(b, [b, label] { b->setText(ui::tr(label)); });
         b->setObjectName(QStringLiteral("lkPrint"));
         b->setCursor(Qt::PointingHandCursor);
         b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 10px;"
@@ -460,6 +487,7 @@ QWidget *LalKitabTab::buildStyleButtons()
         b->setCursor(Qt::PointingHandCursor);
         const QString k = QString::fromLatin1(key);
         b->setProperty("lkKey", k);
+        b->setProperty("lkLabel", QString::fromLatin1(label));
         b->setProperty("lkOn", -1);
         connect(b, &QPushButton::clicked, this, [this, k] {
             QMetaObject::invokeMethod(this, [this, k] { setChartStyle(k); }, Qt::QueuedConnection);
@@ -670,8 +698,8 @@ QWidget *LalKitabTab::buildHouseInspector(const LalKitabHouseMap &map, const QLi
         row->addWidget(lk::text(s, 12, 400, AppTheme::textBody), 1);
         v->addLayout(row);
     }
-    v->addWidget(ui::plainLabel(ui::tr(QStringLiteral("Awakening Rule: ")) + ui::tr(in.awakeningRule),
-                                {.px = 12, .color = AppTheme::textMuted, .italic = true, .wrap = true}));
+    v->addWidget(lk::said([rule = in.awakeningRule] { return ui::tr(QStringLiteral("Awakening Rule: ")) + ui::tr(rule); },
+                          {.px = 12, .color = AppTheme::textMuted, .italic = true, .wrap = true}));
     return c;
 }
 
@@ -688,10 +716,9 @@ QWidget *LalKitabTab::buildHousesMatrix(const LalKitabHouseMap &map)
     m_matrixRows = std::make_shared<QList<LalKitabMatrixRow>>(lalKitabHousesMatrix(map, m_state.selectedHouse));
     for (LalKitabMatrixRow &r : *m_matrixRows) _sayRow(r);
     m_matrixVersion = std::make_shared<int>(0);
-    const QString sleeping = ui::tr(QStringLiteral("Sleeping (सोया)"));
     auto *view = lalKitabSceneView(
-        [rows = m_matrixRows, sleeping](double width) {
-            return lalKitabMatrixScene(*rows, width, scene::defaultTextMeasure(), sleeping);
+        [rows = m_matrixRows](double width) {
+            return lalKitabMatrixScene(*rows, width, scene::defaultTextMeasure(), ui::tr(QStringLiteral("Sleeping (सोया)")));
         },
         [this](int index) {
             QMetaObject::invokeMethod(this, [this, index] { selectHouse(index + 1); }, Qt::QueuedConnection);

@@ -113,7 +113,7 @@ private:
     LalKitabTabState m_state;
     std::optional<LalKitabAnalysis> m_analysis;
     int m_analysisRuns = 0;
-    int m_chartGeneration = 0; // bumped by a new chart and a new language: every part is made again
+    int m_chartGeneration = 0; // bumped by a new chart: every part is made again
     int m_pillsGeneration = 0; // bumped by a new chart only: a new language re-texts the pills
     QVBoxLayout *m_column = nullptr;
     PartSlot *m_banner = nullptr;
