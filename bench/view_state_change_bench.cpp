@@ -85,6 +85,8 @@ TranslationService &translations()
         seams.assets = std::make_shared<FileAssets>(FileAssets::defaultRoot());
         seams.translateBaseUrl = QStringLiteral("http://127.0.0.1:9"); // nothing is asked online
         TranslationService::configure(seams);
+        // The views' fixed texts follow it, as they follow the root's in the application.
+        useTranslation(TranslationService::instance());
         return &TranslationService::instance();
     }();
     return *t;
@@ -190,6 +192,7 @@ void click(QWidget *root, const QString &name)
 DashaScreen *dasha()
 {
     bench::viewApp(true);
+    translations();
     const KundliResult &r = chart();
     auto *w = new DashaScreen(r.dashas, BirthMoment::fromInput(input()), r.planets, r.ascendantSignNo, clock());
     w->followLanguage(translations());
@@ -210,6 +213,7 @@ void BM_DashaLanguage(benchmark::State &s)
 YogasTab *yogas()
 {
     bench::viewApp(true);
+    translations();
     auto *w = new YogasTab(chart());
     w->followLanguage(translations());
     return w;
@@ -274,6 +278,7 @@ void BM_AshtakavargaLanguage(benchmark::State &s) { run(s, ashtakavarga(), {lang
 HinduFestivalsSection *festivals()
 {
     bench::viewApp(true);
+    translations();
     static HinduFestivalService service(std::make_shared<NetworkHttp>(), &clock(), QStringLiteral("http://127.0.0.1:9"));
     auto *w = new HinduFestivalsSection(service, clock());
     if (w->isLoading()) {
