@@ -218,6 +218,10 @@ QString AppTheme::styleSheet() {
     s += QStringLiteral("QProgressBar { background: %1; border: none; max-height: 3px; }\n"
                         "QProgressBar::chunk { background: %2; }\n")
              .arg(css(progressTrack), css(primary));
+    // A close button on a dark dialog bar (the Sarvachancha wheel's over the Ashtakavarga tab).
+    s += QStringLiteral("QPushButton[role=\"barClose\"] { color: %1; background: transparent; border: none;"
+                        " font-size: 16px; padding: 4px 8px; }\n")
+             .arg(css(white));
     return s;
 }
 

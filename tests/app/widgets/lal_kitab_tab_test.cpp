@@ -571,10 +571,15 @@ TEST(LalKitabTabView, TapsAnalyseTheChartOnce)
     QPointer<QPushButton> south = tab.findChild<QPushButton *>(QStringLiteral("lkStyle_south"));
     QPointer<ScenePanel> matrix = tab.findChild<ScenePanel *>(QStringLiteral("lkMatrixView"));
     ASSERT_TRUE(chart && south && matrix);
-    const QString southBefore = south->styleSheet();
+    // The one shown on is painted on maroon.
+    const auto groundOf = [](QPushButton *b) {
+        const QImage shot = b->grab().toImage();
+        return shot.pixel(shot.width() / 2, 2);
+    };
+    EXPECT_NE(groundOf(south), AppTheme::maroon);
     QTest::mouseClick(south, Qt::LeftButton);
     settle();
-    EXPECT_NE(south->styleSheet(), southBefore); // now the one shown on
+    EXPECT_EQ(groundOf(south), AppTheme::maroon);
     const QRectF seventh = matrix->hitRect(QStringLiteral("6"));
     QTest::mouseClick(matrix, Qt::LeftButton, {}, seventh.center().toPoint());
     settle();

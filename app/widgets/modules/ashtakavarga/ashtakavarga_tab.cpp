@@ -10,7 +10,9 @@
 #include "widgets/chakra_pieces.h"
 #include "widgets/layout_util.h"
 #include "widgets/modules/sarvachancha_chakra/sarvachancha_chakra_tab.h"
+#include "widgets/rounded_backdrop.h"
 #include "widgets/scene_panel.h"
+#include "widgets/share_bar.h"
 #include "widgets/scroll_page.h"
 #include "widgets/chart_reading_guide.h"
 #include "widgets/ui_text.h"
@@ -45,10 +47,7 @@ QLabel *_pill(const QString &text, QRgb fg, QRgb bg, QRgb border = 0, int px = 1
     if (!fixed)
         return chakra::tag(text, fg, bg, border, px);
     QLabel *l = ui::tlabel(text, {.px = px, .weight = 700, .color = fg});
-    l->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border: 1px solid %3; border-radius: 9px;"
-                                    " padding: 2px 8px; font-size: %4px; font-weight: 700; }")
-                         .arg(AppTheme::css(fg), AppTheme::css(bg), AppTheme::css(border ? border : bg))
-                         .arg(px));
+    setBackdrop(l, {.fill = QColor::fromRgba(bg), .border = QColor::fromRgba(border ? border : bg), .radius = 9, .padding = {8, 2, 8, 2}});
     l->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     return l;
 }
@@ -74,10 +73,10 @@ QWidget *_row(std::initializer_list<QWidget *> ws, int spacing = 8, bool stretch
 // Both looks of a row of toggles in one sheet on their row, picked by the
 // buttons' `avOn`: a sheet per button was a restyle each at the first frame.
 template <class F>
-QString toggleSheet(F look)
+QString toggleSheet(const char *group, F look)
 {
-    return look(QStringLiteral("QPushButton[avOn=\"0\"]"), false) + QLatin1Char(' ') +
-           look(QStringLiteral("QPushButton[avOn=\"1\"]"), true);
+    const QString g = QStringLiteral("QPushButton[avGroup=\"%1\"]").arg(QLatin1String(group));
+    return look(g + QStringLiteral("[avOn=\"0\"]"), false) + QLatin1Char('\n') + look(g + QStringLiteral("[avOn=\"1\"]"), true);
 }
 
 // A button restyled only when its state changes; one not yet polished takes
@@ -107,6 +106,16 @@ QString styleButtonLook(const QString &selector, bool on)
                           .arg(AppTheme::css(on ? AppTheme::gold : AppTheme::textMuted),
                                on ? AppTheme::css(AppTheme::maroon) : QStringLiteral("transparent"),
                                on ? QStringLiteral("700") : QStringLiteral("500"));
+}
+
+// The looks of the tab's buttons in one sheet on the tab: the style switch
+// and the planet chips by their state, and the wheel's button in the head.
+QString pageSheet()
+{
+    return toggleSheet("style", styleButtonLook) + QLatin1Char('\n') + toggleSheet("chip", chipLook) + QLatin1Char('\n') +
+           QStringLiteral("QPushButton#avOpenSarvachancha { color: %1; background: transparent; border: 1px solid %1;"
+                          " border-radius: 10px; padding: 5px 12px; font-size: 12px; font-weight: 700; }")
+               .arg(AppTheme::css(AppTheme::gold));
 }
 
 // A legend's coloured dot, painted: a sheet each was a restyle each.
@@ -164,6 +173,7 @@ AshtakavargaTab::AshtakavargaTab(KundliResult chart, QWidget *parent, Translatio
     : QWidget(parent), m_chart(std::move(chart)), m_service(service)
 {
     setObjectName(QStringLiteral("ashtakavargaTab"));
+    setStyleSheet(pageSheet());
     buildPage();
     if (m_service)
         onLanguageSwitch(this, *m_service, [this] {
@@ -242,17 +252,15 @@ QDialog *AshtakavargaTab::openSarvachancha()
     auto *l = new QVBoxLayout(dlg);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(0);
-    auto *bar = new QWidget;
+    auto *bar = new Card;
     bar->setObjectName(QStringLiteral("scDialogBar"));
-    bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(QStringLiteral("#scDialogBar { background: %1; }").arg(AppTheme::css(AppTheme::chakraBar)));
+    bar->fill(AppTheme::color(AppTheme::chakraBar)).radius(0);
     auto *bl = new QHBoxLayout(bar);
     bl->setContentsMargins(16, 10, 10, 10);
     bl->addWidget(ui::plainLabel(QStringLiteral("◔ Sarvachancha Chakra (सर्वचंच अष्टकवर्ग महामण्डल)"), {.px = 15, .weight = 700, .color = AppTheme::gold}), 1);
     auto *close = new QPushButton(QStringLiteral("✕"));
     close->setObjectName(QStringLiteral("scDialogClose"));
-    close->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: none; font-size: 16px; padding: 4px 8px; }")
-                             .arg(AppTheme::css(AppTheme::white)));
+    close->setProperty("role", "barClose"); // the application sheet's close on a dark bar
     connect(close, &QPushButton::clicked, dlg, &QDialog::reject);
     bl->addWidget(close);
     l->addWidget(bar);
@@ -344,9 +352,6 @@ QWidget *AshtakavargaTab::buildHeader(const AshtakavargaView &v, QWidget *parent
     m_openWheel = open;
     open->setObjectName(QStringLiteral("avOpenSarvachancha"));
     open->setCursor(Qt::PointingHandCursor);
-    open->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: 1px solid %1; border-radius: 10px;"
-                                       " padding: 5px 12px; font-size: 12px; font-weight: 700; }")
-                            .arg(AppTheme::css(AppTheme::gold)));
     connect(open, &QPushButton::clicked, this, [this] { openSarvachancha(); });
     ends->add(open);
     hl->addWidget(ends);
@@ -424,7 +429,6 @@ QWidget *AshtakavargaTab::buildWorkspace()
 QWidget *AshtakavargaTab::buildStyleSwitch()
 {
     auto *seg = new QWidget;
-    seg->setStyleSheet(toggleSheet(styleButtonLook));
     auto *sl = new QHBoxLayout(seg);
     sl->setContentsMargins(0, 0, 0, 0);
     sl->setSpacing(2);
@@ -436,6 +440,7 @@ QWidget *AshtakavargaTab::buildStyleSwitch()
         b->setObjectName(QStringLiteral("avStyle_") + styles[i]);
         b->setCursor(Qt::PointingHandCursor);
         b->setProperty("avKey", styles[i]);
+        b->setProperty("avGroup", "style");
         b->setProperty("avName", styleNames[i]);
         b->setProperty("avOn", -1);
         m_styleButtons.append(b);
@@ -512,16 +517,7 @@ QWidget *AshtakavargaTab::buildInspector(const AshtakavargaView &v, QWidget *par
                         _pill(QStringLiteral("%1 ").arg(sel.points) + ui::tr(QStringLiteral("Points")), AppTheme::white, g.accent)}));
     il->addWidget(ui::tlabel(avBhavaTitles().value(h - 1), {.px = 14, .weight = 700, .color = g.accent}));
     il->addWidget(ui::tlabel(savReading(sel.points), {.px = 12, .color = AppTheme::textBody, .wrap = true}));
-    auto *track = new QWidget(insp);
-    track->setFixedHeight(6);
-    const double frac = std::clamp(sel.points / 40.0, 0.0, 1.0);
-    track->setStyleSheet(QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 %1, stop:%2 %1, stop:%3 %4, stop:1 %4);"
-                                        " border-radius: 3px;")
-                             .arg(AppTheme::css(g.accent))
-                             .arg(frac)
-                             .arg(std::min(1.0, frac + 0.0001))
-                             .arg(AppTheme::css(AppTheme::white)));
-    il->addWidget(track);
+    il->addWidget(new ShareBar(sel.points / 40.0, QColor::fromRgba(g.accent), AppTheme::color(AppTheme::white), 6, insp));
     return insp;
 }
 
@@ -630,12 +626,12 @@ QWidget *AshtakavargaTab::buildExplorer(const AshtakavargaView &v, QWidget *pare
     m_explorer.pill->setObjectName(QStringLiteral("avBavPill"));
     xl->addWidget(_row({_title(QStringLiteral("Bhinna Ashtakavarga (BAV) — 7 Planets Explorer")), nullptr, m_explorer.pill}));
     auto *chips = new WrapRow(ex, 8, WrapRow::Wrap::Flow); // the seven planets in further lines in a narrow page
-    chips->setStyleSheet(toggleSheet(chipLook));
     for (const PlanetBav &p : v.bavs) {
         auto *b = new QPushButton; // texted by renderExplorer
         b->setObjectName(QStringLiteral("avChip_") + p.planet);
         b->setCursor(Qt::PointingHandCursor);
         b->setProperty("avKey", p.planet);
+        b->setProperty("avGroup", "chip");
         b->setProperty("avOn", -1);
         m_explorer.chips.append(b);
         const QString name = p.planet;

@@ -4,7 +4,6 @@
 #include "utils/clock.h"
 #include "widgets/buttons.h"
 #include "widgets/chart_reading_guide.h"
-#include "widgets/chip.h"
 #include "widgets/charts/lal_kitab_chart.h"
 #include "widgets/modules/lal_kitab/lal_kitab_tab_pieces.h"
 #include "widgets/layout_util.h"
@@ -18,6 +17,7 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 
 namespace vt {
 
@@ -65,6 +65,27 @@ ScenePanel *lalKitabSceneView(LalKitabBuild build, std::function<void(int)> onHi
 
 namespace {
 constexpr int kPageMargin = 16;
+
+// The looks of the tab's buttons in one sheet on the tab: the print action,
+// the section pills (checked or not) and the chart's style switch (by "lkOn").
+QString lalKitabSheet()
+{
+    using T = AppTheme;
+    return QStringLiteral("QPushButton#lkPrint { background: %1; color: %2; border: none; border-radius: 10px;"
+                          " padding: 9px 16px; font-size: 13px; font-weight: 700; }\n"
+                          "QPushButton#lkPrint:hover { background: %3; }\n")
+               .arg(T::css(T::gold), T::css(T::maroon), T::css(T::goldHover)) +
+           QStringLiteral("QPushButton[lkPill=\"true\"] { background: %1; color: %2; border: 1px solid %3; border-radius: 15px;"
+                          " padding: 7px 14px; font-size: 12px; font-weight: 500; }\n"
+                          "QPushButton[lkPill=\"true\"]:hover { border-color: %4; }\n"
+                          "QPushButton[lkPill=\"true\"]:checked { background: %5; color: %6; border: 2px solid %4; font-weight: 700; }\n")
+               .arg(T::css(T::white), T::css(T::textDark), T::css(T::lkGreyBorder), T::css(T::gold), T::css(T::maroon), T::css(T::white)) +
+           QStringLiteral("QPushButton[lkOn=\"0\"] { background: transparent; color: %1; border: none; border-radius: 7px;"
+                          " padding: 5px 12px; font-size: 12px; font-weight: 500; }\n"
+                          "QPushButton[lkOn=\"1\"] { background: %2; color: %3; border: none; border-radius: 7px;"
+                          " padding: 5px 12px; font-size: 12px; font-weight: 700; }\n")
+               .arg(T::css(T::textMuted), T::css(T::maroon), T::css(T::gold));
+}
 
 // A matrix row in the interface language: its label and its planets.
 void _sayRow(LalKitabMatrixRow &r)
@@ -121,6 +142,7 @@ LalKitabTab::LalKitabTab(const ChartContext &context, std::function<void()> onPr
       m_translation(context.translation)
 {
     setObjectName(QStringLiteral("lalKitabTab"));
+    setStyleSheet(lalKitabSheet());
     m_state.selectedAge = lalKitabAge(context);
     buildPage();
     // Labels and painted parts follow a change of language by themselves;
@@ -352,10 +374,6 @@ QWidget *LalKitabTab::buildExecutiveBanner(const LalKitabTevaType &teva, int act
         ui::onLanguageChanged(b, [b, label] { b->setText(ui::tr(label)); });
         b->setObjectName(QStringLiteral("lkPrint"));
         b->setCursor(Qt::PointingHandCursor);
-        b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 10px;"
-                                        " padding: 9px 16px; font-size: 13px; font-weight: 700; }"
-                                        " QPushButton:hover { background: %3; }")
-                             .arg(AppTheme::css(AppTheme::gold), AppTheme::css(AppTheme::maroon), AppTheme::css(AppTheme::goldHover)));
         connect(b, &QPushButton::clicked, this, [this] {
             if (m_print) m_print();
         });
@@ -401,23 +419,16 @@ QWidget *LalKitabTab::buildSectionPills(int activeDebts)
     strip->setObjectName(QStringLiteral("lkPills"));
     m_pillChips.clear();
     for (const LalKitabPill &p : lalKitabSectionPills(activeDebts)) {
-        auto *chip = new Chip(ui::tr(p.label), p.icon, strip);
+        // Both states in the tab's sheet: a tap only moves the check.
+        auto *chip = new QPushButton(strip);
         chip->setObjectName(QStringLiteral("lkPill_") + p.key);
+        chip->setProperty("lkPill", true);
         chip->setProperty("lkKey", p.key);
         chip->setProperty("lkLabel", p.label);
-        chip->padding(7, 14);
-        // Styled once for both states: a tap only moves the check.
+        chip->setCursor(Qt::PointingHandCursor);
         chip->setCheckable(true);
-        ChipColors c;
-        c.fill = AppTheme::color(AppTheme::white);
-        c.text = AppTheme::color(AppTheme::textDark);
-        c.border = AppTheme::color(AppTheme::lkGreyBorder);
-        c.selectedFill = AppTheme::color(AppTheme::maroon);
-        c.selectedText = AppTheme::color(AppTheme::white);
-        c.selectedBorder = AppTheme::color(AppTheme::gold);
-        chip->colors(c).textSize(12, 500);
-        chip->setIcon(icons::icon(p.icon, c.text, AppTheme::color(AppTheme::gold), 16));
-        chip->setStyleSheet(chip->styleSheet() + QStringLiteral(" QPushButton:checked { border-width: 2px; }"));
+        chip->setIcon(icons::icon(p.icon, AppTheme::color(AppTheme::textDark), AppTheme::color(AppTheme::gold), 16));
+        chip->setIconSize(QSize(16, 16));
         const QString key = p.key;
         connect(chip, &QPushButton::clicked, this, [this, key] {
             QMetaObject::invokeMethod(this, [this, key] { setActiveSection(key); }, Qt::QueuedConnection);
@@ -430,8 +441,9 @@ QWidget *LalKitabTab::buildSectionPills(int activeDebts)
 
 void LalKitabTab::renderPills()
 {
-    for (Chip *chip : std::as_const(m_pillChips)) {
-        chip->setLabel(ui::tr(chip->property("lkLabel").toString()));
+    for (QPushButton *chip : std::as_const(m_pillChips)) {
+        const QString label = ui::tr(chip->property("lkLabel").toString()).replace(QLatin1Char('&'), QStringLiteral("&&"));
+        if (chip->text() != label) chip->setText(label);
         chip->setChecked(chip->property("lkKey").toString() == m_state.activeSection);
         // Checked, the label is set bold: each pill keeps room for its bold text.
         QFont plain = chip->font();
@@ -507,10 +519,8 @@ void LalKitabTab::renderStyleButtons()
         const bool on = m_state.chartStyle == b->property("lkKey").toString();
         if (b->property("lkOn").toInt() == int(on)) continue;
         b->setProperty("lkOn", int(on));
-        b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 7px;"
-                                        " padding: 5px 12px; font-size: 12px; font-weight: %3; }")
-                             .arg(on ? AppTheme::css(AppTheme::maroon) : QStringLiteral("transparent"),
-                                  AppTheme::css(on ? AppTheme::gold : AppTheme::textMuted), on ? QStringLiteral("700") : QStringLiteral("500")));
+        b->style()->unpolish(b);
+        b->style()->polish(b);
     }
 }
 

@@ -21,7 +21,6 @@ namespace vt {
 class Clock;
 class TranslationService;
 
-class Chip;
 class LalKitabChart;
 class PartSlot;
 class ScenePanel;
@@ -118,7 +117,7 @@ private:
     QVBoxLayout *m_column = nullptr;
     PartSlot *m_banner = nullptr;
     PartSlot *m_pills = nullptr;
-    QList<Chip *> m_pillChips;
+    QList<QPushButton *> m_pillChips;
     QVBoxLayout *m_sectionsBox = nullptr;
     QHash<QString, PartSlot *> m_sections;
     QPointer<PartSlot> m_tevaChart, m_tevaInspector, m_tevaMatrix;
