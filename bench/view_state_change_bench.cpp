@@ -1,8 +1,12 @@
 // A change of state applied to a built view (open a card, change a filter,
 // tap a house or section, change the language) for the Dasha, Yogas, Lal
 // Kitab, Ashtakavarga and festival views and the daily, matchmaking and
-// study screens at 1280 × 720, the events it posts and the next frame
-// included (budget: under 8 ms each). Reports the figures; asserts nothing.
+// study screens at 1280 × 720. Each row gives the change with the events it
+// posts (change_ms), the next frame the window paints for it (frame_ms: only
+// what the change marked dirty), their sum (the row's time) and the budget
+// both must meet together (budget_ms: 8). VT_BENCH_FRAME=whole paints the
+// whole window instead of the next frame; =none leaves the frame out.
+// Reports the figures; asserts nothing.
 #include "view_bench_app.h"
 #include "services/assets.h"
 #include "services/festival_service.h"
@@ -37,6 +41,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -80,18 +85,66 @@ TranslationService &translations()
         seams.assets = std::make_shared<FileAssets>(FileAssets::defaultRoot());
         seams.translateBaseUrl = QStringLiteral("http://127.0.0.1:9"); // nothing is asked online
         TranslationService::configure(seams);
+        // The views' fixed texts follow it, as they follow the root's in the application.
+        useTranslation(TranslationService::instance());
         return &TranslationService::instance();
     }();
     return *t;
 }
 
-// The change and everything it posts, then the frame it gives.
-void applied(QWidget &w, const std::function<void()> &change)
+constexpr double kBudgetMs = 8;
+
+enum class Frame { Next, Whole, None };
+
+Frame frameMode()
 {
-    change();
+    const QByteArray m = qgetenv("VT_BENCH_FRAME");
+    if (m == "whole") return Frame::Whole;
+    if (m == "none" || !qEnvironmentVariableIsEmpty("VT_BENCH_NO_FRAME")) return Frame::None;
+    return Frame::Next;
+}
+
+// Holds back the window's update requests while a change is applied, so
+// the change is timed apart from the frame it asks for.
+class HeldFrames : public QObject {
+public:
+    bool eventFilter(QObject *o, QEvent *e) override
+    {
+        return holding && e->type() == QEvent::UpdateRequest && o->isWidgetType();
+    }
+    bool holding = false;
+};
+
+HeldFrames &heldFrames()
+{
+    static HeldFrames *h = [] {
+        auto *f = new HeldFrames;
+        QCoreApplication::instance()->installEventFilter(f);
+        return f;
+    }();
+    return *h;
+}
+
+// The change and everything it posts, but the paint it asks for.
+void change(const std::function<void()> &c)
+{
+    heldFrames().holding = true;
+    c();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
-    if (qEnvironmentVariableIsEmpty("VT_BENCH_NO_FRAME")) benchmark::DoNotOptimize(w.grab());
+    heldFrames().holding = false;
+}
+
+// The frame the change gives: the window paints what was marked dirty (what
+// its next update request would paint), or the whole of it.
+void frame(QWidget &w, Frame mode)
+{
+    if (mode == Frame::Whole) {
+        benchmark::DoNotOptimize(w.grab());
+    } else if (mode == Frame::Next) {
+        QEvent request(QEvent::UpdateRequest);
+        QCoreApplication::sendEvent(w.window(), &request);
+    }
 }
 
 // Times `changes`, taken in turn, on a view made once and shown.
@@ -101,11 +154,29 @@ void run(benchmark::State &state, QWidget *view, const QList<std::function<void(
     std::unique_ptr<QWidget> w(view);
     w->resize(1280, 720);
     w->show();
+    const Frame mode = frameMode();
     for (int i = 0; i < 3; ++i) // the first pass makes what is built at the first view (a mode's cards, a section)
-        for (const auto &c : changes) applied(*w, c);
+        for (const auto &c : changes) {
+            change(c);
+            frame(*w, Frame::Whole);
+        }
+    using Clock = std::chrono::steady_clock;
+    double changeMs = 0, frameMs = 0;
     qsizetype i = 0;
-    for (auto _ : state)
-        applied(*w, changes[i++ % changes.size()]);
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        change(changes[i++ % changes.size()]);
+        const auto t1 = Clock::now();
+        frame(*w, mode);
+        const auto t2 = Clock::now();
+        changeMs += std::chrono::duration<double, std::milli>(t1 - t0).count();
+        frameMs += std::chrono::duration<double, std::milli>(t2 - t1).count();
+        state.SetIterationTime(std::chrono::duration<double>(t2 - t0).count());
+    }
+    const auto avg = benchmark::Counter::kAvgIterations;
+    state.counters["change_ms"] = benchmark::Counter(changeMs, avg);
+    state.counters["frame_ms"] = benchmark::Counter(frameMs, avg);
+    state.counters["budget_ms"] = kBudgetMs;
 }
 
 std::function<void()> language(const char *code)
@@ -121,6 +192,7 @@ void click(QWidget *root, const QString &name)
 DashaScreen *dasha()
 {
     bench::viewApp(true);
+    translations();
     const KundliResult &r = chart();
     auto *w = new DashaScreen(r.dashas, BirthMoment::fromInput(input()), r.planets, r.ascendantSignNo, clock());
     w->followLanguage(translations());
@@ -141,6 +213,7 @@ void BM_DashaLanguage(benchmark::State &s)
 YogasTab *yogas()
 {
     bench::viewApp(true);
+    translations();
     auto *w = new YogasTab(chart());
     w->followLanguage(translations());
     return w;
@@ -205,6 +278,7 @@ void BM_AshtakavargaLanguage(benchmark::State &s) { run(s, ashtakavarga(), {lang
 HinduFestivalsSection *festivals()
 {
     bench::viewApp(true);
+    translations();
     static HinduFestivalService service(std::make_shared<NetworkHttp>(), &clock(), QStringLiteral("http://127.0.0.1:9"));
     auto *w = new HinduFestivalsSection(service, clock());
     if (w->isLoading()) {
@@ -227,19 +301,19 @@ void BM_FestivalLanguage(benchmark::State &s) { run(s, festivals(), {language("h
 
 } // namespace
 
-BENCHMARK(BM_DashaOpenCard)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DashaLanguage)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_YogasFilter)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_YogasMode)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_YogasLanguage)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LalKitabSection)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LalKitabHouse)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LalKitabLanguage)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AshtakavargaHouse)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AshtakavargaPlanet)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AshtakavargaLanguage)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FestivalFilter)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FestivalLanguage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DashaOpenCard)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DashaLanguage)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_YogasFilter)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_YogasMode)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_YogasLanguage)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LalKitabSection)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LalKitabHouse)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LalKitabLanguage)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AshtakavargaHouse)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AshtakavargaPlanet)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AshtakavargaLanguage)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FestivalFilter)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FestivalLanguage)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The screens outside the result modules, on services whose server answers
 // at once with a failure (the pages then show what this computer works out).
@@ -414,20 +488,20 @@ void BM_SavedChartsLanguage(benchmark::State &s) { run(s, savedCharts(), {langua
 
 } // namespace
 
-BENCHMARK(BM_SavedChartsSearch)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SavedChartsLanguage)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HomeCategory)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HomeLanguage)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HoraryCategory)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HoraryBoxOf15)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_HoraryLanguage)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ComparisonTab)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ComparisonDivision)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ComparisonLanguage)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MatchLanguage)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_MatchWidth)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TransitStep)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TransitStyle)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TransitLanguage)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PanchangPlace)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_PanchangLanguage)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SavedChartsSearch)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SavedChartsLanguage)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HomeCategory)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HomeLanguage)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HoraryCategory)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HoraryBoxOf15)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HoraryLanguage)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComparisonTab)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComparisonDivision)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComparisonLanguage)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MatchLanguage)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MatchWidth)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TransitStep)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TransitStyle)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TransitLanguage)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PanchangPlace)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PanchangLanguage)->UseManualTime()->Unit(benchmark::kMillisecond);

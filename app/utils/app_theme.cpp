@@ -231,6 +231,10 @@ QString AppTheme::styleSheet() {
                         "QPushButton[role=\"vargaBrowse\"][on=\"true\"] { background: %4; color: %5;"
                         " border-color: %5; font-weight: 700; }\n")
              .arg(css(balaBrowseFill), css(balaBrowseInk), css(balaBrowseLine), css(balaBrowseOn), css(gold));
+    // A close button on a dark dialog bar (the Sarvachancha wheel's over the Ashtakavarga tab).
+    s += QStringLiteral("QPushButton[role=\"barClose\"] { color: %1; background: transparent; border: none;"
+                        " font-size: 16px; padding: 4px 8px; }\n")
+             .arg(css(white));
     return s;
 }
 

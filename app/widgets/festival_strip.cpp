@@ -1,4 +1,6 @@
 #include "widgets/festival_strip.h"
+
+#include "widgets/rounded_backdrop.h"
 #include "utils/festival_calendar.h"
 #include "utils/festival_list.h"
 #include "widgets/scroll_page.h"
@@ -40,7 +42,9 @@ QString dateLine(const HinduFestival &f, QDate today, const char *format) {
 
 QLabel *badge(const QString &text, QRgb fill, QRgb ink) {
     auto *l = ui::tlabel(text, {.px = 11, .weight = 700, .color = ink});
-    l->setStyleSheet(AppTheme::pillStyle(fill));
+    setBackdrop(l, {.fill = QColor::fromRgba(fill), .radius = 9, .padding = {8, 2, 8, 2}});
+    // The indent a framed label takes, as the styled pills had.
+    l->setIndent(l->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2);
     return l;
 }
 
@@ -65,10 +69,15 @@ QProgressBar *busyIndicator() {
 HinduFestivalsSection::HinduFestivalsSection(HinduFestivalService &service, const Clock &clock, QWidget *parent)
     : QFrame(parent), m_service(service), m_clock(clock) {
     setObjectName(QStringLiteral("festivalStrip"));
-    // The strip's ground and its head's band in one sheet.
+    // The strip's ground, its head's band, the cards' bands (by whether the
+    // festival is near) and their links in one sheet.
     setStyleSheet(QStringLiteral("#festivalStrip { background: %1; border-radius: 14px; }\n"
-                                 "#festivalHead { background: %2; border-top-left-radius: 14px; border-top-right-radius: 14px; }")
-                      .arg(AppTheme::css(AppTheme::onPrimary), AppTheme::css(AppTheme::maroonDeep)));
+                                 "#festivalHead { background: %2; border-top-left-radius: 14px; border-top-right-radius: 14px; }\n"
+                                 "QFrame#band { background: %3; border-top-left-radius: 12px; border-top-right-radius: 12px; }\n"
+                                 "QFrame#band[near=\"true\"] { background: %4; }\n"
+                                 "QPushButton#detailLink { color: %5; font-weight: 700; border: none; text-align: left; padding: 0; }")
+                      .arg(AppTheme::css(AppTheme::onPrimary), AppTheme::css(AppTheme::maroonDeep), AppTheme::css(AppTheme::tileFill),
+                           AppTheme::css(AppTheme::amberPale), AppTheme::css(AppTheme::primary)));
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
@@ -238,11 +247,11 @@ QWidget *HinduFestivalsSection::festivalCard(const HinduFestival &f, QDate today
 
     auto *band = new QFrame;
     band->setObjectName(QStringLiteral("band"));
-    band->setStyleSheet(QStringLiteral("#band { background: %1; border-top-left-radius: 12px; border-top-right-radius: 12px; }")
-                            .arg(AppTheme::css(near ? AppTheme::amberPale : AppTheme::tileFill)));
+    band->setProperty("near", near);
     auto *bl = new QHBoxLayout(band);
     bl->setContentsMargins(12, 8, 12, 8);
-    bl->addWidget(symbol(f.iconSymbol, 20));
+    // Drawn from a picture made once: a colour glyph decoded at every paint made a filter tap's frame slow.
+    bl->addWidget(ui::emojiLabel(f.iconSymbol, QString(), {.px = 20}));
     // The card is fixed in width: a long date gives way to the countdown.
     bl->addWidget(ui::tlabel(dateLine(f, today, "d MMM yyyy"),
                              {.px = 12, .weight = 600, .color = AppTheme::textBrown, .maxLines = 1}),
@@ -267,8 +276,6 @@ QWidget *HinduFestivalsSection::festivalCard(const HinduFestival &f, QDate today
     link->setObjectName(QStringLiteral("detailLink"));
     link->setFlat(true);
     link->setCursor(Qt::PointingHandCursor);
-    link->setStyleSheet(QStringLiteral("QPushButton { color: %1; font-weight: 700; border: none; text-align: left; padding: 0; }")
-                            .arg(AppTheme::css(AppTheme::primary)));
     const HinduFestival copy = f;
     connect(link, &QPushButton::clicked, this, [this, copy, today] { showFestivalDetailSheet(this, copy, today); });
     inner->addWidget(link, 0, Qt::AlignLeft);
@@ -292,6 +299,21 @@ QWidget *infoItem(const QString &icon, const QString &label, const QString &valu
     return w;
 }
 
+// The detail sheet's root: its ground, its head's band and the festival's
+// symbol disc in its one sheet.
+class FestivalSheet : public QFrame {
+public:
+    FestivalSheet() {
+        setObjectName(QStringLiteral("festivalSheet"));
+        setStyleSheet(QStringLiteral("#festivalSheet { background: %1; border-top-left-radius: 18px; "
+                                     "border-top-right-radius: 18px; }\n"
+                                     "#sheetHead { background: %2; }\n"
+                                     "QLabel#festivalSymbol { background: %3; border-radius: 24px; }")
+                          .arg(AppTheme::css(AppTheme::cream), AppTheme::css(AppTheme::maroonDeep),
+                               AppTheme::css(AppTheme::whiteWash)));
+    }
+};
+
 Card *sectionCard(const QString &icon, const QString &heading, const QString &text) {
     auto *c = new Card;
     c->fill(AppTheme::color(AppTheme::onPrimary)).border(AppTheme::color(AppTheme::tileBorder)).radius(12);
@@ -309,15 +331,7 @@ Card *sectionCard(const QString &icon, const QString &heading, const QString &te
 } // namespace
 
 ModalOverlay *showFestivalDetailSheet(QWidget *anchor, const HinduFestival &f, QDate today) {
-    auto *panel = new QFrame;
-    panel->setObjectName(QStringLiteral("festivalSheet"));
-    // The sheet's ground, its head's band and the festival's symbol disc in one sheet.
-    panel->setStyleSheet(QStringLiteral("#festivalSheet { background: %1; border-top-left-radius: 18px; "
-                                        "border-top-right-radius: 18px; }\n"
-                                        "#sheetHead { background: %2; }\n"
-                                        "QLabel#festivalSymbol { background: %3; border-radius: 24px; }")
-                             .arg(AppTheme::css(AppTheme::cream), AppTheme::css(AppTheme::maroonDeep),
-                                  AppTheme::css(AppTheme::whiteWash)));
+    auto *panel = new FestivalSheet;
     auto *pl = new QVBoxLayout(panel);
     pl->setContentsMargins(0, 8, 0, 0);
     pl->setSpacing(8);

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QCoroTask>
 #include <QScrollArea>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -183,21 +184,35 @@ TEST(DashaScreenWidget, OpeningACardKeepsTheScrollPosition)
 }
 
 // The chips' texts are set from the description: a return to English shows
-// them in English again without any other change of state.
+// them in English again without any other change of state. The summary parts
+// stay the same widgets; the lords' names beside their glyphs are said again.
 TEST(DashaScreenWidget, ChipsFollowTheLanguageBackToEnglish)
 {
     test::useOfflineTranslations();
     TranslationService &service = TranslationService::instance();
     Shown f;
     f.w.followLanguage(service);
+    QPointer<QWidget> spotlight = f.w.findChild<QWidget *>(QStringLiteral("dashaSpotlight"));
+    ASSERT_TRUE(spotlight);
+    const auto lords = [&] {
+        QStringList out;
+        for (const QLabel *l : spotlight->findChildren<QLabel *>(QStringLiteral("dashaLord"))) out << l->text();
+        return out;
+    };
+    const QStringList english = lords();
+    ASSERT_EQ(english.size(), 2);
     QCoro::waitFor(service.setLanguage(QStringLiteral("ta")));
     QCoreApplication::processEvents();
     const QStringList tamil = chipTexts(f.w);
     ASSERT_TRUE(std::any_of(tamil.cbegin(), tamil.cend(), holdsTamil)) << tamil.join(u'|').toStdString();
+    EXPECT_EQ(f.w.findChild<QWidget *>(QStringLiteral("dashaSpotlight")), spotlight.data());
+    for (const QString &t : lords())
+        EXPECT_TRUE(holdsTamil(t)) << t.toStdString();
     QCoro::waitFor(service.setLanguage(QStringLiteral("en")));
     QCoreApplication::processEvents();
     for (const QString &t : chipTexts(f.w))
         EXPECT_FALSE(holdsTamil(t)) << t.toStdString();
     EXPECT_TRUE(chipTexts(f.w).contains(QStringLiteral("Nakshatra Dashas (11)")));
+    EXPECT_EQ(lords(), english);
     TranslationService::configure(TranslationService::Seams{});
 }

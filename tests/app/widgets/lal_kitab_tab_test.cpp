@@ -3,7 +3,9 @@
 #include "../screens/shell_fixture.h"
 #include "screens/kundli/result_modules.h"
 #include "screens/placeholder_screen.h"
+#include "services/translation_service.h"
 #include "support/chart_fixtures.h"
+#include "support/offline_translations.h"
 #include "support/view_shot.h"
 #include "utils/app_theme.h"
 #include "utils/clock.h"
@@ -21,6 +23,7 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <QComboBox>
+#include <QCoroTask>
 #include <QPointer>
 #include <gtest/gtest.h>
 #include <initializer_list>
@@ -568,10 +571,15 @@ TEST(LalKitabTabView, TapsAnalyseTheChartOnce)
     QPointer<QPushButton> south = tab.findChild<QPushButton *>(QStringLiteral("lkStyle_south"));
     QPointer<ScenePanel> matrix = tab.findChild<ScenePanel *>(QStringLiteral("lkMatrixView"));
     ASSERT_TRUE(chart && south && matrix);
-    const QString southBefore = south->styleSheet();
+    // The one shown on is painted on maroon.
+    const auto groundOf = [](QPushButton *b) {
+        const QImage shot = b->grab().toImage();
+        return shot.pixel(shot.width() / 2, 2);
+    };
+    EXPECT_NE(groundOf(south), AppTheme::maroon);
     QTest::mouseClick(south, Qt::LeftButton);
     settle();
-    EXPECT_NE(south->styleSheet(), southBefore); // now the one shown on
+    EXPECT_EQ(groundOf(south), AppTheme::maroon);
     const QRectF seventh = matrix->hitRect(QStringLiteral("6"));
     QTest::mouseClick(matrix, Qt::LeftButton, {}, seventh.center().toPoint());
     settle();
@@ -589,4 +597,60 @@ TEST(LalKitabTabView, TapsAnalyseTheChartOnce)
     tab.setChart(emptyChart(), birth());
     settle();
     EXPECT_EQ(tab.analysisRuns(), 2);
+}
+
+// A new language is said in the sections already built: each stays the same
+// widget, and the texts put together from translated pieces (the inspector's
+// awakening rule) and the painted tables follow it, there and back.
+TEST(LalKitabTabView, ALanguageChangeKeepsTheSectionsAndSaysThemAgain)
+{
+    test::useOfflineTranslations();
+    TranslationService &service = TranslationService::instance();
+    LalKitabTab tab(normalChart(), birth(), clock2026(), {}, &service);
+    tab.resize(1280, 900);
+    tab.show();
+    settle();
+    struct Case {
+        const char *section;
+        const char *composedLead; // a composed label's English lead ("" for none)
+        const char *table;        // a painted table's object name ("" for none)
+    };
+    const Case cases[] = {{"teva", "Awakening Rule: ", "lkMatrixView"}, {"planets", "", "lkTable"}};
+    const auto leads = [](const QWidget *w, const QString &lead) {
+        int n = 0;
+        for (const QString &t : labelTexts(w)) n += t.startsWith(lead);
+        return n;
+    };
+    for (const Case &c : cases) {
+        const QString section = QString::fromLatin1(c.section);
+        tab.setActiveSection(section);
+        settle();
+        QPointer<QWidget> body = tab.findChild<QWidget *>(QStringLiteral("lkSection_") + section);
+        ASSERT_TRUE(body) << c.section;
+        const QString lead = QString::fromLatin1(c.composedLead);
+        auto *table = *c.table ? body->findChild<ScenePanel *>(QString::fromLatin1(c.table)) : nullptr;
+        const QStringList englishTable = table ? sceneTexts(table->sceneNow()) : QStringList();
+        if (!lead.isEmpty()) {
+            ASSERT_GT(leads(body, lead), 0) << c.section;
+        }
+        QCoro::waitFor(service.setLanguage(QStringLiteral("hi")));
+        settle();
+        EXPECT_EQ(tab.findChild<QWidget *>(QStringLiteral("lkSection_") + section), body.data()) << c.section;
+        ASSERT_TRUE(body);
+        if (!lead.isEmpty()) {
+            EXPECT_EQ(leads(body, lead), 0) << c.section;
+        }
+        if (table) {
+            EXPECT_NE(sceneTexts(table->sceneNow()), englishTable) << c.section;
+        }
+        QCoro::waitFor(service.setLanguage(QStringLiteral("en")));
+        settle();
+        if (!lead.isEmpty()) {
+            EXPECT_GT(leads(body, lead), 0) << c.section;
+        }
+        if (table) {
+            EXPECT_EQ(sceneTexts(table->sceneNow()), englishTable) << c.section;
+        }
+    }
+    TranslationService::configure(TranslationService::Seams{});
 }

@@ -90,9 +90,12 @@ TEST(YogasTabWidget, RendersKeepTheModeBarChipsAndOpenCards)
     EXPECT_EQ(w.findChild<QPushButton *>(QStringLiteral("family:All")), all);
     EXPECT_TRUE(card->isVisibleTo(&w));
     EXPECT_TRUE(card->findChild<QWidget *>(QStringLiteral("yogaDetails"))->isVisibleTo(&w));
-    for (QPushButton *m : modes)
-        EXPECT_EQ(m->styleSheet().contains(QStringLiteral("color: ") + AppTheme::css(AppTheme::white)),
-                  m->objectName() == QStringLiteral("mode:1"));
+    // Only the chosen mode is painted on the deep brown.
+    for (QPushButton *m : modes) {
+        const QImage shot = m->grab().toImage();
+        EXPECT_EQ(shot.pixel(shot.width() / 2, 3) == AppTheme::brownDeep, m->objectName() == QStringLiteral("mode:1"))
+            << m->objectName().toStdString();
+    }
 }
 
 TEST(YogasTabWidget, ChartsWithoutYogasShowTheEmptyMessage)

@@ -10,7 +10,9 @@
 #include "widgets/chakra_pieces.h"
 #include "widgets/layout_util.h"
 #include "widgets/modules/sarvachancha_chakra/sarvachancha_chakra_tab.h"
+#include "widgets/rounded_backdrop.h"
 #include "widgets/scene_panel.h"
+#include "widgets/share_bar.h"
 #include "widgets/scroll_page.h"
 #include "widgets/chart_reading_guide.h"
 #include "widgets/ui_text.h"
@@ -45,10 +47,9 @@ QLabel *_pill(const QString &text, QRgb fg, QRgb bg, QRgb border = 0, int px = 1
     if (!fixed)
         return chakra::tag(text, fg, bg, border, px);
     QLabel *l = ui::tlabel(text, {.px = px, .weight = 700, .color = fg});
-    l->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border: 1px solid %3; border-radius: 9px;"
-                                    " padding: 2px 8px; font-size: %4px; font-weight: 700; }")
-                         .arg(AppTheme::css(fg), AppTheme::css(bg), AppTheme::css(border ? border : bg))
-                         .arg(px));
+    setBackdrop(l, {.fill = QColor::fromRgba(bg), .border = QColor::fromRgba(border ? border : bg), .radius = 9, .padding = {8, 2, 8, 2}});
+    // The indent a framed label takes, as the styled pills had.
+    l->setIndent(l->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2);
     l->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     return l;
 }
@@ -74,10 +75,10 @@ QWidget *_row(std::initializer_list<QWidget *> ws, int spacing = 8, bool stretch
 // Both looks of a row of toggles in one sheet on their row, picked by the
 // buttons' `avOn`: a sheet per button was a restyle each at the first frame.
 template <class F>
-QString toggleSheet(F look)
+QString toggleSheet(const char *group, F look)
 {
-    return look(QStringLiteral("QPushButton[avOn=\"0\"]"), false) + QLatin1Char(' ') +
-           look(QStringLiteral("QPushButton[avOn=\"1\"]"), true);
+    const QString g = QStringLiteral("QPushButton[avGroup=\"%1\"]").arg(QLatin1String(group));
+    return look(g + QStringLiteral("[avOn=\"0\"]"), false) + QLatin1Char('\n') + look(g + QStringLiteral("[avOn=\"1\"]"), true);
 }
 
 // A button restyled only when its state changes; one not yet polished takes
@@ -109,6 +110,16 @@ QString styleButtonLook(const QString &selector, bool on)
                                on ? QStringLiteral("700") : QStringLiteral("500"));
 }
 
+// The looks of the tab's buttons in one sheet on the tab: the style switch
+// and the planet chips by their state, and the wheel's button in the head.
+QString pageSheet()
+{
+    return toggleSheet("style", styleButtonLook) + QLatin1Char('\n') + toggleSheet("chip", chipLook) + QLatin1Char('\n') +
+           QStringLiteral("QPushButton#avOpenSarvachancha { color: %1; background: transparent; border: 1px solid %1;"
+                          " border-radius: 10px; padding: 5px 12px; font-size: 12px; font-weight: 700; }")
+               .arg(AppTheme::css(AppTheme::gold));
+}
+
 // A legend's coloured dot, painted: a sheet each was a restyle each.
 class LegendDot : public QWidget {
 public:
@@ -127,6 +138,16 @@ protected:
 private:
     QRgb m_color;
 };
+
+template <class W>
+void setTextIfChanged(W *w, const QString &text)
+{
+    if (w && w->text() != text) w->setText(text);
+}
+
+// A bindu pill's ground: the band's colour deepened within its hue until
+// the white figure on it reads.
+QRgb binduFill(QRgb band) { return AppTheme::inkOn(band, AppTheme::white); }
 
 constexpr int kMatrixMinWidth = 760;
 
@@ -158,6 +179,7 @@ AshtakavargaTab::AshtakavargaTab(KundliResult chart, QWidget *parent, Translatio
     : QWidget(parent), m_chart(std::move(chart)), m_service(service)
 {
     setObjectName(QStringLiteral("ashtakavargaTab"));
+    setStyleSheet(pageSheet());
     buildPage();
     if (m_service)
         onLanguageSwitch(this, *m_service, [this] {
@@ -236,17 +258,15 @@ QDialog *AshtakavargaTab::openSarvachancha()
     auto *l = new QVBoxLayout(dlg);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(0);
-    auto *bar = new QWidget;
+    auto *bar = new Card;
     bar->setObjectName(QStringLiteral("scDialogBar"));
-    bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(QStringLiteral("#scDialogBar { background: %1; }").arg(AppTheme::css(AppTheme::chakraBar)));
+    bar->fill(AppTheme::color(AppTheme::chakraBar)).radius(0);
     auto *bl = new QHBoxLayout(bar);
     bl->setContentsMargins(16, 10, 10, 10);
     bl->addWidget(ui::plainLabel(QStringLiteral("◔ Sarvachancha Chakra (सर्वचंच अष्टकवर्ग महामण्डल)"), {.px = 15, .weight = 700, .color = AppTheme::gold}), 1);
     auto *close = new QPushButton(QStringLiteral("✕"));
     close->setObjectName(QStringLiteral("scDialogClose"));
-    close->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: none; font-size: 16px; padding: 4px 8px; }")
-                             .arg(AppTheme::css(AppTheme::white)));
+    close->setProperty("role", "barClose"); // the application sheet's close on a dark bar
     connect(close, &QPushButton::clicked, dlg, &QDialog::reject);
     bl->addWidget(close);
     l->addWidget(bar);
@@ -282,6 +302,7 @@ void AshtakavargaTab::render()
     const auto in = [](PartSlot *slot, const QString &key, auto make) { slot->apply(key, make); };
     in(m_parts[0], chart, [&](QWidget *p) { return buildHeader(v, p); });
     if (m_savPill) m_savPill->setText(ui::tr(QStringLiteral("SAV: %1 / 337")).arg(v.total));
+    if (m_openWheel) setTextIfChanged(m_openWheel.data(), ui::tr(QStringLiteral("◔ Sarvachancha Wheel ➔")));
     for (int i = 1; i < m_parts.size(); ++i) m_parts[i]->setVisible(v.valid == (i != 1));
     if (!v.valid) {
         in(m_parts[1], texts, [&](QWidget *p) { return buildEmpty(v, p); });
@@ -309,7 +330,8 @@ void AshtakavargaTab::render()
     in(m_parts[4], QStringLiteral("%1|%2|%3").arg(chart).arg(m_desktop).arg(std::clamp(barRoom / 113, 1, 6)),
        [&](QWidget *p) { return buildExplorer(v, p); });
     renderExplorer(v);
-    in(m_parts[5], texts, [&](QWidget *p) { return buildMatrix(v, p); });
+    in(m_parts[5], chart, [&](QWidget *p) { return buildMatrix(v, p); });
+    renderMatrix(v);
     in(m_parts[6], chart, [&](QWidget *p) { return buildRules(p); });
 }
 
@@ -333,12 +355,10 @@ QWidget *AshtakavargaTab::buildHeader(const AshtakavargaView &v, QWidget *parent
     auto *ends = new WrapRow(head, 8);
     m_savPill = _pill(QString(), AppTheme::gold, AppTheme::goldTint, AppTheme::gold, 12); // texted by render()
     ends->add(m_savPill);
-    auto *open = new QPushButton(ui::tr(QStringLiteral("◔ Sarvachancha Wheel ➔")));
+    auto *open = new QPushButton; // texted by render()
+    m_openWheel = open;
     open->setObjectName(QStringLiteral("avOpenSarvachancha"));
     open->setCursor(Qt::PointingHandCursor);
-    open->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: 1px solid %1; border-radius: 10px;"
-                                       " padding: 5px 12px; font-size: 12px; font-weight: 700; }")
-                            .arg(AppTheme::css(AppTheme::gold)));
     connect(open, &QPushButton::clicked, this, [this] { openSarvachancha(); });
     ends->add(open);
     hl->addWidget(ends);
@@ -416,7 +436,6 @@ QWidget *AshtakavargaTab::buildWorkspace()
 QWidget *AshtakavargaTab::buildStyleSwitch()
 {
     auto *seg = new QWidget;
-    seg->setStyleSheet(toggleSheet(styleButtonLook));
     auto *sl = new QHBoxLayout(seg);
     sl->setContentsMargins(0, 0, 0, 0);
     sl->setSpacing(2);
@@ -428,6 +447,7 @@ QWidget *AshtakavargaTab::buildStyleSwitch()
         b->setObjectName(QStringLiteral("avStyle_") + styles[i]);
         b->setCursor(Qt::PointingHandCursor);
         b->setProperty("avKey", styles[i]);
+        b->setProperty("avGroup", "style");
         b->setProperty("avName", styleNames[i]);
         b->setProperty("avOn", -1);
         m_styleButtons.append(b);
@@ -475,12 +495,6 @@ QWidget *AshtakavargaTab::buildChartCard(const AshtakavargaView &v, QWidget *par
     return chartCard;
 }
 
-template <class W>
-static void setTextIfChanged(W *w, const QString &text)
-{
-    if (w && w->text() != text) w->setText(text);
-}
-
 void AshtakavargaTab::renderChartCard(const AshtakavargaView &)
 {
     for (QPushButton *b : std::as_const(m_styleButtons))
@@ -510,16 +524,7 @@ QWidget *AshtakavargaTab::buildInspector(const AshtakavargaView &v, QWidget *par
                         _pill(QStringLiteral("%1 ").arg(sel.points) + ui::tr(QStringLiteral("Points")), AppTheme::white, g.accent)}));
     il->addWidget(ui::tlabel(avBhavaTitles().value(h - 1), {.px = 14, .weight = 700, .color = g.accent}));
     il->addWidget(ui::tlabel(savReading(sel.points), {.px = 12, .color = AppTheme::textBody, .wrap = true}));
-    auto *track = new QWidget(insp);
-    track->setFixedHeight(6);
-    const double frac = std::clamp(sel.points / 40.0, 0.0, 1.0);
-    track->setStyleSheet(QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 %1, stop:%2 %1, stop:%3 %4, stop:1 %4);"
-                                        " border-radius: 3px;")
-                             .arg(AppTheme::css(g.accent))
-                             .arg(frac)
-                             .arg(std::min(1.0, frac + 0.0001))
-                             .arg(AppTheme::css(AppTheme::white)));
-    il->addWidget(track);
+    il->addWidget(new ShareBar(sel.points / 40.0, QColor::fromRgba(g.accent), AppTheme::color(AppTheme::white), 6, insp));
     return insp;
 }
 
@@ -628,12 +633,12 @@ QWidget *AshtakavargaTab::buildExplorer(const AshtakavargaView &v, QWidget *pare
     m_explorer.pill->setObjectName(QStringLiteral("avBavPill"));
     xl->addWidget(_row({_title(QStringLiteral("Bhinna Ashtakavarga (BAV) — 7 Planets Explorer")), nullptr, m_explorer.pill}));
     auto *chips = new WrapRow(ex, 8, WrapRow::Wrap::Flow); // the seven planets in further lines in a narrow page
-    chips->setStyleSheet(toggleSheet(chipLook));
     for (const PlanetBav &p : v.bavs) {
         auto *b = new QPushButton; // texted by renderExplorer
         b->setObjectName(QStringLiteral("avChip_") + p.planet);
         b->setCursor(Qt::PointingHandCursor);
         b->setProperty("avKey", p.planet);
+        b->setProperty("avGroup", "chip");
         b->setProperty("avOn", -1);
         m_explorer.chips.append(b);
         const QString name = p.planet;
@@ -688,7 +693,7 @@ QWidget *AshtakavargaTab::buildBinduBars(const SignBindus &bb, QWidget *parent)
         tl->addWidget(ui::plainLabel(avSignGlyphs().value(s - 1) + QLatin1Char(' ') + avSignAbbrevs().value(s - 1),
                                      {.px = 12, .weight = 600, .color = AppTheme::textDark}));
         tl->addStretch(1);
-        QLabel *pill = _pill(QString::number(bb[s - 1]), AppTheme::white, c);
+        QLabel *pill = _pill(QString::number(bb[s - 1]), AppTheme::white, binduFill(c));
         tl->addWidget(pill);
         m_explorer.bars.append(t);
         m_explorer.barPills.append(pill);
@@ -729,12 +734,12 @@ void AshtakavargaTab::renderExplorer(const AshtakavargaView &v)
         if (Card *t = m_explorer.bars[s]) t->border(QColor::fromRgba(AppTheme::withAlpha(c, 80)));
         if (QLabel *pill = m_explorer.barPills[s]) {
             pill->setText(QString::number(bb[s]));
-            if (auto *tag = dynamic_cast<chakra::TagLabel *>(pill)) tag->setColors(c, c);
+            if (auto *tag = dynamic_cast<chakra::TagLabel *>(pill)) tag->setColors(binduFill(c), binduFill(c));
         }
     }
 }
 
-QWidget *AshtakavargaTab::buildMatrix(const AshtakavargaView &v, QWidget *parent)
+QWidget *AshtakavargaTab::buildMatrix(const AshtakavargaView &, QWidget *parent)
 {
     auto *mx = chakra::card();
     mx->setParent(parent);
@@ -742,14 +747,26 @@ QWidget *AshtakavargaTab::buildMatrix(const AshtakavargaView &v, QWidget *parent
     auto *ml = _vbox(mx);
     ml->addWidget(_row({_title(QStringLiteral("Master Ashtakavarga Potency Matrix (सर्व-भिन्न अष्टकवर्ग सारणी)")), nullptr,
                         ui::tlabel(QStringLiteral("Horizontal Scroll ➔"), {.px = 11, .color = AppTheme::textMuted})}));
-    // Painted as one scene: 140 styled cells were most of the tab's first frame.
+    // Painted as one scene: 140 styled cells were most of the tab's first
+    // frame. Its texts are set again for a new language (renderMatrix).
+    m_matrixData = std::make_shared<AvMatrix>();
+    m_matrixLanguage = -1;
+    auto *matrix = new ScenePanel([m = m_matrixData](double w) { return avMatrixScene(*m, w); }, kMatrixMinWidth);
+    matrix->setObjectName(QStringLiteral("avMatrixTable"));
+    m_matrixView = matrix;
+    ml->addWidget(makeSidewaysPanel(matrix, kMatrixMinWidth));
+    return mx;
+}
+
+void AshtakavargaTab::renderMatrix(const AshtakavargaView &v)
+{
+    if (!m_matrixView || !m_matrixData || m_matrixLanguage == m_language) return;
+    m_matrixLanguage = m_language;
     QStringList planets;
     for (const PlanetBav &p : v.bavs)
         planets << planetName(p.planet);
-    auto *matrix = new ScenePanel([m = _matrixOf(v, planets)](double w) { return avMatrixScene(m, w); }, kMatrixMinWidth);
-    matrix->setObjectName(QStringLiteral("avMatrixTable"));
-    ml->addWidget(makeSidewaysPanel(matrix, kMatrixMinWidth));
-    return mx;
+    *m_matrixData = _matrixOf(v, planets);
+    m_matrixView->relayout();
 }
 
 QWidget *AshtakavargaTab::buildRules(QWidget *parent)

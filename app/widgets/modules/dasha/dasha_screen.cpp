@@ -10,14 +10,15 @@
 #include "widgets/flow_layout.h"
 #include "widgets/layout_util.h"
 #include "widgets/material_icons.h"
+#include "widgets/rounded_backdrop.h"
 #include "widgets/scene_panel.h"
 #include "widgets/scroll_page.h"
+#include "widgets/share_bar.h"
 #include "widgets/ui_text.h"
 #include "widgets/view_apply.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QProgressBar>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -30,10 +31,13 @@ namespace {
 QLabel *_pill(const QString &text, quint32 color, QWidget *parent, int px = 11)
 {
     auto *l = ui::tlabel(text, {.px = px, .weight = 700, .color = color}, parent);
-    l->setStyleSheet(QStringLiteral("QLabel { background: %1; border: 1px solid %2; border-radius: 9px; padding: 2px 8px; }")
-                         .arg(AppTheme::css(AppTheme::withAlpha(color, 28)), AppTheme::css(AppTheme::withAlpha(color, 120))));
+    setBackdrop(l, {.fill = QColor::fromRgba(AppTheme::withAlpha(color, 28)), .border = QColor::fromRgba(AppTheme::withAlpha(color, 120)),
+                    .radius = 9, .padding = {8, 2, 8, 2}});
+    // The indent a framed label takes, as the styled pills had.
+    l->setIndent(l->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2);
     return l;
 }
+
 
 ChipColors _bandChipColors()
 {
@@ -73,9 +77,12 @@ DashaScreen::~DashaScreen() = default;
 
 void DashaScreen::followLanguage(TranslationService &service)
 {
+    // Labels follow the language by themselves; the lords' names, joined to
+    // their glyphs, are set again in place.
     onLanguageSwitch(this, service, [this] {
-        for (PartSlot *slot : std::as_const(m_slots))
-            slot->invalidate();
+        if (QWidget *spot = m_slots[2]->part())
+            for (QLabel *l : spot->findChildren<QLabel *>(QStringLiteral("dashaLord")))
+                l->setText(l->property("glyph").toString() + QLatin1Char(' ') + ui::tr(l->property("lord").toString()));
         render();
     });
 }
@@ -161,12 +168,9 @@ void DashaScreen::buildPage()
 
 QWidget *DashaScreen::buildBand(QWidget *parent)
 {
-    auto *band = new QWidget(parent);
+    auto *band = new Card(parent);
     band->setObjectName(QStringLiteral("dashaBand"));
-    band->setAttribute(Qt::WA_StyledBackground);
-    band->setStyleSheet(QStringLiteral("#dashaBand { background: %1; border-radius: %2px; }")
-                            .arg(AppTheme::css(AppTheme::maroon))
-                            .arg(AppTheme::radiusCard));
+    band->fill(AppTheme::color(AppTheme::maroon)).radius(AppTheme::radiusCard);
     auto *v = new QVBoxLayout(band);
     v->setContentsMargins(16, 12, 16, 12);
     v->setSpacing(10);
@@ -287,8 +291,12 @@ QWidget *DashaScreen::buildSpotlight(QWidget *parent) const
         auto *bv = new QVBoxLayout(b);
         bv->setContentsMargins(12, 10, 12, 10);
         bv->addWidget(ui::tlabel(heading, {.px = 11, .weight = 700, .color = AppTheme::textMuted, .wrap = true}, b));
-        bv->addWidget(ui::plainLabel(glyph + QLatin1Char(' ') + ui::tr(title),
-                                     {.px = 15, .weight = 700, .color = AppTheme::inkOn(color, AppTheme::tileFill), .maxLines = 1}, b));
+        QLabel *lord = ui::plainLabel(glyph + QLatin1Char(' ') + ui::tr(title),
+                                      {.px = 15, .weight = 700, .color = AppTheme::inkOn(color, AppTheme::tileFill), .maxLines = 1}, b);
+        lord->setObjectName(QStringLiteral("dashaLord"));
+        lord->setProperty("glyph", glyph);
+        lord->setProperty("lord", title);
+        bv->addWidget(lord);
         bv->addWidget(ui::plainLabel(dates, {.px = 12, .color = AppTheme::textBody, .wrap = true}, b));
         boxes->addWidget(b, 1);
     };
@@ -300,15 +308,7 @@ QWidget *DashaScreen::buildSpotlight(QWidget *parent) const
     prog->addStretch(1);
     prog->addWidget(ui::tlabel(s.progressValue, {.px = 12, .weight = 700, .color = AppTheme::inkOn(s.color, ground)}, spot));
     sv->addLayout(prog);
-    auto *bar = new QProgressBar(spot);
-    bar->setRange(0, 1000);
-    bar->setValue(int(s.fraction * 1000));
-    bar->setTextVisible(false);
-    bar->setFixedHeight(8);
-    bar->setStyleSheet(QStringLiteral("QProgressBar { background: %1; border: none; border-radius: 4px; }"
-                                      "QProgressBar::chunk { background: %2; border-radius: 4px; }")
-                           .arg(AppTheme::css(AppTheme::withAlpha(s.color, 40)), AppTheme::css(s.color)));
-    sv->addWidget(bar);
+    sv->addWidget(new ShareBar(s.fraction, QColor::fromRgba(s.color), QColor::fromRgba(AppTheme::withAlpha(s.color, 40)), 8, spot));
     return spot;
 }
 

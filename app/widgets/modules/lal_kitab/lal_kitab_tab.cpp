@@ -4,7 +4,6 @@
 #include "utils/clock.h"
 #include "widgets/buttons.h"
 #include "widgets/chart_reading_guide.h"
-#include "widgets/chip.h"
 #include "widgets/charts/lal_kitab_chart.h"
 #include "widgets/modules/lal_kitab/lal_kitab_tab_pieces.h"
 #include "widgets/layout_util.h"
@@ -18,6 +17,7 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 
 namespace vt {
 
@@ -43,6 +43,11 @@ ScenePanel *lalKitabSceneView(LalKitabBuild build, std::function<void(int)> onHi
         return last->laid;
     };
     auto *panel = new ScenePanel([at](double width) { return at(width).scene; }, 200);
+    // Its texts are said at layout: a new language lays it out again.
+    ui::onLanguageChanged(panel, [last, panel] {
+        last->width = -1;
+        panel->relayout();
+    });
     if (onHit) {
         panel->setHits(
             [at](double width) {
@@ -61,6 +66,28 @@ ScenePanel *lalKitabSceneView(LalKitabBuild build, std::function<void(int)> onHi
 namespace {
 constexpr int kPageMargin = 16;
 
+// The looks of the tab's buttons in one sheet on the tab: the print action,
+// the section pills (checked or not) and the chart's style switch (by "lkOn").
+QString lalKitabSheet()
+{
+    using T = AppTheme;
+    return QStringLiteral("QPushButton#lkPrint { background: %1; color: %2; border: none; border-radius: 10px;"
+                          " padding: 9px 16px; font-size: 13px; font-weight: 700; }\n"
+                          "QPushButton#lkPrint:hover { background: %3; }\n")
+               .arg(T::css(T::gold), T::css(T::maroon), T::css(T::goldHover)) +
+           QStringLiteral("QPushButton[lkPill=\"true\"] { background: %1; color: %2; border: 1px solid %3; border-radius: 15px;"
+                          " padding: 7px 14px; font-size: 12px; font-weight: 500; }\n"
+                          "QPushButton[lkPill=\"true\"]:hover { border-color: %4; }\n"
+                          "QPushButton[lkPill=\"true\"]:checked { background: %5; color: %6; border: 1.5px solid %4; font-weight: 700; }\n"
+                          "QPushButton[lkPill=\"true\"]:checked { border-width: 2px; }\n")
+               .arg(T::css(T::white), T::css(T::textDark), T::css(T::lkGreyBorder), T::css(T::gold), T::css(T::maroon), T::css(T::white)) +
+           QStringLiteral("QPushButton[lkOn=\"0\"] { background: transparent; color: %1; border: none; border-radius: 7px;"
+                          " padding: 5px 12px; font-size: 12px; font-weight: 500; }\n"
+                          "QPushButton[lkOn=\"1\"] { background: %2; color: %3; border: none; border-radius: 7px;"
+                          " padding: 5px 12px; font-size: 12px; font-weight: 700; }\n")
+               .arg(T::css(T::textMuted), T::css(T::maroon), T::css(T::gold));
+}
+
 // A matrix row in the interface language: its label and its planets.
 void _sayRow(LalKitabMatrixRow &r)
 {
@@ -71,18 +98,35 @@ void _sayRow(LalKitabMatrixRow &r)
 
 QWidget *lalKitabSidewaysTable(const LalKitabTable &table)
 {
-    LalKitabTable shown = table;
-    for (QString &h : shown.heads) h = ui::tr(h);
-    for (auto &row : shown.rows)
-        for (LalKitabCell &c : row) c.text = ui::tr(c.text);
+    // The table in the language of the moment, and its natural size in it.
+    struct Said {
+        LalKitabTable table;
+        QSizeF natural;
+    };
     const scene::TextMeasure measure = scene::defaultTextMeasure();
-    const QSizeF natural = lalKitabTableScene(shown, measure).size;
-    const int minWidth = int(std::ceil(natural.width()));
-    auto *view = new ScenePanel([shown, measure](double width) { return lalKitabTableScene(shown, measure, width); },
-                                minWidth);
+    auto said = std::make_shared<Said>();
+    const auto say = [said, table, measure] {
+        said->table = table;
+        for (QString &h : said->table.heads) h = ui::tr(h);
+        for (auto &row : said->table.rows)
+            for (LalKitabCell &c : row) c.text = ui::tr(c.text);
+        said->natural = lalKitabTableScene(said->table, measure).size;
+    };
+    say();
+    auto *view = new ScenePanel([said, measure](double width) { return lalKitabTableScene(said->table, measure, width); },
+                                int(std::ceil(said->natural.width())));
     view->setObjectName(QStringLiteral("lkTable"));
     QScrollArea *area = sideStrip(view);
-    area->setFixedHeight(int(std::ceil(natural.height())) + area->horizontalScrollBar()->sizeHint().height() + 2);
+    const auto fit = [area, view, said] {
+        view->setMinimumWidth(int(std::ceil(said->natural.width())));
+        area->setFixedHeight(int(std::ceil(said->natural.height())) + area->horizontalScrollBar()->sizeHint().height() + 2);
+    };
+    fit();
+    ui::onLanguageChanged(view, [say, fit, view] {
+        say();
+        fit();
+        view->relayout();
+    });
     return area;
 }
 
@@ -99,12 +143,17 @@ LalKitabTab::LalKitabTab(const ChartContext &context, std::function<void()> onPr
       m_translation(context.translation)
 {
     setObjectName(QStringLiteral("lalKitabTab"));
+    setStyleSheet(lalKitabSheet());
     m_state.selectedAge = lalKitabAge(context);
     buildPage();
-    // Painted texts and the pills follow a change of language; labels follow by themselves.
+    // Labels and painted parts follow a change of language by themselves;
+    // the pills, the style buttons, the matrix rows and the annual part are
+    // set again in place.
     if (m_translation)
         onLanguageSwitch(this, *m_translation, [this] {
-            invalidate();
+            m_varshShown.clear();
+            for (QPushButton *b : std::as_const(m_styleButtons))
+                if (b) b->setText(ui::tr(b->property("lkLabel").toString()));
             if (m_built) render();
         });
     // Built at the first resize or show, once the window's width is known.
@@ -323,12 +372,9 @@ QWidget *LalKitabTab::buildExecutiveBanner(const LalKitabTevaType &teva, int act
     row->addLayout(titles, 1);
     const auto printButton = [this](const QString &label) {
         auto *b = new WrapButton(icons::icon(u"print", AppTheme::color(AppTheme::maroon), 18), ui::tr(label));
+        ui::onLanguageChanged(b, [b, label] { b->setText(ui::tr(label)); });
         b->setObjectName(QStringLiteral("lkPrint"));
         b->setCursor(Qt::PointingHandCursor);
-        b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 10px;"
-                                        " padding: 9px 16px; font-size: 13px; font-weight: 700; }"
-                                        " QPushButton:hover { background: %3; }")
-                             .arg(AppTheme::css(AppTheme::gold), AppTheme::css(AppTheme::maroon), AppTheme::css(AppTheme::goldHover)));
         connect(b, &QPushButton::clicked, this, [this] {
             if (m_print) m_print();
         });
@@ -374,23 +420,16 @@ QWidget *LalKitabTab::buildSectionPills(int activeDebts)
     strip->setObjectName(QStringLiteral("lkPills"));
     m_pillChips.clear();
     for (const LalKitabPill &p : lalKitabSectionPills(activeDebts)) {
-        auto *chip = new Chip(ui::tr(p.label), p.icon, strip);
+        // Both states in the tab's sheet: a tap only moves the check.
+        auto *chip = new QPushButton(strip);
         chip->setObjectName(QStringLiteral("lkPill_") + p.key);
+        chip->setProperty("lkPill", true);
         chip->setProperty("lkKey", p.key);
         chip->setProperty("lkLabel", p.label);
-        chip->padding(7, 14);
-        // Styled once for both states: a tap only moves the check.
+        chip->setCursor(Qt::PointingHandCursor);
         chip->setCheckable(true);
-        ChipColors c;
-        c.fill = AppTheme::color(AppTheme::white);
-        c.text = AppTheme::color(AppTheme::textDark);
-        c.border = AppTheme::color(AppTheme::lkGreyBorder);
-        c.selectedFill = AppTheme::color(AppTheme::maroon);
-        c.selectedText = AppTheme::color(AppTheme::white);
-        c.selectedBorder = AppTheme::color(AppTheme::gold);
-        chip->colors(c).textSize(12, 500);
-        chip->setIcon(icons::icon(p.icon, c.text, AppTheme::color(AppTheme::gold), 16));
-        chip->setStyleSheet(chip->styleSheet() + QStringLiteral(" QPushButton:checked { border-width: 2px; }"));
+        chip->setIcon(icons::icon(p.icon, AppTheme::color(AppTheme::textDark), AppTheme::color(AppTheme::gold), 16));
+        chip->setIconSize(QSize(16, 16));
         const QString key = p.key;
         connect(chip, &QPushButton::clicked, this, [this, key] {
             QMetaObject::invokeMethod(this, [this, key] { setActiveSection(key); }, Qt::QueuedConnection);
@@ -403,8 +442,9 @@ QWidget *LalKitabTab::buildSectionPills(int activeDebts)
 
 void LalKitabTab::renderPills()
 {
-    for (Chip *chip : std::as_const(m_pillChips)) {
-        chip->setLabel(ui::tr(chip->property("lkLabel").toString()));
+    for (QPushButton *chip : std::as_const(m_pillChips)) {
+        const QString label = ui::tr(chip->property("lkLabel").toString()).replace(QLatin1Char('&'), QStringLiteral("&&"));
+        if (chip->text() != label) chip->setText(label);
         chip->setChecked(chip->property("lkKey").toString() == m_state.activeSection);
         // Checked, the label is set bold: each pill keeps room for its bold text.
         QFont plain = chip->font();
@@ -413,8 +453,9 @@ void LalKitabTab::renderPills()
         QFont bold = plain;
         bold.setWeight(QFont::Bold);
         const int extra = QFontMetrics(bold).horizontalAdvance(chip->text()) - QFontMetrics(plain).horizontalAdvance(chip->text());
-        chip->setMinimumWidth(0);
-        chip->setMinimumWidth(chip->sizeHint().width() + std::max(0, extra) + 2);
+        // Set only when it differs: each setting lays the page out again.
+        const int room = chip->sizeHint().width() + std::max(0, extra) + 2;
+        if (chip->minimumWidth() != room) chip->setMinimumWidth(room);
     }
 }
 
@@ -460,6 +501,7 @@ QWidget *LalKitabTab::buildStyleButtons()
         b->setCursor(Qt::PointingHandCursor);
         const QString k = QString::fromLatin1(key);
         b->setProperty("lkKey", k);
+        b->setProperty("lkLabel", QString::fromLatin1(label));
         b->setProperty("lkOn", -1);
         connect(b, &QPushButton::clicked, this, [this, k] {
             QMetaObject::invokeMethod(this, [this, k] { setChartStyle(k); }, Qt::QueuedConnection);
@@ -479,10 +521,8 @@ void LalKitabTab::renderStyleButtons()
         const bool on = m_state.chartStyle == b->property("lkKey").toString();
         if (b->property("lkOn").toInt() == int(on)) continue;
         b->setProperty("lkOn", int(on));
-        b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 7px;"
-                                        " padding: 5px 12px; font-size: 12px; font-weight: %3; }")
-                             .arg(on ? AppTheme::css(AppTheme::maroon) : QStringLiteral("transparent"),
-                                  AppTheme::css(on ? AppTheme::gold : AppTheme::textMuted), on ? QStringLiteral("700") : QStringLiteral("500")));
+        b->style()->unpolish(b);
+        b->style()->polish(b);
     }
 }
 
@@ -666,12 +706,14 @@ QWidget *LalKitabTab::buildHouseInspector(const LalKitabHouseMap &map, const QLi
     for (const QString &s : in.significations) {
         auto *row = new QHBoxLayout;
         row->setSpacing(6);
-        row->addWidget(ui::plainLabel(QStringLiteral("•"), {.px = 12, .weight = 700, .color = AppTheme::amber}), 0, Qt::AlignTop);
+        // The bullet's amber deepened until it reads on the white card.
+        row->addWidget(ui::plainLabel(QStringLiteral("•"), {.px = 12, .weight = 700, .color = AppTheme::inkOn(AppTheme::amber, AppTheme::white)}),
+                       0, Qt::AlignTop);
         row->addWidget(lk::text(s, 12, 400, AppTheme::textBody), 1);
         v->addLayout(row);
     }
-    v->addWidget(ui::plainLabel(ui::tr(QStringLiteral("Awakening Rule: ")) + ui::tr(in.awakeningRule),
-                                {.px = 12, .color = AppTheme::textMuted, .italic = true, .wrap = true}));
+    v->addWidget(lk::said([rule = in.awakeningRule] { return ui::tr(QStringLiteral("Awakening Rule: ")) + ui::tr(rule); },
+                          {.px = 12, .color = AppTheme::textMuted, .italic = true, .wrap = true}));
     return c;
 }
 
@@ -688,10 +730,9 @@ QWidget *LalKitabTab::buildHousesMatrix(const LalKitabHouseMap &map)
     m_matrixRows = std::make_shared<QList<LalKitabMatrixRow>>(lalKitabHousesMatrix(map, m_state.selectedHouse));
     for (LalKitabMatrixRow &r : *m_matrixRows) _sayRow(r);
     m_matrixVersion = std::make_shared<int>(0);
-    const QString sleeping = ui::tr(QStringLiteral("Sleeping (सोया)"));
     auto *view = lalKitabSceneView(
-        [rows = m_matrixRows, sleeping](double width) {
-            return lalKitabMatrixScene(*rows, width, scene::defaultTextMeasure(), sleeping);
+        [rows = m_matrixRows](double width) {
+            return lalKitabMatrixScene(*rows, width, scene::defaultTextMeasure(), ui::tr(QStringLiteral("Sleeping (सोया)")));
         },
         [this](int index) {
             QMetaObject::invokeMethod(this, [this, index] { selectHouse(index + 1); }, Qt::QueuedConnection);

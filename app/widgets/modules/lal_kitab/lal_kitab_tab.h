@@ -21,7 +21,6 @@ namespace vt {
 class Clock;
 class TranslationService;
 
-class Chip;
 class LalKitabChart;
 class PartSlot;
 class ScenePanel;
@@ -113,12 +112,12 @@ private:
     LalKitabTabState m_state;
     std::optional<LalKitabAnalysis> m_analysis;
     int m_analysisRuns = 0;
-    int m_chartGeneration = 0; // bumped by a new chart and a new language: every part is made again
+    int m_chartGeneration = 0; // bumped by a new chart: every part is made again
     int m_pillsGeneration = 0; // bumped by a new chart only: a new language re-texts the pills
     QVBoxLayout *m_column = nullptr;
     PartSlot *m_banner = nullptr;
     PartSlot *m_pills = nullptr;
-    QList<Chip *> m_pillChips;
+    QList<QPushButton *> m_pillChips;
     QVBoxLayout *m_sectionsBox = nullptr;
     QHash<QString, PartSlot *> m_sections;
     QPointer<PartSlot> m_tevaChart, m_tevaInspector, m_tevaMatrix;

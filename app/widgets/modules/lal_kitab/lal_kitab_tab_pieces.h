@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <functional>
 
 // Small pieces the Lal Kitab tab's sections are built from: cards, tinted
 // boxes, pills and bullet lists, every text through the translation.
@@ -41,10 +42,22 @@ inline QLabel *oneLine(const QString &english, int px, int weight, QRgb color)
     return ui::tlabel(english, {.px = px, .weight = weight, .color = color, .maxLines = 1});
 }
 
-// A rounded pill of a text (set again by setText with the translated text).
+// A label whose text is put together from translated pieces: put together
+// again after every change of language, so the label itself stays.
+inline QLabel *said(std::function<QString()> compose, const ui::TextStyle &style)
+{
+    auto *l = ui::plainLabel(QString(), style);
+    ui::onLanguageChanged(l, [l, compose] { l->setText(compose()); });
+    l->setText(compose());
+    return l;
+}
+
+// A rounded pill of a text; one made empty is texted by its owner (setText
+// with the translated text).
 inline QLabel *pill(const QString &english, QRgb fg, QRgb bg, QRgb border = 0, int px = 11)
 {
-    auto *l = ui::plainLabel(ui::tr(english), {.px = px, .weight = 700, .color = fg});
+    const ui::TextStyle style{.px = px, .weight = 700, .color = fg};
+    auto *l = english.isEmpty() ? ui::plainLabel(QString(), style) : said([english] { return ui::tr(english); }, style);
     setBackdrop(l, {.fill = QColor::fromRgba(bg), .border = QColor::fromRgba(border ? border : bg), .radius = 10,
                     .padding = {9, 2, 9, 2}});
     l->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
@@ -99,7 +112,7 @@ inline Card *iconNote(const QString &icon, QRgb iconColor, const QString &label,
     h->setContentsMargins(12, 10, 12, 10);
     h->setSpacing(8);
     h->addWidget(icons::label(icon, 18, QColor::fromRgba(iconColor)), 0, Qt::AlignTop);
-    h->addWidget(ui::plainLabel(ui::tr(label) + ui::tr(body), {.px = 12, .weight = weight, .color = color, .wrap = true}), 1);
+    h->addWidget(said([label, body] { return ui::tr(label) + ui::tr(body); }, {.px = 12, .weight = weight, .color = color, .wrap = true}), 1);
     return c;
 }
 

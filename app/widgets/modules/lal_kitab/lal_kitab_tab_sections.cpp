@@ -36,9 +36,10 @@ QWidget *tileCard(const QString &name, const QString &icon, const QString &title
     c->setObjectName(name);
     auto *v = lk::column(c, 16, 12);
     v->addWidget(lk::heading(icon, accent, title, AppTheme::maroonText, subtitle));
-    QList<LalKitabTile> shown = tiles;
-    for (LalKitabTile &t : shown) t = {ui::tr(t.label), ui::tr(t.value)};
-    auto *view = lalKitabSceneView([shown, wide, tileFill, tileBorder, value](double width) {
+    // Laid out in the language of the moment: a new language lays it out again.
+    auto *view = lalKitabSceneView([tiles, wide, tileFill, tileBorder, value](double width) {
+        QList<LalKitabTile> shown = tiles;
+        for (LalKitabTile &t : shown) t = {ui::tr(t.label), ui::tr(t.value)};
         return lalKitabTileScene(shown, width, wide, tileFill, tileBorder, value, scene::defaultTextMeasure());
     });
     view->setObjectName(name + QStringLiteral("Tiles"));
@@ -221,7 +222,7 @@ QWidget *LalKitabTab::buildPlanetRemedyCard(const LalKitabPlanet &p)
     const auto bullets = [v](const QString &title, const QStringList &items, QRgb color) {
         v->addWidget(lk::text(title, 12, 700, color));
         for (const QString &item : items)
-            v->addWidget(ui::plainLabel(QStringLiteral("• ") + ui::tr(item), {.px = 12, .color = color, .wrap = true}));
+            v->addWidget(lk::said([item] { return QStringLiteral("• ") + ui::tr(item); }, {.px = 12, .color = color, .wrap = true}));
     };
     if (!p.remedies.isEmpty()) bullets(QStringLiteral("Auspicious Remedies (टोटके):"), p.remedies, AppTheme::successDeep);
     if (!p.precautions.isEmpty()) bullets(QStringLiteral("Strict Precautions (परहेज):"), p.precautions, AppTheme::amberText);
@@ -302,11 +303,11 @@ QWidget *LalKitabTab::buildDebtCard(const LalKitabDebt &d, bool highlighted)
                     1);
     head->addWidget(lk::pill(d.planetsText, AppTheme::maroonText, AppTheme::goldMist, AppTheme::goldDeep, 10));
     v->addLayout(head);
-    v->addWidget(ui::plainLabel(ui::tr(QStringLiteral("Astrological Trigger: ")) + ui::tr(d.trigger),
+    v->addWidget(lk::said([t = d.trigger] { return ui::tr(QStringLiteral("Astrological Trigger: ")) + ui::tr(t); },
                                 {.px = 12, .color = AppTheme::lkGrey, .italic = true, .wrap = true}));
-    v->addWidget(ui::plainLabel(ui::tr(QStringLiteral("Life Symptoms: ")) + ui::tr(d.symptoms),
+    v->addWidget(lk::said([t = d.symptoms] { return ui::tr(QStringLiteral("Life Symptoms: ")) + ui::tr(t); },
                                 {.px = 12, .color = AppTheme::textBody, .wrap = true}));
-    v->addWidget(ui::plainLabel(ui::tr(QStringLiteral("Past Life Origin: ")) + ui::tr(d.pastLifeCause),
+    v->addWidget(lk::said([t = d.pastLifeCause] { return ui::tr(QStringLiteral("Past Life Origin: ")) + ui::tr(t); },
                                 {.px = 12, .color = AppTheme::textBody, .wrap = true}));
     auto *remedy = lk::iconNote(QStringLiteral("volunteer_activism"), AppTheme::success, QStringLiteral("Family Equal-Share Remedy: "),
                                 d.familyRemedy, AppTheme::successMist, AppTheme::successBorder, AppTheme::successDeep, 700);
@@ -335,7 +336,7 @@ QWidget *LalKitabTab::buildBlemishCard(const LalKitabBlemishCard &card, bool kaa
         auto *rl = lk::column(remedies, 12, 4);
         rl->addWidget(lk::text(QStringLiteral("Classical Lal Kitab Remedies for Manglik:"), 12, 700, AppTheme::successDeep));
         for (const QString &r : card.lines)
-            rl->addWidget(ui::plainLabel(QStringLiteral("• ") + ui::tr(r), {.px = 12, .color = AppTheme::successDeep, .wrap = true}));
+            rl->addWidget(lk::said([r] { return QStringLiteral("• ") + ui::tr(r); }, {.px = 12, .color = AppTheme::successDeep, .wrap = true}));
         v->addWidget(remedies);
     } else if (card.afflicted) {
         // Present: every impact, as a list to read.
@@ -395,9 +396,10 @@ QWidget *LalKitabTab::buildDrishtiSection(const LalKitabAnalysis &a)
         il->addWidget(lk::pill(p.pair, AppTheme::gold, AppTheme::maroon, AppTheme::maroon, 11), 0, Qt::AlignTop);
         auto *tl = new QVBoxLayout;
         tl->setSpacing(2);
-        tl->addWidget(ui::plainLabel(ui::tr(QStringLiteral("Creates: ")) + ui::tr(p.createdPlanet) + QStringLiteral(" ") +
-                                         ui::tr(p.relation),
-                                     {.px = 12, .weight = 700, .color = AppTheme::textDark, .wrap = true}));
+        tl->addWidget(lk::said([c = p.createdPlanet, r = p.relation] {
+                                    return ui::tr(QStringLiteral("Creates: ")) + ui::tr(c) + QStringLiteral(" ") + ui::tr(r);
+                                },
+                                {.px = 12, .weight = 700, .color = AppTheme::textDark, .wrap = true}));
         tl->addWidget(lk::text(p.effect, 12, 400, AppTheme::textBody));
         il->addLayout(tl, 1);
         columnOf(conj)->addWidget(item);
@@ -415,7 +417,7 @@ QWidget *LalKitabTab::buildDrishtiSection(const LalKitabAnalysis &a)
     if (lines.isEmpty())
         bv->addWidget(lk::text(QStringLiteral("No direct house collision lines detected."), 12, 500, AppTheme::successDeep));
     for (const QString &line : lines)
-        bv->addWidget(ui::plainLabel(QStringLiteral("• ") + ui::tr(line), {.px = 12, .weight = 600, .color = AppTheme::noticeText, .wrap = true}));
+        bv->addWidget(lk::said([line] { return QStringLiteral("• ") + ui::tr(line); }, {.px = 12, .weight = 600, .color = AppTheme::noticeText, .wrap = true}));
     columnOf(w)->addWidget(box);
     return w;
 }
@@ -505,10 +507,10 @@ void LalKitabTab::fillVarshphalBody()
         yv->addWidget(lk::heading(QStringLiteral("star"), AppTheme::violet,
                                   QStringLiteral("Important Varshaphala Yogas Activated This Year"), AppTheme::violet));
         for (const LalKitabVarshaYoga &y : yogas) {
-            yv->addWidget(ui::plainLabel(QStringLiteral("• ") + ui::tr(y.name) + QStringLiteral(": ") + ui::tr(y.effect),
+            yv->addWidget(lk::said([n = y.name, e = y.effect] { return QStringLiteral("• ") + ui::tr(n) + QStringLiteral(": ") + ui::tr(e); },
                                          {.px = 12, .color = AppTheme::textBody, .wrap = true}));
             if (!y.remedy.isEmpty())
-                yv->addWidget(ui::plainLabel(QStringLiteral("   ") + ui::tr(QStringLiteral("Remedy: ")) + ui::tr(y.remedy),
+                yv->addWidget(lk::said([r = y.remedy] { return QStringLiteral("   ") + ui::tr(QStringLiteral("Remedy: ")) + ui::tr(r); },
                                              {.px = 12, .weight = 700, .color = AppTheme::successDeep, .wrap = true}));
         }
         m_varshBody->addWidget(yc);

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace vt {
@@ -33,12 +34,45 @@ QColor _alpha(quint32 argb, double opacity)
     return c;
 }
 
-QString _rgba(const QColor &c) { return AppTheme::css(c.rgba()); }
+// A label's look from the tab's sheet, by name (a pill's tone, the comparison's
+// name tag and marks).
+void _look(QLabel *l, const char *look) { l->setProperty("yogaLook", QLatin1String(look)); }
+
+const char *_pillOf(QRgb fill)
+{
+    return fill == AppTheme::errorFill ? "red" : fill == AppTheme::successFill ? "green" : fill == AppTheme::blueFill ? "blue" : "chip";
+}
+
+// The tab's one sheet: the mode buttons' two looks (by "yogaMode") and the
+// labels' looks (by "yogaLook").
+QString _yogaSheet()
+{
+    const auto rule = [](const QString &selector, const AppTheme::BoxLook &look) { return AppTheme::boxStyle(selector, look) + QLatin1Char('\n'); };
+    const auto label = [&](const char *look, const AppTheme::BoxLook &box) {
+        return rule(QStringLiteral("QLabel[yogaLook=\"%1\"]").arg(QLatin1String(look)), box);
+    };
+    const auto pill = [&](const char *look, QRgb fill, std::optional<QRgb> border = std::nullopt) {
+        return label(look, {.fill = fill, .border = border, .radius = 9, .padding = QStringLiteral("2px 8px")});
+    };
+    const auto tint = [&](const char *look, QRgb ink) {
+        return label(look, {.fill = _alpha(ink, 0.15).rgba(), .radius = 7, .padding = QStringLiteral("1px 6px")});
+    };
+    const YogaCardColors good = yogaCardColors(true), bad = yogaCardColors(false);
+    return rule(QStringLiteral("QPushButton[yogaMode=\"on\"]"), {.fill = kBrown, .ink = AppTheme::white, .borderless = true, .radius = 10,
+                                                                  .padding = QStringLiteral("6px 10px"), .weight = 700}) +
+           rule(QStringLiteral("QPushButton[yogaMode=\"off\"]"), {.fill = AppTheme::tileFill, .ink = AppTheme::textBodySoft,
+                                                                   .border = AppTheme::chipBorder, .radius = 10,
+                                                                   .padding = QStringLiteral("6px 10px"), .weight = 600}) +
+           pill("chip", AppTheme::cream) + pill("red", AppTheme::errorFill) + pill("green", AppTheme::successFill) +
+           pill("blue", AppTheme::blueFill) + pill("good", good.badgeFill, good.badgeBorder) + pill("bad", bad.badgeFill, bad.badgeBorder) +
+           label("name", {.fill = kBrown, .radius = 8, .padding = QStringLiteral("3px 10px")}) + tint("saumya", AppTheme::greenBright) +
+           tint("krura", AppTheme::redBright) + label("mark", {.fill = AppTheme::goldTint, .radius = 23});
+}
 
 QLabel *_chip(const QString &text, QRgb fill, QRgb ink)
 {
     auto *l = ui::tlabel(text, {.px = 11, .weight = 600, .color = ink});
-    l->setStyleSheet(AppTheme::pillStyle(fill));
+    _look(l, _pillOf(fill));
     return l;
 }
 
@@ -96,7 +130,7 @@ QWidget *_yogaCard(const YogaResult &y, QWidget *parent)
     auto *head = new QHBoxLayout;
     head->addWidget(ui::tlabel(y.name, {.px = 15, .weight = 700, .color = c.name, .wrap = true}), 1);
     auto *badge = ui::tlabel(yogaStrengthBadge(y), {.px = 11, .weight = 700, .color = c.badgeText});
-    badge->setStyleSheet(AppTheme::pillStyle(c.badgeFill, c.badgeBorder));
+    _look(badge, y.isAuspicious ? "good" : "bad");
     head->addWidget(badge, 0, Qt::AlignTop);
     v->addLayout(head);
     // The chips go on in lines in a narrow column.
@@ -160,14 +194,12 @@ QWidget *_comparisonCard(const ComparisonCard &c)
     v->setSpacing(8);
     auto *top = new QHBoxLayout;
     auto *name = ui::tlabel(c.title, {.px = 13, .weight = 700, .color = AppTheme::onPrimary});
-    name->setStyleSheet(AppTheme::labelStyle({.fill = kBrown, .radius = 8, .padding = QStringLiteral("3px 10px")}));
+    _look(name, "name");
     top->addWidget(name);
     top->addStretch(1);
-    auto *verdict = new QWidget;
+    auto *verdict = new Card;
     verdict->setObjectName(QStringLiteral("verdict"));
-    verdict->setAttribute(Qt::WA_StyledBackground);
-    verdict->setStyleSheet(QStringLiteral("#verdict { background: %1; border: 1px solid %2; border-radius: 10px; }")
-                               .arg(_rgba(_alpha(tone, 0.12)), _rgba(_alpha(tone, 0.5))));
+    verdict->fill(_alpha(tone, 0.12)).border(_alpha(tone, 0.5), 1).radius(10);
     auto *vh = new QHBoxLayout(verdict);
     vh->setContentsMargins(8, 3, 10, 3);
     vh->addWidget(icons::label(c.verdict.icon, 15, QColor::fromRgba(tone)));
@@ -191,7 +223,7 @@ QWidget *_comparisonCard(const ComparisonCard &c)
     dh->addWidget(ui::tlabel(QStringLiteral("Deity: ") + c.row.d60Deity + QLatin1Char(' '), line));
     const QRgb natureInk = c.natureBadge == QLatin1String("Saumya") ? AppTheme::greenBright : AppTheme::redBright;
     auto *nature = ui::tlabel(c.natureBadge, {.px = 11, .weight = 700, .color = natureInk});
-    nature->setStyleSheet(QStringLiteral("QLabel { background: %1; border-radius: 7px; padding: 1px 6px; }").arg(_rgba(_alpha(natureInk, 0.15))));
+    _look(nature, c.natureBadge == QLatin1String("Saumya") ? "saumya" : "krura");
     dh->addWidget(nature);
     dh->addStretch(1);
     panels->addWidget(_panel(QStringLiteral("D60 (Sanchita Karma)"), u"psychology",
@@ -219,6 +251,7 @@ YogasTab::YogasTab(const KundliResult &chart, QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("yogasTab"));
     setAttribute(Qt::WA_StyledBackground);
     setProperty("surface", "hub");
+    setStyleSheet(_yogaSheet());
     m_root = new QVBoxLayout(this);
     m_root->setContentsMargins(16, 12, 16, 0);
     m_root->setSpacing(10);
@@ -335,11 +368,9 @@ void YogasTab::renderModes()
             continue;
         b->setProperty("vtOn", int(m.selected));
         b->setIcon(icons::icon(m.icon, QColor::fromRgba(m.selected ? AppTheme::white : kBrown), 18));
-        b->setStyleSheet(m.selected ? AppTheme::buttonStyle({.fill = kBrown, .ink = AppTheme::white, .borderless = true, .radius = 10,
-                                                             .padding = QStringLiteral("6px 10px"), .weight = 700})
-                                    : AppTheme::buttonStyle({.fill = AppTheme::tileFill, .ink = AppTheme::textBodySoft,
-                                                             .border = AppTheme::chipBorder, .radius = 10,
-                                                             .padding = QStringLiteral("6px 10px"), .weight = 600}));
+        b->setProperty("yogaMode", m.selected ? "on" : "off");
+        b->style()->unpolish(b);
+        b->style()->polish(b);
     }
 }
 
@@ -439,7 +470,7 @@ QWidget *YogasTab::buildComparison()
     auto *mark = icons::label(u"compare_arrows", 26, AppTheme::color(AppTheme::gold));
     mark->setFixedSize(46, 46);
     mark->setAlignment(Qt::AlignCenter);
-    mark->setStyleSheet(AppTheme::labelStyle({.fill = AppTheme::goldTint, .radius = 23}));
+    _look(mark, "mark");
     hh->addWidget(mark, 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     texts->addWidget(ui::tlabel(QStringLiteral("D1 \u2B80 D60 Comparative Karma Triangulation"),
