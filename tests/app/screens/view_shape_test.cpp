@@ -25,7 +25,6 @@ namespace {
 
 // Views that still make their page again on a language change.
 const QStringList kRebuilds = {
-    "home2",
     "screen00",
     "screen02",
     "screen03",
@@ -35,7 +34,6 @@ const QStringList kRebuilds = {
     "screen08",
     "screen10",
     "screen11",
-    "screen12",
     "screen13",
     "screen14",
     "screen18",
