@@ -43,6 +43,8 @@ QString dateLine(const HinduFestival &f, QDate today, const char *format) {
 QLabel *badge(const QString &text, QRgb fill, QRgb ink) {
     auto *l = ui::tlabel(text, {.px = 11, .weight = 700, .color = ink});
     setBackdrop(l, {.fill = QColor::fromRgba(fill), .radius = 9, .padding = {8, 2, 8, 2}});
+    // The indent a framed label takes, as the styled pills had.
+    l->setIndent(l->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2);
     return l;
 }
 

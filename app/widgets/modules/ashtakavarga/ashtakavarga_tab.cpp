@@ -48,6 +48,8 @@ QLabel *_pill(const QString &text, QRgb fg, QRgb bg, QRgb border = 0, int px = 1
         return chakra::tag(text, fg, bg, border, px);
     QLabel *l = ui::tlabel(text, {.px = px, .weight = 700, .color = fg});
     setBackdrop(l, {.fill = QColor::fromRgba(bg), .border = QColor::fromRgba(border ? border : bg), .radius = 9, .padding = {8, 2, 8, 2}});
+    // The indent a framed label takes, as the styled pills had.
+    l->setIndent(l->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2);
     l->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     return l;
 }
@@ -142,6 +144,10 @@ void setTextIfChanged(W *w, const QString &text)
 {
     if (w && w->text() != text) w->setText(text);
 }
+
+// A bindu pill's ground: the band's colour deepened within its hue until
+// the white figure on it reads.
+QRgb binduFill(QRgb band) { return AppTheme::inkOn(band, AppTheme::white); }
 
 constexpr int kMatrixMinWidth = 760;
 
@@ -686,7 +692,7 @@ QWidget *AshtakavargaTab::buildBinduBars(const SignBindus &bb, QWidget *parent)
         tl->addWidget(ui::plainLabel(avSignGlyphs().value(s - 1) + QLatin1Char(' ') + avSignAbbrevs().value(s - 1),
                                      {.px = 12, .weight = 600, .color = AppTheme::textDark}));
         tl->addStretch(1);
-        QLabel *pill = _pill(QString::number(bb[s - 1]), AppTheme::white, c);
+        QLabel *pill = _pill(QString::number(bb[s - 1]), AppTheme::white, binduFill(c));
         tl->addWidget(pill);
         m_explorer.bars.append(t);
         m_explorer.barPills.append(pill);
@@ -727,7 +733,7 @@ void AshtakavargaTab::renderExplorer(const AshtakavargaView &v)
         if (Card *t = m_explorer.bars[s]) t->border(QColor::fromRgba(AppTheme::withAlpha(c, 80)));
         if (QLabel *pill = m_explorer.barPills[s]) {
             pill->setText(QString::number(bb[s]));
-            if (auto *tag = dynamic_cast<chakra::TagLabel *>(pill)) tag->setColors(c, c);
+            if (auto *tag = dynamic_cast<chakra::TagLabel *>(pill)) tag->setColors(binduFill(c), binduFill(c));
         }
     }
 }

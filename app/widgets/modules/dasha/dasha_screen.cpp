@@ -33,6 +33,8 @@ QLabel *_pill(const QString &text, quint32 color, QWidget *parent, int px = 11)
     auto *l = ui::tlabel(text, {.px = px, .weight = 700, .color = color}, parent);
     setBackdrop(l, {.fill = QColor::fromRgba(AppTheme::withAlpha(color, 28)), .border = QColor::fromRgba(AppTheme::withAlpha(color, 120)),
                     .radius = 9, .padding = {8, 2, 8, 2}});
+    // The indent a framed label takes, as the styled pills had.
+    l->setIndent(l->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2);
     return l;
 }
 

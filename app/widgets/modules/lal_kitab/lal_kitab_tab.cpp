@@ -78,7 +78,8 @@ QString lalKitabSheet()
            QStringLiteral("QPushButton[lkPill=\"true\"] { background: %1; color: %2; border: 1px solid %3; border-radius: 15px;"
                           " padding: 7px 14px; font-size: 12px; font-weight: 500; }\n"
                           "QPushButton[lkPill=\"true\"]:hover { border-color: %4; }\n"
-                          "QPushButton[lkPill=\"true\"]:checked { background: %5; color: %6; border: 2px solid %4; font-weight: 700; }\n")
+                          "QPushButton[lkPill=\"true\"]:checked { background: %5; color: %6; border: 1.5px solid %4; font-weight: 700; }\n"
+                          "QPushButton[lkPill=\"true\"]:checked { border-width: 2px; }\n")
                .arg(T::css(T::white), T::css(T::textDark), T::css(T::lkGreyBorder), T::css(T::gold), T::css(T::maroon), T::css(T::white)) +
            QStringLiteral("QPushButton[lkOn=\"0\"] { background: transparent; color: %1; border: none; border-radius: 7px;"
                           " padding: 5px 12px; font-size: 12px; font-weight: 500; }\n"
@@ -704,7 +705,9 @@ QWidget *LalKitabTab::buildHouseInspector(const LalKitabHouseMap &map, const QLi
     for (const QString &s : in.significations) {
         auto *row = new QHBoxLayout;
         row->setSpacing(6);
-        row->addWidget(ui::plainLabel(QStringLiteral("•"), {.px = 12, .weight = 700, .color = AppTheme::amber}), 0, Qt::AlignTop);
+        // The bullet's amber deepened until it reads on the white card.
+        row->addWidget(ui::plainLabel(QStringLiteral("•"), {.px = 12, .weight = 700, .color = AppTheme::inkOn(AppTheme::amber, AppTheme::white)}),
+                       0, Qt::AlignTop);
         row->addWidget(lk::text(s, 12, 400, AppTheme::textBody), 1);
         v->addLayout(row);
     }

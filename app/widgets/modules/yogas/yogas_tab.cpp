@@ -9,7 +9,6 @@
 #include "widgets/divider.h"
 #include "widgets/flow_layout.h"
 #include "widgets/material_icons.h"
-#include "widgets/rounded_backdrop.h"
 #include "widgets/scroll_page.h"
 #include "widgets/ttext.h"
 #include "widgets/ui_text.h"
@@ -35,30 +34,45 @@ QColor _alpha(quint32 argb, double opacity)
     return c;
 }
 
-// The small rounded tag of a chip or badge, painted behind the label as the
-// theme's pill rule drew it.
-void _pill(QLabel *l, QRgb fill, std::optional<QRgb> border = std::nullopt)
+// A label's look from the tab's sheet, by name (a pill's tone, the comparison's
+// name tag and marks).
+void _look(QLabel *l, const char *look) { l->setProperty("yogaLook", QLatin1String(look)); }
+
+const char *_pillOf(QRgb fill)
 {
-    setBackdrop(l, {.fill = QColor::fromRgba(fill), .border = border ? QColor::fromRgba(*border) : QColor(), .radius = 9,
-                    .padding = {8, 2, 8, 2}});
+    return fill == AppTheme::errorFill ? "red" : fill == AppTheme::successFill ? "green" : fill == AppTheme::blueFill ? "blue" : "chip";
 }
 
-// The mode buttons' two looks, picked by their "yogaMode".
-QString _modeSheet()
+// The tab's one sheet: the mode buttons' two looks (by "yogaMode") and the
+// labels' looks (by "yogaLook").
+QString _yogaSheet()
 {
-    return AppTheme::boxStyle(QStringLiteral("QPushButton[yogaMode=\"on\"]"),
-                              {.fill = kBrown, .ink = AppTheme::white, .borderless = true, .radius = 10,
-                               .padding = QStringLiteral("6px 10px"), .weight = 700}) +
-           QLatin1Char('\n') +
-           AppTheme::boxStyle(QStringLiteral("QPushButton[yogaMode=\"off\"]"),
-                              {.fill = AppTheme::tileFill, .ink = AppTheme::textBodySoft, .border = AppTheme::chipBorder,
-                               .radius = 10, .padding = QStringLiteral("6px 10px"), .weight = 600});
+    const auto rule = [](const QString &selector, const AppTheme::BoxLook &look) { return AppTheme::boxStyle(selector, look) + QLatin1Char('\n'); };
+    const auto label = [&](const char *look, const AppTheme::BoxLook &box) {
+        return rule(QStringLiteral("QLabel[yogaLook=\"%1\"]").arg(QLatin1String(look)), box);
+    };
+    const auto pill = [&](const char *look, QRgb fill, std::optional<QRgb> border = std::nullopt) {
+        return label(look, {.fill = fill, .border = border, .radius = 9, .padding = QStringLiteral("2px 8px")});
+    };
+    const auto tint = [&](const char *look, QRgb ink) {
+        return label(look, {.fill = _alpha(ink, 0.15).rgba(), .radius = 7, .padding = QStringLiteral("1px 6px")});
+    };
+    const YogaCardColors good = yogaCardColors(true), bad = yogaCardColors(false);
+    return rule(QStringLiteral("QPushButton[yogaMode=\"on\"]"), {.fill = kBrown, .ink = AppTheme::white, .borderless = true, .radius = 10,
+                                                                  .padding = QStringLiteral("6px 10px"), .weight = 700}) +
+           rule(QStringLiteral("QPushButton[yogaMode=\"off\"]"), {.fill = AppTheme::tileFill, .ink = AppTheme::textBodySoft,
+                                                                   .border = AppTheme::chipBorder, .radius = 10,
+                                                                   .padding = QStringLiteral("6px 10px"), .weight = 600}) +
+           pill("chip", AppTheme::cream) + pill("red", AppTheme::errorFill) + pill("green", AppTheme::successFill) +
+           pill("blue", AppTheme::blueFill) + pill("good", good.badgeFill, good.badgeBorder) + pill("bad", bad.badgeFill, bad.badgeBorder) +
+           label("name", {.fill = kBrown, .radius = 8, .padding = QStringLiteral("3px 10px")}) + tint("saumya", AppTheme::greenBright) +
+           tint("krura", AppTheme::redBright) + label("mark", {.fill = AppTheme::goldTint, .radius = 23});
 }
 
 QLabel *_chip(const QString &text, QRgb fill, QRgb ink)
 {
     auto *l = ui::tlabel(text, {.px = 11, .weight = 600, .color = ink});
-    _pill(l, fill);
+    _look(l, _pillOf(fill));
     return l;
 }
 
@@ -116,7 +130,7 @@ QWidget *_yogaCard(const YogaResult &y, QWidget *parent)
     auto *head = new QHBoxLayout;
     head->addWidget(ui::tlabel(y.name, {.px = 15, .weight = 700, .color = c.name, .wrap = true}), 1);
     auto *badge = ui::tlabel(yogaStrengthBadge(y), {.px = 11, .weight = 700, .color = c.badgeText});
-    _pill(badge, c.badgeFill, c.badgeBorder);
+    _look(badge, y.isAuspicious ? "good" : "bad");
     head->addWidget(badge, 0, Qt::AlignTop);
     v->addLayout(head);
     // The chips go on in lines in a narrow column.
@@ -180,7 +194,7 @@ QWidget *_comparisonCard(const ComparisonCard &c)
     v->setSpacing(8);
     auto *top = new QHBoxLayout;
     auto *name = ui::tlabel(c.title, {.px = 13, .weight = 700, .color = AppTheme::onPrimary});
-    setBackdrop(name, {.fill = QColor::fromRgba(kBrown), .radius = 8, .padding = {10, 3, 10, 3}});
+    _look(name, "name");
     top->addWidget(name);
     top->addStretch(1);
     auto *verdict = new Card;
@@ -209,7 +223,7 @@ QWidget *_comparisonCard(const ComparisonCard &c)
     dh->addWidget(ui::tlabel(QStringLiteral("Deity: ") + c.row.d60Deity + QLatin1Char(' '), line));
     const QRgb natureInk = c.natureBadge == QLatin1String("Saumya") ? AppTheme::greenBright : AppTheme::redBright;
     auto *nature = ui::tlabel(c.natureBadge, {.px = 11, .weight = 700, .color = natureInk});
-    setBackdrop(nature, {.fill = _alpha(natureInk, 0.15), .radius = 7, .padding = {6, 1, 6, 1}});
+    _look(nature, c.natureBadge == QLatin1String("Saumya") ? "saumya" : "krura");
     dh->addWidget(nature);
     dh->addStretch(1);
     panels->addWidget(_panel(QStringLiteral("D60 (Sanchita Karma)"), u"psychology",
@@ -237,7 +251,7 @@ YogasTab::YogasTab(const KundliResult &chart, QWidget *parent) : QWidget(parent)
     setObjectName(QStringLiteral("yogasTab"));
     setAttribute(Qt::WA_StyledBackground);
     setProperty("surface", "hub");
-    setStyleSheet(_modeSheet());
+    setStyleSheet(_yogaSheet());
     m_root = new QVBoxLayout(this);
     m_root->setContentsMargins(16, 12, 16, 0);
     m_root->setSpacing(10);
@@ -456,7 +470,7 @@ QWidget *YogasTab::buildComparison()
     auto *mark = icons::label(u"compare_arrows", 26, AppTheme::color(AppTheme::gold));
     mark->setFixedSize(46, 46);
     mark->setAlignment(Qt::AlignCenter);
-    setBackdrop(mark, {.fill = AppTheme::color(AppTheme::goldTint), .radius = 23});
+    _look(mark, "mark");
     hh->addWidget(mark, 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     texts->addWidget(ui::tlabel(QStringLiteral("D1 \u2B80 D60 Comparative Karma Triangulation"),
