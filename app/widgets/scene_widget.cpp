@@ -22,6 +22,7 @@ void SceneWidget::rebuild()
 {
     m_keptSide = -1;
     m_kept = {};
+    m_painted = QPixmap();
     update();
 }
 
@@ -62,8 +63,20 @@ void SceneWidget::paintEvent(QPaintEvent *)
     if (sq.width() != m_keptSide) {
         m_kept = m_build(sq.width());
         m_keptSide = sq.width();
+        m_painted = QPixmap();
     }
-    scene::paint(p, m_kept);
+    // A kept scene is painted once into a picture: a repaint of the page
+    // around it (a card opened above, a scroll) only copies the picture.
+    const qreal dpr = devicePixelRatioF();
+    const QSize pixels = (sq.size() * dpr).toSize();
+    if (m_painted.size() != pixels || m_painted.devicePixelRatio() != dpr) {
+        m_painted = QPixmap(pixels);
+        m_painted.setDevicePixelRatio(dpr);
+        m_painted.fill(Qt::transparent);
+        QPainter into(&m_painted);
+        scene::paint(into, m_kept);
+    }
+    p.drawPixmap(QPointF(0, 0), m_painted);
 }
 
 void SceneWidget::mousePressEvent(QMouseEvent *e)

@@ -1,6 +1,7 @@
 #pragma once
 #include "scenes/chart_scene.h"
 
+#include <QPixmap>
 #include <QWidget>
 #include <functional>
 
@@ -18,9 +19,9 @@ public:
     explicit SceneWidget(Build build, double maxSide = 480, QWidget *parent = nullptr);
     void setPress(Press press) { m_press = std::move(press); }
     void setBuild(Build build);
-    // The scene is kept from paint to paint (a repaint of the page around it
-    // does not build it again); such a view calls rebuild() whenever what it
-    // shows changes.
+    // The scene is kept from paint to paint, and the picture of it (a repaint
+    // of the page around it neither builds nor paints it again); such a view
+    // calls rebuild() whenever what it shows changes.
     void keepScene() { m_keep = true; }
     void rebuild();
     // The square the scene is painted in, in widget coordinates, and the
@@ -42,6 +43,7 @@ private:
     bool m_keep = false;
     double m_keptSide = -1;
     scene::Scene m_kept;
+    QPixmap m_painted; // m_kept painted, at the widget's pixel ratio
 };
 
 } // namespace vt

@@ -453,8 +453,9 @@ void LalKitabTab::renderPills()
         QFont bold = plain;
         bold.setWeight(QFont::Bold);
         const int extra = QFontMetrics(bold).horizontalAdvance(chip->text()) - QFontMetrics(plain).horizontalAdvance(chip->text());
-        chip->setMinimumWidth(0);
-        chip->setMinimumWidth(chip->sizeHint().width() + std::max(0, extra) + 2);
+        // Set only when it differs: each setting lays the page out again.
+        const int room = chip->sizeHint().width() + std::max(0, extra) + 2;
+        if (chip->minimumWidth() != room) chip->setMinimumWidth(room);
     }
 }
 
