@@ -250,7 +250,8 @@ QWidget *HinduFestivalsSection::festivalCard(const HinduFestival &f, QDate today
     band->setProperty("near", near);
     auto *bl = new QHBoxLayout(band);
     bl->setContentsMargins(12, 8, 12, 8);
-    bl->addWidget(symbol(f.iconSymbol, 20));
+    // Drawn from a picture made once: a colour glyph decoded at every paint made a filter tap's frame slow.
+    bl->addWidget(ui::emojiLabel(f.iconSymbol, QString(), {.px = 20}));
     // The card is fixed in width: a long date gives way to the countdown.
     bl->addWidget(ui::tlabel(dateLine(f, today, "d MMM yyyy"),
                              {.px = 12, .weight = 600, .color = AppTheme::textBrown, .maxLines = 1}),
