@@ -330,7 +330,8 @@ void AshtakavargaTab::render()
     in(m_parts[4], QStringLiteral("%1|%2|%3").arg(chart).arg(m_desktop).arg(std::clamp(barRoom / 113, 1, 6)),
        [&](QWidget *p) { return buildExplorer(v, p); });
     renderExplorer(v);
-    in(m_parts[5], texts, [&](QWidget *p) { return buildMatrix(v, p); });
+    in(m_parts[5], chart, [&](QWidget *p) { return buildMatrix(v, p); });
+    renderMatrix(v);
     in(m_parts[6], chart, [&](QWidget *p) { return buildRules(p); });
 }
 
@@ -738,7 +739,7 @@ void AshtakavargaTab::renderExplorer(const AshtakavargaView &v)
     }
 }
 
-QWidget *AshtakavargaTab::buildMatrix(const AshtakavargaView &v, QWidget *parent)
+QWidget *AshtakavargaTab::buildMatrix(const AshtakavargaView &, QWidget *parent)
 {
     auto *mx = chakra::card();
     mx->setParent(parent);
@@ -746,14 +747,26 @@ QWidget *AshtakavargaTab::buildMatrix(const AshtakavargaView &v, QWidget *parent
     auto *ml = _vbox(mx);
     ml->addWidget(_row({_title(QStringLiteral("Master Ashtakavarga Potency Matrix (सर्व-भिन्न अष्टकवर्ग सारणी)")), nullptr,
                         ui::tlabel(QStringLiteral("Horizontal Scroll ➔"), {.px = 11, .color = AppTheme::textMuted})}));
-    // Painted as one scene: 140 styled cells were most of the tab's first frame.
+    // Painted as one scene: 140 styled cells were most of the tab's first
+    // frame. Its texts are set again for a new language (renderMatrix).
+    m_matrixData = std::make_shared<AvMatrix>();
+    m_matrixLanguage = -1;
+    auto *matrix = new ScenePanel([m = m_matrixData](double w) { return avMatrixScene(*m, w); }, kMatrixMinWidth);
+    matrix->setObjectName(QStringLiteral("avMatrixTable"));
+    m_matrixView = matrix;
+    ml->addWidget(makeSidewaysPanel(matrix, kMatrixMinWidth));
+    return mx;
+}
+
+void AshtakavargaTab::renderMatrix(const AshtakavargaView &v)
+{
+    if (!m_matrixView || !m_matrixData || m_matrixLanguage == m_language) return;
+    m_matrixLanguage = m_language;
     QStringList planets;
     for (const PlanetBav &p : v.bavs)
         planets << planetName(p.planet);
-    auto *matrix = new ScenePanel([m = _matrixOf(v, planets)](double w) { return avMatrixScene(m, w); }, kMatrixMinWidth);
-    matrix->setObjectName(QStringLiteral("avMatrixTable"));
-    ml->addWidget(makeSidewaysPanel(matrix, kMatrixMinWidth));
-    return mx;
+    *m_matrixData = _matrixOf(v, planets);
+    m_matrixView->relayout();
 }
 
 QWidget *AshtakavargaTab::buildRules(QWidget *parent)

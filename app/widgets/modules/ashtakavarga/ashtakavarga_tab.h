@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 #include <optional>
 
 class QDialog;
@@ -23,6 +24,8 @@ namespace vt {
 class AshtakvargaChart;
 class Card;
 class PartSlot;
+class ScenePanel;
+struct AvMatrix;
 class TranslationService;
 
 class AshtakavargaTab : public QWidget {
@@ -68,6 +71,7 @@ private:
     void renderChartCard(const AshtakavargaView &v);
     void renderTiles(const AshtakavargaView &v);
     void renderExplorer(const AshtakavargaView &v);
+    void renderMatrix(const AshtakavargaView &v);
     QWidget *buildChartCard(const AshtakavargaView &v, QWidget *parent);
     QWidget *buildInspector(const AshtakavargaView &v, QWidget *parent);
     QWidget *buildHouseTiles(const AshtakavargaView &v, QWidget *parent);
@@ -110,6 +114,10 @@ private:
         QList<QPointer<Card>> bars;
         QList<QPointer<QLabel>> barPills;
     } m_explorer;
+    // The matrix's texts, said in the language they were last set for.
+    QPointer<ScenePanel> m_matrixView;
+    std::shared_ptr<AvMatrix> m_matrixData;
+    int m_matrixLanguage = -1;
 };
 
 } // namespace vt
