@@ -173,3 +173,25 @@ TEST(SceneWidget, KeptSceneIsBuiltAgainOnlyOnRebuild) {
         EXPECT_EQ(builds, keep ? 3 : 5) << "keep " << keep;
     }
 }
+
+// The kept scene is painted once into a picture: the picture shows what the
+// scene shows after a rebuild, and fills the square at a new size.
+TEST(SceneWidget, KeptScenePictureFollowsRebuildAndSize) {
+    QRgb fill = 0xFF2E7D32;
+    SceneWidget w([&fill](double side) {
+        scene::Scene s;
+        s.size = QSizeF(side, side);
+        s.add(scene::Rect{QRectF(0, 0, side, side), fill, fill});
+        return s;
+    });
+    w.keepScene();
+    w.resize(200, 200);
+    EXPECT_EQ(w.grab().toImage().pixel(100, 100), 0xFF2E7D32);
+    fill = 0xFFC62828;
+    EXPECT_EQ(w.grab().toImage().pixel(100, 100), 0xFF2E7D32); // kept until told
+    w.rebuild();
+    EXPECT_EQ(w.grab().toImage().pixel(100, 100), 0xFFC62828);
+    w.resize(300, 300);
+    const QImage bigger = w.grab().toImage();
+    EXPECT_EQ(bigger.pixel(290, 290), 0xFFC62828); // the whole larger square, not the old picture's corner
+}
