@@ -600,7 +600,7 @@ TEST(LalKitabTabView, TapsAnalyseTheChartOnce)
 }
 
 // A new language is said in the sections already built: each stays the same
-// widget, and the texts put together from translated pieces (the inspector's
+// widget, and the texts put together from translated pieces (the house panel's
 // awakening rule) and the painted tables follow it, there and back.
 TEST(LalKitabTabView, ALanguageChangeKeepsTheSectionsAndSaysThemAgain)
 {

@@ -13,6 +13,7 @@
 #include "widgets/rounded_backdrop.h"
 #include "widgets/scene_panel.h"
 #include "widgets/share_bar.h"
+#include "widgets/page_paint.h"
 #include "widgets/scroll_page.h"
 #include "widgets/chart_reading_guide.h"
 #include "widgets/ui_text.h"
@@ -282,6 +283,7 @@ void AshtakavargaTab::buildPage()
     auto *page = new ScrollPage({.margins = {16, 16, 16, 24}, .spacing = 14, .background = AppTheme::hubBg});
     outer->addWidget(page);
     m_column = page->contentLayout();
+    paintOnlyWhatChanges(page->contentWidget(), page->viewport());
     // Each part is made under the page: moving finished cards in repolished
     // every styled label in them once per level.
     for (int i = 0; i < 7; ++i) {

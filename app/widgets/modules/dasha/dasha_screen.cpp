@@ -12,6 +12,7 @@
 #include "widgets/material_icons.h"
 #include "widgets/rounded_backdrop.h"
 #include "widgets/scene_panel.h"
+#include "widgets/page_paint.h"
 #include "widgets/scroll_page.h"
 #include "widgets/share_bar.h"
 #include "widgets/ui_text.h"
@@ -140,6 +141,7 @@ void DashaScreen::buildPage()
     QVBoxLayout *col = m_page->contentLayout();
     // Parts are made in the page: moving them in finished repolished every styled label inside them.
     QWidget *inPage = m_page->contentWidget();
+    paintOnlyWhatChanges(inPage, m_page->viewport());
     // The choice of system scrolls away with the page: held above it, it took
     // a third of a small window.
     col->addWidget(buildBand(inPage));

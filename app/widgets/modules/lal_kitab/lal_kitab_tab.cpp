@@ -7,6 +7,7 @@
 #include "widgets/charts/lal_kitab_chart.h"
 #include "widgets/modules/lal_kitab/lal_kitab_tab_pieces.h"
 #include "widgets/layout_util.h"
+#include "widgets/page_paint.h"
 #include "widgets/scene_panel.h"
 #include "widgets/scroll_page.h"
 #include "widgets/ttext.h"
@@ -244,6 +245,7 @@ void LalKitabTab::buildPage()
     outer->addWidget(page);
     m_column = page->contentLayout();
     QWidget *content = page->contentWidget();
+    paintOnlyWhatChanges(content, page->viewport());
     m_banner = new PartSlot(content);
     m_pills = new PartSlot(content);
     auto [sections, box] = bareColumn(0);

@@ -9,6 +9,7 @@
 #include "widgets/divider.h"
 #include "widgets/flow_layout.h"
 #include "widgets/material_icons.h"
+#include "widgets/page_paint.h"
 #include "widgets/scroll_page.h"
 #include "widgets/ttext.h"
 #include "widgets/ui_text.h"
@@ -262,6 +263,7 @@ YogasTab::YogasTab(const KundliResult &chart, QWidget *parent) : QWidget(parent)
     auto *page = new ScrollPage({.margins = {0, 0, 0, 16}, .maxContentWidth = 0, .spacing = 10});
     page->setParent(this);
     m_listPage = page;
+    paintOnlyWhatChanges(page->contentWidget(), page->viewport());
     m_listColumn = page->contentLayout();
     m_listColumn->addWidget(buildSearchPanel());
     m_emptyBox = new QWidget(page->contentWidget());
