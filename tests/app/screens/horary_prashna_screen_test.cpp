@@ -19,6 +19,7 @@
 #include <QCoroTask>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScrollBar>
@@ -545,12 +546,17 @@ TEST_F(HoraryFixture, ALanguageChangeLeavesNoOldText) {
         return out;
     };
     const QStringList english = texts();
+    QList<QPointer<QWidget>> widgets; // no tab is made again: its texts are set again
+    for (QWidget *w : page->findChildren<QWidget *>()) widgets.append(w);
     QCoro::waitFor(service.setLanguage(QStringLiteral("hi")));
     test::drainEvents();
     EXPECT_NE(texts(), english);
+    EXPECT_NE(find<QLineEdit>(QStringLiteral("customQuestion"))->placeholderText(),
+              QStringLiteral("Or type custom question (e.g. Will my business expand in London?)"));
     QCoro::waitFor(service.setLanguage(QStringLiteral("en")));
     test::drainEvents();
     EXPECT_EQ(texts(), english);
     EXPECT_EQ(bar->value(), at);
+    for (const QPointer<QWidget> &w : widgets) EXPECT_FALSE(w.isNull());
     TranslationService::configure(TranslationService::Seams{});
 }
