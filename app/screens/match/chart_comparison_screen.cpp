@@ -358,7 +358,7 @@ QCoro::Task<void> ChartComparisonScreen::pickChartFor(int side) {
         auto *b = makeButton(ButtonKind::Secondary, text, icon);
         b->setObjectName(name);
         b->setMinimumHeight(44);
-        b->setStyleSheet(b->styleSheet() + QStringLiteral("QPushButton { text-align: left; padding-left: 14px; }"));
+        b->setProperty("textAlign", "left"); // a rule of the application sheet
         v->addWidget(b);
         return b;
     };

@@ -128,6 +128,10 @@ MatchMakingScreen::MatchMakingScreen(const AppServices &services, PlaceSearch *p
     : QWidget(parent), m_services(services), m_ownPlaces(places ? nullptr : PlaceSearch::atlas(services.cities)),
       m_places(places ? *places : *m_ownPlaces) {
     setObjectName(QStringLiteral("MatchMakingScreen"));
+    // The page's one sheet: the place suggestions floating under their field.
+    setStyleSheet(QStringLiteral("QListWidget[suggestions=\"true\"] { background: %3; border: 1.5px solid %1; border-radius: 10px; }"
+                                 " QListWidget[suggestions=\"true\"]::item { padding: 7px 8px; border-bottom: 1px solid %2; }")
+                      .arg(AppTheme::css(AppTheme::gold), AppTheme::css(AppTheme::divider), AppTheme::css(AppTheme::white)));
     QVBoxLayout *outer = filledColumn(this, AppTheme::color(AppTheme::hubBg));
 
     outer->addWidget(buildAppBar());
@@ -360,9 +364,7 @@ QWidget *MatchMakingScreen::buildPartnerCard(int i) {
     // The suggestion list floats over the page under its field (the screen is its layer).
     p.suggestions = new QListWidget(this);
     p.suggestions->setObjectName(QStringLiteral("matchSuggestions%1").arg(i + 1));
-    p.suggestions->setStyleSheet(QStringLiteral("QListWidget { background: %3; border: 1.5px solid %1; border-radius: 10px; }"
-                                                " QListWidget::item { padding: 7px 8px; border-bottom: 1px solid %2; }")
-                                     .arg(AppTheme::css(AppTheme::gold), AppTheme::css(AppTheme::divider), AppTheme::css(AppTheme::white)));
+    p.suggestions->setProperty("suggestions", true);
     auto *shadow = new QGraphicsDropShadowEffect(p.suggestions);
     shadow->setBlurRadius(18);
     shadow->setOffset(0, 4);
