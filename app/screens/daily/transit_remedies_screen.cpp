@@ -625,10 +625,16 @@ QWidget *TransitRemediesScreen::gocharTable()
                                            QStringLiteral("°)");
                                 }),
                      i + 2, 1);
-        g->addWidget(ui::plainLabel(QStringLiteral("H") + QString::number(hse), {.px = 12, .weight = 700}), i + 2, 2);
-        g->addWidget(daily::text(benefic ? QStringLiteral("Benefic (Shubh)") : QStringLiteral("Challenging"), 12, 700,
-                        benefic ? AppTheme::success : AppTheme::danger),
-                     i + 2, 3);
+        // Without a sign to count from there is no house, and no reading of it.
+        const bool placed = hse > 0;
+        QLabel *houseCell = ui::plainLabel(placed ? QStringLiteral("H") + QString::number(hse) : kDash, {.px = 12, .weight = 700});
+        houseCell->setObjectName(QStringLiteral("house_") + p.name);
+        g->addWidget(houseCell, i + 2, 2);
+        QLabel *nature = placed ? daily::text(benefic ? QStringLiteral("Benefic (Shubh)") : QStringLiteral("Challenging"), 12, 700,
+                                              benefic ? AppTheme::success : AppTheme::danger)
+                                : ui::plainLabel(kDash, {.px = 12, .weight = 700, .color = AppTheme::textMuted});
+        nature->setObjectName(QStringLiteral("nature_") + p.name);
+        g->addWidget(nature, i + 2, 3);
     }
     return table;
 }

@@ -188,6 +188,17 @@ TEST(TransitRemediesScreen, WithoutChartOrProfileNamesNoSignNoProfileAndNoHouse)
     EXPECT_EQ(gochara::transitHouse(screen.transits(), "Saturn", ""), 0);
     EXPECT_EQ(gochara::signGlyph(""), "");
     EXPECT_EQ(gochara::signGlyph("Leo"), QString::fromUtf8("♌"));
+    // The table claims no house and no reading of one: "—", not "H0" and "Challenging".
+    for (const char *planet : {"Sun", "Saturn", "Ketu"}) {
+        EXPECT_EQ(screen.findChild<QLabel *>(QStringLiteral("house_") + planet)->text(), QString::fromUtf8("—")) << planet;
+        EXPECT_EQ(screen.findChild<QLabel *>(QStringLiteral("nature_") + planet)->text(), QString::fromUtf8("—")) << planet;
+    }
+    screen.chooseSign("Leo");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // drop the replaced table
+    const int saturn = gochara::transitHouse(screen.transits(), "Saturn", "Leo");
+    ASSERT_GT(saturn, 0);
+    EXPECT_EQ(screen.findChild<QLabel *>("house_Saturn")->text(), QStringLiteral("H%1").arg(saturn));
+    EXPECT_NE(screen.findChild<QLabel *>("nature_Saturn")->text(), QString::fromUtf8("—"));
 }
 
 TEST(TransitRemediesScreen, ProfileWithoutStoredSignTakesItsComputedMoonOrShowsNone)
