@@ -593,6 +593,7 @@ TEST(PanchangScreen, ALanguageChangeKeepsTheScrollAndLeavesNoOldText)
         EXPECT_EQ(bar->value(), 200);
         for (const QPointer<QWidget> &w : widgets)
             EXPECT_FALSE(w.isNull());
+        EXPECT_EQ(h.api.server.requestsTo(route::kPanchang).size(), 1); // the words change, the day is not asked again
     }
     TranslationService::configure(TranslationService::Seams{});
 }
