@@ -299,14 +299,14 @@ void TransitScreen::build()
     col->addStretch(1);
     buildChartCards();
 
-    // Chart views and translating labels follow the language themselves; the texts set here are set again.
+    // Chart views and translating labels follow the language themselves; the texts set here (the
+    // table's cells among them, in render) are set again.
     onLanguageSwitch(this, viewTranslation(), [this] { // the service the texts come from
         for (auto &[button, english] : m_fixedTexts)
             button->setText(ui::tr(english));
         for (QComboBox *box : {m_stepBox, m_styleBox})
             for (int i = 0; i < box->count(); ++i)
                 box->setItemText(i, ui::tr(box->itemData(i).toString()));
-        m_tableSlot->invalidate(); // its heads and cells
         render();
     });
     render();

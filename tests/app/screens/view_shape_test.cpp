@@ -37,7 +37,6 @@ const QStringList kRebuilds = {
     "screen14",
     "result",
     "module00_chart",
-    "module02_transit",
     "module03_planets",
     "module05_sun_chart",
     "module06_sudarshan_chakra",
