@@ -20,6 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <algorithm>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScrollBar>
@@ -557,6 +559,18 @@ TEST_F(HoraryFixture, ALanguageChangeLeavesNoOldText) {
     test::drainEvents();
     EXPECT_EQ(texts(), english);
     EXPECT_EQ(bar->value(), at);
+    for (const QPointer<QWidget> &w : widgets) EXPECT_FALSE(w.isNull());
+    // A narrow window lays the category chips again, four a row at most, and makes no tab again.
+    const auto firstRow = [&] {
+        const QList<Chip *> chips = page->findChildren<Chip *>(QRegularExpression(QStringLiteral("^category_")));
+        return std::count_if(chips.cbegin(), chips.cend(), [&](const Chip *c) {
+            return std::abs(c->y() - chips.first()->y()) < c->height() / 2; // the marked chip sits a pixel apart
+        });
+    };
+    EXPECT_GT(firstRow(), 4);
+    win.nav.resize(430, 860);
+    test::drainEvents();
+    EXPECT_LE(firstRow(), 4);
     for (const QPointer<QWidget> &w : widgets) EXPECT_FALSE(w.isNull());
     TranslationService::configure(TranslationService::Seams{});
 }
