@@ -191,6 +191,8 @@ QString AppTheme::styleSheet() {
                         " font-weight: 700; font-size: 13px; padding: 2px 4px; }\n"
                         "QPushButton[role=\"link\"]:hover { text-decoration: underline; }\n")
              .arg(css(primary));
+    // A secondary button whose text starts at its left edge (a list of choices in a sheet).
+    s += QStringLiteral("QPushButton[role=\"secondary\"][textAlign=\"left\"] { text-align: left; padding-left: 14px; }\n");
     // Input fields: filled white, outlined, focused in primary.
     s += QStringLiteral("QLineEdit, QTextEdit, QPlainTextEdit, QComboBox, QSpinBox, QDateEdit, QTimeEdit {"
                         " background: white; border: 1px solid %1; border-radius: %2px; padding: 8px 12px;"

@@ -1,6 +1,7 @@
 #include "screens/daily/horoscope_screen.h"
 
 #include "screens/daily/horoscope_model.h"
+#include "screens/follow_text.h"
 #include "screens/screen_factory.h"
 #include "services/app_services.h"
 #include "services/http_client.h"
@@ -12,7 +13,9 @@
 #include "widgets/layout_util.h"
 #include "widgets/scaffold.h"
 #include "widgets/scroll_page.h"
+#include "widgets/ttext.h"
 #include "widgets/ui_text.h"
+#include "widgets/view_apply.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -60,9 +63,9 @@ HoroscopeScreen::HoroscopeScreen(const AppServices &services, const QString &sig
     auto *page = new ScrollPage({.margins = {18, 14, 18, 24}, .maxContentWidth = 1000, .spacing = 14,
                                  .background = AppTheme::hubBg});
     outer->addWidget(page, 1);
-    m_body = page->contentLayout();
-    ui::onLanguageChanged(this, [this] { rebuild(); });
-    rebuild();
+    buildPage(page->contentLayout());
+    onLanguageSwitch(this, viewTranslation(), [this] { render(); }); // the service the texts come from
+    render();
     fetch();
 }
 
@@ -85,7 +88,7 @@ void HoroscopeScreen::selectCategory(int index)
     if (index < 0 || index >= horoscope::categories().size())
         return;
     m_category = index;
-    rebuild();
+    render();
 }
 
 QCoro::Task<void> HoroscopeScreen::fetch()
@@ -93,7 +96,7 @@ QCoro::Task<void> HoroscopeScreen::fetch()
     auto alive = guard(this);
     const quint64 seq = ++m_seq;
     m_loading = true;
-    rebuild();
+    render();
     // Keys and periods are plain letters: the query goes as it stands.
     const QUrl url(m_services.productBaseUrl + QStringLiteral("/api/horoscope.php?sign=") + m_sign +
                    QStringLiteral("&period=") + m_period);
@@ -106,123 +109,145 @@ QCoro::Task<void> HoroscopeScreen::fetch()
     m_data = o.data;
     m_fallback = o.fallback;
     m_loading = false;
-    rebuild();
+    render();
 }
 
-void HoroscopeScreen::rebuild()
+void HoroscopeScreen::buildPage(QVBoxLayout *body)
 {
-    clearLayout(m_body);
-    const horoscope::Sign &sign = horoscope::signOf(m_sign);
-
     auto [signRow, sh] = bareRow();
     for (const horoscope::Sign &s : horoscope::signs()) {
-        auto *b = choiceButton(s.symbol + QLatin1Char(' ') + ui::tr(s.name), s.key == sign.key,
-                        QStringLiteral("sign_") + s.key);
+        auto *b = choiceButton(QString(), false, QStringLiteral("sign_") + s.key);
         connect(b, &QPushButton::clicked, this, [this, key = s.key] { selectSign(key); });
         sh->addWidget(b);
+        m_signButtons.append(b);
     }
-    m_body->addWidget(flowing(signRow));
+    body->addWidget(flowing(signRow));
 
     auto [periodRow, ph] = bareRow();
     for (const QString &p : horoscope::periods()) {
-        const bool on = p == m_period;
-        auto *b = choiceButton((on ? QStringLiteral("✓ ") : QString()) + ui::tr(p), on, QStringLiteral("period_") + p);
+        auto *b = choiceButton(QString(), false, QStringLiteral("period_") + p);
         connect(b, &QPushButton::clicked, this, [this, p] { selectPeriod(p); });
         ph->addWidget(b);
+        m_periodButtons.append(b);
     }
     ph->addStretch(1);
-    m_body->addWidget(flowing(periodRow));
+    body->addWidget(flowing(periodRow));
 
     Card *signCard = _box();
     auto *sc = new QHBoxLayout(signCard);
     sc->setContentsMargins(16, 12, 16, 12);
-    sc->addWidget(ui::plainLabel(sign.symbol, {.px = 36, .color = AppTheme::maroonText}));
+    m_symbol = ui::plainLabel(QString(), {.px = 36, .color = AppTheme::maroonText});
+    sc->addWidget(m_symbol);
     auto *sv = new QVBoxLayout;
-    QLabel *name = ui::tlabel(sign.name, {.px = 20, .weight = 700, .color = AppTheme::maroonText});
-    name->setObjectName(QStringLiteral("signName"));
-    sv->addWidget(name);
-    QLabel *dates = ui::tlabel(sign.dates, {.px = 13, .color = AppTheme::textMuted});
-    dates->setObjectName(QStringLiteral("signDates"));
-    sv->addWidget(dates);
-    // A phrase file may drop the trailing blank of a label.
-    const auto label = [](const QString &english) {
-        const QString t = ui::tr(english);
-        return t.endsWith(QLatin1Char(' ')) ? t : t + QLatin1Char(' ');
-    };
-    QLabel *line = ui::plainLabel(label(QStringLiteral("Element: ")) + ui::tr(sign.element) + QStringLiteral("  •  ") +
-                                      label(QStringLiteral("Lord: ")) + ui::tr(sign.planet),
-                                  {.px = 13, .color = AppTheme::textDark});
-    line->setObjectName(QStringLiteral("signLine"));
-    sv->addWidget(line);
+    m_name = ui::tlabel(QString(), {.px = 20, .weight = 700, .color = AppTheme::maroonText});
+    m_name->setObjectName(QStringLiteral("signName"));
+    sv->addWidget(m_name);
+    m_dates = ui::tlabel(QString(), {.px = 13, .color = AppTheme::textMuted});
+    m_dates->setObjectName(QStringLiteral("signDates"));
+    sv->addWidget(m_dates);
+    m_line = ui::plainLabel(QString(), {.px = 13, .color = AppTheme::textDark});
+    m_line->setObjectName(QStringLiteral("signLine"));
+    sv->addWidget(m_line);
     sc->addLayout(sv, 1);
-    m_body->addWidget(signCard);
+    body->addWidget(signCard);
 
-    static const QStringList emojis{QString(), "❤️", "💼", "🍃", "📊"};
     auto [catRow, ch] = bareRow();
     for (int i = 0; i < horoscope::categories().size(); ++i) {
-        const QString text = (i == 0 ? QStringLiteral("★") : emojis[i]) + QLatin1Char(' ') +
-                             ui::tr(horoscope::categories()[i]);
-        auto *b = choiceButton(text, i == m_category, QStringLiteral("category_") + horoscope::categories()[i]);
+        auto *b = choiceButton(QString(), false, QStringLiteral("category_") + horoscope::categories()[i]);
         connect(b, &QPushButton::clicked, this, [this, i] { selectCategory(i); });
         ch->addWidget(b);
+        m_categoryButtons.append(b);
     }
     ch->addStretch(1);
-    m_body->addWidget(flowing(catRow));
+    body->addWidget(flowing(catRow));
 
     Card *guide = _box();
     auto *gv = new QVBoxLayout(guide);
     gv->setContentsMargins(16, 12, 16, 14);
-    if (m_loading) {
-        auto *busy = new QProgressBar;
-        busy->setObjectName(QStringLiteral("horoscopeProgress"));
-        busy->setRange(0, 0);
-        busy->setTextVisible(false);
-        busy->setMaximumHeight(6);
-        gv->addWidget(busy);
-    } else {
-        if (m_fallback) {
-            QLabel *n = ui::tlabel(horoscope::fallbackNotice(),
-                                   {.px = 13, .weight = 600, .color = AppTheme::amberText, .wrap = true});
-            n->setObjectName(QStringLiteral("horoscopeFallbackNotice"));
-            gv->addWidget(n);
-        }
-        gv->addWidget(ui::tlabel(QStringLiteral(" Guidance"), {.px = 16, .weight = 700, .color = AppTheme::maroonText}));
-        QLabel *text = ui::tlabel(horoscope::categoryText(m_data, m_category),
-                                  {.px = 14, .color = AppTheme::textDark, .wrap = true});
-        text->setObjectName(QStringLiteral("horoscopeText"));
-        gv->addWidget(text);
-    }
-    m_body->addWidget(guide);
+    m_busy = new QProgressBar;
+    m_busy->setObjectName(QStringLiteral("horoscopeProgress"));
+    m_busy->setRange(0, 0);
+    m_busy->setTextVisible(false);
+    m_busy->setMaximumHeight(6);
+    gv->addWidget(m_busy);
+    m_notice = ui::tlabel(horoscope::fallbackNotice(), {.px = 13, .weight = 600, .color = AppTheme::amberText, .wrap = true});
+    m_notice->setObjectName(QStringLiteral("horoscopeFallbackNotice"));
+    gv->addWidget(m_notice);
+    m_guidance = ui::tlabel(QStringLiteral(" Guidance"), {.px = 16, .weight = 700, .color = AppTheme::maroonText});
+    gv->addWidget(m_guidance);
+    m_text = ui::tlabel(QString(), {.px = 14, .color = AppTheme::textDark, .wrap = true});
+    m_text->setObjectName(QStringLiteral("horoscopeText"));
+    gv->addWidget(m_text);
+    body->addWidget(guide);
 
     Card *lucky = _box();
     auto *lv = new QVBoxLayout(lucky);
     lv->setContentsMargins(16, 12, 16, 14);
     lv->addWidget(ui::tlabel(QStringLiteral("Vedic Lucky Attributes"), {.px = 16, .weight = 700, .color = AppTheme::maroonText}));
     auto *pair = new QHBoxLayout;
-    const auto attr = [&](const QString &label, const QString &key, const QString &otherwise) {
+    for (const auto &[label, key] : {std::pair{QStringLiteral("Lucky Numbers"), QStringLiteral("lucky_number")},
+                                     std::pair{QStringLiteral("Lucky Color"), QStringLiteral("lucky_color")}}) {
         Card *b = _box();
         b->fill(AppTheme::color(AppTheme::cream));
         auto *bv = new QVBoxLayout(b);
         bv->addWidget(ui::tlabel(label, {.px = 12, .color = AppTheme::textMuted}));
-        QLabel *v = ui::tlabel(horoscope::attribute(m_data, key, otherwise),
-                               {.px = 15, .weight = 700, .color = AppTheme::maroonText, .wrap = true});
+        QLabel *v = ui::tlabel(QString(), {.px = 15, .weight = 700, .color = AppTheme::maroonText, .wrap = true});
         v->setObjectName(key);
         bv->addWidget(v);
+        m_attributes.append(v);
         pair->addWidget(b, 1);
-    };
-    attr(QStringLiteral("Lucky Numbers"), QStringLiteral("lucky_number"), QStringLiteral("—"));
-    attr(QStringLiteral("Lucky Color"), QStringLiteral("lucky_color"), QStringLiteral("—"));
+    }
     lv->addLayout(pair);
-    lv->addWidget(ui::plainLabel(QStringLiteral("🪔 ") + ui::tr(QStringLiteral("Spiritual Remedy of the Day")),
-                                 {.px = 14, .weight = 700, .color = AppTheme::maroonText}));
-    QLabel *remedy = ui::tlabel(horoscope::attribute(m_data, QStringLiteral("remedy"),
-                                                     QStringLiteral("Chant Gayatri Mantra or Om Namo Narayanaya 11 "
-                                                                    "times for divine grace.")),
-                                {.px = 14, .color = AppTheme::textDark, .wrap = true});
-    remedy->setObjectName(QStringLiteral("remedy"));
-    lv->addWidget(remedy);
-    m_body->addWidget(lucky);
-    m_body->addStretch(1);
+    m_remedyTitle = ui::plainLabel(QString(), {.px = 14, .weight = 700, .color = AppTheme::maroonText});
+    lv->addWidget(m_remedyTitle);
+    m_remedy = ui::tlabel(QString(), {.px = 14, .color = AppTheme::textDark, .wrap = true});
+    m_remedy->setObjectName(QStringLiteral("remedy"));
+    lv->addWidget(m_remedy);
+    body->addWidget(lucky);
+    body->addStretch(1);
+}
+
+void HoroscopeScreen::render()
+{
+    const horoscope::Sign &sign = horoscope::signOf(m_sign);
+    for (int i = 0; i < horoscope::signs().size(); ++i) {
+        const horoscope::Sign &s = horoscope::signs()[i];
+        sayText(m_signButtons[i], s.symbol + QLatin1Char(' ') + ui::tr(s.name));
+        setChosen(m_signButtons[i], s.key == sign.key);
+    }
+    for (int i = 0; i < horoscope::periods().size(); ++i) {
+        const QString &p = horoscope::periods()[i];
+        const bool on = p == m_period;
+        sayText(m_periodButtons[i], (on ? QStringLiteral("✓ ") : QString()) + ui::tr(p));
+        setChosen(m_periodButtons[i], on);
+    }
+    m_symbol->setText(sign.symbol);
+    static_cast<TText *>(m_name)->setSourceText(sign.name);
+    static_cast<TText *>(m_dates)->setSourceText(sign.dates);
+    // A phrase file may drop the trailing blank of a label.
+    const auto label = [](const QString &english) {
+        const QString t = ui::tr(english);
+        return t.endsWith(QLatin1Char(' ')) ? t : t + QLatin1Char(' ');
+    };
+    m_line->setText(label(QStringLiteral("Element: ")) + ui::tr(sign.element) + QStringLiteral("  •  ") +
+                    label(QStringLiteral("Lord: ")) + ui::tr(sign.planet));
+    static const QStringList emojis{QString(), "❤️", "💼", "🍃", "📊"};
+    for (int i = 0; i < horoscope::categories().size(); ++i) {
+        sayText(m_categoryButtons[i], (i == 0 ? QStringLiteral("★") : emojis[i]) + QLatin1Char(' ') +
+                                          ui::tr(horoscope::categories()[i]));
+        setChosen(m_categoryButtons[i], i == m_category);
+    }
+    m_busy->setVisible(m_loading);
+    m_notice->setVisible(!m_loading && m_fallback);
+    m_guidance->setVisible(!m_loading);
+    m_text->setVisible(!m_loading);
+    static_cast<TText *>(m_text)->setSourceText(horoscope::categoryText(m_data, m_category));
+    static_cast<TText *>(m_attributes[0])->setSourceText(horoscope::attribute(m_data, QStringLiteral("lucky_number"), QStringLiteral("—")));
+    static_cast<TText *>(m_attributes[1])->setSourceText(horoscope::attribute(m_data, QStringLiteral("lucky_color"), QStringLiteral("—")));
+    m_remedyTitle->setText(QStringLiteral("🪔 ") + ui::tr(QStringLiteral("Spiritual Remedy of the Day")));
+    static_cast<TText *>(m_remedy)->setSourceText(horoscope::attribute(
+        m_data, QStringLiteral("remedy"),
+        QStringLiteral("Chant Gayatri Mantra or Om Namo Narayanaya 11 times for divine grace.")));
 }
 
 } // namespace vt

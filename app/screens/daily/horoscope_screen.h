@@ -1,10 +1,14 @@
 #pragma once
 #include <QCoroTask>
 #include <QJsonObject>
+#include <QList>
 #include <QString>
 #include <QWidget>
 #include <optional>
 
+class QLabel;
+class QProgressBar;
+class QPushButton;
 class QVBoxLayout;
 
 // The daily horoscope of one of the twelve signs for one period, from the
@@ -32,7 +36,9 @@ public:
     QCoro::Task<void> fetch();
 
 private:
-    void rebuild();
+    // The page is built once; render() sets it from the state (and again in a new language).
+    void buildPage(QVBoxLayout *body);
+    void render();
 
     const AppServices &m_services;
     QString m_sign;
@@ -42,7 +48,11 @@ private:
     bool m_fallback = false;
     std::optional<QJsonObject> m_data;
     quint64 m_seq = 0;
-    QVBoxLayout *m_body = nullptr;
+    QList<QPushButton *> m_signButtons, m_periodButtons, m_categoryButtons;
+    QLabel *m_symbol = nullptr, *m_name = nullptr, *m_dates = nullptr, *m_line = nullptr;
+    QProgressBar *m_busy = nullptr;
+    QLabel *m_notice = nullptr, *m_guidance = nullptr, *m_text = nullptr, *m_remedyTitle = nullptr, *m_remedy = nullptr;
+    QList<QLabel *> m_attributes; // lucky number, lucky colour
 };
 
 } // namespace vt

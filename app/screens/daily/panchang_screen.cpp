@@ -4,6 +4,7 @@
 #include "screens/daily/date_picker.h"
 #include "screens/daily/panchang_art.h"
 
+#include "screens/follow_text.h"
 #include "screens/screen_factory.h"
 #include "services/api_service.h"
 #include "services/app_services.h"
@@ -87,13 +88,8 @@ PanchangScreen::PanchangScreen(const AppServices &services, QWidget *parent)
     else
         m_headerPicture = panchang::drawnHeaderPicture();
     buildPage();
-    // The parts with texts put together here (not by a translating label) are
-    // made again in the new language: the header, the grid and the details.
-    onLanguageSwitch(this, viewTranslation(), [this] { // the service the texts come from
-        for (int i : {0, 4, 5})
-            m_slots[i]->invalidate();
-        render();
-    });
+    // A change of language makes no part again: each text put together here
+    // says itself again (followText), the translating labels follow by themselves.
     render();
     fetch();
 }
@@ -231,9 +227,9 @@ QWidget *PanchangScreen::buildHeader(QWidget *parent)
                             {.px = 24, .weight = 700, .color = AppTheme::onPrimary, .align = Qt::AlignCenter}));
     v->addWidget(ui::tlabel(QStringLiteral("Complete Vedic Calendar Details"),
                             {.px = 14, .color = AppTheme::white95, .align = Qt::AlignCenter}));
-    v->addWidget(ui::plainLabel(QStringLiteral("─── ❖ ") + ui::tr(QStringLiteral("for Auspicious Living")) +
-                                    QStringLiteral(" ❖ ───"),
-                                {.px = 13, .color = AppTheme::gold, .align = Qt::AlignCenter}));
+    v->addWidget(followText(ui::plainLabel(QString(), {.px = 13, .color = AppTheme::gold, .align = Qt::AlignCenter}), [] {
+        return QStringLiteral("─── ❖ ") + ui::tr(QStringLiteral("for Auspicious Living")) + QStringLiteral(" ❖ ───");
+    }));
     return band;
 }
 
@@ -311,7 +307,8 @@ QWidget *PanchangScreen::buildCalendarGrid(QWidget *parent)
 {
     auto [box, v] = bareColumn();
     box->setParent(parent);
-    auto *full = makeButton(ButtonKind::Text, ui::tr(QStringLiteral("View Full Calendar")), u"calendar_month");
+    auto *full = followText(makeButton(ButtonKind::Text, QString(), u"calendar_month"),
+                            [] { return ui::tr(QStringLiteral("View Full Calendar")); });
     full->setObjectName(QStringLiteral("panchangWeek"));
     connect(full, &QPushButton::clicked, this, [this] { showWeekSheet(); });
     v->addWidget(_sectionTitle(QStringLiteral("Hindu Calendar & Zodiac"), full));
@@ -329,13 +326,18 @@ QWidget *PanchangScreen::buildCalendarGrid(QWidget *parent)
         cv->setContentsMargins(12, 6, 12, 6);
         cv->setSpacing(0);
         // Long words in a narrow page wrap inside their card.
-        cv->addWidget(ui::plainLabel((i == 0 ? QStringLiteral("ॐ  ") : QString()) + ui::tr(cell.label),
-                                     {.px = 12, .color = AppTheme::textMuted, .wrap = true}));
+        cv->addWidget(followText(ui::plainLabel(QString(), {.px = 12, .color = AppTheme::textMuted, .wrap = true}),
+                                 [om = i == 0, label = cell.label] {
+                                     return (om ? QStringLiteral("ॐ  ") : QString()) + ui::tr(label);
+                                 }));
         cv->addWidget(daily::text(cell.value, 15, 700, AppTheme::maroonText, true));
         // The sign's name is translated inside its brackets.
-        const QString note = cell.bracketed ? QStringLiteral("(") + ui::tr(cell.note) + QStringLiteral(")") : ui::tr(cell.note);
         if (!cell.note.isEmpty())
-            cv->addWidget(ui::plainLabel(note, {.px = 11, .color = AppTheme::textMuted, .wrap = true}));
+            cv->addWidget(followText(ui::plainLabel(QString(), {.px = 11, .color = AppTheme::textMuted, .wrap = true}),
+                                     [bracketed = cell.bracketed, note = cell.note] {
+                                         return bracketed ? QStringLiteral("(") + ui::tr(note) + QStringLiteral(")")
+                                                          : ui::tr(note);
+                                     }));
         g->addWidget(c, i / 3, i % 3);
     }
     v->addWidget(grid);
@@ -346,7 +348,8 @@ QWidget *PanchangScreen::buildDetails(QWidget *parent)
 {
     auto [box, v] = bareColumn();
     box->setParent(parent);
-    auto *timings = makeButton(ButtonKind::Text, ui::tr(QStringLiteral("Auspicious Timings")), u"schedule");
+    auto *timings = followText(makeButton(ButtonKind::Text, QString(), u"schedule"),
+                               [] { return ui::tr(QStringLiteral("Auspicious Timings")); });
     timings->setObjectName(QStringLiteral("panchangTimings"));
     connect(timings, &QPushButton::clicked, this, [this] { showTimingsSheet(); });
     v->addWidget(_sectionTitle(QStringLiteral("Panchang Details"), timings));
@@ -371,7 +374,8 @@ QWidget *PanchangScreen::buildDetails(QWidget *parent)
         vals->setSpacing(0);
         vals->addWidget(daily::text(r.value, 15, 700, AppTheme::maroonText, true));
         if (!r.till.isEmpty()) {
-            QLabel *t = ui::plainLabel(ui::tr(r.till), {.px = 12, .color = AppTheme::textMuted, .wrap = true});
+            QLabel *t = followText(ui::plainLabel(QString(), {.px = 12, .color = AppTheme::textMuted, .wrap = true}),
+                                   [till = r.till] { return ui::tr(till); });
             t->setObjectName(QStringLiteral("panchangTill") + r.title);
             vals->addWidget(t);
         }
@@ -469,7 +473,7 @@ void PanchangScreen::showWeekSheet()
         auto *h = new QHBoxLayout(c);
         h->setContentsMargins(12, 8, 12, 8);
         auto *col = new QVBoxLayout;
-        col->addWidget(daily::text(r.dateText, 14, 700, r.today ? AppTheme::amber : AppTheme::textDark));
+        col->addWidget(daily::text(r.dateText, 14, 700, r.today ? AppTheme::amberText : AppTheme::textDark));
         col->addWidget(daily::text(r.detail, 12, 400, AppTheme::textMuted));
         h->addLayout(col, 1);
         if (r.today) {

@@ -2,6 +2,7 @@
 
 #include "screens/daily/daily_pieces.h"
 #include "services/gochara_rules.h"
+#include "screens/follow_text.h"
 #include "screens/screen_factory.h"
 #include "services/api_service.h"
 #include "services/app_services.h"
@@ -25,6 +26,7 @@
 #include "widgets/charts/planet_glyph.h"
 #include "widgets/scroll_page.h"
 #include "widgets/ui_text.h"
+#include "widgets/view_apply.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -63,17 +65,21 @@ QString _moonOf(const KundliResult &r)
 }
 
 // One reading card: heading over the text.
-QWidget *_reading(const QString &heading, const QString &text, const QString &name)
+QWidget *_reading(const QString &heading, QLabel *body, const QString &name)
 {
     Card *c = daily::card();
     c->setObjectName(name);
     auto *v = new QVBoxLayout(c);
     v->setContentsMargins(14, 10, 14, 12);
     v->addWidget(daily::text(heading, 14, 700, AppTheme::maroonText, true));
-    QLabel *body = daily::text(text, 13, 400, AppTheme::textDark, true);
     body->setObjectName(name + QStringLiteral("Text"));
     v->addWidget(body);
     return c;
+}
+
+QWidget *_reading(const QString &heading, const QString &text, const QString &name)
+{
+    return _reading(heading, daily::text(text, 13, 400, AppTheme::textDark, true), name);
 }
 
 QWidget *_section(const QString &heading)
@@ -168,8 +174,10 @@ TransitRemediesScreen::TransitRemediesScreen(const AppServices &services, const 
     outer->setSpacing(0);
     auto *bar = new Card;
     bar->fill(AppTheme::color(AppTheme::maroon)).radius(0);
-    m_topBar = new QVBoxLayout(bar);
-    m_topBar->setContentsMargins(16, 10, 16, 10);
+    auto *barBox = new QVBoxLayout(bar);
+    barBox->setContentsMargins(16, 10, 16, 10);
+    m_barSlot = new PartSlot(bar);
+    barBox->addWidget(m_barSlot);
     outer->addWidget(bar);
     auto *page = new ScrollPage({.margins = {18, 14, 18, 24}, .maxContentWidth = 1600, .background = AppTheme::hubBg});
     outer->addWidget(page, 1);
@@ -179,8 +187,20 @@ TransitRemediesScreen::TransitRemediesScreen(const AppServices &services, const 
     m_columns->setSpacing(18);
     page->contentLayout()->addWidget(row);
     page->contentLayout()->addStretch(1);
-    ui::onLanguageChanged(this, [this] { rebuild(); });
-    rebuild();
+    // The columns: parts made in the page, so that none is restyled when it moves in.
+    auto [left, lv] = bareColumn(12);
+    left->setParent(page->contentWidget());
+    m_left = left;
+    for (PartSlot **slot : {&m_profileSlot, &m_rashiSlot, &m_planetSlot, &m_highlightSlot, &m_tableSlot}) {
+        *slot = new PartSlot(left);
+        lv->addWidget(*slot);
+    }
+    m_rightSlot = new PartSlot(page->contentWidget());
+    m_columns->addWidget(m_left, 0, Qt::AlignTop);
+    m_columns->addWidget(m_rightSlot, 1, Qt::AlignTop);
+    // Texts in another language are wider or narrower: the reading rows are fitted again.
+    onLanguageSwitch(this, viewTranslation(), [this] { fitColumns(); }); // the service the texts come from
+    render();
     loadTransits(false);
     loadSavedProfiles();
 }
@@ -190,13 +210,13 @@ TransitRemediesScreen::~TransitRemediesScreen() = default;
 void TransitRemediesScreen::choosePlanet(const QString &planet)
 {
     m_planet = planet;
-    rebuild();
+    render();
 }
 
 void TransitRemediesScreen::chooseSign(const QString &sign)
 {
     m_sign = sign;
-    rebuild();
+    render();
 }
 
 void TransitRemediesScreen::setMoonBasis(bool moon)
@@ -205,7 +225,7 @@ void TransitRemediesScreen::setMoonBasis(bool moon)
     const QString &known = moon ? m_moonSign : m_ascSign;
     if (!known.isEmpty())
         m_sign = known;
-    rebuild();
+    render();
 }
 
 void TransitRemediesScreen::switchToProfile(const SavedProfileItem &item)
@@ -220,7 +240,7 @@ void TransitRemediesScreen::switchToProfile(const SavedProfileItem &item)
         m_sign = m_moonSign.isEmpty() ? m_sign : m_moonSign;
     else
         m_sign = m_ascSign;
-    rebuild();
+    render();
 }
 
 void TransitRemediesScreen::sidebarNavigate(const QString &key)
@@ -247,7 +267,7 @@ QCoro::Task<void> TransitRemediesScreen::loadTransits(bool useServer)
 {
     auto alive = guard(this);
     m_loading = true;
-    rebuild();
+    render();
     TransitCalculationService *engine = m_engine.get();
     const TransitCalculationResult r = co_await engine->getTransitPositions(useServer, m_services.clock->now());
     if (!alive)
@@ -256,7 +276,8 @@ QCoro::Task<void> TransitRemediesScreen::loadTransits(bool useServer)
     m_source = r.source;
     m_sourceText = r.sourceText;
     m_loading = false;
-    rebuild();
+    ++m_transitsSerial;
+    render();
     // A sync the user asked for says what it did.
     if (useServer)
         Snackbar::show(this,
@@ -303,16 +324,48 @@ QCoro::Task<void> TransitRemediesScreen::loadSavedProfiles()
         list.append(it);
     }
     m_profiles = list;
-    rebuild();
+    render();
 }
 
-void TransitRemediesScreen::rebuild()
+namespace {
+
+// A part made into its slot's page.
+PartSlot::Make madeBy(std::function<QWidget *()> make)
 {
-    clearLayout(m_topBar);
-    auto *h = new QHBoxLayout;
+    return [make = std::move(make)](QWidget *parent) {
+        QWidget *w = make();
+        w->setParent(parent);
+        return w;
+    };
+}
+
+QString keyOf(std::initializer_list<QString> parts) { return QStringList(parts).join(QChar(0x1f)); }
+
+} // namespace
+
+void TransitRemediesScreen::render()
+{
+    const QString sign = m_sign, planet = m_planet, loaded = QString::number(m_transitsSerial);
+    m_barSlot->apply(keyOf({QString::number(m_narrowBar), m_profileName, sign, QString::number(int(m_source)), m_sourceText,
+                            QString::number(m_loading)}),
+                     madeBy([this] { return topBar(); }));
+    m_profileSlot->apply(keyOf({m_profileName, QString::number(m_profiles.size())}), madeBy([this] { return profileBar(); }));
+    m_rashiSlot->apply(keyOf({QString::number(m_moonBasis), sign}), madeBy([this] { return rashiCard(); }));
+    m_planetSlot->apply(planet, madeBy([this] { return planetStrip(); }));
+    m_highlightSlot->apply(keyOf({planet, sign, loaded}), madeBy([this] { return transitHighlight(); }));
+    m_tableSlot->apply(keyOf({planet, sign, loaded}), madeBy([this] { return gocharTable(); }));
+    m_rightSlot->apply(keyOf({planet, sign, loaded}), madeBy([this] { return buildRight(); }));
+    fitColumns();
+}
+
+// The top bar: the way back, the titles, the positions' source and the sync.
+QWidget *TransitRemediesScreen::topBar()
+{
+    auto [bar, h] = bareRow();
     // Beside the sidebar on a narrow window the way back is its arrow alone.
-    auto *back = makeButton(ButtonKind::Secondary, m_narrowBar ? QString() : ui::tr(QStringLiteral("Dashboard")),
-                            u"arrow_back");
+    auto *back = followText(makeButton(ButtonKind::Secondary, QString(), u"arrow_back"), [narrow = m_narrowBar] {
+        return narrow ? QString() : ui::tr(QStringLiteral("Dashboard"));
+    });
     back->setObjectName(QStringLiteral("remediesBack"));
     back->setToolTip(ui::tr(QStringLiteral("Dashboard")));
     connect(back, &QPushButton::clicked, this, [this] {
@@ -325,8 +378,8 @@ void TransitRemediesScreen::rebuild()
     h->addWidget(back);
     auto *titles = new QVBoxLayout;
     // Both lines wrap, so the bar fits a narrow window.
-    titles->addWidget(ui::plainLabel(QStringLiteral("ॐ ") + ui::tr(QStringLiteral("Transit Alerts & Gochara Remedies")),
-                                     {.px = 18, .weight = 700, .color = AppTheme::gold, .wrap = true}));
+    titles->addWidget(followText(ui::plainLabel(QString(), {.px = 18, .weight = 700, .color = AppTheme::gold, .wrap = true}),
+                                 [] { return QStringLiteral("ॐ ") + ui::tr(QStringLiteral("Transit Alerts & Gochara Remedies")); }));
     QLabel *sub = ui::tlabel(QStringLiteral("Real-time Planetary Gochara · Active Profile: ") +
                                  (m_profileName.isEmpty() ? kDash : m_profileName) +
                                  QStringLiteral(" (") + (m_sign.isEmpty() ? kDash : m_sign) + QStringLiteral(")"),
@@ -335,11 +388,14 @@ void TransitRemediesScreen::rebuild()
     titles->addWidget(sub);
     h->addLayout(titles, 1);
     const bool local = m_source == TransitEngineSource::localPrimary;
-    QLabel *badge = ui::plainLabel(QStringLiteral("● ") + ui::tr(local ? QStringLiteral("Local Ephemeris (Primary)")
-                                                                      : QStringLiteral("Cloud Server (Synced)")),
-                                   {.px = 12, .weight = 700,
-                                    .color = AppTheme::inkOn(local ? AppTheme::success : AppTheme::cloudBlue, AppTheme::maroon),
-                                    .wrap = true, .align = Qt::AlignRight});
+    QLabel *badge = followText(ui::plainLabel(QString(), {.px = 12, .weight = 700,
+                                                          .color = AppTheme::inkOn(local ? AppTheme::success : AppTheme::cloudBlue,
+                                                                                   AppTheme::maroon),
+                                                          .wrap = true, .align = Qt::AlignRight}),
+                               [local] {
+                                   return QStringLiteral("● ") + ui::tr(local ? QStringLiteral("Local Ephemeris (Primary)")
+                                                                             : QStringLiteral("Cloud Server (Synced)"));
+                               });
     badge->setObjectName(QStringLiteral("sourceBadge"));
     badge->setToolTip(ui::tr(m_sourceText));
     // The source stands above the sync button, so the bar fits beside the sidebar on a narrow window.
@@ -347,18 +403,13 @@ void TransitRemediesScreen::rebuild()
     source->setSpacing(4);
     source->addWidget(badge);
     h->addLayout(source);
-    QPushButton *sync = _syncButton(ui::tr(QStringLiteral("Server Sync")), m_loading, *m_services.timers);
+    QPushButton *sync = followText(_syncButton(QString(), m_loading, *m_services.timers),
+                                   [] { return ui::tr(QStringLiteral("Server Sync")); });
     sync->setObjectName(QStringLiteral("serverSync"));
     sync->setToolTip(ui::tr(QStringLiteral("Sync with Cloud Server (with Local Fallover)")));
     connect(sync, &QPushButton::clicked, this, [this] { loadTransits(true); });
     source->addWidget(sync, 0, Qt::AlignRight);
-    m_topBar->addLayout(h);
-
-    clearLayout(m_columns);
-    m_left = buildLeft();
-    m_columns->addWidget(m_left, 0, Qt::AlignTop);
-    m_columns->addWidget(buildRight(), 1, Qt::AlignTop);
-    fitColumns();
+    return bar;
 }
 
 // The fixed-width profile column beside the readings needs about this much;
@@ -371,7 +422,7 @@ void TransitRemediesScreen::fitColumns()
 {
     if (const bool narrow = m_main->width() < kNarrowBarWidth; narrow != m_narrowBar) {
         m_narrowBar = narrow;
-        rebuild(); // fits the columns again
+        render(); // fits the columns again
         return;
     }
     const bool side = m_main->width() >= kSideBySideWidth;
@@ -419,7 +470,8 @@ QWidget *TransitRemediesScreen::profileBar()
     pv->addWidget(ui::plainLabel((m_profileName.isEmpty() ? kDash : m_profileName) + QStringLiteral(" ▾"),
                                  {.px = 14, .weight = 700, .maxLines = 1}));
     ph->addLayout(pv, 1);
-    auto *count = makeButton(ButtonKind::Text, ui::tr(QStringLiteral("%1 Profiles").arg(m_profiles.size())));
+    auto *count = followText(makeButton(ButtonKind::Text, QString()),
+                             [n = m_profiles.size()] { return ui::tr(QStringLiteral("%1 Profiles").arg(n)); });
     count->setObjectName(QStringLiteral("profileCount"));
     connect(count, &QPushButton::clicked, this, [this] { openProfilePicker(); });
     connect(profile, &Card::clicked, this, [this] { openProfilePicker(); });
@@ -436,8 +488,8 @@ QWidget *TransitRemediesScreen::rashiCard()
     auto *sh = new QHBoxLayout;
     sh->addWidget(daily::text(QStringLiteral("Select Rashi for Gochara"), 14, 700, AppTheme::maroonText, true), 1);
     for (const bool moon : {true, false}) {
-        auto *b = makeButton(moon == m_moonBasis ? ButtonKind::Primary : ButtonKind::Secondary,
-                             ui::tr(moon ? QStringLiteral("Moon Sign") : QStringLiteral("Ascendant")));
+        auto *b = followText(makeButton(moon == m_moonBasis ? ButtonKind::Primary : ButtonKind::Secondary, QString()),
+                             [moon] { return ui::tr(moon ? QStringLiteral("Moon Sign") : QStringLiteral("Ascendant")); });
         b->setObjectName(moon ? QStringLiteral("moonBasis") : QStringLiteral("ascBasis"));
         connect(b, &QPushButton::clicked, this, [this, moon] { setMoonBasis(moon); });
         sh->addWidget(b);
@@ -450,6 +502,12 @@ QWidget *TransitRemediesScreen::rashiCard()
     for (const QString &s : gochara::signNames())
         box->addItem(gochara::signGlyph(s) + QLatin1Char(' ') + ui::tr(gochara::signEntryName(s)), s);
     box->setCurrentIndex(static_cast<int>(gochara::signNames().indexOf(m_sign))); // none while no sign is known
+    onLanguageSwitch(box, viewTranslation(), [box] {
+        for (int i = 0; i < gochara::signNames().size(); ++i) {
+            const QString &s = gochara::signNames()[i];
+            box->setItemText(i, gochara::signGlyph(s) + QLatin1Char(' ') + ui::tr(gochara::signEntryName(s)));
+        }
+    });
     connect(box, &QComboBox::activated, this, [this, box](int i) { chooseSign(box->itemData(i).toString()); });
     pick->addWidget(box, 1);
     pick->addWidget(daily::text(QStringLiteral("Selected"), 11, 700, AppTheme::success));
@@ -464,7 +522,7 @@ QWidget *TransitRemediesScreen::planetStrip()
     static const QStringList marks{"🪐", "♃", "∞", "⚡", "▦"};
     for (int i = 0; i < gochara::planetOptions().size(); ++i) {
         const QString opt = gochara::planetOptions()[i];
-        auto *b = new Chip(marks[i] + QLatin1Char(' ') + ui::tr(opt));
+        auto *b = followText(new Chip(QString()), [mark = marks[i], opt] { return mark + QLatin1Char(' ') + ui::tr(opt); });
         b->padding(7, 11).textSize(13);
         b->setCheckable(true);
         b->setChecked(opt == m_planet);
@@ -505,9 +563,10 @@ QWidget *TransitRemediesScreen::transitHighlight()
     // known sign in an unknown house is said in parts.
     QLabel *head = house > 0 ? ui::tlabel(placed + QStringLiteral(" • House ") + QString::number(house), headStyle)
                    : psign.isEmpty() ? ui::tlabel(placed + QStringLiteral(" • House ") + kDash, headStyle)
-                                     : ui::plainLabel(ui::tr(placed) + QStringLiteral(" • ") + ui::tr(QStringLiteral("House")) +
-                                                  QLatin1Char(' ') + kDash,
-                                              headStyle);
+                                     : followText(ui::plainLabel(QString(), headStyle), [placed] {
+                                           return ui::tr(placed) + QStringLiteral(" • ") + ui::tr(QStringLiteral("House")) +
+                                                  QLatin1Char(' ') + kDash;
+                                       });
     head->setObjectName(QStringLiteral("headline"));
     lines->addWidget(head);
     if (house > 0) {
@@ -545,8 +604,10 @@ QWidget *TransitRemediesScreen::gocharTable()
         const Planet &p = m_transits[i];
         const int hse = gochara::transitHouse(m_transits, p.name, m_sign);
         const bool benefic = gochara::isBenefic(p.name, hse);
-        auto *nameBtn = makeButton(ButtonKind::Text, ui::tr(p.name) + (p.isRetrograde ? QStringLiteral(" R") : QString()) +
-                                                         (p.isAtichari ? QStringLiteral(" A") : QString()));
+        auto *nameBtn = followText(makeButton(ButtonKind::Text, QString()), [p] {
+            return ui::tr(p.name) + (p.isRetrograde ? QStringLiteral(" R") : QString()) +
+                   (p.isAtichari ? QStringLiteral(" A") : QString());
+        });
         nameBtn->setObjectName(QStringLiteral("row_") + p.name);
         if (p.name == m_planet) {
             QFont f = nameBtn->font();
@@ -558,26 +619,24 @@ QWidget *TransitRemediesScreen::gocharTable()
                 choosePlanet(n);
         });
         g->addWidget(nameBtn, i + 2, 0);
-        g->addWidget(ui::plainLabel(ui::tr(p.sign) + QStringLiteral(" (") + QString::number(p.degree, 'f', 1) +
-                                        QStringLiteral("°)"), {.px = 12}),
+        g->addWidget(followText(ui::plainLabel(QString(), {.px = 12}),
+                                [p] {
+                                    return ui::tr(p.sign) + QStringLiteral(" (") + QString::number(p.degree, 'f', 1) +
+                                           QStringLiteral("°)");
+                                }),
                      i + 2, 1);
-        g->addWidget(ui::plainLabel(QStringLiteral("H") + QString::number(hse), {.px = 12, .weight = 700}), i + 2, 2);
-        g->addWidget(daily::text(benefic ? QStringLiteral("Benefic (Shubh)") : QStringLiteral("Challenging"), 12, 700,
-                        benefic ? AppTheme::success : AppTheme::danger),
-                     i + 2, 3);
+        // Without a sign to count from there is no house, and no reading of it.
+        const bool placed = hse > 0;
+        QLabel *houseCell = ui::plainLabel(placed ? QStringLiteral("H") + QString::number(hse) : kDash, {.px = 12, .weight = 700});
+        houseCell->setObjectName(QStringLiteral("house_") + p.name);
+        g->addWidget(houseCell, i + 2, 2);
+        QLabel *nature = placed ? daily::text(benefic ? QStringLiteral("Benefic (Shubh)") : QStringLiteral("Challenging"), 12, 700,
+                                              benefic ? AppTheme::success : AppTheme::danger)
+                                : ui::plainLabel(kDash, {.px = 12, .weight = 700, .color = AppTheme::textMuted});
+        nature->setObjectName(QStringLiteral("nature_") + p.name);
+        g->addWidget(nature, i + 2, 3);
     }
     return table;
-}
-
-QWidget *TransitRemediesScreen::buildLeft()
-{
-    auto [col, v] = bareColumn(12);
-    v->addWidget(profileBar());
-    v->addWidget(rashiCard());
-    v->addWidget(planetStrip());
-    v->addWidget(transitHighlight());
-    v->addWidget(gocharTable());
-    return col;
 }
 
 QWidget *TransitRemediesScreen::buildRight()
@@ -608,7 +667,8 @@ QWidget *TransitRemediesScreen::buildRight()
     auto *mv = new QVBoxLayout;
     mv->addWidget(daily::text(QStringLiteral("Sacred Mantra (Chant 108 Times)"), 12, 400, AppTheme::textMuted));
     // The mantra in the language's script where the dictionary has it, else as written.
-    QLabel *m = ui::plainLabel(ui::tr(rem.mantra), {.px = 15, .weight = 700, .color = AppTheme::maroonText, .wrap = true});
+    QLabel *m = followText(ui::plainLabel(QString(), {.px = 15, .weight = 700, .color = AppTheme::maroonText, .wrap = true}),
+                           [mantra = rem.mantra] { return ui::tr(mantra); });
     m->setObjectName(QStringLiteral("mantra"));
     mv->addWidget(m);
     mh->addLayout(mv, 1);
@@ -621,9 +681,11 @@ QWidget *TransitRemediesScreen::buildRight()
     mh->addWidget(play);
     v->addWidget(mantra);
     auto *two = new QHBoxLayout;
-    two->addWidget(_reading(QStringLiteral("Recommended Rudraksha"),
-                            rem.rudraksha + ui::tr(QStringLiteral(" (Wear for spiritual shielding & peace)")),
-                            QStringLiteral("rudraksha")));
+    QLabel *bead = followText(ui::plainLabel(QString(), {.px = 13, .color = AppTheme::textDark, .wrap = true}),
+                              [bead = rem.rudraksha] {
+                                  return ui::tr(bead) + ui::tr(QStringLiteral(" (Wear for spiritual shielding & peace)"));
+                              });
+    two->addWidget(_reading(QStringLiteral("Recommended Rudraksha"), bead, QStringLiteral("rudraksha")));
     two->addWidget(_reading(QStringLiteral("Recommended Yantra & Puja"), rem.yantraLine, QStringLiteral("yantra")));
     v->addLayout(two);
     m_readingRows.append(two);

@@ -20,6 +20,7 @@ class QVBoxLayout;
 namespace vt {
 
 struct AppServices;
+class PartSlot;
 
 struct SavedProfileItem {
     QString name;
@@ -58,8 +59,10 @@ public:
     void openSavedCharts();
 
 private:
-    void rebuild();
-    QWidget *buildLeft();
+    // Applies the state: each part is made again only when what it shows
+    // changed; a change of language makes none again (its texts follow).
+    void render();
+    QWidget *topBar();
     // The parts of the left column, top to bottom.
     QWidget *profileBar();
     QWidget *rashiCard();
@@ -87,9 +90,11 @@ private:
     QBoxLayout *m_columns = nullptr;
     QWidget *m_main = nullptr;
     QWidget *m_left = nullptr;
+    int m_transitsSerial = 0; // counts the positions loaded
+    PartSlot *m_barSlot = nullptr, *m_profileSlot = nullptr, *m_rashiSlot = nullptr, *m_planetSlot = nullptr,
+             *m_highlightSlot = nullptr, *m_tableSlot = nullptr, *m_rightSlot = nullptr;
     QList<QPointer<QBoxLayout>> m_readingRows; // rows of reading cards in the right column
     bool m_narrowBar = false;
-    QVBoxLayout *m_topBar = nullptr;
 };
 
 } // namespace vt

@@ -66,11 +66,21 @@ Card *_card()
     return c;
 }
 
+// A cell of the positions table; its ground comes from the page's sheet (cellSheet).
 QLabel *_cell(QLabel *l, bool head, int row)
 {
     l->setContentsMargins(10, 6, 10, 6);
-    l->setStyleSheet(AppTheme::labelStyle({.fill = head ? AppTheme::maroon : row % 2 ? AppTheme::cream : AppTheme::onPrimary}));
+    l->setProperty("cell", head ? "head" : row % 2 ? "odd" : "even");
     return l;
+}
+
+// The page's one sheet: the grounds of the table's head and of its rows in turn.
+QString cellSheet()
+{
+    const auto rule = [](const char *cell, QRgb fill) {
+        return AppTheme::boxStyle(QStringLiteral("QLabel[cell=\"%1\"]").arg(QLatin1String(cell)), {.fill = fill});
+    };
+    return rule("head", AppTheme::maroon) + rule("odd", AppTheme::cream) + rule("even", AppTheme::onPrimary);
 }
 
 } // namespace
@@ -81,6 +91,7 @@ TransitScreen::TransitScreen(const AppServices &services, KundliResultPtr natal,
       m_moment(services.clock->now()), m_step(transit::stepNames().first()), m_style(QStringLiteral("North"))
 {
     setObjectName(QStringLiteral("transitScreen"));
+    setStyleSheet(cellSheet());
     if (m_natalChart)
         m_natal = transit::natalSignsOf(*m_natalChart);
     else if (ApiService *api = services.api.existing())
@@ -288,7 +299,8 @@ void TransitScreen::build()
     col->addStretch(1);
     buildChartCards();
 
-    // Chart views and translating labels follow the language themselves; the texts set here are set again.
+    // Chart views and translating labels follow the language themselves; the texts set here (the
+    // table's cells among them, in render) are set again.
     onLanguageSwitch(this, viewTranslation(), [this] { // the service the texts come from
         for (auto &[button, english] : m_fixedTexts)
             button->setText(ui::tr(english));

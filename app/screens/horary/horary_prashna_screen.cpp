@@ -1,6 +1,7 @@
 #include "screens/horary/horary_prashna_screen.h"
 
 #include "scenes/ramal_dots_scene.h"
+#include "screens/follow_text.h"
 #include "services/api_service.h"
 #include "services/app_services.h"
 #include "services/chart_workspace_service.h"
@@ -87,7 +88,7 @@ QLabel *body(const QString &text, QRgb color = AppTheme::textBody, int px = 13) 
 QLineEdit *field(const QString &hint, const QString &text, const QString &name) {
     auto *e = new QLineEdit(text);
     e->setObjectName(name);
-    e->setPlaceholderText(ui::tr(hint));
+    followHint(e, [hint] { return ui::tr(hint); });
     e->setClearButtonEnabled(true);
     return e;
 }
@@ -106,12 +107,18 @@ QPushButton *boxTile(int number, bool marked) {
     b->setObjectName(QStringLiteral("box15_%1").arg(number));
     b->setCursor(Qt::PointingHandCursor);
     b->setFixedSize(64, 64);
-    b->setStyleSheet(QStringLiteral("QPushButton { border-radius: 10px; font-size: 22px; font-weight: 700; color: %1;"
-                                    " background: %2; border: %3px solid %4; }")
-                         .arg(AppTheme::css(marked ? AppTheme::textDark : AppTheme::maroonText),
-                              AppTheme::css(marked ? AppTheme::amber : AppTheme::cream), marked ? QStringLiteral("3") : QStringLiteral("1"),
-                              AppTheme::css(marked ? AppTheme::onPrimary : AppTheme::goldDeep)));
+    b->setProperty("box15", true); // its look: the page's sheet (boxSheet)
+    b->setProperty("marked", marked);
     return b;
+}
+
+// The page's one sheet: the tiles of the box of 15, plain and marked.
+QString boxSheet() {
+    return QStringLiteral("QPushButton[box15=\"true\"] { border-radius: 10px; font-size: 22px; font-weight: 700; color: %1;"
+                          " background: %2; border: 1px solid %3; }"
+                          " QPushButton[box15=\"true\"][marked=\"true\"] { color: %4; background: %5; border: 3px solid %6; }")
+        .arg(AppTheme::css(AppTheme::maroonText), AppTheme::css(AppTheme::cream), AppTheme::css(AppTheme::goldDeep),
+             AppTheme::css(AppTheme::textDark), AppTheme::css(AppTheme::amber), AppTheme::css(AppTheme::onPrimary));
 }
 
 } // namespace
@@ -119,6 +126,7 @@ QPushButton *boxTile(int number, bool marked) {
 HoraryPrashnaScreen::HoraryPrashnaScreen(const AppServices &services, QWidget *parent)
     : QWidget(parent), m_services(services), m_random(QRandomGenerator::global()), m_state(horary::initialState()) {
     setObjectName(QStringLiteral("HoraryPrashnaScreen"));
+    setStyleSheet(boxSheet());
     m_castWait = services.timers->make(kCastDelayMs, true).release();
     m_castWait->setParent(this);
     connect(m_castWait, &Timer::timeout, this, [this] {
@@ -188,9 +196,11 @@ HoraryPrashnaScreen::HoraryPrashnaScreen(const AppServices &services, QWidget *p
     }
     outer->addWidget(m_stack, 1);
 
+    // A change of language makes no tab again: the texts say themselves again
+    // (translating labels, followText); the chips, wider or narrower, are laid again.
     onLanguageSwitch(this, viewTranslation(), [this, back] { // the service the texts come from
         back->setToolTip(ui::tr(QStringLiteral("Back")));
-        _remakeAll();
+        _layChips();
     });
     selectTab(0);
     _render();
@@ -211,11 +221,8 @@ void HoraryPrashnaScreen::selectTab(int index) {
 
 void HoraryPrashnaScreen::resizeEvent(QResizeEvent *e) {
     QWidget::resizeEvent(e);
-    const bool compact = e->size().width() < kCompactBelow;
-    if (compact != m_compact || (m_widestChip > 0 && chipsPerRow(e->size().width()) != m_chipsPerRow)) {
-        m_compact = compact;
-        _remakeAll();
-    }
+    m_compact = e->size().width() < kCompactBelow;
+    _layChips();
 }
 
 // As many category chips a row as fit the page's column (long words in some
@@ -232,9 +239,19 @@ void HoraryPrashnaScreen::_changed(int tab) {
     _render();
 }
 
-void HoraryPrashnaScreen::_remakeAll() {
-    for (PartSlot *slot : m_tabParts) slot->invalidate();
-    _render();
+void HoraryPrashnaScreen::_layChips() {
+    if (!m_chipGrid) return;
+    m_widestChip = 0;
+    for (Chip *chip : std::as_const(m_chips))
+        if (chip) m_widestChip = std::max(m_widestChip, chip->sizeHint().width());
+    const int perRow = chipsPerRow(width());
+    if (perRow == m_chipsPerRow) return;
+    m_chipsPerRow = perRow;
+    for (int n = 0; n < m_chips.size(); ++n)
+        if (Chip *chip = m_chips[n]) {
+            m_chipGrid->removeWidget(chip);
+            m_chipGrid->addWidget(chip, n / perRow, n % perRow);
+        }
 }
 
 // Each tab is one part, made again only when what it shows changed: a tap in
@@ -270,7 +287,7 @@ QWidget *HoraryPrashnaScreen::_kpQuestionStep() {
         // "LostItem" is shown in words: "Lost Item".
         QString words = horaryCategoryLabel(c);
         words.replace(QRegularExpression(QStringLiteral("(?<=[a-z])(?=[A-Z])")), QStringLiteral(" "));
-        auto *chip = new Chip(ui::tr(words));
+        auto *chip = followText(new Chip(QString()), [words] { return ui::tr(words); });
         chip->setObjectName(QStringLiteral("category_") + horaryCategoryLabel(c));
         chip->setCheckable(true);
         chip->setChecked(c == m_state.category);
@@ -284,10 +301,11 @@ QWidget *HoraryPrashnaScreen::_kpQuestionStep() {
         });
         made.append(chip);
     }
-    m_widestChip = 0;
-    for (Chip *chip : made) m_widestChip = std::max(m_widestChip, chip->sizeHint().width());
-    m_chipsPerRow = chipsPerRow(width());
-    for (int n = 0; n < made.size(); ++n) chips->addWidget(made[n], n / m_chipsPerRow, n % m_chipsPerRow);
+    m_chipGrid = chips;
+    m_chips.clear();
+    for (Chip *chip : made) m_chips.append(chip);
+    m_chipsPerRow = 0;
+    _layChips();
     s1->addLayout(chips);
 
     const QList<HoraryQuestion> templates = horary::templatesOf(m_state.category);
@@ -301,6 +319,9 @@ QWidget *HoraryPrashnaScreen::_kpQuestionStep() {
             combo->addItem(ui::tr(templates[i].question), templates[i].id);
             if (templates[i].id == m_state.selectedQuestion.id) selected = i;
         }
+        onLanguageSwitch(combo, viewTranslation(), [combo, templates] {
+            for (int i = 0; i < templates.size(); ++i) combo->setItemText(i, ui::tr(templates[i].question));
+        });
         combo->setCurrentIndex(selected);
         connect(combo, &QComboBox::activated, this, [this, templates](int i) {
             if (i < 0 || i >= templates.size()) return;
@@ -366,7 +387,8 @@ QWidget *HoraryPrashnaScreen::_kpTechniqueStep() {
         kp->setInputMethodHints(Qt::ImhDigitsOnly);
         connect(kp, &QLineEdit::textChanged, this, [this](const QString &t) { m_state.kpText = t; });
         row->addWidget(kp, 1);
-        auto *random = makeButton(ButtonKind::Secondary, ui::tr(QStringLiteral("Random 1–249")), u"bolt");
+        auto *random = followText(makeButton(ButtonKind::Secondary, QString(), u"bolt"),
+                                  [] { return ui::tr(QStringLiteral("Random 1–249")); });
         random->setObjectName(QStringLiteral("randomKp"));
         connect(random, &QPushButton::clicked, this, [this, kp] {
             m_state.kpText = QString::number(m_random->bounded(HoraryService::kKpRows) + 1);
@@ -375,8 +397,8 @@ QWidget *HoraryPrashnaScreen::_kpTechniqueStep() {
         row->addWidget(random);
         s2->addLayout(row);
     }
-    auto *analyse = makeButton(ButtonKind::Primary, ui::tr(QStringLiteral("Calculate & Analyze Prashna Chart")),
-                               u"auto_awesome");
+    auto *analyse = followText(makeButton(ButtonKind::Primary, QString(), u"auto_awesome"),
+                               [] { return ui::tr(QStringLiteral("Calculate & Analyze Prashna Chart")); });
     analyse->setObjectName(QStringLiteral("analyzePrashna"));
     connect(analyse, &QPushButton::clicked, this, [this] { _analyzeHorary(); });
     s2->addWidget(analyse);
@@ -436,8 +458,9 @@ QWidget *HoraryPrashnaScreen::_buildVerdictCard(const PrashnaVerdict &verdict) {
     const bool asked = std::none_of(HoraryService::predefinedQuestions().begin(), HoraryService::predefinedQuestions().end(),
                                     [&](const HoraryQuestion &q) { return q.question == verdict.question; });
     // A question the user typed is shown as typed, never sent for translation.
-    auto *question = ui::plainLabel(QLatin1Char('"') + (asked ? verdict.question : ui::tr(verdict.question)) + QLatin1Char('"'),
-                                    {.px = 15, .weight = 600, .color = AppTheme::textDark, .italic = true, .wrap = true});
+    auto *question = followText(
+        ui::plainLabel(QString(), {.px = 15, .weight = 600, .color = AppTheme::textDark, .italic = true, .wrap = true}),
+        [asked, q = verdict.question] { return QLatin1Char('"') + (asked ? q : ui::tr(q)) + QLatin1Char('"'); });
     question->setObjectName(QStringLiteral("verdictQuestion"));
     col->addWidget(question);
     auto *queried = body(v.queried, AppTheme::textMuted, 12);
@@ -569,10 +592,11 @@ void HoraryPrashnaScreen::_buildRamalTab(QVBoxLayout *column) {
     dl->addWidget(body(QStringLiteral("Casts the 4 elemental Ramal dice generating binary points representing Fire, "
                                       "Air, Water, and Earth."),
                        AppTheme::textMuted));
-    auto *cast = makeButton(ButtonKind::Primary,
-                            ui::tr(m_state.casting ? QStringLiteral("Casting Ramal Dice...")
-                                                   : QStringLiteral("Cast Ramal Dice (पासा फेंकें)")),
-                            m_state.casting ? QStringView() : u"refresh");
+    auto *cast = followText(makeButton(ButtonKind::Primary, QString(), m_state.casting ? QStringView() : u"refresh"),
+                            [casting = m_state.casting] {
+                                return ui::tr(casting ? QStringLiteral("Casting Ramal Dice...")
+                                                      : QStringLiteral("Cast Ramal Dice (पासा फेंकें)"));
+                            });
     cast->setObjectName(QStringLiteral("castRamal"));
     cast->setEnabled(!m_state.casting);
     if (m_state.casting) {

@@ -1,9 +1,12 @@
 #pragma once
 #include "screens/horary/horary_prashna_model.h"
 
+#include <QList>
+#include <QPointer>
 #include <QWidget>
 #include <array>
 
+class QGridLayout;
 class QRandomGenerator;
 class QStackedWidget;
 class QVBoxLayout;
@@ -15,6 +18,7 @@ namespace vt {
 
 struct AppServices;
 class Card;
+class Chip;
 class PartSlot;
 class ScrollPage;
 class Timer;
@@ -42,8 +46,8 @@ private:
     void _render();
     // What tab `tab` shows changed: it is made again.
     void _changed(int tab);
-    // Every tab made again (the language or the window's width class changed).
-    void _remakeAll();
+    // The category chips in as many a row as fit (after a language change or a resize too).
+    void _layChips();
     void _buildKpHoraryTab(QVBoxLayout *column);
     QWidget *_kpQuestionStep();
     QWidget *_kpTechniqueStep();
@@ -64,8 +68,10 @@ private:
     int m_tab = 0;
     bool m_compact = false;
     int chipsPerRow(int screenWidth) const;
-    int m_widestChip = 0; // of the category chips last built; 0 before
+    int m_widestChip = 0; // of the category chips last laid; 0 before
     int m_chipsPerRow = 0;
+    QPointer<QGridLayout> m_chipGrid;
+    QList<QPointer<Chip>> m_chips;
     std::array<Card *, 3> m_tabButtons{};
     QStackedWidget *m_stack = nullptr;
     std::array<ScrollPage *, 3> m_pages{};

@@ -1,5 +1,6 @@
 #include "screens/match/chart_comparison_screen.h"
 
+#include "screens/follow_text.h"
 #include "screens/match/mode_segments.h"
 #include "screens/saved_charts_screen.h"
 
@@ -8,6 +9,7 @@
 #include "services/chart_comparison.h"
 #include "services/chart_workspace_service.h"
 #include "services/local_kundli_calculator.h"
+#include "services/translation_service.h"
 #include "utils/app_theme.h"
 #include "utils/astro_varga_analysis_engine.h"
 #include "utils/birth_form_rules.h"
@@ -78,7 +80,8 @@ Card *box(QRgb fill, QRgb border) {
 }
 
 QPushButton *choice(const QString &text, bool on, bool translate = true) {
-    auto *b = makeButton(on ? ButtonKind::Primary : ButtonKind::Secondary, translate ? ui::tr(text) : text);
+    auto *b = makeButton(on ? ButtonKind::Primary : ButtonKind::Secondary, QString());
+    followText(b, [text, translate] { return translate ? ui::tr(text) : text; });
     b->setProperty("selected", on);
     return b;
 }
@@ -86,7 +89,7 @@ QPushButton *choice(const QString &text, bool on, bool translate = true) {
 // A sample pair for a workspace with fewer than two open charts; not real people.
 KundliInput sampleB() {
     KundliInput in;
-    in.name = ui::tr(QStringLiteral("Sample Chart B"));
+    in.name = QStringLiteral("Sample Chart B");
     in.dob = QStringLiteral("1988-06-22");
     in.tob = QStringLiteral("09:15");
     in.place = QStringLiteral("Kolkata, West Bengal, India");
@@ -186,15 +189,16 @@ ChartComparisonScreen::ChartComparisonScreen(const AppServices &services, Compar
     } else {
         m_b.input = sampleB();
         m_b.result = computed(m_b.input);
+        m_b.sample = true;
     }
     m_modes->setLabels(modeLabels());
+    // A change of language makes no part again: the texts say themselves
+    // again (translating labels, followText); the tab bar may need two rows.
     onLanguageSwitch(this, viewTranslation(), [this] { // the service the texts come from
         for (const auto &set : std::as_const(m_retexts)) set();
         m_modes->setLabels(modeLabels());
-        m_tabKey.clear();
-        m_tiles->invalidate();
-        m_body->invalidate();
         render();
+        fitTabBar(width());
     });
     render();
     if (services.assets) loadFamous();
@@ -213,13 +217,22 @@ void ChartComparisonScreen::pickFamous(int side, const FamousPerson &person) {
 
 void ChartComparisonScreen::resizeEvent(QResizeEvent *e) {
     QWidget::resizeEvent(e);
+    fitTabBar(e->size().width());
+}
+
+QString ChartComparisonScreen::shownName(int i) const {
+    const Side &s = side(i);
+    return s.sample ? ui::tr(s.input.name) : s.input.name;
+}
+
+void ChartComparisonScreen::fitTabBar(int width) {
     // Above the least width of the one-row tab bar, so that a window can always shrink into the narrow build
     // (long tab names in some languages need more than 1100).
     int oneRow = 12 + 16; // the band's margins
     QLayout *tabs = m_tabBar->layout();
     for (int i = 0; i < tabs->count(); ++i)
         oneRow += tabs->itemAt(i)->minimumSize().width() + std::max(0, tabs->spacing());
-    const bool narrow = e->size().width() < std::max(1100, oneRow);
+    const bool narrow = width < std::max(1100, oneRow);
     if (narrow == m_narrow) return;
     m_narrow = narrow;
     render();
@@ -345,7 +358,7 @@ QCoro::Task<void> ChartComparisonScreen::pickChartFor(int side) {
         auto *b = makeButton(ButtonKind::Secondary, text, icon);
         b->setObjectName(name);
         b->setMinimumHeight(44);
-        b->setStyleSheet(b->styleSheet() + QStringLiteral("QPushButton { text-align: left; padding-left: 14px; }"));
+        b->setProperty("textAlign", "left"); // a rule of the application sheet
         v->addWidget(b);
         return b;
     };
@@ -434,14 +447,17 @@ QWidget *ChartComparisonScreen::profileTile(int i) {
     auto *l = new QVBoxLayout(c);
     l->setContentsMargins(12, 8, 12, 8);
     const bool female = s.input.gender.compare(QLatin1String("female"), Qt::CaseInsensitive) == 0;
-    l->addWidget(ui::plainLabel((female ? QStringLiteral("♀ ") : QStringLiteral("♂ ")) +
-                                    ui::tr(i == 0 ? QStringLiteral("Chart A (Ref)") : QStringLiteral("Chart B (Target)")) +
-                                    QStringLiteral("  ▾"),
-                                {.px = 12, .weight = 700, .color = AppTheme::textMuted}));
-    l->addWidget(ui::plainLabel(s.input.name, {.px = 15, .weight = 700, .color = AppTheme::maroonText, .maxLines = 1}));
-    l->addWidget(ui::plainLabel(s.input.dob + QStringLiteral(" · ") + ui::tr(QStringLiteral("Lagna")) +
-                                    QStringLiteral(": ") + ui::tr(s.result->ascendantSign),
-                                {.px = 12, .color = AppTheme::textMuted, .maxLines = 1}));
+    l->addWidget(followText(ui::plainLabel(QString(), {.px = 12, .weight = 700, .color = AppTheme::textMuted}), [female, i] {
+        return (female ? QStringLiteral("♀ ") : QStringLiteral("♂ ")) +
+               ui::tr(i == 0 ? QStringLiteral("Chart A (Ref)") : QStringLiteral("Chart B (Target)")) + QStringLiteral("  ▾");
+    }));
+    l->addWidget(followText(ui::plainLabel(QString(), {.px = 15, .weight = 700, .color = AppTheme::maroonText, .maxLines = 1}),
+                            [this, i] { return shownName(i); }));
+    l->addWidget(followText(ui::plainLabel(QString(), {.px = 12, .color = AppTheme::textMuted, .maxLines = 1}),
+                            [dob = s.input.dob, asc = s.result->ascendantSign] {
+                                return dob + QStringLiteral(" · ") + ui::tr(QStringLiteral("Lagna")) + QStringLiteral(": ") +
+                                       ui::tr(asc);
+                            }));
     return c;
 }
 
@@ -477,7 +493,10 @@ void ChartComparisonScreen::render() {
         return row;
     });
     // The body shows one tab of the two charts: the dual charts hang on the division and style, the rest on the school.
-    const QString view = m_tab == 0 ? m_division + QLatin1Char('/') + m_style : QString::number(int(m_mode));
+    QString view = m_tab == 0 ? m_division + QLatin1Char('/') + m_style : QString::number(int(m_mode));
+    // The South chart paints its caption, a sample's name in the language.
+    if (m_tab == 0 && m_style == QLatin1String("South") && (m_a.sample || m_b.sample))
+        view += QLatin1Char('/') + viewTranslation().currentLang();
     m_body->apply(QStringLiteral("%1/%2/%3/%4").arg(sides).arg(m_tab).arg(m_narrow).arg(view),
                   [this](QWidget *parent) { return buildBody(parent); });
 }
@@ -540,18 +559,19 @@ void ChartComparisonScreen::buildDualCharts(QVBoxLayout *col) {
             in.ascLongitude = v.ascLongitude;
             in.houseMap = v.houseMap;
         }
-        in.label = s.input.name;
+        in.label = shownName(i);
         auto *c = box(AppTheme::tileFill, AppTheme::tileBorder);
         c->setObjectName(QStringLiteral("comparisonChart%1").arg(i));
         c->setProperty("ascSign", in.ascSign);
         auto *l = new QVBoxLayout(c);
         l->setContentsMargins(10, 8, 10, 10);
-        l->addWidget(ui::plainLabel(ui::tr(i == 0 ? QStringLiteral("Chart A") : QStringLiteral("Chart B")) +
-                                        QStringLiteral(": ") + s.input.name + QStringLiteral("   ·   ") +
-                                        ui::tr(QStringLiteral("Asc")) + QStringLiteral(": ") +
-                                        ui::tr(signNameOfNumber(std::clamp(in.ascSign, 1, 12))) +
-                                        QStringLiteral(" (%1)").arg(in.ascSign),
-                                    {.px = 13, .weight = 700, .color = AppTheme::maroonText, .maxLines = 1}));
+        l->addWidget(followText(ui::plainLabel(QString(), {.px = 13, .weight = 700, .color = AppTheme::maroonText, .maxLines = 1}),
+                                [this, i, asc = in.ascSign] {
+                                    return ui::tr(i == 0 ? QStringLiteral("Chart A") : QStringLiteral("Chart B")) +
+                                           QStringLiteral(": ") + shownName(i) + QStringLiteral("   ·   ") +
+                                           ui::tr(QStringLiteral("Asc")) + QStringLiteral(": ") +
+                                           ui::tr(signNameOfNumber(std::clamp(asc, 1, 12))) + QStringLiteral(" (%1)").arg(asc);
+                                }));
         QWidget *view = makeChartView(m_style, in);
         view->setMinimumSize(260, 226);
         l->addWidget(view, 1);
@@ -569,10 +589,12 @@ void addMissing(QVBoxLayout *col, const QStringList &missing) {
     c->setObjectName(QStringLiteral("comparisonMissing"));
     auto *l = new QVBoxLayout(c);
     l->setContentsMargins(12, 8, 12, 8);
-    QStringList shown;
-    for (const QString &m : missing) shown << ui::tr(m);
-    l->addWidget(ui::plainLabel(shown.join(QStringLiteral(" · ")), {.px = 12, .weight = 600, .color = AppTheme::amberText,
-                                                                    .wrap = true}));
+    l->addWidget(followText(ui::plainLabel(QString(), {.px = 12, .weight = 600, .color = AppTheme::amberText, .wrap = true}),
+                            [missing] {
+                                QStringList shown;
+                                for (const QString &m : missing) shown << ui::tr(m);
+                                return shown.join(QStringLiteral(" · "));
+                            }));
     col->addWidget(c);
 }
 
@@ -612,8 +634,8 @@ void ChartComparisonScreen::buildPoints(QVBoxLayout *col, bool similarities) {
         l->addLayout(h);
         l->addWidget(ui::plainLabel(pt.category, {.px = 11, .color = AppTheme::textMuted}));
         l->addWidget(ui::tlabel(pt.description, {.px = 12, .color = AppTheme::textBody, .wrap = true}));
-        l->addWidget(ui::plainLabel(ui::tr(QStringLiteral("Basis: ")) + pt.evidence,
-                                    {.px = 11, .color = AppTheme::textMuted, .italic = true, .wrap = true}));
+        l->addWidget(followText(ui::plainLabel(QString(), {.px = 11, .color = AppTheme::textMuted, .italic = true, .wrap = true}),
+                                [evidence = pt.evidence] { return ui::tr(QStringLiteral("Basis: ")) + evidence; }));
         col->addWidget(c);
     }
 }
@@ -625,57 +647,66 @@ void ChartComparisonScreen::buildMatrix(QVBoxLayout *col) {
     g->setContentsMargins(12, 10, 12, 10);
     g->setHorizontalSpacing(14);
     g->setVerticalSpacing(8);
-    QList<QStringList> rows;
-    QStringList head;
-    QList<int> stretch;
-    const QString na = m_a.input.name, nb = m_b.input.name;
-    switch (m_mode) {
-    case ComparisonMode::Vedic: {
-        const auto &r = vedic();
-        addMissing(col, r.missing);
-        head = {ui::tr("Planet"), ui::tr("Chart A") + " (" + na + ")", ui::tr("Chart B") + " (" + nb + ")", ui::tr("Relationship")};
-        stretch = {12, 20, 20, 18};
-        for (const GrahaComparisonRow &w : r.grahaRows)
-            rows << QStringList{ui::tr(w.graha),
-                                ui::tr(w.signA) + " (H" + QString::number(w.houseA) + ")\n" + w.nakshatraA + " · " + ui::tr(w.dignityA),
-                                ui::tr(w.signB) + " (H" + QString::number(w.houseB) + ")\n" + w.nakshatraB + " · " + ui::tr(w.dignityB),
-                                ui::tr(w.relation) + "\n[" + ui::tr(w.harmony) + "]"};
-        break;
-    }
-    case ComparisonMode::Medical: {
-        const auto &r = medical();
-        head = {ui::tr("Anatomical Zone"), ui::tr("Vulnerability A"), ui::tr("Vulnerability B"), ui::tr("Comparative Status")};
-        stretch = {14, 16, 16, 16};
-        for (const MedicalZoneRow &w : r.zoneRows)
-            rows << QStringList{ui::tr("Zone") + " " + QString::number(w.zone) + ": " + ui::tr(w.zoneName), ui::tr(w.levelA),
-                                ui::tr(w.levelB), ui::tr(w.status)};
-        break;
-    }
-    case ComparisonMode::LalKitab: {
-        const auto &r = lalKitab();
-        head = {ui::tr("House (Pakka)"), ui::tr("Planets A"), ui::tr("Planets B"), ui::tr("Destiny Awakening")};
-        stretch = {12, 18, 18, 20};
-        const auto planets = [](bool sleeping, const QStringList &ps) {
-            if (sleeping) return ui::tr(QStringLiteral("Sleeping (सोया)"));
-            QStringList t;
-            for (const QString &p : ps) t << ui::tr(p);
-            return t.join(QStringLiteral(", "));
-        };
-        for (const LalKitabHouseRow &w : r.houseRows)
-            rows << QStringList{ui::tr("House") + " " + QString::number(w.house) + "\n" + ui::tr(w.theme),
-                                planets(w.sleepingA, w.planetsA), planets(w.sleepingB, w.planetsB), ui::tr(w.status)};
-        break;
-    }
-    }
-    for (int k = 0; k < head.size(); ++k) {
-        g->addWidget(ui::plainLabel(head[k], {.px = 12, .weight = 700, .color = AppTheme::maroonText, .wrap = true}), 0, k);
-        g->setColumnStretch(k, stretch[k]);
-    }
+    if (m_mode == ComparisonMode::Vedic) addMissing(col, vedic().missing);
+    // The head and the rows in the language of the moment (the findings are kept: no engine runs again).
+    const auto texts = [this] {
+        QList<QStringList> rows;
+        const QString na = shownName(0), nb = shownName(1);
+        switch (m_mode) {
+        case ComparisonMode::Vedic: {
+            rows << QStringList{ui::tr("Planet"), ui::tr("Chart A") + " (" + na + ")", ui::tr("Chart B") + " (" + nb + ")",
+                                ui::tr("Relationship")};
+            for (const GrahaComparisonRow &w : vedic().grahaRows)
+                rows << QStringList{ui::tr(w.graha),
+                                    ui::tr(w.signA) + " (H" + QString::number(w.houseA) + ")\n" + w.nakshatraA + " · " + ui::tr(w.dignityA),
+                                    ui::tr(w.signB) + " (H" + QString::number(w.houseB) + ")\n" + w.nakshatraB + " · " + ui::tr(w.dignityB),
+                                    ui::tr(w.relation) + "\n[" + ui::tr(w.harmony) + "]"};
+            break;
+        }
+        case ComparisonMode::Medical: {
+            rows << QStringList{ui::tr("Anatomical Zone"), ui::tr("Vulnerability A"), ui::tr("Vulnerability B"),
+                                ui::tr("Comparative Status")};
+            for (const MedicalZoneRow &w : medical().zoneRows)
+                rows << QStringList{ui::tr("Zone") + " " + QString::number(w.zone) + ": " + ui::tr(w.zoneName), ui::tr(w.levelA),
+                                    ui::tr(w.levelB), ui::tr(w.status)};
+            break;
+        }
+        case ComparisonMode::LalKitab: {
+            rows << QStringList{ui::tr("House (Pakka)"), ui::tr("Planets A"), ui::tr("Planets B"), ui::tr("Destiny Awakening")};
+            const auto planets = [](bool sleeping, const QStringList &ps) {
+                if (sleeping) return ui::tr(QStringLiteral("Sleeping (सोया)"));
+                QStringList t;
+                for (const QString &p : ps) t << ui::tr(p);
+                return t.join(QStringLiteral(", "));
+            };
+            for (const LalKitabHouseRow &w : lalKitab().houseRows)
+                rows << QStringList{ui::tr("House") + " " + QString::number(w.house) + "\n" + ui::tr(w.theme),
+                                    planets(w.sleepingA, w.planetsA), planets(w.sleepingB, w.planetsB), ui::tr(w.status)};
+            break;
+        }
+        }
+        return rows;
+    };
+    const QList<int> stretch = m_mode == ComparisonMode::Vedic     ? QList<int>{12, 20, 20, 18}
+                               : m_mode == ComparisonMode::Medical ? QList<int>{14, 16, 16, 16}
+                                                                   : QList<int>{12, 18, 18, 20};
+    const QList<QStringList> rows = texts();
+    QList<QLabel *> cells;
     for (int r = 0; r < rows.size(); ++r)
-        for (int k = 0; k < rows[r].size(); ++k)
-            g->addWidget(ui::plainLabel(rows[r][k], {.px = 12, .weight = k == 0 ? 700 : 400, .color = AppTheme::textBody,
-                                                     .wrap = true}),
-                         r + 1, k);
+        for (int k = 0; k < rows[r].size(); ++k) {
+            const bool head = r == 0;
+            auto *cell = ui::plainLabel(rows[r][k], {.px = 12, .weight = head || k == 0 ? 700 : 400,
+                                                     .color = head ? AppTheme::maroonText : AppTheme::textBody, .wrap = true});
+            g->addWidget(cell, r, k);
+            cells.append(cell);
+        }
+    for (int k = 0; k < stretch.size(); ++k) g->setColumnStretch(k, stretch[k]);
+    onLanguageSwitch(c, viewTranslation(), [cells, texts] {
+        qsizetype n = 0;
+        for (const QStringList &row : texts())
+            for (const QString &t : row)
+                if (n < cells.size()) cells[n++]->setText(t);
+    });
     col->addWidget(c);
 }
 
@@ -692,9 +723,10 @@ void ChartComparisonScreen::buildDossier(QVBoxLayout *col) {
     auto *t = new QVBoxLayout;
     t->addWidget(ui::tlabel(QStringLiteral("Comparative Synthesis & Research Dossier"),
                             {.px = 16, .weight = 700, .color = AppTheme::gold, .wrap = true}));
-    t->addWidget(ui::plainLabel(m_a.input.name + QStringLiteral(" & ") + m_b.input.name + QStringLiteral(" · ") +
-                                    ui::tr(QStringLiteral("Parashari & Lal Kitab Model")),
-                                {.px = 12, .color = AppTheme::white85, .wrap = true}));
+    t->addWidget(followText(ui::plainLabel(QString(), {.px = 12, .color = AppTheme::white85, .wrap = true}), [this] {
+        return shownName(0) + QStringLiteral(" & ") + shownName(1) + QStringLiteral(" · ") +
+               ui::tr(QStringLiteral("Parashari & Lal Kitab Model"));
+    }));
     bl->addLayout(t, 1);
     col->addWidget(banner);
     auto *c = box(AppTheme::tileFill, AppTheme::tileBorder);

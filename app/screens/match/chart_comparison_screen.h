@@ -32,6 +32,7 @@ public:
     struct Side {
         KundliInput input;
         KundliResultPtr result;
+        bool sample = false; // the stand-in chart: its name is a text of the page, said in the language
     };
 
     ChartComparisonScreen(const AppServices &services, ComparisonMode mode, QWidget *parent = nullptr);
@@ -72,6 +73,10 @@ private:
     // Applies the state: the tab bar made again for another tab or width class,
     // the charts' tiles for other charts, the body for another view of them.
     void render();
+    // The name a side is shown by.
+    QString shownName(int side) const;
+    // Whether the tab bar needs two rows at `width` (long tab names in some languages).
+    void fitTabBar(int width);
     // The charts of a side changed: what the engines said of them is forgotten.
     void sidesChanged();
     const VedicComparisonResult &vedic();

@@ -2,6 +2,7 @@
 #include "utils/birth_moment.h"
 
 #include "reports/match_report.h"
+#include "screens/follow_text.h"
 #include "reports/report_file.h"
 #include "reports/report_opener.h"
 
@@ -73,7 +74,8 @@ Card *card(QRgb fill, QRgb border) {
     return c;
 }
 
-QWidget *badge(const QString &text, QRgb color, bool translate = true) {
+// A badge whose text is `text` translated whole, or put together by `say` (and said again in a new language).
+QWidget *badge(const QString &text, QRgb color, std::function<QString()> say = {}) {
     auto *c = new Card;
     QColor tint = AppTheme::color(color);
     tint.setAlpha(28);
@@ -83,7 +85,7 @@ QWidget *badge(const QString &text, QRgb color, bool translate = true) {
     // One line: a wrapped label inside a card is cut to its first line's height.
     // The colour deepened within its hue until it reads on its own tint.
     const ui::TextStyle st{.px = 12, .weight = 700, .color = AppTheme::inkOn(color, AppTheme::over(tint.rgba(), AppTheme::white))};
-    l->addWidget(translate ? ui::tlabel(text, st) : ui::plainLabel(text, st));
+    l->addWidget(say ? followText(ui::plainLabel(QString(), st), std::move(say)) : ui::tlabel(text, st));
     return c;
 }
 
@@ -126,6 +128,10 @@ MatchMakingScreen::MatchMakingScreen(const AppServices &services, PlaceSearch *p
     : QWidget(parent), m_services(services), m_ownPlaces(places ? nullptr : PlaceSearch::atlas(services.cities)),
       m_places(places ? *places : *m_ownPlaces) {
     setObjectName(QStringLiteral("MatchMakingScreen"));
+    // The page's one sheet: the place suggestions floating under their field.
+    setStyleSheet(QStringLiteral("QListWidget[suggestions=\"true\"] { background: %3; border: 1.5px solid %1; border-radius: 10px; }"
+                                 " QListWidget[suggestions=\"true\"]::item { padding: 7px 8px; border-bottom: 1px solid %2; }")
+                      .arg(AppTheme::css(AppTheme::gold), AppTheme::css(AppTheme::divider), AppTheme::css(AppTheme::white)));
     QVBoxLayout *outer = filledColumn(this, AppTheme::color(AppTheme::hubBg));
 
     outer->addWidget(buildAppBar());
@@ -176,11 +182,9 @@ MatchMakingScreen::MatchMakingScreen(const AppServices &services, PlaceSearch *p
     m_chips = chips;
     const char *pillars[8] = {"1. Varna", "2. Vashya", "3. Tara", "4. Yoni", "5. Graha Maitri", "6. Gana", "7. Bhakoot", "8. Nadi"};
     for (int k = 0; k < 8; ++k) {
-        QWidget *chip = badge(QString(), AppTheme::amberText, false);
-        m_chipWidgets[size_t(k)] = chip;
-        keepText([chip, pillar = QString::fromLatin1(pillars[k]), k] {
-            chip->findChild<QLabel *>()->setText(ui::tr(pillar) + QStringLiteral(" · ") +
-                                                 ui::tr(k == 0 ? QStringLiteral("1 Pt") : QStringLiteral("%1 Pts").arg(k + 1)));
+        m_chipWidgets[size_t(k)] = badge(QString(), AppTheme::amberText, [pillar = QString::fromLatin1(pillars[k]), k] {
+            return ui::tr(pillar) + QStringLiteral(" · ") +
+                   ui::tr(k == 0 ? QStringLiteral("1 Pt") : QStringLiteral("%1 Pts").arg(k + 1));
         });
     }
     sl->addLayout(chips);
@@ -207,7 +211,6 @@ MatchMakingScreen::MatchMakingScreen(const AppServices &services, PlaceSearch *p
     // Translating labels follow the language themselves; the texts set here are set again.
     onLanguageSwitch(this, viewTranslation(), [this] { // the service the texts come from
         for (const auto &set : std::as_const(m_retexts)) set();
-        m_resultSlot->invalidate();
         render();
     });
     // The hand-over of another page, once the page has been shown.
@@ -361,9 +364,7 @@ QWidget *MatchMakingScreen::buildPartnerCard(int i) {
     // The suggestion list floats over the page under its field (the screen is its layer).
     p.suggestions = new QListWidget(this);
     p.suggestions->setObjectName(QStringLiteral("matchSuggestions%1").arg(i + 1));
-    p.suggestions->setStyleSheet(QStringLiteral("QListWidget { background: %3; border: 1.5px solid %1; border-radius: 10px; }"
-                                                " QListWidget::item { padding: 7px 8px; border-bottom: 1px solid %2; }")
-                                     .arg(AppTheme::css(AppTheme::gold), AppTheme::css(AppTheme::divider), AppTheme::css(AppTheme::white)));
+    p.suggestions->setProperty("suggestions", true);
     auto *shadow = new QGraphicsDropShadowEffect(p.suggestions);
     shadow->setBlurRadius(18);
     shadow->setOffset(0, 4);
@@ -650,8 +651,32 @@ void MatchMakingScreen::render() {
     m_again->setVisible(m_view.againShown);
     m_print->setVisible(m_view.printShown);
     m_resultSlot->setVisible(m_result.has_value());
-    const QString key = m_result ? QStringLiteral("%1/%2").arg(m_resultSerial).arg(m_wide) : QString();
+    // Made again only for a new result: a change of width lays its parts again.
+    const QString key = m_result ? QString::number(m_resultSerial) : QString();
     m_resultSlot->apply(key, [this](QWidget *parent) { return m_result ? buildResultView(*m_result, parent) : nullptr; });
+    layResult();
+}
+
+void MatchMakingScreen::layResult() {
+    if (!m_resultView || m_resultWide == m_wide) return;
+    m_resultWide = m_wide;
+    const auto [groom, medal, bride] = m_showcaseItems;
+    for (QWidget *w : m_showcaseItems) m_showcaseGrid->removeWidget(w);
+    if (m_wide) {
+        m_showcaseGrid->addWidget(groom, 0, 0);
+        m_showcaseGrid->addWidget(medal, 0, 1);
+        m_showcaseGrid->addWidget(bride, 0, 2);
+    } else {
+        m_showcaseGrid->addWidget(groom, 0, 0);
+        m_showcaseGrid->addWidget(bride, 0, 1);
+        m_showcaseGrid->addWidget(medal, 1, 0, 1, 2);
+    }
+    const int stretch[3] = {3, 4, 3};
+    for (int k = 0; k < 3; ++k) m_showcaseGrid->setColumnStretch(k, m_wide ? stretch[k] : 0);
+    m_doshaBox->setDirection(m_wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    const int columns = m_wide ? 2 : 1;
+    for (QWidget *k : std::as_const(m_kootaCards)) m_kootaGrid->removeWidget(k);
+    for (int n = 0; n < m_kootaCards.size(); ++n) m_kootaGrid->addWidget(m_kootaCards[n], n / columns, n % columns);
 }
 
 namespace {
@@ -669,22 +694,24 @@ QWidget *partnerSummary(const QJsonObject &person, int i) {
     l->setContentsMargins(12, 10, 12, 12);
     l->setSpacing(6);
     l->addWidget(icons::label(i == 0 ? u"male" : u"female", 30, AppTheme::color(accentOf(i))), 0, Qt::AlignHCenter);
-    l->addWidget(ui::plainLabel(partnerName(person, i), {.px = 15, .weight = 700, .color = AppTheme::maroonText,
-                                                        .align = Qt::AlignCenter, .maxLines = 1}));
+    l->addWidget(followText(ui::plainLabel(QString(), {.px = 15, .weight = 700, .color = AppTheme::maroonText,
+                                                       .align = Qt::AlignCenter, .maxLines = 1}),
+                            [person, i] { return partnerName(person, i); }));
     l->addWidget(ui::tlabel(i == 0 ? QStringLiteral("वर (Groom)") : QStringLiteral("कन्या (Bride)"),
                             {.px = 12, .color = AppTheme::textMuted, .align = Qt::AlignCenter}));
-    const auto row = [&](const QString &label, const QString &value) {
+    const auto row = [&](const QString &label, std::function<QString()> value) {
         auto *h = new QHBoxLayout;
         h->addWidget(ui::tlabel(label, {.px = 12, .color = AppTheme::textMuted}));
         h->addStretch(1);
-        h->addWidget(ui::plainLabel(value, {.px = 12, .weight = 700, .color = AppTheme::textDark}));
+        h->addWidget(followText(ui::plainLabel(QString(), {.px = 12, .weight = 700, .color = AppTheme::textDark}), std::move(value)));
         l->addLayout(h);
     };
-    row(QStringLiteral("Moon Sign"), ui::tr(person.value(QLatin1String("moon_sign")).toString()));
-    row(QStringLiteral("Nakshatra"), ui::tr(person.value(QLatin1String("nak")).toString()) + QStringLiteral(" (P-") +
-                                         QString::number(person.value(QLatin1String("pada")).toInt()) + QLatin1Char(')'));
-    row(QStringLiteral("Gana & Nadi"), ui::tr(person.value(QLatin1String("gana")).toString()) + QStringLiteral(" · ") +
-                                           ui::tr(person.value(QLatin1String("nadi")).toString()));
+    const auto text = [person](const char *key) { return person.value(QLatin1String(key)).toString(); };
+    row(QStringLiteral("Moon Sign"), [text] { return ui::tr(text("moon_sign")); });
+    row(QStringLiteral("Nakshatra"), [text, pada = person.value(QLatin1String("pada")).toInt()] {
+        return ui::tr(text("nak")) + QStringLiteral(" (P-") + QString::number(pada) + QLatin1Char(')');
+    });
+    row(QStringLiteral("Gana & Nadi"), [text] { return ui::tr(text("gana")) + QStringLiteral(" · ") + ui::tr(text("nadi")); });
     const bool manglik = person.value(QLatin1String("manglik")).toBool();
     l->addWidget(badge(manglik ? QStringLiteral("⚠ Manglik (मांगलिक)") : QStringLiteral("✓ Non-Manglik"),
                        manglik ? AppTheme::danger : AppTheme::success));
@@ -711,8 +738,8 @@ QWidget *scoreMedallion(double total, const MatchBand &band) {
     return medal;
 }
 
-// Showcase: both summaries and the score medallion, side by side when wide.
-QWidget *showcaseCard(const QJsonObject (&p)[2], double total, bool wide) {
+// Showcase: both summaries and the score medallion (laid by the page: side by side when wide).
+QWidget *showcaseCard(const QJsonObject (&p)[2], double total, QGridLayout *grid, std::array<QWidget *, 3> &items) {
     auto *show = card(AppTheme::tileFill, AppTheme::goldDeep);
     auto *sl = new QVBoxLayout(show);
     sl->setContentsMargins(16, 14, 16, 16);
@@ -721,23 +748,11 @@ QWidget *showcaseCard(const QJsonObject (&p)[2], double total, bool wide) {
     sh->addWidget(ui::tlabel(QStringLiteral("Ashtakoota Milan Cosmic Synthesis (अष्टकूट मिलान स्कोर)"),
                              {.px = 16, .weight = 700, .color = AppTheme::maroonText, .wrap = true}), 1);
     const int pct = static_cast<int>(std::lround(std::clamp(total / 36.0 * 100.0, 0.0, 100.0)));
-    sh->addWidget(badge(QString::number(pct) + ui::tr(QStringLiteral("% Cosmic Match")), AppTheme::amberText, false));
+    sh->addWidget(badge(QString(), AppTheme::amberText,
+                        [pct] { return QString::number(pct) + ui::tr(QStringLiteral("% Cosmic Match")); }));
     sl->addLayout(sh);
-    QWidget *medal = scoreMedallion(total, match::bandOf(total));
-    auto *grid = new QGridLayout;
+    items = {partnerSummary(p[0], 0), scoreMedallion(total, match::bandOf(total)), partnerSummary(p[1], 1)};
     grid->setSpacing(12);
-    if (wide) {
-        grid->addWidget(partnerSummary(p[0], 0), 0, 0);
-        grid->addWidget(medal, 0, 1);
-        grid->addWidget(partnerSummary(p[1], 1), 0, 2);
-        grid->setColumnStretch(0, 3);
-        grid->setColumnStretch(1, 4);
-        grid->setColumnStretch(2, 3);
-    } else {
-        grid->addWidget(partnerSummary(p[0], 0), 0, 0);
-        grid->addWidget(partnerSummary(p[1], 1), 0, 1);
-        grid->addWidget(medal, 1, 0, 1, 2);
-    }
     sl->addLayout(grid);
     return show;
 }
@@ -778,11 +793,11 @@ std::array<DoshaCard, 3> doshaCardsOf(const MatchDoshas &d) {
     return doshas;
 }
 
-// The three dosha cards, in a row when wide.
-QWidget *doshaRow(const MatchDoshas &d, bool wide) {
+// The three dosha cards (in a row when wide: the page sets the direction of `dl`).
+QWidget *doshaRow(const MatchDoshas &d, QBoxLayout *dl) {
     const std::array<DoshaCard, 3> doshas = doshaCardsOf(d);
     auto *dw = new QWidget;
-    auto *dl = new QBoxLayout(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom, dw);
+    dw->setLayout(dl);
     dl->setContentsMargins(0, 0, 0, 0);
     dl->setSpacing(12);
     for (int k = 0; k < 3; ++k) {
@@ -797,8 +812,8 @@ QWidget *doshaRow(const MatchDoshas &d, bool wide) {
         l->addWidget(ui::tlabel(ds.title, {.px = 14, .weight = 700, .color = AppTheme::maroonText, .wrap = true}));
         l->addWidget(badge(ds.status, c), 0, Qt::AlignLeft);
         if (k == 2 && !d.bhakootRelation.isEmpty())
-            l->addWidget(ui::plainLabel(ui::tr(QStringLiteral("Moon signs: ")) + d.bhakootRelation,
-                                        {.px = 12, .weight = 600, .color = c}));
+            l->addWidget(followText(ui::plainLabel(QString(), {.px = 12, .weight = 600, .color = c}),
+                                    [relation = d.bhakootRelation] { return ui::tr(QStringLiteral("Moon signs: ")) + relation; }));
         l->addWidget(ui::tlabel(ds.text, {.px = 12, .color = AppTheme::textBody, .wrap = true}));
         l->addStretch(1);
         dl->addWidget(w, 1);
@@ -816,17 +831,21 @@ QWidget *kootaCard(const QJsonObject &k) {
     l->setContentsMargins(14, 12, 14, 12);
     l->setSpacing(6);
     auto *h = new QHBoxLayout;
-    h->addWidget(ui::plainLabel(ui::tr(k.value(QLatin1String("name")).toString()) + QStringLiteral("  (") +
-                                    ui::tr(k.value(QLatin1String("area")).toString()) + QLatin1Char(')'),
-                                {.px = 14, .weight = 700, .color = AppTheme::maroonText, .maxLines = 1}),
+    h->addWidget(followText(ui::plainLabel(QString(), {.px = 14, .weight = 700, .color = AppTheme::maroonText, .maxLines = 1}),
+                            [name = k.value(QLatin1String("name")).toString(), area = k.value(QLatin1String("area")).toString()] {
+                                return ui::tr(name) + QStringLiteral("  (") + ui::tr(area) + QLatin1Char(')');
+                            }),
                  1);
-    h->addWidget(badge(match::pointsText(pts) + QStringLiteral(" / ") + match::pointsText(max), c, false));
+    const QString points = match::pointsText(pts) + QStringLiteral(" / ") + match::pointsText(max);
+    h->addWidget(badge(QString(), c, [points] { return points; }));
     l->addLayout(h);
     const QString boy = k.value(QLatin1String("boy")).toString(), girl = k.value(QLatin1String("girl")).toString();
     if (!boy.isEmpty() && !girl.isEmpty())
-        l->addWidget(ui::plainLabel(ui::tr(QStringLiteral("Groom: ")) + ui::tr(boy) + QStringLiteral("  vs  ") +
-                                        ui::tr(QStringLiteral("Bride: ")) + ui::tr(girl),
-                                    {.px = 12, .weight = 600, .color = AppTheme::textBrown, .wrap = true}));
+        l->addWidget(followText(ui::plainLabel(QString(), {.px = 12, .weight = 600, .color = AppTheme::textBrown, .wrap = true}),
+                                [boy, girl] {
+                                    return ui::tr(QStringLiteral("Groom: ")) + ui::tr(boy) + QStringLiteral("  vs  ") +
+                                           ui::tr(QStringLiteral("Bride: ")) + ui::tr(girl);
+                                }));
     l->addWidget(ui::tlabel(k.value(QLatin1String("desc")).toString(),
                             {.px = 12, .color = AppTheme::textBody, .wrap = true}));
     return w;
@@ -843,12 +862,14 @@ QWidget *verdictCard(double total, const MatchDoshas &d) {
     fl->setSpacing(8);
     fl->addWidget(ui::tlabel(verdict.title, {.px = 16, .weight = 700, .color = toneColor(verdict.tone), .wrap = true}));
     fl->addWidget(ui::tlabel(verdict.explanation, {.px = 13, .color = AppTheme::textBody, .wrap = true}));
-    fl->addWidget(ui::plainLabel(QStringLiteral("✦ ") +
-                                     ui::tr(QStringLiteral("ॐ समञ्जन्तु विश्वेदेवाः समापो हृदयानि नौ • May Lord Morvik "
-                                                           "Bless This Sacred Union")) +
-                                     QStringLiteral(" ✦"),
-                                 {.px = 12, .color = AppTheme::maroonText, .italic = true, .wrap = true,
-                                  .align = Qt::AlignCenter}));
+    fl->addWidget(followText(ui::plainLabel(QString(), {.px = 12, .color = AppTheme::maroonText, .italic = true, .wrap = true,
+                                                        .align = Qt::AlignCenter}),
+                             [] {
+                                 return QStringLiteral("✦ ") +
+                                        ui::tr(QStringLiteral("ॐ समञ्जन्तु विश्वेदेवाः समापो हृदयानि नौ • May Lord Morvik "
+                                                              "Bless This Sacred Union")) +
+                                        QStringLiteral(" ✦");
+                             }));
     return fin;
 }
 
@@ -865,29 +886,32 @@ QWidget *MatchMakingScreen::buildResultView(const QJsonObject &r, QWidget *paren
     const QJsonObject p[2] = {r.value(QLatin1String("p1")).toObject(), r.value(QLatin1String("p2")).toObject()};
 
     auto *head = new QHBoxLayout;
-    auto *again = makeButton(ButtonKind::Text, ui::tr(QStringLiteral("← Match Another Kundli (नया मिलान)")));
+    auto *again = followText(makeButton(ButtonKind::Text, QString()),
+                             [] { return ui::tr(QStringLiteral("← Match Another Kundli (नया मिलान)")); });
     connect(again, &QPushButton::clicked, this, &MatchMakingScreen::newMatch);
     head->addWidget(again);
     head->addStretch(1);
-    head->addWidget(badge(partnerName(p[0], 0) + QStringLiteral(" & ") + partnerName(p[1], 1), AppTheme::maroonText, false));
+    head->addWidget(badge(QString(), AppTheme::maroonText, [p0 = p[0], p1 = p[1]] {
+        return partnerName(p0, 0) + QStringLiteral(" & ") + partnerName(p1, 1);
+    }));
     col->addLayout(head);
-    col->addWidget(showcaseCard(p, total, m_wide));
-    col->addWidget(doshaRow(d, m_wide));
+    m_showcaseGrid = new QGridLayout;
+    col->addWidget(showcaseCard(p, total, m_showcaseGrid, m_showcaseItems));
+    m_doshaBox = new QBoxLayout(QBoxLayout::LeftToRight);
+    col->addWidget(doshaRow(d, m_doshaBox));
 
     // The eight koota cards.
     col->addWidget(ui::tlabel(QStringLiteral("8 Koota Comprehensive Shastra Breakdown (अष्टकूट विवरण)"),
                               {.px = 16, .weight = 700, .color = AppTheme::maroonText, .wrap = true}));
-    auto *kg = new QGridLayout;
-    kg->setSpacing(12);
-    const int columns = m_wide ? 2 : 1;
-    int n = 0;
-    for (const QJsonValue &v : r.value(QLatin1String("kootas")).toArray()) {
-        if (!v.isObject()) continue;
-        kg->addWidget(kootaCard(v.toObject()), n / columns, n % columns);
-        ++n;
-    }
-    col->addLayout(kg);
+    m_kootaGrid = new QGridLayout;
+    m_kootaGrid->setSpacing(12);
+    m_kootaCards.clear();
+    for (const QJsonValue &v : r.value(QLatin1String("kootas")).toArray())
+        if (v.isObject()) m_kootaCards.append(kootaCard(v.toObject()));
+    col->addLayout(m_kootaGrid);
     col->addWidget(verdictCard(total, d));
+    m_resultView = view;
+    m_resultWide = !m_wide; // laid by layResult() next
     return view;
 }
 

@@ -4,11 +4,14 @@
 
 #include <QCoroTask>
 #include <QJsonObject>
+#include <QList>
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <functional>
 #include <optional>
 
+class QBoxLayout;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -102,6 +105,8 @@ private:
     QWidget *buildPartnerCard(int i);
     QWidget *buildAppBar();
     QWidget *buildResultView(const QJsonObject &result, QWidget *parent);
+    // Lays the result's parts for the width class: side by side or under one another.
+    void layResult();
     void setPartner(int i, const QString &dob, const QString &tob, const QString &place, double lat, double lon,
                     double zone, const QString &zoneName);
     void searchPlace(int i);
@@ -135,6 +140,13 @@ private:
     PartSlot *m_resultSlot = nullptr;
     QGridLayout *m_chips = nullptr;
     std::array<QWidget *, 8> m_chipWidgets{};
+    // The result's parts that the width class lays out (none while no result is shown).
+    QPointer<QWidget> m_resultView;
+    QGridLayout *m_showcaseGrid = nullptr, *m_kootaGrid = nullptr;
+    std::array<QWidget *, 3> m_showcaseItems{}; // groom, medallion, bride
+    QBoxLayout *m_doshaBox = nullptr;
+    QList<QWidget *> m_kootaCards;
+    bool m_resultWide = true; // the class the result was laid for
 };
 
 } // namespace vt

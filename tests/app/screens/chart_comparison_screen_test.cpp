@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QToolButton>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -410,14 +411,20 @@ TEST_F(ComparisonFixture, ALanguageChangeKeepsTheScrollAndLeavesNoOldText) {
     ASSERT_EQ(bar->value(), 200);
     const QStringList english = comparisonTexts(page);
     const int runs = page->comparisonRuns();
+    QList<QPointer<QWidget>> widgets; // no part is made again: the texts are set again
+    for (QWidget *w : page->findChildren<QWidget *>()) widgets.append(w);
     QCoro::waitFor(service.setLanguage(QStringLiteral("hi")));
     test::drainEvents();
     EXPECT_NE(comparisonTexts(page), english);
     EXPECT_EQ(bar->value(), 200);
+    // The stand-in chart's name is a text of the page: said in the language, in its tile and the matrix head.
+    EXPECT_TRUE(comparisonTexts(page).contains(QString::fromUtf8("नमूना कुंडली B")));
+    EXPECT_FALSE(comparisonTexts(page).join(u' ').contains(QStringLiteral("Sample Chart B")));
     QCoro::waitFor(service.setLanguage(QStringLiteral("en")));
     test::drainEvents();
     EXPECT_EQ(comparisonTexts(page), english);
     EXPECT_EQ(bar->value(), 200);
     EXPECT_EQ(page->comparisonRuns(), runs); // the words change, not the findings
+    for (const QPointer<QWidget> &w : widgets) EXPECT_FALSE(w.isNull());
     TranslationService::configure(TranslationService::Seams{});
 }

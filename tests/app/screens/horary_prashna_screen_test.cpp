@@ -19,6 +19,9 @@
 #include <QCoroTask>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <algorithm>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QScrollBar>
@@ -545,12 +548,29 @@ TEST_F(HoraryFixture, ALanguageChangeLeavesNoOldText) {
         return out;
     };
     const QStringList english = texts();
+    QList<QPointer<QWidget>> widgets; // no tab is made again: its texts are set again
+    for (QWidget *w : page->findChildren<QWidget *>()) widgets.append(w);
     QCoro::waitFor(service.setLanguage(QStringLiteral("hi")));
     test::drainEvents();
     EXPECT_NE(texts(), english);
+    EXPECT_NE(find<QLineEdit>(QStringLiteral("customQuestion"))->placeholderText(),
+              QStringLiteral("Or type custom question (e.g. Will my business expand in London?)"));
     QCoro::waitFor(service.setLanguage(QStringLiteral("en")));
     test::drainEvents();
     EXPECT_EQ(texts(), english);
     EXPECT_EQ(bar->value(), at);
+    for (const QPointer<QWidget> &w : widgets) EXPECT_FALSE(w.isNull());
+    // A narrow window lays the category chips again, four a row at most, and makes no tab again.
+    const auto firstRow = [&] {
+        const QList<Chip *> chips = page->findChildren<Chip *>(QRegularExpression(QStringLiteral("^category_")));
+        return std::count_if(chips.cbegin(), chips.cend(), [&](const Chip *c) {
+            return std::abs(c->y() - chips.first()->y()) < c->height() / 2; // the marked chip sits a pixel apart
+        });
+    };
+    EXPECT_GT(firstRow(), 4);
+    win.nav.resize(430, 860);
+    test::drainEvents();
+    EXPECT_LE(firstRow(), 4);
+    for (const QPointer<QWidget> &w : widgets) EXPECT_FALSE(w.isNull());
     TranslationService::configure(TranslationService::Seams{});
 }

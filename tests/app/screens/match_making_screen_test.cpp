@@ -25,7 +25,10 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -421,8 +424,13 @@ TEST_F(MatchFixture, ALanguageChangeKeepsTheScrollAndLeavesNoOldText) {
     ASSERT_GT(bar->maximum(), 400);
     bar->setValue(400);
     const QStringList english = pageTexts(page);
+    QList<QPointer<QWidget>> result; // the result's widgets: set again, never made again
+    for (QWidget *w : page->findChild<QWidget *>("matchResult")->findChildren<QWidget *>()) result.append(w);
+    result.append(page->findChild<QWidget *>("matchResult"));
+    const auto kept = [&] { return std::all_of(result.cbegin(), result.cend(), [](const auto &w) { return !w.isNull(); }); };
     QCoro::waitFor(service.setLanguage(QStringLiteral("hi")));
     test::drainEvents();
+    EXPECT_TRUE(kept());
     EXPECT_EQ(bar->value(), 400);
     EXPECT_NE(pageTexts(page), english);
     EXPECT_NE(page->findChild<QPushButton *>("matchAgain")->text(), "Match Another Kundli");
@@ -433,9 +441,26 @@ TEST_F(MatchFixture, ALanguageChangeKeepsTheScrollAndLeavesNoOldText) {
     EXPECT_EQ(page->findChild<QPushButton *>("matchAgain")->text(), "Match Another Kundli");
     // A new width class lays the result out again; the form's chips follow it.
     EXPECT_EQ(page->view().chipColumns, 4);
+    const auto kootaColumns = [&] {
+        QSet<int> xs;
+        for (QWidget *k : page->findChildren<QWidget *>(QRegularExpression("^matchKoota:"))) xs.insert(k->x());
+        return xs.size();
+    };
+    const auto y = [&](const char *name) { return page->findChild<QWidget *>(name)->mapTo(page, QPoint()).y(); };
+    EXPECT_EQ(kootaColumns(), 2);
+    EXPECT_EQ(y("matchDosha0"), y("matchDosha2"));
     win.nav.resize(600, 720);
     test::drainEvents();
     EXPECT_EQ(page->view().chipColumns, 2);
     EXPECT_FALSE(page->view().printShown);
+    EXPECT_TRUE(kept());
+    EXPECT_EQ(bar->value(), 400);
+    EXPECT_EQ(kootaColumns(), 1);
+    EXPECT_LT(y("matchDosha0"), y("matchDosha2")); // under one another
+    win.nav.resize(1280, 720);
+    test::drainEvents();
+    EXPECT_TRUE(kept());
+    EXPECT_EQ(kootaColumns(), 2);
+    EXPECT_EQ(y("matchDosha0"), y("matchDosha2"));
     TranslationService::configure(TranslationService::Seams{});
 }

@@ -3,13 +3,19 @@
 
 #include "app/screens/shell_fixture.h"
 #include "support/fake_server.h"
+#include "support/offline_translations.h"
+#include "support/waits.h"
+#include "services/translation_service.h"
 #include "support/watched_http.h"
 
 #include <QCoroTask>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -42,7 +48,11 @@ struct HoroscopeHarness {
         const auto *l = screen->findChild<QLabel *>(QString::fromUtf8(name));
         return l ? l->text() : QStringLiteral("<none>");
     }
-    bool noticeShown() const { return screen->findChild<QLabel *>("horoscopeFallbackNotice") != nullptr; }
+    bool noticeShown() const
+    {
+        const auto *l = screen->findChild<QLabel *>("horoscopeFallbackNotice");
+        return l && l->isVisibleTo(screen.get());
+    }
 };
 
 QJsonObject good(QJsonObject data) { return QJsonObject{{"success", true}, {"data", data}}; }
@@ -126,4 +136,47 @@ TEST(HoroscopeScreen, SignAndPeriodTapsSendTheirRequest)
     EXPECT_EQ(reqs[3].query.query(), "sign=pisces&period=Yearly");
     EXPECT_EQ(h.text("signDates"), "Feb 19 – Mar 20");
     EXPECT_EQ(h.text("signLine"), "Element: Water  •  Lord: Jupiter");
+}
+
+// The page is built once: a category tap and a change of language set the
+// widgets already there (the same objects, the scroll where it was) and ask
+// the host for nothing; the marks and texts follow the state and the language.
+TEST(HoroscopeScreen, TapsAndALanguageChangeKeepThePageAndAskNothing)
+{
+    useOfflineTranslations();
+    TranslationService &service = TranslationService::instance();
+    {
+        HoroscopeHarness h;
+        h.server.on("GET", "/api/horoscope.php", FakeReply::json(good({{"overall", "Steady."}, {"love", "Warm."}})));
+        h.open();
+        h.screen->resize(700, 400);
+        h.screen->show();
+        drainEvents();
+        QScrollBar *bar = h.screen->findChild<QScrollArea *>()->verticalScrollBar();
+        ASSERT_GT(bar->maximum(), 0);
+        bar->setValue(bar->maximum() / 2);
+        const int at = bar->value();
+        QList<QPointer<QWidget>> widgets;
+        for (QWidget *w : h.screen->findChildren<QWidget *>())
+            widgets.append(w);
+        auto *love = h.screen->findChild<QPushButton *>("category_Love");
+        love->click();
+        EXPECT_EQ(h.text("horoscopeText"), "Warm.");
+        EXPECT_EQ(love->property("role").toString(), "primary");
+        EXPECT_EQ(h.screen->findChild<QPushButton *>("category_Overall")->property("role").toString(), "secondary");
+        QCoro::waitFor(service.setLanguage(QStringLiteral("hi")));
+        drainEvents();
+        const QString hindi = h.text("signLine");
+        EXPECT_NE(hindi, "Element: Fire  •  Lord: Mars");
+        EXPECT_NE(h.screen->findChild<QPushButton *>("period_Today")->text(), QString::fromUtf8("✓ Today"));
+        QCoro::waitFor(service.setLanguage(QStringLiteral("en")));
+        drainEvents();
+        EXPECT_EQ(h.text("signLine"), "Element: Fire  •  Lord: Mars");
+        EXPECT_EQ(h.screen->findChild<QPushButton *>("period_Today")->text(), QString::fromUtf8("✓ Today"));
+        for (const QPointer<QWidget> &w : widgets)
+            EXPECT_FALSE(w.isNull());
+        EXPECT_EQ(bar->value(), at);
+        EXPECT_EQ(h.server.requests().size(), 1);
+    }
+    TranslationService::configure(TranslationService::Seams{});
 }

@@ -17,6 +17,7 @@
 #include "utils/lunar_calendar.h"
 #include "utils/panchang_limbs.h"
 #include "utils/sun_times.h"
+#include <QPointer>
 #include <QToolButton>
 
 #include <QCoroTask>
@@ -576,6 +577,9 @@ TEST(PanchangScreen, ALanguageChangeKeepsTheScrollAndLeavesNoOldText)
         PanchangHarness h;
         QScrollBar *bar = h.shownAt(200);
         ASSERT_EQ(bar->value(), 200);
+        QList<QPointer<QWidget>> widgets; // the page is not made again: its texts are set again
+        for (QWidget *w : h.screen->findChildren<QWidget *>())
+            widgets.append(w);
         QCoro::waitFor(service.setLanguage(QStringLiteral("hi")));
         drainEvents();
         const QStringList hindi = shownTexts(h.screen.get());
@@ -587,6 +591,9 @@ TEST(PanchangScreen, ALanguageChangeKeepsTheScrollAndLeavesNoOldText)
             EXPECT_FALSE(holdsDevanagari(t)) << t.toStdString();
         EXPECT_TRUE(hasText(h.screen.get(), QStringLiteral("ॐ  Shak Samvat")));
         EXPECT_EQ(bar->value(), 200);
+        for (const QPointer<QWidget> &w : widgets)
+            EXPECT_FALSE(w.isNull());
+        EXPECT_EQ(h.api.server.requestsTo(route::kPanchang).size(), 1); // the words change, the day is not asked again
     }
     TranslationService::configure(TranslationService::Seams{});
 }

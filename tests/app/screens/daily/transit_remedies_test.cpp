@@ -5,7 +5,9 @@
 #include "app/screens/shell_fixture.h"
 #include "support/api_fixtures.h"
 #include "support/chart_fixtures.h"
+#include "support/offline_translations.h"
 #include "support/waits.h"
+#include "services/translation_service.h"
 #include "widgets/desktop_app_sidebar.h"
 
 #include <QCoreApplication>
@@ -15,6 +17,9 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QCoroTask>
 #include <QTest>
 #include "widgets/snackbar.h"
 
@@ -183,6 +188,17 @@ TEST(TransitRemediesScreen, WithoutChartOrProfileNamesNoSignNoProfileAndNoHouse)
     EXPECT_EQ(gochara::transitHouse(screen.transits(), "Saturn", ""), 0);
     EXPECT_EQ(gochara::signGlyph(""), "");
     EXPECT_EQ(gochara::signGlyph("Leo"), QString::fromUtf8("♌"));
+    // The table claims no house and no reading of one: "—", not "H0" and "Challenging".
+    for (const char *planet : {"Sun", "Saturn", "Ketu"}) {
+        EXPECT_EQ(screen.findChild<QLabel *>(QStringLiteral("house_") + planet)->text(), QString::fromUtf8("—")) << planet;
+        EXPECT_EQ(screen.findChild<QLabel *>(QStringLiteral("nature_") + planet)->text(), QString::fromUtf8("—")) << planet;
+    }
+    screen.chooseSign("Leo");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // drop the replaced table
+    const int saturn = gochara::transitHouse(screen.transits(), "Saturn", "Leo");
+    ASSERT_GT(saturn, 0);
+    EXPECT_EQ(screen.findChild<QLabel *>("house_Saturn")->text(), QStringLiteral("H%1").arg(saturn));
+    EXPECT_NE(screen.findChild<QLabel *>("nature_Saturn")->text(), QString::fromUtf8("—"));
 }
 
 TEST(TransitRemediesScreen, ProfileWithoutStoredSignTakesItsComputedMoonOrShowsNone)
@@ -312,4 +328,69 @@ TEST(TransitRemediesScreen, ServerSyncTurnsItsSpinnerWhileItLoads)
     ASSERT_NE(Snackbar::current(p.screen), nullptr);
     EXPECT_TRUE(Snackbar::current(p.screen)->text().startsWith("The cloud server could not be reached"))
         << Snackbar::current(p.screen)->text().toStdString();
+}
+
+namespace {
+
+QStringList remediesTexts(const QWidget *w)
+{
+    QStringList out;
+    for (const QLabel *l : w->findChildren<QLabel *>())
+        out << l->text();
+    for (const QAbstractButton *b : w->findChildren<QAbstractButton *>())
+        out << b->text();
+    for (const QComboBox *c : w->findChildren<QComboBox *>())
+        for (int i = 0; i < c->count(); ++i)
+            out << c->itemText(i);
+    out.sort();
+    return out;
+}
+
+} // namespace
+
+// The page is built once: a planet tap makes again only the parts that show
+// the planet (the profile and the sign keep their widgets), and a change of
+// language makes none again; the scroll holds through both.
+TEST(TransitRemediesScreen, ATapOrALanguageChangeKeepsThePageInPlace)
+{
+    useOfflineTranslations();
+    TranslationService &service = TranslationService::instance();
+    {
+        AppServices services = testServices();
+        Window win;
+        auto *screen = new TransitRemediesScreen(services, QString(), std::make_shared<KundliResult>(normalChart()));
+        win.nav.push(screen);
+        win.nav.resize(1280, 720);
+        win.nav.show();
+        ASSERT_TRUE(waitUntil([&] { return !screen->isLoading(); }, "the positions"));
+        drainEvents();
+        QScrollBar *bar = screen->findChild<QScrollArea *>()->verticalScrollBar();
+        ASSERT_GT(bar->maximum(), 0);
+        bar->setValue(bar->maximum() / 2);
+        const int at = bar->value();
+        QPointer<QWidget> profile = screen->findChild<QWidget *>("profileBar");
+        QPointer<QWidget> signs = screen->findChild<QWidget *>("signList");
+        QPointer<QWidget> highlight = screen->findChild<QWidget *>("highlight");
+        screen->findChild<QPushButton *>("planet_Jupiter")->click();
+        drainEvents();
+        EXPECT_FALSE(profile.isNull());
+        EXPECT_FALSE(signs.isNull());
+        EXPECT_TRUE(highlight.isNull()); // it shows the planet
+        EXPECT_EQ(bar->value(), at);
+
+        const QStringList english = remediesTexts(screen);
+        QList<QPointer<QWidget>> widgets;
+        for (QWidget *w : screen->findChildren<QWidget *>())
+            widgets.append(w);
+        QCoro::waitFor(service.setLanguage(QStringLiteral("hi")));
+        drainEvents();
+        EXPECT_NE(remediesTexts(screen), english);
+        QCoro::waitFor(service.setLanguage(QStringLiteral("en")));
+        drainEvents();
+        EXPECT_EQ(remediesTexts(screen), english);
+        for (const QPointer<QWidget> &w : widgets)
+            EXPECT_FALSE(w.isNull());
+        EXPECT_EQ(bar->value(), at);
+    }
+    TranslationService::configure(TranslationService::Seams{});
 }

@@ -17,6 +17,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -400,9 +401,12 @@ TEST(TransitScreen, ALanguageChangeKeepsTheScrollAndLeavesNoOldText)
                     FakeReply::json(QJsonObject{{"planets", QJsonArray{row("Sun", 100, "Cancer")}}}));
         QScrollBar *bar = h.shownAt(150);
         ASSERT_EQ(bar->value(), 150);
+        QPointer<QWidget> table = h.screen->findChild<QWidget *>(QStringLiteral("transitTable"));
+        ASSERT_FALSE(table.isNull());
         QCoro::waitFor(service.setLanguage(QStringLiteral("hi")));
         drainEvents();
         EXPECT_FALSE(devanagariTexts(h.screen.get()).isEmpty());
+        EXPECT_FALSE(table.isNull()); // the same rows: only their texts are set again
         EXPECT_EQ(bar->value(), 150);
         QCoro::waitFor(service.setLanguage(QStringLiteral("en")));
         drainEvents();
