@@ -157,6 +157,14 @@ void AppTheme::installScriptFallbacks() {
     QFont::insertSubstitutions(QStringLiteral("Noto Sans"), notoSansFallbacks());
 }
 
+namespace {
+// The looks the shared widgets pick by a property instead of a sheet of their own.
+QString sharedPieceRules() {
+    using T = AppTheme;
+    return QStringLiteral("QWidget[surface=\"white\"] { background: %1; }\n").arg(T::css(T::white));
+}
+} // namespace
+
 QString AppTheme::styleSheet() {
     const QString fam = fontFamily();
     QString s;
@@ -218,6 +226,8 @@ QString AppTheme::styleSheet() {
     s += QStringLiteral("QProgressBar { background: %1; border: none; max-height: 3px; }\n"
                         "QProgressBar::chunk { background: %2; }\n")
              .arg(css(progressTrack), css(primary));
+    // Sheets, badges and small shared pieces of the devotional pages, the AI sheet and the shared widgets.
+    s += sharedPieceRules();
     return s;
 }
 
