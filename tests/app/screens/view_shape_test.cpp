@@ -31,7 +31,6 @@ const QStringList kRebuilds = {
     "screen03",
     "screen04",
     "screen06",
-    "screen08",
     "screen10",
     "screen11",
     "screen12",
