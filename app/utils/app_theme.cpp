@@ -161,7 +161,24 @@ namespace {
 // The looks the shared widgets pick by a property instead of a sheet of their own.
 QString sharedPieceRules() {
     using T = AppTheme;
-    return QStringLiteral("QWidget[surface=\"white\"] { background: %1; }\n").arg(T::css(T::white));
+    QString s = QStringLiteral("QWidget[surface=\"white\"] { background: %1; }\n").arg(T::css(T::white));
+    // The AI astrologer sheet: its choice pills, question field, send button, form boxes and chart rows.
+    s += QStringLiteral("QPushButton[look=\"aiPill\"] { background: %1; color: %2; border: 1px solid %3; border-radius: 18px;"
+                        " padding: 4px 12px; text-align: left; font-weight: 600; }\n"
+                        "QLineEdit[look=\"aiQuestion\"] { border: 1px solid %3; border-radius: 21px; padding: 0 16px;"
+                        " background: %1; }\n"
+                        "QPushButton[look=\"aiSend\"] { background: %2; border-radius: 21px; }\n"
+                        "QPushButton[look=\"aiSend\"]:disabled { background: %4; }\n"
+                        "QPushButton[look=\"aiPicker\"] { text-align: left; padding: 0 12px; border: 1px solid %3;"
+                        " border-radius: 10px; background: %1; color: %5; font-weight: 600; }\n"
+                        "QPushButton[look=\"aiSuggestion\"] { text-align: left; padding: 6px 10px; border: none;"
+                        " border-bottom: 1px solid %3; background: %1; }\n"
+                        "QPushButton[look=\"aiChartRow\"] { text-align: left; padding: 8px 12px; border-radius: 10px;"
+                        " border: 1px solid %3; background: %1; font-weight: 500; }\n"
+                        "QPushButton[look=\"aiChartRow\"][on=\"true\"] { border: 2px solid %2; background: %6; font-weight: 700; }\n")
+             .arg(T::css(T::onPrimary), T::css(T::maroon), T::css(T::chipBorder), T::css(T::textMuted), T::css(T::textDark),
+                  T::css(T::goldTint));
+    return s;
 }
 } // namespace
 

@@ -61,13 +61,6 @@ QLabel *_text(const QString &t, int px, QRgb color, int weight = 400, int maxLin
     return ui::tlabel(t, {.px = px, .weight = weight, .color = color, .wrap = maxLines != 1, .maxLines = maxLines});
 }
 
-// A button whose English text `english` follows the language (see retext()).
-void _setTrText(QPushButton *b, const QString &english)
-{
-    b->setProperty("trText", english);
-    b->setText(buttonText(ui::tr(english)));
-}
-
 QWidget *_sectionHeading(const QString &title, const QString &action, QObject *ctx, std::function<void()> onAction,
                          QPushButton **button = nullptr)
 {
@@ -77,7 +70,7 @@ QWidget *_sectionHeading(const QString &title, const QString &action, QObject *c
     h->addWidget(_text(title, 17, AppTheme::maroonText, 700), 1);
     if (!action.isEmpty()) {
         auto *b = makeButton(ButtonKind::Link, QString());
-        _setTrText(b, action);
+        setTrText(b, action);
         b->setObjectName(QStringLiteral("action:") + title);
         QObject::connect(b, &QPushButton::clicked, ctx, std::move(onAction));
         h->addWidget(b);
@@ -531,7 +524,7 @@ Card *MantrasScreen::mantraCard(const MantraPtr &m)
     v->addLayout(h);
     v->addWidget(new Divider);
     auto *link = makeButton(ButtonKind::Link, QString(), QStringLiteral("description"));
-    _setTrText(link, QStringLiteral("Meaning | Benefits | When to Chant"));
+    setTrText(link, QStringLiteral("Meaning | Benefits | When to Chant"));
     connect(link, &QPushButton::clicked, this, [this, m] { showDetails(m); });
     v->addWidget(link, 0, Qt::AlignLeft);
     return card;
@@ -558,7 +551,7 @@ QWidget *MantrasScreen::buildAll()
     note->setObjectName(QStringLiteral("emptyNote"));
     ev->addWidget(note);
     auto *reset = makeButton(ButtonKind::Secondary, QString());
-    _setTrText(reset, QStringLiteral("Reset Filters"));
+    setTrText(reset, QStringLiteral("Reset Filters"));
     reset->setObjectName(QStringLiteral("resetFilters"));
     connect(reset, &QPushButton::clicked, this, &MantrasScreen::resetFilters);
     ev->addWidget(reset, 0, Qt::AlignHCenter);
@@ -591,7 +584,7 @@ QWidget *MantrasScreen::buildPlayer()
     texts->addWidget(m_chantsLine);
     h->addLayout(texts, 1);
     auto *bead = makeButton(ButtonKind::Secondary, QString(), QStringLiteral("touch_app"));
-    _setTrText(bead, QStringLiteral("+1 Bead"));
+    setTrText(bead, QStringLiteral("+1 Bead"));
     bead->setObjectName(QStringLiteral("bead"));
     connect(bead, &QPushButton::clicked, this, &MantrasScreen::incrementChant);
     m_playerPlay = makeButton(ButtonKind::Primary, QString(), QStringLiteral("play_arrow"));
@@ -657,7 +650,7 @@ void MantrasScreen::renderPlanets()
 {
     m_planets->setVisible(showsPlanetaryStrip(m_filter));
     const bool chosen = m_filter.planet.has_value();
-    _setTrText(m_planetAction, chosen ? QStringLiteral("Show All") : QStringLiteral("View All"));
+    setTrText(m_planetAction, chosen ? QStringLiteral("Show All") : QStringLiteral("View All"));
     for (const PlanetFilter &p : kPlanets) {
         const QString name = QString::fromLatin1(p.name);
         const bool selected = m_filter.planet == name;
@@ -864,9 +857,7 @@ void MantrasScreen::render()
 
 void MantrasScreen::retext()
 {
-    for (QPushButton *b : findChildren<QPushButton *>())
-        if (const QString en = b->property("trText").toString(); !en.isEmpty())
-            b->setText(buttonText(ui::tr(en)));
+    retextButtons(this);
     for (int i = 0; i < m_sort->count(); ++i)
         m_sort->setItemText(i, ui::tr(QStringLiteral("Sort By: %1").arg(m_sort->itemData(i).toString())));
     m_search->setPlaceholderText(ui::tr(QStringLiteral("Search mantras, deities or purpose...")));

@@ -77,9 +77,9 @@ QString pageSheet() {
 
 // A button whose English text follows the language (see retext()).
 QPushButton *trButton(ButtonKind kind, const QString &english, const QString &name) {
-    auto *b = makeButton(kind, ui::tr(english));
+    auto *b = makeButton(kind, QString());
     b->setObjectName(name);
-    b->setProperty("trText", english);
+    setTrText(b, english);
     return b;
 }
 
@@ -298,7 +298,8 @@ QWidget *TempleDarshanScreen::buildChips() {
         chip->colors(dark).textSize(12, 600).padding(4, 12);
         chip->setCheckable(true);
         chip->setObjectName(QStringLiteral("deity:") + key);
-        chip->setProperty("trText", key);
+        chip->setProperty("filter", key);
+        setTrText(chip, key);
         connect(chip, &QPushButton::clicked, this, [this, key] { setFilter(key); });
         cl->addWidget(chip);
         m_chips << chip;
@@ -310,12 +311,7 @@ QWidget *TempleDarshanScreen::buildChips() {
 }
 
 void TempleDarshanScreen::retext() {
-    for (QPushButton *b : {m_watch, m_share})
-        b->setText(buttonText(ui::tr(b->property("trText").toString())));
-    for (QPushButton *chip : std::as_const(m_chips)) {
-        chip->setText(buttonText(ui::tr(chip->property("trText").toString())));
-        chip->updateGeometry();
-    }
+    retextButtons(this);
     for (QLabel *l : findChildren<QLabel *>())
         if (const QString en = l->property("trText").toString(); !en.isEmpty()) l->setText(ui::tr(en));
     m_search->setPlaceholderText(ui::tr(QStringLiteral("Search by temple, deity, or city...")));
@@ -336,7 +332,7 @@ void TempleDarshanScreen::render() {
 
     const QList<TempleModel> shown = shownTemples();
     m_count->setText(ui::tr(QStringLiteral("All Sacred Temples")) + QStringLiteral(" (%1)").arg(shown.size()));
-    for (QPushButton *chip : std::as_const(m_chips)) chip->setChecked(chip->property("trText").toString() == m_filter);
+    for (QPushButton *chip : std::as_const(m_chips)) chip->setChecked(chip->property("filter").toString() == m_filter);
     m_empty->setVisible(shown.isEmpty());
     QStringList keys;
     QHash<QString, TempleModel> byKey;

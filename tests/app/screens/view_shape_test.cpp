@@ -66,7 +66,6 @@ const QStringList kRebuilds = {
     "kundli24",
     "kundli25",
     "dialog_import",
-    "dialog_ai",
     "dialog_manual",
     "dialog_dedication",
     "form",
