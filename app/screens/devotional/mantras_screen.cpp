@@ -114,7 +114,7 @@ QString _pageSheet()
 }
 
 // A row of cards that scrolls sideways with a bar a mouse can reach, with room for the bar.
-QWidget *_sideways(QWidget *row)
+QScrollArea *_sideways(QWidget *row)
 {
     return sideStrip(row, 0, 12);
 }
@@ -411,7 +411,8 @@ QWidget *MantrasScreen::buildPopular()
     }));
     auto [row, h] = bareRow(12);
     m_popularCards = std::make_unique<KeyedRow<Card>>(h);
-    v->addWidget(_sideways(row));
+    m_popularStrip = _sideways(row);
+    v->addWidget(m_popularStrip);
     return w;
 }
 
@@ -644,6 +645,7 @@ void MantrasScreen::renderPopular()
         if (auto *play = card->findChild<QPushButton *>(QStringLiteral("popularPlay:") + id))
             _setIcon(play, playing ? QStringLiteral("pause") : QStringLiteral("play_arrow"));
     }
+    fitSideStrip(m_popularStrip, 12); // as high as its cards and its bar
 }
 
 void MantrasScreen::renderPlanets()

@@ -9,6 +9,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QStackedWidget;
 class QTimer;
 class QVBoxLayout;
@@ -102,6 +103,7 @@ private:
     int m_listGeneration = 0;
     QWidget *m_popular = nullptr;
     std::unique_ptr<KeyedRow<Card>> m_popularCards;
+    QScrollArea *m_popularStrip = nullptr;
     QWidget *m_planets = nullptr;
     QPushButton *m_planetAction = nullptr;
     QWidget *m_all = nullptr;
