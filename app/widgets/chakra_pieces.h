@@ -94,9 +94,8 @@ inline QWidget *darkBand(QWidget *left, QWidget *right = nullptr)
 {
     auto *bar = new QWidget;
     bar->setObjectName(QStringLiteral("chakraBand"));
-    bar->setAttribute(Qt::WA_StyledBackground);
-    bar->setStyleSheet(QStringLiteral("#chakraBand { background: %1; border-radius: 10px; }").arg(AppTheme::css(AppTheme::maroon)));
     auto *l = new QHBoxLayout(bar);
+    ui::setBox(bar, {.fill = AppTheme::maroon, .radius = 10});
     l->setContentsMargins(12, 8, 12, 8);
     l->addWidget(left, 1);
     if (right) l->addWidget(right);

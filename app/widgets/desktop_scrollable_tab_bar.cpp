@@ -10,6 +10,7 @@
 #include <QPropertyAnimation>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QToolButton>
 #include <utility>
 
@@ -69,6 +70,16 @@ DesktopScrollableTabBar::DesktopScrollableTabBar(QList<TabItemDef> items, Module
       m_onModuleSelected(std::move(onModuleSelected))
 {
     setObjectName(QStringLiteral("moduleTabStrip"));
+    // One sheet for the strip: its row, its items by their "selected" property and the all-modules button.
+    setStyleSheet(QStringLiteral("#moduleRow { background: transparent; }\n"
+                                 "QToolButton#allModules { color: %1; font-weight: 600; border: none; padding: 0 12px; }\n"
+                                 "QToolButton[moduleItem=\"true\"] { color: %2; font-weight: 400; border: none;"
+                                 " border-bottom: 3px solid transparent; padding: 0 12px; }\n"
+                                 "QToolButton[moduleItem=\"true\"]:hover { color: %3; }\n"
+                                 "QToolButton[moduleItem=\"true\"][selected=\"true\"] { color: %3; font-weight: 700; border: none;"
+                                 " border-bottom: 3px solid %1; background: %4; padding: 0 12px; }\n")
+                      .arg(AppTheme::css(AppTheme::gold), AppTheme::css(AppTheme::white70), AppTheme::css(AppTheme::white),
+                           AppTheme::css(AppTheme::moduleItemSelectedFill)));
     setFixedHeight(kHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto *row = new QHBoxLayout(this);
@@ -88,7 +99,6 @@ DesktopScrollableTabBar::DesktopScrollableTabBar(QList<TabItemDef> items, Module
     m_scroll->setProperty("scrolledByArrows", true); // the chevrons beside it reach every module
     auto *strip = new QWidget;
     strip->setObjectName(QStringLiteral("moduleRow"));
-    strip->setStyleSheet(QStringLiteral("#moduleRow { background: transparent; }"));
     auto *itemsRow = new QHBoxLayout(strip);
     itemsRow->setContentsMargins(0, 0, 0, 0);
     itemsRow->setSpacing(0);
@@ -99,6 +109,7 @@ DesktopScrollableTabBar::DesktopScrollableTabBar(QList<TabItemDef> items, Module
         b->setFixedHeight(kHeight);
         b->setCursor(Qt::PointingHandCursor);
         b->setIconSize(QSize(18, 18));
+        b->setProperty("moduleItem", true);
         connect(b, &QToolButton::clicked, this, [this, i] { choose(i); });
         itemsRow->addWidget(b);
         m_items.append(b);
@@ -115,7 +126,7 @@ DesktopScrollableTabBar::DesktopScrollableTabBar(QList<TabItemDef> items, Module
 
     auto *line = new QWidget(this);
     line->setFixedSize(1, 26);
-    line->setStyleSheet(QStringLiteral("background: %1;").arg(AppTheme::css(AppTheme::white70)));
+    ui::setBox(line, {.fill = AppTheme::white70});
     row->addWidget(line);
 
     auto *all = new QToolButton(this);
@@ -125,8 +136,6 @@ DesktopScrollableTabBar::DesktopScrollableTabBar(QList<TabItemDef> items, Module
     all->setToolTip(QStringLiteral("All 21 Astrology Modules"));
     all->setFixedHeight(kHeight);
     all->setCursor(Qt::PointingHandCursor);
-    all->setStyleSheet(QStringLiteral("QToolButton { color: %1; font-weight: 600; border: none; padding: 0 12px; }")
-                           .arg(AppTheme::css(AppTheme::gold)));
     m_menu = new QMenu(this);
     m_menu->setObjectName(QStringLiteral("allModulesMenu"));
     connect(all, &QToolButton::clicked, this, [this, all] {
@@ -177,15 +186,11 @@ void DesktopScrollableTabBar::render()
         QToolButton *b = m_items[i];
         b->setText(ui::tr(v.title));
         b->setIcon(icons::icon(v.icon, AppTheme::color(v.selected ? AppTheme::gold : AppTheme::white70), 18));
-        b->setProperty("selected", v.selected);
-        b->setStyleSheet(
-            v.selected
-                ? QStringLiteral("QToolButton { color: %3; font-weight: 700; border: none; border-bottom: 3px solid %1;"
-                                 " background: %2; padding: 0 12px; }")
-                      .arg(AppTheme::css(AppTheme::gold), AppTheme::css(AppTheme::moduleItemSelectedFill), AppTheme::css(AppTheme::white))
-                : QStringLiteral("QToolButton { color: %1; font-weight: 400; border: none; border-bottom: 3px solid "
-                                 "transparent; padding: 0 12px; } QToolButton:hover { color: %2; }")
-                      .arg(AppTheme::css(AppTheme::white70), AppTheme::css(AppTheme::white)));
+        if (b->property("selected").toBool() != v.selected || !b->property("selected").isValid()) {
+            b->setProperty("selected", v.selected);
+            b->style()->unpolish(b);
+            b->style()->polish(b);
+        }
     }
     if (QWidget *strip = m_scroll->widget())
         strip->adjustSize();
