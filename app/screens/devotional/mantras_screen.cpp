@@ -39,6 +39,7 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QStyle>
@@ -673,11 +674,17 @@ void MantrasScreen::renderAll()
     const QList<MantraPtr> shown = displayMantras(m_mantras, m_filter, m_favorites);
     m_sort->setCurrentIndex(std::max(0, m_sort->findData(m_filter.sortBy)));
     m_empty->setVisible(shown.isEmpty());
+    // Every mantra of the list keeps its card: those the filter leaves out wait hidden after the shown ones.
+    QList<MantraPtr> all = shown;
+    QSet<QString> shownIds;
+    for (const MantraPtr &m : shown) shownIds.insert(m->id);
+    for (const MantraPtr &m : m_mantras)
+        if (!shownIds.contains(m->id)) all << m;
     QHash<QString, MantraPtr> byKey;
-    const QStringList keys = _cardKeys(shown, m_listGeneration, byKey);
+    const QStringList keys = _cardKeys(all, m_listGeneration, byKey);
     for (Card *card : m_cards->sync(keys, [&](const QString &k) { return mantraCard(byKey.value(k)); })) {
-        card->show();
         const QString id = card->objectName().mid(int(qstrlen("mantra:")));
+        card->setVisible(shownIds.contains(id));
         const bool playing = m_playback->playingId() == id && m_player->isPlaying();
         _setIcon(card->findChild<QPushButton *>(QStringLiteral("play:") + id),
                  playing ? QStringLiteral("pause") : QStringLiteral("play_arrow"));

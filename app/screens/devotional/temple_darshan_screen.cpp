@@ -27,6 +27,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QResizeEvent>
+#include <QSet>
 #include <QTimer>
 #include <algorithm>
 #include <QToolButton>
@@ -334,9 +335,14 @@ void TempleDarshanScreen::render() {
     m_count->setText(ui::tr(QStringLiteral("All Sacred Temples")) + QStringLiteral(" (%1)").arg(shown.size()));
     for (QPushButton *chip : std::as_const(m_chips)) chip->setChecked(chip->property("filter").toString() == m_filter);
     m_empty->setVisible(shown.isEmpty());
+    // Every temple of the list keeps its card, in list order; the filter and the search only show or hide them.
+    QSet<int> shownIds;
+    for (const TempleModel &t : shown) shownIds.insert(t.id);
+    const TempleService &svc = *m_services.temples;
+    const QList<TempleModel> all = svc.temples().isEmpty() ? temples::builtIn(svc.host()) : svc.temples();
     QStringList keys;
     QHash<QString, TempleModel> byKey;
-    for (const TempleModel &t : shown) {
+    for (const TempleModel &t : all) {
         // A card is made again when what it shows changes: a switch of temple
         // remakes the two it concerns, a new list only the temples it changed.
         const QString key = QStringList{QString::number(t.id), t.id == a.id ? QStringLiteral("playing") : QString(), t.name,
@@ -349,11 +355,12 @@ void TempleDarshanScreen::render() {
              const TempleModel &t = byKey[k];
              return templeCard(t, t.id == m_active.id);
          }))
-        card->show();
+        card->setVisible(shownIds.contains(card->property("templeId").toInt()));
 }
 Card *TempleDarshanScreen::templeCard(const TempleModel &t, bool active) {
     auto *card = new Card;
     card->setObjectName(QStringLiteral("temple:%1").arg(t.id));
+    card->setProperty("templeId", t.id);
     card->fill(AppTheme::color(active ? AppTheme::amberPale : AppTheme::onPrimary))
         .border(AppTheme::color(active ? AppTheme::amber : AppTheme::tileBorder), active ? 2.0 : 1.0)
         .radius(12)

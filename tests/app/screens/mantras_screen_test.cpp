@@ -388,15 +388,20 @@ TEST(MantrasScreen, PillsBlendTheirSelectionOver200ms)
 }
 
 // A language change or a filter tap keeps the page: its cards, pills and
-// scroll stay, and the texts the page set itself follow the language.
+// scroll stay, nothing is fetched again, and the texts the page set itself
+// follow the language.
 TEST(MantrasScreen, AFilterOrLanguageChangeKeepsThePage)
 {
     ThemeScope theme;
+    ApiHarness h;
+    h.server.on("GET", route::kMantras, _serverList({QJsonObject{{"id", 7}, {"title", "Shanti Path"}}}));
     AppServices services = testServices();
+    services.api = h.api.get();
     TranslationService &tr = TranslationService::instance();
     QCoro::waitFor(tr.setLanguage(QStringLiteral("en")));
     MantrasScreen screen(services, std::make_unique<FailingPlayer>());
     ASSERT_TRUE(_shown(screen));
+    ASSERT_EQ(h.server.requestsTo("/api/index.php").size(), 1);
     QPointer<QWidget> card = screen.findChild<QWidget *>("mantra:planet_shani");
     QPointer<QWidget> tile = screen.findChild<QWidget *>("planet:Saturn");
     ASSERT_TRUE(card && tile);
@@ -407,8 +412,11 @@ TEST(MantrasScreen, AFilterOrLanguageChangeKeepsThePage)
 
     screen.selectPlanet("Saturn");
     screen.selectPlanet("Saturn");
+    screen.findChild<QAbstractButton *>("pill:Daily")->click();
+    screen.findChild<QAbstractButton *>("pill:All Mantras")->click();
     screen.findChild<QPushButton *>("fav:planet_shani")->click();
     test::drainEvents();
+    EXPECT_EQ(h.server.requestsTo("/api/index.php").size(), 1);
     EXPECT_EQ(screen.findChild<QWidget *>("mantra:planet_shani"), card.data());
     EXPECT_EQ(screen.findChild<QWidget *>("planet:Saturn"), tile.data());
     EXPECT_EQ(bar->value(), at);

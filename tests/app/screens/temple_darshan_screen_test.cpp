@@ -146,6 +146,8 @@ TEST(TempleDarshan, AFilterOrLanguageChangeKeepsThePage) {
         Page p;
         QPointer<Card> trimbak = p.screen->findChild<Card *>(QStringLiteral("temple:10"));
         ASSERT_NE(trimbak, nullptr);
+        p.screen->findChild<QPushButton *>(QStringLiteral("deity:Lord Vishnu"))->click();
+        EXPECT_FALSE(trimbak->isVisibleTo(p.screen));
         p.screen->findChild<QPushButton *>(QStringLiteral("deity:Lord Shiva"))->click();
         p.screen->setQuery("ujjain");
         p.screen->setQuery("");
