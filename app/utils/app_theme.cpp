@@ -157,6 +157,72 @@ void AppTheme::installScriptFallbacks() {
     QFont::insertSubstitutions(QStringLiteral("Noto Sans"), notoSansFallbacks());
 }
 
+namespace {
+// The looks the shared widgets pick by a property instead of a sheet of their own.
+QString sharedPieceRules() {
+    using T = AppTheme;
+    QString s = QStringLiteral("QWidget[surface=\"white\"] { background: %1; }\n").arg(T::css(T::white));
+    // The AI astrologer sheet: its choice pills, question field, send button, form boxes and chart rows.
+    s += QStringLiteral("QPushButton[look=\"aiPill\"] { background: %1; color: %2; border: 1px solid %3; border-radius: 18px;"
+                        " padding: 4px 12px; text-align: left; font-weight: 600; }\n"
+                        "QLineEdit[look=\"aiQuestion\"] { border: 1px solid %3; border-radius: 21px; padding: 0 16px;"
+                        " background: %1; }\n"
+                        "QPushButton[look=\"aiSend\"] { background: %2; border-radius: 21px; }\n"
+                        "QPushButton[look=\"aiSend\"]:disabled { background: %4; }\n"
+                        "QPushButton[look=\"aiPicker\"] { text-align: left; padding: 0 12px; border: 1px solid %3;"
+                        " border-radius: 10px; background: %1; color: %5; font-weight: 600; }\n"
+                        "QPushButton[look=\"aiSuggestion\"] { text-align: left; padding: 6px 10px; border: none;"
+                        " border-bottom: 1px solid %3; background: %1; }\n"
+                        "QPushButton[look=\"aiChartRow\"] { text-align: left; padding: 8px 12px; border-radius: 10px;"
+                        " border: 1px solid %3; background: %1; font-weight: 500; }\n"
+                        "QPushButton[look=\"aiChartRow\"][on=\"true\"] { border: 2px solid %2; background: %6; font-weight: 700; }\n")
+             .arg(T::css(T::onPrimary), T::css(T::maroon), T::css(T::chipBorder), T::css(T::textMuted), T::css(T::textDark),
+                  T::css(T::goldTint));
+    // The chart reading guide: its pills, highlight chip, language box, bands and tags (shared by the modules that frame a chart with it).
+    const auto guideButton = [](const char *selector, QRgb fill, QRgb ink, QString border) {
+        return QStringLiteral("QPushButton%1 { background: %2; color: %3; border: %4; border-radius: 12px;")
+            .arg(QLatin1String(selector), T::css(fill), T::css(ink), border);
+    };
+    s += guideButton("[look=\"guidePill\"]", T::maroon, T::gold, QStringLiteral("none")) +
+         QStringLiteral(" padding: 4px 9px; font-size: 11px; font-weight: 700; }\n");
+    s += guideButton("[look=\"guidePillOutline\"]", T::white, T::maroon, QStringLiteral("1px solid ") + T::css(T::amberText)) +
+         QStringLiteral(" padding: 4px 9px; font-size: 11px; font-weight: 700; }\n");
+    const QString chipEdge = QStringLiteral("1px solid ") + T::css(T::goldDeep);
+    const QString chipRest = QStringLiteral(" padding: 4px 10px; font-weight: 700; font-size: 12px; }\n");
+    s += guideButton("#guideHighlight[tone=\"off\"]", T::white, T::maroon, chipEdge) + chipRest;
+    s += guideButton("#guideHighlight[tone=\"onDark\"]", T::gold, T::maroon, chipEdge) + chipRest;
+    s += guideButton("#guideHighlight[tone=\"onLight\"]", T::maroon, T::gold, chipEdge) + chipRest;
+    s += QStringLiteral("QComboBox#guideLanguage { background: %1; color: %2; border: 1px solid %3; border-radius: 8px;"
+                        " padding: 3px 8px; font-size: 12px; }\n"
+                        "QComboBox#guideLanguage[dark=\"true\"] { background: %4; color: %5; }\n")
+             .arg(T::css(T::onPrimary), T::css(T::maroon), T::css(T::goldDeep), T::css(T::whiteWash), T::css(T::goldCream));
+    s += QStringLiteral("QWidget#guideBand { background: %1; border-top-left-radius: 14px; border-top-right-radius: 14px; }\n")
+             .arg(T::css(T::maroon)) +
+         T::boxStyle(QStringLiteral("QLabel#guideBadge"), {.fill = T::gold, .radius = 6, .padding = QStringLiteral("1px 6px")}) +
+         QStringLiteral("\n");
+    const auto frameBand = [](const char *current, QRgb from, QRgb to) {
+        return QStringLiteral("QWidget#guideFrameBand[current=\"%1\"] { background: qlineargradient(x1:0, y1:0, x2:1, y2:0,"
+                              " stop:0 %2, stop:1 %3); border-top-left-radius: 13px; border-top-right-radius: 13px; }\n")
+            .arg(QLatin1String(current), T::css(from), T::css(to));
+    };
+    s += frameBand("true", T::amberPale, T::goldPale) + frameBand("false", T::amberWash, T::amberPale);
+    s += T::boxStyle(QStringLiteral("QLabel#guideStepTag"), {.fill = T::maroon, .radius = 8, .padding = QStringLiteral("2px 8px")}) +
+         QStringLiteral("\n");
+    // The shared pieces' small controls: the snackbar's action, the round icon buttons of every size they come in.
+    s += QStringLiteral("QPushButton[look=\"snackbarAction\"] { background: transparent; color: %1; border: 1px solid %1;"
+                        " border-radius: 8px; padding: 4px 10px; }\n")
+             .arg(T::css(T::gold));
+    for (int px = 16; px <= 32; px += 2)
+        s += QStringLiteral("QToolButton[iconButton=\"%1\"] { border: none; border-radius: %2px; background: transparent; }\n"
+                            "QToolButton[iconButton=\"%1\"]:hover { background: %3; }\n"
+                            "QToolButton[iconButton=\"%1\"]:pressed { background: %4; }\n")
+                 .arg(px)
+                 .arg((px + 16) / 2)
+                 .arg(T::css(T::whiteHover), T::css(T::whitePressed));
+    return s;
+}
+} // namespace
+
 QString AppTheme::styleSheet() {
     const QString fam = fontFamily();
     QString s;
@@ -237,6 +303,8 @@ QString AppTheme::styleSheet() {
     s += QStringLiteral("QPushButton[role=\"barClose\"] { color: %1; background: transparent; border: none;"
                         " font-size: 16px; padding: 4px 8px; }\n")
              .arg(css(white));
+    // Sheets, badges and small shared pieces of the devotional pages, the AI sheet and the shared widgets.
+    s += sharedPieceRules();
     return s;
 }
 

@@ -34,7 +34,6 @@ QWidget *assetImage(const Assets *assets, const QString &path, int height, std::
         scaled.setDevicePixelRatio(dpr);
         l->setPixmap(scaled);
         l->setFixedSize(scaled.deviceIndependentSize().toSize());
-        l->setStyleSheet(QStringLiteral("background: transparent;"));
         return l;
     }
     QWidget *w = fallback ? fallback() : new QWidget;

@@ -1,6 +1,7 @@
 #include "widgets/bottom_sheet.h"
 
 #include "widgets/card.h"
+#include "widgets/ui_text.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -170,7 +171,7 @@ QFrame *sheetHandle(QRgb color, int height, QWidget *parent)
 {
     auto *handle = new QFrame(parent);
     handle->setFixedSize(44, height);
-    handle->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px;").arg(AppTheme::css(color)));
+    ui::setBox(handle, {.fill = color, .radius = 2});
     return handle;
 }
 

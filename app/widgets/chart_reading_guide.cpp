@@ -41,10 +41,7 @@ QPushButton *_pill(const QString &text, const QString &icon, bool filled, QWidge
     b->setCursor(Qt::PointingHandCursor);
     if (!icon.isEmpty())
         b->setIcon(icons::icon(icon, AppTheme::color(filled ? AppTheme::gold : AppTheme::maroon), 16));
-    b->setStyleSheet(filled ? AppTheme::buttonStyle({.fill = AppTheme::maroon, .ink = AppTheme::gold, .borderless = true, .radius = 12,
-                                                     .padding = QStringLiteral("4px 9px"), .fontPx = 11, .weight = 700})
-                            : AppTheme::buttonStyle({.fill = AppTheme::white, .ink = AppTheme::maroon, .border = AppTheme::amberText,
-                                                     .radius = 12, .padding = QStringLiteral("4px 9px"), .fontPx = 11, .weight = 700}));
+    b->setProperty("look", filled ? QStringLiteral("guidePill") : QStringLiteral("guidePillOutline"));
     QObject::connect(b, &QPushButton::clicked, owner, [onClick] {
         if (onClick)
             onClick();
@@ -137,12 +134,9 @@ QWidget *_highlightChip(const GuideView &v, bool on, bool darkHeader, QWidget *o
     auto *b = new QPushButton(QString(v.highlightLabel).replace(QLatin1Char('&'), QStringLiteral("&&")), parent);
     b->setObjectName(QStringLiteral("guideHighlight"));
     b->setCursor(Qt::PointingHandCursor);
-    const QRgb fill = on ? (darkHeader ? AppTheme::gold : AppTheme::maroon) : QRgb(AppTheme::white);
     const QRgb ink = on ? (darkHeader ? AppTheme::maroon : AppTheme::gold) : AppTheme::maroon;
     b->setIcon(icons::icon(on ? u"highlight" : u"highlight_off", AppTheme::color(ink), 16));
-    b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3; border-radius: 12px; "
-                                    "padding: 4px 10px; font-weight: 700; font-size: 12px; }")
-                         .arg(AppTheme::css(fill), AppTheme::css(ink), AppTheme::css(AppTheme::goldDeep)));
+    b->setProperty("tone", !on ? QStringLiteral("off") : darkHeader ? QStringLiteral("onDark") : QStringLiteral("onLight"));
     QObject::connect(b, &QPushButton::clicked, owner, [change, on] { change(!on); });
     return b;
 }
@@ -151,11 +145,7 @@ QComboBox *_languageBox(const QString &value, bool dark, ChartReadingGuideCard *
 {
     auto *box = new QComboBox(parent);
     box->setObjectName(QStringLiteral("guideLanguage"));
-    box->setStyleSheet(QStringLiteral("QComboBox { background: %1; color: %2; border: 1px solid %3; border-radius: 8px; "
-                                      "padding: 3px 8px; font-size: 12px; }")
-                           .arg(AppTheme::css(dark ? AppTheme::whiteWash : AppTheme::onPrimary),
-                                AppTheme::css(dark ? AppTheme::goldCream : AppTheme::maroon),
-                                AppTheme::css(AppTheme::goldDeep)));
+    box->setProperty("dark", dark);
     const QIcon icon = icons::icon(u"translate", AppTheme::color(AppTheme::maroon), 14);
     const auto names = TranslationService::nativeNames();
     // Sized to the language shown: measuring all seventeen names loads a font
@@ -208,12 +198,7 @@ QWidget *ChartReadingGuideCard::buildFull()
 
     auto *band = new QWidget(card);
     band->setObjectName(QStringLiteral("guideBand"));
-    band->setAttribute(Qt::WA_StyledBackground);
-    // The band's sheet also gives its badge's look.
-    band->setStyleSheet(QStringLiteral("#guideBand { background: %1; border-top-left-radius: 14px; border-top-right-radius: 14px; }")
-                            .arg(AppTheme::css(AppTheme::maroon)) +
-                        AppTheme::boxStyle(QStringLiteral("QLabel#guideBadge"),
-                                           {.fill = AppTheme::gold, .radius = 6, .padding = QStringLiteral("1px 6px")}));
+    band->setAttribute(Qt::WA_StyledBackground); // the application sheet's #guideBand, with its badge
     auto *bh = new QHBoxLayout(band);
     bh->setContentsMargins(16, 12, 16, 12);
     bh->setSpacing(10);
@@ -250,7 +235,7 @@ QWidget *ChartReadingGuideCard::buildFull()
     auto *personal = ui::emojiLabel(QStringLiteral("✨"), m_view.personalLine,
                                     {.px = 13, .weight = 600, .color = AppTheme::amberDeep, .wrap = true}, card);
     personal->setObjectName(QStringLiteral("guidePersonal"));
-    personal->setStyleSheet(AppTheme::labelStyle({.fill = AppTheme::amberPale, .radius = 8, .padding = QStringLiteral("8px 12px")}));
+    ui::setBox(personal, {.fill = AppTheme::amberPale, .radius = 8, .padding = QStringLiteral("8px 12px")});
     auto *pad = new QVBoxLayout;
     pad->setContentsMargins(14, 0, 14, 0);
     pad->setSpacing(10);
@@ -336,13 +321,8 @@ GuidedCardShell makeGuidedChartCardShell(const GuidedCardFrame &f, QWidget *pare
     v->setSpacing(0);
     auto *band = new QWidget(frame);
     band->setObjectName(QStringLiteral("guideFrameBand"));
-    band->setAttribute(Qt::WA_StyledBackground);
-    band->setStyleSheet(QStringLiteral("#guideFrameBand { background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 %1, stop:1 %2); "
-                                       "border-top-left-radius: 13px; border-top-right-radius: 13px; }")
-                            .arg(AppTheme::css(f.current ? AppTheme::amberPale : AppTheme::amberWash),
-                                 AppTheme::css(f.current ? AppTheme::goldPale : AppTheme::amberPale)) +
-                        AppTheme::boxStyle(QStringLiteral("QLabel#guideStepTag"),
-                                           {.fill = AppTheme::maroon, .radius = 8, .padding = QStringLiteral("2px 8px")}));
+    band->setAttribute(Qt::WA_StyledBackground); // the application sheet's #guideFrameBand, with its step tag
+    band->setProperty("current", f.current);
     auto *bv = new QVBoxLayout(band);
     bv->setContentsMargins(10, 8, 10, 8);
     bv->setSpacing(6);

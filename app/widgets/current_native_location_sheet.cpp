@@ -282,7 +282,7 @@ void CurrentNativeLocationDialog::render()
         m_badges[i]->setText(ui::tr(labels[i] + QStringLiteral(": ") + values[i]));
         const bool lit = i == 0 && v.lagnaMoved;
         m_badges[i]->setProperty("highlighted", lit);
-        m_badges[i]->setStyleSheet(AppTheme::labelStyle({.fill = lit ? AppTheme::gold : AppTheme::pillFill, .ink = lit ? AppTheme::maroon : AppTheme::onPrimary, .radius = 8, .padding = QStringLiteral("4px 8px")}));
+        ui::setBox(m_badges[i], {.fill = lit ? AppTheme::gold : AppTheme::pillFill, .ink = lit ? AppTheme::maroon : AppTheme::onPrimary, .radius = 8, .padding = QStringLiteral("4px 8px")});
     }
     m_clock->setText(ui::tr(QStringLiteral("Local Clock at Place:")) + QLatin1Char(' ') + v.clock);
     for (int i = 0; i < m_chips.size(); ++i)

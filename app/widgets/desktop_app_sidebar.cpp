@@ -108,7 +108,7 @@ public:
         row->addWidget(m_label, 1);
         m_dot = new QLabel;
         m_dot->setFixedSize(6, 6);
-        m_dot->setStyleSheet(QStringLiteral("background: %1; border-radius: 3px;").arg(AppTheme::css(AppTheme::gold)));
+        ui::setBox(m_dot, {.fill = AppTheme::gold, .radius = 3});
         row->addWidget(m_dot);
         setObjectName(QStringLiteral("sidebar:") + item.key);
         setHighlighted(false);

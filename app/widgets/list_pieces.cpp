@@ -33,8 +33,7 @@ SearchField makeSearchField(const QString &objectName, const QString &placeholde
 QLabel *badgeLabel(const QString &text, QRgb textColor, QRgb fill) {
     auto *l = ui::plainLabel(text, {.px = 11, .weight = 700, .color = textColor});
     l->setObjectName(QStringLiteral("badge"));
-    l->setStyleSheet(QStringLiteral("QLabel#badge { background: %1; border-radius: 8px; padding: 2px 8px; }")
-                         .arg(AppTheme::css(fill)));
+    ui::setBox(l, {.fill = fill, .radius = 8, .padding = QStringLiteral("2px 8px")});
     return l;
 }
 

@@ -11,7 +11,6 @@ QLabel *label(QStringView name, int pixelSize, QColor color, QWidget *parent) {
     l->setPixmap(pixmap(name, color, pixelSize, 2.0));
     l->setAlignment(Qt::AlignCenter);
     l->setFixedSize(pixelSize, pixelSize);
-    l->setStyleSheet(QStringLiteral("background: transparent;"));
     l->setAttribute(Qt::WA_TransparentForMouseEvents);
     return l;
 }

@@ -22,13 +22,12 @@ namespace {
 
 constexpr int kLeftPanel = 440;
 
-QString _tintCss(QRgb c, int alpha) { return AppTheme::css(AppTheme::withAlpha(c, alpha)); }
 
 QLabel *_pill(const QString &text, QRgb color)
 {
     auto *l = ui::tlabel(text, {.px = 11, .weight = 700, .color = color});
-    l->setStyleSheet(QStringLiteral("QLabel { background: %1; border: 1px solid %2; border-radius: 9px; padding: 2px 8px; }")
-                         .arg(_tintCss(color, 26), _tintCss(color, 120)));
+    ui::setBox(l, {.fill = AppTheme::withAlpha(color, 26), .border = AppTheme::withAlpha(color, 120), .radius = 9,
+                   .padding = QStringLiteral("2px 8px")});
     return l;
 }
 
@@ -36,7 +35,7 @@ QLabel *_pill(const QString &text, QRgb color)
 QLabel *_paragraph(const ReportParagraph &p)
 {
     auto *l = ui::plainLabel(ui::tr(p.label) + p.text, {.px = 12, .color = AppTheme::textBody, .wrap = true});
-    l->setStyleSheet(AppTheme::labelStyle({.fill = AppTheme::parchment, .border = AppTheme::quoteBorder, .radius = 8, .padding = QStringLiteral("8px")}));
+    ui::setBox(l, {.fill = AppTheme::parchment, .border = AppTheme::quoteBorder, .radius = 8, .padding = QStringLiteral("8px")});
     return l;
 }
 
@@ -66,8 +65,9 @@ ParasharaReportView::ParasharaReportView(const AppServices &services, KundliResu
 {
     setObjectName(QStringLiteral("parasharaReportView"));
     setAttribute(Qt::WA_StyledBackground);
-    setStyleSheet(QStringLiteral("#parasharaReportView { background: %1; border: 1px solid %2; border-radius: 16px; }")
-                      .arg(AppTheme::css(AppTheme::hubBg), AppTheme::css(AppTheme::goldAntique)));
+    setStyleSheet(QStringLiteral("#parasharaReportView { background: %1; border: 1px solid %2; border-radius: 16px; }\n"
+                                 "#reportBar { background: %3; border-top-left-radius: 15px; border-top-right-radius: 15px; }")
+                      .arg(AppTheme::css(AppTheme::hubBg), AppTheme::css(AppTheme::goldAntique), AppTheme::css(AppTheme::maroon)));
     m_root = new QVBoxLayout(this);
     m_root->setContentsMargins(1, 1, 1, 1);
     m_root->setSpacing(0);
@@ -147,9 +147,6 @@ QWidget *ParasharaReportView::buildControlBar()
 {
     auto *bar = new QFrame;
     bar->setObjectName(QStringLiteral("reportBar"));
-    bar->setStyleSheet(QStringLiteral("#reportBar { background: %1; border-top-left-radius: 15px; "
-                                      "border-top-right-radius: 15px; }")
-                           .arg(AppTheme::css(AppTheme::maroon)));
     auto *h = new QHBoxLayout(bar);
     h->setContentsMargins(16, 10, 16, 10);
     h->addWidget(ui::tlabel(m_view.controlTitle, {.px = 16, .weight = 700, .color = AppTheme::gold}), 1);
@@ -254,7 +251,7 @@ void ParasharaReportView::addReport(QVBoxLayout *col)
     if (!m_view.reportEmptyText.isEmpty()) {
         auto *note = ui::tlabel(m_view.reportEmptyText, {.px = 13, .color = AppTheme::amberDeep, .wrap = true});
         note->setObjectName(QStringLiteral("reportEmpty"));
-        note->setStyleSheet(AppTheme::labelStyle({.fill = AppTheme::amberPale, .border = AppTheme::highlightBorder, .radius = 10, .padding = QStringLiteral("12px")}));
+        ui::setBox(note, {.fill = AppTheme::amberPale, .border = AppTheme::highlightBorder, .radius = 10, .padding = QStringLiteral("12px")});
         col->addWidget(note);
         return;
     }

@@ -22,11 +22,7 @@ QToolButton *iconButton(const QString &icon, QColor color, int px, const QString
     b->setCursor(Qt::PointingHandCursor);
     b->setFixedSize(px + 16, px + 16);
     if (!tooltip.isEmpty()) b->setToolTip(tooltip);
-    b->setStyleSheet(QStringLiteral("QToolButton { border: none; border-radius: %1px; background: transparent; }"
-                                    "QToolButton:hover { background: %2; }"
-                                    "QToolButton:pressed { background: %3; }")
-                         .arg((px + 16) / 2)
-                         .arg(AppTheme::css(AppTheme::whiteHover), AppTheme::css(AppTheme::whitePressed)));
+    b->setProperty("iconButton", px); // the application sheet's round hover of that size
     return b;
 }
 

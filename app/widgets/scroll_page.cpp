@@ -27,7 +27,6 @@ QScrollArea *bareStrip(QWidget *parent) {
     strip->setFrameShape(QFrame::NoFrame);
     strip->setWidgetResizable(true);
     strip->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    strip->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
     return strip;
 }
 } // namespace
@@ -58,8 +57,11 @@ ScrollPage::ScrollPage(const Look &look, QWidget *parent) : QScrollArea(parent) 
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    if (look.background)
-        setStyleSheet(QStringLiteral("QScrollArea { background: %1; }").arg(AppTheme::css(look.background)));
+    // The page's own ground only: the strips and lists inside it keep the application's transparent one.
+    if (look.background) {
+        setProperty("pageGround", true);
+        setStyleSheet(QStringLiteral("QScrollArea[pageGround=\"true\"] { background: %1; }").arg(AppTheme::css(look.background)));
+    }
     auto *holder = new QWidget;
     holder->setObjectName(QStringLiteral("scrollPageHolder"));
     auto *row = new QHBoxLayout(holder);

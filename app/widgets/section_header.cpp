@@ -34,10 +34,11 @@ QPushButton *SectionHeader::setLink(const QString &text, QColor color) {
     }
     m_link->setText(ui::tr(text));
     m_link->setIcon(icons::icon(u"arrow_forward", color, 16));
-    m_link->setStyleSheet(QStringLiteral("QPushButton { color: %1; font-size: 13px; font-weight: 600; border: none;"
-                                         " background: transparent; padding: 2px 4px; }"
-                                         "QPushButton:hover { text-decoration: underline; }")
-                              .arg(AppTheme::css(color.rgba())));
+    m_link->setObjectName(QStringLiteral("sectionLink"));
+    setStyleSheet(QStringLiteral("QPushButton#sectionLink { color: %1; font-size: 13px; font-weight: 600; border: none;"
+                                 " background: transparent; padding: 2px 4px; }"
+                                 "QPushButton#sectionLink:hover { text-decoration: underline; }")
+                      .arg(AppTheme::css(color.rgba())));
     return m_link;
 }
 

@@ -1,6 +1,7 @@
 #include "widgets/snackbar.h"
 
 #include "utils/app_theme.h"
+#include "widgets/ui_text.h"
 
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
@@ -42,7 +43,7 @@ QLabel *Snackbar::show(QWidget *anchor, const QString &text, QColor bg, int dura
     l->setText(text);
     l->setWordWrap(true);
     l->setFont(AppTheme::font(14, 500));
-    l->setStyleSheet(AppTheme::labelStyle({.fill = bg.rgba(), .ink = AppTheme::onPrimary, .radius = 10, .padding = QStringLiteral("12px 20px")}));
+    ui::setBox(l, {.fill = bg.rgba(), .ink = AppTheme::onPrimary, .radius = 10, .padding = QStringLiteral("12px 20px")});
     auto *fx = new QGraphicsDropShadowEffect(l);
     fx->setBlurRadius(kShadowBlur);
     fx->setOffset(0, 4);
@@ -66,13 +67,11 @@ QLabel *Snackbar::show(QWidget *anchor, const QString &text, const QString &acti
     b->setObjectName(QStringLiteral("snackbarAction"));
     b->setCursor(Qt::PointingHandCursor);
     b->setFont(AppTheme::font(14, 700));
-    b->setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: %1; border: 1px solid %1;"
-                                    " border-radius: 8px; padding: 4px 10px; }")
-                         .arg(AppTheme::css(AppTheme::gold)));
+    b->setProperty("look", QStringLiteral("snackbarAction"));
     b->adjustSize();
     // The text wraps beside the button, which stands at the right, centred.
-    l->setStyleSheet(l->styleSheet().replace(QStringLiteral("padding: 12px 20px;"),
-                                             QStringLiteral("padding: 12px %1px 12px 20px;").arg(b->width() + 32)));
+    ui::setBox(l, {.fill = l->property("vtBoxFill").toUInt(), .ink = AppTheme::onPrimary, .radius = 10,
+                   .padding = QStringLiteral("12px %1px 12px 20px").arg(b->width() + 32)});
     QWidget *win = l->parentWidget();
     l->adjustSize();
     l->move(l->x(), win->height() - l->height() - 24);

@@ -38,6 +38,12 @@ void applyStyle(QLabel *label, const TextStyle &style);
 // The ink of a widget's text, through its palette: no style sheet of its own.
 void setInk(QWidget *widget, QRgb ink);
 
+// A filled, rounded, optionally outlined box behind a widget's own drawing,
+// with the look's padding as the widget's contents margins and its ink as the
+// text colour: painted, not a style sheet of the widget's own. A fill of
+// Qt::transparent takes the box away.
+void setBox(QWidget *widget, const AppTheme::BoxLook &look);
+
 // Runs f whenever the UI language changes, for as long as ctx lives.
 void onLanguageChanged(QObject *ctx, std::function<void()> f);
 

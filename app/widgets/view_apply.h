@@ -1,4 +1,5 @@
 #pragma once
+#include <QAbstractButton>
 #include <QBoxLayout>
 #include <QHash>
 #include <QList>
@@ -83,5 +84,11 @@ private:
 // (an online answer that failed notifies too, and applying again would ask
 // for the same texts again and again).
 void onLanguageSwitch(QObject *context, TranslationService &service, std::function<void()> apply);
+
+// A button (or chip) whose fixed English text follows the language: it shows
+// the text now, and retextButtons() sets it again after a change of language.
+void setTrText(QAbstractButton *button, const QString &english);
+// Every such button under `root`, in the language now chosen.
+void retextButtons(QWidget *root);
 
 } // namespace vt

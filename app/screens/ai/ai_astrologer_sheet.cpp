@@ -16,6 +16,7 @@
 #include "utils/astro_calc.h"
 #include "utils/astro_deities.h"
 #include "utils/city_atlas.h"
+#include "services/offline_astrology_dictionary.h"
 #include "utils/numeric.h"
 #include "screens/saved_charts_screen.h"
 #include "utils/birth_form_rules.h"
@@ -34,6 +35,8 @@
 #include "widgets/save_outcome.h"
 #include "widgets/snackbar.h"
 #include "widgets/ui_text.h"
+#include "widgets/ttext.h"
+#include "widgets/view_apply.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -84,15 +87,25 @@ QString welcomeText() {
                           "I provide clear guidance and remedies based on your birth chart!");
 }
 
+// A choice at the top of the chat (profile, chart): its look is the
+// application sheet's "aiPill" rule, its text stands at its left.
 QPushButton *pill(const QString &icon, QWidget *parent) {
     auto *b = new QPushButton(parent);
     b->setIcon(icons::icon(icon, c(AppTheme::maroon), 18));
     b->setCursor(Qt::PointingHandCursor);
     b->setMinimumHeight(36);
-    b->setStyleSheet(QStringLiteral("QPushButton{background:%1;color:%2;border:1px solid %3;border-radius:18px;"
-                                    "padding:4px 12px;text-align:left;font-weight:600;}")
-                         .arg(c(AppTheme::onPrimary).name(), c(AppTheme::maroon).name(), c(AppTheme::chipBorder).name()));
+    b->setProperty("look", QStringLiteral("aiPill"));
+    b->setProperty("textAlign", QStringLiteral("left"));
     return b;
+}
+
+// "01-Jan-1995" with the month in the language's own short name.
+QString dateShown(QDate d) {
+    const QString month = birthform::monthShort(d.month());
+    return QStringLiteral("%1-%2-%3")
+        .arg(d.day(), 2, 10, QLatin1Char('0'))
+        .arg(OfflineAstrologyDictionary::shortMonth(month, viewTranslation().currentLang()).value_or(month))
+        .arg(d.year());
 }
 
 QString zoneLabel(double hours) {
@@ -205,6 +218,7 @@ AiAstrologerSheet::AiAstrologerSheet(const AppServices &services, Options option
     refreshPills();
     refreshLmt();
     setFace(m_chart ? Face::Chat : Face::Resolving);
+    onLanguageSwitch(this, viewTranslation(), [this] { retext(); });
 
     QPointer<AiAstrologerSheet> self(this);
     QTimer::singleShot(0, this, [self] {
@@ -287,6 +301,7 @@ QWidget *AiAstrologerSheet::buildChat() {
     auto [row, rh] = bareRow();
     for (const QString &p : suggestedPrompts()) {
         auto *chip = new Chip(ui::tr(p), {}, row);
+        setTrText(chip, p);
         connect(chip, &QPushButton::clicked, this, [this, p] { send(p); });
         m_prompts << chip;
         rh->addWidget(chip);
@@ -314,16 +329,14 @@ QWidget *AiAstrologerSheet::buildChat() {
     m_question->setPlaceholderText(ui::tr(QStringLiteral("Ask anything (e.g. When will I get married?)...")));
     m_question->setMinimumHeight(42);
     m_question->setMaxLength(ai::kMaxQuestionLength);
-    m_question->setStyleSheet(QStringLiteral("QLineEdit{border:1px solid %1;border-radius:21px;padding:0 16px;background:%2;}")
-                                  .arg(c(AppTheme::chipBorder).name(), c(AppTheme::onPrimary).name()));
+    m_question->setProperty("look", QStringLiteral("aiQuestion"));
     connect(m_question, &QLineEdit::returnPressed, this, [this] { send(); });
     input->addWidget(m_question, 1);
     m_send = new QPushButton(w);
     m_send->setFixedSize(42, 42);
     m_send->setIcon(icons::icon(u"send", c(AppTheme::gold), 20));
     m_send->setToolTip(ui::tr(QStringLiteral("Send")));
-    m_send->setStyleSheet(QStringLiteral("QPushButton{background:%1;border-radius:21px;}QPushButton:disabled{background:%2;}")
-                              .arg(c(AppTheme::maroon).name(), c(AppTheme::textMuted).name()));
+    m_send->setProperty("look", QStringLiteral("aiSend"));
     connect(m_send, &QPushButton::clicked, this, [this] { send(); });
     input->addWidget(m_send);
     v->addLayout(input);
@@ -335,14 +348,7 @@ QWidget *AiAstrologerSheet::buildForm() {
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     auto *w = new QWidget;
-    // The form's picker boxes and place suggestions, picked by "look". (A sheet
-    // on the whole sheet would make the answers' chart chooser 2 px taller.)
-    const QString edge = c(AppTheme::chipBorder).name(), ground = c(AppTheme::onPrimary).name();
-    w->setStyleSheet(QStringLiteral("QPushButton[look=\"aiPicker\"]{text-align:left;padding:0 12px;border:1px solid %1;"
-                                    "border-radius:10px;background:%2;color:%3;font-weight:600;}"
-                                    "QPushButton[look=\"aiSuggestion\"]{text-align:left;padding:6px 10px;border:none;"
-                                    "border-bottom:1px solid %1;background:%2;}")
-                         .arg(edge, ground, c(AppTheme::textDark).name()));
+    // The form's picker boxes and place suggestions: the application sheet's "aiPicker" and "aiSuggestion".
     auto *v = new QVBoxLayout(w);
     v->setContentsMargins(16, 8, 16, 16);
     v->setSpacing(8);
@@ -371,6 +377,7 @@ QWidget *AiAstrologerSheet::buildForm() {
         b->setCursor(Qt::PointingHandCursor);
         b->setMinimumHeight(40);
         b->setProperty("look", QStringLiteral("aiPicker"));
+        b->setProperty("textAlign", QStringLiteral("left"));
         return b;
     };
     auto *dateCol = new QVBoxLayout;
@@ -412,6 +419,7 @@ QWidget *AiAstrologerSheet::buildForm() {
     auto [cities, ch] = bareRow();
     for (int i = 0; i < int(std::size(kQuickCities)); ++i) {
         auto *chip = new Chip(ui::tr(QString::fromUtf8(kQuickCities[i].chip)), {}, cities);
+        setTrText(chip, QString::fromUtf8(kQuickCities[i].chip));
         chip->setCheckable(true);
         connect(chip, &QPushButton::clicked, this, [this, i] { selectQuickCity(i); });
         m_cityChips << chip;
@@ -438,11 +446,12 @@ QWidget *AiAstrologerSheet::buildForm() {
     m_formError = ui::plainLabel(QString(), {.px = 13, .weight = 600, .color = AppTheme::danger, .wrap = true});
     m_formError->hide();
     v->addWidget(m_formError);
-    auto *submitButton = makeButton(ButtonKind::Primary, ui::tr(QStringLiteral("Calculate & Consult AI Astrologer")),
-                                    u"auto_awesome", w);
+    auto *submitButton = makeButton(ButtonKind::Primary, QString(), u"auto_awesome", w);
+    setTrText(submitButton, QStringLiteral("Calculate & Consult AI Astrologer"));
     connect(submitButton, &QPushButton::clicked, this, [this] { submitForm(); });
     v->addWidget(submitButton);
-    auto *saved = makeButton(ButtonKind::Text, ui::tr(QStringLiteral("Or Select From Saved Profiles")), u"folder_open", w);
+    auto *saved = makeButton(ButtonKind::Text, QString(), u"folder_open", w);
+    setTrText(saved, QStringLiteral("Or Select From Saved Profiles"));
     saved->setObjectName(QStringLiteral("aiFormSaved"));
     connect(saved, &QPushButton::clicked, this, [this] { selectFromSavedProfiles(); });
     v->addWidget(saved, 0, Qt::AlignHCenter);
@@ -467,7 +476,7 @@ void AiAstrologerSheet::refreshPills() {
 
 void AiAstrologerSheet::refreshLmt() {
     if (!m_lmtChip) return;
-    m_dateBox->setText(QLocale::c().toString(m_form.date, QStringLiteral("dd-MMM-yyyy")));
+    m_dateBox->setText(dateShown(m_form.date));
     // The locale's own short clock, to the minute (a birth time has no seconds here).
     QString clock = QLocale().timeFormat(QLocale::ShortFormat);
     clock.remove(QRegularExpression(QStringLiteral("[:.]ss")));
@@ -488,9 +497,19 @@ void AiAstrologerSheet::refreshLmt() {
         m_cityChips[i2]->setChecked(place.contains(QString::fromUtf8(kQuickCities[i2].chip).section(QLatin1Char(' '), 0, 0).toLower()));
 }
 
+void AiAstrologerSheet::retext() {
+    retextButtons(this);
+    refreshPills();
+    refreshLmt();
+    m_question->setPlaceholderText(ui::tr(QStringLiteral("Ask anything (e.g. When will I get married?)...")));
+    m_send->setToolTip(ui::tr(QStringLiteral("Send")));
+    m_nameEdit->setPlaceholderText(ui::tr(QStringLiteral("Enter your name")));
+    m_placeEdit->setPlaceholderText(ui::tr(QStringLiteral("Type city name (e.g. Howrah, Kolkata)")));
+}
+
 void AiAstrologerSheet::welcome() {
     // The greeting is ours, unlike the replies, so it is shown in the UI language.
-    appendMessage({false, ui::tr(welcomeText()), {}, nullptr});
+    appendMessage({false, welcomeText(), {}, nullptr, true});
 }
 
 void AiAstrologerSheet::appendMessage(AiChatMessage m) {
@@ -529,7 +548,8 @@ QWidget *AiAstrologerSheet::buildRow(const AiChatMessage &m) {
         auto *bl = new QVBoxLayout(bubble);
         bl->setContentsMargins(14, 10, 14, 10);
         if (!m.evaluatedCharts.isEmpty() && m.chart) bl->addWidget(new AiEvaluatedChartsViewer(m.evaluatedCharts, m.chart, bubble));
-        auto *text = ui::plainLabel(m.text, {.px = 14, .wrap = true});
+        // Our own texts follow the language; the replies are shown as they came.
+        auto *text = m.ours ? ui::tlabel(m.text, {.px = 14, .wrap = true}) : ui::plainLabel(m.text, {.px = 14, .wrap = true});
         text->setTextInteractionFlags(Qt::TextSelectableByMouse);
         bl->addWidget(text);
         auto *copy = new QToolButton(bubble);
@@ -537,9 +557,8 @@ QWidget *AiAstrologerSheet::buildRow(const AiChatMessage &m) {
         copy->setIcon(icons::icon(u"content_copy", c(AppTheme::textMuted), 16));
         copy->setAutoRaise(true);
         copy->setToolTip(ui::tr(QStringLiteral("Copy prediction")));
-        const QString body = m.text;
-        connect(copy, &QToolButton::clicked, this, [this, body] {
-            QApplication::clipboard()->setText(body);
+        connect(copy, &QToolButton::clicked, this, [this, text] {
+            QApplication::clipboard()->setText(text->text());
             Snackbar::show(this, ui::tr(QStringLiteral("Astrological prediction copied to clipboard!")));
         });
         bl->addWidget(copy, 0, Qt::AlignRight);
@@ -581,7 +600,7 @@ QCoro::Task<void> AiAstrologerSheet::ask(QString question) {
     }
     if (!self) co_return;
     if (answer) appendMessage({false, answer->answer, answer->evaluatedCharts, m_chart});
-    else appendMessage({false, QStringLiteral("Could not complete chart calculation. Please try asking again."), {}, nullptr});
+    else appendMessage({false, QStringLiteral("Could not complete chart calculation. Please try asking again."), {}, nullptr, true});
     setThinking(false);
     emit answered();
 }
@@ -626,12 +645,9 @@ void AiAstrologerSheet::openChartChoice() {
         b->setObjectName(QStringLiteral("aiChartRow"));
         const bool on = key == m_chartKey;
         if (on) b->setIcon(icons::icon(u"check", c(AppTheme::maroon), 18));
-        b->setStyleSheet(QStringLiteral("QPushButton{text-align:left;padding:8px 12px;border-radius:10px;border:%1px solid %2;"
-                                        "background:%3;font-weight:%4;}")
-                             .arg(on ? 2 : 1)
-                             .arg(c(on ? AppTheme::maroon : AppTheme::chipBorder).name(),
-                                  c(on ? AppTheme::goldTint : AppTheme::onPrimary).name(QColor::HexArgb),
-                                  on ? QStringLiteral("700") : QStringLiteral("500")));
+        b->setProperty("look", QStringLiteral("aiChartRow"));
+        b->setProperty("on", on);
+        b->setProperty("textAlign", QStringLiteral("left"));
         const QString k = key;
         connect(b, &QPushButton::clicked, box, [self, box, k] {
             ModalOverlay::closeFor(box);
@@ -1246,6 +1262,14 @@ AiEvaluatedChartsViewer::AiEvaluatedChartsViewer(QStringList keys, std::shared_p
     m_deity = ui::plainLabel(QString(), {.px = 12, .weight = 600});
     m_box->addWidget(m_deity);
     rebuild();
+    onLanguageSwitch(this, viewTranslation(), [this] {
+        for (int i = 0; i < m_chips.size(); ++i)
+            static_cast<Chip *>(m_chips[i])
+                ->setLabel(m_keys[i] + QStringLiteral(" · ") + ui::tr(QString::fromLatin1(viewerRow(m_keys[i]).name)));
+        const char *shown[] = {"North", "South", "East"};
+        for (int i = 0; i < m_styleBox->count() && i < 3; ++i) m_styleBox->setItemText(i, ui::tr(QString::fromLatin1(shown[i])));
+        rebuild();
+    });
 }
 
 void AiEvaluatedChartsViewer::select(const QString &key) {

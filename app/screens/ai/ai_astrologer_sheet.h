@@ -58,6 +58,7 @@ struct AiChatMessage {
     QString text;
     QStringList evaluatedCharts;
     std::shared_ptr<const KundliResult> chart;
+    bool ours = false; // a text of the sheet itself (the greeting, a failure), in English: it follows the language
 };
 
 class AiAstrologerSheet : public QWidget {
@@ -136,6 +137,8 @@ private:
     void appendMessage(AiChatMessage m);
     void welcome();
     void refreshPills();
+    // The texts the sheet set itself, in the language now chosen.
+    void retext();
     void refreshLmt();
     void setThinking(bool on);
     void showSavedProfiles(const std::optional<QJsonObject> &active, const QList<QJsonObject> &server);

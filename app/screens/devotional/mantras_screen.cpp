@@ -24,7 +24,10 @@
 #include "widgets/scroll_page.h"
 #include "widgets/snackbar.h"
 #include "widgets/charts/chart_contract.h"
+#include "widgets/ttext.h"
 #include "widgets/ui_text.h"
+#include "widgets/view_apply.h"
+#include "services/translation_service.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -36,8 +39,10 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QShortcut>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -58,23 +63,60 @@ QLabel *_text(const QString &t, int px, QRgb color, int weight = 400, int maxLin
     return ui::tlabel(t, {.px = px, .weight = weight, .color = color, .wrap = maxLines != 1, .maxLines = maxLines});
 }
 
-QWidget *_sectionHeading(const QString &title, const QString &action, QObject *ctx, std::function<void()> onAction)
+QWidget *_sectionHeading(const QString &title, const QString &action, QObject *ctx, std::function<void()> onAction,
+                         QPushButton **button = nullptr)
 {
     auto *w = new QWidget;
     auto *h = new QHBoxLayout(w);
     h->setContentsMargins(0, 6, 0, 0);
     h->addWidget(_text(title, 17, AppTheme::maroonText, 700), 1);
     if (!action.isEmpty()) {
-        auto *b = makeButton(ButtonKind::Link, ui::tr(action));
+        auto *b = makeButton(ButtonKind::Link, QString());
+        setTrText(b, action);
         b->setObjectName(QStringLiteral("action:") + title);
         QObject::connect(b, &QPushButton::clicked, ctx, std::move(onAction));
         h->addWidget(b);
+        if (button)
+            *button = b;
     }
     return w;
 }
 
+// A button's Material icon set again (play and pause, the heart): the colour its kind gives.
+void _setIcon(QPushButton *b, const QString &icon)
+{
+    if (b->property("iconName").toString() == icon)
+        return;
+    b->setProperty("iconName", icon);
+    const bool filled = b->property("role").toString() == QLatin1String("primary");
+    const int px = filled ? 20 : 18;
+    b->setIcon(icons::icon(icon, AppTheme::color(filled ? AppTheme::onPrimary : AppTheme::primary), px));
+}
+
+// The keys of a list's cards: a new list (its generation) makes them again.
+QStringList _cardKeys(const QList<MantraPtr> &list, int generation, QHash<QString, MantraPtr> &byKey)
+{
+    QStringList keys;
+    for (const MantraPtr &m : list) {
+        const QString key = QStringLiteral("%1|%2").arg(generation).arg(m->id);
+        keys << key;
+        byKey.insert(key, m);
+    }
+    return keys;
+}
+
+// The page's own looks, picked by the "look" property of its parts.
+QString _pageSheet()
+{
+    return QStringLiteral("QLabel[look=\"planetDisc\"] { background: %1; border-radius: 29px; border: 0px solid %2; }\n"
+                          "QLabel[look=\"planetDisc\"][selected=\"true\"] { border: 3px solid %2; }\n"
+                          "QLabel[look=\"mantraAvatar\"] { background: %3; border-radius: 12px; }\n"
+                          "QLabel[look=\"mantraBadge\"] { background: %3; border-radius: 8px; padding: 2px 8px; }\n")
+        .arg(AppTheme::css(AppTheme::maroon), AppTheme::css(AppTheme::amber), AppTheme::css(AppTheme::amberPale));
+}
+
 // A row of cards that scrolls sideways with a bar a mouse can reach, with room for the bar.
-QWidget *_sideways(QWidget *row)
+QScrollArea *_sideways(QWidget *row)
 {
     return sideStrip(row, 0, 12);
 }
@@ -92,6 +134,7 @@ MantrasScreen::MantrasScreen(const AppServices &services, std::unique_ptr<AudioP
     setObjectName(QStringLiteral("mantrasScreen"));
     setAttribute(Qt::WA_StyledBackground);
     setProperty("surface", "hub");
+    setStyleSheet(_pageSheet());
     m_source = std::make_unique<MantraService>(*services.api, *services.preferences, _productBase(services));
     m_playback = std::make_unique<MantraPlayback>(*m_player, _productBase(services));
     Scaffold *frame = fillWithScaffold(this, &services); // the drawer of the header's control on a first page
@@ -136,15 +179,20 @@ MantrasScreen::MantrasScreen(const AppServices &services, std::unique_ptr<AudioP
     m_pills = new QVBoxLayout;
     cv->addLayout(m_pills);
     cv->addWidget(buildSearch());
-    m_body = new QVBoxLayout;
-    m_body->setSpacing(14);
-    cv->addLayout(m_body);
+    cv->addWidget(buildPopular());
+    cv->addWidget(buildPlanets());
+    cv->addWidget(buildAll());
     cv->addSpacing(80);
     m_page->contentLayout()->addWidget(centred(column, 1100));
     m_page->contentLayout()->addStretch(1);
+    m_playerBar = buildPlayer();
+    m_playerBar->setParent(m_stack);
+    m_playerBar->hide();
 
     m_favorites = m_source->favorites();
-    rebuild();
+    if (m_services.translation)
+        onLanguageSwitch(this, *m_services.translation, [this] { retext(); });
+    render();
     fetch();
 }
 
@@ -158,8 +206,9 @@ QCoro::Task<void> MantrasScreen::fetch()
     if (!self)
         co_return;
     m_mantras = list;
+    ++m_listGeneration;
     m_loading = false;
-    rebuild();
+    render();
 }
 
 void MantrasScreen::refresh()
@@ -193,14 +242,14 @@ void MantrasScreen::bottomNav(int index)
 void MantrasScreen::setSearch(const QString &text)
 {
     m_filter.search = text.trimmed();
-    rebuild();
+    render();
 }
 
 void MantrasScreen::selectCategory(const QString &category)
 {
     m_filter.category = category;
     m_filter.planet.reset();
-    rebuild();
+    render();
 }
 
 void MantrasScreen::selectPlanet(const QString &planet)
@@ -209,19 +258,19 @@ void MantrasScreen::selectPlanet(const QString &planet)
         m_filter.planet.reset();
     else
         m_filter.planet = planet;
-    rebuild();
+    render();
 }
 
 void MantrasScreen::setSortBy(const QString &sortBy)
 {
     m_filter.sortBy = sortBy;
-    rebuild();
+    render();
 }
 
 void MantrasScreen::toggleFavorite(const QString &id)
 {
     m_favorites = m_source->toggleFavorite(m_favorites, id);
-    rebuild();
+    render();
 }
 
 void MantrasScreen::resetFilters()
@@ -230,7 +279,7 @@ void MantrasScreen::resetFilters()
     m_filter.search.clear();
     m_filter.category = QStringLiteral("All Mantras");
     m_filter.planet.reset();
-    rebuild();
+    render();
 }
 
 void MantrasScreen::togglePlay(const MantraPtr &m)
@@ -239,11 +288,11 @@ void MantrasScreen::togglePlay(const MantraPtr &m)
         MantraPlayback *pb = &self->playback();
         // The mantra is current at once; its audio follows when it loads.
         auto task = pb->togglePlay(mantra);
-        self->rebuild();
+        self->render();
         const bool played = co_await task;
         if (!self)
             co_return;
-        self->rebuild();
+        self->render();
         if (!played)
             Snackbar::show(self, ui::tr(QStringLiteral("This mantra's audio could not be played. Check your connection "
                                                        "and try again.")),
@@ -256,7 +305,7 @@ void MantrasScreen::incrementChant()
     if (!m_playback->playingId())
         return;
     const bool done = m_playback->incrementChant();
-    rebuild();
+    render();
     if (done)
         Snackbar::show(this,
                        QStringLiteral("🕉️ %1 ").arg(m_playback->targetChants()) +
@@ -356,56 +405,56 @@ QWidget *MantrasScreen::buildSearch()
 
 QWidget *MantrasScreen::buildPopular()
 {
-    const QList<MantraPtr> popular = popularMantras(m_mantras);
-    if (popular.isEmpty())
-        return nullptr;
     auto [w, v] = bareColumn(8);
+    m_popular = w;
     v->addWidget(_sectionHeading(QStringLiteral("Popular Mantras"), QStringLiteral("View All"), this, [this] {
         m_filter.category = QStringLiteral("Popular");
-        rebuild();
+        render();
     }));
     auto [row, h] = bareRow(12);
-    for (const MantraPtr &m : popular) {
-        auto *card = new Card;
-        card->gradient(AppTheme::color(AppTheme::maroonBanner), AppTheme::color(AppTheme::maroonDeep)).radius(16).clickable();
-        card->setObjectName(QStringLiteral("popular:") + m->id);
-        card->setFixedSize(260, 140);
-        connect(card, &Card::clicked, this, [this, m] { showDetails(m); });
-        auto *cv = new QVBoxLayout(card);
-        cv->setContentsMargins(14, 12, 14, 12);
-        cv->addWidget(icons::label(QStringLiteral("auto_awesome"), 18, AppTheme::color(AppTheme::gold)));
-        cv->addWidget(_text(m->title, 15, AppTheme::onPrimary, 700, 2));
-        cv->addWidget(_text(m->purpose.isEmpty() ? QStringLiteral("For Divine Grace") : m->purpose, 12, AppTheme::goldPale, 400, 1));
-        cv->addStretch(1);
-        const bool playing = m_playback->playingId() == m->id && m_player->isPlaying();
-        auto *play = makeButton(ButtonKind::Primary, QString(), playing ? QStringLiteral("pause") : QStringLiteral("play_arrow"));
-        play->setObjectName(QStringLiteral("popularPlay:") + m->id);
-        connect(play, &QPushButton::clicked, this, [this, m] { togglePlay(m); });
-        cv->addWidget(play, 0, Qt::AlignRight);
-        h->addWidget(card);
-    }
-    h->addStretch(1);
-    v->addWidget(_sideways(row));
+    m_popularCards = std::make_unique<KeyedRow<Card>>(h);
+    m_popularStrip = _sideways(row);
+    v->addWidget(m_popularStrip);
     return w;
+}
+
+Card *MantrasScreen::popularCard(const MantraPtr &m)
+{
+    auto *card = new Card;
+    card->gradient(AppTheme::color(AppTheme::maroonBanner), AppTheme::color(AppTheme::maroonDeep)).radius(16).clickable();
+    card->setObjectName(QStringLiteral("popular:") + m->id);
+    card->setFixedSize(260, 140);
+    connect(card, &Card::clicked, this, [this, m] { showDetails(m); });
+    auto *cv = new QVBoxLayout(card);
+    cv->setContentsMargins(14, 12, 14, 12);
+    cv->addWidget(icons::label(QStringLiteral("auto_awesome"), 18, AppTheme::color(AppTheme::gold)));
+    cv->addWidget(_text(m->title, 15, AppTheme::onPrimary, 700, 2));
+    cv->addWidget(_text(m->purpose.isEmpty() ? QStringLiteral("For Divine Grace") : m->purpose, 12, AppTheme::goldPale, 400, 1));
+    cv->addStretch(1);
+    auto *play = makeButton(ButtonKind::Primary, QString(), QStringLiteral("play_arrow"));
+    play->setProperty("iconName", QStringLiteral("play_arrow"));
+    play->setObjectName(QStringLiteral("popularPlay:") + m->id);
+    connect(play, &QPushButton::clicked, this, [this, m] { togglePlay(m); });
+    cv->addWidget(play, 0, Qt::AlignRight);
+    return card;
 }
 
 QWidget *MantrasScreen::buildPlanets()
 {
     auto [w, v] = bareColumn(8);
-    const bool chosen = m_filter.planet.has_value();
-    v->addWidget(_sectionHeading(QStringLiteral("Planetary Mantras"), chosen ? QStringLiteral("Show All") : QStringLiteral("View All"),
-                                 this, [this, chosen] {
-                                     if (chosen)
+    m_planets = w;
+    v->addWidget(_sectionHeading(QStringLiteral("Planetary Mantras"), QStringLiteral("View All"), this,
+                                 [this] {
+                                     if (m_filter.planet)
                                          m_filter.planet.reset();
                                      else
                                          m_filter.category = QStringLiteral("Planetary");
-                                     rebuild();
-                                 }));
+                                     render();
+                                 },
+                                 &m_planetAction));
     auto [row, h] = bareRow(14);
-    const auto labels = chart::interfaceChartLabels();
     for (const PlanetFilter &p : kPlanets) {
         const QString name = QString::fromLatin1(p.name);
-        const bool selected = m_filter.planet == name;
         auto *tile = new Card;
         tile->fill(Qt::transparent).radius(12).clickable();
         tile->setObjectName(QStringLiteral("planet:") + name);
@@ -414,17 +463,15 @@ QWidget *MantrasScreen::buildPlanets()
         tv->setContentsMargins(4, 4, 4, 4);
         tv->setSpacing(2);
         // No picture of the planet ships: a plain circle with its initial,
-        // in another language its short form on the charts.
-        const QString initial = labels ? labels->planets.value(name, name.left(1)) : name.left(1);
-        auto *disc = ui::plainLabel(initial, {.px = 20, .weight = 700, .color = AppTheme::gold, .align = Qt::AlignCenter});
+        // in another language its short form on the charts (set by retext()).
+        auto *disc = ui::plainLabel(QString(), {.px = 20, .weight = 700, .color = AppTheme::gold, .align = Qt::AlignCenter});
+        disc->setObjectName(QStringLiteral("disc:") + name);
+        disc->setProperty("look", QStringLiteral("planetDisc"));
         disc->setFixedSize(58, 58);
-        disc->setStyleSheet(QStringLiteral("background: %1; border-radius: 29px; border: %2px solid %3;")
-                                .arg(AppTheme::css(AppTheme::maroon))
-                                .arg(selected ? 3 : 0)
-                                .arg(AppTheme::css(AppTheme::amber)));
         tv->addWidget(disc, 0, Qt::AlignHCenter);
-        tv->addWidget(ui::tlabel(name, {.px = 12, .weight = selected ? 700 : 500, .color = AppTheme::textDark,
-                                        .align = Qt::AlignCenter}));
+        auto *label = ui::tlabel(name, {.px = 12, .weight = 500, .color = AppTheme::textDark, .align = Qt::AlignCenter});
+        label->setObjectName(QStringLiteral("planetName:") + name);
+        tv->addWidget(label);
         if (name != QLatin1String("Rahu") && name != QLatin1String("Ketu"))
             tv->addWidget(ui::tlabel(QStringLiteral("(%1)").arg(QLatin1String(p.vedic)),
                                      {.px = 11, .color = AppTheme::textMuted, .align = Qt::AlignCenter}));
@@ -435,7 +482,7 @@ QWidget *MantrasScreen::buildPlanets()
     return w;
 }
 
-QWidget *MantrasScreen::buildCard(const MantraPtr &m)
+Card *MantrasScreen::mantraCard(const MantraPtr &m)
 {
     auto *card = new Card;
     card->fill(AppTheme::color(AppTheme::white)).border(AppTheme::color(AppTheme::tileBorder), 1).radius(14).clickable();
@@ -449,7 +496,7 @@ QWidget *MantrasScreen::buildCard(const MantraPtr &m)
     auto *avatar = icons::label(QStringLiteral("temple_hindu"), 28, AppTheme::color(AppTheme::amberText));
     avatar->setFixedSize(52, 52);
     avatar->setAlignment(Qt::AlignCenter);
-    avatar->setStyleSheet(QStringLiteral("background: %1; border-radius: 12px;").arg(AppTheme::css(AppTheme::amberPale)));
+    avatar->setProperty("look", QStringLiteral("mantraAvatar"));
     h->addWidget(avatar, 0, Qt::AlignTop);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(3);
@@ -462,17 +509,16 @@ QWidget *MantrasScreen::buildCard(const MantraPtr &m)
     side->setSpacing(6);
     auto *badge = ui::tlabel(m->repetitions.isEmpty() ? QStringLiteral("108 times") : m->repetitions,
                              {.px = 11, .weight = 700, .color = AppTheme::amberText});
-    badge->setStyleSheet(QStringLiteral("background: %1; border-radius: 8px; padding: 2px 8px;").arg(AppTheme::css(AppTheme::amberPale)));
+    badge->setProperty("look", QStringLiteral("mantraBadge"));
     side->addWidget(badge, 0, Qt::AlignRight);
     auto *buttons = new QHBoxLayout;
-    const bool playing = m_playback->playingId() == m->id && m_player->isPlaying();
-    auto *play = makeButton(ButtonKind::Primary, QString(), playing ? QStringLiteral("pause") : QStringLiteral("play_arrow"));
+    auto *play = makeButton(ButtonKind::Primary, QString(), QStringLiteral("play_arrow"));
+    play->setProperty("iconName", QStringLiteral("play_arrow"));
     play->setObjectName(QStringLiteral("play:") + m->id);
     connect(play, &QPushButton::clicked, this, [this, m] { togglePlay(m); });
-    const bool fav = m_favorites.contains(m->id);
-    auto *heart = makeButton(ButtonKind::Text, QString(), fav ? QStringLiteral("favorite") : QStringLiteral("favorite_border"));
+    auto *heart = makeButton(ButtonKind::Text, QString(), QStringLiteral("favorite_border"));
+    heart->setProperty("iconName", QStringLiteral("favorite_border"));
     heart->setObjectName(QStringLiteral("fav:") + m->id);
-    heart->setProperty("favorite", fav);
     connect(heart, &QPushButton::clicked, this, [this, id = m->id] { toggleFavorite(id); });
     buttons->addWidget(play);
     buttons->addWidget(heart);
@@ -480,7 +526,8 @@ QWidget *MantrasScreen::buildCard(const MantraPtr &m)
     h->addLayout(side);
     v->addLayout(h);
     v->addWidget(new Divider);
-    auto *link = makeButton(ButtonKind::Link, ui::tr(QStringLiteral("Meaning | Benefits | When to Chant")), QStringLiteral("description"));
+    auto *link = makeButton(ButtonKind::Link, QString(), QStringLiteral("description"));
+    setTrText(link, QStringLiteral("Meaning | Benefits | When to Chant"));
     connect(link, &QPushButton::clicked, this, [this, m] { showDetails(m); });
     v->addWidget(link, 0, Qt::AlignLeft);
     return card;
@@ -489,41 +536,38 @@ QWidget *MantrasScreen::buildCard(const MantraPtr &m)
 QWidget *MantrasScreen::buildAll()
 {
     auto [w, v] = bareColumn(10);
+    m_all = w;
     auto *head = new QHBoxLayout;
     head->addWidget(_text(QStringLiteral("All Mantras"), 17, AppTheme::maroonText, 700), 1);
-    auto *sort = new QComboBox;
-    sort->setObjectName(QStringLiteral("sortBy"));
+    m_sort = new QComboBox;
+    m_sort->setObjectName(QStringLiteral("sortBy"));
     for (const char *s : {"Popular", "Alphabetical", "Deity"})
-        sort->addItem(ui::tr(QStringLiteral("Sort By: %1").arg(QLatin1String(s))), QString::fromLatin1(s));
-    sort->setCurrentIndex(std::max(0, sort->findData(m_filter.sortBy)));
-    connect(sort, &QComboBox::activated, this, [this, sort](int i) { setSortBy(sort->itemData(i).toString()); });
-    head->addWidget(sort);
+        m_sort->addItem(QString(), QString::fromLatin1(s));
+    connect(m_sort, &QComboBox::activated, this, [this](int i) { setSortBy(m_sort->itemData(i).toString()); });
+    head->addWidget(m_sort);
     v->addLayout(head);
-    const QList<MantraPtr> shown = displayMantras(m_mantras, m_filter, m_favorites);
-    if (shown.isEmpty()) {
-        auto *empty = new QWidget;
-        auto *ev = new QVBoxLayout(empty);
-        ev->addWidget(icons::label(QStringLiteral("search_off"), 40, AppTheme::color(AppTheme::textFaint)), 0, Qt::AlignHCenter);
-        auto *note = _text(QStringLiteral("No mantras found for this selection."), 14, AppTheme::textMuted, 600);
-        note->setAlignment(Qt::AlignCenter);
-        note->setObjectName(QStringLiteral("emptyNote"));
-        ev->addWidget(note);
-        auto *reset = makeButton(ButtonKind::Secondary, ui::tr(QStringLiteral("Reset Filters")));
-        reset->setObjectName(QStringLiteral("resetFilters"));
-        connect(reset, &QPushButton::clicked, this, &MantrasScreen::resetFilters);
-        ev->addWidget(reset, 0, Qt::AlignHCenter);
-        v->addWidget(empty);
-    }
-    for (const MantraPtr &m : shown)
-        v->addWidget(buildCard(m));
+    m_empty = new QWidget;
+    auto *ev = new QVBoxLayout(m_empty);
+    ev->addWidget(icons::label(QStringLiteral("search_off"), 40, AppTheme::color(AppTheme::textFaint)), 0, Qt::AlignHCenter);
+    auto *note = _text(QStringLiteral("No mantras found for this selection."), 14, AppTheme::textMuted, 600);
+    note->setAlignment(Qt::AlignCenter);
+    note->setObjectName(QStringLiteral("emptyNote"));
+    ev->addWidget(note);
+    auto *reset = makeButton(ButtonKind::Secondary, QString());
+    setTrText(reset, QStringLiteral("Reset Filters"));
+    reset->setObjectName(QStringLiteral("resetFilters"));
+    connect(reset, &QPushButton::clicked, this, &MantrasScreen::resetFilters);
+    ev->addWidget(reset, 0, Qt::AlignHCenter);
+    v->addWidget(m_empty);
+    auto *list = new QVBoxLayout;
+    list->setSpacing(10);
+    v->addLayout(list);
+    m_cards = std::make_unique<KeyedRow<Card>>(list, false);
     return w;
 }
 
 QWidget *MantrasScreen::buildPlayer()
 {
-    const MantraPtr m = m_playback->currentMantra(m_mantras);
-    if (!m)
-        return nullptr;
     auto *bar = new Card;
     bar->setObjectName(QStringLiteral("floatingPlayer"));
     bar->gradient(AppTheme::color(AppTheme::maroonBanner), AppTheme::color(AppTheme::maroonNight)).radius(16)
@@ -535,29 +579,35 @@ QWidget *MantrasScreen::buildPlayer()
     h->addWidget(icons::label(QStringLiteral("auto_awesome"), 24, AppTheme::color(AppTheme::gold)));
     auto *texts = new QVBoxLayout;
     texts->setSpacing(0);
-    texts->addWidget(_text(m->title, 14, AppTheme::onPrimary, 700, 1));
-    auto *line = ui::plainLabel(ui::tr(QStringLiteral("Chants: ")) + m_playback->chantsLine(),
-                                {.px = 12, .color = AppTheme::goldPale});
-    line->setObjectName(QStringLiteral("chantsLine"));
-    texts->addWidget(line);
+    m_playerTitle = _text(QString(), 14, AppTheme::onPrimary, 700, 1);
+    m_playerTitle->setObjectName(QStringLiteral("playerTitle"));
+    texts->addWidget(m_playerTitle);
+    m_chantsLine = ui::plainLabel(QString(), {.px = 12, .color = AppTheme::goldPale});
+    m_chantsLine->setObjectName(QStringLiteral("chantsLine"));
+    texts->addWidget(m_chantsLine);
     h->addLayout(texts, 1);
-    auto *bead = makeButton(ButtonKind::Secondary, ui::tr(QStringLiteral("+1 Bead")), QStringLiteral("touch_app"));
+    auto *bead = makeButton(ButtonKind::Secondary, QString(), QStringLiteral("touch_app"));
+    setTrText(bead, QStringLiteral("+1 Bead"));
     bead->setObjectName(QStringLiteral("bead"));
     connect(bead, &QPushButton::clicked, this, &MantrasScreen::incrementChant);
-    auto *play = makeButton(ButtonKind::Primary, QString(), m_player->isPlaying() ? QStringLiteral("pause") : QStringLiteral("play_arrow"));
-    play->setObjectName(QStringLiteral("playerPlay"));
-    connect(play, &QPushButton::clicked, this, [this, m] { togglePlay(m); });
+    m_playerPlay = makeButton(ButtonKind::Primary, QString(), QStringLiteral("play_arrow"));
+    m_playerPlay->setProperty("iconName", QStringLiteral("play_arrow"));
+    m_playerPlay->setObjectName(QStringLiteral("playerPlay"));
+    connect(m_playerPlay, &QPushButton::clicked, this, [this] {
+        if (const MantraPtr m = m_playback->currentMantra(m_mantras))
+            togglePlay(m);
+    });
     auto *close = makeButton(ButtonKind::Text, QString(), QStringLiteral("close"));
     close->setObjectName(QStringLiteral("playerClose"));
     connect(close, &QPushButton::clicked, this, [this] {
         [](QPointer<MantrasScreen> self) -> QCoro::Task<void> {
             co_await self->playback().close();
             if (self)
-                self->rebuild();
+                self->render();
         }(this);
     });
     h->addWidget(bead);
-    h->addWidget(play);
+    h->addWidget(m_playerPlay);
     h->addWidget(close);
     v->addLayout(h);
     auto *pos = new QHBoxLayout;
@@ -571,18 +621,97 @@ QWidget *MantrasScreen::buildPlayer()
     pos->addWidget(progress, 1);
     pos->addWidget(length);
     v->addLayout(pos);
-    // The line follows the player; the rest of the bar shows the state of its last build.
+    // The line follows the player while the bar is shown.
     const auto follow = [player = m_player.get(), at, progress, length] {
         const auto duration = player->duration();
         at->setText(formatDuration(player->position()));
         length->setText(formatDuration(duration.value_or(std::chrono::seconds(180))));
         progress->setValue(int(positionFraction(player->position(), duration) * 1000));
     };
-    follow();
-    auto *ticker = new QTimer(bar);
-    connect(ticker, &QTimer::timeout, bar, follow);
-    ticker->start(250);
+    m_followPlayer = follow;
+    m_playerTicker = new QTimer(bar);
+    connect(m_playerTicker, &QTimer::timeout, bar, follow);
     return bar;
+}
+
+void MantrasScreen::renderPopular()
+{
+    const QList<MantraPtr> popular = popularMantras(m_mantras);
+    m_popular->setVisible(showsPopularStrip(m_filter) && !popular.isEmpty());
+    QHash<QString, MantraPtr> byKey;
+    const QStringList keys = _cardKeys(popular, m_listGeneration, byKey);
+    for (Card *card : m_popularCards->sync(keys, [&](const QString &k) { return popularCard(byKey.value(k)); })) {
+        card->show(); // a new card at once, not after the next turn of the event loop
+        const QString id = card->objectName().mid(int(qstrlen("popular:")));
+        const bool playing = m_playback->playingId() == id && m_player->isPlaying();
+        if (auto *play = card->findChild<QPushButton *>(QStringLiteral("popularPlay:") + id))
+            _setIcon(play, playing ? QStringLiteral("pause") : QStringLiteral("play_arrow"));
+    }
+    fitSideStrip(m_popularStrip, 12); // as high as its cards and its bar
+}
+
+void MantrasScreen::renderPlanets()
+{
+    m_planets->setVisible(showsPlanetaryStrip(m_filter));
+    const bool chosen = m_filter.planet.has_value();
+    setTrText(m_planetAction, chosen ? QStringLiteral("Show All") : QStringLiteral("View All"));
+    for (const PlanetFilter &p : kPlanets) {
+        const QString name = QString::fromLatin1(p.name);
+        const bool selected = m_filter.planet == name;
+        auto *disc = m_planets->findChild<QLabel *>(QStringLiteral("disc:") + name);
+        if (disc->property("selected").toBool() != selected) {
+            disc->setProperty("selected", selected);
+            disc->style()->unpolish(disc);
+            disc->style()->polish(disc);
+        }
+        if (auto *label = m_planets->findChild<QLabel *>(QStringLiteral("planetName:") + name))
+            ui::applyStyle(label, {.px = 12, .weight = selected ? 700 : 500, .color = AppTheme::textDark, .align = Qt::AlignCenter});
+    }
+}
+
+void MantrasScreen::renderAll()
+{
+    const QList<MantraPtr> shown = displayMantras(m_mantras, m_filter, m_favorites);
+    m_sort->setCurrentIndex(std::max(0, m_sort->findData(m_filter.sortBy)));
+    m_empty->setVisible(shown.isEmpty());
+    // Every mantra of the list keeps its card: those the filter leaves out wait hidden after the shown ones.
+    QList<MantraPtr> all = shown;
+    QSet<QString> shownIds;
+    for (const MantraPtr &m : shown) shownIds.insert(m->id);
+    for (const MantraPtr &m : m_mantras)
+        if (!shownIds.contains(m->id)) all << m;
+    QHash<QString, MantraPtr> byKey;
+    const QStringList keys = _cardKeys(all, m_listGeneration, byKey);
+    for (Card *card : m_cards->sync(keys, [&](const QString &k) { return mantraCard(byKey.value(k)); })) {
+        const QString id = card->objectName().mid(int(qstrlen("mantra:")));
+        card->setVisible(shownIds.contains(id));
+        const bool playing = m_playback->playingId() == id && m_player->isPlaying();
+        _setIcon(card->findChild<QPushButton *>(QStringLiteral("play:") + id),
+                 playing ? QStringLiteral("pause") : QStringLiteral("play_arrow"));
+        const bool fav = m_favorites.contains(id);
+        auto *heart = card->findChild<QPushButton *>(QStringLiteral("fav:") + id);
+        heart->setProperty("favorite", fav);
+        _setIcon(heart, fav ? QStringLiteral("favorite") : QStringLiteral("favorite_border"));
+    }
+}
+
+void MantrasScreen::renderPlayer()
+{
+    const MantraPtr m = m_playback->currentMantra(m_mantras);
+    if (!m) {
+        m_playerTicker->stop();
+        m_playerBar->hide();
+        return;
+    }
+    if (auto *t = qobject_cast<TText *>(m_playerTitle))
+        t->setSourceText(m->title);
+    m_chantsLine->setText(ui::tr(QStringLiteral("Chants: ")) + m_playback->chantsLine());
+    _setIcon(m_playerPlay, m_player->isPlaying() ? QStringLiteral("pause") : QStringLiteral("play_arrow"));
+    m_followPlayer();
+    m_playerTicker->start(250);
+    placePlayer();
+    m_playerBar->show();
+    m_playerBar->raise();
 }
 
 void MantrasScreen::showDetails(const MantraPtr &m)
@@ -662,7 +791,7 @@ void MantrasScreen::showFilterSheet()
     auto *sheet = new QWidget;
     sheet->setObjectName(QStringLiteral("mantraFilterSheet"));
     sheet->setAttribute(Qt::WA_StyledBackground);
-    sheet->setStyleSheet(QStringLiteral("#mantraFilterSheet { background: %1; }").arg(AppTheme::css(AppTheme::white)));
+    sheet->setProperty("surface", "white");
     auto *v = new QVBoxLayout(sheet);
     v->setContentsMargins(20, 16, 20, 20);
     v->setSpacing(10);
@@ -678,7 +807,7 @@ void MantrasScreen::showFilterSheet()
         connect(chip, &QPushButton::clicked, this, [this, sheet, n] {
             m_filter.category = n; // the planet filter stays
             ModalOverlay::closeFor(sheet);
-            rebuild();
+            render();
         });
         cats->addWidget(chip);
     }
@@ -694,7 +823,7 @@ void MantrasScreen::showFilterSheet()
         connect(chip, &QPushButton::clicked, this, [this, sheet, n] {
             m_playback->setTargetChants(n);
             ModalOverlay::closeFor(sheet);
-            rebuild();
+            render();
         });
         targets->addWidget(chip);
     }
@@ -719,31 +848,39 @@ void MantrasScreen::placePlayer()
     m_playerBar->setGeometry(12, m_stack->height() - h - 12, m_stack->width() - 24, h);
 }
 
-void MantrasScreen::rebuild()
+void MantrasScreen::render()
 {
-    clearLayout(m_body);
-    delete m_playerBar;
-    m_playerBar = nullptr;
     // Until the first list arrives the body is the indicator alone.
     m_stack->setCurrentIndex(m_loading ? 0 : 1);
     if (m_loading)
         return;
-    if (m_pillButtons.isEmpty())
+    if (m_pillButtons.isEmpty()) {
         m_pills->addWidget(buildPills());
-    updatePills();
-    if (showsPopularStrip(m_filter))
-        if (QWidget *p = buildPopular())
-            m_body->addWidget(p);
-    if (showsPlanetaryStrip(m_filter))
-        m_body->addWidget(buildPlanets());
-    m_body->addWidget(buildAll());
-    if (QWidget *bar = buildPlayer()) {
-        m_playerBar = bar;
-        bar->setParent(m_stack);
-        placePlayer();
-        bar->show();
-        bar->raise();
+        retext();
     }
+    updatePills();
+    renderPopular();
+    renderPlanets();
+    renderAll();
+    renderPlayer();
+}
+
+void MantrasScreen::retext()
+{
+    retextButtons(this);
+    for (int i = 0; i < m_sort->count(); ++i)
+        m_sort->setItemText(i, ui::tr(QStringLiteral("Sort By: %1").arg(m_sort->itemData(i).toString())));
+    m_search->setPlaceholderText(ui::tr(QStringLiteral("Search mantras, deities or purpose...")));
+    if (auto *reload = findChild<QToolButton *>(QStringLiteral("mantrasRefresh")))
+        reload->setToolTip(ui::tr(QStringLiteral("Refresh")));
+    const auto labels = chart::interfaceChartLabels();
+    for (const PlanetFilter &p : kPlanets) {
+        const QString name = QString::fromLatin1(p.name);
+        if (auto *disc = m_planets->findChild<QLabel *>(QStringLiteral("disc:") + name))
+            disc->setText(labels ? labels->planets.value(name, name.left(1)) : name.left(1));
+    }
+    if (!m_loading)
+        renderPlayer();
 }
 
 } // namespace vt

@@ -2,10 +2,16 @@
 #include "services/mantra_playback.h"
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 
+class QComboBox;
+class QLabel;
 class QLineEdit;
+class QPushButton;
+class QScrollArea;
 class QStackedWidget;
+class QTimer;
 class QVBoxLayout;
 
 // The mantra library page: category pills, search, the popular and
@@ -14,7 +20,9 @@ class QVBoxLayout;
 namespace vt {
 
 struct AppServices;
+class Card;
 class CategoryPill;
+template <class W> class KeyedRow;
 class MantraService;
 class ScrollPage;
 
@@ -55,7 +63,10 @@ protected:
 
 private:
     QCoro::Task<void> fetch();
-    void rebuild();
+    // Applies the list, the filter and the playback to the page built once.
+    void render();
+    // The texts the page set itself, in the language now chosen.
+    void retext();
     void updatePills();
     void placePlayer();
     QWidget *buildHeader();
@@ -64,8 +75,13 @@ private:
     QWidget *buildPopular();
     QWidget *buildPlanets();
     QWidget *buildAll();
-    QWidget *buildCard(const MantraPtr &m);
     QWidget *buildPlayer();
+    Card *popularCard(const MantraPtr &m);
+    Card *mantraCard(const MantraPtr &m);
+    void renderPopular();
+    void renderPlanets();
+    void renderAll();
+    void renderPlayer();
     void showFilterSheet();
 
     const AppServices &m_services;
@@ -82,9 +98,24 @@ private:
     QVBoxLayout *m_pills = nullptr;
     QList<CategoryPill *> m_pillButtons;
     QWidget *m_refreshRow = nullptr;
-    QVBoxLayout *m_body = nullptr;
     QLineEdit *m_search = nullptr;
+    // The list the cards were made from: a new list makes them again.
+    int m_listGeneration = 0;
+    QWidget *m_popular = nullptr;
+    std::unique_ptr<KeyedRow<Card>> m_popularCards;
+    QScrollArea *m_popularStrip = nullptr;
+    QWidget *m_planets = nullptr;
+    QPushButton *m_planetAction = nullptr;
+    QWidget *m_all = nullptr;
+    QComboBox *m_sort = nullptr;
+    QWidget *m_empty = nullptr;
+    std::unique_ptr<KeyedRow<Card>> m_cards;
     QWidget *m_playerBar = nullptr;
+    QLabel *m_playerTitle = nullptr;
+    QLabel *m_chantsLine = nullptr;
+    QPushButton *m_playerPlay = nullptr;
+    QTimer *m_playerTicker = nullptr;
+    std::function<void()> m_followPlayer;
 };
 
 } // namespace vt

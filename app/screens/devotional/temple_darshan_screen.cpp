@@ -14,7 +14,9 @@
 #include "widgets/material_icons.h"
 #include "widgets/scaffold.h"
 #include "widgets/scroll_page.h"
+#include "widgets/ttext.h"
 #include "widgets/ui_text.h"
+#include "widgets/view_apply.h"
 
 #include <QCoroTask>
 #include <QHBoxLayout>
@@ -25,6 +27,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QResizeEvent>
+#include <QSet>
 #include <QTimer>
 #include <algorithm>
 #include <QToolButton>
@@ -56,10 +59,29 @@ protected:
 // "City, State" in the language where the dictionary knows the names.
 QString placeLine(const TempleModel &t) { return ui::tr(t.city) + QStringLiteral(", ") + ui::tr(t.state); }
 
-QLabel *badge(const QString &text, QRgb fill, QRgb ink, int px = 11) {
+// A small filled tag: its fill is the page's "badge" rule of that name.
+QLabel *badge(const QString &text, const char *fill, QRgb ink, int px = 11) {
     auto *l = ui::plainLabel(text, {.px = px, .weight = 700, .color = ink});
-    l->setStyleSheet(AppTheme::labelStyle({.fill = fill, .radius = 8, .padding = QStringLiteral("2px 8px")}));
+    l->setProperty("badge", QLatin1String(fill));
     return l;
+}
+
+// The page's own looks: the player's ground, the tags and the picture tiles.
+QString pageSheet() {
+    return QStringLiteral("#player { background: %1; }\n"
+                          "QLabel[badge=\"danger\"] { background: %2; border-radius: 8px; padding: 2px 8px; }\n"
+                          "QLabel[badge=\"amber\"] { background: %3; border-radius: 8px; padding: 2px 8px; }\n"
+                          "QLabel[look=\"templeTile\"] { background: %4; border-radius: 8px; }\n")
+        .arg(AppTheme::css(AppTheme::playerBlack), AppTheme::css(AppTheme::danger), AppTheme::css(AppTheme::amber),
+             AppTheme::css(AppTheme::tileFill));
+}
+
+// A button whose English text follows the language (see retext()).
+QPushButton *trButton(ButtonKind kind, const QString &english, const QString &name) {
+    auto *b = makeButton(kind, QString());
+    b->setObjectName(name);
+    setTrText(b, english);
+    return b;
 }
 
 QCoro::Task<void> openExternally(QString address) {
@@ -75,6 +97,7 @@ QCoro::Task<void> openExternally(QString address) {
 TempleDarshanScreen::TempleDarshanScreen(const AppServices &services, std::optional<TempleModel> initial,
                                          QWidget *parent)
     : QWidget(parent), m_services(services) {
+    setStyleSheet(pageSheet());
     TempleService &svc = *services.temples;
     m_active = initial ? *initial : temples::builtIn(svc.host()).first();
 
@@ -96,7 +119,6 @@ TempleDarshanScreen::TempleDarshanScreen(const AppServices &services, std::optio
     col->setSpacing(14);
     m_player = new PlayerFrame;
     m_player->setObjectName(QStringLiteral("player"));
-    m_player->setStyleSheet(QStringLiteral("#player { background: %1; }").arg(AppTheme::css(AppTheme::playerBlack)));
     m_player->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto *pl = new QVBoxLayout(m_player);
     pl->setContentsMargins(0, 0, 0, 0);
@@ -110,10 +132,7 @@ TempleDarshanScreen::TempleDarshanScreen(const AppServices &services, std::optio
     pl->addStretch(1);
     col->addWidget(m_player, 0, Qt::AlignHCenter);
 
-    auto *panelHost = new QWidget;
-    m_panel = new QVBoxLayout(panelHost);
-    m_panel->setContentsMargins(16, 0, 16, 0);
-    col->addWidget(panelHost);
+    col->addWidget(buildPanel());
 
     // Search field lives outside the rebuilt part so typing keeps its focus.
     auto *listHead = new QWidget;
@@ -126,7 +145,7 @@ TempleDarshanScreen::TempleDarshanScreen(const AppServices &services, std::optio
     m_search->setMinimumHeight(38);
     connect(m_search, &QLineEdit::textChanged, this, [this](const QString &t) {
         m_query = t.trimmed();
-        rebuild();
+        render();
     });
     auto *head = new QHBoxLayout;
     head->addWidget(icons::label(u"temple_hindu", 20, AppTheme::color(AppTheme::maroon)));
@@ -135,19 +154,35 @@ TempleDarshanScreen::TempleDarshanScreen(const AppServices &services, std::optio
     head->addWidget(m_count, 1);
     lh->addLayout(head);
     lh->addWidget(m_search);
-    m_list = new QVBoxLayout;
-    m_list->setContentsMargins(0, 0, 0, 0);
-    m_list->setSpacing(10);
-    lh->addLayout(m_list);
+    auto *list = new QVBoxLayout;
+    list->setContentsMargins(0, 0, 0, 0);
+    list->setSpacing(10);
+    list->addWidget(buildChips());
+    m_empty = new QWidget;
+    auto *ev = new QVBoxLayout(m_empty);
+    ev->setContentsMargins(0, 20, 0, 0);
+    ev->addWidget(icons::label(u"temple_hindu", 56, AppTheme::color(AppTheme::textFaint)), 0, Qt::AlignHCenter);
+    ev->addWidget(ui::tlabel(QStringLiteral("No temples found matching your search."),
+                             {.px = 14, .color = AppTheme::textMuted, .align = Qt::AlignCenter}));
+    list->addWidget(m_empty);
+    auto *cards = new QVBoxLayout;
+    cards->setContentsMargins(0, 0, 0, 0);
+    cards->setSpacing(10);
+    list->addLayout(cards);
+    m_cards = std::make_unique<KeyedRow<Card>>(cards, false);
+    lh->addLayout(list);
     col->addWidget(listHead);
     col->addSpacing(24);
     frame->setBody(page);
 
-    connect(&svc, &TempleService::changed, this, [this] { rebuild(); });
-    connect(m_services.translation, &TranslationService::changed, this, [this] { rebuild(); });
-    rebuild();
+    connect(&svc, &TempleService::changed, this, [this] { render(); });
+    if (m_services.translation) onLanguageSwitch(this, *m_services.translation, [this] { retext(); });
+    retext();
+    render();
     initWebPlayer(m_active);
 }
+
+TempleDarshanScreen::~TempleDarshanScreen() = default;
 
 void TempleDarshanScreen::showEvent(QShowEvent *e) {
     QWidget::showEvent(e);
@@ -183,7 +218,7 @@ void TempleDarshanScreen::initWebPlayer(const TempleModel &t) {
 
 void TempleDarshanScreen::switchTemple(const TempleModel &t) {
     m_active = t;
-    rebuild();
+    render();
     initWebPlayer(t);
 }
 
@@ -191,7 +226,7 @@ void TempleDarshanScreen::setQuery(const QString &query) { m_search->setText(que
 
 void TempleDarshanScreen::setFilter(const QString &filter) {
     m_filter = filter;
-    rebuild();
+    render();
 }
 
 QList<TempleModel> TempleDarshanScreen::shownTemples() const {
@@ -206,80 +241,126 @@ void TempleDarshanScreen::share() { launch(temples::shareLink(m_active).toString
 
 void TempleDarshanScreen::watchOnVideoSite() { launch(temples::watchAddress(m_active)); }
 
-void TempleDarshanScreen::rebuild() {
-    clearLayout(m_panel);
-    const TempleModel &a = m_active;
+// The active temple's panel: its texts are set by render().
+QWidget *TempleDarshanScreen::buildPanel() {
+    auto *host = new QWidget;
+    auto *panel = new QVBoxLayout(host);
+    panel->setContentsMargins(16, 0, 16, 0);
     auto *live = new QHBoxLayout;
     live->setSpacing(8);
-    live->addWidget(badge(ui::tr(QStringLiteral("● LIVE DARSHAN")), AppTheme::danger, AppTheme::onPrimary));
-    live->addWidget(ui::plainLabel(a.channelName, {.px = 12, .color = AppTheme::textMuted, .maxLines = 1}), 1);
-    m_panel->addLayout(live);
-    auto *name = ui::tlabel(a.name, {.px = 22, .weight = 700, .color = AppTheme::maroon, .wrap = true});
-    name->setObjectName(QStringLiteral("activeName"));
-    m_panel->addWidget(name);
+    auto *liveBadge = badge(QString(), "danger", AppTheme::onPrimary);
+    liveBadge->setProperty("trText", QStringLiteral("● LIVE DARSHAN"));
+    live->addWidget(liveBadge);
+    m_channel = ui::plainLabel(QString(), {.px = 12, .color = AppTheme::textMuted, .maxLines = 1});
+    live->addWidget(m_channel, 1);
+    panel->addLayout(live);
+    m_name = ui::tlabel(QString(), {.px = 22, .weight = 700, .color = AppTheme::maroon, .wrap = true});
+    m_name->setObjectName(QStringLiteral("activeName"));
+    panel->addWidget(m_name);
     auto *place = new QHBoxLayout;
     place->addWidget(icons::label(u"location_on", 16, AppTheme::color(AppTheme::danger)));
     auto *where = new QVBoxLayout;
     where->setSpacing(2);
-    where->addWidget(ui::plainLabel(placeLine(a), {.px = 13, .color = AppTheme::textBody, .wrap = true}));
-    where->addWidget(ui::tlabel(a.deity, {.px = 13, .weight = 600, .color = AppTheme::textBody, .wrap = true}));
+    m_place = ui::plainLabel(QString(), {.px = 13, .color = AppTheme::textBody, .wrap = true});
+    where->addWidget(m_place);
+    m_deity = ui::tlabel(QString(), {.px = 13, .weight = 600, .color = AppTheme::textBody, .wrap = true});
+    where->addWidget(m_deity);
     place->addLayout(where, 1);
-    m_panel->addLayout(place);
-    if (!a.aartiSchedule.isEmpty()) {
-        auto *box = new Card;
-        box->fill(AppTheme::color(AppTheme::amberPale)).border(AppTheme::color(AppTheme::goldPale)).radius(10);
-        auto *bl = new QVBoxLayout(box);
-        bl->setContentsMargins(12, 10, 12, 10);
-        bl->addWidget(ui::tlabel(QStringLiteral("✨ Aarti & Darshan Schedule"), {.px = 13, .weight = 700, .color = AppTheme::amberText}));
-        bl->addWidget(ui::tlabel(a.aartiSchedule, {.px = 12, .color = AppTheme::textBody, .wrap = true}));
-        m_panel->addWidget(box);
-    }
+    panel->addLayout(place);
+    auto *box = new Card;
+    box->fill(AppTheme::color(AppTheme::amberPale)).border(AppTheme::color(AppTheme::goldPale)).radius(10);
+    auto *bl = new QVBoxLayout(box);
+    bl->setContentsMargins(12, 10, 12, 10);
+    bl->addWidget(ui::tlabel(QStringLiteral("✨ Aarti & Darshan Schedule"), {.px = 13, .weight = 700, .color = AppTheme::amberText}));
+    m_scheduleText = ui::tlabel(QString(), {.px = 12, .color = AppTheme::textBody, .wrap = true});
+    bl->addWidget(m_scheduleText);
+    m_schedule = box;
+    panel->addWidget(box);
     auto *buttons = new QHBoxLayout;
-    auto *watch = makeButton(ButtonKind::Danger, ui::tr(QStringLiteral("🔴 Watch on YouTube")));
-    watch->setObjectName(QStringLiteral("watch"));
-    connect(watch, &QPushButton::clicked, this, [this] { watchOnVideoSite(); });
-    auto *shareBtn = makeButton(ButtonKind::Secondary, ui::tr(QStringLiteral("💬 Share Darshan")));
-    shareBtn->setObjectName(QStringLiteral("share"));
-    connect(shareBtn, &QPushButton::clicked, this, [this] { share(); });
-    buttons->addWidget(watch, 1);
-    buttons->addWidget(shareBtn, 1);
-    m_panel->addLayout(buttons);
+    m_watch = trButton(ButtonKind::Danger, QStringLiteral("🔴 Watch on YouTube"), QStringLiteral("watch"));
+    connect(m_watch, &QPushButton::clicked, this, [this] { watchOnVideoSite(); });
+    m_share = trButton(ButtonKind::Secondary, QStringLiteral("💬 Share Darshan"), QStringLiteral("share"));
+    connect(m_share, &QPushButton::clicked, this, [this] { share(); });
+    buttons->addWidget(m_watch, 1);
+    buttons->addWidget(m_share, 1);
+    panel->addLayout(buttons);
+    return host;
+}
 
-    clearLayout(m_list);
-    const QList<TempleModel> shown = shownTemples();
-    m_count->setText(ui::tr(QStringLiteral("All Sacred Temples")) + QStringLiteral(" (%1)").arg(shown.size()));
-    m_search->setPlaceholderText(ui::tr(QStringLiteral("Search by temple, deity, or city...")));
+// The deity filters, made once; render() marks the chosen one.
+QWidget *TempleDarshanScreen::buildChips() {
     auto [chips, cl] = bareRow(8);
     const ChipColors dark{.selectedFill = AppTheme::color(AppTheme::maroonDeep),
                           .selectedText = AppTheme::color(AppTheme::onPrimary),
                           .selectedBorder = AppTheme::color(AppTheme::maroonDeep)};
     for (const char *f : temples::kDeityFilters) {
         const QString key = QString::fromLatin1(f);
-        auto *chip = new Chip(ui::tr(key).replace(u'&', QStringLiteral("&&")));
+        auto *chip = new Chip(QString());
         chip->colors(dark).textSize(12, 600).padding(4, 12);
         chip->setCheckable(true);
-        chip->setChecked(key == m_filter);
         chip->setObjectName(QStringLiteral("deity:") + key);
+        chip->setProperty("filter", key);
+        setTrText(chip, key);
         connect(chip, &QPushButton::clicked, this, [this, key] { setFilter(key); });
         cl->addWidget(chip);
+        m_chips << chip;
     }
     cl->addStretch(1);
     QScrollArea *chipScroll = sideStrip(chips, 44);
     chipScroll->setProperty("scrollsSideways", true);
-    m_list->addWidget(chipScroll);
-    if (shown.isEmpty()) {
-        m_list->addSpacing(20);
-        m_list->addWidget(icons::label(u"temple_hindu", 56, AppTheme::color(AppTheme::textFaint)), 0, Qt::AlignHCenter);
-        m_list->addWidget(ui::tlabel(QStringLiteral("No temples found matching your search."),
-                                     {.px = 14, .color = AppTheme::textMuted, .align = Qt::AlignCenter}));
-    }
-    for (const TempleModel &t : shown) m_list->addWidget(templeCard(t));
+    return chipScroll;
 }
 
-QWidget *TempleDarshanScreen::templeCard(const TempleModel &t) {
-    const bool active = t.id == m_active.id;
+void TempleDarshanScreen::retext() {
+    retextButtons(this);
+    for (QLabel *l : findChildren<QLabel *>())
+        if (const QString en = l->property("trText").toString(); !en.isEmpty()) l->setText(ui::tr(en));
+    m_search->setPlaceholderText(ui::tr(QStringLiteral("Search by temple, deity, or city...")));
+    // A card's place line: its city and state in the language where the dictionary knows them.
+    for (QLabel *l : findChildren<QLabel *>(QStringLiteral("templePlace")))
+        l->setText(ui::tr(l->property("city").toString()) + QStringLiteral(", ") + ui::tr(l->property("state").toString()));
+    render();
+}
+
+void TempleDarshanScreen::render() {
+    const TempleModel &a = m_active;
+    m_channel->setText(a.channelName);
+    static_cast<TText *>(m_name)->setSourceText(a.name);
+    m_place->setText(placeLine(a));
+    static_cast<TText *>(m_deity)->setSourceText(a.deity);
+    m_schedule->setVisible(!a.aartiSchedule.isEmpty());
+    static_cast<TText *>(m_scheduleText)->setSourceText(a.aartiSchedule);
+
+    const QList<TempleModel> shown = shownTemples();
+    m_count->setText(ui::tr(QStringLiteral("All Sacred Temples")) + QStringLiteral(" (%1)").arg(shown.size()));
+    for (QPushButton *chip : std::as_const(m_chips)) chip->setChecked(chip->property("filter").toString() == m_filter);
+    m_empty->setVisible(shown.isEmpty());
+    // Every temple of the list keeps its card, in list order; the filter and the search only show or hide them.
+    QSet<int> shownIds;
+    for (const TempleModel &t : shown) shownIds.insert(t.id);
+    const TempleService &svc = *m_services.temples;
+    const QList<TempleModel> all = svc.temples().isEmpty() ? temples::builtIn(svc.host()) : svc.temples();
+    QStringList keys;
+    QHash<QString, TempleModel> byKey;
+    for (const TempleModel &t : all) {
+        // A card is made again when what it shows changes: a switch of temple
+        // remakes the two it concerns, a new list only the temples it changed.
+        const QString key = QStringList{QString::number(t.id), t.id == a.id ? QStringLiteral("playing") : QString(), t.name,
+                                        t.deity, t.city, t.state, t.aartiSchedule, t.isLive ? QStringLiteral("live") : QString()}
+                                .join(u'|');
+        keys << key;
+        byKey.insert(key, t);
+    }
+    for (Card *card : m_cards->sync(keys, [&](const QString &k) {
+             const TempleModel &t = byKey[k];
+             return templeCard(t, t.id == m_active.id);
+         }))
+        card->setVisible(shownIds.contains(card->property("templeId").toInt()));
+}
+Card *TempleDarshanScreen::templeCard(const TempleModel &t, bool active) {
     auto *card = new Card;
     card->setObjectName(QStringLiteral("temple:%1").arg(t.id));
+    card->setProperty("templeId", t.id);
     card->fill(AppTheme::color(active ? AppTheme::amberPale : AppTheme::onPrimary))
         .border(AppTheme::color(active ? AppTheme::amber : AppTheme::tileBorder), active ? 2.0 : 1.0)
         .radius(12)
@@ -292,12 +373,12 @@ QWidget *TempleDarshanScreen::templeCard(const TempleModel &t) {
     tile->setFixedSize(80, 70);
     tile->setAlignment(Qt::AlignCenter);
     tile->setPixmap(icons::pixmap(u"temple_hindu", AppTheme::color(AppTheme::amberText), 30));
-    tile->setStyleSheet(QStringLiteral("background: %1; border-radius: 8px;").arg(AppTheme::css(AppTheme::tileFill)));
+    tile->setProperty("look", QStringLiteral("templeTile"));
     auto *tileBox = new QWidget;
     tileBox->setFixedSize(80, 70);
     tile->setParent(tileBox);
     if (t.isLive) {
-        auto *liveBadge = badge(QStringLiteral("🔴 LIVE"), AppTheme::danger, AppTheme::onPrimary, 9);
+        auto *liveBadge = badge(QStringLiteral("🔴 LIVE"), "danger", AppTheme::onPrimary, 9);
         liveBadge->setParent(tileBox);
         liveBadge->move(2, 2);
     }
@@ -306,10 +387,18 @@ QWidget *TempleDarshanScreen::templeCard(const TempleModel &t) {
     text->setSpacing(2);
     auto *nameRow = new QHBoxLayout;
     nameRow->addWidget(ui::tlabel(t.name, {.px = 14, .weight = 700, .color = AppTheme::maroon, .maxLines = 1}), 1);
-    if (active) nameRow->addWidget(badge(ui::tr(QStringLiteral("PLAYING")), AppTheme::amber, AppTheme::maroonDeep, 9));
+    if (active) {
+        QLabel *mark = badge(ui::tr(QStringLiteral("PLAYING")), "amber", AppTheme::maroonDeep, 9);
+        mark->setProperty("trText", QStringLiteral("PLAYING"));
+        nameRow->addWidget(mark);
+    }
     text->addLayout(nameRow);
     text->addWidget(ui::tlabel(t.deity, {.px = 12, .color = AppTheme::textBody, .maxLines = 1}));
-    text->addWidget(ui::plainLabel(placeLine(t), {.px = 12, .color = AppTheme::textMuted, .maxLines = 1}));
+    QLabel *place = ui::plainLabel(placeLine(t), {.px = 12, .color = AppTheme::textMuted, .maxLines = 1});
+    place->setObjectName(QStringLiteral("templePlace"));
+    place->setProperty("city", t.city);
+    place->setProperty("state", t.state);
+    text->addWidget(place);
     text->addWidget(ui::tlabel(t.aartiSchedule, {.px = 11, .color = AppTheme::textMuted, .maxLines = 1}));
     row->addLayout(text, 1);
     row->addWidget(icons::label(active ? u"volume_up" : u"play_circle_filled", 24,

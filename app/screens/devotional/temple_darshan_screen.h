@@ -2,6 +2,7 @@
 #include "models/temple_model.h"
 
 #include <QWidget>
+#include <memory>
 #include <optional>
 
 class QLabel;
@@ -9,6 +10,7 @@ class QLineEdit;
 class QVBoxLayout;
 class QFrame;
 class QStackedLayout;
+class QPushButton;
 
 // The temple live-darshan page: the active temple's stream in an embedded
 // player, its channel, place and aarti schedule, and the list of all temples
@@ -16,12 +18,15 @@ class QStackedLayout;
 namespace vt {
 
 struct AppServices;
+class Card;
+template <class W> class KeyedRow;
 
 class TempleDarshanScreen : public QWidget {
     Q_OBJECT
 public:
     TempleDarshanScreen(const AppServices &services, std::optional<TempleModel> initial = std::nullopt,
                         QWidget *parent = nullptr);
+    ~TempleDarshanScreen() override;
 
     const TempleModel &activeTemple() const { return m_active; }
     void switchTemple(const TempleModel &t);
@@ -42,8 +47,13 @@ protected:
 
 private:
     void initWebPlayer(const TempleModel &t);
-    void rebuild();
-    QWidget *templeCard(const TempleModel &t);
+    QWidget *buildPanel();
+    QWidget *buildChips();
+    // Applies the active temple, the query, the filter and the list to the page built once.
+    void render();
+    // The texts the page set itself, in the language now chosen.
+    void retext();
+    Card *templeCard(const TempleModel &t, bool active);
     void launch(const QString &address);
 
     const AppServices &m_services;
@@ -55,8 +65,17 @@ private:
     QFrame *m_player = nullptr;
     QLineEdit *m_search = nullptr;
     QLabel *m_count = nullptr;
-    QVBoxLayout *m_panel = nullptr;
-    QVBoxLayout *m_list = nullptr;
+    QLabel *m_channel = nullptr;
+    QLabel *m_name = nullptr;
+    QLabel *m_place = nullptr;
+    QLabel *m_deity = nullptr;
+    QWidget *m_schedule = nullptr;
+    QLabel *m_scheduleText = nullptr;
+    QPushButton *m_watch = nullptr;
+    QPushButton *m_share = nullptr;
+    QList<QPushButton *> m_chips;
+    QWidget *m_empty = nullptr;
+    std::unique_ptr<KeyedRow<Card>> m_cards;
     bool m_fetched = false;
 };
 

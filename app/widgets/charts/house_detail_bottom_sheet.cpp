@@ -210,7 +210,7 @@ QLabel *_plain(const QString &s, int px, int weight, QRgb color, QWidget *parent
 QLabel *_badge(QLabel *l, QRgb fill)
 {
     l->setWordWrap(false);
-    l->setStyleSheet(AppTheme::labelStyle({.fill = fill, .ink = AppTheme::white, .radius = 8, .padding = QStringLiteral("2px 8px")}));
+    ui::setBox(l, {.fill = fill, .ink = AppTheme::white, .radius = 8, .padding = QStringLiteral("2px 8px")});
     return l;
 }
 
@@ -218,8 +218,7 @@ QFrame *_box(QRgb fill, QRgb border, QWidget *parent = nullptr)
 {
     auto *f = new QFrame(parent);
     f->setObjectName(QStringLiteral("box"));
-    f->setStyleSheet(QStringLiteral("QFrame#box { background: %1; border: 1px solid %2; border-radius: 12px; }")
-                         .arg(_css(fill), _css(border)));
+    ui::setBox(f, {.fill = fill, .border = border, .radius = 12});
     return f;
 }
 
@@ -282,8 +281,12 @@ HouseDetailBottomSheet::HouseDetailBottomSheet(int ascSign, QString label, House
     // chips and tags name (property "look"), so the parts set no rule of their own.
     setStyleSheet(QStringLiteral("QWidget#houseDetailSheet { background: %1; border-top-left-radius: 24px;"
                                  " border-top-right-radius: 24px; }\n"
-                                 "QFrame#sheetHeader { background: %2; border-bottom: 2px solid %3; }\n")
-                      .arg(_css(AppTheme::cream), _css(AppTheme::maroon), _css(AppTheme::goldDeep)) +
+                                 "QFrame#sheetHeader { background: %2; border-bottom: 2px solid %3; }\n"
+                                 "QPushButton[look=\"houseTab\"] { color: %4; background: transparent; border: none;"
+                                 " border-bottom: 3px solid transparent; padding: 10px 6px; font-weight: 600; }\n"
+                                 "QPushButton[look=\"houseTab\"]:checked { color: %5; border-bottom: 3px solid %5; }\n")
+                      .arg(_css(AppTheme::cream), _css(AppTheme::maroon), _css(AppTheme::goldDeep), _css(AppTheme::white70),
+                           _css(AppTheme::gold)) +
                   AppTheme::boxStyle(QStringLiteral("QLabel[look=\"houseChip\"]"),
                                      {.fill = AppTheme::gold, .ink = AppTheme::maroonDeep, .radius = 10,
                                       .padding = QStringLiteral("3px 10px")}) +
@@ -395,7 +398,7 @@ QWidget *HouseDetailBottomSheet::buildTabs()
     auto *h = new QHBoxLayout(bar);
     h->setContentsMargins(8, 0, 8, 0);
     h->setSpacing(0);
-    bar->setStyleSheet(QStringLiteral("background: %1;").arg(_css(AppTheme::maroonDeep)));
+    ui::setBox(bar, {.fill = AppTheme::maroonDeep});
     const struct {
         const char *name;
         int count;
@@ -408,10 +411,7 @@ QWidget *HouseDetailBottomSheet::buildTabs()
         auto *b = new QPushButton;
         b->setCheckable(true);
         b->setCursor(Qt::PointingHandCursor);
-        b->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: none;"
-                                        " border-bottom: 3px solid transparent; padding: 10px 6px; font-weight: 600; }"
-                                        "QPushButton:checked { color: %2; border-bottom: 3px solid %2; }")
-                             .arg(_css(AppTheme::white70), _css(AppTheme::gold)));
+        b->setProperty("look", QStringLiteral("houseTab"));
         auto *inner = new QHBoxLayout(b);
         inner->setContentsMargins(6, 0, 6, 3); // keeps the indicator line clear
         inner->addStretch();

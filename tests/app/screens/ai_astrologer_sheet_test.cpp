@@ -13,8 +13,10 @@
 #include "widgets/birth_pickers.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/card.h"
+#include "widgets/chip.h"
 #include "widgets/snackbar.h"
 #include "support/chart_fixtures.h"
+#include "support/offline_translations.h"
 #include "support/view_shot.h"
 #include "support/waits.h"
 #include "utils/astro_deities.h"
@@ -25,6 +27,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QPointer>
 #include <QLineEdit>
 #include <QToolButton>
 #include <QPushButton>
@@ -448,6 +451,47 @@ TEST_F(SavedProfilesFixture, TheChartChoiceListsTheTwentyChartsAndSwitchesTheKey
     EXPECT_EQ(sheet->chartKey(), "D9");
     ASSERT_TRUE(Snackbar::current(sheet));
     EXPECT_EQ(Snackbar::current(sheet)->text(), "Switched chart context to D9: Navamsa (Marriage & Dharma)");
+}
+
+// A chart picked in the choice sheet casts nothing and asks the server nothing;
+// a change of language keeps the sheet, its rows and its chips, and sets their
+// texts again: the pills, the prompts, the greeting and the form's date.
+TEST_F(SavedProfilesFixture, APickOrALanguageChangeKeepsTheSheet) {
+    test::useOfflineTranslations();
+    TranslationService &tr = TranslationService::instance();
+    QCoro::waitFor(tr.setLanguage(QStringLiteral("en")));
+    open();
+    win.nav.resize(1280, 720);
+    ASSERT_TRUE(settled(&win.nav));
+    h.server.clearRequests();
+    const auto chart = sheet->chart();
+    sheet->openChartChoice();
+    overlay("aiChartChoice")->findChildren<QPushButton *>("aiChartRow")[8]->click();
+    test::drainEvents();
+    EXPECT_EQ(sheet->chartKey(), "D9");
+    EXPECT_EQ(sheet->chart(), chart);
+    EXPECT_TRUE(h.server.requests().isEmpty());
+
+    QPointer<QWidget> greeting = sheet->messageList()->builtRow(0);
+    QList<QPointer<Chip>> prompts;
+    for (Chip *c : sheet->findChildren<Chip *>()) prompts << c;
+    ASSERT_TRUE(greeting && !prompts.isEmpty());
+    QCoro::waitFor(tr.setLanguage(QStringLiteral("ta")));
+    test::drainEvents();
+    EXPECT_EQ(sheet->messageList()->builtRow(0), greeting.data());
+    QStringList texts;
+    for (const QPointer<Chip> &c : prompts) {
+        ASSERT_TRUE(c);
+        texts << c->text();
+    }
+    for (QPushButton *b : sheet->findChildren<QPushButton *>()) texts << b->text();
+    for (QLabel *l : greeting->findChildren<QLabel *>()) texts << l->text();
+    const QString all = texts.join(u'|');
+    for (const char *english : {"Navamsa", "Top 3 Professional", "When will I get married", "Namaste", "-Jan-"})
+        EXPECT_FALSE(all.contains(QLatin1String(english))) << english << " in " << all.toStdString();
+    EXPECT_TRUE(all.contains(QStringLiteral("D9 · "))) << all.toStdString();
+    QCoro::waitFor(tr.setLanguage(QStringLiteral("en")));
+    TranslationService::configure(TranslationService::Seams{});
 }
 
 TEST_F(SavedProfilesFixture, ASlowListTimesOutAndThePickerOpensAtOnce) {

@@ -13,7 +13,9 @@
 #include "widgets/scroll_page.h"
 #include "widgets/snackbar.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QPointer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -122,8 +124,8 @@ TEST(MantrasScreen, OfflineListFiltersAndFavourites)
     EXPECT_EQ(screen.filter().search, "SADE SATI");
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(_cards(screen), 1);
-    EXPECT_EQ(screen.findChild<QWidget *>("popular:venkateswara_1"), nullptr);
-    EXPECT_EQ(screen.findChild<QWidget *>("planet:Sun"), nullptr);
+    EXPECT_FALSE(screen.findChild<QWidget *>("popular:venkateswara_1")->isVisibleTo(&screen));
+    EXPECT_FALSE(screen.findChild<QWidget *>("planet:Sun")->isVisibleTo(&screen));
     screen.findChild<QPushButton *>("searchClear")->click();
     EXPECT_TRUE(screen.filter().search.isEmpty());
 
@@ -163,7 +165,7 @@ TEST(MantrasScreen, WithoutAudioTheMantraStaysCurrentAndBeadsCount)
     ASSERT_TRUE(_shown(screen));
     screen.findChild<QPushButton *>("play:venkateswara_1")->click();
     test::drainEvents();
-    ASSERT_NE(screen.findChild<QWidget *>("floatingPlayer"), nullptr);
+    ASSERT_TRUE(screen.findChild<QWidget *>("floatingPlayer")->isVisibleTo(&screen));
     // The page says the audio could not be played.
     ASSERT_NE(Snackbar::current(&screen), nullptr);
     EXPECT_EQ(Snackbar::current(&screen)->text(),
@@ -187,7 +189,7 @@ TEST(MantrasScreen, WithoutAudioTheMantraStaysCurrentAndBeadsCount)
     EXPECT_TRUE(Snackbar::current(&screen)->text().contains("108"));
     screen.findChild<QPushButton *>("playerClose")->click();
     test::drainEvents();
-    EXPECT_EQ(screen.findChild<QWidget *>("floatingPlayer"), nullptr);
+    EXPECT_FALSE(screen.findChild<QWidget *>("floatingPlayer")->isVisibleTo(&screen));
     EXPECT_EQ(screen.playback().chantCount(), 108);
 }
 
@@ -383,4 +385,54 @@ TEST(MantrasScreen, PillsBlendTheirSelectionOver200ms)
     // A planet leaves no pill selected.
     screen.selectPlanet("Saturn");
     EXPECT_FALSE(daily->isSelected());
+}
+
+// A language change or a filter tap keeps the page: its cards, pills and
+// scroll stay, nothing is fetched again, and the texts the page set itself
+// follow the language.
+TEST(MantrasScreen, AFilterOrLanguageChangeKeepsThePage)
+{
+    ThemeScope theme;
+    ApiHarness h;
+    h.server.on("GET", route::kMantras, _serverList({QJsonObject{{"id", 7}, {"title", "Shanti Path"}}}));
+    AppServices services = testServices();
+    services.api = h.api.get();
+    TranslationService &tr = TranslationService::instance();
+    QCoro::waitFor(tr.setLanguage(QStringLiteral("en")));
+    MantrasScreen screen(services, std::make_unique<FailingPlayer>());
+    ASSERT_TRUE(_shown(screen));
+    ASSERT_EQ(h.server.requestsTo("/api/index.php").size(), 1);
+    QPointer<QWidget> card = screen.findChild<QWidget *>("mantra:planet_shani");
+    QPointer<QWidget> tile = screen.findChild<QWidget *>("planet:Saturn");
+    ASSERT_TRUE(card && tile);
+    auto *bar = screen.findChild<ScrollPage *>("mantrasPage")->verticalScrollBar();
+    bar->setValue(bar->maximum() / 2);
+    const int at = bar->value();
+    ASSERT_GT(at, 0);
+
+    screen.selectPlanet("Saturn");
+    screen.selectPlanet("Saturn");
+    screen.findChild<QAbstractButton *>("pill:Daily")->click();
+    screen.findChild<QAbstractButton *>("pill:All Mantras")->click();
+    screen.findChild<QPushButton *>("fav:planet_shani")->click();
+    test::drainEvents();
+    EXPECT_EQ(h.server.requestsTo("/api/index.php").size(), 1);
+    EXPECT_EQ(screen.findChild<QWidget *>("mantra:planet_shani"), card.data());
+    EXPECT_EQ(screen.findChild<QWidget *>("planet:Saturn"), tile.data());
+    EXPECT_EQ(bar->value(), at);
+    EXPECT_TRUE(screen.findChild<QPushButton *>("fav:planet_shani")->property("favorite").toBool());
+
+    QCoro::waitFor(tr.setLanguage(QStringLiteral("ta")));
+    test::drainEvents();
+    EXPECT_EQ(screen.findChild<QWidget *>("mantra:planet_shani"), card.data());
+    EXPECT_EQ(bar->value(), at);
+    EXPECT_EQ(screen.findChild<QPushButton *>("action:Popular Mantras")->text(), QString::fromUtf8("அனைத்தையும் காண்க"));
+    EXPECT_NE(screen.findChild<QPushButton *>("action:Popular Mantras")->text(), "View All");
+    const auto *sort = screen.findChild<QComboBox *>("sortBy");
+    EXPECT_FALSE(sort->itemText(1).contains("Alphabetical")) << sort->itemText(1).toStdString();
+    QStringList navTexts;
+    for (const QLabel *l : screen.findChild<QWidget *>("mantrasBottomNav")->findChildren<QLabel *>())
+        navTexts << l->text();
+    EXPECT_FALSE(navTexts.contains("Home")) << navTexts.join(u'|').toStdString();
+    QCoro::waitFor(tr.setLanguage(QStringLiteral("en")));
 }

@@ -141,7 +141,9 @@ inline QList<TextSpot> textSpots(QWidget *root) {
             // A button that wraps its text (it answers for its height by its width) shows it in lines.
             if (b->hasHeightForWidth() && qCeil(need.width()) > inner.width()) need = laidOut(text, b->font(), inner.width());
             const int textHeight = std::max(qCeil(need.height()), fm.height());
-            s.box = QRect(inner.left() + std::max(0, (inner.width() - qCeil(need.width())) / 2),
+            // A button whose sheet sets its text at the left says so by its "textAlign" property.
+            const bool left = b->property("textAlign").toString() == QLatin1String("left");
+            s.box = QRect(inner.left() + (left ? 0 : std::max(0, (inner.width() - qCeil(need.width())) / 2)),
                           (b->height() - textHeight) / 2, qCeil(need.width()), textHeight)
                         .translated(at);
             if (qCeil(need.width()) > inner.width())

@@ -18,6 +18,7 @@
 #include <QCoroTask>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -132,6 +133,40 @@ TEST(TempleDarshan, ServerListAndUnsafeAddresses) {
     p.screen->switchTemple(p.temples.temples().last());
     EXPECT_EQ(p.screen->activeTemple().name, "Quiet Shrine");
     EXPECT_EQ(p.screen->playerHtml(), before);
+}
+
+// A filter tap, a search or a language change applies to the page it has:
+// the cards of the temples still shown are the same, nothing is fetched again,
+// and the page's own texts follow the language.
+TEST(TempleDarshan, AFilterOrLanguageChangeKeepsThePage) {
+    test::useOfflineTranslations();
+    TranslationService &tr = TranslationService::instance();
+    QCoro::waitFor(tr.setLanguage(QStringLiteral("en")));
+    {
+        Page p;
+        QPointer<Card> trimbak = p.screen->findChild<Card *>(QStringLiteral("temple:10"));
+        ASSERT_NE(trimbak, nullptr);
+        p.screen->findChild<QPushButton *>(QStringLiteral("deity:Lord Vishnu"))->click();
+        EXPECT_FALSE(trimbak->isVisibleTo(p.screen));
+        p.screen->findChild<QPushButton *>(QStringLiteral("deity:Lord Shiva"))->click();
+        p.screen->setQuery("ujjain");
+        p.screen->setQuery("");
+        p.screen->setFilter("All");
+        test::drainEvents();
+        EXPECT_EQ(p.screen->findChild<Card *>(QStringLiteral("temple:10")), trimbak.data());
+        EXPECT_EQ(p.server.requestsTo("/api/temples.php").size(), 1);
+
+        QCoro::waitFor(tr.setLanguage(QStringLiteral("ta")));
+        test::drainEvents();
+        EXPECT_EQ(p.screen->findChild<Card *>(QStringLiteral("temple:10")), trimbak.data());
+        EXPECT_EQ(p.server.requestsTo("/api/temples.php").size(), 1);
+        EXPECT_FALSE(p.head().contains("All Sacred Temples")) << p.head().toStdString();
+        EXPECT_FALSE(p.screen->findChild<QPushButton *>(QStringLiteral("share"))->text().contains("Share"));
+        EXPECT_FALSE(p.screen->findChild<QPushButton *>(QStringLiteral("deity:All"))->text().contains("All"));
+        EXPECT_TRUE(p.screen->findChild<QPushButton *>(QStringLiteral("deity:All"))->isChecked());
+    }
+    QCoro::waitFor(tr.setLanguage(QStringLiteral("en")));
+    TranslationService::configure(TranslationService::Seams{});
 }
 
 namespace {

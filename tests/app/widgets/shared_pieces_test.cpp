@@ -10,6 +10,7 @@
 #include "widgets/notice_box.h"
 #include "widgets/place_suggestions.h"
 #include "widgets/scroll_page.h"
+#include "widgets/ui_text.h"
 
 #include "../../support/view_shot.h"
 
@@ -254,4 +255,34 @@ TEST(PlaceSuggestions, TheLatestSearchSetsTheListAndAGoneOwnerNothing) {
     QCoro::waitFor(std::move(late));
     EXPECT_EQ(changes, 1);
     EXPECT_TRUE(s.found().isEmpty());
+}
+
+// A painted box takes the room and shows the fill a sheet with the same look
+// gave: padding and border around the text, the fill behind it, the ink on it.
+TEST(SharedPieces, ABoxedLabelTakesTheRoomOfItsLook)
+{
+    test::ThemeScope theme;
+    const struct {
+        const char *text;
+        AppTheme::BoxLook look;
+    } cases[] = {
+        {"Active", {.fill = AppTheme::amberPale, .radius = 8, .padding = QStringLiteral("2px 8px")}},
+        {"D1·D9·D60", {.fill = AppTheme::amberPale, .ink = AppTheme::amberText, .border = AppTheme::amber, .radius = 6,
+                       .padding = QStringLiteral("1px 6px")}},
+        {"A saved note", {.fill = AppTheme::parchment, .border = AppTheme::quoteBorder, .radius = 8, .padding = QStringLiteral("8px")}},
+    };
+    for (const auto &c : cases) {
+        QLabel sheet(QString::fromUtf8(c.text));
+        sheet.setFont(AppTheme::font(11, 700));
+        sheet.setStyleSheet(AppTheme::labelStyle(c.look));
+        QLabel boxed(QString::fromUtf8(c.text));
+        boxed.setFont(AppTheme::font(11, 700));
+        ui::setBox(&boxed, c.look);
+        sheet.ensurePolished();
+        EXPECT_EQ(boxed.sizeHint(), sheet.sizeHint()) << c.text;
+        boxed.resize(boxed.sizeHint());
+        const QImage img = boxed.grab().toImage();
+        const QPoint inside(boxed.width() / 2, 3 + (c.look.border ? 1 : 0));
+        EXPECT_EQ(QColor(img.pixel(inside)).rgb() & 0xFFFFFF, *c.look.fill & 0xFFFFFF) << c.text;
+    }
 }
