@@ -17,7 +17,8 @@ void _show(QAbstractButton *button, const QString &english)
 {
     const QString text = ui::tr(english);
     if (auto *chip = qobject_cast<Chip *>(button)) {
-        chip->setLabel(Chip::splitLeadingEmoji(text).second); // a leading emoji is the chip's picture
+        // A chip made with a picture keeps it: its leading emoji is not text.
+        chip->setLabel(chip->emoji().isEmpty() ? text : Chip::splitLeadingEmoji(text).second);
         return;
     }
     // "&&": a button reads a lone "&" as a shortcut mark.

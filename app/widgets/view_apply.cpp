@@ -1,9 +1,6 @@
 #include "widgets/view_apply.h"
 
 #include "services/translation_service.h"
-#include "widgets/buttons.h"
-#include "widgets/chip.h"
-#include "widgets/ui_text.h"
 
 #include <memory>
 
@@ -47,32 +44,6 @@ void onLanguageSwitch(QObject *context, TranslationService &service, std::functi
         *last = service.currentLang();
         apply();
     });
-}
-
-namespace {
-constexpr const char *kTrText = "vtTrText";
-
-void showTr(QAbstractButton *b, const QString &english)
-{
-    const QString shown = ui::tr(english);
-    if (auto *chip = qobject_cast<Chip *>(b))
-        chip->setLabel(chip->emoji().isEmpty() ? shown : Chip::splitLeadingEmoji(shown).second); // the picture stays
-    else
-        b->setText(buttonText(shown));
-}
-} // namespace
-
-void setTrText(QAbstractButton *button, const QString &english)
-{
-    button->setProperty(kTrText, english);
-    showTr(button, english);
-}
-
-void retextButtons(QWidget *root)
-{
-    for (QAbstractButton *b : root->findChildren<QAbstractButton *>())
-        if (const QString en = b->property(kTrText).toString(); !en.isEmpty())
-            showTr(b, en);
 }
 
 } // namespace vt

@@ -85,10 +85,4 @@ private:
 // for the same texts again and again).
 void onLanguageSwitch(QObject *context, TranslationService &service, std::function<void()> apply);
 
-// A button (or chip) whose fixed English text follows the language: it shows
-// the text now, and retextButtons() sets it again after a change of language.
-void setTrText(QAbstractButton *button, const QString &english);
-// Every such button under `root`, in the language now chosen.
-void retextButtons(QWidget *root);
-
 } // namespace vt

@@ -7,6 +7,7 @@
 #include "services/temple_service.h"
 #include "services/translation_service.h"
 #include "utils/app_theme.h"
+#include "widgets/page_retext.h"
 #include "widgets/buttons.h"
 #include "widgets/card.h"
 #include "widgets/chip.h"
@@ -80,7 +81,7 @@ QString pageSheet() {
 QPushButton *trButton(ButtonKind kind, const QString &english, const QString &name) {
     auto *b = makeButton(kind, QString());
     b->setObjectName(name);
-    setTrText(b, english);
+    setEnglishText(b, english);
     return b;
 }
 
@@ -300,7 +301,7 @@ QWidget *TempleDarshanScreen::buildChips() {
         chip->setCheckable(true);
         chip->setObjectName(QStringLiteral("deity:") + key);
         chip->setProperty("filter", key);
-        setTrText(chip, key);
+        setEnglishText(chip, key);
         connect(chip, &QPushButton::clicked, this, [this, key] { setFilter(key); });
         cl->addWidget(chip);
         m_chips << chip;
