@@ -38,7 +38,6 @@ QLabel *emoji(const QString &e, int px) {
     QFont f(QStringLiteral("Noto Color Emoji"));
     f.setPixelSize(px);
     l->setFont(f);
-    l->setStyleSheet(QStringLiteral("background: transparent; font-family: 'Noto Color Emoji';"));
     return l;
 }
 

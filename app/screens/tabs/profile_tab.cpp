@@ -53,7 +53,7 @@ QLabel *nameLabel(const Model &m, const ui::TextStyle &st) {
 }
 
 QPushButton *filledButton(const QString &english, const QString &icon, QRgb fill, QRgb text) {
-    auto *b = new QPushButton(ui::tr(english).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    auto *b = new QPushButton(buttonText(ui::tr(english)));
     if (!icon.isEmpty()) b->setIcon(icons::icon(icon, QColor::fromRgba(text), 18));
     b->setCursor(Qt::PointingHandCursor);
     b->setMinimumHeight(40);
@@ -65,7 +65,7 @@ QPushButton *filledButton(const QString &english, const QString &icon, QRgb fill
 }
 
 QPushButton *lineButton(const QString &english, const QString &icon, QRgb color) {
-    auto *b = new QPushButton(ui::tr(english).replace(QLatin1Char('&'), QStringLiteral("&&")));
+    auto *b = new QPushButton(buttonText(ui::tr(english)));
     if (!icon.isEmpty()) b->setIcon(icons::icon(icon, QColor::fromRgba(color), 18));
     b->setCursor(Qt::PointingHandCursor);
     b->setMinimumHeight(40);
@@ -180,11 +180,42 @@ Model ProfileTab::currentModel() const {
     return model(a);
 }
 
+QString ProfileTab::shapeKey(const Model &m) const {
+    const bool desk = isDesktop(layoutWidth());
+    const int grid = std::max(0, layoutWidth() - 370 - 72);
+    // A user's e-mail is shown as written, the line that stands for a missing one translated.
+    const bool mailShown = m.loggedIn && m.accountLine != QLatin1String("Synchronized Astrologer");
+    return QStringLiteral("%1|%2|%3|%4|%5|%6")
+        .arg(desk)
+        .arg(desk ? vaultColumns(grid) : 0)
+        .arg(desk ? supportColumns(grid) : 0)
+        .arg(m.loggedIn)
+        .arg(m.placeChip)
+        .arg(mailShown);
+}
+
+void ProfileTab::onApply(std::function<void(const Model &)> set) { m_appliers.append(std::move(set)); }
+
+QLabel *ProfileTab::followText(QLabel *label, std::function<QString(const Model &)> text) {
+    onApply([label, text = std::move(text)](const Model &m) {
+        if (auto *t = qobject_cast<TText *>(label)) t->setSourceText(text(m));
+        else label->setText(text(m));
+    });
+    return label;
+}
+
 void ProfileTab::rebuild() {
     m_built = true;
     const Model m = currentModel();
+    const QString shape = shapeKey(m);
+    if (m_content && shape == m_shape) {
+        for (const auto &set : std::as_const(m_appliers)) set(m);
+        return;
+    }
+    m_shape = shape;
     m_desktop = isDesktop(layoutWidth());
     m_entries.clear();
+    m_appliers.clear();
     QWidget *next = m_desktop ? buildDesktop(m) : buildMobile(m);
     if (m_content) {
         layout()->removeWidget(m_content);
@@ -197,7 +228,10 @@ void ProfileTab::rebuild() {
 
 QWidget *ProfileTab::clickable(QWidget *w, const QString &title, Action action) {
     m_entries.insert(title, w);
-    if (auto *b = qobject_cast<QPushButton *>(w)) connect(b, &QPushButton::clicked, this, [this, action] { perform(action); });
+    if (auto *b = qobject_cast<QPushButton *>(w)) {
+        connect(b, &QPushButton::clicked, this, [this, action] { perform(action); });
+        onApply([b, title](const Model &) { b->setText(buttonText(ui::tr(title))); });
+    }
     else if (auto *c = qobject_cast<Card *>(w)) connect(c, &Card::clicked, this, [this, action] { perform(action); });
     return w;
 }

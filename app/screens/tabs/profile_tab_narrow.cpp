@@ -86,19 +86,22 @@ QWidget *ProfileTab::buildMobileProfileCard(const Model &m) {
     auto *row = new QHBoxLayout(card);
     row->setContentsMargins(16, 14, 14, 14);
     row->setSpacing(14);
-    row->addWidget(avatar(m.initial, 62));
+    row->addWidget(followText(avatar(m.initial, 62), [](const Model &m) { return m.initial; }));
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
     texts->addWidget(tl(QStringLiteral("Welcome"), {.px = 12, .color = AppTheme::textMuted}));
-    auto *name = nameLabel(m, {.px = 18, .weight = 800, .color = AppTheme::maroonText, .maxLines = 1});
-    texts->addWidget(name);
-    auto *signs = ui::plainLabel(ui::tr(m.moon) + QStringLiteral(" ") + ui::tr(QStringLiteral("Moon")) + QStringLiteral(" • ") +
-                                     ui::tr(m.sun) + QStringLiteral(" ") + ui::tr(QStringLiteral("Sun")),
-                                 {.px = 12, .weight = 600, .color = AppTheme::amberText});
+    texts->addWidget(followText(nameLabel(m, {.px = 18, .weight = 800, .color = AppTheme::maroonText, .maxLines = 1}),
+                                [](const Model &m) { return m.displayName; }));
+    auto *signs = ui::plainLabel(QString(), {.px = 12, .weight = 600, .color = AppTheme::amberText});
     signs->setObjectName(QStringLiteral("signsLine"));
     texts->addWidget(signs);
-    texts->addWidget(ui::plainLabel(ui::tr(m.ascendant) + QStringLiteral(" ") + ui::tr(QStringLiteral("Ascendant")),
-                                    {.px = 12, .color = AppTheme::textMuted}));
+    auto *ascendant = ui::plainLabel(QString(), {.px = 12, .color = AppTheme::textMuted});
+    texts->addWidget(ascendant);
+    onApply([signs, ascendant](const Model &m) {
+        signs->setText(ui::tr(m.moon) + QStringLiteral(" ") + ui::tr(QStringLiteral("Moon")) + QStringLiteral(" • ") + ui::tr(m.sun) +
+                       QStringLiteral(" ") + ui::tr(QStringLiteral("Sun")));
+        ascendant->setText(ui::tr(m.ascendant) + QStringLiteral(" ") + ui::tr(QStringLiteral("Ascendant")));
+    });
     row->addLayout(texts, 1);
     auto *chip = filledButton(m.loggedIn ? QStringLiteral("Edit") : QStringLiteral("Login"),
                               m.loggedIn ? QStringLiteral("edit") : QStringLiteral("login"), AppTheme::amberPale, AppTheme::amberText);
@@ -107,8 +110,7 @@ QWidget *ProfileTab::buildMobileProfileCard(const Model &m) {
     return card;
 }
 
-QWidget *ProfileTab::buildMenuSection(const QString &title, const QString &icon, const QList<Entry> &entries,
-                                      const Model &m) {
+QWidget *ProfileTab::buildMenuSection(const QString &title, const QString &icon, const QList<Entry> &entries) {
     auto [box, col] = bareColumn(8);
     auto *head = new QHBoxLayout;
     head->addWidget(icons::label(icon, 18, AppTheme::color(AppTheme::primary)));
@@ -135,8 +137,9 @@ QWidget *ProfileTab::buildMenuSection(const QString &title, const QString &icon,
         texts->addWidget(tl(e.subtitle, {.px = 12, .color = AppTheme::textMuted, .maxLines = 1}));
         row->addLayout(texts, 1);
         if (e.action == Action::Language) {
-            auto *chip = ui::plainLabel(m.languageChip + QStringLiteral(" ▾"), {.px = 12, .weight = 700, .color = AppTheme::primary});
+            auto *chip = ui::plainLabel(QString(), {.px = 12, .weight = 700, .color = AppTheme::primary});
             chip->setObjectName(QStringLiteral("languageChip"));
+            onApply([chip](const Model &m) { chip->setText(m.languageChip + QStringLiteral(" ▾")); });
             row->addWidget(chip);
         } else {
             row->addWidget(icons::label(QStringLiteral("chevron_right"), 20, AppTheme::color(AppTheme::textFaint)));
@@ -179,8 +182,8 @@ QWidget *ProfileTab::buildMobile(const Model &m) {
         pad->addWidget(banner);
     }
     pad->addWidget(buildMobileProfileCard(m));
-    pad->addWidget(buildMenuSection(QStringLiteral("My Account"), QStringLiteral("person"), mobileAccountEntries(), m));
-    pad->addWidget(buildMenuSection(QStringLiteral("Support & Legal"), QStringLiteral("headset_mic"), mobileSupportEntries(), m));
+    pad->addWidget(buildMenuSection(QStringLiteral("My Account"), QStringLiteral("person"), mobileAccountEntries()));
+    pad->addWidget(buildMenuSection(QStringLiteral("Support & Legal"), QStringLiteral("headset_mic"), mobileSupportEntries()));
     QPushButton *auth = m.loggedIn ? lineButton(QStringLiteral("Logout"), QStringLiteral("logout"), AppTheme::error)
                                    : filledButton(QStringLiteral("Login / Sign Up Menu"), QStringLiteral("login"), AppTheme::primary);
     auth->setFixedHeight(48);

@@ -26,8 +26,6 @@ namespace {
 // Views that still make their page again on a language change.
 const QStringList kRebuilds = {
     "home2",
-    "screen00",
-    "screen02",
     "screen03",
     "screen04",
     "screen06",
