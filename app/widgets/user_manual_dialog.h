@@ -5,7 +5,9 @@
 #include <QWidget>
 #include <optional>
 
+class QLabel;
 class QLineEdit;
+class QPushButton;
 class QHBoxLayout;
 class QVBoxLayout;
 
@@ -62,6 +64,8 @@ private:
     void rebuild();
     void rebuildHeader(const UserManualModel::Texts &tx);
     void rebuildSidebar(const QList<ManualCategory> &kept, int pos, const UserManualModel::Texts &tx);
+    void buildFooter();
+    void applyFooter(const UserManualModel::Texts &tx);
     void close();
     QString m_lang = QStringLiteral("en");
     int m_position = 0;
@@ -71,6 +75,8 @@ private:
     QWidget *m_sidebarList = nullptr;
     QWidget *m_pane = nullptr;
     QWidget *m_footer = nullptr;
+    QLabel *m_footerNote = nullptr;
+    QPushButton *m_gotIt = nullptr;
     QStringList m_listed;
     QString m_shown;
 };

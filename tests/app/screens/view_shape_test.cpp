@@ -65,10 +65,7 @@ const QStringList kRebuilds = {
     "kundli21",
     "kundli24",
     "kundli25",
-    "dialog_import",
     "dialog_ai",
-    "dialog_manual",
-    "dialog_dedication",
     "form",
 };
 
