@@ -26,7 +26,6 @@ namespace {
 // Views that still make their page again on a language change.
 const QStringList kRebuilds = {
     "home2",
-    "screen03",
     "screen04",
     "screen06",
     "screen07",
@@ -34,8 +33,6 @@ const QStringList kRebuilds = {
     "screen10",
     "screen11",
     "screen12",
-    "screen13",
-    "screen14",
     "screen18",
     "screen19",
     "result",
