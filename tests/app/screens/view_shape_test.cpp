@@ -63,7 +63,6 @@ const QStringList kRebuilds = {
     "kundli24",
     "kundli25",
     "dialog_ai",
-    "form",
 };
 
 // The page's main scroll area: the tallest one shown that can scroll.
