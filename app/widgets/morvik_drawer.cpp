@@ -130,10 +130,7 @@ Card *tileView(const DrawerTile &t) {
     row->addWidget(label, 1);
     if (!t.badge.isEmpty()) {
         auto *b = ui::tlabel(t.badge, {.px = 9, .weight = 700, .color = AppTheme::amberText});
-        b->setStyleSheet(QStringLiteral("color: %1; background: %2; border: 0.8px solid %3; border-radius: 6px;"
-                                        " padding: 1px 6px;")
-                             .arg(AppTheme::css(AppTheme::amberText), AppTheme::css(AppTheme::amberPale),
-                                  AppTheme::css(AppTheme::amber)));
+        b->setObjectName(QStringLiteral("drawerBadge"));
         b->setAttribute(Qt::WA_TransparentForMouseEvents);
         b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         row->addWidget(b, 0, Qt::AlignVCenter);
@@ -146,6 +143,9 @@ Card *tileView(const DrawerTile &t) {
 MorvikSideDrawer::MorvikSideDrawer(const AppServices &services, QWidget *parent)
     : QWidget(parent), m_services(services) {
     setObjectName(QStringLiteral("MorvikSideDrawer"));
+    setStyleSheet(QStringLiteral("QLabel#drawerBadge { color: %1; background: %2; border: 0.8px solid %3; border-radius: 6px;"
+                                 " padding: 1px 6px; }")
+                      .arg(AppTheme::css(AppTheme::amberText), AppTheme::css(AppTheme::amberPale), AppTheme::css(AppTheme::amber)));
     auto *col = new QVBoxLayout(this);
     col->setContentsMargins(0, 0, 0, 0);
     col->setSpacing(0);

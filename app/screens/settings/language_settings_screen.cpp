@@ -88,6 +88,9 @@ QLabel *emojiLabel(const QString &e, int px) {
 LanguageSettingsScreen::LanguageSettingsScreen(const AppServices &services, QWidget *parent)
     : QWidget(parent), m_services(services) {
     setObjectName(QStringLiteral("LanguageSettingsScreen"));
+    // The foot's ground and rule, on it alone (not on the labels it holds).
+    setStyleSheet(QStringLiteral("QWidget#languageFoot { background: %1; border-top: 1px solid %2; }")
+                      .arg(AppTheme::css(AppTheme::tileFill), AppTheme::css(AppTheme::tileBorder)));
     Scaffold *frame = fillWithScaffold(this, &m_services);
     auto *bar = new AppBar(AppTheme::color(AppTheme::maroon));
     bar->setTitleText(QStringLiteral("Language"));
@@ -127,8 +130,8 @@ LanguageSettingsScreen::LanguageSettingsScreen(const AppServices &services, QWid
     col->addWidget(m_list, 1);
 
     auto *foot = new QWidget;
-    foot->setStyleSheet(QStringLiteral("background: %1; border-top: 1px solid %2;")
-                            .arg(AppTheme::css(AppTheme::tileFill), AppTheme::css(AppTheme::tileBorder)));
+    foot->setObjectName(QStringLiteral("languageFoot"));
+    foot->setAttribute(Qt::WA_StyledBackground, true);
     auto *fl = new QHBoxLayout(foot);
     fl->setContentsMargins(20, 10, 20, 10);
     fl->setSpacing(8);

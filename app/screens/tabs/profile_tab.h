@@ -113,6 +113,8 @@ private:
     // What the page's widgets are built for: a change of it builds them again.
     QString shapeKey(const profile_tab::Model &m) const;
     int layoutWidth() const;
+    // Whether a page lies under this one in its stack (the desktop bar then leads back to it).
+    bool hasPageBelow() const;
 
     const AppServices &m_services;
     bool m_withDrawer;

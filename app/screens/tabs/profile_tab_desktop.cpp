@@ -52,8 +52,7 @@ QWidget *ProfileTab::buildDesktopTopBar(const Model &m) {
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(16, 12, 20, 12);
     row->setSpacing(12);
-    auto *nav = NavigationStack::of(this);
-    if (nav && nav->canPop() && nav->pageOf(this) != nav->first()) {
+    if (hasPageBelow()) {
         QToolButton *back = iconButton(QStringLiteral("arrow_back"), AppTheme::color(AppTheme::white), 24, ui::tr(QStringLiteral("Go Back")));
         back->setObjectName(QStringLiteral("goBack"));
         connect(back, &QToolButton::clicked, this, [this] {
@@ -77,13 +76,13 @@ QWidget *ProfileTab::buildDesktopTopBar(const Model &m) {
         chip->setFont(AppTheme::font(12, 600));
         row->addWidget(icons::label(QStringLiteral("verified"), 20, AppTheme::color(AppTheme::gold)));
         row->addWidget(chip);
-        row->addWidget(clickable(lineButton(QStringLiteral("Logout"), QStringLiteral("logout"), AppTheme::onPrimary),
+        row->addWidget(clickable(lineButton(QStringLiteral("Logout"), QStringLiteral("logout")),
                                  QStringLiteral("Logout"), Action::Logout));
     } else {
-        row->addWidget(clickable(lineButton(QStringLiteral("Login / Sign In"), QStringLiteral("login"), AppTheme::onPrimary),
+        row->addWidget(clickable(lineButton(QStringLiteral("Login / Sign In"), QStringLiteral("login")),
                                  QStringLiteral("Login / Sign In"), Action::Login));
         row->addWidget(clickable(filledButton(QStringLiteral("Create Free Account"), QStringLiteral("person_add"),
-                                              AppTheme::gold, AppTheme::maroon),
+                                              Filled::Gold),
                                  QStringLiteral("Create Free Account"), Action::Register));
     }
     return bar;
@@ -160,7 +159,7 @@ QWidget *ProfileTab::buildDesktopProfileCard(const Model &m) {
         body->addLayout(r);
     }
     body->addWidget(divider());
-    auto *edit = filledButton(QStringLiteral("Edit Profile & Birth Data"), QStringLiteral("edit"), AppTheme::primary);
+    auto *edit = filledButton(QStringLiteral("Edit Profile & Birth Data"), QStringLiteral("edit"), Filled::Primary);
     body->addWidget(clickable(edit, QStringLiteral("Edit Profile & Birth Data"), Action::Edit));
     auto *sw = makeButton(ButtonKind::Secondary, ui::tr(QStringLiteral("Switch Active Profile / Chart")), QStringLiteral("swap_horiz"));
     body->addWidget(clickable(sw, QStringLiteral("Switch Active Profile / Chart"), Action::SavedCharts));
@@ -175,9 +174,9 @@ QWidget *ProfileTab::buildDesktopProfileCard(const Model &m) {
         bcol->addWidget(tl(QStringLiteral("Save unlimited charts in your vault and sync effortlessly between desktop & mobile."),
                            {.px = 12, .color = AppTheme::white95, .wrap = true}));
         auto *brow = new QHBoxLayout;
-        brow->addWidget(clickable(filledButton(QStringLiteral("Login"), QString(), AppTheme::gold, AppTheme::maroon),
+        brow->addWidget(clickable(filledButton(QStringLiteral("Login"), QString(), Filled::Gold),
                                   QStringLiteral("Login"), Action::Login));
-        brow->addWidget(clickable(lineButton(QStringLiteral("Sign Up"), QString(), AppTheme::onPrimary), QStringLiteral("Sign Up"),
+        brow->addWidget(clickable(lineButton(QStringLiteral("Sign Up"), QString()), QStringLiteral("Sign Up"),
                                   Action::Register));
         bcol->addLayout(brow);
         body->addSpacing(4);
@@ -198,14 +197,15 @@ QWidget *ProfileTab::buildDesktopFeatureCard(const Entry &e) {
     auto *row = new QHBoxLayout(card);
     row->setContentsMargins(14, 12, 14, 12);
     row->setSpacing(12);
-    auto *tile = new QLabel;
-    tile->setFixedSize(46, 46);
-    tile->setAlignment(Qt::AlignCenter);
-    tile->setPixmap(icons::pixmap(e.icon, QColor::fromRgba(e.tint), 24, devicePixelRatioF()));
+    // The icon on a faint wash of its own tint.
+    auto *tile = new Card;
     QColor bg = QColor::fromRgba(e.tint);
     bg.setAlpha(30);
-    tile->setStyleSheet(QStringLiteral("QLabel { background: rgba(%1,%2,%3,%4); border-radius: 12px; }")
-                            .arg(bg.red()).arg(bg.green()).arg(bg.blue()).arg(bg.alpha()));
+    tile->fill(bg).radius(12);
+    tile->setFixedSize(46, 46);
+    auto *tileBox = new QVBoxLayout(tile);
+    tileBox->setContentsMargins(0, 0, 0, 0);
+    tileBox->addWidget(icons::label(e.icon, 24, QColor::fromRgba(e.tint)), 0, Qt::AlignCenter);
     row->addWidget(tile);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);

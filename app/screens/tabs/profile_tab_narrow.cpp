@@ -64,7 +64,7 @@ QWidget *ProfileTab::buildMobileHeader() {
     });
     top->addWidget(back);
     top->addStretch(1);
-    auto *account = lineButton(QStringLiteral("Account"), QStringLiteral("person"), AppTheme::onPrimary);
+    auto *account = lineButton(QStringLiteral("Account"), QStringLiteral("person"));
     top->addWidget(clickable(account, QStringLiteral("Account"), Action::LoginSheet));
     col->addLayout(top);
     col->addStretch(1);
@@ -104,7 +104,7 @@ QWidget *ProfileTab::buildMobileProfileCard(const Model &m) {
     });
     row->addLayout(texts, 1);
     auto *chip = filledButton(m.loggedIn ? QStringLiteral("Edit") : QStringLiteral("Login"),
-                              m.loggedIn ? QStringLiteral("edit") : QStringLiteral("login"), AppTheme::amberPale, AppTheme::amberText);
+                              m.loggedIn ? QStringLiteral("edit") : QStringLiteral("login"), Filled::Amber);
     chip->setMinimumHeight(30);
     row->addWidget(clickable(chip, m.loggedIn ? QStringLiteral("Edit") : QStringLiteral("Login"), Action::Edit), 0, Qt::AlignTop);
     return card;
@@ -177,15 +177,15 @@ QWidget *ProfileTab::buildMobile(const Model &m) {
         texts->addWidget(tl(QStringLiteral("Sign In / Register"), {.px = 15, .weight = 800, .color = AppTheme::onPrimary}));
         texts->addWidget(tl(QStringLiteral("Sync charts across mobile & desktop"), {.px = 12, .color = AppTheme::white70}));
         row->addLayout(texts, 1);
-        row->addWidget(clickable(filledButton(QStringLiteral("Login / Sign Up"), QString(), AppTheme::gold, AppTheme::maroon),
+        row->addWidget(clickable(filledButton(QStringLiteral("Login / Sign Up"), QString(), Filled::Gold),
                                  QStringLiteral("Login / Sign Up"), Action::LoginSheet));
         pad->addWidget(banner);
     }
     pad->addWidget(buildMobileProfileCard(m));
     pad->addWidget(buildMenuSection(QStringLiteral("My Account"), QStringLiteral("person"), mobileAccountEntries()));
     pad->addWidget(buildMenuSection(QStringLiteral("Support & Legal"), QStringLiteral("headset_mic"), mobileSupportEntries()));
-    QPushButton *auth = m.loggedIn ? lineButton(QStringLiteral("Logout"), QStringLiteral("logout"), AppTheme::error)
-                                   : filledButton(QStringLiteral("Login / Sign Up Menu"), QStringLiteral("login"), AppTheme::primary);
+    QPushButton *auth = m.loggedIn ? lineButton(QStringLiteral("Logout"), QStringLiteral("logout"), Outlined::Error)
+                                   : filledButton(QStringLiteral("Login / Sign Up Menu"), QStringLiteral("login"), Filled::Primary);
     auth->setFixedHeight(48);
     pad->addWidget(clickable(auth, m.loggedIn ? QStringLiteral("Logout") : QStringLiteral("Login / Sign Up Menu"),
                              m.loggedIn ? Action::Logout : Action::LoginSheet));
