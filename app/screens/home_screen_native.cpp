@@ -346,7 +346,9 @@ QWidget *NativeHomeTab::buildHoroscopeCard() {
     chip->setObjectName(QStringLiteral("signChip"));
     keepChipText(chip, sg.name);
     chip->setLayoutDirection(Qt::RightToLeft);
-    chip->colors({.fill = AppTheme::color(AppTheme::amberPale), .text = AppTheme::color(AppTheme::amberText),
+    // Deepened past the bare minimum: the thin strokes of the Indian scripts read lighter than Latin ones.
+    chip->colors({.fill = AppTheme::color(AppTheme::amberPale),
+                  .text = AppTheme::color(AppTheme::inkOn(AppTheme::amberText, AppTheme::amberPale, 5.5)),
                   .border = AppTheme::color(AppTheme::amber)});
     connect(chip, &QPushButton::clicked, this, [this] { showSignPicker(); });
     title->addWidget(chip);

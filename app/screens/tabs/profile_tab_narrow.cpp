@@ -75,7 +75,9 @@ QWidget *ProfileTab::buildMobileHeader() {
     brand->addStretch(1);
     col->addLayout(brand);
     col->addWidget(tl(QStringLiteral("By Quelmar"), {.px = 13, .weight = 600, .color = AppTheme::gold}));
-    col->addWidget(tl(QStringLiteral("A Completely Free Vedic Astrology Software"), {.px = 13, .color = AppTheme::white70}));
+    // Lightened until it reads on the band's lightest part, its foot.
+    col->addWidget(tl(QStringLiteral("A Completely Free Vedic Astrology Software"),
+                      {.px = 13, .color = AppTheme::inkOn(AppTheme::white70, AppTheme::primary, 5.0)}));
     return band;
 }
 
