@@ -207,6 +207,9 @@ QString AppTheme::styleSheet() {
     s += account("amber", amberPale, amberText, false);
     s += account("light", 0, onPrimary, true);
     s += account("error", 0, error, true);
+    // The birth date pickers' calendar (the form, match making, the AI sheet): its month bar on maroon.
+    s += QStringLiteral("QCalendarWidget[role=\"birthCalendar\"] QWidget#qt_calendar_navigationbar { background: %1; }\n")
+             .arg(css(maroon));
     // Input fields: filled white, outlined, focused in primary.
     s += QStringLiteral("QLineEdit, QTextEdit, QPlainTextEdit, QComboBox, QSpinBox, QDateEdit, QTimeEdit {"
                         " background: white; border: 1px solid %1; border-radius: %2px; padding: 8px 12px;"

@@ -120,13 +120,7 @@ ModalOverlay *pickDateFromCalendar(QWidget *anchor, QDate initial, QDate first, 
     cal->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     cal->setDateRange(first, last);
     cal->setSelectedDate(initial.isValid() ? std::clamp(initial, first, last) : last);
-    // The month bar on maroon, through its palette.
-    if (auto *bar = cal->findChild<QWidget *>(QStringLiteral("qt_calendar_navigationbar"))) {
-        QPalette p = bar->palette();
-        p.setColor(QPalette::Window, AppTheme::color(AppTheme::maroon));
-        bar->setPalette(p);
-        bar->setAutoFillBackground(true);
-    }
+    cal->setProperty("role", QStringLiteral("birthCalendar")); // its month bar on maroon
     col->addWidget(cal);
     ModalOverlay *overlay = showDialog(anchor, card, [](QSize win, QSize hint) {
         const int w = std::min(360, win.width() - 24);

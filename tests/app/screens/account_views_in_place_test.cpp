@@ -164,3 +164,16 @@ TEST_F(InPlace, TheDashboardsRoundButtonsAndSheetsShowTheirFills) {
     EXPECT_TRUE(filledWith(sheet->findChild<QPushButton *>(QStringLiteral("sign:") + chosen), AppTheme::maroon));
     EXPECT_TRUE(filledWith(sheet->findChild<QPushButton *>(QStringLiteral("sign:") + other), AppTheme::cream));
 }
+
+TEST_F(InPlace, TheCalendarsMonthBarStandsOnMaroon) {
+    auto *page = new QWidget;
+    win.nav.push(page);
+    ModalOverlay *o = pickDateFromCalendar(page, QDate(1990, 5, 17), QDate(1900, 1, 1), QDate(2030, 12, 31), [](QDate) {});
+    ASSERT_NE(o, nullptr);
+    ASSERT_TRUE(test::settled(&win.nav));
+    auto *bar = o->content()->findChild<QWidget *>(QStringLiteral("qt_calendar_navigationbar"));
+    ASSERT_NE(bar, nullptr);
+    const QImage img = bar->grab().toImage();
+    const QColor corner = img.pixelColor(2, 2); // clear of the month's buttons
+    EXPECT_EQ(corner.rgb() & 0xFFFFFF, AppTheme::maroon & 0xFFFFFF) << corner.name().toStdString();
+}
