@@ -122,6 +122,12 @@ TEST_F(InPlace, TheProfileTabReSaysItsButtonsAndKeepsItsPage) {
     auto *edit = qobject_cast<QPushButton *>(t->entry(QStringLiteral("Edit Profile & Birth Data")));
     ASSERT_NE(edit, nullptr);
     EXPECT_TRUE(filledWith(edit, AppTheme::primary)); // the application sheet's account button
+    // Its sign-in sheet lies outside the tab, and its button still has the look.
+    t->showLoginMenu(t);
+    ASSERT_TRUE(test::settled(&win.nav));
+    EXPECT_TRUE(filledWith(ModalOverlay::openIn(&win.nav).last()->content()->findChild<QWidget *>(QStringLiteral("sheetLogin")),
+                           AppTheme::primary));
+    ModalOverlay::openIn(&win.nav).last()->dismiss();
     QCoro::waitFor(tr.setLanguage(QStringLiteral("hi")));
     ASSERT_TRUE(test::settled(&win.nav));
     EXPECT_EQ(t->content(), page.data());
@@ -163,6 +169,12 @@ TEST_F(InPlace, TheDashboardsRoundButtonsAndSheetsShowTheirFills) {
     const QString other = chosen == QLatin1String("leo") ? QStringLiteral("aries") : QStringLiteral("leo");
     EXPECT_TRUE(filledWith(sheet->findChild<QPushButton *>(QStringLiteral("sign:") + chosen), AppTheme::maroon));
     EXPECT_TRUE(filledWith(sheet->findChild<QPushButton *>(QStringLiteral("sign:") + other), AppTheme::cream));
+    ModalOverlay::openIn(&win.nav).last()->dismiss();
+
+    tab->showUserMenu();
+    ASSERT_TRUE(test::settled(&win.nav));
+    EXPECT_TRUE(filledWith(ModalOverlay::openIn(&win.nav).last()->content()->findChild<QWidget *>(QStringLiteral("menuAvatar")),
+                           AppTheme::maroon));
 }
 
 TEST_F(InPlace, TheCalendarsMonthBarStandsOnMaroon) {
