@@ -221,31 +221,50 @@ void UserManualDialog::rebuildHeader(const UserManualModel::Texts &tx) {
     hl->addWidget(x);
 }
 
+// A chapter chosen from the same list only moves the mark: the rows, their
+// scroll and the search field stay.
 void UserManualDialog::rebuildSidebar(const QList<ManualCategory> &kept, int pos, const UserManualModel::Texts &tx) {
     m_search->setPlaceholderText(tx.searchHint);
+    QString key = m_lang;
+    for (const ManualCategory &c : kept) key += u'|' + c.title;
+    if (key == m_sidebarKey) return applySidebarChoice(pos);
+    m_sidebarKey = key;
+    m_rows.clear();
     clear(m_sidebarList);
     auto *list = static_cast<QVBoxLayout *>(m_sidebarList->layout());
     list->setContentsMargins(0, 0, 0, 0);
     list->setSpacing(3);
     for (int i = 0; i < kept.size(); ++i) {
-        const bool sel = i == pos;
-        auto *row = new Card;
-        row->fill(sel ? AppTheme::color(AppTheme::manualAccentTint) : QColor(Qt::transparent))
-            .border(sel ? AppTheme::color(AppTheme::manualAccentLine) : QColor(Qt::transparent), sel ? 1 : 0)
-            .radius(10)
-            .clickable(true);
-        row->setObjectName(QStringLiteral("manualCategory%1").arg(i));
-        auto *rl = new QHBoxLayout(row);
+        SidebarRow r{.card = new Card, .iconName = kept[i].icon};
+        r.card->radius(10).clickable(true);
+        r.card->setObjectName(QStringLiteral("manualCategory%1").arg(i));
+        auto *rl = new QHBoxLayout(r.card);
         rl->setContentsMargins(10, 8, 8, 8);
         rl->setSpacing(10);
-        rl->addWidget(icons::label(kept[i].icon, 20, sel ? QColor::fromRgba(AppTheme::manualAccent) : AppTheme::color(AppTheme::manualIconSoft)), 0, Qt::AlignTop);
-        rl->addWidget(ui::tlabel(kept[i].title, {.px = 12, .weight = sel ? 700 : 500,
-                                                 .color = sel ? AppTheme::manualAccent : AppTheme::manualText, .wrap = true}),
-                      1);
-        connect(row, &Card::clicked, this, [this, i] { selectPosition(i); });
-        list->addWidget(row);
+        r.icon = icons::label(kept[i].icon, 20, AppTheme::color(AppTheme::manualIconSoft));
+        rl->addWidget(r.icon, 0, Qt::AlignTop);
+        r.title = ui::tlabel(kept[i].title, {.px = 12, .weight = 500, .color = AppTheme::manualText, .wrap = true});
+        rl->addWidget(r.title, 1);
+        connect(r.card, &Card::clicked, this, [this, i] { selectPosition(i); });
+        list->addWidget(r.card);
+        m_rows.append(r);
     }
     list->addStretch(1);
+    applySidebarChoice(pos);
+}
+
+void UserManualDialog::applySidebarChoice(int pos) {
+    for (int i = 0; i < m_rows.size(); ++i) {
+        const SidebarRow &r = m_rows[i];
+        const bool sel = i == pos;
+        r.card->fill(sel ? AppTheme::color(AppTheme::manualAccentTint) : QColor(Qt::transparent))
+            .border(sel ? AppTheme::color(AppTheme::manualAccentLine) : QColor(Qt::transparent), sel ? 1 : 0);
+        r.card->update();
+        r.icon->setPixmap(icons::pixmap(r.iconName, sel ? QColor::fromRgba(AppTheme::manualAccent) : AppTheme::color(AppTheme::manualIconSoft),
+                                        20, 2.0));
+        r.title->setFont(AppTheme::font(12, sel ? 700 : 500));
+        ui::setInk(r.title, sel ? AppTheme::manualAccent : AppTheme::manualText);
+    }
 }
 
 namespace {
@@ -298,7 +317,10 @@ void UserManualDialog::rebuild() {
     for (const ManualCategory &c : kept) m_listed << c.title;
     m_shown = kept.isEmpty() ? QString() : kept[pos].title;
 
-    rebuildHeader(tx);
+    if (m_headerKey != m_lang) { // its texts and the chosen language button
+        m_headerKey = m_lang;
+        rebuildHeader(tx);
+    }
 
     rebuildSidebar(kept, pos, tx);
 

@@ -73,6 +73,16 @@ private:
     QLineEdit *m_search = nullptr;
     QWidget *m_header = nullptr;
     QWidget *m_sidebarList = nullptr;
+    // The sidebar's rows as last built, for the chapter and language they were built for.
+    struct SidebarRow {
+        class Card *card = nullptr;
+        QLabel *icon = nullptr;
+        QLabel *title = nullptr;
+        QString iconName;
+    };
+    QList<SidebarRow> m_rows;
+    QString m_sidebarKey, m_headerKey;
+    void applySidebarChoice(int pos);
     QWidget *m_pane = nullptr;
     QWidget *m_footer = nullptr;
     QLabel *m_footerNote = nullptr;

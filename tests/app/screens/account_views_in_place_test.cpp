@@ -14,6 +14,8 @@
 #include "widgets/buttons.h"
 #include "widgets/birth_pickers.h"
 #include "widgets/bottom_sheet.h"
+#include "widgets/ttext.h"
+#include "widgets/user_manual_dialog.h"
 
 #include <QCoroTask>
 #include <QPointer>
@@ -188,4 +190,24 @@ TEST_F(InPlace, TheCalendarsMonthBarStandsOnMaroon) {
     const QImage img = bar->grab().toImage();
     const QColor corner = img.pixelColor(2, 2); // clear of the month's buttons
     EXPECT_EQ(corner.rgb() & 0xFFFFFF, AppTheme::maroon & 0xFFFFFF) << corner.name().toStdString();
+}
+
+TEST_F(InPlace, AManualChapterTapMovesTheMarkOnTheSameSidebarRows) {
+    auto *page = new QWidget;
+    win.nav.push(page);
+    UserManualDialog *d = UserManualDialog::show(page);
+    ASSERT_TRUE(test::settled(&win.nav));
+    const QPointer<QWidget> first = d->findChild<QWidget *>(QStringLiteral("manualCategory0"));
+    const QPointer<QWidget> fourth = d->findChild<QWidget *>(QStringLiteral("manualCategory3"));
+    ASSERT_TRUE(first && fourth);
+    const auto bold = [](QWidget *row) { return row->findChild<TText *>()->font().weight() == QFont::Bold; };
+    EXPECT_TRUE(bold(first));
+    EXPECT_FALSE(bold(fourth));
+    d->selectPosition(3);
+    ASSERT_TRUE(first && fourth); // the same rows
+    EXPECT_FALSE(bold(first));
+    EXPECT_TRUE(bold(fourth));
+    EXPECT_TRUE(d->shownTitle().startsWith(QStringLiteral("4.")));
+    d->setLanguage(QStringLiteral("hi")); // the manual's own language: its rows are made in Hindi
+    EXPECT_TRUE(first.isNull() || !first->isVisible());
 }
