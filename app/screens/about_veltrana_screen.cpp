@@ -13,6 +13,7 @@
 #include "widgets/responsive.h"
 #include "widgets/scaffold.h"
 #include "widgets/scroll_page.h"
+#include "widgets/ttext.h"
 #include "widgets/ui_text.h"
 
 #include <QGridLayout>
@@ -118,11 +119,13 @@ QWidget *blockView(const AboutBlock &b) {
             row->setSpacing(10);
             row->addWidget(icons::label(u"check_circle", 20, AppTheme::color(AppTheme::success)), 0, Qt::AlignTop);
             // One rich-text line of our own fixed texts, in the interface language.
-            auto *l = new QLabel(QStringLiteral("<span style='color:%1;font-weight:700'>%2: </span>"
-                                                "<span style='color:%3'>%4</span>")
-                                     .arg(AppTheme::color(AppTheme::maroon).name(), ui::tr(d.name).toHtmlEscaped(),
-                                          AppTheme::color(AppTheme::textMuted).name(), ui::tr(d.text).toHtmlEscaped()));
+            auto *l = new QLabel;
             l->setTextFormat(Qt::RichText);
+            onTranslationsChanged(l, [l, d] {
+                l->setText(QStringLiteral("<span style='color:%1;font-weight:700'>%2: </span><span style='color:%3'>%4</span>")
+                               .arg(AppTheme::color(AppTheme::maroon).name(), ui::tr(d.name).toHtmlEscaped(),
+                                    AppTheme::color(AppTheme::textMuted).name(), ui::tr(d.text).toHtmlEscaped()));
+            });
             l->setWordWrap(true);
             l->setFont(AppTheme::font(13));
             l->setObjectName(QStringLiteral("difference"));
@@ -148,8 +151,7 @@ Card *sectionCard(const AboutCard &card) {
     auto *badge = ui::plainLabel(QString::number(card.number), {.px = 14, .weight = 700, .color = AppTheme::gold,
                                                                  .align = Qt::AlignCenter});
     badge->setFixedSize(32, 32);
-    badge->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: 8px;")
-                             .arg(AppTheme::css(AppTheme::maroon), AppTheme::css(AppTheme::gold)));
+    badge->setObjectName(QStringLiteral("cardNumber"));
     head->addWidget(badge);
     head->addWidget(icons::label(card.icon, 22, AppTheme::color(AppTheme::amber)));
     head->addWidget(ui::tlabel(card.title, {.px = 16, .weight = 700, .color = AppTheme::maroon, .wrap = true}), 1);
@@ -161,14 +163,10 @@ Card *sectionCard(const AboutCard &card) {
 
 QPushButton *dedicationButton(const AppServices &s, QWidget *host) {
     // "&" would mark a mnemonic in a button's text.
-    auto *b = makeButton(ButtonKind::Primary, ui::tr(QStringLiteral("View Mentors & Divine Dedication")));
+    auto *b = makeButton(ButtonKind::Primary, QString());
     b->setObjectName(QStringLiteral("closingDedication"));
     b->setIcon(icons::icon(u"school", AppTheme::color(AppTheme::maroon), 18));
-    // The closing card's gold pill on maroon.
-    b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 20px;"
-                                    " padding: 10px 22px; font-weight: 700; font-size: 14px; }"
-                                    "QPushButton:hover { background: %3; }")
-                         .arg(AppTheme::css(AppTheme::gold), AppTheme::css(AppTheme::maroon), AppTheme::css(AppTheme::goldHover)));
+    onTranslationsChanged(b, [b] { b->setText(buttonText(ui::tr(QStringLiteral("View Mentors & Divine Dedication")))); });
     const AppServices *sp = &s;
     QObject::connect(b, &QPushButton::clicked, host, [sp, host] { openDedication(host, *sp); });
     return b;
@@ -179,6 +177,16 @@ QPushButton *dedicationButton(const AppServices &s, QWidget *host) {
 AboutVeltranaScreen::AboutVeltranaScreen(const AppServices &services, QWidget *parent)
     : QWidget(parent), m_services(services) {
     setObjectName(QStringLiteral("AboutVeltranaScreen"));
+    // The screen's one sheet: the cards' number badges, the hero's badge and
+    // the closing card's gold pill on maroon.
+    setStyleSheet(QStringLiteral("QLabel#cardNumber { background: %1; color: %2; border-radius: 8px; }"
+                                 "QLabel#freeBadge { color: %2; border: 1px solid %2; border-radius: 10px; padding: 4px 12px;"
+                                 " background: %3; }"
+                                 "QPushButton#closingDedication { background: %2; color: %1; border: none; border-radius: 20px;"
+                                 " padding: 10px 22px; font-weight: 700; font-size: 14px; }"
+                                 "QPushButton#closingDedication:hover { background: %4; }")
+                      .arg(AppTheme::css(AppTheme::maroon), AppTheme::css(AppTheme::gold), AppTheme::css(AppTheme::goldBadge),
+                           AppTheme::css(AppTheme::goldHover)));
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto *frame = new Scaffold;
@@ -194,7 +202,7 @@ AboutVeltranaScreen::AboutVeltranaScreen(const AppServices &services, QWidget *p
     const AppServices *sp = &m_services;
     QToolButton *mentors = bar->addAction(QStringLiteral("school_rounded"), QString(),
                                           [this, sp] { openDedication(this, *sp); }, AppTheme::color(AppTheme::gold));
-    mentors->setToolTip(QStringLiteral("Mentors Tribute"));
+    onTranslationsChanged(mentors, [mentors] { mentors->setToolTip(ui::tr(QStringLiteral("Mentors Tribute"))); });
     mentors->setObjectName(QStringLiteral("mentorsTribute"));
     frame->setAppBar(bar);
 
@@ -213,9 +221,7 @@ AboutVeltranaScreen::AboutVeltranaScreen(const AppServices &services, QWidget *p
     top->addWidget(brandLogo(services.assets.get(), 52, {.textPx = 26}));
     top->addStretch(1);
     auto *badge = ui::tlabel(QStringLiteral("100% Free & Open Jyotish"), {.px = 12, .weight = 700, .color = AppTheme::gold});
-    badge->setStyleSheet(QStringLiteral("color: %1; border: 1px solid %1; border-radius: 10px; padding: 4px 12px;"
-                                        " background: %2;")
-                             .arg(AppTheme::css(AppTheme::gold), AppTheme::css(AppTheme::goldBadge)));
+    badge->setObjectName(QStringLiteral("freeBadge"));
     top->addWidget(badge);
     hl->addLayout(top);
     hl->addWidget(ui::tlabel(AboutContent::heroHeading(), {.px = 18, .weight = 700, .color = AppTheme::gold, .wrap = true}));

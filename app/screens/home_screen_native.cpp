@@ -43,10 +43,40 @@ namespace vt {
 
 using namespace dashboard;
 
+namespace {
+// The tab's one sheet: the avatar, the horoscope card's arrow, the AI card's
+// tag and send button, and the upload button of the kundli card.
+QString homeSheet() {
+    using T = AppTheme;
+    return QStringLiteral("QPushButton#avatar { background: %1; color: %2; border: 1.5px solid %2;"
+                          " border-radius: 17px; font-weight: 700; font-size: 15px; }"
+                          "QToolButton#horoscopeGo { background: %3; border-radius: 19px; border: none; }"
+                          "QToolButton#horoscopeGo:hover { background: %4; }"
+                          "QLabel#aiTag { color: %2; border: 1px solid %5; border-radius: 8px; padding: 2px 8px; background: %6; }"
+                          "QToolButton#aiSend { background: %2; border-radius: 18px; border: none; }"
+                          "QToolButton#aiSend:hover { background: %7; }"
+                          "QLabel#uploadPill { background: %2; border-radius: 10px; padding: 6px 14px; }")
+        .arg(T::css(T::maroon), T::css(T::gold), T::css(T::amberPale), T::css(T::goldPale), T::css(T::goldEdge),
+             T::css(T::goldWash), T::css(T::goldHover));
+}
+
+// A round icon button filled by the tab's sheet (iconButton's own sheet would
+// keep it transparent).
+QToolButton *roundButton(const QString &icon, QColor color, int px) {
+    auto *b = new QToolButton;
+    b->setIcon(icons::icon(icon, color, px));
+    b->setIconSize(QSize(px, px));
+    b->setCursor(Qt::PointingHandCursor);
+    b->setFixedSize(px + 16, px + 16);
+    return b;
+}
+} // namespace
+
 NativeHomeTab::NativeHomeTab(const AppServices &services, std::function<void(const QString &)> onNavigate,
                              QWidget *parent)
     : QWidget(parent), m_services(services), m_onNavigate(std::move(onNavigate)) {
     setObjectName(QStringLiteral("NativeHomeTab"));
+    setStyleSheet(homeSheet());
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto *scroll = new ScrollPage({.background = AppTheme::hubBg});
@@ -244,9 +274,6 @@ QWidget *NativeHomeTab::buildHeader() {
     avatar->setCursor(Qt::PointingHandCursor);
     avatar->setToolTip(ui::tr(QStringLiteral("My Profile & Account")));
     keepTip(avatar, QStringLiteral("My Profile & Account"));
-    avatar->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: 1.5px solid %2;"
-                                         " border-radius: 17px; font-weight: 700; font-size: 15px; }")
-                              .arg(AppTheme::css(AppTheme::maroon), AppTheme::css(AppTheme::gold)));
     connect(avatar, &QPushButton::clicked, this, [this] { showUserMenu(); });
     top->addWidget(avatar);
     col->addLayout(top);
@@ -319,7 +346,9 @@ QWidget *NativeHomeTab::buildHoroscopeCard() {
     chip->setObjectName(QStringLiteral("signChip"));
     keepChipText(chip, sg.name);
     chip->setLayoutDirection(Qt::RightToLeft);
-    chip->colors({.fill = AppTheme::color(AppTheme::amberPale), .text = AppTheme::color(AppTheme::amberText),
+    // Deepened past the bare minimum: the thin strokes of the Indian scripts read lighter than Latin ones.
+    chip->colors({.fill = AppTheme::color(AppTheme::amberPale),
+                  .text = AppTheme::color(AppTheme::inkOn(AppTheme::amberText, AppTheme::amberPale, 5.5)),
                   .border = AppTheme::color(AppTheme::amber)});
     connect(chip, &QPushButton::clicked, this, [this] { showSignPicker(); });
     title->addWidget(chip);
@@ -357,13 +386,10 @@ QWidget *NativeHomeTab::buildHoroscopeCard() {
     nl->addWidget(ui::tlabel(sg.dates, {.px = 12, .color = AppTheme::textMuted}));
     nl->addStretch(1);
     body->addLayout(nl, 1);
-    auto *go = iconButton(QStringLiteral("chevron_right"), AppTheme::color(AppTheme::primary), 22,
-                          ui::tr(QStringLiteral("Daily Horoscope")));
+    auto *go = roundButton(QStringLiteral("chevron_right"), AppTheme::color(AppTheme::primary), 22);
     go->setObjectName(QStringLiteral("horoscopeGo"));
+    go->setToolTip(ui::tr(QStringLiteral("Daily Horoscope")));
     keepTip(go, QStringLiteral("Daily Horoscope"));
-    go->setStyleSheet(QStringLiteral("QToolButton { background: %1; border-radius: 19px; border: none; }"
-                                     "QToolButton:hover { background: %2; }")
-                          .arg(AppTheme::css(AppTheme::amberPale), AppTheme::css(AppTheme::goldPale)));
     connect(go, &QToolButton::clicked, this, [this] { navigate(QStringLiteral("horoscope")); });
     body->addWidget(go, 0, Qt::AlignVCenter);
     col->addLayout(body);
@@ -456,10 +482,7 @@ QWidget *NativeHomeTab::buildAiCard() {
     title->addWidget(ui::tlabel(QStringLiteral("Vedic AI Astrologer"),
                                 {.px = 15, .weight = 700, .color = AppTheme::onPrimary, .maxLines = 1}), 1);
     auto *tag = ui::tlabel(QStringLiteral("D1·D9·D60·Transit"), {.px = 10, .weight = 700, .color = AppTheme::gold});
-    tag->setStyleSheet(QStringLiteral("color: %1; border: 1px solid %2; border-radius: 8px; padding: 2px 8px;"
-                                      " background: %3;")
-                           .arg(AppTheme::css(AppTheme::gold), AppTheme::css(AppTheme::goldEdge),
-                                AppTheme::css(AppTheme::goldWash)));
+    tag->setObjectName(QStringLiteral("aiTag"));
     title->addWidget(tag);
     col->addLayout(title);
     col->addWidget(ui::tlabel(QStringLiteral("Ask any question about Marriage Timing, Career, Past Life Karma or Wealth. "
@@ -501,13 +524,10 @@ QWidget *NativeHomeTab::buildAiCard() {
         if (auto q = DashboardModel::submitQuestion(m_question)) openAiAstrologer(*q);
     });
     inputRow->addWidget(m_input, 1);
-    auto *send = iconButton(QStringLiteral("send"), AppTheme::color(AppTheme::maroon), 20,
-                            ui::tr(QStringLiteral("Ask Vedic AI Astrologer")));
+    auto *send = roundButton(QStringLiteral("send"), AppTheme::color(AppTheme::maroon), 20);
     send->setObjectName(QStringLiteral("aiSend"));
+    send->setToolTip(ui::tr(QStringLiteral("Ask Vedic AI Astrologer")));
     keepTip(send, QStringLiteral("Ask Vedic AI Astrologer"));
-    send->setStyleSheet(QStringLiteral("QToolButton { background: %1; border-radius: 18px; border: none; }"
-                                       "QToolButton:hover { background: %2; }")
-                            .arg(AppTheme::css(AppTheme::gold), AppTheme::css(AppTheme::goldHover)));
     connect(send, &QToolButton::clicked, this, [this] { openAiAstrologer(DashboardModel::sendQuestion(m_question)); });
     inputRow->addWidget(send);
     col->addLayout(inputRow);

@@ -24,8 +24,36 @@
 
 namespace vt {
 
+namespace {
+// A sheet's panel, the root of what the sheet shows: its parts' looks come
+// from its one style sheet.
+class SheetPanel : public Card {
+public:
+    explicit SheetPanel(const QString &styles) { setStyleSheet(styles); }
+};
+
+// The sign picker's buttons: the sign chosen gold on maroon, the others on cream.
+QString signPickerSheet() {
+    using T = AppTheme;
+    return QStringLiteral("QPushButton[selected=\"true\"] { background: %1; color: %2; border-radius: 12px; font-weight: 700;"
+                          " font-size: 14px; border: none; }"
+                          "QPushButton[selected=\"false\"] { background: %3; color: %1; border-radius: 12px;"
+                          " font-weight: 600; font-size: 14px; border: 1px solid %4; }"
+                          "QPushButton[selected=\"false\"]:hover { border-color: %5; }")
+        .arg(T::css(T::maroon), T::css(T::gold), T::css(T::cream), T::css(T::cardLine), T::css(T::goldDeep));
+}
+
+// The account menu's avatar and verified badge.
+QString userMenuSheet() {
+    using T = AppTheme;
+    return QStringLiteral("QLabel#menuAvatar { background: %1; color: %2; border-radius: 24px; }"
+                          "QLabel#verifiedBadge { color: %3; background: %4; border-radius: 8px; padding: 2px 8px; }")
+        .arg(T::css(T::maroon), T::css(T::gold), T::css(T::successDeep), T::css(T::successPale));
+}
+} // namespace
+
 void NativeHomeTab::showSignPicker() {
-    auto *sheet = new Card;
+    auto *sheet = new SheetPanel(signPickerSheet());
     sheet->fill(AppTheme::color(AppTheme::white)).radius(22);
     sheet->setObjectName(QStringLiteral("signPicker"));
     auto *col = new QVBoxLayout(sheet);
@@ -50,14 +78,7 @@ void NativeHomeTab::showSignPicker() {
         b->setCursor(Qt::PointingHandCursor);
         b->setMinimumHeight(44);
         const bool sel = s.key == m_sign;
-        b->setStyleSheet(sel ? QStringLiteral("QPushButton { background: %1; color: %2; border-radius: 12px; font-weight: 700;"
-                                              " font-size: 14px; border: none; }")
-                                   .arg(AppTheme::css(AppTheme::maroon), AppTheme::css(AppTheme::gold))
-                             : QStringLiteral("QPushButton { background: %3; color: %1; border-radius: 12px;"
-                                              " font-weight: 600; font-size: 14px; border: 1px solid %4; }"
-                                              "QPushButton:hover { border-color: %2; }")
-                                   .arg(AppTheme::css(AppTheme::maroon), AppTheme::css(AppTheme::goldDeep),
-                                        AppTheme::css(AppTheme::cream), AppTheme::css(AppTheme::cardLine)));
+        b->setProperty("selected", sel);
         grid->addWidget(b, i / 3, i % 3);
         buttons << b;
     }
@@ -76,7 +97,7 @@ void NativeHomeTab::showSignPicker() {
 void NativeHomeTab::showUserMenu() {
     const UserMenuView v = DashboardModel::userMenu(account::isLoggedIn(m_services), account::username(m_services),
                                                     account::userEmail(m_services), account::isSaasClient(m_services));
-    auto *card = new Card;
+    auto *card = new SheetPanel(userMenuSheet());
     card->fill(AppTheme::color(AppTheme::white)).radius(18);
     card->setObjectName(QStringLiteral("userMenu"));
     auto *col = new QVBoxLayout(card);
@@ -86,8 +107,7 @@ void NativeHomeTab::showUserMenu() {
     top->setSpacing(12);
     auto *av = ui::plainLabel(v.initial, {.px = 20, .weight = 700, .color = AppTheme::gold, .align = Qt::AlignCenter});
     av->setFixedSize(48, 48);
-    av->setStyleSheet(QStringLiteral("background: %1; color: %2; border-radius: 24px;")
-                          .arg(AppTheme::css(AppTheme::maroon), AppTheme::css(AppTheme::gold)));
+    av->setObjectName(QStringLiteral("menuAvatar"));
     top->addWidget(av);
     auto *who = new QVBoxLayout;
     who->setSpacing(2);
@@ -104,8 +124,6 @@ void NativeHomeTab::showUserMenu() {
         auto *badge = ui::plainLabel(QStringLiteral("✓ Verified Astrologer"),
                                      {.px = 10, .weight = 700, .color = AppTheme::successDeep});
         badge->setObjectName(QStringLiteral("verifiedBadge"));
-        badge->setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: 8px; padding: 2px 8px;")
-                                 .arg(AppTheme::css(AppTheme::successDeep), AppTheme::css(AppTheme::successPale)));
         badge->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         who->addWidget(badge);
     }

@@ -38,7 +38,6 @@ QLabel *emoji(const QString &e, int px) {
     QFont f(QStringLiteral("Noto Color Emoji"));
     f.setPixelSize(px);
     l->setFont(f);
-    l->setStyleSheet(QStringLiteral("background: transparent; font-family: 'Noto Color Emoji';"));
     return l;
 }
 
@@ -178,8 +177,7 @@ QWidget *NativeHomeTab::buildExplore() {
                               {.px = 12, .color = AppTheme::textMuted, .wrap = true}));
     bl->addLayout(btl, 1);
     auto *upload = ui::tlabel(QStringLiteral("Upload File"), {.px = 12, .weight = 700, .color = AppTheme::maroon});
-    upload->setStyleSheet(QStringLiteral("background: %1; border-radius: 10px; padding: 6px 14px;")
-                              .arg(AppTheme::css(AppTheme::gold)));
+    upload->setObjectName(QStringLiteral("uploadPill"));
     upload->setAttribute(Qt::WA_TransparentForMouseEvents);
     bl->addWidget(upload, 0, Qt::AlignVCenter);
     connect(banner, &Card::clicked, this, [this] { navigate(QStringLiteral("import_chart")); });

@@ -91,6 +91,9 @@ MoreHubScreen::MoreHubScreen(const AppServices &services, std::function<void(con
                              QWidget *parent)
     : QWidget(parent), m_services(services), m_onNavigate(std::move(onNavigate)) {
     setObjectName(QStringLiteral("MoreHubScreen"));
+    setStyleSheet(QStringLiteral("QLabel#freeBadge { color: %1; border: 1px solid %1; border-radius: 10px; padding: 3px 10px;"
+                                 " background: %2; }")
+                      .arg(AppTheme::css(AppTheme::gold), AppTheme::css(AppTheme::goldBadge)));
     Scaffold *frame = fillWithScaffold(this, &m_services);
 
     auto *bar = new AppBar(AppTheme::color(AppTheme::maroon));
@@ -150,9 +153,7 @@ void MoreHubScreen::build() {
     brow->addWidget(brandLogo(m_services.assets.get(), 46, BrandLogoFallback{.icon = u"wb_sunny", .textPx = 24}));
     brow->addStretch(1);
     auto *free = ui::tlabel(QStringLiteral("100% Free"), {.px = 12, .weight = 700, .color = AppTheme::gold});
-    free->setStyleSheet(QStringLiteral("color: %1; border: 1px solid %1; border-radius: 10px; padding: 3px 10px;"
-                                       " background: %2;")
-                            .arg(AppTheme::css(AppTheme::gold), AppTheme::css(AppTheme::goldBadge)));
+    free->setObjectName(QStringLiteral("freeBadge"));
     brow->addWidget(free);
     bl->addLayout(brow);
     bl->addWidget(ui::tlabel(QStringLiteral("A Full free Astrology software for Astrologer, Personal, student and teacher."),

@@ -9,6 +9,7 @@
 #include "services/app_services.h"
 #include "utils/app_theme.h"
 #include "widgets/asset_image.h"
+#include "widgets/buttons.h"
 #include "widgets/card.h"
 #include "widgets/brand_logo.h"
 #include "widgets/scroll_page.h"
@@ -17,6 +18,7 @@
 #include "widgets/navigation_stack.h"
 #include "widgets/navigator.h"
 #include "widgets/scaffold.h"
+#include "widgets/ttext.h"
 #include "widgets/ui_text.h"
 
 #include <QGraphicsOpacityEffect>
@@ -25,6 +27,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -196,12 +199,28 @@ QString screenSheet() {
                .arg(css(T::goldDeep), css(T::maroon));
 }
 
+// Each notice's dot, badge and button in the notice's own colours, picked by its id.
+QString noticeSheet(const QList<NotificationItem> &items) {
+    QString s;
+    for (const NotificationItem &n : items) {
+        const QString id = QStringLiteral("[notice=\"%1\"]").arg(n.id);
+        const QString border = NotificationsModel::buttonHasBorder(n.buttonBg) ? QStringLiteral("1px solid ") + css(AppTheme::noticeLine)
+                                                                               : QStringLiteral("none");
+        s += QStringLiteral("QLabel#dot%1 { background: %2; border-radius: 4px; }"
+                            "QLabel#badge%1 { color: %3; background: %4; border-radius: 8px; padding: 2px 8px; }"
+                            "QPushButton#action%1 { background: %5; color: %6; border: %7; border-radius: 16px;"
+                            " padding: 7px 18px; font-weight: 700; font-size: 12px; }")
+                 .arg(id, css(n.dotColor), css(n.badgeText), css(n.badgeBg), css(n.buttonBg), css(n.buttonTextColor), border);
+    }
+    return s;
+}
+
 } // namespace
 
 NotificationsScreen::NotificationsScreen(const AppServices &services, QWidget *parent)
     : QWidget(parent), m_services(services), m_items(NotificationsModel::items(services.clock->now())) {
     setObjectName(QStringLiteral("NotificationsScreen"));
-    setStyleSheet(screenSheet());
+    setStyleSheet(screenSheet() + noticeSheet(m_items));
     Scaffold *frame = fillWithScaffold(this, &m_services);
 
     auto *body = new QWidget;
@@ -250,112 +269,124 @@ NotificationsScreen::NotificationsScreen(const AppServices &services, QWidget *p
     m_list = scroll->contentLayout();
     col->addWidget(scroll, 1);
     frame->setBody(body);
-    rebuildTabs();
-    rebuildList();
+    buildTabs();
+    buildList();
+    applyCategory();
 }
 
 void NotificationsScreen::selectCategory(const QString &c) {
     m_category = c;
-    rebuildTabs();
-    rebuildList();
+    applyCategory();
 }
 
-void NotificationsScreen::rebuildTabs() {
-    QLayout *lay = m_tabs->layout();
-    clearLayout(lay);
+void NotificationsScreen::buildTabs() {
+    auto *lay = static_cast<QHBoxLayout *>(m_tabs->layout());
     lay->setContentsMargins(20, 14, 20, 12);
-    static_cast<QHBoxLayout *>(lay)->setSpacing(8);
-    static_cast<QHBoxLayout *>(lay)->addStretch(1);
+    lay->setSpacing(8);
+    lay->addStretch(1);
     for (const QString &c : NotificationsModel::categories()) {
-        const bool sel = c == m_category;
-        auto *b = new QPushButton(ui::tr(c));
+        auto *b = new QPushButton;
         b->setObjectName(QStringLiteral("tab:") + c);
         b->setCursor(Qt::PointingHandCursor);
-        b->setIcon(icons::icon(QString::fromLatin1(tabIcon(c)), AppTheme::color(sel ? AppTheme::white : AppTheme::maroonText), 18));
-        b->setProperty("look", sel ? QStringLiteral("tabOn") : QStringLiteral("tabOff"));
+        onTranslationsChanged(b, [b, c] { b->setText(buttonText(ui::tr(c))); });
         connect(b, &QPushButton::clicked, this, [this, c] { selectCategory(c); });
-        static_cast<QHBoxLayout *>(lay)->addWidget(b);
+        lay->addWidget(b);
+        m_tabButtons.insert(c, b);
     }
-    static_cast<QHBoxLayout *>(lay)->addStretch(1);
+    lay->addStretch(1);
 }
 
-void NotificationsScreen::rebuildList() {
-    clearLayout(m_list);
-    m_shown.clear();
+QWidget *NotificationsScreen::noticeCard(const NotificationItem &n) {
     const Assets *assets = m_services.assets.get();
-    for (const NotificationItem &n : NotificationsModel::filter(m_items, m_category)) {
-        m_shown << n.id;
-        std::optional<QPixmap> mark;
-        if (n.watermark == QLatin1String("temple"))
-            mark = assetPixmap(assets, QStringLiteral("images/notif_temple_watermark.png"));
-        auto *card = new NoticeCard(mark);
-        card->fill(AppTheme::color(AppTheme::white)).border(AppTheme::color(AppTheme::tileBorder)).radius(16);
-        card->setObjectName(QStringLiteral("notice:") + n.id);
-        auto *col = new QVBoxLayout(card);
-        col->setContentsMargins(18, 14, 18, 14);
-        col->setSpacing(10);
-        auto *top = new QHBoxLayout;
-        top->setSpacing(8);
-        auto *dot = new QLabel;
-        dot->setFixedSize(8, 8);
-        dot->setStyleSheet(QStringLiteral("background: %1; border-radius: 4px;").arg(css(n.dotColor)));
-        top->addWidget(dot);
-        auto *badge = ui::tlabel(n.badge, {.px = 11, .weight = 700, .color = n.badgeText});
-        badge->setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: 8px; padding: 2px 8px;")
-                                 .arg(css(n.badgeText), css(n.badgeBg)));
-        badge->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        top->addWidget(badge);
-        top->addStretch(1);
-        top->addWidget(ui::tlabel(n.time, {.px = 11, .color = AppTheme::textFaint}));
-        col->addLayout(top);
+    std::optional<QPixmap> mark;
+    if (n.watermark == QLatin1String("temple")) mark = assetPixmap(assets, QStringLiteral("images/notif_temple_watermark.png"));
+    auto *card = new NoticeCard(mark);
+    card->fill(AppTheme::color(AppTheme::white)).border(AppTheme::color(AppTheme::tileBorder)).radius(16);
+    card->setObjectName(QStringLiteral("notice:") + n.id);
+    auto *col = new QVBoxLayout(card);
+    col->setContentsMargins(18, 14, 18, 14);
+    col->setSpacing(10);
+    auto *top = new QHBoxLayout;
+    top->setSpacing(8);
+    auto *dot = new QLabel;
+    dot->setObjectName(QStringLiteral("dot"));
+    dot->setProperty("notice", n.id);
+    dot->setFixedSize(8, 8);
+    top->addWidget(dot);
+    auto *badge = ui::tlabel(n.badge, {.px = 11, .weight = 700, .color = n.badgeText});
+    badge->setObjectName(QStringLiteral("badge"));
+    badge->setProperty("notice", n.id);
+    badge->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    top->addWidget(badge);
+    top->addStretch(1);
+    top->addWidget(ui::tlabel(n.time, {.px = 11, .color = AppTheme::textFaint}));
+    col->addLayout(top);
 
-        auto *mid = new QHBoxLayout;
-        mid->setSpacing(14);
-        QLabel *pic = new QLabel;
-        pic->setFixedSize(52, 52);
-        if (auto pm = assetPixmap(assets, n.asset)) {
-            pic->setPixmap(circleCrop(*pm, 48));
-            pic->setAlignment(Qt::AlignCenter);
-            pic->setProperty("look", QStringLiteral("photo"));
-        } else {
-            pic->setPixmap(icons::pixmap(n.fallbackIcon, AppTheme::color(AppTheme::gold), 26, 2.0));
-            pic->setAlignment(Qt::AlignCenter);
-            pic->setProperty("look", QStringLiteral("icon"));
-        }
-        pic->setObjectName(QStringLiteral("picture"));
-        mid->addWidget(pic, 0, Qt::AlignTop);
-        auto *texts = new QVBoxLayout;
-        texts->setSpacing(4);
-        texts->addWidget(ui::tlabel(n.title, {.px = 15, .weight = 700, .color = AppTheme::maroon, .wrap = true}));
-        texts->addWidget(ui::tlabel(n.body, {.px = 13, .color = AppTheme::textMuted, .wrap = true}));
-        mid->addLayout(texts, 1);
-        col->addLayout(mid);
+    auto *mid = new QHBoxLayout;
+    mid->setSpacing(14);
+    QLabel *pic = new QLabel;
+    pic->setFixedSize(52, 52);
+    if (auto pm = assetPixmap(assets, n.asset)) {
+        pic->setPixmap(circleCrop(*pm, 48));
+        pic->setAlignment(Qt::AlignCenter);
+        pic->setProperty("look", QStringLiteral("photo"));
+    } else {
+        pic->setPixmap(icons::pixmap(n.fallbackIcon, AppTheme::color(AppTheme::gold), 26, 2.0));
+        pic->setAlignment(Qt::AlignCenter);
+        pic->setProperty("look", QStringLiteral("icon"));
+    }
+    pic->setObjectName(QStringLiteral("picture"));
+    mid->addWidget(pic, 0, Qt::AlignTop);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(4);
+    texts->addWidget(ui::tlabel(n.title, {.px = 15, .weight = 700, .color = AppTheme::maroon, .wrap = true}));
+    texts->addWidget(ui::tlabel(n.body, {.px = 13, .color = AppTheme::textMuted, .wrap = true}));
+    mid->addLayout(texts, 1);
+    col->addLayout(mid);
 
-        auto *actions = new QHBoxLayout;
-        if (!n.remedyArt.isEmpty()) {
-            if (auto art = assetPixmap(assets, n.remedyArt)) {
-                auto *a = new QLabel;
-                QPixmap s = art->scaledToHeight(56, Qt::SmoothTransformation);
-                s.setDevicePixelRatio(2.0);
-                a->setPixmap(s);
-                actions->addWidget(a);
-            }
+    auto *actions = new QHBoxLayout;
+    if (!n.remedyArt.isEmpty()) {
+        if (auto art = assetPixmap(assets, n.remedyArt)) {
+            auto *a = new QLabel;
+            QPixmap s = art->scaledToHeight(56, Qt::SmoothTransformation);
+            s.setDevicePixelRatio(2.0);
+            a->setPixmap(s);
+            actions->addWidget(a);
         }
-        actions->addStretch(1);
-        auto *btn = new QPushButton(ui::tr(n.buttonText));
-        btn->setObjectName(QStringLiteral("action"));
-        btn->setCursor(Qt::PointingHandCursor);
-        btn->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: %3; border-radius: 16px;"
-                                          " padding: 7px 18px; font-weight: 700; font-size: 12px; }")
-                               .arg(css(n.buttonBg), css(n.buttonTextColor),
-                                    NotificationsModel::buttonHasBorder(n.buttonBg) ? QStringLiteral("1px solid ") + css(AppTheme::noticeLine)
-                                                                                    : QStringLiteral("none")));
-        connect(btn, &QPushButton::clicked, this, [this, n] { activate(n); });
-        actions->addWidget(btn);
-        col->addLayout(actions);
+    }
+    actions->addStretch(1);
+    auto *btn = new QPushButton;
+    btn->setObjectName(QStringLiteral("action"));
+    btn->setProperty("notice", n.id);
+    btn->setCursor(Qt::PointingHandCursor);
+    onTranslationsChanged(btn, [btn, text = n.buttonText] { btn->setText(buttonText(ui::tr(text))); });
+    connect(btn, &QPushButton::clicked, this, [this, n] { activate(n); });
+    actions->addWidget(btn);
+    col->addLayout(actions);
+    return card;
+}
+
+void NotificationsScreen::buildList() {
+    for (const NotificationItem &n : std::as_const(m_items)) {
+        QWidget *card = noticeCard(n);
+        m_cards.insert(n.id, card);
         m_list->addWidget(card);
     }
     m_list->addStretch(1);
+}
+
+void NotificationsScreen::applyCategory() {
+    for (auto it = m_tabButtons.cbegin(); it != m_tabButtons.cend(); ++it) {
+        QPushButton *b = it.value();
+        const bool sel = it.key() == m_category;
+        b->setIcon(icons::icon(QString::fromLatin1(tabIcon(it.key())), AppTheme::color(sel ? AppTheme::white : AppTheme::maroonText), 18));
+        b->setProperty("look", sel ? QStringLiteral("tabOn") : QStringLiteral("tabOff"));
+        b->style()->unpolish(b);
+        b->style()->polish(b);
+    }
+    m_shown.clear();
+    for (const NotificationItem &n : NotificationsModel::filter(m_items, m_category)) m_shown << n.id;
+    for (auto it = m_cards.cbegin(); it != m_cards.cend(); ++it) it.value()->setVisible(m_shown.contains(it.key()));
 }
 
 QStringList NotificationsScreen::shownIds() const { return m_shown; }

@@ -1,8 +1,10 @@
 #pragma once
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QWidget>
 
+class QPushButton;
 class QVBoxLayout;
 
 // "Notifications & Alerts": six built-in notices under five category tabs.
@@ -39,14 +41,19 @@ public:
     QStringList shownIds() const;
 
 private:
-    void rebuildTabs();
-    void rebuildList();
+    // Built once: a category shows, hides and marks what is there.
+    void buildTabs();
+    void buildList();
+    QWidget *noticeCard(const NotificationItem &n);
+    void applyCategory();
     const AppServices &m_services;
     QString m_category = QStringLiteral("All");
     QList<NotificationItem> m_items;
     QWidget *m_tabs = nullptr;
     QVBoxLayout *m_list = nullptr;
     QStringList m_shown;
+    QHash<QString, QPushButton *> m_tabButtons;
+    QHash<QString, QWidget *> m_cards;
 };
 
 } // namespace vt

@@ -101,6 +101,8 @@ SavedChartsScreen::SavedChartsScreen(const AppServices &services, bool selectMod
       m_config(config), m_dialogs(std::move(dialogs)) {
     if (!m_dialogs.confirmDelete) m_dialogs.confirmDelete = &SavedChartsScreen::deleteDialog;
     setObjectName(QStringLiteral("SavedChartsScreen"));
+    setStyleSheet(QStringLiteral("QLabel#chartCount { background: %1; border-radius: 12px; padding: 4px 10px; }")
+                      .arg(AppTheme::css(AppTheme::maroon)));
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto *frame = new Scaffold(this);
@@ -141,8 +143,6 @@ SavedChartsScreen::SavedChartsScreen(const AppServices &services, bool selectMod
     m_count = ui::plainLabel(QString(), {.px = 13, .weight = 700, .color = AppTheme::onPrimary, .align = Qt::AlignCenter});
     m_count->setObjectName(QStringLiteral("chartCount"));
     m_count->setMinimumWidth(34);
-    m_count->setStyleSheet(QStringLiteral("QLabel#chartCount { background: %1; border-radius: 12px; padding: 4px 10px; }")
-                               .arg(AppTheme::css(AppTheme::maroon)));
     searchRow->addWidget(m_count);
     auto *searchBand = new QHBoxLayout;
     searchBand->setContentsMargins(16, 0, 16, 0);

@@ -259,6 +259,25 @@ QString AppTheme::styleSheet() {
              .arg(css(primary));
     // A secondary button whose text starts at its left edge (a list of choices in a sheet).
     s += QStringLiteral("QPushButton[role=\"secondary\"][textAlign=\"left\"] { text-align: left; padding-left: 14px; }\n");
+    // The account pages' buttons (the profile tab and its sign-in sheet):
+    // filled or outlined, in the colours their "tone" names.
+    const auto account = [](const char *tone, QRgb fill, QRgb ink, bool outlined) {
+        const QString sel = QStringLiteral("QPushButton[role=\"%1\"][tone=\"%2\"]")
+                                .arg(QLatin1String(outlined ? "accountLine" : "accountFilled"), QLatin1String(tone));
+        const QString hover = outlined ? css(whiteHover) : css(qRgba(qRed(fill), qGreen(fill), qBlue(fill), 220));
+        return QStringLiteral("%1 { background: %2; color: %3; border: %4; border-radius: 10px;"
+                              " padding: 8px 16px; font-weight: 700; font-size: 13px; }\n%1:hover { background: %5; }\n")
+            .arg(sel, outlined ? QStringLiteral("transparent") : css(fill), css(ink),
+                 outlined ? QStringLiteral("1.5px solid ") + css(ink) : QStringLiteral("none"), hover);
+    };
+    s += account("primary", primary, onPrimary, false);
+    s += account("gold", gold, maroon, false);
+    s += account("amber", amberPale, amberText, false);
+    s += account("light", 0, onPrimary, true);
+    s += account("error", 0, error, true);
+    // The birth date pickers' calendar (the form, match making, the AI sheet): its month bar on maroon.
+    s += QStringLiteral("QCalendarWidget[role=\"birthCalendar\"] QWidget#qt_calendar_navigationbar { background: %1; }\n")
+             .arg(css(maroon));
     // Input fields: filled white, outlined, focused in primary.
     s += QStringLiteral("QLineEdit, QTextEdit, QPlainTextEdit, QComboBox, QSpinBox, QDateEdit, QTimeEdit {"
                         " background: white; border: 1px solid %1; border-radius: %2px; padding: 8px 12px;"

@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <memory>
@@ -42,6 +43,12 @@ Card *pickerCard(const QString &name) {
 } // namespace
 
 HourDial::HourDial(QWidget *parent) : QWidget(parent) {
+    // The half of the day chosen: gold on maroon; the other outlined.
+    setStyleSheet(AppTheme::boxStyle(QStringLiteral("QPushButton[selected=\"true\"]"),
+                                     {.fill = AppTheme::maroon, .ink = AppTheme::gold, .border = AppTheme::maroon,
+                                      .padding = QStringLiteral("0px"), .weight = 700}) +
+                  QStringLiteral("QPushButton[selected=\"false\"] { background: transparent; color: %1; border: 1px solid %2; padding: 0px; }")
+                      .arg(AppTheme::css(AppTheme::textDark), AppTheme::css(AppTheme::formChoiceBorder)));
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(6);
@@ -95,15 +102,12 @@ void HourDial::display() {
     m_hour->setCurrentIndex(std::clamp(m_dial.hour12, 1, 12) - 1);
     m_minute->setCurrentIndex(std::clamp(m_dial.minute, 0, 59));
     m_filling = false;
-    const auto halfStyle = [](bool on) {
-        return on ? AppTheme::buttonStyle({.fill = AppTheme::maroon, .ink = AppTheme::gold, .border = AppTheme::maroon, .padding = QStringLiteral("0px"), .weight = 700})
-                  : QStringLiteral("QPushButton { background: transparent; color: %1; border: 1px solid %2; padding: 0px; }")
-                        .arg(AppTheme::css(AppTheme::textDark), AppTheme::css(AppTheme::formChoiceBorder));
-    };
-    m_am->setStyleSheet(halfStyle(!m_dial.pm));
-    m_pm->setStyleSheet(halfStyle(m_dial.pm));
     m_am->setProperty("selected", !m_dial.pm);
     m_pm->setProperty("selected", m_dial.pm);
+    for (QWidget *b : {static_cast<QWidget *>(m_am), static_cast<QWidget *>(m_pm)}) {
+        b->style()->unpolish(b);
+        b->style()->polish(b);
+    }
 }
 
 ModalOverlay *pickDateFromCalendar(QWidget *anchor, QDate initial, QDate first, QDate last,
@@ -116,8 +120,7 @@ ModalOverlay *pickDateFromCalendar(QWidget *anchor, QDate initial, QDate first, 
     cal->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     cal->setDateRange(first, last);
     cal->setSelectedDate(initial.isValid() ? std::clamp(initial, first, last) : last);
-    cal->setStyleSheet(QStringLiteral("QCalendarWidget QWidget#qt_calendar_navigationbar { background: %1; }")
-                           .arg(AppTheme::css(AppTheme::maroon)));
+    cal->setProperty("role", QStringLiteral("birthCalendar")); // its month bar on maroon
     col->addWidget(cal);
     ModalOverlay *overlay = showDialog(anchor, card, [](QSize win, QSize hint) {
         const int w = std::min(360, win.width() - 24);

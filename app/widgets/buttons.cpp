@@ -62,6 +62,11 @@ BusyButton::BusyButton(const QString &text, QStringView icon, QWidget *parent)
     setMinimumHeight(48);
 }
 
+void BusyButton::setLabel(const QString &text) {
+    m_text = buttonText(text);
+    if (!m_busy) setText(m_text);
+}
+
 void BusyButton::setBusy(bool busy) {
     if (busy == m_busy) return;
     m_busy = busy;

@@ -31,6 +31,8 @@ class BusyButton : public QPushButton {
 public:
     BusyButton(const QString &text, QStringView icon, QWidget *parent = nullptr);
     void setBusy(bool busy);
+    // The text it shows when not busy.
+    void setLabel(const QString &text);
     bool isBusy() const { return m_busy; }
 
 protected:

@@ -21,6 +21,8 @@
 #include "widgets/save_outcome.h"
 #include "widgets/snackbar.h"
 #include "widgets/ui_text.h"
+#include "widgets/ttext.h"
+#include "widgets/view_apply.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -265,6 +267,8 @@ QRect dialogRect(QSize win, QSize hint) {
 }
 
 
+constexpr int kEnglishRole = Qt::UserRole + 1;
+
 void setIfChanged(QLineEdit *e, const QString &t) {
     if (e->text() != t) e->setText(t);
 }
@@ -300,7 +304,7 @@ ImportChartDialog::ImportChartDialog(const AppServices &services, Environment en
 
 QWidget *ImportChartDialog::fieldRow(QLineEdit *&edit, const QString &label, const QString &name) {
     auto [box, col] = bareColumn(2);
-    col->addWidget(ui::plainLabel(label, {.px = 11, .weight = 600, .color = AppTheme::inputLabel}));
+    col->addWidget(ui::tlabel(label, {.px = 11, .weight = 600, .color = AppTheme::inputLabel}));
     edit = new QLineEdit;
     edit->setObjectName(name);
     col->addWidget(edit);
@@ -322,7 +326,6 @@ void ImportChartDialog::buildHeader(QVBoxLayout *cardCol) {
     m_close->setObjectName(QStringLiteral("closeButton"));
     m_close->setIcon(icons::icon(u"close", AppTheme::color(AppTheme::maroon), 22));
     m_close->setAutoRaise(true);
-    m_close->setToolTip(ui::tr(QStringLiteral("Close")));
     connect(m_close, &QToolButton::clicked, this, [this] { emit finished(false); });
     header->addWidget(m_close, 0, Qt::AlignTop);
     cardCol->addLayout(header);
@@ -333,7 +336,7 @@ void ImportChartDialog::buildSources(QVBoxLayout *col) {
     chips->setSpacing(8);
     for (const auto &c : importDialogView(m_state).chips) {
         // The program names stay as they are; "Auto Detect" is ours.
-        auto *chip = new Chip(ui::tr(c.label));
+        auto *chip = new Chip(QString());
         chip->setCheckable(true);
         chip->setObjectName(QStringLiteral("formatChip%1").arg(int(c.format)));
         const ChartImportFormat f = c.format;
@@ -347,14 +350,13 @@ void ImportChartDialog::buildSources(QVBoxLayout *col) {
     // File and sample buttons
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(8);
-    m_upload = makeButton(ButtonKind::Secondary, ui::tr(QStringLiteral("Upload File (.jhd / PL 9.0 .xml / .pdf / .txt)")),
-                          u"upload_file");
+    m_upload = makeButton(ButtonKind::Secondary, QString(), u"upload_file");
     m_upload->setObjectName(QStringLiteral("uploadButton"));
     connect(m_upload, &QPushButton::clicked, this, [this] { pickFile(); });
-    m_sampleJhd = makeButton(ButtonKind::Text, ui::tr(QStringLiteral("Sample .jhd")), u"description");
+    m_sampleJhd = makeButton(ButtonKind::Text, QString(), u"description");
     m_sampleJhd->setObjectName(QStringLiteral("sampleJhd"));
     connect(m_sampleJhd, &QPushButton::clicked, this, [this] { loadSample(true); });
-    m_samplePl = makeButton(ButtonKind::Text, ui::tr(QStringLiteral("Sample PL 9.0")), u"description");
+    m_samplePl = makeButton(ButtonKind::Text, QString(), u"description");
     m_samplePl->setObjectName(QStringLiteral("samplePl"));
     connect(m_samplePl, &QPushButton::clicked, this, [this] { loadSample(false); });
     buttons->addWidget(m_upload);
@@ -380,7 +382,6 @@ void ImportChartDialog::buildSources(QVBoxLayout *col) {
                                   {.px = 12, .weight = 600, .color = AppTheme::inputLabel}));
     m_paste = new QPlainTextEdit;
     m_paste->setObjectName(QStringLiteral("pasteField"));
-    m_paste->setPlaceholderText(ui::tr(QStringLiteral("Upload a .jhd / PL 9.0 PDF/text file above, or paste copied chart text here...")));
     QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     mono.setPixelSize(12);
     m_paste->setFont(mono);
@@ -390,7 +391,7 @@ void ImportChartDialog::buildSources(QVBoxLayout *col) {
     });
     col->addWidget(m_paste);
 
-    m_parse = makeButton(ButtonKind::Primary, ui::tr(QStringLiteral("Parse Chart Data")), u"auto_awesome");
+    m_parse = makeButton(ButtonKind::Primary, QString(), u"auto_awesome");
     m_parse->setObjectName(QStringLiteral("parseButton"));
     connect(m_parse, &QPushButton::clicked, this, [this] { parse(); });
     auto *parseRow = new QHBoxLayout;
@@ -441,7 +442,7 @@ void ImportChartDialog::buildPreview(QVBoxLayout *col) {
     auto *sel = new QHBoxLayout;
     const auto selection = [](const QString &label, QComboBox *&box, const QString &name) {
         auto [w, c] = bareColumn(2);
-        c->addWidget(ui::plainLabel(label, {.px = 11, .weight = 600, .color = AppTheme::inputLabel}));
+        c->addWidget(ui::tlabel(label, {.px = 11, .weight = 600, .color = AppTheme::inputLabel}));
         box = new QComboBox;
         box->setObjectName(name);
         c->addWidget(box);
@@ -449,15 +450,20 @@ void ImportChartDialog::buildPreview(QVBoxLayout *col) {
     };
     sel->addWidget(selection(QStringLiteral("Ayanamsha"), m_ayanamsa, QStringLiteral("ayanamsaBox")), 3);
     sel->addWidget(selection(QStringLiteral("Gender"), m_gender, QStringLiteral("genderBox")), 2);
-    m_ayanamsa->addItem(QStringLiteral("Lahiri (Chitrapaksha)"), QStringLiteral("1"));
-    m_ayanamsa->addItem(QStringLiteral("B.V. Raman"), QStringLiteral("2"));
-    m_ayanamsa->addItem(QStringLiteral("KP (Krishnamurti)"), QStringLiteral("3"));
-    m_gender->addItem(QStringLiteral("Male"), QStringLiteral("Male"));
-    m_gender->addItem(QStringLiteral("Female"), QStringLiteral("Female"));
+    // Each item keeps its English name beside its value, for applyTexts().
+    const auto item = [](QComboBox *box, const QString &english, const QString &value) {
+        box->addItem(english, value);
+        box->setItemData(box->count() - 1, english, kEnglishRole);
+    };
+    item(m_ayanamsa, QStringLiteral("Lahiri (Chitrapaksha)"), QStringLiteral("1"));
+    item(m_ayanamsa, QStringLiteral("B.V. Raman"), QStringLiteral("2"));
+    item(m_ayanamsa, QStringLiteral("KP (Krishnamurti)"), QStringLiteral("3"));
+    item(m_gender, QStringLiteral("Male"), QStringLiteral("Male"));
+    item(m_gender, QStringLiteral("Female"), QStringLiteral("Female"));
     connect(m_ayanamsa, &QComboBox::activated, this, [this] { m_state.ayanamsa = m_ayanamsa->currentData().toString(); });
     connect(m_gender, &QComboBox::activated, this, [this] { m_state.gender = m_gender->currentData().toString(); });
     pv->addLayout(sel);
-    m_save = new QCheckBox(ui::tr(QStringLiteral("Save imported chart to Client Vault / Saved Kundlis")));
+    m_save = new QCheckBox;
     m_save->setObjectName(QStringLiteral("saveToVault"));
     connect(m_save, &QCheckBox::toggled, this, [this](bool on) {
         if (!m_rendering) m_state.saveToVault = on;
@@ -471,10 +477,10 @@ void ImportChartDialog::buildFooter(QVBoxLayout *cardCol) {
     auto *foot = new QHBoxLayout(m_footer);
     foot->setContentsMargins(0, 4, 0, 0);
     foot->addStretch(1);
-    m_saveOnly = makeButton(ButtonKind::Secondary, ui::tr(QStringLiteral("Save Only")), u"save");
+    m_saveOnly = makeButton(ButtonKind::Secondary, QString(), u"save");
     m_saveOnly->setObjectName(QStringLiteral("saveOnly"));
     connect(m_saveOnly, &QPushButton::clicked, this, [this] { submit(false); });
-    m_open = makeButton(ButtonKind::Primary, ui::tr(QStringLiteral("Open & Calculate Chart")), u"open_in_new");
+    m_open = makeButton(ButtonKind::Primary, QString(), u"open_in_new");
     m_open->setObjectName(QStringLiteral("openChart"));
     connect(m_open, &QPushButton::clicked, this, [this] { submit(true); });
     foot->addWidget(m_saveOnly);
@@ -512,6 +518,30 @@ void ImportChartDialog::build() {
     col->addStretch(1);
 
     buildFooter(cardCol);
+    applyTexts();
+    onLanguageSwitch(this, viewTranslation(), [this] {
+        applyTexts();
+        render();
+    });
+}
+
+void ImportChartDialog::applyTexts() {
+    const auto chips = importDialogView(m_state).chips;
+    // The program names stay as they are; "Auto Detect" is ours.
+    for (int i = 0; i < m_chips.size() && i < chips.size(); ++i) m_chips[i]->setText(buttonText(ui::tr(chips[i].label)));
+    const std::pair<QAbstractButton *, const char *> buttons[] = {
+        {m_upload, "Upload File (.jhd / PL 9.0 .xml / .pdf / .txt)"},
+        {m_sampleJhd, "Sample .jhd"},
+        {m_samplePl, "Sample PL 9.0"},
+        {m_parse, "Parse Chart Data"},
+        {m_save, "Save imported chart to Client Vault / Saved Kundlis"},
+        {m_saveOnly, "Save Only"},
+    };
+    for (const auto &[b, english] : buttons) b->setText(buttonText(ui::tr(QString::fromUtf8(english))));
+    m_paste->setPlaceholderText(ui::tr(QStringLiteral("Upload a .jhd / PL 9.0 PDF/text file above, or paste copied chart text here...")));
+    m_close->setToolTip(ui::tr(QStringLiteral("Close")));
+    for (QComboBox *box : {m_ayanamsa, m_gender})
+        for (int i = 0; i < box->count(); ++i) box->setItemText(i, ui::tr(box->itemData(i, kEnglishRole).toString()));
 }
 
 void ImportChartDialog::render() {

@@ -134,6 +134,8 @@ private:
     void buildPreview(QVBoxLayout *col);
     void buildFooter(QVBoxLayout *cardCol);
     void render();
+    // The fixed texts in the interface language: once built and after each change of it.
+    void applyTexts();
     void readFields();
     QWidget *fieldRow(QLineEdit *&edit, const QString &label, const QString &name);
 

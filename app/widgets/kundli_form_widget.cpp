@@ -75,7 +75,7 @@ QWidget *labelled(const QString &caption, QWidget *input)
 QLabel *badge()
 {
     auto *b = ui::plainLabel(QString(), {.px = 12, .weight = 700, .color = AppTheme::maroon});
-    b->setStyleSheet(AppTheme::labelStyle({.fill = AppTheme::goldPale, .border = AppTheme::formChoiceBorder, .radius = 10, .padding = QStringLiteral("2px 8px")}));
+    b->setProperty("look", QStringLiteral("formBadge"));
     return b;
 }
 
@@ -86,6 +86,13 @@ KundliFormWidget::KundliFormWidget(const AppServices &services, bool blankStart,
     : QWidget(parent), m_services(services), m_blankStart(blankStart), m_submit(std::move(submit)), m_places(places)
 {
     setObjectName(QStringLiteral("KundliFormWidget"));
+    // The form's one sheet: the value badges beside the pickers and the place suggestions.
+    setStyleSheet(AppTheme::boxStyle(QStringLiteral("QLabel[look=\"formBadge\"]"),
+                                     {.fill = AppTheme::goldPale, .border = AppTheme::formChoiceBorder, .radius = 10,
+                                      .padding = QStringLiteral("2px 8px")}) +
+                  QStringLiteral("QListWidget#suggestions { border: 1px solid %1; border-radius: 10px; background: %3; }"
+                                 " QListWidget#suggestions::item { padding: 6px; border-bottom: 1px solid %2; }")
+                      .arg(AppTheme::css(AppTheme::formChoiceBorder), AppTheme::css(AppTheme::divider), AppTheme::css(AppTheme::white)));
     build();
     ApiService *api = m_services.api;
     connect(api, &ApiService::changed, this, [this] {
@@ -283,9 +290,6 @@ void KundliFormWidget::buildPlace()
     m_list->setObjectName(QStringLiteral("suggestions"));
     m_list->setMaximumHeight(220);
     m_list->setIconSize(QSize(20, 20));
-    m_list->setStyleSheet(QStringLiteral("QListWidget { border: 1px solid %1; border-radius: 10px; background: %3; }"
-                                         " QListWidget::item { padding: 6px; border-bottom: 1px solid %2; }")
-                              .arg(AppTheme::css(AppTheme::formChoiceBorder), AppTheme::css(AppTheme::divider), AppTheme::css(AppTheme::white)));
     connect(m_list, &QListWidget::itemClicked, this, [this](QListWidgetItem *item) {
         const int i = m_list->row(item);
         if (i >= 0 && i < m_suggestions.found().size())

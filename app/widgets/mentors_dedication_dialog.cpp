@@ -5,6 +5,7 @@
 #include "widgets/bottom_sheet.h"
 #include "widgets/card.h"
 #include "widgets/material_icons.h"
+#include "widgets/ttext.h"
 #include "widgets/scaffold.h"
 #include "widgets/ui_text.h"
 
@@ -60,11 +61,6 @@ Card *mentorCard(const QString &name, const QString &role, const char *icon, QRg
         b->setObjectName(QStringLiteral("linkedin"));
         b->setIcon(icons::icon(u"link", AppTheme::color(AppTheme::white), 16));
         b->setCursor(Qt::PointingHandCursor);
-        b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %3; border: none; border-radius: 10px;"
-                                        " padding: 7px 14px; font-weight: 700; font-size: 12px; }"
-                                        "QPushButton:hover { background: %2; }")
-                             .arg(AppTheme::css(AppTheme::linkedIn), AppTheme::css(AppTheme::linkedInHover),
-                                  AppTheme::css(AppTheme::onPrimary)));
         QObject::connect(b, &QPushButton::clicked, [] { MentorsDedicationDialog::openLinkedIn(); });
         row->addWidget(b);
     }
@@ -75,6 +71,11 @@ Card *mentorCard(const QString &name, const QString &role, const char *icon, QRg
 
 MentorsDedicationDialog::MentorsDedicationDialog(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("MentorsDedicationDialog"));
+    setStyleSheet(QStringLiteral("QPushButton#linkedin { background: %1; color: %3; border: none; border-radius: 10px;"
+                                 " padding: 7px 14px; font-weight: 700; font-size: 12px; }"
+                                 "QPushButton#linkedin:hover { background: %2; }")
+                      .arg(AppTheme::css(AppTheme::linkedIn), AppTheme::css(AppTheme::linkedInHover),
+                           AppTheme::css(AppTheme::onPrimary)));
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto *card = new Card;
@@ -127,8 +128,12 @@ MentorsDedicationDialog::MentorsDedicationDialog(QWidget *parent) : QWidget(pare
                                AppTheme::amber, AppTheme::amberWash, false));
     auto *foot = new QHBoxLayout;
     foot->addStretch(1);
-    auto *ok = new QPushButton(ui::tr(QStringLiteral("Close")));
+    auto *ok = new QPushButton;
     ok->setObjectName(QStringLiteral("closeButton"));
+    onTranslationsChanged(ok, [ok, close] {
+        ok->setText(trText(QStringLiteral("Close")));
+        close->setToolTip(ok->text());
+    });
     ok->setProperty("role", "primary");
     ok->setIcon(icons::icon(u"check", AppTheme::color(AppTheme::white), 18));
     ok->setCursor(Qt::PointingHandCursor);

@@ -152,9 +152,8 @@ QCoro::Task<void> checkForUpdates(QWidget *context, UpdateEnvironment env) {
     if (!ctx) co_return;
     if (QLabel *msg = Snackbar::show(ctx, ui::tr(QStringLiteral("Checking for Veltrana updates...")),
                                      AppTheme::color(AppTheme::toastNeutral), 2000)) {
-        // A small spinner at the start of the message.
-        msg->setStyleSheet(msg->styleSheet().replace(QStringLiteral("padding: 12px 20px;"),
-                                                     QStringLiteral("padding: 12px 20px 12px 50px;")));
+        // A small spinner at the start of the message: the text stands after it.
+        msg->setIndent(30);
         auto *ring = new SpinnerRing(msg);
         ring->setObjectName(QStringLiteral("updateCheckSpinner"));
         ring->move(18, (msg->height() - ring->height()) / 2);
@@ -265,8 +264,11 @@ UpdateProgressDialog::UpdateProgressDialog(update::UpdateOffer offer, UpdateEnvi
     setObjectName(QStringLiteral("updateProgressDialog"));
     setAttribute(Qt::WA_StyledBackground, true);
     setStyleSheet(QStringLiteral("#updateProgressDialog { background: %2; border-radius: 20px;"
-                                 " border: 1px solid %1; }")
-                      .arg(AppTheme::css(AppTheme::tileBorder), AppTheme::css(AppTheme::onPrimary)));
+                                 " border: 1px solid %1; }"
+                                 "QProgressBar#updateBar { background: %3; border: none; border-radius: 5px; max-height: 10px; }"
+                                 "QProgressBar#updateBar::chunk { background: %4; border-radius: 5px; }")
+                      .arg(AppTheme::css(AppTheme::tileBorder), AppTheme::css(AppTheme::onPrimary), AppTheme::css(AppTheme::amberPale),
+                           AppTheme::css(AppTheme::primary)));
     auto *col = new QVBoxLayout(this);
     col->setContentsMargins(26, 22, 26, 18);
     col->setSpacing(12);
@@ -283,10 +285,7 @@ UpdateProgressDialog::UpdateProgressDialog(update::UpdateOffer offer, UpdateEnvi
     m_bar = new QProgressBar;
     m_bar->setTextVisible(false);
     m_bar->setFixedHeight(10);
-    m_bar->setStyleSheet(QStringLiteral("QProgressBar { background: %1; border: none; border-radius: 5px;"
-                                        " max-height: 10px; }"
-                                        "QProgressBar::chunk { background: %2; border-radius: 5px; }")
-                             .arg(AppTheme::css(AppTheme::amberPale), AppTheme::css(AppTheme::primary)));
+    m_bar->setObjectName(QStringLiteral("updateBar"));
     m_note = ui::plainLabel(QString(), {.px = 12, .color = AppTheme::textMuted, .italic = true, .wrap = true});
     m_note->setObjectName(QStringLiteral("updateNote"));
     m_error = ui::plainLabel(QString(), {.px = 14, .color = AppTheme::error, .wrap = true});

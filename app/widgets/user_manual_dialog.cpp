@@ -8,7 +8,10 @@
 #include "widgets/material_icons.h"
 #include "widgets/responsive.h"
 #include "widgets/scaffold.h"
+#include "widgets/buttons.h"
+#include "widgets/ttext.h"
 #include "widgets/ui_text.h"
+#include "widgets/view_apply.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -31,6 +34,29 @@ bool matches(const ManualCategory &c, const QString &q) {
 }
 
 void clear(QWidget *w) { clearLayout(w->layout()); }
+
+// The dialog's one sheet: the sidebar, pane and footer grounds, the header's
+// language pill (the chosen button by its "look"), the sections' accent bars
+// and the footer's button.
+QString sheet() {
+    using T = AppTheme;
+    return QStringLiteral("#manualSidebar { background: %1; }"
+                          "QScrollArea#manualPane { background: %2; }"
+                          "#manualFooter { background: %3; border-top: 1px solid %4;"
+                          " border-bottom-left-radius: 16px; border-bottom-right-radius: 16px; }"
+                          "QPushButton#manualGotIt { background: %5; color: %2; border: none; border-radius: 10px;"
+                          " padding: 8px 18px; font-weight: 700; font-size: 13px; }"
+                          "QPushButton#manualGotIt:hover { background: %6; }"
+                          "#sectionBar { background: %7; border-radius: 2px; }")
+               .arg(T::css(T::manualSidebar), T::css(T::onPrimary), T::css(T::manualFooter), T::css(T::manualRule),
+                    T::css(T::maroon), T::css(T::maroonHover), T::css(T::manualAccent)) +
+           QStringLiteral("#langPill { background: %1; border-radius: 16px; }"
+                          "#langPill QPushButton { background: transparent; color: %2;"
+                          " border: none; border-radius: 13px; padding: 5px 14px; font-size: 12px; }"
+                          "#langPill QPushButton[look=\"chosen\"] { background: %3; color: %4; border: none; border-radius: 13px;"
+                          " padding: 5px 14px; font-weight: 700; font-size: 12px; }")
+               .arg(T::css(T::whiteTint), T::css(T::white82), T::css(T::gold), T::css(T::maroon));
+}
 } // namespace
 
 QList<ManualCategory> UserManualModel::filter(const QList<ManualCategory> &all, const QString &query) {
@@ -48,6 +74,7 @@ QSize UserManualModel::dialogSize(QSize window) {
 
 UserManualDialog::UserManualDialog(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("UserManualDialog"));
+    setStyleSheet(sheet());
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     auto *panel = new Card;
@@ -68,7 +95,6 @@ UserManualDialog::UserManualDialog(QWidget *parent) : QWidget(parent) {
     auto *side = new QWidget;
     side->setObjectName(QStringLiteral("manualSidebar"));
     side->setFixedWidth(290);
-    side->setStyleSheet(QStringLiteral("#manualSidebar { background: %1; }").arg(AppTheme::css(AppTheme::manualSidebar)));
     auto *sl = new QVBoxLayout(side);
     sl->setContentsMargins(12, 14, 12, 12);
     sl->setSpacing(10);
@@ -92,26 +118,39 @@ UserManualDialog::UserManualDialog(QWidget *parent) : QWidget(parent) {
     auto *paneScroll = new QScrollArea;
     paneScroll->setWidgetResizable(true);
     paneScroll->setFrameShape(QFrame::NoFrame);
-    paneScroll->setStyleSheet(QStringLiteral("QScrollArea { background: %1; }").arg(AppTheme::css(AppTheme::onPrimary)));
+    paneScroll->setObjectName(QStringLiteral("manualPane"));
     m_pane = new QWidget;
     new QVBoxLayout(m_pane);
     paneScroll->setWidget(m_pane);
     middle->addWidget(paneScroll, 1);
     col->addLayout(middle, 1);
 
-    m_footer = new QWidget;
-    m_footer->setObjectName(QStringLiteral("manualFooter"));
-    // The footer's sheet also gives its close button's look.
-    m_footer->setStyleSheet(QStringLiteral("#manualFooter { background: %1; border-top: 1px solid %2;"
-                                           " border-bottom-left-radius: 16px; border-bottom-right-radius: 16px; }"
-                                           "QPushButton#manualGotIt { background: %3; color: %5; border: none; border-radius: 10px;"
-                                           " padding: 8px 18px; font-weight: 700; font-size: 13px; }"
-                                           "QPushButton#manualGotIt:hover { background: %4; }")
-                                .arg(AppTheme::css(AppTheme::manualFooter), AppTheme::css(AppTheme::manualRule), AppTheme::css(AppTheme::maroon),
-                                     AppTheme::css(AppTheme::maroonHover), AppTheme::css(AppTheme::onPrimary)));
-    new QHBoxLayout(m_footer);
+    buildFooter();
     col->addWidget(m_footer);
     rebuild();
+    // The manual's chapters keep their own language; the footer's button follows the interface's.
+    onLanguageSwitch(this, viewTranslation(), [this] { applyFooter(UserManualModel::texts(m_lang == QLatin1String("hi"))); });
+}
+
+void UserManualDialog::buildFooter() {
+    m_footer = new QWidget;
+    m_footer->setObjectName(QStringLiteral("manualFooter"));
+    auto *fl = new QHBoxLayout(m_footer);
+    fl->setContentsMargins(18, 10, 14, 10);
+    fl->setSpacing(10);
+    fl->addWidget(icons::label(u"info_outline", 18, AppTheme::color(AppTheme::manualIconSoft)));
+    m_footerNote = ui::tlabel(QString(), {.px = 12, .color = AppTheme::textMuted, .maxLines = 1});
+    fl->addWidget(m_footerNote, 1);
+    m_gotIt = new QPushButton;
+    m_gotIt->setObjectName(QStringLiteral("manualGotIt"));
+    m_gotIt->setCursor(Qt::PointingHandCursor);
+    connect(m_gotIt, &QPushButton::clicked, this, [this] { close(); });
+    fl->addWidget(m_gotIt);
+}
+
+void UserManualDialog::applyFooter(const UserManualModel::Texts &tx) {
+    static_cast<TText *>(m_footerNote)->setSourceText(tx.footer);
+    m_gotIt->setText(buttonText(ui::tr(tx.closeButton)));
 }
 
 UserManualDialog *UserManualDialog::show(QWidget *anchor) {
@@ -161,14 +200,7 @@ void UserManualDialog::rebuildHeader(const UserManualModel::Texts &tx) {
     hl->addLayout(titles, 1);
     auto *pill = new QWidget;
     pill->setObjectName(QStringLiteral("langPill"));
-    // The pill's sheet also gives its two language buttons' looks, the chosen one by "look".
-    pill->setStyleSheet(QStringLiteral("#langPill { background: %1; border-radius: 16px; }"
-                                       "#langPill QPushButton { background: transparent; color: %2;"
-                                       " border: none; border-radius: 13px; padding: 5px 14px; font-size: 12px; }"
-                                       "#langPill QPushButton[look=\"chosen\"] { background: %3; color: %4; border: none; border-radius: 13px;"
-                                       " padding: 5px 14px; font-weight: 700; font-size: 12px; }")
-                            .arg(AppTheme::css(AppTheme::whiteTint), AppTheme::css(AppTheme::white82), AppTheme::css(AppTheme::gold),
-                                 AppTheme::css(AppTheme::maroon)));
+    pill->setAttribute(Qt::WA_StyledBackground, true);
     auto *pl = new QHBoxLayout(pill);
     pl->setContentsMargins(3, 3, 3, 3);
     pl->setSpacing(2);
@@ -189,31 +221,50 @@ void UserManualDialog::rebuildHeader(const UserManualModel::Texts &tx) {
     hl->addWidget(x);
 }
 
+// A chapter chosen from the same list only moves the mark: the rows, their
+// scroll and the search field stay.
 void UserManualDialog::rebuildSidebar(const QList<ManualCategory> &kept, int pos, const UserManualModel::Texts &tx) {
     m_search->setPlaceholderText(tx.searchHint);
+    QString key = m_lang;
+    for (const ManualCategory &c : kept) key += u'|' + c.title;
+    if (key == m_sidebarKey) return applySidebarChoice(pos);
+    m_sidebarKey = key;
+    m_rows.clear();
     clear(m_sidebarList);
     auto *list = static_cast<QVBoxLayout *>(m_sidebarList->layout());
     list->setContentsMargins(0, 0, 0, 0);
     list->setSpacing(3);
     for (int i = 0; i < kept.size(); ++i) {
-        const bool sel = i == pos;
-        auto *row = new Card;
-        row->fill(sel ? AppTheme::color(AppTheme::manualAccentTint) : QColor(Qt::transparent))
-            .border(sel ? AppTheme::color(AppTheme::manualAccentLine) : QColor(Qt::transparent), sel ? 1 : 0)
-            .radius(10)
-            .clickable(true);
-        row->setObjectName(QStringLiteral("manualCategory%1").arg(i));
-        auto *rl = new QHBoxLayout(row);
+        SidebarRow r{.card = new Card, .iconName = kept[i].icon};
+        r.card->radius(10).clickable(true);
+        r.card->setObjectName(QStringLiteral("manualCategory%1").arg(i));
+        auto *rl = new QHBoxLayout(r.card);
         rl->setContentsMargins(10, 8, 8, 8);
         rl->setSpacing(10);
-        rl->addWidget(icons::label(kept[i].icon, 20, sel ? QColor::fromRgba(AppTheme::manualAccent) : AppTheme::color(AppTheme::manualIconSoft)), 0, Qt::AlignTop);
-        rl->addWidget(ui::tlabel(kept[i].title, {.px = 12, .weight = sel ? 700 : 500,
-                                                 .color = sel ? AppTheme::manualAccent : AppTheme::manualText, .wrap = true}),
-                      1);
-        connect(row, &Card::clicked, this, [this, i] { selectPosition(i); });
-        list->addWidget(row);
+        r.icon = icons::label(kept[i].icon, 20, AppTheme::color(AppTheme::manualIconSoft));
+        rl->addWidget(r.icon, 0, Qt::AlignTop);
+        r.title = ui::tlabel(kept[i].title, {.px = 12, .weight = 500, .color = AppTheme::manualText, .wrap = true});
+        rl->addWidget(r.title, 1);
+        connect(r.card, &Card::clicked, this, [this, i] { selectPosition(i); });
+        list->addWidget(r.card);
+        m_rows.append(r);
     }
     list->addStretch(1);
+    applySidebarChoice(pos);
+}
+
+void UserManualDialog::applySidebarChoice(int pos) {
+    for (int i = 0; i < m_rows.size(); ++i) {
+        const SidebarRow &r = m_rows[i];
+        const bool sel = i == pos;
+        r.card->fill(sel ? AppTheme::color(AppTheme::manualAccentTint) : QColor(Qt::transparent))
+            .border(sel ? AppTheme::color(AppTheme::manualAccentLine) : QColor(Qt::transparent), sel ? 1 : 0);
+        r.card->update();
+        r.icon->setPixmap(icons::pixmap(r.iconName, sel ? QColor::fromRgba(AppTheme::manualAccent) : AppTheme::color(AppTheme::manualIconSoft),
+                                        20, 2.0));
+        r.title->setFont(AppTheme::font(12, sel ? 700 : 500));
+        ui::setInk(r.title, sel ? AppTheme::manualAccent : AppTheme::manualText);
+    }
 }
 
 namespace {
@@ -229,8 +280,9 @@ QWidget *manualSectionCard(const ManualSection &s) {
     auto *tr = new QHBoxLayout;
     tr->setSpacing(10);
     auto *bar = new QWidget;
+    bar->setObjectName(QStringLiteral("sectionBar"));
+    bar->setAttribute(Qt::WA_StyledBackground, true);
     bar->setFixedSize(4, 20);
-    bar->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px;").arg(AppTheme::css(AppTheme::manualAccent)));
     tr->addWidget(bar, 0, Qt::AlignTop);
     tr->addWidget(ui::tlabel(s.title, {.px = 15, .weight = 700, .color = AppTheme::textDark, .wrap = true}), 1);
     cl->addLayout(tr);
@@ -265,7 +317,10 @@ void UserManualDialog::rebuild() {
     for (const ManualCategory &c : kept) m_listed << c.title;
     m_shown = kept.isEmpty() ? QString() : kept[pos].title;
 
-    rebuildHeader(tx);
+    if (m_headerKey != m_lang) { // its texts and the chosen language button
+        m_headerKey = m_lang;
+        rebuildHeader(tx);
+    }
 
     rebuildSidebar(kept, pos, tx);
 
@@ -304,18 +359,7 @@ void UserManualDialog::rebuild() {
         pane->addStretch(1);
     }
 
-    // Footer.
-    clear(m_footer);
-    auto *fl = static_cast<QHBoxLayout *>(m_footer->layout());
-    fl->setContentsMargins(18, 10, 14, 10);
-    fl->setSpacing(10);
-    fl->addWidget(icons::label(u"info_outline", 18, AppTheme::color(AppTheme::manualIconSoft)));
-    fl->addWidget(ui::tlabel(tx.footer, {.px = 12, .color = AppTheme::textMuted, .maxLines = 1}), 1);
-    auto *ok = new QPushButton(ui::tr(tx.closeButton));
-    ok->setObjectName(QStringLiteral("manualGotIt"));
-    ok->setCursor(Qt::PointingHandCursor);
-    connect(ok, &QPushButton::clicked, this, [this] { close(); });
-    fl->addWidget(ok);
+    applyFooter(tx);
 }
 
 } // namespace vt

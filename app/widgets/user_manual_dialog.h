@@ -5,7 +5,9 @@
 #include <QWidget>
 #include <optional>
 
+class QLabel;
 class QLineEdit;
+class QPushButton;
 class QHBoxLayout;
 class QVBoxLayout;
 
@@ -62,6 +64,8 @@ private:
     void rebuild();
     void rebuildHeader(const UserManualModel::Texts &tx);
     void rebuildSidebar(const QList<ManualCategory> &kept, int pos, const UserManualModel::Texts &tx);
+    void buildFooter();
+    void applyFooter(const UserManualModel::Texts &tx);
     void close();
     QString m_lang = QStringLiteral("en");
     int m_position = 0;
@@ -69,8 +73,20 @@ private:
     QLineEdit *m_search = nullptr;
     QWidget *m_header = nullptr;
     QWidget *m_sidebarList = nullptr;
+    // The sidebar's rows as last built, for the chapter and language they were built for.
+    struct SidebarRow {
+        class Card *card = nullptr;
+        QLabel *icon = nullptr;
+        QLabel *title = nullptr;
+        QString iconName;
+    };
+    QList<SidebarRow> m_rows;
+    QString m_sidebarKey, m_headerKey;
+    void applySidebarChoice(int pos);
     QWidget *m_pane = nullptr;
     QWidget *m_footer = nullptr;
+    QLabel *m_footerNote = nullptr;
+    QPushButton *m_gotIt = nullptr;
     QStringList m_listed;
     QString m_shown;
 };

@@ -190,11 +190,7 @@ QWidget *emblem(int diameter) {
     l->setAlignment(Qt::AlignCenter);
     l->setPixmap(icons::pixmap(QStringLiteral("auto_awesome"), AppTheme::color(AppTheme::gold), diameter / 2,
                                l->devicePixelRatioF()));
-    l->setStyleSheet(QStringLiteral("background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 %1, stop:1 %2);"
-                                    " border: 2px solid %3; border-radius: %4px;")
-                         .arg(AppTheme::css(AppTheme::maroonBanner), AppTheme::css(AppTheme::primary),
-                              AppTheme::css(AppTheme::goldDeep))
-                         .arg(diameter / 2));
+    l->setProperty("diameter", diameter); // the frame's sheet rounds it
     return l;
 }
 
@@ -260,9 +256,15 @@ AuthFrame::AuthFrame(QWidget *mobileHeader, QWidget *heroPane, QWidget *formCard
                      QWidget *parent)
     : QWidget(parent), m_card(formCard) {
     setAttribute(Qt::WA_StyledBackground, true);
-    // The frame's sheet also gives the hero's feature tiles their look.
-    setStyleSheet(QStringLiteral("vt--auth--AuthFrame { background: %1; } QLabel#featureTile { background: %2; border-radius: 10px; }")
-                      .arg(AppTheme::css(AppTheme::cream), AppTheme::css(AppTheme::goldTint)));
+    // The frame's sheet also gives the hero's feature tiles and the emblems
+    // (a round gradient disc at the header's and the card's size) their looks.
+    setStyleSheet(QStringLiteral("vt--auth--AuthFrame { background: %1; } QLabel#featureTile { background: %2; border-radius: 10px; }"
+                                 "QLabel#emblem { background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 %3, stop:1 %4);"
+                                 " border: 2px solid %5; }"
+                                 "QLabel#emblem[diameter=\"68\"] { border-radius: 34px; }"
+                                 "QLabel#emblem[diameter=\"72\"] { border-radius: 36px; }")
+                      .arg(AppTheme::css(AppTheme::cream), AppTheme::css(AppTheme::goldTint), AppTheme::css(AppTheme::maroonBanner),
+                           AppTheme::css(AppTheme::primary), AppTheme::css(AppTheme::goldDeep)));
     auto *outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     m_stack = new QStackedWidget;

@@ -9,6 +9,7 @@
 #include "widgets/notice_box.h"
 #include "widgets/scaffold.h"
 #include "widgets/scroll_page.h"
+#include "widgets/ttext.h"
 #include "widgets/ui_text.h"
 
 #include <QAction>
@@ -93,8 +94,10 @@ void AuthScreen::addPasswordField(QVBoxLayout *column, const QString &label, std
 BusyButton *AuthScreen::addSubmit(QVBoxLayout *column, const QString &text, const char16_t *icon,
                                   const QString &objectName, std::function<void()> onClick) {
     column->addSpacing(4);
-    m_parts.submit = new BusyButton(text, icon);
+    m_parts.submit = new BusyButton(QString(), icon);
     m_parts.submit->setObjectName(objectName);
+    BusyButton *b = m_parts.submit;
+    onTranslationsChanged(b, [b, text] { b->setLabel(ui::tr(text)); });
     connect(m_parts.submit, &QPushButton::clicked, this, onClick);
     column->addWidget(m_parts.submit);
     return m_parts.submit;
@@ -105,8 +108,9 @@ QPushButton *AuthScreen::addSwitchRow(QVBoxLayout *column, const QString &questi
     auto *row = new QHBoxLayout;
     row->addStretch(1);
     row->addWidget(ui::tlabel(question, {.px = 13, .color = AppTheme::textMuted}));
-    QPushButton *link = makeButton(ButtonKind::Link, linkText);
+    QPushButton *link = makeButton(ButtonKind::Link, QString());
     link->setObjectName(objectName);
+    onTranslationsChanged(link, [link, linkText] { link->setText(buttonText(ui::tr(linkText))); });
     connect(link, &QPushButton::clicked, this, onClick);
     row->addWidget(link);
     row->addStretch(1);

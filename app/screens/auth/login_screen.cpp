@@ -11,6 +11,7 @@
 #include "widgets/notice_box.h"
 #include "widgets/scaffold.h"
 #include "widgets/scroll_page.h"
+#include "widgets/ttext.h"
 #include "widgets/ui_text.h"
 
 #include <QAction>
@@ -56,12 +57,15 @@ QWidget *LoginScreen::buildFormCard() {
                             QStringLiteral("identifier"));
     m_identifier->edit->setInputMethodHints(Qt::ImhEmailCharactersOnly);
     addPasswordField(col, QStringLiteral("Password"), [this] { login(); });
-    m_signIn = addSubmit(col, ui::tr(QStringLiteral("Sign In / लॉगिन करें")), u"login", QStringLiteral("signIn"), [this] { login(); });
-    m_guest = makeButton(ButtonKind::Secondary, ui::tr(QStringLiteral("Continue as Guest / अतिथि के रूप में जारी रखें")), u"explore");
+    m_signIn = addSubmit(col, QStringLiteral("Sign In / लॉगिन करें"), u"login", QStringLiteral("signIn"), [this] { login(); });
+    m_guest = makeButton(ButtonKind::Secondary, QString(), u"explore");
     m_guest->setObjectName(QStringLiteral("guest"));
+    onTranslationsChanged(m_guest, [b = m_guest] {
+        b->setText(buttonText(ui::tr(QStringLiteral("Continue as Guest / अतिथि के रूप में जारी रखें"))));
+    });
     connect(m_guest, &QPushButton::clicked, this, &LoginScreen::continueAsGuest);
     col->addWidget(m_guest);
-    m_register = addSwitchRow(col, QStringLiteral("Don't have an account? "), ui::tr(QStringLiteral("Register / नया खाता बनाएं")),
+    m_register = addSwitchRow(col, QStringLiteral("Don't have an account? "), QStringLiteral("Register / नया खाता बनाएं"),
                               QStringLiteral("register"), [this] { openRegister(); });
     return card;
 }

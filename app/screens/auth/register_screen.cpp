@@ -59,7 +59,7 @@ QWidget *RegisterScreen::buildFormCard() {
     addPasswordField(col, QStringLiteral("Password (min. 6 characters)"), [this] { registerAccount(); });
     m_create = addSubmit(col, QStringLiteral("Create Account / रजिस्टर करें"), u"person_add", QStringLiteral("create"),
                          [this] { registerAccount(); });
-    m_signInLink = addSwitchRow(col, QStringLiteral("Already have an account? "), ui::tr(QStringLiteral("Sign In / लॉगिन करें")),
+    m_signInLink = addSwitchRow(col, QStringLiteral("Already have an account? "), QStringLiteral("Sign In / लॉगिन करें"),
                                 QStringLiteral("signInLink"), [this] { close(); });
     return card;
 }

@@ -20,6 +20,7 @@
 #include "widgets/scroll_page.h"
 #include "widgets/save_outcome.h"
 #include "widgets/snackbar.h"
+#include "widgets/ttext.h"
 #include "widgets/ui_text.h"
 #include "widgets/workspace_tab_bar.h"
 
@@ -98,6 +99,10 @@ KundliFormScreen::KundliFormScreen(const AppServices &services, int initialResul
     : QWidget(parent), m_services(services), m_initialTab(initialResultTab), m_hooks(std::move(hooks))
 {
     setObjectName(QStringLiteral("KundliFormScreen"));
+    // The bar's import button: a gold outline on the maroon bar.
+    setStyleSheet(QStringLiteral("QPushButton#importLabelled { color: %1; border: 1px solid %1; border-radius: 14px;"
+                                 " padding: 4px 12px; background: transparent; }")
+                      .arg(AppTheme::css(AppTheme::gold)));
     setProperty("initialResultTab", initialResultTab);
     if (!m_hooks.pickSavedChart)
         m_hooks.pickSavedChart = &openVaultPage;
@@ -243,11 +248,9 @@ QWidget *KundliFormScreen::buildFormPage()
         if (Navigator *nav = Navigator::of(this))
             nav->openDialog(this, Navigator::Dialog::ImportChart);
     };
-    QPushButton *importLabelled = makeButton(ButtonKind::Secondary, ui::tr(QStringLiteral("Import .jhd/PL9")), u"upload_file");
+    QPushButton *importLabelled = makeButton(ButtonKind::Secondary, QString(), u"upload_file");
     importLabelled->setObjectName(QStringLiteral("importLabelled"));
-    importLabelled->setStyleSheet(QStringLiteral("QPushButton { color: %1; border: 1px solid %1; border-radius: 14px;"
-                                                 " padding: 4px 12px; background: transparent; }")
-                                      .arg(AppTheme::css(AppTheme::gold)));
+    onTranslationsChanged(importLabelled, [importLabelled] { importLabelled->setText(buttonText(ui::tr(QStringLiteral("Import .jhd/PL9")))); });
     importLabelled->setIcon(icons::icon(QStringLiteral("upload_file"), AppTheme::color(AppTheme::gold), 16));
     connect(importLabelled, &QPushButton::clicked, this, openImport);
     row->addWidget(importLabelled);

@@ -75,8 +75,12 @@ QString LanguageTable::notSaved() {
 
 namespace {
 QLabel *emojiLabel(const QString &e, int px) {
-    auto *l = ui::plainLabel(e, {.px = px, .align = Qt::AlignCenter});
-    l->setStyleSheet(QStringLiteral("background: transparent; font-family: 'Noto Color Emoji'; font-size: %1px;").arg(px));
+    // The colour face itself: a text face's plain glyph would stand first.
+    QFont f(QStringLiteral("Noto Color Emoji"));
+    f.setPixelSize(px);
+    auto *l = new QLabel(e);
+    l->setAlignment(Qt::AlignCenter);
+    l->setFont(f);
     return l;
 }
 } // namespace
@@ -84,6 +88,9 @@ QLabel *emojiLabel(const QString &e, int px) {
 LanguageSettingsScreen::LanguageSettingsScreen(const AppServices &services, QWidget *parent)
     : QWidget(parent), m_services(services) {
     setObjectName(QStringLiteral("LanguageSettingsScreen"));
+    // The foot's ground and rule, on it alone (not on the labels it holds).
+    setStyleSheet(QStringLiteral("QWidget#languageFoot { background: %1; border-top: 1px solid %2; }")
+                      .arg(AppTheme::css(AppTheme::tileFill), AppTheme::css(AppTheme::tileBorder)));
     Scaffold *frame = fillWithScaffold(this, &m_services);
     auto *bar = new AppBar(AppTheme::color(AppTheme::maroon));
     bar->setTitleText(QStringLiteral("Language"));
@@ -123,8 +130,8 @@ LanguageSettingsScreen::LanguageSettingsScreen(const AppServices &services, QWid
     col->addWidget(m_list, 1);
 
     auto *foot = new QWidget;
-    foot->setStyleSheet(QStringLiteral("background: %1; border-top: 1px solid %2;")
-                            .arg(AppTheme::css(AppTheme::tileFill), AppTheme::css(AppTheme::tileBorder)));
+    foot->setObjectName(QStringLiteral("languageFoot"));
+    foot->setAttribute(Qt::WA_StyledBackground, true);
     auto *fl = new QHBoxLayout(foot);
     fl->setContentsMargins(20, 10, 20, 10);
     fl->setSpacing(8);
@@ -136,14 +143,14 @@ LanguageSettingsScreen::LanguageSettingsScreen(const AppServices &services, QWid
     col->addWidget(foot);
     frame->setBody(body);
 
-    rebuildList();
-    connect(services.translation, &TranslationService::changed, this, [this] { rebuildList(); });
+    buildList();
+    applyChoice();
+    connect(services.translation, &TranslationService::changed, this, [this] { applyChoice(); });
 }
 
-void LanguageSettingsScreen::rebuildList() {
+// The list is built once; a change of language only moves the choice.
+void LanguageSettingsScreen::buildList() {
     QVBoxLayout *il = m_list->contentLayout();
-    clearLayout(il);
-    const QString current = m_services.translation->currentLang();
     auto section = [&](const QString &emoji, const QString &title, const QStringList &codes) {
         auto *h = new QHBoxLayout;
         h->setSpacing(8);
@@ -153,34 +160,46 @@ void LanguageSettingsScreen::rebuildList() {
         for (const QString &code : codes) {
             const auto native = LanguageTable::nativeName(code);
             if (!native) continue;
-            const bool sel = code == current;
-            auto *row = new Card;
-            row->fill(sel ? AppTheme::color(AppTheme::choiceFill) : AppTheme::color(AppTheme::white))
-                .border(sel ? AppTheme::color(AppTheme::choice) : AppTheme::color(AppTheme::choiceBorder), sel ? 2 : 1)
-                .radius(12)
-                .clickable(true);
-            row->setObjectName(QStringLiteral("lang:") + code);
-            row->setProperty("selected", sel);
-            row->setFixedHeight(58);
-            auto *rl = new QHBoxLayout(row);
+            LanguageChoice c;
+            c.row = new Card;
+            c.row->radius(12).clickable(true);
+            c.row->setObjectName(QStringLiteral("lang:") + code);
+            c.row->setFixedHeight(58);
+            auto *rl = new QHBoxLayout(c.row);
             rl->setContentsMargins(16, 6, 16, 6);
             rl->setSpacing(14);
             rl->addWidget(emojiLabel(LanguageTable::flag(code), 26));
             auto *names = new QVBoxLayout;
             names->setSpacing(0);
-            names->addWidget(ui::plainLabel(*native, {.px = 15, .weight = sel ? 700 : 600,
-                                                      .color = sel ? AppTheme::choice : AppTheme::maroon}));
+            c.name = ui::plainLabel(*native, {.px = 15, .weight = 600, .color = AppTheme::maroon});
+            names->addWidget(c.name);
             names->addWidget(ui::tlabel(LanguageTable::englishName(code), {.px = 11, .color = AppTheme::textCaption}));
             rl->addLayout(names, 1);
-            if (sel) rl->addWidget(icons::label(u"check_circle", 22, AppTheme::color(AppTheme::choice)));
-            connect(row, &Card::clicked, this, [this, code] { select(code); });
-            il->addWidget(row);
+            c.check = icons::label(u"check_circle", 22, AppTheme::color(AppTheme::choice));
+            rl->addWidget(c.check);
+            connect(c.row, &Card::clicked, this, [this, code] { select(code); });
+            il->addWidget(c.row);
+            m_choices.insert(code, c);
         }
     };
     section(QStringLiteral("🇮🇳"), QStringLiteral("Indian Languages"), LanguageTable::indianCodes());
     il->addSpacing(12);
     section(QStringLiteral("🌐"), QStringLiteral("International Languages"), LanguageTable::internationalCodes());
     il->addStretch(1);
+}
+
+void LanguageSettingsScreen::applyChoice() {
+    const QString current = m_services.translation->currentLang();
+    for (auto it = m_choices.cbegin(); it != m_choices.cend(); ++it) {
+        const bool sel = it.key() == current;
+        const LanguageChoice &c = it.value();
+        c.row->fill(AppTheme::color(sel ? AppTheme::choiceFill : AppTheme::white))
+            .border(AppTheme::color(sel ? AppTheme::choice : AppTheme::choiceBorder), sel ? 2 : 1);
+        c.row->setProperty("selected", sel);
+        ui::applyStyle(c.name, {.px = 15, .weight = sel ? 700 : 600, .color = sel ? AppTheme::inkOn(AppTheme::choice, AppTheme::choiceFill) : AppTheme::maroon});
+        c.check->setVisible(sel);
+        c.row->update();
+    }
 }
 
 QCoro::Task<void> LanguageSettingsScreen::select(QString code) {

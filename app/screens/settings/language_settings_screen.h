@@ -1,9 +1,11 @@
 #pragma once
 #include <QCoroTask>
+#include <QHash>
 #include <QList>
 #include <QWidget>
 #include <optional>
 
+class QLabel;
 class QProgressBar;
 class QVBoxLayout;
 
@@ -13,6 +15,7 @@ namespace vt {
 struct AppServices;
 class TranslationService;
 class ScrollPage;
+class Card;
 
 struct LanguageRow {
     QString code, nativeName, englishName, flag;
@@ -39,8 +42,16 @@ public:
     bool isBusy() const { return m_busy; }
 
 private:
-    void rebuildList();
+    // One row of the list: kept for the screen's life, its look set by applyChoice().
+    struct LanguageChoice {
+        Card *row = nullptr;
+        QLabel *name = nullptr;
+        QLabel *check = nullptr;
+    };
+    void buildList();
+    void applyChoice();
     const AppServices &m_services;
+    QHash<QString, LanguageChoice> m_choices;
     bool m_busy = false;
     QProgressBar *m_progress;
     ScrollPage *m_list;

@@ -52,28 +52,30 @@ QLabel *nameLabel(const Model &m, const ui::TextStyle &st) {
     return name;
 }
 
-QPushButton *filledButton(const QString &english, const QString &icon, QRgb fill, QRgb text) {
-    auto *b = new QPushButton(ui::tr(english).replace(QLatin1Char('&'), QStringLiteral("&&")));
-    if (!icon.isEmpty()) b->setIcon(icons::icon(icon, QColor::fromRgba(text), 18));
+namespace {
+QPushButton *accountButton(const QString &english, const QString &icon, const char *role, const char *tone, QRgb ink) {
+    auto *b = new QPushButton(buttonText(ui::tr(english)));
+    if (!icon.isEmpty()) b->setIcon(icons::icon(icon, QColor::fromRgba(ink), 18));
     b->setCursor(Qt::PointingHandCursor);
     b->setMinimumHeight(40);
-    b->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 10px;"
-                                    " padding: 8px 16px; font-weight: 700; font-size: 13px; }"
-                                    "QPushButton:hover { background: %3; }")
-                         .arg(AppTheme::css(fill), AppTheme::css(text), AppTheme::css(fill).replace(QStringLiteral(",255)"), QStringLiteral(",220)"))));
+    b->setProperty("role", QLatin1String(role));
+    b->setProperty("tone", QLatin1String(tone));
     return b;
 }
+} // namespace
 
-QPushButton *lineButton(const QString &english, const QString &icon, QRgb color) {
-    auto *b = new QPushButton(ui::tr(english).replace(QLatin1Char('&'), QStringLiteral("&&")));
-    if (!icon.isEmpty()) b->setIcon(icons::icon(icon, QColor::fromRgba(color), 18));
-    b->setCursor(Qt::PointingHandCursor);
-    b->setMinimumHeight(40);
-    b->setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: %1; border: 1.5px solid %1;"
-                                    " border-radius: 10px; padding: 8px 16px; font-weight: 700; font-size: 13px; }"
-                                    "QPushButton:hover { background: %2; }")
-                         .arg(AppTheme::css(color), AppTheme::css(AppTheme::whiteHover)));
-    return b;
+QPushButton *filledButton(const QString &english, const QString &icon, Filled tone) {
+    switch (tone) {
+    case Filled::Gold: return accountButton(english, icon, "accountFilled", "gold", AppTheme::maroon);
+    case Filled::Amber: return accountButton(english, icon, "accountFilled", "amber", AppTheme::amberText);
+    case Filled::Primary: break;
+    }
+    return accountButton(english, icon, "accountFilled", "primary", AppTheme::onPrimary);
+}
+
+QPushButton *lineButton(const QString &english, const QString &icon, Outlined tone) {
+    return tone == Outlined::Error ? accountButton(english, icon, "accountLine", "error", AppTheme::error)
+                                   : accountButton(english, icon, "accountLine", "light", AppTheme::onPrimary);
 }
 
 QWidget *logo(const Assets *assets, int height) {
@@ -87,11 +89,7 @@ QLabel *avatar(const QString &initial, int diameter) {
     l->setFixedSize(diameter, diameter);
     l->setAlignment(Qt::AlignCenter);
     l->setFont(AppTheme::font(diameter * 2 / 5, 800));
-    l->setStyleSheet(QStringLiteral("QLabel { background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 %1, stop:1 %2);"
-                                    " color: %3; border: 3px solid %4; border-radius: %5px; }")
-                         .arg(AppTheme::css(AppTheme::primary), AppTheme::css(AppTheme::maroonBanner),
-                              AppTheme::css(AppTheme::onPrimary), AppTheme::css(AppTheme::gold))
-                         .arg(diameter / 2));
+    l->setProperty("diameter", diameter);
     return l;
 }
 
@@ -126,7 +124,13 @@ QString tabSheet() {
                        {.fill = T::success, .ink = T::white, .radius = 10, .padding = QStringLiteral("3px 10px")}) +
            T::boxStyle(label + QStringLiteral("statusBadge[look=\"guest\"]"),
                        {.fill = T::amberText, .ink = T::white, .radius = 10, .padding = QStringLiteral("3px 10px")}) +
-           T::boxStyle(label + QStringLiteral("languageChip"), {.fill = T::amberPale, .radius = 10, .padding = QStringLiteral("3px 10px")});
+           T::boxStyle(label + QStringLiteral("languageChip"), {.fill = T::amberPale, .radius = 10, .padding = QStringLiteral("3px 10px")}) +
+           // The avatar: a round gradient disc, a rim of gold; round at both layouts' sizes.
+           QStringLiteral("QLabel#avatar { background: qlineargradient(x1:0, y1:0, x2:1, y2:1, stop:0 %1, stop:1 %2);"
+                          " color: %3; border: 3px solid %4; }"
+                          "QLabel#avatar[diameter=\"82\"] { border-radius: 41px; }"
+                          "QLabel#avatar[diameter=\"62\"] { border-radius: 31px; }")
+               .arg(T::css(T::primary), T::css(T::maroonBanner), T::css(T::onPrimary), T::css(T::gold));
 }
 
 } // namespace
@@ -154,7 +158,9 @@ int ProfileTab::layoutWidth() const {
 bool ProfileTab::event(QEvent *e) {
     // The layout follows the window: look again when this page is put into one.
     if (e->type() == QEvent::ParentChange || e->type() == QEvent::Show) {
-        if (isDesktop(layoutWidth()) != m_desktop) QTimer::singleShot(0, this, [this] { rebuild(); });
+        QTimer::singleShot(0, this, [this] {
+            if (shapeKey(currentModel()) != m_shape) rebuild();
+        });
     }
     return QWidget::event(e);
 }
@@ -180,11 +186,48 @@ Model ProfileTab::currentModel() const {
     return model(a);
 }
 
+QString ProfileTab::shapeKey(const Model &m) const {
+    const bool desk = isDesktop(layoutWidth());
+    const int grid = std::max(0, layoutWidth() - 370 - 72);
+    // A user's e-mail is shown as written, the line that stands for a missing one translated.
+    const bool mailShown = m.loggedIn && m.accountLine != QLatin1String("Synchronized Astrologer");
+    return QStringLiteral("%1|%2|%3|%4|%5|%6|%7")
+        .arg(desk)
+        .arg(desk && hasPageBelow())
+        .arg(desk ? vaultColumns(grid) : 0)
+        .arg(desk ? supportColumns(grid) : 0)
+        .arg(m.loggedIn)
+        .arg(m.placeChip)
+        .arg(mailShown);
+}
+
+bool ProfileTab::hasPageBelow() const {
+    auto *nav = NavigationStack::of(this);
+    return nav && nav->canPop() && nav->pageOf(this) != nav->first();
+}
+
+void ProfileTab::onApply(std::function<void(const Model &)> set) { m_appliers.append(std::move(set)); }
+
+QLabel *ProfileTab::followText(QLabel *label, std::function<QString(const Model &)> text) {
+    onApply([label, text = std::move(text)](const Model &m) {
+        if (auto *t = qobject_cast<TText *>(label)) t->setSourceText(text(m));
+        else label->setText(text(m));
+    });
+    return label;
+}
+
 void ProfileTab::rebuild() {
     m_built = true;
     const Model m = currentModel();
+    const QString shape = shapeKey(m);
+    if (m_content && shape == m_shape) {
+        for (const auto &set : std::as_const(m_appliers)) set(m);
+        return;
+    }
+    m_shape = shape;
     m_desktop = isDesktop(layoutWidth());
     m_entries.clear();
+    m_appliers.clear();
     QWidget *next = m_desktop ? buildDesktop(m) : buildMobile(m);
     if (m_content) {
         layout()->removeWidget(m_content);
@@ -193,11 +236,15 @@ void ProfileTab::rebuild() {
     }
     m_content = next;
     layout()->addWidget(m_content);
+    for (const auto &set : std::as_const(m_appliers)) set(m);
 }
 
 QWidget *ProfileTab::clickable(QWidget *w, const QString &title, Action action) {
     m_entries.insert(title, w);
-    if (auto *b = qobject_cast<QPushButton *>(w)) connect(b, &QPushButton::clicked, this, [this, action] { perform(action); });
+    if (auto *b = qobject_cast<QPushButton *>(w)) {
+        connect(b, &QPushButton::clicked, this, [this, action] { perform(action); });
+        onApply([b, title](const Model &) { b->setText(buttonText(ui::tr(title))); });
+    }
     else if (auto *c = qobject_cast<Card *>(w)) connect(c, &Card::clicked, this, [this, action] { perform(action); });
     return w;
 }
@@ -258,7 +305,7 @@ void ProfileTab::showLoginMenu(QWidget *context) {
     col->addWidget(tl(QStringLiteral("Sign in to synchronize your saved horoscopes across mobile & desktop devices, or "
                                      "create a new free account."),
                       {.px = 13, .color = AppTheme::textMuted, .wrap = true}));
-    auto *login = filledButton(QStringLiteral("Login with Mobile / Email"), QStringLiteral("login"), AppTheme::primary);
+    auto *login = filledButton(QStringLiteral("Login with Mobile / Email"), QStringLiteral("login"), Filled::Primary);
     login->setObjectName(QStringLiteral("sheetLogin"));
     login->setMinimumHeight(48);
     auto *reg = makeButton(ButtonKind::Secondary, ui::tr(QStringLiteral("Create New Account (Sign Up)")), QStringLiteral("person_add"));

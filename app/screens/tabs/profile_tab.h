@@ -7,14 +7,18 @@
 #include <QList>
 #include <QString>
 #include <QWidget>
+
+class QLabel;
+#include <functional>
 #include <optional>
 
 // The account and profile station: who is signed in (or that a guest is
 // using the program), the signs of the active birth data, and entries to the
 // profile, the vault, tools, language, help, legal pages and the dedication.
 // Everything shown is computed from the account client and the translation
-// service; the page is rebuilt whenever either notifies or the window
-// crosses 850 px.
+// service. The page is built again only when its shape changes (the window
+// crosses 850 px, the grids' columns, signing in or out); a new language or
+// account text is set on the widgets already there.
 namespace vt {
 
 namespace profile_tab {
@@ -100,10 +104,17 @@ private:
     QWidget *buildDesktopFeatureCard(const profile_tab::Entry &e);
     QWidget *buildMobileHeader();
     QWidget *buildMobileProfileCard(const profile_tab::Model &m);
-    QWidget *buildMenuSection(const QString &title, const QString &icon, const QList<profile_tab::Entry> &entries,
-                              const profile_tab::Model &m);
+    QWidget *buildMenuSection(const QString &title, const QString &icon, const QList<profile_tab::Entry> &entries);
     QWidget *clickable(QWidget *w, const QString &title, profile_tab::Action action);
+    // Sets a part of the page from the model, now and on every later apply.
+    void onApply(std::function<void(const profile_tab::Model &)> set);
+    // The label shows `text` of the model (translated when it is a translating label).
+    QLabel *followText(QLabel *label, std::function<QString(const profile_tab::Model &)> text);
+    // What the page's widgets are built for: a change of it builds them again.
+    QString shapeKey(const profile_tab::Model &m) const;
     int layoutWidth() const;
+    // Whether a page lies under this one in its stack (the desktop bar then leads back to it).
+    bool hasPageBelow() const;
 
     const AppServices &m_services;
     bool m_withDrawer;
@@ -112,6 +123,8 @@ private:
     int m_vaultColumns = 0, m_supportColumns = 0;
     QWidget *m_content = nullptr;
     QHash<QString, QWidget *> m_entries;
+    QList<std::function<void(const profile_tab::Model &)>> m_appliers;
+    QString m_shape;
 };
 
 } // namespace vt

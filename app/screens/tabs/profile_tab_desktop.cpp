@@ -52,8 +52,7 @@ QWidget *ProfileTab::buildDesktopTopBar(const Model &m) {
     auto *row = new QHBoxLayout(bar);
     row->setContentsMargins(16, 12, 20, 12);
     row->setSpacing(12);
-    auto *nav = NavigationStack::of(this);
-    if (nav && nav->canPop() && nav->pageOf(this) != nav->first()) {
+    if (hasPageBelow()) {
         QToolButton *back = iconButton(QStringLiteral("arrow_back"), AppTheme::color(AppTheme::white), 24, ui::tr(QStringLiteral("Go Back")));
         back->setObjectName(QStringLiteral("goBack"));
         connect(back, &QToolButton::clicked, this, [this] {
@@ -72,18 +71,18 @@ QWidget *ProfileTab::buildDesktopTopBar(const Model &m) {
     if (m.loggedIn) {
         auto *chip = new QLabel;
         chip->setObjectName(QStringLiteral("activeAstrologer"));
-        chip->setText(ui::tr(QStringLiteral("Active Astrologer:")) + QLatin1Char(' ') + m.displayName);
         chip->setTextFormat(Qt::PlainText);
+        onApply([chip](const Model &m) { chip->setText(ui::tr(QStringLiteral("Active Astrologer:")) + QLatin1Char(' ') + m.displayName); });
         chip->setFont(AppTheme::font(12, 600));
         row->addWidget(icons::label(QStringLiteral("verified"), 20, AppTheme::color(AppTheme::gold)));
         row->addWidget(chip);
-        row->addWidget(clickable(lineButton(QStringLiteral("Logout"), QStringLiteral("logout"), AppTheme::onPrimary),
+        row->addWidget(clickable(lineButton(QStringLiteral("Logout"), QStringLiteral("logout")),
                                  QStringLiteral("Logout"), Action::Logout));
     } else {
-        row->addWidget(clickable(lineButton(QStringLiteral("Login / Sign In"), QStringLiteral("login"), AppTheme::onPrimary),
+        row->addWidget(clickable(lineButton(QStringLiteral("Login / Sign In"), QStringLiteral("login")),
                                  QStringLiteral("Login / Sign In"), Action::Login));
         row->addWidget(clickable(filledButton(QStringLiteral("Create Free Account"), QStringLiteral("person_add"),
-                                              AppTheme::gold, AppTheme::maroon),
+                                              Filled::Gold),
                                  QStringLiteral("Create Free Account"), Action::Register));
     }
     return bar;
@@ -106,7 +105,7 @@ QWidget *ProfileTab::buildDesktopProfileCard(const Model &m) {
     hrow->addStretch(1);
     auto *badge = new QLabel;
     badge->setObjectName(QStringLiteral("statusBadge"));
-    badge->setText(ui::tr(m.loggedIn ? QStringLiteral("Verified") : QStringLiteral("Guest")));
+    onApply([badge](const Model &m) { badge->setText(ui::tr(m.loggedIn ? QStringLiteral("Verified") : QStringLiteral("Guest"))); });
     badge->setFont(AppTheme::font(11, 700));
     badge->setProperty("look", m.loggedIn ? QStringLiteral("verified") : QStringLiteral("guest"));
     hrow->addWidget(icons::label(m.loggedIn ? QStringLiteral("check_circle") : QStringLiteral("bolt"), 16,
@@ -117,13 +116,14 @@ QWidget *ProfileTab::buildDesktopProfileCard(const Model &m) {
     auto *body = new QVBoxLayout;
     body->setContentsMargins(20, 6, 20, 0);
     body->setSpacing(10);
-    body->addWidget(avatar(m.initial, 82), 0, Qt::AlignHCenter);
-    auto *name = nameLabel(m, {.px = 20, .weight = 800, .color = AppTheme::maroonText, .align = Qt::AlignCenter, .maxLines = 1});
-    body->addWidget(name);
+    body->addWidget(followText(avatar(m.initial, 82), [](const Model &m) { return m.initial; }), 0, Qt::AlignHCenter);
+    body->addWidget(followText(nameLabel(m, {.px = 20, .weight = 800, .color = AppTheme::maroonText, .align = Qt::AlignCenter, .maxLines = 1}),
+                               [](const Model &m) { return m.displayName; }));
     auto *line = m.loggedIn && m.accountLine != QLatin1String("Synchronized Astrologer")
                      ? ui::plainLabel(m.accountLine, {.px = 13, .color = AppTheme::textMuted, .wrap = true, .align = Qt::AlignCenter})
                      : tl(m.accountLine, {.px = 13, .color = AppTheme::textMuted, .wrap = true, .align = Qt::AlignCenter});
     line->setObjectName(QStringLiteral("accountLine"));
+    followText(line, [](const Model &m) { return m.accountLine; });
     body->addWidget(line);
     if (m.placeChip) {
         auto *chip = new QWidget;
@@ -135,28 +135,31 @@ QWidget *ProfileTab::buildDesktopProfileCard(const Model &m) {
         crow->addWidget(icons::label(QStringLiteral("location_on"), 16, AppTheme::color(AppTheme::primary)));
         auto *t = ui::plainLabel(m.placeChipText, {.px = 12, .weight = 600, .color = AppTheme::amberText});
         t->setObjectName(QStringLiteral("placeChipText"));
+        onApply([t](const Model &m) { t->setText(m.placeChipText); });
         crow->addWidget(t);
         body->addWidget(chip, 0, Qt::AlignHCenter);
     }
     body->addWidget(divider());
     body->addWidget(tl(QStringLiteral("Three Pillars of Destiny"), {.px = 14, .weight = 800, .color = AppTheme::maroonText}));
-    const std::tuple<QString, QString, QString> pillars[] = {
-        {QStringLiteral("arrow_upward"), QStringLiteral("Ascendant (Lagna)"), m.ascendant},
-        {QStringLiteral("nightlight_round"), QStringLiteral("Moon Sign (Chandra)"), m.moon},
-        {QStringLiteral("wb_sunny"), QStringLiteral("Sun Sign (Surya)"), m.sun},
+    using Sign = QString Model::*;
+    const std::tuple<QString, QString, Sign> pillars[] = {
+        {QStringLiteral("arrow_upward"), QStringLiteral("Ascendant (Lagna)"), &Model::ascendant},
+        {QStringLiteral("nightlight_round"), QStringLiteral("Moon Sign (Chandra)"), &Model::moon},
+        {QStringLiteral("wb_sunny"), QStringLiteral("Sun Sign (Surya)"), &Model::sun},
     };
     for (const auto &[icon, label, value] : pillars) {
         auto *r = new QHBoxLayout;
         r->setSpacing(10);
         r->addWidget(icons::label(icon, 18, AppTheme::color(AppTheme::primary)));
         r->addWidget(tl(label, {.px = 13, .color = AppTheme::textDark}), 1);
-        auto *v = tl(value, {.px = 13, .weight = 700, .color = AppTheme::maroonText});
+        auto *v = tl(m.*value, {.px = 13, .weight = 700, .color = AppTheme::maroonText});
         v->setObjectName(label);
+        followText(v, [value](const Model &m) { return m.*value; });
         r->addWidget(v);
         body->addLayout(r);
     }
     body->addWidget(divider());
-    auto *edit = filledButton(QStringLiteral("Edit Profile & Birth Data"), QStringLiteral("edit"), AppTheme::primary);
+    auto *edit = filledButton(QStringLiteral("Edit Profile & Birth Data"), QStringLiteral("edit"), Filled::Primary);
     body->addWidget(clickable(edit, QStringLiteral("Edit Profile & Birth Data"), Action::Edit));
     auto *sw = makeButton(ButtonKind::Secondary, ui::tr(QStringLiteral("Switch Active Profile / Chart")), QStringLiteral("swap_horiz"));
     body->addWidget(clickable(sw, QStringLiteral("Switch Active Profile / Chart"), Action::SavedCharts));
@@ -171,9 +174,9 @@ QWidget *ProfileTab::buildDesktopProfileCard(const Model &m) {
         bcol->addWidget(tl(QStringLiteral("Save unlimited charts in your vault and sync effortlessly between desktop & mobile."),
                            {.px = 12, .color = AppTheme::white95, .wrap = true}));
         auto *brow = new QHBoxLayout;
-        brow->addWidget(clickable(filledButton(QStringLiteral("Login"), QString(), AppTheme::gold, AppTheme::maroon),
+        brow->addWidget(clickable(filledButton(QStringLiteral("Login"), QString(), Filled::Gold),
                                   QStringLiteral("Login"), Action::Login));
-        brow->addWidget(clickable(lineButton(QStringLiteral("Sign Up"), QString(), AppTheme::onPrimary), QStringLiteral("Sign Up"),
+        brow->addWidget(clickable(lineButton(QStringLiteral("Sign Up"), QString()), QStringLiteral("Sign Up"),
                                   Action::Register));
         bcol->addLayout(brow);
         body->addSpacing(4);
@@ -194,22 +197,25 @@ QWidget *ProfileTab::buildDesktopFeatureCard(const Entry &e) {
     auto *row = new QHBoxLayout(card);
     row->setContentsMargins(14, 12, 14, 12);
     row->setSpacing(12);
-    auto *tile = new QLabel;
-    tile->setFixedSize(46, 46);
-    tile->setAlignment(Qt::AlignCenter);
-    tile->setPixmap(icons::pixmap(e.icon, QColor::fromRgba(e.tint), 24, devicePixelRatioF()));
+    // The icon on a faint wash of its own tint.
+    auto *tile = new Card;
     QColor bg = QColor::fromRgba(e.tint);
     bg.setAlpha(30);
-    tile->setStyleSheet(QStringLiteral("QLabel { background: rgba(%1,%2,%3,%4); border-radius: 12px; }")
-                            .arg(bg.red()).arg(bg.green()).arg(bg.blue()).arg(bg.alpha()));
+    tile->fill(bg).radius(12);
+    tile->setFixedSize(46, 46);
+    auto *tileBox = new QVBoxLayout(tile);
+    tileBox->setContentsMargins(0, 0, 0, 0);
+    tileBox->addWidget(icons::label(e.icon, 24, QColor::fromRgba(e.tint)), 0, Qt::AlignCenter);
     row->addWidget(tile);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
     const bool languageCard = e.action == Action::Language;
     // Titles and subtitles wrap: a card grows rather than cut its label.
-    texts->addWidget(languageCard ? ui::plainLabel(ui::tr(QStringLiteral("Language")) + e.title.mid(8),
-                                                   {.px = 14, .weight = 700, .color = AppTheme::maroonText, .wrap = true})
-                                  : tl(e.title, {.px = 14, .weight = 700, .color = AppTheme::maroonText, .wrap = true}));
+    QLabel *title = languageCard ? ui::plainLabel(QString(), {.px = 14, .weight = 700, .color = AppTheme::maroonText, .wrap = true})
+                                 : tl(e.title, {.px = 14, .weight = 700, .color = AppTheme::maroonText, .wrap = true});
+    if (languageCard)
+        onApply([title](const Model &m) { title->setText(ui::tr(QStringLiteral("Language")) + m.languageCard.mid(8)); });
+    texts->addWidget(title);
     texts->addWidget(tl(e.subtitle, {.px = 12, .color = AppTheme::textMuted, .wrap = true}));
     row->addLayout(texts, 1);
     row->addWidget(icons::label(QStringLiteral("arrow_forward_ios"), 14, AppTheme::color(AppTheme::textFaint)));

@@ -64,7 +64,7 @@ QWidget *ProfileTab::buildMobileHeader() {
     });
     top->addWidget(back);
     top->addStretch(1);
-    auto *account = lineButton(QStringLiteral("Account"), QStringLiteral("person"), AppTheme::onPrimary);
+    auto *account = lineButton(QStringLiteral("Account"), QStringLiteral("person"));
     top->addWidget(clickable(account, QStringLiteral("Account"), Action::LoginSheet));
     col->addLayout(top);
     col->addStretch(1);
@@ -75,7 +75,9 @@ QWidget *ProfileTab::buildMobileHeader() {
     brand->addStretch(1);
     col->addLayout(brand);
     col->addWidget(tl(QStringLiteral("By Quelmar"), {.px = 13, .weight = 600, .color = AppTheme::gold}));
-    col->addWidget(tl(QStringLiteral("A Completely Free Vedic Astrology Software"), {.px = 13, .color = AppTheme::white70}));
+    // Lightened until it reads on the band's lightest part, its foot.
+    col->addWidget(tl(QStringLiteral("A Completely Free Vedic Astrology Software"),
+                      {.px = 13, .color = AppTheme::inkOn(AppTheme::white70, AppTheme::primary, 5.0)}));
     return band;
 }
 
@@ -86,29 +88,31 @@ QWidget *ProfileTab::buildMobileProfileCard(const Model &m) {
     auto *row = new QHBoxLayout(card);
     row->setContentsMargins(16, 14, 14, 14);
     row->setSpacing(14);
-    row->addWidget(avatar(m.initial, 62));
+    row->addWidget(followText(avatar(m.initial, 62), [](const Model &m) { return m.initial; }));
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
     texts->addWidget(tl(QStringLiteral("Welcome"), {.px = 12, .color = AppTheme::textMuted}));
-    auto *name = nameLabel(m, {.px = 18, .weight = 800, .color = AppTheme::maroonText, .maxLines = 1});
-    texts->addWidget(name);
-    auto *signs = ui::plainLabel(ui::tr(m.moon) + QStringLiteral(" ") + ui::tr(QStringLiteral("Moon")) + QStringLiteral(" • ") +
-                                     ui::tr(m.sun) + QStringLiteral(" ") + ui::tr(QStringLiteral("Sun")),
-                                 {.px = 12, .weight = 600, .color = AppTheme::amberText});
+    texts->addWidget(followText(nameLabel(m, {.px = 18, .weight = 800, .color = AppTheme::maroonText, .maxLines = 1}),
+                                [](const Model &m) { return m.displayName; }));
+    auto *signs = ui::plainLabel(QString(), {.px = 12, .weight = 600, .color = AppTheme::amberText});
     signs->setObjectName(QStringLiteral("signsLine"));
     texts->addWidget(signs);
-    texts->addWidget(ui::plainLabel(ui::tr(m.ascendant) + QStringLiteral(" ") + ui::tr(QStringLiteral("Ascendant")),
-                                    {.px = 12, .color = AppTheme::textMuted}));
+    auto *ascendant = ui::plainLabel(QString(), {.px = 12, .color = AppTheme::textMuted});
+    texts->addWidget(ascendant);
+    onApply([signs, ascendant](const Model &m) {
+        signs->setText(ui::tr(m.moon) + QStringLiteral(" ") + ui::tr(QStringLiteral("Moon")) + QStringLiteral(" • ") + ui::tr(m.sun) +
+                       QStringLiteral(" ") + ui::tr(QStringLiteral("Sun")));
+        ascendant->setText(ui::tr(m.ascendant) + QStringLiteral(" ") + ui::tr(QStringLiteral("Ascendant")));
+    });
     row->addLayout(texts, 1);
     auto *chip = filledButton(m.loggedIn ? QStringLiteral("Edit") : QStringLiteral("Login"),
-                              m.loggedIn ? QStringLiteral("edit") : QStringLiteral("login"), AppTheme::amberPale, AppTheme::amberText);
+                              m.loggedIn ? QStringLiteral("edit") : QStringLiteral("login"), Filled::Amber);
     chip->setMinimumHeight(30);
     row->addWidget(clickable(chip, m.loggedIn ? QStringLiteral("Edit") : QStringLiteral("Login"), Action::Edit), 0, Qt::AlignTop);
     return card;
 }
 
-QWidget *ProfileTab::buildMenuSection(const QString &title, const QString &icon, const QList<Entry> &entries,
-                                      const Model &m) {
+QWidget *ProfileTab::buildMenuSection(const QString &title, const QString &icon, const QList<Entry> &entries) {
     auto [box, col] = bareColumn(8);
     auto *head = new QHBoxLayout;
     head->addWidget(icons::label(icon, 18, AppTheme::color(AppTheme::primary)));
@@ -135,8 +139,9 @@ QWidget *ProfileTab::buildMenuSection(const QString &title, const QString &icon,
         texts->addWidget(tl(e.subtitle, {.px = 12, .color = AppTheme::textMuted, .maxLines = 1}));
         row->addLayout(texts, 1);
         if (e.action == Action::Language) {
-            auto *chip = ui::plainLabel(m.languageChip + QStringLiteral(" ▾"), {.px = 12, .weight = 700, .color = AppTheme::primary});
+            auto *chip = ui::plainLabel(QString(), {.px = 12, .weight = 700, .color = AppTheme::primary});
             chip->setObjectName(QStringLiteral("languageChip"));
+            onApply([chip](const Model &m) { chip->setText(m.languageChip + QStringLiteral(" ▾")); });
             row->addWidget(chip);
         } else {
             row->addWidget(icons::label(QStringLiteral("chevron_right"), 20, AppTheme::color(AppTheme::textFaint)));
@@ -174,15 +179,15 @@ QWidget *ProfileTab::buildMobile(const Model &m) {
         texts->addWidget(tl(QStringLiteral("Sign In / Register"), {.px = 15, .weight = 800, .color = AppTheme::onPrimary}));
         texts->addWidget(tl(QStringLiteral("Sync charts across mobile & desktop"), {.px = 12, .color = AppTheme::white70}));
         row->addLayout(texts, 1);
-        row->addWidget(clickable(filledButton(QStringLiteral("Login / Sign Up"), QString(), AppTheme::gold, AppTheme::maroon),
+        row->addWidget(clickable(filledButton(QStringLiteral("Login / Sign Up"), QString(), Filled::Gold),
                                  QStringLiteral("Login / Sign Up"), Action::LoginSheet));
         pad->addWidget(banner);
     }
     pad->addWidget(buildMobileProfileCard(m));
-    pad->addWidget(buildMenuSection(QStringLiteral("My Account"), QStringLiteral("person"), mobileAccountEntries(), m));
-    pad->addWidget(buildMenuSection(QStringLiteral("Support & Legal"), QStringLiteral("headset_mic"), mobileSupportEntries(), m));
-    QPushButton *auth = m.loggedIn ? lineButton(QStringLiteral("Logout"), QStringLiteral("logout"), AppTheme::error)
-                                   : filledButton(QStringLiteral("Login / Sign Up Menu"), QStringLiteral("login"), AppTheme::primary);
+    pad->addWidget(buildMenuSection(QStringLiteral("My Account"), QStringLiteral("person"), mobileAccountEntries()));
+    pad->addWidget(buildMenuSection(QStringLiteral("Support & Legal"), QStringLiteral("headset_mic"), mobileSupportEntries()));
+    QPushButton *auth = m.loggedIn ? lineButton(QStringLiteral("Logout"), QStringLiteral("logout"), Outlined::Error)
+                                   : filledButton(QStringLiteral("Login / Sign Up Menu"), QStringLiteral("login"), Filled::Primary);
     auth->setFixedHeight(48);
     pad->addWidget(clickable(auth, m.loggedIn ? QStringLiteral("Logout") : QStringLiteral("Login / Sign Up Menu"),
                              m.loggedIn ? Action::Logout : Action::LoginSheet));

@@ -21,8 +21,12 @@ namespace profile_tab::parts {
 QLabel *tl(const QString &english, const ui::TextStyle &st);
 // The account's name: a user's as typed, a guest's in the interface language.
 QLabel *nameLabel(const Model &m, const ui::TextStyle &st);
-QPushButton *filledButton(const QString &english, const QString &icon, QRgb fill, QRgb text = AppTheme::onPrimary);
-QPushButton *lineButton(const QString &english, const QString &icon, QRgb color);
+// The application sheet's account buttons, by tone: filled in primary, gold
+// or pale amber; outlined in light ink or in the error colour.
+enum class Filled { Primary, Gold, Amber };
+enum class Outlined { Light, Error };
+QPushButton *filledButton(const QString &english, const QString &icon, Filled tone = Filled::Primary);
+QPushButton *lineButton(const QString &english, const QString &icon, Outlined tone = Outlined::Light);
 QWidget *logo(const Assets *assets, int height);
 QLabel *avatar(const QString &initial, int diameter);
 QFrame *divider();

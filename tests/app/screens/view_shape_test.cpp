@@ -25,15 +25,6 @@ namespace {
 
 // Views that still make their page again on a language change.
 const QStringList kRebuilds = {
-    "screen00",
-    "screen02",
-    "screen03",
-    "screen13",
-    "screen14",
-    "dialog_import",
-    "dialog_manual",
-    "dialog_dedication",
-    "form",
 };
 
 // The page's main scroll area: the tallest one shown that can scroll.
