@@ -1,8 +1,8 @@
 // Views take their colours from the theme and their translation service from
 // the application root: a scan of every view file for colour literals (ARGB
 // numbers, Qt's global colours, hex, rgb() and colour words in style rules)
-// and for the process-wide translation instance; and a ceiling on the views'
-// setStyleSheet calls, so their number can only go down.
+// and for the process-wide translation instance; and for style sheets set on
+// single widgets instead of the view's one sheet.
 #include "support/source_dir.h"
 
 #include <QDir>
@@ -29,11 +29,10 @@ constexpr DataTable kDataTables[] = {
     {"notifications_screen.cpp", "QList<NotificationItem> NotificationsModel::items("},
 };
 
-// Style sheets set on single widgets the views still make. Looks come from
-// the theme, the application sheet (rules picked by a widget's "role"
-// property) and one sheet per view root (a call on the view itself): the
-// figure may only go down (lower it when a change removes calls).
-constexpr int kStyleSheetCeiling = 159;
+// Looks come from the theme, the application sheet (rules picked by a
+// widget's "role" property) and one sheet per view root (a call on the view
+// itself): no view sets a style sheet on a single widget.
+constexpr int kStyleSheetCeiling = 0;
 
 // The calls to setStyleSheet on a widget other than the view itself in
 // `text`, comments left out.
