@@ -307,7 +307,7 @@ QList<PanchangItem> _timings(const PanchangPage &page)
         {"Brahma Muhurta", "auspicious", "brahma", "Ideal for yoga, meditation, prayers, and study", AppTheme::success},
         {"Amrit Kaal", "auspicious", "amrit_kaal", "Highly favorable for health, remedies, and wealth rituals", AppTheme::success},
         {"Rahu Kaal", "inauspicious", "rahu", "Avoid starting important new tasks or contracts", AppTheme::danger},
-        {"Yamaganda", "inauspicious", "yamaganda", "Avoid long travels, big investments, and surgery", AppTheme::amber},
+        {"Yamaganda", "inauspicious", "yamaganda", "Avoid long travels, big investments, and surgery", AppTheme::inkOn(AppTheme::amber, AppTheme::white)},
         {"Gulikai Kaal", "inauspicious", "gulikai", "Whatever started recurs; avoid loans, good for charities", AppTheme::amberText},
         {"Dur Muhurtam", "inauspicious", "dur_muhurtam", "General inauspicious period for beginnings", AppTheme::maroonText},
     };
@@ -360,7 +360,7 @@ PanchangView panchangView(const PanchangPage &page)
         {"Yamaganda", v("inauspicious", "yamaganda"),
          "Ruled by Ketu/Yama. Avoid high-risk financial ventures, critical health surgery "
          "commencement, and departing for vital travels.",
-         AppTheme::amber},
+         AppTheme::inkOn(AppTheme::amber, AppTheme::white)},
     };
     out.timings = _timings(page);
     return out;

@@ -68,7 +68,11 @@ QWidget *_sheet(const QString &icon, const QString &title, QWidget *content)
     auto *line = new QFrame;
     line->setFrameShape(QFrame::HLine);
     v->addWidget(line);
-    v->addWidget(content, 1);
+    // A list taller than the sheet scrolls inside it instead of squeezing its rows.
+    auto *scroll = new ScrollPage;
+    scroll->contentLayout()->addWidget(content);
+    scroll->contentLayout()->addStretch(1);
+    v->addWidget(scroll, 1);
     return w;
 }
 
@@ -469,7 +473,7 @@ void PanchangScreen::showWeekSheet()
         auto *h = new QHBoxLayout(c);
         h->setContentsMargins(12, 8, 12, 8);
         auto *col = new QVBoxLayout;
-        col->addWidget(daily::text(r.dateText, 14, 700, r.today ? AppTheme::amber : AppTheme::textDark));
+        col->addWidget(daily::text(r.dateText, 14, 700, r.today ? AppTheme::amberText : AppTheme::textDark));
         col->addWidget(daily::text(r.detail, 12, 400, AppTheme::textMuted));
         h->addLayout(col, 1);
         if (r.today) {

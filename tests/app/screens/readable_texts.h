@@ -5,6 +5,8 @@
 // sideways, and, in a language of another script, holds no English word but
 // those kept by design. Icons of buttons show a glyph that stands out.
 #include "support/view_shot.h"
+#include "utils/app_theme.h"
+#include "widgets/bottom_sheet.h"
 #include "widgets/scene_panel.h"
 #include "widgets/scene_widget.h"
 
@@ -77,6 +79,13 @@ inline bool shownIn(const QWidget *w, const QWidget *root) {
     return w->isVisible() || root->isVisible();
 }
 
+// A part of the page under an open sheet or dialog: the scrim covers it, and
+// only the topmost sheet is there to be read (the page is checked on its own).
+inline bool behindScrim(const QWidget *w, const QWidget *root) {
+    const QList<ModalOverlay *> open = ModalOverlay::openIn(root);
+    return !open.isEmpty() && ModalOverlay::of(w) != open.last();
+}
+
 inline QString buttonText(const QAbstractButton *b) {
     QString t = b->text();
     t.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
@@ -95,11 +104,32 @@ inline QRect placed(QSizeF need, const QRect &in, Qt::Alignment align) {
     return {x, y, w, h};
 }
 
+// Where a scene text's glyphs stand: its one line's box is as tall as the
+// line, with room above the capitals and below the baseline that the glyphs of
+// the font that draws them (a fallback font too) may not use; a text laid out
+// at a chart's edge shows whole when its glyphs stay inside. A wrapped text
+// keeps its line boxes.
+inline QRectF glyphBox(const scene::Text &t, const QRectF &lineBox) {
+    if (t.maxWidth > 0) return lineBox;
+    QFont f = AppTheme::font(qMax(1, qRound(t.pixelSize)), t.weight, t.italic);
+    f.setPixelSize(qMax(1, qRound(t.pixelSize)));
+    QTextLayout layout(t.text, f);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (!line.isValid()) return lineBox;
+    const QRectF ink = QFontMetricsF(f).tightBoundingRect(t.text);
+    if (ink.isEmpty()) return lineBox;
+    // The painter sets the baseline one line ascent below the box's top.
+    const double top = lineBox.top() + line.ascent() + ink.top();
+    return QRectF(lineBox.left(), top, lineBox.width(), ink.height()) & lineBox.adjusted(0, -2, 0, 2);
+}
+
 // Every text that shows in `root`.
 inline QList<TextSpot> textSpots(QWidget *root) {
     QList<TextSpot> out;
     for (QWidget *w : root->findChildren<QWidget *>()) {
-        if (!shownIn(w, root) || w->isWindow()) continue;
+        if (!shownIn(w, root) || w->isWindow() || behindScrim(w, root)) continue;
         const QPoint at = w->mapTo(root, QPoint());
         if (auto *l = qobject_cast<QLabel *>(w); l && l->pixmap().isNull() && !l->text().trimmed().isEmpty()) {
             const bool rich = l->textFormat() == Qt::RichText ||
@@ -161,7 +191,7 @@ inline QList<TextSpot> textSpots(QWidget *root) {
             if (t->icon || t->text.trimmed().isEmpty()) continue;
             TextSpot s;
             s.text = t->text;
-            s.box = scene::textBox(*t, measure).translated(origin).toAlignedRect().translated(at);
+            s.box = glyphBox(*t, scene::textBox(*t, measure)).translated(origin).toAlignedRect().translated(at);
             s.room = roomOf(w, root) & QRect(at + origin.toPoint(), sc->size.toSize());
             s.px = t->pixelSize;
             s.ink = QColor::fromRgba(t->color);
@@ -315,7 +345,7 @@ inline QStringList faults(QWidget *root, const QImage &img, const Options &o) {
                 out << where(s) + QStringLiteral(" is English: ") + en.join(u' ');
     }
     for (QWidget *w : root->findChildren<QWidget *>()) {
-        if (!shownIn(w, root) || w->isWindow()) continue;
+        if (!shownIn(w, root) || w->isWindow() || behindScrim(w, root)) continue;
         if (o.otherScript)
             out << englishInItems(w, o.keptWords);
         // Icons: a glyph, in a colour that stands out from the button's ground.

@@ -3,16 +3,25 @@
 // home tabs, the drawer, each pushed screen, the result screen, its modules
 // and the dialogs. Tours (the translation finder, the picture tour) open them
 // one by one into a fresh window.
+#include "screens/daily/panchang_screen.h"
 #include "screens/home_screen.h"
+#include "screens/profile/edit_profile_screen.h"
+#include "screens/tabs/profile_tab.h"
 #include "screens/kundli/kundli_result_screen.h"
 #include "screens/kundli/result_modules.h"
 #include "screens/screen_factory.h"
 #include "models/temple_model.h"
 #include "services/local_kundli_calculator.h"
+#include "services/place_search.h"
 #include "shell_fixture.h"
 #include "support/view_shot.h"
 #include "widgets/bottom_sheet.h"
+#include "widgets/card.h"
+#include "widgets/charts/chart_contract.h"
+#include "widgets/current_native_location_sheet.h"
 #include "widgets/module_frame.h"
+#include "widgets/print_studio_dialog.h"
+#include "widgets/update_dialogs.h"
 
 #include <QMetaEnum>
 #include <QRegularExpression>
@@ -110,6 +119,71 @@ struct ScreenTour {
                         home->requestNewProfile();
                         home->selectTab(2);
                     }});
+        return out;
+    }
+
+    // The sheets and dialogs a user opens from a view, each over the view
+    // that opens it. Kept apart from views(): they close on a language change.
+    QList<TourView> sheets() {
+        services.workspace->openChart(input, result);
+        QList<TourView> out;
+        const auto overPanchang = [this](std::function<void(PanchangScreen *)> open) {
+            return [this, open](Window &w) {
+                auto *p = new PanchangScreen(services);
+                pushPage(w, p);
+                // The sheets show the day's values: those of the local reply once the fetch fails.
+                for (int i = 0; i < 200 && p->isLoading(); ++i) drainEvents(1);
+                open(p);
+            };
+        };
+        out.append({QStringLiteral("sheet_panchang_place"), overPanchang([](PanchangScreen *p) {
+                         if (auto *c = p->findChild<Card *>(QStringLiteral("panchangPlace"))) emit c->clicked();
+                     })});
+        out.append({QStringLiteral("sheet_panchang_timings"), overPanchang([](PanchangScreen *p) { p->showTimingsSheet(); })});
+        out.append({QStringLiteral("sheet_panchang_week"), overPanchang([](PanchangScreen *p) { p->showWeekSheet(); })});
+        // A house of the chart module's chart, as its tap opens it.
+        out.append({QStringLiteral("sheet_house"), [this](Window &w) {
+                        auto *frame = new ModuleFrame;
+                        frame->setModule(buildResultModule(0, context()));
+                        pushPage(w, frame);
+                        if (auto *chart = frame->findChild<ChartView *>()) chart::routeHouseTap(chart->input(), chart, 1);
+                    }});
+        out.append({QStringLiteral("sheet_account"), [this](Window &w) {
+                        auto *tab = new ProfileTab(services);
+                        pushPage(w, tab);
+                        tab->showLoginMenu(tab);
+                    }});
+        out.append({QStringLiteral("dialog_relocation"), [this](Window &w) {
+                        auto *page = new QWidget;
+                        pushPage(w, page);
+                        // Its answer is not awaited: the tour closes it.
+                        (void)CurrentNativeLocationDialog::show(page, input, result, PlaceSearch::atlas(services.cities));
+                    }});
+        out.append({QStringLiteral("dialog_print"), [this](Window &w) {
+                        auto *page = new QWidget;
+                        pushPage(w, page);
+                        PrintStudio::show(page, *result, *input, services.preferences);
+                    }});
+        out.append({QStringLiteral("dialog_edit_profile_date"), [this](Window &w) {
+                        auto *page = new EditProfileScreen(services);
+                        pushPage(w, page);
+                        page->pickDate();
+                    }});
+        const auto overPage = [](std::function<void(QWidget *)> open) {
+            return [open](Window &w) {
+                auto *page = new QWidget;
+                pushPage(w, page);
+                open(page);
+            };
+        };
+        out.append({QStringLiteral("dialog_up_to_date"),
+                    overPage([](QWidget *page) { showLatestVersionDialog(page, QString(), UpdateEnvironment{}); })});
+        out.append({QStringLiteral("dialog_update_available"), overPage([](QWidget *page) {
+                         update::UpdateOffer offer;
+                         offer.latestVersion = QStringLiteral("2.2.0");
+                         offer.changelog = {QStringLiteral("Faster divisional charts"), QStringLiteral("Sade Sati timeline")};
+                         showUpdateAvailableDialog(page, offer, UpdateEnvironment{});
+                     })});
         return out;
     }
 };

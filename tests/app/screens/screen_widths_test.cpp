@@ -12,6 +12,7 @@
 // the parts that hold a page or the window wider than it may be.
 #include "readable_texts.h"
 #include "screen_tour.h"
+#include "support/source_dir.h"
 #include "support/waits.h"
 
 #include <QAbstractScrollArea>
@@ -54,7 +55,7 @@ QStringList cutOff(QWidget *root) {
         return p && p->parentWidget() ? qobject_cast<const QAbstractScrollArea *>(p->parentWidget()) : nullptr;
     };
     for (QWidget *w : root->findChildren<QWidget *>()) {
-        if (!shownIn(w, root) || w->isWindow()) continue;
+        if (!shownIn(w, root) || w->isWindow() || test::readable::behindScrim(w, root)) continue;
         QWidget *p = w->parentWidget();
         const QAbstractScrollArea *area = scrolledBy(p);
         const bool inViewport = area && area->viewport() == p;
@@ -154,9 +155,18 @@ struct Known {
     const char *lang;
     const char *fault; // a pattern of the fault's text
 };
-// Found and not yet mended: none now. An entry names a fault another change
-// is mending, so the tour stays green meanwhile.
-const std::vector<Known> kKnown = {};
+// Found and not yet mended. An entry names a fault another change is mending,
+// so the tour stays green meanwhile: the sheets and dialogs newly on the tour
+// hold texts the dictionary does not have yet; the update's release notes are
+// the server's and shown as they stand.
+const std::vector<Known> kKnown = {
+    {"^sheet_panchang_(timings|week)$", 0, "", " is English: "},
+    {"^sheet_house$", 0, "", " is English: "},
+    {"^sheet_account$", 0, "", " is English: "},
+    {"^dialog_relocation$", 0, "", "\\(QPushButton#cancelRelocation .* is English: Cancel$"},
+    {"^dialog_print$", 0, "", " is English: "},
+    {"^dialog_(up_to_date|update_available)$", 0, "", " is English: "},
+};
 
 bool known(const QString &view, const TourRun &run, const QString &fault, QSet<int> *used) {
     for (int i = 0; i < int(std::size(kKnown)); ++i) {
@@ -317,6 +327,11 @@ class ScreenWidths : public ::testing::TestWithParam<TourRun> {};
 TEST_P(ScreenWidths, EveryViewFitsAndReads) {
     const TourRun run = GetParam();
     const QSize size = run.size;
+    // The program's phrase files, as the application reads them; no network.
+    const auto configure = [](std::shared_ptr<const Assets> assets) {
+        TranslationService::configure({.assets = std::move(assets), .http = std::make_shared<test::OfflineHttp>()});
+    };
+    configure(std::make_shared<FileAssets>(test::sourceDir() + QStringLiteral("/assets")));
     TranslationService &tr = TranslationService::instance();
     QCoro::waitFor(tr.setLanguage(run.lang));
     QSet<int> used;
@@ -327,7 +342,7 @@ TEST_P(ScreenWidths, EveryViewFitsAndReads) {
         options.otherScript = otherScript(run.lang);
         options.keptWords = tour.keptWords();
         const QRegularExpression only(qEnvironmentVariable("VT_TOUR_ONLY"));
-        for (const test::TourView &v : tour.views()) {
+        for (const test::TourView &v : tour.views() + tour.sheets()) {
             if (!only.match(v.name).hasMatch()) continue;
             test::Window win;
             v.open(win);
@@ -394,6 +409,7 @@ TEST_P(ScreenWidths, EveryViewFitsAndReads) {
     // not in whatever test runs next.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoro::waitFor(tr.flushPending());
+    TranslationService::configure(TranslationService::Seams{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ScreenWidths, ::testing::ValuesIn(runs()), [](const auto &info) {
