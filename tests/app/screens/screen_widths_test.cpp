@@ -321,6 +321,66 @@ TEST(ScreenWidthsChecker, FindsButtonTextCut) {
     EXPECT_TRUE(cut().isEmpty()) << cut().join(u'\n').toStdString();
 }
 
+// The contrast check reads the pixels behind a painted text: a pale scene text
+// on its white ground is found, the same text in a deep ink is not. The cut
+// check goes by where the glyphs stand: digits whose line box reaches above
+// the scene (the room above capitals is empty) show whole; moved up by half
+// their height they are cut.
+TEST(ScreenWidthsChecker, ReadsAndPlacesAScenesTexts) {
+    struct Case {
+        QRgb ink;
+        double top; // the text's line box, from the scene's top
+        bool faded, cut;
+    };
+    const Case cases[] = {
+        {0xFF1F2937, 20, false, false},
+        {0xFFFFD54F, 20, true, false},
+        {0xFF1F2937, -3, false, false},
+        {0xFF1F2937, -10, false, true},
+    };
+    for (const Case &c : cases) {
+        QWidget root;
+        root.resize(240, 240);
+        auto *w = new SceneWidget(
+            [c](double side) {
+                scene::Scene sc;
+                sc.size = QSizeF(side, side);
+                sc.background = 0xFFFFFFFF;
+                sc.add(scene::Text{.text = QStringLiteral("4710"), .pos = {40, c.top}, .anchor = scene::Anchor::TopLeft,
+                                   .pixelSize = 16, .weight = 700, .color = c.ink});
+                return sc;
+            },
+            200, &root);
+        w->setGeometry(20, 20, 200, 200);
+        root.show();
+        test::drainEvents();
+        const QStringList f = test::readable::faults(&root, root.grab().toImage().convertToFormat(QImage::Format_RGB32), {});
+        const std::string why = "top " + std::to_string(c.top) + ": " + f.join(u'\n').toStdString();
+        EXPECT_EQ(!f.filter(QStringLiteral(" has contrast ")).isEmpty(), c.faded) << why;
+        EXPECT_EQ(!f.filter(QStringLiteral(" and shows in ")).isEmpty(), c.cut) << why;
+    }
+}
+
+// Under an open sheet only the sheet is read: the page behind lies under its
+// scrim and is checked on its own. A cut text in the sheet is found, the one
+// behind it is not.
+TEST(ScreenWidthsChecker, ReadsOnlyTheTopmostSheet) {
+    QWidget root;
+    root.resize(400, 300);
+    (new QLabel(QStringLiteral("Behind the sheet"), &root))->setGeometry(10, 10, 40, 24);
+    auto *panel = new QWidget;
+    panel->setAutoFillBackground(true);
+    (new QLabel(QStringLiteral("In the sheet"), panel))->setGeometry(10, 10, 40, 24);
+    root.show();
+    ModalOverlay::open(&root, panel, ModalOverlay::Placement::Bottom,
+                       [](QSize win, QSize) { return QRect(0, win.height() - 120, win.width(), 120); });
+    ASSERT_TRUE(test::settled(&root)); // the sheet slides in
+    const QStringList f =
+        test::readable::faults(&root, root.grab().toImage().convertToFormat(QImage::Format_RGB32), {}).filter(QStringLiteral(" and shows in "));
+    ASSERT_EQ(f.size(), 1) << f.join(u'\n').toStdString();
+    EXPECT_TRUE(f[0].startsWith(QStringLiteral("\"In the sheet\""))) << f[0].toStdString();
+}
+
 // One window size and language a test, so they run side by side.
 class ScreenWidths : public ::testing::TestWithParam<TourRun> {};
 
