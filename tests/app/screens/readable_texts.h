@@ -30,6 +30,7 @@ namespace vt::test::readable {
 struct TextSpot {
     QString text;
     QRect box;                  // where its glyphs stand
+    QRect line;                 // a painted text's whole line, whose ground is read (empty: box)
     QRect room;                 // the part of the view that can show them
     double px = 13;             // its font's pixel size
     std::optional<QColor> ink;  // its colour where the view states it
@@ -191,7 +192,9 @@ inline QList<TextSpot> textSpots(QWidget *root) {
             if (t->icon || t->text.trimmed().isEmpty()) continue;
             TextSpot s;
             s.text = t->text;
-            s.box = glyphBox(*t, scene::textBox(*t, measure)).translated(origin).toAlignedRect().translated(at);
+            const QRectF lineBox = scene::textBox(*t, measure).translated(origin);
+            s.box = glyphBox(*t, lineBox).toAlignedRect().translated(at);
+            s.line = lineBox.toAlignedRect().translated(at);
             s.room = roomOf(w, root) & QRect(at + origin.toPoint(), sc->size.toSize());
             s.px = t->pixelSize;
             s.ink = QColor::fromRgba(t->color);
@@ -329,7 +332,9 @@ inline QStringList faults(QWidget *root, const QImage &img, const Options &o) {
                                   .arg((s.room & s.box).width())
                                   .arg((s.room & s.box).height());
         // Readable: the glyphs against the pixels behind them.
-        const QRect look = seen(s.box & s.room, s.widget, root);
+        // A tight box is mostly glyph and its soft edges: the ground is read
+        // over the whole line.
+        const QRect look = seen((s.line.isEmpty() ? s.box : s.line) & s.room, s.widget, root);
         if (look.width() >= 4 && look.height() >= 4) {
             const QColor ground = groundBehind(img, look, s.ink);
             const QColor ink = s.ink ? over(*s.ink, ground) : measuredInk(img, look, ground);
