@@ -23,6 +23,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <optional>
+#include <tuple>
 
 namespace vt::test::readable {
 
@@ -30,7 +31,8 @@ namespace vt::test::readable {
 struct TextSpot {
     QString text;
     QRect box;                  // where its glyphs stand
-    QRect line;                 // a painted text's whole line, whose ground is read (empty: box)
+    QRect line;                 // a painted text's whole line, where its ground is read (empty: box)
+    QRect band;                 // a button's text rows across its width, read when the box shows no glyph
     QRect room;                 // the part of the view that can show them
     double px = 13;             // its font's pixel size
     std::optional<QColor> ink;  // its colour where the view states it
@@ -177,6 +179,9 @@ inline QList<TextSpot> textSpots(QWidget *root) {
                         .translated(at);
             if (qCeil(need.width()) > inner.width())
                 s.box = QRect(inner.left(), s.box.top(), qCeil(need.width()), textHeight).translated(at.x(), 0);
+            // A style may set the text to one side (a picker's value beside
+            // its icon), where the centred box misses its glyphs.
+            s.band = QRect(at.x() + 2, s.box.top(), std::max(0, b->width() - 4), s.box.height());
             s.room = roomOf(w, root);
             s.px = pixelSizeOf(b->font());
             s.widget = w;
@@ -336,8 +341,14 @@ inline QStringList faults(QWidget *root, const QImage &img, const Options &o) {
         // over the whole line.
         const QRect look = seen((s.line.isEmpty() ? s.box : s.line) & s.room, s.widget, root);
         if (look.width() >= 4 && look.height() >= 4) {
-            const QColor ground = groundBehind(img, look, s.ink);
-            const QColor ink = s.ink ? over(*s.ink, ground) : measuredInk(img, look, ground);
+            const auto measure = [&](const QRect &r) {
+                const QColor ground = groundBehind(img, r, s.ink);
+                return std::pair{s.ink ? over(*s.ink, ground) : measuredInk(img, r, ground), ground};
+            };
+            auto [ink, ground] = measure(look);
+            if (const QRect band = seen(s.band & s.room, s.widget, root);
+                !s.ink && shot::contrast(ink, ground) < 1.1 && band.width() >= 4 && band.height() >= 4)
+                std::tie(ink, ground) = measure(band);
             const double c = shot::contrast(ink, ground);
             if (c + 0.05 < needed(s.px))
                 out << where(s) + QStringLiteral(" has contrast %1 (%2 on %3), needs %4")

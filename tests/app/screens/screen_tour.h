@@ -23,7 +23,9 @@
 #include "widgets/print_studio_dialog.h"
 #include "widgets/update_dialogs.h"
 
+#include <QApplication>
 #include <QMetaEnum>
+#include <QPalette>
 #include <QRegularExpression>
 #include <functional>
 
@@ -34,7 +36,21 @@ struct TourView {
     std::function<void(Window &)> open;
 };
 
+// The selection colours the application sets (AppTheme::apply): pickers and
+// lists show the theme's, not the platform's blue.
+struct SelectionPaletteScope {
+    QPalette before = qApp->palette();
+    SelectionPaletteScope() {
+        QPalette p = before;
+        p.setColor(QPalette::Highlight, AppTheme::color(AppTheme::primary));
+        p.setColor(QPalette::HighlightedText, Qt::white);
+        qApp->setPalette(p);
+    }
+    ~SelectionPaletteScope() { qApp->setPalette(before); }
+};
+
 struct ScreenTour {
+    SelectionPaletteScope selection;
     std::shared_ptr<MemoryPreferences> prefs = std::make_shared<MemoryPreferences>();
     AppServices services = testServices(prefs);
     ThemeScope theme;

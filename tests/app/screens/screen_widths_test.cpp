@@ -321,6 +321,26 @@ TEST(ScreenWidthsChecker, FindsButtonTextCut) {
     EXPECT_TRUE(cut().isEmpty()) << cut().join(u'\n').toStdString();
 }
 
+// A button whose style sets its text to one side is read where the glyphs
+// stand: a dark value on white passes (the centred box alone held only white
+// and read as white on white), a pale one is found.
+TEST(ScreenWidthsChecker, ReadsAButtonTextSetToOneSide) {
+    for (const auto &[ink, faded] : {std::pair{"#3a0a0a", false}, std::pair{"#e8dcc8", true}}) {
+        QWidget root;
+        root.resize(420, 80);
+        auto *b = new QPushButton(QStringLiteral("01-Jan-1995"), &root);
+        b->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding-left: 12px; background: white; "
+                                        "border: none; color: %1; }")
+                             .arg(QLatin1String(ink)));
+        b->setGeometry(10, 10, 400, 40);
+        root.show();
+        test::drainEvents();
+        const QStringList f = test::readable::faults(&root, root.grab().toImage().convertToFormat(QImage::Format_RGB32), {})
+                                  .filter(QStringLiteral(" has contrast "));
+        EXPECT_EQ(!f.isEmpty(), faded) << ink << ": " << f.join(u'\n').toStdString();
+    }
+}
+
 // The contrast check reads the pixels behind a painted text: a pale scene text
 // on its white ground is found, the same text in a deep ink is not. The cut
 // check goes by where the glyphs stand: digits whose line box reaches above
