@@ -20,10 +20,12 @@
 #include <QCoroTask>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QToolButton>
 #include <array>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -319,6 +321,43 @@ TEST(ScreenWidthsChecker, FindsButtonTextCut) {
     b->setGeometry(10, 10, b->sizeHint().width(), 36);
     test::drainEvents();
     EXPECT_TRUE(cut().isEmpty()) << cut().join(u'\n').toStdString();
+}
+
+// The icon check: a glyph in one colour on the button's white ground; a pale
+// one is found, a deep one is not, and an icon with no glyph at all is found.
+TEST(ScreenWidthsChecker, FindsAnIconThatDoesNotStandOut) {
+    const struct {
+        QRgb glyph;
+        const char *fault; // empty: none
+    } cases[] = {{0xFF3A0A0A, ""}, {0xFFEDE4D6, "its icon has contrast"}, {0x00000000, "its icon has no glyph"}};
+    for (const auto &c : cases) {
+        QPixmap pm(20, 20);
+        pm.fill(Qt::transparent);
+        {
+            QPainter p(&pm);
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.fillRect(QRect(4, 4, 12, 12), QColor::fromRgba(c.glyph));
+        }
+        QWidget root;
+        root.resize(200, 60);
+        auto *b = new QToolButton(&root);
+        b->setObjectName(QStringLiteral("star"));
+        b->setIcon(QIcon(pm));
+        b->setIconSize(QSize(20, 20));
+        b->setAutoRaise(true);
+        b->setGeometry(10, 10, 40, 40);
+        QPalette pal = root.palette();
+        pal.setColor(QPalette::Window, Qt::white);
+        pal.setColor(QPalette::Button, Qt::white);
+        root.setPalette(pal);
+        root.setAutoFillBackground(true);
+        root.show();
+        test::drainEvents();
+        const QStringList f = test::readable::faults(&root, root.grab().toImage().convertToFormat(QImage::Format_RGB32), {})
+                                  .filter(QStringLiteral("its icon"));
+        if (!*c.fault) EXPECT_TRUE(f.isEmpty()) << f.join(u'\n').toStdString();
+        else EXPECT_TRUE(f.size() == 1 && f[0].contains(QLatin1String(c.fault))) << c.fault << ": " << f.join(u'\n').toStdString();
+    }
 }
 
 // A button whose style sets its text to one side is read where the glyphs
