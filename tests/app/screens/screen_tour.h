@@ -5,6 +5,7 @@
 // one by one into a fresh window.
 #include "screens/daily/panchang_screen.h"
 #include "screens/home_screen.h"
+#include "screens/home_screen_native.h"
 #include "screens/profile/edit_profile_screen.h"
 #include "screens/tabs/profile_tab.h"
 #include "screens/kundli/kundli_result_screen.h"
@@ -18,7 +19,9 @@
 #include "widgets/bottom_sheet.h"
 #include "widgets/card.h"
 #include "widgets/charts/chart_contract.h"
+#include "utils/festival_list.h"
 #include "widgets/current_native_location_sheet.h"
+#include "widgets/festival_strip.h"
 #include "widgets/module_frame.h"
 #include "widgets/print_studio_dialog.h"
 #include "widgets/update_dialogs.h"
@@ -157,6 +160,27 @@ struct ScreenTour {
                      })});
         out.append({QStringLiteral("sheet_panchang_timings"), overPanchang([](PanchangScreen *p) { p->showTimingsSheet(); })});
         out.append({QStringLiteral("sheet_panchang_week"), overPanchang([](PanchangScreen *p) { p->showWeekSheet(); })});
+        out.append({QStringLiteral("sheet_panchang_element"), overPanchang([](PanchangScreen *p) {
+                         // The first of the day's elements, as its card's tap opens it.
+                         const auto &items = p->view().timings;
+                         if (!items.isEmpty()) p->showElementInfo(items[0].title, items[0].value, items[0].description);
+                     })});
+        const auto overHome = [this](std::function<void(NativeHomeTab *)> open) {
+            return [this, open](Window &w) {
+                auto *tab = new NativeHomeTab(services, [](const QString &) {});
+                pushPage(w, tab);
+                open(tab);
+            };
+        };
+        out.append({QStringLiteral("sheet_sign_picker"), overHome([](NativeHomeTab *t) { t->showSignPicker(); })});
+        out.append({QStringLiteral("sheet_user_menu"), overHome([](NativeHomeTab *t) { t->showUserMenu(); })});
+        out.append({QStringLiteral("sheet_festival"), [this](Window &w) {
+                        auto *page = new QWidget;
+                        pushPage(w, page);
+                        const QDate today = services.clock->now().date();
+                        const QList<HinduFestival> year = festivals::calculateLocalFestivals(today.year());
+                        if (!year.isEmpty()) showFestivalDetailSheet(page, year.first(), today);
+                    }});
         // A house of the chart module's chart, as its tap opens it.
         out.append({QStringLiteral("sheet_house"), [this](Window &w) {
                         auto *frame = new ModuleFrame;
