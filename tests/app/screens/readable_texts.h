@@ -336,11 +336,12 @@ inline QStringList faults(QWidget *root, const QImage &img, const Options &o) {
                                   .arg(s.box.height())
                                   .arg((s.room & s.box).width())
                                   .arg((s.room & s.box).height());
-        // Readable: the glyphs against the pixels behind them.
+        // Readable: the glyphs against the pixels behind them. A control that
+        // is switched off ("Save" before anything is typed) is greyed by design.
         // A tight box is mostly glyph and its soft edges: the ground is read
         // over the whole line.
         const QRect look = seen((s.line.isEmpty() ? s.box : s.line) & s.room, s.widget, root);
-        if (look.width() >= 4 && look.height() >= 4) {
+        if (look.width() >= 4 && look.height() >= 4 && s.widget->isEnabled()) {
             const auto measure = [&](const QRect &r) {
                 const QColor ground = groundBehind(img, r, s.ink);
                 return std::pair{s.ink ? over(*s.ink, ground) : measuredInk(img, r, ground), ground};

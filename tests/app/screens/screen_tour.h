@@ -3,7 +3,9 @@
 // home tabs, the drawer, each pushed screen, the result screen, its modules
 // and the dialogs. Tours (the translation finder, the picture tour) open them
 // one by one into a fresh window.
+#include "screens/ai/model_key_dialog.h"
 #include "screens/daily/panchang_screen.h"
+#include "screens/devotional/mantras_screen.h"
 #include "screens/home_screen.h"
 #include "screens/home_screen_native.h"
 #include "screens/profile/edit_profile_screen.h"
@@ -198,6 +200,18 @@ struct ScreenTour {
                         pushPage(w, page);
                         // Its answer is not awaited: the tour closes it.
                         (void)CurrentNativeLocationDialog::show(page, input, result, PlaceSearch::atlas(services.cities));
+                    }});
+        out.append({QStringLiteral("sheet_mantra"), [this](Window &w) {
+                        auto *m = new MantrasScreen(services);
+                        pushPage(w, m);
+                        for (int i = 0; i < 200 && m->isLoading(); ++i) drainEvents(1);
+                        if (!m->mantras().isEmpty()) m->showDetails(m->mantras().first());
+                    }});
+        out.append({QStringLiteral("dialog_model_key"), [this](Window &w) {
+                        auto *page = new QWidget;
+                        pushPage(w, page);
+                        // Its answer is not awaited: the tour closes it.
+                        (void)ai::editModelKey(page, services.secrets);
                     }});
         out.append({QStringLiteral("dialog_print"), [this](Window &w) {
                         auto *page = new QWidget;

@@ -169,6 +169,7 @@ const std::vector<Known> kKnown = {
     {"^sheet_account$", 0, "", " is English: "},
     {"^dialog_relocation$", 0, "", "\\(QPushButton#cancelRelocation .* is English: Cancel$"},
     {"^dialog_print$", 0, "", " is English: "},
+    {"^dialog_model_key$", 0, "", " is English: "},
     {"^dialog_(up_to_date|update_available)$", 0, "", " is English: "},
 };
 
@@ -364,21 +365,27 @@ TEST(ScreenWidthsChecker, FindsAnIconThatDoesNotStandOut) {
 
 // A button whose style sets its text to one side is read where the glyphs
 // stand: a dark value on white passes (the centred box alone held only white
-// and read as white on white), a pale one is found.
+// and read as white on white), a pale one is found, unless the button is
+// switched off (greyed by design).
 TEST(ScreenWidthsChecker, ReadsAButtonTextSetToOneSide) {
-    for (const auto &[ink, faded] : {std::pair{"#3a0a0a", false}, std::pair{"#e8dcc8", true}}) {
+    const struct {
+        const char *ink;
+        bool enabled, faded;
+    } cases[] = {{"#3a0a0a", true, false}, {"#e8dcc8", true, true}, {"#e8dcc8", false, false}};
+    for (const auto &c : cases) {
         QWidget root;
         root.resize(420, 80);
         auto *b = new QPushButton(QStringLiteral("01-Jan-1995"), &root);
         b->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding-left: 12px; background: white; "
                                         "border: none; color: %1; }")
-                             .arg(QLatin1String(ink)));
+                             .arg(QLatin1String(c.ink)));
+        b->setEnabled(c.enabled);
         b->setGeometry(10, 10, 400, 40);
         root.show();
         test::drainEvents();
         const QStringList f = test::readable::faults(&root, root.grab().toImage().convertToFormat(QImage::Format_RGB32), {})
                                   .filter(QStringLiteral(" has contrast "));
-        EXPECT_EQ(!f.isEmpty(), faded) << ink << ": " << f.join(u'\n').toStdString();
+        EXPECT_EQ(!f.isEmpty(), c.faded) << c.ink << (c.enabled ? "" : " off") << ": " << f.join(u'\n').toStdString();
     }
 }
 
