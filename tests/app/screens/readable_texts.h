@@ -351,7 +351,10 @@ inline QStringList faults(QWidget *root, const QImage &img, const Options &o) {
                 !s.ink && shot::contrast(ink, ground) < 1.1 && band.width() >= 4 && band.height() >= 4)
                 std::tie(ink, ground) = measure(band);
             const double c = shot::contrast(ink, ground);
-            if (c + 0.05 < needed(s.px))
+            // Partly scrolled out of a strip, the part in view may hold none of
+            // its glyphs: no ink at all there is not a faded text.
+            const bool glyphsOutOfView = c < 1.1 && look != ((s.line.isEmpty() ? s.box : s.line) & s.room);
+            if (c + 0.05 < needed(s.px) && !glyphsOutOfView)
                 out << where(s) + QStringLiteral(" has contrast %1 (%2 on %3), needs %4")
                                       .arg(c, 0, 'f', 2)
                                       .arg(ink.name(), ground.name())
