@@ -104,16 +104,25 @@ QRectF _boxAt(const PlanetLook &l, QPointF p)
     return {QPointF(left, top - 3 * l.scale), l.box()};
 }
 
-std::vector<QPointF> _places(int n)
+std::vector<QPointF> _places(int n, double fit)
 {
+    std::vector<QPointF> at;
     switch (n) {
-    case 0: return {};
-    case 1: return {{0, 8}};
-    case 2: return {{-12, 8}, {12, 8}};
-    case 3: return {{-15, 8}, {15, 8}, {0, 22}};
-    default: return {{-15, 8}, {15, 8}, {-15, 22}, {15, 22}};
+    case 0: break;
+    case 1: at = {{0, 8}}; break;
+    case 2: at = {{-12, 8}, {12, 8}}; break;
+    case 3: at = {{-15, 8}, {15, 8}, {0, 22}}; break;
+    default: at = {{-15, 8}, {15, 8}, {-15, 22}, {15, 22}}; break;
     }
+    for (QPointF &p : at)
+        p *= fit;
+    return at;
 }
+
+// Texts keep their sizes down to a side of kFullSide; a smaller chart (three
+// side by side in a narrow window) sets them smaller so that houses hold them.
+constexpr double kFullSide = 260;
+double _fit(double side) { return qBound(0.6, side / kFullSide, 1.0); }
 
 bool _overlaps(const std::vector<QRectF> &boxes)
 {
@@ -169,6 +178,7 @@ scene::Scene NorthChartScene::buildScene(const ChartInput &input, double side, c
     if (side <= 0)
         return s;
     const double w = side, h = side;
+    const double fit = _fit(side);
     s.add(chart::line({0, 0}, {w, h}));
     s.add(chart::line({w, 0}, {0, h}));
     // The inner diamond as four strokes: a stroked outline costs far more to paint.
@@ -180,7 +190,7 @@ scene::Scene NorthChartScene::buildScene(const ChartInput &input, double side, c
         const QList<Planet> planets = shownPlanets(input, house);
         const QPointF anchor(kAnchors[house - 1].x() * w, kAnchors[house - 1].y() * h);
         Text sign{.text = QString::number(chart::signOfHouse(input.ascSign, house)),
-                  .pos = planets.isEmpty() ? anchor : anchor - QPointF(0, 12), .pixelSize = kSignSize,
+                  .pos = planets.isEmpty() ? anchor : anchor - QPointF(0, 12 * fit), .pixelSize = kSignSize * fit,
                   .weight = 700, .color = chart::kText};
         const int n = int(planets.size());
         if (n == 0) {
@@ -193,10 +203,10 @@ scene::Scene NorthChartScene::buildScene(const ChartInput &input, double side, c
         // that fill the house, at a smaller size if need be.
         std::vector<PlanetLook> looks;
         for (const Planet &p : planets)
-            looks.push_back(_look(p, planetAbbr, 1, measure));
+            looks.push_back(_look(p, planetAbbr, fit, measure));
         std::vector<QRectF> boxes;
         if (n <= 4) {
-            const auto places = _places(n);
+            const auto places = _places(n, fit);
             boxes.push_back(scene::textBox(sign, measure));
             for (int i = 0; i < n; ++i)
                 boxes.push_back(_boxAt(looks[i], anchor + places[i]));
@@ -212,17 +222,24 @@ scene::Scene NorthChartScene::buildScene(const ChartInput &input, double side, c
             for (double scale : {1.0, 0.9, 0.8, 0.7, 0.6, 0.5}) {
                 if (scale != 1.0)
                     for (int i = 0; i < n; ++i)
-                        looks[i] = _look(planets[i], planetAbbr, scale, measure);
+                        looks[i] = _look(planets[i], planetAbbr, fit * scale, measure);
                 Text scaled = sign;
-                scaled.pixelSize = kSignSize * qMax(scale, 0.7);
+                scaled.pixelSize = kSignSize * fit * qMax(scale, 0.7);
                 std::vector<QSizeF> sizes{scene::textBox(scaled, measure).size()};
-                std::vector<bool> newRow{true};
-                for (const PlanetLook &l : looks) {
+                for (const PlanetLook &l : looks)
                     sizes.push_back(l.box());
-                    newRow.push_back(sizes.size() == 2);
+                // The number on a row of its own, else beside the first planets
+                // (a narrow corner of a small chart has no room for the row).
+                for (bool ownRow : {true, false}) {
+                    std::vector<bool> newRow(sizes.size(), false);
+                    newRow[0] = true;
+                    newRow[1] = ownRow;
+                    if (auto placed = scene::flowInPolygon(region, sizes, newRow, anchor + QPointF(0, 4), 5 * fit * scale, 0, 1)) {
+                        boxes = std::move(*placed);
+                        break;
+                    }
                 }
-                if (auto placed = scene::flowInPolygon(region, sizes, newRow, anchor + QPointF(0, 4), 5, 0, 1)) {
-                    boxes = std::move(*placed);
+                if (!boxes.empty()) {
                     sign = scaled;
                     sign.pos = boxes.front().center();
                     break;
@@ -233,7 +250,7 @@ scene::Scene NorthChartScene::buildScene(const ChartInput &input, double side, c
             // Nothing fits even small: the fixed grid, row after row.
             boxes.push_back(scene::textBox(sign, measure));
             for (int i = 0; i < n; ++i)
-                boxes.push_back(_boxAt(looks[i], anchor + QPointF(i % 2 ? 15 : -15, 8 + 14 * (i / 2))));
+                boxes.push_back(_boxAt(looks[i], anchor + QPointF(i % 2 ? 15 : -15, 8 + 14 * (i / 2)) * fit));
         }
         s.add(sign);
         for (int i = 0; i < n; ++i)

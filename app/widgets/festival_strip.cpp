@@ -346,6 +346,8 @@ ModalOverlay *showFestivalDetailSheet(QWidget *anchor, const HinduFestival &f, Q
     circle->setFixedSize(48, 48);
     circle->setAlignment(Qt::AlignCenter);
     circle->setObjectName(QStringLiteral("festivalSymbol"));
+    // Where no colour emoji font draws the symbol, its plain glyph takes the ink: light on the dark head.
+    ui::setInk(circle, AppTheme::gold);
     hl->addWidget(circle);
     auto *names = new QVBoxLayout;
     names->setSpacing(2);

@@ -73,6 +73,30 @@ QWidget *_sheet(const QString &icon, const QString &title, QWidget *content)
     return w;
 }
 
+// A list taller than its sheet scrolls inside it instead of squeezing its
+// rows; it asks for its whole height, so the sheet takes what its share of the
+// window allows.
+class _SheetList : public ScrollPage {
+public:
+    explicit _SheetList(QWidget *list) : m_list(list)
+    {
+        contentLayout()->addWidget(list);
+        contentLayout()->addStretch(1);
+    }
+    QSize sizeHint() const override
+    {
+        return {ScrollPage::sizeHint().width(), m_list->sizeHint().height() + 2 * frameWidth()};
+    }
+
+private:
+    QWidget *m_list;
+};
+
+QWidget *_scrolling(QWidget *list)
+{
+    return new _SheetList(list);
+}
+
 } // namespace
 
 PanchangScreen::PanchangScreen(const AppServices &services, QWidget *parent)
@@ -447,7 +471,7 @@ void PanchangScreen::showTimingsSheet()
         cv->addWidget(daily::text(it.description, 12, 400, AppTheme::textMuted, true));
         v->addWidget(c);
     }
-    showBottomSheet(this, _sheet(QStringLiteral("schedule"), QStringLiteral("Auspicious & Inauspicious Muhurtas"), content),
+    showBottomSheet(this, _sheet(QStringLiteral("schedule"), QStringLiteral("Auspicious & Inauspicious Muhurtas"), _scrolling(content)),
                     0.72);
 }
 
@@ -485,7 +509,7 @@ void PanchangScreen::showWeekSheet()
     }
     const QString title = ui::tr(QStringLiteral("Monthly Vedic Calendar (")) +
                           QLocale::c().toString(m_page.date, QStringLiteral("MMMM yyyy")) + QStringLiteral(")");
-    showBottomSheet(this, _sheet(QStringLiteral("calendar"), title, content), 0.65);
+    showBottomSheet(this, _sheet(QStringLiteral("calendar"), title, _scrolling(content)), 0.65);
 }
 
 void PanchangScreen::openPlaceSheet()

@@ -14,6 +14,8 @@
 #include "widgets/scroll_page.h"
 #include "widgets/material_icons.h"
 #include "widgets/scaffold.h"
+#include "services/translation_service.h"
+#include "widgets/ttext.h"
 #include "widgets/ui_text.h"
 
 #include <QCalendarWidget>
@@ -504,6 +506,8 @@ void EditProfileScreen::pickDate() {
     cal->setMaximumDate(today);
     cal->setSelectedDate(QDate(1995, 1, 1));
     cal->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    // Month and day names in the language the program speaks.
+    cal->setLocale(QLocale(viewTranslation().currentLang()));
     QPointer<EditProfileScreen> self(this);
     pickerDialog(this, QStringLiteral("Date of Birth"), cal, [self, cal] {
         if (self) self->field(QStringLiteral("dob"))->setText(profile::dateText(cal->selectedDate()));

@@ -5,6 +5,8 @@
 // sideways, and, in a language of another script, holds no English word but
 // those kept by design. Icons of buttons show a glyph that stands out.
 #include "support/view_shot.h"
+#include "utils/app_theme.h"
+#include "widgets/bottom_sheet.h"
 #include "widgets/scene_panel.h"
 #include "widgets/scene_widget.h"
 
@@ -21,6 +23,7 @@
 #include <QToolButton>
 #include <algorithm>
 #include <optional>
+#include <tuple>
 
 namespace vt::test::readable {
 
@@ -28,6 +31,8 @@ namespace vt::test::readable {
 struct TextSpot {
     QString text;
     QRect box;                  // where its glyphs stand
+    QRect line;                 // a painted text's whole line, where its ground is read (empty: box)
+    QRect band;                 // a button's text rows across its width, read when the box shows no glyph
     QRect room;                 // the part of the view that can show them
     double px = 13;             // its font's pixel size
     std::optional<QColor> ink;  // its colour where the view states it
@@ -77,6 +82,13 @@ inline bool shownIn(const QWidget *w, const QWidget *root) {
     return w->isVisible() || root->isVisible();
 }
 
+// A part of the page under an open sheet or dialog: the scrim covers it, and
+// only the topmost sheet is there to be read (the page is checked on its own).
+inline bool behindScrim(const QWidget *w, const QWidget *root) {
+    const QList<ModalOverlay *> open = ModalOverlay::openIn(root);
+    return !open.isEmpty() && ModalOverlay::of(w) != open.last();
+}
+
 inline QString buttonText(const QAbstractButton *b) {
     QString t = b->text();
     t.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
@@ -95,11 +107,32 @@ inline QRect placed(QSizeF need, const QRect &in, Qt::Alignment align) {
     return {x, y, w, h};
 }
 
+// Where a scene text's glyphs stand: its one line's box is as tall as the
+// line, with room above the capitals and below the baseline that the glyphs of
+// the font that draws them (a fallback font too) may not use; a text laid out
+// at a chart's edge shows whole when its glyphs stay inside. A wrapped text
+// keeps its line boxes.
+inline QRectF glyphBox(const scene::Text &t, const QRectF &lineBox) {
+    if (t.maxWidth > 0) return lineBox;
+    QFont f = AppTheme::font(qMax(1, qRound(t.pixelSize)), t.weight, t.italic);
+    f.setPixelSize(qMax(1, qRound(t.pixelSize)));
+    QTextLayout layout(t.text, f);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    if (!line.isValid()) return lineBox;
+    const QRectF ink = QFontMetricsF(f).tightBoundingRect(t.text);
+    if (ink.isEmpty()) return lineBox;
+    // The painter sets the baseline one line ascent below the box's top.
+    const double top = lineBox.top() + line.ascent() + ink.top();
+    return QRectF(lineBox.left(), top, lineBox.width(), ink.height()) & lineBox.adjusted(0, -2, 0, 2);
+}
+
 // Every text that shows in `root`.
 inline QList<TextSpot> textSpots(QWidget *root) {
     QList<TextSpot> out;
     for (QWidget *w : root->findChildren<QWidget *>()) {
-        if (!shownIn(w, root) || w->isWindow()) continue;
+        if (!shownIn(w, root) || w->isWindow() || behindScrim(w, root)) continue;
         const QPoint at = w->mapTo(root, QPoint());
         if (auto *l = qobject_cast<QLabel *>(w); l && l->pixmap().isNull() && !l->text().trimmed().isEmpty()) {
             const bool rich = l->textFormat() == Qt::RichText ||
@@ -148,6 +181,9 @@ inline QList<TextSpot> textSpots(QWidget *root) {
                         .translated(at);
             if (qCeil(need.width()) > inner.width())
                 s.box = QRect(inner.left(), s.box.top(), qCeil(need.width()), textHeight).translated(at.x(), 0);
+            // A style may set the text to one side (a picker's value beside
+            // its icon), where the centred box misses its glyphs.
+            s.band = QRect(at.x() + 2, s.box.top(), std::max(0, b->width() - 4), s.box.height());
             s.room = roomOf(w, root);
             s.px = pixelSizeOf(b->font());
             s.widget = w;
@@ -163,7 +199,9 @@ inline QList<TextSpot> textSpots(QWidget *root) {
             if (t->icon || t->text.trimmed().isEmpty()) continue;
             TextSpot s;
             s.text = t->text;
-            s.box = scene::textBox(*t, measure).translated(origin).toAlignedRect().translated(at);
+            const QRectF lineBox = scene::textBox(*t, measure).translated(origin);
+            s.box = glyphBox(*t, lineBox).toAlignedRect().translated(at);
+            s.line = lineBox.toAlignedRect().translated(at);
             s.room = roomOf(w, root) & QRect(at + origin.toPoint(), sc->size.toSize());
             s.px = t->pixelSize;
             s.ink = QColor::fromRgba(t->color);
@@ -300,13 +338,25 @@ inline QStringList faults(QWidget *root, const QImage &img, const Options &o) {
                                   .arg(s.box.height())
                                   .arg((s.room & s.box).width())
                                   .arg((s.room & s.box).height());
-        // Readable: the glyphs against the pixels behind them.
-        const QRect look = seen(s.box & s.room, s.widget, root);
-        if (look.width() >= 4 && look.height() >= 4) {
-            const QColor ground = groundBehind(img, look, s.ink);
-            const QColor ink = s.ink ? over(*s.ink, ground) : measuredInk(img, look, ground);
+        // Readable: the glyphs against the pixels behind them. A control that
+        // is switched off ("Save" before anything is typed) is greyed by design.
+        // A tight box is mostly glyph and its soft edges: the ground is read
+        // over the whole line.
+        const QRect look = seen((s.line.isEmpty() ? s.box : s.line) & s.room, s.widget, root);
+        if (look.width() >= 4 && look.height() >= 4 && s.widget->isEnabled()) {
+            const auto measure = [&](const QRect &r) {
+                const QColor ground = groundBehind(img, r, s.ink);
+                return std::pair{s.ink ? over(*s.ink, ground) : measuredInk(img, r, ground), ground};
+            };
+            auto [ink, ground] = measure(look);
+            if (const QRect band = seen(s.band & s.room, s.widget, root);
+                !s.ink && shot::contrast(ink, ground) < 1.1 && band.width() >= 4 && band.height() >= 4)
+                std::tie(ink, ground) = measure(band);
             const double c = shot::contrast(ink, ground);
-            if (c + 0.05 < needed(s.px))
+            // Partly scrolled out of a strip, the part in view may hold none of
+            // its glyphs: no ink at all there is not a faded text.
+            const bool glyphsOutOfView = c < 1.1 && look != ((s.line.isEmpty() ? s.box : s.line) & s.room);
+            if (c + 0.05 < needed(s.px) && !glyphsOutOfView)
                 out << where(s) + QStringLiteral(" has contrast %1 (%2 on %3), needs %4")
                                       .arg(c, 0, 'f', 2)
                                       .arg(ink.name(), ground.name())
@@ -317,7 +367,7 @@ inline QStringList faults(QWidget *root, const QImage &img, const Options &o) {
                 out << where(s) + QStringLiteral(" is English: ") + en.join(u' ');
     }
     for (QWidget *w : root->findChildren<QWidget *>()) {
-        if (!shownIn(w, root) || w->isWindow()) continue;
+        if (!shownIn(w, root) || w->isWindow() || behindScrim(w, root)) continue;
         if (o.otherScript)
             out << englishInItems(w, o.keptWords);
         // Icons: a glyph, in a colour that stands out from the button's ground.

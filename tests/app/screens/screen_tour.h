@@ -3,18 +3,34 @@
 // home tabs, the drawer, each pushed screen, the result screen, its modules
 // and the dialogs. Tours (the translation finder, the picture tour) open them
 // one by one into a fresh window.
+#include "screens/ai/model_key_dialog.h"
+#include "screens/daily/panchang_screen.h"
+#include "screens/devotional/mantras_screen.h"
 #include "screens/home_screen.h"
+#include "screens/home_screen_native.h"
+#include "screens/profile/edit_profile_screen.h"
+#include "screens/tabs/profile_tab.h"
 #include "screens/kundli/kundli_result_screen.h"
 #include "screens/kundli/result_modules.h"
 #include "screens/screen_factory.h"
 #include "models/temple_model.h"
 #include "services/local_kundli_calculator.h"
+#include "services/place_search.h"
 #include "shell_fixture.h"
 #include "support/view_shot.h"
 #include "widgets/bottom_sheet.h"
+#include "widgets/card.h"
+#include "widgets/charts/chart_contract.h"
+#include "utils/festival_list.h"
+#include "widgets/current_native_location_sheet.h"
+#include "widgets/festival_strip.h"
 #include "widgets/module_frame.h"
+#include "widgets/print_studio_dialog.h"
+#include "widgets/update_dialogs.h"
 
+#include <QApplication>
 #include <QMetaEnum>
+#include <QPalette>
 #include <QRegularExpression>
 #include <functional>
 
@@ -25,7 +41,21 @@ struct TourView {
     std::function<void(Window &)> open;
 };
 
+// The selection colours the application sets (AppTheme::apply): pickers and
+// lists show the theme's, not the platform's blue.
+struct SelectionPaletteScope {
+    QPalette before = qApp->palette();
+    SelectionPaletteScope() {
+        QPalette p = before;
+        p.setColor(QPalette::Highlight, AppTheme::color(AppTheme::primary));
+        p.setColor(QPalette::HighlightedText, Qt::white);
+        qApp->setPalette(p);
+    }
+    ~SelectionPaletteScope() { qApp->setPalette(before); }
+};
+
 struct ScreenTour {
+    SelectionPaletteScope selection;
     std::shared_ptr<MemoryPreferences> prefs = std::make_shared<MemoryPreferences>();
     AppServices services = testServices(prefs);
     ThemeScope theme;
@@ -110,6 +140,104 @@ struct ScreenTour {
                         home->requestNewProfile();
                         home->selectTab(2);
                     }});
+        return out;
+    }
+
+    // The sheets and dialogs a user opens from a view, each over the view
+    // that opens it. Kept apart from views(): they close on a language change.
+    QList<TourView> sheets() {
+        services.workspace->openChart(input, result);
+        QList<TourView> out;
+        const auto overPanchang = [this](std::function<void(PanchangScreen *)> open) {
+            return [this, open](Window &w) {
+                auto *p = new PanchangScreen(services);
+                pushPage(w, p);
+                // The sheets show the day's values: those of the local reply once the fetch fails.
+                for (int i = 0; i < 200 && p->isLoading(); ++i) drainEvents(1);
+                open(p);
+            };
+        };
+        out.append({QStringLiteral("sheet_panchang_place"), overPanchang([](PanchangScreen *p) {
+                         if (auto *c = p->findChild<Card *>(QStringLiteral("panchangPlace"))) emit c->clicked();
+                     })});
+        out.append({QStringLiteral("sheet_panchang_timings"), overPanchang([](PanchangScreen *p) { p->showTimingsSheet(); })});
+        out.append({QStringLiteral("sheet_panchang_week"), overPanchang([](PanchangScreen *p) { p->showWeekSheet(); })});
+        out.append({QStringLiteral("sheet_panchang_element"), overPanchang([](PanchangScreen *p) {
+                         // The first of the day's elements, as its card's tap opens it.
+                         const auto &items = p->view().timings;
+                         if (!items.isEmpty()) p->showElementInfo(items[0].title, items[0].value, items[0].description);
+                     })});
+        const auto overHome = [this](std::function<void(NativeHomeTab *)> open) {
+            return [this, open](Window &w) {
+                auto *tab = new NativeHomeTab(services, [](const QString &) {});
+                pushPage(w, tab);
+                open(tab);
+            };
+        };
+        out.append({QStringLiteral("sheet_sign_picker"), overHome([](NativeHomeTab *t) { t->showSignPicker(); })});
+        out.append({QStringLiteral("sheet_user_menu"), overHome([](NativeHomeTab *t) { t->showUserMenu(); })});
+        out.append({QStringLiteral("sheet_festival"), [this](Window &w) {
+                        auto *page = new QWidget;
+                        pushPage(w, page);
+                        const QDate today = services.clock->now().date();
+                        const QList<HinduFestival> year = festivals::calculateLocalFestivals(today.year());
+                        if (!year.isEmpty()) showFestivalDetailSheet(page, year.first(), today);
+                    }});
+        // A house of the chart module's chart, as its tap opens it.
+        out.append({QStringLiteral("sheet_house"), [this](Window &w) {
+                        auto *frame = new ModuleFrame;
+                        frame->setModule(buildResultModule(0, context()));
+                        pushPage(w, frame);
+                        if (auto *chart = frame->findChild<ChartView *>()) chart::routeHouseTap(chart->input(), chart, 1);
+                    }});
+        out.append({QStringLiteral("sheet_account"), [this](Window &w) {
+                        auto *tab = new ProfileTab(services);
+                        pushPage(w, tab);
+                        tab->showLoginMenu(tab);
+                    }});
+        out.append({QStringLiteral("dialog_relocation"), [this](Window &w) {
+                        auto *page = new QWidget;
+                        pushPage(w, page);
+                        // Its answer is not awaited: the tour closes it.
+                        (void)CurrentNativeLocationDialog::show(page, input, result, PlaceSearch::atlas(services.cities));
+                    }});
+        out.append({QStringLiteral("sheet_mantra"), [this](Window &w) {
+                        auto *m = new MantrasScreen(services);
+                        pushPage(w, m);
+                        for (int i = 0; i < 200 && m->isLoading(); ++i) drainEvents(1);
+                        if (!m->mantras().isEmpty()) m->showDetails(m->mantras().first());
+                    }});
+        out.append({QStringLiteral("dialog_model_key"), [this](Window &w) {
+                        auto *page = new QWidget;
+                        pushPage(w, page);
+                        // Its answer is not awaited: the tour closes it.
+                        (void)ai::editModelKey(page, services.secrets);
+                    }});
+        out.append({QStringLiteral("dialog_print"), [this](Window &w) {
+                        auto *page = new QWidget;
+                        pushPage(w, page);
+                        PrintStudio::show(page, *result, *input, services.preferences);
+                    }});
+        out.append({QStringLiteral("dialog_edit_profile_date"), [this](Window &w) {
+                        auto *page = new EditProfileScreen(services);
+                        pushPage(w, page);
+                        page->pickDate();
+                    }});
+        const auto overPage = [](std::function<void(QWidget *)> open) {
+            return [open](Window &w) {
+                auto *page = new QWidget;
+                pushPage(w, page);
+                open(page);
+            };
+        };
+        out.append({QStringLiteral("dialog_up_to_date"),
+                    overPage([](QWidget *page) { showLatestVersionDialog(page, QString(), UpdateEnvironment{}); })});
+        out.append({QStringLiteral("dialog_update_available"), overPage([](QWidget *page) {
+                         update::UpdateOffer offer;
+                         offer.latestVersion = QStringLiteral("2.2.0");
+                         offer.changelog = {QStringLiteral("Faster divisional charts"), QStringLiteral("Sade Sati timeline")};
+                         showUpdateAvailableDialog(page, offer, UpdateEnvironment{});
+                     })});
         return out;
     }
 };

@@ -12,6 +12,7 @@
 // the parts that hold a page or the window wider than it may be.
 #include "readable_texts.h"
 #include "screen_tour.h"
+#include "support/source_dir.h"
 #include "support/waits.h"
 
 #include <QAbstractScrollArea>
@@ -19,10 +20,12 @@
 #include <QCoroTask>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QToolButton>
 #include <array>
 #include <gtest/gtest.h>
 #include <iostream>
@@ -54,7 +57,7 @@ QStringList cutOff(QWidget *root) {
         return p && p->parentWidget() ? qobject_cast<const QAbstractScrollArea *>(p->parentWidget()) : nullptr;
     };
     for (QWidget *w : root->findChildren<QWidget *>()) {
-        if (!shownIn(w, root) || w->isWindow()) continue;
+        if (!shownIn(w, root) || w->isWindow() || test::readable::behindScrim(w, root)) continue;
         QWidget *p = w->parentWidget();
         const QAbstractScrollArea *area = scrolledBy(p);
         const bool inViewport = area && area->viewport() == p;
@@ -154,9 +157,21 @@ struct Known {
     const char *lang;
     const char *fault; // a pattern of the fault's text
 };
-// Found and not yet mended: none now. An entry names a fault another change
-// is mending, so the tour stays green meanwhile.
-const std::vector<Known> kKnown = {};
+// Found and not yet mended. An entry names a fault another change is mending,
+// so the tour stays green meanwhile: the sheets and dialogs newly on the tour
+// hold texts the dictionary does not have yet; the update's release notes are
+// the server's and shown as they stand.
+const std::vector<Known> kKnown = {
+    {"^sheet_panchang_(timings|week|element)$", 0, "", " is English: "},
+    {"^sheet_user_menu$", 0, "", " is English: "},
+    {"^sheet_festival$", 0, "", "QLabel#mantra .* is English: "},
+    {"^sheet_house$", 0, "", " is English: "},
+    {"^sheet_account$", 0, "", " is English: "},
+    {"^dialog_relocation$", 0, "", "\\(QPushButton#cancelRelocation .* is English: Cancel$"},
+    {"^dialog_print$", 0, "", " is English: "},
+    {"^dialog_model_key$", 0, "", " is English: "},
+    {"^dialog_(up_to_date|update_available)$", 0, "", " is English: "},
+};
 
 bool known(const QString &view, const TourRun &run, const QString &fault, QSet<int> *used) {
     for (int i = 0; i < int(std::size(kKnown)); ++i) {
@@ -311,12 +326,140 @@ TEST(ScreenWidthsChecker, FindsButtonTextCut) {
     EXPECT_TRUE(cut().isEmpty()) << cut().join(u'\n').toStdString();
 }
 
+// The icon check: a glyph in one colour on the button's white ground; a pale
+// one is found, a deep one is not, and an icon with no glyph at all is found.
+TEST(ScreenWidthsChecker, FindsAnIconThatDoesNotStandOut) {
+    const struct {
+        QRgb glyph;
+        const char *fault; // empty: none
+    } cases[] = {{0xFF3A0A0A, ""}, {0xFFEDE4D6, "its icon has contrast"}, {0x00000000, "its icon has no glyph"}};
+    for (const auto &c : cases) {
+        QPixmap pm(20, 20);
+        pm.fill(Qt::transparent);
+        {
+            QPainter p(&pm);
+            p.setRenderHint(QPainter::Antialiasing, false);
+            p.fillRect(QRect(4, 4, 12, 12), QColor::fromRgba(c.glyph));
+        }
+        QWidget root;
+        root.resize(200, 60);
+        auto *b = new QToolButton(&root);
+        b->setObjectName(QStringLiteral("star"));
+        b->setIcon(QIcon(pm));
+        b->setIconSize(QSize(20, 20));
+        b->setAutoRaise(true);
+        b->setGeometry(10, 10, 40, 40);
+        QPalette pal = root.palette();
+        pal.setColor(QPalette::Window, Qt::white);
+        pal.setColor(QPalette::Button, Qt::white);
+        root.setPalette(pal);
+        root.setAutoFillBackground(true);
+        root.show();
+        test::drainEvents();
+        const QStringList f = test::readable::faults(&root, root.grab().toImage().convertToFormat(QImage::Format_RGB32), {})
+                                  .filter(QStringLiteral("its icon"));
+        if (!*c.fault) EXPECT_TRUE(f.isEmpty()) << f.join(u'\n').toStdString();
+        else EXPECT_TRUE(f.size() == 1 && f[0].contains(QLatin1String(c.fault))) << c.fault << ": " << f.join(u'\n').toStdString();
+    }
+}
+
+// A button whose style sets its text to one side is read where the glyphs
+// stand: a dark value on white passes (the centred box alone held only white
+// and read as white on white), a pale one is found, unless the button is
+// switched off (greyed by design).
+TEST(ScreenWidthsChecker, ReadsAButtonTextSetToOneSide) {
+    const struct {
+        const char *ink;
+        bool enabled, faded;
+    } cases[] = {{"#3a0a0a", true, false}, {"#e8dcc8", true, true}, {"#e8dcc8", false, false}};
+    for (const auto &c : cases) {
+        QWidget root;
+        root.resize(420, 80);
+        auto *b = new QPushButton(QStringLiteral("01-Jan-1995"), &root);
+        b->setStyleSheet(QStringLiteral("QPushButton { text-align: left; padding-left: 12px; background: white; "
+                                        "border: none; color: %1; }")
+                             .arg(QLatin1String(c.ink)));
+        b->setEnabled(c.enabled);
+        b->setGeometry(10, 10, 400, 40);
+        root.show();
+        test::drainEvents();
+        const QStringList f = test::readable::faults(&root, root.grab().toImage().convertToFormat(QImage::Format_RGB32), {})
+                                  .filter(QStringLiteral(" has contrast "));
+        EXPECT_EQ(!f.isEmpty(), c.faded) << c.ink << (c.enabled ? "" : " off") << ": " << f.join(u'\n').toStdString();
+    }
+}
+
+// The contrast check reads the pixels behind a painted text: a pale scene text
+// on its white ground is found, the same text in a deep ink is not. The cut
+// check goes by where the glyphs stand: digits whose line box reaches above
+// the scene (the room above capitals is empty) show whole; moved up by half
+// their height they are cut.
+TEST(ScreenWidthsChecker, ReadsAndPlacesAScenesTexts) {
+    struct Case {
+        QRgb ink;
+        double top; // the text's line box, from the scene's top
+        bool faded, cut;
+    };
+    const Case cases[] = {
+        {0xFF1F2937, 20, false, false},
+        {0xFFFFD54F, 20, true, false},
+        {0xFF1F2937, -3, false, false},
+        {0xFF1F2937, -10, false, true},
+    };
+    for (const Case &c : cases) {
+        QWidget root;
+        root.resize(240, 240);
+        auto *w = new SceneWidget(
+            [c](double side) {
+                scene::Scene sc;
+                sc.size = QSizeF(side, side);
+                sc.background = 0xFFFFFFFF;
+                sc.add(scene::Text{.text = QStringLiteral("4710"), .pos = {40, c.top}, .anchor = scene::Anchor::TopLeft,
+                                   .pixelSize = 16, .weight = 700, .color = c.ink});
+                return sc;
+            },
+            200, &root);
+        w->setGeometry(20, 20, 200, 200);
+        root.show();
+        test::drainEvents();
+        const QStringList f = test::readable::faults(&root, root.grab().toImage().convertToFormat(QImage::Format_RGB32), {});
+        const std::string why = "top " + std::to_string(c.top) + ": " + f.join(u'\n').toStdString();
+        EXPECT_EQ(!f.filter(QStringLiteral(" has contrast ")).isEmpty(), c.faded) << why;
+        EXPECT_EQ(!f.filter(QStringLiteral(" and shows in ")).isEmpty(), c.cut) << why;
+    }
+}
+
+// Under an open sheet only the sheet is read: the page behind lies under its
+// scrim and is checked on its own. A cut text in the sheet is found, the one
+// behind it is not.
+TEST(ScreenWidthsChecker, ReadsOnlyTheTopmostSheet) {
+    QWidget root;
+    root.resize(400, 300);
+    (new QLabel(QStringLiteral("Behind the sheet"), &root))->setGeometry(10, 10, 40, 24);
+    auto *panel = new QWidget;
+    panel->setAutoFillBackground(true);
+    (new QLabel(QStringLiteral("In the sheet"), panel))->setGeometry(10, 10, 40, 24);
+    root.show();
+    ModalOverlay::open(&root, panel, ModalOverlay::Placement::Bottom,
+                       [](QSize win, QSize) { return QRect(0, win.height() - 120, win.width(), 120); });
+    ASSERT_TRUE(test::settled(&root)); // the sheet slides in
+    const QStringList f =
+        test::readable::faults(&root, root.grab().toImage().convertToFormat(QImage::Format_RGB32), {}).filter(QStringLiteral(" and shows in "));
+    ASSERT_EQ(f.size(), 1) << f.join(u'\n').toStdString();
+    EXPECT_TRUE(f[0].startsWith(QStringLiteral("\"In the sheet\""))) << f[0].toStdString();
+}
+
 // One window size and language a test, so they run side by side.
 class ScreenWidths : public ::testing::TestWithParam<TourRun> {};
 
 TEST_P(ScreenWidths, EveryViewFitsAndReads) {
     const TourRun run = GetParam();
     const QSize size = run.size;
+    // The program's phrase files, as the application reads them; no network.
+    const auto configure = [](std::shared_ptr<const Assets> assets) {
+        TranslationService::configure({.assets = std::move(assets), .http = std::make_shared<test::OfflineHttp>()});
+    };
+    configure(std::make_shared<FileAssets>(test::sourceDir() + QStringLiteral("/assets")));
     TranslationService &tr = TranslationService::instance();
     QCoro::waitFor(tr.setLanguage(run.lang));
     QSet<int> used;
@@ -327,7 +470,7 @@ TEST_P(ScreenWidths, EveryViewFitsAndReads) {
         options.otherScript = otherScript(run.lang);
         options.keptWords = tour.keptWords();
         const QRegularExpression only(qEnvironmentVariable("VT_TOUR_ONLY"));
-        for (const test::TourView &v : tour.views()) {
+        for (const test::TourView &v : tour.views() + tour.sheets()) {
             if (!only.match(v.name).hasMatch()) continue;
             test::Window win;
             v.open(win);
@@ -394,6 +537,7 @@ TEST_P(ScreenWidths, EveryViewFitsAndReads) {
     // not in whatever test runs next.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoro::waitFor(tr.flushPending());
+    TranslationService::configure(TranslationService::Seams{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, ScreenWidths, ::testing::ValuesIn(runs()), [](const auto &info) {

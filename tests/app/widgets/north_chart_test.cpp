@@ -127,11 +127,13 @@ TEST(NorthChart, RetrogradeCombustSaturnReadsAsNameRaisedDegreeAndMarks)
 TEST(NorthChart, CrowdedHousesShowEveryPlanetInsideTheHouse)
 {
     const scene::TextMeasure real = scene::defaultTextMeasure();
-    for (int house : {1, 2, 3, 4, 6, 9, 11}) {
+    for (int house = 1; house <= 12; ++house) {
         QList<Planet> many = fivePlanets();
         many << pl("Venus", 1.5) << pl("Saturn", 2.5, true) << pl("Rahu", 3.5, true);
-        for (double side : {480.0, 300.0}) {
+        // The small side: a chart of three side by side in a narrow window.
+        for (double side : {480.0, 300.0, 140.0}) {
             for (int n : {2, 3, 4, 5, 8}) {
+                if (side < 200 && n > 4) continue;
                 const scene::Scene s = north(chartOf(1, {{house, many.mid(0, n)}}), side, real);
                 for (const Planet &p : many.mid(0, n))
                     EXPECT_TRUE(textNamed(s, chart::planetAbbr(en(), p.name))) << p.name.toStdString();

@@ -35,6 +35,13 @@ QColor _tint(QRgb c, int alpha)
     return AppTheme::color(AppTheme::withAlpha(c, alpha));
 }
 
+// A colour's own tint over the card is the ground of its text: the ink
+// deepened in its hue until it reads there.
+QRgb _inkOnTint(QRgb c, int alpha)
+{
+    return AppTheme::inkOn(c, AppTheme::over(AppTheme::withAlpha(c, alpha), AppTheme::tileFill));
+}
+
 QWidget *_lordChip(const KpLordChip &c)
 {
     auto *box = new Card;
@@ -43,9 +50,10 @@ QWidget *_lordChip(const KpLordChip &c)
     auto *v = new QVBoxLayout(box);
     v->setContentsMargins(9, 6, 9, 6); // inside its 1 px border
     v->setSpacing(1);
-    v->addWidget(ui::tlabel(c.label, {.px = 10, .weight = 600, .color = c.color, .align = Qt::AlignCenter}));
+    const QRgb ink = _inkOnTint(c.color, 24);
+    v->addWidget(ui::tlabel(c.label, {.px = 10, .weight = 600, .color = ink, .align = Qt::AlignCenter}));
     v->addWidget(ui::tlabel(c.value.isEmpty() ? QStringLiteral("—") : c.value,
-                            {.px = 13, .weight = 700, .color = c.color, .align = Qt::AlignCenter}));
+                            {.px = 13, .weight = 700, .color = ink, .align = Qt::AlignCenter}));
     return box;
 }
 
@@ -60,9 +68,7 @@ QHBoxLayout *_lordRow(const QList<KpLordChip> &lords)
 
 QLabel *_pill(const QString &text, QRgb color, bool translate = true)
 {
-    // The tag's text in its colour, deepened where its own tint would leave it faint.
-    const QRgb ground = AppTheme::over(AppTheme::withAlpha(color, 28), AppTheme::tileFill);
-    const ui::TextStyle st{.px = 11, .weight = 700, .color = AppTheme::inkOn(color, ground)};
+    const ui::TextStyle st{.px = 11, .weight = 700, .color = _inkOnTint(color, 28)};
     QLabel *l = translate ? ui::tlabel(text, st) : ui::plainLabel(text, st);
     setBackdrop(l, {.fill = _tint(color, 28), .border = _tint(color, 120), .radius = 9, .padding = {8, 2, 8, 2}});
     return l;
