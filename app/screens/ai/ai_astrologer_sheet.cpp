@@ -21,7 +21,7 @@
 #include "screens/saved_charts_screen.h"
 #include "utils/birth_form_rules.h"
 #include "utils/json_read.h"
-#include "widgets/page_retext.h"
+#include "widgets/follow_text.h"
 #include "widgets/birth_pickers.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/busy_ring.h"
@@ -302,7 +302,7 @@ QWidget *AiAstrologerSheet::buildChat() {
     auto [row, rh] = bareRow();
     for (const QString &p : suggestedPrompts()) {
         auto *chip = new Chip(ui::tr(p), {}, row);
-        setEnglishText(chip, p);
+        followEnglish(chip, p);
         connect(chip, &QPushButton::clicked, this, [this, p] { send(p); });
         m_prompts << chip;
         rh->addWidget(chip);
@@ -420,7 +420,7 @@ QWidget *AiAstrologerSheet::buildForm() {
     auto [cities, ch] = bareRow();
     for (int i = 0; i < int(std::size(kQuickCities)); ++i) {
         auto *chip = new Chip(ui::tr(QString::fromUtf8(kQuickCities[i].chip)), {}, cities);
-        setEnglishText(chip, QString::fromUtf8(kQuickCities[i].chip));
+        followEnglish(chip, QString::fromUtf8(kQuickCities[i].chip));
         chip->setCheckable(true);
         connect(chip, &QPushButton::clicked, this, [this, i] { selectQuickCity(i); });
         m_cityChips << chip;
@@ -448,11 +448,11 @@ QWidget *AiAstrologerSheet::buildForm() {
     m_formError->hide();
     v->addWidget(m_formError);
     auto *submitButton = makeButton(ButtonKind::Primary, QString(), u"auto_awesome", w);
-    setEnglishText(submitButton, QStringLiteral("Calculate & Consult AI Astrologer"));
+    followEnglish(submitButton, QStringLiteral("Calculate & Consult AI Astrologer"));
     connect(submitButton, &QPushButton::clicked, this, [this] { submitForm(); });
     v->addWidget(submitButton);
     auto *saved = makeButton(ButtonKind::Text, QString(), u"folder_open", w);
-    setEnglishText(saved, QStringLiteral("Or Select From Saved Profiles"));
+    followEnglish(saved, QStringLiteral("Or Select From Saved Profiles"));
     saved->setObjectName(QStringLiteral("aiFormSaved"));
     connect(saved, &QPushButton::clicked, this, [this] { selectFromSavedProfiles(); });
     v->addWidget(saved, 0, Qt::AlignHCenter);
@@ -499,7 +499,6 @@ void AiAstrologerSheet::refreshLmt() {
 }
 
 void AiAstrologerSheet::retext() {
-    retextButtons(this);
     refreshPills();
     refreshLmt();
     m_question->setPlaceholderText(ui::tr(QStringLiteral("Ask anything (e.g. When will I get married?)...")));

@@ -1,7 +1,7 @@
 #include "screens/daily/horoscope_screen.h"
 
 #include "screens/daily/horoscope_model.h"
-#include "screens/follow_text.h"
+#include "widgets/follow_text.h"
 #include "screens/screen_factory.h"
 #include "services/app_services.h"
 #include "services/http_client.h"

@@ -4,7 +4,7 @@
 #include "screens/daily/date_picker.h"
 #include "screens/daily/panchang_art.h"
 
-#include "screens/follow_text.h"
+#include "widgets/follow_text.h"
 #include "screens/screen_factory.h"
 #include "services/api_service.h"
 #include "services/app_services.h"

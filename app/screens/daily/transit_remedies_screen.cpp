@@ -2,7 +2,7 @@
 
 #include "screens/daily/daily_pieces.h"
 #include "services/gochara_rules.h"
-#include "screens/follow_text.h"
+#include "widgets/follow_text.h"
 #include "screens/screen_factory.h"
 #include "services/api_service.h"
 #include "services/app_services.h"

@@ -19,7 +19,7 @@
 #include "widgets/current_native_location_sheet.h"
 #include "widgets/charts/d60_karmic_chart.h"
 #include "widgets/layout_util.h"
-#include "widgets/live_text.h"
+#include "widgets/follow_text.h"
 #include "widgets/two_a_row.h"
 #include "widgets/ttext.h"
 #include "widgets/scroll_page.h"
@@ -214,8 +214,8 @@ QWidget *VargaChartsScreen::buildBar()
     m_printOne->setObjectName(QStringLiteral("vargaPrintOne"));
     connect(m_printOne, &QPushButton::clicked, this, [this] { report::printVargaReport(this, m_input, *m_result, m_key); });
     actions->addWidget(m_printOne);
-    auto *printAll = liveText(makeButton(ButtonKind::Secondary, QString()),
-                              [] { return buttonText(ui::tr(QStringLiteral("Print All 60 Vargas Dossier"))); });
+    auto *printAll = followText(makeButton(ButtonKind::Secondary, QString()),
+                              [] { return ui::tr(QStringLiteral("Print All 60 Vargas Dossier")); });
     printAll->setObjectName(QStringLiteral("vargaPrintAll"));
     connect(printAll, &QPushButton::clicked, this, [this] { report::printAll60VargaReport(this, m_input, *m_result); });
     actions->addWidget(printAll);
@@ -251,8 +251,8 @@ QWidget *VargaChartsScreen::buildSidebar()
     sv->addWidget(search);
     m_categoryGrid = new QGridLayout;
     for (const QString &c : varga::categories()) {
-        auto *b = liveText(choiceButton(QString(), false, QStringLiteral("category_") + c),
-                           [c] { return buttonText(ui::tr(varga::categoryLabel(c))); });
+        auto *b = followText(choiceButton(QString(), false, QStringLiteral("category_") + c),
+                           [c] { return ui::tr(varga::categoryLabel(c)); });
         connect(b, &QPushButton::clicked, this, [this, c] { setCategory(c); });
         m_categoryButtons << b;
     }
@@ -308,8 +308,8 @@ void VargaChartsScreen::render()
                         m_input.timezoneName);
     m_where->apply(moved ? QStringLiteral("moved") : QStringLiteral("birth"), [this, moved](QWidget *parent) {
         const QString text = moved ? QStringLiteral("Current Location") : QStringLiteral("Change Location");
-        auto *where = liveText(makeButton(moved ? ButtonKind::Primary : ButtonKind::Secondary, QString(), u"location_on", parent),
-                               [text] { return buttonText(ui::tr(text)); });
+        auto *where = followText(makeButton(moved ? ButtonKind::Primary : ButtonKind::Secondary, QString(), u"location_on", parent),
+                               [text] { return ui::tr(text); });
         where->setObjectName(QStringLiteral("vargaLocation"));
         connect(where, &QPushButton::clicked, this, [this] { relocate(); });
         return where;
@@ -412,18 +412,18 @@ QWidget *VargaChartsScreen::vargaInfoCard(QWidget *parent)
     auto *iv = new QVBoxLayout(info);
     // The chart's code leads as it stands; the words after it are said in the language.
     const QString key = m_key, words = entry.name + QStringLiteral(" Chart (Harmonic 1/") + QString::number(entry.div) + QStringLiteral(")");
-    iv->addWidget(liveText(ui::plainLabel(QString(), {.px = 16, .weight = 700, .color = AppTheme::maroonText, .wrap = true}),
+    iv->addWidget(followText(ui::plainLabel(QString(), {.px = 16, .weight = 700, .color = AppTheme::maroonText, .wrap = true}),
                            [key, words] { return key + QStringLiteral("  ") + ui::tr(words); }));
     iv->addWidget(daily::text(entry.theme, 13, 400, AppTheme::textMuted, true));
     const QString sign = signName(m_analysis.ascendantSign - 1), house = QStringLiteral("House %1").arg(m_house);
-    QLabel *lagna = liveText(ui::plainLabel(QString(), {.px = 13, .weight = 600}), [this, sign] {
+    QLabel *lagna = followText(ui::plainLabel(QString(), {.px = 13, .weight = 600}), [this, sign] {
         const QString lang = language();
         return _dict(QStringLiteral("Varga Lagna"), lang) + QStringLiteral(": ") + _dict(sign, lang) + QStringLiteral(" (") +
                _dict(QStringLiteral("House 1"), lang) + QStringLiteral(")");
     });
     lagna->setObjectName(QStringLiteral("vargaLagna"));
     iv->addWidget(lagna);
-    QLabel *selected = liveText(ui::plainLabel(QString(), {.px = 13}), [this, house] {
+    QLabel *selected = followText(ui::plainLabel(QString(), {.px = 13}), [this, house] {
         const QString lang = language();
         return _dict(QStringLiteral("Selected House"), lang) + QStringLiteral(": ") + _dict(house, lang);
     });
@@ -446,8 +446,8 @@ QWidget *VargaChartsScreen::vargaChartCard()
     controls->add(m_aspectSwitch);
     const QList<std::pair<QString, QString>> modes{{"Selected", "selected"}, {"All Drishtis", "all"}, {"Special", "special"}};
     for (const auto &[label, mode] : modes) {
-        auto *b = liveText(choiceButton(QString(), false, QStringLiteral("mode_") + mode),
-                           [label] { return buttonText(ui::tr(label)); });
+        auto *b = followText(choiceButton(QString(), false, QStringLiteral("mode_") + mode),
+                           [label] { return ui::tr(label); });
         connect(b, &QPushButton::clicked, this, [this, mode] { setAspectMode(mode); });
         m_modeButtons << b;
         controls->add(b);
@@ -455,7 +455,7 @@ QWidget *VargaChartsScreen::vargaChartCard()
     cv->addWidget(controls);
     auto *styles = new WrapRow(chartCard, 6, WrapRow::Wrap::Flow);
     for (const QString &s : {QStringLiteral("North"), QStringLiteral("South"), QStringLiteral("Bengali")}) {
-        auto *b = liveText(choiceButton(QString(), false, QStringLiteral("style_") + s), [s] { return buttonText(ui::tr(s)); });
+        auto *b = followText(choiceButton(QString(), false, QStringLiteral("style_") + s), [s] { return ui::tr(s); });
         connect(b, &QPushButton::clicked, this, [this, s] { setStyle(s); });
         m_styleButtons << b;
         styles->add(b);
@@ -512,15 +512,15 @@ QWidget *VargaChartsScreen::placementsCard(QWidget *parent)
     for (int i = 0; i < a.planets.size(); ++i) {
         const Planet &p = a.planets[i];
         const QString mark = p.isRetrograde ? QStringLiteral(" [R]") : QString();
-        grid->addWidget(liveText(ui::plainLabel(QString(), {.px = 13, .weight = 700, .color = p.isRetrograde ? AppTheme::danger : AppTheme::textDark}),
+        grid->addWidget(followText(ui::plainLabel(QString(), {.px = 13, .weight = 700, .color = p.isRetrograde ? AppTheme::danger : AppTheme::textDark}),
                                  [name = p.name, mark] { return ui::tr(name) + mark; }),
                         i + 1, 0);
         // Cells wrap at their spaces, so the table fits a narrow page.
-        grid->addWidget(liveText(ui::plainLabel(QString(), {.px = 13, .wrap = true}),
+        grid->addWidget(followText(ui::plainLabel(QString(), {.px = 13, .wrap = true}),
                                  [sign = p.sign, n = p.signNo] { return ui::tr(sign) + QStringLiteral(" (%1)").arg(n); }),
                         i + 1, 1);
         grid->addWidget(daily::text(QStringLiteral("House %1").arg(p.house), 13, 400, AppTheme::textDark, true), i + 1, 2);
-        QLabel *nakCell = liveText(ui::plainLabel(QString(), {.px = 13, .wrap = true}), [this, p] {
+        QLabel *nakCell = followText(ui::plainLabel(QString(), {.px = 13, .wrap = true}), [this, p] {
             const QString lang = language(), pada = varga::padaText(p, lang);
             return _dict(p.nakshatra, lang) +
                    (pada.isEmpty() ? QString()
@@ -543,7 +543,7 @@ QWidget *VargaChartsScreen::predictionsCard(QWidget *parent)
     Card *pred = daily::card();
     pred->setParent(parent);
     auto *pv = new QVBoxLayout(pred);
-    QLabel *predHead = liveText(ui::plainLabel(QString(), {.px = 15, .weight = 700, .color = AppTheme::maroonText, .wrap = true}),
+    QLabel *predHead = followText(ui::plainLabel(QString(), {.px = 15, .weight = 700, .color = AppTheme::maroonText, .wrap = true}),
                                 [this, key = m_key, name = entry.name] {
                                     const QString lang = language();
                                     return _dict(QStringLiteral("Parashari Classical Predictions"), lang) + QStringLiteral(" (") +
@@ -552,15 +552,15 @@ QWidget *VargaChartsScreen::predictionsCard(QWidget *parent)
     predHead->setObjectName(QStringLiteral("predictionsHead"));
     pv->addWidget(predHead);
     for (const QString &t : m_analysis.predictions)
-        pv->addWidget(liveText(ui::plainLabel(QString(), {.px = 13, .wrap = true}), [t] { return QStringLiteral("• ") + ui::tr(t); }));
+        pv->addWidget(followText(ui::plainLabel(QString(), {.px = 13, .wrap = true}), [t] { return QStringLiteral("• ") + ui::tr(t); }));
     Card *dossier = daily::card(AppTheme::cream);
     auto *dv = new QVBoxLayout(dossier);
     dv->addWidget(daily::text(QStringLiteral("Print Remaining 60 Divisional Charts Dossier"), 14, 700, AppTheme::maroonText, true));
     dv->addWidget(daily::text(QStringLiteral("Generates comprehensive publication dossiers with vector SVG North/South charts, "
                                              "varga lagna, deities, and Parashari interpretations for D1 through D60."),
                               12, 400, AppTheme::textMuted, true));
-    auto *print60 = liveText(makeButton(ButtonKind::Primary, QString(), u"print"),
-                             [] { return buttonText(ui::tr(QStringLiteral("Print 60 Vargas"))); });
+    auto *print60 = followText(makeButton(ButtonKind::Primary, QString(), u"print"),
+                             [] { return ui::tr(QStringLiteral("Print 60 Vargas")); });
     print60->setObjectName(QStringLiteral("vargaPrint60"));
     connect(print60, &QPushButton::clicked, this, [this] { report::printAll60VargaReport(this, m_input, *m_result); });
     dv->addWidget(print60, 0, Qt::AlignLeft);

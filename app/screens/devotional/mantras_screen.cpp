@@ -9,7 +9,7 @@
 #include "services/app_services.h"
 #include "services/mantra_service.h"
 #include "utils/app_theme.h"
-#include "widgets/page_retext.h"
+#include "widgets/follow_text.h"
 #include "widgets/astro_bottom_nav.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/busy_ring.h"
@@ -73,7 +73,7 @@ QWidget *_sectionHeading(const QString &title, const QString &action, QObject *c
     h->addWidget(_text(title, 17, AppTheme::maroonText, 700), 1);
     if (!action.isEmpty()) {
         auto *b = makeButton(ButtonKind::Link, QString());
-        setEnglishText(b, action);
+        followEnglish(b, action);
         b->setObjectName(QStringLiteral("action:") + title);
         QObject::connect(b, &QPushButton::clicked, ctx, std::move(onAction));
         h->addWidget(b);
@@ -528,7 +528,7 @@ Card *MantrasScreen::mantraCard(const MantraPtr &m)
     v->addLayout(h);
     v->addWidget(new Divider);
     auto *link = makeButton(ButtonKind::Link, QString(), QStringLiteral("description"));
-    setEnglishText(link, QStringLiteral("Meaning | Benefits | When to Chant"));
+    followEnglish(link, QStringLiteral("Meaning | Benefits | When to Chant"));
     connect(link, &QPushButton::clicked, this, [this, m] { showDetails(m); });
     v->addWidget(link, 0, Qt::AlignLeft);
     return card;
@@ -555,7 +555,7 @@ QWidget *MantrasScreen::buildAll()
     note->setObjectName(QStringLiteral("emptyNote"));
     ev->addWidget(note);
     auto *reset = makeButton(ButtonKind::Secondary, QString());
-    setEnglishText(reset, QStringLiteral("Reset Filters"));
+    followEnglish(reset, QStringLiteral("Reset Filters"));
     reset->setObjectName(QStringLiteral("resetFilters"));
     connect(reset, &QPushButton::clicked, this, &MantrasScreen::resetFilters);
     ev->addWidget(reset, 0, Qt::AlignHCenter);
@@ -588,7 +588,7 @@ QWidget *MantrasScreen::buildPlayer()
     texts->addWidget(m_chantsLine);
     h->addLayout(texts, 1);
     auto *bead = makeButton(ButtonKind::Secondary, QString(), QStringLiteral("touch_app"));
-    setEnglishText(bead, QStringLiteral("+1 Bead"));
+    followEnglish(bead, QStringLiteral("+1 Bead"));
     bead->setObjectName(QStringLiteral("bead"));
     connect(bead, &QPushButton::clicked, this, &MantrasScreen::incrementChant);
     m_playerPlay = makeButton(ButtonKind::Primary, QString(), QStringLiteral("play_arrow"));
@@ -655,7 +655,7 @@ void MantrasScreen::renderPlanets()
 {
     m_planets->setVisible(showsPlanetaryStrip(m_filter));
     const bool chosen = m_filter.planet.has_value();
-    setEnglishText(m_planetAction, chosen ? QStringLiteral("Show All") : QStringLiteral("View All"));
+    followEnglish(m_planetAction, chosen ? QStringLiteral("Show All") : QStringLiteral("View All"));
     for (const PlanetFilter &p : kPlanets) {
         const QString name = QString::fromLatin1(p.name);
         const bool selected = m_filter.planet == name;
@@ -868,7 +868,6 @@ void MantrasScreen::render()
 
 void MantrasScreen::retext()
 {
-    retextButtons(this);
     for (int i = 0; i < m_sort->count(); ++i)
         m_sort->setItemText(i, ui::tr(QStringLiteral("Sort By: %1").arg(m_sort->itemData(i).toString())));
     m_search->setPlaceholderText(ui::tr(QStringLiteral("Search mantras, deities or purpose...")));

@@ -7,7 +7,7 @@
 #include "services/temple_service.h"
 #include "services/translation_service.h"
 #include "utils/app_theme.h"
-#include "widgets/page_retext.h"
+#include "widgets/follow_text.h"
 #include "widgets/buttons.h"
 #include "widgets/card.h"
 #include "widgets/chip.h"
@@ -81,7 +81,7 @@ QString pageSheet() {
 QPushButton *trButton(ButtonKind kind, const QString &english, const QString &name) {
     auto *b = makeButton(kind, QString());
     b->setObjectName(name);
-    setEnglishText(b, english);
+    followEnglish(b, english);
     return b;
 }
 
@@ -301,7 +301,7 @@ QWidget *TempleDarshanScreen::buildChips() {
         chip->setCheckable(true);
         chip->setObjectName(QStringLiteral("deity:") + key);
         chip->setProperty("filter", key);
-        setEnglishText(chip, key);
+        followEnglish(chip, key);
         connect(chip, &QPushButton::clicked, this, [this, key] { setFilter(key); });
         cl->addWidget(chip);
         m_chips << chip;
@@ -313,7 +313,6 @@ QWidget *TempleDarshanScreen::buildChips() {
 }
 
 void TempleDarshanScreen::retext() {
-    retextButtons(this);
     for (QLabel *l : findChildren<QLabel *>())
         if (const QString en = l->property("trText").toString(); !en.isEmpty()) l->setText(ui::tr(en));
     m_search->setPlaceholderText(ui::tr(QStringLiteral("Search by temple, deity, or city...")));

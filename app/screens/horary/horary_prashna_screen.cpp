@@ -1,7 +1,7 @@
 #include "screens/horary/horary_prashna_screen.h"
 
 #include "scenes/ramal_dots_scene.h"
-#include "screens/follow_text.h"
+#include "widgets/follow_text.h"
 #include "services/api_service.h"
 #include "services/app_services.h"
 #include "services/chart_workspace_service.h"

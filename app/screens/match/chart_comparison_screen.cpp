@@ -1,6 +1,6 @@
 #include "screens/match/chart_comparison_screen.h"
 
-#include "screens/follow_text.h"
+#include "widgets/follow_text.h"
 #include "screens/match/mode_segments.h"
 #include "screens/saved_charts_screen.h"
 

@@ -2,7 +2,7 @@
 #include "utils/birth_moment.h"
 
 #include "reports/match_report.h"
-#include "screens/follow_text.h"
+#include "widgets/follow_text.h"
 #include "reports/report_file.h"
 #include "reports/report_opener.h"
 

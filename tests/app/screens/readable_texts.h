@@ -128,13 +128,26 @@ inline QRectF glyphBox(const scene::Text &t, const QRectF &lineBox) {
     return QRectF(lineBox.left(), top, lineBox.width(), ink.height()) & lineBox.adjusted(0, -2, 0, 2);
 }
 
+// A text made only of pictographs (a 🌐 or a flag beside a title): a picture
+// in its own colours, drawn by a colour emoji font, not ink in the label's.
+inline bool picturesOnly(const QString &text) {
+    bool any = false;
+    for (const char32_t c : text.toUcs4()) {
+        if (QChar::isSpace(c) || c == 0xFE0F || c == 0x200D) continue;
+        if (!((c >= 0x1F000 && c <= 0x1FAFF) || (c >= 0x2600 && c <= 0x27BF) || (c >= 0x2B00 && c <= 0x2BFF))) return false;
+        any = true;
+    }
+    return any;
+}
+
 // Every text that shows in `root`.
 inline QList<TextSpot> textSpots(QWidget *root) {
     QList<TextSpot> out;
     for (QWidget *w : root->findChildren<QWidget *>()) {
         if (!shownIn(w, root) || w->isWindow() || behindScrim(w, root)) continue;
         const QPoint at = w->mapTo(root, QPoint());
-        if (auto *l = qobject_cast<QLabel *>(w); l && l->pixmap().isNull() && !l->text().trimmed().isEmpty()) {
+        if (auto *l = qobject_cast<QLabel *>(w); l && l->pixmap().isNull() && !l->text().trimmed().isEmpty() &&
+                                                  !picturesOnly(l->text())) {
             const bool rich = l->textFormat() == Qt::RichText ||
                               (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
             QString text = l->text();

@@ -389,6 +389,27 @@ TEST(ScreenWidthsChecker, ReadsAButtonTextSetToOneSide) {
     }
 }
 
+// A label of pictographs alone (a globe, a flag) is a picture in its own
+// colours: its label's ink is not read. A word beside it is.
+TEST(ScreenWidthsChecker, PicturesAloneAreNotReadAsInk) {
+    const struct {
+        const char *text;
+        bool fault;
+    } cases[] = {{"\U0001F310", false}, {"\U0001F1EE\U0001F1F3 ", false}, {"\u2728\uFE0F", false}, {"Go \U0001F310", true}};
+    for (const auto &c : cases) {
+        QWidget root;
+        root.resize(200, 60);
+        root.setStyleSheet(QStringLiteral("QWidget { background: #401526; } QLabel { color: black; }"));
+        auto *l = new QLabel(QString::fromUtf8(c.text), &root);
+        l->setGeometry(10, 10, 150, 30);
+        root.show();
+        test::drainEvents();
+        const QStringList f = test::readable::faults(&root, root.grab().toImage().convertToFormat(QImage::Format_RGB32), {})
+                                  .filter(QStringLiteral(" has contrast "));
+        EXPECT_EQ(!f.isEmpty(), c.fault) << c.text << ": " << f.join(u'\n').toStdString();
+    }
+}
+
 // The contrast check reads the pixels behind a painted text: a pale scene text
 // on its white ground is found, the same text in a deep ink is not. The cut
 // check goes by where the glyphs stand: digits whose line box reaches above

@@ -8,7 +8,7 @@
 #include "widgets/chart_reading_guide.h"
 #include "widgets/chip.h"
 #include "widgets/divider.h"
-#include "widgets/page_retext.h"
+#include "widgets/follow_text.h"
 #include "widgets/charts/house_detail_bottom_sheet.h"
 #include "widgets/responsive.h"
 #include "widgets/rounded_backdrop.h"
@@ -117,8 +117,6 @@ KpChart::KpChart(KundliResultPtr chart, KundliInputPtr input, TranslationService
                       .arg(AppTheme::css(AppTheme::maroon)));
     m_root = new QVBoxLayout(this);
     m_root->setContentsMargins(0, 0, 0, 0);
-    // The labels follow the language themselves; the buttons are given their texts again.
-    onLanguageSwitch(this, *m_service, [this] { retextButtons(this); });
     recompute();
 }
 
@@ -280,7 +278,7 @@ QWidget *KpChart::buildChartCard()
     hh->addLayout(titles, 1);
     for (const QString &style : {QStringLiteral("North"), QStringLiteral("South"), QStringLiteral("Bengali")}) {
         auto *c = new Chip(QString(), {}, head);
-        setEnglishText(c, style);
+        followEnglish(c, style);
         c->colors(_segmentColors()).textSize(11, 700).radius(8).padding(4, 8);
         c->setCheckable(true);
         c->setChecked(m_state.chartStyle == style);
@@ -324,7 +322,7 @@ QWidget *KpChart::buildInspectorCard()
     titles->addWidget(ui::tlabel(in.nakshatra, {.px = 12, .color = AppTheme::textMuted}));
     top->addLayout(titles, 1);
     QPushButton *details = makeButton(ButtonKind::Secondary, QString(), u"open_in_new");
-    setEnglishText(details, QStringLiteral("Details"));
+    followEnglish(details, QStringLiteral("Details"));
     details->setObjectName(QStringLiteral("kpDetails"));
     connect(details, &QPushButton::clicked, this, &KpChart::openHouseDetails);
     top->addWidget(details);
@@ -386,7 +384,7 @@ QWidget *KpChart::buildTabBar()
     h->addWidget(row);
     for (int i = 0; i < m_view.tabs.size(); ++i) {
         auto *c = new Chip(QString(), {}, row);
-        setEnglishText(c, m_view.tabs[i]);
+        followEnglish(c, m_view.tabs[i]);
         c->colors(_segmentColors()).textSize(12, 700).radius(9).padding(8, 6);
         c->setCheckable(true);
         c->setChecked(i == m_state.activeTab);

@@ -5,6 +5,7 @@
 #include "widgets/buttons.h"
 #include "widgets/chart_reading_guide.h"
 #include "widgets/charts/lal_kitab_chart.h"
+#include "widgets/follow_text.h"
 #include "widgets/modules/lal_kitab/lal_kitab_tab_pieces.h"
 #include "widgets/layout_util.h"
 #include "widgets/page_paint.h"
@@ -714,8 +715,8 @@ QWidget *LalKitabTab::buildHouseInspector(const LalKitabHouseMap &map, const QLi
         row->addWidget(lk::text(s, 12, 400, AppTheme::textBody), 1);
         v->addLayout(row);
     }
-    v->addWidget(lk::said([rule = in.awakeningRule] { return ui::tr(QStringLiteral("Awakening Rule: ")) + ui::tr(rule); },
-                          {.px = 12, .color = AppTheme::textMuted, .italic = true, .wrap = true}));
+    v->addWidget(followText(ui::plainLabel(QString(), {.px = 12, .color = AppTheme::textMuted, .italic = true, .wrap = true}),
+                            [rule = in.awakeningRule] { return ui::tr(QStringLiteral("Awakening Rule: ")) + ui::tr(rule); }));
     return c;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "utils/app_theme.h"
 #include "widgets/card.h"
+#include "widgets/follow_text.h"
 #include "widgets/material_icons.h"
 #include "widgets/rounded_backdrop.h"
 #include "widgets/ui_text.h"
@@ -42,22 +43,13 @@ inline QLabel *oneLine(const QString &english, int px, int weight, QRgb color)
     return ui::tlabel(english, {.px = px, .weight = weight, .color = color, .maxLines = 1});
 }
 
-// A label whose text is put together from translated pieces: put together
-// again after every change of language, so the label itself stays.
-inline QLabel *said(std::function<QString()> compose, const ui::TextStyle &style)
-{
-    auto *l = ui::plainLabel(QString(), style);
-    ui::onLanguageChanged(l, [l, compose] { l->setText(compose()); });
-    l->setText(compose());
-    return l;
-}
-
 // A rounded pill of a text; one made empty is texted by its owner (setText
 // with the translated text).
 inline QLabel *pill(const QString &english, QRgb fg, QRgb bg, QRgb border = 0, int px = 11)
 {
     const ui::TextStyle style{.px = px, .weight = 700, .color = fg};
-    auto *l = english.isEmpty() ? ui::plainLabel(QString(), style) : said([english] { return ui::tr(english); }, style);
+    auto *l = english.isEmpty() ? ui::plainLabel(QString(), style) : followText(ui::plainLabel(QString(), style),
+                                                                                [english] { return ui::tr(english); });
     setBackdrop(l, {.fill = QColor::fromRgba(bg), .border = QColor::fromRgba(border ? border : bg), .radius = 10,
                     .padding = {9, 2, 9, 2}});
     l->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
@@ -112,7 +104,9 @@ inline Card *iconNote(const QString &icon, QRgb iconColor, const QString &label,
     h->setContentsMargins(12, 10, 12, 10);
     h->setSpacing(8);
     h->addWidget(icons::label(icon, 18, QColor::fromRgba(iconColor)), 0, Qt::AlignTop);
-    h->addWidget(said([label, body] { return ui::tr(label) + ui::tr(body); }, {.px = 12, .weight = weight, .color = color, .wrap = true}), 1);
+    h->addWidget(followText(ui::plainLabel(QString(), {.px = 12, .weight = weight, .color = color, .wrap = true}),
+                            [label, body] { return ui::tr(label) + ui::tr(body); }),
+                 1);
     return c;
 }
 

@@ -5,6 +5,7 @@
 
 #include "utils/app_theme.h"
 #include "widgets/modules/lal_kitab/lal_kitab_tab.h"
+#include "widgets/follow_text.h"
 #include "widgets/modules/lal_kitab/lal_kitab_tab_pieces.h"
 #include "widgets/layout_util.h"
 #include "widgets/scene_panel.h"
@@ -222,7 +223,8 @@ QWidget *LalKitabTab::buildPlanetRemedyCard(const LalKitabPlanet &p)
     const auto bullets = [v](const QString &title, const QStringList &items, QRgb color) {
         v->addWidget(lk::text(title, 12, 700, color));
         for (const QString &item : items)
-            v->addWidget(lk::said([item] { return QStringLiteral("• ") + ui::tr(item); }, {.px = 12, .color = color, .wrap = true}));
+            v->addWidget(followText(ui::plainLabel(QString(), {.px = 12, .color = color, .wrap = true}),
+                                    [item] { return QStringLiteral("• ") + ui::tr(item); }));
     };
     if (!p.remedies.isEmpty()) bullets(QStringLiteral("Auspicious Remedies (टोटके):"), p.remedies, AppTheme::successDeep);
     if (!p.precautions.isEmpty()) bullets(QStringLiteral("Strict Precautions (परहेज):"), p.precautions, AppTheme::amberText);
@@ -303,12 +305,12 @@ QWidget *LalKitabTab::buildDebtCard(const LalKitabDebt &d, bool highlighted)
                     1);
     head->addWidget(lk::pill(d.planetsText, AppTheme::maroonText, AppTheme::goldMist, AppTheme::goldDeep, 10));
     v->addLayout(head);
-    v->addWidget(lk::said([t = d.trigger] { return ui::tr(QStringLiteral("Astrological Trigger: ")) + ui::tr(t); },
-                                {.px = 12, .color = AppTheme::lkGrey, .italic = true, .wrap = true}));
-    v->addWidget(lk::said([t = d.symptoms] { return ui::tr(QStringLiteral("Life Symptoms: ")) + ui::tr(t); },
-                                {.px = 12, .color = AppTheme::textBody, .wrap = true}));
-    v->addWidget(lk::said([t = d.pastLifeCause] { return ui::tr(QStringLiteral("Past Life Origin: ")) + ui::tr(t); },
-                                {.px = 12, .color = AppTheme::textBody, .wrap = true}));
+    v->addWidget(followText(ui::plainLabel(QString(), {.px = 12, .color = AppTheme::lkGrey, .italic = true, .wrap = true}),
+                            [t = d.trigger] { return ui::tr(QStringLiteral("Astrological Trigger: ")) + ui::tr(t); }));
+    v->addWidget(followText(ui::plainLabel(QString(), {.px = 12, .color = AppTheme::textBody, .wrap = true}),
+                            [t = d.symptoms] { return ui::tr(QStringLiteral("Life Symptoms: ")) + ui::tr(t); }));
+    v->addWidget(followText(ui::plainLabel(QString(), {.px = 12, .color = AppTheme::textBody, .wrap = true}),
+                            [t = d.pastLifeCause] { return ui::tr(QStringLiteral("Past Life Origin: ")) + ui::tr(t); }));
     auto *remedy = lk::iconNote(QStringLiteral("volunteer_activism"), AppTheme::success, QStringLiteral("Family Equal-Share Remedy: "),
                                 d.familyRemedy, AppTheme::successMist, AppTheme::successBorder, AppTheme::successDeep, 700);
     v->addWidget(remedy);
@@ -336,7 +338,8 @@ QWidget *LalKitabTab::buildBlemishCard(const LalKitabBlemishCard &card, bool kaa
         auto *rl = lk::column(remedies, 12, 4);
         rl->addWidget(lk::text(QStringLiteral("Classical Lal Kitab Remedies for Manglik:"), 12, 700, AppTheme::successDeep));
         for (const QString &r : card.lines)
-            rl->addWidget(lk::said([r] { return QStringLiteral("• ") + ui::tr(r); }, {.px = 12, .color = AppTheme::successDeep, .wrap = true}));
+            rl->addWidget(followText(ui::plainLabel(QString(), {.px = 12, .color = AppTheme::successDeep, .wrap = true}),
+                                     [r] { return QStringLiteral("• ") + ui::tr(r); }));
         v->addWidget(remedies);
     } else if (card.afflicted) {
         // Present: every impact, as a list to read.
@@ -396,10 +399,10 @@ QWidget *LalKitabTab::buildDrishtiSection(const LalKitabAnalysis &a)
         il->addWidget(lk::pill(p.pair, AppTheme::gold, AppTheme::maroon, AppTheme::maroon, 11), 0, Qt::AlignTop);
         auto *tl = new QVBoxLayout;
         tl->setSpacing(2);
-        tl->addWidget(lk::said([c = p.createdPlanet, r = p.relation] {
+        tl->addWidget(followText(ui::plainLabel(QString(), {.px = 12, .weight = 700, .color = AppTheme::textDark, .wrap = true}),
+                                 [c = p.createdPlanet, r = p.relation] {
                                     return ui::tr(QStringLiteral("Creates: ")) + ui::tr(c) + QStringLiteral(" ") + ui::tr(r);
-                                },
-                                {.px = 12, .weight = 700, .color = AppTheme::textDark, .wrap = true}));
+                                }));
         tl->addWidget(lk::text(p.effect, 12, 400, AppTheme::textBody));
         il->addLayout(tl, 1);
         columnOf(conj)->addWidget(item);
@@ -417,7 +420,8 @@ QWidget *LalKitabTab::buildDrishtiSection(const LalKitabAnalysis &a)
     if (lines.isEmpty())
         bv->addWidget(lk::text(QStringLiteral("No direct house collision lines detected."), 12, 500, AppTheme::successDeep));
     for (const QString &line : lines)
-        bv->addWidget(lk::said([line] { return QStringLiteral("• ") + ui::tr(line); }, {.px = 12, .weight = 600, .color = AppTheme::noticeText, .wrap = true}));
+        bv->addWidget(followText(ui::plainLabel(QString(), {.px = 12, .weight = 600, .color = AppTheme::noticeText, .wrap = true}),
+                                 [line] { return QStringLiteral("• ") + ui::tr(line); }));
     columnOf(w)->addWidget(box);
     return w;
 }
@@ -507,11 +511,11 @@ void LalKitabTab::fillVarshphalBody()
         yv->addWidget(lk::heading(QStringLiteral("star"), AppTheme::violet,
                                   QStringLiteral("Important Varshaphala Yogas Activated This Year"), AppTheme::violet));
         for (const LalKitabVarshaYoga &y : yogas) {
-            yv->addWidget(lk::said([n = y.name, e = y.effect] { return QStringLiteral("• ") + ui::tr(n) + QStringLiteral(": ") + ui::tr(e); },
-                                         {.px = 12, .color = AppTheme::textBody, .wrap = true}));
+            yv->addWidget(followText(ui::plainLabel(QString(), {.px = 12, .color = AppTheme::textBody, .wrap = true}),
+                                     [n = y.name, e = y.effect] { return QStringLiteral("• ") + ui::tr(n) + QStringLiteral(": ") + ui::tr(e); }));
             if (!y.remedy.isEmpty())
-                yv->addWidget(lk::said([r = y.remedy] { return QStringLiteral("   ") + ui::tr(QStringLiteral("Remedy: ")) + ui::tr(r); },
-                                             {.px = 12, .weight = 700, .color = AppTheme::successDeep, .wrap = true}));
+                yv->addWidget(followText(ui::plainLabel(QString(), {.px = 12, .weight = 700, .color = AppTheme::successDeep, .wrap = true}),
+                                         [r = y.remedy] { return QStringLiteral("   ") + ui::tr(QStringLiteral("Remedy: ")) + ui::tr(r); }));
         }
         m_varshBody->addWidget(yc);
     }

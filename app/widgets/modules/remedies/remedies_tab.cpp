@@ -12,7 +12,7 @@
 #include "widgets/modules/remedies/japa_mala.h"
 #include "widgets/layout_util.h"
 #include "widgets/material_icons.h"
-#include "widgets/page_retext.h"
+#include "widgets/follow_text.h"
 #include "widgets/modules/remedies/remedies_tab_model.h"
 #include "widgets/scene_panel.h"
 #include "widgets/scroll_page.h"
@@ -771,7 +771,7 @@ QWidget *_pills(const RemediesTabView &v, const QString &selected, const std::fu
     colors.selectedBorder = AppTheme::color(AppTheme::goldDeep);
     for (const RemedySectionPill &p : v.pills) {
         auto *chip = new Chip(ui::tr(p.label), p.icon, row);
-        setEnglishText(chip, p.label);
+        followEnglish(chip, p.label);
         chip->colors(colors).textSize(13, p.key == selected ? 700 : 600).padding(8, 14);
         chip->setObjectName(QStringLiteral("section:") + p.key);
         chip->setCheckable(true);
@@ -910,12 +910,9 @@ RemediesTab::RemediesTab(const KundliResult &chart, const Clock &clock, const Ti
         col->addWidget(*slot);
     }
     col->addStretch(1);
-    // The page stays: the labels follow the language themselves, the chips
-    // and the painted cards are given their texts again.
-    onLanguageSwitch(this, viewTranslation(), [this] {
-        retextButtons(this);
-        repaintScenes(this);
-    });
+    // The page stays: the labels and chips follow the language themselves,
+    // the painted cards are laid out again.
+    onLanguageSwitch(this, viewTranslation(), [this] { repaintScenes(this); });
     // Filled at the first resize, when the width it lays out for is known.
 }
 
@@ -1051,7 +1048,7 @@ QWidget *RemediesTab::buildSection(QWidget *parent, bool twoUp, double hint)
             names << r->planetName;
         for (const QString &n : names) {
             auto *chip = new Chip(QString());
-            setEnglishText(chip, n);
+            followEnglish(chip, n);
             chip->setObjectName(QStringLiteral("filter:") + n);
             chip->setCheckable(true);
             chip->setChecked(n == m_filter);

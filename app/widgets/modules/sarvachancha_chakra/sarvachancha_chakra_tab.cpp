@@ -7,7 +7,7 @@
 #include "widgets/chart_reading_guide.h"
 #include "widgets/columns_fit.h"
 #include "widgets/layout_util.h"
-#include "widgets/live_text.h"
+#include "widgets/follow_text.h"
 #include "widgets/modules/sarvachancha_chakra/sarvachancha_chakra_tab_model.h"
 #include "widgets/scene_widget.h"
 #include "widgets/scroll_page.h"
@@ -168,7 +168,7 @@ QWidget *SarvachanchaChakraTab::buildHeader(QWidget *parent)
         hl->addWidget(tags);
         // Sign names go to the dictionary inside the composed English: its keys hold them as placeholders.
         const auto pill = [&](std::function<QString()> shown) {
-            auto *p = liveText(chakra::tag(QString(), AppTheme::gold, AppTheme::maroon, AppTheme::goldTint), std::move(shown));
+            auto *p = followText(chakra::tag(QString(), AppTheme::gold, AppTheme::maroon, AppTheme::goldTint), std::move(shown));
             tags->add(p);
             return p;
         };
@@ -193,7 +193,7 @@ QWidget *SarvachanchaChakraTab::buildControls(QWidget *parent)
     row->add(ui::tlabel(QStringLiteral("Wheel Orientation:"), {.px = 12, .weight = 700, .color = AppTheme::textDark}));
     for (const bool house : {true, false}) {
         const QString text = house ? QStringLiteral("🔄 Bhava (1st House at Top)") : QStringLiteral("♈ Natural Zodiac (Aries at Top)");
-        auto *b = liveText(chakra::chip(), [text] { return ui::tr(text); });
+        auto *b = followText(chakra::chip(), [text] { return ui::tr(text); });
         b->setObjectName(house ? QStringLiteral("scBhava") : QStringLiteral("scNatural"));
         (house ? m_bhava : m_natural) = b;
         connect(b, &QPushButton::clicked, this, [this, house] { setHouseOriented(house); });
@@ -213,7 +213,7 @@ QWidget *SarvachanchaChakraTab::buildWheelCard(QWidget *parent)
     wl->setSpacing(10);
     auto *wh = new WrapRow(wheelCard, 8, WrapRow::Wrap::Flow);
     wh->add(ui::tlabel(QStringLiteral("Sarvachancha 8-Ring Mandala"), {.px = 14, .weight = 700, .color = AppTheme::maroonText}));
-    wh->add(liveText(chakra::tag(QString(), AppTheme::amberText, AppTheme::amberPale, AppTheme::amberPale, 10),
+    wh->add(followText(chakra::tag(QString(), AppTheme::amberText, AppTheme::amberPale, AppTheme::amberPale, 10),
                      [] { return ui::tr(QStringLiteral("R1:Sun ➔ R7:Sat ➔ R8:SAV")); }));
     wl->addWidget(wh);
     auto *wheel = new SceneWidget([this](double side) { return sarvachanchaScene(sarvachanchaWheel(m_view), side); }, 560);
@@ -257,7 +257,7 @@ QWidget *SarvachanchaChakraTab::buildBhavaCard(QWidget *parent)
     bl->setSpacing(6);
     auto *title = ui::tlabel(QStringLiteral("★ House %1: %2").arg(v.house).arg(signNameOfNumber(v.sign)), {.px = 13, .weight = 700, .color = AppTheme::gold});
     title->setObjectName(QStringLiteral("scBhavaTitle"));
-    auto *bindus = liveText(chakra::tag(QString(), AppTheme::white, band.color, band.color, 10),
+    auto *bindus = followText(chakra::tag(QString(), AppTheme::white, band.color, band.color, 10),
                             [p] { return ui::tr(QStringLiteral("%1 SAV Bindus")).arg(p); });
     bl->addWidget(chakra::darkBand(title, bindus));
     bl->addWidget(ui::tlabel(sarvachanchaBhavaTitle(v.house), {.px = 13, .weight = 700, .color = AppTheme::textDark, .wrap = true}));
@@ -268,7 +268,7 @@ QWidget *SarvachanchaChakraTab::buildBhavaCard(QWidget *parent)
     for (const Planet &pl : m_chart.planets)
         if (pl.signNo == v.sign && pl.name != QLatin1String("Ascendant") && pl.name != QLatin1String("Lagna")) {
             const QString name = pl.name, degree = QString::number(pl.degree, 'f', 1);
-            chips->addWidget(liveText(chakra::tag(QString(), AppTheme::amberText, AppTheme::amberPale, AppTheme::amberPale, 10),
+            chips->addWidget(followText(chakra::tag(QString(), AppTheme::amberText, AppTheme::amberPale, AppTheme::amberPale, 10),
                                       [name, degree] { return ui::tr(name) + QStringLiteral(" (") + degree + QStringLiteral("°)"); }));
         }
     if (chips->count()) {
@@ -283,7 +283,7 @@ QWidget *SarvachanchaChakraTab::buildBhavaCard(QWidget *parent)
     for (const PlanetBav &b : av.bavs) {
         auto *cv = new QVBoxLayout;
         const QString planet = b.planet;
-        cv->addWidget(liveText(ui::plainLabel(QString(), {.px = 10, .weight = 600, .color = AppTheme::textMuted, .align = Qt::AlignCenter}),
+        cv->addWidget(followText(ui::plainLabel(QString(), {.px = 10, .weight = 600, .color = AppTheme::textMuted, .align = Qt::AlignCenter}),
                                [planet] { return _short(planet); }));
         const int n = b.bindus[v.sign - 1];
         auto *box = ui::plainLabel(QString::number(n), {.px = 12, .weight = 700, .align = Qt::AlignCenter});

@@ -11,7 +11,7 @@
 #include "widgets/chart_reading_guide.h"
 #include "widgets/columns_fit.h"
 #include "widgets/layout_util.h"
-#include "widgets/live_text.h"
+#include "widgets/follow_text.h"
 #include "widgets/modules/sarvatobhadra_chakra/sarvatobhadra_chakra_tab_model.h"
 #include "widgets/scene_panel.h"
 #include "widgets/scene_widget.h"
@@ -284,7 +284,7 @@ QWidget *SarvatobhadraChakraTab::buildHeader()
     // tags one under the other where the header is narrow.
     auto *tags = new WrapRow(head, 6);
     const QString janma = m_sky.janma;
-    tags->add(liveText(chakra::tag(QString(), AppTheme::gold, AppTheme::maroon, AppTheme::goldTint, 11),
+    tags->add(followText(chakra::tag(QString(), AppTheme::gold, AppTheme::maroon, AppTheme::goldTint, 11),
                        [janma] { return ui::tr(QStringLiteral("Janma Nakshatra: ") + janma); }));
     m_modePill = chakra::tag(QString(), AppTheme::gold, AppTheme::maroon, AppTheme::goldTint, 11);
     tags->add(m_modePill);
@@ -309,7 +309,7 @@ QWidget *SarvatobhadraChakraTab::buildControls()
             g->add(w);
         groups->add(g);
     };
-    m_natal = liveText(chakra::chip(), [] { return QStringLiteral("🪐 ") + ui::tr(QStringLiteral("Natal")); });
+    m_natal = followText(chakra::chip(), [] { return QStringLiteral("🪐 ") + ui::tr(QStringLiteral("Natal")); });
     m_natal->setObjectName(QStringLiteral("sbcNatal"));
     m_liveChip = chakra::chip();
     m_liveChip->setObjectName(QStringLiteral("sbcLive"));
@@ -397,7 +397,7 @@ QWidget *SarvatobhadraChakraTab::buildInspector(QWidget *parent)
     il->setContentsMargins(12, 12, 12, 12);
     il->setSpacing(8);
     const QString typeName = sbcTypeName(cell.cellType);
-    auto *typeBadge = liveText(chakra::tag(QString(), AppTheme::maroon, AppTheme::gold, AppTheme::gold, 10),
+    auto *typeBadge = followText(chakra::tag(QString(), AppTheme::maroon, AppTheme::gold, AppTheme::gold, 10),
                                [typeName] { return ui::tr(typeName); });
     typeBadge->setObjectName(QStringLiteral("sbcTypeBadge"));
     auto *ihead = _darkBar(QString(), typeBadge);
@@ -405,7 +405,7 @@ QWidget *SarvatobhadraChakraTab::buildInspector(QWidget *parent)
     const bool letter = cell.cellType == SbcCellType::vowel || cell.cellType == SbcCellType::consonant;
     const QString label = cell.label;
     const auto shownLabel = [letter, label] { return letter ? label : ui::tr(label); };
-    auto *headText = liveText(ui::plainLabel(QString(), {.px = 13, .weight = 700, .color = AppTheme::gold, .wrap = true}), [sel, shownLabel] {
+    auto *headText = followText(ui::plainLabel(QString(), {.px = 13, .weight = 700, .color = AppTheme::gold, .wrap = true}), [sel, shownLabel] {
         return ui::tr(QStringLiteral("Selected Cell:")) + QStringLiteral(" (%1, %2) — ").arg(sel.row + 1).arg(sel.column + 1) + shownLabel();
     });
     headText->setObjectName(QStringLiteral("sbcSelectedText"));
@@ -418,7 +418,7 @@ QWidget *SarvatobhadraChakraTab::buildInspector(QWidget *parent)
     tile->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     cellRow->addWidget(tile);
     auto *ct = new QVBoxLayout;
-    ct->addWidget(liveText(ui::plainLabel(QString(), {.px = 14, .weight = 700, .color = AppTheme::textDark}), shownLabel));
+    ct->addWidget(followText(ui::plainLabel(QString(), {.px = 14, .weight = 700, .color = AppTheme::textDark}), shownLabel));
     ct->addWidget(ui::tlabel(cell.description, {.px = 11, .color = AppTheme::textMuted, .wrap = true}));
     cellRow->addLayout(ct, 1);
     il->addLayout(cellRow);
@@ -429,7 +429,7 @@ QWidget *SarvatobhadraChakraTab::buildInspector(QWidget *parent)
             const QString mark = p.isBenefic ? QStringLiteral("✔ ") : QStringLiteral("⚠ "), name = p.planetName,
                           rest = QLatin1Char(' ') + QString::number(p.degree, 'f', 1) + QStringLiteral("°") +
                                  (p.isRetrograde ? QStringLiteral(" (℞)") : QString());
-            occupants << liveText(chakra::tag(QString(), c, AppTheme::withAlpha(c, 25), c),
+            occupants << followText(chakra::tag(QString(), c, AppTheme::withAlpha(c, 25), c),
                                   [mark, name, rest] { return mark + ui::tr(name) + rest; });
         }
     if (!occupants.isEmpty()) {
@@ -441,7 +441,7 @@ QWidget *SarvatobhadraChakraTab::buildInspector(QWidget *parent)
     for (const SbcVedhaRay &r : raysInto(m_sky.rays, sel)) {
         const QRgb c = r.isBenefic ? kBenefic : kMalefic;
         const QString text = QStringLiteral("%1 (%2 Vedha)").arg(r.planetName, r.kind.toUpper());
-        incoming << liveText(chakra::tag(QString(), c, AppTheme::withAlpha(c, 25), c, 10), [text] { return ui::tr(text); });
+        incoming << followText(chakra::tag(QString(), c, AppTheme::withAlpha(c, 25), c, 10), [text] { return ui::tr(text); });
     }
     if (incoming.isEmpty()) {
         auto *none = ui::tlabel(QStringLiteral("No planetary Vedha piercing this square at present (Safe/Neutral)."),

@@ -8,6 +8,7 @@
 #include "widgets/bottom_sheet.h"
 #include "widgets/chart_reading_guide.h"
 #include "widgets/columns_fit.h"
+#include "widgets/follow_text.h"
 #include "widgets/scroll_page.h"
 #include "widgets/ttext.h"
 #include "widgets/modules/strengths/shadbala_bar_graph.h"
@@ -114,7 +115,8 @@ QWidget *chartBox(std::function<QString()> title, const QString &subtitle, const
     hl->setContentsMargins(10, 6, 10, 6);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(0);
-    texts->addWidget(liveLabel(std::move(title), {.px = 13, .weight = 700, .color = AppTheme::gold, .maxLines = 1}, head));
+    texts->addWidget(followText(ui::plainLabel(QString(), {.px = 13, .weight = 700, .color = AppTheme::gold, .maxLines = 1}, head),
+                                std::move(title)));
     texts->addWidget(ui::tlabel(subtitle, {.px = 11, .color = AppTheme::white85, .maxLines = 1}, head));
     hl->addLayout(texts, 1);
     hl->addWidget(ui::tlabel(tag, {.px = 11, .weight = 700, .color = AppTheme::gold}, head));
@@ -371,8 +373,8 @@ QWidget *StrengthsTab::buildBanner(const VargaRow &row, QWidget *parent) const
     auto *bv = new QVBoxLayout(banner);
     bv->setContentsMargins(14, 10, 14, 10);
     bv->setSpacing(4);
-    bv->addWidget(liveLabel([key = row.key, name = row.name] { return key + QStringLiteral(" · ") + ui::tr(name); },
-                            {.px = 14, .weight = 700, .color = kBand}, banner));
+    bv->addWidget(followText(ui::plainLabel(QString(), {.px = 14, .weight = 700, .color = kBand}, banner),
+                             [key = row.key, name = row.name] { return key + QStringLiteral(" · ") + ui::tr(name); }));
     bv->addWidget(ui::tlabel(row.description, {.px = 13, .color = AppTheme::textDark, .wrap = true}, banner));
     bv->addWidget(ui::tlabel(QStringLiteral("Academic Decoding: Varga Lagna is treated as House 1 in Parashari analysis"),
                              {.px = 12, .color = AppTheme::inkGreyMuted, .italic = true, .wrap = true}, banner));

@@ -2,6 +2,7 @@
 
 #include "services/strengths_i18n.h"
 #include "utils/app_theme.h"
+#include "widgets/follow_text.h"
 #include "widgets/modules/strengths/bala_shared_widgets.h"
 #include "widgets/scene_panel.h"
 #include "widgets/ttext.h"
@@ -131,7 +132,8 @@ QWidget *section(std::function<QString()> head, const QString &right, const QStr
     auto *band = new Box(AppTheme::maroon, 0, 12, true, card);
     auto *bl = new QHBoxLayout(band);
     bl->setContentsMargins(14, 10, 14, 10);
-    bl->addWidget(liveLabel(std::move(head), {.px = 15, .weight = 700, .color = AppTheme::gold, .maxLines = 1}, band), 1);
+    bl->addWidget(followText(ui::plainLabel(QString(), {.px = 15, .weight = 700, .color = AppTheme::gold, .maxLines = 1}, band),
+                             std::move(head)), 1);
     if (!right.isEmpty())
         bl->addWidget(ui::tlabel(right, {.px = 12, .color = AppTheme::white85, .wrap = true,
                                          .align = Qt::AlignRight | Qt::AlignVCenter},
@@ -147,13 +149,6 @@ QWidget *section(std::function<QString()> head, const QString &right, const QStr
 }
 
 } // namespace
-
-QLabel *liveLabel(std::function<QString()> text, const ui::TextStyle &style, QWidget *parent)
-{
-    QLabel *l = ui::plainLabel(text(), style, parent);
-    onLanguageSwitch(l, viewTranslation(), [l, text = std::move(text)] { l->setText(text()); });
-    return l;
-}
 
 QWidget *paintedBox(QRgb fill, QRgb border, double radius, bool topOnly, QWidget *parent)
 {

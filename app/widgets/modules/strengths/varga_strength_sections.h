@@ -49,10 +49,6 @@ QList<VargaAspectCard> vargaAspectCards(const QList<PlanetAspectSummary> &list, 
 
 // A rounded box painted directly; topOnly rounds only the top corners (a head band).
 QWidget *paintedBox(QRgb fill, QRgb border, double radius, bool topOnly = false, QWidget *parent = nullptr);
-// A label for a text made of translated words and values: `text` gives it
-// again after each change of language, so the label stays.
-QLabel *liveLabel(std::function<QString()> text, const ui::TextStyle &style, QWidget *parent = nullptr);
-
 // The house potency matrix, the dignity list and the aspect cards of one
 // varga; the matrix is built in `parent`, the other two in `lowerParent`.
 QWidget *buildVargaStrengthSections(const KundliResult &chart, const VargaRow &row, const VargaChart &varga,
