@@ -63,41 +63,32 @@ TEST(FixedWaitsScan, NoTestWaitsAFixedTime) { EXPECT_TRUE(noTestSource(fixedWait
 
 TEST(FixedWaitsScan, NoTestChecksWithQtTestMacros) { EXPECT_TRUE(noTestSource(qtTestChecks)); }
 
-TEST(FixedWaitsScan, FindsEachKindOfFixedWaitAndPassesConditions) {
+// Each kind of fixed wait and of QtTest check is found; waits for a
+// condition, GoogleTest checks and comments pass.
+TEST(FixedWaitsScan, FindsFixedWaitsAndQtTestChecksAndPassesTheRest) {
     struct Case {
         const char *line;
-        bool fixed;
+        bool fixed, qtTest;
     };
     const Case cases[] = {
-        {"QTest::qWait(50);", true},
-        {"QTest::qSleep(10);", true},
-        {"QThread::msleep(5);", true},
-        {"std::this_thread::sleep_for(std::chrono::milliseconds(20));", true},
-        {"QThread::sleep(1);", true},
-        {"ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 1000));", false},
-        {"EXPECT_TRUE(test::waitUntil([&] { return shown; }));", false},
-        {"// QTest::qWait(50) was here", false},
+        {"QTest::qWait(50);", true, false},
+        {"QTest::qSleep(10);", true, false},
+        {"QThread::msleep(5);", true, false},
+        {"std::this_thread::sleep_for(std::chrono::milliseconds(20));", true, false},
+        {"QThread::sleep(1);", true, false},
+        {"QVERIFY(done);", false, true},
+        {"QVERIFY2(done, \"why\");", false, true},
+        {"QCOMPARE(a, b);", false, true},
+        {"QTRY_VERIFY(shown());", false, true},
+        {"QTRY_COMPARE_WITH_TIMEOUT(level, 1.0, 2000);", false, true},
+        {"QFAIL(\"never\");", false, true},
+        {"ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 1000));", false, false},
+        {"EXPECT_TRUE(test::waitUntil([&] { return shown; }));", false, false},
+        {"// QTest::qWait(50) was here", false, false},
+        {"// QTRY_VERIFY(shown()) was here", false, false},
     };
-    for (const Case &c : cases)
+    for (const Case &c : cases) {
         EXPECT_EQ(!fixedWaits(QString::fromUtf8(c.line)).isEmpty(), c.fixed) << c.line;
-}
-
-TEST(FixedWaitsScan, FindsQtTestChecksAndPassesGoogleTestOnes) {
-    struct Case {
-        const char *line;
-        bool qtTest;
-    };
-    const Case cases[] = {
-        {"QVERIFY(done);", true},
-        {"QVERIFY2(done, \"why\");", true},
-        {"QCOMPARE(a, b);", true},
-        {"QTRY_VERIFY(shown());", true},
-        {"QTRY_COMPARE_WITH_TIMEOUT(level, 1.0, 2000);", true},
-        {"QFAIL(\"never\");", true},
-        {"ASSERT_TRUE(test::waitUntil([&] { return shown(); }, \"the sheet\"));", false},
-        {"ASSERT_TRUE(QTest::qWaitFor([&] { return done; }, 1000));", false},
-        {"// QTRY_VERIFY(shown()) was here", false},
-    };
-    for (const Case &c : cases)
         EXPECT_EQ(!qtTestChecks(QString::fromUtf8(c.line)).isEmpty(), c.qtTest) << c.line;
+    }
 }
