@@ -126,7 +126,10 @@ TEST(PrintStudio, TheMessageNamesTheFileAndOpensItsFolder)
         window.show();
         ModalOverlay *studio = PrintStudio::show(&window, test::normalChart(), studioInput(), prefs, "quick", c.opener);
         studio->findChild<QPushButton *>("generateDossier")->click();
-        QTRY_VERIFY(Snackbar::current(&window) && Snackbar::current(&window)->text().contains(QLatin1String(c.says)));
+        const auto says = [&] {
+            return Snackbar::current(&window) && Snackbar::current(&window)->text().contains(QLatin1String(c.says));
+        };
+        ASSERT_TRUE(test::waitUntil(says, "the message that says where the dossier is")) << c.says;
         const QString path = c.launched->last().toLocalFile();
         EXPECT_TRUE(path.endsWith("/Veltrana_Dossier_Studio_Test_quick.html")) << path.toStdString();
         EXPECT_TRUE(Snackbar::current(&window)->text().contains(path)) << Snackbar::current(&window)->text().toStdString();
@@ -134,7 +137,8 @@ TEST(PrintStudio, TheMessageNamesTheFileAndOpensItsFolder)
         ASSERT_NE(folder, nullptr) << c.says;
         EXPECT_EQ(folder->text(), "Open folder");
         folder->click();
-        QTRY_COMPARE(c.launched->last(), QUrl::fromLocalFile(QFileInfo(path).absolutePath()));
+        const QUrl folderUrl = QUrl::fromLocalFile(QFileInfo(path).absolutePath());
+        ASSERT_TRUE(test::waitUntil([&] { return c.launched->last() == folderUrl; }, "the dossier's folder opened"));
     }
 }
 
@@ -161,7 +165,7 @@ TEST(PrintStudio, EditionsChaptersAndTheFileOfEachEdition)
     lkTicks[0] = lkTicks[2] = lkTicks[3] = true;
     EXPECT_EQ(ticks(lk), lkTicks);
     lk->findChild<QPushButton *>("generateDossier")->click();
-    QTRY_COMPARE(opener.launched.size(), 1);
+    ASSERT_TRUE(test::waitUntil([&] { return opener.launched.size() == 1; }, "the first file opened"));
     EXPECT_TRUE(opener.launched.last().toLocalFile().endsWith("/Veltrana_Dossier_Studio_Test_lalkitab.html"));
     EXPECT_TRUE(launchedText(opener).contains("Lal-Kitab Tewa"));
 
@@ -171,7 +175,7 @@ TEST(PrintStudio, EditionsChaptersAndTheFileOfEachEdition)
     for (const char *key : {"quick", "standard", "master", "lalkitab"})
         EXPECT_FALSE(cardSelected(lk, key)) << key;
     lk->findChild<QPushButton *>("generateDossier")->click();
-    QTRY_COMPARE(opener.launched.size(), 2);
+    ASSERT_TRUE(test::waitUntil([&] { return opener.launched.size() == 2; }, "the second file opened"));
     EXPECT_TRUE(opener.launched.last().toLocalFile().endsWith("_custom.html"));
     const QString custom = launchedText(opener);
     EXPECT_TRUE(custom.contains("Chapter 9 • Section A"));
@@ -205,7 +209,7 @@ TEST(PrintStudio, TheReportLanguageAndChartStyleReachTheDocument)
     language->setCurrentIndex(language->findData("bn"));
     style->setCurrentIndex(style->findData("auto"));
     studio->findChild<QPushButton *>("generateDossier")->click();
-    QTRY_COMPARE(opener.launched.size(), 1);
+    ASSERT_TRUE(test::waitUntil([&] { return opener.launched.size() == 1; }, "the first file opened"));
     const QString html = launchedText(opener);
     EXPECT_TRUE(html.contains("<html lang=\"bn\">"));
     // Bengali's own tradition draws the East Indian chart alone.
@@ -231,7 +235,7 @@ TEST(PrintStudio, BrandingIsSavedTrimmedOnGenerateAndNotOnCancel)
     studio = PrintStudio::show(&window, test::normalChart(), studioInput(), prefs, "master", &opener);
     studio->findChild<QLineEdit *>("vt_astrologer_center")->setText("  My <Centre>  ");
     studio->findChild<QPushButton *>("generateDossier")->click();
-    QTRY_COMPARE(opener.launched.size(), 1);
+    ASSERT_TRUE(test::waitUntil([&] { return opener.launched.size() == 1; }, "the first file opened"));
     EXPECT_EQ(prefs->getString("vt_astrologer_center").value_or(""), "My <Centre>");
     EXPECT_TRUE(launchedText(opener).contains("My &lt;Centre&gt;"));
     // The next studio shows the stored texts; WhatsApp and the registration number kept as they were.
@@ -287,8 +291,9 @@ TEST(MedicalReport, TheReadyDialogOpensOnlyWhileTheCallingViewIsShown)
     KundliInput input = studioInput();
     input.name = "Asha \"R\"";
     report::printMedicalAstrologyReport(&window, input, test::normalChart());
-    QTRY_COMPARE(opener.launched.size(), 1);
-    QTRY_VERIFY(window.findChild<QWidget *>("medicalDossierReady") != nullptr);
+    ASSERT_TRUE(test::waitUntil([&] { return opener.launched.size() == 1; }, "the first file opened"));
+    ASSERT_TRUE(test::waitUntil([&] { return window.findChild<QWidget *>("medicalDossierReady") != nullptr; },
+                                "the ready dialog"));
     auto *dialog = window.findChild<QWidget *>("medicalDossierReady");
     QStringList texts;
     for (const QLabel *l : dialog->findChildren<QLabel *>())
@@ -299,11 +304,12 @@ TEST(MedicalReport, TheReadyDialogOpensOnlyWhileTheCallingViewIsShown)
     auto *ok = dialog->findChild<QPushButton *>("medicalReadyOk");
     ASSERT_NE(ok, nullptr);
     ok->click();
-    QTRY_VERIFY(window.findChild<QWidget *>("medicalDossierReady") == nullptr);
+    ASSERT_TRUE(test::waitUntil([&] { return window.findChild<QWidget *>("medicalDossierReady") == nullptr; },
+                                "the ready dialog to close"));
 
     QWidget closed; // a view that is no longer shown gets the file but no dialog
     report::printMedicalAstrologyReport(&closed, input, test::normalChart());
-    QTRY_COMPARE(opener.launched.size(), 2);
+    ASSERT_TRUE(test::waitUntil([&] { return opener.launched.size() == 2; }, "the second file opened"));
     QCoreApplication::processEvents();
     EXPECT_EQ(closed.findChild<QWidget *>("medicalDossierReady"), nullptr);
     report::setReportOpener(nullptr);

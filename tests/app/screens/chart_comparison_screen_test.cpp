@@ -102,6 +102,34 @@ TEST_F(ComparisonFixture, WithoutOpenChartsBothSidesAreSamplesAndSwapTwiceRestor
     EXPECT_EQ(page->tab(), 3);
 }
 
+// The "⇄" between the two charts is a mark, not a control: nothing under it
+// invites a click and a click there changes nothing; the app bar's swap
+// button is the one that swaps.
+TEST_F(ComparisonFixture, TheMarkBetweenTheChartsIsNoButtonAndTheSwapButtonSwaps) {
+    open(ComparisonMode::Vedic);
+    win.nav.resize(1280, 720);
+    win.nav.show();
+    test::drainEvents();
+    auto *mark = page->findChild<QWidget *>(QStringLiteral("comparisonMark"));
+    ASSERT_NE(mark, nullptr);
+    ASSERT_TRUE(mark->isVisibleTo(page));
+    EXPECT_NE(mark->cursor().shape(), Qt::PointingHandCursor);
+    const QPoint centre = mark->mapTo(page, mark->rect().center());
+    QWidget *under = page->childAt(centre);
+    ASSERT_NE(under, nullptr);
+    for (QWidget *w = under; w && w != page; w = w->parentWidget())
+        EXPECT_EQ(qobject_cast<QAbstractButton *>(w), nullptr) << w->objectName().toStdString();
+    const KundliInput a = page->side(0).input, b = page->side(1).input;
+    QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(page, centre));
+    test::drainEvents();
+    EXPECT_EQ(page->side(0).input, a);
+    EXPECT_TRUE(ModalOverlay::openIn(&win.nav).isEmpty());
+    page->findChild<QPushButton *>(QStringLiteral("comparisonSwap"))->click();
+    test::drainEvents();
+    EXPECT_EQ(page->side(0).input, b);
+    EXPECT_EQ(page->side(1).input, a);
+}
+
 TEST_F(ComparisonFixture, TheDossierShowsTheModesOwnFindings) {
     open(ComparisonMode::Vedic);
     handCharts();

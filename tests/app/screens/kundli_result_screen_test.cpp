@@ -587,14 +587,14 @@ TEST(WorkspaceTabBarTest, HighlightMovesOverAShortAnimation)
         return bar.findChild<QWidget *>(QString::fromLatin1(name))->property("highlight").toDouble();
     };
     ASSERT_EQ(ws.activeTabIndex(), 1);
-    QTRY_COMPARE(level("pill1"), 1.0);
+    ASSERT_TRUE(test::waitUntil([&] { return level("pill1") == 1.0; }, "the second pill lit"));
     EXPECT_EQ(level("pill0"), 0.0);
 
     bar.choosePill(0);
     EXPECT_LT(level("pill0"), 0.5); // not lit at once
     EXPECT_GT(level("pill1"), 0.5);
-    QTRY_COMPARE_WITH_TIMEOUT(level("pill0"), 1.0, 2000);
-    QTRY_COMPARE_WITH_TIMEOUT(level("pill1"), 0.0, 2000);
+    ASSERT_TRUE(test::waitUntil([&] { return level("pill0") == 1.0; }, "the first pill lit", 2000));
+    ASSERT_TRUE(test::waitUntil([&] { return level("pill1") == 0.0; }, "the second pill dark", 2000));
 }
 
 TEST(WorkspaceTabBarTest, MenuEntriesAndCompareOpenTheirScreens)

@@ -195,6 +195,33 @@ TEST(TempleDarshanShots, NameInTheFirstViewAndReadable) {
         << "player " << p.screen->findChild<QWidget *>(QStringLiteral("player"))->height();
     EXPECT_GE(shot::contrastBehind(img, name, &p.win.nav, AppTheme::color(AppTheme::maroon)), 4.5);
     EXPECT_GE(shot::contrastBehind(img, head, &p.win.nav, AppTheme::color(AppTheme::maroon)), 4.5);
+    // The place and the deity under the name, and the selected "All" chip, read from their pixels:
+    // the strongest ink in each box against the ground most of it has.
+    const auto bestInk = [](const QImage &pic, QRect r) {
+        const QHash<QRgb, int> counts = shot::colourCounts(pic, r.adjusted(3, 3, -3, -3));
+        const QColor ground(shot::mostCommon(counts));
+        double best = 1;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+            if (it.value() >= 3) best = std::max(best, shot::contrast(ground, QColor(it.key())));
+        return best;
+    };
+    const TempleModel &active = p.screen->activeTemple();
+    const QLabel *deity = nullptr, *place = nullptr;
+    // In the panel under the player, not the list's cards.
+    for (const QLabel *l : name->parentWidget()->findChildren<QLabel *>()) {
+        if (!l->isVisibleTo(&p.win.nav)) continue;
+        if (l->text() == active.deity) deity = l;
+        else if (!active.city.isEmpty() && l->text().contains(active.city)) place = l;
+    }
+    ASSERT_TRUE(deity && place);
+    for (const QLabel *l : {place, deity})
+        EXPECT_GE(bestInk(img, shot::shownRect(l, &p.win.nav)), 4.5) << l->text().toStdString();
+    // The list's chips lie below the first view: the chip is pictured by itself, on its own fill.
+    auto *all = p.screen->findChild<QPushButton *>(QStringLiteral("deity:All"));
+    ASSERT_NE(all, nullptr);
+    ASSERT_TRUE(all->isChecked());
+    const QImage chip = all->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_GE(bestInk(chip, chip.rect()), 4.5) << "the selected All chip";
 }
 
 TEST(TempleDarshanShots, English) { shoot(QStringLiteral("en")); }

@@ -5,6 +5,7 @@
 #include "support/chart_fixtures.h"
 #include "support/hand_vargas.h"
 #include "support/view_shot.h"
+#include "support/waits.h"
 #include "utils/astro_calc.h"
 #include "utils/astro_varga_analysis_engine.h"
 #include "widgets/card.h"
@@ -378,7 +379,7 @@ TEST(DivisionalChartsModule, ThePrintActionWritesAndOpensTheVargaReport)
     } opener;
     report::setReportOpener(&opener);
     QTest::mouseClick(view->findChild<QPushButton *>(QStringLiteral("vargaPrint")), Qt::LeftButton);
-    QTRY_COMPARE(opener.launched.size(), 1);
+    ASSERT_TRUE(test::waitUntil([&] { return opener.launched.size() == 1; }, "the first file opened"));
     report::setReportOpener(nullptr);
     EXPECT_TRUE(opener.launched.first().toLocalFile().endsWith("/Veltrana_D10_Report.html"));
 }

@@ -1,8 +1,14 @@
 // Doshas and Predictions tabs: colours of a finding and grouping by life area.
 #include "services/clock.h"
+#include "services/translation_service.h"
 #include "support/chart_fixtures.h"
+#include "support/offline_translations.h"
+#include "support/waits.h"
+#include "widgets/modules/findings/findings_tabs.h"
 #include "widgets/modules/findings/findings_tabs_model.h"
 
+#include <QCoroTask>
+#include <QLabel>
 #include <gtest/gtest.h>
 
 using namespace vt;
@@ -62,3 +68,34 @@ TEST(PredictionGroups, GroupsInFirstOccurrenceOrder)
 }
 
 } // namespace
+
+// The life-area headings of the Predictions tab are said in the language
+// shown ("Career & Marriage" stayed English in Hindi and Tamil), and in
+// English again after a switch back.
+TEST(PredictionsTab, LifeAreaHeadingsFollowTheLanguage)
+{
+    useOfflineTranslations();
+    TranslationService &tr = TranslationService::instance();
+    // The Libra fixture has planets in houses 1, 4, 5, 6, 8, 10, 11 and 12: every life area.
+    const QStringList areas = {"Personality & Wealth",      "Home & Courage",    "Fortune & Intellect",
+                               "Challenges & Spirituality", "Career & Marriage", "Gains & Network"};
+    PredictionsTab tab(normalChart());
+    const auto texts = [&] {
+        drainEvents();
+        QStringList out;
+        for (const QLabel *l : tab.findChildren<QLabel *>()) out << l->text();
+        return out;
+    };
+    for (const QString &a : areas) ASSERT_TRUE(texts().contains(a)) << a.toStdString();
+    for (const char *lang : {"hi", "ta"}) {
+        QCoro::waitFor(tr.setLanguage(QString::fromLatin1(lang)));
+        const QStringList shown = texts();
+        for (const QString &a : areas) {
+            EXPECT_FALSE(shown.contains(a)) << lang << ": " << a.toStdString();
+            EXPECT_TRUE(shown.contains(tr.s(a))) << lang << ": " << tr.s(a).toStdString();
+        }
+    }
+    QCoro::waitFor(tr.setLanguage(QStringLiteral("en")));
+    for (const QString &a : areas) EXPECT_TRUE(texts().contains(a)) << a.toStdString();
+    TranslationService::configure(TranslationService::Seams{});
+}

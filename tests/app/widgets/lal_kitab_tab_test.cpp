@@ -429,6 +429,37 @@ TEST(LalKitabTabView, TapsMoveTheState)
 
 // The checked pill sets its label bold; each pill is wide enough for its bold
 // text, whichever is checked.
+// The checked section pill stands on maroon: its icon turns gold with the
+// check, or the dark icon of an unchecked pill vanishes there.
+TEST(LalKitabTabView, TheCheckedPillKeepsItsIconInGold)
+{
+    LalKitabTab tab(normalChart(), birth(), clock2026(), [] {});
+    tab.resize(1280, 900);
+    tab.show();
+    settle();
+    const QColor gold = AppTheme::color(AppTheme::gold);
+    // Pixels near gold where the icon sits: inside the border, before the label.
+    const auto goldInIcon = [&](QPushButton *pill) {
+        const QImage img = pill->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        int n = 0;
+        for (int y = 4; y < img.height() - 4; ++y)
+            for (int x = 6; x < 14 + pill->iconSize().width() + 2 && x < img.width(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                n += std::abs(c.red() - gold.red()) + std::abs(c.green() - gold.green()) + std::abs(c.blue() - gold.blue()) < 60;
+            }
+        return n;
+    };
+    for (const char *section : {"teva", "planets", "debts"}) {
+        auto *pill = tab.findChild<QPushButton *>(QStringLiteral("lkPill_") + QLatin1String(section));
+        ASSERT_NE(pill, nullptr) << section;
+        ASSERT_FALSE(pill->icon().isNull()) << section;
+        QTest::mouseClick(pill, Qt::LeftButton);
+        settle();
+        ASSERT_TRUE(pill->isChecked()) << section;
+        EXPECT_GT(goldInIcon(pill), 6) << section;
+    }
+}
+
 TEST(LalKitabTabView, ACheckedPillHasRoomForItsBoldLabel)
 {
     LalKitabTab tab(normalChart(), birth(), clock2026(), [] {});

@@ -210,6 +210,37 @@ TEST(Chip, ALeadingEmojiBecomesItsColourPictureAndTheLabelsLineUp) {
     for (const auto &chip : chips) EXPECT_EQ(chip->sizeHint().height(), chips[0]->sizeHint().height());
 }
 
+// A checked chip fills with the colour its plain icon was drawn in: the icon
+// must change with the check, or it vanishes into the fill.
+TEST(Chip, ACheckedChipDrawsItsIconInTheSelectedTextColour) {
+    test::ThemeScope theme;
+    const ChipColors custom{.fill = QColor(0xffffff), .text = QColor(0x1e3a8a), .border = QColor(0x9ca3af),
+                            .selectedFill = QColor(0x1e3a8a), .selectedText = QColor(0xfde047),
+                            .selectedBorder = QColor(0x1e3a8a)};
+    // The colours given when made (the defaults) and given afterwards.
+    for (const bool recoloured : {false, true}) {
+        Chip chip(QString(), QStringLiteral("star"));
+        if (recoloured) chip.colors(custom);
+        const ChipColors c = recoloured ? custom : ChipColors{};
+        chip.setCheckable(true);
+        chip.resize(chip.sizeHint());
+        const auto inkOf = [&](const QColor &ink) {
+            const QImage img = chip.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            int n = 0;
+            // Inside the border: only the fill and the icon are there.
+            for (int y = 4; y < img.height() - 4; ++y)
+                for (int x = 4; x < img.width() - 4; ++x) {
+                    const QColor p = img.pixelColor(x, y);
+                    n += std::abs(p.red() - ink.red()) + std::abs(p.green() - ink.green()) + std::abs(p.blue() - ink.blue()) < 60;
+                }
+            return n;
+        };
+        EXPECT_GT(inkOf(c.text), 8) << "unchecked, recoloured " << recoloured;
+        chip.setChecked(true);
+        EXPECT_GT(inkOf(c.selectedText), 8) << "checked, recoloured " << recoloured;
+    }
+}
+
 namespace {
 
 // Places whose answer comes later the shorter the text: a first keystroke's
