@@ -162,15 +162,6 @@ struct Known {
 // hold texts the dictionary does not have yet; the update's release notes are
 // the server's and shown as they stand.
 const std::vector<Known> kKnown = {
-    {"^sheet_panchang_(timings|week|element)$", 0, "", " is English: "},
-    {"^sheet_user_menu$", 0, "", " is English: "},
-    {"^sheet_festival$", 0, "", "QLabel#mantra .* is English: "},
-    {"^sheet_house$", 0, "", " is English: "},
-    {"^sheet_account$", 0, "", " is English: "},
-    {"^dialog_relocation$", 0, "", "\\(QPushButton#cancelRelocation .* is English: Cancel$"},
-    {"^dialog_print$", 0, "", " is English: "},
-    {"^dialog_model_key$", 0, "", " is English: "},
-    {"^dialog_(up_to_date|update_available)$", 0, "", " is English: "},
 };
 
 bool known(const QString &view, const TourRun &run, const QString &fault, QSet<int> *used) {
