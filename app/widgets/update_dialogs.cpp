@@ -228,7 +228,8 @@ void showUpdateAvailableDialog(QWidget *context, const update::UpdateOffer &offe
     col->addWidget(ui::tlabel(v.intro, {.px = 14, .wrap = true}));
     col->addWidget(ui::tlabel(v.heading, {.px = 14, .weight = 700, .color = AppTheme::maroonText}));
     for (const QString &b : v.bullets) {
-        auto *l = ui::plainLabel(b, {.px = 13, .color = AppTheme::textDark, .wrap = true});
+        // The server's notes: the translation service words them where it can.
+        auto *l = ui::tlabel(b, {.px = 13, .color = AppTheme::textDark, .wrap = true});
         l->setObjectName(QStringLiteral("changelogLine"));
         col->addWidget(l);
     }
