@@ -391,7 +391,12 @@ ModalOverlay *showFestivalDetailSheet(QWidget *anchor, const HinduFestival &f, Q
     auto *ml = new QVBoxLayout(mantraBox);
     ml->setContentsMargins(14, 12, 14, 12);
     ml->addWidget(ui::tlabel(QStringLiteral("Sacred Chanting Mantra"), {.px = 14, .weight = 700, .color = AppTheme::amberText}));
-    auto *mantra = ui::plainLabel(f.mantra, {.px = 16, .color = AppTheme::maroon, .wrap = true, .align = Qt::AlignCenter});
+    // The mantra stands in Devanagari; the reading line under it is written
+    // in the language's own script.
+    QString mantraText = f.mantra;
+    if (const qsizetype cut = mantraText.indexOf(u'\n'); cut >= 0)
+        mantraText = mantraText.left(cut + 1) + ui::tr(mantraText.mid(cut + 1));
+    auto *mantra = ui::plainLabel(mantraText, {.px = 16, .color = AppTheme::maroon, .wrap = true, .align = Qt::AlignCenter});
     mantra->setObjectName(QStringLiteral("mantra"));
     QFont serif = mantra->font();
     serif.setFamilies({QStringLiteral("Noto Serif Devanagari"), QStringLiteral("Noto Serif")});

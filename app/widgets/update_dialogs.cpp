@@ -218,17 +218,18 @@ void showUpdateAvailableDialog(QWidget *context, const update::UpdateOffer &offe
     col->setSpacing(10);
     auto [titles, tcol] = bareColumn(2);
     tcol->addWidget(ui::tlabel(v.title, {.px = 18, .weight = 700, .color = AppTheme::maroonText, .wrap = true}));
-    tcol->addWidget(ui::plainLabel(v.subtitle, {.px = 12, .color = AppTheme::textMuted, .wrap = true}));
+    tcol->addWidget(ui::tlabel(v.subtitle, {.px = 12, .color = AppTheme::textMuted, .wrap = true}));
     auto *row = new QHBoxLayout;
     row->setSpacing(12);
     row->addWidget(icons::label(QStringLiteral("system_update"), 30, AppTheme::color(AppTheme::primary)), 0,
                    Qt::AlignTop);
     row->addWidget(titles, 1);
     col->addLayout(row);
-    col->addWidget(ui::plainLabel(v.intro, {.px = 14, .wrap = true}));
+    col->addWidget(ui::tlabel(v.intro, {.px = 14, .wrap = true}));
     col->addWidget(ui::tlabel(v.heading, {.px = 14, .weight = 700, .color = AppTheme::maroonText}));
     for (const QString &b : v.bullets) {
-        auto *l = ui::plainLabel(b, {.px = 13, .color = AppTheme::textDark, .wrap = true});
+        // The server's notes: the translation service words them where it can.
+        auto *l = ui::tlabel(b, {.px = 13, .color = AppTheme::textDark, .wrap = true});
         l->setObjectName(QStringLiteral("changelogLine"));
         col->addWidget(l);
     }

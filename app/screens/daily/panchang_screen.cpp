@@ -507,8 +507,9 @@ void PanchangScreen::showWeekSheet()
         }
         v->addWidget(c);
     }
-    const QString title = ui::tr(QStringLiteral("Monthly Vedic Calendar (")) +
-                          QLocale::c().toString(m_page.date, QStringLiteral("MMMM yyyy")) + QStringLiteral(")");
+    // Asked whole: the dictionary's rule writes the month and year as the language does.
+    const QString title = QStringLiteral("Monthly Vedic Calendar (%1)")
+                              .arg(QLocale::c().toString(m_page.date, QStringLiteral("MMMM yyyy")));
     showBottomSheet(this, _sheet(QStringLiteral("calendar"), title, _scrolling(content)), 0.65);
 }
 

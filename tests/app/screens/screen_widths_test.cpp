@@ -158,19 +158,14 @@ struct Known {
     const char *fault; // a pattern of the fault's text
 };
 // Found and not yet mended. An entry names a fault another change is mending,
-// so the tour stays green meanwhile: the sheets and dialogs newly on the tour
-// hold texts the dictionary does not have yet; the update's release notes are
-// the server's and shown as they stand.
+// so the tour stays green meanwhile: the house sheet's house and sign readings
+// and the print studio hold texts the dictionary does not have yet; the
+// update's release notes are the server's, worded by the translation service
+// when it answers and shown as the server wrote them offline.
 const std::vector<Known> kKnown = {
-    {"^sheet_panchang_(timings|week|element)$", 0, "", " is English: "},
-    {"^sheet_user_menu$", 0, "", " is English: "},
-    {"^sheet_festival$", 0, "", "QLabel#mantra .* is English: "},
     {"^sheet_house$", 0, "", " is English: "},
-    {"^sheet_account$", 0, "", " is English: "},
-    {"^dialog_relocation$", 0, "", "\\(QPushButton#cancelRelocation .* is English: Cancel$"},
     {"^dialog_print$", 0, "", " is English: "},
-    {"^dialog_model_key$", 0, "", " is English: "},
-    {"^dialog_(up_to_date|update_available)$", 0, "", " is English: "},
+    {"^dialog_update_available$", 0, "", "#changelogLine .* is English: "},
 };
 
 bool known(const QString &view, const TourRun &run, const QString &fault, QSet<int> *used) {

@@ -253,6 +253,13 @@ INSTANTIATE_TEST_SUITE_P(Dictionary, DatesTimesLabels, ::testing::ValuesIn(std::
     {"de", "Till 10:45 AM, then Bharani", "Bis 10:45 AM, dann Bharani"},
     {"de", "10:45 AM, then Bharani>", "10:45 AM, dann Bharani >"},
     {"hi", "5 Jan 2025, Sunday", "5 जनवरी 2025, रविवार"},
+    // The Panchang week: a day without its year, the month's title, a tithi with its paksha.
+    {"ta", "14 Mar, Saturday", "14 மார்ச், சனி"},
+    {"de", "14 Mar, Saturday", "14. Mär, Samstag"},
+    {"hi", "Monthly Vedic Calendar (March 2026)", "मासिक वैदिक पंचांग (मार्च 2026)"},
+    {"ta", "Krishna Trayodashi", "கிருஷ்ண திரயோதசி"},
+    {"hi", "Shukla Dwitiya", "शुक्ल द्वितीया"},
+    {"hi", "Shukla Yoga", nullptr},
     {"xx", "Vaara: Monday (Somavara)", "Vaara: Monday"},
     {"hi", "Vaara: Monday (Somavara)", "वार: सोमवार"}, // A1 splits the label first; the Sanskrit name says the same
     // A Sanskrit gloss that says what its name says is not repeated; in German it stays romanised.

@@ -151,19 +151,19 @@ const QSet<QString> &sharedTerms() {
 
 const QSet<QString> &ownWords(const QString &code) {
     static const std::map<QString, QSet<QString>> words = {
-        {"de", {"Deutsch", "Transit", "Transit & Gochara", "Neutral", "Optional", "Planet", "Shop", "in H", "Telugu", "Tamil",
+        {"de", {"OK", "Deutsch", "Transit", "Transit & Gochara", "Neutral", "Optional", "Planet", "Shop", "in H", "Telugu", "Tamil",
                 "Marathi", "Gujarati", "Kannada", "Malayalam", "Saturn & Mars", "Jupiter & Saturn", "Jupiter & Rahu", "Element: ",
                 "West"}},
         {"es", {"Español", "Neutral", "General", "Telugu", "Tamil", "Malayalam", "Favorable (Shubha)", "Natal", "Personal", "Total",
                 "Variable (Jaimini)", "Variable (Vishnu)"}},
-        {"fr", {"Français", "Transit", "Date", "Latitude", "Longitude", "Horoscope", "Direct", "Stress", "Aspects",
+        {"fr", {"OK", "Français", "Transit", "Date", "Latitude", "Longitude", "Horoscope", "Direct", "Stress", "Aspects",
                 "Active (ऋण)", "Marathi", "Kannada", "Malayalam", "Favorable (Shubha)", "Bengali", "Assistance",
                 "Classification", "Friction", " Guidance", "1. Introduction", "Aspect", "Fortune / Bhagya", "Gains / Labha",
                 "Intellect / Putra", "Menu", "Mode", "Natal", "New Delhi", "Obstacles", "Points", "Possible", "Total", "Transits",
                 "Variable (Jaimini)", "Variable (Vishnu)", "Cloud"}},
-        {"it", {"Italiano", "Password", "Stress", "Stress: ", "Home", "Telugu", "Tamil", "Marathi", "Gujarati", "Kannada", "Malayalam",
+        {"it", {"OK", "Italiano", "Password", "Stress", "Stress: ", "Home", "Telugu", "Tamil", "Marathi", "Gujarati", "Kannada", "Malayalam",
                 "Punjabi", "Account", "Menu"}},
-        {"vi", {"Tiếng Việt"}},
+        {"vi", {"OK", "Tiếng Việt"}},
     };
     static const QSet<QString> none;
     const auto it = words.find(code);
