@@ -233,7 +233,8 @@ void paintCardNinePatch(QPainter &p, QSize size, const CardFace &f, qreal dpr)
     const QString key = QStringLiteral("vt-card %1 %2 %3 %4 %5 @%6")
                             .arg(f.fill.color().rgba(), 0, 16).arg(f.shade.rgba(), 0, 16).arg(f.border.rgba(), 0, 16)
                             .arg(f.borderWidth).arg(f.radius).arg(dpr);
-    static QCache<QString, QPixmap> cache(64);
+    // A page holds dozens of looks (each tile a few kilobytes): room for many pages.
+    static QCache<QString, QPixmap> cache(512);
     const QPixmap *tile = cache.object(key);
     if (!tile) {
         QImage img(QSize(side, side) * dpr, QImage::Format_ARGB32_Premultiplied);
