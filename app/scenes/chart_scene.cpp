@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStaticText>
 #include <QTextOption>
 #include <unordered_map>
 
@@ -113,6 +114,29 @@ QSizeF _measure(const QString &text, double pixelSize, int weight, double maxWid
     const QSizeF size = _measureUncached(text, pixelSize, weight, maxWidth, italic);
     cache.emplace(std::move(key), size);
     return size;
+}
+
+// A line of text laid out once per font: a scene is painted again on every
+// frame it is part of, and shaping its texts again (a colour emoji searching
+// the fallback fonts each time) cost more than the rest of its painting.
+const QStaticText &_staticLine(const QString &text, const QFont &font)
+{
+    static QHash<QString, QStaticText> cache;
+    static int generation = -1;
+    if (generation != _caches().generation || cache.size() > 4096) {
+        cache.clear();
+        generation = _caches().generation;
+    }
+    const QString key = font.key() + QLatin1Char('|') + QString::number(font.letterSpacing()) + QLatin1Char('|') + text;
+    auto it = cache.find(key);
+    if (it == cache.end()) {
+        QStaticText st(text);
+        st.setTextFormat(Qt::PlainText);
+        st.setPerformanceHint(QStaticText::AggressiveCaching);
+        st.prepare(QTransform(), font);
+        it = cache.insert(key, st);
+    }
+    return *it;
 }
 
 QPen _pen(QRgb color, double width, bool dashed)
@@ -222,7 +246,7 @@ void paint(QPainter &p, const Scene &scene, const QRectF &visible)
             if (t->maxWidth > 0)
                 p.drawText(box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, t->text);
             else
-                p.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, t->text);
+                p.drawStaticText(box.topLeft(), _staticLine(t->text, font));
         }
     }
     p.restore();

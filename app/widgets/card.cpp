@@ -202,26 +202,79 @@ Card &Card::clickable(bool on) {
     return *this;
 }
 
+void paintCardFace(QPainter &p, QSizeF size, const CardFace &f)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal half = f.borderWidth / 2.0;
+    const QRectF r = QRectF(QPointF(0, 0), size).adjusted(half, half, -half, -half);
+    QPainterPath path;
+    path.addRoundedRect(r, f.radius, f.radius);
+    p.fillPath(path, f.fill);
+    if (f.shade.alpha() > 0) p.fillPath(path, f.shade);
+    if (f.borderWidth > 0 && f.border.alpha() > 0) {
+        p.setPen(QPen(f.border, f.borderWidth));
+        p.drawPath(path);
+    }
+    p.restore();
+}
+
+namespace {
+
+// Rasterising a large antialiased rounded path on every paint (and waking
+// the raster engine's helper threads for it) was most of a card's cost. The
+// corners and edges are the same for any size, so one small tile is drawn
+// and its one-pixel middle row and column stretched: exact at whole pixel
+// ratios, where the straight parts are uniform.
+void paintCardNinePatch(QPainter &p, QSize size, const CardFace &f, qreal dpr)
+{
+    const int c = f.radius + int(std::ceil(f.borderWidth)) + 1;
+    const int side = 2 * c + 1;
+    const QString key = QStringLiteral("vt-card %1 %2 %3 %4 %5 @%6")
+                            .arg(f.fill.color().rgba(), 0, 16).arg(f.shade.rgba(), 0, 16).arg(f.border.rgba(), 0, 16)
+                            .arg(f.borderWidth).arg(f.radius).arg(dpr);
+    // A page holds dozens of looks (each tile a few kilobytes): room for many pages.
+    static QCache<QString, QPixmap> cache(512);
+    const QPixmap *tile = cache.object(key);
+    if (!tile) {
+        QImage img(QSize(side, side) * dpr, QImage::Format_ARGB32_Premultiplied);
+        img.setDevicePixelRatio(dpr);
+        img.fill(Qt::transparent);
+        {
+            QPainter tp(&img);
+            paintCardFace(tp, QSizeF(side, side), f);
+        }
+        auto *made = new QPixmap(QPixmap::fromImage(img));
+        cache.insert(key, made);
+        tile = made;
+    }
+    qDrawBorderPixmap(&p, QRect(QPoint(0, 0), size), QMargins(c, c, c, c), *tile);
+}
+
+} // namespace
+
 void Card::paintEvent(QPaintEvent *) {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const qreal half = m_borderWidth / 2.0;
-    const QRectF r = QRectF(rect()).adjusted(half, half, -half, -half);
-    QPainterPath path;
-    path.addRoundedRect(r, m_radius, m_radius);
+    const QColor shade = m_clickable && (m_hover || m_pressed) ? AppTheme::color(m_pressed ? AppTheme::pressShade : AppTheme::hoverShade)
+                                                               : QColor(Qt::transparent);
+    CardFace face{m_fill, shade, m_border, m_borderWidth, m_radius};
+    const qreal dpr = devicePixelRatioF();
+    const int c = m_radius + int(std::ceil(m_borderWidth)) + 1;
+    const bool tiles = !m_gradient && dpr == std::floor(dpr) && m_borderWidth == std::floor(m_borderWidth) && m_radius >= 0
+                       && width() > 2 * c + 1 && height() > 2 * c + 1;
+    if (tiles) {
+        paintCardNinePatch(p, size(), face, dpr);
+        return;
+    }
     if (m_gradient) {
+        const qreal half = m_borderWidth / 2.0;
+        const QRectF r = QRectF(rect()).adjusted(half, half, -half, -half);
         QLinearGradient g(r.topLeft(), m_diagonal ? r.bottomRight() : r.bottomLeft());
         g.setColorAt(0, m_from);
         g.setColorAt(1, m_to);
-        p.fillPath(path, g);
-    } else {
-        p.fillPath(path, m_fill);
+        face.fill = g;
     }
-    if (m_clickable && (m_hover || m_pressed)) p.fillPath(path, AppTheme::color(m_pressed ? AppTheme::pressShade : AppTheme::hoverShade));
-    if (m_borderWidth > 0 && m_border.alpha() > 0) {
-        p.setPen(QPen(m_border, m_borderWidth));
-        p.drawPath(path);
-    }
+    paintCardFace(p, size(), face);
 }
 
 void Card::mousePressEvent(QMouseEvent *e) {

@@ -1,10 +1,13 @@
 #pragma once
 #include "utils/app_theme.h"
 
+#include <QBrush>
 #include <QColor>
 #include <QFrame>
 #include <QGradientStops>
 #include <QPointer>
+
+class QPainter;
 
 // A rounded panel: solid or gradient fill, optional border and soft shadow,
 // optionally clickable (hover tint, pointing hand, clicked()).
@@ -56,6 +59,16 @@ private:
 // The blurred silhouette of a rounded rectangle `size` large, `margin` wide
 // all round (what a drop shadow of that blur radius covers); cached by look
 // and drawn as a stretched nine-patch for larger sizes.
+// A solid card's face (fill, hover shade, border) painted as a path over
+// `size`: what a card paints, cached or not.
+struct CardFace {
+    QBrush fill;
+    QColor shade, border;
+    qreal borderWidth = 0;
+    int radius = 0;
+};
+void paintCardFace(QPainter &p, QSizeF size, const CardFace &face);
+
 QPixmap cardShadowPixmap(QSize size, int radius, QColor color, int blur, qreal dpr);
 int cardShadowMargin(int blur);
 

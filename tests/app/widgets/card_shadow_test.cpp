@@ -1,6 +1,7 @@
 #include "support/view_shot.h"
 #include "widgets/card.h"
 
+#include <QPainter>
 #include <QPointer>
 #include <gtest/gtest.h>
 
@@ -55,4 +56,54 @@ TEST(CardShadow, PixmapFadesOutwards)
     EXPECT_GT(qAlpha(img.pixel(m + 40, mid)), 150);
     EXPECT_GT(qAlpha(img.pixel(m - 2, mid)), qAlpha(img.pixel(2, mid)));
     EXPECT_LT(qAlpha(img.pixel(0, 0)), 10);
+}
+
+// A solid card paints a stretched tile of its corners: it must give the
+// pixels the path itself gives, at every size, border and radius.
+TEST(CardFace, TiledFaceMatchesThePath)
+{
+    struct Look {
+        QColor fill, border;
+        qreal width;
+        int radius;
+    };
+    const Look looks[] = {
+        {QColor(255, 255, 255), QColor(200, 120, 40), 1, 16},
+        {QColor(250, 240, 230, 120), Qt::transparent, 0, 12}, // translucent, no border
+        {QColor(30, 60, 90), QColor(240, 200, 0, 180), 2, 0},
+        {QColor(255, 250, 240), QColor(90, 90, 90), 3, 24},
+    };
+    const QSize sizes[] = {{300, 90}, {61, 200}, {1000, 64}};
+    const QColor page(120, 180, 140);
+    for (const Look &l : looks)
+        for (QSize sz : sizes) {
+            QWidget host;
+            host.setAutoFillBackground(true);
+            QPalette pal;
+            pal.setColor(QPalette::Window, page);
+            host.setPalette(pal);
+            host.resize(sz + QSize(20, 20));
+            auto *card = new Card(&host);
+            card->fill(l.fill).border(l.border, l.width).radius(l.radius);
+            card->setGeometry(QRect(QPoint(10, 10), sz));
+            const QImage got = host.grab().toImage().convertToFormat(QImage::Format_RGB32);
+
+            QImage want(host.size(), QImage::Format_RGB32);
+            want.fill(page);
+            {
+                QPainter p(&want);
+                p.translate(10, 10);
+                paintCardFace(p, sz, CardFace{l.fill, Qt::transparent, l.border, l.width, l.radius});
+            }
+            int worst = 0;
+            QPoint at;
+            for (int y = 0; y < want.height(); ++y)
+                for (int x = 0; x < want.width(); ++x) {
+                    const QRgb a = got.pixel(x, y), b = want.pixel(x, y);
+                    const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+                    if (d > worst) worst = d, at = QPoint(x, y);
+                }
+            EXPECT_LE(worst, 2) << "radius " << l.radius << " border " << l.width << " size " << sz.width() << "x"
+                                << sz.height() << " at " << at.x() << "," << at.y();
+        }
 }

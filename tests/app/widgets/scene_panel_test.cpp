@@ -328,3 +328,53 @@ TEST(ScenePanelGrid, TextsStayInsideTheirColumns)
         EXPECT_EQ(cut, c.cut) << c.width;
     }
 }
+
+// A scene's single lines are drawn from text laid out once: they must land
+// where a text drawn in its box lands, glyph for glyph, in every script and
+// with a colour emoji, the first time and from the cache.
+TEST(ScenePanelPaint, CachedLinesDrawAsTheirBoxes)
+{
+    test::ThemeScope theme;
+    AppTheme::installScriptFallbacks();
+    struct Case {
+        const char *text;
+        double px;
+        int weight;
+        double spacing;
+    };
+    const Case cases[] = {
+        {"Saturn Mahadasha 2021 - 2040", 13, 400, 0},
+        {"\u0936\u0928\u093f \u092e\u0939\u093e\u0926\u0936\u093e", 14.4, 700, 0},
+        {"\u0b9a\u0ba9\u0bbf \u0bae\u0b95\u0bbe \u0ba4\u0b9a\u0bc8", 12, 600, 0},
+        {"\U0001F319 Moon", 16, 700, 0},
+        {"KENDRA", 11, 700, 1.5},
+    };
+    for (const Case &c : cases) {
+        scene::Text t = panel::textItem(QString::fromUtf8(c.text), QPointF(10.5, 12.25), scene::Anchor::TopLeft, c.px,
+                                        c.weight, 0xFF202020);
+        t.letterSpacing = c.spacing;
+        scene::Scene sc;
+        sc.size = QSizeF(420, 60);
+        sc.add(t);
+        QImage want(420, 60, QImage::Format_RGB32);
+        want.fill(Qt::white);
+        {
+            QPainter q(&want);
+            QFont f = AppTheme::font(qRound(c.px), c.weight);
+            f.setPixelSize(qRound(c.px));
+            if (c.spacing != 0) f.setLetterSpacing(QFont::AbsoluteSpacing, c.spacing);
+            q.setFont(f);
+            q.setPen(QColor::fromRgba(0xFF202020));
+            q.drawText(scene::textBox(t, scene::defaultTextMeasure()), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                       t.text);
+        }
+        for (int pass = 0; pass < 2; ++pass) {
+            QImage got(420, 60, QImage::Format_RGB32);
+            got.fill(Qt::white);
+            QPainter p(&got);
+            scene::paint(p, sc);
+            p.end();
+            EXPECT_EQ(got, want) << c.text << " (pass " << pass << ")";
+        }
+    }
+}

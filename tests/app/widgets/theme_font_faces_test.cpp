@@ -63,6 +63,7 @@ TEST(ThemeFontFaces, EveryScriptKeepsItsFace) {
         {"\u2648", "noto sans symbols", "noto sans symbols"}, // a sign drawn as text, not as an emoji
         {"\u2609", "noto sans symbols2", "noto sans symbols2"},
         {"\U0001F600", "noto color emoji", "noto color emoji"},
+        {"\U0001F319", "noto color emoji", "noto color emoji"}, // the Moon lord's glyph
     };
     const auto oneOf = [](const QString &face, const char *allowed) {
         return QString::fromUtf8(allowed).split(QLatin1Char('|')).contains(face);

@@ -324,7 +324,8 @@ void AshtakavargaTab::render()
     // inspector, whose content is the house's own, is made anew.
     in(m_work[0], chart, [&](QWidget *p) { return buildChartCard(v, p); });
     renderChartCard(v);
-    in(m_work[1], texts + QLatin1Char('|') + house, [&](QWidget *p) { return buildInspector(v, p); });
+    in(m_work[1], chart + QLatin1Char('|') + house, [&](QWidget *p) { return buildInspector(v, p); });
+    renderInspector(v);
     in(m_work[2], chart + QLatin1Char('|') + QString::number(tileRoom > 500), [&](QWidget *p) { return buildHouseTiles(v, p); });
     renderTiles(v);
     in(m_work[3], chart, [&](QWidget *p) { return buildPinda(v, p); });
@@ -520,14 +521,23 @@ QWidget *AshtakavargaTab::buildInspector(const AshtakavargaView &v, QWidget *par
     insp->setParent(parent);
     insp->setObjectName(QStringLiteral("avInspector"));
     auto *il = _vbox(insp, 14, 8);
-    il->addWidget(_row({_pill(ui::tr(QStringLiteral("House")) + QLatin1Char(' ') + QString::number(h), g.accent, AppTheme::withAlpha(g.accent, 30), g.accent),
-                        ui::plainLabel(signLine(sel.sign) + QStringLiteral(" (%1)").arg(sel.sign), {.px = 14, .weight = 700, .color = AppTheme::textDark}),
-                        nullptr,
-                        _pill(QStringLiteral("%1 ").arg(sel.points) + ui::tr(QStringLiteral("Points")), AppTheme::white, g.accent)}));
+    m_inspHouse = _pill(QString(), g.accent, AppTheme::withAlpha(g.accent, 30), g.accent);
+    m_inspSign = ui::plainLabel(QString(), {.px = 14, .weight = 700, .color = AppTheme::textDark});
+    m_inspPoints = _pill(QString(), AppTheme::white, g.accent);
+    il->addWidget(_row({m_inspHouse, m_inspSign, nullptr, m_inspPoints}));
     il->addWidget(ui::tlabel(avBhavaTitles().value(h - 1), {.px = 14, .weight = 700, .color = g.accent}));
     il->addWidget(ui::tlabel(savReading(sel.points), {.px = 12, .color = AppTheme::textBody, .wrap = true}));
     il->addWidget(new ShareBar(sel.points / 40.0, QColor::fromRgba(g.accent), AppTheme::color(AppTheme::white), 6, insp));
+    renderInspector(v);
     return insp;
+}
+
+void AshtakavargaTab::renderInspector(const AshtakavargaView &v)
+{
+    const AvHouse &sel = v.houses[m_house - 1];
+    if (m_inspHouse) setTextIfChanged(m_inspHouse.data(), ui::tr(QStringLiteral("House")) + QLatin1Char(' ') + QString::number(m_house));
+    if (m_inspSign) setTextIfChanged(m_inspSign.data(), signLine(sel.sign) + QStringLiteral(" (%1)").arg(sel.sign));
+    if (m_inspPoints) setTextIfChanged(m_inspPoints.data(), QStringLiteral("%1 ").arg(sel.points) + ui::tr(QStringLiteral("Points")));
 }
 
 QWidget *AshtakavargaTab::buildHouseTiles(const AshtakavargaView &v, QWidget *parent)

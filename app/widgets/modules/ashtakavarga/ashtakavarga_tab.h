@@ -69,6 +69,7 @@ private:
     // Set the kept widgets of the chart card, the tiles and the explorer to
     // the house, style and planet chosen.
     void renderChartCard(const AshtakavargaView &v);
+    void renderInspector(const AshtakavargaView &v);
     void renderTiles(const AshtakavargaView &v);
     void renderExplorer(const AshtakavargaView &v);
     void renderMatrix(const AshtakavargaView &v);
@@ -106,6 +107,8 @@ private:
     };
     QList<Tile> m_tiles;
     QPointer<QLabel> m_savPill;
+    // The inspector's texts said in the language: set again in place.
+    QPointer<QLabel> m_inspHouse, m_inspSign, m_inspPoints;
     QPointer<QPushButton> m_openWheel;
     struct Explorer {
         QPointer<QLabel> pill, barsTitle;

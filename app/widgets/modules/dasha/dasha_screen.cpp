@@ -78,12 +78,12 @@ DashaScreen::~DashaScreen() = default;
 
 void DashaScreen::followLanguage(TranslationService &service)
 {
-    // Labels follow the language by themselves; the lords' names, joined to
-    // their glyphs, are set again in place.
+    // Labels follow the language by themselves; the lords' names beside
+    // their glyphs are set again in place.
     onLanguageSwitch(this, service, [this] {
         if (QWidget *spot = m_slots[2]->part())
             for (QLabel *l : spot->findChildren<QLabel *>(QStringLiteral("dashaLord")))
-                l->setText(l->property("glyph").toString() + QLatin1Char(' ') + ui::tr(l->property("lord").toString()));
+                l->setText(ui::tr(l->property("lord").toString()));
         render();
     });
 }
@@ -293,10 +293,11 @@ QWidget *DashaScreen::buildSpotlight(QWidget *parent) const
         auto *bv = new QVBoxLayout(b);
         bv->setContentsMargins(12, 10, 12, 10);
         bv->addWidget(ui::tlabel(heading, {.px = 11, .weight = 700, .color = AppTheme::textMuted, .wrap = true}, b));
-        QLabel *lord = ui::plainLabel(glyph + QLatin1Char(' ') + ui::tr(title),
+        // The glyph is a colour emoji: drawn from a picture, since shaping it
+        // searched every fallback font each time the label was measured.
+        QLabel *lord = ui::emojiLabel(glyph, ui::tr(title),
                                       {.px = 15, .weight = 700, .color = AppTheme::inkOn(color, AppTheme::tileFill), .maxLines = 1}, b);
         lord->setObjectName(QStringLiteral("dashaLord"));
-        lord->setProperty("glyph", glyph);
         lord->setProperty("lord", title);
         bv->addWidget(lord);
         bv->addWidget(ui::plainLabel(dates, {.px = 12, .color = AppTheme::textBody, .wrap = true}, b));
