@@ -32,25 +32,6 @@ double _fitted(const QString &text, double px, int weight, double room, const sc
         px -= 0.5;
     return px;
 }
-// Whether the segment a..b passes through `r` (clipped as Liang and Barsky do).
-bool _crosses(QPointF a, QPointF b, const QRectF &r)
-{
-    const double dx = b.x() - a.x(), dy = b.y() - a.y();
-    double t0 = 0, t1 = 1;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {a.x() - r.left(), r.right() - a.x(), a.y() - r.top(), r.bottom() - a.y()};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) return false;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0) t0 = std::max(t0, t);
-        else t1 = std::min(t1, t);
-        if (t0 > t1) return false;
-    }
-    return true;
-}
 } // namespace
 
 scene::Scene sarvatobhadraScene(const SarvatobhadraView &v, SbcGridPoint sel, bool showRays, double side,
@@ -64,31 +45,19 @@ scene::Scene sarvatobhadraScene(const SarvatobhadraView &v, SbcGridPoint sel, bo
     const SbcGrid &grid = SarvatobhadraCalculator::grid();
     const auto cellRect = [&](int r, int c) { return QRectF(c * cw, r * ch, cw, ch); };
     const auto centre = [&](int r, int c) { return QPointF((c + 0.5) * cw, (r + 0.5) * ch); };
-    const auto fillOf = [](const SbcCell &cell) {
-        const bool vowel = cell.cellType == SbcCellType::vowel;
-        switch (cell.ring) {
-        case 0: return vowel ? AppTheme::sbcVowel : AppTheme::sbcRing0;
-        case 1: return vowel ? AppTheme::sbcVowel : AppTheme::sbcRing1;
-        case 2: return vowel ? AppTheme::sbcVowel : AppTheme::sbcRing2;
-        case 3: return cell.cellType == SbcCellType::center ? AppTheme::withAlpha(AppTheme::gold, 120) : AppTheme::sbcRing3;
-        default: return AppTheme::sbcCell;
-        }
-    };
     for (const auto &row : grid)
-        for (const SbcCell &cell : row)
-            s.add(Rect{cellRect(cell.row, cell.column), fillOf(cell)});
-    // What shows under a small text of a cell: its fill, the chosen cell's gold
-    // and every ray drawn across the text, so its ink can be picked to read.
-    const auto groundUnder = [&](const SbcCell &cell, const QRectF &box) {
-        QRgb g = AppTheme::over(fillOf(cell), AppTheme::chakraPaper);
-        if (sel.row == cell.row && sel.column == cell.column) g = AppTheme::over(AppTheme::withAlpha(AppTheme::gold, 160), g);
-        if (showRays)
-            for (const SbcVedhaRay &r : v.drawnRays)
-                for (const SbcGridPoint &t : r.points)
-                    if (_crosses(centre(r.startRow, r.startColumn), centre(t.row, t.column), box.adjusted(-1, -1, 1, 1)))
-                        g = AppTheme::over(AppTheme::withAlpha(r.isBenefic ? AppTheme::sbcBenefic : AppTheme::sbcMaleficLine, 60), g);
-        return g;
-    };
+        for (const SbcCell &cell : row) {
+            const bool vowel = cell.cellType == SbcCellType::vowel;
+            QRgb fill = AppTheme::sbcCell;
+            switch (cell.ring) {
+            case 0: fill = vowel ? AppTheme::sbcVowel : AppTheme::sbcRing0; break;
+            case 1: fill = vowel ? AppTheme::sbcVowel : AppTheme::sbcRing1; break;
+            case 2: fill = vowel ? AppTheme::sbcVowel : AppTheme::sbcRing2; break;
+            case 3: fill = cell.cellType == SbcCellType::center ? AppTheme::withAlpha(AppTheme::gold, 120) : AppTheme::sbcRing3; break;
+            default: break;
+            }
+            s.add(Rect{cellRect(cell.row, cell.column), fill});
+        }
     if (showRays)
         for (const SbcVedhaRay &r : v.drawnRays)
             for (const SbcGridPoint &t : r.points)
@@ -126,12 +95,8 @@ scene::Scene sarvatobhadraScene(const SarvatobhadraView &v, SbcGridPoint sel, bo
                 double top = ctr.y() + 8;
                 if (!here.isEmpty())
                     top = std::min(top, r * ch + ch - 12 - measure(second, px2, 500).height());
-                if (top >= ctr.y() - h / 2 - 4 + h - 1) {
-                    const QSizeF sz = measure(second, px2, 500);
-                    const QRectF box(ctr.x() - sz.width() / 2, top, sz.width(), sz.height());
-                    s.add(Text{second, QPointF(ctr.x(), top), Anchor::TopCenter, px2, 500,
-                               AppTheme::inkOn(AppTheme::black62, groundUnder(cell, box))});
-                }
+                if (top >= ctr.y() - h / 2 - 4 + h - 1)
+                    s.add(Text{second, QPointF(ctr.x(), top), Anchor::TopCenter, px2, 500, AppTheme::black62});
             }
             double x = ctr.x() - here.size() * 10 / 2.0;
             for (const SbcPlanet *p : here) {

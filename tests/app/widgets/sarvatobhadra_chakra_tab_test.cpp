@@ -15,7 +15,6 @@
 #include "widgets/scene_panel.h"
 
 #include <gtest/gtest.h>
-#include <optional>
 
 using namespace vt;
 using namespace vt::test;
@@ -179,40 +178,6 @@ TEST(SarvatobhadraScene, EveryRayTargetGetsALineFromItsPlanet)
     for (const SbcVedhaRay &r : saturn.drawnRays) EXPECT_EQ(r.planetName, QStringLiteral("Saturn"));
     EXPECT_EQ(saturn.rays.size(), all.rays.size());
     EXPECT_LT(rayLines(saturn).size(), lines.size());
-}
-
-// Rays drawn on top of each other redden a cell; the small name under its
-// letter turns light there to stay readable, and keeps its grey elsewhere.
-TEST(SarvatobhadraScene, ACellNameUnderStackedRaysTakesAnInkThatReads)
-{
-    SarvatobhadraView v;
-    SbcVedhaRay ray;
-    ray.startRow = 0;
-    ray.startColumn = 4;
-    ray.points = {{8, 4}};
-    for (int i = 0; i < 6; ++i) v.drawnRays << ray; // six malefic rays down column 4
-    const double side = 450, cw = 50;
-    const SbcSubtitle latin = [](const SbcCell &) { return QStringLiteral("E"); };
-    const scene::Scene s = sarvatobhadraScene(v, {8, 8}, true, side, fixedMeasure(), latin);
-    const auto inkIn = [&](int row, int column) {
-        for (const scene::Text &t : itemsOf<scene::Text>(s))
-            if (t.text == QLatin1String("E") && std::abs(t.pos.x() - (column + 0.5) * cw) < 1 && t.pos.y() > row * cw &&
-                t.pos.y() < (row + 1) * cw)
-                return std::optional<QRgb>(t.color);
-        return std::optional<QRgb>();
-    };
-    const auto fillOf = [&](int row, int column) {
-        for (const scene::Rect &r : itemsOf<scene::Rect>(s))
-            if (r.rect == QRectF(column * cw, row * cw, cw, cw)) return AppTheme::over(r.fill, AppTheme::chakraPaper);
-        return AppTheme::chakraPaper;
-    };
-    QRgb red = fillOf(2, 4);
-    for (int i = 0; i < 6; ++i) red = AppTheme::over(AppTheme::withAlpha(AppTheme::sbcMaleficLine, 60), red);
-    ASSERT_LT(AppTheme::contrast(AppTheme::over(AppTheme::black62, red), red), 4.5) << "the fixture reddens the cell enough";
-    const auto under = inkIn(2, 4), aside = inkIn(2, 2);
-    ASSERT_TRUE(under && aside);
-    EXPECT_GE(AppTheme::contrast(*under, red), 4.5);
-    EXPECT_EQ(*aside | 0xFF000000u, AppTheme::over(AppTheme::black62, fillOf(2, 2)) | 0xFF000000u) << "no ray there: the grey stays";
 }
 
 TEST(SarvatobhadraScene, PlanetMarkersSitSideBySide)
