@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -282,11 +283,16 @@ HouseDetailBottomSheet::HouseDetailBottomSheet(int ascSign, QString label, House
     setStyleSheet(QStringLiteral("QWidget#houseDetailSheet { background: %1; border-top-left-radius: 24px;"
                                  " border-top-right-radius: 24px; }\n"
                                  "QFrame#sheetHeader { background: %2; border-bottom: 2px solid %3; }\n"
-                                 "QPushButton[look=\"houseTab\"] { color: %4; background: transparent; border: none;"
+                                 "QPushButton[look=\"houseTab\"] { background: transparent; border: none;"
                                  " border-bottom: 3px solid transparent; padding: 10px 6px; font-weight: 600; }\n"
-                                 "QPushButton[look=\"houseTab\"]:checked { color: %5; border-bottom: 3px solid %5; }\n")
-                      .arg(_css(AppTheme::cream), _css(AppTheme::maroon), _css(AppTheme::goldDeep), _css(AppTheme::white70),
-                           _css(AppTheme::gold)) +
+                                 "QPushButton[look=\"houseTab\"]:checked { border-bottom: 3px solid %4; }\n"
+                                 // The tab's texts name their ink here: a palette set on a label inside
+                                 // a styled button does not survive its polish.
+                                 "QLabel[look=\"houseTabName\"] { color: %5; }\n"
+                                 "QLabel[look=\"houseTabName\"][chosen=\"true\"] { color: %4; }\n"
+                                 "QLabel#tabBadge { color: %6; }\n")
+                      .arg(_css(AppTheme::cream), _css(AppTheme::maroon), _css(AppTheme::goldDeep), _css(AppTheme::gold),
+                           _css(AppTheme::white70), _css(AppTheme::white)) +
                   AppTheme::boxStyle(QStringLiteral("QLabel[look=\"houseChip\"]"),
                                      {.fill = AppTheme::gold, .ink = AppTheme::maroonDeep, .radius = 10,
                                       .padding = QStringLiteral("3px 10px")}) +
@@ -315,8 +321,14 @@ void HouseDetailBottomSheet::selectTab(int index)
     m_tab = qBound(0, index, 2);
     if (m_pages)
         m_pages->setCurrentIndex(m_tab);
-    for (int i = 0; i < m_tabButtons.size(); ++i)
+    for (int i = 0; i < m_tabButtons.size(); ++i) {
         m_tabButtons[i]->setChecked(i == m_tab);
+        if (auto *name = m_tabButtons[i]->findChild<QLabel *>(); name && name->property("chosen").toBool() != (i == m_tab)) {
+            name->setProperty("chosen", i == m_tab);
+            name->style()->unpolish(name);
+            name->style()->polish(name);
+        }
+    }
 }
 
 void HouseDetailBottomSheet::rebuild()
@@ -417,6 +429,7 @@ QWidget *HouseDetailBottomSheet::buildTabs()
         inner->addStretch();
         TText *name = _text(QString::fromUtf8(tabs[i].name), 13, 600, AppTheme::white70, b, m_service, 1);
         name->setAttribute(Qt::WA_TransparentForMouseEvents);
+        name->setProperty("look", QStringLiteral("houseTabName"));
         inner->addWidget(name, 0, Qt::AlignVCenter);
         if (tabs[i].count >= 0) {
             QLabel *badge = _badge(_plain(QString::number(tabs[i].count), 10, 700, AppTheme::white), tabs[i].badge);

@@ -338,6 +338,14 @@ inline QStringList englishInItems(const QWidget *w, const QStringList &kept) {
     return out;
 }
 
+// Whether the rows an icon is drawn in (centred in its button's height) are
+// all in view: of a button cut by the window's edge to a sliver, only its
+// border would be read.
+inline bool iconRowsShown(const QAbstractButton *b, const QWidget *root, const QRect &shown) {
+    const int top = b->mapTo(root, QPoint(0, 0)).y() + (b->height() - b->iconSize().height()) / 2;
+    return shown.top() <= top && shown.bottom() >= top + b->iconSize().height() - 1;
+}
+
 // Everything a user cannot read or reach in `root`, pictured in `img`.
 inline QStringList faults(QWidget *root, const QImage &img, const Options &o) {
     QStringList out;
@@ -405,7 +413,8 @@ inline QStringList faults(QWidget *root, const QImage &img, const Options &o) {
             if (strongest < 128)
                 out << name + QStringLiteral(": its icon has no glyph");
             else if (r.width() >= 4 && r.height() >= 4 && b->isEnabled() && colours.size() <= 2 &&
-                     !qobject_cast<const QLineEdit *>(b->parentWidget())) { // a field's mark is decoration
+                     !qobject_cast<const QLineEdit *>(b->parentWidget()) && // a field's mark is decoration
+                     iconRowsShown(b, root, r)) {
                 // The rows through the icon: a ground that shades from top to
                 // bottom has a colour a row, and the button's border and text
                 // would otherwise be the colour most of its pixels have; of

@@ -323,11 +323,17 @@ TEST(ScreenWidthsChecker, FindsButtonTextCut) {
 
 // The icon check: a glyph in one colour on the button's white ground; a pale
 // one is found, a deep one is not, and an icon with no glyph at all is found.
+// A button cut by the window's bottom edge to a sliver shows no glyph to read.
 TEST(ScreenWidthsChecker, FindsAnIconThatDoesNotStandOut) {
     const struct {
         QRgb glyph;
         const char *fault; // empty: none
-    } cases[] = {{0xFF3A0A0A, ""}, {0xFFEDE4D6, "its icon has contrast"}, {0x00000000, "its icon has no glyph"}};
+        int top = 10;
+    } cases[] = {{0xFF3A0A0A, ""},
+                 {0xFFEDE4D6, "its icon has contrast"},
+                 {0x00000000, "its icon has no glyph"},
+                 {0xFFEDE4D6, "its icon has contrast", 30}, // the icon's rows still in view
+                 {0xFFEDE4D6, "", 52}};
     for (const auto &c : cases) {
         QPixmap pm(20, 20);
         pm.fill(Qt::transparent);
@@ -343,7 +349,7 @@ TEST(ScreenWidthsChecker, FindsAnIconThatDoesNotStandOut) {
         b->setIcon(QIcon(pm));
         b->setIconSize(QSize(20, 20));
         b->setAutoRaise(true);
-        b->setGeometry(10, 10, 40, 40);
+        b->setGeometry(10, c.top, 40, 40);
         QPalette pal = root.palette();
         pal.setColor(QPalette::Window, Qt::white);
         pal.setColor(QPalette::Button, Qt::white);

@@ -174,3 +174,53 @@ TEST(HouseDetailSheet, OpensAsABottomSheetWithThreeTabs)
     QTest::mouseClick(close, Qt::LeftButton);
     EXPECT_TRUE(test::waitUntil([&] { return ModalOverlay::openIn(&window).isEmpty(); }, "the sheet to close"));
 }
+
+// The tab row stands on the header's deep red: the unchosen names in faint
+// white, the chosen one in gold over its gold line, the count badges in white.
+TEST(HouseDetailSheet, TabRowShowsLightInkOnItsDeepRed)
+{
+    QWidget window;
+    window.resize(900, 800);
+    window.show();
+    ModalOverlay *overlay = HouseDetailBottomSheet::show(&window, 1, QStringLiteral("Lagna Chart"), {}, 1);
+    ASSERT_TRUE(overlay);
+    auto *sheet = qobject_cast<HouseDetailBottomSheet *>(overlay->content());
+    ASSERT_TRUE(sheet);
+    QList<QPushButton *> tabs;
+    for (QPushButton *b : sheet->findChildren<QPushButton *>())
+        if (b->property("look").toString() == QLatin1String("houseTab")) tabs << b;
+    ASSERT_EQ(tabs.size(), 3);
+    const QColor deep = QColor::fromRgba(AppTheme::maroonDeep);
+    // The lightest pixel of a part and how it stands against the row's ground.
+    const auto lightest = [](const QImage &img, QRect r) {
+        QColor best = Qt::black;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                if (c.lightness() > best.lightness()) best = c;
+            }
+        return best;
+    };
+    // Read from the whole sheet: a part grabbed alone has no ground under it.
+    const QImage all = sheet->grab().toImage();
+    const auto rectOf = [&](QWidget *w) { return QRect(w->mapTo(sheet, QPoint(0, 0)), w->size()); };
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const QRect r = rectOf(tabs[i]);
+        EXPECT_EQ(all.pixelColor(r.topLeft() + QPoint(2, 2)).rgb(), deep.rgb()) << "the row's ground";
+        const QColor ink = lightest(all, r.adjusted(0, 0, 0, -4));
+        EXPECT_GT(AppTheme::contrast(ink.rgb(), deep.rgb()), 4.5) << ink.name().toStdString();
+        if (i == 0) {
+            EXPECT_GT(ink.red(), ink.blue() + 80) << "the chosen name is gold: " << ink.name().toStdString();
+            const QColor line = all.pixelColor(r.center().x(), r.bottom() - 1);
+            EXPECT_EQ(line.rgb(), QColor::fromRgba(AppTheme::gold).rgb()) << "its gold line";
+        }
+        if (QLabel *badge = tabs[i]->findChild<QLabel *>(QStringLiteral("tabBadge"))) {
+            const QRect b = rectOf(badge);
+            const QColor fill = all.pixelColor(b.center().x(), b.top() + 1);
+            const QColor glyph = lightest(all, b.adjusted(2, 2, -2, -2));
+            EXPECT_GT(glyph.lightness(), 200) << "the count in white: " << glyph.name().toStdString();
+            EXPECT_GT(AppTheme::contrast(glyph.rgb(), fill.rgb()), 3.0);
+        }
+    }
+}
