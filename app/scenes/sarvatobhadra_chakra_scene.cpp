@@ -45,19 +45,19 @@ scene::Scene sarvatobhadraScene(const SarvatobhadraView &v, SbcGridPoint sel, bo
     const SbcGrid &grid = SarvatobhadraCalculator::grid();
     const auto cellRect = [&](int r, int c) { return QRectF(c * cw, r * ch, cw, ch); };
     const auto centre = [&](int r, int c) { return QPointF((c + 0.5) * cw, (r + 0.5) * ch); };
-    for (const auto &row : grid)
-        for (const SbcCell &cell : row) {
-            const bool vowel = cell.cellType == SbcCellType::vowel;
-            QRgb fill = AppTheme::sbcCell;
-            switch (cell.ring) {
-            case 0: fill = vowel ? AppTheme::sbcVowel : AppTheme::sbcRing0; break;
-            case 1: fill = vowel ? AppTheme::sbcVowel : AppTheme::sbcRing1; break;
-            case 2: fill = vowel ? AppTheme::sbcVowel : AppTheme::sbcRing2; break;
-            case 3: fill = cell.cellType == SbcCellType::center ? AppTheme::withAlpha(AppTheme::gold, 120) : AppTheme::sbcRing3; break;
-            default: break;
-            }
-            s.add(Rect{cellRect(cell.row, cell.column), fill});
+    const auto cellFill = [](const SbcCell &cell) {
+        const bool vowel = cell.cellType == SbcCellType::vowel;
+        switch (cell.ring) {
+        case 0: return vowel ? AppTheme::sbcVowel : AppTheme::sbcRing0;
+        case 1: return vowel ? AppTheme::sbcVowel : AppTheme::sbcRing1;
+        case 2: return vowel ? AppTheme::sbcVowel : AppTheme::sbcRing2;
+        case 3: return cell.cellType == SbcCellType::center ? AppTheme::withAlpha(AppTheme::gold, 120) : AppTheme::sbcRing3;
+        default: return AppTheme::sbcCell;
         }
+    };
+    for (const auto &row : grid)
+        for (const SbcCell &cell : row)
+            s.add(Rect{cellRect(cell.row, cell.column), cellFill(cell)});
     if (showRays)
         for (const SbcVedhaRay &r : v.drawnRays)
             for (const SbcGridPoint &t : r.points)
@@ -95,13 +95,20 @@ scene::Scene sarvatobhadraScene(const SarvatobhadraView &v, SbcGridPoint sel, bo
                 double top = ctr.y() + 8;
                 if (!here.isEmpty())
                     top = std::min(top, r * ch + ch - 12 - measure(second, px2, 500).height());
-                if (top >= ctr.y() - h / 2 - 4 + h - 1)
+                if (top >= ctr.y() - h / 2 - 4 + h - 1) {
+                    // The small reading sits on its cell's ground, so a ray crossing it does not run through its letters.
+                    const QSizeF box = measure(second, px2, 500);
+                    QRgb ground = AppTheme::over(cellFill(cell), AppTheme::chakraPaper);
+                    if (r == sel.row && c == sel.column) ground = AppTheme::over(AppTheme::withAlpha(AppTheme::gold, 160), ground);
+                    s.add(Rect{QRectF(ctr.x() - box.width() / 2 - 1, top, box.width() + 2, box.height()), ground});
                     s.add(Text{second, QPointF(ctr.x(), top), Anchor::TopCenter, px2, 500, AppTheme::black62});
+                }
             }
             double x = ctr.x() - here.size() * 10 / 2.0;
             for (const SbcPlanet *p : here) {
                 const QPointF m(x + 5, r * ch + ch - 7);
-                s.add(Circle{m, 5, p->isBenefic ? AppTheme::sbcBenefic : AppTheme::sbcMalefic});
+                // Deep enough that the white initial on it reads.
+                s.add(Circle{m, 5, AppTheme::inkOn(p->isBenefic ? AppTheme::sbcBenefic : AppTheme::sbcMalefic, AppTheme::white)});
                 if (!p->planetName.isEmpty())
                     s.add(Text{p->planetName.left(1), m, Anchor::Center, 7, 700, AppTheme::white});
                 x += 12;
