@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include "widgets/scene_panel.h"
 
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 using namespace vt;
@@ -65,8 +67,18 @@ TEST(SarvatobhadraScene, GridCellsLabelsAndFrames)
     const double side = 450, cw = 50;
     const scene::Scene s = sarvatobhadraScene(v, {0, 1}, false, side, fixedMeasure());
     const auto rects = itemsOf<scene::Rect>(s);
-    // Background, 81 cells, 4 ring frames, the selection.
-    ASSERT_EQ(rects.size(), 1u + 81 + 4 + 1);
+    // Background, 81 cells, 4 ring frames, the selection; then a ground under
+    // each cell's small reading, inside its cell, right under that reading.
+    ASSERT_GT(rects.size(), 1u + 81 + 4 + 1);
+    const auto texts = s.texts();
+    for (size_t k = 1 + 81 + 4 + 1; k < rects.size(); ++k) {
+        const QRectF box = rects[k].rect;
+        const QRectF cell(std::floor(box.center().x() / cw) * cw, std::floor(box.center().y() / cw) * cw, cw, cw);
+        EXPECT_TRUE(cell.contains(box)) << k;
+        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](const scene::Text *t) {
+            return t->pos.y() == box.top() && std::abs(t->pos.x() - box.center().x()) < 1e-6;
+        })) << k;
+    }
     const SbcGrid &g = SarvatobhadraCalculator::grid();
     for (int k = 0; k < 81; ++k) {
         const scene::Rect &r = rects[1 + k];
@@ -79,8 +91,8 @@ TEST(SarvatobhadraScene, GridCellsLabelsAndFrames)
     EXPECT_EQ(rects[1 + 27 + 3].fill, 0xFFEDE7F6u); // (3,3) vowel of ring 3
     EXPECT_EQ(rects[1 + 40].fill, 0x78FFD54Fu);     // centre at alpha 120
     EXPECT_EQ(rects[1 + 81 + 1].rect, QRectF(cw, cw, 7 * cw, 7 * cw));
-    EXPECT_EQ(rects.back().rect, QRectF(cw, 0, cw, cw)); // the selected cell
-    EXPECT_EQ(rects.back().strokeWidth, 3);
+    EXPECT_EQ(rects[1 + 81 + 4].rect, QRectF(cw, 0, cw, cw)); // the selected cell
+    EXPECT_EQ(rects[1 + 81 + 4].strokeWidth, 3);
     // No rays when they are off: only the grid's ten rows and ten columns,
     // the columns in pieces that together run the full height.
     int across = 0;
