@@ -226,7 +226,7 @@ QWidget *clientBanner(const StudioState &s)
     const bool ascOk = s.chart.ascendantSignNo >= 1 && s.chart.ascendantSignNo <= 12;
     const std::optional<BirthMoment> birth = BirthMoment::fromInput(s.input);
     clientCol->addWidget(ui::plainLabel(ui::tr(QStringLiteral("Dossier Prepared For:")) +
-                                            QStringLiteral(" %1 (%2)").arg(orDash(s.input.name), orDash(s.input.gender)),
+                                            QStringLiteral(" %1 (%2)").arg(orDash(s.input.name), orDash(ui::tr(s.input.gender))),
                                         {.px = 14, .weight = 700, .color = AppTheme::maroonText, .wrap = true}));
     clientCol->addWidget(ui::plainLabel(
         QStringLiteral("%1 %2 %3 • %4 %5 • %6 %7")
