@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QFileInfo>
@@ -168,13 +169,26 @@ QWidget *editionCard(StudioState &s, const Edition &e, bool wide)
     return card;
 }
 
-QComboBox *choiceBox(const char *name, const QList<report::ReportChoice> &choices, const QString &current,
-                     bool translate)
+// The report languages by their names in the language of the screen: a
+// label mixing scripts reads as a foreign word in every language but one.
+QList<report::ReportChoice> languageChoices()
+{
+    static const QHash<QString, QString> names{
+        {"en", "English"},   {"hi", "Hindi"},    {"pa", "Punjabi"},   {"bn", "Bengali"}, {"ta", "Tamil"},
+        {"te", "Telugu"},    {"kn", "Kannada"},  {"ml", "Malayalam"}, {"de", "German"},  {"es", "Spanish"},
+        {"it", "Italian"},   {"vi", "Vietnamese"}, {"mk", "Macedonian"}};
+    QList<report::ReportChoice> list = report::reportLanguageChoices();
+    for (report::ReportChoice &c : list)
+        c.label = names.value(c.key, c.label);
+    return list;
+}
+
+QComboBox *choiceBox(const char *name, const QList<report::ReportChoice> &choices, const QString &current)
 {
     auto *box = new QComboBox;
     box->setObjectName(QLatin1String(name));
     for (const report::ReportChoice &c : choices)
-        box->addItem(translate ? ui::tr(c.label) : c.label, c.key);
+        box->addItem(ui::tr(c.label), c.key);
     box->setCurrentIndex(std::max(0, box->findData(current)));
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     box->setMinimumContentsLength(12);
@@ -212,13 +226,13 @@ QWidget *clientBanner(const StudioState &s)
     const bool ascOk = s.chart.ascendantSignNo >= 1 && s.chart.ascendantSignNo <= 12;
     const std::optional<BirthMoment> birth = BirthMoment::fromInput(s.input);
     clientCol->addWidget(ui::plainLabel(ui::tr(QStringLiteral("Dossier Prepared For:")) +
-                                            QStringLiteral(" %1 (%2)").arg(orDash(s.input.name), orDash(s.input.gender)),
+                                            QStringLiteral(" %1 (%2)").arg(orDash(s.input.name), orDash(ui::tr(s.input.gender))),
                                         {.px = 14, .weight = 700, .color = AppTheme::maroonText, .wrap = true}));
     clientCol->addWidget(ui::plainLabel(
         QStringLiteral("%1 %2 %3 • %4 %5 • %6 %7")
             .arg(ui::tr(QStringLiteral("DOB:")), orDash(birthDateShown(birth, s.input)), orDash(birthTimeShown(birth, s.input)),
                  ui::tr(QStringLiteral("Place:")), orDash(s.input.place), ui::tr(QStringLiteral("Ascendant:")),
-                 ascOk ? QStringLiteral("%1 (%2)").arg(signNameOfNumber(s.chart.ascendantSignNo)).arg(s.chart.ascendantSignNo)
+                 ascOk ? QStringLiteral("%1 (%2)").arg(ui::tr(signNameOfNumber(s.chart.ascendantSignNo))).arg(s.chart.ascendantSignNo)
                        : dash),
         {.px = 12, .color = AppTheme::textMuted, .wrap = true}));
     return client;
@@ -227,7 +241,7 @@ QWidget *clientBanner(const StudioState &s)
 // 1. The editions, then the language and chart style.
 void addEditionAndStyle(const std::shared_ptr<StudioState> &s, QVBoxLayout *col, bool wide)
 {
-    col->addWidget(ui::tlabel(QStringLiteral("1. Choose Report Edition / संस्करण चयन करें"),
+    col->addWidget(ui::tlabel(QStringLiteral("1. Choose Report Edition"),
                               {.px = 14, .weight = 700, .color = AppTheme::maroonText}));
     auto *editions = rowOrColumn(wide);
     for (const Edition &e : kEditions)
@@ -235,10 +249,10 @@ void addEditionAndStyle(const std::shared_ptr<StudioState> &s, QVBoxLayout *col,
     col->addLayout(editions);
 
     auto *controls = rowOrColumn(wide);
-    auto *language = choiceBox("language", report::reportLanguageChoices(), s->config.language, false);
-    auto *style = choiceBox("chartStyle", report::chartStyleChoices(), s->config.chartStyle, true);
-    for (const auto &[label, box] : {std::pair{QStringLiteral("Language / भाषा / ਭਾਸ਼ਾ"), language},
-                                     std::pair{QStringLiteral("Chart Style / चक्र प्रारूप"), style}}) {
+    auto *language = choiceBox("language", languageChoices(), s->config.language);
+    auto *style = choiceBox("chartStyle", report::chartStyleChoices(), s->config.chartStyle);
+    for (const auto &[label, box] : {std::pair{QStringLiteral("Language"), language},
+                                     std::pair{QStringLiteral("Chart Style"), style}}) {
         auto *cell = new QVBoxLayout;
         cell->setSpacing(3);
         cell->addWidget(ui::tlabel(label, {.px = 12, .weight = 700}));
@@ -267,7 +281,7 @@ Card *brandingHeader(QLabel *&arrow)
     brandRow->addWidget(icons::label(u"shield", 20, AppTheme::color(AppTheme::studioAccent)));
     auto *brandText = new QVBoxLayout;
     brandText->setSpacing(1);
-    brandText->addWidget(ui::tlabel(QStringLiteral("Astrologer White-Label Branding (ज्योतिषी एवं संस्थान पहचान)"),
+    brandText->addWidget(ui::tlabel(QStringLiteral("Astrologer White-Label Branding"),
                                     {.px = 13, .weight = 700, .wrap = true}));
     brandText->addWidget(ui::tlabel(QStringLiteral("Customize your name, center title, phone, email, and address printed on "
                                                    "every page header & footer"),
@@ -330,7 +344,7 @@ void addBranding(StudioState &s, QVBoxLayout *col, bool wide)
 void addChapters(const std::shared_ptr<StudioState> &s, QVBoxLayout *col)
 {
     auto *chapterHead = new QHBoxLayout;
-    chapterHead->addWidget(ui::tlabel(QStringLiteral("2. Modular Chapters Included / मुद्रण अध्याय सूची"),
+    chapterHead->addWidget(ui::tlabel(QStringLiteral("2. Modular Chapters Included"),
                                       {.px = 14, .weight = 700, .color = AppTheme::maroonText}),
                            1);
     chapterHead->addWidget(ui::tlabel(QStringLiteral("Click to toggle modules"), {.px = 11, .color = AppTheme::textMuted}));
@@ -392,9 +406,9 @@ QBoxLayout *studioFooter(QPushButton *&cancel, BusyButton *&go)
     foot->addWidget(ui::tlabel(QStringLiteral("Ready to print directly or save as publication PDF (A4 format)."),
                                {.px = 11, .color = AppTheme::textMuted, .wrap = true}),
                     1);
-    cancel = makeButton(ButtonKind::Text, QStringLiteral("Cancel"));
+    cancel = makeButton(ButtonKind::Text, ui::tr(QStringLiteral("Cancel")));
     cancel->setObjectName(QStringLiteral("cancelStudio"));
-    go = new BusyButton(QStringLiteral("Generate & Print Dossier"), u"print");
+    go = new BusyButton(ui::tr(QStringLiteral("Generate & Print Dossier")), u"print");
     go->setObjectName(QStringLiteral("generateDossier"));
     foot->addWidget(cancel);
     foot->addWidget(go);
