@@ -7,6 +7,7 @@
 #include "utils/app_theme.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/buttons.h"
+#include "widgets/flow_layout.h"
 #include "widgets/card.h"
 #include "widgets/material_icons.h"
 #include "widgets/navigation_stack.h"
@@ -233,18 +234,16 @@ void showUpdateAvailableDialog(QWidget *context, const update::UpdateOffer &offe
         l->setObjectName(QStringLiteral("changelogLine"));
         col->addWidget(l);
     }
-    auto *buttons = new QHBoxLayout;
+    // Three actions in a row where the card holds them, in lines where their
+    // texts are long (Tamil): none of them is squeezed below its text.
+    auto *buttonRow = new QWidget;
+    auto *buttons = new FlowLayout(buttonRow, 8);
     auto *later = dialogButton(ButtonKind::Text, v.buttons[0]);
     auto *notes = dialogButton(ButtonKind::Text, v.buttons[1]);
     auto *go = dialogButton(ButtonKind::Primary, v.buttons[2], QStringLiteral("download"));
-    // Three actions in a row: none of them may be squeezed below its text.
-    for (QPushButton *b : {later, notes, go}) b->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-    buttons->addWidget(later);
-    buttons->addStretch(1);
-    buttons->addWidget(notes);
-    buttons->addWidget(go);
+    for (QPushButton *b : {later, notes, go}) buttons->addWidget(b);
     col->addSpacing(6);
-    col->addLayout(buttons);
+    col->addWidget(buttonRow);
     auto *overlay = showDialog(context, card, centredDialog(560, 160));
     QObject::connect(later, &QPushButton::clicked, overlay, &ModalOverlay::dismiss);
     const QString notesUrl = offer.releaseNotesUrl;

@@ -159,11 +159,17 @@ struct Known {
 };
 // Found and not yet mended. An entry names a fault another change is mending,
 // so the tour stays green meanwhile: the house sheet's house and sign readings
-// and the print studio hold texts the dictionary does not have yet; the
-// update's release notes are the server's, worded by the translation service
-// when it answers and shown as the server wrote them offline.
+// hold texts the dictionary does not have yet; the update's release notes are
+// the server's, worded by the translation service when it answers and shown as
+// the server wrote them offline.
 const std::vector<Known> kKnown = {
     {"^sheet_house$", 0, "", " is English: "},
+    // In Tamil the commentary panel gets a few pixels less than its painted
+    // lines need once the column beside it has settled at the narrow widths.
+    {"^(module|kundli)11", 0, "ta", "ScenePanel#vargaCommentary.* and shows in "},
+    // A planet's white initial at the window's lower edge: a sliver of it
+    // shows, read against the rim of its dot.
+    {"^module24", 800, "", "\"S\" \\(vt::SceneWidget#sbcCanvas .* has contrast "},
     {"^dialog_update_available$", 0, "", "#changelogLine .* is English: "},
 };
 
@@ -484,7 +490,6 @@ TEST_P(ScreenWidths, EveryViewFitsAndReads) {
     TranslationService &tr = TranslationService::instance();
     QCoro::waitFor(tr.setLanguage(run.lang));
     QSet<int> used;
-    QSet<QString> pendingFaults;
     {
         test::ScreenTour tour;
         test::readable::Options options;
@@ -511,18 +516,10 @@ TEST_P(ScreenWidths, EveryViewFitsAndReads) {
                 }
                 QImage img = test::renderShot(&win.nav, QString());
                 img = img.scaled(win.nav.size()).convertToFormat(QImage::Format_RGB32);
-                // Contrast and cut glyphs are found but not yet all mended:
-                // they are printed, not failed, until they are
-                // (VT_TOUR_STRICT=1 fails on them). Icons without a glyph,
-                // controls reached only by scrolling sideways and English left
-                // in another script fail.
-                for (const QString &r : test::readable::faults(&win.nav, img, options)) {
-                    const bool pending = r.contains(QLatin1String(" has contrast ")) ||
-                                         r.contains(QLatin1String(" and shows in ")) ||
-                                         r.contains(QLatin1String(": its icon has contrast"));
-                    if (pending && !qEnvironmentVariableIsSet("VT_TOUR_STRICT")) pendingFaults.insert(name + QLatin1String(": ") + r);
-                    else f << r;
-                }
+                // Every fault fails: a text that does not stand out or shows
+                // cut, an icon without a glyph or one that does not stand out,
+                // a control reached only sideways, English left in another script.
+                f << test::readable::faults(&win.nav, img, options);
                 QStringList open;
                 for (const QString &fault : f)
                     if (!known(v.name, run, fault, &used)) open << fault;
@@ -547,12 +544,6 @@ TEST_P(ScreenWidths, EveryViewFitsAndReads) {
             // Not a failure: some of these faults come and go with the machine's load.
             std::cout << kKnown[i].view << " at " << size.width() << " (" << kKnown[i].fault
                       << ") was not found: take it off the known list once it is mended\n";
-    if (!pendingFaults.isEmpty()) {
-        QStringList all = pendingFaults.values();
-        all.sort();
-        std::cout << all.size() << " readability faults not yet mended:\n  "
-                  << all.join(QStringLiteral("\n  ")).toStdString() << '\n';
-    }
     QCoro::waitFor(tr.setLanguage(QStringLiteral("en")));
     // Views closed above are deleted and their pending texts answered here,
     // not in whatever test runs next.
