@@ -163,7 +163,6 @@ struct Known {
 // update's release notes are the server's, worded by the translation service
 // when it answers and shown as the server wrote them offline.
 const std::vector<Known> kKnown = {
-    {"^sheet_house$", 0, "", " is English: "},
     {"^dialog_print$", 0, "", " is English: "},
     {"^dialog_update_available$", 0, "", "#changelogLine .* is English: "},
 };
