@@ -110,8 +110,8 @@ HouseDetailView HouseDetailBottomSheet::describe(int ascSign, const QString &lab
 
     v.houseChip = tr(QStringLiteral("House")) + QLatin1Char(' ') + QString::number(house);
     v.glyph = sd.symbol.section(QLatin1Char(' '), 0, 0);
-    v.titleLine = hd.bhavaName + QStringLiteral(" • ") + sd.name + QStringLiteral(" (") + sd.sanskritName +
-                  QLatin1Char(')');
+    v.titleLine = tr(hd.bhavaName) + QStringLiteral(" • ") + tr(sd.name) + QStringLiteral(" (") +
+                  tr(sd.sanskritName) + QLatin1Char(')');
     v.lord = sd.lord;
     v.rulerHouse = rulerHouse(sd.lord, houseMap);
     if (v.rulerHouse >= 1)
@@ -124,7 +124,7 @@ HouseDetailView HouseDetailBottomSheet::describe(int ascSign, const QString &lab
     v.planetBadgeColor = v.planetCount ? kRed : kFaintWhite;
     v.aspectBadgeColor = v.aspectCount ? AppTheme::amber : kFaintWhite;
 
-    HouseInfoCard houseCard{QStringLiteral("🛕 ") + hd.bhavaName + QLatin1Char(' ') + tr(QStringLiteral("Significance")),
+    HouseInfoCard houseCard{QStringLiteral("🛕 ") + tr(hd.bhavaName) + QLatin1Char(' ') + tr(QStringLiteral("Significance")),
                             tr(hd.title), AppTheme::primary, {}};
     houseCard.rows = {{QStringLiteral("Life Domains"), tr(hd.lifeDomains)},
                       {QStringLiteral("Classification"), tr(hd.classification)},
@@ -132,7 +132,10 @@ HouseDetailView HouseDetailBottomSheet::describe(int ascSign, const QString &lab
                       {QStringLiteral("Natural Karaka"), tr(hd.naturalKaraka)},
                       {QStringLiteral("Key Relationships"), tr(hd.keyRelationships)}};
     const QString elementModality = tr(sd.element) + QStringLiteral(" · ") + tr(sd.modality);
-    HouseInfoCard signCard{sd.symbol + QLatin1Char(' ') + tr(sd.name) + QStringLiteral(" (") + sd.sanskritName +
+    // The symbol is "♊ Twins": the glyph stays, its name is translated.
+    const QString symbolName = sd.symbol.section(QLatin1Char(' '), 1);
+    HouseInfoCard signCard{v.glyph + QLatin1Char(' ') + tr(symbolName) + QLatin1Char(' ') + tr(sd.name) +
+                               QStringLiteral(" (") + tr(sd.sanskritName) +
                                QStringLiteral(") ") + tr(QStringLiteral("Significance")),
                            elementModality, AppTheme::amberText, {}};
     signCard.rows = {{QStringLiteral("Ruling Planet"), tr(sd.lord)},

@@ -158,12 +158,10 @@ struct Known {
     const char *fault; // a pattern of the fault's text
 };
 // Found and not yet mended. An entry names a fault another change is mending,
-// so the tour stays green meanwhile: the house sheet's house and sign readings
-// hold texts the dictionary does not have yet; the update's release notes are
-// the server's, worded by the translation service when it answers and shown as
+// so the tour stays green meanwhile; the update's release notes are the
+// server's, worded by the translation service when it answers and shown as
 // the server wrote them offline.
 const std::vector<Known> kKnown = {
-    {"^sheet_house$", 0, "", " is English: "},
     // In Tamil the commentary panel gets a few pixels less than its painted
     // lines need once the column beside it has settled at the narrow widths.
     {"^(module|kundli)11", 0, "ta", "ScenePanel#vargaCommentary.* and shows in "},

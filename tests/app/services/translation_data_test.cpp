@@ -160,7 +160,7 @@ const QSet<QString> &ownWords(const QString &code) {
                 "Active (ऋण)", "Marathi", "Kannada", "Malayalam", "Favorable (Shubha)", "Bengali", "Assistance",
                 "Classification", "Friction", " Guidance", "1. Introduction", "Aspect", "Fortune / Bhagya", "Gains / Labha",
                 "Intellect / Putra", "Menu", "Mode", "Natal", "New Delhi", "Obstacles", "Points", "Possible", "Total", "Transits",
-                "Variable (Jaimini)", "Variable (Vishnu)", "Cloud"}},
+                "Variable (Jaimini)", "Variable (Vishnu)", "Cloud", "Lion", "Scorpion"}},
         {"it", {"OK", "Italiano", "Password", "Stress", "Stress: ", "Home", "Telugu", "Tamil", "Marathi", "Gujarati", "Kannada", "Malayalam",
                 "Punjabi", "Account", "Menu"}},
         {"vi", {"OK", "Tiếng Việt"}},

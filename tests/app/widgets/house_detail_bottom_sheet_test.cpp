@@ -46,7 +46,7 @@ TEST(HouseDetailSheet, HeaderAndLordOfAnAriesAscendantWithMarsAtHome)
     EXPECT_EQ(v.sign, 1);
     EXPECT_EQ(v.houseChip, "«House» 1");
     EXPECT_EQ(v.glyph, "♈");
-    EXPECT_EQ(v.titleLine, "Tanu Bhava (Lagna) • Aries (Mesha)");
+    EXPECT_EQ(v.titleLine, "«Tanu Bhava (Lagna)» • «Aries» («Mesha»)");
     EXPECT_EQ(v.lord, "Mars (Mangala)");
     EXPECT_EQ(v.rulerHouse, 1);
     EXPECT_EQ(v.rulerInHouse, " («in H»1)");
@@ -55,7 +55,9 @@ TEST(HouseDetailSheet, HeaderAndLordOfAnAriesAscendantWithMarsAtHome)
     ASSERT_TRUE(status);
     EXPECT_EQ(status->value,
               "«Dispositor Mars (Mangala) is located in House 1, channeling the energy of House 1 into House 1.»");
-    EXPECT_EQ(v.houseSignCards[0].title, "🛕 Tanu Bhava (Lagna) «Significance»");
+    EXPECT_EQ(v.houseSignCards[0].title, "🛕 «Tanu Bhava (Lagna)» «Significance»");
+    // The sign's glyph stays; its symbol's name and the Sanskrit name are translated.
+    EXPECT_EQ(v.houseSignCards[1].title, "♈ «Ram» «Aries» («Mesha») «Significance»");
     EXPECT_EQ(v.houseSignCards[0].badge, "«House of Self, Soul & Vitality»");
     QStringList keys;
     for (const HouseInfoRow &r : v.houseSignCards[0].rows)
@@ -135,7 +137,7 @@ TEST(HouseDetailSheet, NumbersOutsideTheRangeShowTheFirstHouseRecord)
 {
     for (int house : {0, 13, -3}) {
         const HouseDetailView v = describe(1, {{1, {at("Mars", 1)}}}, house);
-        EXPECT_TRUE(v.titleLine.startsWith("Tanu Bhava")) << house;
+        EXPECT_TRUE(v.titleLine.startsWith("«Tanu Bhava")) << house;
         EXPECT_EQ(v.sign, chart::signOfHouse(1, house));
         EXPECT_EQ(v.planetCount, 0);
     }
