@@ -1,5 +1,7 @@
 #include "widgets/ui_text.h"
 
+#include "widgets/rounded_backdrop.h"
+
 #include "utils/app_theme.h"
 #include "widgets/ttext.h"
 
@@ -164,51 +166,11 @@ QMargins paddingOf(const QString &padding) {
     return {v[3], v[0], v[1], v[2]};
 }
 
-// Paints the box of every widget given one, before the widget's own paint event.
-class BoxPainter : public QObject {
-public:
-    static BoxPainter &instance() {
-        static auto *p = new BoxPainter;
-        return *p;
-    }
-    bool eventFilter(QObject *o, QEvent *e) override {
-        if (e->type() != QEvent::Paint) return false;
-        auto *w = static_cast<QWidget *>(o);
-        const QRgb fill = w->property("vtBoxFill").toUInt();
-        const QRgb border = w->property("vtBoxBorder").toUInt();
-        const double bw = w->property("vtBoxBorderWidth").toDouble();
-        const double radius = w->property("vtBoxRadius").toDouble();
-        if (qAlpha(fill) == 0 && (bw <= 0 || qAlpha(border) == 0)) return false;
-        QPainter p(w);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        const QRectF outer = QRectF(w->rect());
-        if (bw > 0 && qAlpha(border) > 0) {
-            QPainterPath ring;
-            ring.addRoundedRect(outer, radius, radius);
-            QPainterPath inner;
-            inner.addRoundedRect(outer.adjusted(bw, bw, -bw, -bw), std::max(0.0, radius - bw), std::max(0.0, radius - bw));
-            p.fillPath(ring.subtracted(inner), QColor::fromRgba(border));
-            p.setBrush(QColor::fromRgba(fill));
-            p.drawPath(inner);
-        } else {
-            p.setBrush(QColor::fromRgba(fill));
-            p.drawRoundedRect(outer, radius, radius);
-        }
-        return false;
-    }
-};
-
 } // namespace
 
 void setBox(QWidget *w, const AppTheme::BoxLook &look) {
     const double bw = look.borderless || !look.border ? 0.0 : look.borderWidth;
-    w->setProperty("vtBoxFill", look.fill.value_or(0u));
-    w->setProperty("vtBoxBorder", look.border.value_or(0u));
-    w->setProperty("vtBoxBorderWidth", bw);
-    w->setProperty("vtBoxRadius", std::max(0, look.radius));
     QMargins pad = paddingOf(look.padding);
-    const int b = int(std::ceil(bw));
     // A boxed label keeps the indent a framed one has: an "x" wide in all,
     // half of it before the text on the side it is set to.
     if (auto *l = qobject_cast<QLabel *>(w); l && l->pixmap().isNull() && (l->alignment() & (Qt::AlignLeft | Qt::AlignRight))) {
@@ -216,12 +178,12 @@ void setBox(QWidget *w, const AppTheme::BoxLook &look) {
         const bool left = l->alignment() & Qt::AlignLeft;
         pad += QMargins(left ? x / 2 : x - x / 2, 0, left ? x - x / 2 : x / 2, 0);
     }
-    w->setContentsMargins(pad + QMargins(b, b, b, b));
     if (look.ink) setInk(w, *look.ink);
-    if (!w->property("vtBoxed").toBool()) {
-        w->setProperty("vtBoxed", true);
-        w->installEventFilter(&BoxPainter::instance());
-    }
+    setBackdrop(w, {.fill = QColor::fromRgba(look.fill.value_or(0u)),
+                    .border = bw > 0 ? QColor::fromRgba(*look.border) : QColor(),
+                    .borderWidth = bw,
+                    .radius = double(std::max(0, look.radius)),
+                    .padding = pad});
     w->update();
 }
 
