@@ -80,9 +80,9 @@ private:
 };
 
 // Calls `apply` after every change of the service's language, for as long
-// as `context` lives; not after the background batches it also notifies of
-// (an online answer that failed notifies too, and applying again would ask
-// for the same texts again and again).
+// as `context` lives; not after the answers of background batches it also
+// notifies of: a view built in the language's words would be made again for
+// each batch (texts that take a later answer follow it with `followText`).
 void onLanguageSwitch(QObject *context, TranslationService &service, std::function<void()> apply);
 
 } // namespace vt

@@ -126,22 +126,19 @@ struct TourRun {
     QString lang;
 };
 
-// Each size in two or three of the four languages, each language at two or
-// three sizes: the narrow window in the longest words (Tamil, German), the
-// wide one in both scripts.
+// Every size in every language of the tour (English, Hindi, Tamil, German);
+// VT_TOUR_SIZES=800x600,… and VT_TOUR_LANGS=ta,… pick fewer.
 QList<TourRun> runs() {
     QList<QSize> sizes;
     for (const QString &s : qEnvironmentVariable("VT_TOUR_SIZES").split(u',', Qt::SkipEmptyParts)) {
         const QStringList wh = s.split(u'x');
         if (wh.size() == 2) sizes << QSize(wh[0].toInt(), wh[1].toInt());
     }
-    const QStringList langs = qEnvironmentVariable("VT_TOUR_LANGS").split(u',', Qt::SkipEmptyParts);
-    if (sizes.isEmpty() && langs.isEmpty())
-        return {{{800, 600}, "en"},   {{800, 600}, "ta"},   {{800, 600}, "de"},  {{1280, 720}, "hi"},
-                {{1280, 720}, "de"},  {{1920, 1080}, "en"}, {{1920, 1080}, "ta"}, {{1920, 1080}, "hi"}};
+    QStringList langs = qEnvironmentVariable("VT_TOUR_LANGS").split(u',', Qt::SkipEmptyParts);
+    if (langs.isEmpty()) langs = {QStringLiteral("en"), QStringLiteral("hi"), QStringLiteral("ta"), QStringLiteral("de")};
     QList<TourRun> out;
     for (const QSize &size : sizes.isEmpty() ? QList<QSize>{{800, 600}, {1280, 720}, {1920, 1080}} : sizes)
-        for (const QString &lang : langs.isEmpty() ? QStringList{QStringLiteral("en")} : langs) out.append({size, lang});
+        for (const QString &lang : langs) out.append({size, lang});
     return out;
 }
 
@@ -162,12 +159,6 @@ struct Known {
 // server's, worded by the translation service when it answers and shown as
 // the server wrote them offline.
 const std::vector<Known> kKnown = {
-    // In Tamil the commentary panel gets a few pixels less than its painted
-    // lines need once the column beside it has settled at the narrow widths.
-    {"^(module|kundli)11", 0, "ta", "ScenePanel#vargaCommentary.* and shows in "},
-    // A planet's white initial at the window's lower edge: a sliver of it
-    // shows, read against the rim of its dot.
-    {"^module24", 800, "", "\"S\" \\(vt::SceneWidget#sbcCanvas .* has contrast "},
     {"^dialog_update_available$", 0, "", "#changelogLine .* is English: "},
 };
 

@@ -5,6 +5,7 @@
 #include "support/chart_fixtures.h"
 #include "support/hand_vargas.h"
 #include "support/view_shot.h"
+#include "support/offline_translations.h"
 #include "support/waits.h"
 #include "utils/astro_calc.h"
 #include "utils/astro_varga_analysis_engine.h"
@@ -12,6 +13,7 @@
 #include "widgets/charts/d60_karmic_chart.h"
 
 #include <QPushButton>
+#include <QScopeGuard>
 
 #include <QLineEdit>
 #include "reports/report_file.h"
@@ -305,19 +307,25 @@ TEST(DivisionalChartsWidget, PaintedTableRowsLineUp)
 }
 
 // A window too narrow for the chart and its tables side by side puts the
-// tables under the chart; widening it puts them back beside it.
+// tables under the chart; widening it puts them back beside it. In Tamil the
+// chart column's wrapped lines need more room than in English.
 TEST(DivisionalChartsWidget, TablesGoUnderTheChartWhenNarrow)
 {
     test::ThemeScope theme;
+    test::useOfflineTranslations();
+    TranslationService &service = TranslationService::instance();
+    QCoro::waitFor(service.setLanguage(QStringLiteral("ta")));
+    const auto english = qScopeGuard([&] { QCoro::waitFor(service.setLanguage(QStringLiteral("en"))); });
     const AppServices services = test::testServices();
     DivisionalCharts view(chartContextOf(services, std::make_shared<const KundliInput>(),
                                          std::make_shared<const KundliResult>(test::normalChart())),
                            {});
     view.show();
-    for (const auto &[width, beside] : {std::pair{790, false}, std::pair{1280, true}, std::pair{800, false}}) {
+    for (const auto &[width, beside] : {std::pair{790, false}, std::pair{1280, true}, std::pair{800, false}, std::pair{952, false}}) {
         view.resize(width, 720);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::processEvents();
+        // A size set inside the chart column reaches the page a turn per level.
+        test::drainEvents();
         auto *chart = view.findChild<QWidget *>(QStringLiteral("vargaChart"));
         auto *table = view.findChild<QWidget *>(QStringLiteral("vargaTable"));
         ASSERT_TRUE(chart && table);
@@ -326,6 +334,12 @@ TEST(DivisionalChartsWidget, TablesGoUnderTheChartWhenNarrow)
         EXPECT_EQ(t.left() > c.right(), beside) << width;
         EXPECT_EQ(t.top() > c.bottom(), !beside) << width;
         EXPECT_LE(t.right(), view.width()) << width;
+        // Under the chart, each painted panel gets the height its lines need:
+        // the chart column above them must not be measured at their width.
+        for (const ScenePanel *panel : view.findChildren<ScenePanel *>())
+            if (panel->isVisible())
+                EXPECT_GE(panel->height(), panel->heightForWidth(panel->width()))
+                    << panel->objectName().toStdString() << " at " << width;
     }
 }
 

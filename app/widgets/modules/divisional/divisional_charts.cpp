@@ -421,7 +421,14 @@ QWidget *DivisionalCharts::buildMain()
         left->addWidget(buildAiBanner(leftHolder));
     left->addWidget(buildChartCard(leftHolder));
     left->addStretch(1);
-    row->addWidget(leftHolder, 0, Qt::AlignTop);
+    // In its own row: a column asks a fixed-width child its height for the
+    // column's width, so once the tables go under the chart the chart column
+    // was measured too short and took the room of the commentary.
+    auto *leftRow = new QHBoxLayout;
+    leftRow->setContentsMargins(0, 0, 0, 0);
+    leftRow->addWidget(leftHolder, 0, Qt::AlignTop);
+    leftRow->addStretch(1);
+    row->addLayout(leftRow);
     auto *right = new QVBoxLayout;
     right->setSpacing(12);
     addAnalysis(right, page->contentWidget());
