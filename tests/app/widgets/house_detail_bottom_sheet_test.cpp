@@ -1,4 +1,5 @@
 #include "chart_test_util.h"
+#include "support/offline_translations.h"
 #include "utils/app_theme.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/charts/house_detail_bottom_sheet.h"
@@ -8,6 +9,8 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
+#include <QCoroTask>
+#include <memory>
 
 using namespace vt;
 using namespace vt::test;
@@ -225,4 +228,35 @@ TEST(HouseDetailSheet, TabRowShowsLightInkOnItsDeepRed)
             EXPECT_GT(AppTheme::contrast(glyph.rgb(), fill.rgb()), 3.0);
         }
     }
+}
+
+// The functional nature of a seated planet (its card) and of one aspecting
+// the house (the aspects tab) reads in the chosen language, title and reason,
+// and back in English after a switch.
+TEST(HouseDetailSheet, FunctionalNaturesFollowTheLanguage)
+{
+    test::useOfflineTranslations();
+    const std::shared_ptr<void> backToEnglish(nullptr, [](void *) { TranslationService::configure(TranslationService::Seams{}); });
+    QCoro::waitFor(TranslationService::instance().setLanguage(QStringLiteral("hi")));
+    // Taurus rising: Mars sits in the 7th, the Moon looks at it from the 1st.
+    HouseDetailBottomSheet sheet(2, QStringLiteral("Lagna Chart"), {{7, {at("Mars", 8)}}, {1, {at("Moon", 2)}}}, 7);
+    sheet.resize(640, 700);
+    sheet.QWidget::show();
+    const auto shown = [&sheet] {
+        test::drainEvents();
+        QStringList out;
+        for (const QLabel *l : sheet.findChildren<QLabel *>()) out << l->text();
+        return out;
+    };
+    const QString marsReason = QStringLiteral("Rules 7th Maraka house and 12th house of loss.");
+    const QString moonReason = QStringLiteral("Rules 3rd house of effort and struggle.");
+    QStringList texts = shown();
+    for (const QString &hindi : {QStringLiteral("मारक एवं पाप"), QStringLiteral("सप्तम मारक भाव और हानि के द्वादश भाव का स्वामी।"),
+                                 QStringLiteral("कार्यात्मक पाप"), QStringLiteral("प्रयास और संघर्ष के तृतीय भाव का स्वामी।")})
+        EXPECT_TRUE(texts.contains(hindi)) << hindi.toStdString();
+    EXPECT_FALSE(texts.contains(marsReason));
+    EXPECT_FALSE(texts.contains(moonReason));
+    QCoro::waitFor(TranslationService::instance().setLanguage(QStringLiteral("en")));
+    texts = shown();
+    EXPECT_TRUE(texts.contains(marsReason) && texts.contains(moonReason)) << texts.join(u'|').toStdString();
 }
