@@ -12,21 +12,12 @@ const char *const kLanguages[] = {"hi", "bn", "te", "ta", "mr", "gu", "kn", "ml"
                                   "pa", "or", "de", "es", "fr", "it", "mk", "vi"};
 const char *const kGrahas[] = {"Sun", "Moon", "Mars", "Mercury", "Jupiter", "Venus", "Saturn"};
 
-// The reasons the Aries to Virgo ascendants also give are left to their own set.
-bool sharedWithAriesToVirgo(const QString &reason) {
-    for (int asc = 1; asc <= 6; ++asc)
-        for (const char *graha : kGrahas)
-            if (AstroFunctionalNature::getNature(QString::fromLatin1(graha), asc).reason == reason) return true;
-    return false;
-}
-
 // The house sheet shows the reason of a graha's nature as the table gives it;
 // a reason reworded in the table without its key would show in English again.
-TEST(FunctionalNatureTranslations, EveryReasonOfLibraToPiscesIsTranslated) {
-    for (int asc = 7; asc <= 12; ++asc)
+TEST(FunctionalNatureTranslations, EveryReasonOfEveryAscendantIsTranslated) {
+    for (int asc = 1; asc <= 12; ++asc)
         for (const char *graha : kGrahas) {
             const QString reason = AstroFunctionalNature::getNature(QString::fromLatin1(graha), asc).reason;
-            if (sharedWithAriesToVirgo(reason)) continue;
             for (const char *lang : kLanguages) {
                 const auto got = OfflineAstrologyDictionary::translate(reason, QString::fromLatin1(lang));
                 ASSERT_TRUE(got.has_value()) << lang << " | " << asc << " " << graha << " | " << reason.toStdString();
