@@ -364,7 +364,11 @@ inline QStringList faults(QWidget *root, const QImage &img, const Options &o) {
         // A tight box is mostly glyph and its soft edges: the ground is read
         // over the whole line.
         const QRect look = seen((s.line.isEmpty() ? s.box : s.line) & s.room, s.widget, root);
-        if (look.width() >= 4 && look.height() >= 4 && s.widget->isEnabled()) {
+        // A text the window's edge cuts is read once it is scrolled into
+        // view: the rows left in view are mostly what stands around its
+        // glyphs (a ray and the rim of the dot under a planet's initial).
+        const bool inView = seen(s.box & s.room, s.widget, root) == (s.box & s.room);
+        if (look.width() >= 4 && look.height() >= 4 && s.widget->isEnabled() && inView) {
             const auto measure = [&](const QRect &r) {
                 const QColor ground = groundBehind(img, r, s.ink);
                 return std::pair{s.ink ? over(*s.ink, ground) : measuredInk(img, r, ground), ground};

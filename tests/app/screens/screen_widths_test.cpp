@@ -445,6 +445,30 @@ TEST(ScreenWidthsChecker, ReadsAndPlacesAScenesTexts) {
     }
 }
 
+// A faded text is found where it shows whole; one the window's lower edge
+// cuts is read when it is scrolled into view, not from the rows left.
+TEST(ScreenWidthsChecker, ReadsOnlyTextsWhollyInView) {
+    for (const auto &[height, faded] : {std::pair{240, true}, std::pair{107, false}}) {
+        QWidget root;
+        root.resize(240, height);
+        auto *w = new SceneWidget(
+            [](double side) {
+                scene::Scene sc;
+                sc.size = QSizeF(side, side);
+                sc.background = 0xFFFFFFFF;
+                sc.add(scene::Text{.text = QStringLiteral("4710"), .pos = {40, 80}, .anchor = scene::Anchor::TopLeft,
+                                   .pixelSize = 16, .weight = 700, .color = 0xFFFFD54F});
+                return sc;
+            },
+            200, &root);
+        w->setGeometry(20, 20, 200, 200);
+        root.show();
+        test::drainEvents();
+        const QStringList f = test::readable::faults(&root, root.grab().toImage().convertToFormat(QImage::Format_RGB32), {});
+        EXPECT_EQ(!f.filter(QStringLiteral(" has contrast ")).isEmpty(), faded) << height << ": " << f.join(u'\n').toStdString();
+    }
+}
+
 // Under an open sheet only the sheet is read: the page behind lies under its
 // scrim and is checked on its own. A cut text in the sheet is found, the one
 // behind it is not.

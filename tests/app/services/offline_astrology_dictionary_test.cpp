@@ -320,6 +320,10 @@ INSTANTIATE_TEST_SUITE_P(Dictionary, SentencesAndLists, ::testing::ValuesIn(std:
     {"de", "Mars in Aries • House 1", "Mars im Widder • 1. Haus"},
     {"hi", "Mars IN Aries (12.5", "मेष में मंगल (12.5°)"},
     {"de", "Mars in Aries", "Mars im Widder"},
+    // A sign ending in "-m" takes no glued "-l" ("மீனம்ல்"): the sign's rashi takes the case.
+    {"ta", "Saturn in Pisces", "மீனம் ராசியில் சனி"},
+    {"ml", "Saturn in Pisces", "മീനം രാശിയിൽ ശനി"},
+    {"kn", "Saturn in Pisces", "ಮೀನ ರಾಶಿಯಲ್ಲಿ ಶನಿ"},
     {"hi", "Pluto in Virgo", "कन्या में यम (प्लूटो)"},
     {"hi", "Saturn transiting House 7 relative to your Leo", "आपकी सिंह राशि के अनुसार शनि सप्तम भाव में गोचर कर रहा है"},
     {"de", "Saturn transiting House 7 relative to your Leo", "Saturn im Transit durch 7. Haus relativ zu Ihrem Löwe"},
