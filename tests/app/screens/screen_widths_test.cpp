@@ -415,16 +415,20 @@ TEST(ScreenWidthsChecker, ReadsAndPlacesAScenesTexts) {
         QRgb ink;
         double top; // the text's line box, from the scene's top
         bool faded, cut;
+        int window = 240;
     };
     const Case cases[] = {
         {0xFF1F2937, 20, false, false},
         {0xFFFFD54F, 20, true, false},
         {0xFF1F2937, -3, false, false},
         {0xFF1F2937, -10, false, true},
+        // Cut by the window's lower edge, it is read once scrolled into view,
+        // not from the rows left (around a planet's initial: its dot's rim).
+        {0xFFFFD54F, 80, false, false, 107},
     };
     for (const Case &c : cases) {
         QWidget root;
-        root.resize(240, 240);
+        root.resize(240, c.window);
         auto *w = new SceneWidget(
             [c](double side) {
                 scene::Scene sc;
@@ -442,30 +446,6 @@ TEST(ScreenWidthsChecker, ReadsAndPlacesAScenesTexts) {
         const std::string why = "top " + std::to_string(c.top) + ": " + f.join(u'\n').toStdString();
         EXPECT_EQ(!f.filter(QStringLiteral(" has contrast ")).isEmpty(), c.faded) << why;
         EXPECT_EQ(!f.filter(QStringLiteral(" and shows in ")).isEmpty(), c.cut) << why;
-    }
-}
-
-// A faded text is found where it shows whole; one the window's lower edge
-// cuts is read when it is scrolled into view, not from the rows left.
-TEST(ScreenWidthsChecker, ReadsOnlyTextsWhollyInView) {
-    for (const auto &[height, faded] : {std::pair{240, true}, std::pair{107, false}}) {
-        QWidget root;
-        root.resize(240, height);
-        auto *w = new SceneWidget(
-            [](double side) {
-                scene::Scene sc;
-                sc.size = QSizeF(side, side);
-                sc.background = 0xFFFFFFFF;
-                sc.add(scene::Text{.text = QStringLiteral("4710"), .pos = {40, 80}, .anchor = scene::Anchor::TopLeft,
-                                   .pixelSize = 16, .weight = 700, .color = 0xFFFFD54F});
-                return sc;
-            },
-            200, &root);
-        w->setGeometry(20, 20, 200, 200);
-        root.show();
-        test::drainEvents();
-        const QStringList f = test::readable::faults(&root, root.grab().toImage().convertToFormat(QImage::Format_RGB32), {});
-        EXPECT_EQ(!f.filter(QStringLiteral(" has contrast ")).isEmpty(), faded) << height << ": " << f.join(u'\n').toStdString();
     }
 }
 
