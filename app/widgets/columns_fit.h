@@ -26,7 +26,9 @@ public:
         for (int i = 0; i < m_row->count(); ++i) {
             QLayoutItem *it = m_row->itemAt(i);
             if (it->isEmpty()) continue;
-            need += it->minimumSize().width();
+            // A part that scrolls sideways when narrower may name the width it reads whole at.
+            const int whole = it->widget() ? it->widget()->property("sideBySideWidth").toInt() : 0;
+            need += std::max(it->minimumSize().width(), whole);
             ++shown;
         }
         return need + std::max(0, shown - 1) * m_row->spacing();

@@ -174,7 +174,9 @@ QWidget *makePaintedTable(const panel::Table &t, int minWidth)
     const int need = std::max(minWidth, int(std::ceil(panel::tableWidth(translated))));
     auto *p = new ScenePanel([translated](double w) { return panel::tableScene(translated, w); }, need);
     p->setObjectName(QStringLiteral("paintedTable"));
-    return makeSidewaysPanel(p, need);
+    QWidget *strip = makeSidewaysPanel(p, need);
+    strip->setProperty("sideBySideWidth", need); // the width it reads whole at (`ColumnsFit`)
+    return strip;
 }
 
 QWidget *makeSidewaysPanel(ScenePanel *panel, int minWidth) { return new SidewaysScroll(panel, minWidth); }

@@ -102,6 +102,7 @@ ChartModulePage makeChartModulePage()
     left->setObjectName(QStringLiteral("chartModuleColumn"));
     // 440 beside the tables; stacked in a narrower page, as wide as the page.
     left->setMaximumWidth(440);
+    left->setProperty("sideBySideWidth", 440);
     left->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     auto *lv = new QVBoxLayout(left);
     lv->setContentsMargins(0, 0, 0, 0);

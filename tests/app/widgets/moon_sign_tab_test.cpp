@@ -113,6 +113,31 @@ TEST(MoonSignTabWidget, StyleAndFixtures)
     EXPECT_EQ(tab.findChildren<QWidget *>(QStringLiteral("moonChart")).size(), 1);
 }
 
+// The houses table reads whole: beside the chart when the page has room for
+// both, under it at 800 px, where beside it would scroll sideways.
+TEST(MoonSignTabWidget, TheHousesTableNeverScrollsSideways)
+{
+    ThemeScope theme;
+    MoonSignTab tab(normalChart());
+    tab.show();
+    for (const auto &[width, beside] : {std::pair{800, false}, std::pair{1280, true}, std::pair{980, true}}) {
+        tab.resize(width, 720);
+        drainEvents();
+        const QWidget *chart = tab.findChild<QWidget *>(QStringLiteral("moonChart"));
+        const ScenePanel *table = nullptr;
+        for (const ScenePanel *p : tab.findChildren<ScenePanel *>())
+            for (const scene::Text *t : p->sceneNow().texts())
+                if (t->text == QLatin1String("Meaning")) table = p;
+        ASSERT_TRUE(chart && table);
+        const QRect c(chart->mapTo(&tab, QPoint()), chart->size());
+        const QRect t(table->mapTo(&tab, QPoint()), table->size());
+        EXPECT_EQ(t.left() > c.right(), beside) << width;
+        const auto *strip = qobject_cast<const QScrollArea *>(table->parentWidget()->parentWidget());
+        ASSERT_TRUE(strip) << width;
+        EXPECT_EQ(strip->horizontalScrollBar()->maximum(), 0) << width;
+    }
+}
+
 // A style change makes again only the chart and its buttons: the tables stay
 // and the page keeps its scroll; a language there and back leaves every text
 // as it was, painted ones included.

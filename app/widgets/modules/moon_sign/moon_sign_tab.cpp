@@ -108,6 +108,8 @@ void MoonSignTab::render()
     });
     m_diagram->apply(styled, [this](QWidget *) { return buildChart(); });
     m_houseTable->apply(lang, [this](QWidget *) { return makePaintedTable(m_view.houseTable, 420); });
+    // Beside the chart only while the houses table reads whole; else under it.
+    m_houseTable->parentWidget()->setProperty("sideBySideWidth", m_houseTable->part()->property("sideBySideWidth"));
     m_aspectTable->apply(lang, [this](QWidget *) { return makePaintedTable(m_view.aspectTable, 520); });
 }
 
