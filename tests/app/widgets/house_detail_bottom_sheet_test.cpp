@@ -1,10 +1,14 @@
 #include "chart_test_util.h"
+#include "services/translation_service.h"
 #include "support/offline_translations.h"
 #include "utils/app_theme.h"
+#include "utils/astro_house_sign_significance.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/charts/house_detail_bottom_sheet.h"
+#include "widgets/ttext.h"
 #include "support/waits.h"
 
+#include <QCoroTask>
 #include <QLabel>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -259,4 +263,40 @@ TEST(HouseDetailSheet, FunctionalNaturesFollowTheLanguage)
     QCoro::waitFor(TranslationService::instance().setLanguage(QStringLiteral("en")));
     texts = shown();
     EXPECT_TRUE(texts.contains(marsReason) && texts.contains(moonReason)) << texts.join(u'|').toStdString();
+}
+
+// A planet card's meaning in the house is asked in the chosen language, and
+// a planet the table does not know gets the general line, asked the same way.
+TEST(HouseDetailSheet, PlacementSignificanceShowsInTheChosenLanguage)
+{
+    struct Case {
+        const char *lang, *planet;
+        int sign;
+        const char *shown;
+    };
+    const Case cases[] = {
+        {"ta", "Sun", 10, "திக்பலம்! உச்சமான தொழில்முறை அதிகாரம், அரசு கௌரவம், புகழ் மற்றும் நிர்வாகத் தலைமை."},
+        {"hi", "Mercury", 1, "दिग्बल! युवा रूप, प्रखर हाज़िरजवाबी, वाक्पटु वाणी और आजीवन अध्ययन।"},
+        {"de", "Uranus", 1, "Beeinflusst dieses Haus gemäß seinem Wesen, seinem Dispositor und seinen Aspekten."},
+    };
+    test::useOfflineTranslations();
+    TranslationService &tr = TranslationService::instance();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.lang);
+        QCoro::waitFor(tr.setLanguage(QString::fromLatin1(c.lang)));
+        const QString planet = QString::fromLatin1(c.planet);
+        const QString english = AstroHouseSignSignificance::getPlanetInHouseMeaning(planet, c.sign);
+        HouseDetailBottomSheet sheet(1, QStringLiteral("Lagna Chart"), {{c.sign, {at(planet, c.sign)}}}, c.sign,
+                                     nullptr, &tr);
+        sheet.selectTab(1);
+        TText *meaning = nullptr;
+        for (TText *t : sheet.findChildren<TText *>())
+            if (t->sourceText() == english) meaning = t;
+        ASSERT_TRUE(meaning) << "no card shows " << english.toStdString();
+        EXPECT_TRUE(waitUntil([&] { return meaning->translatedText() == QString::fromUtf8(c.shown); },
+                              "the meaning in the chosen language"))
+            << meaning->translatedText().toStdString();
+    }
+    QCoro::waitFor(tr.setLanguage(QStringLiteral("en")));
+    TranslationService::configure(TranslationService::Seams{});
 }
