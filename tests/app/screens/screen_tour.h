@@ -20,7 +20,9 @@
 #include "support/view_shot.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/card.h"
+#include "utils/astro_functional_nature.h"
 #include "widgets/charts/chart_contract.h"
+#include "widgets/charts/house_detail_bottom_sheet.h"
 #include "utils/festival_list.h"
 #include "widgets/current_native_location_sheet.h"
 #include "widgets/festival_strip.h"
@@ -183,13 +185,31 @@ struct ScreenTour {
                         const QList<HinduFestival> year = festivals::calculateLocalFestivals(today.year());
                         if (!year.isEmpty()) showFestivalDetailSheet(page, year.first(), today);
                     }});
-        // A house of the chart module's chart, as its tap opens it.
-        out.append({QStringLiteral("sheet_house"), [this](Window &w) {
-                        auto *frame = new ModuleFrame;
-                        frame->setModule(buildResultModule(0, context()));
-                        pushPage(w, frame);
-                        if (auto *chart = frame->findChild<ChartView *>()) chart::routeHouseTap(chart->input(), chart, 1);
-                    }});
+        // A house of the chart module's chart, as its tap opens it: the first
+        // house's readings, the planets of the fullest house, the aspects on
+        // the house most aspected.
+        const auto house = [this](int tab) {
+            return [this, tab](Window &w) {
+                auto *frame = new ModuleFrame;
+                frame->setModule(buildResultModule(0, context()));
+                pushPage(w, frame);
+                auto *chart = frame->findChild<ChartView *>();
+                if (!chart) return;
+                const HouseMap &map = chart->input().houseMap;
+                const auto count = [&](int h) {
+                    return tab == 1 ? int(chart::housePlanets(map, h).size())
+                                    : int(AstroFunctionalNature::getAspectsReceived(h, map).size());
+                };
+                int h = 1;
+                for (int i = 2; tab && i <= 12; ++i)
+                    if (count(i) > count(h)) h = i;
+                chart::routeHouseTap(chart->input(), chart, h);
+                if (auto *sheet = w.nav.findChild<HouseDetailBottomSheet *>()) sheet->selectTab(tab);
+            };
+        };
+        out.append({QStringLiteral("sheet_house"), house(0)});
+        out.append({QStringLiteral("sheet_house_planets"), house(1)});
+        out.append({QStringLiteral("sheet_house_aspects"), house(2)});
         out.append({QStringLiteral("sheet_account"), [this](Window &w) {
                         auto *tab = new ProfileTab(services);
                         pushPage(w, tab);
