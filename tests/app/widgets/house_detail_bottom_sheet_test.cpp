@@ -112,6 +112,11 @@ TEST(HouseDetailSheet, NakshatraComesFromTheNameElseTheLongitude)
     bare.nakshatraPada.clear();
     const HouseDetailView v = describe(1, {{1, {named}}, {2, {bare}}}, 1);
     EXPECT_EQ(v.planets.front().nakshatraLine, "«Nakshatra»: «Rohini» (Pada 3)");
+    // The star's deity, reading and shakti are shown in the sheet's language too.
+    EXPECT_EQ(v.planets.front().deity, "«Brahma / Prajapati»");
+    EXPECT_EQ(v.planets.front().description,
+              "«The Creator God, overseer of growth, fertility, beauty, and prosperity.»");
+    EXPECT_EQ(v.planets.front().shakti, "«Rohana Shakti (Power of growth, attraction, and manifestation)»");
     const HouseDetailView w = describe(1, {{2, {bare}}}, 2);
     EXPECT_EQ(w.planets.front().nakshatraLine, "«Nakshatra»: «Rohini»");
 }
