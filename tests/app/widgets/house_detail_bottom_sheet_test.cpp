@@ -1,4 +1,6 @@
 #include "chart_test_util.h"
+#include "services/translation_service.h"
+#include "support/offline_translations.h"
 #include "utils/app_theme.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/charts/house_detail_bottom_sheet.h"
@@ -8,6 +10,7 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
+#include <QCoroTask>
 
 using namespace vt;
 using namespace vt::test;
@@ -119,6 +122,32 @@ TEST(HouseDetailSheet, NakshatraComesFromTheNameElseTheLongitude)
     EXPECT_EQ(v.planets.front().shakti, "«Rohana Shakti (Power of growth, attraction, and manifestation)»");
     const HouseDetailView w = describe(1, {{2, {bare}}}, 2);
     EXPECT_EQ(w.planets.front().nakshatraLine, "«Nakshatra»: «Rohini»");
+}
+
+// The star's deity, reading and shakti are drawn in the language in force and follow a change of it.
+TEST(HouseDetailSheet, PlanetsTabShowsTheStarInTheLanguageInForce)
+{
+    test::useOfflineTranslations();
+    TranslationService &tr = TranslationService::instance();
+    QCoro::waitFor(tr.setLanguage(QStringLiteral("hi")));
+    // 28° of Aries lies in Krittika, whose deity is Agni.
+    HouseDetailBottomSheet sheet(1, QStringLiteral("Lagna Chart"), {{1, {at("Mars", 1, 28.0)}}}, 1, nullptr, &tr);
+    sheet.selectTab(1);
+    const auto shows = [&sheet](const QString &text) {
+        for (const QLabel *l : sheet.findChildren<QLabel *>())
+            if (l->text().contains(text)) return true;
+        return false;
+    };
+    EXPECT_TRUE(shows(QStringLiteral(": अग्नि")));
+    EXPECT_TRUE(shows(QStringLiteral("ब्रह्मांडीय पवित्र अग्नि के देवता")));
+    EXPECT_TRUE(shows(QStringLiteral("दहन शक्ति (")));
+    QCoro::waitFor(tr.setLanguage(QStringLiteral("ta")));
+    EXPECT_TRUE(shows(QStringLiteral(": அக்னி")));
+    EXPECT_TRUE(shows(QStringLiteral("தகன சக்தி (")));
+    EXPECT_FALSE(shows(QStringLiteral("दहन")));
+    QCoro::waitFor(tr.setLanguage(QStringLiteral("en")));
+    EXPECT_TRUE(shows(QStringLiteral(": Agni")));
+    EXPECT_TRUE(shows(QStringLiteral("Dahana Shakti (Power to burn away impurities and illuminate truth)")));
 }
 
 TEST(HouseDetailSheet, AspectsTabListsWhatReachesTheHouse)
