@@ -70,9 +70,9 @@ HousePlanetCard _planetCard(const Planet &p, int house, int ascSign, const House
     if (!p.nakshatraPada.isEmpty())
         c.nakshatraLine += QStringLiteral(" (Pada ") + p.nakshatraPada + QLatin1Char(')');
     c.nakshatraLordLine = tr(QStringLiteral("Lord")) + QStringLiteral(": ") + tr(nak.ruler);
-    c.deity = nak.deity;
-    c.description = nak.description;
-    c.shakti = nak.shakti;
+    c.deity = tr(nak.deity);
+    c.description = tr(nak.description);
+    c.shakti = tr(nak.shakti);
     c.placement = AstroHouseSignSignificance::getPlanetInHouseMeaning(p.name, house);
     QStringList cast;
     for (int h : AstroFunctionalNature::getAspectsCast(p.name, house))

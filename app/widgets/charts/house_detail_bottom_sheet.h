@@ -40,7 +40,7 @@ struct HousePlanetCard {
     QString natureTitle, natureReason;
     QString nakshatraLine; // "<Nakshatra>: <name> (Pada n)", translated
     QString nakshatraLordLine;
-    QString deity, description, shakti;
+    QString deity, description, shakti; // the star's, translated
     QString placement;    // the planet-in-house sentence
     QString aspectsCast;  // "House 3, House 7, House 10", translated words
 };

@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
-#include <QCoroTask>
 #include <memory>
 
 using namespace vt;
@@ -119,8 +118,39 @@ TEST(HouseDetailSheet, NakshatraComesFromTheNameElseTheLongitude)
     bare.nakshatraPada.clear();
     const HouseDetailView v = describe(1, {{1, {named}}, {2, {bare}}}, 1);
     EXPECT_EQ(v.planets.front().nakshatraLine, "«Nakshatra»: «Rohini» (Pada 3)");
+    // The star's deity, reading and shakti are shown in the sheet's language too.
+    EXPECT_EQ(v.planets.front().deity, "«Brahma / Prajapati»");
+    EXPECT_EQ(v.planets.front().description,
+              "«The Creator God, overseer of growth, fertility, beauty, and prosperity.»");
+    EXPECT_EQ(v.planets.front().shakti, "«Rohana Shakti (Power of growth, attraction, and manifestation)»");
     const HouseDetailView w = describe(1, {{2, {bare}}}, 2);
     EXPECT_EQ(w.planets.front().nakshatraLine, "«Nakshatra»: «Rohini»");
+}
+
+// The star's deity, reading and shakti are drawn in the language in force and follow a change of it.
+TEST(HouseDetailSheet, PlanetsTabShowsTheStarInTheLanguageInForce)
+{
+    test::useOfflineTranslations();
+    TranslationService &tr = TranslationService::instance();
+    QCoro::waitFor(tr.setLanguage(QStringLiteral("hi")));
+    // 28° of Aries lies in Krittika, whose deity is Agni.
+    HouseDetailBottomSheet sheet(1, QStringLiteral("Lagna Chart"), {{1, {at("Mars", 1, 28.0)}}}, 1, nullptr, &tr);
+    sheet.selectTab(1);
+    const auto shows = [&sheet](const QString &text) {
+        for (const QLabel *l : sheet.findChildren<QLabel *>())
+            if (l->text().contains(text)) return true;
+        return false;
+    };
+    EXPECT_TRUE(shows(QStringLiteral(": अग्नि")));
+    EXPECT_TRUE(shows(QStringLiteral("ब्रह्मांडीय पवित्र अग्नि के देवता")));
+    EXPECT_TRUE(shows(QStringLiteral("दहन शक्ति (")));
+    QCoro::waitFor(tr.setLanguage(QStringLiteral("ta")));
+    EXPECT_TRUE(shows(QStringLiteral(": அக்னி")));
+    EXPECT_TRUE(shows(QStringLiteral("தகன சக்தி (")));
+    EXPECT_FALSE(shows(QStringLiteral("दहन")));
+    QCoro::waitFor(tr.setLanguage(QStringLiteral("en")));
+    EXPECT_TRUE(shows(QStringLiteral(": Agni")));
+    EXPECT_TRUE(shows(QStringLiteral("Dahana Shakti (Power to burn away impurities and illuminate truth)")));
 }
 
 TEST(HouseDetailSheet, AspectsTabListsWhatReachesTheHouse)
