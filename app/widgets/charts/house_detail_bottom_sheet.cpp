@@ -122,7 +122,7 @@ HouseDetailView HouseDetailBottomSheet::describe(int ascSign, const QString &lab
     v.planetCount = int(planets.size());
     v.aspectCount = int(received.size());
     v.planetBadgeColor = v.planetCount ? kRed : kFaintWhite;
-    v.aspectBadgeColor = v.aspectCount ? AppTheme::amber : kFaintWhite;
+    v.aspectBadgeColor = v.aspectCount ? AppTheme::amberText : kFaintWhite; // deep enough for its white count
 
     HouseInfoCard houseCard{QStringLiteral("🛕 ") + tr(hd.bhavaName) + QLatin1Char(' ') + tr(QStringLiteral("Significance")),
                             tr(hd.title), AppTheme::primary, {}};
