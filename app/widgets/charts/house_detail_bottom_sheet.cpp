@@ -50,7 +50,8 @@ HousePlanetCard _planetCard(const Planet &p, int house, int ascSign, const House
 {
     HousePlanetCard c;
     c.name = p.name;
-    c.degreeLine = _degreeText(p) + QStringLiteral("° in ") + tr(p.sign);
+    // Composed in English and translated whole, so each language orders its parts.
+    c.degreeLine = tr(_degreeText(p) + QStringLiteral("° in ") + p.sign);
     c.retrograde = p.isRetrograde;
     c.combust = p.isCombust;
     if (p.isRetrograde)
@@ -66,9 +67,10 @@ HousePlanetCard _planetCard(const Planet &p, int house, int ascSign, const House
     const double lon = p.fullDegree > 0 ? p.fullDegree : (p.signNo - 1) * 30.0 + p.degree;
     const NakshatraData *named = AstroNakshatras::byName(p.nakshatra);
     const NakshatraData &nak = named ? *named : AstroNakshatras::fromFullDegree(lon);
-    c.nakshatraLine = tr(QStringLiteral("Nakshatra")) + QStringLiteral(": ") + tr(nak.name);
+    QString nakshatraLine = QStringLiteral("Nakshatra: ") + nak.name;
     if (!p.nakshatraPada.isEmpty())
-        c.nakshatraLine += QStringLiteral(" (Pada ") + p.nakshatraPada + QLatin1Char(')');
+        nakshatraLine += QStringLiteral(" (Pada ") + p.nakshatraPada + QLatin1Char(')');
+    c.nakshatraLine = tr(nakshatraLine);
     c.nakshatraLordLine = tr(QStringLiteral("Lord")) + QStringLiteral(": ") + tr(nak.ruler);
     c.deity = nak.deity;
     c.description = nak.description;
@@ -76,7 +78,7 @@ HousePlanetCard _planetCard(const Planet &p, int house, int ascSign, const House
     c.placement = AstroHouseSignSignificance::getPlanetInHouseMeaning(p.name, house);
     QStringList cast;
     for (int h : AstroFunctionalNature::getAspectsCast(p.name, house))
-        cast << tr(QStringLiteral("House")) + QLatin1Char(' ') + QString::number(h);
+        cast << tr(QStringLiteral("House ") + QString::number(h));
     c.aspectsCast = cast.join(QStringLiteral(", "));
     return c;
 }
@@ -124,7 +126,7 @@ HouseDetailView HouseDetailBottomSheet::describe(int ascSign, const QString &lab
     v.planetBadgeColor = v.planetCount ? kRed : kFaintWhite;
     v.aspectBadgeColor = v.aspectCount ? AppTheme::amber : kFaintWhite;
 
-    HouseInfoCard houseCard{QStringLiteral("🛕 ") + tr(hd.bhavaName) + QLatin1Char(' ') + tr(QStringLiteral("Significance")),
+    HouseInfoCard houseCard{QStringLiteral("🛕 ") + tr(hd.bhavaName + QStringLiteral(" Significance")),
                             tr(hd.title), AppTheme::primary, {}};
     houseCard.rows = {{QStringLiteral("Life Domains"), tr(hd.lifeDomains)},
                       {QStringLiteral("Classification"), tr(hd.classification)},
@@ -134,9 +136,8 @@ HouseDetailView HouseDetailBottomSheet::describe(int ascSign, const QString &lab
     const QString elementModality = tr(sd.element) + QStringLiteral(" · ") + tr(sd.modality);
     // The symbol is "♊ Twins": the glyph stays, its name is translated.
     const QString symbolName = sd.symbol.section(QLatin1Char(' '), 1);
-    HouseInfoCard signCard{v.glyph + QLatin1Char(' ') + tr(symbolName) + QLatin1Char(' ') + tr(sd.name) +
-                               QStringLiteral(" (") + tr(sd.sanskritName) +
-                               QStringLiteral(") ") + tr(QStringLiteral("Significance")),
+    HouseInfoCard signCard{v.glyph + QLatin1Char(' ') + tr(symbolName) + QLatin1Char(' ') +
+                               tr(sd.name + QStringLiteral(" (") + sd.sanskritName + QStringLiteral(") Significance")),
                            elementModality, AppTheme::amberText, {}};
     signCard.rows = {{QStringLiteral("Ruling Planet"), tr(sd.lord)},
                      {QStringLiteral("Element & Modality"), elementModality},
@@ -160,8 +161,8 @@ HouseDetailView HouseDetailBottomSheet::describe(int ascSign, const QString &lab
                                  "incoming planetary aspects (drishti). Check the \"Aspects\" tab to see which planets "
                                  "cast their divine gaze here.");
 
-    v.aspectsCard = {tr(QStringLiteral("Aspects (Drishti) Influencing House")) + QLatin1Char(' ') + QString::number(house),
-                     QString::number(v.aspectCount) + QLatin1Char(' ') + tr(QStringLiteral("Aspects")),
+    v.aspectsCard = {tr(QStringLiteral("Aspects (Drishti) Influencing House ") + QString::number(house)),
+                     tr(QString::number(v.aspectCount) + QStringLiteral(" Aspects")),
                      AppTheme::amber,
                      {}};
     for (const AspectReceived &a : received) {

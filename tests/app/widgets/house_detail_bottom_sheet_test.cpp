@@ -2,10 +2,12 @@
 #include "utils/app_theme.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/charts/house_detail_bottom_sheet.h"
+#include "services/offline_astrology_dictionary.h"
 #include "support/waits.h"
 
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -55,9 +57,10 @@ TEST(HouseDetailSheet, HeaderAndLordOfAnAriesAscendantWithMarsAtHome)
     ASSERT_TRUE(status);
     EXPECT_EQ(status->value,
               "«Dispositor Mars (Mangala) is located in House 1, channeling the energy of House 1 into House 1.»");
-    EXPECT_EQ(v.houseSignCards[0].title, "🛕 «Tanu Bhava (Lagna)» «Significance»");
-    // The sign's glyph stays; its symbol's name and the Sanskrit name are translated.
-    EXPECT_EQ(v.houseSignCards[1].title, "♈ «Ram» «Aries» («Mesha») «Significance»");
+    // Titles are asked for whole, so each language puts "Significance" where it goes.
+    EXPECT_EQ(v.houseSignCards[0].title, "🛕 «Tanu Bhava (Lagna) Significance»");
+    // The sign's glyph stays; its symbol's name is translated on its own.
+    EXPECT_EQ(v.houseSignCards[1].title, "♈ «Ram» «Aries (Mesha) Significance»");
     EXPECT_EQ(v.houseSignCards[0].badge, "«House of Self, Soul & Vitality»");
     QStringList keys;
     for (const HouseInfoRow &r : v.houseSignCards[0].rows)
@@ -96,10 +99,10 @@ TEST(HouseDetailSheet, PlanetsTabCountsEveryEntryButCardsSkipTheAscendant)
     ASSERT_EQ(v.planets.size(), 1);
     const HousePlanetCard &c = v.planets.front();
     EXPECT_EQ(c.name, "Saturn");
-    EXPECT_EQ(c.degreeLine, "7.46° in «Aries»");
+    EXPECT_EQ(c.degreeLine, "«7.46° in Aries»");
     EXPECT_EQ(c.retrogradeBadge, "«RETROGRADE (R)»");
     EXPECT_EQ(c.combustBadge, "«COMBUST (C)»");
-    EXPECT_EQ(c.aspectsCast, "«House» 3, «House» 7, «House» 10");
+    EXPECT_EQ(c.aspectsCast, "«House 3», «House 7», «House 10»");
     EXPECT_EQ(c.natureColor, 0xFFB91C1Cu); // Saturn is a malefic for Aries
 }
 
@@ -111,9 +114,9 @@ TEST(HouseDetailSheet, NakshatraComesFromTheNameElseTheLongitude)
     Planet bare = at("Sun", 2, 15.0); // 45° falls in Rohini too
     bare.nakshatraPada.clear();
     const HouseDetailView v = describe(1, {{1, {named}}, {2, {bare}}}, 1);
-    EXPECT_EQ(v.planets.front().nakshatraLine, "«Nakshatra»: «Rohini» (Pada 3)");
+    EXPECT_EQ(v.planets.front().nakshatraLine, "«Nakshatra: Rohini (Pada 3)»");
     const HouseDetailView w = describe(1, {{2, {bare}}}, 2);
-    EXPECT_EQ(w.planets.front().nakshatraLine, "«Nakshatra»: «Rohini»");
+    EXPECT_EQ(w.planets.front().nakshatraLine, "«Nakshatra: Rohini»");
 }
 
 TEST(HouseDetailSheet, AspectsTabListsWhatReachesTheHouse)
@@ -125,7 +128,8 @@ TEST(HouseDetailSheet, AspectsTabListsWhatReachesTheHouse)
     EXPECT_EQ(seventh.aspects.front().fromHouse, 1);
     EXPECT_EQ(seventh.aspects.front().aspectType, "7th Aspect (Drishti)");
     EXPECT_EQ(seventh.aspectCount, 1);
-    EXPECT_EQ(seventh.aspectsCard.badge, "1 «Aspects»");
+    EXPECT_EQ(seventh.aspectsCard.badge, "«1 Aspects»");
+    EXPECT_EQ(seventh.aspectsCard.title, "«Aspects (Drishti) Influencing House 7»");
     const HouseDetailView first = describe(1, moon, 1);
     EXPECT_TRUE(first.aspects.isEmpty());
     EXPECT_EQ(first.aspectBadgeColor, 0x4DFFFFFFu);
@@ -224,5 +228,63 @@ TEST(HouseDetailSheet, TabRowShowsLightInkOnItsDeepRed)
             EXPECT_GT(glyph.lightness(), 200) << "the count in white: " << glyph.name().toStdString();
             EXPECT_GT(AppTheme::contrast(glyph.rgb(), fill.rgb()), 3.0);
         }
+    }
+}
+
+// Every text the sheet shows of the houses, the signs and its own cards, the
+// composed lines included, comes out of the offline dictionary with no English
+// word left in the languages of other scripts. The planets' own readings
+// (nature, nakshatra, placement) are not asked here.
+TEST(HouseDetailSheet, EveryHouseAndSignTextIsTranslatedInTheOtherScripts)
+{
+    static const QRegularExpression englishWord(QStringLiteral("[A-Za-z]{3,}"));
+    // Sun..Ketu in houses 1..9 of an Aries chart: every lord is found, every
+    // kind of aspect is cast, and houses 10..12 stay empty.
+    HouseMap map;
+    const char *grahas[] = {"Sun", "Moon", "Mars", "Mercury", "Jupiter", "Venus", "Saturn", "Rahu", "Ketu"};
+    for (int i = 0; i < 9; ++i) {
+        Planet p = at(QString::fromLatin1(grahas[i]), i + 1, 3.25 * (i + 1));
+        p.nakshatraPada = QString::number(i % 4 + 1);
+        map[i + 1] = {p};
+    }
+    for (const QString &code : OfflineAstrologyDictionary::languageCodes()) {
+        if (!OfflineAstrologyDictionary::hasOtherScript(code))
+            continue;
+        QStringList left;
+        const auto tr = [&](const QString &s) { return OfflineAstrologyDictionary::translate(s, code).value_or(s); };
+        const auto check = [&](const QString &s) {
+            if (englishWord.match(s).hasMatch())
+                left << s;
+        };
+        for (int house = 1; house <= 12; ++house) {
+            const HouseDetailView v = HouseDetailBottomSheet::describe(1, QString(), map, house, tr);
+            // The lines as composed, shown as they stand or asked for again.
+            QStringList composed{v.houseChip, v.titleLine, v.rulerInHouse, v.aspectsCard.title, v.aspectsCard.badge};
+            for (const HouseInfoCard &card : v.houseSignCards) {
+                composed << card.title << card.badge;
+                for (const HouseInfoRow &r : card.rows)
+                    composed << r.value;
+            }
+            for (const HousePlanetCard &c : v.planets)
+                composed << c.degreeLine << c.nakshatraLine << c.nakshatraLordLine << c.aspectsCast << c.retrogradeBadge
+                         << c.combustBadge;
+            for (const QString &s : composed)
+                check(s);
+            // What the view translates as it shows it.
+            QStringList shown{v.lord, v.element, v.classification, v.emptyTitle, v.emptyText, v.noAspectText,
+                              v.rulesCard.title, v.rulesCard.badge};
+            for (const HouseInfoCard &card : v.houseSignCards)
+                for (const HouseInfoRow &r : card.rows)
+                    shown << r.key;
+            for (const HouseInfoRow &r : v.rulesCard.rows)
+                shown << r.key << r.value;
+            for (const HouseAspectRow &a : v.aspects)
+                shown << a.aspectType;
+            for (const QString &s : shown)
+                check(tr(s));
+        }
+        left.removeDuplicates();
+        EXPECT_TRUE(left.isEmpty()) << code.toStdString() << ": " << left.size() << " left, first: "
+                                    << left.value(0).toStdString();
     }
 }
