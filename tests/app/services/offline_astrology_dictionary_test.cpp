@@ -91,6 +91,16 @@ INSTANTIATE_TEST_SUITE_P(Dictionary, LabelsAspectsCounts, ::testing::ValuesIn(st
     {"vi", "Nakshatra: Rohini (Pada 2)", "Sao (Nakshatra): Rohini (Pada 2)"},
     {"fr", "Lord: Jupiter", "Maître : Jupiter"},
     {"it", "No Planets Seated in House 3", "Nessun pianeta nella 3ª Casa"},
+    // The house takes its case ending: the number goes in where the language joins it.
+    {"de", "No Planets Seated in House 3", "Keine Planeten im 3. Haus"},
+    {"ta", "No Planets Seated in House 3", "3-ஆம் வீட்டில் எந்த கிரகமும் இல்லை"},
+    {"ml", "Aspects (Drishti) Influencing House 11", "👁️ 11-ാം ഭാവത്തെ സ്വാധീനിക്കുന്ന ദൃഷ്ടികൾ (ദൃഷ്ടി)"},
+    {"mr", "No Planets Seated in House 3", "तृतीय भावात कोणताही ग्रह स्थित नाही"},
+    // A house sheet's degree line and card title, their names translated inside.
+    {"hi", "12.34° in Gemini", "मिथुन में 12.34°"},
+    {"de", "7.46° in Aries", "7.46° in Widder"},
+    {"hi", "Gemini (Mithuna) Significance", "मिथुन का महत्व"},
+    {"ta", "Dhana Bhava / Kutumba Significance", "தன பாவம் / குடும்பம் முக்கியத்துவம்"},
     {"hi", "Aspects Cast: 7th Aspect", "👁️ डाली जाने वाली दृष्टियां: 7वीं दृष्टि"},
     // A14
     {"de",
