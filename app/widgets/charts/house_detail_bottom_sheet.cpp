@@ -112,13 +112,14 @@ HouseDetailView HouseDetailBottomSheet::describe(int ascSign, const QString &lab
 
     v.houseChip = tr(QStringLiteral("House")) + QLatin1Char(' ') + QString::number(house);
     v.glyph = sd.symbol.section(QLatin1Char(' '), 0, 0);
-    v.titleLine = tr(hd.bhavaName) + QStringLiteral(" • ") + tr(sd.name) + QStringLiteral(" (") +
-                  tr(sd.sanskritName) + QLatin1Char(')');
+    // The sign with its Sanskrit name asked for whole: where both read the same, the name stands once.
+    v.titleLine = tr(hd.bhavaName) + QStringLiteral(" • ") +
+                  tr(sd.name + QStringLiteral(" (") + sd.sanskritName + QLatin1Char(')'));
     v.lord = sd.lord;
     v.rulerHouse = rulerHouse(sd.lord, houseMap);
     if (v.rulerHouse >= 1)
-        v.rulerInHouse = QStringLiteral(" (") + tr(QStringLiteral("in H")) + QString::number(v.rulerHouse) +
-                         QLatin1Char(')');
+        v.rulerInHouse =
+            QStringLiteral(" (") + tr(QStringLiteral("in H") + QString::number(v.rulerHouse)) + QLatin1Char(')');
     v.element = sd.element;
     v.classification = hd.classification;
     v.planetCount = int(planets.size());

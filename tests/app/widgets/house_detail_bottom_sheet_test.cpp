@@ -48,10 +48,10 @@ TEST(HouseDetailSheet, HeaderAndLordOfAnAriesAscendantWithMarsAtHome)
     EXPECT_EQ(v.sign, 1);
     EXPECT_EQ(v.houseChip, "«House» 1");
     EXPECT_EQ(v.glyph, "♈");
-    EXPECT_EQ(v.titleLine, "«Tanu Bhava (Lagna)» • «Aries» («Mesha»)");
+    EXPECT_EQ(v.titleLine, "«Tanu Bhava (Lagna)» • «Aries (Mesha)»");
     EXPECT_EQ(v.lord, "Mars (Mangala)");
     EXPECT_EQ(v.rulerHouse, 1);
-    EXPECT_EQ(v.rulerInHouse, " («in H»1)");
+    EXPECT_EQ(v.rulerInHouse, " («in H1»)");
     ASSERT_EQ(v.houseSignCards.size(), 2);
     const HouseInfoRow *status = row(v.houseSignCards[1], "Lord Status in Chart");
     ASSERT_TRUE(status);
