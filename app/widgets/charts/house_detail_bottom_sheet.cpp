@@ -11,6 +11,7 @@
 #include "widgets/ui_text.h"
 
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -251,7 +252,16 @@ QFrame *_infoCard(const HouseInfoCard &card, TranslationService *svc)
     v->setContentsMargins(12, 10, 12, 10);
     auto *head = new QHBoxLayout;
     head->addWidget(_text(card.title, 13, 700, AppTheme::textDark, f, svc), 1);
-    head->addWidget(_badge(_text(card.badge, 10, 700, AppTheme::white, f, svc, 1), card.badgeColor), 0, Qt::AlignTop);
+    // The badge holds a whole title ("House of Self, Soul & Vitality"): a long
+    // translation wraps inside it rather than losing its end.
+    QLabel *badge = _badge(_text(card.badge, 10, 700, AppTheme::white, f, svc), card.badgeColor);
+    // One line while it fits: a wrapping label would take a narrow guess of its width.
+    constexpr int kBadgeMax = 260;
+    if (QFontMetrics(AppTheme::font(10, 700)).horizontalAdvance(badge->text()) + 16 > kBadgeMax) {
+        badge->setWordWrap(true);
+        badge->setFixedWidth(kBadgeMax);
+    }
+    head->addWidget(badge, 0, Qt::AlignTop);
     v->addLayout(head);
     for (const HouseInfoRow &row : card.rows)
         v->addWidget(_infoRow(row, svc));
