@@ -126,7 +126,8 @@ HouseDetailView HouseDetailBottomSheet::describe(int ascSign, const QString &lab
     v.planetCount = int(planets.size());
     v.aspectCount = int(received.size());
     v.planetBadgeColor = v.planetCount ? kRed : kFaintWhite;
-    v.aspectBadgeColor = v.aspectCount ? AppTheme::amber : kFaintWhite;
+    // The darker amber: white figures on it keep a readable contrast.
+    v.aspectBadgeColor = v.aspectCount ? AppTheme::amberText : kFaintWhite;
 
     HouseInfoCard houseCard{QStringLiteral("🛕 ") + tr(hd.bhavaName + QStringLiteral(" Significance")),
                             tr(hd.title), AppTheme::primary, {}};
@@ -165,7 +166,7 @@ HouseDetailView HouseDetailBottomSheet::describe(int ascSign, const QString &lab
 
     v.aspectsCard = {tr(QStringLiteral("Aspects (Drishti) Influencing House ") + QString::number(house)),
                      tr(QString::number(v.aspectCount) + QStringLiteral(" Aspects")),
-                     AppTheme::amber,
+                     AppTheme::amberText,
                      {}};
     for (const AspectReceived &a : received) {
         const PlanetNatureResult &nature = AstroFunctionalNature::getNature(a.planet.name, ascSign);
@@ -235,12 +236,9 @@ QWidget *_infoRow(const HouseInfoRow &row, TranslationService *svc)
     auto *v = new QVBoxLayout(w);
     v->setContentsMargins(0, 4, 0, 4);
     v->setSpacing(2);
-    auto *keyLine = new QHBoxLayout;
-    keyLine->setSpacing(0);
-    keyLine->addWidget(_text(row.key, 11, 700, AppTheme::maroonText, w, svc));
-    keyLine->addWidget(_plain(QStringLiteral(":"), 11, 700, AppTheme::maroonText));
-    keyLine->addStretch();
-    v->addLayout(keyLine);
+    // The key asked for with its colon: a key that wraps keeps the colon at its
+    // end, and each language spaces it its own way ("Domaines de vie :").
+    v->addWidget(_text(row.key + QLatin1Char(':'), 11, 700, AppTheme::maroonText, w, svc));
     v->addWidget(_text(row.value, 12, 400, AppTheme::textDark, w, svc));
     return w;
 }
@@ -576,10 +574,13 @@ QWidget *HouseDetailBottomSheet::buildAspectsPage()
         auto *line = new QHBoxLayout;
         line->setSpacing(4);
         line->addWidget(icons::label(u"visibility", 16, QColor::fromRgba(AppTheme::amber)));
-        line->addWidget(_text(a.planet, 12, 700, AppTheme::textDark, card, svc));
-        line->addWidget(_text(QStringLiteral("from House"), 12, 400, AppTheme::textDark, card, svc));
-        line->addWidget(_plain(QStringLiteral(" ") + QString::number(a.fromHouse), 12, 400, AppTheme::textDark), 1);
-        TText *type = _text(a.aspectType, 10, 700, AppTheme::amberText, card, svc, 1);
+        // "Saturn from House 7" asked for whole: each language orders planet and house its own way.
+        line->addWidget(_text(a.planet + QStringLiteral(" from House ") + QString::number(a.fromHouse), 12, 600,
+                              AppTheme::textDark, card, svc),
+                        1);
+        // The tag keeps its whole text on one line; the line beside it wraps instead.
+        TText *type = _text(a.aspectType, 10, 700, AppTheme::amberText, card, svc);
+        type->setWordWrap(false);
         type->setProperty("look", QStringLiteral("aspectTag"));
         line->addWidget(type);
         row->addLayout(line);

@@ -61,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(Dictionary, LabelsAspectsCounts, ::testing::ValuesIn(st
     // A3
     {"hi", "Saturn from House 7", "सप्तम भाव से शनि"},
     {"ta", "Saturn from House 7", "7-ஆம் வீட்டிலிருந்து சனி"},
-    {"de", "Saturn from House 7", "Saturn aus 7. Haus"},
+    {"de", "Saturn from House 7", "Saturn aus dem 7. Haus"},
+    {"kn", "Saturn from House 7", "7ನೇ ಮನೆಯಿಂದ ಶನಿ"},
     {"hi", "Mars from House 05", "House 05 से मंगल"},
     // A4
     {"xx", "3rd Aspect", "3th Aspect (Drishti)"},
@@ -481,7 +482,8 @@ TEST(DictionaryTables, LookupsAreExactAndLanguageListIsComplete) {
     EXPECT_EQ(OfflineAstrologyDictionary::planetName("Sun", "hi"), "सूर्य");
     EXPECT_FALSE(OfflineAstrologyDictionary::planetName("sun", "hi").has_value());
     EXPECT_EQ(OfflineAstrologyDictionary::signName("Scorpio", "or"), "ବିଛା");
-    EXPECT_EQ(OfflineAstrologyDictionary::houseName("12", "bn"), "১২দশ ভাব");
+    EXPECT_EQ(OfflineAstrologyDictionary::houseName("12", "bn"), "১২শ ভাব");
+    EXPECT_EQ(OfflineAstrologyDictionary::houseName("6", "gu"), "૬ઠ્ઠો ભાવ"); // ભાવ is masculine
     EXPECT_FALSE(OfflineAstrologyDictionary::houseName("05", "hi").has_value());
     EXPECT_EQ(OfflineAstrologyDictionary::shortMonth("Oct", "vi"), "Thg 10");
     EXPECT_FALSE(OfflineAstrologyDictionary::shortMonth("Oct", "en").has_value());

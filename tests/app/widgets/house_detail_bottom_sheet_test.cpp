@@ -275,11 +275,11 @@ TEST(HouseDetailSheet, EveryHouseAndSignTextIsTranslatedInTheOtherScripts)
                               v.rulesCard.title, v.rulesCard.badge};
             for (const HouseInfoCard &card : v.houseSignCards)
                 for (const HouseInfoRow &r : card.rows)
-                    shown << r.key;
+                    shown << r.key + QLatin1Char(':');
             for (const HouseInfoRow &r : v.rulesCard.rows)
-                shown << r.key << r.value;
+                shown << r.key + QLatin1Char(':') << r.value;
             for (const HouseAspectRow &a : v.aspects)
-                shown << a.aspectType;
+                shown << a.aspectType << a.planet + QStringLiteral(" from House ") + QString::number(a.fromHouse);
             for (const QString &s : shown)
                 check(tr(s));
         }
