@@ -514,8 +514,9 @@ QWidget *HouseDetailBottomSheet::buildPlanetsPage()
         auto *nl = new QHBoxLayout;
         const bool warn = c.nature == PlanetaryNature::functionalMalefic || c.nature == PlanetaryNature::maraka;
         nl->addWidget(icons::label(warn ? u"warning" : u"verified", 16, natureColour));
-        nl->addWidget(_text(c.natureTitle, 12, 700, c.natureColor, nature, svc));
-        nl->addWidget(_text(QStringLiteral("for this Ascendant"), 12, 700, c.natureColor, nature, svc), 1);
+        // Asked for whole: "इस लग्न के लिए मारक" puts the nature last.
+        nl->addWidget(
+            _text(c.natureTitle + QStringLiteral(" for this Ascendant"), 12, 700, c.natureColor, nature, svc), 1);
         nv->addLayout(nl);
         nv->addWidget(_text(c.natureReason, 11, 400, AppTheme::textDark, nature, svc));
         cv->addWidget(nature);
