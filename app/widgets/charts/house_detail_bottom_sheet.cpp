@@ -165,7 +165,8 @@ HouseDetailView HouseDetailBottomSheet::describe(int ascSign, const QString &lab
                                  "cast their divine gaze here.");
 
     v.aspectsCard = {tr(QStringLiteral("Aspects (Drishti) Influencing House ") + QString::number(house)),
-                     tr(QString::number(v.aspectCount) + QStringLiteral(" Aspects")),
+                     tr(v.aspectCount == 1 ? QStringLiteral("1 Aspect")
+                                           : QString::number(v.aspectCount) + QStringLiteral(" Aspects")),
                      AppTheme::amberText,
                      {}};
     for (const AspectReceived &a : received) {

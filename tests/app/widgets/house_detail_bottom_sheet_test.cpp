@@ -128,7 +128,7 @@ TEST(HouseDetailSheet, AspectsTabListsWhatReachesTheHouse)
     EXPECT_EQ(seventh.aspects.front().fromHouse, 1);
     EXPECT_EQ(seventh.aspects.front().aspectType, "7th Aspect (Drishti)");
     EXPECT_EQ(seventh.aspectCount, 1);
-    EXPECT_EQ(seventh.aspectsCard.badge, "«1 Aspects»");
+    EXPECT_EQ(seventh.aspectsCard.badge, "«1 Aspect»");
     EXPECT_EQ(seventh.aspectsCard.title, "«Aspects (Drishti) Influencing House 7»");
     const HouseDetailView first = describe(1, moon, 1);
     EXPECT_TRUE(first.aspects.isEmpty());
