@@ -11,6 +11,7 @@
 #include "widgets/ui_text.h"
 
 #include <QButtonGroup>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -50,7 +51,8 @@ HousePlanetCard _planetCard(const Planet &p, int house, int ascSign, const House
 {
     HousePlanetCard c;
     c.name = p.name;
-    c.degreeLine = _degreeText(p) + QStringLiteral("° in ") + tr(p.sign);
+    // Composed in English and translated whole, so each language orders its parts.
+    c.degreeLine = tr(_degreeText(p) + QStringLiteral("° in ") + p.sign);
     c.retrograde = p.isRetrograde;
     c.combust = p.isCombust;
     if (p.isRetrograde)
@@ -66,9 +68,10 @@ HousePlanetCard _planetCard(const Planet &p, int house, int ascSign, const House
     const double lon = p.fullDegree > 0 ? p.fullDegree : (p.signNo - 1) * 30.0 + p.degree;
     const NakshatraData *named = AstroNakshatras::byName(p.nakshatra);
     const NakshatraData &nak = named ? *named : AstroNakshatras::fromFullDegree(lon);
-    c.nakshatraLine = tr(QStringLiteral("Nakshatra")) + QStringLiteral(": ") + tr(nak.name);
+    QString nakshatraLine = QStringLiteral("Nakshatra: ") + nak.name;
     if (!p.nakshatraPada.isEmpty())
-        c.nakshatraLine += QStringLiteral(" (Pada ") + p.nakshatraPada + QLatin1Char(')');
+        nakshatraLine += QStringLiteral(" (Pada ") + p.nakshatraPada + QLatin1Char(')');
+    c.nakshatraLine = tr(nakshatraLine);
     c.nakshatraLordLine = tr(QStringLiteral("Lord")) + QStringLiteral(": ") + tr(nak.ruler);
     c.deity = tr(nak.deity);
     c.description = tr(nak.description);
@@ -76,7 +79,7 @@ HousePlanetCard _planetCard(const Planet &p, int house, int ascSign, const House
     c.placement = AstroHouseSignSignificance::getPlanetInHouseMeaning(p.name, house);
     QStringList cast;
     for (int h : AstroFunctionalNature::getAspectsCast(p.name, house))
-        cast << tr(QStringLiteral("House")) + QLatin1Char(' ') + QString::number(h);
+        cast << tr(QStringLiteral("House ") + QString::number(h));
     c.aspectsCast = cast.join(QStringLiteral(", "));
     return c;
 }
@@ -110,21 +113,23 @@ HouseDetailView HouseDetailBottomSheet::describe(int ascSign, const QString &lab
 
     v.houseChip = tr(QStringLiteral("House")) + QLatin1Char(' ') + QString::number(house);
     v.glyph = sd.symbol.section(QLatin1Char(' '), 0, 0);
-    v.titleLine = tr(hd.bhavaName) + QStringLiteral(" • ") + tr(sd.name) + QStringLiteral(" (") +
-                  tr(sd.sanskritName) + QLatin1Char(')');
+    // The sign with its Sanskrit name asked for whole: where both read the same, the name stands once.
+    v.titleLine = tr(hd.bhavaName) + QStringLiteral(" • ") +
+                  tr(sd.name + QStringLiteral(" (") + sd.sanskritName + QLatin1Char(')'));
     v.lord = sd.lord;
     v.rulerHouse = rulerHouse(sd.lord, houseMap);
     if (v.rulerHouse >= 1)
-        v.rulerInHouse = QStringLiteral(" (") + tr(QStringLiteral("in H")) + QString::number(v.rulerHouse) +
-                         QLatin1Char(')');
+        v.rulerInHouse =
+            QStringLiteral(" (") + tr(QStringLiteral("in H") + QString::number(v.rulerHouse)) + QLatin1Char(')');
     v.element = sd.element;
     v.classification = hd.classification;
     v.planetCount = int(planets.size());
     v.aspectCount = int(received.size());
     v.planetBadgeColor = v.planetCount ? kRed : kFaintWhite;
-    v.aspectBadgeColor = v.aspectCount ? AppTheme::amberText : kFaintWhite; // deep enough for its white count
+    // The darker amber: white figures on it keep a readable contrast.
+    v.aspectBadgeColor = v.aspectCount ? AppTheme::amberText : kFaintWhite;
 
-    HouseInfoCard houseCard{QStringLiteral("🛕 ") + tr(hd.bhavaName) + QLatin1Char(' ') + tr(QStringLiteral("Significance")),
+    HouseInfoCard houseCard{QStringLiteral("🛕 ") + tr(hd.bhavaName + QStringLiteral(" Significance")),
                             tr(hd.title), AppTheme::primary, {}};
     houseCard.rows = {{QStringLiteral("Life Domains"), tr(hd.lifeDomains)},
                       {QStringLiteral("Classification"), tr(hd.classification)},
@@ -134,9 +139,8 @@ HouseDetailView HouseDetailBottomSheet::describe(int ascSign, const QString &lab
     const QString elementModality = tr(sd.element) + QStringLiteral(" · ") + tr(sd.modality);
     // The symbol is "♊ Twins": the glyph stays, its name is translated.
     const QString symbolName = sd.symbol.section(QLatin1Char(' '), 1);
-    HouseInfoCard signCard{v.glyph + QLatin1Char(' ') + tr(symbolName) + QLatin1Char(' ') + tr(sd.name) +
-                               QStringLiteral(" (") + tr(sd.sanskritName) +
-                               QStringLiteral(") ") + tr(QStringLiteral("Significance")),
+    HouseInfoCard signCard{v.glyph + QLatin1Char(' ') + tr(symbolName) + QLatin1Char(' ') +
+                               tr(sd.name + QStringLiteral(" (") + sd.sanskritName + QStringLiteral(") Significance")),
                            elementModality, AppTheme::amberText, {}};
     signCard.rows = {{QStringLiteral("Ruling Planet"), tr(sd.lord)},
                      {QStringLiteral("Element & Modality"), elementModality},
@@ -160,9 +164,10 @@ HouseDetailView HouseDetailBottomSheet::describe(int ascSign, const QString &lab
                                  "incoming planetary aspects (drishti). Check the \"Aspects\" tab to see which planets "
                                  "cast their divine gaze here.");
 
-    v.aspectsCard = {tr(QStringLiteral("Aspects (Drishti) Influencing House")) + QLatin1Char(' ') + QString::number(house),
-                     QString::number(v.aspectCount) + QLatin1Char(' ') + tr(QStringLiteral("Aspects")),
-                     AppTheme::amber,
+    v.aspectsCard = {tr(QStringLiteral("Aspects (Drishti) Influencing House ") + QString::number(house)),
+                     tr(v.aspectCount == 1 ? QStringLiteral("1 Aspect")
+                                           : QString::number(v.aspectCount) + QStringLiteral(" Aspects")),
+                     AppTheme::amberText,
                      {}};
     for (const AspectReceived &a : received) {
         const PlanetNatureResult &nature = AstroFunctionalNature::getNature(a.planet.name, ascSign);
@@ -232,12 +237,9 @@ QWidget *_infoRow(const HouseInfoRow &row, TranslationService *svc)
     auto *v = new QVBoxLayout(w);
     v->setContentsMargins(0, 4, 0, 4);
     v->setSpacing(2);
-    auto *keyLine = new QHBoxLayout;
-    keyLine->setSpacing(0);
-    keyLine->addWidget(_text(row.key, 11, 700, AppTheme::maroonText, w, svc));
-    keyLine->addWidget(_plain(QStringLiteral(":"), 11, 700, AppTheme::maroonText));
-    keyLine->addStretch();
-    v->addLayout(keyLine);
+    // The key asked for with its colon: a key that wraps keeps the colon at its
+    // end, and each language spaces it its own way ("Domaines de vie :").
+    v->addWidget(_text(row.key + QLatin1Char(':'), 11, 700, AppTheme::maroonText, w, svc));
     v->addWidget(_text(row.value, 12, 400, AppTheme::textDark, w, svc));
     return w;
 }
@@ -249,7 +251,16 @@ QFrame *_infoCard(const HouseInfoCard &card, TranslationService *svc)
     v->setContentsMargins(12, 10, 12, 10);
     auto *head = new QHBoxLayout;
     head->addWidget(_text(card.title, 13, 700, AppTheme::textDark, f, svc), 1);
-    head->addWidget(_badge(_text(card.badge, 10, 700, AppTheme::white, f, svc, 1), card.badgeColor), 0, Qt::AlignTop);
+    // The badge holds a whole title ("House of Self, Soul & Vitality"): a long
+    // translation wraps inside it rather than losing its end.
+    QLabel *badge = _badge(_text(card.badge, 10, 700, AppTheme::white, f, svc), card.badgeColor);
+    // One line while it fits: a wrapping label would take a narrow guess of its width.
+    constexpr int kBadgeMax = 260;
+    if (QFontMetrics(AppTheme::font(10, 700)).horizontalAdvance(badge->text()) + 16 > kBadgeMax) {
+        badge->setWordWrap(true);
+        badge->setFixedWidth(kBadgeMax);
+    }
+    head->addWidget(badge, 0, Qt::AlignTop);
     v->addLayout(head);
     for (const HouseInfoRow &row : card.rows)
         v->addWidget(_infoRow(row, svc));
@@ -504,8 +515,9 @@ QWidget *HouseDetailBottomSheet::buildPlanetsPage()
         auto *nl = new QHBoxLayout;
         const bool warn = c.nature == PlanetaryNature::functionalMalefic || c.nature == PlanetaryNature::maraka;
         nl->addWidget(icons::label(warn ? u"warning" : u"verified", 16, natureColour));
-        nl->addWidget(_text(c.natureTitle, 12, 700, c.natureColor, nature, svc));
-        nl->addWidget(_text(QStringLiteral("for this Ascendant"), 12, 700, c.natureColor, nature, svc), 1);
+        // Asked for whole: "इस लग्न के लिए मारक" puts the nature last.
+        nl->addWidget(
+            _text(c.natureTitle + QStringLiteral(" for this Ascendant"), 12, 700, c.natureColor, nature, svc), 1);
         nv->addLayout(nl);
         nv->addWidget(_text(c.natureReason, 11, 400, AppTheme::textDark, nature, svc));
         cv->addWidget(nature);
@@ -564,10 +576,13 @@ QWidget *HouseDetailBottomSheet::buildAspectsPage()
         auto *line = new QHBoxLayout;
         line->setSpacing(4);
         line->addWidget(icons::label(u"visibility", 16, QColor::fromRgba(AppTheme::amber)));
-        line->addWidget(_text(a.planet, 12, 700, AppTheme::textDark, card, svc));
-        line->addWidget(_text(QStringLiteral("from House"), 12, 400, AppTheme::textDark, card, svc));
-        line->addWidget(_plain(QStringLiteral(" ") + QString::number(a.fromHouse), 12, 400, AppTheme::textDark), 1);
-        TText *type = _text(a.aspectType, 10, 700, AppTheme::amberText, card, svc, 1);
+        // "Saturn from House 7" asked for whole: each language orders planet and house its own way.
+        line->addWidget(_text(a.planet + QStringLiteral(" from House ") + QString::number(a.fromHouse), 12, 600,
+                              AppTheme::textDark, card, svc),
+                        1);
+        // The tag keeps its whole text on one line; the line beside it wraps instead.
+        TText *type = _text(a.aspectType, 10, 700, AppTheme::amberText, card, svc);
+        type->setWordWrap(false);
         type->setProperty("look", QStringLiteral("aspectTag"));
         line->addWidget(type);
         row->addLayout(line);

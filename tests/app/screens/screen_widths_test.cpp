@@ -159,8 +159,6 @@ struct Known {
 // server's, worded by the translation service when it answers and shown as
 // the server wrote them offline.
 const std::vector<Known> kKnown = {
-    // The nakshatra line's pada, being worded now.
-    {"^sheet_house_planets$", 0, "", "\\(Pada \\d\\)\" .* is English: Pada$"},
     {"^dialog_update_available$", 0, "", "#changelogLine .* is English: "},
 };
 

@@ -61,7 +61,8 @@ INSTANTIATE_TEST_SUITE_P(Dictionary, LabelsAspectsCounts, ::testing::ValuesIn(st
     // A3
     {"hi", "Saturn from House 7", "सप्तम भाव से शनि"},
     {"ta", "Saturn from House 7", "7-ஆம் வீட்டிலிருந்து சனி"},
-    {"de", "Saturn from House 7", "Saturn aus 7. Haus"},
+    {"de", "Saturn from House 7", "Saturn aus dem 7. Haus"},
+    {"kn", "Saturn from House 7", "7ನೇ ಮನೆಯಿಂದ ಶನಿ"},
     {"hi", "Mars from House 05", "House 05 से मंगल"},
     // A4
     {"xx", "3rd Aspect", "3th Aspect (Drishti)"},
@@ -91,6 +92,16 @@ INSTANTIATE_TEST_SUITE_P(Dictionary, LabelsAspectsCounts, ::testing::ValuesIn(st
     {"vi", "Nakshatra: Rohini (Pada 2)", "Sao (Nakshatra): Rohini (Pada 2)"},
     {"fr", "Lord: Jupiter", "Maître : Jupiter"},
     {"it", "No Planets Seated in House 3", "Nessun pianeta nella 3ª Casa"},
+    // The house takes its case ending: the number goes in where the language joins it.
+    {"de", "No Planets Seated in House 3", "Keine Planeten im 3. Haus"},
+    {"ta", "No Planets Seated in House 3", "3-ஆம் வீட்டில் எந்த கிரகமும் இல்லை"},
+    {"ml", "Aspects (Drishti) Influencing House 11", "👁️ 11-ാം ഭാവത്തെ സ്വാധീനിക്കുന്ന ദൃഷ്ടികൾ (ദൃഷ്ടി)"},
+    {"mr", "No Planets Seated in House 3", "तृतीय भावात कोणताही ग्रह स्थित नाही"},
+    // A house sheet's degree line and card title, their names translated inside.
+    {"hi", "12.34° in Gemini", "मिथुन में 12.34°"},
+    {"de", "7.46° in Aries", "7.46° in Widder"},
+    {"hi", "Gemini (Mithuna) Significance", "मिथुन का महत्व"},
+    {"ta", "Dhana Bhava / Kutumba Significance", "தன பாவம் / குடும்பம் முக்கியத்துவம்"},
     {"hi", "Aspects Cast: 7th Aspect", "👁️ डाली जाने वाली दृष्टियां: 7वीं दृष्टि"},
     // A14
     {"de",
@@ -475,7 +486,8 @@ TEST(DictionaryTables, LookupsAreExactAndLanguageListIsComplete) {
     EXPECT_EQ(OfflineAstrologyDictionary::planetName("Sun", "hi"), "सूर्य");
     EXPECT_FALSE(OfflineAstrologyDictionary::planetName("sun", "hi").has_value());
     EXPECT_EQ(OfflineAstrologyDictionary::signName("Scorpio", "or"), "ବିଛା");
-    EXPECT_EQ(OfflineAstrologyDictionary::houseName("12", "bn"), "১২দশ ভাব");
+    EXPECT_EQ(OfflineAstrologyDictionary::houseName("12", "bn"), "১২শ ভাব");
+    EXPECT_EQ(OfflineAstrologyDictionary::houseName("6", "gu"), "૬ઠ્ઠો ભાવ"); // ભાવ is masculine
     EXPECT_FALSE(OfflineAstrologyDictionary::houseName("05", "hi").has_value());
     EXPECT_EQ(OfflineAstrologyDictionary::shortMonth("Oct", "vi"), "Thg 10");
     EXPECT_FALSE(OfflineAstrologyDictionary::shortMonth("Oct", "en").has_value());

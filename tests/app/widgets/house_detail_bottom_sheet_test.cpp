@@ -5,12 +5,14 @@
 #include "utils/astro_house_sign_significance.h"
 #include "widgets/bottom_sheet.h"
 #include "widgets/charts/house_detail_bottom_sheet.h"
+#include "services/offline_astrology_dictionary.h"
 #include "widgets/ttext.h"
 #include "support/waits.h"
 
 #include <QCoroTask>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTest>
 #include <memory>
@@ -52,18 +54,19 @@ TEST(HouseDetailSheet, HeaderAndLordOfAnAriesAscendantWithMarsAtHome)
     EXPECT_EQ(v.sign, 1);
     EXPECT_EQ(v.houseChip, "«House» 1");
     EXPECT_EQ(v.glyph, "♈");
-    EXPECT_EQ(v.titleLine, "«Tanu Bhava (Lagna)» • «Aries» («Mesha»)");
+    EXPECT_EQ(v.titleLine, "«Tanu Bhava (Lagna)» • «Aries (Mesha)»");
     EXPECT_EQ(v.lord, "Mars (Mangala)");
     EXPECT_EQ(v.rulerHouse, 1);
-    EXPECT_EQ(v.rulerInHouse, " («in H»1)");
+    EXPECT_EQ(v.rulerInHouse, " («in H1»)");
     ASSERT_EQ(v.houseSignCards.size(), 2);
     const HouseInfoRow *status = row(v.houseSignCards[1], "Lord Status in Chart");
     ASSERT_TRUE(status);
     EXPECT_EQ(status->value,
               "«Dispositor Mars (Mangala) is located in House 1, channeling the energy of House 1 into House 1.»");
-    EXPECT_EQ(v.houseSignCards[0].title, "🛕 «Tanu Bhava (Lagna)» «Significance»");
-    // The sign's glyph stays; its symbol's name and the Sanskrit name are translated.
-    EXPECT_EQ(v.houseSignCards[1].title, "♈ «Ram» «Aries» («Mesha») «Significance»");
+    // Titles are asked for whole, so each language puts "Significance" where it goes.
+    EXPECT_EQ(v.houseSignCards[0].title, "🛕 «Tanu Bhava (Lagna) Significance»");
+    // The sign's glyph stays; its symbol's name is translated on its own.
+    EXPECT_EQ(v.houseSignCards[1].title, "♈ «Ram» «Aries (Mesha) Significance»");
     EXPECT_EQ(v.houseSignCards[0].badge, "«House of Self, Soul & Vitality»");
     QStringList keys;
     for (const HouseInfoRow &r : v.houseSignCards[0].rows)
@@ -102,10 +105,10 @@ TEST(HouseDetailSheet, PlanetsTabCountsEveryEntryButCardsSkipTheAscendant)
     ASSERT_EQ(v.planets.size(), 1);
     const HousePlanetCard &c = v.planets.front();
     EXPECT_EQ(c.name, "Saturn");
-    EXPECT_EQ(c.degreeLine, "7.46° in «Aries»");
+    EXPECT_EQ(c.degreeLine, "«7.46° in Aries»");
     EXPECT_EQ(c.retrogradeBadge, "«RETROGRADE (R)»");
     EXPECT_EQ(c.combustBadge, "«COMBUST (C)»");
-    EXPECT_EQ(c.aspectsCast, "«House» 3, «House» 7, «House» 10");
+    EXPECT_EQ(c.aspectsCast, "«House 3», «House 7», «House 10»");
     EXPECT_EQ(c.natureColor, 0xFFB91C1Cu); // Saturn is a malefic for Aries
 }
 
@@ -117,14 +120,14 @@ TEST(HouseDetailSheet, NakshatraComesFromTheNameElseTheLongitude)
     Planet bare = at("Sun", 2, 15.0); // 45° falls in Rohini too
     bare.nakshatraPada.clear();
     const HouseDetailView v = describe(1, {{1, {named}}, {2, {bare}}}, 1);
-    EXPECT_EQ(v.planets.front().nakshatraLine, "«Nakshatra»: «Rohini» (Pada 3)");
+    EXPECT_EQ(v.planets.front().nakshatraLine, "«Nakshatra: Rohini (Pada 3)»");
     // The star's deity, reading and shakti are shown in the sheet's language too.
     EXPECT_EQ(v.planets.front().deity, "«Brahma / Prajapati»");
     EXPECT_EQ(v.planets.front().description,
               "«The Creator God, overseer of growth, fertility, beauty, and prosperity.»");
     EXPECT_EQ(v.planets.front().shakti, "«Rohana Shakti (Power of growth, attraction, and manifestation)»");
     const HouseDetailView w = describe(1, {{2, {bare}}}, 2);
-    EXPECT_EQ(w.planets.front().nakshatraLine, "«Nakshatra»: «Rohini»");
+    EXPECT_EQ(w.planets.front().nakshatraLine, "«Nakshatra: Rohini»");
 }
 
 // The star's deity, reading and shakti are drawn in the language in force and follow a change of it.
@@ -162,7 +165,8 @@ TEST(HouseDetailSheet, AspectsTabListsWhatReachesTheHouse)
     EXPECT_EQ(seventh.aspects.front().fromHouse, 1);
     EXPECT_EQ(seventh.aspects.front().aspectType, "7th Aspect (Drishti)");
     EXPECT_EQ(seventh.aspectCount, 1);
-    EXPECT_EQ(seventh.aspectsCard.badge, "1 «Aspects»");
+    EXPECT_EQ(seventh.aspectsCard.badge, "«1 Aspect»");
+    EXPECT_EQ(seventh.aspectsCard.title, "«Aspects (Drishti) Influencing House 7»");
     const HouseDetailView first = describe(1, moon, 1);
     EXPECT_TRUE(first.aspects.isEmpty());
     EXPECT_EQ(first.aspectBadgeColor, 0x4DFFFFFFu);
@@ -285,9 +289,10 @@ TEST(HouseDetailSheet, FunctionalNaturesFollowTheLanguage)
     const QString marsReason = QStringLiteral("Rules 7th Maraka house and 12th house of loss.");
     const QString moonReason = QStringLiteral("Rules 3rd house of effort and struggle.");
     QStringList texts = shown();
-    for (const QString &hindi : {QStringLiteral("मारक एवं पाप"), QStringLiteral("सप्तम मारक भाव और हानि के द्वादश भाव का स्वामी।"),
+    // The card says the nature with "for this Ascendant" as one line; the aspects tab says it alone.
+    for (const QString &hindi : {QStringLiteral("इस लग्न के लिए मारक एवं पाप"), QStringLiteral("सप्तम मारक भाव और हानि के द्वादश भाव का स्वामी।"),
                                  QStringLiteral("कार्यात्मक पाप"), QStringLiteral("प्रयास और संघर्ष के तृतीय भाव का स्वामी।")})
-        EXPECT_TRUE(texts.contains(hindi)) << hindi.toStdString();
+        EXPECT_TRUE(texts.contains(hindi)) << hindi.toStdString() << " in " << texts.join(u'|').toStdString();
     EXPECT_FALSE(texts.contains(marsReason));
     EXPECT_FALSE(texts.contains(moonReason));
     QCoro::waitFor(TranslationService::instance().setLanguage(QStringLiteral("en")));
@@ -329,4 +334,62 @@ TEST(HouseDetailSheet, PlacementSignificanceShowsInTheChosenLanguage)
     }
     QCoro::waitFor(tr.setLanguage(QStringLiteral("en")));
     TranslationService::configure(TranslationService::Seams{});
+}
+
+// Every text the sheet shows of the houses, the signs and its own cards, the
+// composed lines included, comes out of the offline dictionary with no English
+// word left in the languages of other scripts. The planets' own readings
+// (nature, nakshatra, placement) are not asked here.
+TEST(HouseDetailSheet, EveryHouseAndSignTextIsTranslatedInTheOtherScripts)
+{
+    static const QRegularExpression englishWord(QStringLiteral("[A-Za-z]{3,}"));
+    // Sun..Ketu in houses 1..9 of an Aries chart: every lord is found, every
+    // kind of aspect is cast, and houses 10..12 stay empty.
+    HouseMap map;
+    const char *grahas[] = {"Sun", "Moon", "Mars", "Mercury", "Jupiter", "Venus", "Saturn", "Rahu", "Ketu"};
+    for (int i = 0; i < 9; ++i) {
+        Planet p = at(QString::fromLatin1(grahas[i]), i + 1, 3.25 * (i + 1));
+        p.nakshatraPada = QString::number(i % 4 + 1);
+        map[i + 1] = {p};
+    }
+    for (const QString &code : OfflineAstrologyDictionary::languageCodes()) {
+        if (!OfflineAstrologyDictionary::hasOtherScript(code))
+            continue;
+        QStringList left;
+        const auto tr = [&](const QString &s) { return OfflineAstrologyDictionary::translate(s, code).value_or(s); };
+        const auto check = [&](const QString &s) {
+            if (englishWord.match(s).hasMatch())
+                left << s;
+        };
+        for (int house = 1; house <= 12; ++house) {
+            const HouseDetailView v = HouseDetailBottomSheet::describe(1, QString(), map, house, tr);
+            // The lines as composed, shown as they stand or asked for again.
+            QStringList composed{v.houseChip, v.titleLine, v.rulerInHouse, v.aspectsCard.title, v.aspectsCard.badge};
+            for (const HouseInfoCard &card : v.houseSignCards) {
+                composed << card.title << card.badge;
+                for (const HouseInfoRow &r : card.rows)
+                    composed << r.value;
+            }
+            for (const HousePlanetCard &c : v.planets)
+                composed << c.degreeLine << c.nakshatraLine << c.nakshatraLordLine << c.aspectsCast << c.retrogradeBadge
+                         << c.combustBadge;
+            for (const QString &s : composed)
+                check(s);
+            // What the view translates as it shows it.
+            QStringList shown{v.lord, v.element, v.classification, v.emptyTitle, v.emptyText, v.noAspectText,
+                              v.rulesCard.title, v.rulesCard.badge};
+            for (const HouseInfoCard &card : v.houseSignCards)
+                for (const HouseInfoRow &r : card.rows)
+                    shown << r.key + QLatin1Char(':');
+            for (const HouseInfoRow &r : v.rulesCard.rows)
+                shown << r.key + QLatin1Char(':') << r.value;
+            for (const HouseAspectRow &a : v.aspects)
+                shown << a.aspectType << a.planet + QStringLiteral(" from House ") + QString::number(a.fromHouse);
+            for (const QString &s : shown)
+                check(tr(s));
+        }
+        left.removeDuplicates();
+        EXPECT_TRUE(left.isEmpty()) << code.toStdString() << ": " << left.size() << " left, first: "
+                                    << left.value(0).toStdString();
+    }
 }
