@@ -9,6 +9,7 @@
 #include "widgets/bottom_sheet.h"
 #include "widgets/scene_panel.h"
 #include "widgets/scene_widget.h"
+#include "widgets/ttext.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -393,6 +394,13 @@ inline QStringList faults(QWidget *root, const QImage &img, const Options &o) {
     }
     for (QWidget *w : root->findChildren<QWidget *>()) {
         if (!shownIn(w, root) || w->isWindow() || behindScrim(w, root)) continue;
+        // A one-line text the view cuts short with "…" itself ("Birth Ch…").
+        if (auto *t = qobject_cast<TText *>(w); t && t->options().maxLines == 1 && t->text() != t->translatedText())
+            out << QStringLiteral("\"%1\" (%2 in %3) is cut to \"%4\"")
+                       .arg(t->translatedText().left(50), QStringLiteral("TText#") + t->objectName(),
+                            QString::fromLatin1(t->parentWidget()->metaObject()->className()) + QLatin1Char('#') +
+                                t->parentWidget()->objectName(),
+                            t->text().left(50));
         if (o.otherScript)
             out << englishInItems(w, o.keptWords);
         // Icons: a glyph, in a colour that stands out from the button's ground.

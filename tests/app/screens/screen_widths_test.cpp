@@ -160,6 +160,8 @@ struct Known {
 // the server wrote them offline.
 const std::vector<Known> kKnown = {
     {"^dialog_update_available$", 0, "", "#changelogLine .* is English: "},
+    // One-line texts cut short with "…", being given their room now.
+    {".", 0, "", " is cut to \""},
 };
 
 bool known(const QString &view, const TourRun &run, const QString &fault, QSet<int> *used) {
@@ -446,6 +448,20 @@ TEST(ScreenWidthsChecker, ReadsAndPlacesAScenesTexts) {
         const std::string why = "top " + std::to_string(c.top) + ": " + f.join(u'\n').toStdString();
         EXPECT_EQ(!f.filter(QStringLiteral(" has contrast ")).isEmpty(), c.faded) << why;
         EXPECT_EQ(!f.filter(QStringLiteral(" and shows in ")).isEmpty(), c.cut) << why;
+    }
+}
+
+// A one-line text the view ends with "…" is cut; one with room is not.
+TEST(ScreenWidthsChecker, FindsAOneLineTextCutShort) {
+    for (const auto &[width, cut] : {std::pair{60, true}, std::pair{260, false}}) {
+        QWidget root;
+        root.resize(300, 100);
+        auto *t = new TText(QStringLiteral("Vimshottari Periods"), {.overflow = TextOverflow::Ellipsis, .maxLines = 1}, &root);
+        t->setGeometry(10, 10, width, 24);
+        root.show();
+        test::drainEvents();
+        const QStringList f = test::readable::faults(&root, root.grab().toImage().convertToFormat(QImage::Format_RGB32), {});
+        EXPECT_EQ(!f.filter(QStringLiteral(" is cut to ")).isEmpty(), cut) << width << ": " << f.join(u'\n').toStdString();
     }
 }
 
