@@ -165,6 +165,9 @@ const std::vector<Known> kKnown = {
 };
 
 bool known(const QString &view, const TourRun &run, const QString &fault, QSet<int> *used) {
+    // VT_TOUR_NO_KNOWN=1 shows every fault, the known ones too.
+    static const bool none = qEnvironmentVariableIsSet("VT_TOUR_NO_KNOWN");
+    if (none) return false;
     for (int i = 0; i < int(std::size(kKnown)); ++i) {
         const Known &k = kKnown[i];
         if ((k.width && k.width != run.size.width()) || (*k.lang && run.lang != QLatin1String(k.lang))) continue;
