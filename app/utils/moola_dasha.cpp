@@ -273,9 +273,9 @@ QList<StandardMoolaDashaEntry> calculateStandardMoolaDashaTimeline(const KundliR
         e.house = p.house;
         e.d60Sign = p.d60Sign;
         e.dignityScore = p.dignityScore;
-        e.prediction = QStringLiteral("Second cycle of ") + p.planet.name +
-                       QStringLiteral(" Moola Dasha. Final resolution and integration of karmic "
-                                      "themes.");
+        e.prediction = QStringLiteral("Second cycle of %1 Moola Dasha. Final resolution and integration "
+                                      "of karmic themes.")
+                           .arg(p.planet.name);
         const qint64 endMs = e.end.toMSecsSinceEpoch();
         e.subDashas = subDashas(order, i, startMs, endMs, offset, [&](const MoolaCalcPlanet &q) {
             const int b = q.vimshottariYears - q.years;

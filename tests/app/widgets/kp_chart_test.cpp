@@ -4,6 +4,7 @@
 #include "support/offline_translations.h"
 #include "support/shown_texts.h"
 #include "support/waits.h"
+#include "services/offline_astrology_dictionary.h"
 #include "services/translation_service.h"
 #include "support/view_shot.h"
 #include "widgets/bottom_sheet.h"
@@ -16,6 +17,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace vt {
@@ -155,6 +157,51 @@ TEST(KpChartWidget, WideWindowsPutTheCardsInALeftColumn)
         if (left) {
             EXPECT_EQ(left->width(), 440);
         }
+    }
+}
+
+// Every text the KP panel composes or asks for (notices, house meanings, the
+// event rules with their badges, chart titles, the empty and input notes)
+// comes out of the offline dictionary with no English word left in the
+// languages of other scripts; "CSL" is the method's notation and stays.
+TEST(KpChartView, EveryTextReadsInTheOtherScripts)
+{
+    static const QRegularExpression englishWord(QStringLiteral("\\b(?!CSL\\b)[A-Za-z]{3,}"));
+    const KundliResult c = test::normalChart();
+    const KpChartData d = _data(c);
+    KpChartData bare = d;
+    bare.planets.clear();
+    bare.converted = false;
+    QStringList texts{QStringLiteral("Occupants:"), QStringLiteral("No signified houses"),
+                      kpChartView(d, {}, false).emptyText, kpChartView(bare, {}, true).inputNotice,
+                      kpChartView(bare, {}, true).planetsEmptyText};
+    for (const QString &style : {QStringLiteral("North"), QStringLiteral("South"), QStringLiteral("Bengali")}) {
+        const KpChartView v = kpChartView(d, kpSelectStyle({}, style), true);
+        texts << v.chartSubtitle << v.chartLabel;
+    }
+    for (int tab = 0; tab < 4; ++tab) {
+        const KpChartView v = kpChartView(d, kpSelectHouse(kpSelectTab({}, tab), 12), true);
+        texts << v.notice << v.inspector.sheetLabel << v.inspector.meaning;
+        for (const KpHouseCard &h : v.houses)
+            texts << h.meaning;
+        for (const KpRuleCard &r : v.rules) {
+            texts << r.title << r.rule;
+            for (const KpRuleBadge &b : r.badges)
+                texts << QStringLiteral("%1: %2").arg(b.label, b.houses);
+        }
+    }
+    texts.removeAll(QString());
+    texts.removeDuplicates();
+    ASSERT_GE(texts.size(), 50);
+    for (const QString &code : OfflineAstrologyDictionary::languageCodes()) {
+        if (!OfflineAstrologyDictionary::hasOtherScript(code))
+            continue;
+        QStringList left;
+        for (const QString &s : texts)
+            if (englishWord.match(OfflineAstrologyDictionary::translate(s, code).value_or(s)).hasMatch())
+                left << s;
+        EXPECT_TRUE(left.isEmpty()) << code.toStdString() << ": " << left.size() << " left, first: "
+                                    << left.value(0).toStdString();
     }
 }
 

@@ -1,8 +1,11 @@
 // The Moola Dasha tab: D60 houses, the running row and the open row's lines.
 #include "models/kundli_model.h"
+#include "services/offline_astrology_dictionary.h"
 #include "support/chart_fixtures.h"
+#include "utils/moola_dasha.h"
 #include "widgets/modules/moola_dasha/moola_dasha_tab_model.h"
 
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 using namespace vt;
@@ -18,6 +21,24 @@ KundliInput birth(const char *dob)
     in.tob = QStringLiteral("08:20");
     in.timezone = 5.5;
     return in;
+}
+
+// The notes of both cycles read whole in the languages of other scripts: the
+// planet and the house come out translated inside the sentence.
+TEST(MoolaTab, EveryNoteReadsInTheOtherScripts)
+{
+    static const QRegularExpression englishWord(QStringLiteral("[A-Za-z]{3,}"));
+    const QList<StandardMoolaDashaEntry> timeline =
+        calculateStandardMoolaDashaTimeline(normalChart(), birth("1990-03-15"));
+    ASSERT_TRUE(std::any_of(timeline.begin(), timeline.end(), [](const auto &e) { return e.cycle == 2; }));
+    for (const QString &code : OfflineAstrologyDictionary::languageCodes()) {
+        if (!OfflineAstrologyDictionary::hasOtherScript(code))
+            continue;
+        for (const StandardMoolaDashaEntry &e : timeline) {
+            const QString got = OfflineAstrologyDictionary::translate(e.prediction, code).value_or(e.prediction);
+            EXPECT_FALSE(englishWord.match(got).hasMatch()) << code.toStdString() << " | " << got.toStdString();
+        }
+    }
 }
 
 TEST(MoolaTab, OuterPlanetsAndAscendantRowsAreNotDrawn)

@@ -1,6 +1,7 @@
 #include "widgets/modules/remedies/remedies_tab.h"
 
 #include "services/clock.h"
+#include "services/offline_astrology_dictionary.h"
 #include "support/chart_fixtures.h"
 #include "support/offline_translations.h"
 #include "support/shown_texts.h"
@@ -323,6 +324,59 @@ TEST(RemediesTabWidget, SectionsFilterAndCopy)
     QCoreApplication::processEvents();
     _press(_cards(&tab), "japa:Sun");
     EXPECT_NE(tab.window()->findChild<JapaMalaDialog *>(), nullptr);
+}
+
+
+// In Tamil the gemstone rules, the benefics note and the japa dialog ask for
+// their texts: each shows its translation and none is left in English.
+TEST(RemediesTabWidget, FixedTextsReadInTamil)
+{
+    test::useOfflineTranslations();
+    TranslationService &tr = TranslationService::instance();
+    QCoro::waitFor(tr.setLanguage(QStringLiteral("ta")));
+    const auto ta = [](const QString &s) { return OfflineAstrologyDictionary::translate(s, QStringLiteral("ta")).value_or(s); };
+    const auto showsAll = [&](QWidget *w, const QStringList &english) {
+        return test::waitUntil(
+            [&] {
+                const QStringList shown = test::shownTexts(w);
+                return std::all_of(english.begin(), english.end(),
+                                   [&](const QString &e) { return !shown.contains(e) && shown.contains(ta(e)); });
+            },
+            "the texts in Tamil");
+    };
+    {
+        FixedClock clock(kNow);
+        test::HandTimers timers;
+        RemediesTab tab(normalChart(), clock, timers);
+        tab.resize(1280, 720);
+        tab.show();
+        const struct {
+            const char *section;
+            QStringList english;
+        } cases[] = {
+            {"gemstones",
+             {QStringLiteral("Classical Vedic Ratna (Gemstone) Rules & Safeguards"),
+              QStringLiteral("1. Functional Benefic vs Malefic Principle"), QStringLiteral("2. Metal & Finger Alignment"),
+              QStringLiteral("3. Muhurta & Prana Pratishtha"),
+              QStringLiteral("Every gemstone requires its sympathetic metal (Gold for Sun/Jupiter; Silver for Moon/Venus; "
+                             "Copper for Mars; Iron for Saturn) and specific energized finger (Ring, Little, Index or "
+                             "Middle).")}},
+            {"benefics",
+             {QStringLiteral("Strengthening these auspicious functional benefics empowers vitality, success, luck, and "
+                             "Rajayoga manifest in your life.")}},
+        };
+        for (const auto &c : cases) {
+            tab.selectSection(QString::fromLatin1(c.section));
+            test::drainEvents();
+            EXPECT_TRUE(showsAll(&tab, c.english)) << c.section;
+        }
+        JapaMalaDialog d(*AstroRemedies::getRemedyForPlanet("Saturn"));
+        d.resize(380, 520);
+        d.show();
+        EXPECT_TRUE(showsAll(&d, {QStringLiteral("Saturn 108 Japa Mala"), QStringLiteral("Completed Malas: 0 (0 Total)")}));
+    }
+    QCoro::waitFor(tr.setLanguage(QStringLiteral("en")));
+    TranslationService::configure(TranslationService::Seams{});
 }
 
 // A filter or section tap makes again only the section: the banner, the

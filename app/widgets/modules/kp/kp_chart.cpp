@@ -483,12 +483,12 @@ QWidget *KpChart::buildTabContent()
         top->addWidget(ui::plainLabel(QStringLiteral("✔"), {.px = 15, .weight = 700, .color = AppTheme::success}));
         top->addWidget(ui::tlabel(r.title, {.px = 14, .weight = 700, .color = AppTheme::textDark}), 1);
         cv->addLayout(top);
-        // The badges stay in English: they are the method's own notation.
+        // One text per badge, so that its label and houses are read together.
         auto *badges = new QGridLayout;
         badges->setSpacing(6);
         for (int i = 0; i < r.badges.size(); ++i) {
             const KpRuleBadge &b = r.badges[i];
-            auto *l = _pill(b.label + QStringLiteral(": ") + b.houses, b.color, false);
+            auto *l = _pill(QStringLiteral("%1: %2").arg(b.label, b.houses), b.color);
             l->setWordWrap(true);
             badges->addWidget(l, m_wide ? 0 : i, m_wide ? i : 0);
         }

@@ -97,7 +97,7 @@ void _inspect(KpInspector &in, const KpChartData &d, int n)
 {
     in.house = n;
     in.meaning = kpHouseMeaning(n);
-    in.sheetLabel = QStringLiteral("KP House ") + QString::number(n);
+    in.sheetLabel = QStringLiteral("KP House %1").arg(n);
     if (const KpCuspRow *c = _cusp(d, n)) {
         in.title = QStringLiteral("House %1 (%2 %3°)").arg(n).arg(c->sign, _deg(c->degInSign, 2));
         in.nakshatra = QStringLiteral("Nakshatra: ") + c->nakshatra;

@@ -86,7 +86,7 @@ JapaMalaDialog::JapaMalaDialog(const RemedyResult &row, QWidget *parent) : QWidg
 
     auto *title = new QHBoxLayout;
     title->addWidget(icons::label(QStringLiteral("spa"), 22, AppTheme::color(AppTheme::amber)));
-    title->addWidget(ui::tlabel(row.planetName + QStringLiteral(" 108 Japa Mala"),
+    title->addWidget(ui::tlabel(QStringLiteral("%1 108 Japa Mala").arg(row.planetName),
                                 {.px = 16, .weight = 700, .color = AppTheme::maroonText, .maxLines = 1}),
                      1);
     auto *close = makeButton(ButtonKind::Text, QString(), QStringLiteral("close"));
