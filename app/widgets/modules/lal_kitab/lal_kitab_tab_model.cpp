@@ -280,7 +280,7 @@ QList<LalKitabTile> lalKitabGhatTiles(const LalKitabGhatChakra &g)
 {
     return {{QStringLiteral("Malefic Month (घात मास)"), g.ghatMonth},
             {QStringLiteral("Malefic Day (घात वार)"), g.ghatDay},
-            {QStringLiteral("Malefic Prahar (घात प्रहर)"), lalKitabOrdinal(g.ghatPrahar) + QStringLiteral(" Prahar")},
+            {QStringLiteral("Malefic Prahar (घात प्रहर)"), QStringLiteral("%1 Prahar").arg(lalKitabOrdinal(g.ghatPrahar))},
             {QStringLiteral("Malefic Rashi (घात राशि)"), g.ghatRashi},
             {QStringLiteral("Malefic Lagna (घात लग्न)"), g.ghatLagna},
             {QStringLiteral("Malefic Tithi (घात तिथि)"), g.ghatTithi},
@@ -331,7 +331,7 @@ LalKitabDebtsView lalKitabDebtsView(const QList<LalKitabDebt> &debts)
 LalKitabBlemishCard lalKitabManglikCard(const LalKitabTevaType &t)
 {
     return {t.isManglik, QStringLiteral("Manglik Blemish (मांगलिक विचार - 18 Classical Rules)"),
-            t.isManglik ? QStringLiteral("Manglik (") + t.manglikHouse + QLatin1Char(')') : QStringLiteral("Non-Manglik"),
+            t.isManglik ? QStringLiteral("Manglik (%1)").arg(t.manglikHouse) : QStringLiteral("Non-Manglik"),
             t.manglikText, t.manglikRemedies};
 }
 
