@@ -336,10 +336,12 @@ TEST(DivisionalChartsWidget, TablesGoUnderTheChartWhenNarrow)
         EXPECT_LE(t.right(), view.width()) << width;
         // Under the chart, each painted panel gets the height its lines need:
         // the chart column above them must not be measured at their width.
-        for (const ScenePanel *panel : view.findChildren<ScenePanel *>())
-            if (panel->isVisible())
+        for (const ScenePanel *panel : view.findChildren<ScenePanel *>()) {
+            if (panel->isVisible()) {
                 EXPECT_GE(panel->height(), panel->heightForWidth(panel->width()))
                     << panel->objectName().toStdString() << " at " << width;
+            }
+        }
     }
 }
 

@@ -271,6 +271,34 @@ TEST(KpChartWidget, TapsKeepThePageAndScrollAndLanguageLeavesNoOldText)
     TranslationService::configure(TranslationService::Seams{});
 }
 
+// A planet card's star is said with its number in Tamil; the number of the
+// first four stars is no pada ("(1)" read whole came out as "பாதம் 1").
+TEST(KpChartWidget, TheStarsNumberIsNoPadaInAnotherLanguage)
+{
+    test::useOfflineTranslations();
+    TranslationService &tr = TranslationService::instance();
+    QCoro::waitFor(tr.setLanguage(QStringLiteral("ta")));
+    {
+        KpChart panel(std::make_shared<const KundliResult>(test::normalChart()), _input(), &tr);
+        panel.resize(1280, 600);
+        panel.show();
+        test::drainEvents();
+        const KpChartView v = kpChartView(_data(test::normalChart()), {}, true);
+        int stars = 0;
+        for (const KpPlanetCard &p : v.planets) {
+            const QString shown = tr.s(QStringLiteral("Nakshatra: ") + p.nakshatra) + QStringLiteral(" (%1)").arg(p.nakshatraNo);
+            const QStringList texts = test::shownTexts(&panel);
+            EXPECT_TRUE(texts.contains(shown)) << shown.toStdString();
+            stars += shown.contains(QStringLiteral("நட்சத்திரம்"));
+        }
+        EXPECT_GT(stars, 0);
+        for (const QString &t : test::shownTexts(&panel))
+            EXPECT_FALSE(t.startsWith(QStringLiteral("நட்சத்திரம்")) && t.contains(QStringLiteral("பாதம்"))) << t.toStdString();
+    }
+    QCoro::waitFor(tr.setLanguage(QStringLiteral("en")));
+    TranslationService::configure(TranslationService::Seams{});
+}
+
 TEST(KpChartWidget, Shot)
 {
     test::ThemeScope theme;

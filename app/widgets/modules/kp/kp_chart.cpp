@@ -420,7 +420,12 @@ QWidget *KpChart::buildTabContent()
         if (p.retrograde)
             top->addWidget(_pill(QStringLiteral("R"), AppTheme::danger));
         cv->addLayout(top);
-        cv->addWidget(ui::tlabel(p.nakshatraLine, {.px = 12, .color = AppTheme::textMuted}));
+        // "(1)" read whole would come out as the first pada.
+        const QString nak = p.nakshatra;
+        const int no = p.nakshatraNo;
+        cv->addWidget(followText(ui::plainLabel({}, {.px = 12, .color = AppTheme::textMuted}), [nak, no] {
+            return ui::tr(QStringLiteral("Nakshatra: ") + nak) + QStringLiteral(" (%1)").arg(no);
+        }));
         cv->addLayout(_lordRow(p.lords));
         v->addWidget(card);
     }

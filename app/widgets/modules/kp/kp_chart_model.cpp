@@ -151,6 +151,8 @@ void _tabRows(KpChartView &v, const KpChartData &d, const KpChartState &s, int n
                               r.planet.isRetrograde,
                               _lords(QStringLiteral("RL (Sign)"), r.kp.signLord, r.kp.nakLord,
                                      QStringLiteral("SL (Sub)"), r.kp.subLord)});
+            v.planets.last().nakshatra = r.kp.nakshatra;
+            v.planets.last().nakshatraNo = r.kp.nakNo;
         }
         break;
     case 1:

@@ -50,6 +50,9 @@ struct KpPlanetCard {
     QRgb color = 0;
     bool retrograde = false;
     QList<KpLordChip> lords;
+    // The line's parts: its star's number is no pada, so it is put beside the translated name.
+    QString nakshatra;
+    int nakshatraNo = 0;
 };
 struct KpHouseCard {
     int house = 1;
