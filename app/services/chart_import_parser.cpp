@@ -187,10 +187,11 @@ QString tagContent(const QString &scope, const QString &tag) {
 
 QString birthDateMessage(const QString &label) {
     // A label that already says "data" ("Imported Chart Data") is not followed by it again.
-    const QString what = label.endsWith(QStringLiteral(" data"), Qt::CaseInsensitive) ? label : label + QStringLiteral(" data");
-    return QStringLiteral("Could not locate Birth Date in this ") + what +
-           QStringLiteral(".\nPlease include a date such as \"29 Jan 2021\", \"18-12-1984\", or "
-                          "\"December 18, 1984\".");
+    const QString pattern = label.endsWith(QStringLiteral(" data"), Qt::CaseInsensitive)
+                                ? QStringLiteral("Could not locate Birth Date in this %1.\n")
+                                : QStringLiteral("Could not locate Birth Date in this %1 data.\n");
+    return pattern.arg(label) + QStringLiteral("Please include a date such as \"29 Jan 2021\", \"18-12-1984\", or "
+                                               "\"December 18, 1984\".");
 }
 
 // Julian Days outside these name years that a four-digit date cannot hold.
@@ -253,8 +254,7 @@ ImportedChartData parseParasharaXml(const QString &text, const QString &fileName
             if (!haveLat) lat = found->latitude;
             if (!haveLon) lon = found->longitude;
             haveLat = haveLon = true;
-            d.warnings << QStringLiteral("Resolved coordinates for ") + placeText +
-                              QStringLiteral(" from offline city atlas.");
+            d.warnings << QStringLiteral("Resolved coordinates for %1 from offline city atlas.").arg(placeText);
         }
     }
     if (!haveLat || !haveLon) throw ChartImportException(xmlNoCoordinatesMessage());
@@ -324,7 +324,7 @@ ImportedChartData parseTextReport(const QStringList &lines, const QString &text,
         if (auto city = lookup(place)) {
             if (!lat) lat = city->latitude;
             if (!lon) lon = city->longitude;
-            d.warnings << QStringLiteral("Resolved coordinates for ") + place + QStringLiteral(" from offline city atlas.");
+            d.warnings << QStringLiteral("Resolved coordinates for %1 from offline city atlas.").arg(place);
         }
     }
     if (!lat || !lon) {
@@ -341,8 +341,8 @@ ImportedChartData parseTextReport(const QStringList &lines, const QString &text,
             CivilDateTime::rolled(date->year, date->month, date->day, time->hour, time->minute, time->second), *lat,
             *lon);
         zone = moment.offsetHours();
-        d.warnings << QStringLiteral("The file states no time zone; used ") + moment.description() +
-                          QStringLiteral(", the place's offset at the birth moment.");
+        d.warnings << QStringLiteral("The file states no time zone; used %1, the place's offset at the birth moment.")
+                          .arg(moment.description());
     }
     d.dob = formatDob(date->year, date->month, date->day);
     d.tob = formatTob(time->hour, time->minute, time->second);

@@ -209,9 +209,8 @@ QString BirthMoment::description() const {
     if (!zoneId.isEmpty() && !offsetGiven) parts << zoneId;
     if (!abbreviation.isEmpty()) parts << abbreviation;
     parts << offsetText(offsetSeconds);
-    QString text = parts.join(QStringLiteral(", "));
-    if (offsetGiven) text += QStringLiteral(" (as given)");
-    return text;
+    const QString text = parts.join(QStringLiteral(", "));
+    return offsetGiven ? QStringLiteral("%1 (as given)").arg(text) : text;
 }
 
 int BirthMoment::daylightSeconds() const {

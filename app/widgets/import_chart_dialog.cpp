@@ -50,7 +50,7 @@ namespace vt {
 
 namespace {
 
-QString unreadableMessage(const QString &error) { return QStringLiteral("Unable to parse chart data: ") + error; }
+QString unreadableMessage(const QString &error) { return QStringLiteral("Unable to parse chart data: %1").arg(error); }
 
 void fillFromParse(ImportDialogState &s, const ImportedChartData &d) {
     s.parsed = d;
@@ -212,10 +212,10 @@ ImportDialogView importDialogView(const ImportDialogState &s) {
     v.error = s.error;
     v.showsPreview = s.parsed.has_value();
     if (s.parsed) {
-        v.detected = QStringLiteral("Detected: ") + s.parsed->sourceLabel;
+        v.detected = QStringLiteral("Detected: %1").arg(s.parsed->sourceLabel);
         if (const ValidatedImport checked = validateImport(s); checked.input)
             if (const auto moment = BirthMoment::fromInput(*checked.input))
-                v.zone = QStringLiteral("Time zone: ") + moment->description();
+                v.zone = QStringLiteral("Time zone: %1").arg(moment->description());
         for (const QString &w : s.parsed->warnings) v.warnings << QStringLiteral("• ") + w;
     }
     v.openLabel = s.busy ? QStringLiteral("Calculating...") : QStringLiteral("Open & Calculate Chart");
@@ -229,14 +229,14 @@ ImportDialogView importDialogView(const ImportDialogState &s) {
 namespace {
 
 QString savedText(const QString &name, const QString &outcome) {
-    return ui::tr(QStringLiteral("Imported")) + QStringLiteral(" \"") + name + QStringLiteral("\": ") + outcome;
+    return ui::tr(QStringLiteral("Imported \"%1\": %2")).arg(name, outcome);
 }
-QString failedText(const QString &error) { return QStringLiteral("Import failed: ") + error; }
-QString readFailedText(const QString &error) { return QStringLiteral("Could not read selected file: ") + error; }
+QString failedText(const QString &error) { return QStringLiteral("Import failed: %1").arg(error); }
+QString readFailedText(const QString &error) { return QStringLiteral("Could not read selected file: %1").arg(error); }
 QString importTag() { return QStringLiteral("import"); }
 
 QList<FileTypeGroup> chartFileTypes() {
-    return {{QStringLiteral("Chart files"),
+    return {{ui::tr(QStringLiteral("Chart files")),
              {QStringLiteral("jhd"), QStringLiteral("xml"), QStringLiteral("pdf"), QStringLiteral("txt"),
               QStringLiteral("csv"), QStringLiteral("pl"), QStringLiteral("pl9"), QStringLiteral("dat"),
               QStringLiteral("asc")}}};
@@ -335,7 +335,6 @@ void ImportChartDialog::buildSources(QVBoxLayout *col) {
     auto *chips = new QHBoxLayout;
     chips->setSpacing(8);
     for (const auto &c : importDialogView(m_state).chips) {
-        // The program names stay as they are; "Auto Detect" is ours.
         auto *chip = new Chip(QString());
         chip->setCheckable(true);
         chip->setObjectName(QStringLiteral("formatChip%1").arg(int(c.format)));
@@ -527,7 +526,6 @@ void ImportChartDialog::build() {
 
 void ImportChartDialog::applyTexts() {
     const auto chips = importDialogView(m_state).chips;
-    // The program names stay as they are; "Auto Detect" is ours.
     for (int i = 0; i < m_chips.size() && i < chips.size(); ++i) m_chips[i]->setText(buttonText(ui::tr(chips[i].label)));
     const std::pair<QAbstractButton *, const char *> buttons[] = {
         {m_upload, "Upload File (.jhd / PL 9.0 .xml / .pdf / .txt)"},
@@ -554,16 +552,17 @@ void ImportChartDialog::render() {
         m_fileChip->setToolTip(*v.fileName);
     }
     if (m_paste->toPlainText() != m_state.pasteText) m_paste->setPlainText(m_state.pasteText);
-    m_error->setMessage(v.error);
+    // Kept in English in the state; shown in the interface language.
+    m_error->setMessage(v.error ? std::optional(ui::tr(*v.error)) : std::nullopt);
     m_preview->setVisible(v.showsPreview);
     m_footer->setVisible(v.showsPreview);
-    m_detected->setText(v.zone.isEmpty() ? v.detected : v.detected + QLatin1Char('\n') + v.zone);
+    m_detected->setText(v.zone.isEmpty() ? ui::tr(v.detected) : ui::tr(v.detected) + QLatin1Char('\n') + ui::tr(v.zone));
     while (QLayoutItem *item = m_warnings->takeAt(0)) {
         delete item->widget();
         delete item;
     }
     for (const QString &w : v.warnings)
-        m_warnings->addWidget(ui::plainLabel(w, {.px = 12, .weight = 600, .color = AppTheme::toastWarning, .wrap = true}));
+        m_warnings->addWidget(ui::plainLabel(ui::tr(w), {.px = 12, .weight = 600, .color = AppTheme::toastWarning, .wrap = true}));
     setIfChanged(m_name, m_state.name);
     setIfChanged(m_date, m_state.date);
     setIfChanged(m_time, m_state.time);

@@ -52,7 +52,7 @@ class LabelsAspectsCounts : public ::testing::TestWithParam<Case> {};
 TEST_P(LabelsAspectsCounts, Translate) { check(GetParam()); }
 INSTANTIATE_TEST_SUITE_P(Dictionary, LabelsAspectsCounts, ::testing::ValuesIn(std::vector<Case>{
     // A1 label and value
-    {"hi", "Retrograde: Yes", "वक्री: Yes"},
+    {"hi", "Retrograde: Yes", "वक्री: हाँ"},
     {"hi", "Foo: Bar", nullptr},
     {"hi", "Lord: Sun", "स्वामी: सूर्य"}, // not split by A1
     // A2
@@ -468,7 +468,7 @@ INSTANTIATE_TEST_SUITE_P(Dictionary, RuleTable, ::testing::ValuesIn(std::vector<
     {"xx", "Munthesh (Lord of Muntha): Mars Natal Lagna: Leo", "Munthesh: Mars   Natal Lagna: Leo",
      "munthesh-and-natal-lagna"},
     // steps written in code
-    {"hi", "Retrograde: Yes", "वक्री: Yes", "label-value"},
+    {"hi", "Retrograde: Yes", "वक्री: हाँ", "label-value"},
     {"hi", "House 1, House 10", "प्रथम भाव, दशम भाव", "house-list"},
     {"hi", "19000 Japa", "19000 जप", "phrase-keys"},
     {"hi", "Sun\n\nMoon", "सूर्य\n\nचंद्र", "lines"},

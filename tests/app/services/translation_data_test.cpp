@@ -153,16 +153,16 @@ const QSet<QString> &ownWords(const QString &code) {
     static const std::map<QString, QSet<QString>> words = {
         {"de", {"OK", "Deutsch", "Transit", "Transit & Gochara", "Neutral", "Optional", "Planet", "Shop", "in H", "Telugu", "Tamil",
                 "Marathi", "Gujarati", "Kannada", "Malayalam", "Saturn & Mars", "Jupiter & Saturn", "Jupiter & Rahu", "Element: ",
-                "West"}},
+                "West", "Name", "Normal"}},
         {"es", {"Español", "Neutral", "General", "Telugu", "Tamil", "Malayalam", "Favorable (Shubha)", "Natal", "Personal", "Total",
-                "Variable (Jaimini)", "Variable (Vishnu)"}},
+                "Variable (Jaimini)", "Variable (Vishnu)", "No", "Normal"}},
         {"fr", {"OK", "Français", "Transit", "Date", "Latitude", "Longitude", "Horoscope", "Direct", "Stress", "Aspects",
                 "Active (ऋण)", "Marathi", "Kannada", "Malayalam", "Favorable (Shubha)", "Bengali", "Assistance",
                 "Classification", "Friction", " Guidance", "1. Introduction", "Aspect", "Fortune / Bhagya", "Gains / Labha",
                 "Intellect / Putra", "Menu", "Mode", "Natal", "New Delhi", "Obstacles", "Points", "Possible", "Total", "Transits",
-                "Variable (Jaimini)", "Variable (Vishnu)", "Cloud", "Lion", "Scorpion"}},
+                "Variable (Jaimini)", "Variable (Vishnu)", "Cloud", "Lion", "Scorpion", "Normal", "Absent"}},
         {"it", {"OK", "Italiano", "Password", "Stress", "Stress: ", "Home", "Telugu", "Tamil", "Marathi", "Gujarati", "Kannada", "Malayalam",
-                "Punjabi", "Account", "Menu"}},
+                "Punjabi", "Account", "Menu", "No"}},
         {"vi", {"OK", "Tiếng Việt"}},
     };
     static const QSet<QString> none;

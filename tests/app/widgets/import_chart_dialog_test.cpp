@@ -4,7 +4,9 @@
 #include "screens/saved_charts_screen.h"
 #include "services/local_kundli_calculator.h"
 #include "services/platform_channels.h"
+#include "services/translation_service.h"
 #include "support/api_fixtures.h"
+#include "support/offline_translations.h"
 #include "support/special_files.h"
 #include "support/view_shot.h"
 #include "widgets/bottom_sheet.h"
@@ -13,6 +15,7 @@
 #include "widgets/snackbar.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoroTask>
 #include <QElapsedTimer>
 #include <QFile>
@@ -22,9 +25,11 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <functional>
 
 using namespace vt;
 
@@ -432,4 +437,84 @@ TEST(ImportDialog, SavedChartsListReloadsAfterAnImport) {
     // The reload runs on after the save.
     ASSERT_TRUE(test::waitUntil([&] { return screen->charts().size() == 1; }, "the reloaded list"));
     EXPECT_EQ(screen->charts().at(0).value("title").toString(), "Sample JHora");
+}
+
+namespace {
+
+// The words of a text that are English: codes, formats and the zone's name
+// are the same in every language.
+QStringList englishWords(const QString &text) {
+    static const QSet<QString> codes = {"jhd", "xml", "pdf", "txt", "PL", "PDF", "UTC", "IST", "YYYY", "MM", "DD",
+                                        "HH", "SS", "Asia", "Kolkata", "Jan", "December"};
+    static const QRegularExpression word(QStringLiteral("[A-Za-z]{2,}"));
+    QStringList out;
+    for (auto it = word.globalMatch(text); it.hasNext();)
+        if (const QString w = it.next().captured(0); !codes.contains(w)) out << w;
+    return out;
+}
+
+// What the dialog says and offers besides its title: the message, the
+// detected line, the warnings and field names, the format chips, the choices.
+QStringList dialogTexts(ImportChartDialog *dialog) {
+    QStringList out;
+    if (const auto m = dialog->findChild<NoticeBox *>("importError")->message()) out << *m;
+    for (QLabel *l : dialog->findChild<QWidget *>("importPreview")->findChildren<QLabel *>())
+        if (!l->text().isEmpty()) out << l->text();
+    for (int i = 0; i < 3; ++i) out << dialog->findChild<QPushButton *>(QStringLiteral("formatChip%1").arg(i))->text();
+    for (const char *name : {"ayanamsaBox", "genderBox"}) {
+        const auto *box = dialog->findChild<QComboBox *>(name);
+        for (int i = 0; i < box->count(); ++i) out << box->itemText(i);
+    }
+    return out;
+}
+
+} // namespace
+
+// In Tamil every message reads in Tamil, the parser's reasons inside the
+// dialog's own included; the state keeps the English, and switching back
+// shows it again.
+TEST(ImportDialog, SaysEverythingInTamil) {
+    test::useOfflineTranslations();
+    QCoro::waitFor(TranslationService::instance().setLanguage(QStringLiteral("ta")));
+    const std::shared_ptr<void> backToEnglish(nullptr, [](void *) { TranslationService::configure(TranslationService::Seams{}); });
+    DialogFixture f;
+    const auto notice = [&] { return f.dialog->findChild<NoticeBox *>("importError")->message().value_or(QString()); };
+    const auto paste = [&](const char *text) {
+        f.dialog->pasteField()->setPlainText(QString::fromUtf8(text));
+        f.dialog->parse();
+    };
+    const struct {
+        const char *what;
+        std::function<void()> act;
+        std::function<QString()> shown;
+        const char *expected; // the start of what is shown
+    } cases[] = {
+        {"nothing to read", [&] { paste(""); }, notice,
+         "முதலில் ஒரு .jhd / ஜாதகக் கோப்பைத் தேர்ந்தெடுக்கவும் அல்லது ஜாதக உரையை ஒட்டவும்."},
+        {"no birth date", [&] { paste("Name: Someone Undated\nPlace: Delhi"); }, notice,
+         "இறக்குமதி செய்த இந்த ஜாதகத் தரவில் பிறந்த தேதி கிடைக்கவில்லை.\n\"29 Jan 2021\", \"18-12-1984\" அல்லது"},
+        {"a sample", [&] { f.dialog->loadSample(false); },
+         [&] { return f.dialog->findChild<QLabel *>("detectedLine")->text(); },
+         "கண்டறியப்பட்டது: பராசர லைட் 9.0\nநேர மண்டலம்: UTC+05:30 (கொடுத்தபடி)"},
+        {"warnings", [&] { paste("Name: Tara Example\nBirth Date: 03/04/1979\nPlace of Birth: Kolkata"); },
+         [&] { return dialogTexts(f.dialog).join('\n'); }, ""},
+        {"a refused time",
+         [&] {
+             f.dialog->field("timeField")->setText("9:05");
+             emit f.dialog->field("timeField")->textEdited("9:05");
+             QCoro::waitFor(f.dialog->submit(true));
+         },
+         notice, "பிறந்த நேரம் HH:MM அல்லது HH:MM:SS வடிவில் இருக்க வேண்டும்."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.act();
+        EXPECT_TRUE(c.shown().startsWith(QString::fromUtf8(c.expected))) << c.shown().toStdString();
+        const QStringList texts = dialogTexts(f.dialog);
+        for (const QString &t : texts) EXPECT_EQ(englishWords(t).join(QLatin1Char(' ')).toStdString(), "") << t.toStdString();
+    }
+    EXPECT_EQ(f.dialog->state().error, QStringLiteral("Birth time must be HH:MM or HH:MM:SS."));
+
+    QCoro::waitFor(TranslationService::instance().setLanguage(QStringLiteral("en")));
+    EXPECT_EQ(notice(), QStringLiteral("Birth time must be HH:MM or HH:MM:SS."));
 }
