@@ -698,8 +698,8 @@ const char *const kSectionTexts[] = {
     "This chart holds no Moon with a known sign, so its malefic month, day, prahar and other ghat coordinates cannot be "
     "read. They follow the natal Moon sign.",
     "Favorable Points (अनुकूल एवं शुभ बिंदु)",
-    "Malefic Month (घात मास)", "Malefic Karan (घात करण)", "Destiny Number (भाग्यांक)", "Friendly Numbers",
-    "Lucky Gemstone (रत्न)", "Favorable Liquid",
+    "The general auspicious numbers, gems, days and planets of the destiny number: the same for every birth date that "
+    "adds up to it.",
     "Lal-Kitab Planetary Status Matrix (Rusmere 11 Standards)", "Pakka",
     "Detailed Planet-by-Planet Analysis & Samudrik Palmistry Connections:", "Pakka Ghar: H%1 • Mount: %1",
     "Good House", "Weak House", "Precautions (सावधानियां)", "Pakka: H%1",
@@ -714,7 +714,7 @@ const char *const kSectionTexts[] = {
     "Lal Kitab Annual Varshphal (Age: %1 Years)", "Year %1", "Age %1", "Varshphal Tewa for Age %1:",
     "Important Varshaphala Yogas Activated This Year", "Remedy: ", "Annual Planetary Placements & Specific Yearly Remedies:",
     "This chart holds none of the nine grahas, so no annual placement, yoga or yearly remedy can be read.",
-    "%1 in Annual House %1", "Benefic", "Malefic", "Annual Specific Remedy: ", "Family Equal-Share Remedy: ",
+    "%1 in Annual House %1", "Annual Specific Remedy: ", "Family Equal-Share Remedy: ",
     "Classical Remedy: "};
 
 QRegularExpression sectionTextPattern(const char *text)
