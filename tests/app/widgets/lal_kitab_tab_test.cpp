@@ -19,6 +19,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSlider>
 #include <QTest>
 #include <QWheelEvent>
@@ -683,5 +684,89 @@ TEST(LalKitabTabView, ALanguageChangeKeepsTheSectionsAndSaysThemAgain)
             EXPECT_EQ(sceneTexts(table->sceneNow()), englishTable) << c.section;
         }
     }
+    TranslationService::configure(TranslationService::Seams{});
+}
+
+namespace {
+
+// The sections' own headings, tile labels and notes as the English screen
+// shows them; "%1" stands for a number or a name, a trailing space for a
+// lead the section writes a text after.
+const char *const kSectionTexts[] = {
+    "Ghat Chakra (घात चक्र - Malefic Susceptibilities)",
+    "Periods and astrological coordinates requiring caution; avoid initiating auspicious ventures during matching Muhurtas.",
+    "This chart holds no Moon with a known sign, so its malefic month, day, prahar and other ghat coordinates cannot be "
+    "read. They follow the natal Moon sign.",
+    "Favorable Points (अनुकूल एवं शुभ बिंदु)",
+    "The general auspicious numbers, gems, days and planets of the destiny number: the same for every birth date that "
+    "adds up to it.",
+    "Lal-Kitab Planetary Status Matrix (Rusmere 11 Standards)", "Pakka",
+    "Detailed Planet-by-Planet Analysis & Samudrik Palmistry Connections:", "Pakka Ghar: H%1 • Mount: %1",
+    "Good House", "Weak House", "Precautions (सावधानियां)", "Pakka: H%1",
+    "Lal Kitab Remedies (अचूक टोटके) are simple, folk, accessible customs using natural elements (silver, river, green "
+    "grass, animals). Always perform one remedy at a time and strictly follow the precautions (Parhez).",
+    "Active Lineage Debts Requiring Family Remediation:",
+    "Lal Kitab 8-Column Aspect Matrix (दृष्टि चक्र)", "Buniyad",
+    "Full 100% Sight, Mutual Assistance (Madad), Confrontation (Takkar), Foundation (Buniyad), Deception (Dhoka), Joint "
+    "Wall (Sanjhi Deewar), and Sudden Strike.",
+    "When two planets occupy the same house or form specific geometric locks, they give birth to a third synthetic vibration.",
+    "Conjoined Synthetic Planet Combinations (मसनूई ग्रह)", "Mutual Planetary Collisions (टक्कर - Takkar)",
+    "Lal Kitab Annual Varshphal (Age: %1 Years)", "Year %1", "Age %1", "Varshphal Tewa for Age %1:",
+    "Important Varshaphala Yogas Activated This Year", "Remedy: ", "Annual Planetary Placements & Specific Yearly Remedies:",
+    "This chart holds none of the nine grahas, so no annual placement, yoga or yearly remedy can be read.",
+    "%1 in Annual House %1", "Annual Specific Remedy: ", "Family Equal-Share Remedy: ",
+    "Classical Remedy: "};
+
+QRegularExpression sectionTextPattern(const char *text)
+{
+    const QString t = QString::fromUtf8(text);
+    QStringList pieces;
+    for (const QString &piece : t.trimmed().split(QStringLiteral("%1"))) pieces << QRegularExpression::escape(piece);
+    const QString tail = t.endsWith(QLatin1Char(' ')) ? QStringLiteral(".*") : QString();
+    return QRegularExpression(QStringLiteral("^") + pieces.join(QStringLiteral(".+")) + tail + QStringLiteral("$"),
+                              QRegularExpression::DotMatchesEverythingOption);
+}
+
+// Every label and painted text of every section, for the charts that show
+// each kind of card (no Moon, no grahas, an Andha Teva with its remedy).
+QStringList everySectionText()
+{
+    QStringList out;
+    const KundliResult andha = placed({{"Sun", 10}, {"Saturn", 10}, {"Moon", 2}, {"Mars", 1}, {"Mercury", 11},
+                                       {"Venus", 11}, {"Jupiter", 9}, {"Ketu", 9}, {"Rahu", 3}});
+    for (const KundliResult &chart : {normalChart(), emptyChart(), andha}) {
+        LalKitabTab tab(chart, birth(), clock2026(), {}, &TranslationService::instance());
+        tab.resize(1280, 900);
+        tab.show();
+        for (const char *s : {"teva", "ghat", "planets", "debts", "drishti", "varshphal", "remedies"}) {
+            tab.setActiveSection(QString::fromLatin1(s));
+            settle();
+            const auto *body = tab.findChild<QWidget *>(QStringLiteral("lkSection_") + QString::fromLatin1(s));
+            if (!body) continue;
+            for (const QLabel *l : body->findChildren<QLabel *>()) out << l->text().trimmed();
+            for (const ScenePanel *p : body->findChildren<ScenePanel *>()) out << sceneTexts(p->sceneNow());
+            for (const QLabel *l : tab.findChildren<QLabel *>(QStringLiteral("lkAgeLabel"))) out << l->text();
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(LalKitabTabView, TheSectionsSayTheirOwnTextsInEveryScript)
+{
+    test::useOfflineTranslations();
+    TranslationService &service = TranslationService::instance();
+    const QStringList english = everySectionText();
+    // Each text is on the English screen, so its absence below is its translation.
+    for (const char *text : kSectionTexts)
+        EXPECT_FALSE(english.filter(sectionTextPattern(text)).isEmpty()) << "not shown in English: " << text;
+    for (const char *lang : {"ta", "hi", "mk"}) {
+        QCoro::waitFor(service.setLanguage(QString::fromLatin1(lang)));
+        const QStringList said = everySectionText();
+        for (const char *text : kSectionTexts)
+            EXPECT_EQ(said.filter(sectionTextPattern(text)), QStringList()) << lang << " | " << text;
+    }
+    QCoro::waitFor(service.setLanguage(QStringLiteral("en")));
     TranslationService::configure(TranslationService::Seams{});
 }

@@ -300,8 +300,11 @@ QWidget *LalKitabTab::buildDebtCard(const LalKitabDebt &d, bool highlighted)
     head->setSpacing(10);
     head->addWidget(highlighted ? lk::iconBox(QStringLiteral("warning"), AppTheme::danger, AppTheme::withAlpha(AppTheme::danger, 0x1E), 30, 18)
                                 : lk::iconBox(QStringLiteral("verified"), AppTheme::success, AppTheme::lkGreyFill, 30, 18));
-    head->addWidget(lk::oneLine(d.name + QStringLiteral(" (") + d.nameHindi + QLatin1Char(')'), 13, 700,
-                                highlighted ? AppTheme::danger : AppTheme::textDark),
+    // The name is said in the language; its Hindi name in brackets stays as written.
+    head->addWidget(followText(ui::plainLabel(QString(), {.px = 13, .weight = 700,
+                                                          .color = highlighted ? AppTheme::danger : AppTheme::textDark,
+                                                          .maxLines = 1}),
+                               [n = d.name, h = d.nameHindi] { return ui::tr(n) + QStringLiteral(" (") + h + QLatin1Char(')'); }),
                     1);
     head->addWidget(lk::pill(d.planetsText, AppTheme::maroonText, AppTheme::goldMist, AppTheme::goldDeep, 10));
     v->addLayout(head);
