@@ -661,7 +661,6 @@ QStringList findings()
             for (const LalKitabVarshphalPlanet &v : LalKitabService::calculateAnnualChart(placed({{name.constData(), house}}), 7)) {
                 add(v.description);
                 add(v.yearlyRemedy);
-                add(QStringLiteral("%1 in Annual House %2").arg(v.name).arg(v.house));
             }
         }
     for (const auto &houses : {std::initializer_list<Placement>{{"Moon", 1}, {"Mercury", 8}, {"Rahu", 6}, {"Venus", 12}},
