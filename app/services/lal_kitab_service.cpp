@@ -188,8 +188,9 @@ LalKitabTevaType LalKitabService::_classifyTeva(const LalKitabHouseMap &map, boo
         for (int h = 1; h <= 12 && !t.isDharmi; ++h)
             if (has(h, "Jupiter") && (has(h, "Rahu") || has(h, "Ketu") || has(h, "Saturn"))) {
                 t.isDharmi = true;
-                t.dharmiText = QStringLiteral("Jupiter conjunct with Saturn, Rahu, or Ketu in House ") + QString::number(h) +
-                               QStringLiteral(" sanctifies the chart into a Dharmi Tewa.");
+                t.dharmiText =
+                    QStringLiteral("Jupiter conjunct with Saturn, Rahu, or Ketu in House %1 sanctifies the chart into a Dharmi Tewa.")
+                        .arg(h);
             }
         if (!t.isDharmi)
             t.dharmiText = QStringLiteral("This chart operates under standard karmic rules.");
@@ -248,13 +249,14 @@ LalKitabTevaType LalKitabService::_classifyTeva(const LalKitabHouseMap &map, boo
     for (int h : {1, 4, 7, 8, 12})
         if (has(h, "Mars")) {
             t.isManglik = true;
-            t.manglikHouse = QStringLiteral("House ") + QString::number(h);
+            t.manglikHouse = QStringLiteral("House %1").arg(h);
             break;
         }
     t.manglikText = t.isManglik
-                        ? QStringLiteral("In your Kundali, Mars is placed in the ") + t.manglikHouse +
-                              QStringLiteral(". According to Lal Kitab, you may be a very idealistic person. Passion and energy "
-                                             "should be channelized constructively to prevent domestic friction.")
+                        ? QStringLiteral("In your Kundali, Mars is placed in the %1. According to Lal Kitab, you may be a very "
+                                         "idealistic person. Passion and energy should be channelized constructively to prevent "
+                                         "domestic friction.")
+                              .arg(t.manglikHouse)
                         : QStringLiteral("Mars is placed in an auspicious non-Manglik house.");
     t.manglikRemedies = lalkitab::manglikRemedies();
 
@@ -287,15 +289,15 @@ LalKitabTevaType LalKitabService::_classifyTeva(const LalKitabHouseMap &map, boo
         }
     }
 
-    const auto collision = [&](int a, int b, const char *what) {
+    // One whole sentence per collision, so that it translates as one.
+    const auto collision = [&](int a, int b, const QString &pattern) {
         if (map.value(a).isEmpty() || map.value(b).isEmpty())
             return;
-        t.collisionLines << QStringLiteral("House %1 (").arg(a) + namesIn(map, a).join(QLatin1Char(',')) +
-                                QStringLiteral(") vs House %1 (").arg(b) + namesIn(map, b).join(QLatin1Char(',')) +
-                                QStringLiteral(") — ") + QString::fromUtf8(what);
+        t.collisionLines << pattern.arg(QString::number(a), namesIn(map, a).join(QLatin1Char(',')), QString::number(b),
+                                        namesIn(map, b).join(QLatin1Char(',')));
     };
-    collision(2, 8, "Financial & Vitality Takkar");
-    collision(6, 12, "Enemies & Expenses Takkar");
+    collision(2, 8, QStringLiteral("House %1 (%2) vs House %3 (%4) — Financial & Vitality Takkar"));
+    collision(6, 12, QStringLiteral("House %1 (%2) vs House %3 (%4) — Enemies & Expenses Takkar"));
     return t;
 }
 
@@ -585,10 +587,11 @@ QList<LalKitabVarshphalPlanet> LalKitabService::calculateAnnualChart(const Kundl
         const int h = v.house;
         v.isFavorable = h == 1 || h == 2 || h == 4 || h == 5 || h == 9 || h == 10 || h == 11;
         v.verdict = v.isFavorable ? QStringLiteral("Benefic (शुभ)") : QStringLiteral("Malefic (अशुभ)");
-        v.description = QStringLiteral("In annual horoscope (Age ") + QString::number(age) + QStringLiteral("), ") + p.name +
-                        QStringLiteral(" is situated in House ") + QString::number(h) + QStringLiteral(". ") +
-                        (v.isFavorable ? QStringLiteral("Favorable for earnings, family welfare, and recognition.")
-                                       : QStringLiteral("Health or career matters may require vigilant attention and remedies."));
+        v.description = (v.isFavorable ? QStringLiteral("In annual horoscope (Age %1), %2 is situated in House %3. Favorable for "
+                                                        "earnings, family welfare, and recognition.")
+                                       : QStringLiteral("In annual horoscope (Age %1), %2 is situated in House %3. Health or "
+                                                        "career matters may require vigilant attention and remedies."))
+                            .arg(QString::number(age), p.name, QString::number(h));
         v.yearlyRemedy = _getQuickVarshaRemedy(p.name, h);
         v.phalaType = (h == 1 || h == 4 || h == 7 || h == 10) ? QStringLiteral("GrahaPhala") : QStringLiteral("RashiPhala");
         v.friends = friendsOf(p.name);

@@ -58,6 +58,8 @@ Answer keyPart(const QString &x, const QString &lang, KeyReading reading) {
     if (t.contains(bullet)) return itemByItem(t, bullet, lang, reading);
     if (const auto a = ask(t, lang); a && !a->isEmpty()) return a;
     if (t.contains(comma)) return itemByItem(t, comma, lang, reading);
+    // Names joined without a space ("Sun,Moon" in the Lal Kitab collision lines).
+    if (t.contains(QLatin1Char(','))) return itemByItem(t, QStringLiteral(","), lang, reading);
     if (reading.mustTranslate) return std::nullopt;
     return t;
 }

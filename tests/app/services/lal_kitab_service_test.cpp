@@ -3,8 +3,11 @@
 // chart, each over a table of placements.
 #include "services/chart_context.h"
 #include "services/lal_kitab_service.h"
+#include "services/offline_astrology_dictionary.h"
 #include "support/chart_fixtures.h"
 
+#include <QRegularExpression>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <utility>
@@ -37,6 +40,19 @@ QStringList namesOf(const QList<Planet> &ps)
     QStringList out;
     for (const Planet &p : ps) out << p.name;
     return out;
+}
+
+// An annual chart of the given houses, as the yogas read it.
+QList<LalKitabVarshphalPlanet> annualOf(std::initializer_list<Placement> houses)
+{
+    QList<LalKitabVarshphalPlanet> annual;
+    for (const auto &[name, house] : houses) {
+        LalKitabVarshphalPlanet v;
+        v.name = QString::fromUtf8(name);
+        v.house = house;
+        annual << v;
+    }
+    return annual;
 }
 
 const LalKitabPlanet *status(const LalKitabAnalysis &a, const QString &name)
@@ -571,15 +587,8 @@ TEST(LalKitabVarshphal, ReadingOfOneAnnualPlacement)
 TEST(LalKitabVarshphal, AnnualYogas)
 {
     const auto yogas = [](std::initializer_list<Placement> p) {
-        QList<LalKitabVarshphalPlanet> annual;
-        for (const auto &[name, house] : p) {
-            LalKitabVarshphalPlanet v;
-            v.name = QString::fromUtf8(name);
-            v.house = house;
-            annual << v;
-        }
         QStringList names;
-        for (const LalKitabVarshaYoga &y : LalKitabService::getVarshaphalaYogas(annual)) names << y.name;
+        for (const LalKitabVarshaYoga &y : LalKitabService::getVarshaphalaYogas(annualOf(p))) names << y.name;
         return names;
     };
     const QString foreign = QStringLiteral("Foreign Wealth & Travel Yoga (विदेश धन योग)");
@@ -596,4 +605,104 @@ TEST(LalKitabVarshphal, AnnualYogas)
     EXPECT_EQ(empty.house, 0);
     EXPECT_EQ(empty.phalaType, QStringLiteral("RashiPhala"));
     EXPECT_TRUE(empty.isFavorable);
+}
+
+// ---- translations of the findings ----
+
+// Every finding the engine writes has its answer in every language; in the
+// languages of another script no English word is left in it.
+namespace {
+
+const char *const kOtherScript[] = {"hi", "bn", "te", "ta", "mr", "gu", "kn", "ml", "pa", "or", "mk"};
+const char *const kLatinScript[] = {"de", "es", "fr", "it", "vi"};
+
+bool hasLetter(const QString &s)
+{
+    for (const QChar c : s)
+        if (c.isLetter()) return true;
+    return false;
+}
+
+// The texts of the charts below, once each.
+QStringList findings()
+{
+    const std::initializer_list<Placement> charts[] = {
+        {},
+        {{"Rahu", 4}, {"Sun", 4}, {"Saturn", 7}, {"Mars", 8}},
+        {{"Saturn", 11}, {"Saturn", 10}, {"Sun", 10}},
+        {{"Jupiter", 2}, {"Ketu", 2}, {"Jupiter", 10}, {"Venus", 10}, {"Mars", 1}},
+        {{"Sun", 2}, {"Moon", 2}, {"Saturn", 8}, {"Mars", 6}, {"Venus", 12}, {"Mercury", 3}},
+        {{"Sun", 1}, {"Jupiter", 1}, {"Saturn", 7}, {"Mars", 5}, {"Mercury", 5}, {"Rahu", 9}, {"Venus", 1}},
+        {{"Sun", 1}, {"Jupiter", 2}, {"Saturn", 3}, {"Venus", 4}, {"Ketu", 5}, {"Moon", 6}, {"Rahu", 7}},
+    };
+    QStringList out;
+    const auto add = [&out](const QString &s) {
+        if (hasLetter(s) && !out.contains(s)) out << s;
+    };
+    for (const auto &chart : charts) {
+        const LalKitabAnalysis a = analyze(chart);
+        const LalKitabTevaType &t = a.tevaType;
+        for (const QString &s : {t.dharmiText, t.andhaText, t.ratandhiText, t.nabaligText, t.manglikText, t.kaalSarpaText})
+            add(s);
+        for (const QString &s : t.collisionLines) add(s);
+        for (const LalKitabConjoinedPlanet &c : a.conjoinedPlanets)
+            for (const QString &s : {c.pair, c.relation, c.createdPlanet, c.effect}) add(s);
+        for (const LalKitabAspectGridRow &r : a.aspectGrid)
+            for (const QString &s : {r.planet, r.fullSight, r.assistance, r.takkar, r.buniyad, r.dhoka}) add(s);
+    }
+    // Every graha in every house: its status and its annual placement.
+    for (const QString &graha : LalKitabService::grahaNames())
+        for (int house = 1; house <= 12; ++house) {
+            const QByteArray name = graha.toLatin1();
+            const LalKitabAnalysis a = analyze({{name.constData(), house}});
+            for (const LalKitabPlanet &p : a.planets)
+                // "Normal" is the shared word of the whole interface, answered elsewhere.
+                for (const QString &s : {p.phalaType, p.nature == QLatin1String("Normal") ? QString() : p.nature}) add(s);
+            for (const LalKitabVarshphalPlanet &v : LalKitabService::calculateAnnualChart(placed({{name.constData(), house}}), 7)) {
+                add(v.description);
+                add(v.yearlyRemedy);
+            }
+        }
+    for (const auto &houses : {std::initializer_list<Placement>{{"Moon", 1}, {"Mercury", 8}, {"Rahu", 6}, {"Venus", 12}},
+                               std::initializer_list<Placement>{{"Saturn", 9}, {"Mars", 4}},
+                               std::initializer_list<Placement>{}})
+        for (const LalKitabVarshaYoga &y : LalKitabService::getVarshaphalaYogas(annualOf(houses)))
+            for (const QString &s : {y.name, y.effect, y.remedy}) add(s);
+    return out;
+}
+
+} // namespace
+
+TEST(LalKitabFindingsTranslations, TheChartsReachEveryKindOfFinding)
+{
+    const QStringList texts = findings();
+    const auto any = [&texts](const QString &tail) {
+        return std::any_of(texts.begin(), texts.end(), [&tail](const QString &s) { return s.endsWith(tail); });
+    };
+    EXPECT_TRUE(any(QStringLiteral("Favorable for earnings, family welfare, and recognition.")));
+    EXPECT_TRUE(any(QStringLiteral("Health or career matters may require vigilant attention and remedies.")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("House 2 (Sun,Moon) vs House 8 (Saturn) — Financial & Vitality Takkar")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("House 6 (Mars) vs House 12 (Venus) — Enemies & Expenses Takkar")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Foreign Wealth & Travel Yoga (विदेश धन योग)")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Domestic Peace Caution Yoga (पारिवारिक शांति योग)")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Kalyan Yoga (कल्याण योग)")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Property Protection Yoga (भूमि-सम्पत्ति सुरक्षा योग)")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Mars (BAD) / Rahu (Debilitated)")));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Sat, Ketu")));
+}
+
+TEST(LalKitabFindingsTranslations, EveryFindingHasItsAnswerWithNoEnglishLeftInOtherScripts)
+{
+    static const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
+    for (const QString &text : findings()) {
+        for (const char *code : kOtherScript) {
+            const QString lang = QString::fromLatin1(code);
+            const auto got = OfflineAstrologyDictionary::translate(text, lang);
+            ASSERT_TRUE(got.has_value()) << code << " | " << text.toStdString();
+            EXPECT_FALSE(got->contains(latin)) << code << " | " << text.toStdString() << " → " << got->toStdString();
+        }
+        for (const char *code : kLatinScript)
+            EXPECT_TRUE(OfflineAstrologyDictionary::translate(text, QString::fromLatin1(code)).has_value())
+                << code << " | " << text.toStdString();
+    }
 }
