@@ -106,10 +106,12 @@ RemedyRow remediesFor(const QString &planet, int house)
                                             QStringLiteral("Avoid alcohol, meat, and unearned favors.")};
     static const QStringList remedies = {QStringLiteral("Feed stray animals, birds, or cows regularly."),
                                          QStringLiteral("Offer water to the rising Sun in copper and wear clean clothes.")};
-    return {planet + QStringLiteral(" in House ") + QString::number(house) +
-                QStringLiteral(" governs its natural karaka domains in the Lal Kitab Kalpurush scheme."),
+    // One pattern per sentence, so the whole sentence is translated with the planet inside.
+    return {QStringLiteral("%1 in House %2 governs its natural karaka domains in the Lal Kitab Kalpurush scheme.")
+                .arg(planet)
+                .arg(house),
             triggers, precautions, remedies,
-            QStringLiteral("Mount associated with ") + planet + QStringLiteral(" displays harmonious line formations.")};
+            QStringLiteral("Mount associated with %1 displays harmonious line formations.").arg(planet)};
 }
 
 const QList<QMap<QString, QString>> &nabaligCycle()
