@@ -117,7 +117,7 @@ QWidget *chartBox(std::function<QString()> title, const QString &subtitle, const
     texts->setSpacing(0);
     texts->addWidget(followText(ui::plainLabel(QString(), {.px = 13, .weight = 700, .color = AppTheme::gold, .maxLines = 1}, head),
                                 std::move(title)));
-    texts->addWidget(ui::tlabel(subtitle, {.px = 11, .color = AppTheme::white85, .maxLines = 1}, head));
+    texts->addWidget(ui::tlabel(subtitle, {.px = 11, .color = AppTheme::white85, .wrap = true}, head));
     hl->addLayout(texts, 1);
     hl->addWidget(ui::tlabel(tag, {.px = 11, .weight = 700, .color = AppTheme::gold}, head));
     v->addWidget(head);
