@@ -400,7 +400,7 @@ QWidget *LalKitabTab::buildExecutiveBanner(const LalKitabTevaType &teva, int act
         auto *value = new QHBoxLayout;
         value->setSpacing(6);
         // The tile's colour lightened within its hue until it reads on the dark banner.
-        const QRgb ink = AppTheme::inkOn(t.color, AppTheme::over(AppTheme::whiteTint, AppTheme::maroonDeep));
+        const QRgb ink = AppTheme::inkOn(t.color, AppTheme::over(AppTheme::whiteTint, AppTheme::maroon));
         if (t.count >= 0) {
             value->addWidget(ui::plainLabel(QString::number(t.count), {.px = 20, .weight = 700, .color = ink}));
             value->addWidget(lk::oneLine(t.unit, 13, 600, ink), 1, Qt::AlignBottom);
