@@ -303,6 +303,7 @@ void AshtakavargaTab::render()
     // moved in was restyled widget by widget under the page's sheet.
     const auto in = [](PartSlot *slot, const QString &key, auto make) { slot->apply(key, make); };
     in(m_parts[0], chart, [&](QWidget *p) { return buildHeader(v, p); });
+    if (m_headRow) m_headRow->setDirection(m_desktop ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     if (m_savPill) m_savPill->setText(ui::tr(QStringLiteral("SAV: %1 / 337")).arg(v.total));
     if (m_openWheel) setTextIfChanged(m_openWheel.data(), ui::tr(QStringLiteral("◔ Sarvachancha Wheel ➔")));
     for (int i = 1; i < m_parts.size(); ++i) m_parts[i]->setVisible(v.valid == (i != 1));
@@ -343,15 +344,16 @@ QWidget *AshtakavargaTab::buildHeader(const AshtakavargaView &v, QWidget *parent
     auto *head = chakra::card(AppTheme::chakraHead, AppTheme::maroonBanner);
     head->setParent(parent);
     head->setObjectName(QStringLiteral("avHeader"));
-    auto *hl = new QHBoxLayout(head);
+    auto *hl = new QBoxLayout(QBoxLayout::LeftToRight, head);
+    m_headRow = hl;
     hl->setContentsMargins(18, 14, 18, 14);
     hl->setSpacing(12);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(2);
     texts->addWidget(ui::tlabel(QStringLiteral("Sarvashtakavarga (SAV) & Bhinna Ashtakavarga (BAV)"),
-                                {.px = 16, .weight = 700, .color = AppTheme::gold, .maxLines = 1}));
+                                {.px = 16, .weight = 700, .color = AppTheme::gold, .wrap = true}));
     texts->addWidget(ui::tlabel(QStringLiteral("Maharishi Parashara 337-Bindu Matrix • House Potency, Shodhya Pinda & Planetary Transit Potency"),
-                                {.px = 11, .color = AppTheme::white70, .maxLines = 1}));
+                                {.px = 11, .color = AppTheme::white70, .wrap = true}));
     hl->addLayout(texts, 1);
     if (!v.valid) return head;
     // The total and the wheel's button one under the other in a narrow page.
@@ -403,12 +405,14 @@ QWidget *AshtakavargaTab::buildDeck(const AshtakavargaView &v, QWidget *parent)
         c->setParent(deck);
         c->setObjectName(QStringLiteral("avKpi%1").arg(i + 1));
         auto *cl = _vbox(c, 14, 3);
-        cl->addWidget(ui::tlabel(k.label, {.px = 11, .weight = 600, .color = k.accent, .maxLines = 1}));
-        cl->addWidget(ui::tlabel(k.value, {.px = 18, .weight = 800, .color = k.accent, .maxLines = 1}));
-        cl->addWidget(ui::tlabel(k.foot, {.px = 10, .color = AppTheme::textMuted, .maxLines = 1}));
+        // The small label in the accent darkened until it reads on the card's tint.
+        cl->addWidget(ui::tlabel(k.label, {.px = 11, .weight = 600, .color = AppTheme::inkOn(k.accent, k.fill), .wrap = true}));
+        cl->addWidget(ui::tlabel(k.value, {.px = 18, .weight = 800, .color = k.accent, .wrap = true}));
+        cl->addWidget(ui::tlabel(k.foot, {.px = 10, .color = AppTheme::textMuted, .wrap = true}));
+        cl->addStretch(1); // a card beside a taller one keeps its texts at the top
         dg->addWidget(c, m_desktop ? 0 : i / 2, m_desktop ? i : i % 2);
     }
-    for (int i = 0; i < 4; ++i) dg->setColumnStretch(i, 1);
+    for (int i = 0; i < (m_desktop ? 4 : 2); ++i) dg->setColumnStretch(i, 1);
     return deck;
 }
 
@@ -575,7 +579,7 @@ QWidget *AshtakavargaTab::buildHouseTiles(const AshtakavargaView &v, QWidget *pa
         tl->addWidget(badge);
         auto *tx = new QVBoxLayout;
         tx->setSpacing(1);
-        tx->addWidget(ui::tlabel(avHouseNames().value(hs.house - 1), {.px = 12, .weight = 700, .color = AppTheme::textDark, .maxLines = 1}));
+        tx->addWidget(ui::tlabel(avHouseNames().value(hs.house - 1), {.px = 12, .weight = 700, .color = AppTheme::textDark, .wrap = true}));
         // The sign line and the points are texted by renderTiles.
         QLabel *sign = ui::plainLabel(QString(), {.px = 11, .color = AppTheme::textMuted, .maxLines = 1});
         tx->addWidget(sign);
@@ -622,7 +626,7 @@ QWidget *AshtakavargaTab::buildPinda(const AshtakavargaView &v, QWidget *parent)
         auto *cell = chakra::card(AppTheme::tileFill, AppTheme::tileBorder);
         cell->setParent(pinda);
         auto *cl = _vbox(cell, 10, 4);
-        cl->addWidget(ui::tlabel(label, {.px = 11, .weight = 600, .color = AppTheme::textMuted, .align = Qt::AlignCenter, .maxLines = 1}));
+        cl->addWidget(ui::tlabel(label, {.px = 11, .weight = 600, .color = AppTheme::textMuted, .wrap = true, .align = Qt::AlignCenter}));
         cl->addWidget(ui::plainLabel(QString::number(value), {.px = 24, .weight = 900, .color = c, .align = Qt::AlignCenter}));
         cells->addWidget(cell, 1);
     }

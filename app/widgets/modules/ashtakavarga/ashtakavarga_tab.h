@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+class QBoxLayout;
 class QDialog;
 class QLabel;
 class QPushButton;
@@ -110,6 +111,8 @@ private:
     // The inspector's texts said in the language: set again in place.
     QPointer<QLabel> m_inspHouse, m_inspSign, m_inspPoints;
     QPointer<QPushButton> m_openWheel;
+    // The header's titles and its total: side by side, or the total under the titles in a narrow page.
+    QPointer<QBoxLayout> m_headRow;
     struct Explorer {
         QPointer<QLabel> pill, barsTitle;
         QList<QPointer<QPushButton>> chips;

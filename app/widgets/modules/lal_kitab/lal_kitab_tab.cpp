@@ -400,12 +400,12 @@ QWidget *LalKitabTab::buildExecutiveBanner(const LalKitabTevaType &teva, int act
         auto *value = new QHBoxLayout;
         value->setSpacing(6);
         // The tile's colour lightened within its hue until it reads on the dark banner.
-        const QRgb ink = AppTheme::inkOn(t.color, AppTheme::over(AppTheme::whiteTint, AppTheme::maroonDeep));
+        const QRgb ink = AppTheme::inkOn(t.color, AppTheme::over(AppTheme::whiteTint, AppTheme::maroon));
         if (t.count >= 0) {
             value->addWidget(ui::plainLabel(QString::number(t.count), {.px = 20, .weight = 700, .color = ink}));
             value->addWidget(lk::oneLine(t.unit, 13, 600, ink), 1, Qt::AlignBottom);
         } else {
-            value->addWidget(lk::oneLine(t.value, 16, 700, ink), 1);
+            value->addWidget(lk::text(t.value, 16, 700, ink), 1);
         }
         tv->addLayout(value);
         grid->addWidget(tile, i / m_bannerColumns, i % m_bannerColumns);

@@ -115,9 +115,9 @@ QWidget *chartBox(std::function<QString()> title, const QString &subtitle, const
     hl->setContentsMargins(10, 6, 10, 6);
     auto *texts = new QVBoxLayout;
     texts->setSpacing(0);
-    texts->addWidget(followText(ui::plainLabel(QString(), {.px = 13, .weight = 700, .color = AppTheme::gold, .maxLines = 1}, head),
+    texts->addWidget(followText(ui::plainLabel(QString(), {.px = 13, .weight = 700, .color = AppTheme::gold, .wrap = true}, head),
                                 std::move(title)));
-    texts->addWidget(ui::tlabel(subtitle, {.px = 11, .color = AppTheme::white85, .maxLines = 1}, head));
+    texts->addWidget(ui::tlabel(subtitle, {.px = 11, .color = AppTheme::white85, .wrap = true}, head));
     hl->addLayout(texts, 1);
     hl->addWidget(ui::tlabel(tag, {.px = 11, .weight = 700, .color = AppTheme::gold}, head));
     v->addWidget(head);
@@ -128,6 +128,7 @@ QWidget *chartBox(std::function<QString()> title, const QString &subtitle, const
     in.label = label;
     QWidget *view = makeChartView(style, in, box, translation);
     view->setMaximumHeight(360);
+    v->addStretch(1); // charts side by side line up under heads of one or two lines
     v->addWidget(view, 0, Qt::AlignHCenter);
     return box;
 }

@@ -132,7 +132,7 @@ QWidget *section(std::function<QString()> head, const QString &right, const QStr
     auto *band = new Box(AppTheme::maroon, 0, 12, true, card);
     auto *bl = new QHBoxLayout(band);
     bl->setContentsMargins(14, 10, 14, 10);
-    bl->addWidget(followText(ui::plainLabel(QString(), {.px = 15, .weight = 700, .color = AppTheme::gold, .maxLines = 1}, band),
+    bl->addWidget(followText(ui::plainLabel(QString(), {.px = 15, .weight = 700, .color = AppTheme::gold, .wrap = true}, band),
                              std::move(head)), 1);
     if (!right.isEmpty())
         bl->addWidget(ui::tlabel(right, {.px = 12, .color = AppTheme::white85, .wrap = true,
