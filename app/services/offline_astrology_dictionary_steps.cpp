@@ -225,9 +225,9 @@ Answer labelColon(const RuleInput &in) {
     return in.raw.endsWith(QLatin1Char(' ')) ? label + QLatin1Char(' ') : label;
 }
 
-// "<known name> (<detail>)".
+// "<known name> (<detail>)"; the detail may hold a bracket of its own ("बृहस्पति (गुरु)").
 Answer namedDetail(const RuleInput &in) {
-    RE(re, R"(^(.+?)\s*\(([^)]+)\)$)", false);
+    RE(re, R"(^(.+?)\s*\(((?:[^()]|\([^()]*\))+)\)$)", false);
     RE(devanagari, R"([ऀ-ॿ])", false);
     const auto m = re.match(in.t);
     if (!m.hasMatch()) return std::nullopt;

@@ -341,6 +341,8 @@ INSTANTIATE_TEST_SUITE_P(Dictionary, SentencesAndLists, ::testing::ValuesIn(std:
     {"hi", "Foo — Bar — Sun", "Foo — Bar — सूर्य"},
     {"hi", "  Foo ·  Bar ", "Foo · Bar"},
     {"hi", "Sun • Moon", "सूर्य • चंद्र"},
+    // A Devanagari name with a bracket of its own is still the name's detail.
+    {"ta", "Jupiter in House 8 (बृहस्पति (गुरु))", "குரு வீடு 8-இல்"},
 }));
 
 // Phrase keys with placeholders read as patterns: each part is translated
