@@ -394,13 +394,19 @@ inline QStringList faults(QWidget *root, const QImage &img, const Options &o) {
     }
     for (QWidget *w : root->findChildren<QWidget *>()) {
         if (!shownIn(w, root) || w->isWindow() || behindScrim(w, root)) continue;
-        // A one-line text the view cuts short with "…" itself ("Birth Ch…").
+        // A one-line text the view cuts short with "…" itself ("Birth Ch…"):
+        // a translated one, or a one-line label that painted its text cut.
+        const auto cutTo = [&](const QString &whole, const QString &shown) {
+            out << QStringLiteral("\"%1\" (%2#%3 in %4) is cut to \"%5\"")
+                       .arg(whole.left(50), QString::fromLatin1(w->metaObject()->className()), w->objectName(),
+                            QString::fromLatin1(w->parentWidget()->metaObject()->className()) + QLatin1Char('#') +
+                                w->parentWidget()->objectName(),
+                            shown.left(50));
+        };
         if (auto *t = qobject_cast<TText *>(w); t && t->options().maxLines == 1 && t->text() != t->translatedText())
-            out << QStringLiteral("\"%1\" (%2 in %3) is cut to \"%4\"")
-                       .arg(t->translatedText().left(50), QStringLiteral("TText#") + t->objectName(),
-                            QString::fromLatin1(t->parentWidget()->metaObject()->className()) + QLatin1Char('#') +
-                                t->parentWidget()->objectName(),
-                            t->text().left(50));
+            cutTo(t->translatedText(), t->text());
+        else if (auto *l = qobject_cast<QLabel *>(w); l && l->property("vtElidedTip").toBool())
+            cutTo(l->text(), l->fontMetrics().elidedText(l->text(), Qt::ElideRight, l->contentsRect().width()));
         if (o.otherScript)
             out << englishInItems(w, o.keptWords);
         // Icons: a glyph, in a colour that stands out from the button's ground.
