@@ -269,7 +269,10 @@ QWidget *HinduFestivalsSection::festivalCard(const HinduFestival &f, QDate today
     inner->addWidget(ui::tlabel(f.sanskritName, {.px = 12, .color = AppTheme::textBrown, .wrap = true, .maxLines = 2}));
     auto *chip = badge(f.hinduMonth + QStringLiteral(" • ") + f.tithi, AppTheme::goldTint, AppTheme::amberText);
     inner->addWidget(chip, 0, Qt::AlignLeft);
-    inner->addWidget(ui::tlabel(f.significance, {.px = 12, .color = AppTheme::textBody, .wrap = true, .maxLines = 2}));
+    // Two lines of what the detail sheet shows whole.
+    auto *preview = ui::tlabel(f.significance, {.px = 12, .color = AppTheme::textBody, .wrap = true, .maxLines = 2});
+    preview->setObjectName(QStringLiteral("preview"));
+    inner->addWidget(preview);
     inner->addStretch(1);
     // "&&": a single ampersand would mark a shortcut letter.
     auto *link = new QPushButton; // texted by renderCards
