@@ -60,12 +60,12 @@ using namespace dashboard;
 
 namespace {
 
-// A two-line text block: a bold title over a muted subtitle, each on one line.
+// A title over a muted subtitle, each wrapping to a second line where the words need it.
 QVBoxLayout *titleAndSubtitle(const QString &title, const QString &subtitle) {
     auto *tl = new QVBoxLayout;
     tl->setSpacing(1);
-    tl->addWidget(ui::tlabel(title, {.px = 13, .weight = 700, .color = AppTheme::maroon, .maxLines = 1}));
-    tl->addWidget(ui::tlabel(subtitle, {.px = 11, .color = AppTheme::textMuted, .maxLines = 1}));
+    tl->addWidget(ui::tlabel(title, {.px = 13, .weight = 700, .color = AppTheme::maroon, .wrap = true, .maxLines = 2}));
+    tl->addWidget(ui::tlabel(subtitle, {.px = 11, .color = AppTheme::textMuted, .wrap = true, .maxLines = 2}));
     return tl;
 }
 
@@ -137,7 +137,7 @@ QWidget *NativeHomeTab::buildExplore() {
         auto *c = whiteCard(14, false);
         c->clickable(true);
         c->setObjectName(QStringLiteral("explore:") + t.route);
-        c->setFixedHeight(72);
+        c->setMinimumHeight(72);
         c->setMaximumWidth(220);
         auto *l = new QHBoxLayout(c);
         l->setContentsMargins(12, 10, 12, 10);
@@ -229,8 +229,8 @@ QWidget *NativeHomeTab::buildPanchangCard() {
         cell->addWidget(icons::label(icon, 20, AppTheme::color(AppTheme::amber)));
         auto *tl = new QVBoxLayout;
         tl->setSpacing(0);
-        tl->addWidget(ui::tlabel(label, {.px = 11, .color = AppTheme::textMuted, .maxLines = 1}));
-        auto *v = ui::tlabel(value, {.px = 13, .weight = 700, .color = AppTheme::maroon, .maxLines = 1});
+        tl->addWidget(ui::tlabel(label, {.px = 11, .color = AppTheme::textMuted, .wrap = true, .maxLines = 2}));
+        auto *v = ui::tlabel(value, {.px = 13, .weight = 700, .color = AppTheme::maroon, .wrap = true, .maxLines = 2});
         v->setObjectName(QStringLiteral("panchang:") + label);
         tl->addWidget(v);
         cell->addLayout(tl, 1);

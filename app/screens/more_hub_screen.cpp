@@ -188,8 +188,8 @@ void MoreHubScreen::build() {
         auto *tc = new QVBoxLayout;
         tc->setSpacing(2);
         tc->addStretch(1);
-        tc->addWidget(ui::tlabel(c.title, {.px = 12, .weight = 700, .color = AppTheme::maroon, .maxLines = 1}));
-        tc->addWidget(ui::tlabel(c.subtitle, {.px = 10, .color = AppTheme::textMuted, .maxLines = 1}));
+        tc->addWidget(ui::tlabel(c.title, {.px = 12, .weight = 700, .color = AppTheme::maroon, .wrap = true, .maxLines = 2}));
+        tc->addWidget(ui::tlabel(c.subtitle, {.px = 10, .color = AppTheme::textMuted, .wrap = true, .maxLines = 2}));
         tc->addStretch(1);
         cl->addLayout(tc, 1);
         connect(cell, &Card::clicked, this, [this, c] { activate(c); });
@@ -217,8 +217,8 @@ void MoreHubScreen::build() {
             rl->addWidget(sq);
             auto *tc = new QVBoxLayout;
             tc->setSpacing(2);
-            tc->addWidget(ui::tlabel(m.title, {.px = 13, .weight = 700, .color = AppTheme::maroon, .maxLines = 1}));
-            tc->addWidget(ui::tlabel(m.subtitle, {.px = 11, .color = AppTheme::textMuted, .maxLines = 1}));
+            tc->addWidget(ui::tlabel(m.title, {.px = 13, .weight = 700, .color = AppTheme::maroon, .wrap = true, .maxLines = 2}));
+            tc->addWidget(ui::tlabel(m.subtitle, {.px = 11, .color = AppTheme::textMuted, .wrap = true, .maxLines = 2}));
             rl->addLayout(tc, 1);
             rl->addWidget(icons::label(u"chevron_right", 22, AppTheme::color(AppTheme::textFaint)));
             connect(row, &Card::clicked, this, [this, m] { activate(m); });

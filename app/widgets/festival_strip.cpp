@@ -128,9 +128,9 @@ QWidget *HinduFestivalsSection::buildHead() {
     auto *titles = new QVBoxLayout;
     titles->setSpacing(1);
     titles->addWidget(ui::tlabel(QStringLiteral("Hindu Festivals & Vedic Vrats"),
-                                 {.px = 15, .weight = 700, .color = AppTheme::gold, .maxLines = 1}));
+                                 {.px = 15, .weight = 700, .color = AppTheme::gold, .wrap = true, .maxLines = 2}));
     titles->addWidget(ui::tlabel(QStringLiteral("• Sacred Tithis & Spiritual Significance"),
-                                 {.px = 11, .color = AppTheme::white85, .maxLines = 1}));
+                                 {.px = 11, .color = AppTheme::white85, .wrap = true, .maxLines = 2}));
     hl->addLayout(titles, 1);
     const ChipColors onDark{.fill = AppTheme::color(AppTheme::whiteWash), .text = AppTheme::color(AppTheme::onPrimary),
                             .border = AppTheme::color(AppTheme::goldEdge), .selectedFill = AppTheme::color(AppTheme::amber),
@@ -265,11 +265,14 @@ QWidget *HinduFestivalsSection::festivalCard(const HinduFestival &f, QDate today
     auto *inner = new QVBoxLayout;
     inner->setContentsMargins(12, 0, 12, 0);
     inner->setSpacing(4);
-    inner->addWidget(ui::tlabel(f.name, {.px = 15, .weight = 700, .color = AppTheme::maroon, .maxLines = 1}));
-    inner->addWidget(ui::tlabel(f.sanskritName, {.px = 12, .color = AppTheme::textBrown, .maxLines = 1}));
+    inner->addWidget(ui::tlabel(f.name, {.px = 15, .weight = 700, .color = AppTheme::maroon, .wrap = true, .maxLines = 2}));
+    inner->addWidget(ui::tlabel(f.sanskritName, {.px = 12, .color = AppTheme::textBrown, .wrap = true, .maxLines = 2}));
     auto *chip = badge(f.hinduMonth + QStringLiteral(" • ") + f.tithi, AppTheme::goldTint, AppTheme::amberText);
     inner->addWidget(chip, 0, Qt::AlignLeft);
-    inner->addWidget(ui::tlabel(f.significance, {.px = 12, .color = AppTheme::textBody, .wrap = true, .maxLines = 2}));
+    // Two lines of what the detail sheet shows whole.
+    auto *preview = ui::tlabel(f.significance, {.px = 12, .color = AppTheme::textBody, .wrap = true, .maxLines = 2});
+    preview->setObjectName(QStringLiteral("preview"));
+    inner->addWidget(preview);
     inner->addStretch(1);
     // "&&": a single ampersand would mark a shortcut letter.
     auto *link = new QPushButton; // texted by renderCards

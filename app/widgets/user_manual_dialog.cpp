@@ -195,8 +195,8 @@ void UserManualDialog::rebuildHeader(const UserManualModel::Texts &tx) {
     hl->addWidget(book);
     auto *titles = new QVBoxLayout;
     titles->setSpacing(2);
-    titles->addWidget(ui::tlabel(tx.title, {.px = 17, .weight = 700, .color = AppTheme::onPrimary, .maxLines = 1}));
-    titles->addWidget(ui::tlabel(tx.subtitle, {.px = 12, .color = AppTheme::white80, .maxLines = 1}));
+    titles->addWidget(ui::tlabel(tx.title, {.px = 17, .weight = 700, .color = AppTheme::onPrimary, .wrap = true, .maxLines = 2}));
+    titles->addWidget(ui::tlabel(tx.subtitle, {.px = 12, .color = AppTheme::white80, .wrap = true, .maxLines = 2}));
     hl->addLayout(titles, 1);
     auto *pill = new QWidget;
     pill->setObjectName(QStringLiteral("langPill"));

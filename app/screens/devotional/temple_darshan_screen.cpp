@@ -386,20 +386,20 @@ Card *TempleDarshanScreen::templeCard(const TempleModel &t, bool active) {
     auto *text = new QVBoxLayout;
     text->setSpacing(2);
     auto *nameRow = new QHBoxLayout;
-    nameRow->addWidget(ui::tlabel(t.name, {.px = 14, .weight = 700, .color = AppTheme::maroon, .maxLines = 1}), 1);
+    nameRow->addWidget(ui::tlabel(t.name, {.px = 14, .weight = 700, .color = AppTheme::maroon, .wrap = true, .maxLines = 2}), 1);
     if (active) {
         QLabel *mark = badge(ui::tr(QStringLiteral("PLAYING")), "amber", AppTheme::maroonDeep, 9);
         mark->setProperty("trText", QStringLiteral("PLAYING"));
         nameRow->addWidget(mark);
     }
     text->addLayout(nameRow);
-    text->addWidget(ui::tlabel(t.deity, {.px = 12, .color = AppTheme::textBody, .maxLines = 1}));
+    text->addWidget(ui::tlabel(t.deity, {.px = 12, .color = AppTheme::textBody, .wrap = true, .maxLines = 2}));
     QLabel *place = ui::plainLabel(placeLine(t), {.px = 12, .color = AppTheme::textMuted, .maxLines = 1});
     place->setObjectName(QStringLiteral("templePlace"));
     place->setProperty("city", t.city);
     place->setProperty("state", t.state);
     text->addWidget(place);
-    text->addWidget(ui::tlabel(t.aartiSchedule, {.px = 11, .color = AppTheme::textMuted, .maxLines = 1}));
+    text->addWidget(ui::tlabel(t.aartiSchedule, {.px = 11, .color = AppTheme::textMuted, .wrap = true, .maxLines = 2}));
     row->addLayout(text, 1);
     row->addWidget(icons::label(active ? u"volume_up" : u"play_circle_filled", 24,
                                 AppTheme::color(active ? AppTheme::amber : AppTheme::maroon)));

@@ -233,8 +233,8 @@ QWidget *KundliFormScreen::buildFormPage()
     auto *titles = new QVBoxLayout;
     titles->setSpacing(1);
     titles->addWidget(ui::tlabel(QStringLiteral("Veltrana • Vedic Janam Kundli Creation"),
-                                 {.px = 15, .weight = 700, .color = AppTheme::gold, .maxLines = 1}));
-    m_subtitle = ui::plainLabel(QString(), {.px = 11, .color = AppTheme::white85, .maxLines = 1});
+                                 {.px = 15, .weight = 700, .color = AppTheme::gold, .wrap = true, .maxLines = 2}));
+    m_subtitle = ui::plainLabel(QString(), {.px = 11, .color = AppTheme::white85, .wrap = true, .maxLines = 2});
     m_subtitle->setObjectName(QStringLiteral("appBarSubtitle"));
     m_subtitle->setMinimumWidth(60);
     titles->addWidget(m_subtitle);

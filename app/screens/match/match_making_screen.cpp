@@ -232,10 +232,10 @@ QWidget *MatchMakingScreen::buildAppBar() {
     auto *titles = new QVBoxLayout;
     titles->setSpacing(2);
     titles->addWidget(ui::tlabel(QStringLiteral("Veltrana — Vedic Kundli Matchmaking"),
-                                 {.px = 19, .weight = 700, .color = AppTheme::onPrimary, .maxLines = 1}));
+                                 {.px = 19, .weight = 700, .color = AppTheme::onPrimary, .wrap = true, .maxLines = 2}));
     titles->addWidget(ui::tlabel(QStringLiteral("36-Guna Ashtakoota Milan • Manglik & Nadi Dosha Analysis • Classical "
                                                 "Parashari Vivah Sanskar"),
-                                 {.px = 12, .color = AppTheme::goldPale, .maxLines = 1}));
+                                 {.px = 12, .color = AppTheme::goldPale, .wrap = true, .maxLines = 2}));
     bl->addLayout(titles, 1);
     m_demo = makeButton(ButtonKind::Secondary, ui::tr(QStringLiteral("Quick Demo")), u"bolt");
     m_reset = makeButton(ButtonKind::Secondary, ui::tr(QStringLiteral("Reset")));

@@ -12,6 +12,7 @@
 #include "support/view_shot.h"
 #include "utils/clock.h"
 #include "widgets/bottom_sheet.h"
+#include "widgets/ttext.h"
 #include "support/waits.h"
 
 #include <QCoroTask>
@@ -60,6 +61,16 @@ struct Strip {
         return out;
     }
     void click(const QString &filter) { strip->findChild<QPushButton *>(QStringLiteral("filter:") + filter)->click(); }
+};
+
+// Every festival of the year, in the offline translations of the languages.
+struct AllInOfflineLanguages : Strip {
+    TranslationService &tr;
+    AllInOfflineLanguages() : Strip((test::useOfflineTranslations(), QDate(2025, 10, 21))), tr(TranslationService::instance()) {
+        strip->followLanguage(tr);
+        click("All");
+    }
+    ~AllInOfflineLanguages() { TranslationService::configure(TranslationService::Seams{}); }
 };
 
 bool hasText(const QWidget *root, const QString &text) {
@@ -118,11 +129,8 @@ TEST(FestivalStrip, FilterTapKeepsTheChipsAndLanguageRenamesThem) {
 // same widget, the row keeps its sideways scroll, and a change of language
 // re-texts the cards' links with no English left behind.
 TEST(FestivalStrip, FilterTapKeepsCardsAndScrollAndLinksFollowLanguage) {
-    test::useOfflineTranslations();
-    TranslationService &tr = TranslationService::instance();
-    Strip s(QDate(2025, 10, 21));
-    s.strip->followLanguage(tr);
-    s.click("All");
+    AllInOfflineLanguages s;
+    TranslationService &tr = s.tr;
     drainEvents();
     QPointer<QWidget> chhath = s.strip->findChild<QWidget *>(QStringLiteral("festival:chhath_puja"));
     ASSERT_TRUE(chhath);
@@ -152,7 +160,37 @@ TEST(FestivalStrip, FilterTapKeepsCardsAndScrollAndLinksFollowLanguage) {
     EXPECT_EQ(s.strip->findChild<QWidget *>(QStringLiteral("festival:chhath_puja")), chhath.data());
     QCoro::waitFor(tr.setLanguage(QStringLiteral("en")));
     ASSERT_TRUE(waitUntil([&] { return links().count(english) == links().size(); }, "the links in English"));
-    TranslationService::configure(TranslationService::Seams{});
+}
+
+// A card's long name and its Sanskrit line wrap in the card's fixed size:
+// every text shows whole (no "…"), none is squeezed below the height its
+// lines need, and the link stays inside the card, in the languages with the
+// longest names.
+TEST(FestivalStrip, LongNamesWrapWholeInsideTheirCards) {
+    AllInOfflineLanguages s;
+    TranslationService &tr = s.tr;
+    for (const char *lang : {"de", "ta", "en"}) {
+        QCoro::waitFor(tr.setLanguage(QString::fromLatin1(lang)));
+        drainEvents();
+        const QList<QWidget *> cards = s.strip->findChildren<QWidget *>(QRegularExpression(QStringLiteral("^festival:")));
+        ASSERT_EQ(cards.size(), 20) << lang;
+        for (QWidget *card : cards) {
+            const std::string where = lang + (" " + card->objectName().toStdString());
+            for (const TText *t : card->findChildren<TText *>()) {
+                if (t->objectName() == QStringLiteral("preview")) continue; // two lines of the sheet's whole text
+                // Whole: the same characters, however the lines break.
+                const auto letters = [](QString x) { return x.remove(QRegularExpression(QStringLiteral("\\s"))).toStdString(); };
+                const std::string shown = t->text().toStdString();
+                EXPECT_EQ(letters(t->text()), letters(t->translatedText())) << where;
+                if (t->wordWrap()) {
+                    EXPECT_GE(t->height(), t->heightForWidth(t->width())) << where << ": " << shown;
+                }
+            }
+            const auto *link = card->findChild<QPushButton *>(QStringLiteral("detailLink"));
+            ASSERT_NE(link, nullptr);
+            EXPECT_LE(link->geometry().translated(link->parentWidget()->mapTo(card, QPoint())).bottom(), card->height()) << where;
+        }
+    }
 }
 
 TEST(FestivalStrip, EmptyFilterShowsItsNote) {
