@@ -403,9 +403,9 @@ inline QStringList faults(QWidget *root, const QImage &img, const Options &o) {
                                 w->parentWidget()->objectName(),
                             shown.left(50));
         };
-        if (auto *t = qobject_cast<TText *>(w); t && t->options().maxLines == 1 && t->text() != t->translatedText())
-            cutTo(t->translatedText(), t->text());
-        else if (auto *l = qobject_cast<QLabel *>(w); l && l->property("vtElidedTip").toBool())
+        if (auto *t = qobject_cast<TText *>(w)) {
+            if (t->options().maxLines == 1 && t->text() != t->translatedText()) cutTo(t->translatedText(), t->text());
+        } else if (auto *l = qobject_cast<QLabel *>(w); l && l->property("vtElidedTip").toBool())
             cutTo(l->text(), l->fontMetrics().elidedText(l->text(), Qt::ElideRight, l->contentsRect().width()));
         if (o.otherScript)
             out << englishInItems(w, o.keptWords);

@@ -160,8 +160,6 @@ struct Known {
 // the server wrote them offline.
 const std::vector<Known> kKnown = {
     {"^dialog_update_available$", 0, "", "#changelogLine .* is English: "},
-    // One-line texts cut short with "…", being given their room now.
-    {".", 0, "", " is cut to \""},
 };
 
 bool known(const QString &view, const TourRun &run, const QString &fault, QSet<int> *used) {

@@ -436,7 +436,8 @@ QWidget *LagnaOneWorkstation::buildSummaryStrip()
         nameRow->addWidget(tag);
     }
     nv->addLayout(nameRow);
-    const ui::TextStyle lineStyle{.px = 11, .color = AppTheme::white80, .maxLines = 1};
+    // The date and place go on a second line rather than lose the place.
+    const ui::TextStyle lineStyle{.px = 11, .color = AppTheme::white80, .wrap = true};
     nv->addWidget(anonymous ? ui::tlabel(v.line, lineStyle, nameBox) : ui::plainLabel(v.line, lineStyle, nameBox));
     wh->addWidget(nameBox);
 
@@ -454,7 +455,7 @@ QWidget *LagnaOneWorkstation::buildSummaryStrip()
     pv->setContentsMargins(10, 4, 10, 4);
     pv->setSpacing(0);
     pv->addWidget(ui::tlabel(v.locationCaption, {.px = 9, .weight = 600, .color = AppTheme::goldCream}, pill));
-    pv->addWidget(ui::plainLabel(v.locationCity, {.px = 12, .weight = 700, .color = AppTheme::gold, .maxLines = 1}, pill));
+    pv->addWidget(ui::plainLabel(v.locationCity, {.px = 12, .weight = 700, .color = AppTheme::gold}, pill));
     wh->addWidget(pill);
     if (v.relocated) {
         auto *reset = new QPushButton(icons::icon(u"restart_alt", AppTheme::color(AppTheme::gold), 18), QString(), who);

@@ -305,7 +305,7 @@ QWidget *VarshphalTab::buildBanner()
     auto *titles = new QVBoxLayout;
     titles->setSpacing(2);
     m_title = ui::plainLabel(QString(), {.px = 20, .weight = 700, .color = AppTheme::gold, .wrap = true});
-    m_subtitle = ui::plainLabel(QString(), {.px = 12, .color = AppTheme::goldCream, .maxLines = 1});
+    m_subtitle = ui::plainLabel(QString(), {.px = 12, .color = AppTheme::goldCream, .wrap = true});
     titles->addWidget(m_title);
     titles->addWidget(m_subtitle);
     head->addLayout(titles, 1);
@@ -326,8 +326,9 @@ QWidget *VarshphalTab::buildBanner()
         auto *texts = new QVBoxLayout;
         texts->setSpacing(1);
         auto *label = ui::plainLabel(QString(), {.px = 11, .weight = 600, .color = AppTheme::goldCream});
-        auto *value = ui::plainLabel(QString(), {.px = 15, .weight = 700, .color = AppTheme::onPrimary, .maxLines = 1});
-        auto *caption = ui::plainLabel(QString(), {.px = 11, .color = AppTheme::white80, .maxLines = 1});
+        // Values and captions wrap: a Tamil date or strength is longer than a quarter of a narrow page.
+        auto *value = ui::plainLabel(QString(), {.px = 15, .weight = 700, .color = AppTheme::onPrimary, .wrap = true});
+        auto *caption = ui::plainLabel(QString(), {.px = 11, .color = AppTheme::white80, .wrap = true});
         texts->addWidget(label);
         texts->addWidget(value);
         texts->addWidget(caption);
