@@ -10,6 +10,7 @@
 #include "widgets/card.h"
 #include "widgets/chip.h"
 #include "widgets/material_icons.h"
+#include "widgets/follow_text.h"
 #include "widgets/ui_text.h"
 
 #include <QCoroSignal>
@@ -107,6 +108,7 @@ void CurrentNativeLocationDialog::buildSearch(QVBoxLayout *col)
     auto *searchRow = new QHBoxLayout;
     m_search = input(QStringLiteral("Type city name (e.g. Mumbai, London, New York, Kolkata...)"));
     m_search->setObjectName(QStringLiteral("relocationSearch"));
+    followHint(m_search, [] { return ui::tr(QStringLiteral("Type city name (e.g. Mumbai, London, New York, Kolkata...)")); });
     m_search->setClearButtonEnabled(true);
     connect(m_search, &QLineEdit::textChanged, this, [this](const QString &t) { search(t); });
     searchRow->addWidget(m_search, 1);

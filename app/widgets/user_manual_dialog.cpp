@@ -224,7 +224,7 @@ void UserManualDialog::rebuildHeader(const UserManualModel::Texts &tx) {
 // A chapter chosen from the same list only moves the mark: the rows, their
 // scroll and the search field stay.
 void UserManualDialog::rebuildSidebar(const QList<ManualCategory> &kept, int pos, const UserManualModel::Texts &tx) {
-    m_search->setPlaceholderText(tx.searchHint);
+    m_search->setPlaceholderText(ui::tr(tx.searchHint));
     QString key = m_lang;
     for (const ManualCategory &c : kept) key += u'|' + c.title;
     if (key == m_sidebarKey) return applySidebarChoice(pos);

@@ -409,6 +409,11 @@ inline QStringList faults(QWidget *root, const QImage &img, const Options &o) {
             cutTo(l->text(), l->fontMetrics().elidedText(l->text(), Qt::ElideRight, l->contentsRect().width()));
         if (o.otherScript)
             out << englishInItems(w, o.keptWords);
+        // A field's hint is read as its text is: English left in it is a fault too.
+        if (auto *e = qobject_cast<QLineEdit *>(w); e && o.otherScript && e->text().isEmpty())
+            if (const QStringList en = englishIn(e->placeholderText(), o.keptWords); !en.isEmpty())
+                out << QStringLiteral("QLineEdit#%1 hint \"%2\" is English: %3")
+                           .arg(e->objectName(), e->placeholderText().left(50), en.join(u' '));
         // Icons: a glyph, in a colour that stands out from the button's ground.
         if (auto *b = qobject_cast<QAbstractButton *>(w); b && !b->icon().isNull() && b->iconSize().width() > 4) {
             const QImage pm = b->icon()

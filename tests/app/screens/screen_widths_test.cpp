@@ -247,9 +247,9 @@ TEST(ScreenWidthsChecker, FindsEnglishLeftInAnotherScript) {
         EXPECT_EQ(test::readable::englishIn(QString::fromUtf8(c.text), kept).join(u' '), QString::fromUtf8(c.english)) << c.text;
 }
 
-// A drop-down's items are read too, though they show only once it opens;
-// tooltips stay as written.
-TEST(ScreenWidthsChecker, FindsEnglishInDropDownItems) {
+// A drop-down's items are read too, though they show only once it opens, and
+// an empty field's hint; tooltips stay as written.
+TEST(ScreenWidthsChecker, FindsEnglishInDropDownItemsAndHints) {
     QWidget root;
     root.resize(300, 200);
     auto *box = new QComboBox(&root);
@@ -258,12 +258,21 @@ TEST(ScreenWidthsChecker, FindsEnglishInDropDownItems) {
     auto *button = new QPushButton(QString::fromUtf8("खोलें"), &root);
     button->move(0, 60);
     button->setToolTip(QStringLiteral("Open the chart"));
+    auto *field = new QLineEdit(&root);
+    field->setObjectName(QStringLiteral("search"));
+    field->setPlaceholderText(QStringLiteral("Search manual..."));
+    field->move(0, 110);
+    auto *typed = new QLineEdit(&root); // what a user typed is theirs, its hint is not shown
+    typed->setPlaceholderText(QStringLiteral("Type city name"));
+    typed->setText(QStringLiteral("Pune"));
+    typed->move(0, 150);
     root.show();
     test::drainEvents();
     const QImage img = root.grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QStringList f = test::readable::faults(&root, img, {.otherScript = true}).filter(QStringLiteral(" is English: "));
-    ASSERT_EQ(f.size(), 1) << f.join(u'\n').toStdString();
+    ASSERT_EQ(f.size(), 2) << f.join(u'\n').toStdString();
     EXPECT_EQ(f[0].toStdString(), "QComboBox#planets item \"Moon Chart\" is English: Moon Chart");
+    EXPECT_EQ(f[1].toStdString(), "QLineEdit#search hint \"Search manual...\" is English: Search manual");
     EXPECT_TRUE(test::readable::faults(&root, img, {}).filter(QStringLiteral(" is English: ")).isEmpty());
 }
 
