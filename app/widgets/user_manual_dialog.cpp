@@ -10,6 +10,7 @@
 #include "widgets/scaffold.h"
 #include "widgets/buttons.h"
 #include "widgets/ttext.h"
+#include "widgets/follow_text.h"
 #include "widgets/ui_text.h"
 #include "widgets/view_apply.h"
 
@@ -102,6 +103,8 @@ UserManualDialog::UserManualDialog(QWidget *parent) : QWidget(parent) {
     m_search->setObjectName(QStringLiteral("manualSearch"));
     m_search->addAction(icons::icon(u"search", AppTheme::color(AppTheme::manualIcon), 18), QLineEdit::LeadingPosition);
     m_search->setClearButtonEnabled(true);
+    // The hint of the manual's language, said in the interface's language.
+    followHint(m_search, [field = m_search] { return ui::tr(field->property("vtHint").toString()); });
     connect(m_search, &QLineEdit::textChanged, this, [this](const QString &t) {
         if (t != m_query) setQuery(t);
     });
@@ -224,6 +227,7 @@ void UserManualDialog::rebuildHeader(const UserManualModel::Texts &tx) {
 // A chapter chosen from the same list only moves the mark: the rows, their
 // scroll and the search field stay.
 void UserManualDialog::rebuildSidebar(const QList<ManualCategory> &kept, int pos, const UserManualModel::Texts &tx) {
+    m_search->setProperty("vtHint", tx.searchHint);
     m_search->setPlaceholderText(ui::tr(tx.searchHint));
     QString key = m_lang;
     for (const ManualCategory &c : kept) key += u'|' + c.title;
