@@ -727,13 +727,18 @@ QWidget *_banner(const QList<RemedyMetric> &metrics, int columns, double hint)
                 // Tiles `columns` to a row, 12 px apart across and 10 down,
                 // after 8 px more than the texts above have between them.
                 constexpr double kAcross = 12, kDown = 10;
-                const double tw = (w - (columns - 1) * kAcross) / columns;
+                // Half the tiles to a row (then one) where a tile would be too
+                // narrow for a label of two words in the longer languages.
+                constexpr double kNarrowest = 240;
+                const int fits = std::max(1, int((w + kAcross) / (kNarrowest + kAcross)));
+                const int across = fits >= columns ? columns : std::clamp(fits, 1, std::max(1, (columns + 1) / 2));
+                const double tw = (w - (across - 1) * kAcross) / across;
                 const double textH = panel::labelLineHeight(11, 600) + panel::labelLineHeight(17, 700) +
                                      panel::labelLineHeight(11, 400) + 4;
                 const double th = std::max(24.0, textH) + 20;
                 for (qsizetype i = 0; s && i < metrics.size(); ++i) {
                     const RemedyMetric &m = metrics[i];
-                    const double tx = x + (i % columns) * (tw + kAcross), ty = y + 8 + (i / columns) * (th + kDown);
+                    const double tx = x + (i % across) * (tw + kAcross), ty = y + 8 + (i / across) * (th + kDown);
                     s->add(scene::Rect{QRectF(tx + 0.5, ty + 0.5, tw - 1, th - 1), AppTheme::whiteTint, AppTheme::pillBorder, 1, 12});
                     addIcon(*s, m.icon, QPointF(tx + 12, ty + 10), 24, m.accent);
                     const double lx = tx + 12 + 24 + 10, room = tw - (lx - tx) - 12;
@@ -751,7 +756,7 @@ QWidget *_banner(const QList<RemedyMetric> &metrics, int columns, double hint)
                         ly += panel::labelLineHeight(l.px, l.weight) + 2;
                     }
                 }
-                const qsizetype rows = (metrics.size() + columns - 1) / columns;
+                const qsizetype rows = (metrics.size() + across - 1) / across;
                 return rows == 0 ? 0.0 : 8 + rows * th + (rows - 1) * kDown;
             }};
         return _stacked(blocks, width, 6);
