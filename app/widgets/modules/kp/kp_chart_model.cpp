@@ -147,12 +147,10 @@ void _tabRows(KpChartView &v, const KpChartData &d, const KpChartState &s, int n
             const auto [color, symbol] = kpPlanetLook(r.name);
             v.planets.append({symbol, r.name, QStringLiteral("H") + QString::number(r.house),
                               QStringLiteral("%1 %2°").arg(r.kp.sign, _deg(r.kp.degInSign, 2)),
-                              QStringLiteral("Nakshatra: %1 (%2)").arg(r.kp.nakshatra).arg(r.kp.nakNo), color,
-                              r.planet.isRetrograde,
+                              r.kp.nakshatra, color, r.planet.isRetrograde,
                               _lords(QStringLiteral("RL (Sign)"), r.kp.signLord, r.kp.nakLord,
-                                     QStringLiteral("SL (Sub)"), r.kp.subLord)});
-            v.planets.last().nakshatra = r.kp.nakshatra;
-            v.planets.last().nakshatraNo = r.kp.nakNo;
+                                     QStringLiteral("SL (Sub)"), r.kp.subLord),
+                              r.kp.nakNo});
         }
         break;
     case 1:

@@ -46,12 +46,11 @@ struct KpPillar {
     QString mainLine, lordsLine, badge;
 };
 struct KpPlanetCard {
-    QString symbol, name, houseChip, signLine, nakshatraLine;
+    // The star's name; its number is no pada, so the view puts it beside the translated name.
+    QString symbol, name, houseChip, signLine, nakshatra;
     QRgb color = 0;
     bool retrograde = false;
     QList<KpLordChip> lords;
-    // The line's parts: its star's number is no pada, so it is put beside the translated name.
-    QString nakshatra;
     int nakshatraNo = 0;
 };
 struct KpHouseCard {
