@@ -16,7 +16,6 @@
 #include "widgets/buttons.h"
 #include "widgets/card.h"
 #include "widgets/layout_util.h"
-#include "widgets/follow_text.h"
 #include "widgets/list_pieces.h"
 #include "widgets/material_icons.h"
 #include "widgets/navigation_stack.h"
@@ -140,7 +139,6 @@ SavedChartsScreen::SavedChartsScreen(const AppServices &services, bool selectMod
                                                QStringLiteral("Search charts by name, place, or DOB..."), searchRow,
                                                this, [this](const QString &t) { setSearchText(t); });
     m_field = search.field;
-    followHint(m_field, [] { return ui::tr(QStringLiteral("Search charts by name, place, or DOB...")); });
     m_clear = search.clear;
     m_count = ui::plainLabel(QString(), {.px = 13, .weight = 700, .color = AppTheme::onPrimary, .align = Qt::AlignCenter});
     m_count->setObjectName(QStringLiteral("chartCount"));

@@ -4,6 +4,7 @@
 #include "widgets/card.h"
 #include "widgets/material_icons.h"
 #include "widgets/scaffold.h"
+#include "widgets/follow_text.h"
 #include "widgets/ui_text.h"
 
 #include <QHBoxLayout>
@@ -18,7 +19,8 @@ SearchField makeSearchField(const QString &objectName, const QString &placeholde
                             QObject *context, std::function<void(const QString &)> onText) {
     auto *field = new QLineEdit;
     field->setObjectName(objectName);
-    field->setPlaceholderText(placeholder);
+    // The hint in the interface's language, following a change of it.
+    followHint(field, [placeholder] { return ui::tr(placeholder); });
     field->addAction(icons::icon(u"search", AppTheme::color(AppTheme::textMuted), 18), QLineEdit::LeadingPosition);
     field->setMinimumHeight(40);
     QToolButton *clear = iconButton(QStringLiteral("close"), AppTheme::color(AppTheme::textMuted), 20);

@@ -23,7 +23,8 @@ struct SearchField {
     QLineEdit *field;
     QToolButton *clear;
 };
-// `placeholder` is shown as given. The field and its clear button are put in
+// `placeholder` is shown in the interface's language and follows a change of
+// it (a hint already translated shows as it is). The field and its clear button are put in
 // `row`; typing calls `onText` with the text, the clear button with "".
 SearchField makeSearchField(const QString &objectName, const QString &placeholder, QBoxLayout *row,
                             QObject *context, std::function<void(const QString &)> onText);
